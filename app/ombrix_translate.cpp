@@ -1,0 +1,91 @@
+// ombrix-translate: translates text from the arguments or standard input on the command line.
+#include "core/engine.h"
+#include "core/text.h"
+#include "forms/folders.h"
+#include "forms/runtime.h"
+#include "ui/form1.h"
+
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+int usage(const char* message) {
+    if (message) std::cerr << "ombrix-translate: " << message << "\n";
+    std::cerr << "usage: ombrix-translate [--from fi|en] [--data DIR] [TEXT...]\n"
+                 "Translates TEXT (or standard input) from Finnish to English (--from fi, the default)\n"
+                 "or from English to Finnish (--from en) and prints the translation.\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace ombrix;
+    std::string from = "fi";
+    std::optional<std::filesystem::path> data_option;
+    std::vector<std::string> words;
+    for (int k = 1; k < argc; ++k) {
+        std::string a = argv[k];
+        if (a == "--help" || a == "-h") {
+            usage(nullptr);
+            return 0;
+        }
+        if (a == "--from" || a == "--data") {
+            if (k + 1 >= argc) return usage(("missing value after " + a).c_str());
+            if (a == "--from") from = argv[++k];
+            else data_option = std::filesystem::path(argv[++k]);
+            continue;
+        }
+        if (a.rfind("--", 0) == 0 && a.size() > 2) return usage(("unknown option " + a).c_str());
+        words.push_back(a);
+    }
+    if (from != "fi" && from != "en") return usage("--from takes fi or en");
+
+    std::string text;
+    if (!words.empty()) {
+        for (size_t k = 0; k < words.size(); ++k) text += (k ? " " : "") + words[k];
+    } else {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            std::cerr << "ombrix-translate: cannot read standard input\n";
+            return 1;
+        }
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    }
+
+    auto data = FindDataFolder(data_option, argv[0]);
+    if (!data) {
+        std::cerr << "ombrix-translate: data folder not found"
+                  << (data_option ? " (" + data_option->string() + ")" : std::string()) << "\n";
+        return 1;
+    }
+
+    HeadlessRuntime runtime(*data, UserDataFolder());
+    Forms forms;
+    auto engine = std::make_unique<Engine>(forms, runtime);
+    Engine& e = *engine;
+    Form_Activate(e);
+    if (!e.LoadErrors.empty()) {
+        for (const auto& line : e.LoadErrors) std::cerr << "ombrix-translate: " << line << "\n";
+        return 1;
+    }
+    int unmapped = 0;
+    std::string source = Utf8To1252(text, &unmapped);
+    if (unmapped > 0)
+        std::cerr << "ombrix-translate: " << unmapped
+                  << " character(s) cannot be written in the program's code page and became \"?\"\n";
+    if (Trim(source).empty()) return 0;
+    // Box 0 is the source; the direction decides which language it is read as.
+    e.ModeString = from == "fi" ? "Ombrix_SE" : "Ombrix_ES";
+    forms.Form1.Text1[0].Text = Replace(source, "\n", "\r\n");
+    forms.Form1.Text1[1].Text.clear();
+    Label1_Click(e, 4);
+    std::string out = Replace(forms.Form1.Text1[1].Text, "\r\n", "\n");
+    std::cout << Cp1252ToUtf8(out) << "\n";
+    return 0;
+}

@@ -1,0 +1,44 @@
+// The Engine: every piece of translation state in one object, so runs never share globals.
+#pragma once
+
+#include "core/shared_state.h"
+#include "data/state.h"
+#include "data/word_lists_state.h"
+#include "driver/repairs_state.h"
+#include "driver/state.h"
+#include "driver/tokenizer_state.h"
+#include "forms/runtime.h"
+#include "rules/common/state.h"
+#include "rules/en_fi/state.h"
+#include "rules/fi_en/state.h"
+#include "rules/fi_en/word_forms_state.h"
+#include "ui/forms.h"
+#include "ui/state.h"
+
+namespace ombrix {
+
+/// One translator: the state of every subsystem, the windows it writes to and the platform it
+/// runs on. Rule code reads the state by its own names (`e.SourceWords`, `e.ClassCodes`).
+struct Engine : SharedState,
+                DriverState,
+                DataState,
+                WordListState,
+                TokenizerState,
+                RepairState,
+                CommonRuleState,
+                WordFormState,
+                FiEnState,
+                EnFiState,
+                UiState {
+    Engine(Forms& forms, Runtime& runtime) : ui(forms), rt(runtime) {}
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Forms& ui;
+    Runtime& rt;
+};
+
+/// Lets the window's pending events run.
+inline void DoEvents(Engine& e) { e.rt.DoEvents(); }
+
+} // namespace ombrix

@@ -1,0 +1,453 @@
+// Windows-1252 text helpers.
+#include "core/text.h"
+
+#include "core/fault.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace ombrix {
+
+int Len(std::string_view s) { return static_cast<int>(s.size()); }
+
+std::string Left(std::string_view s, int n) {
+    if (n < 0) {
+        raise_fault();
+        return {};
+    }
+    return std::string(s.substr(0, static_cast<size_t>(n)));
+}
+
+std::string Right(std::string_view s, int n) {
+    if (n < 0) {
+        raise_fault();
+        return {};
+    }
+    if (static_cast<size_t>(n) >= s.size()) return std::string(s);
+    return std::string(s.substr(s.size() - static_cast<size_t>(n)));
+}
+
+std::string Mid(std::string_view s, int start) {
+    if (start < 1) {
+        raise_fault();
+        return {};
+    }
+    if (static_cast<size_t>(start) > s.size()) return {};
+    return std::string(s.substr(static_cast<size_t>(start - 1)));
+}
+
+std::string Mid(std::string_view s, int start, int length) {
+    if (start < 1 || length < 0) {
+        raise_fault();
+        return {};
+    }
+    if (static_cast<size_t>(start) > s.size()) return {};
+    return std::string(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+}
+
+void MidSet(std::string& s, int start, int length, std::string_view replacement) {
+    if (start < 1 || length < 0 || static_cast<size_t>(start) > s.size()) {
+        raise_fault();
+        return;
+    }
+    size_t n = std::min({static_cast<size_t>(length), replacement.size(), s.size() - static_cast<size_t>(start - 1)});
+    s.replace(static_cast<size_t>(start - 1), n, replacement.substr(0, n));
+}
+
+void MidSet(std::string& s, int start, std::string_view replacement) {
+    MidSet(s, start, Len(replacement), replacement);
+}
+
+int InStr(int start, std::string_view s, std::string_view needle) {
+    if (start < 1) {
+        raise_fault();
+        return 0;
+    }
+    if (static_cast<size_t>(start) > s.size() + 1) return 0;
+    if (needle.empty()) return start;
+    size_t pos = s.find(needle, static_cast<size_t>(start - 1));
+    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+}
+
+int InStr(std::string_view s, std::string_view needle) { return InStr(1, s, needle); }
+
+int InStrRev(std::string_view s, std::string_view needle, int start) {
+    if (start == 0 || start < -1) {
+        raise_fault();
+        return 0;
+    }
+    // The match must lie inside the first `end` characters.
+    const int end = start == -1 ? Len(s) : start;
+    if (end > Len(s)) return 0;
+    if (needle.empty()) return end;
+    if (Len(needle) > end) return 0;
+    size_t pos = s.rfind(needle, static_cast<size_t>(end - Len(needle)));
+    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+}
+
+std::string Replace(std::string_view s, std::string_view find, std::string_view replacement) {
+    if (find.empty()) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (true) {
+        size_t pos = s.find(find, i);
+        if (pos == std::string_view::npos) break;
+        out.append(s.substr(i, pos - i));
+        out.append(replacement);
+        i = pos + find.size();
+    }
+    out.append(s.substr(i));
+    return out;
+}
+
+std::string ReplaceWords(std::string_view s, std::string_view find, std::string_view replacement) {
+    if (find.empty()) return std::string(s);
+    std::string out;
+    size_t i = 0;
+    size_t from = 0;
+    while (true) {
+        size_t pos = s.find(find, from);
+        if (pos == std::string_view::npos) break;
+        const size_t end = pos + find.size();
+        const bool starts = pos == 0 || s[pos - 1] == ' ' || find.front() == ' ';
+        const bool ends = end == s.size() || s[end] == ' ' || find.back() == ' ';
+        if (!starts || !ends) {
+            from = pos + 1;
+            continue;
+        }
+        out.append(s.substr(i, pos - i));
+        out.append(replacement);
+        i = from = end;
+    }
+    out.append(s.substr(i));
+    return out;
+}
+
+std::string LTrim(std::string_view s) {
+    size_t b = s.find_first_not_of(' ');
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
+}
+
+std::string RTrim(std::string_view s) {
+    size_t e = s.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+}
+
+std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+
+char LCaseChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);
+    if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 16);
+    if (u == 0x9F) return static_cast<char>(0xFF);
+    return c;
+}
+
+char UCaseChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
+    if (u == 0x9A || u == 0x9C || u == 0x9E) return static_cast<char>(u - 16);
+    if (u == 0xFF) return static_cast<char>(0x9F);
+    return c;
+}
+
+bool IsLetter1252(char c) { return LCaseChar(c) != UCaseChar(c) || c == '\xDF'; }
+
+std::string LCase(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = LCaseChar(c);
+    return out;
+}
+
+std::string UCase(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = UCaseChar(c);
+    return out;
+}
+
+namespace {
+bool skippable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+} // namespace
+
+double Val(std::string_view s) {
+    std::string digits;
+    size_t i = 0;
+    auto skip = [&] {
+        while (i < s.size() && skippable(s[i])) ++i;
+    };
+    skip();
+    if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h')) {
+        i += 2;
+        long long v = 0;
+        bool any = false;
+        for (; i < s.size(); ++i) {
+            if (skippable(s[i])) continue;
+            char c = s[i];
+            int d = (c >= '0' && c <= '9') ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : -1;
+            if (d < 0 || v > (std::numeric_limits<long long>::max() >> 4)) break;
+            v = v * 16 + d;
+            any = true;
+        }
+        return any ? static_cast<double>(v) : 0.0;
+    }
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) digits += s[i++];
+    bool point = false, exponent = false, any = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (skippable(c)) continue;
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            any = true;
+        } else if (c == '.' && !point && !exponent) {
+            digits += c;
+            point = true;
+        } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && any && !exponent) {
+            size_t j = i + 1;
+            if (j < s.size() && (s[j] == '-' || s[j] == '+')) ++j;
+            if (j >= s.size() || s[j] < '0' || s[j] > '9') break;
+            digits += 'e';
+            if (s[i + 1] == '-' || s[i + 1] == '+') digits += s[++i];
+            exponent = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) return 0.0;
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+std::string Str(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+std::string Str(double n) {
+    if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 1e15) return Str(static_cast<long long>(n));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", n);
+    std::string t = buf;
+    if (StartsWith(t, "0.")) t.erase(0, 1);
+    else if (StartsWith(t, "-0.")) t.erase(1, 1);
+    return (n >= 0 ? " " : "") + t;
+}
+
+bool IsNumeric(std::string_view s) {
+    std::string t = Trim(s);
+    if (t.empty()) return false;
+    size_t i = 0;
+    if (t[i] == '-' || t[i] == '+') ++i;
+    bool any = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') any = true;
+        else if (t[i] == '.' && !point) point = true;
+        else return false;
+    }
+    return any;
+}
+
+int CInt(double v) {
+    if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0) {
+        raise_fault();
+        return 0;
+    }
+    return static_cast<int>(std::nearbyint(v));
+}
+
+int CInt(std::string_view s) {
+    if (!IsNumeric(s)) {
+        raise_fault();
+        return 0;
+    }
+    return CInt(Val(s));
+}
+
+long long ParseHex(std::string_view s, bool& ok) {
+    ok = false;
+    if (s.empty() || s.size() > 15) return 0;
+    long long v = 0;
+    for (char c : s) {
+        int d = (c >= '0' && c <= '9') ? c - '0'
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                         : -1;
+        if (d < 0) return 0;
+        v = v * 16 + d;
+    }
+    ok = true;
+    return v;
+}
+
+std::string Hex(long long n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(n));
+    return buf;
+}
+
+int Asc(std::string_view s) {
+    if (s.empty()) {
+        raise_fault();
+        return 0;
+    }
+    return static_cast<unsigned char>(s[0]);
+}
+
+std::string Chr(int code) {
+    if (code < 0 || code > 255) {
+        raise_fault();
+        return {};
+    }
+    return std::string(1, static_cast<char>(code));
+}
+
+std::string Space(int n) { return String(n, ' '); }
+
+std::string String(int n, char c) {
+    if (n < 0) {
+        raise_fault();
+        return {};
+    }
+    return std::string(static_cast<size_t>(n), c);
+}
+
+bool InList(std::string_view list, std::string_view w) {
+    std::string key;
+    key.reserve(w.size() + 2);
+    key += ' ';
+    key += w;
+    key += ' ';
+    return list.find(key) != std::string_view::npos;
+}
+
+bool InStarList(std::string_view list, std::string_view w) {
+    std::string key;
+    key.reserve(w.size() + 2);
+    key += '*';
+    key += w;
+    key += '*';
+    return list.find(key) != std::string_view::npos;
+}
+
+std::vector<std::string> Split(std::string_view s, std::string_view delimiter) {
+    std::vector<std::string> out;
+    if (delimiter.empty()) {
+        out.emplace_back(s);
+        return out;
+    }
+    size_t i = 0;
+    while (true) {
+        size_t pos = s.find(delimiter, i);
+        if (pos == std::string_view::npos) break;
+        out.emplace_back(s.substr(i, pos - i));
+        i = pos + delimiter.size();
+    }
+    out.emplace_back(s.substr(i));
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view delimiter) {
+    std::string out;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k) out += delimiter;
+        out += parts[k];
+    }
+    return out;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+namespace {
+// Unicode code points of 1252 bytes 0x80..0x9F (0 where the code page leaves the byte undefined).
+constexpr char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+int to_1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == cp && cp != 0) return 0x80 + k;
+    if (cp >= 0x80 && cp <= 0x9F && kHigh[cp - 0x80] == 0) return static_cast<int>(cp);
+    return -1;
+}
+} // namespace
+
+std::string Utf8To1252(std::string_view in, int* unmapped) {
+    std::string out;
+    out.reserve(in.size());
+    int bad = 0;
+    size_t i = 0;
+    while (i < in.size()) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        char32_t cp = 0;
+        size_t n = 0;
+        if (b < 0x80) {
+            cp = b;
+            n = 1;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            n = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            n = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            n = 4;
+        }
+        bool valid = n > 0 && i + n <= in.size();
+        for (size_t k = 1; valid && k < n; ++k) {
+            const auto c = static_cast<unsigned char>(in[i + k]);
+            if ((c & 0xC0) != 0x80) valid = false;
+            else cp = (cp << 6) | (c & 0x3F);
+        }
+        if (valid && n > 1 && (cp < (n == 2 ? 0x80u : n == 3 ? 0x800u : 0x10000u) || cp > 0x10FFFF))
+            valid = false;
+        if (!valid) {
+            out += '?';
+            ++bad;
+            ++i;
+            continue;
+        }
+        i += n;
+        int c = to_1252(cp);
+        if (c < 0) {
+            out += '?';
+            ++bad;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (unmapped) *unmapped = bad;
+    return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        char32_t cp = b;
+        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) cp = kHigh[b - 0x80];
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace ombrix

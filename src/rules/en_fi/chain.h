@@ -1,0 +1,11 @@
+// The English-to-Finnish rule chain.
+#pragma once
+
+namespace ombrix {
+
+struct Engine;
+
+/// Head of the chain: one call runs every stage for the current word.
+void Apply_EnFi_Rules_1(Engine& e);
+
+} // namespace ombrix

@@ -1,0 +1,10 @@
+// Stand-in until this subsystem is built: the least its callers rely on.
+#include "rules/en_fi/source_pass.h"
+
+#include "core/engine.h"
+
+namespace ombrix {
+
+void Apply_English_Source_Rules(Engine&) {}
+
+} // namespace ombrix

@@ -1,0 +1,17 @@
+# The command line translates a text given on it and fails clearly on bad arguments.
+execute_process(COMMAND ${EXE} --from en "Hello world. How are you?" RESULT_VARIABLE rc OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ombrix-translate failed (${rc}): ${err}")
+endif()
+if(NOT out MATCHES "Hello" OR NOT out MATCHES "you" OR out MATCHES "@@")
+  message(FATAL_ERROR "unexpected translation: ${out}")
+endif()
+execute_process(COMMAND ${EXE} --from xx "text" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "--from")
+  message(FATAL_ERROR "bad --from was not refused: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${EXE} --data /nonexistent/ombrix "text" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "data folder")
+  message(FATAL_ERROR "missing data folder was not reported: ${rc} ${err}")
+endif()
