@@ -1,4 +1,4 @@
-// State of this subsystem that the rest of the program reads through the Engine.
+// Dictionary and language data: the loaded dictionaries and the grammar tables.
 #pragma once
 
 #include "core/slots.h"
@@ -7,6 +7,23 @@
 
 namespace ombrix {
 
-struct DataState {};
+/// The grammar tables of the resource file, loaded once per program run.
+struct GrammarTables {
+    StringSlots InflectionParadigms{0, 3000};
+    StringSlots VerbParadigms{0, 2};
+    std::string IrregularVerbs;
+    std::string FinnishPostpositions;
+    std::string ParadigmEndingsShort;
+    std::string ParadigmEndingsLong;
+    StringSlots NounEndingRules{0, 10};
+    StringSlots VerbEndingRules{0, 10};
+    std::string MaleFirstNames;
+    std::string FemaleFirstNames;
+    std::string EnglishMultiwordPrepositions;
+    int TablesLoaded = 0;
+};
+
+/// The loaded dictionaries and the look-up's working state.
+struct DataState : GrammarTables {};
 
 } // namespace ombrix
