@@ -1,4 +1,4 @@
-// State of this subsystem that the rest of the program reads through the Engine.
+// State of the final sentence repairs: none survives a call.
 #pragma once
 
 #include "core/slots.h"
@@ -7,6 +7,7 @@
 
 namespace ombrix {
 
+/// The repairs keep nothing between sentences; they work on `TranslatedSentence` alone.
 struct RepairState {};
 
 } // namespace ombrix
