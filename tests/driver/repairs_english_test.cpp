@@ -1,0 +1,225 @@
+// Fixed corrections of English output: each stretch of rows alone, the guarded opening repairs,
+// and the hiding markers that must never reach the output.
+#include "core/engine.h"
+#include "driver/repairs.h"
+#include "driver/repairs_english_rows_1.h"
+#include "driver/repairs_english_rows_2.h"
+#include "driver/repairs_english_rows_3.h"
+#include "driver/repairs_english_rows_4.h"
+#include "driver/repairs_english_rows_5.h"
+#include "driver/repairs_english_rows_6.h"
+#include "driver/repairs_row.h"
+#include "support/test_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+namespace ombrix {
+namespace {
+
+struct Case {
+    const char* in;
+    const char* out;
+};
+
+void ExpectRows(std::span<const CorrectionRow> rows, std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        std::string s = c.in;
+        Apply_Correction_Rows(s, rows);
+        EXPECT_EQ(s, c.out) << "in: '" << c.in << "'";
+    }
+}
+
+std::string Polish(const std::string& in, const std::string& mode = "Ombrix_SE") {
+    testing::TestEngine t;
+    t.e.ModeString = mode;
+    t.e.TranslatedSentence = in;
+    Polish_Translated_Sentence(t.e);
+    return t.e.TranslatedSentence;
+}
+
+TEST(RepairsEnglishRows, FirstStretch) {
+    const Case cases[] = {
+        {"I dream from you", "I dream about you"},
+        // The find text needs its closing blank.
+        {"I dream from", "I dream from"},
+        {"Your the car", "Your car"},
+        {"It is my my car", "It is my car"},
+        {"They came with.", "They came."},
+        {"I saw them is.", "I saw they are."},
+        {"and their has been", "and they have been"},
+        {"so Their has been", "so They have been"},
+        // Hidden from the "of" rows; a later stretch turns it back.
+        {"He has a large part of the cake", "He has a large part ff the cake"},
+        {"they arrange to meet", "they arrange for meet"},
+        {"a boat drifted to the shore", "a boat drifted into shore"},
+        {"he came back from santa claus land", "he came back from Santa Claus land"},
+        // Written as the name, and then as "start" where a blank follows it.
+        {"the Beginning is near", "the start is near"},
+        {"the Beginning, it is", "the Alku, it is"},
+        {"it was in the month", "it was a month "},
+        {"I paid 5 euros in a year", "I paid 5 euros per year "},
+        {"Chatgpt and openai", "ChatGPT and OpenAI"},
+        {"the claims from the man", "the claims of  the man"},
+    };
+    ExpectRows(kEnglishRows1, cases);
+}
+
+TEST(RepairsEnglishRows, SecondStretch) {
+    const Case cases[] = {
+        {"They talked to their on Monday", "They talked to them on Monday"},
+        {"They had conversations from the war", "They had conversations about the war"},
+        {"the conversation from the war", "the conversation about the war"},
+        {"the Month is full", "the moon is full"},
+        {"He was afraid from dogs and lied from it", "He was afraid of dogs and lied about it"},
+        {"He has a large part ff the work", "He has a large part of the work"},
+        {"and me is ready", "and I am ready"},
+        // At the very start no blank precedes "me".
+        {"me is ready", "me is ready"},
+        {"They lit the kokko tonight", "They lit the bonfire tonight"},
+        {"the match at the hjk stadium", "the match at the hjk stadium"},
+        {"a sentence without any listed fault", "a sentence without any listed fault"},
+        {"he took care for the dog", "he took care of the dog"},
+        {"it costs 5 pounds in a year", "it costs 5 pounds a year"},
+    };
+    ExpectRows(kEnglishRows2, cases);
+}
+
+TEST(RepairsEnglishRows, ThirdStretch) {
+    const Case cases[] = {
+        {"He has been has been there.", "He has been there."},
+        {"We go to to to school.", "We go to school."},
+        {"It is changing to be better and changing to Spain.",
+         "It is changing to be better and moving to Spain."},
+        {"I go on monday and tuesday.", "I go on Monday and Tuesday."},
+        {"I go on Monday.", "I go on Monday."},
+        {"They lack to the affair.", "They intervene in the affair."},
+        // The comma pair made here is joined only by a later stretch.
+        {"He said it, , the end", "He said it,, the end"},
+        {"an university", "an university"},
+        {"in an university now", "in a university now"},
+        {"He knew from it", "He knew about it"},
+        {"He Knew from it", "He Knew from it"},
+        {"It ended\x85", "It ended."},
+        {"It ended....", "It ended...."},
+        {"( Finland )", "(Finland)"},
+    };
+    ExpectRows(kEnglishRows3, cases);
+}
+
+TEST(RepairsEnglishRows, FourthStretch) {
+    const Case cases[] = {
+        {"Why do does he go?", "Why does he go?"},
+        {"They is here and they has cars.", "They is here and they have cars."},
+        {"He said no information was given.", "He said no information was given."},
+        {"There is no time.", "There is not time."},
+        {"The inn is open.", "The in is open."},
+        {"He made the suicide yesterday.", "He committed suicide yesterday."},
+        {"Coil pays.", "KELA pays."},
+        {"He is proud from his son.", "He is proud of his son."},
+        {"I met mr Smith", "I met Mr. Smith"},
+        {"and his all life", "and his whole life"},
+        {"his all life", "his all life"},
+        {"the Orphan government", "the Orpo government"},
+        {"he met the orphan yesterday", "he met Orpo yesterday"},
+        {"the Uncle said", "the SETA said"},
+    };
+    ExpectRows(kEnglishRows4, cases);
+}
+
+TEST(RepairsEnglishRows, FifthStretch) {
+    const Case cases[] = {
+        {"Her has a car.", "She has a car."},
+        {"He is at the HJK game.", "He is at the Helsinki FC game."},
+        {"They is is here.", "They is here."},
+        {"It (the car) was red.", "It (the car)  was red."},
+        {"This are good.", "this is good."},
+        {"He was arrested from theft.", "He was arrested for theft."},
+        {"He was arrested for the theft.", "He was arrested from the theft."},
+        {"He was arrested from the theft.", "He was arrested from the theft."},
+        {"1\xFB"
+         "2",
+         "1-2"},
+        {"These is  good", "These are good"},
+        {"These is good", "These is good"},
+        {"The relations to be improved are many", "The relations to be improved are many"},
+        {"He has good relations to Sweden", "He has good relations with Sweden"},
+        {"the matter the in question", "the matter the in question"},
+        {"he lives the in city", "he lives in city"},
+        {"he bought hornets h\xE4vitt\xE4j\xE4t", "he bought hornets fighter planes"},
+    };
+    ExpectRows(kEnglishRows5, cases);
+}
+
+TEST(RepairsEnglishRows, LastStretchTurnsMarkersBack) {
+    const Case cases[] = {
+        {"There is no time, nx one came.", "There is no time, no one came."},
+        {"He is 5 xonth old .", "He is 5 month old ."},
+        {"and there is nox money", "and there is no money"},
+        {"one of themxis here", "one of them is here"},
+        {"He waited a hour and he is a honest man.", "He waited an hour and he is an honest man."},
+        {"I do you would go", "I would you go"},
+        {"It said ..... ok", "It said  ok"},
+        {"they is are going", "they are going"},
+        {"we use IT, now", "we use it, now"},
+        {"His a car", "His a car"},
+        {"and his a car", "and his car"},
+        {"Welcome to suomessa", "Welcome to Suomessa"},
+        {"the limitted offer", "the limited offer"},
+    };
+    ExpectRows(kEnglishRows6, cases);
+}
+
+TEST(RepairsEnglish, GuardedOpeningRepairs) {
+    const Case cases[] = {
+        {"The doctor made a cut and cuts.", "The doctor made a operation and operations."},
+        {"In the hospital a cut was made.", "In the hospital a operation was made."},
+        {"He made a cut.", "He made a cut."},
+        // The cue words are matched with exact case.
+        {"The Doctor made a cut.", "The Doctor made a cut."},
+        {"He saw the", "He saw"},
+        {"He saw the.", "He saw."},
+        {"John\"s car", "John's car"},
+        {"The Stone Age is over", "The Kivi Age is over"},
+        {"The Stone age is over", "The Stone age is over"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Polish(c.in), c.out) << "in: '" << c.in << "'";
+}
+
+TEST(RepairsEnglish, WholeRepairForAnEnglishTarget) {
+    const Case cases[] = {
+        {"I dream from you", "I dream about you"},
+        {"Why do does he go?", "Why does he go?"},
+        {"the program turned the text into English.", "The program translated the text into English."},
+        {"He went to the.", "He went."},
+        {"  i think from   it,", "I think about it."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Polish(c.in), c.out) << "in: '" << c.in << "'";
+    EXPECT_EQ(Polish("I dream from you", "OMBRIX_SE"), "I dream about you");
+    // The English rows stay out of Finnish text.
+    EXPECT_EQ(Polish("I dream from you", "Ombrix_ES"), "I dream  you");
+}
+
+TEST(RepairsEnglish, ProtectedPhrasesComeBackAndNoMarkerSurvives) {
+    const Case cases[] = {
+        {"He has a large part of the cake.", "He has a large part of the cake."},
+        {"It is changing to be better.", "It is changing to be better."},
+        {"He said no information was given.", "He said no information was given."},
+        {"The relations to be improved are many.", "The relations to be improved are many."},
+        {"He said there is nox money.", "He said there is no money."},
+        {"It is not there, nx one came.", "It is not there, no one came."},
+    };
+    for (const Case& c : cases) {
+        const std::string out = Polish(c.in);
+        EXPECT_EQ(out, c.out) << "in: '" << c.in << "'";
+        for (const char* marker : {" ff ", " tz ", " xx ", "themxis", "nox", " nx ", "xonth"})
+            EXPECT_EQ(out.find(marker), std::string::npos) << marker << " in '" << out << "'";
+    }
+}
+
+} // namespace
+} // namespace ombrix
