@@ -221,5 +221,21 @@ TEST(RepairsEnglish, ProtectedPhrasesComeBackAndNoMarkerSurvives) {
     }
 }
 
+// As the driver calls it: the source tokens of the sentence are still in place and the joined
+// translation has lost the source's final full stop.
+TEST(RepairsEnglish, AfterTheDriverJoinedTheWords) {
+    testing::TestEngine t;
+    Engine& e = t.e;
+    e.ModeString = "Ombrix_SE";
+    const char* tokens[] = {"Ohjelma", " ", "k\xE4\xE4nsi", " ", "tekstin", " ", "englanniksi", "."};
+    int k = 0;
+    for (const char* token : tokens)
+        e.SourceWords[++k] = token;
+    e.SourceLast = k;
+    e.TranslatedSentence = "the program turned the text into English";
+    Polish_Translated_Sentence(e);
+    EXPECT_EQ(e.TranslatedSentence, "The program translated the text into English.");
+}
+
 } // namespace
 } // namespace ombrix

@@ -128,5 +128,22 @@ TEST(RepairsFinnish, FinnishRowsRunOnlyForAFinnishTarget) {
     EXPECT_EQ(Polish("h\xE4n dream from you", "Ombrix_ES"), "H\xE4n dream  you");
 }
 
+// As the driver calls it: the source tokens of the sentence are still in place.
+TEST(RepairsFinnish, AfterTheDriverJoinedTheWords) {
+    testing::TestEngine t;
+    Engine& e = t.e;
+    e.ModeString = "Ombrix_ES";
+    e.EnglishCasePrepositions =
+        " in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by  ";
+    const char* tokens[] = {"Our", " ", "house", " ", "is", " ", "big", "."};
+    int k = 0;
+    for (const char* token : tokens)
+        e.SourceWords[++k] = token;
+    e.SourceLast = k;
+    e.TranslatedSentence = "our talo on iso";
+    Polish_Translated_Sentence(e);
+    EXPECT_EQ(e.TranslatedSentence, "Meid\xE4n talo on iso.");
+}
+
 } // namespace
 } // namespace ombrix
