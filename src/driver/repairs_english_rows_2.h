@@ -163,7 +163,7 @@ inline constexpr CorrectionRow kEnglishRows2[] = {
     {" Comrade ", " Veikko "}, // name
     {" Stony", " Kivinen"},    // name
     {" kokko ", " bonfire "},  // spelt correctly
-    // " Clown ": a name not yet in the name data
+    {" Clown ", " Pelle "},    // name
     {" optimistic from ", " optimistic about "},
     {" laugh from ", " laugh about "},
     {" them were ", " they were "},

@@ -221,6 +221,20 @@ TEST(RepairsEnglish, ProtectedPhrasesComeBackAndNoMarkerSurvives) {
     }
 }
 
+// A Finnish name that the word translation rendered by its everyday meaning is put back.
+TEST(RepairsEnglish, NamesRenderedAsCommonWordsAreRestored) {
+    const Case cases[] = {
+        {"He met Flow yesterday", "He met Virta yesterday"},
+        {"The house of Rowan is red", "The house of Pihlaja is red"},
+        {"We spoke with Hill and Rock", "We spoke with M\xE4ki and Rock"},
+        {"We spoke with Hill and Rock today", "We spoke with M\xE4ki and Kallio today"},
+        // Only the capitalised word stands for the name.
+        {"He climbed the hill and the rock today", "He climbed the hill and the rock today"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Polish(c.in), c.out) << "in: '" << c.in << "'";
+}
+
 // As the driver calls it: the source tokens of the sentence are still in place and the joined
 // translation has lost the source's final full stop.
 TEST(RepairsEnglish, AfterTheDriverJoinedTheWords) {
