@@ -211,6 +211,8 @@ TEST(RepairsEnglish, ProtectedPhrasesComeBackAndNoMarkerSurvives) {
         {"He said no information was given.", "He said no information was given."},
         {"The relations to be improved are many.", "The relations to be improved are many."},
         {"He said there is nox money.", "He said there is no money."},
+        {"One of them is here.", "One of them is here."},
+        {"It is the car in question.", "It is the car in question."},
         {"It is not there, nx one came.", "It is not there, no one came."},
     };
     for (const Case& c : cases) {
