@@ -8,9 +8,9 @@ namespace ombrix {
 
 namespace {
 
-// Room kept free after the slot of a new piece: the rules of one iteration insert at most 15
-// word/separator pairs and the driver adds two tokens after the last one.
-constexpr int kIterationHeadroom = 40;
+// Slots one piece may take at most: its word and separator, the 15 word/separator pairs that the
+// rules of one iteration can insert, and the two tokens the driver adds after the last one.
+constexpr int kPieceRoom = 40;
 
 // Runs the rules on the piece just stored in slot `SourceLast`, then writes the separator after it.
 void Store_Piece(SentenceScan& s, const std::string& piece) {
@@ -61,11 +61,11 @@ void Tokenize_Sentence(Engine& e) {
     const int count = static_cast<int>(s.Pieces.size());
     // A lone closing bracket that opens the sentence is dropped.
     const int first = (count > 0 && s.Pieces[0] == ")") ? 1 : 0;
-    const int last_piece_slot = e.SourceWords.hi() - kIterationHeadroom;
     for (int k = first; k < count; ++k) {
-        // A sentence longer than the array holds: the rest of it becomes one last token, so no
-        // text is lost and nothing is written past the last slot.
-        if (e.SourceLast + 1 > last_piece_slot && k < count - 1) {
+        // A sentence longer than the array holds: while there is still room for two pieces, the
+        // rest of it becomes one last token, so no text is lost and nothing is written past the
+        // last slot.
+        if (k < count - 1 && e.SourceLast + 2 * kPieceRoom > e.SourceWords.hi()) {
             std::vector<std::string> rest(s.Pieces.begin() + k, s.Pieces.end());
             s.Pieces.resize(static_cast<size_t>(k) + 1);
             s.Pieces[static_cast<size_t>(k)] = Join(rest, " ");

@@ -143,5 +143,18 @@ TEST(TokenizerState, SentenceLongerThanTheArrayKeepsAllItsText) {
     }
 }
 
+TEST(TokenizerState, LongSentenceOfWordsThatSplitInTwoStillFits) {
+    // Every "it's" takes four slots instead of two.
+    TestEngine t;
+    std::vector<std::string> words(800, "it's");
+    const Tokens got = Tokenize(t.e, Join(words, " "), "Ombrix_SE");
+    EXPECT_LE(t.e.SourceLast + 2, t.e.SourceWords.hi());
+    std::string text;
+    for (int k = 0; k + 1 < static_cast<int>(got.size()); k += 2)
+        text += (text.empty() ? "" : " ") + got[k];
+    EXPECT_TRUE(Replace(text, "it is", "it's") == Join(words, " "))
+        << "the word tokens do not give the sentence back";
+}
+
 } // namespace
 } // namespace ombrix

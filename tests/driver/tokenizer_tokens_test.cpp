@@ -113,6 +113,54 @@ TEST(TokenizerTokens, QuestionWordBeforeOnTakesTheVerbFirst) {
     });
 }
 
+TEST(TokenizerTokens, ComplementsJoinOrRewriteTheirVerbs) {
+    ExpectRows({
+        {"kaivoi aarteen ulos maasta", {"kaivoi ulos", " ", "aarteen", " ", "maasta", "."}},
+        // "tuleen" after "sytyttää" is dropped: the verb alone is looked up.
+        {"he sytyttiv\xE4t talon tuleen eilen",
+         {"he", " ", "sytyttiv\xE4t", " ", "talon", " ", "eilen", "."}},
+        {"pyyt\xE4\xE4 h\xE4nelt\xE4 selvityksen nyt",
+         {"pyyt\xE4\xE4", " ", "selvityksen", " ", "h\xE4nelt\xE4", " ", "nyt", "."}},
+        {"sek\xE4 min\xE4 ett\xE4 sin\xE4", {"molemmat", " ", "min\xE4", " ", "ja", " ", "sin\xE4", "."}},
+        {"kutsui h\xE4net kyl\xE4\xE4n huomenna",
+         {"kutsui", " ", "h\xE4net", " ", "vierailla", " ", "huomenna", "."}},
+        // The earlier word moves into the later slot and leaves a blank behind.
+        {"teki hyv\xE4n sopimuksen eilen", {" ", " ", "hyv\xE4n", " ", "teki sopimuksen", " ", "eilen", "."}},
+        {"ovat viel\xE4 kesken nyt", {"", " ", "viel\xE4", " ", "ovat kesken", " ", "nyt", "."}},
+        {"ollut on h\xE4n", {"", " ", "on", " ", "ollut", " ", "h\xE4n", "."}},
+        {"hinta 1?5 euroa", {"hinta", " ", "1,5", " ", "euroa", "."}},
+        {"sana \x97 toinen", {"sana", " ", "-", " ", "toinen", "."}},
+    });
+}
+
+TEST(TokenizerTokens, LaterNegationsAndWordOrderSwaps) {
+    ExpectRows({
+        {"ei se toimi", {"se", " ", "ei", " ", "toimi", "."}},
+        {"edes h\xE4n ei tullut", {"ei edes", " ", "h\xE4n", " ", "tullut", "."}},
+        {"miksei h\xE4n tule", {"miksi", " ", "ei", " ", "h\xE4n", " ", "tule", "."}},
+        {"ei ehk\xE4 tule", {"ehk\xE4", " ", "ei", " ", "tule", "."}},
+        {"tuli ei sammunut", {"tulipalo", " ", "ei", " ", "sammunut", "."}},
+        {"on h\xE4net n\xE4hty", {"h\xE4n", " ", "on", " ", "n\xE4hty", "."}},
+        {"eiv\xE4t joudu l\xE4htem\xE4\xE4n", {"", " ", "eiv\xE4t joudu", " ", "l\xE4htem\xE4\xE4n", "."}},
+        {"en ole t\xE4\xE4ll\xE4", {"en ole", " ", "t\xE4\xE4ll\xE4", "."}},
+        {"en ollut siell\xE4", {"en ollut", " ", "siell\xE4", "."}},
+        {"siit\xE4 ett\xE4 h\xE4n", {"ett\xE4", " ", "h\xE4n", "."}},
+    });
+}
+
+TEST(TokenizerTokens, EnglishWordOrderAndPrepositionRewrites) {
+    ExpectRows({
+        {"they lie about it", {"they", " ", "lie", " ", "from", " ", "it", "."}, "Ombrix_ES"},
+        {"part of it", {"part", " ", "from", " ", "it", "."}, "Ombrix_ES"},
+        // "comments on" becomes "comments from" only towards English.
+        {"comments on it", {"comments", " ", "from", " ", "it", "."}, "Ombrix_SE"},
+        {"comments on it", {"comments", " ", "on", " ", "it", "."}, "Ombrix_ES"},
+        {"it will not be done", {"it", " ", "not", " ", "will", " ", "be", " ", "done", "."}, "Ombrix_ES"},
+        {"it is not being done", {"it", " ", "not", " ", "will", " ", "be", " ", "done", "."}, "Ombrix_ES"},
+        {"you can do it", {"you", " ", "", " ", "can do", " ", "it", "."}, "Ombrix_ES"},
+    });
+}
+
 TEST(TokenizerTokens, EnglishContractionsAreSpeltOut) {
     ExpectRows({
         {"you're here", {"you", " ", "are", " ", "here", "."}, "Ombrix_ES"},
