@@ -242,12 +242,9 @@ void Apply_Token_Merges_3(SentenceScan& s) {
         cur() = "ei";
         s.EiTokenIndex = 0;
     }
-    if (cur() == "n\xE4"
-                 "e" &&
-        s.EiTokenIndex > 0) {
-        if (!join(s.EiTokenIndex, "ei n\xE4"
-                                  "e"))
-            return;
+    // ei ... näe -> "ei näe" (the e after the escape is written by its code)
+    if (cur() == "n\xE4\x65" && s.EiTokenIndex > 0) {
+        if (!join(s.EiTokenIndex, "ei n\xE4\x65")) return;
     }
     // edes ... ei -> "ei edes"
     if (cur() == "edes") s.EdesTokenIndex = e.SourceLast;

@@ -30,11 +30,7 @@ TEST(TokenizerNormalise, RewritesTheWorkingCopyAndKeepsTheStoredSentenceClean) {
         {"abc1 21", "abc 1 2 1.", "abc1 21"},
         {"A4 on", "A4 on.", "A4 on"},
         {"kello 8", "kello 8.", "kello 8"},
-        {"\xE4"
-         "5",
-         "\xE4 5.",
-         "\xE4"
-         "5"},
+        {"\xE4\x35", "\xE4 5.", "\xE4\x35"}, // a-umlaut and the digit 5
         {"a+b", "a + b.", "a+b"},
         {"+a+b", "+a+b.", "+a+b"},
         // A quote after a blank gains a comma; one at the start does not.
@@ -57,7 +53,7 @@ TEST(TokenizerNormalise, RewritesTheWorkingCopyAndKeepsTheStoredSentenceClean) {
         {"[ x ]", "( x ).", "[ x ]"},
         {"( x )", "(x).", "( x )"},
         {"vihr. puolue", "vihr puolue.", "vihr. puolue"},
-        {"Pi\x9A" "a t\x92", "Pisa t'.", "Pi\x9A" "a t\x92"},
+        {"Pi\x9Ana t\x92", "Pisna t'.", "Pi\x9Ana t\x92"},
         {"a*b", "a b.", "a*b"},
         {"ei koskaan ole ollut", "ei ole ollut koskaan.", "ei koskaan ole ollut"},
         {"it has had", "it has had.", "it has had"},
@@ -143,9 +139,7 @@ TEST(TokenizerNormalise, CaretMovesForwardToTheSentenceInTheSourceBox) {
         box.SelLength = 4;
         Tokenize_Sentence(t.e);
         EXPECT_EQ(box.SelStart, row.sel_start) << row.sentence;
-        if (row.sel_start >= 0) {
-            EXPECT_EQ(box.SelLength, 0) << row.sentence;
-        }
+        if (row.sel_start >= 0) { EXPECT_EQ(box.SelLength, 0) << row.sentence; }
         EXPECT_EQ(box.HasFocus, row.focused) << row.sentence;
         EXPECT_FALSE(t.forms.Form1.Text1[0].HasFocus);
         EXPECT_EQ(t.e.LastHighlightPos, row.last_highlight_after) << row.sentence;

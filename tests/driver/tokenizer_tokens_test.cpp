@@ -46,6 +46,7 @@ TEST(TokenizerTokens, NegationsJoinTheirVerbs) {
         // A comma between them ends the pending negation.
         {"ei h\xE4n, voi menn\xE4", {"ei", " ", "h\xE4n", ", ", "voi", " ", "menn\xE4", "."}},
         {"Ei saa tulla", {"ei saa", " ", "tulla", "."}},
+        {"ei h\xE4n n\xE4\x65 mit\xE4\xE4n", {"ei n\xE4\x65", " ", "h\xE4n", " ", "mit\xE4\xE4n", "."}},
     });
 }
 
