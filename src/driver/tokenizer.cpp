@@ -42,6 +42,7 @@ void Store_Piece(SentenceScan& s, const std::string& piece) {
 } // namespace
 
 void Tokenize_Sentence(Engine& e) {
+    clear_fault();
     e.SourceLast = 0;
     e.TranslatedSentence = "";
     e.ClassCodes = "";
@@ -78,6 +79,7 @@ void Tokenize_Sentence(Engine& e) {
     // A left double quotation mark that opens the sentence goes.
     if (Left(e.SourceWords[1], 1) == "\x93") e.SourceWords[1] = Mid(e.SourceWords[1], 2);
     e.SourceWords[e.SourceLast] = Trim(e.SourceWords[e.SourceLast]);
+    clear_fault();
 }
 
 } // namespace ombrix

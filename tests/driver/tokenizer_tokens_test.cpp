@@ -70,6 +70,14 @@ TEST(TokenizerTokens, VerbAndParticleMeet) {
          {"pit\xE4\xE4", " ", "kiinni", " ", "sit\xE4", ", ", "koska", " ", "se", "."}},
         // Next to each other with the final full stop on the particle: two tokens.
         {"pit\xE4\xE4 kiinni.", {"pit\xE4\xE4", " ", "kiinni", "."}},
+        // The verb is compared in lower case and keeps its case; the particle must match exactly.
+        {"Pit\xE4\xE4 sit\xE4 kiinni hyvin", {"Pit\xE4\xE4 kiinni", " ", "sit\xE4", " ", "hyvin", "."}},
+        {"pit\xE4\xE4 sit\xE4 Kiinni hyvin",
+         {"pit\xE4\xE4", " ", "sit\xE4", " ", "Kiinni", " ", "hyvin", "."}},
+        // Only the first listed verb of the clause waits for a particle.
+        {"pit\xE4\xE4 kysyy kiinni nyt", {"pit\xE4\xE4 kiinni", " ", "kysyy", " ", "nyt", "."}},
+        // ... unless an earlier rule joins the particle first ("ottaa ... kiinni").
+        {"pit\xE4\xE4 ottaa kiinni nyt", {"pit\xE4\xE4", " ", "ottaa kiinni", " ", "nyt", "."}},
         // A particle of another verb stays where it is.
         {"pit\xE4\xE4 sit\xE4 anteeksi hyvin",
          {"pit\xE4\xE4", " ", "sit\xE4", " ", "anteeksi", " ", "hyvin", "."}},
