@@ -1,25 +1,85 @@
-// Stand-in until this subsystem is built: the least its callers rely on.
+// Sentence tokenizer: resets the sentence's output state, normalises the sentence and builds the
+// token array piece by piece, running the merge and finishing rules on each piece.
 #include "driver/tokenizer.h"
 
-#include "core/engine.h"
+#include "driver/tokenizer_rules.h"
 
 namespace ombrix {
 
-void Tokenize_Sentence(Engine& e, const std::string& Sentence) {
-    // Words on odd slots, single blanks between them.
-    e.SourceLast = 0;
-    std::string word;
-    auto flush = [&] {
-        if (word.empty()) return;
-        if (e.SourceLast > 0) e.SourceWords.set(++e.SourceLast, " ");
-        e.SourceWords.set(++e.SourceLast, word);
-        word.clear();
-    };
-    for (char c : Sentence) {
-        if (c == ' ') flush();
-        else word += c;
+namespace {
+
+// Slots one piece may take at most: its word and separator, the 15 word/separator pairs that the
+// rules of one iteration can insert, and the two tokens the driver adds after the last one.
+constexpr int kPieceRoom = 40;
+
+// Runs the rules on the piece just stored in slot `SourceLast`, then writes the separator after it.
+void Store_Piece(SentenceScan& s, const std::string& piece) {
+    Engine& e = s.e;
+    s.SeparatorText = " ";
+    s.IterationEnded = false;
+    e.SourceLast += 1;
+    s.Tok(e.SourceLast) = Trim(piece);
+
+    Apply_Token_Merges_1(s);
+    if (s.IterationEnded) return;
+    Apply_Token_Merges_2(s);
+    if (s.IterationEnded) return;
+    Apply_Token_Merges_3(s);
+    if (s.IterationEnded) return;
+    Apply_Token_Finishing(s);
+    if (s.IterationEnded) return;
+
+    e.SourceLast += 1;
+    std::string& separator = s.Tok(e.SourceLast);
+    // A closing quote written ahead by the word's rules stays.
+    if (separator != "\" ") separator = s.SeparatorText;
+    if (Replace(separator, " ", "") == ",") {
+        s.EiTokenIndex = 0;
+        s.ParticleVerbTokenIndex = 0;
     }
-    flush();
+}
+
+} // namespace
+
+void Tokenize_Sentence(Engine& e) {
+    clear_fault();
+    e.SourceLast = 0;
+    e.TranslatedSentence = "";
+    e.ClassCodes = "";
+    e.WordTags = std::string(2000, ' ');
+    // No token of an earlier sentence may reach a rule of this one.
+    e.SourceWords.clear();
+
+    std::string working;
+    if (!Normalise_Sentence(e, working)) return;
+
+    SentenceScan s(e);
+    if (!working.empty()) s.Pieces = Split(working, " ");
+    e.EikaTokenIndex = 0;
+    e.SekaTokenIndex = 0;
+    e.PitaaTokenIndex = 0;
+
+    const int count = static_cast<int>(s.Pieces.size());
+    // A lone closing bracket that opens the sentence is dropped.
+    const int first = (count > 0 && s.Pieces[0] == ")") ? 1 : 0;
+    for (int k = first; k < count; ++k) {
+        // A sentence longer than the array holds: while there is still room for two pieces, the
+        // rest of it becomes one last token, so no text is lost and nothing is written past the
+        // last slot.
+        if (k < count - 1 && e.SourceLast + 2 * kPieceRoom > e.SourceWords.hi()) {
+            std::vector<std::string> rest(s.Pieces.begin() + k, s.Pieces.end());
+            s.Pieces.resize(static_cast<size_t>(k) + 1);
+            s.Pieces[static_cast<size_t>(k)] = Join(rest, " ");
+            Store_Piece(s, s.Pieces[static_cast<size_t>(k)]);
+            break;
+        }
+        Store_Piece(s, s.Pieces[static_cast<size_t>(k)]);
+    }
+
+    // A left double quotation mark that opens the sentence goes.
+    if (Left(e.SourceWords[1], 1) == "\x93") e.SourceWords[1] = Mid(e.SourceWords[1], 2);
+    e.SourceWords[e.SourceLast] = Trim(e.SourceWords[e.SourceLast]);
+    clear_fault();
 }
 
 } // namespace ombrix

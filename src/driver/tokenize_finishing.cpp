@@ -1,0 +1,155 @@
+// Finishing rules of each piece: punctuation split off the word into its separators, the third-
+// person possessive, negations completed by "ole" and "ollut", the particle moved next to its verb,
+// English "'s" and "%", slashes, backslash words and dialect pronouns.
+#include "driver/tokenizer_rules.h"
+
+namespace ombrix {
+
+namespace {
+
+// Characters that close a word and are split off into the separator after it.
+constexpr std::string_view kClosingPunctuation = ".,;?!)}]'\"";
+
+// A particle that stands further on moves right after its verb; the words between move on.
+void Move_Particle_To_Verb(SentenceScan& s) {
+    const std::string w = s.Current();
+    if (!Is_Listed_Particle(w) || s.ParticleVerbTokenIndex <= 0) return;
+    const int verb = s.ParticleVerbTokenIndex;
+    if (!Is_Listed_Pair(LCase(s.Tok(verb)), w)) return;
+    for (int i = s.e.SourceLast; i >= verb + 2; i -= 2)
+        s.Tok(i) = s.Tok(i - 2);
+    s.Tok(verb + 2) = w;
+    if (s.Tok(verb) == "ei ole") s.EiOleTokenIndex = verb;
+    s.ParticleVerbTokenIndex = 0;
+}
+
+} // namespace
+
+void Apply_Token_Finishing(SentenceScan& s) {
+    Engine& e = s.e;
+    const auto cur = [&]() -> std::string& { return s.Current(); };
+
+    // A question that closes a quotation
+    if (EndsWith(cur(), "?\"")) {
+        s.Cut(2);
+        s.SeparatorText = "?";
+    }
+    // A closing character becomes the separator after the word; it also goes in front of the
+    // working text, from which the driver moves it onto the translation
+    if (InStr(kClosingPunctuation, Right(cur(), 1)) > 0) {
+        const std::string mark = Right(cur(), 1);
+        s.Cut(1);
+        e.TextParts[1] = mark + e.TextParts[1];
+        s.SeparatorText = mark + " ";
+    }
+    // can ... do -> "can do" in the later slot
+    if (cur() == "do" && s.ModalTokenIndex > 0) {
+        cur() = s.Tok(s.ModalTokenIndex) + " " + "do";
+        s.Tok(s.ModalTokenIndex) = "";
+        s.ModalTokenIndex = 0;
+    }
+    const auto english_source = [&] { return Mid(e.ModeString, 8, 1) == "E"; };
+    // An opening character becomes the separator before the word; an English "'s" standing alone
+    // keeps its apostrophe, so that it joins the word before it further on
+    const bool possessive_s = english_source() && cur() == "'s";
+    if (InStr(".,:;?!({['", Left(cur(), 1)) > 0 && e.SourceLast > 1 && !possessive_s) {
+        s.SeparatorBefore() = " " + Left(cur(), 1);
+        cur() = Mid(cur(), 2);
+    }
+    // "he" (they) and "se" (it) decide the possessive of the sentence
+    if (cur() == "he") e.Possessive = "their";
+    if (cur() == "se") e.Possessive = "its";
+    if (cur() == "on") s.OnTokenIndex = e.SourceLast;
+    if (s.Lower() == "ei") s.EiTokenIndex = e.SourceLast;
+    if (cur() == "ik\xE4v\xE4\xE4" && s.OnTokenIndex > 0) {
+        s.Tok(s.OnTokenIndex) += " ik\xE4v\xE4\xE4";
+        s.OnTokenIndex = 0;
+        if (!s.Drop(2)) return;
+    }
+    // A negation verb takes a later "ole" or "ollut"
+    if (InList(" ei en et emme ", cur())) s.NegationVerbTokenIndex = e.SourceLast;
+    if (cur() == "ole" && s.NegationVerbTokenIndex > 0 && s.EiOleTokenIndex == 0 &&
+        !EndsWith(s.Tok(s.NegationVerbTokenIndex), " ole")) {
+        s.Tok(s.NegationVerbTokenIndex) += " ole";
+        if (!s.Drop(2)) return;
+    }
+    if (cur() == "ollut" && s.NegationVerbTokenIndex > 0 && s.EiOleTokenIndex == 0) {
+        s.Tok(s.NegationVerbTokenIndex) += " ollut";
+        s.NegationVerbTokenIndex = 0;
+        if (!s.Drop(2)) return;
+    }
+    // who's, what's ... -> who is, towards Finnish
+    if (Right(e.ModeString, 1) == "S" &&
+        InList(" how's who's what's when's why's that's there's where's ", s.Lower())) {
+        s.Cut(2);
+        s.Insert(" ", "is");
+    }
+    if (s.Lower() == "saada") s.SaadaTokenIndex = e.SourceLast;
+    if (s.Lower() == "sek\xE4") e.SekaTokenIndex = e.SourceLast;
+    if (cur() == "etteiv\xE4t") s.EivatTokenIndex = e.SourceLast;
+    // siitä että -> "että"
+    if (s.Lower() == "ett\xE4" && e.SourceLast > 2 && s.Previous() == "siit\xE4") {
+        if (!s.Drop(2)) return;
+        cur() = "ett\xE4";
+    }
+    if (s.Lower() == "olisi" && e.EikaTokenIndex > 0) {
+        s.Tok(e.EikaTokenIndex) = "ja";
+        cur() = "ei olisi";
+        e.EikaTokenIndex = 0;
+    }
+    if (cur() == "uus") cur() = "uusi";
+    // One more final punctuation mark is dropped
+    if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) s.Cut(1);
+    // The first listed verb of the clause waits for its particle
+    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(s.Lower())) s.ParticleVerbTokenIndex = e.SourceLast;
+    Move_Particle_To_Verb(s);
+    if (cur() == "hy\xF6k\xE4nneen") s.HyokaTokenIndex = e.SourceLast;
+    if (cur() == "eteenp\xE4in" && s.PaastiinTokenIndex > 0) {
+        s.Tok(s.PaastiinTokenIndex) = "p\xE4\xE4stiin eteenp\xE4in";
+        s.PaastiinTokenIndex = 0;
+        if (!s.Drop(2)) return;
+    }
+    if (cur() == "kiinni" && s.SaadaTokenIndex > 0) {
+        s.Tok(s.SaadaTokenIndex) = "saada kiinni";
+        s.SaadaTokenIndex = 0;
+        if (!s.Drop(2)) return;
+    }
+    DoEvents(e);
+    // 50% -> 50 per cent
+    if (english_source() && EndsWith(cur(), "%")) {
+        s.Cut(1);
+        s.Insert(" ", "per cent");
+    }
+    // dog 's -> dog's
+    if (english_source() && cur() == "'s" && e.SourceLast > 2) {
+        if (!s.Drop(2)) return;
+        cur() += "'s";
+    }
+    // ja/tai -> ja / tai
+    {
+        const int p = InStr(cur(), "/");
+        if (p > 1 && p < Len(cur())) {
+            const std::string after = Mid(cur(), p + 1);
+            cur() = Left(cur(), p - 1);
+            s.Insert(" / ", after);
+        }
+    }
+    // A backslash word joins the blank before it into one token, which the driver passes through;
+    // the words after it stand on even slots
+    if (Left(cur(), 1) == "\\" && e.SourceLast > 1 && s.SeparatorBefore() == " ") {
+        s.SeparatorBefore() = " " + cur() + " ";
+        e.SourceLast -= 1;
+        e.InflectionCut = 1;
+    }
+    // Dialect pronouns
+    if (s.Lower() == "miun") cur() = "minun";
+    if (s.Lower() == "siun") cur() = "sinun";
+    if (s.Lower() == "meij\xE4n") cur() = "meid\xE4n";
+    // A leading punctuation character goes onto the separator before the word
+    if (InStr(e.PunctuationChars, Left(cur(), 1)) > 0 && e.SourceLast > 1) {
+        s.SeparatorBefore() += Left(cur(), 1);
+        cur() = Mid(cur(), 2);
+    }
+}
+
+} // namespace ombrix

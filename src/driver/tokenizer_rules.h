@@ -1,0 +1,131 @@
+// The tokenizer's working state for one sentence and the rule segments that run on each piece.
+#pragma once
+
+#include "core/engine.h"
+#include "core/text.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombrix {
+
+/// What one call of the tokenizer keeps while it builds the token array: the split pieces, the
+/// separator to write after the current word, and the marks (each the slot of an earlier word
+/// that a later word may complete; 0 for none).
+struct SentenceScan {
+    explicit SentenceScan(Engine& engine) : e(engine) {}
+    Engine& e;
+
+    std::vector<std::string> Pieces;
+    std::string SeparatorText = " ";
+    /// Set when a rule ends the iteration at once: no later rule and no separator follow.
+    bool IterationEnded = false;
+
+    int EiTokenIndex = 0;
+    int EtteiTokenIndex = 0;
+    int OnTokenIndex = 0;
+    int OnAuxTokenIndex = 0;
+    int OliTokenIndex = 0;
+    int OlisiTokenIndex = 0;
+    int OlisiVoinutTokenIndex = 0;
+    int PaaseTokenIndex = 0;
+    int SytyttaaTokenIndex = 0;
+    int KavivatTokenIndex = 0;
+    int LaittaaTokenIndex = 0;
+    int KaivaaTokenIndex = 0;
+    int OttivatTokenIndex = 0;
+    int PitiTokenIndex = 0;
+    int PitaaPuheenTokenIndex = 0;
+    int OttaaTokenIndex = 0;
+    int VetaaTokenIndex = 0;
+    int KaataaTokenIndex = 0;
+    int MitaTokenIndex = 0;
+    int JattaaTokenIndex = 0;
+    int PaastaTokenIndex = 0;
+    int TekeeTokenIndex = 0;
+    int EiOleTokenIndex = 0;
+    int KutsuTokenIndex = 0;
+    int HyokaTokenIndex = 0;
+    int PaastiinTokenIndex = 0;
+    int IsTokenIndex = 0;
+    int OlenTokenIndex = 0;
+    int KirjataTokenIndex = 0;
+    int PelastaaTokenIndex = 0;
+    int JattaaValistaTokenIndex = 0;
+    int NostaaTokenIndex = 0;
+    int TekiTokenIndex = 0;
+    int EivatVoiTokenIndex = 0;
+    int JaTokenIndex = 0;
+    int OttiTokenIndex = 0;
+    int PitaisiTokenIndex = 0;
+    int EtteivatTokenIndex = 0;
+    int MihinTokenIndex = 0;
+    int PyytamaanTokenIndex = 0;
+    int LahellaTokenIndex = 0;
+    int EikoTokenIndex = 0;
+    int EivatTokenIndex = 0;
+    int PaasiTokenIndex = 0;
+    int MaksaaTokenIndex = 0;
+    int VetiTokenIndex = 0;
+    int OllutTokenIndex = 0;
+    int ParticleVerbTokenIndex = 0;
+    int NegationVerbTokenIndex = 0;
+    int AinaTokenIndex = 0;
+    int SaadaTokenIndex = 0;
+    int ModalTokenIndex = 0;
+    int OvatTokenIndex = 0;
+    int EdesTokenIndex = 0;
+    int EiOlisiTokenIndex = 0;
+
+    /// The token in slot `k`.
+    std::string& Tok(int k) { return e.SourceWords[k]; }
+    /// The token the rules are looking at: the piece just stored, or what a move left there.
+    std::string& Current() { return Tok(e.SourceLast); }
+    std::string& Previous() { return Tok(e.SourceLast - 2); }
+    std::string& SeparatorBefore() { return Tok(e.SourceLast - 1); }
+    std::string& SeparatorAfter() { return Tok(e.SourceLast + 1); }
+    std::string Lower() { return LCase(Current()); }
+
+    /// Takes the current word (n = 2) or two words (n = 4) with their separators out of the array.
+    /// A move that would leave no word before it empties the array and ends the iteration, so the
+    /// next piece is stored in slot 1 again. Answers whether the iteration goes on.
+    bool Drop(int n) {
+        e.SourceLast -= n;
+        if (e.SourceLast >= 1) return true;
+        e.SourceLast = 0;
+        IterationEnded = true;
+        return false;
+    }
+    /// Puts a separator and a new word after the current token; the new word becomes current.
+    void Insert(std::string_view separator, std::string_view word) {
+        Tok(e.SourceLast + 1) = separator;
+        Tok(e.SourceLast + 2) = word;
+        e.SourceLast += 2;
+    }
+    /// Cuts the last `n` characters off the current token; a token too short stays as it is.
+    void Cut(int n) {
+        std::string& t = Current();
+        assign(t, [&] { return Left(t, Len(t) - n); });
+    }
+};
+
+/// Normalises the stored sentence and gives the working copy to split; false when the sentence
+/// has no tokens.
+bool Normalise_Sentence(Engine& e, std::string& WorkingCopy);
+
+/// The rules that run on each stored piece, in their order: three segments of word-group merges
+/// and the punctuation and finishing rules. A segment leaves at once when a rule ended the
+/// iteration.
+void Apply_Token_Merges_1(SentenceScan& s);
+void Apply_Token_Merges_2(SentenceScan& s);
+void Apply_Token_Merges_3(SentenceScan& s);
+void Apply_Token_Finishing(SentenceScan& s);
+
+/// The verb-particle table's three questions. An empty word counts as a listed verb and particle
+/// (the table's text holds runs of blanks) but pairs with nothing.
+bool Is_Listed_Verb(std::string_view word);
+bool Is_Listed_Particle(std::string_view word);
+bool Is_Listed_Pair(std::string_view verb, std::string_view particle);
+
+} // namespace ombrix
