@@ -133,8 +133,9 @@ std::string FirstTranslation(std::string_view sense) {
                 out.push_back(c);
             }
         }
-        while (!out.empty() && out.back() == ' ')
-            out.pop_back();
+        // "olla ...[[-vuotias]]": the dots stood for the removed part.
+        while (!out.empty() && (out.back() == ' ' || (out.size() >= 3 && out.ends_with("..."))))
+            out.resize(out.back() == ' ' ? out.size() - 1 : out.size() - 3);
         return out;
     };
     for (size_t i = 0; i <= sense.size(); ++i) {
