@@ -58,8 +58,8 @@ BuiltDictionary build(const std::vector<std::string>& articles, const std::vecto
     sample::write_dictd(folder.path() / "sample", articles);
     std::vector<SourceEntry> entries;
     std::string error;
-    EXPECT_TRUE(ReadDictd((folder.path() / "sample.index").string(), (folder.path() / "sample.dict.dz").string(),
-                          entries, error))
+    EXPECT_TRUE(ReadDictd((folder.path() / "sample.index").string(),
+                          (folder.path() / "sample.dict.dz").string(), entries, error))
         << error;
     BuiltDictionary out;
     EXPECT_TRUE(BuildDictionary(entries, lexicon, english, out, error)) << error;
@@ -68,7 +68,8 @@ BuiltDictionary build(const std::vector<std::string>& articles, const std::vecto
 
 TEST(DictionaryBuilder, EverySenseBecomesOneWordLineInOrderWithItsClass) {
     const auto d = build({
-        "talo /t\xCB\x88" "alo/ <n>\nhouse, home\nyleens\xC3\xA4 asuinrakennus\n",
+        "talo /t\xCB\x88"
+        "alo/ <n>\nhouse, home\nyleens\xC3\xA4 asuinrakennus\n",
         "juosta /j/ <v>\n1. run, jog\nliikkua nopeasti\n2. flow 2.\nnesteest\xC3\xA4\n 3.\ntoinen selitys\n"
         "3. (colloquial) go\nmenn\xC3\xA4\n",
         "Helsinki /h/ <pn>\nHelsinki\nSuomen p\xC3\xA4\xC3\xA4kaupunki\n",
@@ -79,12 +80,9 @@ TEST(DictionaryBuilder, EverySenseBecomesOneWordLineInOrderWithItsClass) {
     });
     const auto entries = decode(d);
     const std::map<std::string, std::vector<std::string>> expected = {
-        {"talo", {"house:1"}},
-        {"juosta", {"run:3", "flow:3", "go:3"}},
-        {"helsinki", {"Helsinki:2"}},
-        {"kaunis", {"beautiful:5"}},
-        {"nopeasti", {"quickly:8"}},
-        {"hei", {"hi:9"}},
+        {"talo", {"house:1"}},        {"juosta", {"run:3", "flow:3", "go:3"}},
+        {"helsinki", {"Helsinki:2"}}, {"kaunis", {"beautiful:5"}},
+        {"nopeasti", {"quickly:8"}},  {"hei", {"hi:9"}},
         {"ilman", {"without:9"}},
     };
     EXPECT_EQ(entries, expected);
@@ -104,14 +102,16 @@ TEST(DictionaryBuilder, FirstTranslationOfASense) {
         {"a; b", "a b"},
         {"", ""},
     };
-    for (const auto& [sense, first] : cases) EXPECT_EQ(FirstTranslation(sense), first) << sense;
+    for (const auto& [sense, first] : cases)
+        EXPECT_EQ(FirstTranslation(sense), first) << sense;
 }
 
 TEST(DictionaryBuilder, ClassDigitsOfPartsOfSpeech) {
-    const std::pair<const char*, char> cases[] = {{"n", '1'},         {"pn", '2'},      {"v", '3'},
-                                                  {"adj", '5'},       {"adv", '8'},     {"pronoun", '9'},
+    const std::pair<const char*, char> cases[] = {{"n", '1'},           {"pn", '2'},      {"v", '3'},
+                                                  {"adj", '5'},         {"adv", '8'},     {"pronoun", '9'},
                                                   {"conjunction", '9'}, {"numeral", '9'}, {"", '9'}};
-    for (const auto& [pos, digit] : cases) EXPECT_EQ(ClassOfPos(pos), digit) << pos;
+    for (const auto& [pos, digit] : cases)
+        EXPECT_EQ(ClassOfPos(pos), digit) << pos;
 }
 
 TEST(DictionaryBuilder, ArticlesInsideEnglishHeadwordsAreWrittenAsHash) {
@@ -119,14 +119,16 @@ TEST(DictionaryBuilder, ArticlesInsideEnglishHeadwordsAreWrittenAsHash) {
         {"on the other hand", "on # other hand"},
         {"a bit of a mess", "a bit of # mess"},
         {"in an instant", "in # instant"},
-        {"the end", "the end"},   // the first word is the looked-up word itself
-        {"what a", "what a"},     // nothing follows the article
-        {"theatre", "theatre"},   // only whole words
+        {"the end", "the end"}, // the first word is the looked-up word itself
+        {"what a", "what a"},   // nothing follows the article
+        {"theatre", "theatre"}, // only whole words
         {"at the the end", "at # # end"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(MarkArticles(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(MarkArticles(in), out) << in;
 
-    const auto d = build({"on the other hand /o/ <adv>\ntoisaalta\n", "The Hague /h/ <pn>\nHaag\n"}, {}, true);
+    const auto d =
+        build({"on the other hand /o/ <adv>\ntoisaalta\n", "The Hague /h/ <pn>\nHaag\n"}, {}, true);
     const auto entries = decode(d);
     EXPECT_TRUE(entries.count("on # other hand"));
     EXPECT_TRUE(entries.count("the hague"));
@@ -137,35 +139,42 @@ TEST(DictionaryBuilder, ArticlesInsideEnglishHeadwordsAreWrittenAsHash) {
 
 TEST(DictionaryBuilder, TextOutsideWindows1252IsLeftOutAndCounted) {
     const auto d = build({
-        "\xCE\xB1\xCE\xB2 /a/ <n>\nalphabeta\n",                 // Greek headword
+        "\xCE\xB1\xCE\xB2 /a/ <n>\nalphabeta\n",                    // Greek headword
         "\xC3\xA4iti /\xC3\xA6/ <n>\n1. mother\n2. \xCE\xBC\x61\n", // second sense in Greek
-        "caf\xC3\xA9 /k/ <n>\n\xE2\x80\x9C" "cafe\xE2\x80\x9D\n",  // curly quotes exist in 1252
-        "koe:tulos /k/ <n>\nresult\n",                           // ":" would split the entry list
-        "ism /i/ <suffix>\nismi\n",                              // affixes are not words
+        "caf\xC3\xA9 /k/ <n>\n\xE2\x80\x9C"
+        "cafe\xE2\x80\x9D\n",          // curly quotes exist in 1252
+        "koe:tulos /k/ <n>\nresult\n", // ":" would split the entry list
+        "ism /i/ <suffix>\nismi\n",    // affixes are not words
     });
     const auto entries = decode(d);
     EXPECT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.at("\xE4iti"), std::vector<std::string>{"mother:1"});
-    EXPECT_EQ(entries.at("caf\xE9"), std::vector<std::string>{"\x93" "cafe\x94:1"});
+    EXPECT_EQ(entries.at("caf\xE9"), std::vector<std::string>{"\x93"
+                                                              "cafe\x94:1"});
     EXPECT_EQ(d.counts.headwords_not_1252, 1);
     EXPECT_EQ(d.counts.senses_not_1252, 1);
     EXPECT_EQ(d.counts.reserved, 1);
     EXPECT_EQ(d.counts.affixes, 1);
-    for (char c : d.index + d.words) EXPECT_TRUE(static_cast<unsigned char>(c) != 0xC3) << "no UTF-8 left";
+    for (char c : d.index + d.words)
+        EXPECT_TRUE(static_cast<unsigned char>(c) != 0xC3) << "no UTF-8 left";
 }
 
 TEST(DictionaryBuilder, BucketKeys) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"talo", "tal"}, {"on", "on;"}, {"a", "a; "}, {"a bit", "a b"}, {"ab cd", "ab "}, {"\xE4iti", "\xE4it"}};
-    for (const auto& [h, key] : cases) EXPECT_EQ(BucketKey(h), key) << h;
+    const std::pair<const char*, const char*> cases[] = {{"talo", "tal"},  {"on", "on;"},
+                                                         {"a", "a; "},     {"a bit", "a b"},
+                                                         {"ab cd", "ab "}, {"\xE4iti", "\xE4it"}};
+    for (const auto& [h, key] : cases)
+        EXPECT_EQ(BucketKey(h), key) << h;
 }
 
 TEST(DictionaryBuilder, LinesOfOneBucketStandTogetherAndWordGroupsComeFirst) {
     // Article order mixes the keys on purpose.
-    const auto d = build({"talo /t/ <n>\nhouse\n", "ab /a/ <n>\nx\n", "talous /t/ <n>\neconomy\n",
-                          "ab cd /a/ <n>\ny\n", "aba /a/ <n>\nz\n", "tal x /t/ <n>\nw\n", "on /o/ <v>\nis\n"});
+    const auto d =
+        build({"talo /t/ <n>\nhouse\n", "ab /a/ <n>\nx\n", "talous /t/ <n>\neconomy\n", "ab cd /a/ <n>\ny\n",
+               "aba /a/ <n>\nz\n", "tal x /t/ <n>\nw\n", "on /o/ <v>\nis\n"});
     std::vector<std::string> heads;
-    for (const auto& line : lines_of(d.index)) heads.push_back(line.substr(0, line.find(';')));
+    for (const auto& line : lines_of(d.index))
+        heads.push_back(line.substr(0, line.find(';')));
     // Keys: "ab " < "ab;" < "aba" < "on;" < "tal"; a two-letter word group's key "ab " comes
     // before every other key beginning "ab", which a prefix search for "*ab" relies on.
     const std::vector<std::string> expected = {"ab cd", "ab", "aba", "on", "tal x", "talo", "talous"};
@@ -185,7 +194,8 @@ TEST(DictionaryBuilder, BytePositionsAreOneBasedAndSharedForEqualLines) {
 
 TEST(DictionaryBuilder, PositionsPastNineAreHexadecimal) {
     std::vector<std::string> articles;
-    for (int i = 0; i < 40; ++i) articles.push_back("w" + std::to_string(100 + i) + " /x/ <n>\nt" + std::to_string(i) + "\n");
+    for (int i = 0; i < 40; ++i)
+        articles.push_back("w" + std::to_string(100 + i) + " /x/ <n>\nt" + std::to_string(i) + "\n");
     const auto d = build(articles);
     const auto entries = decode(d); // checks every position lands on its own line start
     EXPECT_EQ(entries.at("w139"), std::vector<std::string>{"t39:1"});
@@ -195,12 +205,14 @@ TEST(DictionaryBuilder, PositionsPastNineAreHexadecimal) {
 
 TEST(DictionaryBuilder, CuratedSensesComeFirstAndCanReplaceTheDictionary) {
     const std::vector<LexiconSense> lexicon = {
-        {"ja", '9', "and", false},  {"ja", '9', "", true},    {"on", '3', "is", false},
+        {"ja", '9', "and", false},
+        {"ja", '9', "", true},
+        {"on", '3', "is", false},
         {"Kuusi", '9', "six", false},
     };
-    const auto d = build({"ja /j/ <n>\nyes-man\n", "on /o/ <n>\nbeing\n", "kuusi /k/ <n>\nspruce\n",
-                          "on /o/ <v>\nis\n"},
-                         lexicon);
+    const auto d =
+        build({"ja /j/ <n>\nyes-man\n", "on /o/ <n>\nbeing\n", "kuusi /k/ <n>\nspruce\n", "on /o/ <v>\nis\n"},
+              lexicon);
     const auto entries = decode(d);
     EXPECT_EQ(entries.at("ja"), std::vector<std::string>{"and:9"});
     EXPECT_EQ(entries.at("on"), (std::vector<std::string>{"is:3", "being:1"})) << "equal senses kept once";
@@ -209,9 +221,11 @@ TEST(DictionaryBuilder, CuratedSensesComeFirstAndCanReplaceTheDictionary) {
 }
 
 TEST(DictionaryBuilder, CommonWordsBeforeNamesOfTheSameSpelling) {
-    const auto d = build({"House /h/ <pn>\nedustajainhuone\n", "house /h/ <n>\ntalo\n", "house /h/ <v>\nmajoittaa\n"},
-                         {}, true);
-    EXPECT_EQ(decode(d).at("house"), (std::vector<std::string>{"talo:1", "majoittaa:3", "edustajainhuone:2"}));
+    const auto d =
+        build({"House /h/ <pn>\nedustajainhuone\n", "house /h/ <n>\ntalo\n", "house /h/ <v>\nmajoittaa\n"},
+              {}, true);
+    EXPECT_EQ(decode(d).at("house"),
+              (std::vector<std::string>{"talo:1", "majoittaa:3", "edustajainhuone:2"}));
 }
 
 TEST(DictionaryBuilder, ALexiconLineThatCannotBeWrittenFailsTheBuild) {
@@ -227,13 +241,13 @@ TEST(DictionaryBuilder, MissingOrBrokenDictionaryFilesAreReported) {
     TempFolder folder;
     std::vector<SourceEntry> entries;
     std::string error;
-    EXPECT_FALSE(ReadDictd((folder.path() / "none.index").string(), (folder.path() / "none.dict.dz").string(), entries,
-                           error));
+    EXPECT_FALSE(ReadDictd((folder.path() / "none.index").string(), (folder.path() / "none.dict.dz").string(),
+                           entries, error));
     EXPECT_NE(error.find("none.index"), std::string::npos);
     sample::write_dictd(folder.path() / "s", {"talo /t/ <n>\nhouse\n"});
     folder.write("s.index", "talo\tA\tZZZZ\n"); // length beyond the text
-    EXPECT_FALSE(ReadDictd((folder.path() / "s.index").string(), (folder.path() / "s.dict.dz").string(), entries,
-                           error));
+    EXPECT_FALSE(ReadDictd((folder.path() / "s.index").string(), (folder.path() / "s.dict.dz").string(),
+                           entries, error));
     EXPECT_NE(error.find("outside"), std::string::npos);
 }
 
@@ -248,7 +262,8 @@ TEST(DictionaryBuilder, LexiconSourceLines) {
     EXPECT_EQ(senses[1].class_digit, '3');
     EXPECT_TRUE(senses[2].only);
     EXPECT_EQ(senses[3].translation, "house");
-    const char* bad[] = {"no bars here", "x | noun | y", "x | v |", " | v | y", "x | v | y | z", "x | sometimes"};
+    const char* bad[] = {"no bars here", "x | noun | y",  "x | v |",
+                         " | v | y",     "x | v | y | z", "x | sometimes"};
     for (const char* line : bad) {
         std::vector<LexiconSense> s;
         EXPECT_FALSE(ParseLexicon(line, "t.lex", s, error)) << line;
