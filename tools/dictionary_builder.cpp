@@ -40,11 +40,13 @@ std::optional<std::string> normalise_headword(std::string_view utf8, bool englis
     return out;
 }
 
-// Characters that would end the headword, split the entry list or read as an article.
+// Characters that would end the headword, split the entry list, read as an article, or break
+// the loader's "*"-separated key index.
 bool reserved_headword(const std::string& h) {
     if (h.empty()) return true;
     for (char c : h)
-        if (c == ';' || c == ':' || c == ',' || c == '#' || static_cast<unsigned char>(c) < 32) return true;
+        if (c == ';' || c == ':' || c == ',' || c == '#' || c == '*' || static_cast<unsigned char>(c) < 32)
+            return true;
     return false;
 }
 
@@ -204,8 +206,8 @@ std::string DescribeCounts(const std::string& index_name, const DictionaryCounts
            " senses, " + std::to_string(c.word_lines) + " word-file lines, " + std::to_string(c.buckets) +
            " buckets; left out: " + std::to_string(c.headwords_not_1252) + " headwords and " +
            std::to_string(c.senses_not_1252) + " senses outside Windows-1252, " + std::to_string(c.reserved) +
-           " headwords with ; : , # or controls, " + std::to_string(c.affixes) + " prefix/suffix articles, " +
-           std::to_string(c.untranslated) + " articles without a translation";
+           " headwords with ; : , # * or controls, " + std::to_string(c.affixes) +
+           " prefix/suffix articles, " + std::to_string(c.untranslated) + " articles without a translation";
 }
 
 } // namespace ombrix::tools

@@ -20,7 +20,7 @@ struct DictionaryCounts {
     int headwords_not_1252 = 0; ///< articles whose headword has no Windows-1252 form
     int senses_not_1252 = 0;    ///< senses whose translation has no Windows-1252 form
     int affixes = 0;            ///< prefix and suffix articles (not words)
-    int reserved = 0;           ///< headwords holding ";", ":", ",", "#" or a control character
+    int reserved = 0;           ///< headwords holding ";", ":", ",", "#", "*" or a control character
     int untranslated = 0;       ///< articles with no usable translation
 };
 

@@ -144,6 +144,7 @@ TEST(DictionaryBuilder, TextOutsideWindows1252IsLeftOutAndCounted) {
         "caf\xC3\xA9 /k/ <n>\n\xE2\x80\x9C"
         "cafe\xE2\x80\x9D\n",          // curly quotes exist in 1252
         "koe:tulos /k/ <n>\nresult\n", // ":" would split the entry list
+        "a*b /k/ <n>\nstar\n",         // "*" separates the keys of the loaded index
         "ism /i/ <suffix>\nismi\n",    // affixes are not words
     });
     const auto entries = decode(d);
@@ -153,7 +154,7 @@ TEST(DictionaryBuilder, TextOutsideWindows1252IsLeftOutAndCounted) {
                                                               "cafe\x94:1"});
     EXPECT_EQ(d.counts.headwords_not_1252, 1);
     EXPECT_EQ(d.counts.senses_not_1252, 1);
-    EXPECT_EQ(d.counts.reserved, 1);
+    EXPECT_EQ(d.counts.reserved, 2);
     EXPECT_EQ(d.counts.affixes, 1);
     for (char c : d.index + d.words)
         EXPECT_TRUE(static_cast<unsigned char>(c) != 0xC3) << "no UTF-8 left";
