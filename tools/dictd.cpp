@@ -111,7 +111,7 @@ SourceEntry ParseDictdArticle(std::string_view article) {
             ++expected;
         }
     } else {
-        e.senses.emplace_back(trim(lines[1]));
+        e.senses.emplace_back(drop_sub_marker(lines[1]));
     }
     return e;
 }
@@ -142,7 +142,7 @@ std::string FirstTranslation(std::string_view sense) {
         const char c = i < sense.size() ? sense[i] : ',';
         if (c == '(' || c == '[') ++depth;
         if (c == ')' || c == ']') depth = depth > 0 ? depth - 1 : 0;
-        if (c == ',' && depth == 0) {
+        if ((c == ',' || c == ';') && depth == 0) {
             auto t = clean(piece);
             if (!t.empty()) return t;
             piece.clear();

@@ -27,7 +27,7 @@ SourceEntry ParseDictdArticle(std::string_view article);
 bool ReadDictd(const std::string& index_path, const std::string& dict_path, std::vector<SourceEntry>& out,
                std::string& error);
 
-/// The first translation of a sense text: split at commas outside brackets, with bracketed
+/// The first translation of a sense text: split at commas and semicolons outside brackets, with bracketed
 /// qualifiers and wiki markup removed; "" when nothing is left.
 std::string FirstTranslation(std::string_view sense);
 

@@ -72,24 +72,23 @@ TEST(DictionaryBuilder, EverySenseBecomesOneWordLineInOrderWithItsClass) {
         "alo/ <n>\nhouse, home\nyleens\xC3\xA4 asuinrakennus\n",
         "juosta /j/ <v>\n1. run, jog\nliikkua nopeasti\n2. flow 2.\nnesteest\xC3\xA4\n 3.\ntoinen selitys\n"
         "3. (colloquial) go\nmenn\xC3\xA4\n",
-        "Helsinki /h/ <pn>\nHelsinki\nSuomen p\xC3\xA4\xC3\xA4kaupunki\n",
-        "kaunis /k/ <adj>\nbeautiful\n",
-        "nopeasti /n/ <adv>\nquickly\n",
-        "hei /h/ <interjection>\nhi\n",
-        "ilman\nwithout\n",
+        "Helsinki /h/ <pn>\nHelsinki\nSuomen p\xC3\xA4\xC3\xA4kaupunki\n", "kaunis /k/ <adj>\nbeautiful\n",
+        "nopeasti /n/ <adv>\nquickly\n", "hei /h/ <interjection>\nhi\n", "ilman\nwithout\n",
+        "p\xC3\xA4iv\xC3\xA4 /p/ <n>\nday 2.\nvaloisa aika\n 3.\ntoinen\n", // one sense, two numbered
+                                                                            // definitions
     });
     const auto entries = decode(d);
     const std::map<std::string, std::vector<std::string>> expected = {
         {"talo", {"house:1"}},        {"juosta", {"run:3", "flow:3", "go:3"}},
         {"helsinki", {"Helsinki:2"}}, {"kaunis", {"beautiful:5"}},
         {"nopeasti", {"quickly:8"}},  {"hei", {"hi:9"}},
-        {"ilman", {"without:9"}},
+        {"ilman", {"without:9"}},     {"p\xE4iv\xE4", {"day:1"}},
     };
     EXPECT_EQ(entries, expected);
     // Definition lines in the source language never reach the word file.
     EXPECT_EQ(d.words.find("nopeasti"), std::string::npos);
     EXPECT_EQ(d.words.find("selitys"), std::string::npos);
-    EXPECT_EQ(d.counts.headwords, 7);
+    EXPECT_EQ(d.counts.headwords, 8);
 }
 
 TEST(DictionaryBuilder, FirstTranslationOfASense) {
@@ -99,7 +98,7 @@ TEST(DictionaryBuilder, FirstTranslationOfASense) {
         {"olla ...[[-vuotias]], olla", "olla"},
         {"(only a note), real", "real"},
         {"to go (somewhere), move", "to go"},
-        {"a; b", "a b"},
+        {"world; Earth", "world"},
         {"", ""},
     };
     for (const auto& [sense, first] : cases)
