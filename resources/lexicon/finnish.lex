@@ -280,3 +280,12 @@ aina | adv | always
 usein | adv | often
 ehkä | adv | perhaps
 kyllä | other | yes
+
+// Frequent words whose dictionary articles put a rare sense first: the everyday sense leads.
+mennä | v | go
+saada | v | get
+aika | n | time
+aika | adv | quite
+maailma | n | world
+ihminen | n | person
+maa | n | country
