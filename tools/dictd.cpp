@@ -117,7 +117,7 @@ SourceEntry ParseDictdArticle(std::string_view article) {
 }
 
 std::string FirstTranslation(std::string_view sense) {
-    std::string piece;
+    std::string chunk;
     int depth = 0;
     auto clean = [](std::string_view raw) {
         std::string out;
@@ -143,12 +143,12 @@ std::string FirstTranslation(std::string_view sense) {
         if (c == '(' || c == '[') ++depth;
         if (c == ')' || c == ']') depth = depth > 0 ? depth - 1 : 0;
         if ((c == ',' || c == ';') && depth == 0) {
-            auto t = clean(piece);
+            auto t = clean(chunk);
             if (!t.empty()) return t;
-            piece.clear();
+            chunk.clear();
             continue;
         }
-        piece.push_back(c);
+        chunk.push_back(c);
     }
     return {};
 }
