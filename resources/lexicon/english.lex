@@ -1,0 +1,355 @@
+// Our own English closed-class words with exact Finnish glosses, merged in front of the
+// dictionary. "headword | class | translation"; "headword | only" drops the dictionary's senses.
+// Classes: n noun, pn proper noun, v verb, adj adjective, adv adverb, other (or a digit).
+
+// Personal pronouns in every case
+i | other | minä
+i | only
+me | other | minut
+me | only
+my | other | minun
+mine | other | minun
+myself | other | itse
+you | other | sinä
+you | only
+your | other | sinun
+yours | other | sinun
+yourself | other | itse
+he | other | hän
+he | only
+him | other | hänet
+his | other | hänen
+his | only
+himself | other | itse
+she | other | hän
+she | only
+her | other | hänen
+her | only
+hers | other | hänen
+herself | other | itse
+it | other | se
+it | only
+its | other | sen
+itself | other | itse
+we | other | me
+we | only
+us | other | meidät
+us | only
+our | other | meidän
+ours | other | meidän
+ourselves | other | itse
+they | other | he
+they | only
+them | other | heidät
+their | other | heidän
+theirs | other | heidän
+themselves | other | itse
+// Determiners and pronouns
+the | other | se
+the | only
+a | other | eräs
+a | only
+an | other | eräs
+an | only
+this | other | tämä
+this | only
+these | other | nämä
+that | other | tuo
+that | only
+those | other | nuo
+who | other | kuka
+who | only
+whom | other | kenet
+whose | other | kenen
+what | other | mikä
+what | only
+which | other | joka
+which | only
+where | adv | missä
+when | adv | kun
+why | adv | miksi
+how | adv | miten
+all | other | kaikki
+every | other | jokainen
+each | other | jokainen
+some | other | jokin
+any | other | mikään
+other | other | muu
+// Be, have and do
+be | v | olla
+be | only
+am | v | olen
+am | only
+is | v | on
+is | only
+are | v | ovat
+are | only
+was | v | oli
+was | only
+were | v | olivat
+were | only
+been | v | ollut
+been | only
+being | v | oleminen
+have | v | olla
+has | v | on
+has | only
+had | v | oli
+do | v | tehdä
+do | only
+does | v | tehdä
+does | only
+did | v | tehdä
+did | only
+done | v | tehty
+// Modals
+can | v | voida
+could | v | voida
+may | v | saattaa
+might | v | saattaa
+must | v | täytyä
+must | only
+shall | v | aikoa
+shall | only
+should | v | pitäisi
+should | only
+will | v | aikoa
+would | v | haluta
+would | only
+not | other | ei
+not | only
+// Prepositions
+about | other | noin
+above | other | yllä
+across | other | poikki
+after | other | jälkeen
+against | other | vastaan
+along | other | pitkin
+among | other | keskellä
+around | other | ympäri
+at | other | luona
+at | only
+before | other | ennen
+behind | other | takana
+below | other | alla
+beside | other | vieressä
+between | other | välissä
+by | other | toimesta
+by | only
+during | other | aikana
+for | other | varten
+for | only
+from | other | alkaen
+from | only
+in | other | sisällä
+into | other | sisään
+near | other | lähellä
+of | other | jonkin
+of | only
+off | other | pois
+on | other | päällä
+onto | other | päälle
+out | other | ulos
+over | other | yli
+since | other | lähtien
+through | other | läpi
+to | other | jollekin
+to | only
+towards | other | kohti
+under | other | alla
+until | other | asti
+up | other | ylös
+with | other | kanssa
+with | only
+without | other | ilman
+// Conjunctions
+and | other | ja
+and | only
+or | other | tai
+or | only
+but | other | mutta
+but | only
+if | other | jos
+if | only
+because | other | koska
+although | other | vaikka
+than | other | kuin
+so | adv | niin
+as | other | kuin
+// Numbers
+zero | other | nolla
+one | other | yksi
+two | other | kaksi
+three | other | kolme
+four | other | neljä
+five | other | viisi
+six | other | kuusi
+seven | other | seitsemän
+eight | other | kahdeksan
+nine | other | yhdeksän
+ten | other | kymmenen
+eleven | other | yksitoista
+twelve | other | kaksitoista
+twenty | other | kaksikymmentä
+hundred | other | sata
+thousand | other | tuhat
+million | other | miljoona
+first | other | ensimmäinen
+second | other | toinen
+third | other | kolmas
+// Months and days
+january | n | tammikuu
+february | n | helmikuu
+march | n | maaliskuu
+april | n | huhtikuu
+may | n | toukokuu
+june | n | kesäkuu
+july | n | heinäkuu
+august | n | elokuu
+september | n | syyskuu
+october | n | lokakuu
+november | n | marraskuu
+december | n | joulukuu
+monday | n | maanantai
+tuesday | n | tiistai
+wednesday | n | keskiviikko
+thursday | n | torstai
+friday | n | perjantai
+saturday | n | lauantai
+sunday | n | sunnuntai
+// Frequent adverbs
+also | adv | myös
+still | adv | vielä
+already | adv | jo
+now | adv | nyt
+yesterday | adv | eilen
+today | adv | tänään
+tomorrow | adv | huomenna
+always | adv | aina
+often | adv | usein
+never | adv | ei koskaan
+perhaps | adv | ehkä
+yes | other | kyllä
+no | other | ei
+
+// Frequent words whose dictionary articles put a rare sense first: the everyday sense leads.
+house | n | talo
+home | n | koti
+room | n | huone
+door | n | ovi
+street | n | katu
+city | n | kaupunki
+country | n | maa
+world | n | maailma
+school | n | koulu
+man | n | mies
+woman | n | nainen
+child | n | lapsi
+people | n | ihmiset
+person | n | ihminen
+friend | n | ystävä
+family | n | perhe
+mother | n | äiti
+father | n | isä
+girl | n | tyttö
+boy | n | poika
+year | n | vuosi
+time | n | aika
+day | n | päivä
+night | n | yö
+morning | n | aamu
+evening | n | ilta
+week | n | viikko
+month | n | kuukausi
+life | n | elämä
+thing | n | asia
+way | n | tie
+hand | n | käsi
+eye | n | silmä
+head | n | pää
+name | n | nimi
+word | n | sana
+language | n | kieli
+question | n | kysymys
+answer | n | vastaus
+water | n | vesi
+food | n | ruoka
+money | n | raha
+tree | n | puu
+book | n | kirja
+car | n | auto
+dog | n | koira
+cat | n | kissa
+work | n | työ
+work | v | tehdä työtä
+love | n | rakkaus
+love | v | rakastaa
+drink | v | juoda
+drink | n | juoma
+go | v | mennä
+come | v | tulla
+see | v | nähdä
+look | v | katsoa
+hear | v | kuulla
+make | v | tehdä
+take | v | ottaa
+get | v | saada
+give | v | antaa
+say | v | sanoa
+tell | v | kertoa
+ask | v | kysyä
+speak | v | puhua
+know | v | tietää
+think | v | ajatella
+understand | v | ymmärtää
+want | v | haluta
+like | v | pitää
+need | v | tarvita
+live | v | asua
+eat | v | syödä
+sleep | v | nukkua
+read | v | lukea
+write | v | kirjoittaa
+help | v | auttaa
+run | v | juosta
+walk | v | kävellä
+buy | v | ostaa
+sell | v | myydä
+pay | v | maksaa
+find | v | löytää
+begin | v | alkaa
+start | v | aloittaa
+open | v | avata
+close | v | sulkea
+sit | v | istua
+stand | v | seistä
+put | v | panna
+play | v | leikkiä
+meet | v | tavata
+learn | v | oppia
+use | v | käyttää
+try | v | yrittää
+call | v | soittaa
+keep | v | pitää
+leave | v | lähteä
+feel | v | tuntea
+good | adj | hyvä
+bad | adj | huono
+big | adj | iso
+small | adj | pieni
+new | adj | uusi
+old | adj | vanha
+long | adj | pitkä
+short | adj | lyhyt
+young | adj | nuori
+high | adj | korkea
+beautiful | adj | kaunis
+happy | adj | iloinen
+cold | adj | kylmä
+hot | adj | kuuma
+warm | adj | lämmin
+easy | adj | helppo
+difficult | adj | vaikea
+important | adj | tärkeä
+right | adj | oikea
+wrong | adj | väärä

@@ -1,0 +1,291 @@
+// Our own Finnish closed-class words with exact English glosses, merged in front of the
+// dictionary. "headword | class | translation"; "headword | only" drops the dictionary's senses.
+// Classes: n noun, pn proper noun, v verb, adj adjective, adv adverb, other (or a digit).
+
+// Personal pronouns in every case
+minä | other | I
+minä | only
+minun | other | my
+minua | other | me
+minut | other | me
+minussa | other | in me
+minusta | other | about me
+minuun | other | into me
+minulla | other | with me
+minulta | other | from me
+minulle | other | to me
+minuna | other | as me
+minuksi | other | into me
+sinä | other | you
+sinä | only
+sinun | other | your
+sinua | other | you
+sinut | other | you
+sinussa | other | in you
+sinusta | other | about you
+sinuun | other | into you
+sinulla | other | with you
+sinulta | other | from you
+sinulle | other | to you
+sinuna | other | as you
+sinuksi | other | into you
+hän | other | he
+hän | only
+hänen | other | his
+häntä | other | him
+hänet | other | him
+hänessä | other | in him
+hänestä | other | about him
+häneen | other | into him
+hänellä | other | with him
+häneltä | other | from him
+hänelle | other | to him
+hänenä | other | as him
+häneksi | other | into him
+me | other | we
+me | only
+meidän | other | our
+meitä | other | us
+meidät | other | us
+meissä | other | in us
+meistä | other | about us
+meihin | other | into us
+meillä | other | with us
+meiltä | other | from us
+meille | other | to us
+meinä | other | as us
+meiksi | other | into us
+te | other | you
+te | only
+teidän | other | your
+teitä | other | you
+teidät | other | you
+teissä | other | in you
+teistä | other | about you
+teihin | other | into you
+teillä | other | with you
+teiltä | other | from you
+teille | other | to you
+teinä | other | as you
+teiksi | other | into you
+he | other | they
+he | only
+heidän | other | their
+heitä | other | them
+heidät | other | them
+heissä | other | in them
+heistä | other | about them
+heihin | other | into them
+heillä | other | with them
+heiltä | other | from them
+heille | other | to them
+heinä | other | as them
+heiksi | other | into them
+se | other | it
+se | only
+sen | other | its
+sitä | other | it
+siinä | other | in it
+siitä | other | about it
+siihen | other | into it
+sillä | other | with it
+siltä | other | from it
+sille | other | to it
+ne | other | they
+ne | only
+niiden | other | their
+niitä | other | them
+niissä | other | in them
+niistä | other | about them
+niihin | other | into them
+niillä | other | with them
+niiltä | other | from them
+niille | other | to them
+itse | other | self
+// Demonstrative and interrogative pronouns
+tämä | other | this
+tämä | only
+tämän | other | this
+tätä | other | this
+tässä | other | here
+tästä | other | from here
+tähän | other | here
+nämä | other | these
+näiden | other | these
+näitä | other | these
+tuo | other | that
+tuon | other | that
+tuota | other | that
+nuo | other | those
+noiden | other | those
+noita | other | those
+kuka | other | who
+kuka | only
+kenen | other | whose
+ketä | other | whom
+kenet | other | whom
+kenelle | other | to whom
+mikä | other | what
+mikä | only
+minkä | other | which
+mitä | other | what
+missä | adv | where
+mistä | adv | from where
+mihin | adv | where
+joka | other | which
+joka | only
+jonka | other | whose
+jota | other | which
+jossa | other | where
+josta | other | from which
+johon | other | into which
+jotka | other | which
+joiden | other | whose
+joita | other | which
+kaikki | other | all
+jokainen | other | every
+joku | other | somebody
+jokin | other | something
+kukaan | other | anybody
+mikään | other | anything
+muu | other | other
+// The verb olla
+olla | v | be
+olla | only
+olen | v | am
+olet | v | are
+on | v | is
+on | only
+olemme | v | are
+olette | v | are
+ovat | v | are
+oli | v | was
+olin | v | was
+olit | v | were
+olimme | v | were
+olitte | v | were
+olivat | v | were
+ollut | v | been
+olleet | v | been
+ollaan | v | are
+oltiin | v | were
+olisi | v | would be
+// The negative verb
+en | other | not
+et | other | not
+ei | other | not
+ei | only
+emme | other | not
+ette | other | not
+eivät | other | not
+// Auxiliaries and modals
+voida | v | can
+voin | v | can
+voit | v | can
+voi | v | can
+voimme | v | can
+voitte | v | can
+voivat | v | can
+voisi | v | could
+täytyy | v | must
+pitää | v | must
+saattaa | v | may
+saa | v | may
+tehdä | v | do
+teki | v | did
+tekee | v | does
+// Conjunctions
+ja | other | and
+ja | only
+tai | other | or
+tai | only
+mutta | other | but
+vaan | other | but
+sekä | other | and
+että | other | that
+että | only
+kun | other | when
+jos | other | if
+koska | other | because
+vaikka | other | although
+eli | other | or
+joten | other | so
+kuin | other | than
+niin | adv | so
+// Postpositions and prepositions
+kanssa | other | with
+jälkeen | other | after
+ennen | other | before
+ilman | other | without
+kautta | other | through
+vuoksi | other | because of
+takia | other | because of
+aikana | other | during
+alla | other | under
+yli | other | over
+ympäri | other | around
+vastaan | other | against
+luona | other | at
+lähellä | other | near
+edessä | other | in front of
+takana | other | behind
+välissä | other | between
+// Numbers
+nolla | other | zero
+yksi | other | one
+kaksi | other | two
+kolme | other | three
+neljä | other | four
+viisi | other | five
+kuusi | other | six
+seitsemän | other | seven
+kahdeksan | other | eight
+yhdeksän | other | nine
+kymmenen | other | ten
+sata | other | hundred
+tuhat | other | thousand
+miljoona | other | million
+ensimmäinen | other | first
+toinen | other | second
+kolmas | other | third
+// Months and days
+tammikuu | n | January
+helmikuu | n | February
+maaliskuu | n | March
+huhtikuu | n | April
+toukokuu | n | May
+kesäkuu | n | June
+heinäkuu | n | July
+elokuu | n | August
+syyskuu | n | September
+lokakuu | n | October
+marraskuu | n | November
+joulukuu | n | December
+maanantai | n | Monday
+tiistai | n | Tuesday
+keskiviikko | n | Wednesday
+torstai | n | Thursday
+perjantai | n | Friday
+lauantai | n | Saturday
+sunnuntai | n | Sunday
+// Frequent adverbs
+myös | adv | also
+vielä | adv | still
+jo | adv | already
+nyt | adv | now
+eilen | adv | yesterday
+tänään | adv | today
+huomenna | adv | tomorrow
+aina | adv | always
+usein | adv | often
+ehkä | adv | perhaps
+kyllä | other | yes
+
+// Frequent words whose dictionary articles put a rare sense first: the everyday sense leads.
+mennä | v | go
+saada | v | get
+aika | n | time
+aika | adv | quite
+maailma | n | world
+ihminen | n | person
+maa | n | country
