@@ -79,11 +79,14 @@ TEST(ClassChoiceTest, EarlyRowsOnTheFirstWord) {
         {"superlative in -gest", "biggest", nullptr, kNone},
         {"address", "site.com", nullptr, kNone},
         {"before will", "walk", [](ChoiceEngine& t) { t.e.SourceWords[3] = "will"; }, kNominal},
-        {"listed past form", "bore", [](ChoiceEngine& t) { t.e.IrregularVerbs = "*bear#bore,borne%"; }, kVerb},
-        {"listed participle", "borne", [](ChoiceEngine& t) { t.e.IrregularVerbs = "*bear#bore,borne%"; }, kVerb},
+        {"listed past form", "bore", [](ChoiceEngine& t) { t.e.IrregularVerbs = "*bear#bore,borne%"; },
+         kVerb},
+        {"listed participle", "borne", [](ChoiceEngine& t) { t.e.IrregularVerbs = "*bear#bore,borne%"; },
+         kVerb},
         {"last word of the sentence", "walk", [](ChoiceEngine& t) { t.e.SourceLast = 2; }, kNominal},
         {"lasts", "lasts", nullptr, Outcome{1, 0, 0, 1}},
-        {"level before a number", "level", [](ChoiceEngine& t) { t.e.SourceWords[3] = "5"; }, Outcome{0, 0, 1, 1}},
+        {"level before a number", "level", [](ChoiceEngine& t) { t.e.SourceWords[3] = "5"; },
+         Outcome{0, 0, 1, 1}},
     });
 }
 
@@ -143,7 +146,8 @@ TEST(ClassChoiceTest, LeavingBeforeTheCheckpointKeepsTheHintAsItWas) {
 // The second word after "virran", with a plural subject and a plural word: no early row applies.
 struct SecondWord {
     ChoiceEngine t;
-    explicit SecondWord(const std::string& previous, const std::string& key, const std::string& previous_target)
+    explicit SecondWord(const std::string& previous, const std::string& key,
+                        const std::string& previous_target)
         : t({previous, key, "foo", "bar"}, 2) {
         t.e.TargetWords[1] = previous_target;
         t.e.TargetWords[2] = " ";

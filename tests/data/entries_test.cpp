@@ -15,7 +15,8 @@ struct EntryEngine : LookUpEngine {
     std::string list;
     explicit EntryEngine(const std::vector<testing::FixtureSense>& senses)
         : LookUpEngine({{"sana", senses}}, {}) {
-        const auto lines = testing::WriteDictionaryFixture(data.path(), "Finnish.db", "English.wds", {{"sana", senses}});
+        const auto lines =
+            testing::WriteDictionaryFixture(data.path(), "Finnish.db", "English.wds", {{"sana", senses}});
         SetMode("Ombrix_SE");
         list = Mid(lines[0], InStr(lines[0], ";") + 1);
         e.LookupText = "sana";
