@@ -51,6 +51,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
                      StringSlots& buckets, BucketKeyPositions& starts) {
     key_index = "*";
     starts.Starts.clear();
+    starts.FirstBucket.clear();
     std::string bytes;
     if (!ReadWholeFile(e.rt.DataFolder() / name, bytes)) {
         buckets.reset(0, 30000);
@@ -74,6 +75,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
             key_index += k;
             key_index += '*';
             bucket_texts.emplace_back();
+            if (Len(k) == 3) starts.FirstBucket.emplace(k, static_cast<int>(starts.Starts.size()));
             if (!english) DoEvents(e);
         }
         auto& b = bucket_texts.back();
@@ -123,8 +125,15 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const BucketKeyPositions& starts = finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts;
-    const int p = InStr(index, "*" + h);
-    const int n = p > 0 ? starts.BucketAt(p) : 0;
+    int n = 0;
+    // A three-character search text finds exactly its own key; shorter ones match a key prefix.
+    if (Len(h) == 3 && h.find('*') == std::string::npos) {
+        const auto it = starts.FirstBucket.find(h);
+        n = it == starts.FirstBucket.end() ? 0 : it->second;
+    } else {
+        const int p = InStr(index, "*" + h);
+        n = p > 0 ? starts.BucketAt(p) : 0;
+    }
     if (n > 0)
         e.DictBucket.set(1, "\n" + buckets.get(n) + "\r");
     else

@@ -5,6 +5,7 @@
 #include "core/slots.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ombrix {
@@ -29,6 +30,9 @@ struct GrammarTables {
 /// a key found in the index into its bucket number without arithmetic on key widths.
 struct BucketKeyPositions {
     std::vector<int> Starts; // position of the "*" before key n+1, ascending
+    /// The first bucket of each three-character key: the fast way to the answer the key index
+    /// gives for a three-character search text.
+    std::unordered_map<std::string, int> FirstBucket;
     /// The bucket whose key starts at position `p` of the key index, 0 when none does.
     int BucketAt(int p) const;
 };
