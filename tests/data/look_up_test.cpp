@@ -205,3 +205,38 @@ TEST(LookUpWordTest, UnknownWordLeavesTheTargetAlone) {
 
 } // namespace
 } // namespace ombrix
+
+namespace ombrix {
+namespace {
+
+// Entries whose position is not hexadecimal, lies beyond the word file or inside a line give no
+// hit through the whole look-up, and the lines around them are still found.
+TEST(LookUpWordTest, UnreadableEntriesGiveNoHit) {
+    testing::TestEngine t;
+    t.data.write("English.wds", "# words\r\nhouse\r\ncat\r\n");
+    t.data.write("Finnish.db", "kala;ZZ:1\r\n"
+                               "kalat;FFFF:1\r\n"
+                               "kalja;B:1\r\n"
+                               "kalle;A:1\r\n"
+                               "kallo;A:1,XYZ:5\r\n");
+    t.data.write("English.db", "");
+    Load_Bilingual_Dictionaries(t.e);
+    t.e.ModeString = "Ombrix_SE";
+    ASSERT_TRUE(Open_Target_Word_File(t.e));
+    const std::pair<std::string, std::string> cases[] = {
+        {"kala", ""}, {"kalat", ""}, {"kalja", ""}, {"kalle", "house"}, {"kallo", "house"}};
+    for (const auto& [word, translation] : cases) {
+        t.e.TargetIndex = 0;
+        t.e.TargetWords[1] = "";
+        t.e.LookupKey = word;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(t.e, cut, ending);
+        EXPECT_EQ(t.e.TargetWords[1], translation) << word;
+        EXPECT_EQ(t.e.TargetIndex, translation.empty() ? 0 : 1) << word;
+        EXPECT_EQ(t.e.WordFound > 0, !translation.empty()) << word;
+    }
+}
+
+} // namespace
+} // namespace ombrix
