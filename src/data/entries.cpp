@@ -112,11 +112,13 @@ bool Fetch_In_Context(Engine& e, std::string& selector, std::string& list) {
     DoEvents(e);
     Write_Hit(e, selector, translation);
     bool stands = true;
-    // A capitalised word after one copied unchanged is a name, not a verb.
-    if (holds([&] {
+    // A capitalised word after one copied unchanged is a name, not a verb. The slot test comes
+    // first: the first words of a sentence have no word two slots back, and a faulting read there
+    // must not withdraw every hit they get.
+    if (e.TargetIndex > 2 && e.WordClass == 3 && holds([&] {
             const std::string back = e.TargetWords[e.TargetIndex - 2];
-            return e.TargetIndex > 2 & e.WordClass == 3 & back == e.SourceWords[e.SourceIndex - 2] &
-                   Val(back) == 0 & Left(source, 1) == UCase(Left(source, 1));
+            return back == e.SourceWords[e.SourceIndex - 2] & Val(back) == 0 &
+                   Left(source, 1) == UCase(Left(source, 1));
         })) {
         e.WordFound = 0;
         e.TargetIndex = e.TargetIndex - 1;

@@ -95,6 +95,22 @@ TEST(FetchEntryTranslationTest, ContextWayWithdrawsTheVerbOfACapitalisedName) {
     EXPECT_EQ(t.e.TargetIndex, 2);
 }
 
+// The dictionary window's single word is always the first: its hit must stand.
+TEST(FetchEntryTranslationTest, ContextWayKeepsTheHitOfTheFirstWord) {
+    for (const std::string word : {"Kasvaa", "kasvaa"}) {
+        EntryEngine t({{"kasvaa", 3}});
+        t.forms.Form13.Visible = true;
+        t.Sentence({word}, 1);
+        std::string selector = ":3";
+        std::string list = t.list;
+        t.e.WordFound = 5;
+        EXPECT_TRUE(Fetch_Entry_Translation(t.e, selector, list)) << word;
+        EXPECT_EQ(t.e.TargetIndex, 1) << word;
+        EXPECT_EQ(t.e.TargetWords[1], "kasvaa") << word;
+        EXPECT_EQ(t.e.WordFound, 5) << word;
+    }
+}
+
 TEST(GetTranslationByClassTest, ReadsAnotherSenseOfASlot) {
     const struct {
         const char* name;
