@@ -143,6 +143,33 @@ TEST(ClassChoiceTest, LeavingBeforeTheCheckpointKeepsTheHintAsItWas) {
     EXPECT_EQ(t.e.SlotEntryLists[1], "");
 }
 
+// "03" standing across two codes ("90" then "31") is no verb code: only whole codes count.
+TEST(ClassChoiceTest, VerbCodeIsSoughtOnlyAtCodeBoundaries) {
+    const struct {
+        std::string codes;
+        Outcome expected;
+        int strip_flag_after;
+    } cases[] = {{"0990310901", kVerb, 1}, {"0903090901", kNone, 0}};
+    for (const auto& c : cases) {
+        ChoiceEngine t({"w1", "w2", "w3", "w4", "w5", "walk", "foo", "bar"}, 6);
+        t.e.TargetIndex = 10;
+        t.e.ClassCodes = c.codes;
+        t.e.PluralFlag = 1;
+        t.e.PossessiveStripFlag = 1; // a later row that leaves shows the verb row did not apply
+        EXPECT_EQ(t.Run(), c.expected) << c.codes;
+        EXPECT_EQ(t.e.PossessiveStripFlag, c.strip_flag_after) << c.codes;
+    }
+}
+
+TEST(ClassChoiceTest, NounBeforeAnArticleDropsTheFirstNonVerbEntry) {
+    ChoiceEngine t({"dog", "walk", "the", "cat"}, 2);
+    t.e.TargetIndex = 2;
+    t.e.ClassCodes = "01";
+    t.e.PluralFlag = 1;
+    EXPECT_EQ(t.Run(), kVerb);
+    EXPECT_EQ(t.e.EntryList, ",1A3C:3");
+}
+
 // The second word after "virran", with a plural subject and a plural word: no early row applies.
 struct SecondWord {
     ChoiceEngine t;
