@@ -20,7 +20,7 @@ struct SharedState {
     StringSlots SourceWords{0, 2000};
     StringSlots TargetWords{0, 2000};
     Slots<int> GenitiveMarks{0, 2000};
-    StringSlots SlotEntryLists{0, 1000};
+    StringSlots SlotEntryLists{0, 2000};
     int SourceLast = 0;
     int SourceIndex = 0;
     int TargetIndex = 0;

@@ -1,12 +1,15 @@
-// Grammar tables of the resource file: inflection paradigms, irregular verbs, name lists.
+// Loading the grammar tables from the resource file's scrambled tables part.
 #pragma once
 
 namespace ombrix {
 
 struct Engine;
 
-/// Reads the scrambled grammar-tables part of the resource file into the engine and sets
-/// `TablesLoaded`.
+/// Fills the grammar tables from the tables part of "Ombrix.mph" (unscrambled line by line),
+/// adds the built-in entries, builds the first-name lists and the multi-word prepositions,
+/// records `SynonymSectionPos` (the 1-based byte position of the synonym part's first line, 0
+/// when the file cannot be read) and sets `TablesLoaded`. A file that cannot be read adds one
+/// line to `LoadErrors`; the built-in entries are still made.
 void Load_Grammar_Tables(Engine& e);
 
 } // namespace ombrix

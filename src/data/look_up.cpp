@@ -1,13 +1,298 @@
-// Stand-in until this subsystem is built: the least its callers rely on.
+// Word look-up: fixed cases, the user word pairs, then the dictionary line and its entry choice.
 #include "data/look_up.h"
 
 #include "core/engine.h"
+#include "core/text.h"
+#include "data/dictionary.h"
+#include "data/english_entry_choice.h"
+#include "data/entries.h"
+
+// Conditions join their tests with & so that every test runs, as the fault model needs.
+#pragma GCC diagnostic ignored "-Wparentheses"
 
 namespace ombrix {
 
-void Look_Up_Word(Engine& e, int&, std::string& Ending) {
+namespace {
+
+// Names that stay untranslated (first and last name of one person), and one surname that is
+// also a common word, kept as a name when the source writes it with a capital.
+constexpr const char* kUntranslatedNames = " linus torvalds ";
+constexpr const char* kSurnameWord = "kivi";
+constexpr const char* kSurnameCapitalised = "Kivi";
+
+bool Finnish_Source(const Engine& e) {
+    return Mid(e.ModeString, 8, 1) == "S";
+}
+bool English_Source(const Engine& e) {
+    return Mid(e.ModeString, 9, 1) == "S";
+}
+
+void Write_Fixed(Engine& e, const std::string& word, int cls) {
+    e.WordFound = 1;
+    e.TargetIndex = e.TargetIndex + 1;
+    e.TargetWords.set(e.TargetIndex, word);
+    e.WordClass = cls;
+}
+
+// Searches the user word pairs; true on a hit (written into the next slot).
+bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
+    const std::string& pairs = e.TextParts.get(2);
+    int at = InStr(pairs, "\n" + e.LookupText + "{");
+    if (at == 0 && !second_key.empty()) {
+        at = InStr(pairs, "\n" + second_key + "{");
+        if (at > 0) e.LookupText = second_key;
+    }
+    e.WordFound = at;
+    DoEvents(e);
+    if (at == 0) return false;
+    int end = InStr(at + 1, pairs, "\r");
+    std::string line = end > 0 ? Mid(pairs, at + 1, end - at - 1) : Mid(pairs, at + 1);
+    const int comma = InStr(line, ",");
+    if (comma > 0) line = Left(line, comma - 1);
+    const int b = InStr(line, "}");
+    if (b < 3) { // not a pair: no class in braces
+        e.WordFound = 0;
+        return false;
+    }
+    e.CurrentEntry = line;
+    e.FoundHeadword = Left(line, b - 3);
+    e.CurrentEntryKey = e.FoundHeadword;
+    e.TargetIndex = e.TargetIndex + 1;
+    e.TargetWords.set(e.TargetIndex, Mid(line, b + 1));
+    e.WordClass = static_cast<int>(Val(Mid(line, b - 1, 1)));
+    e.LookupClass = e.WordClass;
+    DoEvents(e);
+    if (e.DoubleClickMode > 0) e.DoubleClickMode = 2;
+    return true;
+}
+
+bool Holds_Tag(const std::string& list, const char* tag) {
+    return InStr(list, tag) > 0;
+}
+
+// The choice for all lines that no earlier step settled.
+void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
+    std::string& list = e.EntryList;
+    const std::string source = e.SourceWords.get(e.SourceIndex);
+    const std::string codes2 = Right(e.ClassCodes, 2);
+    std::string selector = First_Entry_Tag(list);
+    // Adjective or noun: the adjective sense needs a following word.
+    if (InStr(source, "-") == 0 && selector == ":5" && Holds_Tag(list, ":1")) {
+        if (holds([&] { return !Trim(e.SourceWords[e.SourceIndex + 1]).empty(); })) selector.clear();
+        if (Val(codes2) < 3) selector = ":1";
+        if (e.SourceIndex + 1 >= e.SourceLast) selector = ":1";
+    }
+    if (InStr(source, " ") == 0 && InStr(source, "-") == 0) {
+        if (selector == ":5" && e.PreferNominalSense > 0 && e.PluralFlag > 0) selector = ":1";
+        if (selector == ":5" && codes2 == "01" && Holds_Tag(list, ":1")) selector = ":1";
+    }
+    if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
+    if (e.PossessiveStripFlag > 0) selector = ":3";
+    // After a preposition: "for" asks for a noun, otherwise an adjective stands in for it.
+    if (English_Source(e) && codes2 == "90" && Ending.empty() && Cut == 0) {
+        if (holds([&] { return e.SourceWords[e.SourceIndex - 2] == "for"; })) selector = ":1";
+        if (!Holds_Tag(list, selector.c_str())) selector = ":5";
+    }
+    const std::string copy = list;
+    if (Trim(list).empty()) {
+        e.WordFound = 0;
+        return;
+    }
+    Walk_Entries(list, selector);
+    std::string line;
+    if (!Read_First_Entry_Line(e, Trim(list).empty() ? copy : list, line)) {
+        e.WordFound = 0;
+        return;
+    }
+    if (!line.empty() && static_cast<unsigned char>(line[0]) < static_cast<unsigned char>('!'))
+        line.erase(0, 1);
+    DoEvents(e);
+    const std::string digit = Mid(selector, 2, 1);
+    e.CurrentEntry = e.LookupText + "{" + digit + "}" + line;
+    e.WordClass = static_cast<int>(Val(digit));
+    e.LookupClass = e.WordClass;
+    e.TargetIndex = e.TargetIndex + 1;
+    e.TargetWords.set(e.TargetIndex, line);
+    e.CurrentEntryKey = e.LookupText;
+    // An adjective sense for the previous noun when this word is a noun too.
+    if (holds([&] {
+            return English_Source(e) &
+                   e.WordClass<3 & e.SubjectPlural == 0 & codes2 == "01" & !EndsWith(source, "s") &
+                               Left(source, 1) != UCase(Left(source, 1)) &
+                               InStr(e.SlotEntryLists[e.TargetIndex], ":5")> 0;
+        })) {
+        e.EntrySlotIndex = e.TargetIndex - 2;
+        std::string adjective;
+        std::string sel = ":5";
+        Get_Translation_By_Class(e, adjective, sel);
+        if (!adjective.empty()) {
+            e.TargetWords.set(e.TargetIndex - 2, adjective);
+            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "05"); });
+        }
+    }
+    e.SlotEntryLists.set(e.TargetIndex, e.EntryList);
+    e.LastEntryList = copy;
+}
+
+void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::string& Ending, int Cut) {
+    DoEvents(e);
+    std::string first_key = e.LookupText;
+    Load_Dictionary_Bucket(e, first_key);
+    while (Len(e.LookupText) < 3)
+        e.LookupText += ' ';
+    const std::string& bucket = e.DictBucket.get(1);
+    e.WordFound = InStr(bucket, "\n" + first_key + ";");
+    if (e.WordFound == 0 && English_Source(e) && EndsWith(e.LookupText, "ise"))
+        e.WordFound = InStr(bucket, "\n" + Left(e.LookupText, Len(e.LookupText) - 2) + "ze;");
+    if (e.WordFound == 0 && !second_key.empty()) {
+        e.WordFound = InStr(bucket, "\n" + second_key + ";");
+        if (e.WordFound > 0) e.LookupText = second_key;
+    }
+    DoEvents(e);
+    if (e.WordFound == 0) return;
+    const int cr = InStr(e.WordFound + 1, bucket, "\r");
+    if (cr == 0) {
+        e.WordFound = 0;
+        return;
+    }
+    const std::string line = Mid(bucket, e.WordFound + 1, cr - e.WordFound - 1);
+    e.DictionaryLine = line;
+    e.EntryLineCopy = line;
+    const int semi = InStr(line, ";");
+    e.FoundHeadword = Left(line, semi - 1);
+    if (InStr(line, ":") == 0) {
+        e.WordFound = 0;
+        return;
+    }
+    e.CurrentEntryKey = e.FoundHeadword;
+    e.EntryList = Mid(line, semi + 1);
+    const int colon = InStr(e.EntryList, ":");
+    const bool several = InStr(colon + 1, e.EntryList, ":") > 0;
+    // One entry: its tag is the list's last two characters.
+    if (colon >= 3 && colon == Len(e.EntryList) - 1) {
+        std::string selector = Right(e.EntryList, 2);
+        Fetch_Entry_Translation(e, selector, e.EntryList);
+        return;
+    }
+    e.LookupSpacePos = InStr(e.LookupText, " ");
+    // After an article a noun; a word already found to be a past form is a verb.
+    if (English_Source(e) && e.SourceIndex > 2) {
+        if (holds([&] { return InList(" a an the ", LCase(e.SourceWords[e.SourceIndex - 2])); })) {
+            std::string selector = Holds_Tag(e.EntryList, ":1")   ? ":1"
+                                   : Holds_Tag(e.EntryList, ":2") ? ":2"
+                                                                  : "";
+            if (Fetch_Entry_Translation(e, selector, e.EntryList)) e.WordFound = 1;
+            return;
+        }
+        if (e.Tense > 0) {
+            std::string selector = ":3";
+            if (Fetch_Entry_Translation(e, selector, e.EntryList)) e.WordFound = 1;
+            return;
+        }
+    }
+    if (English_Source(e) && several && InStr(e.LookupText, " ") == 0) {
+        if (Choose_English_Entry(e)) return;
+    }
+    Choose_Entry_Generic(e, Ending, Cut);
+}
+
+} // namespace
+
+std::string Switch_Vowel_Harmony(const std::string& ending) {
+    const bool back = ending.find_first_of("aou") != std::string::npos;
+    std::string out = ending;
+    for (char& c : out) {
+        if (back) {
+            if (c == 'a')
+                c = '\xE4';
+            else if (c == 'o')
+                c = '\xF6';
+            else if (c == 'u')
+                c = 'y';
+        } else {
+            if (c == '\xE4')
+                c = 'a';
+            else if (c == '\xF6')
+                c = 'o';
+            else if (c == 'y')
+                c = 'u';
+        }
+    }
+    return out;
+}
+
+void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
+    DoEvents(e);
+    e.WordFound = 0;
+    const std::string source = e.SourceWords.get(e.SourceIndex);
+    // Names that stay as they are.
+    if (InList(kUntranslatedNames, e.LookupKey)) {
+        Write_Fixed(e, e.LookupKey, 2);
+        DoEvents(e);
+        return;
+    }
+    if (e.LookupKey == kSurnameWord && source == kSurnameCapitalised) {
+        Write_Fixed(e, kSurnameCapitalised, 2);
+        DoEvents(e);
+        return;
+    }
+    if (e.LookupKey == "jr" && source == "Jr") {
+        Write_Fixed(e, "Jr", 2);
+        DoEvents(e);
+        return;
+    }
+    // An English preposition that governs a Finnish case stays in its own slot.
+    if (Right(e.ModeString, 1) == "S" && InList(e.EnglishCasePrepositions, e.LookupKey))
+        Write_Fixed(e, e.LookupKey, 90);
+
+    // The cut must leave the first word of a word group whole.
+    if (Len(e.LookupKey) - Cut < InStr(e.LookupKey, " ")) return;
     if (Ending == "0") Ending.clear();
     e.WordFound = 0;
+    e.CurrentEntry.clear();
+    std::string second_key;
+    const std::string stem = Cut > 0 ? Left(e.LookupKey, std::max(0, Len(e.LookupKey) - Cut)) : e.LookupKey;
+    e.LookupText = stem + Ending;
+    if (!Ending.empty()) {
+        if (Finnish_Source(e)) {
+            Ending = Switch_Vowel_Harmony(Ending);
+            second_key = stem + Ending;
+        } else {
+            second_key = e.LookupText;
+        }
+    }
+    if (Trim(Left(e.LookupText, 3)) != Left(e.LookupKey, 3)) Load_Dictionary_Bucket(e, e.LookupText);
+    if (Trim(e.LookupText).empty()) {
+        DoEvents(e);
+        return;
+    }
+    // A verb after "to" following a verb and a preposition; a noun after a genitive.
+    if (holds([&] {
+            return English_Source(e) & Right(e.ClassCodes, 4) == "0390" &
+                   e.TargetWords[e.TargetIndex - 1] == "to";
+        })) {
+        e.PreferVerbSense = 1;
+        e.PreferNominalSense = 0;
+    }
+    if (Mid(e.ModeString, 8, 2) == "ES" && e.SourceIndex > 2) {
+        if (holds([&] {
+                const std::string back = e.SourceWords[e.SourceIndex - 2];
+                return EndsWith(back, "'s") | EndsWith(back, "'");
+            }))
+            e.PreferNominalSense = 1;
+    }
+    if (Finnish_Source(e) && (e.LookupText == "mui" || e.LookupText == "jao")) {
+        if (e.LookupText == "mui") {
+            e.PluralFlag = 1;
+            Write_Fixed(e, "other", 5);
+        } else {
+            Write_Fixed(e, "share", 1);
+        }
+        DoEvents(e);
+        return;
+    }
+    if (!Look_Up_User_Pair(e, second_key)) Look_Up_Dictionary(e, second_key, Ending, Cut);
+    DoEvents(e);
 }
 
 } // namespace ombrix

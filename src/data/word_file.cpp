@@ -1,16 +1,14 @@
 // Word file reads by byte position.
 #include "data/word_file.h"
 
+#include "core/files.h"
+
 namespace ombrix {
 
 bool WordFile::Open(const std::filesystem::path& path) {
     Close();
-    in_.open(path, std::ios::binary);
-    if (!in_) return false;
-    in_.seekg(0, std::ios::end);
-    size_ = static_cast<long long>(in_.tellg());
-    if (size_ < 0) {
-        Close();
+    if (!ReadWholeFile(path, bytes_)) {
+        bytes_.clear();
         return false;
     }
     open_ = true;
@@ -18,23 +16,21 @@ bool WordFile::Open(const std::filesystem::path& path) {
 }
 
 void WordFile::Close() {
-    if (in_.is_open()) in_.close();
-    in_.clear();
+    bytes_.clear();
+    bytes_.shrink_to_fit();
     open_ = false;
-    size_ = 0;
 }
 
-bool WordFile::ReadLineAt(long long position, std::string& line) {
+bool WordFile::ReadLineAt(long long position, std::string& line) const {
     line.clear();
-    if (!open_ || position < 1 || position > size_) return false;
-    in_.clear();
-    in_.seekg(position - 1, std::ios::beg);
-    if (!in_) return false;
-    std::getline(in_, line);
-    if (in_.bad()) {
-        line.clear();
-        return false;
-    }
+    const auto size = static_cast<long long>(bytes_.size());
+    if (!open_ || position < 1 || position > size) return false;
+    const auto start = static_cast<size_t>(position - 1);
+    // An index position must name a line's first byte; anything else would read a word's tail.
+    if (start > 0 && bytes_[start - 1] != '\n') return false;
+    size_t end = bytes_.find('\n', start);
+    if (end == std::string::npos) end = bytes_.size();
+    line.assign(bytes_, start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }

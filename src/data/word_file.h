@@ -2,26 +2,27 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace ombrix {
 
-/// One entry per line; positions are 1-based byte offsets of a line's first byte.
+/// One entry per line; positions are 1-based byte offsets of a line's first byte. The whole file
+/// is held in memory while open, so the thousands of reads of a run never touch the disk.
 class WordFile {
-public:
+  public:
+    /// Opens (and reads) the file; false when it cannot be read, which leaves the file closed.
     bool Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return open_; }
-    long long Size() const { return size_; }
+    long long Size() const { return static_cast<long long>(bytes_.size()); }
     /// Reads the line that starts at `position` (without its line break). A position outside the
-    /// file, or a failed seek or read, gives false and an empty line, never a neighbouring line.
-    bool ReadLineAt(long long position, std::string& line);
+    /// file, or one that is not the first byte of a line, gives false and an empty line, never a
+    /// neighbouring line or the tail of one.
+    bool ReadLineAt(long long position, std::string& line) const;
 
-private:
-    std::ifstream in_;
+  private:
+    std::string bytes_;
     bool open_ = false;
-    long long size_ = 0;
 };
 
 } // namespace ombrix

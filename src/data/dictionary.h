@@ -1,0 +1,35 @@
+// The bilingual dictionaries in memory: loading the index files and fetching a word's bucket.
+#pragma once
+
+#include <string>
+
+namespace ombrix {
+
+struct Engine;
+
+/// Reads "Finnish.db" and "English.db" from the data folder into the key indexes and buckets,
+/// showing and hiding the loading notices (`Text2`) of the main window. A file that cannot be
+/// read leaves its language empty (every fetch gives "xxx") and adds one line to `LoadErrors`.
+void Load_Bilingual_Dictionaries(Engine& e);
+
+/// Makes the bucket of `Word`'s first three characters current in `DictBucket`(1) (LF & bucket &
+/// CR, or "xxx" when the key is not indexed). The fetch is cached by those letters and by the
+/// source language. `Word` is not changed.
+void Load_Dictionary_Bucket(Engine& e, std::string& Word);
+
+/// The bucket key of one index line: its first three characters up to its first ";", trimmed,
+/// a blank added to two characters and, for English, ";  " added to one. Empty for a line without
+/// ";" (such lines are not stored).
+std::string Dictionary_Line_Key(const std::string& line, bool english);
+
+/// Opens the target language's word file ("English.wds" or "finnish.wds") from the data folder
+/// into `TargetWordFile`; false, with one line in `LoadErrors`, when it cannot be read.
+bool Open_Target_Word_File(Engine& e);
+
+/// Adds one line to `LoadErrors` unless the same line is already there.
+void Add_Load_Error(Engine& e, const std::string& line);
+
+/// The line that names a data file that could not be read, and the folder it was looked for in.
+std::string Unreadable_File_Message(const Engine& e, const std::string& what, const std::string& name);
+
+} // namespace ombrix

@@ -1,0 +1,250 @@
+// Entry choice for English source words whose dictionary line offers a verb and a nominal sense.
+#include "data/english_entry_choice.h"
+
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/class_choice.h"
+#include "data/entries.h"
+
+// Conditions join their tests with & so that every test runs, as the fault model needs.
+#pragma GCC diagnostic ignored "-Wparentheses"
+
+namespace ombrix {
+
+namespace {
+
+bool Holds_Tag(const std::string& list, const char* tag) {
+    return InStr(list, tag) > 0;
+}
+
+// Every fetch ends the look-up, whether or not a translation could be read.
+bool Fetch(Engine& e, const std::string& selector, bool* stands = nullptr) {
+    std::string sel = selector;
+    const bool ok = Fetch_Entry_Translation(e, sel, e.EntryList);
+    if (stands) *stands = ok;
+    return true;
+}
+
+// A fetch of the adjective reading, made with the class overrides of the context way off.
+bool Fetch_Chosen(Engine& e, const std::string& selector, bool* stands = nullptr) {
+    e.ClassChosenFlag = 1;
+    Fetch(e, selector, stands);
+    e.ClassChosenFlag = 0;
+    return true;
+}
+
+} // namespace
+
+bool Choose_English_Entry(Engine& e) {
+    const std::string& list = e.EntryList;
+    auto two_back = [&] { return e.SourceWords[e.SourceIndex - 2]; };
+    auto next_word = [&] { return e.SourceWords[e.SourceIndex + 2]; };
+    auto next_token = [&] { return e.SourceWords[e.SourceIndex + 1]; };
+    auto article_two_back = [&] { return InList(" a an the ", LCase(two_back())); };
+    auto previous_code = [&] { return Right(e.ClassCodes, 2); };
+
+    // 1. An adjective for a plural subject noun.
+    if (Holds_Tag(list, ":5") && e.SubjectPlural > 0 && e.PreviousWordClass < 3) {
+        bool stands = false;
+        Fetch_Chosen(e, ":5", &stands);
+        if (stands) e.WordFound = 1;
+        return true;
+    }
+    // 2. The verb reading stays open until the context closes it.
+    e.SlotEntryLists.set(e.TargetIndex + 1, list);
+    std::string candidate;
+    e.VerbSenseHint = 1;
+    e.NounContextCheck = 0;
+    // 3-4. A past form, an -ing form or a verb request takes the verb.
+    if (e.Tense > 0) e.PreferVerbSense = 1;
+    if (((e.Tense > 0 && e.PreferNominalSense == 0) || e.IngFlag > 0 || e.PreferVerbSense > 0) &&
+        Holds_Tag(list, ":3"))
+        return Fetch(e, ":3");
+    // 5. M: a verb entry and a nominal entry.
+    int verb_pos = InStr(list, ":3");
+    int m = 0;
+    if (verb_pos > 0) {
+        m = InStr(list, ":1");
+        if (m == 0) m = InStr(list, ":2");
+        if (m == 0) m = InStr(list, ":5");
+    }
+    // 6. "the ...ing" is a noun.
+    if (Holds_Tag(list, ":1") && Holds_Tag(list, ":5") && e.SourceIndex > 2) {
+        if (holds([&] { return EndsWith(e.LookupKey, "ing") & two_back() == "the"; }))
+            e.PreferNominalSense = 1;
+    }
+    // 7. A genitive is nominal.
+    if (EndsWith(e.LookupKey, "'s") || EndsWith(e.LookupKey, "s'")) {
+        e.PreferNominalSense = 1;
+        m = 0;
+    }
+    // 8. After an article: nominal, and an adjective-only line takes the adjective at once.
+    if (e.SourceIndex > 2 && holds(article_two_back)) {
+        e.PreferNominalSense = 1;
+        e.PreferVerbSense = 0;
+        m = 0;
+        if (Holds_Tag(list, ":5") && !Holds_Tag(list, ":1")) return Fetch_Chosen(e, ":5");
+    }
+    // 9. A noun or adjective before a finite verb.
+    if (Holds_Tag(list, ":1") && Holds_Tag(list, ":5") && e.Tense == 0 &&
+        holds([&] { return InList(" are is was were will has had have ", next_word()); })) {
+        e.PreferNominalSense = 1;
+        m = 0;
+    }
+    // 10. Sentence-final after "of".
+    if (previous_code() == "91" && e.SourceIndex + 2 > e.SourceLast) e.PreferNominalSense = 1;
+    // 11-12. An adjective after an adverb in -sti, or after "adjective and".
+    if (holds([&] {
+            return previous_code() == "05" & !Trim(next_token()).empty() &
+                   EndsWith(e.TargetWords[e.TargetIndex - 1], "sti") & Holds_Tag(list, ":1") &
+                   Holds_Tag(list, ":5") & e.PluralFlag == 0;
+        }))
+        return Fetch_Chosen(e, ":5");
+    if (holds([&] {
+            return Right(e.ClassCodes, 4) == "0509" & !Trim(next_token()).empty() &
+                   e.TargetWords[e.TargetIndex - 1] == "ja" & Holds_Tag(list, ":1") & Holds_Tag(list, ":5") &
+                   e.PluralFlag == 0;
+        }))
+        return Fetch_Chosen(e, ":5");
+    // 13. "lasts" is left to the verb hint.
+    if (e.LookupKey == "lasts") m = 0;
+    // 14. Both readings open: ask the context.
+    if (m > 0) {
+        e.SenseChosenSlot = e.TargetIndex + 1;
+        if (e.LookupKey != e.ClassChoiceWord) Choose_Word_Class_From_Context(e);
+        if (e.NounContextCheck > 0) e.VerbSenseHint = 0;
+        if (e.PreferNominalSense > 0) {
+            e.VerbSenseHint = 0;
+            e.PreferVerbSense = 0;
+        }
+        if (e.PreferVerbSense > 0) {
+            e.VerbSenseHint = 1;
+            e.PreferNominalSense = 0;
+            e.NounContextCheck = 0;
+        }
+        if (e.SourceIndex == 1 && e.PluralFlag > 0) e.PreferNominalSense = 1;
+        if (previous_code() == "05" && e.NounContextCheck > 0) e.PreferNominalSense = 1;
+        if (e.NounContextCheck > 0 &&
+            holds([&] { return InList(" of in on at to for from by ", next_word()); }))
+            e.PreferNominalSense = 1;
+        if (previous_code() == "03" && e.PluralFlag == 0 && e.NounContextCheck > 0) e.ClassChosenFlag = 1;
+        if (holds([&] {
+                return previous_code() == "01" & e.TargetIndex > 1 & e.NounContextCheck > 0 &
+                       e.GenitiveMarks[e.TargetIndex - 1] == 0;
+            }))
+            e.PreferNominalSense = 1;
+        if (e.NounContextCheck > 0 && holds([&] {
+                return InList(" is was were are am have has had be been will must could would should shall "
+                              "can some a an the ",
+                              next_word());
+            }))
+            e.PreferNominalSense = 1;
+    }
+    // 15-16. One preference wins.
+    if (e.PreferNominalSense > 0) {
+        e.VerbSenseHint = 0;
+        e.PreferVerbSense = 0;
+    }
+    if (e.PreferVerbSense > 0) {
+        e.NounContextCheck = 0;
+        e.PreferNominalSense = 0;
+    }
+    // 17. The verb reading, when the line has one.
+    if (e.VerbSenseHint > 0 || e.PreferVerbSense > 0) {
+        if (Holds_Tag(list, ":3")) return Fetch(e, ":3");
+        verb_pos = 0;
+        e.NounContextCheck = 1;
+        e.VerbSenseHint = 0;
+    }
+    // 18-20. The adjective reading, unless a preposition follows.
+    if (e.ClassChosenFlag > 0 && holds([&] { return next_word() == "of"; })) {
+        e.ClassChosenFlag = 0;
+        e.PreferNominalSense = 1;
+    }
+    if (e.ClassChosenFlag > 0 && holds([&] { return InList(e.EnglishCasePrepositions, next_word()); })) {
+        e.ClassChosenFlag = 0;
+        e.PreferNominalSense = 1;
+    }
+    if (e.ClassChosenFlag > 0) {
+        if (Holds_Tag(list, ":5")) return Fetch(e, ":5");
+        verb_pos = 0;
+        e.ClassChosenFlag = 0;
+    }
+    // 21. After an article.
+    if (e.SourceIndex > 2 && holds(article_two_back)) e.PreferNominalSense = 1;
+    // 22. Nothing nominal asked for: the generic choice.
+    if (e.NounContextCheck <= 0 && e.PreferNominalSense <= 0 && e.ClassChosenFlag <= 0) return false;
+
+    // 23. Nominal choice.
+    if (previous_code() == "95" && Holds_Tag(list, ":5")) {
+        e.PreferNominalSense = 0;
+        e.ClassChosenFlag = 1;
+    }
+    if (previous_code() == "05" || e.SourceIndex + 2 >= e.SourceLast) {
+        if (e.ClassChosenFlag == 0 && Holds_Tag(list, ":1") && Holds_Tag(list, ":5"))
+            e.PreferNominalSense = 1;
+    }
+    const int p = static_cast<int>(Val(previous_code()));
+    if (EndsWith(e.SourceWords.get(e.SourceIndex), "'s")) e.PreferNominalSense = 1;
+    if (holds([&] { return e.GenitiveMarks[e.TargetIndex + 1] > 0; }) || e.PreferNominalSense > 0 ||
+        e.NounContextCheck > 0) {
+        std::string selector;
+        if (Holds_Tag(list, ":1")) selector = ":1";
+        if (Holds_Tag(list, ":2")) selector = ":2";
+        if (!selector.empty()) {
+            Fetch(e, selector);
+            DoEvents(e);
+            return true;
+        }
+    }
+    int found = 0;
+    if ((p >= 3 && p <= 9) || e.ClassChosenFlag > 0) {
+        if (e.PreferNominalSense == 0 && e.ClassChosenFlag > 0) {
+            if (Holds_Tag(list, ":5")) return Fetch(e, ":5");
+            e.ClassChosenFlag = 0;
+            e.NounContextCheck = 1;
+        }
+        if (e.PluralFlag == 0 && holds([&] {
+                return !InList(
+                    " at in on of to for from by a an the some many few that this these those I you "
+                    "we they he she it my your our their his her its ",
+                    next_word());
+            })) {
+            found = InStr(list, ":5");
+            candidate = ":5";
+        }
+        if (found == 0) {
+            found = InStr(list, ":1");
+            candidate = ":1";
+        }
+        if (found == 0) {
+            found = InStr(list, ":2");
+            candidate = ":2";
+        }
+        if (!Holds_Tag(list, candidate.c_str())) {
+            found = InStr(list, ":5");
+            if (found > 0) candidate = ":5";
+        }
+        if (found > 0) return Fetch(e, candidate);
+        return false;
+    }
+    if (e.NounContextCheck == 0) {
+        found = InStr(list, ":5");
+        candidate = ":5";
+    } else {
+        found = verb_pos;
+    }
+    if (found > 0 && e.SourceIndex + 2 >= e.SourceLast) found = 0;
+    if (found == 0) {
+        found = InStr(list, ":1");
+        candidate = ":1";
+    }
+    if (found == 0) {
+        found = InStr(list, ":2");
+        candidate = ":2";
+    }
+    if (found > 0) return Fetch(e, candidate);
+    return false;
+}
+
+} // namespace ombrix

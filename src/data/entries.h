@@ -1,0 +1,32 @@
+// Entry lists of dictionary lines and the word-file reads that turn an entry into a translation.
+#pragma once
+
+#include <string>
+
+namespace ombrix {
+
+struct Engine;
+
+/// Writes the translation of the entry of class `ClassSelector` (":1", ":3" ...; empty for the
+/// first entry) of `EntryList` into the next target slot and sets `WordClass`, `LookupClass` and
+/// `CurrentEntry`. Shortens `EntryList` in place. Answers whether a translation now stands in the
+/// new slot: an entry whose position cannot be read (not hexadecimal, outside the word file, not a
+/// line start) writes nothing and clears `WordFound`, as does a blank list.
+bool Fetch_Entry_Translation(Engine& e, std::string& ClassSelector, std::string& EntryList);
+
+/// Reads, from the entry list kept for target slot `EntrySlotIndex`, the whole word-file line of
+/// its first entry of class `ClassSelector` into `Translation` (":1" also finds proper nouns,
+/// ":2" finds nothing); on success the selector becomes the two-digit code ("05" from ":5").
+/// No entry of the class gives ""; an entry that cannot be read leaves both arguments unchanged.
+void Get_Translation_By_Class(Engine& e, std::string& Translation, std::string& ClassSelector);
+
+/// Moves the first entry of class `selector` to the front of `list` by dropping the entries
+/// before it; a list without one ends empty, a list without ":" stays as it is.
+void Walk_Entries(std::string& list, const std::string& selector);
+/// The ":" and class digit of the list's first entry ("" when it has none).
+std::string First_Entry_Tag(const std::string& list);
+/// Reads the word-file line of the list's first entry (after a leading ","); false when its
+/// position is not hexadecimal or does not name a line of the open word file.
+bool Read_First_Entry_Line(const Engine& e, const std::string& list, std::string& line);
+
+} // namespace ombrix

@@ -1,0 +1,155 @@
+// Entry decoding: the entry walk, fetches of a class, re-reads of another sense of a slot.
+#include "data/entries.h"
+
+#include "support/look_up_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix {
+namespace {
+
+using testing::LookUpEngine;
+
+// An engine whose word file holds the senses of one headword; gives the headword's entry list.
+struct EntryEngine : LookUpEngine {
+    std::string list;
+    explicit EntryEngine(const std::vector<testing::FixtureSense>& senses)
+        : LookUpEngine({{"sana", senses}}, {}) {
+        const auto lines =
+            testing::WriteDictionaryFixture(data.path(), "Finnish.db", "English.wds", {{"sana", senses}});
+        SetMode("Ombrix_SE");
+        list = Mid(lines[0], InStr(lines[0], ";") + 1);
+        e.LookupText = "sana";
+    }
+};
+
+TEST(EntryWalkTest, WalksToTheFirstEntryOfTheClass) {
+    const struct {
+        std::string list, selector, rest;
+    } cases[] = {
+        {"1A2B:1,3C4D:3", ":3", ",3C4D:3"},
+        {"1A2B:1,3C4D:3", ":1", "1A2B:1,3C4D:3"},
+        {"1A2B:1,3C4D:3", ":5", ""},
+        {"no colon", ":1", "no colon"},
+        {"", ":1", ""},
+    };
+    for (const auto& c : cases) {
+        std::string list = c.list;
+        Walk_Entries(list, c.selector);
+        EXPECT_EQ(list, c.rest) << c.list << " " << c.selector;
+    }
+}
+
+TEST(FetchEntryTranslationTest, DirectWayTakesTheEntryOfTheClass) {
+    EntryEngine t({{"one", 1}, {"two", 3}, {"three", 9}, {"four;more text", 5}});
+    std::string selector = ":5";
+    std::string list = t.list;
+    EXPECT_TRUE(Fetch_Entry_Translation(t.e, selector, list));
+    EXPECT_EQ(t.e.TargetWords[1], "four");
+    EXPECT_EQ(t.e.WordClass, 5);
+    EXPECT_EQ(t.e.LookupClass, 5);
+    EXPECT_EQ(t.e.CurrentEntry, "sana{5}four");
+    EXPECT_EQ(t.e.TargetIndex, 1);
+}
+
+TEST(FetchEntryTranslationTest, AbsentOrEmptySelectorTakesTheFirstEntry) {
+    for (const std::string sel : {"", ":8"}) {
+        EntryEngine t({{"one", 1}, {"two", 3}});
+        std::string selector = sel;
+        std::string list = t.list;
+        EXPECT_TRUE(Fetch_Entry_Translation(t.e, selector, list));
+        EXPECT_EQ(t.e.TargetWords[1], "one") << sel;
+        EXPECT_EQ(t.e.WordClass, 1) << sel;
+    }
+}
+
+// A position that is not hexadecimal, lies outside the word file or inside a line gives no
+// hit: nothing is written, not the line after the one read last.
+TEST(FetchEntryTranslationTest, UnreadablePositionsGiveNoHit) {
+    for (const std::string list0 : {"ZZ:1", "FFFFFF:1", "12:1", ":1"}) {
+        EntryEngine t({{"one", 1}, {"two", 3}});
+        std::string selector = ":3";
+        std::string warm = t.list;
+        ASSERT_TRUE(Fetch_Entry_Translation(t.e, selector, warm)); // a line read before
+        t.e.WordFound = 7;
+        selector = ":1";
+        std::string list = list0;
+        EXPECT_FALSE(Fetch_Entry_Translation(t.e, selector, list)) << list0;
+        EXPECT_EQ(t.e.TargetIndex, 1) << list0;
+        EXPECT_EQ(t.e.WordFound, 0) << list0;
+    }
+}
+
+TEST(FetchEntryTranslationTest, ContextWayWithdrawsTheVerbOfACapitalisedName) {
+    EntryEngine t({{"kasvaa", 3}});
+    t.forms.Form13.Visible = true;
+    t.Sentence({"Mikko", "Kasvaa"}, 2);
+    t.e.TargetWords[1] = "Mikko";
+    t.e.TargetWords[2] = " ";
+    t.e.TargetIndex = 2;
+    t.e.WordFound = 5;
+    std::string selector = ":3";
+    std::string list = t.list;
+    EXPECT_FALSE(Fetch_Entry_Translation(t.e, selector, list));
+    EXPECT_EQ(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, 2);
+}
+
+// The dictionary window's single word is always the first: its hit must stand.
+TEST(FetchEntryTranslationTest, ContextWayKeepsTheHitOfTheFirstWord) {
+    for (const std::string word : {"Kasvaa", "kasvaa"}) {
+        EntryEngine t({{"kasvaa", 3}});
+        t.forms.Form13.Visible = true;
+        t.Sentence({word}, 1);
+        std::string selector = ":3";
+        std::string list = t.list;
+        t.e.WordFound = 5;
+        EXPECT_TRUE(Fetch_Entry_Translation(t.e, selector, list)) << word;
+        EXPECT_EQ(t.e.TargetIndex, 1) << word;
+        EXPECT_EQ(t.e.TargetWords[1], "kasvaa") << word;
+        EXPECT_EQ(t.e.WordFound, 5) << word;
+    }
+}
+
+TEST(GetTranslationByClassTest, ReadsAnotherSenseOfASlot) {
+    const struct {
+        const char* name;
+        std::string selector;
+        std::string translation;
+        std::string selector_after;
+    } cases[] = {
+        {"adjective", ":5", "big;large", "05"},
+        {"noun finds a proper noun", ":1", "Bigtown", "01"},
+        {"proper noun finds nothing", ":2", "", ":2"},
+        {"verb absent", ":3", "", ":3"},
+    };
+    for (const auto& c : cases) {
+        EntryEngine t({{"Bigtown", 2}, {"big;large", 5}});
+        t.e.SlotEntryLists[3] = "iso;" + t.list;
+        t.e.EntrySlotIndex = 3;
+        std::string translation = "old";
+        std::string selector = c.selector;
+        Get_Translation_By_Class(t.e, translation, selector);
+        EXPECT_EQ(translation, c.translation) << c.name;
+        EXPECT_EQ(selector, c.selector_after) << c.name;
+    }
+}
+
+TEST(GetTranslationByClassTest, SlotOutsideTheArrayNeverUsesAnotherWordsList) {
+    EntryEngine t({{"big", 5}});
+    t.e.EntryList = t.list; // the list of the word looked up last
+    t.e.EntrySlotIndex = -1;
+    std::string translation = "old";
+    std::string selector = ":5";
+    Get_Translation_By_Class(t.e, translation, selector);
+    EXPECT_EQ(translation, "");
+    EXPECT_EQ(selector, ":5");
+}
+
+TEST(GetTranslationByClassTest, SlotEntryListsCoverEveryTargetSlot) {
+    testing::TestEngine t;
+    EXPECT_EQ(t.e.SlotEntryLists.hi(), t.e.TargetWords.hi());
+}
+
+} // namespace
+} // namespace ombrix

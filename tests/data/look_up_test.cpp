@@ -1,0 +1,242 @@
+// Word look-up on tiny fixture dictionaries: cuts, endings, vowel harmony, user pairs, entry choice.
+#include "data/look_up.h"
+
+#include "data/dictionary.h"
+#include "support/look_up_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix {
+namespace {
+
+using testing::LookUpEngine;
+
+std::vector<testing::FixtureHeadword> FinnishWords() {
+    return {
+        {"kissa", {{"cat", 1}}},
+        {"kuusi", {{"spruce", 1}, {"six", 5}}},
+        {"olla ", {{"be", 3}}},
+        {"on", {{"is", 3}}},
+        {"talo", {{"house", 1}}},
+        {"talossa", {{"in the house", 8}}},
+        {"tal\xE4ssa", {{"wrong harmony", 9}}},
+        {"tamma", {{"mare", 1}}},
+    };
+}
+
+std::vector<testing::FixtureHeadword> EnglishWords() {
+    return {
+        {"book", {{"kirja", 1}, {"varata", 3}}},
+        {"cold", {{"kylm\xE4", 5}, {"varata", 3}}},
+        {"realize", {{"tajuta", 3}}},
+        {"the", {{"se", 9}}},
+    };
+}
+
+struct LookUpCase {
+    const char* name;
+    std::string key;
+    int cut;
+    std::string ending;
+    std::string text; // LookupText after the call
+    std::string slot; // translation written, "" for none
+    std::string ending_after;
+};
+
+TEST(LookUpWordTest, CutsAndEndingsFindTheStem) {
+    const LookUpCase cases[] = {
+        {"cut three", "talossa", 3, "", "talo", "house", ""},
+        {"zero ending", "talo", 0, "0", "talo", "house", ""},
+        {"ending appended", "talo", 0, "ssa", "talossa", "in the house", "ss\xE4"},
+        // The first key has front vowels and is not listed: the other harmony is found.
+        {"other harmony", "talo", 0, "ss\xE4", "talossa", "in the house", "ssa"},
+        {"word group keeps its blank", "olla kanssa", 6, "", "olla ", "be", ""},
+    };
+    for (const auto& c : cases) {
+        LookUpEngine t(FinnishWords(), EnglishWords());
+        t.Sentence({c.key}, 1);
+        t.e.LookupKey = c.key;
+        int cut = c.cut;
+        std::string ending = c.ending;
+        Look_Up_Word(t.e, cut, ending);
+        EXPECT_EQ(t.e.LookupText, c.text) << c.name;
+        EXPECT_EQ(t.e.TargetWords[t.e.TargetIndex], c.slot) << c.name;
+        EXPECT_EQ(t.e.TargetIndex, 1) << c.name;
+        EXPECT_GT(t.e.WordFound, 0) << c.name;
+        EXPECT_EQ(ending, c.ending_after) << c.name;
+    }
+}
+
+TEST(LookUpWordTest, CutsThatWouldBreakTheWordAreRefused) {
+    const struct {
+        std::string key;
+        int cut;
+    } cases[] = {{"talo", 5}, {"olla kanssa", 8}};
+    for (const auto& c : cases) {
+        LookUpEngine t(FinnishWords(), EnglishWords());
+        t.e.LookupKey = c.key;
+        t.e.LookupText = "before";
+        t.e.CurrentEntry = "kept";
+        int cut = c.cut;
+        std::string ending;
+        Look_Up_Word(t.e, cut, ending);
+        EXPECT_EQ(t.e.WordFound, 0) << c.key;
+        EXPECT_EQ(t.e.TargetIndex, 0) << c.key;
+        EXPECT_EQ(t.e.LookupText, "before") << c.key;
+        EXPECT_EQ(t.e.CurrentEntry, "kept") << c.key;
+    }
+}
+
+TEST(LookUpWordTest, VowelHarmonySwitch) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ss\xE4", "ssa"}, {"n\xE4", "na"}, {"ssa", "ss\xE4"}, {"aan", "\xE4\xE4n"}, {"lle", "lle"}, {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(Switch_Vowel_Harmony(in), out) << in;
+}
+
+TEST(LookUpWordTest, UserPairWinsOverTheDictionary) {
+    LookUpEngine t(FinnishWords(), EnglishWords());
+    t.e.TextParts[2] = "\r\nkissa{1}cat person,extra\r\nkoira{1}dog";
+    t.Sentence({"kissa"}, 1);
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "cat person");
+    EXPECT_EQ(t.e.WordClass, 1);
+    EXPECT_EQ(t.e.CurrentEntryKey, "kissa");
+    EXPECT_EQ(t.e.CurrentEntry, "kissa{1}cat person");
+    EXPECT_EQ(t.e.WordFound, 2); // the LF before the pair
+}
+
+TEST(LookUpWordTest, UserPairWithoutALineBreakBeforeItIsNotFound) {
+    LookUpEngine t(FinnishWords(), EnglishWords());
+    t.e.TextParts[2] = "kissa{1}feline";
+    t.Sentence({"kissa"}, 1);
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "cat"); // from the dictionary
+}
+
+TEST(LookUpWordTest, UserPairOfTheOtherHarmonyIsFound) {
+    LookUpEngine t(FinnishWords(), EnglishWords());
+    t.e.TextParts[2] = "\r\nkyl\xE4ss\xE4{8}in the village";
+    t.e.LookupKey = "kyl\xE4";
+    int cut = 0;
+    std::string ending = "ssa";
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "in the village");
+    EXPECT_EQ(t.e.LookupText, "kyl\xE4ss\xE4");
+}
+
+TEST(LookUpWordTest, GenericChoiceTakesTheFirstEntry) {
+    LookUpEngine t(FinnishWords(), EnglishWords());
+    t.Sentence({"kuusi", "puuta"}, 1);
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "spruce");
+    EXPECT_EQ(t.e.CurrentEntry, "kuusi{1}spruce");
+    EXPECT_EQ(t.e.WordClass, 1);
+    const std::string bucket = t.e.DictBucket[1];
+    EXPECT_EQ(Mid(bucket, t.e.WordFound, 7), "\nkuusi;");
+    EXPECT_EQ(t.e.SlotEntryLists[1], t.e.EntryList);
+    EXPECT_EQ(t.e.LastEntryList, Mid(bucket, t.e.WordFound + 7, Len(t.e.LastEntryList)));
+}
+
+TEST(LookUpWordTest, ShortWordsArePaddedOnlyInTheGenericChoice) {
+    LookUpEngine t({{"on", {{"is", 3}, {"are", 3}}}, {"ja", {{"and", 9}}}}, EnglishWords());
+    t.Sentence({"on"}, 1);
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "is");
+    EXPECT_EQ(t.e.CurrentEntryKey, "on ");
+    t.e.TargetIndex = 0;
+    t.Sentence({"ja"}, 1);
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "and");
+    EXPECT_EQ(t.e.CurrentEntryKey, "ja");
+}
+
+TEST(LookUpWordTest, EnglishIseFindsIze) {
+    LookUpEngine t(FinnishWords(), EnglishWords(), "Ombrix_ES");
+    t.Sentence({"realise"}, 1);
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "tajuta");
+    EXPECT_EQ(Left(t.e.CurrentEntry, 7), "realise");
+}
+
+TEST(LookUpWordTest, EnglishWordAfterAnArticleTakesTheNoun) {
+    LookUpEngine t(FinnishWords(), EnglishWords(), "Ombrix_ES");
+    t.Sentence({"I", "read", "the", "book", "now"}, 4);
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "kirja");
+    EXPECT_EQ(t.e.WordFound, 1);
+    EXPECT_EQ(t.e.WordClass, 1);
+}
+
+TEST(LookUpWordTest, FixedFinnishStems) {
+    LookUpEngine t(FinnishWords(), EnglishWords());
+    t.e.LookupKey = "muita";
+    int cut = 2;
+    std::string ending;
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.TargetWords[1], "other");
+    EXPECT_EQ(t.e.PluralFlag, 1);
+    EXPECT_EQ(t.e.WordClass, 5);
+}
+
+TEST(LookUpWordTest, UnknownWordLeavesTheTargetAlone) {
+    LookUpEngine t(FinnishWords(), EnglishWords());
+    t.Sentence({"tuntematon"}, 1);
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(t.e, cut, ending);
+    EXPECT_EQ(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, 0);
+    EXPECT_EQ(t.e.CurrentEntry, "");
+}
+
+} // namespace
+} // namespace ombrix
+
+namespace ombrix {
+namespace {
+
+// Entries whose position is not hexadecimal, lies beyond the word file or inside a line give no
+// hit through the whole look-up, and the lines around them are still found.
+TEST(LookUpWordTest, UnreadableEntriesGiveNoHit) {
+    testing::TestEngine t;
+    t.data.write("English.wds", "# words\r\nhouse\r\ncat\r\n");
+    t.data.write("Finnish.db", "kala;ZZ:1\r\n"
+                               "kalat;FFFF:1\r\n"
+                               "kalja;B:1\r\n"
+                               "kalle;A:1\r\n"
+                               "kallo;A:1,XYZ:5\r\n");
+    t.data.write("English.db", "");
+    Load_Bilingual_Dictionaries(t.e);
+    t.e.ModeString = "Ombrix_SE";
+    ASSERT_TRUE(Open_Target_Word_File(t.e));
+    const std::pair<std::string, std::string> cases[] = {
+        {"kala", ""}, {"kalat", ""}, {"kalja", ""}, {"kalle", "house"}, {"kallo", "house"}};
+    for (const auto& [word, translation] : cases) {
+        t.e.TargetIndex = 0;
+        t.e.TargetWords[1] = "";
+        t.e.LookupKey = word;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(t.e, cut, ending);
+        EXPECT_EQ(t.e.TargetWords[1], translation) << word;
+        EXPECT_EQ(t.e.TargetIndex, translation.empty() ? 0 : 1) << word;
+        EXPECT_EQ(t.e.WordFound > 0, !translation.empty()) << word;
+    }
+}
+
+} // namespace
+} // namespace ombrix

@@ -1,0 +1,46 @@
+// Word file reads by position: only whole lines at their first byte, never a neighbour.
+#include "data/word_file.h"
+
+#include "support/test_engine.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix {
+namespace {
+
+TEST(WordFileTest, ReadsOnlyLinesAtTheirFirstByte) {
+    testing::TempFolder folder;
+    // Lines start at 1, 7 ("house;building") and 23 ("last", no final break).
+    const auto path = folder.write("English.wds", "first\r\nhouse;building\r\nlast");
+    WordFile file;
+    ASSERT_TRUE(file.Open(path));
+    const struct {
+        long long position;
+        bool ok;
+        std::string line;
+    } cases[] = {
+        {1, true, "first"}, {8, true, "house;building"},
+        {24, true, "last"}, {0, false, ""},
+        {9, false, ""},     {-5, false, ""},
+        {27, false, ""},    {28, false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string line = "stale";
+        EXPECT_EQ(file.ReadLineAt(c.position, line), c.ok) << c.position;
+        EXPECT_EQ(line, c.line) << c.position;
+    }
+}
+
+TEST(WordFileTest, ClosedOrMissingFileReadsNothing) {
+    testing::TempFolder folder;
+    WordFile file;
+    EXPECT_FALSE(file.Open(folder.path() / "missing.wds"));
+    std::string line;
+    EXPECT_FALSE(file.ReadLineAt(1, line));
+    ASSERT_TRUE(file.Open(folder.write("a.wds", "one\r\n")));
+    file.Close();
+    EXPECT_FALSE(file.ReadLineAt(1, line));
+}
+
+} // namespace
+} // namespace ombrix
