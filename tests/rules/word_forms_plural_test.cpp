@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         Verb("DoIt", {"she", "do it"}, "does it"), Verb("GoAway", {"she", "go away"}, "goes away"),
         Verb("LookAfter", {"she", "look after"}, "looks after", nullptr,
              [](const Engine& e) { EXPECT_EQ(e.SplitTail, " after"); }),
-        Verb("HaveTo", {"she", "have to"}, "has to"), Verb("Have", {"she", "have"}, "has"),
+        Verb("HaveTo", {"she", "have to"}, "has to"), Verb("HaveAloneStays", {"she", "have"}, "have"),
         Verb("AfterWill", {"will", "watch"}, "watch"), Verb("AfterIs", {"is", "watch"}, "watch"),
         Verb("AfterHad", {"had", "watch"}, "watch"), Verb("AfterThey", {"they", "watch"}, "watch"),
         Verb("AfterWe", {"we", "watch"}, "watch"),
