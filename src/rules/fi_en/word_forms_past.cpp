@@ -38,7 +38,7 @@ Flow Past_Form_First_Rules(Engine& e) {
         T(e, -2) = "has";
 
     // A first name before the verb-like surname
-    if (S(e, 2) == kVerbLikeSurname) {
+    if (Following_Source(e, 2) == kVerbLikeSurname) {
         e.WordClass = 1;
         e.Tense = 0;
         return Flow::Ends;

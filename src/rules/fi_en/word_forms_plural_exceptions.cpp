@@ -104,7 +104,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (i > 2 && EndsWith(T(e, -2), "foreigners")) T(e, -2) = Replace(T(e, -2), "foreigners", "foreign");
 
     // A capitalised word before "ja"; decades (1920s)
-    if (i > 1 && !Contains(w, " ") && StartsUpper(w) && S(e, 2) == "ja") return Flow::Ends;
+    if (i > 1 && !Contains(w, " ") && StartsUpper(w) && Following_Source(e, 2) == "ja") return Flow::Ends;
     if (EndsWith(w, "s") && holds([&] { return InSet("0123456789", Mid(w, Len(w) - 1, 1)); }))
         return Flow::Ends;
     // 5-year olds -> 5-year old before a plural noun
@@ -123,7 +123,8 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     // saaria: islands
     if (EndsWith(w, " saara") && S(e, 0) == "saaria") w = Left(w, Len(w) - 5) + "island";
     // A verb phrase that the look-up found as a noun, before punctuation
-    if (e.WordClass == 1 && e.LookupClass == 3 && Contains(w, " ") && S(e, 1) != " ") e.WordClass = 3;
+    if (e.WordClass == 1 && e.LookupClass == 3 && Contains(w, " ") && Following_Source(e, 1) != " ")
+        e.WordClass = 3;
     // The duty of all to go: an infinitive
     if (e.WordClass == 3 && i > 2 && Contains(T(e, -2), " of ") && e.SubjectPlural > 0 &&
         S(e, 0) == e.CurrentEntryKey)

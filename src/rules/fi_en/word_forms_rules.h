@@ -23,6 +23,11 @@ inline std::string& T(Engine& e, int k) {
 inline std::string& S(Engine& e, int k) {
     return e.SourceWords[e.SourceIndex + k];
 }
+/// S[k] for reading a token after the current one: past the sentence's last token it is empty, so a
+/// token left over from a longer earlier sentence never counts.
+inline std::string Following_Source(Engine& e, int k) {
+    return e.SourceIndex + k > e.SourceLast ? std::string() : S(e, k);
+}
 
 inline bool Contains(std::string_view s, std::string_view x) {
     return InStr(s, x) > 0;
