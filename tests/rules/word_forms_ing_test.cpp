@@ -57,6 +57,9 @@ TEST_P(IngFormTable, RewritesTheLastWord) {
     Make_Ing_Form(e);
     EXPECT_EQ(e.TargetWords[e.TargetIndex], row.want);
     EXPECT_EQ(e.WordClass, row.want_class < 0 ? row.word_class : row.want_class);
+    // No rule leaves two blanks side by side inside a word group
+    for (int k = 1; k <= t.e.TargetIndex; k += 2)
+        EXPECT_EQ(InStr(t.e.TargetWords[k], "  "), 0) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -68,6 +68,9 @@ TEST_P(PastFormTable, RewritesTheVerbGroup) {
     Run_Past(t.e, row);
     EXPECT_EQ(t.e.TargetWords[t.e.TargetIndex], row.want);
     if (row.check) row.check(t.e);
+    // No rule leaves two blanks side by side inside a word group
+    for (int k = 1; k <= t.e.TargetIndex; k += 2)
+        EXPECT_EQ(InStr(t.e.TargetWords[k], "  "), 0) << k;
 }
 
 auto Before(std::string want) {
