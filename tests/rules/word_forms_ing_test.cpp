@@ -141,6 +141,18 @@ TEST(WordFormsIng, AdverbJoinsTheVerbTwoSlotsBack) {
     EXPECT_EQ(e.TargetWords[5], "");
 }
 
+TEST(WordFormsIng, JoinedCapitalisedAdverbLeavesTheWordAsJoined) {
+    testing::TestEngine t;
+    Engine& e = t.e;
+    Put_Words(e, {"Over", "eat"}, {"juoksee"});
+    e.ClassCodes = "08";
+    e.WordClass = 3;
+    Make_Ing_Form(e);
+    EXPECT_EQ(e.TargetIndex, 1);
+    EXPECT_EQ(e.TargetWords[1], "Over-eat");
+    EXPECT_EQ(e.ClassCodes, "");
+}
+
 TEST(WordFormsIng, NoAdverbJoinWithoutLongVowel) {
     testing::TestEngine t;
     Engine& e = t.e;

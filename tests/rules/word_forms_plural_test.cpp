@@ -379,6 +379,15 @@ INSTANTIATE_TEST_SUITE_P(
                       e.SourceWords[e.SourceIndex + 1] = ",";
                       e.PendingWord = "would";
                   }},
+        // A source word two places back that does not exist counts as a match
+        PluralRow{"VerbAtFirstSourceWordAfterThreeSlotsStays",
+                  {"the", "man", "watch"},
+                  "watch",
+                  3,
+                  {"katsoo"},
+                  "katsoa",
+                  "6101"},
+        PluralRow{"NounAtFirstSourceWordAfterTwoSlotsStays", {"my", "box"}, "box", 1, {"laatikot"}},
         PluralRow{"SingleS", {"my", "s"}, "s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
