@@ -1,4 +1,4 @@
-// Shared pieces of the English word-form rule lists: their exit contract, slot access and word tests.
+// What the English word-form rule lists share: their exit contract, slot access and word tests.
 #pragma once
 
 #include "core/engine.h"
