@@ -1,0 +1,88 @@
+// Fixed word tables of the English word forms.
+#pragma once
+
+#include <string_view>
+
+namespace ombrix::word_forms {
+
+/// A word or phrase and the form that replaces it.
+struct FormPair {
+    std::string_view from;
+    std::string_view to;
+};
+
+/// -ing forms that the general rule would get wrong or that must win over it.
+inline constexpr FormPair kFixedIngForms[] = {
+    {"control", "controlling"},
+    {"forget", "forgetting"},
+    {"visit", "visiting"},
+    {"do", "doing"},
+    {"go", "going"},
+    {"die", "dying"},
+    {"run", "running"},
+};
+
+/// An auxiliary with its person (and negation) and the perfect auxiliary that replaces it before a
+/// past participle. Whole-slot matches only, so an empty slot never matches.
+inline constexpr FormPair kBeToHaveForms[] = {
+    {"am", "have"},
+    {"are", "have"},
+    {"is", "has"},
+    {"I am", "I have"},
+    {"you are", "you have"},
+    {"we are", "we have"},
+    {"they are", "they have"},
+    {"he is", "he has"},
+    {"she is", "she has"},
+    {"it is", "it has"},
+    {"I am not", "I have not"},
+    {"you are not", "you have not"},
+    {"we are not", "we have not"},
+    {"they are not", "they have not"},
+    {"he is not", "he has not"},
+    {"she is not", "she has not"},
+    {"it is not", "it has not"},
+    {"I'm not", "I haven't"},
+    {"you're not", "you haven't"},
+    {"we're not", "we haven't"},
+    {"they're not", "they haven't"},
+    {"he's not", "he hasn't"},
+    {"she's not", "she hasn't"},
+    {"it's not", "it hasn't"},
+};
+
+/// The present auxiliary of a sentence and its perfect form.
+inline constexpr FormPair kPerfectAuxiliaries[] = {
+    {"is", "has"}, {"are", "have"}, {"am", "have"}, {"was", "had"}, {"were", "had"},
+};
+
+/// A capitalised Finnish surname that is also a Finnish past-tense verb form ("laski", counted).
+inline constexpr std::string_view kVerbLikeSurname = "Laski";
+
+// Word lists of the plural and third-person form, each item between blanks.
+inline constexpr std::string_view kAuxiliariesWithMay =
+    " have has had be was been is are am can can't could couldn't would wouldn't should shouldn't "
+    "will won't must may might ";
+inline constexpr std::string_view kAuxiliariesAndModals =
+    " have has had be was been is are am can can't could couldn't would wouldn't should shouldn't "
+    "will won't must ";
+inline constexpr std::string_view kPhraseAuxiliaries =
+    " might can must could would should can't will won't shouldn't wouldn't has have be was been is are ";
+inline constexpr std::string_view kModals = " could would should will can shall must may ";
+inline constexpr std::string_view kSubjectPronouns = " I you we they he she it ";
+inline constexpr std::string_view kPluralSubjectPronouns = " i you we they ";
+inline constexpr std::string_view kQuestionWords = " how what where when which ";
+inline constexpr std::string_view kFinnishInfinitiveEndings = " maan m\xE4\xE4n ";
+
+/// Words that stay as they are because they are uncountable or already plural.
+inline constexpr std::string_view kUnchangedPlurals =
+    " years sources laws trees brains degrees events statistics values series min ways women "
+    "questions dead children premises politics ";
+/// Endings of phrases that stay as they are.
+inline constexpr std::string_view kUnchangedPluralEndings[] = {
+    " streets",    " places", "july",      "equipment", "points",  " prices", " series",
+    " conditions", " years",  " expenses", " one",      "decades", " money",  "countries",
+    "incidents",   "metres",  "persons",   "police",    " fish",
+};
+
+} // namespace ombrix::word_forms

@@ -1,0 +1,172 @@
+// The past form and participle of the last written English verb: entry, set-up and first rules.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms_data.h"
+#include "rules/fi_en/word_forms_rules.h"
+
+namespace ombrix {
+
+using namespace word_forms;
+
+namespace {
+
+Flow Past_Form_First_Rules(Engine& e) {
+    std::string& w = T(e, 0);
+
+    // be able -> was able / were able, whatever the tense
+    if (StartsWith(w, "be ")) {
+        w = ReplaceWords(w, "be ", e.SubjectPlural == 0 ? "was " : "were ");
+        return Flow::Ends;
+    }
+
+    // force-feed -> force-fed
+    if (w == "force-feed") {
+        w = "force-fed";
+        return Flow::Ends;
+    }
+
+    // The participle of break
+    if (w == "break" && e.Tense > 1) {
+        w = "broken";
+        return Flow::Ends;
+    }
+
+    // is -> has before a perfect participle
+    if (e.TargetIndex > 2 && e.Tense == 2 && e.PendingWord.empty() && e.GenitiveMarks[e.TargetIndex] == 0 &&
+        T(e, -2) == "is")
+        T(e, -2) = "has";
+
+    // A first name before the verb-like surname
+    if (Following_Source(e, 2) == kVerbLikeSurname) {
+        e.WordClass = 1;
+        e.Tense = 0;
+        return Flow::Ends;
+    }
+    // The verb-like surname itself is a name
+    if (e.CurrentSourceWord == kVerbLikeSurname) {
+        w = std::string(kVerbLikeSurname);
+        e.WordClass = 1;
+        e.Tense = 0;
+        return Flow::Ends;
+    }
+
+    // A capitalised phrase is a name of several words (New York)
+    if (StartsUpper(w) && Contains(w, " ")) {
+        e.WordClass = 2;
+        return Flow::Ends;
+    }
+
+    // The sentence's first auxiliary turns perfect (is -> has), unless the source is an inessive
+    const int p = FindClassCode(e.ClassCodes, "95");
+    if (p > 0 && e.Tense == 2 && !InList(" ssa ss\xE4 ", Right(S(e, 0), 3))) {
+        std::string& auxiliary = e.TargetWords[p];
+        for (const auto& [from, to] : kPerfectAuxiliaries) {
+            if (auxiliary == from) {
+                auxiliary = std::string(to);
+                MidSet(e.ClassCodes, p, 2, "88");
+                break;
+            }
+        }
+    }
+
+    // A class without a name has no past form
+    if (e.WordClass == 4) return Flow::Ends;
+
+    // Tags: passive participle or simple past
+    if (e.Tense == 3) attempt([&] { SetTag(e, e.TargetIndex, "pp"); });
+    if (e.Tense == 1) attempt([&] { SetTag(e, e.TargetIndex, "pt"); });
+
+    // control -> controlled
+    if (w == "control") {
+        w = "controlled";
+        return Flow::Ends;
+    }
+
+    // A negated name-like verb takes "has not"
+    if (LastCode(e) == "78" && e.WordClass == 2) T(e, -2) = "has not";
+
+    // After "would" or "let's" the verb keeps its plain form
+    if (e.PendingWord == "would" || e.PendingWord == "let's") return Flow::Ends;
+
+    // become + complement keeps its form in the perfect
+    if (e.Tense == 2 && StartsWith(w, "become ")) return Flow::Ends;
+
+    // A closing bracket moves to the separator after the word
+    if (EndsWith(w, ")")) {
+        w = Replace(w, ")", "");
+        attempt([&] { S(e, 1) = ") "; });
+    }
+
+    // Capitals, numbers and empty slots stay
+    if (w == UCase(w)) return Flow::Ends;
+    if (InSet("0123456789", Right(w, 1))) return Flow::Ends;
+
+    // A Finnish passive past participle after "it has"
+    if (e.TargetIndex > 2 && InList(" tty ttu ", Right(S(e, 0), 3))) {
+        if (LCase(T(e, -2)) == "it has" && !Contains(w, " ")) T(e, -2) = "it has been";
+    }
+
+    // when ... had
+    if (StartsWith(e.PendingWord, "when ")) e.PendingWord += " had";
+
+    // is open -> open, are ready -> ready
+    if (LCase(Left(w, 3)) == "is ") {
+        w = Mid(w, 4);
+        return Flow::Ends;
+    }
+    if (LCase(Left(w, 4)) == "are ") {
+        w = Mid(w, 5);
+        return Flow::Ends;
+    }
+
+    // kidnap -> kidnapped
+    if (w == "kidnap") {
+        w = "kidnapped";
+        return Flow::Ends;
+    }
+
+    // over drive -> drive over, whose past the later rules make
+    if (w == "over drive") w = "drive over";
+
+    // football is no verb
+    if (w == "football") return Flow::Ends;
+
+    // fit in -> fitted in
+    if (StartsWith(w, "fit ")) {
+        w = ReplaceWords(w, "fit ", "fitted ");
+        return Flow::Ends;
+    }
+
+    // freeze -> frozen, in every tense (deep-freeze -> deep-frozen)
+    if (EndsWith(w, "freeze")) {
+        w = Replace(w, "freeze", "frozen");
+        return Flow::Ends;
+    }
+    return Flow::GoesOn;
+}
+
+} // namespace
+
+void Make_Past_Form(Engine& e) {
+    // Once per source position
+    if (e.SourceIndex == e.PastFormIndex) return;
+    e.PastFormIndex = e.SourceIndex;
+    e.PastFormTense = e.Tense;
+
+    // A verb after a possessive pending word
+    if (e.PendingWord == e.Possessive) e.WordClass = 3;
+    // An adjective or participle stands as a participle
+    if (e.WordClass == 5) {
+        e.WordClass = 3;
+        e.Tense = 2;
+    }
+    T(e, 0) = Trim(T(e, 0));
+
+    if (Past_Form_First_Rules(e) == Flow::Ends) return;
+    if (Past_Form_Auxiliary_Rules(e) == Flow::Ends) return;
+    if (Past_Form_Person_Rules(e) == Flow::Ends) return;
+    Past_Form_Regular_Rules(e);
+}
+
+} // namespace ombrix

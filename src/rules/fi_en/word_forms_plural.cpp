@@ -1,0 +1,242 @@
+// Plural and third-person form of the last written English word: entry and first exceptions.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms_rules.h"
+
+#include <string>
+
+namespace ombrix {
+
+using namespace word_forms;
+
+namespace {
+
+constexpr std::string_view kLongVowelEndings = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ";
+
+/// The source word is the partitive-like form of its headword (headword + a / ä).
+bool Headword_Plus_A(const Engine& e, const std::string& source) {
+    return source == e.CurrentEntryKey + "a" || source == e.CurrentEntryKey + "\xE4";
+}
+
+/// Empties the first negation word of the sentence; answers its slot (0 when there is none).
+int Take_Negation_Word(Engine& e) {
+    const int p = FindClassCode(e.ClassCodes, "78");
+    if (p > 0) e.TargetWords[p].clear();
+    return p;
+}
+
+Flow Plural_Form_Entry(Engine& e) {
+    std::string& w = T(e, 0);
+    w = Trim(w);
+
+    // A Finnish genitive singular of a noun stays singular
+    if (e.WordClass < 3 && e.CurrentSourceWord == e.CurrentEntryKey + "n") return Flow::Ends;
+    // A verb takes the third person only for a Finnish third person singular (long final vowel)
+    if (e.WordClass == 3 && !InList(kLongVowelEndings, Right(e.CurrentSourceWord, 2))) return Flow::Ends;
+    e.SavedPluralFlag = 1;
+    // No English forms for a Finnish target
+    if (UCase(Right(e.ModeString, 1)) == "S") return Flow::Ends;
+    // Proper nouns and the class without a name
+    if (e.LookupClass == 2 || e.LookupClass == 4) return Flow::Ends;
+    // Names and numbers inside a sentence
+    if (e.TargetIndex > 2 && StartsUpper(S(e, 0))) return Flow::Ends;
+    // The article goes before a plural
+    if (StartsWith(w, "the ")) w = ReplaceWords(w, "the ", "");
+    // Relative pronouns, ages and unfinished coordinations
+    if (EndsWith(w, "which") || EndsWith(w, "-old") || EndsWith(w, " and") || EndsWith(w, " or"))
+        return Flow::Ends;
+    return Flow::GoesOn;
+}
+
+/// The verb as a continuous form after its noun subject (is running, are not running).
+void Make_Continuous_Form(Engine& e) {
+    e.IngFlag = 1;
+    Make_Ing_Form(e);
+    std::string auxiliary = "is ";
+    if (e.SubjectPlural > 0) auxiliary = "are ";
+    if (e.Possessive == "their") auxiliary = "are ";
+    const int p = FindClassCode(e.ClassCodes, "78");
+    if (p > 0) {
+        auxiliary += "not ";
+        e.TargetWords[p].clear();
+    }
+    T(e, 0) = auxiliary + T(e, 0);
+}
+
+Flow Plural_Form_First_Rules(Engine& e) {
+    std::string& w = T(e, 0);
+    const int i = e.TargetIndex;
+    auto ends = [&](std::string form) {
+        w = std::move(form);
+        return Flow::Ends;
+    };
+
+    // Fixed plurals
+    if (w == "ally") return ends("allies");
+    if (EndsWith(w, "ally")) return ends(Replace(w, "ally", "allies"));
+    if (w == "person") return ends("persons");
+    if (w == "right") return ends("rights");
+    // lapsi is the singular child
+    if (w == "child" && S(e, 0) == "lapsi") return Flow::Ends;
+    if (w == "child") return ends("children");
+    // A verbal noun in -minen stays singular
+    if (e.WordClass < 3 && EndsWith(e.CurrentEntryKey, "minen")) return Flow::Ends;
+    // A capitalised source word inside a sentence is a name
+    if (e.SourceIndex > 2 && !Contains(w, " ") && StartsUpper(S(e, 0))) return Flow::Ends;
+
+    // A partitive-like source form is plural only after a number or a quantity word
+    int flag = Headword_Plus_A(e, S(e, 0)) ? 1 : 0;
+    if (i > 2 && InSet("0123456789", Left(T(e, -2), 1))) attempt([&] { SetTag(e, i - 2, "Nu"); });
+    if (i > 2 && flag == 1 && Tag(e, i - 2) != "Nu" && !InList(" some many much any few ", LCase(T(e, -2))))
+        return Flow::Ends;
+
+    if (w == "day" && e.CurrentSourceWord == "p\xE4iv\xE4t") return ends("days");
+    if (e.WordClass < 3 && w == "troop") return ends("troops");
+    // vote as a name is still a noun
+    if (e.WordClass == 2 && w == "vote") e.WordClass = 1;
+    if (e.WordClass == 2) return Flow::Ends;
+    if (e.WordClass < 3 && EndsWith(w, "people")) return Flow::Ends;
+    // A phrase at the start of the sentence is lower-cased
+    if (i == 1 && Contains(w, " ")) w = LCase(w);
+    // A verb right after a verb is an infinitive
+    if (LastCode(e) == "03" && e.WordClass == 3 && T(e, -1) == " ") return ends("to " + w);
+
+    // A noun once per source position
+    if (e.WordClass != 3 && e.PluralisedWordIndex == e.SourceIndex) return Flow::Ends;
+    if (e.WordClass != 3) e.PluralisedWordIndex = e.SourceIndex;
+
+    // A verb first in the sentence, or a Finnish third person plural, keeps its form
+    if (e.WordClass == 3 && i == 1) return Flow::Ends;
+    if (e.WordClass == 3 && (EndsWith(S(e, 0), "vat") || EndsWith(S(e, 0), "v\xE4t"))) return Flow::Ends;
+    // Already plural
+    if (EndsWith(w, "ies")) return Flow::Ends;
+    // The plural goes on the noun, not on the particle
+    if (EndsWith(w, " on")) w = ReplaceWords(w, " on", "");
+    DoEvents(e);
+
+    if (EndsWith(LCase(w), "country")) return ends(Replace(LCase(w), "country", "countries"));
+    if (EndsWith(w, " person")) return ends(w + "s");
+    if (EndsWith(w, "golf")) return ends(w + "s");
+    if (EndsWith(w, " out")) return Flow::Ends;
+    if (w == "hair") return Flow::Ends;
+    // A verb after a modal keeps its base form
+    if (i > 2 && e.WordClass == 3 && InList(" can could would should must ", T(e, -2))) return Flow::Ends;
+    if (i > 2 && T(e, -2) == "to can") return Flow::Ends;
+    // A one-word verb whose source has no long final vowel
+    if (i > 2 && e.GenitiveMarks[i - 2] == 0 && e.WordClass == 3 && !Contains(w, " ") &&
+        !InList(" aa ee ii oo uu yy \xF6\xF6 ", Right(e.CurrentSourceWord, 2)) &&
+        !InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", Right(S(e, 0), 2)))
+        return Flow::Ends;
+
+    // After a number the partitive-like form is plural
+    if (i > 2) flag = (Tag(e, i - 2) == "Nu" || Val(T(e, -2)) > 0) ? 1 : 0;
+    // An adjective before a partitive-like noun: no plural asked for
+    if (flag == 0 && LastCode(e) == "05" && e.WordClass < 3 &&
+        holds([&] { return (Tag(e, i - 2) != "Nu") & Headword_Plus_A(e, S(e, 0)); })) {
+        e.PluralFlag = 0;
+        return Flow::Ends;
+    }
+
+    if (w == "impact on") return Flow::Ends;
+    if (w == "it expert") return ends("it experts");
+    if (w == "child") return ends("children");
+    if (EndsWith(w, " not")) return Flow::Ends;
+    if (i > 2 && e.WordClass == 3 && EndsWith(T(e, -2), "longer")) return Flow::Ends;
+
+    // A negated verb in its base form: does not / do not, and the negation word is taken in
+    if (e.WordClass == 3 && e.CurrentEntryKey == S(e, 0) && FindClassCode(e.ClassCodes, "78") > 0) {
+        const int p = Take_Negation_Word(e);
+        MidSet(e.ClassCodes, p, 2, "88");
+        return ends((e.SubjectPlural > 0 ? "do not " : "does not ") + w);
+    }
+
+    // A hyphenated name
+    if (Contains(S(e, 0), "-") && StartsUpper(w)) return ends(w + "s");
+    if (LCase(w) == "oligarch") return ends("oligarchs");
+    if (i > 2 && LCase(Right(T(e, -2), 8)) == "year old") return Flow::Ends;
+    if (StartsWith(w, "Nato ")) attempt([&] { MidSet(w, 6, 1, LCase(Mid(w, 6, 1))); });
+    DoEvents(e);
+
+    // A verb after a plural noun in a prepositional phrase is an infinitive
+    if (LastCode(e) == "01" && e.WordClass == 3 && S(e, 0) == e.CurrentEntryKey && e.SubjectPlural > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "pr") & (T(e, -1) == " "); })) {
+        attempt([&] { MidSet(e.ClassCodes, i - 2, 2, "08"); });
+        return ends("to " + w);
+    }
+
+    if (EndsWith(w, " has") || EndsWith(w, " have")) return Flow::Ends;
+    if (EndsWith(w, "dollars")) return Flow::Ends;
+    // A phrase whose second word is a name or a number
+    if (Contains(w, " ") && e.SourceIndex > 2 && StartsUpper(Mid(w, InStr(w, " ") + 1, 1))) return Flow::Ends;
+    if (e.WordClass < 3 && EndsWith(w, " life")) return ends(ReplaceWords(w, " life", " lives"));
+    if (InList(" congress ", w)) return Flow::Ends;
+    if (w == "parent") return ends("parents");
+
+    // A closing bracket moves to the separator after the word
+    if (EndsWith(w, ")")) {
+        w = Replace(w, ")", "");
+        attempt([&] { S(e, 1) = ") "; });
+    }
+    if (e.LookupClass == 5) return Flow::Ends;
+    if (EndsWith(w, " of")) return Flow::Ends;
+    DoEvents(e);
+
+    if (EndsWith(LCase(w), " states")) return Flow::Ends;
+    if (S(e, 0) == "ota" || S(e, 0) == "koronakriisi\xE4" || S(e, 0) == "takaisin") return Flow::Ends;
+    if (EndsWith(w, "children") || EndsWith(w, "young") || w == "premises" || w == "results")
+        return Flow::Ends;
+    // The same noun repeated after a word that is no number
+    if (i > 2 && e.WordClass != 3 && e.CurrentEntryKey == e.PreviousEntryKey && Val(T(e, -2)) == 0 &&
+        Tag(e, i - 2) == "  " && !InList(e.NumberWords, LCase(T(e, -2))))
+        return Flow::Ends;
+    // A verb after a singular noun subject
+    if (e.WordClass == 3 && e.PreviousWordClass < 3 && e.SubjectPlural == 0) e.AgreementPlural = 0;
+    if (i > 2 && InList(" 1 one ", LCase(T(e, -2))) && e.PendingWord != "from") return Flow::Ends;
+    if (e.WordClass == 5) return Flow::Ends;
+    if (e.WordClass == 3 && !e.PendingWord.empty()) return Flow::Ends;
+
+    // Once per target slot, unless it holds a coordination
+    if (i == e.WordStartTargetIndex && !Contains(w, " and ") && !Contains(w, " or ")) return Flow::Ends;
+    e.WordStartTargetIndex = i;
+
+    if (e.WordClass == 3 && (EndsWith(S(e, 0), "takaa") || EndsWith(S(e, 0), "t\xE4k\xE4\xE4")))
+        return Flow::Ends;
+    if (i == 1) S(e, 0) = LCase(S(e, 0));
+    if (i > 2 && Contains(T(e, -2), "-year")) return Flow::Ends;
+    if (InList(" can will must could would should might ", w)) return Flow::Ends;
+    // A number word before an adjective
+    if (LastCode(e) == "05" &&
+        holds([&] { return (Tag(e, i - 2) == "  ") & InList(e.NumberWords, T(e, -2)); }))
+        attempt([&] { SetTag(e, i - 2, "Nu"); });
+    if (i > 2 && e.WordClass == 3 && LCase(T(e, -2)) == "children") return Flow::Ends;
+    if (e.WordClass == 3 && e.PendingWord == "would") return Flow::Ends;
+    // A verb after a possessive phrase
+    if (i > 2 && !InList(" aa ee ii oo uu \xE4\xE4 ", Right(S(e, 0), 2)) && T(e, -1) == " " &&
+        !e.PreviousPendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        e.PreviousWordClass < 3 && InList(" my your our their his her its ", e.PreviousPendingWord))
+        return Flow::Ends;
+    if (EndsWith(w, " person")) return ends(w + "s");
+    if (w == "child") return ends("children");
+    if (w == "nato country") return ends("nato countries");
+    if (w == "belief" && S(e, 0) == "uskoo") return ends("believes");
+
+    // A verb after its noun subject, with no long final vowel in the source: continuous form
+    if (LastCode(e) == "01" && e.WordClass == 3 && !InList(kLongVowelEndings, Right(S(e, 0), 2)) &&
+        holds([&] { return (T(e, -1) == " ") & (e.GenitiveMarks[i - 2] == 0); })) {
+        Make_Continuous_Form(e);
+        return Flow::Ends;
+    }
+    return Flow::GoesOn;
+}
+
+} // namespace
+
+void Make_Plural_Form(Engine& e) {
+    if (Plural_Form_Entry(e) == Flow::Ends) return;
+    if (Plural_Form_First_Rules(e) == Flow::Ends) return;
+    if (Plural_Form_Exception_Rules(e) == Flow::Ends) return;
+    Plural_Form_General_Rules(e);
+}
+
+} // namespace ombrix
