@@ -12,7 +12,6 @@ namespace ombrix {
 struct WordFormState {
     /// Class number the look-up gave the current word (2 proper noun, 3 verb, 4, 5 adjective ...);
     /// written by the look-up of the dictionary and language data.
-    int LookupClass = 0;
     /// Words after the first word of a phrase held aside while the first word takes its ending;
     /// shared with the Finnish word-form generation, whose users set it before each use.
     std::string SplitTail;
