@@ -6,8 +6,6 @@
 
 namespace ombrix {
 
-void Polish_Translated_Sentence(Engine& e) {
-    e.TranslatedSentence = Trim(e.TranslatedSentence);
-}
+void Polish_Translated_Sentence(Engine& e) { e.TranslatedSentence = Trim(e.TranslatedSentence); }
 
 } // namespace ombrix

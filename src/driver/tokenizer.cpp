@@ -16,10 +16,8 @@ void Tokenize_Sentence(Engine& e, const std::string& Sentence) {
         word.clear();
     };
     for (char c : Sentence) {
-        if (c == ' ')
-            flush();
-        else
-            word += c;
+        if (c == ' ') flush();
+        else word += c;
     }
     flush();
 }
