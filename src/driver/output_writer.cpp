@@ -11,9 +11,7 @@ bool IsLowerAscii(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-/// Replaces the first occurrence of `find` in `s`; an empty `find` stands nowhere.
 void ReplaceFirst(std::string& s, const std::string& find, const std::string& replacement) {
-    if (find.empty()) return;
     const size_t pos = s.find(find);
     if (pos != std::string::npos) s.replace(pos, find.size(), replacement);
 }
@@ -35,6 +33,8 @@ void PlaceSentence(Engine& e, std::string& o, int i) {
     source = Replace(source, std::string(1, kSoftHyphen), "-");
     e.TranslatedSentences.set(i, translation);
     e.SourceSentences.set(i, source);
+    // An empty source sentence (the rest after the last mark) stands nowhere in the output.
+    if (source.empty()) return;
 
     std::string suffix;
     if (InStr(o, source + " ") > 0) suffix = " ";

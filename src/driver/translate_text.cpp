@@ -7,6 +7,9 @@
 #include "driver/slot_access.h"
 #include "driver/tokenizer.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace ombrix {
 
 namespace {
@@ -49,6 +52,8 @@ std::string ColonBeforeDigits(std::string w) {
 void ReadUserWordPairs(Engine& e) {
     e.UserDbFile = UCase(Mid(e.ModeString, 8, 1)) == "E" ? "English.oma" : "Finnish.oma";
     const auto path = e.rt.UserFolder() / e.UserDbFile;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
     std::string text;
     if (!ReadWholeFile(path, text)) return;
     e.TextParts.set(2, text);
