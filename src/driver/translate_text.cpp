@@ -27,11 +27,27 @@ constexpr Rewrite kFinnishTargetRepairs[] = {
     {" were ", " olivat "},   {" being ", " olla "},    {" jotkutin ", " jonkun "},
 };
 
-std::string WorkingText(const Engine& e) {
-    return e.TextParts.get(1);
+/// The working text, taken by reference: it holds the whole text for the whole run, and the
+/// sentence steps only look at and take characters off its front.
+std::string& WorkingText(Engine& e) {
+    return e.TextParts[1];
 }
 void SetWorkingText(Engine& e, std::string w) {
     e.TextParts.set(1, std::move(w));
+}
+/// Removes the first `n` characters of the working text.
+void DropFront(Engine& e, size_t n) {
+    std::string& w = WorkingText(e);
+    w.erase(0, std::min(n, w.size()));
+}
+void TrimWorkingText(Engine& e) {
+    std::string& w = WorkingText(e);
+    const size_t last = w.find_last_not_of(' ');
+    w.erase(last == std::string::npos ? 0 : last + 1);
+    w.erase(0, std::min(w.find_first_not_of(' '), w.size()));
+}
+bool BlankWorkingText(Engine& e) {
+    return WorkingText(e).find_first_not_of(' ') == std::string::npos;
 }
 
 /// A full stop before a digit is a clock time or a decimal ("12.30" reads "12:30").
@@ -71,7 +87,7 @@ void ExtendPostpositions(Engine& e) {
 /// Token slots above `SourceLast` hold nothing of an earlier sentence.
 void ClearSlotsAfterSentence(Engine& e) {
     for (int k = std::max(e.SourceLast + 1, e.SourceWords.lo()); k <= e.SourceWords.hi(); ++k)
-        if (!e.SourceWords.get(k).empty()) e.SourceWords.set(k, "");
+        if (!e.SourceWords[k].empty()) e.SourceWords[k].clear();
 }
 
 std::string Last(const Engine& e) {
@@ -118,12 +134,12 @@ void FinishSentence(Engine& e) {
     std::string& s = e.TranslatedSentence;
     if (StartsWith(s, "\n")) {
         s.erase(0, 1);
-        SetWorkingText(e, WorkingText(e) + "\r");
+        WorkingText(e) += "\r";
     }
     s = Trim(s);
     if (LCase(Left(s, 8)) == "the the ") s.erase(0, 4);
     if (StartsWith(WorkingText(e), "\"")) {
-        SetWorkingText(e, Mid(WorkingText(e), 2));
+        DropFront(e, 1);
         s += "\"";
     }
     if (EndsWith(s, " of")) s.resize(s.size() - 3);
@@ -135,12 +151,13 @@ void FinishSentence(Engine& e) {
     // Blanks and line breaks at the front of the working text follow this sentence's translation.
     if (StartsWith(WorkingText(e), " ")) {
         s += " ";
-        SetWorkingText(e, Mid(WorkingText(e), 2));
+        DropFront(e, 1);
     }
-    SetWorkingText(e, Trim(WorkingText(e)));
+    TrimWorkingText(e);
     if (StartsWith(WorkingText(e), "\r\n")) {
         s = RTrim(s) + "\r\n";
-        SetWorkingText(e, Trim(Mid(WorkingText(e), 3)));
+        DropFront(e, 2);
+        TrimWorkingText(e);
     }
     s = Replace(s, "nenn ", "nen ");
     e.TranslatedSentences.set(e.CurrentSentence, s);
@@ -189,9 +206,7 @@ void Translate_Text(Engine& e) {
         e.SavedPluralFlag = 0;
         if (Translate_Sentence_Words(e) == WordLoopExit::EndRun) return;
         FinishSentence(e);
-        if (Trim(WorkingText(e)).empty() || e.InterruptFlag > 0 ||
-            e.CurrentSentence + 1 >= e.LastSentenceIndex)
-            break;
+        if (BlankWorkingText(e) || e.InterruptFlag > 0 || e.CurrentSentence + 1 >= e.LastSentenceIndex) break;
     }
 
     // End of the run.
