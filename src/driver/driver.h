@@ -17,6 +17,9 @@ void Write_Translation_To_Box(Engine& e);
 void Split_Into_Sentences(Engine& e);
 /// Joins target slots 1 to `TargetIndex` into `TranslatedSentence`.
 void Join_Target_Words(Engine& e);
+/// After the word loop: joins and repairs the sentence, moves a leading quote, blank or line
+/// break of the working text onto it, and stores it in `TranslatedSentences`.
+void Finish_Translated_Sentence(Engine& e);
 
 /// How the word loop ended.
 enum class WordLoopExit {

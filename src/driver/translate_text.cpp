@@ -124,8 +124,9 @@ bool PrepareSentenceEnds(Engine& e) {
     return true;
 }
 
-/// Steps A1 to A12: the joined, repaired translation of the sentence, stored at its index.
-void FinishSentence(Engine& e) {
+} // namespace
+
+void Finish_Translated_Sentence(Engine& e) {
     if (Tgt(e, 1) == "," && Tgt(e, 2) == " ") SetTgt(e, 1, "-");
     DoEvents(e);
     Join_Target_Words(e);
@@ -162,8 +163,6 @@ void FinishSentence(Engine& e) {
     s = Replace(s, "nenn ", "nen ");
     e.TranslatedSentences.set(e.CurrentSentence, s);
 }
-
-} // namespace
 
 void Translate_Text(Engine& e) {
     clear_fault();
@@ -205,7 +204,7 @@ void Translate_Text(Engine& e) {
         e.DashSeparatorIndex = 0;
         e.SavedPluralFlag = 0;
         if (Translate_Sentence_Words(e) == WordLoopExit::EndRun) return;
-        FinishSentence(e);
+        Finish_Translated_Sentence(e);
         if (BlankWorkingText(e) || e.InterruptFlag > 0 || e.CurrentSentence + 1 >= e.LastSentenceIndex) break;
     }
 
