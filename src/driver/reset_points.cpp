@@ -6,8 +6,13 @@ namespace ombrix {
 
 namespace {
 
-/// `LookupSpacePos` and `VerbSenseLock` belong to the look-up, which declares them; the word
-/// start resets them wherever the engine has them.
+/// Per-word values that the tokenizer (`SekaTokenIndex`, `EikaTokenIndex`) and the look-up
+/// (`LookupSpacePos`, `VerbSenseLock`) declare in their own state; the word start resets them
+/// wherever the engine has them.
+template <class E> void ResetTokenizerMarks(E& e) {
+    if constexpr (requires { e.SekaTokenIndex = 0; }) e.SekaTokenIndex = 0;
+    if constexpr (requires { e.EikaTokenIndex = 0; }) e.EikaTokenIndex = 0;
+}
 template <class E> void ResetLookUpWordValues(E& e) {
     if constexpr (requires { e.LookupSpacePos = 0; }) e.LookupSpacePos = 0;
     if constexpr (requires { e.VerbSenseLock = 0; }) e.VerbSenseLock = 0;
@@ -84,8 +89,7 @@ void Reset_Word_State(Engine& e) {
     e.Tense = 0;
     e.WordClass = 0;
     e.PluralFlag = 0;
-    e.SekaTokenIndex = 0;
-    e.EikaTokenIndex = 0;
+    ResetTokenizerMarks(e);
     e.CurrentEntry.clear();
     e.PendingWord.clear();
     // The slot the word's translation will take starts without a genitive mark.

@@ -12,10 +12,6 @@ namespace ombrix {
 struct DriverState {
     /// True while a compound's parts are being analysed again.
     bool CompoundReanalysis = false;
-    /// Token index of a "seka" token the tokenizer marked in this word (0: none).
-    int SekaTokenIndex = 0;
-    /// Token index of an "eika" token the tokenizer marked in this word (0: none).
-    int EikaTokenIndex = 0;
     /// 1 once the compound analysis has begun for the current word.
     int CompoundAnalysisStarted = 0;
     /// 1 once the run start has added its three words to `FinnishPostpositions`: the list is

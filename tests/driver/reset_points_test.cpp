@@ -113,7 +113,6 @@ TEST(DriverResets, WordStartResetsThePerWordValues) {
     e.WordFound = 2;
     e.CompoundReanalysis = true;
     e.IngFlag = e.Tense = e.WordClass = e.PluralFlag = 1;
-    e.SekaTokenIndex = e.EikaTokenIndex = 5;
     e.CurrentEntry = e.PendingWord = e.CurrentEntryKey = "x";
     e.GenitiveMarks.set(4, 1);
     e.GenitiveMarks.set(5, 1);
@@ -125,7 +124,6 @@ TEST(DriverResets, WordStartResetsThePerWordValues) {
     EXPECT_EQ(e.WordFound, 0);
     EXPECT_FALSE(e.CompoundReanalysis);
     EXPECT_EQ(e.IngFlag + e.Tense + e.WordClass + e.PluralFlag, 0);
-    EXPECT_EQ(e.SekaTokenIndex + e.EikaTokenIndex, 0);
     EXPECT_EQ(e.CurrentEntry + e.PendingWord + e.CurrentEntryKey, "");
     EXPECT_EQ(e.GenitiveMarks.get(5), 0) << "the slot the translation will take";
     EXPECT_EQ(e.GenitiveMarks.get(4), 1) << "the previous slot keeps its mark";
