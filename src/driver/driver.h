@@ -5,9 +5,47 @@ namespace ombrix {
 
 struct Engine;
 
-/// Translates `SourceText` (or, in single-word mode, looks up the one word).
+/// Translates `SourceText` sentence by sentence into `TranslatedSentences` (or, in single-word
+/// mode, looks up the one word and returns after it).
 void Translate_Text(Engine& e);
-/// Writes the translated text into the target box.
+/// Builds the output text from the template and the translated sentences and writes it into the
+/// empty main text box.
 void Write_Translation_To_Box(Engine& e);
+
+/// Marks the sentence ends of the working text (`TextParts` 1), keeps the output template
+/// (`TextParts` 4) and splits the text into `SourceSentences` and `TranslatedSentences`.
+void Split_Into_Sentences(Engine& e);
+/// Joins target slots 1 to `TargetIndex` into `TranslatedSentence`.
+void Join_Target_Words(Engine& e);
+/// After the word loop: joins and repairs the sentence, moves a leading quote, blank or line
+/// break of the working text onto it, and stores it in `TranslatedSentences`.
+void Finish_Translated_Sentence(Engine& e);
+
+/// How the word loop ended.
+enum class WordLoopExit {
+    SentenceDone, ///< every word of the sentence has been through the loop
+    EndRun,       ///< single-word or double-click mode: the whole run ends here
+};
+/// Runs every word of the tokenised sentence (source slots 1 to `SourceLast`) into the target slots.
+WordLoopExit Translate_Sentence_Words(Engine& e);
+/// Passes addresses, brackets, control codes and blank tokens through and rewrites a few source
+/// patterns in place before the current word is translated.
+void Handle_Special_Tokens(Engine& e);
+/// Gives the current word some translation after the word translation stage.
+void Apply_Word_Fallbacks(Engine& e);
+/// Copies a word that nothing translated and offers it once on the unknown-word list.
+void List_Unknown_Word(Engine& e);
+/// After the English-to-Finnish chain: appends the word's class code and tags its form, unless
+/// the chain has moved `TargetIndex`, changed the length of `ClassCodes` or holds a word back.
+void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLengthBefore);
+
+/// Run start: re-creates the run's containers and sets the run values.
+void Reset_Run_State(Engine& e);
+/// The run values set after the word lists are initialised and the text is split.
+void Reset_Run_Values_After_Split(Engine& e);
+/// Sentence start, before the tokenizer runs.
+void Reset_Sentence_State(Engine& e);
+/// Word start, at the top of every pass of the word loop.
+void Reset_Word_State(Engine& e);
 
 } // namespace ombrix

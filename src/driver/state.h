@@ -1,4 +1,4 @@
-// State of this subsystem that the rest of the program reads through the Engine.
+// State of the translation driver that the rest of the program reads through the Engine.
 #pragma once
 
 #include "core/slots.h"
@@ -7,6 +7,16 @@
 
 namespace ombrix {
 
-struct DriverState {};
+/// Per-word values that the word loop resets for every word and that the look-up, the tokenizer
+/// and the analysers set or test; and the driver's own once-per-program marks.
+struct DriverState {
+    /// True while a compound's parts are being analysed again.
+    bool CompoundReanalysis = false;
+    /// 1 once the compound analysis has begun for the current word.
+    int CompoundAnalysisStarted = 0;
+    /// 1 once the run start has added its three words to `FinnishPostpositions`: the list is
+    /// extended once per program run, not once per translation.
+    int PostpositionsExtended = 0;
+};
 
 } // namespace ombrix

@@ -5,6 +5,7 @@
 
 namespace ombrix {
 
+// The driver appends the word's class code after the chain when the chain leaves it alone.
 void Apply_EnFi_Rules_1(Engine&) {}
 
 } // namespace ombrix

@@ -2,9 +2,12 @@
 #include "rules/en_fi/source_pass.h"
 
 #include "core/engine.h"
+#include "core/text.h"
 
 namespace ombrix {
 
-void Apply_English_Source_Rules(Engine&) {}
+void Apply_English_Source_Rules(Engine& e) {
+    e.LookupKey = LCase(e.SourceWords.get(e.SourceIndex));
+}
 
 } // namespace ombrix

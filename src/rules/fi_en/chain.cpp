@@ -3,8 +3,15 @@
 
 #include "core/engine.h"
 
+#include <string>
+
 namespace ombrix {
 
-void Apply_FiEn_Rules_1(Engine&) {}
+void Apply_FiEn_Rules_1(Engine& e) {
+    // The chain records the code of a word that no rule completed: its class in two digits.
+    std::string code = std::to_string(e.WordClass);
+    if (code.size() == 1) code = "0" + code;
+    e.ClassCodes += code;
+}
 
 } // namespace ombrix

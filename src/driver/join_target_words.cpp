@@ -1,0 +1,124 @@
+// Target word joining: the target slots of one sentence into the translated sentence.
+#include "core/engine.h"
+#include "core/text.h"
+#include "driver/driver.h"
+#include "driver/slot_access.h"
+
+namespace ombrix {
+
+namespace {
+
+using driver::SetTgt;
+using driver::Tgt;
+
+struct Rewrite {
+    const char* find;
+    const char* replacement;
+};
+
+// Word sequences that the word-by-word rules leave doubled or without their infinitive marker.
+constexpr Rewrite kSequenceRepairs[] = {
+    {" the the ", " the "},
+    {" the a ", " the "},
+    {" a the ", " the "},
+    {"  ", " "},
+    {" has be ", " has to be "},
+    {" have be ", " have to be "},
+    {" had be ", " had to be "},
+    {" is be ", " is to be "},
+    {" on to ", " on "},
+    {" could will ", " could be "},
+    {" would will ", " would be "},
+    {" should will ", " should be "},
+    {" be will ", " be "},
+    {" , ,", ","},
+    {", ,", ","},
+};
+
+// The present form of "olla" that agrees with a personal pronoun.
+struct PronounVerb {
+    const char* pronoun;
+    const char* verb;
+};
+constexpr PronounVerb kOllaForms[] = {
+    {"min\xE4", "olen"}, {"sin\xE4", "olet"}, {"me", "olemme"},
+    {"he", "ovat"},      {"h\xE4n", "on"},    {"se", "on"},
+};
+
+/// Finnish forms that the English-to-Finnish word rules leave unfinished or untranslated.
+void RepairEnglishToFinnishSlot(Engine& e, int k) {
+    std::string w = Tgt(e, k);
+    auto lower = [&] { return LCase(w); };
+    if (InList(" has have is ", lower())) w = "on";
+    if (InList(" the of to in at ", lower())) w = "";
+    if (lower() == "n\xE4m\xE4t") w = "n\xE4it\xE4";
+    if (lower() == "n\xE4"
+                   "ee")
+        w = "n\xE4kee";
+    if (lower() == "teee") w = "tekee";
+    if (Trim(lower()) == "tei") w = "teki";
+    if (Trim(lower()) == "lukki") w = "luki";
+    SetTgt(e, k, w);
+    // Pronoun + "olla": the verb takes the pronoun's person (the pronoun as written, exact case).
+    if (InList(" min\xE4 sin\xE4 me he h\xE4n se ", lower()) && Tgt(e, k + 2) == "olla") {
+        for (const auto& form : kOllaForms)
+            if (w == form.pronoun) SetTgt(e, k + 2, form.verb);
+    }
+}
+
+} // namespace
+
+void Join_Target_Words(Engine& e) {
+    // J1, J2
+    e.TranslatedSentence.clear();
+    int start = e.TargetIndex + 1;
+    for (int k = 1; k <= e.TargetIndex; ++k) {
+        if (!Trim(Tgt(e, k)).empty()) {
+            start = k;
+            break;
+        }
+    }
+
+    // J3: "Are/Is ... ?" is a Finnish yes/no question.
+    if (driver::TargetLetter(e) == 'S') {
+        if (Tgt(e, 1) == "Are" && Trim(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
+        if (Tgt(e, 1) == "Is" && Trim(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
+    }
+
+    // J4, J5
+    const int end = e.TargetIndex;
+    if (driver::Direction(e) == "ES") {
+        for (int k = start; k <= end; ++k)
+            RepairEnglishToFinnishSlot(e, k);
+    }
+
+    // J6
+    for (int k = start; k <= end; ++k) {
+        if (Tgt(e, k) == "tei" || Tgt(e, k) == "teiv\xE4t") SetTgt(e, k, "teki");
+        e.TranslatedSentence += Tgt(e, k);
+    }
+
+    // J7, J8
+    std::string& s = e.TranslatedSentence;
+    s = LTrim(s);
+    if (s.empty()) {
+        s = " ";
+        return;
+    }
+
+    // J9
+    for (const auto& row : kSequenceRepairs)
+        s = Replace(s, row.find, row.replacement);
+
+    // J10: after a sentence that ended with a comma the text goes on in lower case.
+    if (e.PreviousSentenceEnd != ",")
+        s[0] = UCaseChar(s[0]);
+    else
+        s[0] = LCaseChar(s[0]);
+
+    // J11, J12
+    e.PreviousSentenceEnd = Right(Trim(s), 1);
+    if (StartsWith(s, ". ")) s.clear();
+}
+
+} // namespace ombrix

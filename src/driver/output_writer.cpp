@@ -1,0 +1,107 @@
+// Output writer: the source text's layout with every sentence replaced by its translation.
+#include "core/engine.h"
+#include "core/text.h"
+#include "driver/driver.h"
+
+namespace ombrix {
+
+namespace {
+
+bool IsLowerAscii(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+void ReplaceFirst(std::string& s, const std::string& find, const std::string& replacement) {
+    const size_t pos = s.find(find);
+    if (pos != std::string::npos) s.replace(pos, find.size(), replacement);
+}
+
+/// Puts one translated sentence in the place of its source sentence in the output.
+void PlaceSentence(Engine& e, std::string& o, int i) {
+    std::string translation = e.TranslatedSentences.get(i);
+    std::string source = e.SourceSentences.get(i);
+    // W6.1: a one-word sentence loses its full stop.
+    if (InStr(translation, " ") == 0 && EndsWith(translation, "."))
+        translation = Replace(translation, ".", "");
+    source = Replace(source, "  ", " ");
+    // The blank that separates this sentence from the one before belongs to the source sentence;
+    // the translation, which is trimmed, would otherwise run into the sentence before it.
+    if (StartsWith(source, " ") && !translation.empty() && !StartsWith(translation, " "))
+        translation = " " + translation;
+    // Protected blanks: a later source sentence cannot match text that is already translated.
+    translation = Replace(translation, " ", std::string(1, kProtectedMark));
+    source = Replace(source, std::string(1, kSoftHyphen), "-");
+    e.TranslatedSentences.set(i, translation);
+    e.SourceSentences.set(i, source);
+    // An empty source sentence (the rest after the last mark) stands nowhere in the output.
+    if (source.empty()) return;
+
+    std::string suffix;
+    if (InStr(o, source + " ") > 0) suffix = " ";
+    if (InStr(o, source + "\r") > 0) suffix = "\r";
+    ReplaceFirst(o, source + suffix, translation + suffix);
+}
+
+} // namespace
+
+void Write_Translation_To_Box(Engine& e) {
+    clear_fault();
+    auto& box = e.ui.Form1.Text1;
+    // W1, W2: the empty box receives the output.
+    e.NumberWordSourceIndex = 0;
+    if (box[0].Text.empty()) {
+        e.TargetBoxIndex = 0;
+        e.SourceBoxIndex = 1;
+    }
+    if (box[1].Text.empty()) {
+        e.TargetBoxIndex = 1;
+        e.SourceBoxIndex = 0;
+    }
+
+    // W3
+    std::string tmpl = e.TextParts.get(4);
+    tmpl = Replace(tmpl, "\x96", "-");
+    tmpl = Replace(tmpl, "\xAD", "-");
+    e.TextParts.set(4, tmpl);
+
+    // W4: a last line holding only the letter "a" is dropped.
+    std::string o = tmpl;
+    o = Replace(o, "  ", " ");
+    o = Replace(o, "\xAD", "-");
+    o = Replace(o, "\na@@", "\n@@");
+    o = Replace(o, "\xAD", "-");
+
+    // W5
+    e.SourceSentences.set(e.CurrentSentence, Replace(e.SourceSentences.get(e.CurrentSentence), "  ", " "));
+    o = Replace(o, "  ", " ");
+
+    // W6
+    for (int i = 0; i <= e.LastSentenceIndex; ++i)
+        PlaceSentence(e, o, i);
+
+    // W7
+    o = Replace(o, std::string(1, kProtectedMark), " ");
+    o = Replace(o, "@@", "");
+    o = Replace(o, "..", ".");
+    o = Replace(o, "..", ".");
+    o = Replace(o, ".:", ":");
+
+    // W8: "From the new" after a lower-case letter is a mistranslated article.
+    const int from_new = InStr(o, "From the new");
+    if (from_new > 1 && IsLowerAscii(LCaseChar(o[static_cast<size_t>(from_new - 2)])))
+        o = Replace(o, "From the new", "a");
+
+    // W9
+    box[e.TargetBoxIndex].Text = o;
+    DoEvents(e);
+    for (int k = 0; k <= 1; ++k) {
+        attempt([&] {
+            if (!box[k].SetFocus()) return;
+            box[1 - k].HasFocus = false;
+            box[k].SelStart = 0;
+            box[k].SelLength = 0;
+        });
+    }
+}
+
+} // namespace ombrix

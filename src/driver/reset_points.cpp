@@ -1,0 +1,105 @@
+// The reset points of a translation: what a run, a sentence and a word start afresh with.
+#include "core/engine.h"
+#include "driver/driver.h"
+
+namespace ombrix {
+
+namespace {
+
+/// Per-word values that the tokenizer (`SekaTokenIndex`, `EikaTokenIndex`) and the look-up
+/// (`LookupSpacePos`, `VerbSenseLock`) declare in their own state; the word start resets them
+/// wherever the engine has them.
+template <class E> void ResetTokenizerMarks(E& e) {
+    if constexpr (requires { e.SekaTokenIndex = 0; }) e.SekaTokenIndex = 0;
+    if constexpr (requires { e.EikaTokenIndex = 0; }) e.EikaTokenIndex = 0;
+}
+template <class E> void ResetLookUpWordValues(E& e) {
+    if constexpr (requires { e.LookupSpacePos = 0; }) e.LookupSpacePos = 0;
+    if constexpr (requires { e.VerbSenseLock = 0; }) e.VerbSenseLock = 0;
+}
+
+} // namespace
+
+void Reset_Run_State(Engine& e) {
+    // The working texts and the token arrays hold nothing of an earlier run.
+    e.TextParts.reset(0, 6);
+    e.SourceWords.reset(0, 2000);
+    e.GenitiveMarks.reset(0, 2000);
+    e.TargetWords.reset(0, 2000);
+    e.SlotEntryLists.reset(0, 1000);
+
+    e.TargetIndex = 0;
+    e.MentionedWords = "*";
+    e.LastPluralNounIndex = 0;
+    e.InterruptFlag = 0;
+    e.UnknownWordKeys = "*";
+    e.CapitalOnlyFlag.clear();
+    e.TopicCode = 0;
+    // `TranslationRunning` stays as the caller raised it: the main window refuses a second
+    // translate request while it is set, and Esc interrupts the run only while it is set.
+    e.CurrentSentence = -1;
+}
+
+void Reset_Run_Values_After_Split(Engine& e) {
+    e.LastHighlightPos = 1;
+    e.Possessive = "its";
+    e.IndefiniteArticleWords = "*";
+}
+
+void Reset_Sentence_State(Engine& e) {
+    e.SourceLast = 0;
+    e.TargetIndex = 0;
+    e.SubjectPlural = 0;
+    e.PreviousWordClass = 0;
+    e.SavedPluralFlag = 0;
+    e.SavedSubjectPlural = 0;
+    e.AgreementPlural = 0;
+    e.PreferVerbSense = 0;
+    e.PreferNominalSense = 0;
+    e.ClassChosenFlag = 0;
+    e.SenseChosenSlot = 0;
+    e.MarkedSlotIndex = 0;
+    e.ThatConjunctionIndex = 0;
+    e.PluralisedWordIndex = 0;
+    e.NumeralAdjectiveIndex = 0;
+    e.IngLastSourceIndex = 0;
+    e.PastFormTense = 0;
+    e.PastFormIndex = 0;
+    e.PitaaTokenIndex = 0;
+    e.LastAnalysedIndex = 0;
+
+    e.CurrentEntry.clear();
+    e.PreviousPendingWord.clear();
+    e.HeldVerb.clear();
+    e.HeldPhrase.clear();
+    e.ClassCodes.clear();
+    e.LastAnalysedWord.clear();
+
+    e.PluralisedIndexList = "*";
+    e.WordTags.assign(2000, ' ');
+    e.CurrentSentence += 1;
+}
+
+void Reset_Word_State(Engine& e) {
+    // A "- " after the word marks a dash separator that later rules look back to.
+    if (e.SourceWords.get(e.SourceIndex + 1) == "- ") e.DashSeparatorIndex = e.SourceIndex + 1;
+    e.WordFound = 0;
+    e.CompoundReanalysis = false;
+    e.IngFlag = 0;
+    e.Tense = 0;
+    e.WordClass = 0;
+    e.PluralFlag = 0;
+    ResetTokenizerMarks(e);
+    e.CurrentEntry.clear();
+    e.PendingWord.clear();
+    // The slot the word's translation will take starts without a genitive mark.
+    e.GenitiveMarks.set(e.TargetIndex + 1, 0);
+    e.CompoundSplitFlag = 0;
+    ResetLookUpWordValues(e);
+    e.CurrentEntryKey.clear();
+    e.PreferVerbSense = 0;
+    e.PreferNominalSense = 0;
+    e.CompoundAnalysisStarted = 0;
+}
+
+} // namespace ombrix

@@ -1,0 +1,76 @@
+// Short-hands of the driver's own code for the token arrays and the direction.
+#pragma once
+
+#include "core/engine.h"
+#include "core/text.h"
+
+#include <string>
+
+namespace ombrix::driver {
+
+/// Source slot k; a slot beyond the array reads as an empty token, as the rest of the sentence does.
+inline std::string Src(const Engine& e, int k) {
+    return e.SourceWords.get(k);
+}
+inline void SetSrc(Engine& e, int k, std::string v) {
+    e.SourceWords.set(k, std::move(v));
+}
+inline std::string Tgt(const Engine& e, int k) {
+    return e.TargetWords.get(k);
+}
+inline void SetTgt(Engine& e, int k, std::string v) {
+    e.TargetWords.set(k, std::move(v));
+}
+
+/// Writes target slot k only when computing the value raised no fault (the statement is skipped).
+template <class F> void AssignTgt(Engine& e, int k, F&& compute) {
+    std::string v;
+    if (assign(v, std::forward<F>(compute))) SetTgt(e, k, std::move(v));
+}
+
+/// The current token (source slot `SourceIndex`) and the separator after it.
+inline std::string Token(const Engine& e) {
+    return Src(e, e.SourceIndex);
+}
+inline void SetToken(Engine& e, std::string v) {
+    SetSrc(e, e.SourceIndex, std::move(v));
+}
+inline std::string NextSeparator(const Engine& e) {
+    return Src(e, e.SourceIndex + 1);
+}
+inline void SetNextSeparator(Engine& e, std::string v) {
+    SetSrc(e, e.SourceIndex + 1, std::move(v));
+}
+
+/// Writes the next target slot: `TargetIndex` advances by one and X goes there.
+inline void CopyToTarget(Engine& e, std::string x) {
+    ++e.TargetIndex;
+    SetTgt(e, e.TargetIndex, std::move(x));
+}
+
+/// `LookupKey` from the current token again.
+inline void RefreshKey(Engine& e) {
+    e.LookupKey = LCase(Token(e));
+}
+
+/// The first character is unchanged by upper-casing (digits, punctuation and "" count).
+inline bool StartsUpper(const std::string& s) {
+    return s.empty() || UCaseChar(s[0]) == s[0];
+}
+/// The whole text is unchanged by upper-casing.
+inline bool AllUpper(const std::string& s) {
+    return UCase(s) == s;
+}
+
+inline char SourceLetter(const Engine& e) {
+    return e.ModeString.size() >= 8 ? e.ModeString[7] : ' ';
+}
+inline char TargetLetter(const Engine& e) {
+    return e.ModeString.size() >= 9 ? e.ModeString[8] : ' ';
+}
+/// Characters 8 and 9 of `ModeString`.
+inline std::string Direction(const Engine& e) {
+    return e.ModeString.size() >= 9 ? e.ModeString.substr(7, 2) : "";
+}
+
+} // namespace ombrix::driver

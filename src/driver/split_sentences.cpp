@@ -1,0 +1,181 @@
+// Sentence splitting: marks the sentence ends of the working text and cuts it at the marks.
+#include "core/engine.h"
+#include "core/text.h"
+#include "driver/driver.h"
+
+namespace ombrix {
+
+namespace {
+
+constexpr const char* kMark = "@@";
+
+/// A sentence longer than this many words is cut into pieces of this size: a sentence has to fit
+/// the token arrays (0 to 2000, a word and its separator take two slots, rules may add slots).
+constexpr int kMaxWordsPerSentence = 500;
+
+struct Rewrite {
+    const char* find;
+    const char* replacement;
+};
+
+// Set phrases that read better as one Finnish word.
+constexpr Rewrite kFinnishTargetPhrases[] = {
+    {" all set ", " ready "},
+    {" set to ", " ready "},
+};
+
+// Abbreviations, dashes and separators that must not end a sentence, or must end one.
+constexpr Rewrite kSentenceRewrites[] = {
+    {"\".", " \"."}, {" mm.", " mm"},   {".)", ")"},       {". p", " p"},
+    {"\x97 ", ""},   {" \x97", ".."},   {" | ", ". "},     {"\x96", "-"},
+    {" - ", ". "},   {"ym.", "ym"},     {"\xAD", ""},      {". p\xE4iv\xE4", " p\xE4iv\xE4"},
+    {"|", ": "},     {"he's", "he is"}, {"He's", "He is"}, {"Toista video", ""},
+};
+
+// Sentence marks after every sentence end, then the protected characters restored.
+constexpr Rewrite kMarkRewrites[] = {
+    {". )", ")"},   {".)", ")"},   {"\r\n\r\n", "@@"}, {"\r\n", "@@"}, {": ", ":@@ "},
+    {"?", "?@@"},   {"!", "!@@"},  {".", ".@@"},       {"*", "."},     {"@@ @@", "@@"},
+    {"@@@@", "@@"}, {"ym.", "ym"}, {"\xAD", ""},       {"^", "-"},     {"^", "-"},
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLowerAscii(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+/// Calls `act(position)` for every occurrence of `needle`, each search one character after the
+/// previous hit (or `step` characters on), yielding after every search when asked.
+template <class Act> void Scan(Engine& e, std::string& w, const char* needle, int step, bool yield, Act act) {
+    int pos = InStr(w, needle);
+    while (pos > 0) {
+        act(pos);
+        if (yield) DoEvents(e);
+        pos = InStr(pos + step, w, needle);
+    }
+}
+
+/// Inserts a sentence mark before the word that would make a sentence too long.
+std::string CutOverlongSentences(const std::string& w) {
+    std::string out;
+    out.reserve(w.size());
+    int words = 0;
+    bool in_word = false;
+    for (size_t i = 0; i < w.size();) {
+        if (w.compare(i, 2, kMark) == 0) {
+            out += kMark;
+            i += 2;
+            words = 0;
+            in_word = false;
+            continue;
+        }
+        const char c = w[i];
+        if (c == ' ') {
+            in_word = false;
+        } else if (!in_word) {
+            in_word = true;
+            if (++words > kMaxWordsPerSentence) {
+                // The blanks before the word go with the next piece, as they do after a sentence end.
+                size_t k = out.size();
+                while (k > 0 && out[k - 1] == ' ')
+                    --k;
+                out.insert(k, kMark);
+                words = 1;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+void StoreSplit(StringSlots& slots, const std::vector<std::string>& parts) {
+    slots.reset(0, static_cast<int>(parts.size()) - 1);
+    for (int k = 0; k < static_cast<int>(parts.size()); ++k)
+        slots.set(k, parts[static_cast<size_t>(k)]);
+}
+
+} // namespace
+
+void Split_Into_Sentences(Engine& e) {
+    // P1
+    e.TranslatedSentences.reset(0, 10000);
+    e.SourceSentences.reset(0, 10000);
+    std::string w = e.TextParts.get(1);
+    const bool finnish_target = UCase(Right(e.ModeString, 1)) == "S";
+
+    // P2: a leading dash is no sentence start.
+    if (StartsWith(w, "\x96")) w = " " + w;
+
+    // P3: capital initials ("J. Smith") never end a sentence before a Finnish target.
+    for (char x = 'A'; x <= 'Z'; ++x) {
+        const std::string with_stop = std::string(" ") + x + ".";
+        const std::string with_comma = std::string(" ") + x + ",";
+        if (InStr(w, with_stop) > 0) {
+            if (finnish_target)
+                w = Replace(w, with_stop, with_comma);
+            else
+                w = Replace(w, with_comma, with_stop);
+        }
+    }
+
+    // P4: a full stop before a lower-case word is an abbreviation ("esim. kun").
+    Scan(e, w, ". ", 2, true, [&](int pos) {
+        if (pos + 1 < Len(w) && IsLowerAscii(w[static_cast<size_t>(pos + 1)]))
+            w[static_cast<size_t>(pos - 1)] = ' ';
+    });
+
+    // P5
+    if (finnish_target) {
+        for (const auto& row : kFinnishTargetPhrases)
+            if (InStr(w, row.find) > 0) w = Replace(w, row.find, row.replacement);
+    }
+
+    // P6
+    if (StartsWith(w, "- ")) w = Mid(w, 3);
+
+    // P7
+    for (const auto& row : kSentenceRewrites)
+        w = Replace(w, row.find, row.replacement);
+
+    // P8: a hyphen between two digits is a range, not a dash.
+    Scan(e, w, "-", 1, true, [&](int pos) {
+        if (pos > 1 && pos < Len(w) && IsDigit(w[static_cast<size_t>(pos - 2)]) &&
+            IsDigit(w[static_cast<size_t>(pos)]))
+            w[static_cast<size_t>(pos - 1)] = kDigitHyphen;
+    });
+
+    // P9: the output template keeps the text's layout and line breaks.
+    e.TextParts.set(4, w);
+
+    // P10: a full stop inside a token ("file.txt") ends no sentence.
+    Scan(e, w, ".", 1, false, [&](int pos) {
+        if (pos < Len(w) && static_cast<unsigned char>(w[static_cast<size_t>(pos)]) > ' ')
+            w[static_cast<size_t>(pos - 1)] = '*';
+    });
+
+    // P11: a minus sign before a number ends no sentence.
+    Scan(e, w, "-", 1, false, [&](int pos) {
+        if (pos < Len(w)) {
+            const char next = w[static_cast<size_t>(pos)];
+            if (next >= '1' && next <= '9') w[static_cast<size_t>(pos - 1)] = '^';
+        }
+    });
+
+    // P12
+    w += kMark;
+    for (const auto& row : kMarkRewrites)
+        w = Replace(w, row.find, row.replacement);
+    w = CutOverlongSentences(w);
+    e.TextParts.set(1, w);
+
+    // P13
+    const auto parts = Split(w, kMark);
+    StoreSplit(e.TranslatedSentences, parts);
+    e.LastSentenceIndex = static_cast<int>(parts.size()) - 1;
+    StoreSplit(e.SourceSentences, parts);
+}
+
+} // namespace ombrix

@@ -1,0 +1,204 @@
+// Word fall-backs, the unknown-word list and the class code of an English-to-Finnish word.
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/look_up.h"
+#include "driver/driver.h"
+#include "driver/slot_access.h"
+#include "rules/common/unknown_words.h"
+
+namespace ombrix {
+
+namespace {
+
+using namespace driver;
+
+void LookUpPlain(Engine& e) {
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(e, cut, ending);
+}
+
+/// Finnish source: the compound split, then names with Finnish endings kept as names.
+void FinnishUnknownWord(Engine& e) {
+    const std::string token = Token(e);
+    Split_Finnish_Compound(e);
+    SetToken(e, token);
+    if (e.WordFound > 0) e.CurrentEntryKey = Tgt(e, e.TargetIndex);
+
+    // Foreign names with Finnish endings.
+    if (e.WordFound == 0 && e.TargetIndex > 1 && StartsUpper(token)) {
+        // A genitive "-in": the name without it, marked genitive.
+        if (EndsWith(e.LookupKey, "in")) {
+            ++e.TargetIndex;
+            AssignTgt(e, e.TargetIndex, [&] { return Left(token, Len(token) - 2); });
+            e.WordClass = 2;
+            e.GenitiveMarks.set(e.TargetIndex, 1);
+            e.WordFound = 1;
+        }
+        // A case ending after a connecting "i": the name, and the ending's English preposition
+        // held back for later.
+        if (e.WordFound == 0 && holds([&] { return Mid(e.LookupKey, Len(e.LookupKey) - 3, 1) == "i"; })) {
+            int p = 0;
+            attempt([&] { p = InStr(e.FinnishCaseEndings, " " + Right(e.LookupKey, 3) + " "); });
+            if (p > 0) {
+                int q = 0;
+                attempt([&] { q = InStr(p + 1, e.EnglishCasePrepositions, " "); });
+                assign(e.PendingWord, [&] { return Trim(Mid(e.EnglishCasePrepositions, p + 1, q - p)); });
+                e.WordFound = 1;
+                ++e.TargetIndex;
+                AssignTgt(e, e.TargetIndex, [&] { return Left(token, Len(token) - 4); });
+                e.WordClass = 2;
+            }
+        }
+    }
+
+    if (e.WordFound > 0) {
+        std::string slot = Tgt(e, e.TargetIndex);
+        if (EndsWith(slot, " I don't")) slot.resize(slot.size() - 8);
+        if (EndsWith(slot, " they")) slot.resize(slot.size() - 5);
+        SetTgt(e, e.TargetIndex, slot);
+        // A name kept unchanged in the genitive loses its "-in"; a first name kept unchanged
+        // before it joins it in one slot.
+        if (UCase(slot) == UCase(token) && EndsWith(token, "in") && StartsUpper(token)) {
+            SetTgt(e, e.TargetIndex, slot.substr(0, slot.size() - 2));
+            e.GenitiveMarks.set(e.TargetIndex, 1);
+            if (e.TargetIndex > 2) {
+                SetTgt(e, e.TargetIndex - 2, Trim(Tgt(e, e.TargetIndex - 2)));
+                if (Tgt(e, e.TargetIndex - 2) == Src(e, e.SourceIndex - 2)) {
+                    SetTgt(e, e.TargetIndex - 2, Tgt(e, e.TargetIndex - 2) + " " + Tgt(e, e.TargetIndex));
+                    e.GenitiveMarks.set(e.TargetIndex, 0);
+                    e.TargetIndex -= 2;
+                    e.GenitiveMarks.set(e.TargetIndex, 1);
+                    assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
+                }
+            }
+        }
+    }
+    e.CompoundSplitFlag = 0;
+}
+
+} // namespace
+
+void Apply_Word_Fallbacks(Engine& e) {
+    // Finnish "on" left as it is reads "is".
+    if (Tgt(e, e.TargetIndex) == "on") {
+        SetTgt(e, e.TargetIndex, "is");
+        e.WordClass = 95;
+    }
+    DoEvents(e);
+
+    // A translation must land on an odd slot.
+    if (Len(e.ClassCodes) > 1 && e.WordFound > 0 && e.TargetIndex % 2 == 0) e.TargetIndex -= 1;
+
+    // A capitalised word translated by a phrase capitalises the phrase's second word too.
+    {
+        std::string slot = Tgt(e, e.TargetIndex);
+        const int p = InStr(slot, " ");
+        if (StartsUpper(Token(e)) && p > 0 && e.TargetIndex > 2) {
+            slot[0] = UCaseChar(slot[0]);
+            if (p < Len(slot)) slot[static_cast<size_t>(p)] = UCaseChar(slot[static_cast<size_t>(p)]);
+            SetTgt(e, e.TargetIndex, slot);
+        }
+    }
+
+    // The second of two words in capitals is an ordinary word written in capitals.
+    if (e.WordFound == 0 && e.SourceIndex > 2 && AllUpper(Token(e)) && Val(Src(e, e.SourceIndex - 2)) == 0 &&
+        AllUpper(Src(e, e.SourceIndex - 2)))
+        SetToken(e, LCase(Token(e)));
+
+    // An English -ing word before "of" or a preposition is tried again as a noun.
+    if (EndsWith(e.LookupKey, "ing") && SourceLetter(e) == 'E' && e.WordFound == 0 &&
+        (Src(e, e.SourceIndex + 2) == "of" || InList(e.EnglishCasePrepositions, Src(e, e.SourceIndex + 2)))) {
+        e.PreferNominalSense = 1;
+        LookUpPlain(e);
+    }
+
+    // Words in capitals (and numbers) are kept as they are.
+    if (e.WordFound == 0 && AllUpper(Token(e))) {
+        e.WordFound = 1;
+        e.WordClass = SourceLetter(e) == 'E' ? 1 : 2;
+        CopyToTarget(e, Token(e));
+    }
+
+    // A capitalised word before a Finnish target is a name: it is marked with ":".
+    if (TargetLetter(e) == 'S' && e.WordFound == 0 && e.TargetIndex > 1 && StartsUpper(Token(e))) {
+        SetToken(e, Token(e) + ":");
+        e.WordFound = 1;
+        e.WordClass = 1;
+        CopyToTarget(e, Token(e));
+    }
+
+    // A translation that came out empty is the word itself.
+    if (Tgt(e, e.TargetIndex).empty() && e.WordFound > 0 && e.TargetIndex % 2 != 0)
+        SetTgt(e, e.TargetIndex, Token(e));
+
+    // The unknown-word fall-back.
+    if (e.WordFound == 0) {
+        e.LookupKey = LCase(Token(e));
+        if (SourceLetter(e) == 'S') {
+            FinnishUnknownWord(e);
+        } else {
+            Split_Finnish_Compound(e);
+            if (e.WordFound > 0) e.CurrentEntryKey = Tgt(e, e.TargetIndex);
+        }
+    }
+    DoEvents(e);
+
+    // English "of" and "eg" left over have no word of their own.
+    if (SourceLetter(e) == 'E' && e.WordFound == 0 && InList(" of eg ", Token(e))) {
+        e.WordFound = 1;
+        CopyToTarget(e, " ");
+        e.WordClass = 9;
+    }
+    // Capitalised words after the first slot are names.
+    if (e.WordFound == 0 && e.TargetIndex > 1 && StartsUpper(Token(e))) {
+        e.WordFound = 1;
+        CopyToTarget(e, Token(e));
+        e.WordClass = 2;
+    }
+    // "in" stays a preposition.
+    if (Token(e) == "in" && e.WordFound == 0) {
+        CopyToTarget(e, "in");
+        e.WordClass = 90;
+        e.WordFound = 1;
+    }
+    // A capitalised word that is no number (the first word of a sentence) is kept.
+    if (e.WordFound == 0 && Val(Token(e)) == 0 && StartsUpper(Token(e))) {
+        CopyToTarget(e, Token(e));
+        e.WordFound = 1;
+        e.WordClass = 2;
+    }
+}
+
+void List_Unknown_Word(Engine& e) {
+    if (e.WordFound != 0) return;
+    const std::string token = Token(e);
+    const std::string key = LCase(token);
+    // Listed once per translation; a key that begins a listed key counts as listed.
+    if (Val(token) == 0 && InStr(e.UnknownWordKeys, "*" + key) == 0) {
+        e.UnknownWordKeys += key + "*";
+        if (!Trim(key).empty()) e.ui.Form1.Combo1.AddItem(key);
+    }
+    CopyToTarget(e, token);
+    e.WordFound = 1;
+    e.WordClass = 2;
+}
+
+void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLengthBefore) {
+    if (Direction(e) != "ES" || e.TargetIndex != TargetIndexBefore ||
+        Len(e.ClassCodes) != ClassCodesLengthBefore || !e.PendingWord.empty())
+        return;
+    std::string code = std::to_string(e.WordClass);
+    if (code.size() == 1) code = "0" + code;
+    e.ClassCodes += code;
+
+    const char* tag = nullptr;
+    if (e.PluralFlag > 0) tag = "22";
+    if (e.Tense == 1) tag = "31";
+    if (e.Tense == 2) tag = "32";
+    if (e.Tense == 3) tag = "33";
+    if (e.IngFlag > 0) tag = "44";
+    if (tag) attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, tag); });
+}
+
+} // namespace ombrix

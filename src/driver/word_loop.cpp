@@ -1,0 +1,222 @@
+// The per-word loop: every token of one sentence through clean-up, look-up, rules and fall-backs.
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/look_up.h"
+#include "driver/driver.h"
+#include "driver/slot_access.h"
+#include "rules/common/translate_word.h"
+#include "rules/en_fi/chain.h"
+#include "rules/en_fi/source_pass.h"
+#include "rules/fi_en/chain.h"
+
+namespace ombrix {
+
+namespace {
+
+using namespace driver;
+
+constexpr const char* kEllipsis = "\x85";
+
+/// Takes the last character off the current token and puts it in front of the separator.
+void MoveLastCharToSeparator(Engine& e) {
+    const std::string t = Token(e);
+    if (t.empty()) return;
+    SetNextSeparator(e, t.substr(t.size() - 1) + NextSeparator(e));
+    SetToken(e, t.substr(0, t.size() - 1));
+}
+
+/// Punctuation and marks stuck to the token move to its separator.
+void CleanUpToken(Engine& e) {
+    if (EndsWith(Token(e), kEllipsis)) {
+        const std::string t = Token(e);
+        SetToken(e, t.substr(0, t.size() - 1));
+        SetNextSeparator(e, std::string(kEllipsis) + " ");
+    }
+    if (EndsWith(Token(e), ">>") && Len(Token(e)) > 5) {
+        const std::string t = Token(e);
+        SetToken(e, t.substr(0, t.size() - 2));
+        SetNextSeparator(e, " >> ");
+    }
+    if (Len(Token(e)) > 2) SetToken(e, Trim(Token(e)));
+    if (LCase(e.ModeString) == "ombrix_se" && EndsWith(Token(e), "'")) {
+        const std::string t = Token(e);
+        SetToken(e, t.substr(0, t.size() - 1));
+    }
+    // A hyphenated continuation after a noun ("-kauppa") keeps its dash in the separator.
+    if (Right(e.ClassCodes, 2) == "01" && StartsWith(Token(e), "-") && Len(Token(e)) > 3) {
+        SetTgt(e, e.TargetIndex, " -");
+        SetToken(e, Replace(Token(e), "-", ""));
+    }
+    // A sentence that opens with an empty word and a quote or a stray full stop starts later.
+    if (e.SourceIndex == 1) {
+        if (Trim(Src(e, 1)).empty() && Trim(Src(e, 2)) == "\"" && Trim(Src(e, 3)) == ".") {
+            SetSrc(e, 3, "\"");
+            e.SourceIndex = 3;
+        }
+        if (Trim(Src(e, 1)).empty() && Trim(Src(e, 2)) == "." && Trim(Src(e, 3)) == ".") {
+            SetSrc(e, 3, "");
+            e.SourceIndex = 3;
+        }
+    }
+    if (EndsWith(Token(e), "-")) MoveLastCharToSeparator(e);
+    if (EndsWith(Token(e), "\"")) MoveLastCharToSeparator(e);
+}
+
+/// Empty word slots are skipped within the same pass.
+void TakeLookupKey(Engine& e) {
+    RefreshKey(e);
+    if (e.LookupKey.empty()) {
+        e.SourceIndex += 1;
+        RefreshKey(e);
+        if (Trim(e.LookupKey).empty()) {
+            e.SourceIndex += 1;
+            RefreshKey(e);
+        }
+    }
+    if (e.LookupKey == "\xE6\xE5") {
+        e.SourceIndex += 2;
+        RefreshKey(e);
+    }
+}
+
+/// English articles before a Finnish target: kept only when article and noun form an entry.
+void HandleArticle(Engine& e) {
+    if (e.LookupKey == "a" && Src(e, e.SourceIndex + 2) == "to" && Src(e, e.SourceIndex + 4) == "Z") {
+        e.SourceIndex += 4;
+        SetToken(e, "A-Z");
+        RefreshKey(e);
+    }
+    if (!InList(" a an the ", e.LookupKey)) return;
+    // After a noun and punctuation the article's place is kept by an empty word slot.
+    if (Right(e.ClassCodes, 2) == "01" && !Trim(Src(e, e.SourceIndex - 1)).empty()) {
+        CopyToTarget(e, " ");
+        CopyToTarget(e, "");
+        e.ClassCodes += "09";
+    }
+    e.LookupKey = e.LookupKey + " " + LCase(Src(e, e.SourceIndex + 2));
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(e, cut, ending);
+    if (e.WordFound > 0) {
+        // The entry is found again by the word's own translation, into the same slot.
+        e.WordFound = 0;
+        e.TargetIndex -= 1;
+    } else {
+        e.SourceIndex += 2;
+    }
+    RefreshKey(e);
+}
+
+/// A token "word\code" is cut: the code from the backslash on goes into the separator.
+void SplitBackslashToken(Engine& e) {
+    const int p = InStr(e.LookupKey, "\\");
+    if (InStr(e.LookupKey, "\\'") == 0 && p > 3 && NextSeparator(e) == " ") {
+        const std::string rest = Mid(e.LookupKey, p);
+        SetToken(e, Left(Token(e), p - 1));
+        SetNextSeparator(e, rest + NextSeparator(e));
+        RefreshKey(e);
+    }
+}
+
+/// A word: the source pass, the word translation stage, the fall-backs and the rule chain.
+WordLoopExit TranslateWord(Engine& e) {
+    e.CurrentSourceWord = Token(e);
+    e.WordStartTargetIndex = e.TargetIndex;
+    e.WordFound = 0;
+    RefreshKey(e);
+    if (EndsWith(e.LookupKey, "'") && Len(e.LookupKey) > 2) {
+        MoveLastCharToSeparator(e);
+        RefreshKey(e);
+    }
+    if (Len(e.LookupKey) > 2 && EndsWith(e.LookupKey, ",")) {
+        MoveLastCharToSeparator(e);
+        RefreshKey(e);
+    }
+    if (SourceLetter(e) == 'E') Apply_English_Source_Rules(e);
+    Translate_Word(e);
+    Apply_Word_Fallbacks(e);
+    if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
+    List_Unknown_Word(e);
+
+    const int target_index_before = e.TargetIndex;
+    const int class_codes_length_before = Len(e.ClassCodes);
+    if (Right(e.ModeString, 2) == "SE") {
+        DoEvents(e);
+        Apply_FiEn_Rules_1(e);
+        if (e.WordClass < 3 && e.PluralFlag > 0) e.LastPluralNounIndex = e.TargetIndex;
+        e.PreviousEntryKey = e.CurrentEntryKey;
+        DoEvents(e);
+    }
+    DoEvents(e);
+    if (Direction(e) == "ES") {
+        Apply_EnFi_Rules_1(e);
+        if (!e.HeldPhrase.empty()) {
+            SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + " " + e.HeldPhrase);
+            e.HeldPhrase.clear();
+        }
+        if (Tgt(e, 1) == "Our") SetTgt(e, 1, "Meid\xE4n");
+    }
+    Record_EnFi_Class_Code(e, target_index_before, class_codes_length_before);
+    return WordLoopExit::SentenceDone;
+}
+
+/// One pass of the loop: the token at `SourceIndex` and the separator after it.
+WordLoopExit TranslateToken(Engine& e) {
+    Reset_Word_State(e);
+    CleanUpToken(e);
+    TakeLookupKey(e);
+    Handle_Special_Tokens(e);
+
+    // A quote opening a longer word goes to the separator before it.
+    if (StartsWith(Token(e), "\"") && Len(Token(e)) > 4) {
+        if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + "\"");
+        SetToken(e, Mid(Token(e), 2));
+    }
+    if (TargetLetter(e) == 'S') HandleArticle(e);
+    SplitBackslashToken(e);
+
+    // A double-click translates the whole clicked text as one word.
+    if (e.DoubleClickMode == 9) {
+        e.SourceIndex = 1;
+        SetSrc(e, 1, e.SourceText);
+        e.LookupKey = LCase(e.SourceText);
+    }
+
+    if (!Trim(e.LookupKey).empty() && InStr(e.LookupKey, "\\") == 0) {
+        if (TranslateWord(e) == WordLoopExit::EndRun) return WordLoopExit::EndRun;
+    } else {
+        // Blank tokens and control codes reach the target unchanged.
+        if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
+        std::string copied = Token(e);
+        const size_t protected_stop = copied.find(kProtectedMark);
+        if (protected_stop != std::string::npos) copied[protected_stop] = '.';
+        CopyToTarget(e, copied);
+    }
+
+    if (e.DoubleClickMode > 0) return WordLoopExit::EndRun;
+    // The separator after the word is copied to the next target slot.
+    e.SourceIndex += 1;
+    CopyToTarget(e, Src(e, e.SourceIndex));
+    e.PreviousPendingWord = e.PendingWord;
+    e.PreviousWordClass = e.WordClass;
+    e.PreviousTense = e.Tense;
+    e.SubjectPlural = e.PluralFlag;
+    return WordLoopExit::SentenceDone;
+}
+
+} // namespace
+
+WordLoopExit Translate_Sentence_Words(Engine& e) {
+    const int end = e.SourceLast;
+    // Rules may move `SourceIndex` back; a sentence never takes more passes than this.
+    const int max_passes = 4 * (e.SourceWords.hi() + 1);
+    int passes = 0;
+    for (e.SourceIndex = 1; e.SourceIndex <= end; ++e.SourceIndex) {
+        clear_fault();
+        if (TranslateToken(e) == WordLoopExit::EndRun) return WordLoopExit::EndRun;
+        if (e.SourceIndex >= e.SourceLast || ++passes >= max_passes) break;
+    }
+    return WordLoopExit::SentenceDone;
+}
+
+} // namespace ombrix

@@ -1,0 +1,375 @@
+// The translation run: set-up, life cycle of the state, user word pairs, long texts, interrupts.
+#include "core/files.h"
+#include "core/text.h"
+#include "driver/driver.h"
+#include "driver_fixture.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace ombrix::testing {
+
+void PressTranslate(TestEngine& t, const std::string& text) {
+    t.forms.Form1.Text1[0].Text = text;
+    t.forms.Form1.Text1[1].Text.clear();
+    Label1_Click(t.e, 4);
+}
+
+namespace {
+
+void RunText(TestEngine& t, const std::string& text, const char* mode = "Ombrix_SE") {
+    t.e.ModeString = mode;
+    t.e.SourceText = text;
+    Translate_Text(t.e);
+}
+
+TEST(DriverRun, FullStopBeforeDigitBecomesColonBeforeTheSplit) {
+    struct Row {
+        std::string text, first_sentence;
+    };
+    for (const auto& row : {Row{"Kello on 12.30.", "Kello on 12:30."}, Row{"3.5", "3:5"},
+                            Row{"Loppu.", "Loppu."}, Row{"Hinta 3.50 euroa.", "Hinta 3:50 euroa."}}) {
+        TestEngine t;
+        RunText(t, row.text);
+        EXPECT_EQ(t.e.SourceSentences.get(0), row.first_sentence) << row.text;
+    }
+}
+
+TEST(DriverRun, ClockTimeReachesTheWordLoopWithColon) {
+    TestEngine t;
+    std::vector<std::string> seen;
+    t.rt.on_yield = [&] {
+        for (int k = 1; k <= t.e.SourceLast; ++k)
+            seen.push_back(t.e.SourceWords.get(k));
+    };
+    RunText(t, "Kello on 12.30.");
+    bool colon = false;
+    for (const auto& token : seen) {
+        EXPECT_EQ(token.find("12.30"), std::string::npos);
+        if (token.find("12:30") != std::string::npos) colon = true;
+    }
+    EXPECT_TRUE(colon);
+}
+
+TEST(DriverRun, OneSentenceStopsAfterIt) {
+    TestEngine t;
+    RunText(t, "Hello.", "Ombrix_ES");
+    EXPECT_EQ(t.e.LastSentenceIndex, 1);
+    EXPECT_EQ(t.e.CurrentSentence, 0);
+}
+
+TEST(DriverRun, QuestionRunsTheFirstEmptyRestAsASentence) {
+    TestEngine t;
+    RunText(t, "Is it?", "Ombrix_ES");
+    EXPECT_EQ(t.e.LastSentenceIndex, 2);
+    EXPECT_EQ(t.e.CurrentSentence, 1);
+    EXPECT_EQ(t.e.TranslatedSentences.get(1), "");
+}
+
+TEST(DriverRun, CommandLineExampleIsRebuiltInPlace) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    PressTranslate(t, "Hello world. How are you?");
+    const std::string out = t.forms.Form1.Text1[1].Text;
+    EXPECT_EQ(out.find("@@"), std::string::npos);
+    EXPECT_EQ(out.rfind("Hello world. How are you?", 0), 0u) << out;
+}
+
+TEST(DriverRun, SecondRunHoldsNothingOfTheFirst) {
+    TestEngine t;
+    RunText(t, "Ensimm\xE4inen pitk\xE4 lause t\xE4ss\xE4. Toinen lause.");
+    t.e.Possessive = "their";
+    t.e.MentionedWords = "*talo*";
+    t.e.IndefiniteArticleWords = "*dog*";
+    t.e.TopicCode = 5;
+    t.e.UnknownWordKeys = "*x*";
+    t.e.SlotEntryLists.set(3, "entry");
+    t.e.GenitiveMarks.set(7, 1);
+    t.e.InterruptFlag = 0;
+    RunText(t, "Yksi.");
+    EXPECT_EQ(t.e.LastSentenceIndex, 1);
+    EXPECT_EQ(t.e.TranslatedSentences.hi(), 1);
+    EXPECT_EQ(t.e.Possessive, "its");
+    EXPECT_EQ(t.e.MentionedWords, "*");
+    EXPECT_EQ(t.e.IndefiniteArticleWords, "*");
+    EXPECT_EQ(t.e.TopicCode, 0);
+    EXPECT_EQ(t.e.SlotEntryLists.get(3), "");
+    EXPECT_EQ(t.e.GenitiveMarks.get(7), 0);
+    for (int k = t.e.SourceLast + 2; k <= 2000; ++k)
+        ASSERT_EQ(t.e.SourceWords.get(k), "") << k;
+    for (int k = t.e.TargetIndex + 1; k <= 2000; ++k)
+        ASSERT_EQ(t.e.TargetWords.get(k), "") << k;
+}
+
+TEST(DriverRun, SecondSentenceStartsAfreshButKeepsRunValues) {
+    TestEngine t;
+    struct Seen {
+        int target_index = -1;
+        std::string class_codes = "?", possessive, mentioned;
+        bool tags_blank = false;
+        int topic = -1;
+    } second;
+    bool captured = false;
+    t.rt.on_yield = [&] {
+        if (t.e.CurrentSentence == 0 && t.e.TargetIndex > 0) {
+            t.e.Possessive = "her";
+            t.e.MentionedWords = "*talo*";
+            t.e.TopicCode = 7;
+            t.e.WordTags[3] = 'g';
+            t.e.ClassCodes = "0102";
+        }
+        if (t.e.CurrentSentence == 1 && !captured) {
+            captured = true;
+            second = {t.e.TargetIndex,
+                      t.e.ClassCodes,
+                      t.e.Possessive,
+                      t.e.MentionedWords,
+                      t.e.WordTags == std::string(2000, ' '),
+                      t.e.TopicCode};
+        }
+    };
+    RunText(t, "Talo on iso. Se on vanha.");
+    ASSERT_TRUE(captured);
+    EXPECT_EQ(second.target_index, 0);
+    EXPECT_EQ(second.class_codes, "");
+    EXPECT_TRUE(second.tags_blank);
+    EXPECT_EQ(second.possessive, "her");
+    EXPECT_EQ(second.mentioned, "*talo*");
+    EXPECT_EQ(second.topic, 7);
+}
+
+TEST(DriverRun, FirstWordOfARunSeesTheLastRunsPreviousWordState) {
+    TestEngine t;
+    RunText(t, "Talo.", "Ombrix_ES");
+    t.e.PreviousTense = 3;
+    t.e.PreviousEntryKey = "house";
+    int tense = -1;
+    std::string entry;
+    t.rt.on_yield = [&] {
+        if (tense < 0 && t.e.CurrentSentence == 0 && t.e.SourceLast > 0) {
+            tense = t.e.PreviousTense;
+            entry = t.e.PreviousEntryKey;
+        }
+    };
+    RunText(t, "Koira.", "Ombrix_ES");
+    EXPECT_EQ(tense, 3);
+    EXPECT_EQ(entry, "house");
+}
+
+TEST(DriverRun, SlotsAboveTheSentenceAreEmptyWhenItsWordsRun) {
+    TestEngine t;
+    bool checked = false;
+    t.rt.on_yield = [&] {
+        if (t.e.CurrentSentence != 1 || t.e.SourceLast == 0 || checked) return;
+        checked = true;
+        for (int k = t.e.SourceLast + 1; k <= 2000; ++k)
+            ASSERT_EQ(t.e.SourceWords.get(k), "") << k;
+    };
+    RunText(t, "yksi kaksi kolme nelj\xE4 viisi kuusi. Seitsem\xE4n.");
+    EXPECT_TRUE(checked);
+}
+
+TEST(DriverRun, RunKeepsTranslationRunningRaisedSoEscCanInterrupt) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    int running_at_press = -1;
+    bool pressed = false;
+    t.rt.on_yield = [&] {
+        if (!pressed && t.e.CurrentSentence == 0 && t.e.TargetIndex > 0) {
+            pressed = true;
+            running_at_press = t.e.TranslationRunning;
+            t.rt.answers.push_back(MsgResult::Yes);
+            Text1_KeyUp(t.e, 0, kKeyEscape, 0);
+        }
+    };
+    PressTranslate(t, "Yksi kaksi. Kolme nelj\xE4. Viisi kuusi.");
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(t.rt.ended) << "Esc during a run must interrupt it, not leave the program";
+    EXPECT_EQ(t.e.InterruptFlag, 1);
+    EXPECT_EQ(t.e.CurrentSentence, 0);
+    // The sentences that did not run keep their source text in the output.
+    EXPECT_NE(t.forms.Form1.Text1[1].Text.find("Kolme nelj\xE4. Viisi kuusi."), std::string::npos);
+    EXPECT_EQ(running_at_press, 1);
+    EXPECT_EQ(t.e.TranslationRunning, 0);
+}
+
+TEST(DriverRun, SecondTranslateRequestDuringARunIsRefused) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    std::vector<int> sentences;
+    bool clicked = false;
+    t.rt.on_yield = [&] {
+        sentences.push_back(t.e.CurrentSentence);
+        if (!clicked && t.e.CurrentSentence == 0 && t.e.TargetIndex > 0) {
+            clicked = true;
+            Label1_Click(t.e, 4);
+        }
+    };
+    PressTranslate(t, "Yksi kaksi. Kolme nelj\xE4.");
+    EXPECT_TRUE(clicked);
+    // A nested run would have started the sentence count again from -1.
+    for (size_t k = 1; k < sentences.size(); ++k)
+        EXPECT_GE(sentences[k], sentences[k - 1]);
+    const std::string out = t.forms.Form1.Text1[1].Text;
+    EXPECT_NE(out.find("Yksi kaksi."), std::string::npos) << out;
+    EXPECT_NE(out.find("Kolme nelj\xE4."), std::string::npos) << out;
+}
+
+TEST(DriverRun, PostpositionsAreExtendedOncePerProgramRun) {
+    TestEngine t;
+    t.e.FinnishPostpositions = "ohi ";
+    RunText(t, "Talo.");
+    RunText(t, "Talo.");
+    RunText(t, "Talo.");
+    EXPECT_EQ(t.e.FinnishPostpositions, "ohi sis\xE4\xE4n puolesta rinnalle ");
+}
+
+TEST(DriverRun, RunSetsAuxiliaryVerbs) {
+    TestEngine t;
+    RunText(t, "Talo.");
+    EXPECT_TRUE(InList(t.e.AuxiliaryVerbs, "shouldn't"));
+    EXPECT_TRUE(InList(t.e.AuxiliaryVerbs, "have"));
+}
+
+struct UserFileCase {
+    const char* name;
+    std::string content;
+    bool deleted;
+};
+
+class UserWordPairFile : public ::testing::TestWithParam<UserFileCase> {};
+
+TEST_P(UserWordPairFile, ShortFileIsDeletedByItsRealSize) {
+    const auto& c = GetParam();
+    TestEngine t;
+    const auto path = t.user.write("Finnish.oma", c.content);
+    RunText(t, "Talo.");
+    EXPECT_EQ(std::filesystem::exists(path), !c.deleted);
+    EXPECT_EQ(t.e.TextParts.get(2), c.content);
+    EXPECT_EQ(t.e.UserDbFile, "Finnish.oma");
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, UserWordPairFile,
+                         ::testing::Values(UserFileCase{"empty", "", true},
+                                           UserFileCase{"two_letters_and_line_break", "ab\r\n", true},
+                                           UserFileCase{"five_characters", "ab{1}", false},
+                                           UserFileCase{"word_pairs", "talo{1}house\r\nkoira{1}dog\r\n",
+                                                        false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DriverRun, UserWordPairsOfTheSourceLanguageAreRead) {
+    TestEngine t;
+    t.user.write("English.oma", "house{1}talo\r\n");
+    t.user.write("Finnish.oma", "talo{1}house\r\n");
+    RunText(t, "House.", "Ombrix_ES");
+    EXPECT_EQ(t.e.UserDbFile, "English.oma");
+    EXPECT_EQ(t.e.TextParts.get(2), "house{1}talo\r\n");
+}
+
+TEST(DriverRun, MissingUserFileLeavesTheTextEmpty) {
+    TestEngine t;
+    t.e.TextParts.set(2, "stale");
+    RunText(t, "Talo.");
+    EXPECT_EQ(t.e.TextParts.get(2), "");
+    EXPECT_FALSE(std::filesystem::exists(t.user.path() / "Finnish.oma"));
+}
+
+TEST(DriverRun, UnreadableUserFileIsNeverDeleted) {
+    TestEngine t;
+    // A folder in the file's place cannot be read as a file; removing it would lose what it holds.
+    const auto path = t.user.path() / "Finnish.oma";
+    std::filesystem::create_directory(path);
+    RunText(t, "Talo.");
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(t.e.TextParts.get(2), "");
+}
+
+TEST(DriverRun, TargetWordFileIsOpenedForTheRun) {
+    struct Row {
+        const char* mode;
+        const char* name;
+    };
+    for (const auto& row : {Row{"Ombrix_SE", "English.wds"}, Row{"Ombrix_ES", "finnish.wds"}}) {
+        TestEngine t;
+        t.data.write(row.name, "word\r\n");
+        RunText(t, "Talo.", row.mode);
+        EXPECT_TRUE(t.e.TargetWordFile.IsOpen()) << row.name;
+        std::string line;
+        EXPECT_TRUE(t.e.TargetWordFile.ReadLineAt(1, line));
+        EXPECT_EQ(line, "word");
+    }
+    TestEngine missing;
+    RunText(missing, "Talo.");
+    EXPECT_FALSE(missing.e.TargetWordFile.IsOpen());
+}
+
+TEST(DriverRun, UnknownWordListIsClearedAndItsFirstItemSelected) {
+    TestEngine t;
+    t.forms.Form1.Combo1.AddItem("old");
+    t.forms.Form2.Combo2.AddItem("old");
+    RunText(t, "elefantteja juoksee elefantteja taas.", "Ombrix_ES");
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, std::vector<std::string>{"elefantteja"});
+    EXPECT_TRUE(t.forms.Form2.Combo2.Items.empty());
+    EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, 0);
+    RunText(t, "ja.", "Ombrix_ES");
+    EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
+    EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, -1);
+}
+
+TEST(DriverRun, LongUnknownWordsAreListedOnceLowerCased) {
+    TestEngine t;
+    RunText(t, "the elephants walked, elephants again, unbelievably Unbelievably long.", "Ombrix_SE");
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, (std::vector<std::string>{"elephants", "unbelievably"}));
+    EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, 0);
+}
+
+TEST(DriverRun, SingleWordRunLooksUpTheWordOnly) {
+    TestEngine t;
+    RunText(t, "Talo on iso. Koira.");
+    const int last = t.e.LastSentenceIndex;
+    const std::string first = t.e.TranslatedSentences.get(0);
+    t.e.SingleWordMode = 1;
+    t.e.SourceText = "talo";
+    Translate_Text(t.e);
+    EXPECT_EQ(t.e.SourceLast, 1);
+    EXPECT_EQ(t.e.SourceWords.get(1), "talo");
+    EXPECT_EQ(t.e.LastSentenceIndex, last);
+    EXPECT_EQ(t.e.TranslatedSentences.get(0), first);
+    EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
+}
+
+TEST(DriverRun, TextLongerThanTheTokenArraysIsTranslatedInFull) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    std::string text;
+    for (int k = 1; k <= 3000; ++k)
+        text += (k > 1 ? " w" : "w") + std::to_string(k);
+    PressTranslate(t, text + ".");
+    // The first letter of a sentence is upper-cased.
+    const std::string out = LCase(t.forms.Form1.Text1[1].Text);
+    size_t from = 0;
+    for (int k = 1; k <= 3000; ++k) {
+        const std::string word = "w" + std::to_string(k);
+        const size_t at = out.find(word, from);
+        ASSERT_NE(at, std::string::npos) << word << " after: " << out.substr(from > 40 ? from - 40 : 0, 80);
+        from = at + word.size();
+    }
+}
+
+TEST(DriverRun, ManySentencesAreAllTranslated) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    std::string text;
+    for (int k = 0; k < 10200; ++k)
+        text += "Sana " + std::to_string(k) + ". ";
+    PressTranslate(t, text);
+    const std::string out = t.forms.Form1.Text1[1].Text;
+    EXPECT_NE(out.find("Sana 10199"), std::string::npos);
+    EXPECT_EQ(t.e.LastSentenceIndex, 10200);
+    EXPECT_EQ(t.e.CurrentSentence, 10199);
+}
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,138 @@
+// Word fall-backs and the unknown-word list.
+#include "core/text.h"
+#include "driver/driver.h"
+#include "driver_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+struct UnknownCase {
+    const char* name;
+    Tokens words;
+    Tokens listed;
+};
+
+class UnknownWordList : public ::testing::TestWithParam<UnknownCase> {};
+
+TEST_P(UnknownWordList, ListsEachUntranslatedWordOnce) {
+    const auto& c = GetParam();
+    TestEngine t;
+    t.e.UnknownWordKeys = "*";
+    for (const auto& word : c.words) {
+        LoadSentence(t.e, {word});
+        t.e.SourceIndex = 1;
+        t.e.WordFound = 0;
+        const int before = t.e.TargetIndex;
+        List_Unknown_Word(t.e);
+        // Listed or not, the word is copied unchanged with class 2.
+        EXPECT_EQ(t.e.TargetIndex, before + 1);
+        EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), word);
+        EXPECT_EQ(t.e.WordFound, 1);
+        EXPECT_EQ(t.e.WordClass, 2);
+    }
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, UnknownWordList,
+    ::testing::Values(
+        UnknownCase{"once_and_lower_cased", {"Elephants", "elephants", "ELEPHANTS"}, {"elephants"}},
+        UnknownCase{
+            "beginning_of_a_listed_word_is_not_listed", {"elephantsxyz", "elephants"}, {"elephantsxyz"}},
+        UnknownCase{"numbers_are_never_listed", {"1999", "12kg", "3:5"}, {}},
+        UnknownCase{"finnish_letters_lower_cased", {"\xC4\xC4NI"}, {"\xE4\xE4ni"}},
+        UnknownCase{"blank_word_is_not_an_item", {"  ", "talo"}, {"talo"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DriverFallbacks, TranslatedWordIsNotListed) {
+    TestEngine t;
+    LoadSentence(t.e, {"talo"});
+    t.e.SourceIndex = 1;
+    t.e.WordFound = 1;
+    List_Unknown_Word(t.e);
+    EXPECT_EQ(t.e.TargetIndex, 0);
+    EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
+}
+
+TEST(DriverFallbacks, FinnishOnLeftAsItIsReadsIs) {
+    for (const char* mode : {"Ombrix_SE", "Ombrix_ES"}) {
+        TestEngine t;
+        t.e.ModeString = mode;
+        LoadSentence(t.e, {"on", "."});
+        t.e.SourceIndex = 1;
+        t.e.TargetIndex = 1;
+        t.e.TargetWords.set(1, "on");
+        t.e.WordFound = 1;
+        Apply_Word_Fallbacks(t.e);
+        EXPECT_EQ(t.e.TargetWords.get(1), "is") << mode;
+        EXPECT_EQ(t.e.WordClass, 95) << mode;
+    }
+}
+
+TEST(DriverFallbacks, CapitalisedPhraseCapitalisesItsSecondWord) {
+    TestEngine t;
+    LoadSentence(t.e, {"x", " ", "y", " ", "Helsinki", "."});
+    t.e.SourceIndex = 5;
+    t.e.TargetIndex = 5;
+    t.e.TargetWords.set(5, "new york");
+    t.e.WordFound = 1;
+    Apply_Word_Fallbacks(t.e);
+    EXPECT_EQ(t.e.TargetWords.get(5), "New York");
+}
+
+TEST(DriverFallbacks, TranslationOnAnEvenSlotMovesBackToTheWord) {
+    TestEngine t;
+    LoadSentence(t.e, {"x", " ", "talo", "."});
+    t.e.SourceIndex = 3;
+    t.e.TargetIndex = 4;
+    t.e.ClassCodes = "01";
+    t.e.WordFound = 1;
+    t.e.TargetWords.set(3, "house");
+    Apply_Word_Fallbacks(t.e);
+    EXPECT_EQ(t.e.TargetIndex, 3);
+}
+
+TEST(DriverFallbacks, FinnishNameWithCaseEndingHoldsBackItsPreposition) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_SE";
+    t.e.FinnishCaseEndings = " ssa lla ";
+    t.e.EnglishCasePrepositions = " in  at ";
+    LoadSentence(t.e, {"x", " ", "Johnsonilla", "."});
+    t.e.SourceIndex = 3;
+    t.e.TargetIndex = 2;
+    t.e.LookupKey = "johnsonilla";
+    t.e.WordFound = 0;
+    Apply_Word_Fallbacks(t.e);
+    EXPECT_EQ(t.e.TargetIndex, 3);
+    EXPECT_EQ(t.e.TargetWords.get(3), "Johnson");
+    EXPECT_EQ(t.e.PendingWord, "at");
+    EXPECT_EQ(t.e.WordClass, 2);
+    EXPECT_EQ(t.e.WordFound, 1);
+    EXPECT_EQ(t.e.SourceWords.get(3), "Johnsonilla") << "the token is put back";
+}
+
+TEST(DriverFallbacks, EnglishIngBeforeOfPrefersTheNounSense) {
+    struct Row {
+        const char* mode;
+        const char* next;
+        int prefer;
+    };
+    for (const auto& row : {Row{"Ombrix_ES", "of", 1}, Row{"Ombrix_ES", "at", 1}, Row{"Ombrix_ES", "is", 0},
+                            Row{"Ombrix_SE", "of", 0}}) {
+        TestEngine t;
+        t.e.ModeString = row.mode;
+        t.e.EnglishCasePrepositions = " in  at ";
+        LoadSentence(t.e, {"painting", " ", row.next, "."});
+        t.e.SourceIndex = 1;
+        t.e.LookupKey = "painting";
+        Apply_Word_Fallbacks(t.e);
+        EXPECT_EQ(t.e.PreferNominalSense, row.prefer) << row.mode << " " << row.next;
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing

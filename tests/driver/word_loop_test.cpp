@@ -1,0 +1,270 @@
+// The per-word loop on hand-made token arrays: clean-up, articles, pass-through, early returns.
+#include "driver/driver.h"
+#include "driver_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+struct LoopCase {
+    const char* name;
+    const char* mode;
+    Tokens tokens;
+    Tokens target;
+    std::string class_codes;
+};
+
+class LoopTable : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(LoopTable, TranslatesTheSentenceIntoTargetSlots) {
+    const auto& c = GetParam();
+    TestEngine t;
+    t.e.ModeString = c.mode;
+    LoadSentence(t.e, c.tokens);
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
+    EXPECT_EQ(TargetSlots(t.e), c.target);
+    EXPECT_EQ(t.e.ClassCodes, c.class_codes);
+}
+
+// Words unknown to an empty dictionary are copied: short ones lower-cased, long ones unchanged.
+INSTANTIATE_TEST_SUITE_P(
+    Driver, LoopTable,
+    ::testing::Values(
+        LoopCase{"ellipsis_moves_to_the_separator",
+                 "Ombrix_ES",
+                 {"talo\x85", " ", "iso", "."},
+                 {"talo", "\x85 ", "iso", "."},
+                 "0202"},
+        LoopCase{"empty_word_slot_is_skipped", "Ombrix_ES", {"", " ", "talo", "."}, {"talo", "."}, "02"},
+        LoopCase{"a_to_z_is_one_token", "Ombrix_ES", {"a", " ", "to", " ", "Z", "."}, {"A-Z", "."}, "01"},
+        LoopCase{"article_that_forms_no_entry_is_dropped",
+                 "Ombrix_ES",
+                 {"the", " ", "talo", "."},
+                 {"talo", "."},
+                 "02"},
+        LoopCase{"article_after_noun_and_punctuation_keeps_a_place",
+                 "Ombrix_ES",
+                 {"HOUSE", ", ", "the", " ", "talo", "."},
+                 {"HOUSE", ", ", " ", "", "talo", "."},
+                 "010902"},
+        LoopCase{"article_before_english_target_is_a_word",
+                 "Ombrix_SE",
+                 {"the", " ", "talo", "."},
+                 {"the", " ", "talo", "."},
+                 "0202"},
+        LoopCase{"backslash_code_goes_to_the_separator",
+                 "Ombrix_ES",
+                 {"talo\\b", " ", "iso", "."},
+                 {"talo", "\\b ", "iso", "."},
+                 "0202"},
+        LoopCase{"early_backslash_token_passes_unchanged",
+                 "Ombrix_ES",
+                 {"ab\\c", " ", "iso", "."},
+                 {"ab\\c", " ", "iso", "."},
+                 "02"},
+        LoopCase{"trailing_quote_moves_to_the_separator",
+                 "Ombrix_ES",
+                 {"x", " ", "talo\"", " ", "y", "."},
+                 {"x", " ", "talo", "\" ", "y", "."},
+                 "020202"},
+        LoopCase{"apostrophe_ends_a_finnish_token",
+                 "Ombrix_SE",
+                 {"talo'", " ", "y", "."},
+                 {"talo", " ", "y", "."},
+                 "0202"},
+        LoopCase{"comma_stuck_to_a_word_moves_off",
+                 "Ombrix_ES",
+                 {"talo,", " ", "y", "."},
+                 {"talo", ", ", "y", "."},
+                 "0202"},
+        LoopCase{"all_capital_number_is_kept_without_colon",
+                 "Ombrix_ES",
+                 {"x", " ", "12345678", "."},
+                 {"x", " ", "12345678", "."},
+                 "0201"},
+        LoopCase{"capitalised_word_before_finnish_target_is_a_name",
+                 "Ombrix_ES",
+                 {"x", " ", "Elephant", "."},
+                 {"x", " ", "Elephant:", "."},
+                 "0201"},
+        LoopCase{"second_word_in_capitals_is_lower_cased",
+                 "Ombrix_ES",
+                 {"NASA", " ", "ELEPHANTS", "."},
+                 {"NASA", " ", "elephants", "."},
+                 "0102"},
+        LoopCase{"finnish_genitive_name_loses_in",
+                 "Ombrix_SE",
+                 {"x", " ", "Johnsonin", "."},
+                 {"x", " ", "Johnson", "."},
+                 "0202"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DriverWordLoop, NothingRunsWhenTheSentenceIsEmpty) {
+    TestEngine t;
+    LoadSentence(t.e, {});
+    t.e.SourceWords.set(1, "stale");
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
+    EXPECT_EQ(t.e.TargetIndex, 0);
+}
+
+TEST(DriverWordLoop, LoweredSourceLastEndsTheLoopAfterThatPass) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    LoadSentence(t.e, {"yksi", " ", "kaksi", " ", "kolme", "."});
+    t.rt.on_yield = [&] {
+        if (t.e.SourceIndex == 1) t.e.SourceLast = 2;
+    };
+    Translate_Sentence_Words(t.e);
+    EXPECT_EQ(TargetSlots(t.e), (Tokens{"yksi", " "}));
+}
+
+TEST(DriverWordLoop, SingleWordModeReturnsBeforeTheUnknownWordList) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    t.e.SingleWordMode = 1;
+    LoadSentence(t.e, {"elefantteja"});
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::EndRun);
+    EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
+    EXPECT_EQ(t.e.ClassCodes, "");
+    EXPECT_EQ(t.e.WordFound, 0);
+}
+
+TEST(DriverWordLoop, SingleWordModeReturnsAtAPassedThroughToken) {
+    TestEngine t;
+    t.e.SingleWordMode = 1;
+    LoadSentence(t.e, {"ab\\c"});
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::EndRun);
+    EXPECT_EQ(t.e.TargetIndex, 0);
+}
+
+TEST(DriverWordLoop, DoubleClickTranslatesTheWholeTextAsOneWord) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    t.e.DoubleClickMode = 9;
+    t.e.SourceText = "kissa koira";
+    LoadSentence(t.e, {"x", " ", "y", "."});
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::EndRun);
+    // The word ran completely (listed, class code) and no separator was copied after it.
+    EXPECT_EQ(TargetSlots(t.e), Tokens{"kissa koira"});
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, Tokens{"kissa koira"});
+    EXPECT_EQ(t.e.ClassCodes, "02");
+}
+
+TEST(DriverWordLoop, WordStateIsCarriedForwardAtTheEndOfEachWord) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_SE";
+    LoadSentence(t.e, {"talo", " ", "x", "."});
+    std::vector<std::string> seen;
+    t.rt.on_yield = [&] {
+        if (t.e.SourceIndex == 3 && seen.empty())
+            seen = {t.e.PreviousPendingWord,
+                    std::to_string(t.e.PreviousTense),
+                    std::to_string(t.e.SubjectPlural),
+                    t.e.PreviousEntryKey,
+                    std::to_string(t.e.LastPluralNounIndex),
+                    t.e.PendingWord,
+                    std::to_string(t.e.Tense)};
+        if (t.e.SourceIndex != 1) return;
+        t.e.PendingWord = "the";
+        t.e.Tense = 1;
+        t.e.PluralFlag = 1;
+        t.e.CurrentEntryKey = "house";
+    };
+    Translate_Sentence_Words(t.e);
+    // The next word sees the first word's values as previous-word state, its own reset.
+    EXPECT_EQ(seen, (std::vector<std::string>{"the", "1", "1", "house", "1", "", "0"}));
+}
+
+TEST(DriverWordLoop, EnglishToFinnishWordGetsItsCodeAndTag) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    LoadSentence(t.e, {"ran", "."});
+    t.rt.on_yield = [&] {
+        t.e.WordClass = 3;
+        t.e.Tense = 1;
+        t.e.IngFlag = 1;
+    };
+    Translate_Sentence_Words(t.e);
+    EXPECT_EQ(t.e.ClassCodes, "03");
+    EXPECT_EQ(t.e.WordTags.substr(0, 2), "44");
+}
+
+TEST(DriverWordLoop, HeldPhraseJoinsTheWordAndOurBecomesMeidan) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    LoadSentence(t.e, {"OUR", " ", "talo", "."});
+    t.rt.on_yield = [&] {
+        if (t.e.SourceIndex == 1) {
+            t.e.TargetWords.set(1, "Our");
+            t.e.HeldPhrase = "";
+        }
+        if (t.e.SourceIndex == 3) t.e.HeldPhrase = "my\xF6s";
+    };
+    Translate_Sentence_Words(t.e);
+    EXPECT_EQ(t.e.TargetWords.get(1), "Meid\xE4n");
+    EXPECT_EQ(t.e.TargetWords.get(3), "talo my\xF6s");
+    EXPECT_EQ(t.e.HeldPhrase, "");
+}
+
+TEST(DriverWordLoop, TokenAtTheEndOfTheArrayIsHandledWithoutReadingPastIt) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    t.e.SourceWords.reset(0, 2000);
+    for (int k = 1; k <= 2000; ++k)
+        t.e.SourceWords.set(k, k % 2 ? "a" : " ");
+    t.e.SourceWords.set(1999, "a");
+    t.e.SourceWords.set(2000, "http://x");
+    t.e.SourceLast = 2000;
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
+    EXPECT_GE(t.e.SourceIndex, 2000);
+}
+
+struct CodeCase {
+    const char* name;
+    const char* mode;
+    int word_class, plural, tense, ing;
+    bool moved_index, changed_codes;
+    const char* pending;
+    std::string codes;
+    std::string tag;
+};
+
+class EnFiClassCode : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(EnFiClassCode, AppendsOnlyWhenTheChainLeftTheWordAlone) {
+    const auto& c = GetParam();
+    TestEngine t;
+    t.e.ModeString = c.mode;
+    t.e.TargetIndex = 3;
+    t.e.ClassCodes = "0109";
+    t.e.WordClass = c.word_class;
+    t.e.PluralFlag = c.plural;
+    t.e.Tense = c.tense;
+    t.e.IngFlag = c.ing;
+    t.e.PendingWord = c.pending;
+    Record_EnFi_Class_Code(t.e, c.moved_index ? 1 : 3, c.changed_codes ? 2 : 4);
+    EXPECT_EQ(t.e.ClassCodes, c.codes);
+    EXPECT_EQ(t.e.WordTags.substr(2, 2), c.tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, EnFiClassCode,
+    ::testing::Values(
+        CodeCase{"one_digit_gets_a_zero", "Ombrix_ES", 5, 0, 0, 0, false, false, "", "010905", "  "},
+        CodeCase{"zero_is_00", "Ombrix_ES", 0, 0, 0, 0, false, false, "", "010900", "  "},
+        CodeCase{"two_digits_stay", "Ombrix_ES", 95, 0, 0, 0, false, false, "", "010995", "  "},
+        CodeCase{"plural_tag", "Ombrix_ES", 1, 1, 0, 0, false, false, "", "010901", "22"},
+        CodeCase{"tense_wins_over_plural", "Ombrix_ES", 3, 1, 2, 0, false, false, "", "010903", "32"},
+        CodeCase{"ing_wins_over_tense", "Ombrix_ES", 3, 0, 1, 1, false, false, "", "010903", "44"},
+        CodeCase{"moved_index_records_nothing", "Ombrix_ES", 3, 1, 0, 0, true, false, "", "0109", "  "},
+        CodeCase{"changed_codes_record_nothing", "Ombrix_ES", 3, 1, 0, 0, false, true, "", "0109", "  "},
+        CodeCase{"held_word_records_nothing", "Ombrix_ES", 3, 1, 0, 0, false, false, "the", "0109", "  "},
+        CodeCase{"finnish_to_english_records_nothing", "Ombrix_SE", 3, 1, 0, 0, false, false, "", "0109",
+                 "  "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ombrix::testing
