@@ -8,6 +8,8 @@ namespace ombrix {
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
     out.clear();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     in.seekg(0, std::ios::end);

@@ -10,12 +10,12 @@ namespace {
 /// (`LookupSpacePos`, `VerbSenseLock`) declare in their own state; the word start resets them
 /// wherever the engine has them.
 template <class E> void ResetTokenizerMarks(E& e) {
-    if constexpr (requires { e.SekaTokenIndex = 0; }) e.SekaTokenIndex = 0;
-    if constexpr (requires { e.EikaTokenIndex = 0; }) e.EikaTokenIndex = 0;
+    e.SekaTokenIndex = 0;
+    e.EikaTokenIndex = 0;
 }
 template <class E> void ResetLookUpWordValues(E& e) {
-    if constexpr (requires { e.LookupSpacePos = 0; }) e.LookupSpacePos = 0;
-    if constexpr (requires { e.VerbSenseLock = 0; }) e.VerbSenseLock = 0;
+    e.LookupSpacePos = 0;
+    e.VerbSenseLock = 0;
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "driver/driver.h"
+
+#include "data/dictionary.h"
+#include "data/word_lists.h"
 #include "driver/repairs.h"
 #include "driver/slot_access.h"
 #include "driver/tokenizer.h"
@@ -177,9 +180,9 @@ void Translate_Text(Engine& e) {
     SetWorkingText(e, w);
     DoEvents(e);
     ReadUserWordPairs(e);
-    // TODO: initialise the word lists for the run's direction here (Init_Word_Lists).
+    Init_Word_Lists(e);
     e.TargetWordFile.Close();
-    e.TargetWordFile.Open(e.rt.DataFolder() / (TargetLetter(e) == 'E' ? "English.wds" : "finnish.wds"));
+    Open_Target_Word_File(e);
     e.AuxiliaryVerbs =
         " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
     w = WorkingText(e) + "@@";
@@ -194,7 +197,7 @@ void Translate_Text(Engine& e) {
     while (true) {
         Reset_Sentence_State(e);
         if (e.SingleWordMode == 0) {
-            Tokenize_Sentence(e, e.SourceSentences.get(e.CurrentSentence));
+            Tokenize_Sentence(e);
         } else {
             e.SourceLast = 1;
             SetSrc(e, 1, e.SourceText);
