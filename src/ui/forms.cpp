@@ -26,7 +26,9 @@ void flag(Image& image, Picture picture, int left, int top, bool visible) {
 
 Form1Model::Form1Model() {
     Move(1065, 810, 14040, 8385);
+    // The start-up window: loaded and shown when the program starts.
     Loaded = true;
+    Visible = true;
     Pointer = MousePointer::Hourglass;
     FixedBorder = false;
     for (int k = 0; k <= 1; ++k) {
