@@ -45,6 +45,8 @@ void Clear_Box(Engine& e, int k) {
     // The running translation reads the source box and chooses its target by the boxes' texts.
     if (RunActive(e)) return;
     e.ui.Form1.Text1[k].SetText("");
+    // Italics mark the placeholder; what the user types next is upright.
+    if (k == 0) e.ui.Form1.Text1[0].font.Italic = false;
     Focus_Main_Box(e, 0);
 }
 
@@ -130,7 +132,7 @@ void Form_Activate(Engine& e) {
 
 void Form_Resize(Engine& e) {
     auto& f = e.ui.Form1;
-    const int W = f.Width;
+    int W = f.Width;
     const int H = f.Height;
     const int half = W / 2;
     attempt([&] { SetExtent(f.Shape1.Width, W + 500); });
@@ -154,6 +156,8 @@ void Form_Resize(Engine& e) {
     f.Label7.Left = f.Left;
     f.Label7.Caption = std::string(kBottomNotice);
     DoEvents(e);
+    // The yield may have run a nested resize; what follows lays out the size the window has now.
+    W = f.Width;
     const int s = W / 9 - 30;
     if (s > 0) {
         int k = 0;

@@ -15,7 +15,7 @@ inline constexpr std::string_view kLoadingEnglish = "LOADING DATABASES";
 inline constexpr std::string_view kLoadingNoteLeft = "Sanakirjoja luetaan muistiin.\r\nOdota hetki.";
 inline constexpr std::string_view kLoadingNoteRight = "The dictionaries are being read.\r\nPlease wait.";
 /// The second title line and the notice line of the bottom band.
-inline constexpr std::string_view kSubtitle = "suomi \x96 englanti \x96 suomi";
+inline constexpr std::string_view kSubtitle = "suomi \x96 englanti";
 inline constexpr std::string_view kBottomNotice =
     "Ombrix: rule-based translation between Finnish and English";
 /// The bracketed part of the main window's caption.

@@ -167,6 +167,25 @@ TEST_F(ResizeTest, NarrowWindowKeepsSizesThatWouldTurnNegative) {
     EXPECT_EQ(f.Text1[1].Left, 50 - 40); // a place may be negative or small
 }
 
+TEST_F(ResizeTest, ResizeNestedInTheYieldOfAnotherLeavesTheLayoutOfTheNewSize) {
+    auto& f = ui.Form1;
+    f.Width = 14040;
+    bool nested = false;
+    rt.on_yield = [&] {
+        if (nested) return;
+        nested = true;
+        f.Width = 11500;
+        Form_Resize(e);
+    };
+    Form_Resize(e);
+    ASSERT_TRUE(nested);
+    const int s = 11500 / 9 - 30;
+    EXPECT_EQ(f.Label1[1].Left, 40 + s);
+    EXPECT_EQ(f.Label1[8].Left, 40 + 8 * s);
+    EXPECT_EQ(f.Label8[0].Left, 11500 - 1400);
+    EXPECT_EQ(f.Text1[1].Left, 5750 - 40);
+}
+
 using TriggerTest = UiTest;
 
 TEST_F(TriggerTest, SourceIsTheBoxWithTextAndTheOtherGetsTheTranslation) {
