@@ -145,6 +145,9 @@ int ShiftState(const QInputEvent* k) {
 /// What a text box's events run; each may be empty.
 struct QtFront::Callbacks {
     std::function<void(int, int)> key_down;
+    /// Ctrl letters that are the window's commands, kept from the box's own key bindings (on
+    /// some platforms Ctrl+K deletes to the end of the line).
+    std::string command_letters;
     std::function<void(int, int)> key_up;
     std::function<void()> focus_in;
     std::function<void()> mouse_down;
@@ -348,13 +351,23 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
     }
     route(widget, [this, &box, on](QEvent* ev) {
         switch (ev->type()) {
-        case QEvent::KeyPress:
-            if (on.key_down) {
-                auto* k = static_cast<QKeyEvent*>(ev);
-                const int code = KeyCode(k), shift = ShiftState(k);
-                run([&] { on.key_down(code, shift); });
-            }
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            const int code = KeyCode(k), shift = ShiftState(k);
+            if (on.key_down) run([&] { on.key_down(code, shift); });
+            if (shift == kShiftCtrl && code > 0 &&
+                on.command_letters.find(static_cast<char>(code)) != std::string::npos)
+                return true;
             break;
+        }
+        case QEvent::ShortcutOverride: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            const int code = KeyCode(k), shift = ShiftState(k);
+            if (shift == kShiftCtrl && code > 0 &&
+                on.command_letters.find(static_cast<char>(code)) != std::string::npos)
+                ev->accept();
+            break;
+        }
         case QEvent::KeyRelease:
             if (on.key_up) {
                 auto* k = static_cast<QKeyEvent*>(ev);
@@ -659,6 +672,7 @@ void QtFront::build_main_window() {
         on.mouse_down = [this, k] { Text1_MouseDown(e_, k, 1, 0, 0, 0); };
         on.mouse_up = [this, k] { Text1_MouseUp(e_, k, 1, 0, 0, 0); };
         on.double_click = [this, k] { Text1_DblClick(e_, k); };
+        on.command_letters = "KDEFOT";
         add_text_box(a, f.Text1[k], on);
     }
     add_combo(a, f.Combo1, {}, [this](int code, int shift) { Combo1_KeyUp(e_, code, shift); });

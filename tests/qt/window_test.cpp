@@ -106,6 +106,56 @@ TEST_F(WindowTest, CtrlTTranslatesAndLineBreaksCrossAsCrLf) {
     EXPECT_FALSE(right->toPlainText().contains('\r'));
 }
 
+TEST_F(WindowTest, BoxesTakeNoTypingWhileTheTranslationRuns) {
+    forms.Form1.Text1[0].SetText("Talo on iso.");
+    front->sync();
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    auto* right = widget_of<QPlainTextEdit>(&forms.Form1.Text1[1]);
+    bool seen = false, read_only = true;
+    auto show_model = rt.before_events;
+    rt.before_events = [&] {
+        show_model();
+        if (e.TranslationRunning == 0) return;
+        seen = true;
+        read_only = read_only && left->isReadOnly() && right->isReadOnly();
+    };
+    click(&forms.Form1.Label1[4]);
+    rt.before_events = show_model;
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(read_only);
+    EXPECT_FALSE(left->isReadOnly());
+    EXPECT_FALSE(right->isReadOnly());
+}
+
+TEST_F(WindowTest, CtrlKSwitchesWithoutTheBoxEatingItsText) {
+    forms.Form1.Text1[0].SetText("yksi kaksi");
+    front->sync();
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    left->setFocus();
+    QTextCursor c = left->textCursor();
+    c.setPosition(4);
+    left->setTextCursor(c);
+    QTest::keyClick(left, Qt::Key_K, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(e.ModeString, "Ombrix_ES");
+    EXPECT_EQ(left->toPlainText(), "yksi kaksi");
+}
+
+TEST_F(WindowTest, DoubleClickOnAWordLooksItUp) {
+    forms.Form1.Text1[0].SetText("iso talo");
+    forms.Form1.Text1[0].font.Italic = false;
+    front->sync();
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    QTextCursor c = left->textCursor();
+    c.setPosition(6);
+    const QPoint at = left->cursorRect(c).center();
+    QTest::mouseDClick(left->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    EXPECT_EQ(forms.Form13.Text1.Text, "talo");
+    EXPECT_TRUE(front->window(FormId::Form13)->isVisible());
+    EXPECT_EQ(widget_of<QLineEdit>(&forms.Form13.Text1)->text(), "talo");
+}
+
 TEST_F(WindowTest, BothBoxesFullAsksMessage71) {
     forms.Form1.Text1[1].SetText("toinen");
     e.Messages[71] = "M71";
