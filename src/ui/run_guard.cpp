@@ -14,7 +14,7 @@ RunScope::RunScope(Engine& e, RunKind kind) : e_(e) {
     e_.ActiveRun = kind;
     for (int k = 0; k <= 1; ++k) {
         locked_[k] = e_.ui.Form1.Text1.get(k).Locked;
-        if (kind != RunKind::Loading) e_.ui.Form1.Text1[k].Locked = true;
+        if (kind == RunKind::Translation) e_.ui.Form1.Text1[k].Locked = true;
     }
 }
 

@@ -10,9 +10,9 @@ struct Engine;
 /// A translation or a look-up is in progress (also while it yields to the event queue).
 bool RunActive(const Engine& e);
 
-/// Marks a run for its lifetime. A translation or a look-up also locks the main boxes against
-/// typing meanwhile, since the run reads the source box and writes the other; the start-up does
-/// not, so the user can type while the data loads. Restores both when it ends.
+/// Marks a run for its lifetime. A translation also locks the main boxes against typing
+/// meanwhile, since it reads the source box and writes the other; a look-up touches neither, and
+/// the user may type while the start-up loads the data. Restores both when it ends.
 class RunScope {
   public:
     RunScope(Engine& e, RunKind kind);
