@@ -256,8 +256,11 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
         pushes_.push_back([this, edit, &box, synced_sel] {
             Place(edit, box);
             SetFont(edit, box.font);
-            const QString text = ToQt(box.Text);
-            if (edit->toPlainText() != text) {
+            // A box may hold characters the model keeps as "?": it is left alone while it
+            // still says what the model says.
+            QString text = edit->toPlainText();
+            if (FromQt(text) != box.Text) {
+                text = ToQt(box.Text);
                 edit->setPlainText(text);
                 *synced_sel = {-1, -1};
             }
@@ -320,8 +323,9 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
         pushes_.push_back([this, line, &box, synced_sel] {
             Place(line, box);
             SetFont(line, box.font);
-            const QString text = ToQt(box.Text);
-            if (line->text() != text) {
+            QString text = line->text();
+            if (FromQt(text) != box.Text) {
+                text = ToQt(box.Text);
                 line->setText(text);
                 *synced_sel = {-1, -1};
             }

@@ -131,15 +131,18 @@ Form2Model::Form2Model() {
     }
     Frame1.Move(120, 1560, 3840, 780);
     const char* options[] = {"Noun", "Verb", "Adjective", "Other", "#4", "#8"};
+    const int column[] = {180, 1620, 3060};
+    const int width[] = {1440, 1440, 840};
     for (int k = 0; k <= 5; ++k) {
-        Option1[k].Move(240 + 1260 * (k / 2), 1740 + 300 * (k % 2), 1200, 255);
+        Option1[k].Move(column[k / 2], 1740 + 300 * (k % 2), width[k / 2], 255);
         Option1[k].Caption = options[k];
+        Option1[k].font = font("Arial", 8.25);
     }
-    Option1[4].Move(2760, 1740, 900, 255);
-    Option1[5].Move(2760, 2040, 900, 255);
     Frame2.Move(120, 2400, 3840, 480);
-    for (int k = 0; k <= 1; ++k)
-        Check1[k].Move(240 + 1860 * k, 2520, 1800, 255);
+    for (int k = 0; k <= 1; ++k) {
+        Check1[k].Move(180 + 1860 * k, 2520, 1860, 255);
+        Check1[k].font = font("Arial", 8.25);
+    }
 }
 
 Form3Model::Form3Model() {

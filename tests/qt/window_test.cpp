@@ -1,5 +1,6 @@
 // The desktop window offscreen: clicks and keys reach the handlers, the widgets show the model.
 #include "core/engine.h"
+#include "core/files.h"
 #include "core/text.h"
 #include "qt/front.h"
 #include "qt/qt_runtime.h"
@@ -154,6 +155,30 @@ TEST_F(WindowTest, DoubleClickOnAWordLooksItUp) {
     EXPECT_EQ(forms.Form13.Text1.Text, "talo");
     EXPECT_TRUE(front->window(FormId::Form13)->isVisible());
     EXPECT_EQ(widget_of<QLineEdit>(&forms.Form13.Text1)->text(), "talo");
+}
+
+TEST_F(WindowTest, EditorSavesTypedWordsAndRefusesOnesTheFileCannotHold) {
+    click(&forms.Form1.Label1[6]);
+    QWidget* editor = front->window(FormId::Form2);
+    ASSERT_TRUE(editor->isVisible());
+    auto* source = widget_of<QLineEdit>(&forms.Form2.Text1[0]);
+    auto* target = widget_of<QLineEdit>(&forms.Form2.Text1[1]);
+    source->setText(QString::fromUtf8("päivä"));
+    target->setText("Day");
+    save(editor, "editor_window.png");
+    click(&forms.Form2.Image3[2]);
+    std::string bytes;
+    ReadWholeFile(user.path() / "Finnish.oma", bytes);
+    EXPECT_EQ(bytes, "\r\np\xE4iv\xE4{1}day\r\n");
+    EXPECT_TRUE(source->text().isEmpty());
+    // A letter outside the file's code page would be saved as "?": the save refuses it.
+    source->setText(QString::fromUtf8("Erdős"));
+    target->setText("Erdos");
+    click(&forms.Form2.Image3[2]);
+    ASSERT_EQ(asked.size(), 1u);
+    ReadWholeFile(user.path() / "Finnish.oma", bytes);
+    EXPECT_EQ(bytes, "\r\np\xE4iv\xE4{1}day\r\n");
+    EXPECT_EQ(source->text(), QString::fromUtf8("Erdős"));
 }
 
 TEST_F(WindowTest, BothBoxesFullAsksMessage71) {

@@ -53,6 +53,13 @@ TEST_F(DictionaryTest, ListsTheExactEntryFirstThenItsPhrasesButNotLongerWords) {
                       " talo on the koti (n) home\r\n");
 }
 
+TEST_F(DictionaryTest, EntryOnTheLastLineOfItsBucketIsListed) {
+    t.data.write("Finnish.db", "talli;" + P(1) + ":1\r\ntalo;" + P(0) + ":1\r\n");
+    std::string senses;
+    ASSERT_TRUE(List_Dictionary_Entries(e, "talo", senses));
+    EXPECT_EQ(senses, " talo (n) house\r\n");
+}
+
 TEST_F(DictionaryTest, BaseFormWithoutAnyLineListsNothing) {
     t.data.write("Finnish.db", "talokas;" + P(5) + ":5\r\n");
     std::string senses = "old";
