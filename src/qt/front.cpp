@@ -596,6 +596,12 @@ void QtFront::add_menu(QMenu* menu, MenuItem& item, bool checkable, std::functio
 
 void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
     windows_[id] = top;
+    if (!main) {
+        top->setAutoFillBackground(true);
+        QPalette p = top->palette();
+        p.setColor(QPalette::Window, Colour(model.BackColor));
+        top->setPalette(p);
+    }
     pushes_.push_back([top, &model, main] {
         const QString caption = ToQt(model.Caption);
         if (top->windowTitle() != caption) top->setWindowTitle(caption);
@@ -718,10 +724,6 @@ void QtFront::build_main_window() {
 void QtFront::build_editor() {
     auto& w = ui_.Form2;
     auto* top = new QWidget(main_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    top->setAutoFillBackground(true);
-    QPalette p = top->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    top->setPalette(p);
     add_frame(top, w.Frame1);
     add_frame(top, w.Frame2);
     add_combo(top, w.Combo2, [this] { form2::Combo2_Click(e_); }, {});
@@ -765,10 +767,6 @@ void QtFront::build_find() {
 void QtFront::build_dictionary() {
     auto& w = ui_.Form13;
     auto* top = new QWidget(main_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    top->setAutoFillBackground(true);
-    QPalette p = top->palette();
-    p.setColor(QPalette::Window, Colour(w.BackColor));
-    top->setPalette(p);
     add_shape(top, w.Shape2);
     add_shape(top, w.Shape1);
     Callbacks on;

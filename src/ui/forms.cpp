@@ -167,6 +167,7 @@ Form4Model::Form4Model() {
     for (int k = 0; k <= 2; ++k) {
         Command1[k].Move(120 + 1290 * k, 960, 1200, 375);
         Command1[k].Caption = captions[k];
+        Command1[k].font = font("Arial", 8.25);
     }
 }
 

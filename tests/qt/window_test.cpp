@@ -181,6 +181,39 @@ TEST_F(WindowTest, EditorSavesTypedWordsAndRefusesOnesTheFileCannotHold) {
     EXPECT_EQ(source->text(), QString::fromUtf8("Erdős"));
 }
 
+TEST_F(WindowTest, FindWindowButtonsSelectAndReplaceInTheMainBox) {
+    forms.Form1.Text1[0].SetText("the cat and the dog");
+    forms.Form1.Text1[0].font.Italic = false;
+    front->sync();
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    left->setFocus();
+    settle();
+    click(&forms.Form1.Label1[2]);
+    QWidget* find = front->window(FormId::Form4);
+    ASSERT_TRUE(find->isVisible());
+    widget_of<QLineEdit>(&forms.Form4.Text1[0])->setText("the");
+    widget_of<QLineEdit>(&forms.Form4.Text1[1])->setText("a");
+    save(find, "find_window.png");
+    QTest::mouseClick(front->widget(&forms.Form4.Command1[0]), Qt::LeftButton);
+    QTest::mouseClick(front->widget(&forms.Form4.Command1[0]), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(left->textCursor().selectionStart(), 12);
+    EXPECT_EQ(left->textCursor().selectedText(), "the");
+    QTest::mouseClick(front->widget(&forms.Form4.Command1[2]), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(left->toPlainText(), "a cat and a dog");
+}
+
+TEST_F(WindowTest, HelpButtonShowsTheHelpTextOfTheInterfaceLanguage) {
+    e.HelpTextFinnish = "Ohje:\r\nK\xE4\xE4nn\xE4 painamalla Ctrl+T.";
+    click(&forms.Form1.Label1[3]);
+    QWidget* help = front->window(FormId::Form3);
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(widget_of<QPlainTextEdit>(&forms.Form3.Text1)->toPlainText(),
+              QString::fromUtf8("Ohje:\nKäännä painamalla Ctrl+T."));
+    save(help, "help_window.png");
+}
+
 TEST_F(WindowTest, BothBoxesFullAsksMessage71) {
     forms.Form1.Text1[1].SetText("toinen");
     e.Messages[71] = "M71";
