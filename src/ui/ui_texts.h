@@ -32,8 +32,8 @@ struct TwoLanguages {
     std::string_view english;
 };
 inline constexpr TwoLanguages kBusyText{
-    "K\xE4\xE4nn\xF6s on k\xE4ynniss\xE4. Yrit\xE4 uudelleen, kun se on valmis.",
-    "A translation is running. Try again when it has finished."};
+    "Ombrix k\xE4\xE4nt\xE4\xE4 tai lataa tietojaan. Yrit\xE4 uudelleen, kun se on valmis.",
+    "Ombrix is translating or loading its data. Try again when it has finished."};
 inline constexpr TwoLanguages kNoPrinterText{"Tulostinta ei l\xF6ytynyt: teksti\xE4 ei tulostettu.",
                                              "No printer is available: nothing was printed."};
 inline constexpr TwoLanguages kEmptyWordText{"Sana puuttuu: kirjoita molemmat sanat.",

@@ -1,6 +1,7 @@
 // The user word-pair editor: the bytes it appends, its class digits, refusals and failures.
 #include "core/files.h"
 #include "ui/form2.h"
+#include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 #include "ui_fixture.h"
@@ -116,6 +117,23 @@ TEST_F(EditorTest, RefusesWordsTheFileCannotCarryWithAMessage) {
         EXPECT_FALSE(exists("English.oma"));
         EXPECT_EQ(ui.Form2.Text1[0].Text, c.source);
     }
+}
+
+TEST_F(EditorTest, SaveWhileARunHoldsTheStateSaysSoAndKeepsTheWords) {
+    for (RunKind kind : {RunKind::Loading, RunKind::Translation, RunKind::Lookup}) {
+        rt.shown.clear();
+        type("talo", "house");
+        {
+            RunScope run(e, kind);
+            Save_Word_Pair(e);
+        }
+        ASSERT_EQ(rt.shown.size(), 1u);
+        EXPECT_EQ(rt.shown[0].text, kBusyText.finnish);
+        EXPECT_FALSE(exists("Finnish.oma"));
+        EXPECT_EQ(ui.Form2.Text1[0].Text, "talo");
+    }
+    Save_Word_Pair(e);
+    EXPECT_EQ(file("Finnish.oma"), "\r\ntalo{1}house\r\n");
 }
 
 TEST_F(EditorTest, EmptyTargetWritesNoReversedLine) {
