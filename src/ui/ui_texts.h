@@ -18,7 +18,7 @@ inline constexpr std::string_view kLoadingNoteRight = "The dictionaries are bein
 inline constexpr std::string_view kSubtitle = "suomi \x96 englanti";
 inline constexpr std::string_view kBottomNotice =
     "Ombrix: rule-based translation between Finnish and English";
-/// The bracketed part of the main window's caption.
+/// The text in brackets in the main window's caption.
 inline constexpr std::string_view kCaptionText = "Ombrix translator";
 /// The synonym headings of the dictionary window.
 inline constexpr std::string_view kSynonymHeadingEnglish = "Synonyms and antonyms";
