@@ -36,7 +36,8 @@ std::optional<std::filesystem::path> FindDataFolder(const std::optional<std::fil
 }
 
 std::filesystem::path UserDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "ombrix";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "ombrix";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "ombrix";
     return std::filesystem::temp_directory_path() / "ombrix";

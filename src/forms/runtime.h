@@ -15,7 +15,7 @@ enum class MsgResult { OK, Cancel, Yes, No };
 
 /// The platform services of the program. All texts are Windows-1252.
 class Runtime {
-public:
+  public:
     virtual ~Runtime() = default;
     virtual MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                              const std::string& title) = 0;
@@ -38,7 +38,7 @@ public:
 /// A runtime without a display: message boxes are answered from a script and everything shown,
 /// printed and copied is recorded, so window behaviour can be tested and the command line run.
 class HeadlessRuntime : public Runtime {
-public:
+  public:
     struct Shown {
         std::string text;
         MsgButtons buttons;
@@ -56,7 +56,10 @@ public:
         if (on_yield) on_yield();
     }
     std::string ClipboardText() override { return clipboard; }
-    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    void SetClipboardText(const std::string& text) override {
+        clipboard = text;
+        copied.push_back(text);
+    }
     bool PrintText(const std::string& text) override {
         if (!has_printer) return false;
         printed.push_back(text);
@@ -75,6 +78,8 @@ public:
     std::deque<MsgResult> answers;
     std::vector<Shown> shown;
     std::vector<std::string> printed;
+    /// Every text put on the clipboard, in order.
+    std::vector<std::string> copied;
     std::string clipboard;
     bool has_printer = true;
     bool ended = false;
@@ -84,7 +89,7 @@ public:
     /// Runs at every yield: lets a test deliver an event in the middle of a run.
     std::function<void()> on_yield;
 
-private:
+  private:
     std::filesystem::path data_folder_;
     std::filesystem::path user_folder_;
 };

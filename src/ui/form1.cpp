@@ -1,33 +1,201 @@
-// The main window: start-up and the translate trigger.
+// The main window: start-up, layout, the translate trigger, the text buttons and the keys.
 #include "ui/form1.h"
 
 #include "core/engine.h"
 #include "core/text.h"
 #include "driver/driver.h"
+#include "ui/run_guard.h"
+#include "ui/services_standin.h"
+#include "ui/ui_texts.h"
+#include "ui/windows.h"
+
+#include <cmath>
 
 namespace ombrix {
 
-void Form_Activate(Engine& e) {
-    auto& f = e.ui.Form1;
-    if (f.Activated) return;
-    f.Activated = true;
-    e.ModeString = "Ombrix_SE";
-}
-
 namespace {
 
-void Translate_Trigger(Engine& e) {
+bool Blank(const std::string& text) {
+    return Trim(text).empty();
+}
+
+/// A width or height that layout arithmetic made negative is not assigned.
+void SetExtent(int& field, int value) {
+    if (value < 0) {
+        raise_fault();
+        return;
+    }
+    field = value;
+}
+
+void Focus_Main_Box(Engine& e, int k) {
+    attempt([&] {
+        if (e.ui.Form1.Text1[k].SetFocus()) Text1_GotFocus(e, k);
+    });
+}
+
+void Print_Box(Engine& e, int k) {
+    if (e.rt.PrintText(e.ui.Form1.Text1[k].Text)) return;
+    const auto& t = kNoPrinterText;
+    e.rt.MsgBox(std::string(EnglishInterface(e) ? t.english : t.finnish), MsgButtons::OK,
+                MsgIcon::Exclamation, "Ombrix");
+}
+
+void Clear_Box(Engine& e, int k) {
+    // The running translation reads the source box and chooses its target by the boxes' texts.
+    if (RunActive(e)) return;
+    e.ui.Form1.Text1[k].SetText("");
+    // Italics mark the placeholder; what the user types next is upright.
+    if (k == 0) e.ui.Form1.Text1[0].font.Italic = false;
+    Focus_Main_Box(e, 0);
+}
+
+void Toggle_Form(Engine& e, FormId id) {
+    if (Form_Of(e, id).Visible)
+        Hide_Form(e, id);
+    else
+        Show_Form(e, id);
+}
+
+/// The first activation: everything the window needs before the user can translate.
+void Start_Up(Engine& e) {
+    auto& f = e.ui.Form1;
+    RunScope loading(e, RunKind::Loading);
+    for (int k = 0; k <= 8; ++k) {
+        f.Label1[k].font.Size = 9;
+        f.Label1[k].font.Bold = true;
+    }
+    Close_Open_Files(e);
+    f.Top = 1;
+    f.Left = 1;
+    f.Width = e.rt.ScreenWidthTwips() - 500;
+    Form_Resize(e);
+    f.Height = e.rt.ScreenHeightTwips() - 500;
+    Form_Resize(e);
+    DoEvents(e);
+    f.Label8[0].Visible = true;
+    f.Image1[1].Visible = true;
+    f.Image4[0].Visible = true;
+    f.Label8[1].Visible = false;
+    f.Image4[1].Visible = false;
+    e.ModeString = "Ombrix_SE";
+    Load_UI_Texts(e);
+    DoEvents(e);
+    f.Menu_6[1].Checked = false;
+    f.Menu_6[2].Checked = true;
+    DoEvents(e);
+    Init_Word_Lists(e);
+    DoEvents(e);
+    DoEvents(e);
+    Focus_Main_Box(e, 0);
+    DoEvents(e);
+    f.Text1[0].font.Italic = true;
+    DoEvents(e);
+    if (e.FinnishKeyIndex.empty()) {
+        const bool english = EnglishInterface(e);
+        for (int k = 0; k <= 1; ++k)
+            f.Text2[k].Text = std::string(english ? kLoadingEnglish : kLoadingFinnish);
+        for (int k = 0; k <= 3; ++k)
+            f.Text2[k].Visible = true;
+        Load_Bilingual_Dictionaries(e);
+        // Text the user typed or pasted while the data loaded is theirs: the placeholder only
+        // goes into an empty box.
+        if (Blank(f.Text1[0].Text)) {
+            f.Text1[0].SetText(std::string(EnglishInterface(e) ? kPlaceholderEnglish : kPlaceholderFinnish));
+        } else {
+            f.Text1[0].font.Italic = false;
+        }
+    }
+    DoEvents(e);
+}
+
+} // namespace
+
+void Form_Load(Engine& e) {
+    DoEvents(e);
+    e.Messages.reset(0, 1500);
+    auto& help = e.ui.Form3;
+    help.Top = e.rt.ScreenHeightTwips() / 2 - help.Height / 2;
+    help.Left = e.rt.ScreenWidthTwips() / 2 - help.Width / 2;
+    help.Loaded = true;
+    DoEvents(e);
+    e.DictBucket.reset(0, 1);
+}
+
+void Form_Activate(Engine& e) {
+    e.ui.ActiveForm = FormId::Form1;
+    if (++e.ActivationCount == 1) Start_Up(e);
+    DoEvents(e);
+    e.ui.Form1.Pointer = MousePointer::Default;
+    Close_Open_Files(e);
+}
+
+void Form_Resize(Engine& e) {
+    auto& f = e.ui.Form1;
+    int W = f.Width;
+    const int H = f.Height;
+    const int half = W / 2;
+    attempt([&] { SetExtent(f.Shape1.Width, W + 500); });
+    attempt([&] { SetExtent(f.Shape3.Width, W + 500); });
+    f.Shape3.Top = H - 1420;
+    f.Shape3.Left = 0;
+    for (int k = 0; k <= 1; ++k)
+        f.Label2[k].Left = half - 1700;
+    attempt([&] { SetExtent(f.Text1[0].Width, half - 60); });
+    attempt([&] { SetExtent(f.Text1[0].Height, H - 3060); });
+    attempt([&] { SetExtent(f.Text1[1].Width, half - 280); });
+    f.Text1[1].Height = f.Text1[0].Height;
+    f.Text1[1].Top = f.Text1[0].Top;
+    f.Text1[1].Left = half - 40;
+    f.Label3[0].Move(800, 400);
+    f.Label3[1].Move(900, 740);
+    f.Combo1.Top = H - 1320;
+    f.Combo1.Left = 240;
+    f.Label7.Top = H - 1220;
+    attempt([&] { SetExtent(f.Label7.Width, W); });
+    f.Label7.Left = f.Left;
+    f.Label7.Caption = std::string(kBottomNotice);
+    DoEvents(e);
+    // The yield may have run a nested resize; what follows lays out the size the window has now.
+    W = f.Width;
+    const int s = W / 9 - 30;
+    if (s > 0) {
+        int k = 0;
+        for (int x = 40; x <= W && k <= 8; x += s, ++k) {
+            Label& b = f.Label1[k];
+            b.Left = x;
+            b.Top = 1220;
+            attempt([&] { SetExtent(b.Width, s - 20); });
+            b.ForeColor = kWhite;
+        }
+    }
+    for (int k = 0; k <= 1; ++k)
+        f.Label8[k].Left = W - 1400;
+    for (int k = 0; k <= 1; ++k)
+        f.Image4[k].Left = W - 1800;
+    const double w = f.Text2[0].Width;
+    f.Text2[0].Left = f.Text2[2].Left = CInt(W / 4 - w / 2);
+    f.Text2[1].Left = f.Text2[3].Left = CInt(W / 2 + w / 2);
+    f.Text2[0].Top = f.Text2[1].Top = f.Top + 3000;
+    f.Text2[2].Top = f.Text2[3].Top = f.Top + 3600;
+    f.Caption = Space(CInt(W / 105.0)) + "(" + std::string(kCaptionText) + ")";
+    Focus_Main_Box(e, 0);
+}
+
+void Run_Translation(Engine& e, bool from_key) {
+    // One run at a time: a second request would reset the state the running one works on.
+    if (RunActive(e)) return;
+    RunScope run(e, RunKind::Translation);
     auto& box = e.ui.Form1.Text1;
     e.SourceText.clear();
     e.DoubleClickMode = 0;
     DoEvents(e);
-    // A second request while a run is active would reset the running translation: refuse it.
-    if (e.TranslationRunning > 0) return;
-    const bool blank0 = Trim(box[0].Text).empty();
-    const bool blank1 = Trim(box[1].Text).empty();
-    if ((blank0 && blank1) || Mid(e.ModeString, 8, 1) == Mid(e.ModeString, 9, 1)) return;
+    const bool blank0 = Blank(box[0].Text);
+    const bool blank1 = Blank(box[1].Text);
+    if (blank0 && blank1) return;
+    if (Mid(e.ModeString, 8, 1) == Mid(e.ModeString, 9, 1)) return;
     e.TargetWordFile.Close();
-    if (!blank0 && !blank1) {
+    if (e.DoubleClickMode == 0 && !blank0 && !blank1) {
         e.rt.MsgBox(e.Messages.get(71), MsgButtons::OK, MsgIcon::Information, "Ombrix");
         return;
     }
@@ -43,23 +211,102 @@ void Translate_Trigger(Engine& e) {
     e.SourceText = text;
     e.TranslationRunning = 1;
     Translate_Text(e);
+    if (from_key) DoEvents(e);
     Write_Translation_To_Box(e);
     DoEvents(e);
     e.TranslationRunning = 0;
     e.CapitalOnlyFlag.clear();
 }
 
-} // namespace
+void Prepare_Dictionary_Window(Engine& e) {
+    auto& d = e.ui.Form13;
+    const bool finnish_source = UCase(Mid(e.ModeString, 8, 1)) != "E";
+    d.Image1[1].Visible = finnish_source;
+    d.Image8[0].Visible = finnish_source;
+    d.Image1[0].Visible = !finnish_source;
+    d.Image8[1].Visible = !finnish_source;
+    d.Label1.Caption = std::string(EnglishInterface(e) ? kSynonymHeadingEnglish : kSynonymHeadingFinnish);
+}
 
 void Label1_Click(Engine& e, int Index) {
-    if (Index == 4) Translate_Trigger(e);
+    auto& box = e.ui.Form1.Text1;
+    switch (Index) {
+    case 0:
+        Clear_Box(e, 0);
+        break;
+    case 1:
+        Print_Box(e, 0);
+        break;
+    case 2:
+        if (!box[0].Text.empty() || !box[1].Text.empty()) Show_Form(e, FormId::Form4);
+        break;
+    case 3:
+        Show_Form(e, FormId::Form3);
+        break;
+    case 4:
+        Run_Translation(e);
+        break;
+    case 5:
+        Prepare_Dictionary_Window(e);
+        Toggle_Form(e, FormId::Form13);
+        break;
+    case 6:
+        Toggle_Form(e, FormId::Form2);
+        break;
+    case 7:
+        Print_Box(e, 1);
+        break;
+    case 8:
+        Clear_Box(e, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Text1_KeyDown(Engine& e, int, int, int) {
+    auto& left = e.ui.Form1.Text1[0];
+    if (RunActive(e) && e.ActiveRun != RunKind::Loading) return;
+    if (left.Text == kPlaceholderFinnish || left.Text == kPlaceholderEnglish) {
+        left.SetText("");
+        left.font.Italic = false;
+    }
 }
 
 void Text1_KeyUp(Engine& e, int, int KeyCode, int Shift) {
-    if (KeyCode == 'T' && (Shift & kShiftCtrl)) Translate_Trigger(e);
     if (KeyCode == kKeyEscape) {
-        if (e.TranslationRunning > 0) Interrupt_Translation(e);
-        else Exit_Program(e);
+        if (e.TranslationRunning > 0 || e.ActiveRun == RunKind::Translation)
+            Interrupt_Translation(e);
+        else
+            Exit_Program(e);
+        return;
+    }
+    if (Shift != kShiftCtrl) return;
+    switch (KeyCode) {
+    case 'K':
+        Image1_Click(e, 0);
+        break;
+    case 'D':
+        Prepare_Dictionary_Window(e);
+        Show_Form(e, FormId::Form13);
+        break;
+    case 'E':
+        if (RunActive(e)) break;
+        e.ui.Form1.Text1[0].SetText("");
+        e.ui.Form1.Text1[1].SetText("");
+        Focus_Main_Box(e, 0);
+        break;
+    case 'F':
+        Show_Form(e, FormId::Form4);
+        break;
+    case 'O':
+        Show_Form(e, FormId::Form2);
+        break;
+    case 'T':
+        Run_Translation(e, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -73,6 +320,90 @@ void Interrupt_Translation(Engine& e) {
 void Exit_Program(Engine& e) {
     if (e.rt.MsgBox(e.Messages.get(70), MsgButtons::YesNo, MsgIcon::Question, "Ombrix") == MsgResult::Yes)
         e.rt.EndProgram();
+}
+
+void Text1_GotFocus(Engine& e, int Index) {
+    if (Index == 0 || Index == 1) e.ActiveBoxIndex = Index;
+}
+
+void Text1_MouseDown(Engine& e, int Index, int, int, int, int) {
+    Text1_GotFocus(e, Index);
+}
+
+void Text1_MouseUp(Engine& e, int Index, int, int, int, int) {
+    if (Index != 1) return;
+    auto& box = e.ui.Form1.Text1;
+    Focus_Main_Box(e, 0);
+    box[0].SelStart = box[1].SelStart;
+    box[0].SelLength = 0;
+    Focus_Main_Box(e, 1);
+}
+
+void Text1_DblClick(Engine& e, int Index) {
+    // The look-up would mark the running translation as a one-word run and end it early.
+    if (RunActive(e)) return;
+    Prepare_Dictionary_Window(e);
+    const std::string t = e.ui.Form1.Text1[Index].Text;
+    const int n = Len(t);
+    const int p = e.ui.Form1.Text1[Index].SelStart;
+    auto word_char = [&](int i) { return static_cast<unsigned char>(t[static_cast<size_t>(i - 1)]) >= 'A'; };
+    int s = 1;
+    for (int i = std::min(p, n); i >= 1; --i) {
+        if (!word_char(i)) {
+            s = i + 1;
+            break;
+        }
+    }
+    int end = n + 1;
+    for (int i = s; i <= n; ++i) {
+        if (!word_char(i)) {
+            end = i;
+            break;
+        }
+    }
+    e.DoubleClickMode = 9;
+    const std::string word = Mid(t, s, end - s);
+    e.rt.SetClipboardText(word);
+    e.ui.Form13.Text1.SetText(word);
+    Show_Form(e, FormId::Form13);
+}
+
+void Menu_2_Click(Engine& e, int Index) {
+    auto& box = e.ui.Form1.Text1[e.ActiveBoxIndex];
+    switch (Index) {
+    case 1:
+        if (box.Locked) break;
+        e.rt.SetClipboardText(box.SelText());
+        box.ReplaceSelection("");
+        break;
+    case 2:
+        e.rt.SetClipboardText(box.SelText());
+        break;
+    case 3:
+        if (!box.Locked) box.ReplaceSelection(e.rt.ClipboardText());
+        break;
+    case 5:
+        box.SelStart = 0;
+        box.SelLength = Len(box.Text);
+        break;
+    default:
+        break;
+    }
+}
+
+void Menu_1_Click(Engine& e, int) {
+    Exit_Program(e);
+}
+
+void Form_QueryUnload(Engine& e, int& Cancel, int) {
+    if (e.rt.MsgBox(e.Messages.get(70), MsgButtons::YesNo, MsgIcon::Question, "Ombrix") == MsgResult::Yes)
+        e.rt.EndProgram();
+    else
+        Cancel = 1;
+}
+
+void Combo1_KeyUp(Engine& e, int KeyCode, int) {
+    if (KeyCode == kKeyEscape) Exit_Program(e);
 }
 
 } // namespace ombrix

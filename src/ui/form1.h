@@ -5,19 +5,60 @@ namespace ombrix {
 
 struct Engine;
 
-/// Key codes the handlers test.
+/// Key codes and shift bits the handlers test.
+inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
+inline constexpr int kShiftShift = 1;
 inline constexpr int kShiftCtrl = 2;
+inline constexpr int kShiftAlt = 4;
 
-/// First activation: interface language, direction, texts, word lists and the dictionaries.
+/// Load of the main window: the message table, the dictionary bucket, the help window's place.
+void Form_Load(Engine& e);
+/// Activation. The first runs the start-up (interface language, direction, texts, word lists, the
+/// dictionaries behind the loading notice, the placeholder); later ones only close idle files.
 void Form_Activate(Engine& e);
+/// Lays out the controls for the window's size.
+void Form_Resize(Engine& e);
 /// A click on one of the text buttons; item 4 is Translate.
 void Label1_Click(Engine& e, int Index);
-/// A key released in one of the two large text boxes.
+/// A key pressed in one of the two large text boxes (clears the placeholder).
+void Text1_KeyDown(Engine& e, int Index, int KeyCode, int Shift);
+/// A key released in one of the two large text boxes: the Ctrl commands and Esc.
 void Text1_KeyUp(Engine& e, int Index, int KeyCode, int Shift);
+/// The translate trigger; `from_key` is the Ctrl+T variant, which yields once more.
+void Run_Translation(Engine& e, bool from_key = false);
+/// Sets the dictionary window's flags and synonym heading before it is shown.
+void Prepare_Dictionary_Window(Engine& e);
 /// Asks whether to stop the running translation.
 void Interrupt_Translation(Engine& e);
 /// Asks whether to leave the program.
 void Exit_Program(Engine& e);
+
+/// A main box got the focus or a mouse press: it becomes the active box.
+void Text1_GotFocus(Engine& e, int Index);
+void Text1_MouseDown(Engine& e, int Index, int Button, int Shift, int X, int Y);
+/// Mouse released: the right box's caret is mirrored into the left box.
+void Text1_MouseUp(Engine& e, int Index, int Button, int Shift, int X, int Y);
+/// Double-click on a word: copies it and looks it up in the dictionary window.
+void Text1_DblClick(Engine& e, int Index);
+/// The Edit menu: 1 cut, 2 copy, 3 paste, 5 select all.
+void Menu_2_Click(Engine& e, int Index);
+/// The File menu's Exit.
+void Menu_1_Click(Engine& e, int Index);
+/// The main window is being closed; `Cancel` set to 1 keeps it open.
+void Form_QueryUnload(Engine& e, int& Cancel, int UnloadMode);
+/// A key released in the unknown-word list: Esc asks to exit.
+void Combo1_KeyUp(Engine& e, int KeyCode, int Shift);
+
+/// The direction switch (flag click); Ctrl+K, the language names and the Source menu call it.
+void Image1_Click(Engine& e, int Index);
+void Label3_Click(Engine& e, int Index);
+void Menu_6_Click(Engine& e, int Index);
+/// The interface-language switch: 0 "In English", 1 "Suomeksi".
+void Label8_Click(Engine& e, int Index);
+void Image4_Click(Engine& e, int Index);
+/// Sets the direction ("SE" Finnish to English, "ES" English to Finnish) in `ModeString`, its one
+/// owner, and shows it on every window: flags, language names, Source menu, editor.
+void Set_Direction(Engine& e, const char* letters);
 
 } // namespace ombrix

@@ -1,0 +1,789 @@
+// The Qt widgets of every window, with the model pushed to them and their events routed back.
+#include "qt/front.h"
+
+#include "core/engine.h"
+#include "core/text.h"
+#include "qt/pictures.h"
+#include "qt/qt_runtime.h"
+#include "ui/form1.h"
+#include "ui/form13.h"
+#include "ui/form2.h"
+#include "ui/form4.h"
+#include "ui/windows.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace ombrix {
+
+namespace {
+
+/// Window chrome the model's outer sizes include: caption bar and borders.
+constexpr int kCaptionTwips = 450;
+constexpr int kBorderTwips = 90;
+
+int Px(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+QString ToQt(const std::string& s) {
+    return QString::fromStdString(Cp1252ToUtf8(Replace(s, "\r\n", "\n")));
+}
+
+std::string FromQt(const QString& q, int* unmapped = nullptr) {
+    return Replace(Utf8To1252(q.toStdString(), unmapped), "\n", "\r\n");
+}
+
+/// A position in the model's text (line breaks are two characters, one per 1252 character) from
+/// one in Qt's (line breaks one unit, a character outside the BMP two).
+int ModelPosition(const QString& q, int qpos) {
+    int model = 0;
+    for (int i = 0; i < qpos && i < q.size(); ++i) {
+        if (q[i] == QChar('\n'))
+            model += 2;
+        else {
+            model += 1;
+            if (q[i].isHighSurrogate() && i + 1 < q.size() && q[i + 1].isLowSurrogate()) ++i;
+        }
+    }
+    return model;
+}
+
+int QtPosition(const QString& q, int model_pos) {
+    int model = 0;
+    int i = 0;
+    while (i < q.size() && model < model_pos) {
+        if (q[i] == QChar('\n'))
+            model += 2;
+        else {
+            model += 1;
+            if (q[i].isHighSurrogate() && i + 1 < q.size() && q[i + 1].isLowSurrogate()) ++i;
+        }
+        ++i;
+    }
+    return i;
+}
+
+QColor Colour(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QFont ToQFont(const Font& f) {
+    QFont q(QString::fromStdString(f.Name));
+    q.setPointSizeF(f.Size);
+    q.setBold(f.Bold);
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    return q;
+}
+
+void Place(QWidget* w, const Geometry& g) {
+    const QRect r(Px(g.Left), Px(g.Top), std::max(Px(g.Width), 0), std::max(Px(g.Height), 0));
+    if (w->geometry() != r) w->setGeometry(r);
+}
+
+void Show(QWidget* w, bool visible) {
+    if (w->isVisibleTo(w->parentWidget()) != visible) w->setVisible(visible);
+}
+
+void SetFont(QWidget* w, const Font& f) {
+    const QFont q = ToQFont(f);
+    if (w->font() != q) w->setFont(q);
+}
+
+void SetStyle(QWidget* w, const QString& style) {
+    if (w->styleSheet() != style) w->setStyleSheet(style);
+}
+
+Qt::Alignment ToQtAlign(Align a) {
+    switch (a) {
+    case Align::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+/// Key code and shift bits as the handlers take them.
+int KeyCode(const QKeyEvent* k) {
+    switch (k->key()) {
+    case Qt::Key_Escape:
+        return kKeyEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kKeyEnter;
+    default:
+        return k->key() <= 0xFF ? k->key() : 0;
+    }
+}
+
+int ShiftState(const QInputEvent* k) {
+    int s = 0;
+    if (k->modifiers() & Qt::ShiftModifier) s |= kShiftShift;
+    if (k->modifiers() & Qt::ControlModifier) s |= kShiftCtrl;
+    if (k->modifiers() & Qt::AltModifier) s |= kShiftAlt;
+    return s;
+}
+
+} // namespace
+
+/// What a text box's events run; each may be empty.
+struct QtFront::Callbacks {
+    std::function<void(int, int)> key_down;
+    /// Ctrl letters that are the window's commands, kept from the box's own key bindings (on
+    /// some platforms Ctrl+K deletes to the end of the line).
+    std::string command_letters;
+    std::function<void(int, int)> key_up;
+    std::function<void()> focus_in;
+    std::function<void()> mouse_down;
+    std::function<void()> mouse_up;
+    std::function<void()> double_click;
+};
+
+QtFront::QtFront(Engine& e, QtRuntime& rt) : e_(e), rt_(rt), ui_(e.ui) {
+    rt_.before_events = [this] { sync(); };
+    build_main_window();
+    build_editor();
+    build_help();
+    build_find();
+    build_dictionary();
+    sync();
+}
+
+QtFront::~QtFront() {
+    rt_.before_events = nullptr;
+    for (auto& [id, w] : windows_)
+        if (w != main_) delete w;
+    delete main_;
+}
+
+void QtFront::start() {
+    sync();
+    main_->show();
+    run([this] {
+        Form_Resize(e_);
+        Activate_Form(e_, FormId::Form1);
+    });
+}
+
+QWidget* QtFront::window(FormId id) const {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+QWidget* QtFront::widget(const void* control) const {
+    auto it = widgets_.find(control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void QtFront::run(const std::function<void()>& handler) {
+    handler();
+    sync();
+}
+
+void QtFront::route(QObject* object, std::function<bool(QEvent*)> handler) {
+    routes_[object] = std::move(handler);
+    object->installEventFilter(this);
+}
+
+bool QtFront::eventFilter(QObject* watched, QEvent* event) {
+    auto it = routes_.find(watched);
+    if (it == routes_.end() || pushing_) return false;
+    auto handler = it->second; // the handler may re-enter and change the routes' table
+    return handler(event);
+}
+
+void QtFront::sync() {
+    if (pushing_) return;
+    pushing_ = true;
+    for (auto& push : pushes_)
+        push();
+    // Focus: only a new request of the program moves it; the user's own moves are pulled.
+    if (ui_.focus.requests != synced_focus_requests_) {
+        synced_focus_requests_ = ui_.focus.requests;
+        if (QWidget* w = widget(ui_.focus.control); w && w->isVisible() && !w->hasFocus()) w->setFocus();
+    }
+    if (ui_.ActiveForm != synced_active_) {
+        synced_active_ = ui_.ActiveForm;
+        if (QWidget* w = window(ui_.ActiveForm); w && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+        }
+    }
+    pushing_ = false;
+}
+
+// ---- controls ---------------------------------------------------------------------------------
+
+QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& on) {
+    QWidget* widget = nullptr;
+    if (box.Alignment == Align::Center) {
+        // A centred notice: shown, never typed into.
+        auto* label = new QLabel(parent);
+        label->setWordWrap(box.MultiLine);
+        label->setAutoFillBackground(true);
+        pushes_.push_back([this, label, &box] {
+            Place(label, box);
+            SetFont(label, box.font);
+            const QString text = ToQt(box.Text);
+            if (label->text() != text) label->setText(text);
+            label->setAlignment(ToQtAlign(box.Alignment));
+            SetStyle(label, QString("QLabel { color: %1; background: %2; }")
+                                .arg(Colour(box.ForeColor).name(), Colour(box.BackColor).name()));
+            Show(label, box.Visible);
+        });
+        widget = label;
+    } else if (box.MultiLine) {
+        auto* edit = new QPlainTextEdit(parent);
+        auto synced_sel = std::make_shared<std::pair<int, int>>(-1, -1);
+        edit->setFrameShape(box.Border ? QFrame::StyledPanel : QFrame::NoFrame);
+        edit->setVerticalScrollBarPolicy(box.ScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        pushes_.push_back([this, edit, &box, synced_sel] {
+            Place(edit, box);
+            SetFont(edit, box.font);
+            // A box may hold characters the model keeps as "?": it is left alone while it
+            // still says what the model says.
+            QString text = edit->toPlainText();
+            if (FromQt(text) != box.Text) {
+                text = ToQt(box.Text);
+                edit->setPlainText(text);
+                *synced_sel = {-1, -1};
+            }
+            if (edit->isReadOnly() != box.Locked) edit->setReadOnly(box.Locked);
+            edit->setEnabled(box.Enabled);
+            SetStyle(edit, QString("QPlainTextEdit { color: %1; background: %2; }")
+                               .arg(Colour(box.ForeColor).name(), Colour(box.BackColor).name()));
+            if (*synced_sel != std::make_pair(box.SelStart, box.SelLength)) {
+                const int start = QtPosition(text, box.SelStart);
+                const int end = QtPosition(text, box.SelStart + box.SelLength);
+                QTextCursor cursor = edit->textCursor();
+                cursor.setPosition(start);
+                cursor.setPosition(end, QTextCursor::KeepAnchor);
+                edit->setTextCursor(cursor);
+                *synced_sel = {box.SelStart, box.SelLength};
+            }
+            Show(edit, box.Visible);
+        });
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, &box] {
+            if (pushing_) return;
+            int unmapped = 0;
+            box.Text = FromQt(edit->toPlainText(), &unmapped);
+            box.Unmapped = unmapped;
+        });
+        auto pull_selection = [this, edit, &box, synced_sel] {
+            if (pushing_) return;
+            const QString text = edit->toPlainText();
+            const QTextCursor c = edit->textCursor();
+            const int start = ModelPosition(text, c.selectionStart());
+            const int end = ModelPosition(text, c.selectionEnd());
+            box.SelStart = start;
+            box.SelLength = end - start;
+            *synced_sel = {box.SelStart, box.SelLength};
+        };
+        connect(edit, &QPlainTextEdit::cursorPositionChanged, this, pull_selection);
+        connect(edit, &QPlainTextEdit::selectionChanged, this, pull_selection);
+        route(edit->viewport(), [this, on](QEvent* ev) {
+            switch (ev->type()) {
+            case QEvent::MouseButtonPress:
+                if (on.mouse_down) run(on.mouse_down);
+                break;
+            case QEvent::MouseButtonRelease:
+                // After the box has placed its caret.
+                if (on.mouse_up) QTimer::singleShot(0, this, [this, on] { run(on.mouse_up); });
+                break;
+            case QEvent::MouseButtonDblClick:
+                // After the box has selected the word.
+                if (on.double_click) QTimer::singleShot(0, this, [this, on] { run(on.double_click); });
+                break;
+            default:
+                break;
+            }
+            return false;
+        });
+        widget = edit;
+    } else {
+        auto* line = new QLineEdit(parent);
+        line->setFrame(box.Border);
+        auto synced_sel = std::make_shared<std::pair<int, int>>(-1, -1);
+        pushes_.push_back([this, line, &box, synced_sel] {
+            Place(line, box);
+            SetFont(line, box.font);
+            QString text = line->text();
+            if (FromQt(text) != box.Text) {
+                text = ToQt(box.Text);
+                line->setText(text);
+                *synced_sel = {-1, -1};
+            }
+            line->setReadOnly(box.Locked);
+            if (*synced_sel != std::make_pair(box.SelStart, box.SelLength)) {
+                line->setSelection(QtPosition(text, box.SelStart),
+                                   QtPosition(text, box.SelStart + box.SelLength) -
+                                       QtPosition(text, box.SelStart));
+                *synced_sel = {box.SelStart, box.SelLength};
+            }
+            Show(line, box.Visible);
+        });
+        connect(line, &QLineEdit::textChanged, this, [this, &box](const QString& q) {
+            if (pushing_) return;
+            int unmapped = 0;
+            box.Text = FromQt(q, &unmapped);
+            box.Unmapped = unmapped;
+        });
+        connect(line, &QLineEdit::cursorPositionChanged, this, [this, line, &box, synced_sel] {
+            if (pushing_) return;
+            const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+            box.SelStart = ModelPosition(line->text(), start);
+            box.SelLength = line->hasSelectedText() ? line->selectedText().size() : 0;
+            *synced_sel = {box.SelStart, box.SelLength};
+        });
+        widget = line;
+    }
+    route(widget, [this, &box, on](QEvent* ev) {
+        switch (ev->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            const int code = KeyCode(k), shift = ShiftState(k);
+            if (on.key_down) run([&] { on.key_down(code, shift); });
+            if (shift == kShiftCtrl && code > 0 &&
+                on.command_letters.find(static_cast<char>(code)) != std::string::npos)
+                return true;
+            break;
+        }
+        case QEvent::ShortcutOverride: {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            const int code = KeyCode(k), shift = ShiftState(k);
+            if (shift == kShiftCtrl && code > 0 &&
+                on.command_letters.find(static_cast<char>(code)) != std::string::npos)
+                ev->accept();
+            break;
+        }
+        case QEvent::KeyRelease:
+            if (on.key_up) {
+                auto* k = static_cast<QKeyEvent*>(ev);
+                if (k->isAutoRepeat()) break;
+                const int code = KeyCode(k), shift = ShiftState(k);
+                run([&] { on.key_up(code, shift); });
+            }
+            break;
+        case QEvent::FocusIn:
+            box.NoteFocus();
+            if (on.focus_in) run(on.focus_in);
+            break;
+        default:
+            break;
+        }
+        return false;
+    });
+    widgets_[&box] = widget;
+    return widget;
+}
+
+QWidget* QtFront::add_label(QWidget* parent, Label& label, std::function<void()> click) {
+    auto* w = new QLabel(parent);
+    w->setTextFormat(Qt::PlainText);
+    pushes_.push_back([w, &label] {
+        Place(w, label);
+        SetFont(w, label.font);
+        const QString text = ToQt(label.Caption);
+        if (w->text() != text) w->setText(text);
+        w->setAlignment(ToQtAlign(label.Alignment));
+        w->setToolTip(ToQt(label.ToolTipText));
+        QString style = QString("QLabel { color: %1; ").arg(Colour(label.ForeColor).name());
+        style += label.Transparent ? "background: transparent; }"
+                                   : QString("background: %1; }").arg(Colour(label.BackColor).name());
+        SetStyle(w, style);
+        if (label.HandCursor) w->setCursor(Qt::PointingHandCursor);
+        Show(w, label.Visible);
+    });
+    if (click) {
+        route(w, [this, click](QEvent* ev) {
+            if (ev->type() == QEvent::MouseButtonRelease &&
+                static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
+                run(click);
+                return true;
+            }
+            return false;
+        });
+    }
+    widgets_[&label] = w;
+    return w;
+}
+
+QWidget* QtFront::add_image(QWidget* parent, Image& image, std::function<void()> click) {
+    auto* w = new QLabel(parent);
+    w->setScaledContents(true);
+    pushes_.push_back([w, &image] {
+        Place(w, image);
+        if (w->pixmap().size() != w->size()) w->setPixmap(Draw_Picture(image.picture, w->size()));
+        w->setToolTip(ToQt(image.ToolTipText));
+        if (image.HandCursor) w->setCursor(Qt::PointingHandCursor);
+        Show(w, image.Visible);
+    });
+    if (click) {
+        route(w, [this, click](QEvent* ev) {
+            if (ev->type() == QEvent::MouseButtonRelease &&
+                static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
+                run(click);
+                return true;
+            }
+            return false;
+        });
+    }
+    widgets_[&image] = w;
+    return w;
+}
+
+QWidget* QtFront::add_shape(QWidget* parent, Shape& shape) {
+    auto* w = new QWidget(parent);
+    w->setAutoFillBackground(true);
+    pushes_.push_back([w, &shape] {
+        Place(w, shape);
+        QPalette p = w->palette();
+        if (p.color(QPalette::Window) != Colour(shape.FillColor)) {
+            p.setColor(QPalette::Window, Colour(shape.FillColor));
+            w->setPalette(p);
+        }
+        Show(w, shape.Visible);
+    });
+    w->lower();
+    widgets_[&shape] = w;
+    return w;
+}
+
+QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void()> chosen,
+                            std::function<void(int, int)> key_up) {
+    auto* w = new QComboBox(parent);
+    pushes_.push_back([w, &combo] {
+        Place(w, combo);
+        SetFont(w, combo.font);
+        QStringList items;
+        for (const auto& item : combo.Items)
+            items << ToQt(item);
+        QStringList shown;
+        for (int k = 0; k < w->count(); ++k)
+            shown << w->itemText(k);
+        if (shown != items) {
+            w->clear();
+            w->addItems(items);
+        }
+        if (w->currentIndex() != combo.ListIndex) w->setCurrentIndex(combo.ListIndex);
+        w->setToolTip(ToQt(combo.ToolTipText));
+        Show(w, combo.Visible);
+    });
+    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen](int index) {
+        if (pushing_) return;
+        run([&] {
+            attempt([&] { combo.Select(index); });
+            if (chosen) chosen();
+        });
+    });
+    route(w, [this, &combo, key_up](QEvent* ev) {
+        if (ev->type() == QEvent::FocusIn) combo.NoteFocus();
+        if (ev->type() == QEvent::KeyRelease && key_up) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            const int code = KeyCode(k), shift = ShiftState(k);
+            run([&] { key_up(code, shift); });
+        }
+        return false;
+    });
+    widgets_[&combo] = w;
+    return w;
+}
+
+QWidget* QtFront::add_option(QWidget* parent, OptionButton& option, std::function<void()> click) {
+    auto* w = new QRadioButton(parent);
+    w->setAutoExclusive(false);
+    pushes_.push_back([w, &option] {
+        Place(w, option);
+        SetFont(w, option.font);
+        w->setText(ToQt(option.Caption));
+        if (w->isChecked() != option.Value) w->setChecked(option.Value);
+        Show(w, option.Visible);
+    });
+    connect(w, &QRadioButton::clicked, this, [this, click] {
+        if (!pushing_) run(click);
+    });
+    widgets_[&option] = w;
+    return w;
+}
+
+QWidget* QtFront::add_check(QWidget* parent, CheckBox& check) {
+    auto* w = new QCheckBox(parent);
+    pushes_.push_back([w, &check] {
+        Place(w, check);
+        SetFont(w, check.font);
+        w->setText(ToQt(check.Caption));
+        if (w->isChecked() != (check.Value == 1)) w->setChecked(check.Value == 1);
+        Show(w, check.Visible);
+    });
+    connect(w, &QCheckBox::toggled, this, [this, &check](bool on) {
+        if (!pushing_) check.Value = on ? 1 : 0;
+    });
+    widgets_[&check] = w;
+    return w;
+}
+
+QWidget* QtFront::add_button(QWidget* parent, CommandButton& button, std::function<void()> click,
+                             std::function<void(int, int)> key_up) {
+    auto* w = new QPushButton(parent);
+    pushes_.push_back([w, &button] {
+        Place(w, button);
+        SetFont(w, button.font);
+        w->setText(ToQt(button.Caption));
+        w->setEnabled(button.Enabled);
+        Show(w, button.Visible);
+    });
+    connect(w, &QPushButton::clicked, this, [this, click] {
+        if (!pushing_) run(click);
+    });
+    route(w, [this, &button, key_up](QEvent* ev) {
+        if (ev->type() == QEvent::FocusIn) button.NoteFocus();
+        if (ev->type() == QEvent::KeyRelease && key_up) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            const int code = KeyCode(k), shift = ShiftState(k);
+            run([&] { key_up(code, shift); });
+        }
+        return false;
+    });
+    widgets_[&button] = w;
+    return w;
+}
+
+QWidget* QtFront::add_frame(QWidget* parent, Frame& frame) {
+    auto* w = new QGroupBox(parent);
+    pushes_.push_back([w, &frame] {
+        Place(w, frame);
+        w->setTitle(ToQt(frame.Caption));
+        Show(w, frame.Visible);
+    });
+    w->lower();
+    widgets_[&frame] = w;
+    return w;
+}
+
+void QtFront::add_menu(QMenu* menu, MenuItem& item, bool checkable, std::function<void()> click) {
+    QAction* action = menu->addAction(QString());
+    action->setCheckable(checkable);
+    if (!item.Shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut)));
+    pushes_.push_back([action, &item] {
+        action->setSeparator(item.IsSeparator());
+        action->setText(ToQt(item.Caption));
+        if (action->isChecked() != item.Checked) action->setChecked(item.Checked);
+        action->setVisible(item.Visible);
+        action->setEnabled(item.Enabled);
+    });
+    connect(action, &QAction::triggered, this, [this, action, &item, click] {
+        if (pushing_) return;
+        action->setChecked(item.Checked); // the handler decides the check mark
+        run(click);
+    });
+}
+
+void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
+    windows_[id] = top;
+    if (!main) {
+        top->setAutoFillBackground(true);
+        QPalette p = top->palette();
+        p.setColor(QPalette::Window, Colour(model.BackColor));
+        top->setPalette(p);
+    }
+    pushes_.push_back([top, &model, main] {
+        const QString caption = ToQt(model.Caption);
+        if (top->windowTitle() != caption) top->setWindowTitle(caption);
+        const QPoint place(Px(model.Left), Px(model.Top));
+        if (top->pos() != place) top->move(place);
+        const QSize size(Px(model.Width - (main ? 0 : kBorderTwips)), Px(model.Height - kCaptionTwips));
+        if (size.width() > 0 && size.height() > 0 && top->size() != size) {
+            if (model.FixedBorder)
+                top->setFixedSize(size);
+            else
+                top->resize(size);
+        }
+        if (model.Pointer == MousePointer::Hourglass)
+            top->setCursor(Qt::WaitCursor);
+        else
+            top->unsetCursor();
+        if (model.Visible != top->isVisible()) top->setVisible(model.Visible);
+    });
+    route(top, [this, top, &model, id, main](QEvent* ev) {
+        switch (ev->type()) {
+        case QEvent::WindowActivate:
+            run([&] { Activate_Form(e_, id); });
+            break;
+        case QEvent::Resize:
+            if (main && top->isVisible()) {
+                const int width = top->width() * kTwipsPerPixel;
+                const int height = top->height() * kTwipsPerPixel + kCaptionTwips;
+                if (Px(model.Width) != top->width() || Px(model.Height - kCaptionTwips) != top->height()) {
+                    model.Width = width;
+                    model.Height = height;
+                    run([&] { Form_Resize(e_); });
+                }
+            }
+            break;
+        case QEvent::Close: {
+            ev->ignore();
+            if (main) {
+                int cancel = 0;
+                run([&] { Form_QueryUnload(e_, cancel, 0); });
+            } else {
+                run([&] {
+                    Hide_Form(e_, id);
+                    // Closed with its close box, the editor is loaded afresh next time.
+                    if (id == FormId::Form2) model.Loaded = false;
+                });
+            }
+            return true;
+        }
+        default:
+            break;
+        }
+        return false;
+    });
+}
+
+// ---- windows ----------------------------------------------------------------------------------
+
+void QtFront::build_main_window() {
+    auto& f = ui_.Form1;
+    main_ = new QMainWindow;
+    main_area_ = new QWidget(main_);
+    main_area_->setAutoFillBackground(true);
+    QPalette p = main_area_->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    main_area_->setPalette(p);
+    main_->setCentralWidget(main_area_);
+    QWidget* a = main_area_;
+    add_shape(a, f.Shape1);
+    add_shape(a, f.Shape3);
+    for (int k = 0; k <= 1; ++k)
+        add_label(a, f.Label2[k], {});
+    add_label(a, f.Label7, {});
+    for (int k = 0; k <= 1; ++k) {
+        Callbacks on;
+        on.key_down = [this, k](int code, int shift) { Text1_KeyDown(e_, k, code, shift); };
+        on.key_up = [this, k](int code, int shift) { Text1_KeyUp(e_, k, code, shift); };
+        on.focus_in = [this, k] { Text1_GotFocus(e_, k); };
+        on.mouse_down = [this, k] { Text1_MouseDown(e_, k, 1, 0, 0, 0); };
+        on.mouse_up = [this, k] { Text1_MouseUp(e_, k, 1, 0, 0, 0); };
+        on.double_click = [this, k] { Text1_DblClick(e_, k); };
+        on.command_letters = "KDEFOT";
+        add_text_box(a, f.Text1[k], on);
+    }
+    add_combo(a, f.Combo1, {}, [this](int code, int shift) { Combo1_KeyUp(e_, code, shift); });
+    for (int k = 0; k <= 1; ++k)
+        add_image(a, f.Image1[k], [this, k] { Image1_Click(e_, k); });
+    for (int k = 0; k <= 1; ++k)
+        add_label(a, f.Label3[k], [this, k] { Label3_Click(e_, k); });
+    for (int k = 0; k <= 8; ++k)
+        add_label(a, f.Label1[k], [this, k] { Label1_Click(e_, k); });
+    for (int k = 0; k <= 1; ++k)
+        add_image(a, f.Image4[k], [this, k] { Image4_Click(e_, k); });
+    for (int k = 0; k <= 1; ++k)
+        add_label(a, f.Label8[k], [this, k] { Label8_Click(e_, k); });
+    for (int k = 0; k <= 3; ++k)
+        add_text_box(a, f.Text2[k], {});
+
+    QMenuBar* bar = main_->menuBar();
+    QMenu* file = bar->addMenu(QString());
+    QMenu* edit = bar->addMenu(QString());
+    QMenu* source = bar->addMenu(QString());
+    QMenu* titles[] = {file, edit, nullptr, source};
+    for (int k = 1; k <= 4; ++k) {
+        QMenu* menu = titles[k - 1];
+        if (!menu) continue;
+        MenuItem& title = f.Menu_Title[k];
+        pushes_.push_back([menu, &title] {
+            menu->setTitle(ToQt(title.Caption));
+            menu->menuAction()->setVisible(title.Visible);
+        });
+    }
+    add_menu(file, f.Menu_1[1], false, [this] { Menu_1_Click(e_, 1); });
+    for (int k = 1; k <= 5; ++k)
+        add_menu(edit, f.Menu_2[k], false, [this, k] { Menu_2_Click(e_, k); });
+    for (int k = 1; k <= 2; ++k)
+        add_menu(source, f.Menu_6[k], true, [this, k] { Menu_6_Click(e_, k); });
+    add_window(main_, f, FormId::Form1, true);
+}
+
+void QtFront::build_editor() {
+    auto& w = ui_.Form2;
+    auto* top = new QWidget(main_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    add_frame(top, w.Frame1);
+    add_frame(top, w.Frame2);
+    add_combo(top, w.Combo2, [this] { form2::Combo2_Click(e_); }, {});
+    add_image(top, w.Image3[2], [this] { form2::Image3_Click(e_, 2); });
+    for (int k = 0; k <= 1; ++k) {
+        Callbacks on;
+        on.key_up = [this, k](int code, int shift) { form2::Text1_KeyUp(e_, k, code, shift); };
+        add_text_box(top, w.Text1[k], on);
+        add_image(top, w.Image1[k], {});
+        add_image(top, w.Image6[k], {});
+    }
+    for (int k = 0; k <= 5; ++k)
+        add_option(top, w.Option1[k], [this, k] { form2::Option1_Click(e_, k); });
+    for (int k = 0; k <= 1; ++k)
+        add_check(top, w.Check1[k]);
+    add_window(top, w, FormId::Form2, false);
+}
+
+void QtFront::build_help() {
+    auto& w = ui_.Form3;
+    auto* top = new QWidget(main_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    add_text_box(top, w.Text1, {});
+    add_window(top, w, FormId::Form3, false);
+}
+
+void QtFront::build_find() {
+    auto& w = ui_.Form4;
+    auto* top = new QWidget(main_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    for (int k = 0; k <= 1; ++k) {
+        Callbacks on;
+        on.key_up = [this, k](int code, int shift) { form4::Text1_KeyUp(e_, k, code, shift); };
+        add_text_box(top, w.Text1[k], on);
+    }
+    for (int k = 0; k <= 2; ++k)
+        add_button(
+            top, w.Command1[k], [this, k] { form4::Command1_Click(e_, k); },
+            [this, k](int code, int shift) { form4::Command1_KeyUp(e_, k, code, shift); });
+    add_window(top, w, FormId::Form4, false);
+}
+
+void QtFront::build_dictionary() {
+    auto& w = ui_.Form13;
+    auto* top = new QWidget(main_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    add_shape(top, w.Shape2);
+    add_shape(top, w.Shape1);
+    Callbacks on;
+    on.key_up = [this](int code, int shift) { form13::Text1_KeyUp(e_, code, shift); };
+    add_text_box(top, w.Text1, on);
+    add_image(top, w.Image4, {});
+    add_image(top, w.Image2, [this] { form13::Image2_Click(e_); });
+    add_label(top, w.Label2, {});
+    for (int k = 0; k <= 1; ++k) {
+        add_image(top, w.Image1[k], [this, k] { form13::Image1_Click(e_, k); });
+        add_image(top, w.Image8[k], [this, k] { form13::Image8_Click(e_, k); });
+    }
+    add_image(top, w.Image9[1], {});
+    add_text_box(top, w.Text3, {});
+    add_label(top, w.Label1, {});
+    add_text_box(top, w.Text2, {});
+    add_window(top, w, FormId::Form13, false);
+}
+
+} // namespace ombrix

@@ -1,0 +1,251 @@
+// The dictionary window: a one-word run for the base form, its dictionary lines decoded, synonyms.
+#include "ui/form13.h"
+
+#include "core/engine.h"
+#include "core/text.h"
+#include "driver/driver.h"
+#include "ui/form1.h"
+#include "ui/run_guard.h"
+#include "ui/services_standin.h"
+#include "ui/ui_texts.h"
+#include "ui/windows.h"
+
+#include <fstream>
+#include <vector>
+
+namespace ombrix {
+
+namespace {
+
+constexpr int kMaxListedLines = 5000;
+
+std::string Class_Label(char digit) {
+    switch (digit) {
+    case '1':
+    case '2':
+        return " (n) ";
+    case '3':
+        return " (v) ";
+    case '5':
+        return " (a) ";
+    case '4':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+        return " (-) ";
+    default:
+        return "";
+    }
+}
+
+/// The word file line at a hexadecimal position; an invalid position or one outside the file
+/// reads as nothing.
+std::string Word_File_Line(Engine& e, const std::string& hex) {
+    bool ok = false;
+    const long long position = ParseHex(Trim(hex), ok);
+    std::string line;
+    if (!ok || !e.TargetWordFile.ReadLineAt(position, line)) return "";
+    return line;
+}
+
+/// The direction's word file, when no run has left one open.
+void Open_Word_File(Engine& e) {
+    if (e.TargetWordFile.IsOpen()) return;
+    const bool english_target = UCase(Mid(e.ModeString, 9, 1)) == "E";
+    e.TargetWordFile.Open(e.rt.DataFolder() / (english_target ? "English.wds" : "finnish.wds"));
+}
+
+} // namespace
+
+void Get_DicWord(Engine& e, std::string& SourceWord, std::string& GotWord) {
+    const int colon = InStr(SourceWord, ":");
+    const char label_digit = colon > 0 ? Mid(SourceWord, colon + 1, 1)[0] : Left(SourceWord, 1)[0];
+    const std::string label = Class_Label(label_digit);
+    const int semicolon = InStr(SourceWord, ";");
+    assign(GotWord, [&] { return " " + Left(SourceWord, semicolon - 1) + label; });
+    std::string rest = Mid(SourceWord, semicolon + 1);
+    while (!Trim(rest).empty()) {
+        const int comma = InStr(rest, ",");
+        const int next_colon = InStr(rest, ":");
+        int c = 0;
+        if (comma > 0 && (next_colon == 0 || comma < next_colon))
+            c = comma;
+        else
+            c = next_colon;
+        if (c == 0) break;
+        std::string separator = ",";
+        const bool group_end = Mid(rest, c, 1) == ":";
+        const int k = group_end ? c + 1 : c;
+        if (group_end) {
+            const int later = InStr(c + 1, rest, ":");
+            if (later > 0) {
+                const char next_class = Mid(rest, later + 1, 1)[0];
+                if (next_class == '1' || next_class == '2')
+                    separator = " (n) ";
+                else if (next_class == '3')
+                    separator = " (v) ";
+                else if (next_class == '5')
+                    separator = " (a) ";
+            }
+        }
+        const std::string line = Word_File_Line(e, Left(rest, c - 1));
+        rest = Mid(rest, k + 1);
+        if (Trim(rest).empty()) separator.clear();
+        GotWord += line + separator;
+        DoEvents(e);
+    }
+    SourceWord = rest;
+}
+
+bool List_Dictionary_Entries(Engine& e, const std::string& Searchword, std::string& WordString) {
+    WordString.clear();
+    std::string key = Searchword;
+    Load_Dictionary_Bucket(e, key);
+    // A copy: the shared bucket and its key stay as later look-ups expect them.
+    std::string bucket = e.DictBucket.get(1);
+    const int with_blank = InStr(bucket, "\n" + Searchword + " ");
+    const int with_semicolon = InStr(bucket, "\n" + Searchword + ";");
+    if (with_blank == 0 && with_semicolon == 0) return false;
+    int first = with_blank == 0       ? with_semicolon
+                : with_semicolon == 0 ? with_blank
+                                      : std::min(with_blank, with_semicolon);
+    bucket = Mid(bucket, first + 1);
+    std::vector<std::string> lines = Split(bucket, "\r\n");
+    if (!lines.empty() && EndsWith(lines.back(), "\r")) lines.back().pop_back();
+    std::vector<std::string> listed;
+    const int n = Len(Searchword) + 1;
+    for (const auto& line : lines) {
+        if (static_cast<int>(listed.size()) >= kMaxListedLines) break;
+        const std::string head = Left(line, n);
+        if (head == Searchword + " " || head == Searchword + ";") listed.push_back(line);
+    }
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const int semicolon = InStr(listed[i], ";");
+        if (semicolon > 0 && Left(listed[i], semicolon - 1) == Searchword) std::swap(listed[0], listed[i]);
+    }
+    for (auto line : listed) {
+        line = Replace(line, "#", "the");
+        std::string decoded;
+        Get_DicWord(e, line, decoded);
+        decoded = Replace(decoded, ",", ", ");
+        if (InStr(decoded, "(-)") > 0) continue;
+        WordString += decoded + "\r\n";
+    }
+    return true;
+}
+
+std::string Find_Synonym_Line(Engine& e, const std::string& key) {
+    DoEvents(e);
+    const std::string prefix = LCase(Trim(key)) + " (";
+    e.CurrentEntry = "0";
+    std::ifstream in(e.rt.DataFolder() / "Ombrix.mph", std::ios::binary);
+    if (!in) return "";
+    // The section position counts from 1, as the loader records it.
+    if (e.SynonymSectionPos > 1) in.seekg(e.SynonymSectionPos - 1);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (StartsWith(line, prefix)) e.CurrentEntry = "1";
+        DoEvents(e);
+        if (e.CurrentEntry == "1" || StartsWith(line, "zzzzz")) break;
+    }
+    return e.CurrentEntry == "1" ? line : "";
+}
+
+void GetDictionaryWords(Engine& e, std::string& Searchword, std::string&, std::string& WordString,
+                        std::string& Synonym) {
+    if (Trim(Searchword).empty()) return;
+    // A look-up runs the driver on the shared translation state: never beside another run.
+    if (RunActive(e)) return;
+    RunScope run(e, RunKind::Lookup);
+    e.TargetWords.reset(0, 1000);
+    e.SourceWords.reset(0, 1000);
+    e.InflectionTable.reset(0, 10);
+    e.PendingWord.clear();
+    e.SingleWordMode = 1;
+    e.SourceText = Searchword;
+    Translate_Text(e);
+    if (e.CurrentEntryKey.empty()) e.CurrentEntryKey = Searchword;
+    Searchword = e.CurrentEntryKey;
+    e.SingleWordMode = 0;
+    if (Trim(Searchword).empty() || e.WordFound == 0) {
+        WordString = std::string(kNotFound);
+        Synonym.clear();
+    } else {
+        std::string translation = e.TargetWords.get(1);
+        if (EndsWith(translation, ".")) {
+            translation.pop_back();
+            e.TargetWords.set(1, translation);
+        }
+        Open_Word_File(e);
+        if (!List_Dictionary_Entries(e, Searchword, WordString)) {
+            Synonym.clear();
+        } else {
+            const bool finnish_source = UCase(e.ModeString) == "OMBRIX_SE";
+            Synonym = Find_Synonym_Line(e, finnish_source ? e.TargetWords.get(1) : e.CurrentEntryKey);
+        }
+    }
+    Searchword = Trim(Searchword);
+    e.ui.Form13.Text3.SetText(WordString);
+    e.ui.Form13.Text2.SetText(Synonym);
+}
+
+namespace form13 {
+
+void Form_Activate(Engine& e) {
+    auto& w = e.ui.Form13;
+    DoEvents(e);
+    w.Text1.SelStart = 0;
+    w.Text1.SelLength = Len(w.Text1.Text);
+    attempt([&] { w.Text1.SetFocus(); });
+    // The arrays belong to the running translation; the search waits for the next activation.
+    if (RunActive(e)) return;
+    e.TargetWords.reset(0, 1000);
+    e.SourceWords.reset(0, 1000);
+    w.Text2.SetText("");
+    w.Text3.SetText("");
+    if (w.Text1.Text.empty()) return;
+    e.DoubleClickMode = 0;
+    Image2_Click(e);
+}
+
+void Image2_Click(Engine& e) {
+    if (RunActive(e)) {
+        Show_Busy_Message(e);
+        return;
+    }
+    auto& w = e.ui.Form13;
+    w.Label2.Caption.clear();
+    std::string text = w.Text1.Text;
+    text = Replace(text, " a ", " # ");
+    text = Replace(text, " an ", " # ");
+    text = Replace(text, " the ", " # ");
+    std::string inflected, senses, synonym;
+    GetDictionaryWords(e, text, inflected, senses, synonym);
+}
+
+void Text1_KeyUp(Engine& e, int KeyCode, int) {
+    if (KeyCode == kKeyEnter) {
+        Image2_Click(e);
+    } else if (KeyCode == kKeyEscape) {
+        attempt([&] {
+            if (e.ui.Form1.Text1[0].SetFocus()) Text1_GotFocus(e, 0);
+        });
+        Hide_Form(e, FormId::Form13);
+    }
+}
+
+void Image1_Click(Engine& e, int Index) {
+    if (RunActive(e)) return;
+    Set_Direction(e, Index == 0 ? "SE" : "ES");
+}
+
+void Image8_Click(Engine& e, int Index) {
+    if (RunActive(e)) return;
+    Set_Direction(e, Index == 0 ? "ES" : "SE");
+}
+
+} // namespace form13
+
+} // namespace ombrix

@@ -1,0 +1,42 @@
+// The run mark and the messages that go with a refused request.
+#include "ui/run_guard.h"
+
+#include "core/engine.h"
+#include "ui/ui_texts.h"
+
+namespace ombrix {
+
+bool RunActive(const Engine& e) {
+    return e.ActiveRun != RunKind::None;
+}
+
+RunScope::RunScope(Engine& e, RunKind kind) : e_(e) {
+    e_.ActiveRun = kind;
+    for (int k = 0; k <= 1; ++k) {
+        locked_[k] = e_.ui.Form1.Text1.get(k).Locked;
+        if (kind == RunKind::Translation) e_.ui.Form1.Text1[k].Locked = true;
+    }
+}
+
+RunScope::~RunScope() {
+    e_.ActiveRun = RunKind::None;
+    for (int k = 0; k <= 1; ++k)
+        e_.ui.Form1.Text1[k].Locked = locked_[k];
+}
+
+void Close_Open_Files(Engine& e) {
+    if (e.ActiveRun == RunKind::Translation || e.ActiveRun == RunKind::Lookup) return;
+    e.TargetWordFile.Close();
+}
+
+bool EnglishInterface(const Engine& e) {
+    return e.ui.Form1.Image4.get(1).Visible;
+}
+
+void Show_Busy_Message(Engine& e) {
+    const auto& t = kBusyText;
+    e.rt.MsgBox(std::string(EnglishInterface(e) ? t.english : t.finnish), MsgButtons::OK,
+                MsgIcon::Information, "Ombrix");
+}
+
+} // namespace ombrix

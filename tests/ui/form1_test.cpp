@@ -1,0 +1,536 @@
+// The main window: start-up, layout, the translate trigger, the keys, the editing commands, exit.
+#include "core/text.h"
+#include "ui/form13.h"
+#include "ui/form2.h"
+#include "ui/form4.h"
+#include "ui/forms.h"
+#include "ui/run_guard.h"
+#include "ui/ui_texts.h"
+#include "ui/windows.h"
+#include "ui_fixture.h"
+
+namespace ombrix::testing {
+namespace {
+
+using StartUpTest = UiTest;
+
+TEST_F(StartUpTest, FirstActivationLeavesFinnishToEnglishWithThePlaceholder) {
+    const auto& f = ui.Form1;
+    EXPECT_EQ(e.ModeString, "Ombrix_SE");
+    EXPECT_TRUE(f.Menu_6[2].Checked);
+    EXPECT_FALSE(f.Menu_6[1].Checked);
+    EXPECT_TRUE(f.Image4[0].Visible);
+    EXPECT_FALSE(f.Image4[1].Visible);
+    EXPECT_EQ(f.Text1[0].Text, kPlaceholderFinnish);
+    EXPECT_TRUE(f.Text1[0].font.Italic);
+    EXPECT_TRUE(f.Text1[0].HasFocus());
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_FALSE(f.Text2[k].Visible) << k;
+    EXPECT_EQ(f.Pointer, MousePointer::Default);
+    EXPECT_EQ(f.Top, 1);
+    EXPECT_EQ(f.Left, 1);
+    EXPECT_EQ(f.Width, rt.screen_width_twips - 500);
+    EXPECT_EQ(f.Height, rt.screen_height_twips - 500);
+    // The flags stay at their design places until the first switch.
+    EXPECT_EQ(f.Image1[1].Top, 360);
+    EXPECT_EQ(f.Image1[0].Top, 760);
+}
+
+TEST_F(StartUpTest, LaterActivationsTouchNeitherWindowNorDirectionNorLanguage) {
+    auto& f = ui.Form1;
+    Label8_Click(e, 0);
+    Image1_Click(e, 0);
+    f.Left = 700;
+    f.Width = 9000;
+    f.Text1[0].SetText("mine");
+    ui.ActiveForm = FormId::None;
+    Activate_Form(e, FormId::Form1);
+    EXPECT_EQ(e.ActivationCount, 2);
+    EXPECT_EQ(f.Left, 700);
+    EXPECT_EQ(f.Width, 9000);
+    EXPECT_EQ(e.ModeString, "Ombrix_ES");
+    EXPECT_TRUE(f.Image4[1].Visible);
+    EXPECT_EQ(f.Text1[0].Text, "mine");
+}
+
+TEST(StartUp, TextTypedWhileLoadingIsKeptInsteadOfThePlaceholder) {
+    TestEngine t;
+    Form_Load(t.e);
+    bool typed = false;
+    t.rt.on_yield = [&] {
+        if (!typed && t.forms.Form1.Text2[0].Visible) {
+            t.forms.Form1.Text1[0].Text = "Kissa istuu.";
+            typed = true;
+        }
+    };
+    Form_Activate(t.e);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(t.forms.Form1.Text1[0].Text, "Kissa istuu.");
+    EXPECT_FALSE(t.forms.Form1.Text1[0].font.Italic);
+}
+
+TEST(StartUp, InterfaceSwitchedDuringStartUpGivesEnglishNoticeAndPlaceholder) {
+    TestEngine t;
+    Form_Load(t.e);
+    std::string notice;
+    bool switched = false;
+    t.rt.on_yield = [&] {
+        // After the start-up chose the Finnish interface and the direction, before the loading block.
+        if (!switched && t.forms.Form1.Menu_6[2].Checked) {
+            switched = true;
+            Label8_Click(t.e, 0);
+        }
+        if (t.forms.Form1.Text2[0].Visible) notice = t.forms.Form1.Text2[0].Text;
+    };
+    Form_Activate(t.e);
+    EXPECT_EQ(notice, kLoadingEnglish);
+    EXPECT_EQ(t.forms.Form1.Text1[0].Text, kPlaceholderEnglish);
+}
+
+TEST(StartUp, TranslateDuringStartUpIsRefused) {
+    TestEngine t;
+    Form_Load(t.e);
+    t.rt.on_yield = [&] {
+        if (t.rt.yields == 1) {
+            t.forms.Form1.Text1[1].Text = "talo";
+            Label1_Click(t.e, 4);
+        }
+    };
+    Form_Activate(t.e);
+    EXPECT_TRUE(t.forms.Form1.Text1[0].Text == kPlaceholderFinnish);
+    EXPECT_EQ(t.e.SourceText, "");
+}
+
+TEST_F(StartUpTest, ActivationDuringARunKeepsTheRunsWordFileOpen) {
+    TempFolder folder;
+    const auto file = folder.write("English.wds", "house\r\n");
+    ui.Form1.Text1[0].SetText("talo");
+    bool open_after = false, checked = false;
+    rt.on_yield = [&] {
+        if (checked || e.ActiveRun != RunKind::Translation || e.TranslationRunning == 0) return;
+        checked = true;
+        e.TargetWordFile.Open(file); // as the driver holds it for the whole run
+        ui.ActiveForm = FormId::None;
+        Activate_Form(e, FormId::Form1);
+        open_after = e.TargetWordFile.IsOpen();
+    };
+    Label1_Click(e, 4);
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(open_after);
+    // Once the run is over an activation closes it.
+    ui.ActiveForm = FormId::None;
+    Activate_Form(e, FormId::Form1);
+    EXPECT_FALSE(e.TargetWordFile.IsOpen());
+}
+
+using ResizeTest = UiTest;
+
+TEST_F(ResizeTest, TextButtonsCaptionAndBoxesFollowTheWidth) {
+    auto& f = ui.Form1;
+    f.Width = 14040;
+    f.Height = 8385;
+    Image1_Click(e, 0); // names move beside the flags
+    Form_Resize(e);
+    for (int k = 0; k <= 8; ++k) {
+        EXPECT_EQ(f.Label1[k].Left, 40 + 1530 * k) << k;
+        EXPECT_EQ(f.Label1[k].Width, 1510) << k;
+        EXPECT_EQ(f.Label1[k].Top, 1220) << k;
+    }
+    EXPECT_EQ(f.Label1[8].Left, 12280);
+    EXPECT_EQ(f.Caption.find_first_not_of(' '), 134u);
+    EXPECT_EQ(f.Text1[0].Width, 7020 - 60);
+    EXPECT_EQ(f.Text1[0].Height, 8385 - 3060);
+    EXPECT_EQ(f.Text1[1].Left, 7020 - 40);
+    EXPECT_EQ(f.Text1[1].Width, 7020 - 280);
+    EXPECT_EQ(f.Shape3.Top, 8385 - 1420);
+    EXPECT_EQ(f.Combo1.Top, 8385 - 1320);
+    // Whatever the direction, the names go back to fixed places.
+    EXPECT_EQ(f.Label3[0].Left, 800);
+    EXPECT_EQ(f.Label3[0].Top, 400);
+    EXPECT_EQ(f.Label3[1].Left, 900);
+    EXPECT_EQ(f.Label3[1].Top, 740);
+    EXPECT_EQ(f.Image4[0].Left, 14040 - 1800);
+    EXPECT_EQ(f.Label8[0].Left, 14040 - 1400);
+}
+
+TEST_F(ResizeTest, NarrowWindowKeepsSizesThatWouldTurnNegative) {
+    auto& f = ui.Form1;
+    f.Width = 14040;
+    f.Height = 8385;
+    Form_Resize(e);
+    f.Width = 100;
+    f.Height = 2000;
+    Form_Resize(e);
+    EXPECT_EQ(f.Text1[0].Width, 7020 - 60);
+    EXPECT_EQ(f.Text1[0].Height, 8385 - 3060);
+    EXPECT_EQ(f.Label1[0].Width, 1510);
+    EXPECT_EQ(f.Text1[1].Left, 50 - 40); // a place may be negative or small
+}
+
+TEST_F(ResizeTest, ResizeNestedInTheYieldOfAnotherLeavesTheLayoutOfTheNewSize) {
+    auto& f = ui.Form1;
+    f.Width = 14040;
+    bool nested = false;
+    rt.on_yield = [&] {
+        if (nested) return;
+        nested = true;
+        f.Width = 11500;
+        Form_Resize(e);
+    };
+    Form_Resize(e);
+    ASSERT_TRUE(nested);
+    const int s = 11500 / 9 - 30;
+    EXPECT_EQ(f.Label1[1].Left, 40 + s);
+    EXPECT_EQ(f.Label1[8].Left, 40 + 8 * s);
+    EXPECT_EQ(f.Label8[0].Left, 11500 - 1400);
+    EXPECT_EQ(f.Text1[1].Left, 5750 - 40);
+}
+
+using TriggerTest = UiTest;
+
+TEST_F(TriggerTest, SourceIsTheBoxWithTextAndTheOtherGetsTheTranslation) {
+    struct Case {
+        const char* left;
+        const char* right;
+        int source;
+    } cases[] = {
+        {"Talo on iso.", "", 0},
+        {"   ", "House.", 1},
+        {"\r\n", "", 0},
+        {"", "Hei.", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left + std::string("|") + c.right);
+        ui.Form1.Text1[0].SetText(c.left);
+        ui.Form1.Text1[1].SetText(c.right);
+        rt.shown.clear();
+        Label1_Click(e, 4);
+        EXPECT_TRUE(rt.shown.empty());
+        EXPECT_EQ(e.SourceBoxIndex, c.source);
+        EXPECT_EQ(e.TargetBoxIndex, 1 - c.source);
+        EXPECT_EQ(e.SourceText, c.source == 0 ? c.left : c.right);
+        EXPECT_FALSE(Trim(ui.Form1.Text1[1 - c.source].Text).empty());
+        EXPECT_EQ(e.TranslationRunning, 0);
+        EXPECT_FALSE(ui.Form1.Text1[0].Locked);
+    }
+}
+
+TEST_F(TriggerTest, RefusesTwoFullBoxesWithMessage71AndTwoBlankOnesSilently) {
+    struct Case {
+        const char* left;
+        const char* right;
+        bool message;
+    } cases[] = {
+        {"", "", false},
+        {"  ", " ", false},
+        {"Liit\xE4 tai kirjoita tekstinne t\xE4h\xE4n", "Pasted text.", true},
+        {"\r\n", "x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left + std::string("|") + c.right);
+        ui.Form1.Text1[0].SetText(c.left);
+        ui.Form1.Text1[1].SetText(c.right);
+        rt.shown.clear();
+        e.SourceText = "earlier";
+        Label1_Click(e, 4);
+        ASSERT_EQ(rt.shown.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(rt.shown[0].text, "M71");
+            EXPECT_EQ(rt.shown[0].icon, MsgIcon::Information);
+            EXPECT_EQ(rt.shown[0].title, "Ombrix");
+        }
+        EXPECT_EQ(ui.Form1.Text1[0].Text, c.left);
+        EXPECT_EQ(ui.Form1.Text1[1].Text, c.right);
+        EXPECT_EQ(e.SourceText, "");
+    }
+}
+
+TEST_F(TriggerTest, NormalisesQuotesBracketsCommasAndDoubleBlanksInTheSourceBox) {
+    struct Case {
+        const char* typed;
+        const char* normalised;
+    } cases[] = {
+        {"\x94Hei\x94 sanoi (h\xE4n), ja  meni", "\"Hei\" sanoi ( h\xE4n) ja meni"},
+        {"a    b", "a  b"},
+        {"a   b", "a  b"},
+        {"a     b", "a   b"},
+        {"\x93lainaus\x94", "\x93lainaus\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.Form1.Text1[0].SetText(c.typed);
+        ui.Form1.Text1[1].SetText("");
+        Label1_Click(e, 4);
+        EXPECT_EQ(ui.Form1.Text1[0].Text, c.normalised);
+        EXPECT_EQ(e.SourceText, c.normalised);
+    }
+}
+
+TEST_F(TriggerTest, KeysActOnlyWithCtrlAloneAndEscAlways) {
+    struct Case {
+        int key;
+        int shift;
+        const char* what;
+    } cases[] = {
+        {'T', kShiftCtrl, "translates"},  {'T', kShiftCtrl | kShiftShift, "nothing"},
+        {'T', kShiftAlt, "nothing"},      {'T', 0, "nothing"},
+        {'E', kShiftCtrl, "empties"},     {'K', kShiftCtrl, "switches"},
+        {'D', kShiftCtrl, "dictionary"},  {'F', kShiftCtrl, "find"},
+        {'O', kShiftCtrl, "editor"},      {kKeyEscape, kShiftShift, "exit question"},
+        {kKeyEscape, 0, "exit question"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.key)) + " " + c.what);
+        TestEngine fresh;
+        Engine& x = fresh.e;
+        Form_Load(x);
+        Form_Activate(x);
+        for (int n : {70, 71})
+            x.Messages[n] = "M" + std::to_string(n);
+        fresh.rt.answers = {MsgResult::No};
+        x.ui.Form1.Text1[0].SetText("Talo.");
+        Text1_KeyUp(x, 0, c.key, c.shift);
+        const std::string what = c.what;
+        EXPECT_EQ(x.ui.Form1.Text1[1].Text.empty(), what != "translates");
+        EXPECT_EQ(x.ui.Form1.Text1[0].Text.empty(), what == "empties");
+        EXPECT_EQ(x.ModeString, what == "switches" ? "Ombrix_ES" : "Ombrix_SE");
+        EXPECT_EQ(x.ui.Form13.Visible, what == "dictionary");
+        EXPECT_EQ(x.ui.Form4.Visible, what == "find");
+        EXPECT_EQ(x.ui.Form2.Visible, what == "editor");
+        EXPECT_EQ(fresh.rt.shown.size(), what == "exit question" ? 1u : 0u);
+        EXPECT_FALSE(fresh.rt.ended);
+    }
+}
+
+TEST_F(TriggerTest, TypingClearsOnlyThePlaceholder) {
+    Text1_KeyDown(e, 0, 'A', 0);
+    EXPECT_EQ(ui.Form1.Text1[0].Text, "");
+    EXPECT_FALSE(ui.Form1.Text1[0].font.Italic);
+    ui.Form1.Text1[0].SetText("oma teksti");
+    Text1_KeyDown(e, 1, 'A', 0);
+    EXPECT_EQ(ui.Form1.Text1[0].Text, "oma teksti");
+}
+
+// While a run holds the translation state nothing may start another run or change what it reads.
+TEST_F(TriggerTest, WhileARunIsActiveRequestsThatWouldDisturbItAreRefused) {
+    struct Case {
+        const char* name;
+        void (*act)(Engine&);
+    } cases[] = {
+        {"Translate", [](Engine& x) { Label1_Click(x, 4); }},
+        {"Ctrl+T", [](Engine& x) { Text1_KeyUp(x, 0, 'T', kShiftCtrl); }},
+        {"dictionary search", [](Engine& x) { form13::Image2_Click(x); }},
+        {"double-click", [](Engine& x) { Text1_DblClick(x, 0); }},
+        {"flag", [](Engine& x) { Image1_Click(x, 0); }},
+        {"Ctrl+K", [](Engine& x) { Text1_KeyUp(x, 0, 'K', kShiftCtrl); }},
+        {"dictionary flag", [](Engine& x) { form13::Image1_Click(x, 1); }},
+        {"save pair", [](Engine& x) { Save_Word_Pair(x); }},
+        {"clear left", [](Engine& x) { Label1_Click(x, 0); }},
+        {"Ctrl+E", [](Engine& x) { Text1_KeyUp(x, 1, 'E', kShiftCtrl); }},
+        {"replace all", [](Engine& x) { form4::Command1_Click(x, 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEngine fresh;
+        Engine& x = fresh.e;
+        Form_Load(x);
+        Form_Activate(x);
+        x.ui.Form1.Text1[0].SetText("Talo on iso.");
+        x.ui.Form1.Text1[1].SetText("");
+        x.ui.Form13.Text1.SetText("talo");
+        x.ui.Form2.Text1[0].SetText("kissa");
+        x.ui.Form2.Text1[1].SetText("cat");
+        x.ui.Form4.Text1[0].SetText("Talo");
+        x.ui.Form4.Text1[1].SetText("Koti");
+        bool acted = false, locked = false;
+        std::string source, mode, left;
+        int double_click = -1;
+        fresh.rt.on_yield = [&] {
+            if (acted || x.TranslationRunning == 0) return;
+            acted = true;
+            locked = x.ui.Form1.Text1[0].Locked && x.ui.Form1.Text1[1].Locked;
+            c.act(x);
+            source = x.SourceText;
+            mode = x.ModeString;
+            left = x.ui.Form1.Text1[0].Text;
+            double_click = x.DoubleClickMode;
+        };
+        Label1_Click(x, 4);
+        ASSERT_TRUE(acted);
+        EXPECT_TRUE(locked);
+        EXPECT_EQ(source, "Talo on iso.");
+        EXPECT_EQ(mode, "Ombrix_SE");
+        EXPECT_EQ(left, "Talo on iso.");
+        EXPECT_EQ(double_click, 0);
+        EXPECT_FALSE(std::filesystem::exists(fresh.user.path() / "Finnish.oma"));
+        EXPECT_EQ(x.SingleWordMode, 0);
+        // The run itself finished and the boxes take typing again.
+        EXPECT_FALSE(x.ui.Form1.Text1[1].Text.empty());
+        EXPECT_FALSE(x.ui.Form1.Text1[0].Locked);
+        EXPECT_EQ(x.ActiveRun, RunKind::None);
+    }
+}
+
+TEST_F(TriggerTest, EscDuringARunOffersToInterrupt) {
+    for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        SCOPED_TRACE(answer == MsgResult::Yes ? "yes" : "no");
+        ui.Form1.Text1[0].SetText("Talo.");
+        ui.Form1.Text1[1].SetText("");
+        rt.shown.clear();
+        e.InterruptFlag = 0;
+        bool asked = false;
+        rt.on_yield = [&] {
+            if (asked || e.TranslationRunning == 0) return;
+            asked = true;
+            rt.answers = {answer};
+            // The driver clears its own mark when it starts; the window's mark still holds.
+            e.TranslationRunning = 0;
+            Text1_KeyUp(e, 0, kKeyEscape, 0);
+        };
+        e.TranslationRunning = 0;
+        Label1_Click(e, 4);
+        rt.on_yield = nullptr;
+        ASSERT_EQ(rt.shown.size(), 1u);
+        EXPECT_EQ(rt.shown[0].text, "M82");
+        EXPECT_EQ(e.InterruptFlag, answer == MsgResult::Yes ? 1 : 0);
+        EXPECT_FALSE(rt.ended);
+    }
+}
+
+using ExitTest = UiTest;
+
+TEST_F(ExitTest, EveryWayOutAsksAndOnlyYesEnds) {
+    struct Case {
+        const char* name;
+        void (*act)(Engine&, int&);
+    } cases[] = {
+        {"Esc in a box", [](Engine& x, int&) { Text1_KeyUp(x, 1, kKeyEscape, 0); }},
+        {"File menu", [](Engine& x, int&) { Menu_1_Click(x, 1); }},
+        {"Esc in the unknown-word list", [](Engine& x, int&) { Combo1_KeyUp(x, kKeyEscape, 0); }},
+        {"close box", [](Engine& x, int& cancel) { Form_QueryUnload(x, cancel, 0); }},
+    };
+    for (const auto& c : cases) {
+        for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == MsgResult::Yes ? " yes" : " no"));
+            rt.shown.clear();
+            rt.ended = false;
+            rt.answers = {answer};
+            int cancel = 0;
+            c.act(e, cancel);
+            ASSERT_EQ(rt.shown.size(), 1u);
+            EXPECT_EQ(rt.shown[0].text, "M70");
+            EXPECT_EQ(rt.shown[0].buttons, MsgButtons::YesNo);
+            EXPECT_EQ(rt.ended, answer == MsgResult::Yes);
+            if (std::string(c.name) == "close box") EXPECT_EQ(cancel, answer == MsgResult::No ? 1 : 0);
+        }
+    }
+}
+
+using DoubleClickTest = UiTest;
+
+TEST_F(DoubleClickTest, LooksUpTheWordAroundTheCaret) {
+    struct Case {
+        const char* text;
+        int caret;
+        const char* word;
+    } cases[] = {
+        {"talo on iso", 0, "talo"},    {"talo on iso", 5, "on"},
+        {"iso talo", 4, "talo"},       {"a.b-c", 2, "b"},
+        {"[x_y] z", 0, "[x_y]"},       {"123 abc", 0, ""},
+        {"sana, toinen", 6, "toinen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " @" + std::to_string(c.caret));
+        Hide_Form(e, FormId::Form13);
+        ui.Form1.Text1[1].SetText(c.text);
+        ui.Form1.Text1[1].SelStart = c.caret;
+        Text1_DblClick(e, 1);
+        EXPECT_EQ(rt.clipboard, c.word);
+        EXPECT_EQ(ui.Form13.Text1.Text, c.word);
+        EXPECT_TRUE(ui.Form13.Visible);
+        EXPECT_EQ(ui.ActiveForm, FormId::Form13);
+    }
+}
+
+using EditTest = UiTest;
+
+TEST_F(EditTest, MenuActsOnTheActiveBox) {
+    auto& right = ui.Form1.Text1[1];
+    right.SetText("kissa istuu");
+    Text1_GotFocus(e, 1);
+    right.Select(0, 5);
+    Menu_2_Click(e, 2);
+    EXPECT_EQ(rt.clipboard, "kissa");
+    Menu_2_Click(e, 1);
+    EXPECT_EQ(right.Text, " istuu");
+    right.Select(6, 0);
+    rt.clipboard = " nyt";
+    Menu_2_Click(e, 3);
+    EXPECT_EQ(right.Text, " istuu nyt");
+    Menu_2_Click(e, 5);
+    EXPECT_EQ(right.SelStart, 0);
+    EXPECT_EQ(right.SelLength, 10);
+    EXPECT_EQ(ui.Form1.Text1[0].Text, kPlaceholderFinnish);
+}
+
+TEST_F(EditTest, ReleasingInTheRightBoxMirrorsItsCaretIntoTheLeft) {
+    auto& box = ui.Form1.Text1;
+    box[0].SetText("vasen teksti");
+    box[1].SetText("oikea teksti");
+    box[1].SelStart = 6;
+    Text1_MouseUp(e, 1, 1, 0, 0, 0);
+    EXPECT_EQ(box[0].SelStart, 6);
+    EXPECT_TRUE(box[1].HasFocus());
+    EXPECT_EQ(e.ActiveBoxIndex, 1);
+    box[0].SelStart = 2;
+    box[1].SelStart = 0;
+    Text1_MouseUp(e, 0, 1, 0, 0, 0);
+    EXPECT_EQ(box[1].SelStart, 0);
+}
+
+using ButtonTest = UiTest;
+
+TEST_F(ButtonTest, ButtonsOpenToggleClearAndPrint) {
+    auto& box = ui.Form1.Text1;
+    box[1].SetText("x");
+    Text1_GotFocus(e, 1);
+    Label1_Click(e, 8);
+    EXPECT_EQ(box[1].Text, "");
+    EXPECT_TRUE(box[0].HasFocus());
+    box[0].SetText("");
+    Label1_Click(e, 2);
+    EXPECT_FALSE(ui.Form4.Visible);
+    Label1_Click(e, 5);
+    EXPECT_TRUE(ui.Form13.Visible);
+    Label1_Click(e, 5);
+    EXPECT_FALSE(ui.Form13.Visible);
+    Text1_KeyUp(e, 0, 'D', kShiftCtrl);
+    Text1_KeyUp(e, 0, 'D', kShiftCtrl);
+    EXPECT_TRUE(ui.Form13.Visible);
+    Label1_Click(e, 6);
+    EXPECT_TRUE(ui.Form2.Visible);
+    Label1_Click(e, 6);
+    EXPECT_FALSE(ui.Form2.Visible);
+    box[0].SetText("tulosta");
+    Label1_Click(e, 1);
+    ASSERT_EQ(rt.printed.size(), 1u);
+    EXPECT_EQ(rt.printed[0], "tulosta");
+}
+
+TEST_F(ButtonTest, PrintingWithoutAPrinterSaysSo) {
+    rt.has_printer = false;
+    for (int button : {1, 7}) {
+        rt.shown.clear();
+        Label1_Click(e, button);
+        ASSERT_EQ(rt.shown.size(), 1u) << button;
+        EXPECT_EQ(rt.shown[0].text, kNoPrinterText.finnish);
+    }
+    Label8_Click(e, 0);
+    rt.shown.clear();
+    Label1_Click(e, 1);
+    ASSERT_EQ(rt.shown.size(), 1u);
+    EXPECT_EQ(rt.shown[0].text, kNoPrinterText.english);
+}
+
+} // namespace
+} // namespace ombrix::testing
