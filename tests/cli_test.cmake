@@ -1,11 +1,21 @@
-# The command line translates a text given on it and fails clearly on bad arguments.
-execute_process(COMMAND ${EXE} --from en "Hello world. How are you?" RESULT_VARIABLE rc OUTPUT_VARIABLE out
-  ERROR_VARIABLE err)
+# The command line translates a text given on it with the built data, and fails clearly on bad
+# arguments.
+execute_process(COMMAND ${EXE} --from fi "Koira juoksee." RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ombrix-translate failed (${rc}): ${err}")
 endif()
-if(NOT out MATCHES "Hello" OR NOT out MATCHES "you" OR out MATCHES "@@")
-  message(FATAL_ERROR "unexpected translation: ${out}")
+string(TOLOWER "${out}" lower)
+if(NOT lower MATCHES "dog" OR out MATCHES "@@")
+  message(FATAL_ERROR "unexpected translation of 'Koira juoksee.': ${out}")
+endif()
+execute_process(COMMAND ${EXE} --from en "The dog runs." RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(TOLOWER "${out}" lower)
+if(NOT rc EQUAL 0 OR NOT lower MATCHES "koira")
+  message(FATAL_ERROR "unexpected translation of 'The dog runs.' (${rc}): ${out} ${err}")
+endif()
+execute_process(COMMAND ${EXE} --from en "Hello world. How are you?" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR out MATCHES "@@" OR NOT out MATCHES "\\. .*\\?")
+  message(FATAL_ERROR "two sentences were not rebuilt in place (${rc}): ${out}")
 endif()
 execute_process(COMMAND ${EXE} --from xx "text" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(rc EQUAL 0 OR NOT err MATCHES "--from")

@@ -97,7 +97,6 @@ void Write_Translation_To_Box(Engine& e) {
     for (int k = 0; k <= 1; ++k) {
         attempt([&] {
             if (!box[k].SetFocus()) return;
-            box[1 - k].HasFocus = false;
             box[k].SelStart = 0;
             box[k].SelLength = 0;
         });

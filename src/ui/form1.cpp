@@ -5,7 +5,9 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "ui/run_guard.h"
-#include "ui/services_standin.h"
+#include "data/dictionary.h"
+#include "data/ui_texts.h"
+#include "data/word_lists.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 

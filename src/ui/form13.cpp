@@ -6,7 +6,9 @@
 #include "driver/driver.h"
 #include "ui/form1.h"
 #include "ui/run_guard.h"
-#include "ui/services_standin.h"
+#include "data/dictionary.h"
+#include "data/ui_texts.h"
+#include "data/word_lists.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 

@@ -4,7 +4,9 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/run_guard.h"
-#include "ui/services_standin.h"
+#include "data/dictionary.h"
+#include "data/ui_texts.h"
+#include "data/word_lists.h"
 
 namespace ombrix {
 

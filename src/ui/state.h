@@ -22,8 +22,6 @@ struct UiState {
     RunKind ActiveRun = RunKind::None;
     // The help texts in both languages. Filled by the interface-text loader of the data subsystem;
     // declared here until that subsystem declares them.
-    std::string HelpTextEnglish;
-    std::string HelpTextFinnish;
 };
 
 } // namespace ombrix

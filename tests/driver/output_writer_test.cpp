@@ -103,7 +103,7 @@ TEST(DriverOutput, OutputGoesToTheEmptyBox) {
         EXPECT_EQ(t.forms.Form1.Text1[row.target].Text, "Kyll\xE4 vain.");
         EXPECT_EQ(t.e.TargetBoxIndex, row.target);
         EXPECT_EQ(t.e.SourceBoxIndex, 1 - row.target);
-        EXPECT_TRUE(t.forms.Form1.Text1[1].HasFocus);
+        EXPECT_TRUE(t.forms.Form1.Text1[1].HasFocus());
         EXPECT_EQ(t.forms.Form1.Text1[1].SelStart, 0);
     }
 }
@@ -116,7 +116,7 @@ TEST(DriverOutput, HiddenBoxThatCannotTakeFocusIsSkipped) {
     t.forms.Form1.Text1[1].Visible = false;
     Write_Translation_To_Box(t.e);
     EXPECT_EQ(t.forms.Form1.Text1[1].Text, "Kyll\xE4 vain.");
-    EXPECT_TRUE(t.forms.Form1.Text1[0].HasFocus);
+    EXPECT_TRUE(t.forms.Form1.Text1[0].HasFocus());
 }
 
 } // namespace

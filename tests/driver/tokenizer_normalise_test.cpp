@@ -140,8 +140,8 @@ TEST(TokenizerNormalise, CaretMovesForwardToTheSentenceInTheSourceBox) {
         Tokenize_Sentence(t.e);
         EXPECT_EQ(box.SelStart, row.sel_start) << row.sentence;
         if (row.sel_start >= 0) { EXPECT_EQ(box.SelLength, 0) << row.sentence; }
-        EXPECT_EQ(box.HasFocus, row.focused) << row.sentence;
-        EXPECT_FALSE(t.forms.Form1.Text1[0].HasFocus);
+        EXPECT_EQ(box.HasFocus(), row.focused) << row.sentence;
+        EXPECT_FALSE(t.forms.Form1.Text1[0].HasFocus());
         EXPECT_EQ(t.e.LastHighlightPos, row.last_highlight_after) << row.sentence;
         EXPECT_GT(t.e.SourceLast, 0) << "tokenizing goes on: " << row.sentence;
     }
