@@ -5,6 +5,8 @@
 
 namespace ombrix {
 
-void Split_Finnish_Compound(Engine& e) { e.WordFound = 0; }
+void Split_Finnish_Compound(Engine& e) {
+    e.WordFound = 0;
+}
 
 } // namespace ombrix

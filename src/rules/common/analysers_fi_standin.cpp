@@ -1,0 +1,42 @@
+// Stand-in until this subsystem is built: the least its callers rely on.
+#include "rules/common/analysers_fi.h"
+
+#include "core/engine.h"
+#include "core/text.h"
+
+namespace ombrix {
+
+void Translate_Finnish_Hyphen_Word(Engine& e) {
+    e.WordFound = 0;
+}
+
+void Analyse_Finnish_Word(Engine& e) {
+    e.WordFound = 0;
+}
+
+void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
+    Result = 0;
+    e.WordFound = 0;
+}
+
+void Translate_Finnish_Necessive(Engine&, int& Fired) {
+    Fired = 0;
+}
+
+void Translate_Finnish_Word_Pair(Engine&, int&) {}
+
+// A key that ends in a digit is always written, in capitals: callers rely on no number passing.
+void Translate_Finnish_Abbreviation(Engine& e) {
+    const std::string last = Right(e.LookupKey, 1);
+    if (last.empty() || last[0] < '0' || last[0] > '9') return;
+    e.WordFound = 1;
+    e.WordClass = 9;
+    e.TargetIndex += 1;
+    e.TargetWords.set(e.TargetIndex, UCase(e.LookupKey));
+}
+
+void Translate_Finnish_Fixed_Phrase(Engine&, int&) {}
+
+void Translate_Finnish_Clock_Time(Engine&) {}
+
+} // namespace ombrix

@@ -1,0 +1,24 @@
+// Names that single rules of the word translation stage keep as they are or translate directly.
+#pragma once
+
+#include <string_view>
+
+namespace ombrix::word_stage {
+
+/// A foreign surname of a public person, with its Finnish genitive (surname + "n").
+inline constexpr std::string_view kForeignSurname = "obama";
+inline constexpr std::string_view kForeignSurnameGenitive = "obaman";
+
+/// Capitalised given names that are also common Finnish words; each rule keeps its own as typed.
+inline constexpr std::string_view kGivenNameFirstRules = "Toivo"; // "hope"
+inline constexpr std::string_view kGivenNamePairRules = "Onni";   // "luck"
+inline constexpr std::string_view kGivenNamePairRules2 = "Usko";  // "faith"
+inline constexpr std::string_view kGivenNamePronouns = "Aarre";   // "treasure"
+inline constexpr std::string_view kGivenNameFixedWords = "Armas"; // "dear"
+
+/// A word of a female public person's name, taken with "her".
+inline constexpr std::string_view kFemaleNameWord = "Thatcher";
+/// Given name and surname of one person, between blanks; either word is kept as typed.
+inline constexpr std::string_view kKeptPersonName = " Sauli Niinist\xF6 ";
+
+} // namespace ombrix::word_stage
