@@ -5,8 +5,6 @@
 
 namespace ombrix {
 
-void Split_Finnish_Compound(Engine& e) {
-    e.WordFound = 0;
-}
+void Split_Finnish_Compound(Engine& e) { e.WordFound = 0; }
 
 } // namespace ombrix
