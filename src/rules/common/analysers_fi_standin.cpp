@@ -2,7 +2,6 @@
 #include "rules/common/analysers_fi.h"
 
 #include "core/engine.h"
-#include "core/text.h"
 
 namespace ombrix {
 
@@ -25,15 +24,7 @@ void Translate_Finnish_Necessive(Engine&, int& Fired) {
 
 void Translate_Finnish_Word_Pair(Engine&, int&) {}
 
-// A key that ends in a digit is always written, in capitals: callers rely on no number passing.
-void Translate_Finnish_Abbreviation(Engine& e) {
-    const std::string last = Right(e.LookupKey, 1);
-    if (last.empty() || last[0] < '0' || last[0] > '9') return;
-    e.WordFound = 1;
-    e.WordClass = 9;
-    e.TargetIndex += 1;
-    e.TargetWords.set(e.TargetIndex, UCase(e.LookupKey));
-}
+void Translate_Finnish_Abbreviation(Engine&) {}
 
 void Translate_Finnish_Fixed_Phrase(Engine&, int&) {}
 

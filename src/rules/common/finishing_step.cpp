@@ -165,15 +165,17 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     // "-lla on tarkoitus": the adessive is adverbial.
     if (holds([&] {
-            return e.WordClass == 9 & InList(" lla ll\xE4 ", Right(e.CurrentSourceWord, 3)) &
-                   Src(e, e.SourceIndex + 2) == "on" & Src(e, e.SourceIndex + 4) == "tarkoitus";
+            return e.WordClass == 9 && InList(" lla ll\xE4 ", Right(e.CurrentSourceWord, 3)) &&
+                   Src(e, e.SourceIndex + 2) == "on" && Src(e, e.SourceIndex + 4) == "tarkoitus";
         }))
         e.WordClass = 8;
 
     // A capitalised word translated by several words gets them capitalised (not at the start).
-    attempt([&] { e.TargetWords[e.TargetIndex] = Trim(e.TargetWords[e.TargetIndex]); });
+    // Only a translation is trimmed: an unfound word's slot index is still the separator before
+    // it, whose blank the joined sentence needs.
+    if (Found(e)) attempt([&] { e.TargetWords[e.TargetIndex] = Trim(e.TargetWords[e.TargetIndex]); });
     if (holds([&] {
-            return Found(e) & InStr(Tgt(e, e.TargetIndex), " ") > 0 & e.TargetIndex > 2 &
+            return Found(e) && InStr(Tgt(e, e.TargetIndex), " ") > 0 && e.TargetIndex > 2 &&
                    IsCapitalised(e.CurrentSourceWord);
         })) {
         attempt([&] {
@@ -186,7 +188,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     if (toEnglish) {
         // Punctuation follows: the word stands as it is.
-        if (holds([&] { return Found(e) & Sep(e) != " " & Sep(e) != "- "; })) return;
+        if (holds([&] { return Found(e) && Sep(e) != " " && Sep(e) != "- "; })) return;
         // A first name decides the possessive.
         if (InList(LCase(e.MaleFirstNames), e.TargetWords.get(e.TargetIndex))) e.Possessive = "his";
         if (InList(LCase(e.FemaleFirstNames), e.TargetWords.get(e.TargetIndex))) e.Possessive = "her";
@@ -197,11 +199,11 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     if (toFinnish && Found(e) && e.TargetIndex % 2 == 0) Move_To_Word_Slot(e);
     if (!Found(e) && e.SourceIndex == 1 && e.TargetIndex == 1) e.TargetIndex = 0;
 
-    if (holds([&] { return toEnglish & Found(e) & Sep(e) == " " & InStr(Token(e), "-") > 0; }))
+    if (holds([&] { return toEnglish && Found(e) && Sep(e) == " " && InStr(Token(e), "-") > 0; }))
         e.LookupKey = LCase(Token(e));
 
     // A plural word that begins a two- or three-word headword is translated as the phrase.
-    if (holds([&] { return toEnglish & Found(e) & e.PluralFlag > 0 & Sep(e) == " "; })) {
+    if (holds([&] { return toEnglish && Found(e) && e.PluralFlag > 0 && Sep(e) == " "; })) {
         const std::string two = e.LookupKey + " " + LCase(Next(e));
         std::string key;
         int n = 0;
@@ -289,7 +291,8 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     // A capitalised unfound word is a name.
     if (!Found(e) && toFinnish && IsCapitalised(Token(e))) Write(e, Token(e), 2);
     if (holds([&] {
-            return Found(e) & e.TargetIndex > 3 & e.TargetIndex % 2 == 0 & !Tgt(e, e.TargetIndex - 3).empty();
+            return Found(e) && e.TargetIndex > 3 && e.TargetIndex % 2 == 0 &&
+                   !Tgt(e, e.TargetIndex - 3).empty();
         })) {
         e.TargetIndex -= 1;
         e.TargetWords.set(e.TargetIndex, e.TargetWords.get(e.TargetIndex + 1));

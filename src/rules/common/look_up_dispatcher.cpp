@@ -118,7 +118,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
     // A number with the adessive ending: "with" and the number.
     if (holds([&] {
-            return InList(" :lla :ll\xE4 ", Right(e.LookupKey, 4)) & IsDigit(Left(e.LookupKey, 1));
+            return InList(" :lla :ll\xE4 ", Right(e.LookupKey, 4)) && IsDigit(Left(e.LookupKey, 1));
         })) {
         e.PendingWord = "with";
         Write(e, CutRight(e.LookupKey, 4), 5);
@@ -126,7 +126,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
     // A present participle in the genitive before a postposition is read as a noun.
     if (holds([&] {
-            return InList(" van v\xE4n ", Right(e.LookupKey, 3)) & InList(e.FinnishPostpositions, Next(e));
+            return InList(" van v\xE4n ", Right(e.LookupKey, 3)) && InList(e.FinnishPostpositions, Next(e));
         })) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass < 3) {
@@ -136,7 +136,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (Found(e)) Withdraw(e);
     }
     // "osaa" after a negated auxiliary: "is/are not able".
-    if (holds([&] { return e.LookupKey == "osaa" & e.TargetIndex > 1; })) {
+    if (holds([&] { return e.LookupKey == "osaa" && e.TargetIndex > 1; })) {
         std::string w = Tgt(e, e.TargetIndex - 1);
         if (EndsWith(w, " do not")) w = Replace(w, " do not", " are not");
         if (EndsWith(w, " does not")) w = Replace(w, " does not", " is not");
@@ -149,7 +149,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
 
     // Parity: an unfound word does not start on a blank separator slot.
-    if (holds([&] { return !Found(e) & e.TargetIndex % 2 == 1 & Trim(Tgt(e, e.TargetIndex - 1)).empty(); }))
+    if (holds([&] { return !Found(e) && e.TargetIndex % 2 == 1 && Trim(Tgt(e, e.TargetIndex - 1)).empty(); }))
         e.TargetIndex -= 1;
 
     Apply_Finnish_Rescue_Rules(e, DispatchResult);
@@ -157,7 +157,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
 
     // An English preposition not before an article is kept; the steps below need an unfound word.
     if (holds([&] {
-            return toFinnish & !Found(e) & InList(e.EnglishCasePrepositions, e.LookupKey) &
+            return toFinnish && !Found(e) && InList(e.EnglishCasePrepositions, e.LookupKey) &&
                    !InList(" a an the ", Next(e));
         }))
         Write(e, e.LookupKey, 90);
@@ -173,8 +173,8 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         // A word that begins a two- or three-word headword is left to the phrase search.
         if (holds([&] {
                 const std::string two = e.LookupKey + " " + LCase(Next(e));
-                return Sep(e) == " " & Found(e) & e.WordClass != 3 &
-                       (InBucket(e, two + ";") |
+                return Sep(e) == " " && Found(e) && e.WordClass != 3 &&
+                       (InBucket(e, two + ";") ||
                         InBucket(e, two + " " + LCase(Src(e, e.SourceIndex + 4)) + ";"));
             })) {
             e.GenitiveMarks.set(e.TargetIndex, 0);
@@ -219,7 +219,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
                 if (Found(e)) e.PluralFlag = 1;
                 e.LookupKey = LCase(Token(e));
             }
-            if (holds([&] { return !Found(e) & InList(" am is are was were be ", Next(e)); })) {
+            if (holds([&] { return !Found(e) && InList(" am is are was were be ", Next(e)); })) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
                 e.LookupKey = LCase(Token(e));
@@ -257,7 +257,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
 
     // The word joined with the next word; a hit consumes the next word.
-    if (holds([&] { return Sep(e) == " " & !Found(e); })) {
+    if (holds([&] { return Sep(e) == " " && !Found(e); })) {
         const std::string before = e.LookupKey;
         e.LookupKey = e.LookupKey + " " + Next(e);
         LookUp(e, 0);

@@ -9,9 +9,6 @@
 #include <string>
 #include <string_view>
 
-// Rule conditions join their tests with & and | on purpose, so that every test is evaluated
-// (a test that faults makes the whole condition hold).
-#pragma GCC diagnostic ignored "-Wparentheses"
 
 namespace ombrix::word_stage {
 

@@ -17,17 +17,17 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // A number glued to punctuation is kept as typed.
-    if (holds([&] { return Sep(e) != " " & IsDigit(Right(key, 1)); })) {
+    if (holds([&] { return Sep(e) != " " && IsDigit(Right(key, 1)); })) {
         Write(e, Token(e), 5);
         return Exit::Plain;
     }
     // Arabic names with "al-" in the genitive: the name without -in or -n.
-    if (holds([&] { return Left(key, 3) == "al-" & Right(key, 2) == "in"; })) {
+    if (holds([&] { return Left(key, 3) == "al-" && Right(key, 2) == "in"; })) {
         Write(e, CutRight(key, 2), 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (holds([&] { return Left(key, 3) == "al-" & Right(key, 1) == "n"; })) {
+    if (holds([&] { return Left(key, 3) == "al-" && Right(key, 1) == "n"; })) {
         Write(e, CutRight(key, 1), 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
@@ -67,7 +67,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (holds([&] { return key == "tuo" & Next(e) == "mukaan"; })) {
+    if (holds([&] { return key == "tuo" && Next(e) == "mukaan"; })) {
         Write(e, "brings along", 8);
         e.SourceIndex += 2;
         return Exit::Plain;
@@ -78,7 +78,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
 
     // "on" + translative participle: "has to be done".
-    if (holds([&] { return key == "on" & InList(" vaksi v\xE4ksi ", Right(Next(e), 5)); })) {
+    if (holds([&] { return key == "on" && InList(" vaksi v\xE4ksi ", Right(Next(e), 5)); })) {
         key = Next(e);
         LookUp(e, 5, "a");
         if (Found(e) && e.WordClass != 3) Withdraw(e);
@@ -95,7 +95,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
     // A participle in -ttava after "must": the plain verb.
     if (holds([&] {
-            return e.TargetIndex > 1 & Right(PrevTarget(e), 4) == "must" &
+            return e.TargetIndex > 1 && Right(PrevTarget(e), 4) == "must" &&
                    InList(kMustEndings, Right(key, 7));
         })) {
         LookUp(e, 6, "aa");
@@ -105,7 +105,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
     // A participle in -ttava after an earlier is/are/was: "has to", "have to", "had to".
     const int aux = FindClassCode(e.ClassCodes, "95");
-    if (holds([&] { return aux > 0 & InList(kNecessiveEndings, Right(key, 7)); })) {
+    if (holds([&] { return aux > 0 && InList(kNecessiveEndings, Right(key, 7)); })) {
         std::string must;
         const std::string w = e.TargetWords.get(aux);
         if (w == "is") must = "has to";
@@ -124,7 +124,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
 
     // Third-person plural verbs in -vat/-vät after a noun-like word.
     if (holds([&] {
-            return InList(" vat v\xE4t ", Right(key, 3)) & Sep(e) == " " & e.PreviousWordClass < 3;
+            return InList(" vat v\xE4t ", Right(key, 3)) && Sep(e) == " " && e.PreviousWordClass < 3;
         })) {
         // The verb with the next word as one headword.
         key = st.EntryLookupKey + " " + LCase(Next(e));
@@ -139,12 +139,12 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             if (Found(e)) return Exit::Plain;
         }
         // After "X and Y": the infinitive.
-        if (holds([&] { return LastCode(e) == "01" & InStr(PrevTarget(e), " and ") > 0; })) {
+        if (holds([&] { return LastCode(e) == "01" && InStr(PrevTarget(e), " and ") > 0; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
         // After a plural two words back: the verb's infinitive, else the -ata infinitive.
-        if (holds([&] { return e.SourceIndex > 2 & e.PreviousWordClass < 3 & Right(Prev(e), 1) == "t"; })) {
+        if (holds([&] { return e.SourceIndex > 2 && e.PreviousWordClass < 3 && Right(Prev(e), 1) == "t"; })) {
             LookUp(e, 3, "a");
             if (Found(e) && e.WordClass != 3) Withdraw(e);
             if (Found(e)) return Exit::Finishing;
@@ -154,11 +154,11 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             }
         }
         // After a plural subject noun.
-        if (holds([&] { return LastCode(e) == "01" & e.SubjectPlural > 0; })) {
+        if (holds([&] { return LastCode(e) == "01" && e.SubjectPlural > 0; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
-        if (holds([&] { return LastCode(e) == "01" & e.SubjectPlural > 0; })) {
+        if (holds([&] { return LastCode(e) == "01" && e.SubjectPlural > 0; })) {
             LookUp(e, 4, "la");
             if (Found(e)) return Exit::Finishing;
         }
@@ -177,12 +177,12 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
 
     // "on" before a present participle is "is".
-    if (holds([&] { return TargetIsEnglish(e) & key == "on" & InList(" va v\xE4 ", Right(Next(e), 2)); })) {
+    if (holds([&] { return TargetIsEnglish(e) && key == "on" && InList(" va v\xE4 ", Right(Next(e), 2)); })) {
         Write(e, "is", 95);
         return Exit::Finishing;
     }
     // The necessive construction.
-    if (holds([&] { return TargetIsEnglish(e) & InList(" va v\xE4 ", Right(key, 2)); })) {
+    if (holds([&] { return TargetIsEnglish(e) && InList(" va v\xE4 ", Right(key, 2)); })) {
         Translate_Finnish_Necessive(e, st.StageResult);
         if (st.StageResult > 0) return Exit::Plain;
         if (Found(e)) return Exit::Finishing;
@@ -199,13 +199,13 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         if (key == "and") conj = " eik\xE4";
         if (key == "that") conj = " ettei";
         if (holds([&] {
-                return conj != "" & InStarList("*do*does*did*", LCase(Next(e))) &
-                       Src(e, e.SourceIndex + 4) == "not" & e.TargetIndex > 1;
+                return conj != "" && InStarList("*do*does*did*", LCase(Next(e))) &&
+                       Src(e, e.SourceIndex + 4) == "not" && e.TargetIndex > 1;
             })) {
             assign(key, [&] { return LCase(Src(e, e.SourceIndex + 6)); });
             e.PreferVerbSense = 1;
             LookUp(e, 0);
-            if (holds([&] { return Next(e) == "did" & Found(e); })) e.Tense = 2;
+            if (holds([&] { return Next(e) == "did" && Found(e); })) e.Tense = 2;
             if (Found(e)) {
                 e.SourceIndex += 6;
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = e.TargetWords[e.TargetIndex - 2] + conj; });
@@ -245,7 +245,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     }
     // A verb in -aa/-ää after a genitive noun, and after an adjective.
     if (holds([&] {
-            return LastCode(e) == "01" & InList(" aa \xE4\xE4 ", Right(key, 2)) & key != "kannattaa";
+            return LastCode(e) == "01" && InList(" aa \xE4\xE4 ", Right(key, 2)) && key != "kannattaa";
         })) {
         if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"; })) {
             LookUp(e, 1);
@@ -253,7 +253,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         }
     }
     if (holds([&] {
-            return LastCode(e) == "05" & InList(" aa \xE4\xE4 ", Right(key, 2)) & key != "kannattaa";
+            return LastCode(e) == "05" && InList(" aa \xE4\xE4 ", Right(key, 2)) && key != "kannattaa";
         })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
@@ -272,7 +272,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         Write(e, std::string(kForeignSurname), 2);
         return Exit::Finishing;
     }
-    if (holds([&] { return key == "t\xE4ytt\xE4\xE4" & Src(e, e.SourceIndex + 4) == "vuotta"; })) {
+    if (holds([&] { return key == "t\xE4ytt\xE4\xE4" && Src(e, e.SourceIndex + 4) == "vuotta"; })) {
         Write(e, "become", 3);
         return Exit::Finishing;
     }
@@ -293,13 +293,13 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // A number before a detached ":een" is joined to it.
-    if (holds([&] { return IsDigit(Right(key, 1)) & Right(Next(e), 4) == ":een"; })) {
+    if (holds([&] { return IsDigit(Right(key, 1)) && Right(Next(e), 4) == ":een"; })) {
         attempt([&] { e.SourceWords[e.SourceIndex + 2] = key + e.SourceWords[e.SourceIndex + 2]; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // A number followed by a number is one number (digit groups).
-    if (holds([&] { return Val(key) > 0 & InStr(key, ":") == 0 & Val(Next(e)) > 0; })) {
+    if (holds([&] { return Val(key) > 0 && InStr(key, ":") == 0 && Val(Next(e)) > 0; })) {
         key = key + Next(e);
         e.SourceIndex += 2;
         e.SourceWords.set(e.SourceIndex, key);
@@ -314,7 +314,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         Write(e, Token(e), 2);
         return Exit::Finishing;
     }
-    if (holds([&] { return Token(e) == "se" | Token(e) == "Se"; })) {
+    if (holds([&] { return Token(e) == "se" || Token(e) == "Se"; })) {
         Write(e, "it", 29);
         return Exit::Finishing;
     }
@@ -323,12 +323,13 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         return Exit::Finishing;
     }
     // "tapahtumaan" after a dash.
-    if (holds([&] { return key == "tapahtumaan" & e.SourceIndex > 1 & Src(e, e.SourceIndex - 1) == " -"; })) {
+    if (holds(
+            [&] { return key == "tapahtumaan" && e.SourceIndex > 1 && Src(e, e.SourceIndex - 1) == " -"; })) {
         Write(e, "event", 1);
         return Exit::Plain;
     }
     // "sataa" with the next word ("sataa lunta").
-    if (holds([&] { return key == "sataa" & Next(e) != ""; })) {
+    if (holds([&] { return key == "sataa" && Next(e) != ""; })) {
         key = key + " " + Next(e);
         LookUp(e, 0);
         if (Found(e)) {
@@ -339,7 +340,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     }
     // Source rewrites ahead: "yh" is a one-room flat; "of that" reads "of the".
     if (key == "yh") e.SourceWords.set(e.SourceIndex + 2, "yksi\xF6");
-    if (holds([&] { return key == "of" & Next(e) == "that"; })) e.SourceWords.set(e.SourceIndex + 2, "the");
+    if (holds([&] { return key == "of" && Next(e) == "that"; })) e.SourceWords.set(e.SourceIndex + 2, "the");
     // English source: prepositions and pronouns the source pass already translated.
     if (TargetIsFinnish(e) && Found(e) && e.WordClass == 90) return Exit::Finishing;
     if (TargetIsFinnish(e) && Found(e) && e.WordClass == 29) return Exit::Finishing;

@@ -46,7 +46,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     if (Found(e)) return Exit::Plain;
     // "on/oli/olisi" + a participle in -ava: "have to", "had to", "would have to".
     if (holds([&] {
-            return (key == "on" | key == "oli" | key == "olisi") & Len(Next(e)) > 7 &
+            return (key == "on" || key == "oli" || key == "olisi") && Len(Next(e)) > 7 &&
                    InList(" ava \xE4v\xE4 ", Right(Next(e), 3));
         })) {
         key = LCase(Next(e));
@@ -71,7 +71,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     Translate_Finnish_Fixed_Phrase(e, st.StageResult);
     if (st.StageResult > 0) return Exit::Plain;
     // A number joined with a following colon token ("12" ":een").
-    if (holds([&] { return Val(key) > 0 & Val(Left(Next(e), 1)) > 0 & InStr(Next(e), ":") > 0; })) {
+    if (holds([&] { return Val(key) > 0 && Val(Left(Next(e), 1)) > 0 && InStr(Next(e), ":") > 0; })) {
         key = key + Next(e);
         e.SourceIndex += 2;
         e.SourceWords.set(e.SourceIndex, key);
@@ -133,13 +133,13 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
             }
-            if (holds([&] { return Prev(e) == "to" & Next(e) == "to"; })) {
+            if (holds([&] { return Prev(e) == "to" && Next(e) == "to"; })) {
                 e.PreferVerbSense = 1;
                 LookUp(e, 0);
             }
         }
         if (holds([&] {
-                return !Found(e) & LastCode(e) == "90" & InList(kArticles, Next(e)) & Prev(e) == "to";
+                return !Found(e) && LastCode(e) == "90" && InList(kArticles, Next(e)) && Prev(e) == "to";
             })) {
             e.PreferVerbSense = 1; // "to buy a car"
             LookUp(e, 0);
@@ -157,11 +157,11 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
                 if (!Found(e)) Analyse_English_Affixes(e);
             }
         }
-        if (holds([&] { return !Found(e) & e.SourceIndex > 2 & InList(kModals, Prev(e)); })) {
+        if (holds([&] { return !Found(e) && e.SourceIndex > 2 && InList(kModals, Prev(e)); })) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
         }
-        if (holds([&] { return !Found(e) & e.TargetIndex == 0 & Next(e) != ""; })) {
+        if (holds([&] { return !Found(e) && e.TargetIndex == 0 && Next(e) != ""; })) {
             if (holds([&] { return InList(e.EnglishCasePrepositions, Next(e)); })) { // "go to ..."
                 e.PreferVerbSense = 1;
                 LookUp(e, 0);
@@ -171,13 +171,13 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
                 LookUp(e, 0);
             }
         }
-        if (holds([&] { return !Found(e) & Next(e) != "" & InList(kObjectPronouns, Next(e)); })) {
+        if (holds([&] { return !Found(e) && Next(e) != "" && InList(kObjectPronouns, Next(e)); })) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
         }
         // A number-led hyphenated word: the number gets a slot, the rest is the current word.
         const int hyphen = InStr(key, "-");
-        if (holds([&] { return hyphen > 0 & Val(Left(key, hyphen - 1)) > 0; })) {
+        if (holds([&] { return hyphen > 0 && Val(Left(key, hyphen - 1)) > 0; })) {
             e.TargetIndex += 1;
             e.TargetWords.set(e.TargetIndex, Left(key, hyphen - 1));
             key = Right(key, Len(key) - hyphen);
@@ -197,12 +197,12 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
     }
 
     // "olivien" and forms of "oliva" (olive) before a blank are dropped.
-    if (holds([&] { return key == "olivien" & Sep(e) == " "; })) {
+    if (holds([&] { return key == "olivien" && Sep(e) == " "; })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         st.EntryLookupKey = key;
     }
-    if (holds([&] { return Left(key, 5) == "oliva" & Sep(e) == " "; })) {
+    if (holds([&] { return Left(key, 5) == "oliva" && Sep(e) == " "; })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         st.EntryLookupKey = key;
@@ -223,7 +223,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // "vuonna 1999": "during the year 1999".
-    if (holds([&] { return key == "vuonna" & Sep(e) == " " & Val(Next(e)) > 0; })) {
+    if (holds([&] { return key == "vuonna" && Sep(e) == " " && Val(Next(e)) > 0; })) {
         Write(e, "during the year " + Next(e), 8);
         e.SourceIndex += 2;
         return Exit::Plain;
@@ -238,7 +238,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
         return Exit::Finishing;
     }
     // "tulevien 5 vuoden": "coming 5" in the genitive.
-    if (holds([&] { return key == "tulevien" & Sep(e) == " " & Val(Next(e)) > 0; })) {
+    if (holds([&] { return key == "tulevien" && Sep(e) == " " && Val(Next(e)) > 0; })) {
         Write(e, "coming " + Next(e), 5);
         e.SourceIndex += 2;
         e.GenitiveMarks.set(e.TargetIndex, 1);

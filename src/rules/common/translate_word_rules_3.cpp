@@ -51,8 +51,9 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     // Finnish source, word not yet translated.
     if (TargetIsEnglish(e) && !Found(e)) {
         // "eroa" after a genitive is the noun "separation".
-        if (holds(
-                [&] { return key == "eroa" & e.TargetIndex > 1 & e.GenitiveMarks[e.TargetIndex - 1] > 0; })) {
+        if (holds([&] {
+                return key == "eroa" && e.TargetIndex > 1 && e.GenitiveMarks[e.TargetIndex - 1] > 0;
+            })) {
             Write(e, "separation", 1);
             return Exit::Plain;
         }
@@ -62,14 +63,14 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         }
         // A verb in -aa/-ää after he, she or it ("hän osaa"): the -ta infinitive.
         if (holds([&] {
-                return e.TargetIndex > 2 & InStr("aa\xE4\xE4", Right(Token(e), 2)) > 0 &
+                return e.TargetIndex > 2 && InStr("aa\xE4\xE4", Right(Token(e), 2)) > 0 &&
                        InList(" he she it ", PrevTarget(e));
             })) {
             LookUp(e, 1, "ta");
             if (Found(e)) return Exit::Plain;
         }
         // A capitalised word with the next word as one name or headword.
-        if (holds([&] { return Sep(e) == " " & IsCapitalised(Token(e)); })) {
+        if (holds([&] { return Sep(e) == " " && IsCapitalised(Token(e)); })) {
             key = key + " " + LCase(Next(e));
             LookUp(e, 0);
             if (Found(e)) {
@@ -101,7 +102,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     // Third-person plural verbs: cues for a plural subject, then the verb's readings.
     int plural_cue = 0;
     if (holds([&] {
-            return e.TargetIndex > 1 & TargetIsEnglish(e) & InList(kVat, Right(key, 3)) & Len(key) > 6;
+            return e.TargetIndex > 1 && TargetIsEnglish(e) && InList(kVat, Right(key, 3)) && Len(key) > 6;
         })) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Plain;
@@ -119,9 +120,9 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         if (holds([&] { return LCase(Tgt(e, e.TargetIndex - 2)) == "they"; })) plural_cue = 1;
         if (holds([&] { return InList(" he ne ", LCase(Prev(e))); })) plural_cue = 1;
     }
-    if (holds([&] { return e.SourceIndex > 4 & InList(kVat, Right(key, 3)) & Len(key) > 6; })) {
+    if (holds([&] { return e.SourceIndex > 4 && InList(kVat, Right(key, 3)) && Len(key) > 6; })) {
         // "laulavat ja tanssivat", "X ja Y puhuvat"
-        if (holds([&] { return InList(kVat, Right(Src(e, e.SourceIndex - 4), 3)) & Prev(e) == "ja"; }))
+        if (holds([&] { return InList(kVat, Right(Src(e, e.SourceIndex - 4), 3)) && Prev(e) == "ja"; }))
             plural_cue = 1;
         if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"; })) plural_cue = 1;
     }
@@ -173,16 +174,16 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
 
     // A participle in -ava in a question that begins with a form of be: the first word is adverbial.
     if (holds([&] {
-            return e.TargetIndex > 1 & InList(" ava \xE4v\xE4 ", Right(key, 3)) &
-                   InList(" is are was were ", LCase(Tgt(e, 1))) & Src(e, e.SourceLast) == "?";
+            return e.TargetIndex > 1 && InList(" ava \xE4v\xE4 ", Right(key, 3)) &&
+                   InList(" is are was were ", LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?";
         }))
         attempt([&] { MidSet(e.ClassCodes, 1, 2, "08"); });
 
     // English source: a verb after "to" and before a determiner ("to read my book").
     if (!Found(e) && TargetIsFinnish(e)) {
         if (holds([&] {
-                return e.TargetIndex > 2 & e.PreviousWordClass == 90 & Sep(e) == " " &
-                       InList(kDeterminers, First_Word(Next(e))) & PrevTarget(e) == "to";
+                return e.TargetIndex > 2 && e.PreviousWordClass == 90 && Sep(e) == " " &&
+                       InList(kDeterminers, First_Word(Next(e))) && PrevTarget(e) == "to";
             })) {
             e.PreferVerbSense = 1;
             e.PreferNominalSense = 0;
@@ -193,7 +194,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     }
     // English "will" before a verb other than "be" is carried by the verb's tense.
     if (holds([&] {
-            return !Found(e) & TargetIsFinnish(e) & key == "will" & Sep(e) == " " & Next(e) != "be";
+            return !Found(e) && TargetIsFinnish(e) && key == "will" && Sep(e) == " " && Next(e) != "be";
         })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
@@ -212,8 +213,9 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // "uhkaa" after a genitive noun is the noun "threat".
-    if (holds(
-            [&] { return LastCode(e) == "01" & key == "uhkaa" & e.GenitiveMarks[e.TargetIndex - 1] > 0; })) {
+    if (holds([&] {
+            return LastCode(e) == "01" && key == "uhkaa" && e.GenitiveMarks[e.TargetIndex - 1] > 0;
+        })) {
         Write(e, "threat", 1);
         return Exit::Plain;
     }
@@ -226,7 +228,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // Two numbers ("10 000") are one number.
-    if (holds([&] { return IsDigit(Right(key, 1)) & Sep(e) == " " & IsDigit(Right(Next(e), 1)); })) {
+    if (holds([&] { return IsDigit(Right(key, 1)) && Sep(e) == " " && IsDigit(Right(Next(e), 1)); })) {
         e.WordFound = 1;
         e.WordClass = 5;
         e.TargetIndex += 1;
@@ -235,8 +237,9 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // A further digit group joins the number before it; the word after it becomes current.
-    if (holds(
-            [&] { return e.TargetIndex > 2 & IsDigit(Right(key, 1)) & IsDigit(Right(PrevTarget(e), 1)); })) {
+    if (holds([&] {
+            return e.TargetIndex > 2 && IsDigit(Right(key, 1)) && IsDigit(Right(PrevTarget(e), 1));
+        })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " " + key; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
@@ -250,7 +253,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     st.EntryLookupKey = key;
 
     // "kello 9": "at 09:00"; "kello 9:een": "to 09:00"; "kello 10 aikaan": "at 10:00".
-    if (holds([&] { return key == "kello" & IsDigit(Left(Next(e), 1)); })) {
+    if (holds([&] { return key == "kello" && IsDigit(Left(Next(e), 1)); })) {
         e.PendingWord = "at";
         e.SourceIndex += 2;
         std::string hour = Token(e);
@@ -281,13 +284,13 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }
-    if (holds([&] { return key == "tuo" & Sep(e) != ""; })) {
+    if (holds([&] { return key == "tuo" && Sep(e) != ""; })) {
         Write(e, "bring", 3);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
     // "olevasta" before a blank is dropped.
-    if (holds([&] { return key == "olevasta" & Sep(e) == " "; })) {
+    if (holds([&] { return key == "olevasta" && Sep(e) == " "; })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         e.PendingWord.clear();
@@ -304,14 +307,14 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     }
     // "liput" after a capitalised word ("Suomen liput") is "flags".
     if (holds([&] {
-            return key == "liput" & e.SourceIndex > 2 & Val(Prev(e)) == 0 & IsCapitalised(Prev(e));
+            return key == "liput" && e.SourceIndex > 2 && Val(Prev(e)) == 0 && IsCapitalised(Prev(e));
         })) {
         Write(e, "flag", 1);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
     // "kello" before an hour in the genitive.
-    if (holds([&] { return key == "kello" & Right(Next(e), 2) == ":n"; })) {
+    if (holds([&] { return key == "kello" && Right(Next(e), 2) == ":n"; })) {
         key = Next(e);
         e.SourceIndex += 2;
         key = FullClockTime(Replace(key, ":n", ""));
