@@ -21,4 +21,11 @@ inline constexpr std::string_view kFemaleNameWord = "Thatcher";
 /// Given name and surname of one person, between blanks; either word is kept as typed.
 inline constexpr std::string_view kKeptPersonName = " Sauli Niinist\xF6 ";
 
+/// A female first name that is also a common Finnish noun.
+inline constexpr std::string_view kFemaleNameNoun = "tuuli"; // "wind"
+/// A foreign head of state's two-part name: whole, its parts and their Finnish genitives.
+inline constexpr std::string_view kHeadOfStateName = "Nelson Mandela";
+inline constexpr std::string_view kHeadOfStateGiven = "nelson";
+inline constexpr std::string_view kHeadOfStateFamily = "Mandela";
+
 } // namespace ombrix::word_stage

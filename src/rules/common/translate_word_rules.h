@@ -8,7 +8,7 @@
 
 #include <string>
 #include <string_view>
-
+#include <utility>
 
 namespace ombrix::word_stage {
 
@@ -36,6 +36,8 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_4(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_5(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_6(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_7(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_8(Engine& e, WordStage& st);
 
 // Shorthands, in absolute slot numbers.
 
@@ -103,6 +105,24 @@ inline void Write(Engine& e, const std::string& text, int word_class) {
     e.TargetIndex += 1;
     e.TargetWords.set(e.TargetIndex, text);
     e.WordClass = word_class;
+}
+
+/// A look-up that must find a verb: the verb sense is preferred and any other hit withdrawn.
+inline void TryVerb(Engine& e, int cut, std::string ending = {}) {
+    e.PreferVerbSense = 1;
+    e.PreferNominalSense = 0;
+    LookUp(e, cut, std::move(ending));
+    if (e.WordFound > 0 && e.WordClass != 3) {
+        e.WordFound = 0;
+        e.TargetIndex -= 1;
+    }
+}
+
+/// A look-up that prefers the noun (or adjective) sense.
+inline void LookUpNoun(Engine& e, int cut, std::string ending = {}) {
+    e.PreferVerbSense = 0;
+    e.PreferNominalSense = 1;
+    LookUp(e, cut, std::move(ending));
 }
 
 /// Discards a hit of the wrong kind; the abandoned slot is overwritten by the next write.
