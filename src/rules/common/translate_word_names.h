@@ -28,4 +28,25 @@ inline constexpr std::string_view kHeadOfStateName = "Nelson Mandela";
 inline constexpr std::string_view kHeadOfStateGiven = "nelson";
 inline constexpr std::string_view kHeadOfStateFamily = "Mandela";
 
+/// A place name in its inessive as typed, and its base form.
+inline constexpr std::string_view kPlaceInessive = "Porissa";
+inline constexpr std::string_view kPlace = "Pori";
+/// Surnames and a given name kept as typed before the colon-ending rules.
+inline constexpr std::string_view kKeptSurname1 = "Koivisto";
+inline constexpr std::string_view kKeptSurname2 = "Kekkonen";
+inline constexpr std::string_view kKeptGivenName = "Urho";
+/// A surname whose genitive is also a Finnish adverb ("paljon", much).
+inline constexpr std::string_view kAdverbSurnameGenitive = "Paljon";
+inline constexpr std::string_view kAdverbSurname = "Paljo";
+/// Given names that are also common words, kept as typed by later rules.
+inline constexpr std::string_view kKeptAsTyped = " IATA KKV Lempi "; // "love"
+inline constexpr std::string_view kGivenNameClockRules = "Sulo";     // "charm"
+/// A short given name, by its lower-case key.
+inline constexpr std::string_view kShortGivenName = "ari";
+/// A foreign surname taken in the Finnish genitive (surname + "in").
+inline constexpr std::string_view kForeignSurnameIn = "Bush";
+/// An association name taken in its capitalised genitive (base form + "n").
+inline constexpr std::string_view kAssociationGenitive = "Metallin";
+inline constexpr std::string_view kAssociation = "Metalli";
+
 } // namespace ombrix::word_stage

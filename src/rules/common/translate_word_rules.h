@@ -38,6 +38,10 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_6(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_7(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_8(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_9(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_10(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_11(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_12(Engine& e, WordStage& st);
 
 // Shorthands, in absolute slot numbers.
 
