@@ -49,4 +49,9 @@ inline constexpr std::string_view kForeignSurnameIn = "Bush";
 inline constexpr std::string_view kAssociationGenitive = "Metallin";
 inline constexpr std::string_view kAssociation = "Metalli";
 
+/// A surname that is also a Finnish verb ("purra", to bite), kept when typed with its capital.
+inline constexpr std::string_view kVerbSurname = "Purra";
+/// Capitalised given names kept as typed by the closing rules.
+inline constexpr std::string_view kKeptGivenNames = " Helmi Kielo "; // "pearl", "lily of the valley"
+
 } // namespace ombrix::word_stage

@@ -42,6 +42,8 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_10(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_11(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_12(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_13(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_14(Engine& e, WordStage& st);
 
 // Shorthands, in absolute slot numbers.
 
