@@ -12,7 +12,8 @@ namespace {
 constexpr Segment kRuleList[] = {
     Apply_Word_Rules_1,  Apply_Word_Rules_2,  Apply_Word_Rules_3,  Apply_Word_Rules_4,  Apply_Word_Rules_5,
     Apply_Word_Rules_6,  Apply_Word_Rules_7,  Apply_Word_Rules_8,  Apply_Word_Rules_9,  Apply_Word_Rules_10,
-    Apply_Word_Rules_11, Apply_Word_Rules_12, Apply_Word_Rules_13, Apply_Word_Rules_14,
+    Apply_Word_Rules_11, Apply_Word_Rules_12, Apply_Word_Rules_13, Apply_Word_Rules_14, Apply_Word_Rules_15,
+    Apply_Word_Rules_16, Apply_Word_Rules_17,
 };
 
 /// The finishing exit: a word still unfound is finished from its token as it stands now (a rule

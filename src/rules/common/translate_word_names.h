@@ -54,4 +54,12 @@ inline constexpr std::string_view kVerbSurname = "Purra";
 /// Capitalised given names kept as typed by the closing rules.
 inline constexpr std::string_view kKeptGivenNames = " Helmi Kielo "; // "pearl", "lily of the valley"
 
+/// Given names that are also common words, each kept by one of the closing rules.
+inline constexpr std::string_view kGivenNameAamu = "Aamu"; // "morning"
+inline constexpr std::string_view kGivenNameIlta = "Ilta"; // "evening"
+inline constexpr std::string_view kGivenNameInto = "Into"; // "enthusiasm"
+inline constexpr std::string_view kGivenNameAhti = "Ahti";
+/// An English given name that is also a common word, kept after the sentence start.
+inline constexpr std::string_view kEnglishGivenName = "Bill";
+
 } // namespace ombrix::word_stage

@@ -44,6 +44,9 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_12(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_13(Engine& e, WordStage& st);
 Exit Apply_Word_Rules_14(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_15(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_16(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_17(Engine& e, WordStage& st);
 
 // Shorthands, in absolute slot numbers.
 
