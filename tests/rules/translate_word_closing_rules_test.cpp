@@ -156,7 +156,7 @@ TEST(WordStageWithLookUp, DISABLED_OliBeforeAParticipleIsHadTo) {
         SCOPED_TRACE(r.verb);
         TestEngine t;
         Load_Sentence(t.e, kFinnishToEnglish, {r.verb, " ", "mentiv\xE4", "."});
-        t.e.TextParts[2] = "\nmentiv\xE4\xE4{3}go\r\n";
+        t.e.TextParts[2] = "\nmenti\xE4{3}go\r\n";
         Translate_Word(t.e);
         EXPECT_EQ(t.e.TargetWords[1], r.slot);
         EXPECT_EQ(t.e.SourceIndex, 3);
