@@ -308,5 +308,25 @@ TEST(WordStage, StaleTokenAfterTheSentenceIsNotConsumed) {
     EXPECT_EQ(t.e.SourceIndex, 1);
 }
 
+// A condition whose guard fails must not read the slot before the first one and fire: the word
+// at the sentence start is no "separation".
+TEST(WordStage, GuardedConditionDoesNotFireAtTheSentenceStart) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"eroa", " ", "xyzzy", "."});
+    Translate_Word(t.e);
+    EXPECT_NE(t.e.TargetWords[1], "separation");
+}
+
+TEST(WordStage, EroaAfterAGenitiveIsSeparation) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"Virtasen", " ", "eroa", "."}, 3);
+    t.e.TargetWords[1] = "virtanen";
+    t.e.TargetIndex = 2;
+    t.e.GenitiveMarks[1] = 1;
+    t.e.ClassCodes = "02";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[3], "separation");
+}
+
 } // namespace
 } // namespace ombrix::testing
