@@ -328,5 +328,46 @@ TEST(WordStage, EroaAfterAGenitiveIsSeparation) {
     EXPECT_EQ(t.e.TargetWords[3], "separation");
 }
 
+// These need the dictionary look-up: a user word pair stands in for the dictionary.
+TEST(WordStageWithLookUp, DISABLED_OnWithATranslativeParticipleIsHasToBe) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"on", " ", "teht\xE4v\xE4ksi", "."});
+    t.e.TextParts[2] = "\nteht\xE4\xE4{3}do\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(Left(t.e.TargetWords[1], 10), "has to be ");
+    EXPECT_EQ(t.e.WordClass, 8);
+    EXPECT_EQ(t.e.SourceIndex, 3);
+}
+
+TEST(WordStageWithLookUp, DISABLED_ParticipleAfterMustIsThePlainVerb) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"se", " ", "kirjoitettava", "."}, 3);
+    t.e.TextParts[2] = "\nkirjoittaa{3}write\r\n";
+    t.e.TargetWords[1] = "it must";
+    t.e.TargetIndex = 2;
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[3], "write");
+    EXPECT_EQ(t.e.WordClass, 3);
+}
+
+TEST(WordStageWithLookUp, DISABLED_PluralVerbWithTheNextWordIsOneHeadword) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"puhuvat", " ", "suomea", "."});
+    t.e.TextParts[2] = "\npuhuvat suomea{3}speak Finnish\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[1], "speak Finnish");
+    EXPECT_EQ(t.e.SourceIndex, 3);
+}
+
+TEST(WordStageWithLookUp, DISABLED_OliWithAParticipleIsHadTo) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"oli", " ", "pidett\xE4v\xE4", "."});
+    t.e.TextParts[2] = "\npid\xE4\xE4{3}keep\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[1], "had to keep");
+    EXPECT_EQ(t.e.SourceIndex, 3);
+    EXPECT_EQ(t.e.WordClass, 8);
+}
+
 } // namespace
 } // namespace ombrix::testing
