@@ -52,7 +52,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st);
 
 /// Source token k as typed; tokens past the sentence's last read as empty (no stale words).
 inline std::string Src(Engine& e, int k) {
-    if (k > e.SourceLast && k >= e.SourceWords.lo()) return {};
+    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return {};
     return e.SourceWords[k];
 }
 inline std::string Token(Engine& e) {

@@ -40,7 +40,7 @@ const std::vector<FixedWord>& Fixed_Words_Before_Look_Up() {
 
 } // namespace
 
-Exit Apply_Word_Rules_7(Engine& e, WordStage& st) {
+Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     std::string& key = e.LookupKey;
 
     // Finnish source: a plural verb in -vat/-vät after a noun-like word.
@@ -181,7 +181,6 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage& st) {
             return Exit::Plain;
         }
     }
-    (void)st;
     return Exit::GoOn;
 }
 

@@ -63,7 +63,7 @@ Exit Apply_Fixed_Word(Engine& e, const FixedWord& row) {
     return row.exit;
 }
 
-/// The abbreviations of the clock and name rules written out as typed in capitals.
+/// Abbreviations typed in capitals and what they stand for.
 struct Abbreviation {
     std::string_view typed;
     std::string_view writes;
