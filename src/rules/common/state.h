@@ -1,4 +1,4 @@
-// State of this subsystem that the rest of the program reads through the Engine.
+// State of the word translation stage that later stages read through the Engine.
 #pragma once
 
 #include "core/slots.h"
@@ -7,6 +7,20 @@
 
 namespace ombrix {
 
-struct CommonRuleState {};
+struct CommonRuleState {
+    /// 1 when the word's verb translation came from its headword as typed; for later rules.
+    int BaseFormVerbFlag = 0;
+    /// 1 when the word's verb translation came from a Finnish third-person plural in -vat/-vät.
+    int PluralVerbEndingFlag = 0;
+    /// `Tense` of an English verb that the dispatcher set aside to try it with the next word.
+    /// Kept apart from `PastFormIndex`, which guards the English past form by source position.
+    int DispatchSavedTense = 0;
+
+    // Look-up results that belong to the dictionary subsystem, declared here until it lands.
+    /// Headword of the last hit of `Look_Up_Word` (the source side of the entry found).
+    std::string FoundHeadword;
+    /// The dictionary line of the last dictionary hit of `Look_Up_Word`.
+    std::string DictionaryLine;
+};
 
 } // namespace ombrix

@@ -1,0 +1,26 @@
+// Finnish-to-English word analysers: unknown Finnish words, clock times, hyphenated words,
+// abbreviations, word pairs, fixed phrases and the necessive construction.
+#pragma once
+
+namespace ombrix {
+
+struct Engine;
+
+/// Translates a Finnish word in `LookupKey` that holds a hyphen (number-led forms too).
+void Translate_Finnish_Hyphen_Word(Engine& e);
+/// Second chance for a Finnish word the plain look-up missed.
+void Analyse_Finnish_Word(Engine& e);
+/// A short list of last-resort rules; `Result` = 1 when one of them wrote a translation.
+void Apply_Finnish_Rescue_Rules(Engine& e, int& Result);
+/// The necessive ("must") construction with a participle; `Fired` = 1 when it acted.
+void Translate_Finnish_Necessive(Engine& e, int& Fired);
+/// Expressions decided by the word with its neighbour; sets `Fired` = 1 when it wrote.
+void Translate_Finnish_Word_Pair(Engine& e, int& Fired);
+/// Abbreviations and numbers with colon case endings.
+void Translate_Finnish_Abbreviation(Engine& e);
+/// A few fixed phrases; sets `Fired` = 1 when it wrote.
+void Translate_Finnish_Fixed_Phrase(Engine& e, int& Fired);
+/// Clock times after "klo" or "kello".
+void Translate_Finnish_Clock_Time(Engine& e);
+
+} // namespace ombrix

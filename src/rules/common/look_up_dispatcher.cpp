@@ -1,0 +1,273 @@
+// The look-up dispatcher: the ordinary look-up of a word no rule translated, the analysers of
+// the direction and the fall-backs after them.
+#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_fi.h"
+#include "rules/common/translate_word.h"
+#include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/finnish_inflection.h"
+
+namespace ombrix {
+
+using namespace word_stage;
+
+void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
+    std::string DispatchKey;
+    int DispatchIndex = 0;
+    std::string KeyTail;
+    const bool toFinnish = TargetIsFinnish(e);
+    const bool toEnglish = TargetIsEnglish(e);
+    auto result = [&](int n) { DispatchResult = n; };
+
+    // English source: the look-up, the sense chosen by context, then the affixes.
+    if (toFinnish) {
+        if (holds([&] { return InList(" a an the ", Next(e)); })) e.PreferVerbSense = 1;
+        if (holds([&] { return e.TargetIndex > 1 && Tgt(e, e.TargetIndex - 1) == "\xE4lk\xE4\xE4"; }))
+            e.PreferVerbSense = 1;
+        LookUp(e, 0);
+        if (Found(e)) return result(1);
+        DispatchKey = e.LookupKey;
+        DispatchIndex = e.TargetIndex;
+        Choose_English_Word_Sense(e);
+        if (e.LookupKey.empty()) {
+            e.LookupKey = DispatchKey;
+            e.WordFound = 0;
+        }
+        if (!Found(e)) {
+            e.TargetIndex = DispatchIndex;
+            LookUp(e, 0);
+        }
+        if (!Found(e)) {
+            Analyse_English_Affixes(e);
+            if (Found(e) && e.WordClass != 3) return result(1);
+        }
+        if (Found(e)) return result(2);
+    }
+
+    // Finnish source: the look-up, the second-chance analysis, then the inflection analysis.
+    if (toEnglish) {
+        LookUp(e, 0);
+        if (Found(e)) return result(2);
+        DispatchKey = e.LookupKey;
+        DispatchIndex = e.TargetIndex;
+        Analyse_Finnish_Word(e);
+        if (e.LookupKey.empty()) {
+            e.LookupKey = DispatchKey;
+            e.WordFound = 0;
+        }
+        if (!Found(e)) {
+            e.TargetIndex = DispatchIndex;
+            LookUp(e, 0);
+            if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        }
+        if (Found(e)) {
+            e.LookupKey = e.WordClass != 3 ? DispatchKey : e.CurrentEntryKey;
+            return result(2);
+        }
+    }
+
+    // Second try with the saved key.
+    e.LookupKey = DispatchKey;
+    LookUp(e, 0);
+    if (!Found(e)) {
+        if (toEnglish) Analyse_Finnish_Inflection_1(e);
+        if (toFinnish) Analyse_English_Affixes(e);
+    }
+    if (Found(e)) return result(1);
+    e.LookupKey = DispatchKey;
+
+    e.DictionaryLine.clear();
+    assign(e.CurrentSourceWord, [&] { return e.SourceWords[e.SourceIndex]; });
+
+    // An English preposition is kept for the case rules of the Finnish target.
+    if (toFinnish && InList(e.EnglishCasePrepositions, e.LookupKey)) {
+        Write(e, LCase(Token(e)), 90);
+        return result(2);
+    }
+
+    // After an auxiliary: a form in -d is tried as a past form.
+    if (LastCode(e) == "95") {
+        if (Right(e.LookupKey, 1) == "d") {
+            LookUp(e, 1);
+            if (Found(e)) e.Tense = 1;
+        }
+        return result(2);
+    }
+
+    // Realignment on the slot after the last coded word; a name code before it becomes a noun's.
+    e.TargetIndex = Len(e.ClassCodes);
+    if (LastCode(e) == "02") MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
+    if (e.Tense > 0) return result(2);
+
+    // A word before punctuation gets one more pass of the look-up and the analysers.
+    if (holds([&] { return Sep(e) != " "; })) {
+        LookUp(e, 0);
+        if (Found(e) && InList(e.FinnishPostpositions, e.FoundHeadword)) e.WordClass = 81;
+        if (!Found(e) && toEnglish) Analyse_Finnish_Inflection_1(e);
+        if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
+        if (Found(e) && InList(e.FinnishPostpositions, e.FoundHeadword)) e.WordClass = 81;
+        if (!Found(e) && toFinnish) Analyse_English_Affixes(e);
+        if (Found(e)) return result(1);
+    }
+
+    // "öiden": the genitive plural of "yö", night.
+    if (e.LookupKey == "\xF6iden") {
+        Write(e, "night", 1);
+        e.PluralFlag = 1;
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return result(1);
+    }
+    // A number with the adessive ending: "with" and the number.
+    if (holds([&] {
+            return InList(" :lla :ll\xE4 ", Right(e.LookupKey, 4)) && IsDigit(Left(e.LookupKey, 1));
+        })) {
+        e.PendingWord = "with";
+        Write(e, CutRight(e.LookupKey, 4), 5);
+        return result(1);
+    }
+    // A present participle in the genitive before a postposition is read as a noun.
+    if (holds([&] {
+            return InList(" van v\xE4n ", Right(e.LookupKey, 3)) && InList(e.FinnishPostpositions, Next(e));
+        })) {
+        LookUp(e, 1);
+        if (Found(e) && e.WordClass < 3) {
+            e.GenitiveMarks.set(e.TargetIndex, 1);
+            return result(1);
+        }
+        if (Found(e)) Withdraw(e);
+    }
+    // "osaa" after a negated auxiliary: "is/are not able".
+    if (holds([&] { return e.LookupKey == "osaa" && e.TargetIndex > 1; })) {
+        std::string w = Tgt(e, e.TargetIndex - 1);
+        if (EndsWith(w, " do not")) w = Replace(w, " do not", " are not");
+        if (EndsWith(w, " does not")) w = Replace(w, " does not", " is not");
+        e.TargetWords.set(e.TargetIndex - 1, w);
+        if (EndsWith(w, " do not") || EndsWith(w, " does not") || EndsWith(w, " is not") ||
+            EndsWith(w, " are not") || EndsWith(w, " was not") || EndsWith(w, " were not")) {
+            Write(e, "able", 8);
+            return result(1);
+        }
+    }
+
+    // Parity: an unfound word does not start on a blank separator slot.
+    if (holds([&] { return !Found(e) && e.TargetIndex % 2 == 1 && Trim(Tgt(e, e.TargetIndex - 1)).empty(); }))
+        e.TargetIndex -= 1;
+
+    Apply_Finnish_Rescue_Rules(e, DispatchResult);
+    if (DispatchResult > 0) return;
+
+    // An English preposition not before an article is kept; the steps below need an unfound word.
+    if (holds([&] {
+            return toFinnish && !Found(e) && InList(e.EnglishCasePrepositions, e.LookupKey) &&
+                   !InList(" a an the ", Next(e));
+        }))
+        Write(e, e.LookupKey, 90);
+
+    e.LookupKey = DispatchKey;
+    if (toEnglish && !Found(e)) {
+        LookUp(e, 0);
+        if (Found(e)) return result(2);
+        DispatchIndex = e.TargetIndex;
+        Analyse_Finnish_Inflection_1(e);
+        e.LookupKey = DispatchKey;
+        if (!Found(e)) e.TargetIndex = DispatchIndex;
+        // A word that begins a two- or three-word headword is left to the phrase search.
+        if (holds([&] {
+                const std::string two = e.LookupKey + " " + LCase(Next(e));
+                return Sep(e) == " " && Found(e) && e.WordClass != 3 &&
+                       (InBucket(e, two + ";") ||
+                        InBucket(e, two + " " + LCase(Src(e, e.SourceIndex + 4)) + ";"));
+            })) {
+            e.GenitiveMarks.set(e.TargetIndex, 0);
+            e.PendingWord.clear();
+            e.PluralFlag = 0;
+            return result(2);
+        }
+        if (Found(e) && e.WordClass == 3) {
+            e.LookupKey = e.FoundHeadword;
+            e.SourceWords.set(e.SourceIndex, e.LookupKey);
+        }
+        if (!Found(e)) {
+            e.LookupKey = DispatchKey;
+            if (InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
+        }
+        if (Found(e) && InList(e.FinnishPostpositions, Token(e))) e.WordClass = 81;
+        if (Found(e)) return result(e.WordClass != 3 ? 1 : 2);
+    }
+
+    // Further fall-backs ("according" waits for the word after it).
+    if (!Found(e) && e.LookupKey != "according") {
+        if (InBucket(e, e.LookupKey + " ") || InBucket(e, e.LookupKey + ";")) return result(2);
+        assign(e.LookupKey, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+        LookUp(e, 0);
+        if (Found(e)) {
+            Withdraw(e);
+            return result(2);
+        }
+        const int blank = InStr(e.LookupKey, " ");
+        if (blank > 0) {
+            KeyTail = Mid(e.LookupKey, blank + 1);
+            e.LookupKey = Left(e.LookupKey, blank - 1);
+        } else {
+            KeyTail.clear();
+        }
+        if (toFinnish) {
+            std::string noun = ":1";
+            // A sentence-initial English plural is tried as a noun without its "s".
+            if (Right(e.LookupKey, 1) == "s" && e.SourceIndex == 1) {
+                e.LookupKey = CutRight(e.LookupKey, 1);
+                Look_Up_Word_Of_Class(e, noun);
+                if (Found(e)) e.PluralFlag = 1;
+                e.LookupKey = LCase(Token(e));
+            }
+            if (holds([&] { return !Found(e) && InList(" am is are was were be ", Next(e)); })) {
+                e.LookupKey = CutRight(e.LookupKey, 1);
+                Look_Up_Word_Of_Class(e, noun);
+                e.LookupKey = LCase(Token(e));
+            }
+            if (!Found(e)) Analyse_English_Affixes(e);
+            if (Found(e) && e.WordClass != 3) return result(1);
+        } else if (toEnglish) {
+            Analyse_Finnish_Inflection_1(e);
+            if (Found(e)) return result(2);
+        }
+        // A verb with the rest of its key: the verb's headword with that rest.
+        if (!KeyTail.empty() && Found(e)) {
+            e.LookupKey = e.CurrentEntryKey + " " + KeyTail;
+            e.TargetIndex -= 1;
+            LookUp(e, 0);
+            if (Found(e)) return result(1);
+            e.WordFound = 0;
+            return result(2);
+        }
+        // A verb alone is set aside to be tried with the next word (a phrasal verb).
+        if (Found(e)) {
+            if (e.TargetIndex % 2 == 0) {
+                e.TargetIndex += 1;
+                e.TargetWords.set(e.TargetIndex, e.TargetWords.get(e.TargetIndex - 1));
+                e.TargetWords.set(e.TargetIndex - 1, " ");
+            }
+            if (e.SourceIndex + 2 >= e.SourceLast) return result(1);
+            e.WordFound = 0;
+            e.TargetWords.set(e.TargetIndex, "");
+            e.LookupKey = e.CurrentEntryKey;
+            e.TargetIndex -= 1;
+            e.DispatchSavedTense = e.Tense;
+            e.SavedPluralFlag = e.PluralFlag;
+        }
+    }
+
+    // The word joined with the next word; a hit consumes the next word.
+    if (holds([&] { return Sep(e) == " " && !Found(e); })) {
+        const std::string before = e.LookupKey;
+        e.LookupKey = e.LookupKey + " " + Next(e);
+        LookUp(e, 0);
+        if (!Found(e)) {
+            e.LookupKey = before;
+        } else {
+            e.SourceIndex += 2;
+            e.SourceWords.set(e.SourceIndex, e.LookupKey);
+        }
+    }
+}
+
+} // namespace ombrix

@@ -1,0 +1,163 @@
+// The rule list of the word translation stage: its exits, its per-call state and the shorthands
+// that every rule segment uses.
+#pragma once
+
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/look_up.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace ombrix::word_stage {
+
+/// How a rule leaves the stage. Every rule of the list ends in one of these.
+enum class Exit {
+    GoOn,      ///< the rule did not complete the word: the next rule runs
+    Plain,     ///< the word is complete as written: the stage ends at once
+    Finishing, ///< the stage ends through the finishing step (phrases, plurals, names)
+};
+
+/// What one call of the stage keeps while its rules run; gone when the stage returns.
+struct WordStage {
+    /// The key at entry (refreshed by a few state steps); rules restore `LookupKey` from it.
+    std::string EntryLookupKey;
+    /// The fired flag handed to the sub-stages that report through one.
+    int StageResult = 0;
+};
+
+/// One rule segment: its rules in list order.
+using Segment = Exit (*)(Engine&, WordStage&);
+
+Exit Apply_Word_Rules_1(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_2(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_3(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_4(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_5(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_6(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_7(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_8(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_9(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_10(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_11(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_12(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_13(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_14(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_15(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_16(Engine& e, WordStage& st);
+Exit Apply_Word_Rules_17(Engine& e, WordStage& st);
+
+// Shorthands, in absolute slot numbers.
+
+/// Source token k as typed; tokens past the sentence's last read as empty (no stale words).
+inline std::string Src(Engine& e, int k) {
+    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return {};
+    return e.SourceWords[k];
+}
+inline std::string Token(Engine& e) {
+    return Src(e, e.SourceIndex);
+}
+inline std::string Next(Engine& e) {
+    return Src(e, e.SourceIndex + 2);
+}
+inline std::string Prev(Engine& e) {
+    return Src(e, e.SourceIndex - 2);
+}
+/// The separator token after the current word.
+inline std::string Sep(Engine& e) {
+    return Src(e, e.SourceIndex + 1);
+}
+inline std::string Tgt(Engine& e, int k) {
+    return e.TargetWords[k];
+}
+/// The previous target word while the current word has no slot yet.
+inline std::string PrevTarget(Engine& e) {
+    return e.TargetWords[e.TargetIndex - 1];
+}
+inline std::string LastCode(Engine& e) {
+    return Right(e.ClassCodes, 2);
+}
+inline bool TargetIsEnglish(Engine& e) {
+    return UCase(Right(e.ModeString, 1)) == "E";
+}
+inline bool TargetIsFinnish(Engine& e) {
+    return UCase(Right(e.ModeString, 1)) == "S";
+}
+inline bool Found(Engine& e) {
+    return e.WordFound > 0;
+}
+
+/// A single character that is one of 0..9 (an empty text is no digit).
+inline bool IsDigit(std::string_view c) {
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
+/// The first character is unchanged by upper-casing (a capital, a digit or a sign).
+inline bool IsCapitalised(std::string_view w) {
+    return Left(w, 1) == UCase(Left(w, 1));
+}
+
+/// `s` without its last `n` characters; a text shorter than `n` gives "", never a stale value.
+inline std::string CutRight(std::string_view s, int n) {
+    const int keep = Len(s) - n;
+    return keep > 0 ? Left(s, keep) : std::string{};
+}
+
+/// The look-up of `LookupKey` less `cut` characters with `ending` appended.
+inline void LookUp(Engine& e, int cut, std::string ending = {}) {
+    Look_Up_Word(e, cut, ending);
+}
+
+/// The result convention: the translation goes into the next target slot.
+inline void Write(Engine& e, const std::string& text, int word_class) {
+    e.WordFound = 1;
+    e.TargetIndex += 1;
+    e.TargetWords.set(e.TargetIndex, text);
+    e.WordClass = word_class;
+}
+
+/// A look-up that must find a verb: the verb sense is preferred and any other hit withdrawn.
+inline void TryVerb(Engine& e, int cut, std::string ending = {}) {
+    e.PreferVerbSense = 1;
+    e.PreferNominalSense = 0;
+    LookUp(e, cut, std::move(ending));
+    if (e.WordFound > 0 && e.WordClass != 3) {
+        e.WordFound = 0;
+        e.TargetIndex -= 1;
+    }
+}
+
+/// A look-up that prefers the noun (or adjective) sense.
+inline void LookUpNoun(Engine& e, int cut, std::string ending = {}) {
+    e.PreferVerbSense = 0;
+    e.PreferNominalSense = 1;
+    LookUp(e, cut, std::move(ending));
+}
+
+/// Discards a hit of the wrong kind; the abandoned slot is overwritten by the next write.
+inline void Withdraw(Engine& e) {
+    e.WordFound = 0;
+    e.TargetIndex -= 1;
+}
+
+/// Position of the first class code `code` that stands on a code boundary (an odd position,
+/// where each word's code begins), 0 when there is none.
+inline int FindClassCode(std::string_view codes, std::string_view code) {
+    for (int p = 1; p + 1 <= Len(codes); p += 2)
+        if (codes.substr(static_cast<size_t>(p - 1), 2) == code) return p;
+    return 0;
+}
+
+/// Element 1 of the bucket the last look-up left loaded holds a line feed and then `text`.
+inline bool InBucket(Engine& e, const std::string& text) {
+    return e.DictBucket.get(1).find("\n" + text) != std::string::npos;
+}
+
+/// A clock-time hour as "09:00" from "9", "12:00" from "12"; longer times stay.
+inline std::string FullClockTime(const std::string& t) {
+    if (Len(t) == 1) return "0" + t + ":00";
+    if (Len(t) == 2) return t + ":00";
+    return t;
+}
+
+} // namespace ombrix::word_stage

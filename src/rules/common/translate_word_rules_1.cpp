@@ -1,0 +1,355 @@
+// Word stage rules, first stretch: fixed words, necessive forms, third-person plural verbs,
+// English negation with do, word pairs, names, pronouns and numbers joined across tokens.
+#include "rules/common/analysers_fi.h"
+#include "rules/common/translate_word_names.h"
+#include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/word_forms.h"
+
+namespace ombrix::word_stage {
+
+namespace {
+constexpr std::string_view kNecessiveEndings = " dettava dett\xE4v\xE4 tettava tett\xE4v\xE4 ";
+constexpr std::string_view kMustEndings =
+    " dettava dett\xE4v\xE4 tettava tett\xE4v\xE4 duttava dytt\xE4v\xE4 ";
+} // namespace
+
+Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // A number glued to punctuation is kept as typed.
+    if (holds([&] { return Sep(e) != " " && IsDigit(Right(key, 1)); })) {
+        Write(e, Token(e), 5);
+        return Exit::Plain;
+    }
+    // Arabic names with "al-" in the genitive: the name without -in or -n.
+    if (holds([&] { return Left(key, 3) == "al-" && Right(key, 2) == "in"; })) {
+        Write(e, CutRight(key, 2), 2);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+    if (holds([&] { return Left(key, 3) == "al-" && Right(key, 1) == "n"; })) {
+        Write(e, CutRight(key, 1), 2);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+
+    // Fixed words.
+    if (key == "el") {
+        Write(e, "el", 2);
+        return Exit::Plain;
+    }
+    if (key == "hoipu") {
+        Write(e, "teeter", 3);
+        return Exit::Plain;
+    }
+    if (key == "y-tunnusta") {
+        Write(e, "business registration", 1);
+        return Exit::Plain;
+    }
+    if (key == "hirve\xE4" && e.PreviousWordClass == 5) { // "a big elk", not "terrible"
+        Write(e, "elk", 1);
+        return Exit::Plain;
+    }
+    if (key == "maksaa") {
+        Write(e, "pay", 3);
+        return Exit::Finishing;
+    }
+    if (key == "vajaa") {
+        Write(e, "less than", 8);
+        return Exit::Finishing;
+    }
+    if (key == "saavat") {
+        Write(e, "get", 3);
+        return Exit::Finishing;
+    }
+    if (key == kForeignSurnameGenitive) {
+        Write(e, CutRight(key, 1), 2);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+    if (holds([&] { return key == "tuo" && Next(e) == "mukaan"; })) {
+        Write(e, "brings along", 8);
+        e.SourceIndex += 2;
+        return Exit::Plain;
+    }
+    if (holds([&] { return Token(e) == kGivenNameFirstRules; })) {
+        Write(e, Token(e), 2);
+        return Exit::Plain;
+    }
+
+    // "on" + translative participle: "has to be done".
+    if (holds([&] { return key == "on" && InList(" vaksi v\xE4ksi ", Right(Next(e), 5)); })) {
+        key = Next(e);
+        LookUp(e, 5, "a");
+        if (Found(e) && e.WordClass != 3) Withdraw(e);
+        if (Found(e)) {
+            e.Tense = 2;
+            Make_Past_Form(e);
+            e.Tense = 0;
+            e.WordClass = 8;
+            attempt([&] { e.TargetWords[e.TargetIndex] = "has to be " + e.TargetWords[e.TargetIndex]; });
+            e.SourceIndex += 2;
+            return Exit::Plain;
+        }
+        key = "on";
+    }
+    // A participle in -ttava after "must": the plain verb.
+    if (holds([&] {
+            return e.TargetIndex > 1 && Right(PrevTarget(e), 4) == "must" &&
+                   InList(kMustEndings, Right(key, 7));
+        })) {
+        LookUp(e, 6, "aa");
+        if (!Found(e)) LookUp(e, 6, "taa");
+        if (!Found(e)) LookUp(e, 7, "tua");
+        if (Found(e)) return Exit::Plain;
+    }
+    // A participle in -ttava after an earlier is/are/was: "has to", "have to", "had to".
+    const int aux = FindClassCode(e.ClassCodes, "95");
+    if (holds([&] { return aux > 0 && InList(kNecessiveEndings, Right(key, 7)); })) {
+        std::string must;
+        const std::string w = e.TargetWords.get(aux);
+        if (w == "is") must = "has to";
+        if (w == "are") must = "have to";
+        if (InList(" was were ", w)) must = "had to";
+        LookUp(e, 6, "aa");
+        if (!Found(e)) LookUp(e, 6, "taa");
+        if (Found(e) && e.WordClass == 3) {
+            e.TargetWords.set(aux, must);
+            MidSet(e.ClassCodes, aux, 2, "88");
+            e.WordClass = 8;
+            return Exit::Plain;
+        }
+        if (Found(e)) Withdraw(e);
+    }
+
+    // Third-person plural verbs in -vat/-vät after a noun-like word.
+    if (holds([&] {
+            return InList(" vat v\xE4t ", Right(key, 3)) && Sep(e) == " " && e.PreviousWordClass < 3;
+        })) {
+        // The verb with the next word as one headword.
+        key = st.EntryLookupKey + " " + LCase(Next(e));
+        LookUp(e, 0);
+        if (Found(e)) {
+            e.SourceIndex += 2;
+            return Exit::Plain;
+        }
+        key = st.EntryLookupKey;
+        if (holds([&] { return Right(Next(e), 1) == "t"; })) {
+            LookUp(e, 1);
+            if (Found(e)) return Exit::Plain;
+        }
+        // After "X and Y": the infinitive.
+        if (holds([&] { return LastCode(e) == "01" && InStr(PrevTarget(e), " and ") > 0; })) {
+            LookUp(e, 3, "a");
+            if (Found(e)) return Exit::Finishing;
+        }
+        // After a plural two words back: the verb's infinitive, else the -ata infinitive.
+        if (holds([&] { return e.SourceIndex > 2 && e.PreviousWordClass < 3 && Right(Prev(e), 1) == "t"; })) {
+            LookUp(e, 3, "a");
+            if (Found(e) && e.WordClass != 3) Withdraw(e);
+            if (Found(e)) return Exit::Finishing;
+            if (Len(key) > 9) {
+                LookUp(e, 6, "ata");
+                if (Found(e)) return Exit::Finishing;
+            }
+        }
+        // After a plural subject noun.
+        if (holds([&] { return LastCode(e) == "01" && e.SubjectPlural > 0; })) {
+            LookUp(e, 3, "a");
+            if (Found(e)) return Exit::Finishing;
+        }
+        if (holds([&] { return LastCode(e) == "01" && e.SubjectPlural > 0; })) {
+            LookUp(e, 4, "la");
+            if (Found(e)) return Exit::Finishing;
+        }
+        if (holds([&] { return LCase(Prev(e)) == "ihmiset"; })) {
+            LookUp(e, 4, "ta");
+            if (Found(e)) return Exit::Finishing;
+        }
+        // After a genitive: the plural noun in -va/-vä.
+        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"; })) {
+            LookUp(e, 1);
+            if (Found(e)) {
+                e.PluralFlag = 1;
+                return Exit::Plain;
+            }
+        }
+    }
+
+    // "on" before a present participle is "is".
+    if (holds([&] { return TargetIsEnglish(e) && key == "on" && InList(" va v\xE4 ", Right(Next(e), 2)); })) {
+        Write(e, "is", 95);
+        return Exit::Finishing;
+    }
+    // The necessive construction.
+    if (holds([&] { return TargetIsEnglish(e) && InList(" va v\xE4 ", Right(key, 2)); })) {
+        Translate_Finnish_Necessive(e, st.StageResult);
+        if (st.StageResult > 0) return Exit::Plain;
+        if (Found(e)) return Exit::Finishing;
+    }
+    return Exit::GoOn;
+}
+
+Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // "and/that do not V": "eikä"/"ettei" with the verb.
+    {
+        std::string conj;
+        if (key == "and") conj = " eik\xE4";
+        if (key == "that") conj = " ettei";
+        if (holds([&] {
+                return conj != "" && InStarList("*do*does*did*", LCase(Next(e))) &&
+                       Src(e, e.SourceIndex + 4) == "not" && e.TargetIndex > 1;
+            })) {
+            assign(key, [&] { return LCase(Src(e, e.SourceIndex + 6)); });
+            e.PreferVerbSense = 1;
+            LookUp(e, 0);
+            if (holds([&] { return Next(e) == "did" && Found(e); })) e.Tense = 2;
+            if (Found(e)) {
+                e.SourceIndex += 6;
+                attempt([&] { e.TargetWords[e.TargetIndex - 2] = e.TargetWords[e.TargetIndex - 2] + conj; });
+                return Exit::Plain;
+            }
+            assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+        }
+    }
+    // Words in -junat: "-trains".
+    if (Right(key, 6) == "-junat") {
+        Write(e, CutRight(key, 5) + "trains", 2);
+        return Exit::Plain;
+    }
+    // The word with its neighbour.
+    if (holds([&] { return Sep(e) == " "; })) {
+        st.StageResult = 0;
+        Translate_Finnish_Word_Pair(e, st.StageResult);
+        if (st.StageResult > 0) return Exit::Plain;
+    }
+    // Given names that are also common words, and "had".
+    if (holds([&] { return Token(e) == kGivenNamePairRules; })) {
+        Write(e, Token(e), 2);
+        return Exit::Plain;
+    }
+    if (holds([&] { return Token(e) == kGivenNamePairRules2; })) {
+        Write(e, Token(e), 2);
+        return Exit::Plain;
+    }
+    if (holds([&] { return Token(e) == "had"; })) {
+        Write(e, "had", 95);
+        return Exit::Plain;
+    }
+    // Participles of "olla" are skipped: the next word takes their place.
+    if (holds([&] { return InList(" olleesta oleva olevia ", Token(e)); })) {
+        e.SourceIndex += 2;
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+    }
+    // A verb in -aa/-ää after a genitive noun, and after an adjective.
+    if (holds([&] {
+            return LastCode(e) == "01" && InList(" aa \xE4\xE4 ", Right(key, 2)) && key != "kannattaa";
+        })) {
+        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"; })) {
+            LookUp(e, 1);
+            if (Found(e)) return Exit::Plain;
+        }
+    }
+    if (holds([&] {
+            return LastCode(e) == "05" && InList(" aa \xE4\xE4 ", Right(key, 2)) && key != "kannattaa";
+        })) {
+        LookUp(e, 1);
+        if (Found(e)) return Exit::Plain;
+    }
+    // Number-led hyphenated words.
+    if (Val(key) > 0 && InStr(key, "-") > 0) {
+        Translate_Finnish_Hyphen_Word(e);
+        if (Found(e)) return Exit::Plain;
+    }
+    // Pronouns, a surname and fixed expressions.
+    if (key == "me") {
+        Write(e, "we", 29);
+        return Exit::Finishing;
+    }
+    if (key == kForeignSurname) {
+        Write(e, std::string(kForeignSurname), 2);
+        return Exit::Finishing;
+    }
+    if (holds([&] { return key == "t\xE4ytt\xE4\xE4" && Src(e, e.SourceIndex + 4) == "vuotta"; })) {
+        Write(e, "become", 3);
+        return Exit::Finishing;
+    }
+    if (key == "oy:n" && e.SourceIndex > 2) {
+        Write(e, "Ltd", 2);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+    // "ym" after a noun: "etc" on the noun; the next word becomes current.
+    if (LastCode(e) == "01" && key == "ym") {
+        attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " etc"; });
+        e.SourceIndex += 2;
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+    }
+    // The genitive of "tv".
+    if (Right(key, 2) == ":n" && Left(key, 2) == "tv") {
+        Write(e, CutRight(key, 2), 4);
+        return Exit::Plain;
+    }
+    // A number before a detached ":een" is joined to it.
+    if (holds([&] { return IsDigit(Right(key, 1)) && Right(Next(e), 4) == ":een"; })) {
+        attempt([&] { e.SourceWords[e.SourceIndex + 2] = key + e.SourceWords[e.SourceIndex + 2]; });
+        e.SourceIndex += 2;
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+    }
+    // A number followed by a number is one number (digit groups).
+    if (holds([&] { return Val(key) > 0 && InStr(key, ":") == 0 && Val(Next(e)) > 0; })) {
+        key = key + Next(e);
+        e.SourceIndex += 2;
+        e.SourceWords.set(e.SourceIndex, key);
+    }
+
+    // From here on, restores return to the normalised key.
+    key = LCase(key);
+    st.EntryLookupKey = key;
+
+    // Names and pronouns by the exact token.
+    if (holds([&] { return Token(e) == kGivenNamePronouns; })) {
+        Write(e, Token(e), 2);
+        return Exit::Finishing;
+    }
+    if (holds([&] { return Token(e) == "se" || Token(e) == "Se"; })) {
+        Write(e, "it", 29);
+        return Exit::Finishing;
+    }
+    if (holds([&] { return Token(e) == "Me"; })) {
+        Write(e, "we", 29);
+        return Exit::Finishing;
+    }
+    // "tapahtumaan" after a dash.
+    if (holds(
+            [&] { return key == "tapahtumaan" && e.SourceIndex > 1 && Src(e, e.SourceIndex - 1) == " -"; })) {
+        Write(e, "event", 1);
+        return Exit::Plain;
+    }
+    // "sataa" with the next word ("sataa lunta").
+    if (holds([&] { return key == "sataa" && Next(e) != ""; })) {
+        key = key + " " + Next(e);
+        LookUp(e, 0);
+        if (Found(e)) {
+            e.SourceIndex += 2;
+            return Exit::Plain;
+        }
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+    }
+    // Source rewrites ahead: "yh" is a one-room flat; "of that" reads "of the".
+    if (key == "yh") e.SourceWords.set(e.SourceIndex + 2, "yksi\xF6");
+    if (holds([&] { return key == "of" && Next(e) == "that"; })) e.SourceWords.set(e.SourceIndex + 2, "the");
+    // English source: prepositions and pronouns the source pass already translated.
+    if (TargetIsFinnish(e) && Found(e) && e.WordClass == 90) return Exit::Finishing;
+    if (TargetIsFinnish(e) && Found(e) && e.WordClass == 29) return Exit::Finishing;
+    // English source: a preposition is kept for the case rules.
+    if (TargetIsFinnish(e) && InList(e.EnglishCasePrepositions, key) && !Found(e)) {
+        Write(e, key, 90);
+        return Exit::Finishing;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::word_stage

@@ -1,0 +1,254 @@
+// Word stage rules, second stretch: verbs in -aa/-ää, abbreviations, "on" with -ava (have to),
+// fixed phrases, English verb senses, the English-source sense block, hyphenated Finnish words
+// and the first fixed translations.
+#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_fi.h"
+#include "rules/common/translate_word_names.h"
+#include "rules/common/translate_word_rules.h"
+
+namespace ombrix::word_stage {
+
+namespace {
+constexpr std::string_view kArticles = " a an the ";
+constexpr std::string_view kModals = " will must can could would should ";
+constexpr std::string_view kObjectPronouns = " me you us them him her it ";
+} // namespace
+
+Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // "takaa" after a noun is "guarantee".
+    if (LastCode(e) == "01" && key == "takaa") {
+        Write(e, "guarantee", 3);
+        return Exit::Finishing;
+    }
+    // After an auxiliary, a verb in -aa/-ää is read as its -ta infinitive.
+    if (LastCode(e) == "95" && InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
+        LookUp(e, 1, "ta");
+        if (Found(e)) return Exit::Finishing;
+    }
+    // Verbs in -aa/-ää: a plural after a noun with a pending word, else the whole word.
+    if (InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
+        if (LastCode(e) == "01" && e.PreviousPendingWord != "") {
+            LookUp(e, 1);
+            if (Found(e)) {
+                e.PluralFlag = 1;
+                return Exit::Plain;
+            }
+        }
+        LookUp(e, 0);
+        if (Found(e)) return Exit::Finishing;
+    }
+    // A number that already has its translation.
+    if (IsDigit(Right(key, 1)) && Found(e)) return Exit::Plain;
+    // Abbreviations and colon endings.
+    Translate_Finnish_Abbreviation(e);
+    if (Found(e)) return Exit::Plain;
+    // "on/oli/olisi" + a participle in -ava: "have to", "had to", "would have to".
+    if (holds([&] {
+            return (key == "on" || key == "oli" || key == "olisi") && Len(Next(e)) > 7 &&
+                   InList(" ava \xE4v\xE4 ", Right(Next(e), 3));
+        })) {
+        key = LCase(Next(e));
+        LookUp(e, 3, "taa");
+        if (!Found(e)) LookUp(e, 2, "a");
+        if (!Found(e)) LookUp(e, 3, "a");
+        if (!Found(e)) LookUp(e, 6, "aa");
+        if (Found(e)) {
+            const std::string tok = Token(e);
+            std::string prefix;
+            if (tok == "on") prefix = "have to ";
+            if (tok == "oli") prefix = "had to ";
+            if (tok == "olisi") prefix = "would have to ";
+            attempt([&] { e.TargetWords[e.TargetIndex] = prefix + e.TargetWords[e.TargetIndex]; });
+            e.SourceIndex += 2;
+            e.WordClass = 8;
+            return Exit::Plain;
+        }
+    }
+    key = st.EntryLookupKey;
+    // Fixed phrases.
+    Translate_Finnish_Fixed_Phrase(e, st.StageResult);
+    if (st.StageResult > 0) return Exit::Plain;
+    // A number joined with a following colon token ("12" ":een").
+    if (holds([&] { return Val(key) > 0 && Val(Left(Next(e), 1)) > 0 && InStr(Next(e), ":") > 0; })) {
+        key = key + Next(e);
+        e.SourceIndex += 2;
+        e.SourceWords.set(e.SourceIndex, key);
+    }
+    // English source: a verb after "not".
+    if (Right(e.ModeString, 1) == "S" && !Found(e) && e.SourceIndex > 2) {
+        if (holds([&] { return Prev(e) == "not"; })) {
+            e.PreferVerbSense = 1;
+            e.PreferNominalSense = 0;
+            LookUp(e, 0);
+            if (Found(e)) return Exit::Finishing;
+        }
+    }
+    // English source: a verb after "to" after a verb ("want to go").
+    if (Right(e.ClassCodes, 4) == "0390" && TargetIsFinnish(e) && !Found(e)) {
+        if (holds([&] { return Prev(e) == "to"; })) {
+            e.PreferVerbSense = 1;
+            LookUp(e, 0);
+            if (Found(e)) return Exit::Finishing;
+        }
+    }
+    // English source: a translation already stands.
+    if (TargetIsFinnish(e) && Found(e)) return Exit::Finishing;
+    // A plural verb after the negation verb ("eivät tiedä" has its -vät form too).
+    if (LastCode(e) == "78" && InList(" v\xE4t ", Right(key, 3))) {
+        LookUp(e, 1);
+        if (Found(e)) {
+            e.PluralFlag = 1;
+            return Exit::Plain;
+        }
+    }
+    // Genitive adjectives in -laisen/-läisen: the base form in -lainen.
+    if (InStr(" laisen l\xE4isen ", Right(key, 6)) > 0) {
+        LookUp(e, 3, "nen");
+        if (Found(e)) {
+            e.GenitiveMarks.set(e.TargetIndex, 1);
+            return Exit::Plain;
+        }
+    }
+    // A partitive object after a singular noun subject.
+    if (Len(key) > 4 && LastCode(e) == "01" && InList(" aa \xE4\xE4 ", Right(key, 2)) &&
+        e.SubjectPlural == 0) {
+        LookUp(e, 1, "ta");
+        if (Found(e)) {
+            e.PluralFlag = 1;
+            return Exit::Finishing;
+        }
+    }
+    return Exit::GoOn;
+}
+
+Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // English source: the neighbours decide between the verb and the nominal sense.
+    if (!Found(e) && TargetIsFinnish(e)) {
+        if (LastCode(e) == "90") {
+            if (holds([&] { return InList(kArticles, Next(e)); })) { // "for a ..."
+                e.PreferNominalSense = 1;
+                LookUp(e, 0);
+            }
+            if (holds([&] { return Prev(e) == "to" && Next(e) == "to"; })) {
+                e.PreferVerbSense = 1;
+                LookUp(e, 0);
+            }
+        }
+        if (holds([&] {
+                return !Found(e) && LastCode(e) == "90" && InList(kArticles, Next(e)) && Prev(e) == "to";
+            })) {
+            e.PreferVerbSense = 1; // "to buy a car"
+            LookUp(e, 0);
+            if (!Found(e)) Analyse_English_Affixes(e);
+        }
+        if (!Found(e) && Right(e.ClassCodes, 4) == "9001") {
+            if (holds([&] { return Prev(e) == "and"; })) {
+                e.PreferNominalSense = 1;
+                LookUp(e, 0);
+                if (!Found(e)) Analyse_English_Affixes(e);
+            }
+            if (holds([&] { return Sep(e) != " "; })) {
+                e.PreferNominalSense = 1;
+                LookUp(e, 0);
+                if (!Found(e)) Analyse_English_Affixes(e);
+            }
+        }
+        if (holds([&] { return !Found(e) && e.SourceIndex > 2 && InList(kModals, Prev(e)); })) {
+            e.PreferVerbSense = 1;
+            LookUp(e, 0);
+        }
+        if (holds([&] { return !Found(e) && e.TargetIndex == 0 && Next(e) != ""; })) {
+            if (holds([&] { return InList(e.EnglishCasePrepositions, Next(e)); })) { // "go to ..."
+                e.PreferVerbSense = 1;
+                LookUp(e, 0);
+            }
+            if (holds([&] { return InList(kArticles, Next(e)); })) { // "buy the ..."
+                e.PreferVerbSense = 1;
+                LookUp(e, 0);
+            }
+        }
+        if (holds([&] { return !Found(e) && Next(e) != "" && InList(kObjectPronouns, Next(e)); })) {
+            e.PreferVerbSense = 1;
+            LookUp(e, 0);
+        }
+        // A number-led hyphenated word: the number gets a slot, the rest is the current word.
+        const int hyphen = InStr(key, "-");
+        if (holds([&] { return hyphen > 0 && Val(Left(key, hyphen - 1)) > 0; })) {
+            e.TargetIndex += 1;
+            e.TargetWords.set(e.TargetIndex, Left(key, hyphen - 1));
+            key = Right(key, Len(key) - hyphen);
+            e.ClassCodes += "05";
+            e.TargetIndex += 1;
+            e.TargetWords.set(e.TargetIndex, " ");
+            e.SourceWords.set(e.SourceIndex, key);
+        }
+        if (Found(e)) return Exit::Finishing;
+    }
+
+    // Finnish hyphenated words: whole, else by the hyphenated-word analysis.
+    if (!Found(e) && TargetIsEnglish(e) && InStr(key, "-") > 0) {
+        LookUp(e, 0);
+        if (!Found(e)) Translate_Finnish_Hyphen_Word(e);
+        if (Found(e)) return Exit::Finishing;
+    }
+
+    // "olivien" and forms of "oliva" (olive) before a blank are dropped.
+    if (holds([&] { return key == "olivien" && Sep(e) == " "; })) {
+        e.SourceIndex += 2;
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+        st.EntryLookupKey = key;
+    }
+    if (holds([&] { return Left(key, 5) == "oliva" && Sep(e) == " "; })) {
+        e.SourceIndex += 2;
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+        st.EntryLookupKey = key;
+    }
+
+    // Fixed translations.
+    if (key == "ovat") {
+        Write(e, "are", 95);
+        return Exit::Finishing;
+    }
+    if (key == "tue") {
+        Write(e, "support", 3);
+        return Exit::Finishing;
+    }
+    if (key == "icon-alusta") {
+        Write(e, "icon vessel", 1);
+        e.PluralFlag = 1;
+        return Exit::Plain;
+    }
+    // "vuonna 1999": "during the year 1999".
+    if (holds([&] { return key == "vuonna" && Sep(e) == " " && Val(Next(e)) > 0; })) {
+        Write(e, "during the year " + Next(e), 8);
+        e.SourceIndex += 2;
+        return Exit::Plain;
+    }
+    if (holds([&] { return Token(e) == kFemaleNameWord; })) {
+        Write(e, LCase(Token(e)), 2);
+        e.Possessive = "her";
+        return Exit::Finishing;
+    }
+    if (holds([&] { return Token(e) == "ITV"; })) {
+        Write(e, "ITV", 2);
+        return Exit::Finishing;
+    }
+    // "tulevien 5 vuoden": "coming 5" in the genitive.
+    if (holds([&] { return key == "tulevien" && Sep(e) == " " && Val(Next(e)) > 0; })) {
+        Write(e, "coming " + Next(e), 5);
+        e.SourceIndex += 2;
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+    if (holds([&] { return InList(kKeptPersonName, Token(e)); })) {
+        Write(e, Token(e), 2);
+        return Exit::Plain;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::word_stage

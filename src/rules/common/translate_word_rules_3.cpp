@@ -1,0 +1,345 @@
+// Word stage rules, third stretch: Finnish context rules, plural verbs in -vat/-vät, English "to"
+// and "will", ordinals, numbers, clock times after "kello", colon endings, fixed words and
+// postpositions.
+#include "rules/common/translate_word_names.h"
+#include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/finnish_inflection.h"
+
+namespace ombrix::word_stage {
+
+namespace {
+
+constexpr std::string_view kVat = " vat v\xE4t ";
+constexpr std::string_view kDeterminers = " a an the my your our their his her its ";
+
+/// A fixed word or name of the last fixed-word table: written as given, ending the stage.
+struct FixedWord {
+    std::string_view trigger; ///< compared with the key, or with the token when by_token
+    bool by_token;
+    std::string_view writes; ///< empty: the token as typed
+    int word_class;
+    std::string_view pending;
+    int plural;
+    int tense;
+    int genitive;
+};
+
+constexpr FixedWord kFixedWords[] = {
+    {"cnn", false, "CNN", 2, "", 0, 0, 0},
+    {"usa:ssa", false, "usa", 2, "in", 0, 0, 0},
+    {"uhkaa", false, "threaten", 3, "", 1, 0, 0},
+    {"aa-liike", false, "alcoholics anonymous association", 2, "", 0, 0, 0},
+    {"tullut", false, "come", 3, "", 0, 2, 0},
+    {"sd", false, "SD", 2, "", 0, 0, 0},
+    {kGivenNameFixedWords, true, "", 2, "", 0, 0, 0},
+    {"Sakon", true, "Sako", 2, "", 0, 0, 1},
+    {"ry", false, "ry", 2, "", 0, 0, 0},
+    {"stt:lle", false, "STT", 1, "to", 0, 0, 0},
+};
+
+/// The first word of a token that may hold a merged word group.
+std::string First_Word(const std::string& token) {
+    const int blank = InStr(token, " ");
+    return blank > 0 ? Left(token, blank - 1) : token;
+}
+
+} // namespace
+
+Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // Finnish source, word not yet translated.
+    if (TargetIsEnglish(e) && !Found(e)) {
+        // "eroa" after a genitive is the noun "separation".
+        if (holds([&] {
+                return key == "eroa" && e.TargetIndex > 1 && e.GenitiveMarks[e.TargetIndex - 1] > 0;
+            })) {
+            Write(e, "separation", 1);
+            return Exit::Plain;
+        }
+        if (key == "mahdollista" && e.PreviousWordClass == 3) {
+            Write(e, "possible", 5);
+            return Exit::Plain;
+        }
+        // A verb in -aa/-ää after he, she or it ("hän osaa"): the -ta infinitive.
+        if (holds([&] {
+                return e.TargetIndex > 2 && InStr("aa\xE4\xE4", Right(Token(e), 2)) > 0 &&
+                       InList(" he she it ", PrevTarget(e));
+            })) {
+            LookUp(e, 1, "ta");
+            if (Found(e)) return Exit::Plain;
+        }
+        // A capitalised word with the next word as one name or headword.
+        if (holds([&] { return Sep(e) == " " && IsCapitalised(Token(e)); })) {
+            key = key + " " + LCase(Next(e));
+            LookUp(e, 0);
+            if (Found(e)) {
+                e.SourceIndex += 2;
+                e.PendingWord.clear();
+                return Exit::Plain;
+            }
+        }
+        key = st.EntryLookupKey;
+    }
+
+    if (key == "ettei\xE4t") {
+        Write(e, "that do not", 8);
+        return Exit::Finishing;
+    }
+    if (LastCode(e) == "01" && e.PreviousPendingWord != "" && key == "toimia") {
+        Write(e, "action", 2);
+        return Exit::Plain;
+    }
+    // A plural verb form at the sentence start or after a possessive is a plural participle.
+    if (InList(kVat, Right(key, 3)) && (e.TargetIndex == 0 || LastCode(e) == "98")) {
+        LookUp(e, 1);
+        if (Found(e)) {
+            e.PluralFlag = 1;
+            return Exit::Plain;
+        }
+    }
+
+    // Third-person plural verbs: cues for a plural subject, then the verb's readings.
+    int plural_cue = 0;
+    if (holds([&] {
+            return e.TargetIndex > 1 && TargetIsEnglish(e) && InList(kVat, Right(key, 3)) && Len(key) > 6;
+        })) {
+        LookUp(e, 0);
+        if (Found(e)) return Exit::Plain;
+        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0) {
+            Analyse_Finnish_Inflection_1(e);
+            if (Found(e) && e.WordClass == 3) {
+                key = e.CurrentEntryKey;
+                e.SourceWords.set(e.SourceIndex, key);
+                return Exit::Finishing;
+            }
+            if (Found(e)) return Exit::Plain;
+        }
+        if (holds([&] { return Right(Prev(e), 1) == "t"; })) plural_cue = 1;
+        if (holds([&] { return LCase(Prev(e)) == "jotka"; })) plural_cue = 1;
+        if (holds([&] { return LCase(Tgt(e, e.TargetIndex - 2)) == "they"; })) plural_cue = 1;
+        if (holds([&] { return InList(" he ne ", LCase(Prev(e))); })) plural_cue = 1;
+    }
+    if (holds([&] { return e.SourceIndex > 4 && InList(kVat, Right(key, 3)) && Len(key) > 6; })) {
+        // "laulavat ja tanssivat", "X ja Y puhuvat"
+        if (holds([&] { return InList(kVat, Right(Src(e, e.SourceIndex - 4), 3)) && Prev(e) == "ja"; }))
+            plural_cue = 1;
+        if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"; })) plural_cue = 1;
+    }
+    if (plural_cue == 1) {
+        st.EntryLookupKey = key;
+        if (holds([&] { return Sep(e) == " "; })) {
+            key = key + " " + LCase(Next(e));
+            LookUp(e, 0);
+            if (Found(e)) {
+                e.SourceIndex += 2;
+                return Exit::Plain;
+            }
+        }
+        key = st.EntryLookupKey;
+        // The past in -ivat: the infinitive in -a.
+        if (InList(" ivat iv\xE4t ", Right(key, 4))) {
+            LookUp(e, 4, "a");
+            if (Found(e) && e.WordClass == 3) {
+                e.Tense = 1;
+                return Exit::Finishing;
+            }
+        }
+        if (Found(e)) Withdraw(e);
+        LookUp(e, 3, "a");
+        if (Found(e) && e.WordClass == 3) return Exit::Finishing;
+        if (Found(e)) Withdraw(e);
+        // The participle in -va/-vä with "are".
+        LookUp(e, 1);
+        if (Found(e)) {
+            attempt([&] { e.TargetWords[e.TargetIndex] = "are " + e.TargetWords[e.TargetIndex]; });
+            e.WordClass = 8;
+            return Exit::Plain;
+        }
+        // The stem by the inflection analysis.
+        key = CutRight(key, 3);
+        const int saved_index = e.TargetIndex;
+        Analyse_Finnish_Inflection_1(e);
+        if (Found(e) && e.WordClass == 3) {
+            e.TargetIndex = saved_index + 1;
+            return Exit::Finishing;
+        }
+        if (Found(e)) {
+            Withdraw(e);
+            assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+            st.EntryLookupKey = key;
+        }
+    }
+    key = st.EntryLookupKey;
+
+    // A participle in -ava in a question that begins with a form of be: the first word is adverbial.
+    if (holds([&] {
+            return e.TargetIndex > 1 && InList(" ava \xE4v\xE4 ", Right(key, 3)) &&
+                   InList(" is are was were ", LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?";
+        }))
+        attempt([&] { MidSet(e.ClassCodes, 1, 2, "08"); });
+
+    // English source: a verb after "to" and before a determiner ("to read my book").
+    if (!Found(e) && TargetIsFinnish(e)) {
+        if (holds([&] {
+                return e.TargetIndex > 2 && e.PreviousWordClass == 90 && Sep(e) == " " &&
+                       InList(kDeterminers, First_Word(Next(e))) && PrevTarget(e) == "to";
+            })) {
+            e.PreferVerbSense = 1;
+            e.PreferNominalSense = 0;
+            LookUp(e, 0);
+            if (Found(e) && e.WordClass != 3) Withdraw(e);
+            if (Found(e)) return Exit::Finishing;
+        }
+    }
+    // English "will" before a verb other than "be" is carried by the verb's tense.
+    if (holds([&] {
+            return !Found(e) && TargetIsFinnish(e) && key == "will" && Sep(e) == " " && Next(e) != "be";
+        })) {
+        e.SourceIndex += 2;
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+    }
+    // Ordinals with ":s" ("5:s kerros"): the number, and the next word becomes current.
+    if (Right(key, 2) == ":s" && IsDigit(Left(key, 1))) {
+        Write(e, CutRight(key, 2), 8);
+        if (holds([&] { return Sep(e) == " "; })) {
+            e.WordFound = 0;
+            e.TargetIndex += 1;
+            e.TargetWords.set(e.TargetIndex, " ");
+            e.SourceIndex += 2;
+            e.ClassCodes += "88";
+            assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+        }
+        return Exit::Plain;
+    }
+    // "uhkaa" after a genitive noun is the noun "threat".
+    if (holds([&] {
+            return LastCode(e) == "01" && key == "uhkaa" && e.GenitiveMarks[e.TargetIndex - 1] > 0;
+        })) {
+        Write(e, "threat", 1);
+        return Exit::Plain;
+    }
+    // English source: whatever translation stands goes to the finishing step.
+    if (Found(e) && TargetIsFinnish(e)) return Exit::Finishing;
+    return Exit::GoOn;
+}
+
+Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // Two numbers ("10 000") are one number.
+    if (holds([&] { return IsDigit(Right(key, 1)) && Sep(e) == " " && IsDigit(Right(Next(e), 1)); })) {
+        e.WordFound = 1;
+        e.WordClass = 5;
+        e.TargetIndex += 1;
+        e.SourceIndex += 2;
+        e.TargetWords.set(e.TargetIndex, key + " " + Token(e));
+        return Exit::Plain;
+    }
+    // A further digit group joins the number before it; the word after it becomes current.
+    if (holds([&] {
+            return e.TargetIndex > 2 && IsDigit(Right(key, 1)) && IsDigit(Right(PrevTarget(e), 1));
+        })) {
+        attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " " + key; });
+        e.SourceIndex += 2;
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+    }
+    // The digit separator is a hyphen again (only the first).
+    const int sep_at = InStr(key, std::string(1, kDigitHyphen));
+    if (sep_at > 0) {
+        MidSet(key, sep_at, 1, "-");
+        attempt([&] { MidSet(e.SourceWords[e.SourceIndex], sep_at, 1, "-"); });
+    }
+    st.EntryLookupKey = key;
+
+    // "kello 9": "at 09:00"; "kello 9:een": "to 09:00"; "kello 10 aikaan": "at 10:00".
+    if (holds([&] { return key == "kello" && IsDigit(Left(Next(e), 1)); })) {
+        e.PendingWord = "at";
+        e.SourceIndex += 2;
+        std::string hour = Token(e);
+        if (Right(hour, 2) == ":n") {
+            hour = Replace(hour, ":n", "");
+            e.PendingWord = "at";
+        }
+        if (Right(hour, 4) == ":een") {
+            hour = Replace(hour, ":een", "");
+            e.PendingWord = "to";
+        }
+        e.SourceWords.set(e.SourceIndex, hour);
+        key = FullClockTime(LCase(hour));
+        if (holds([&] { return Next(e) == "aikaan"; })) e.SourceWords.set(e.SourceIndex + 2, "");
+        Write(e, e.PendingWord + " " + key, 8);
+        return Exit::Plain;
+    }
+    // Illative colon endings ("EU:een"): the word with "to".
+    for (std::string_view ending : {":een", ":aan", ":\xE4\xE4n"}) {
+        if (Right(key, 4) == ending) {
+            Write(e, CutRight(key, 4), 1);
+            e.PendingWord = "to";
+            return Exit::Plain;
+        }
+    }
+    // A sentence-initial word in -vaa/-vää: the form in -va/-vä.
+    if (e.TargetIndex == 0 && InList(" vaa v\xE4\xE4 ", Right(key, 3))) {
+        LookUp(e, 1);
+        if (Found(e)) return Exit::Plain;
+    }
+    if (holds([&] { return key == "tuo" && Sep(e) != ""; })) {
+        Write(e, "bring", 3);
+        e.PluralFlag = 1;
+        return Exit::Plain;
+    }
+    // "olevasta" before a blank is dropped.
+    if (holds([&] { return key == "olevasta" && Sep(e) == " "; })) {
+        e.SourceIndex += 2;
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+        e.PendingWord.clear();
+    }
+    // Fixed words and names.
+    for (const FixedWord& row : kFixedWords) {
+        if (row.by_token ? Token(e) != row.trigger : key != row.trigger) continue;
+        Write(e, row.writes.empty() ? Token(e) : std::string(row.writes), row.word_class);
+        if (!row.pending.empty()) e.PendingWord = std::string(row.pending);
+        if (row.plural) e.PluralFlag = 1;
+        if (row.tense) e.Tense = row.tense;
+        if (row.genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+    // "liput" after a capitalised word ("Suomen liput") is "flags".
+    if (holds([&] {
+            return key == "liput" && e.SourceIndex > 2 && Val(Prev(e)) == 0 && IsCapitalised(Prev(e));
+        })) {
+        Write(e, "flag", 1);
+        e.PluralFlag = 1;
+        return Exit::Plain;
+    }
+    // "kello" before an hour in the genitive.
+    if (holds([&] { return key == "kello" && Right(Next(e), 2) == ":n"; })) {
+        key = Next(e);
+        e.SourceIndex += 2;
+        key = FullClockTime(Replace(key, ":n", ""));
+        Write(e, "at " + key, 8);
+        return Exit::Plain;
+    }
+    // Postpositions: with the next word as one headword, else alone.
+    if (InList(e.FinnishPostpositions, key)) {
+        st.EntryLookupKey = key;
+        if (holds([&] { return Sep(e) == " "; })) {
+            key = key + " " + LCase(Next(e));
+            LookUp(e, 0);
+        }
+        if (Found(e)) {
+            e.SourceIndex += 2;
+            return Exit::Plain;
+        }
+        key = st.EntryLookupKey;
+        LookUp(e, 0);
+        if (Found(e)) {
+            e.WordClass = 81;
+            return Exit::Plain;
+        }
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::word_stage

@@ -1,0 +1,317 @@
+// Word stage rules, fourth stretch: Finnish plural verbs after a noun, English verb and noun
+// forms, the whole-word look-up and the fixed words, names and verb endings around it.
+#include "rules/common/translate_word_names.h"
+#include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/fien_helpers.h"
+#include "rules/fi_en/finnish_inflection.h"
+
+#include <vector>
+
+namespace ombrix::word_stage {
+
+namespace {
+
+constexpr std::string_view kVat = " vat v\xE4t ";
+constexpr std::string_view kEnglishAuxiliaries = " is am are was were has have had ";
+
+/// A fixed Finnish word or name before the whole-word look-up.
+struct FixedWord {
+    std::string trigger;
+    std::string writes;
+    int word_class;
+    int plural;
+    int tense;
+    int genitive;
+    Exit exit;
+};
+
+const std::vector<FixedWord>& Fixed_Words_Before_Look_Up() {
+    static const std::vector<FixedWord> rows = {
+        {"p\xE4iv\xE4t", "day", 1, 1, 0, 0, Exit::Plain},
+        {"kela", "KELA", 2, 0, 0, 0, Exit::Plain},
+        {LCase(kHeadOfStateFamily), LCase(kHeadOfStateFamily), 2, 0, 0, 0, Exit::Plain},
+        {LCase(kHeadOfStateFamily) + "n", LCase(kHeadOfStateFamily), 4, 0, 0, 0, Exit::Plain},
+        {std::string(kHeadOfStateGiven) + "in", std::string(kHeadOfStateGiven), 2, 0, 0, 1, Exit::Plain},
+        {"vei", "take", 3, 0, 2, 0, Exit::Finishing},
+        {"palasivat", "return", 3, 0, 1, 0, Exit::Finishing},
+    };
+    return rows;
+}
+
+} // namespace
+
+Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
+    std::string& key = e.LookupKey;
+
+    // Finnish source: a plural verb in -vat/-vät after a noun-like word.
+    if (TargetIsEnglish(e) && LastCode(e) == "01" && InList(kVat, Right(key, 3)) && !Found(e)) {
+        if (e.SubjectPlural > 0) {
+            LookUp(e, 3, "a"); // the infinitive
+            if (Found(e)) return Exit::Finishing;
+        }
+        if (holds([&] { return Sep(e) != " "; })) {
+            LookUp(e, 0);
+            if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+            if (Found(e)) return Exit::Plain;
+        }
+    }
+
+    if (!TargetIsFinnish(e)) return Exit::GoOn;
+    // English source from here on.
+
+    // A verb after a plural noun.
+    if (LastCode(e) == "01" && e.SubjectPlural > 0) {
+        TryVerb(e, 0);
+        if (Found(e)) return Exit::Finishing;
+    }
+    // A plural noun after an adjective.
+    if (LastCode(e) == "01" && Right(key, 1) == "s" && e.PreviousWordClass == 5) {
+        LookUpNoun(e, 1);
+        if (Found(e) && e.WordClass > 2) Withdraw(e);
+        if (Found(e)) {
+            e.PluralFlag = 1;
+            return Exit::Plain;
+        }
+    }
+    // An -ing form after a form of "be": the verb, and the auxiliary gives way.
+    if (holds([&] {
+            return Right(key, 3) == "ing" && e.TargetIndex > 1 &&
+                   InList(" olen olet olemme is am are was were ", LCase(PrevTarget(e)));
+        })) {
+        TryVerb(e, 3);
+        if (!Found(e)) TryVerb(e, 3, "e");
+        if (!Found(e)) TryVerb(e, 4);
+        if (Found(e)) {
+            const std::string aux = LCase(e.TargetWords.get(e.TargetIndex - 2));
+            auto give_way = [&] {
+                attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "88"); });
+                e.TargetWords.set(e.TargetIndex - 2, "");
+            };
+            if (InList(" olen olet olemme ", aux)) {
+                e.IngFlag = 1;
+                return Exit::Plain;
+            }
+            if (InList(" am is are ", aux)) {
+                e.PluralFlag = 1;
+                give_way();
+                return Exit::Plain;
+            }
+            if (InList(" was were ", aux)) {
+                e.Tense = 1;
+                give_way();
+                return Exit::Plain;
+            }
+        }
+    }
+    // A participle in -ed after an article or a form of "be".
+    if (holds([&] {
+            return Right(key, 2) == "ed" && e.TargetIndex > 1 &&
+                   InList(" the a an being be ", LCase(Prev(e)));
+        })) {
+        std::string saved_code;
+        assign(saved_code, [&] { return Mid(e.ClassCodes, e.TargetIndex - 1, 2); });
+        e.PreferVerbSense = 1;
+        e.PreferNominalSense = 0;
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, "95"); });
+        TryVerb(e, 2);
+        if (!Found(e)) TryVerb(e, 1);
+        if (!Found(e)) TryVerb(e, 3, "y");
+        if (Found(e)) {
+            attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, saved_code); });
+            e.Tense = 3;
+            key = e.CurrentEntryKey;
+            e.SourceWords.set(e.SourceIndex, key);
+            return Exit::Finishing;
+        }
+    }
+    // A verbal noun in -minen after a noun and an auxiliary.
+    if (Right(e.ClassCodes, 4) == "0195" && Right(key, 3) == "ing") {
+        e.PreferVerbSense = 1;
+        e.PreferNominalSense = 0;
+        LookUp(e, 0);
+        if (Found(e) && Right(e.TargetWords.get(e.TargetIndex), 5) == "minen") return Exit::Plain;
+        if (Found(e)) Withdraw(e);
+    }
+    if (Found(e)) return Exit::Finishing;
+    // English auxiliaries are handed on unchanged.
+    if (InList(kEnglishAuxiliaries, key)) {
+        Write(e, key, 95);
+        e.CurrentEntryKey = key;
+        return Exit::Finishing;
+    }
+    // A noun after a determiner.
+    if (holds([&] {
+            return e.SourceIndex > 2 && Prev(e) != "" &&
+                   InList(" a an the some any many much ", LCase(Prev(e)));
+        })) {
+        LookUpNoun(e, 0);
+        if (Found(e) && e.WordClass < 3) return Exit::Finishing;
+        if (Found(e)) Withdraw(e);
+    }
+    // A noun before "be" or "have".
+    if (holds([&] { return Next(e) != "" && InList(kEnglishAuxiliaries, Next(e)); })) {
+        LookUpNoun(e, 0);
+        if (Found(e) && (e.WordClass < 3 || e.WordClass == 5)) return Exit::Finishing;
+        if (Found(e)) Withdraw(e);
+    }
+    // "about the" is "from" (the elative).
+    if (holds([&] { return key == "about" && Next(e) == "the"; })) {
+        key = "from";
+        e.SourceWords.set(e.SourceIndex, "from");
+    }
+    // Hyphenated words are looked up whole.
+    if (InStr(key, "-") > 0) {
+        LookUp(e, 0);
+        if (Found(e)) return Exit::Finishing;
+    }
+    // "by driving": the Finnish -malla/-mällä form of the verb.
+    if (holds([&] {
+            return e.TargetIndex > 1 && PrevTarget(e) == "by" && Right(key, 3) == "ing" && !Found(e);
+        })) {
+        e.PreferVerbSense = 1;
+        e.PreferNominalSense = 0;
+        LookUp(e, 3);
+        if (!Found(e)) LookUp(e, 3, "e");
+        if (Found(e) && InStr("aa\xE4\xE4", Right(e.TargetWords.get(e.TargetIndex), 2)) == 0) Withdraw(e);
+        if (Found(e)) {
+            const std::string w = e.TargetWords.get(e.TargetIndex);
+            const std::string v = Right(w, 1);
+            e.TargetWords.set(e.TargetIndex, CutRight(w, 1) + "m" + v + "ll" + v);
+            e.WordClass = 91;
+            return Exit::Plain;
+        }
+    }
+    return Exit::GoOn;
+}
+
+Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // The abbreviation "mm." is "for instance"; its full stop goes.
+    if (key == "mm") {
+        Write(e, "for instance", 8);
+        e.SourceWords.set(e.SourceIndex + 1, " ");
+        return Exit::Plain;
+    }
+    if (key == "saa" && Found(e)) {
+        key = "saada";
+        e.SourceWords.set(e.SourceIndex, "saada");
+        e.PluralFlag = 1;
+    }
+    // A partitive after a genitive noun: the form without its last letter.
+    if (holds([&] {
+            return LastCode(e) == "01" && InStr("aa\xE4\xE4", Right(key, 2)) > 0 &&
+                   e.GenitiveMarks[e.TargetIndex - 1] > 0;
+        })) {
+        LookUp(e, 1);
+        if (Found(e)) return Exit::Finishing;
+    }
+    // A first name that is also a noun, before a capitalised word (a surname).
+    if (holds([&] { return key == kFemaleNameNoun && IsCapitalised(Next(e)); })) {
+        Write(e, std::string(kFemaleNameNoun), 2);
+        return Exit::Plain;
+    }
+    // A two-part name.
+    if (holds([&] { return key == kHeadOfStateGiven && Next(e) == kHeadOfStateFamily; })) {
+        Write(e, std::string(kHeadOfStateName), 2);
+        e.SourceIndex += 2;
+        return Exit::Plain;
+    }
+    // Fixed words.
+    for (const FixedWord& row : Fixed_Words_Before_Look_Up()) {
+        if (key != row.trigger) continue;
+        Write(e, row.writes, row.word_class);
+        if (row.plural) e.PluralFlag = 1;
+        if (row.tense) e.Tense = row.tense;
+        if (row.genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
+        return row.exit;
+    }
+    // A plural verb after "ja": the infinitive.
+    if (e.SourceIndex > 4 && InList(kVat, Right(key, 3)) && Len(key) > 5) {
+        if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"; })) {
+            LookUp(e, 3, "\xE4");
+            if (Found(e)) return Exit::Finishing;
+        }
+    }
+
+    // The whole word, in both directions.
+    LookUp(e, 0);
+    if (Found(e)) return Exit::Finishing;
+
+    // The prefixes "eu-" and "3d-": the rest, with the prefix as typed.
+    if (InList(" eu- 3d- ", Left(key, 3))) {
+        LookUp(e, 0);
+        if (Found(e)) return Exit::Plain;
+        key = Right(key, Len(key) - 3);
+        LookUp(e, 0);
+        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (Found(e) && InStr(e.TargetWords.get(e.TargetIndex), " ") > 0 && e.WordClass == 9)
+            Detach_Leading_Preposition(e);
+        if (Found(e)) {
+            e.TargetWords.set(e.TargetIndex, Left(Token(e), 3) + e.TargetWords.get(e.TargetIndex));
+            return Exit::Plain;
+        }
+        key = st.EntryLookupKey;
+    }
+    // An abbreviation in capitals with the genitive ending "in" ("NATOin").
+    if (Len(key) > 3 && Right(key, 2) == "in" && UCase(Mid(Token(e), 2, 1)) == Mid(Token(e), 2, 1)) {
+        key = CutRight(key, 2);
+        Write(e, UCase(key), 2);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+    if (!Found(e)) {
+        assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+        st.EntryLookupKey = key;
+    }
+    // A past plural in -livat/-livät: the infinitive in -lla/-llä.
+    if (InList(" livat liv\xE4t ", Right(key, 5))) {
+        LookUp(e, 4, "la");
+        if (Found(e)) {
+            e.Tense = 1;
+            return Exit::Finishing;
+        }
+    }
+    if (Token(e) == "Mik\xE4\xE4n") {
+        Write(e, "no", 8);
+        return Exit::Plain;
+    }
+    // An abbreviation typed in capitals with ":n" ("EU:n").
+    if (Right(key, 2) == ":n" && !Found(e)) {
+        const std::string stem = CutRight(key, 2);
+        if (Left(Token(e), Len(stem)) == UCase(stem)) {
+            Write(e, UCase(stem), 2);
+            e.GenitiveMarks.set(e.TargetIndex, 1);
+            return Exit::Plain;
+        }
+    }
+    // The end of a number range ("5 -10 asti").
+    if (holds([&] {
+            return e.SourceIndex > 1 && Val(key) > 0 && Left(Next(e), 3) == "ast" &&
+                   Src(e, e.SourceIndex - 1) == " -";
+        })) {
+        e.TargetWords.set(e.TargetIndex, " ");
+        Write(e, "-" + key, 5);
+        return Exit::Plain;
+    }
+    // Plural verbs in -vat/-vät.
+    if (e.SourceIndex > 2 && InList(kVat, Right(key, 3)) && Len(key) > 5) {
+        LookUp(e, 0);
+        if (Found(e)) return Exit::Finishing;
+        if (holds([&] { return InList(" ja tai ", Prev(e)); })) {
+            LookUp(e, 1); // the participle in -va/-vä
+            if (Found(e)) return Exit::Plain;
+        }
+        if (holds([&] { return Right(Prev(e), 1) == "t" && e.PreviousWordClass < 3; })) {
+            LookUp(e, 3, "a");
+            if (Found(e)) return Exit::Finishing;
+        }
+        if (holds([&] { return Right(Next(e), 1) == "t"; })) {
+            LookUp(e, 1);
+            if (Found(e)) return Exit::Plain;
+        }
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::word_stage

@@ -1,0 +1,292 @@
+// Word stage rules, last stretch: numbers with the numeral tag, plus signs, one-character words,
+// the two-word look-up, the necessive block with "has to", English modals, hyphen prefixes, key
+// repairs, the gate for translated words and the last copies of closed-class English words.
+#include "rules/common/analysers_fi.h"
+#include "rules/common/translate_word_names.h"
+#include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/finnish_inflection.h"
+
+namespace ombrix::word_stage {
+
+Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // "yhä elämään": "live" with "to".
+    if (holds([&] { return e.SourceIndex > 2 && key == "el\xE4m\xE4\xE4n" && Prev(e) == "yh\xE4"; })) {
+        Write(e, "live", 3);
+        e.PendingWord = "to";
+        return Exit::Plain;
+    }
+    // Television studios in the inessive.
+    if (!Found(e) && InList(" a-studiossa a-talkissa ", key)) {
+        Write(e, CutRight(key, 3), 2);
+        e.PendingWord = "in";
+        return Exit::Plain;
+    }
+    if (Token(e) == kGivenNameAamu) Write(e, Token(e), 2);
+    // Numbers and "+" words that already have their translation.
+    if (Found(e) && Val(key) > 0 && e.WordClass == 5) return Exit::Plain;
+    if (Found(e) && Left(key, 1) == "+") return Exit::Plain;
+    if (!Found(e) && Left(key, 1) == "+" && IsDigit(Right(key, 1))) {
+        Write(e, key, 5);
+        return Exit::Plain;
+    }
+    // A lone letter or sign is kept as typed.
+    if (!Found(e) && Len(key) < 2) {
+        Write(e, Token(e), 2);
+        return Exit::Plain;
+    }
+    if (!Found(e) && Token(e) == kGivenNameIlta) {
+        Write(e, Token(e), 2);
+        return Exit::Plain;
+    }
+    if (key == "h\xE4n") e.Possessive = "his";
+    if (!Found(e) && key == "eu-aikana") {
+        Write(e, "in the EU time", 9);
+        return Exit::Plain;
+    }
+    // Numbers.
+    if (Val(key) > 0 && IsDigit(Right(key, 1))) Write(e, key, 5);
+    if (!Found(e) && e.SourceIndex > 2 && Token(e) == kGivenNameInto) Write(e, Token(e), 2);
+    if (!Found(e) && Token(e) == "On") {
+        e.SourceWords.set(e.SourceIndex, "on");
+        key = "on";
+    }
+    if (!Found(e) && Right(key, 2) == ":n" && Val(key) > 0) {
+        Write(e, CutRight(key, 2), 5);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+    if (Val(key) > 0 && InStr(key, ":") > 0) {
+        Write(e, key, 5);
+        return Exit::Plain;
+    }
+    if (Val(key) > 0) { // "3kg": a number with the numeral tag
+        Write(e, key, 5);
+        attempt([&] { MidSet(e.WordTags, e.TargetIndex, 2, "Nu"); });
+        return Exit::Plain;
+    }
+    // Checks on a translation that stands.
+    if (Found(e) && e.TargetWords.get(e.TargetIndex) == "vr")
+        e.TargetWords.set(e.TargetIndex, "State Railway");
+    if (Found(e) && InStr(Token(e), ":") > 0) return Exit::Plain;
+    if (Found(e) && e.TargetWords.get(e.TargetIndex).empty() && e.TargetIndex % 2 != 0) {
+        e.TargetIndex -= 1;
+        e.WordFound = 0;
+        LookUp(e, 0);
+    }
+    if (Found(e) && Val(Left(key, 1)) > 0) return Exit::Plain;
+    if (!Found(e) && InList(" staa st\xE4\xE4 ", Right(key, 4))) LookUp(e, 0);
+    if (key == "t\xE4ytt\xE4\xE4") {
+        Write(e, "fill", 3);
+        return Exit::Finishing;
+    }
+    // "f-35-koneet": the rest, with the aircraft's name in front.
+    if (Left(key, 5) == "f-35-") {
+        key = Mid(key, 6);
+        LookUp(e, 0);
+        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (Found(e)) {
+            e.TargetWords.set(e.TargetIndex, "F-35-" + e.TargetWords.get(e.TargetIndex));
+            return Exit::Plain;
+        }
+        key = st.EntryLookupKey;
+    }
+    return Exit::GoOn;
+}
+
+Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // The word with the next word as one headword.
+    if (holds([&] { return !Found(e) && Sep(e) == " "; })) {
+        key = key + " " + LCase(Next(e));
+        LookUp(e, 0);
+        if (Found(e)) {
+            e.SourceIndex += 2;
+            e.SourceWords.set(e.SourceIndex, key);
+            st.EntryLookupKey = key;
+            return Exit::Finishing;
+        }
+        key = st.EntryLookupKey;
+    }
+    // "on/ovat/oli" + -va/-vä: "has to", "have to", "had to" before the verb.
+    if (holds([&] {
+            return !Found(e) && InList(" on ovat oli ", key) && InList(" va v\xE4 ", Right(Next(e), 2));
+        })) {
+        key = key + " " + LCase(Next(e));
+        LookUp(e, 0);
+        if (Found(e)) {
+            e.SourceIndex += 2;
+            return Exit::Plain;
+        }
+        key = LCase(Next(e));
+        const struct {
+            int cut;
+            const char* ending;
+        } trials[] = {{2, "a"}, {3, "a"}, {4, "la"}, {6, "aa"}, {6, "taa"}, {5, "sta"}};
+        for (const auto& trial : trials) {
+            if (!Found(e)) LookUp(e, trial.cut, trial.ending);
+        }
+        if (Found(e)) {
+            std::string modal = "has to";
+            if (Token(e) == "ovat") modal = "have to";
+            if (e.PreviousWordClass == 29 &&
+                InList(" i you we they ", LCase(e.TargetWords.get(e.TargetIndex - 2))))
+                modal = "have to";
+            if (Token(e) == "oli") modal = "had to";
+            e.TargetWords.set(e.TargetIndex, modal + " " + e.TargetWords.get(e.TargetIndex));
+            e.SourceIndex += 2;
+            e.WordClass = 8;
+            return Exit::Plain;
+        }
+        key = st.EntryLookupKey;
+    }
+    if (!Found(e) && Token(e) == "Sakon") {
+        Write(e, "Sako", 2);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Exit::Plain;
+    }
+    if (!Found(e) && Token(e) == "tapani") {
+        Write(e, "my way", 9);
+        return Exit::Plain;
+    }
+    if (!Found(e) && InList(" \x9Aokkina ", key)) {
+        Write(e, "as a shock", 8);
+        return Exit::Plain;
+    }
+    key = st.EntryLookupKey;
+    // A possessive "'s" after a preposition and a noun: those two words are consumed.
+    if (Right(e.ClassCodes, 4) == "9001" && Right(key, 1) == "'")
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, "8888"); });
+    if (Right(e.ClassCodes, 4) == "9001" && Right(key, 2) == "'s")
+        attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, "8888"); });
+    if (key == "eu-tuomioistuin") {
+        Write(e, "European Court of Justice", 2);
+        return Exit::Plain;
+    }
+    // English modal verbs.
+    for (const auto& [modal, finnish] : {std::pair<const char*, const char*>{"could", "voisi"},
+                                         {"would", "olisi"},
+                                         {"should", "pit\xE4isi"}}) {
+        if (!Found(e) && key == modal) {
+            Write(e, finnish, 95);
+            return Exit::Finishing;
+        }
+    }
+    // A one-letter prefix with a hyphen ("e-kirja"): whole, else the rest with the prefix.
+    if (Mid(key, 2, 1) == "-" && TargetIsEnglish(e)) {
+        LookUp(e, 0);
+        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (Found(e)) return Exit::Plain;
+        key = st.EntryLookupKey;
+        key = Mid(key, 3);
+        LookUp(e, 0);
+        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (Found(e)) {
+            e.TargetWords.set(e.TargetIndex, Left(Token(e), 2) + e.TargetWords.get(e.TargetIndex));
+            return Exit::Plain;
+        }
+        key = st.EntryLookupKey;
+    }
+    if (InStr(key, "-") > 2 && TargetIsEnglish(e)) {
+        Translate_Finnish_Hyphen_Word(e);
+        if (Found(e)) return Exit::Plain;
+    }
+    return Exit::GoOn;
+}
+
+Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
+    std::string& key = e.LookupKey;
+
+    // A closing double quote moves off the next word to the separator after it.
+    if (holds([&] { return Right(Next(e), 1) == "\""; })) {
+        e.SourceWords.set(e.SourceIndex + 2, Replace(Next(e), "\"", ""));
+        e.SourceWords.set(e.SourceIndex + 3, "\"" + Src(e, e.SourceIndex + 3));
+    }
+    key = st.EntryLookupKey;
+    if (holds([&] {
+            return e.SourceIndex > 2 && key == "number" && Next(e) == "of" && !InList(" a the ", Prev(e));
+        })) {
+        Write(e, "luku", 1);
+        return Exit::Plain;
+    }
+    if (holds([&] { return Found(e) && Val(Next(e)) > 0; })) return Exit::Plain;
+    key = st.EntryLookupKey;
+    // A possessive apostrophe: the translation stands.
+    const int apostrophe = Right(key, 1) == "s" ? InStr(key, "'") : 0;
+    if (Found(e) && apostrophe > 0) return Exit::Plain;
+    if (!Found(e) && key == "had") {
+        Write(e, key, 95);
+        return Exit::Finishing;
+    }
+    if (!Found(e) && Token(e) == kGivenNameAhti) {
+        Write(e, Token(e), 2);
+        return Exit::Finishing;
+    }
+    // Key repairs.
+    if (holds([&] { return key == "wo" && Next(e) == "not"; })) {
+        key = "will";
+        e.SourceWords.set(e.SourceIndex, "will");
+    }
+    if (holds([&] { return key == "storm" && IsCapitalised(Next(e)); })) {
+        Write(e, "mysky", 1);
+        return Exit::Finishing;
+    }
+    if (key == "prof") {
+        key = "professor";
+        e.SourceWords.set(e.SourceIndex, "professor");
+    }
+    if (Left(key, 1) == "\x91") {
+        key = Mid(key, 2);
+        e.SourceWords.set(e.SourceIndex, key);
+    }
+    if (Found(e) && e.WordClass == 0) e.WordClass = 2;
+    if (holds([&] { return TargetIsFinnish(e) && Val(key) > 0 && Trim(Sep(e)) != ""; })) {
+        Write(e, key, 2);
+        return Exit::Plain;
+    }
+    if (Token(e) == "teille") {
+        Write(e, "road", 1);
+        e.PendingWord = "to";
+        e.PluralFlag = 1;
+        return Exit::Plain;
+    }
+    if (TargetIsFinnish(e) && e.TargetIndex > 2 && Token(e) == kEnglishGivenName) {
+        Write(e, Token(e), 2);
+        return Exit::Plain;
+    }
+    if (LastCode(e) == "03" && key == "disabled") {
+        key = "invalid";
+        e.SourceWords.set(e.SourceIndex, "invalid");
+    }
+    key = Replace(key, std::string(1, kDigitHyphen), "-");
+    assign(e.CurrentSourceWord, [&] { return e.SourceWords[e.SourceIndex]; });
+    if (!e.HeldPhrase.empty()) e.HeldVerb = e.HeldPhrase;
+
+    // Every word that has a translation by now: a number or a title stands, the rest is finished.
+    if (Found(e)) {
+        if (Val(e.TargetWords.get(e.TargetIndex)) > 0) return Exit::Plain;
+        if (InList(" mr mrs ms ", key)) return Exit::Plain;
+        return Exit::Finishing;
+    }
+    if (IsDigit(Right(key, 1))) {
+        Write(e, key, 5);
+        return Exit::Plain;
+    }
+    // Closed-class English words are copied for the case rules (the key may end a listed word).
+    const struct {
+        std::string_view list;
+        int word_class;
+    } closed_classes[] = {
+        {e.EnglishCasePrepositions, 90},
+        {" my your our their his her its ", 98},
+        {" i you we they he she it ", 29},
+    };
+    for (const auto& row : closed_classes) {
+        if (!Found(e) && InStr(row.list, key + " ") > 0) Write(e, key, row.word_class);
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::word_stage

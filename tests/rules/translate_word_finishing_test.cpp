@@ -1,0 +1,275 @@
+// The finishing step: capitals, his/her, slot parity, phrase starts from the bucket, names and
+// the one copy of a word that nothing found.
+#include "rules/common/translate_word.h"
+#include "translate_word_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+void Finish(Engine& e) {
+    Finish_Word_Translation(e, e.CurrentEntry);
+}
+
+/// A word already translated into slot `slot`.
+void Load_Found(Engine& e, const std::string& mode, const std::vector<std::string>& tokens, int index,
+                int slot, const std::string& translation, int word_class) {
+    Load_Sentence(e, mode, tokens, index);
+    e.TargetIndex = slot;
+    e.TargetWords[slot] = translation;
+    e.WordFound = 1;
+    e.WordClass = word_class;
+}
+
+TEST(FinishingStep, CapitalisedWordGetsEveryTranslatedWordCapitalisedButAtTheStart) {
+    struct Case {
+        int index;
+        std::string slot;
+    };
+    for (const Case& c : {Case{3, "Big Apple"}, Case{1, "big apple"}}) {
+        SCOPED_TRACE(c.index);
+        TestEngine t;
+        Load_Found(t.e, kFinnishToEnglish, {"Omena", ".", "Omena", "."}, c.index, c.index, " big apple ", 1);
+        Finish(t.e);
+        EXPECT_EQ(t.e.TargetWords[c.index], c.slot);
+    }
+}
+
+TEST(FinishingStep, FirstNameChoosesThePossessive) {
+    struct Case {
+        const char* name;
+        const char* separator;
+        const char* possessive;
+    };
+    for (const Case& c : {Case{"matti", " ", "his"}, Case{"maija", " ", "her"}, Case{"kim", " ", "her"},
+                          Case{"matti", ",", "its"}}) {
+        SCOPED_TRACE(std::string(c.name) + c.separator);
+        TestEngine t;
+        Load_Found(t.e, kFinnishToEnglish, {"Matti", c.separator, "tuli", "."}, 1, 1, c.name, 2);
+        t.e.MaleFirstNames = " Matti Kim ";
+        t.e.FemaleFirstNames = " Maija Kim ";
+        Finish(t.e);
+        EXPECT_EQ(t.e.Possessive, c.possessive);
+    }
+}
+
+TEST(FinishingStep, FinnishTargetTranslationOnASeparatorSlotMovesToTheWordSlot) {
+    TestEngine t;
+    Load_Found(t.e, kEnglishToFinnish, {"a", " ", "house", "."}, 3, 2, "talo", 1);
+    t.e.TargetWords[1] = "yksi";
+    Finish(t.e);
+    EXPECT_EQ(t.e.TargetIndex, 3);
+    EXPECT_EQ(t.e.TargetWords[3], "talo");
+    EXPECT_EQ(t.e.TargetWords[2], " ");
+}
+
+TEST(FinishingStep, AdessiveBeforeOnTarkoitusIsAdverbial) {
+    TestEngine t;
+    Load_Found(t.e, kFinnishToEnglish, {"heill\xE4", " ", "on", " ", "tarkoitus", "."}, 1, 1, "they", 9);
+    t.e.CurrentSourceWord = "heill\xE4";
+    Finish(t.e);
+    EXPECT_EQ(t.e.WordClass, 8);
+}
+
+TEST(FinishingStep, VerbFlagsForLaterRules) {
+    TestEngine t;
+    Load_Found(t.e, kFinnishToEnglish, {"puhuvat", "."}, 1, 1, "speak", 3);
+    t.e.CurrentEntryKey = "puhuvat";
+    Finish(t.e);
+    EXPECT_EQ(t.e.BaseFormVerbFlag, 1);
+    EXPECT_EQ(t.e.PluralVerbEndingFlag, 1);
+}
+
+// The driver copies a word that is still untranslated into the slot after `TargetIndex`; the
+// finishing step's own copy goes into that same slot, so the word stands there once.
+TEST(FinishingStep, UnknownWordIsCopiedOnceWithTheDriversCopy) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"talo", " ", "xyzzy", "."}, 3);
+    t.e.TargetWords[1] = "house";
+    t.e.TargetWords[2] = " ";
+    t.e.TargetIndex = 2;
+    t.e.ClassCodes = "01";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.WordClass, 2);
+    EXPECT_EQ(t.e.TargetIndex, 2);
+    EXPECT_EQ(t.e.TargetWords[3], "xyzzy");
+    EXPECT_EQ(t.e.TargetWords[2], " "); // the blank before it stays for the joined sentence
+    // What the driver does with a word still untranslated.
+    t.e.TargetIndex += 1;
+    t.e.TargetWords[t.e.TargetIndex] = t.e.SourceWords[t.e.SourceIndex];
+    int copies = 0;
+    for (int k = 0; k <= 6; ++k)
+        copies += t.e.TargetWords[k] == "xyzzy";
+    EXPECT_EQ(copies, 1);
+}
+
+TEST(FinishingStep, UnknownWordAtTheSentenceStartStartsAtSlotOne) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"xyzzy", "."});
+    t.e.TargetIndex = 1;
+    Finish(t.e);
+    EXPECT_EQ(t.e.TargetIndex, 0);
+    EXPECT_EQ(t.e.TargetWords[1], "xyzzy");
+}
+
+TEST(FinishingStep, CapitalisedUnknownWordIsAName) {
+    struct Case {
+        const char* mode;
+        const char* token;
+        const char* slot;
+    };
+    // A Finnish name is written as its lower-case key, an English one as typed.
+    for (const Case& c :
+         {Case{kFinnishToEnglish, "Virtanen", "virtanen"}, Case{kEnglishToFinnish, "London", "London"}}) {
+        SCOPED_TRACE(c.token);
+        TestEngine t;
+        Load_Sentence(t.e, c.mode, {"asui", " ", c.token, "."}, 3);
+        t.e.TargetIndex = 2;
+        Finish(t.e);
+        EXPECT_EQ(t.e.WordFound, 1);
+        EXPECT_EQ(t.e.WordClass, 2);
+        EXPECT_EQ(t.e.TargetIndex, 3);
+        EXPECT_EQ(t.e.TargetWords[3], c.slot);
+    }
+}
+
+TEST(FinishingStep, UnfoundWordThatBeginsAHeadwordTakesTheWholeHeadword) {
+    TestEngine t;
+    Load_Sentence(t.e, kEnglishToFinnish, {"ice", " ", "cream", "."});
+    t.e.DictBucket[1] = "\nice cream;1A:1\r\n";
+    Finish(t.e);
+    EXPECT_EQ(t.e.SourceIndex, 3);
+    EXPECT_EQ(t.e.SourceWords[3], "ice cream");
+    EXPECT_EQ(t.e.TargetWords[1], "ice cream");
+}
+
+TEST(FinishingStep, UnfoundWordThatBeginsAThreeWordHeadword) {
+    TestEngine t;
+    Load_Sentence(t.e, kEnglishToFinnish, {"in", " ", "front", " ", "of", "."});
+    t.e.DictBucket[1] = "\nin front of;1A:9\r\n";
+    Finish(t.e);
+    EXPECT_EQ(t.e.SourceIndex, 5);
+    EXPECT_EQ(t.e.LookupKey, "in front of");
+}
+
+TEST(FinishingStep, FoundWordFollowedByPunctuationIsNotExtended) {
+    TestEngine t;
+    Load_Found(t.e, kFinnishToEnglish, {"kissa", ",", "koira", "."}, 1, 1, "cat", 1);
+    t.e.DictBucket[1] = "\nkissa koira;1A:1\r\n";
+    Finish(t.e);
+    EXPECT_EQ(t.e.SourceIndex, 1);
+    EXPECT_EQ(t.e.TargetWords[1], "cat");
+}
+
+// Translation of a word the rest of the list consumed: the finishing exit takes the key from the
+// token the stage ended on.
+TEST(FinishingStep, FinishingExitTakesTheKeyOfTheConsumedWord) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"olivien", " ", "Kanssa", "."});
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.SourceIndex, 3);
+    EXPECT_EQ(t.e.TargetWords[1], "kanssa");
+}
+
+TEST(WordStageFrame, TranslationOfTheEnglishSourcePassIsKept) {
+    TestEngine t;
+    Load_Found(t.e, kEnglishToFinnish, {"cat", "."}, 1, 1, "kissa", 1);
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetIndex, 1);
+    EXPECT_EQ(t.e.TargetWords[1], "kissa");
+    EXPECT_GT(t.e.WordFound, 0);
+}
+
+// These need the dictionary look-up: a user word pair stands in for the dictionary.
+TEST(WordStageWithLookUp, DISABLED_MultiWordHeadwordIsFoundFromItsFirstWord) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"hyv\xE4\xE4", " ", "huomenta", "."});
+    t.e.TextParts[2] = "\nhyv\xE4\xE4{5}good\r\n\nhyv\xE4\xE4 huomenta{9}good morning\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[1], "good morning");
+    EXPECT_EQ(t.e.SourceIndex, 3);
+    EXPECT_EQ(t.e.WordFound, 1);
+}
+
+TEST(WordStageWithLookUp, DISABLED_NegatedDoBecomesEikaWithTheVerb) {
+    TestEngine t;
+    Load_Sentence(t.e, kEnglishToFinnish,
+                  {"I", " ", "sing", " ", "and", " ", "do", " ", "not", " ", "dance", "."}, 5);
+    t.e.TextParts[2] = "\ndance{3}tanssia\r\n";
+    t.e.TargetWords[1] = "min\xE4";
+    t.e.TargetWords[3] = "laulan";
+    t.e.TargetIndex = 4;
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[3], "laulan eik\xE4");
+    EXPECT_EQ(t.e.TargetWords[5], "tanssia");
+    EXPECT_EQ(t.e.SourceIndex, 11);
+}
+
+TEST(WordStageWithLookUp, DISABLED_PostpositionWithTheNextWordIsOneHeadword) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"ennen", " ", "kaikkea", "."});
+    t.e.FinnishPostpositions = " ennen ";
+    t.e.TextParts[2] = "\nennen{8}before\r\n\nennen kaikkea{8}above all\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[1], "above all");
+    EXPECT_EQ(t.e.SourceIndex, 3);
+}
+
+TEST(WordStageWithLookUp, DISABLED_GenitiveOfAPhraseMarksThePhraseSlot) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"Euroopan", " ", "unionin", " ", "maat", "."});
+    t.e.TextParts[2] = "\neuroopan{1}of Europe\r\n\neuroopan unioni{1}European Union\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[1], "European Union");
+    EXPECT_EQ(t.e.GenitiveMarks[1], 1);
+    EXPECT_EQ(t.e.SourceIndex, 3);
+}
+
+TEST(WordStageWithLookUp, DISABLED_ParticipleAfterIsBecomesHasTo) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"se", " ", "on", " ", "kirjoitettava", "."}, 5);
+    t.e.TextParts[2] = "\nkirjoittaa{3}write\r\n";
+    t.e.TargetWords[1] = "it";
+    t.e.TargetWords[3] = "is";
+    t.e.TargetIndex = 4;
+    t.e.ClassCodes = "2995";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[3], "has to");
+    EXPECT_EQ(t.e.ClassCodes, "2988");
+    EXPECT_EQ(t.e.TargetWords[5], "write");
+    EXPECT_EQ(t.e.WordClass, 8);
+}
+
+TEST(WordStageWithLookUp, DISABLED_DispatcherReportsByDirection) {
+    struct Case {
+        const char* mode;
+        const char* token;
+        const char* pairs;
+        int result;
+    };
+    for (const Case& c : {Case{kEnglishToFinnish, "cat", "\ncat{1}kissa\r\n", 1},
+                          Case{kFinnishToEnglish, "kissa", "\nkissa{1}cat\r\n", 2}}) {
+        SCOPED_TRACE(c.token);
+        TestEngine t;
+        Load_Sentence(t.e, c.mode, {c.token, "."});
+        t.e.TextParts[2] = c.pairs;
+        int result = 0;
+        Look_Up_Or_Analyse_Word(t.e, result);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(t.e.TargetIndex, 1);
+    }
+}
+
+TEST(WordStageWithLookUp, DISABLED_SataaWithTheNextWord) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"sataa", " ", "lunta", "."});
+    t.e.TextParts[2] = "\nsataa lunta{3}it snows\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[1], "it snows");
+    EXPECT_EQ(t.e.SourceIndex, 3);
+}
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,158 @@
+// Word stage rules around the whole-word look-up: English verb and noun forms, names,
+// abbreviations, genitive endings and number ranges.
+#include "rules/common/translate_word.h"
+#include "translate_word_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+struct Case {
+    const char* name;
+    const char* mode;
+    std::vector<std::string> tokens;
+    int index;
+    std::string slot;
+    int word_class;
+    int genitive;
+    int source_index_after;
+};
+
+class WordStageAroundTheLookUp : public ::testing::TestWithParam<Case> {};
+
+TEST_P(WordStageAroundTheLookUp, WritesOneSlot) {
+    const Case& c = GetParam();
+    TestEngine t;
+    Load_Sentence(t.e, c.mode, c.tokens, c.index);
+    t.e.EnglishCasePrepositions = kEnglishSourcePrepositions;
+    Translate_Word(t.e);
+    EXPECT_GT(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, c.index);
+    EXPECT_EQ(t.e.TargetWords[c.index], c.slot);
+    EXPECT_EQ(t.e.WordClass, c.word_class);
+    EXPECT_EQ(t.e.GenitiveMarks[c.index], c.genitive);
+    EXPECT_EQ(t.e.SourceIndex, c.source_index_after);
+}
+
+const char* const SE = kFinnishToEnglish;
+const char* const ES = kEnglishToFinnish;
+
+INSTANTIATE_TEST_SUITE_P(
+    NamesAbbreviationsAndAuxiliaries, WordStageAroundTheLookUp,
+    ::testing::Values(
+        Case{"ForInstance", SE, {"mm", ".", "talot", "."}, 1, "for instance", 8, 0, 1},
+        Case{"CapitalsWithGenitiveIn", SE, {"NATOin", " ", "joukot", "."}, 1, "NATO", 2, 1, 1},
+        Case{"CapitalsWithColonN", SE, {"EU:n", " ", "maat", "."}, 1, "EU", 2, 1, 1},
+        Case{"YearWithColonN", SE, {"2010:n", " ", "alussa", "."}, 1, "2010", 2, 1, 1},
+        Case{"CapitalisedMikaan", SE, {"Mik\xE4\xE4n", " ", "ei", "."}, 1, "no", 8, 0, 1},
+        Case{"FirstNameBeforeASurname", SE, {"Tuuli", " ", "Virtanen", "."}, 1, "tuuli", 2, 0, 1},
+        Case{"TwoPartName", SE, {"Nelson", " ", "Mandela", " ", "puhui", "."}, 1, "Nelson Mandela", 2, 0, 3},
+        Case{"FamilyNameGenitive", SE, {"Mandelan", " ", "puhe", "."}, 1, "mandela", 4, 0, 1},
+        Case{"GivenNameGenitive", SE, {"Nelsonin", " ", "puhe", "."}, 1, "nelson", 2, 1, 1},
+        Case{"Days", SE, {"p\xE4iv\xE4t", " ", "ovat", "."}, 1, "day", 1, 0, 1},
+        Case{"EnglishAuxiliaryHandedOn", ES, {"is", " ", "xyzzy", "."}, 1, "is", 95, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without their case these words are no abbreviation or name: a capitalised one is kept as a
+// name from its key, the others are copied as unknown.
+TEST(WordStageAroundTheLookUp, NotTakenWhenTheCaseDoesNotFit) {
+    struct Miss {
+        const char* name;
+        std::vector<std::string> tokens;
+        std::string slot;
+        int found;
+    };
+    const Miss misses[] = {
+        {"SecondLetterLowerCase", {"Natoin", " ", "joukot", "."}, "natoin", 1},
+        {"LowerCaseAbbreviation", {"eu:n", " ", "maat", "."}, "eu:n", 0},
+        {"LowerCaseMikaan", {"mik\xE4\xE4n", " ", "ei", "."}, "mik\xE4\xE4n", 0},
+        {"FirstNameBeforeALowerCaseWord", {"tuuli", " ", "puhalsi", "."}, "tuuli", 0},
+    };
+    for (const Miss& m : misses) {
+        SCOPED_TRACE(m.name);
+        TestEngine t;
+        Load_Sentence(t.e, kFinnishToEnglish, m.tokens);
+        Translate_Word(t.e);
+        EXPECT_EQ(t.e.WordFound, m.found);
+        EXPECT_EQ(t.e.TargetWords[1], m.slot);
+    }
+}
+
+TEST(WordStageAroundTheLookUp, AbbreviationMmLosesItsFullStop) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"mm", ".", "talot", "."});
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.SourceWords[2], " ");
+}
+
+TEST(WordStageAroundTheLookUp, EndOfANumberRangeTakesTheDash) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"5", " -", "10", " ", "asti", "."}, 3);
+    t.e.TargetWords[1] = "5";
+    t.e.TargetWords[2] = " -";
+    t.e.TargetIndex = 2;
+    t.e.ClassCodes = "05";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[2], " ");
+    EXPECT_EQ(t.e.TargetWords[3], "-10");
+    EXPECT_EQ(t.e.WordClass, 5);
+}
+
+TEST(WordStageAroundTheLookUp, AboutTheIsFrom) {
+    TestEngine t;
+    Load_Sentence(t.e, kEnglishToFinnish, {"about", " ", "the", " ", "war", "."});
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.SourceWords[1], "from");
+}
+
+TEST(WordStageWithLookUp, DISABLED_IngAfterAmTakesTheVerbAndEmptiesTheAuxiliary) {
+    TestEngine t;
+    Load_Sentence(t.e, kEnglishToFinnish, {"I", " ", "am", " ", "going", "."}, 5);
+    t.e.TextParts[2] = "\ngo{3}menn\xE4\r\n";
+    t.e.TargetWords[1] = "min\xE4";
+    t.e.TargetWords[3] = "am";
+    t.e.TargetIndex = 4;
+    t.e.ClassCodes = "2995";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[5], "menn\xE4");
+    EXPECT_EQ(t.e.TargetWords[3], "");
+    EXPECT_EQ(t.e.ClassCodes, "2988");
+    EXPECT_EQ(t.e.PluralFlag, 1);
+}
+
+TEST(WordStageWithLookUp, DISABLED_ByDrivingIsAjamalla) {
+    TestEngine t;
+    Load_Sentence(t.e, kEnglishToFinnish, {"by", " ", "driving", "."}, 3);
+    t.e.TextParts[2] = "\ndrive{3}ajaa\r\n";
+    t.e.TargetWords[1] = "by";
+    t.e.TargetIndex = 2;
+    t.e.ClassCodes = "90";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[3], "ajamalla");
+    EXPECT_EQ(t.e.WordClass, 91);
+}
+
+TEST(WordStageWithLookUp, DISABLED_PrefixEuKeepsItsCaseBeforeTheTranslation) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"EU-maat", " ", "ovat", "."});
+    t.e.TextParts[2] = "\nmaat{1}countries\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[1], "EU-countries");
+}
+
+TEST(WordStageWithLookUp, DISABLED_PastPluralInLivatIsThePast) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"ne", " ", "tulivat", "."}, 3);
+    t.e.TextParts[2] = "\ntulla{3}come\r\n";
+    t.e.TargetWords[1] = "they";
+    t.e.TargetIndex = 2;
+    t.e.ClassCodes = "29";
+    t.e.PreviousWordClass = 29;
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[3], "come");
+    EXPECT_EQ(t.e.Tense, 1);
+}
+
+} // namespace
+} // namespace ombrix::testing
