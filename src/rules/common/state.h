@@ -18,9 +18,7 @@ struct CommonRuleState {
 
     // Look-up results that belong to the dictionary subsystem, declared here until it lands.
     /// Headword of the last hit of `Look_Up_Word` (the source side of the entry found).
-    std::string FoundHeadword;
     /// The dictionary line of the last dictionary hit of `Look_Up_Word`.
-    std::string DictionaryLine;
 };
 
 } // namespace ombrix
