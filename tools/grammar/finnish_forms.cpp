@@ -320,7 +320,7 @@ static const std::vector<std::u32string> kNominalEndings[11] = {
     {U"Vn",     U"hVn",  U"seen",   U"een",   U"teen",  U"kseen",  U"meen", U"heen",
      U"reen",   U"leen", U"neen",   U"iseen", U"eseen", U"AAseen", U"deen", U"iin",
      U"VVseen", U"siin", U"eeseen", U"OmAAn", U"AmAAn", U"mpAAn"},
-    {U"ihin", U"iin", U"Oihin", U"isiin", U"siin", U"ksiin", U"miin", U"hiin", U"riin", U"Aisiin", U"eisiin",
+    {U"isiin", U"ihin", U"iin", U"Oihin", U"siin", U"ksiin", U"miin", U"hiin", U"riin", U"Aisiin", U"eisiin",
      U"Oisiin", U"liin", U"niin", U"eihin", U"iisiin", U"Omiin", U"Amiin", U"mpiin"},
     {U"nA",   U"enA",  U"AnA",  U"inA",  U"denA", U"tenA", U"henA", U"ksenA", U"senA",  U"menA",
      U"nenA", U"eenA", U"iinA", U"AAnA", U"renA", U"lenA", U"VnA",  U"OmAnA", U"AmAnA", U"mpAnA"},
@@ -398,8 +398,8 @@ static const std::vector<std::u32string> kVerbEndings[6] = {
     {U"i", U"si", U"Oi", U"Ui", U"ei", U"eni", U"ksi", U"tsi", U"Asi", U"isi", U"ni", U"li", U"ri", U"Ai"},
     {U"isi", U"Aisi", U"sisi", U"ksisi", U"enisi", U"nisi", U"Oisi", U"eisi", U"tsisi", U"lisi", U"risi",
      U"Uisi"},
-    {U"nUt", U"lUt", U"rUt", U"sUt", U"nnUt", U"ssUt", U"tUt"},
-    {U"neet", U"leet", U"reet", U"seet", U"nneet", U"sseet", U"teet"},
+    {U"nnUt", U"nUt", U"lUt", U"rUt", U"sUt", U"ssUt", U"tUt"},
+    {U"nneet", U"neet", U"leet", U"reet", U"seet", U"sseet", U"teet"},
     {U"ttiin", U"tiin", U"ettiin", U"ltiin", U"rtiin", U"ntiin", U"stiin", U"Attiin"},
 };
 

@@ -270,7 +270,8 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
     }
     // A small word set cannot fill the list; filler endings that no word has keep the slots in place.
     for (int k = 0; short_list.size() < kShortEntries - 1 - 2; ++k) {
-        Word filler = U"qq";
+        Word filler = U"q";
+        filler += static_cast<char32_t>(U'a' + k / 676 % 26);
         filler += static_cast<char32_t>(U'a' + k / 26 % 26);
         filler += static_cast<char32_t>(U'a' + k % 26);
         short_list.push_back(filler);
