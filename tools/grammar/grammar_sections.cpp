@@ -603,7 +603,10 @@ std::vector<std::string> Validate_Sections(const Sections& sections) {
         if (p.size() != kShortEntries - 1)
             fail(1, "must hold " + std::to_string(kShortEntries - 1) +
                         " paradigms before its terminator, holds " + std::to_string(p.size()));
+        // tails are checked against their endings only while the list is whole (a shifted list
+        // would blame every slot after the shift)
         std::string endings = data.count(7) ? Joined(sections.at(7)) : "";
+        if (endings.size() != 1 + 5 * static_cast<size_t>(kShortEntries)) endings.clear();
         std::vector<std::string> f;
         for (size_t k = 0; k < p.size(); ++k) {
             int slot = static_cast<int>(k + 1);
