@@ -268,6 +268,29 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
         short_list.push_back(ending);
         short_tails.push_back(groups4[ending].Majority());
     }
+    // A word of three letters takes the first entry that ends in it: bring forward the most frequent
+    // entry whose paradigm fits the word (uni after talviuni, not after a loanword in -uni).
+    for (const Entry& e : entries) {
+        if (e.kind != WordKind::Nominal || !Complete(e.nominal) || e.word.size() != 3) continue;
+        Tails own;
+        if (!Tails_Of(e.word, e.nominal, 3, false, own)) continue;
+        auto fits = [&](size_t k) {
+            for (size_t f = 0; f < own.size(); ++f)
+                if (short_tails[k][f].substr(1) != own[f]) return false;
+            return true;
+        };
+        size_t first = short_list.size();
+        for (size_t k = 0; k < short_list.size() && first == short_list.size(); ++k)
+            if (Last(short_list[k], 3) == e.word) first = k;
+        if (first == short_list.size() || fits(first)) continue;
+        for (size_t k = first + 1; k < short_list.size(); ++k)
+            if (Last(short_list[k], 3) == e.word && fits(k)) {
+                std::rotate(short_list.begin() + first, short_list.begin() + k, short_list.begin() + k + 1);
+                std::rotate(short_tails.begin() + first, short_tails.begin() + k,
+                            short_tails.begin() + k + 1);
+                break;
+            }
+    }
     // A small word set cannot fill the list; filler endings that no word has keep the slots in place.
     for (int k = 0; short_list.size() < kShortEntries - 1 - 2; ++k) {
         Word filler = U"q";

@@ -10,6 +10,29 @@
 
 using namespace ombrix::grammar;
 
+// The composed forms of the given words, each marked when libvoikko refuses it.
+static int Show(const std::string& folder, int count, char** words) {
+    std::vector<std::string> problems;
+    Tables t = Load_Tables(Read_Sections(folder, problems));
+    Analyser a;
+    static const int kVerbSlot[6] = {1, 2, 7, 4, 5, 6};
+    for (int i = 0; i < count; ++i) {
+        Word w = From_Utf8(words[i]);
+        std::string w1252 = To_1252(w);
+        bool verb = Classify(a, w) == WordKind::Verb;
+        Composed c = verb ? Compose_Verb(t, w1252) : Compose_Nominal(t, w1252);
+        std::printf("%s (cut %d):", words[i], c.cut);
+        for (int k = 0; k < (verb ? 6 : 9); ++k) {
+            int slot = verb ? kVerbSlot[k] : k + 1;
+            Word f = From_1252(Form(w1252, c, slot));
+            bool ok = verb ? Is_Verb_Form(a, f, w, k) : Is_Nominal_Form(a, f, w, slot);
+            std::printf(" %s%s", To_Utf8(f).c_str(), ok ? "" : "(?)");
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::string folder = "resources/grammar";
     std::string index = "/usr/share/dictd/freedict-fin-eng.index";
@@ -25,9 +48,11 @@ int main(int argc, char** argv) {
             seed = static_cast<unsigned>(std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--verbose"))
             verbose = true;
+        else if (!std::strcmp(argv[i], "--show"))
+            return Show(folder, argc - i - 1, argv + i + 1);
         else {
-            std::fprintf(stderr,
-                         "usage: measure_grammar [--sections DIR] [--index FILE] [--seed N] [--verbose]\n");
+            std::fprintf(stderr, "usage: measure_grammar [--sections DIR] [--index FILE] [--seed N] "
+                                 "[--verbose] [--show WORD...]\n");
             return 2;
         }
     }
