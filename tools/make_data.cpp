@@ -123,21 +123,14 @@ int dictionaries(const std::map<std::string, std::string>& o) {
 int resources(const std::map<std::string, std::string>& o) {
     for (const char* k : {"--source", "--wordnet", "--out"})
         if (!o.count(k)) return fail(std::string("resources needs ") + k);
-    const fs::path src = o.at("--source");
-    ResourceSources s;
-    const std::pair<fs::path, std::string*> texts[] = {
-        {src / "tables" / "grammar_tables.txt", &s.tables},
-        {src / "messages" / "english.txt", &s.messages_english},
-        {src / "messages" / "finnish.txt", &s.messages_finnish},
-        {src / "help" / "english.txt", &s.help_english},
-        {src / "help" / "finnish.txt", &s.help_finnish}};
-    for (const auto& [path, text] : texts)
-        if (!read_file(path, *text)) return fail("cannot read " + path.string());
+    ombrix::ResourceSources s;
     std::string error;
-    if (!BuildSynonymLines(o.at("--wordnet"), s.synonyms, error)) return fail(error);
+    if (!ReadResourceSources(o.at("--source"), s, error)) return fail(error);
+    if (!BuildSynonymLines(o.at("--wordnet"), s.SynonymLines, error)) return fail(error);
     std::string packed;
-    if (!PackResourceFile(s, packed, error)) return fail(error);
-    std::cout << "Ombrix.mph: " << s.synonyms.size() << " synonym lines, " << packed.size() << " bytes\n";
+    if (!ombrix::Pack_Resource_File(s, packed, error)) return fail(error);
+    std::cout << "Ombrix.mph: " << s.TableLines.size() << " table lines, " << s.SynonymLines.size()
+              << " synonym lines, " << packed.size() << " bytes\n";
     if (!write_all(o.at("--out"), {{"Ombrix.mph", packed}}, error)) return fail(error);
     return 0;
 }

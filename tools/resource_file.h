@@ -1,56 +1,50 @@
-// Packs the resource file "Ombrix.mph" from our text sources.
+// Reads our sources of the resource file "Ombrix.mph" into the packer's plain sections.
 //
-// Layout written, in file order (every line ends in CR LF, text in Windows-1252):
-//   1. Tables part, every line scrambled with TableScrambler (one running counter from the first
-//      line on): two header lines; section 1 (one paradigm a line), the line "**", one filler line;
-//      section 2, "***", filler; sections 3 to 24, each followed by its terminator ("***", or for
-//      the fixed-width ending lists 7 and 8 "****/" and "*****/") and a filler line; the trailer
-//      lines (the first-name lists); then the line "xxxxx ..." stored plain.
-//   2. Synonym part: one line per English headword, "word (" ..., then "zzzzz ...".
-//   3. English messages (line n is message n), "xxxxx ..."; Finnish messages, "xxxxx ...".
-//   4. English help text, "xxxxx ..."; Finnish help text, "xxxxx ...".
+// Sources under the resources folder (text in UTF-8 unless said otherwise):
+//   tables/header.txt            the two header lines of the tables part
+//   grammar/section*.txt         the Finnish grammar sections, Windows-1252, each with its
+//                                terminator line and the line after it (see grammar/README.md)
+//   tables/irregular_verbs.txt   the English irregular verbs, "base past participle" a line
+//   messages/english.txt, messages/finnish.txt   "N text" lines, N the message number
+//   help/english.txt, help/finnish.txt           plain help text
+// The synonym lines come from WordNet (wordnet_synonyms.h); the layout and the scrambling are
+// the packer's (data/resource_pack.h).
 #pragma once
 
+#include "data/resource_pack.h"
+
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ombrix::tools {
 
-/// Number of entries, terminator included, that the file's short paradigm-ending list must fill
-/// so that the loader's four built-in entries become entries 1712 to 1715.
-inline constexpr int kShortEndingEntries = 1711;
+/// One generated grammar section file's lines: the data lines, then its terminator line and the
+/// one line after it, which must be its last two lines.
+bool GrammarSection(const std::vector<std::string>& lines, const std::string& name, TableSection& out,
+                    std::string& error);
 
-/// The grammar tables as written in their source file (UTF-8): "[header]", "[1]" ... "[24]" and
-/// "[trailer]" open sections; lines starting with "//" are comments; every other line (blank
-/// lines too, except in the header) is data of the open section.
-struct TablesSource {
-    std::vector<std::string> header;
-    std::vector<std::vector<std::string>> sections; ///< index 0 is section 1; 24 in all
-    std::vector<std::string> trailer;
-};
-
-bool ParseTablesSource(std::string_view text, TablesSource& out, std::string& error);
-
-/// The plain (unscrambled) lines of the tables part before its closing "xxxxx" line, in
-/// Windows-1252: what the loader sees after unscrambling. Checks every entry's format and pads
-/// the short ending list to its fixed number of entries.
-bool TablesPartLines(const TablesSource& tables, std::vector<std::string>& lines, std::string& error);
+/// The irregular-verb section from "base past participle" lines ("//" comments and blank lines
+/// skipped): one "*base#past,participle%" record a line, closed by "***" and the dropped line.
+bool IrregularVerbSection(std::string_view text, TableSection& out, std::string& error);
 
 /// A message block from "N text" lines (N from 1; the text may be empty): line n of the result
 /// is message n, numbers not given are empty lines.
 bool MessageBlock(std::string_view text, const std::string& name, std::vector<std::string>& lines,
                   std::string& error);
 
-struct ResourceSources {
-    std::string tables;                             ///< grammar tables source (UTF-8)
-    std::vector<std::string> synonyms;              ///< synonym lines, already Windows-1252
-    std::string messages_english, messages_finnish; ///< "N text" sources (UTF-8)
-    std::string help_english, help_finnish;         ///< plain text (UTF-8)
-};
+/// Both message blocks; every message must be given in both languages or in neither.
+bool MessageBlocks(std::string_view english, std::string_view finnish,
+                   std::vector<std::string>& english_lines, std::vector<std::string>& finnish_lines,
+                   std::string& error);
 
-/// The whole resource file. Fails with a message on malformed sources, on a text that has no
-/// Windows-1252 form, and on any line that would read as a marker where it stands.
-bool PackResourceFile(const ResourceSources& sources, std::string& out, std::string& error);
+/// A help text's lines in Windows-1252.
+bool HelpLines(std::string_view text, const std::string& name, std::vector<std::string>& lines,
+               std::string& error);
+
+/// Every source of the resource file but the synonym lines, read from `folder` and checked: the
+/// tables part's sections in the loader's order, the message blocks and the help texts.
+bool ReadResourceSources(const std::filesystem::path& folder, ResourceSources& out, std::string& error);
 
 } // namespace ombrix::tools

@@ -16,11 +16,14 @@ inline constexpr std::string_view kMale =
     "Pasi "
     "Pekka Pentti Pertti Petri Petteri Raimo Risto Sami Sampo Santeri Seppo Simo Taisto Tapani Tapio Teemu "
     "Timo Toni Topi Tuomas Tuomo Unto Urho Urpo Valtteri Veikko Veli Vesa Ville V\xE4in\xF6 Yrj\xF6 "
+    "Aatu Antero Antti Asko Emil Erik Joni Leo Matias Mikael Niko Oskari Perttu Reijo Sakari Samuli "
+    "Taneli Tomi "
     "Adam Alan Albert Alexander Andrew Anthony Arthur Barry Ben Benjamin Bill Bob Brian Carl Charles Chris "
     "Christopher Colin Daniel David Dennis Donald Douglas Edward Eric Frank Fred Gary George Gordon Harry "
     "Henry Ian Jack Jacob James Jason Jeff Jim John Jonathan Joseph Keith Kenneth Kevin Larry Leonard Mark "
     "Martin Michael Neil Nicholas Oliver Patrick Paul Peter Philip Richard Robert Roger Ronald Samuel Scott "
-    "Simon Stephen Steve Steven Thomas Tim Timothy Tom Tony Walter William ";
+    "Simon Stephen Steve Steven Thomas Tim Timothy Tom Tony Walter William "
+    "Aaron Charlie Joe Matthew Sam ";
 
 /// Female first names, blank-separated, ending with a few well-known women and "Mother".
 inline constexpr std::string_view kFemale =
@@ -32,9 +35,11 @@ inline constexpr std::string_view kFemale =
     "Minna Mirja Netta Niina Noora Oona Outi Paula Pia Pirjo P\xE4ivi Raija Riikka Ritva Ronja Saara Sanna "
     "Satu "
     "Seija Siiri Sini Sirpa Sofia Suvi Taina Tarja Terhi Tiina Tuija Tuula Ulla Venla Viivi Virpi "
+    "Kaisa Mervi Pirkko Sari Tanja Tuulikki Vilma "
     "Alice Amanda Amy Angela Ann Barbara Betty Carol Caroline Catherine Charlotte Christine Diana Donna "
     "Dorothy Elizabeth Emily Emma Grace Helen Jane Jennifer Jessica Joan Julie Karen Kate Laura Linda Lisa "
     "Margaret Mary Michelle Nancy Olivia Patricia Rachel Rebecca Ruth Sarah Sandra Sharon Sophie Susan "
-    "Victoria Hillary Clinton Thatcher Merkel Madonna Oprah Mother ";
+    "Victoria Aaliyah Abigail Alison Claire Deborah Hannah Janet Kathleen Lucy Megan "
+    "Hillary Clinton Thatcher Merkel Madonna Oprah Mother ";
 
 } // namespace ombrix::first_names

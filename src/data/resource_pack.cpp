@@ -3,6 +3,7 @@
 
 #include "data/scramble.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace ombrix {
@@ -35,7 +36,133 @@ bool Add_Plain_Block(std::string& bytes, const std::vector<std::string>& lines, 
     return true;
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines)
+        s += l;
+    return s;
+}
+
+size_t Count(const std::string& s, char c) {
+    return static_cast<size_t>(std::count(s.begin(), s.end(), c));
+}
+
+// "#" and nine endings, each closed by "#".
+bool Is_Paradigm(const std::string& s) {
+    return s.size() >= 2 && s.front() == '#' && s.back() == '#' && Count(s, '#') == 10;
+}
+
+// "/infinitive-ending#" and six form endings, each closed by "#", entries one after another.
+bool Are_Verb_Paradigms(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] != '/') return false;
+        const size_t next = s.find('/', i + 1);
+        const std::string entry = s.substr(i, next == std::string::npos ? std::string::npos : next - i);
+        if (Count(entry, '#') != 7 || entry.back() != '#' || entry.size() < 2 || entry[1] == '#')
+            return false;
+        i = next == std::string::npos ? s.size() : next;
+    }
+    return true;
+}
+
+// "*base#past,participle%" records one after another.
+bool Are_Irregular_Verbs(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t end = s.find('%', i);
+        if (s[i] != '*' || end == std::string::npos) return false;
+        const std::string r = s.substr(i + 1, end - i - 1);
+        const size_t hash = r.find('#'), comma = r.find(',');
+        if (hash == std::string::npos || comma == std::string::npos || hash == 0 || comma < hash + 2 ||
+            comma + 1 == r.size() || r.find_first_of("*#,%", comma + 1) != std::string::npos ||
+            r.find_first_of("*#%", hash + 1) < comma)
+            return false;
+        i = end + 1;
+    }
+    return true;
+}
+
+// "/ending#replacement" rules one after another, closed by "/" so that the terminator the loader
+// appends never lengthens the last replacement.
+bool Are_Ending_Rules(const std::string& s) {
+    if (s.empty()) return true;
+    if (s.front() != '/' || s.back() != '/') return false;
+    size_t i = 0;
+    while (i + 1 < s.size()) {
+        const size_t hash = s.find('#', i + 1);
+        const size_t next = s.find('/', i + 1);
+        if (hash == std::string::npos || hash > next || hash == i + 1) return false;
+        i = next;
+    }
+    return true;
+}
+
+// "/" and entries of `width` characters, the last one "/", with no other "/" (terminator included).
+bool Is_Ending_List(const std::string& s, size_t width) {
+    if (s.empty() || s.front() != '/' || (s.size() - 1) % width != 0) return false;
+    for (size_t i = 1; i < s.size(); i += width)
+        if (s[i + width - 1] != '/' || s.substr(i, width - 1).find('/') != std::string::npos) return false;
+    return true;
+}
+
 } // namespace
+
+bool Check_Table_Sections(const GrammarTableSections& t, std::string& error) {
+    struct Named {
+        const TableSection* section;
+        std::string name;
+    };
+    std::vector<Named> all = {{&t.Paradigms, "paradigms"},
+                              {&t.LongParadigms, "long paradigms"},
+                              {&t.VerbParadigms2, "verb paradigms"},
+                              {&t.VerbParadigms1, "short verb paradigms"},
+                              {&t.IrregularVerbs, "irregular verbs"},
+                              {&t.Postpositions, "postpositions"},
+                              {&t.EndingsShort, "short ending list"},
+                              {&t.EndingsLong, "long ending list"}};
+    for (int k = 0; k < 10; ++k)
+        all.push_back({&t.NounRules[k], "noun rules " + std::to_string(k + 1)});
+    for (int k = 0; k < 6; ++k)
+        all.push_back({&t.VerbRules[k], "verb rules " + std::to_string(k + 1)});
+    for (const auto& named : all) {
+        const TableSection* s = named.section;
+        const std::string prefix = s == &t.Paradigms ? "**" : "***";
+        auto fail = [&](const std::string& why) {
+            error = named.name + ": " + why;
+            return false;
+        };
+        if (s->Terminator.rfind(prefix, 0) != 0) return fail("the terminator does not begin with " + prefix);
+        for (const auto& l : s->Lines)
+            if (l.rfind(prefix, 0) == 0) return fail("the line \"" + l + "\" would end the section early");
+        const std::string data = Joined(s->Lines);
+        if (s == &t.Paradigms || s == &t.LongParadigms) {
+            for (const auto& l : s->Lines)
+                if (!Is_Paradigm(l)) return fail("\"" + l + "\" is not a paradigm of nine endings");
+            const size_t room = s == &t.Paradigms ? 1950 : 1050;
+            if (s->Lines.size() + 1 > room) return fail("more paradigms than the table has slots");
+        } else if (s == &t.VerbParadigms2 || s == &t.VerbParadigms1) {
+            if (!Are_Verb_Paradigms(data)) return fail("not \"/ending#\" followed by six \"form#\" entries");
+        } else if (s == &t.IrregularVerbs) {
+            if (!Are_Irregular_Verbs(data)) return fail("not \"*base#past,participle%\" records");
+        } else if (s == &t.Postpositions) {
+            if (!data.empty() && (data.front() != ' ' || data.back() != ' '))
+                return fail("postpositions need a blank before and after each word");
+        } else if (s == &t.EndingsShort || s == &t.EndingsLong) {
+            const size_t width = s == &t.EndingsShort ? 5 : 6;
+            const std::string list = data + s->Terminator;
+            if (!Is_Ending_List(list, width))
+                return fail("entries, terminator included, must be " + std::to_string(width - 1) +
+                            " characters and \"/\" after one leading \"/\"");
+            if (s == &t.EndingsShort && list.size() != 1 + 5 * static_cast<size_t>(kShortEndingEntries))
+                return fail("the list holds " + std::to_string((list.size() - 1) / 5) + " entries, not " +
+                            std::to_string(kShortEndingEntries) + ": the built-in entries would move");
+        } else if (!Are_Ending_Rules(data)) {
+            return fail("not \"/ending#replacement\" rules closed by \"/\"");
+        }
+    }
+    return true;
+}
 
 std::vector<std::string> Tables_Part_Lines(const GrammarTableSections& t) {
     std::vector<std::string> out(t.Header.begin(), t.Header.end());

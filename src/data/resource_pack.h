@@ -45,6 +45,16 @@ struct GrammarTableSections {
     std::vector<std::string> Trailer;
 };
 
+/// Number of entries, terminator included, that the tables part's short ending list fills, so that
+/// the loader's four built-in entries become entries 1712 to 1715.
+inline constexpr int kShortEndingEntries = 1711;
+
+/// Checks that the sections keep what the loader relies on: every terminator with its prefix and
+/// no earlier line of its section beginning with it (a section ending early shifts everything
+/// after it), the paradigms within their slots, the entry formats of every section, and the short
+/// ending list filling exactly `kShortEndingEntries` entries. False with the first fault in `error`.
+bool Check_Table_Sections(const GrammarTableSections& tables, std::string& error);
+
 /// The plain lines of the tables part in file order (headers, each section's lines, terminator
 /// and dropped line, the trailer), before scrambling and without the closing "xxxxx" line.
 std::vector<std::string> Tables_Part_Lines(const GrammarTableSections& tables);

@@ -1,178 +1,191 @@
-// The packed resource file: the tables part reads back through the unscrambler section by
-// section, and the synonym, message and help parts stand where the loaders look for them.
-#include "mph_reader.h"
+// Reading the resource file's sources: generated grammar sections taken line for line, our
+// irregular verbs and message blocks parsed and checked, and the whole folder read in the
+// loader's section order.
 #include "resource_file.h"
 
+#include "grammar_sections.h"
+#include "support/test_engine.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ombrix::tools {
 namespace {
 
-using sample::read_back;
+using ombrix::testing::TempFolder;
 
-const char* kTables = R"(// comment
-[header]
-Test tables
-second header line
-[1]
-#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#
-#kalan#kalojen#kalat#kaloja#kala#kaloi#kalaa#kalaan#kaloihin#
-[2]
-#misen#misten#miset#misiä#mise#misi#mistä#miseen#misiin#
-[3]
-/ähdä#äe#äki#äkisi#ähnyt#ähneet#ähtiin#
-[4]
-/ehdä#ee#eki#ekisi#ehnyt#ehneet#ehtiin#
-[5]
-go went gone
-see saw seen
-[6]
-kanssa jälkeen
-takana
-[7]
-talo/kala/
-[8]
-minen/
-[9]
-/tti#ttaa/
-[19]
-/oi#oa/
-[trailer]
-male: matti john
-)";
-
-ResourceSources sources() {
-    ResourceSources s;
-    s.tables = kTables;
-    s.synonyms = {"happy (a) glad; (antonyms) unhappy", "house (n) home"};
-    s.messages_english = "1 File\n2 Edit\n5 Five\n";
-    s.messages_finnish = "// Finnish\n1 Tiedosto\n2 Muokkaa\n5 Viisi\n";
-    s.help_english = "Help line one\nHelp line two\n";
-    s.help_finnish = "Ohjeen ensimmäinen rivi\n";
-    return s;
+TEST(ResourceSourcesTest, IrregularVerbsBecomeOneRecordALine) {
+    TableSection s;
+    std::string error;
+    ASSERT_TRUE(
+        IrregularVerbSection("// base past participle\ngo went gone\n\n  see\tsaw  seen\r\n", s, error))
+        << error;
+    EXPECT_EQ(s.Lines, (std::vector<std::string>{"*go#went,gone%", "*see#saw,seen%"}));
+    EXPECT_EQ(s.Terminator, "***");
+    EXPECT_EQ(s.AfterTerminator, "--");
+    for (const char* bad : {"see saw\n", "go went gone gone\n", "g\xCE\xB1 went gone\n"})
+        EXPECT_FALSE(IrregularVerbSection(bad, s, error)) << bad;
 }
 
-std::string pack(const ResourceSources& s) {
-    std::string out, error;
-    EXPECT_TRUE(PackResourceFile(s, out, error)) << error;
-    return out;
+TEST(ResourceSourcesTest, GrammarSectionEndsWithItsTerminatorAndTheDroppedLine) {
+    TableSection s;
+    std::string error;
+    ASSERT_TRUE(GrammarSection({"/", "tti#ttaa/", "***", "--"}, "rules", s, error)) << error;
+    EXPECT_EQ(s.Lines, (std::vector<std::string>{"/", "tti#ttaa/"}));
+    EXPECT_EQ(s.Terminator, "***");
+    EXPECT_EQ(s.AfterTerminator, "--");
+    ASSERT_TRUE(GrammarSection({"***", "--"}, "empty rules", s, error));
+    EXPECT_TRUE(s.Lines.empty());
+    EXPECT_FALSE(GrammarSection({"***"}, "no dropped line", s, error));
+    EXPECT_NE(error.find("no dropped line"), std::string::npos) << error;
 }
 
-TEST(ResourceFile, TablesPartReadsBackSectionBySection) {
-    const auto r = read_back(pack(sources()));
-    ASSERT_TRUE(r.complete);
-    EXPECT_EQ(r.header, (std::vector<std::string>{"Test tables", "second header line"}));
-    EXPECT_EQ(r.paradigms.at(1), "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#");
-    EXPECT_EQ(r.paradigms.at(3), "**")
-        << "section 1 ends at a line beginning \"**\", stored in the next slot";
-    EXPECT_EQ(r.paradigms.at(1951), "#misen#misten#miset#misi\xE4#mise#misi#mist\xE4#miseen#misiin#");
-    EXPECT_EQ(r.paradigms.at(1952), "***");
-    EXPECT_EQ(r.verbs2, "/\xE4hd\xE4#\xE4"
-                        "e#\xE4ki#\xE4kisi#\xE4hnyt#\xE4hneet#\xE4htiin#***");
-    EXPECT_EQ(r.verbs1, "/ehd\xE4#ee#eki#ekisi#ehnyt#ehneet#ehtiin#***");
-    EXPECT_EQ(r.irregular, "*go#went,gone%*see#saw,seen%***");
-    EXPECT_EQ(r.postpositions, " kanssa  j\xE4lkeen  takana ***");
-    EXPECT_EQ(r.long_endings, "/minen/*****/");
-    EXPECT_EQ(r.noun_rules[1], "/tti#ttaa/***");
-    EXPECT_EQ(r.noun_rules[2], "***");
-    EXPECT_EQ(r.noun_rules[10], "***");
-    EXPECT_EQ(r.verb_rules[1], "/oi#oa/***");
-    EXPECT_EQ(r.verb_rules[6], "***");
-    EXPECT_EQ(r.trailer, std::vector<std::string>{"male: matti john"});
+TEST(ResourceSourcesTest, MessageBlocksByNumber) {
+    std::vector<std::string> en, fi;
+    std::string error;
+    ASSERT_TRUE(MessageBlocks("1 File\n2 Edit\n5 Five\n3 \n", "// Finnish\n1 Tiedosto\n2 Muokkaa\n5 Viisi\n",
+                              en, fi, error))
+        << error;
+    // Line n of a block is message n; numbers not given (or given empty) are empty lines.
+    EXPECT_EQ(en, (std::vector<std::string>{"File", "Edit", "", "", "Five"}));
+    EXPECT_EQ(fi, (std::vector<std::string>{"Tiedosto", "Muokkaa", "", "", "Viisi"}));
 }
 
-TEST(ResourceFile, ShortEndingListFillsEntriesUpToTheBuiltInOnes) {
-    const auto r = read_back(pack(sources()));
-    const std::string& list = r.short_endings;
-    ASSERT_EQ(list.size(), 1u + 5u * kShortEndingEntries);
-    EXPECT_EQ(list.substr(0, 11), "/talo/kala/");
-    EXPECT_EQ(list.substr(1 + 5 * (kShortEndingEntries - 1)), "****/") << "the terminator is the last entry";
-    // After the loader appends its four entries, "unta" is entry 1712.
-    const std::string with_builtins = list + "unta/uste/unti/ulli/";
-    EXPECT_EQ(with_builtins.find("/unta/"), 5u * 1711);
-    EXPECT_EQ((with_builtins.find("unta/") - 1) / 5 + 1, 1712u);
-}
-
-TEST(ResourceFile, TablesAreStoredScrambledAndClosedByAPlainMarker) {
-    const std::string file = pack(sources());
-    EXPECT_EQ(file.find("talojen"), std::string::npos);
-    EXPECT_EQ(file.find("went"), std::string::npos);
-    const auto r = read_back(file);
-    // The line just before the synonym part is the plain "xxxxx" line.
-    const size_t line_start = file.rfind("\r\n", r.synonym_pos - 3) + 2;
-    EXPECT_EQ(file.substr(line_start, 5), "xxxxx");
-    EXPECT_EQ(file.substr(r.synonym_pos, 7), "happy (");
-}
-
-TEST(ResourceFile, SynonymMessageAndHelpPartsInOrder) {
-    const std::string file = pack(sources());
-    const auto r = read_back(file);
-    EXPECT_EQ(r.synonyms, (std::vector<std::string>{"happy (a) glad; (antonyms) unhappy", "house (n) home"}));
-    // Line n of a block is message n; numbers not given are empty lines.
-    EXPECT_EQ(r.english, (std::vector<std::string>{"File", "Edit", "", "", "Five"}));
-    EXPECT_EQ(r.finnish, (std::vector<std::string>{"Tiedosto", "Muokkaa", "", "", "Viisi"}));
-    EXPECT_EQ(r.help_english, (std::vector<std::string>{"Help line one", "Help line two"}));
-    EXPECT_EQ(r.help_finnish, std::vector<std::string>{"Ohjeen ensimm\xE4inen rivi"});
-    // Every line ends in CR LF; no bare line feed anywhere.
-    for (size_t p = file.find('\n'); p != std::string::npos; p = file.find('\n', p + 1))
-        ASSERT_EQ(file[p - 1], '\r');
-    EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
-}
-
-TEST(ResourceFile, MalformedSourcesAreRefused) {
-    struct Case {
+TEST(ResourceSourcesTest, MalformedMessageSourcesAreRefused) {
+    const struct {
         const char* what;
-        std::string from, to;
-    };
-    const Case cases[] = {
-        {"paradigm with eight endings", "#kalan#kalojen#kalat#kaloja#kala#kaloi#kalaa#kalaan#kaloihin#",
-         "#kalan#kalojen#kalat#kaloja#kala#kaloi#kalaa#kalaan#"},
-        {"verb paradigm with five forms", "/ehdä#ee#eki#ekisi#ehnyt#ehneet#ehtiin#",
-         "/ehdä#ee#eki#ekisi#ehnyt#ehneet#"},
-        {"irregular verb without its participle", "see saw seen", "see saw"},
-        {"short ending of three letters", "talo/kala/", "talo/kal/"},
-        {"ending rule not closed by a slash", "/tti#ttaa/", "/tti#ttaa"},
-        {"data line that reads as a terminator", "takana", "***takana"},
-        {"unknown section", "[19]", "[25]"},
-        {"third header line", "second header line", "second header line\nthird"},
-        {"text outside Windows-1252", "male: matti john", "male: \xCE\xB1"},
+        const char *english, *finnish;
+    } cases[] = {
+        {"message in one language only", "1 File\n2 Edit\n", "1 Tiedosto\n"},
+        {"message given twice", "1 File\n1 Again\n", "1 Tiedosto\n"},
+        {"message without a number", "File\n", "1 Tiedosto\n"},
+        {"message number 0", "0 Zero\n", ""},
+        {"message beyond the table", "1500 Late\n", "1500 Myöhään\n"},
+        {"number glued to its text", "1File\n", "1 Tiedosto\n"},
+        {"text outside Windows-1252", "1 \xCE\xB1\n", "1 Tiedosto\n"},
     };
     for (const auto& c : cases) {
-        auto s = sources();
-        const auto at = s.tables.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.what;
-        s.tables.replace(at, c.from.size(), c.to);
-        std::string out, error;
-        EXPECT_FALSE(PackResourceFile(s, out, error)) << c.what;
+        std::vector<std::string> en, fi;
+        std::string error;
+        EXPECT_FALSE(MessageBlocks(c.english, c.finnish, en, fi, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
 }
 
-TEST(ResourceFile, MessageAndHelpTextsThatWouldBreakTheLayoutAreRefused) {
-    struct Case {
+TEST(ResourceSourcesTest, HelpTextInWindows1252) {
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(HelpLines("Ohjeen ensimmäinen rivi\r\n\nloppu", "help", lines, error)) << error;
+    EXPECT_EQ(lines, (std::vector<std::string>{"Ohjeen ensimm\xE4inen rivi", "", "loppu"}));
+    EXPECT_FALSE(HelpLines("\xCE\xB1", "help", lines, error));
+}
+
+// A source folder whose grammar sections pass the packer's check.
+struct SourceFolder {
+    TempFolder root;
+    SourceFolder() {
+        std::filesystem::create_directories(root.path() / "tables");
+        std::filesystem::create_directories(root.path() / "grammar");
+        std::filesystem::create_directories(root.path() / "messages");
+        std::filesystem::create_directories(root.path() / "help");
+        root.write("tables/header.txt", "Test tables\nsecond header line\n");
+        root.write("tables/irregular_verbs.txt", "// verbs\ngo went gone\n");
+        root.write("messages/english.txt", "1 File\n");
+        root.write("messages/finnish.txt", "1 Tiedosto\n");
+        root.write("help/english.txt", "Help\n");
+        root.write("help/finnish.txt", "Ohje\n");
+        for (int n : grammar::Owned_Sections())
+            Section(n, Valid_Section(n));
+    }
+    static std::string Valid_Section(int n) {
+        switch (n) {
+        case 1:
+            return "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#\n**\n--\n";
+        case 2:
+            return "***\n--\n";
+        case 3:
+            return "/ehd\xE4#ee#eki#ekisi#ehnyt#ehneet#ehtiin#\n***\n--\n";
+        case 6:
+            return " kanssa \n***\n--\n";
+        case 7: {
+            std::string s = "/\n";
+            for (int k = 1; k < 1711; ++k)
+                s += "talo/\n";
+            return s + "****/\n--\n";
+        }
+        case 8:
+            return "/\n*****/\n--\n";
+        case 9:
+            return "/\ntti#ttaa/\n***\n--\n";
+        default:
+            return "***\n--\n";
+        }
+    }
+    void Section(int n, const std::string& text) {
+        root.write("grammar/" + grammar::Section_File_Name(n), text);
+    }
+};
+
+TEST(ResourceSourcesTest, FolderReadsInTheLoadersSectionOrder) {
+    SourceFolder f;
+    ResourceSources s;
+    std::string error;
+    ASSERT_TRUE(ReadResourceSources(f.root.path(), s, error)) << error;
+    const auto& t = s.TableLines;
+    ASSERT_GE(t.size(), 10u);
+    EXPECT_EQ(t[0], "Test tables");
+    EXPECT_EQ(t[1], "second header line");
+    EXPECT_EQ(t[2], "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#");
+    EXPECT_EQ(t[3], "**");
+    EXPECT_EQ(t[4], "--");
+    // Section 5, our irregular verbs, stands between the verb paradigms (3, 4) and the
+    // postpositions (6).
+    const auto verbs = std::find(t.begin(), t.end(), "*go#went,gone%");
+    ASSERT_NE(verbs, t.end());
+    EXPECT_EQ(*(verbs - 2), "***") << "section 4's terminator";
+    EXPECT_EQ(*(verbs + 3), " kanssa ");
+    const auto rules = std::find(t.begin(), t.end(), "tti#ttaa/");
+    ASSERT_NE(rules, t.end());
+    EXPECT_EQ(*(rules - 1), "/");
+    // Sections 10 to 24 follow, each a terminator and a dropped line; nothing after them.
+    EXPECT_EQ(t.end() - (rules + 1), 2 * 16);
+    EXPECT_EQ(s.EnglishMessages, std::vector<std::string>{"File"});
+    EXPECT_EQ(s.FinnishHelp, std::vector<std::string>{"Ohje"});
+}
+
+TEST(ResourceSourcesTest, BrokenSourceFoldersAreRefusedNamingTheFile) {
+    const struct {
         const char* what;
-        void (*edit)(ResourceSources&);
-    };
-    const Case cases[] = {
-        {"message in one language only",
-         [](ResourceSources& s) { s.messages_finnish = "1 Tiedosto\n2 Muokkaa\n"; }},
-        {"message given twice", [](ResourceSources& s) { s.messages_english += "2 Again\n"; }},
-        {"message without a number", [](ResourceSources& s) { s.messages_english += "Edit\n"; }},
-        {"message number 0", [](ResourceSources& s) { s.messages_english += "0 Zero\n"; }},
-        {"message that reads as a marker",
-         [](ResourceSources& s) {
-             s.messages_english += "7 xxxxx\n";
-             s.messages_finnish += "7 x\n";
-         }},
-        {"help line that reads as a marker", [](ResourceSources& s) { s.help_english += "xxxxx here\n"; }},
-        {"synonym line that ends the part early",
-         [](ResourceSources& s) { s.synonyms.push_back("zzzzz ("); }},
+        void (*spoil)(SourceFolder&);
+        const char* named;
+    } cases[] = {
+        {"missing grammar section",
+         [](SourceFolder& f) {
+             std::filesystem::remove(f.root.path() / "grammar" / grammar::Section_File_Name(14));
+         },
+         "section14"},
+        {"section with a line after the dropped one",
+         [](SourceFolder& f) { f.Section(9, "/\n***\n--\n/\n"); }, "noun rules 1"},
+        {"short list one entry short", [](SourceFolder& f) { f.Section(7, "/\ntalo/\n****/\n--\n"); },
+         "short ending list"},
+        {"third header line", [](SourceFolder& f) { f.root.write("tables/header.txt", "a\nb\nc\n"); },
+         "header"},
+        {"missing irregular verbs",
+         [](SourceFolder& f) { std::filesystem::remove(f.root.path() / "tables" / "irregular_verbs.txt"); },
+         "irregular_verbs"},
+        {"malformed irregular verb",
+         [](SourceFolder& f) { f.root.write("tables/irregular_verbs.txt", "go\n"); }, "irregular verbs"},
+        {"message in one language only", [](SourceFolder& f) { f.root.write("messages/finnish.txt", ""); },
+         "English only"},
     };
     for (const auto& c : cases) {
-        auto s = sources();
-        c.edit(s);
-        std::string out, error;
-        EXPECT_FALSE(PackResourceFile(s, out, error)) << c.what;
+        SourceFolder f;
+        c.spoil(f);
+        ResourceSources s;
+        std::string error;
+        EXPECT_FALSE(ReadResourceSources(f.root.path(), s, error)) << c.what;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
     }
 }
 
