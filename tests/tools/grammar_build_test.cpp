@@ -79,6 +79,12 @@ TEST(GrammarBuild, CommittedListsGiveTheCutsTheOverrideRulesAssume) {
         EXPECT_EQ(Compose_Nominal(t, r.word).cut, r.cut) << r.word;
     // with cut 3 the forms still come out whole
     EXPECT_EQ(Form("merivesi", Compose_Nominal(t, "merivesi"), 1), "meriveden");
+    // the corrections of the verb parts likewise: lentää by four letters, ajatella by five,
+    // keskustella by six, kaivata by five (its corrections replace "ivata")
+    const Row verbs[] = {{"lent\xE4\xE4", 4}, {"ajatella", 5},     {"keskustella", 6},
+                         {"kaivata", 5},      {"l\xE4hte\xE4", 4}, {"parantaa", 4}};
+    for (const auto& r : verbs)
+        EXPECT_EQ(Compose_Verb(t, r.word).cut, r.cut) << r.word;
 }
 
 // Only the dictionary bucket of the key's first three letters is searched, so forms such as vettä

@@ -490,6 +490,29 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
             if (gain >= 1) chosen[n][en] = m;
         }
     }
+    // The program's corrections of the verb parts write tails for one cut: verbs with the endings
+    // they name must meet an entry of that length first (a five- or six-letter one is listed, a
+    // longer one that would catch a four-letter ending's verbs is not).
+    std::set<Word> verb_forced;
+    for (const auto& o : kVerbOverrideCuts) {
+        Word x = o.ending;
+        if (o.cut >= 5 && x.size() >= static_cast<size_t>(o.cut)) {
+            Word e = Last(x, o.cut);
+            auto g = vgroups[o.cut].find(e);
+            if (g != vgroups[o.cut].end()) chosen[o.cut][e] = g->second.Majority(), verb_forced.insert(e);
+        }
+    }
+    for (size_t n = 5; n <= 6; ++n)
+        for (auto it = chosen[n].begin(); it != chosen[n].end();) {
+            bool captures = false;
+            for (const auto& o : kVerbOverrideCuts) {
+                Word x = o.ending, e = it->first;
+                // a longer entry is kept where only a five- or six-letter one is asked for (-stellä)
+                if (o.cut >= 5 || static_cast<size_t>(o.cut) >= n) continue;
+                captures |= x.size() <= e.size() ? Last(e, x.size()) == x : Last(x, e.size()) == e;
+            }
+            it = captures && !verb_forced.count(it->first) ? chosen[n].erase(it) : std::next(it);
+        }
     auto& sec3 = s[3];
     for (size_t n = 4; n <= 6; ++n)
         for (const auto& [en, t] : chosen[n])

@@ -148,6 +148,21 @@ int main(int argc, char** argv) {
         }
         words_ok += all;
     }
+    named = agreeing = 0;
+    for (const Word& w : verbs) {
+        const OverrideCut* best = nullptr;
+        for (const auto& o : kVerbOverrideCuts) {
+            Word x = o.ending;
+            if (w.size() >= x.size() && w.compare(w.size() - x.size(), x.size(), x) == 0 &&
+                (!best || x.size() > Word(best->ending).size()))
+                best = &o;
+        }
+        if (!best) continue;
+        ++named;
+        agreeing += Compose_Verb(tables, To_1252(w)).cut == best->cut;
+    }
+    std::printf("verb override endings: %d of %d verbs ending in a named ending get its cut (%.1f%%)\n",
+                agreeing, named, 100.0 * agreeing / std::max(1, named));
     std::printf("verbs: %zu words, %d of %d verb forms accepted (%.1f%%), %d words with all six (%.1f%%)\n",
                 vs.size(), forms_ok, forms, 100.0 * forms_ok / std::max(1, forms), words_ok,
                 100.0 * words_ok / std::max<size_t>(1, vs.size()));

@@ -4,11 +4,13 @@
 
 namespace ombrix::grammar {
 
+/// An ending and the number of final letters that the rules' tails replace.
 struct OverrideCut {
     const char32_t* ending;
     int cut;
 };
 
+/// Nominal endings.
 inline constexpr OverrideCut kOverrideCuts[] = {
     {U"aava", 4},   {U"aeli", 3},     {U"ailma", 4},    {U"aines", 4},   {U"ainti", 4},    {U"airas", 3},
     {U"aisa", 4},   {U"aisin", 4},    {U"aivas", 4},    {U"aketti", 4},  {U"akka", 4},     {U"akkaus", 4},
@@ -38,6 +40,15 @@ inline constexpr OverrideCut kOverrideCuts[] = {
     {U"urssi", 4},  {U"utti", 3},     {U"valta", 4},    {U"vanha", 4},   {U"veri", 4},     {U"vesi", 3},
     {U"voima", 4},  {U"vuosi", 4},    {U"yllis", 4},    {U"yrkkä", 3},   {U"ystävä", 3},   {U"ytön", 3},
     {U"ärkeä", 4},  {U"ävä", 3},
+};
+
+/// Verb endings that the program's corrections of the verb parts name, with the cut their tails are
+/// written for: the verb list must give verbs with these endings that cut.
+inline constexpr OverrideCut kVerbOverrideCuts[] = {
+    {U"ähteä", 4},  {U"kaivata", 5}, {U"ijyä", 4},  {U"retä", 4},   {U"entää", 4},
+    {U"aittaa", 4}, {U"pestä", 4},   {U"vetä", 4},  {U"tella", 5},  {U"tellä", 5},
+    {U"tympiä", 4}, {U"mella", 5},   {U"rella", 5}, {U"rantaa", 4}, {U"lahtaa", 4},
+    {U"rvetä", 5},  {U"aapua", 4},   {U"entaa", 4}, {U"stella", 6},
 };
 
 } // namespace ombrix::grammar
