@@ -65,6 +65,28 @@ TEST(GrammarBuild, CommittedParadigmsMatchTheGeneratorOnSampleWords) {
     }
 }
 
+// The program's override rules write their tails for one cut; the lists must give words with the
+// endings they name that cut (vesi and huone by their last three letters, koti by four).
+TEST(GrammarBuild, CommittedListsGiveTheCutsTheOverrideRulesAssume) {
+    Tables t = Load_Tables(Committed());
+    struct Row {
+        const char* word;
+        int cut;
+    };
+    const Row rows[] = {{"vesi", 3},  {"merivesi", 3}, {"huone", 3}, {"lava", 3},  {"koti", 4},
+                        {"kaava", 4}, {"kunta", 4},    {"aines", 4}, {"kauppa", 4}};
+    for (const auto& r : rows)
+        EXPECT_EQ(Compose_Nominal(t, r.word).cut, r.cut) << r.word;
+    // with cut 3 the forms still come out whole
+    EXPECT_EQ(Form("merivesi", Compose_Nominal(t, "merivesi"), 1), "meriveden");
+    // the corrections of the verb parts likewise: lentää by four letters, ajatella by five,
+    // keskustella by six, kaivata by five (its corrections replace "ivata")
+    const Row verbs[] = {{"lent\xE4\xE4", 4}, {"ajatella", 5},     {"keskustella", 6},
+                         {"kaivata", 5},      {"l\xE4hte\xE4", 4}, {"parantaa", 4}};
+    for (const auto& r : verbs)
+        EXPECT_EQ(Compose_Verb(t, r.word).cut, r.cut) << r.word;
+}
+
 // Only the dictionary bucket of the key's first three letters is searched, so forms such as vettä
 // (vesi) are left to other analysers; the rows keep the first three letters.
 TEST(GrammarBuild, CommittedRulesFindBaseFormsBack) {

@@ -247,8 +247,7 @@ bool Is_Nominal_Form(Analyser& a, const Word& form, const Word& base, int slot) 
     for (int pass = 0; pass < ((slot == 5 || slot == 6) ? 2 : 1); ++pass)
         for (const Reading& r :
              a.Analyse(slot == 5 || slot == 6 ? tested + Harmonise(U"ssA", pass == 1) : tested)) {
-            if (r.baseform != b || !Plain(r) || !Nominal_Class(r.word_class) || !r.participle.empty())
-                continue;
+            if (r.baseform != b || !Plain(r) || !Nominal_Class(r.word_class)) continue;
             if (r.grammatical_case == kCase[slot] && r.number == (kPlural[slot] ? "plural" : "singular"))
                 return true;
         }

@@ -3,6 +3,7 @@
 
 #include "built_in_tables.h"
 #include "grammar_model.h"
+#include "override_cuts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -213,10 +214,34 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
     // Four-letter endings: every complete nominal votes for its ending's paradigm.
     std::map<Word, Group> groups4, groups5;
     std::map<Word, Tails> own4; // tails of each nominal, relative to its last four letters
+    std::map<Word, char32_t> nen_letter;
+    {
+        std::map<Word, std::array<int, 2>> votes; // back, front partitives of words without a harmony vowel
+        for (const Entry& e : entries) {
+            if (e.kind != WordKind::Nominal || !Complete(e.nominal) || e.word.size() < 5 ||
+                Last(e.word, 3) != U"nen")
+                continue;
+            bool long_end = Last(e.word, 5) == U"linen" || Last(e.word, 5) == U"ginen";
+            Word head = e.word.substr(0, e.word.size() - (long_end ? 5 : 3));
+            Word window = head.size() > (long_end ? 3u : 4u) ? Last(head, long_end ? 3 : 4) : head;
+            if (window.find_first_of(U"aouäöy") != Word::npos) continue;
+            ++votes[Last(e.word, 4)][e.nominal[6].back() == U'a' ? 0 : 1];
+        }
+        for (const auto& [e4, v] : votes)
+            nen_letter[e4] = v[0] > v[1] ? U'a' : U'ä';
+    }
     for (const Entry& e : entries) {
         if (e.kind != WordKind::Nominal || !Complete(e.nominal) || e.word.size() < 4) continue;
         Tails t;
         if (!Tails_Of(e.word, e.nominal, 4, true, t)) continue;
+        // The program sets the last letter of the partitive tails of a -nen word by the vowels just
+        // before the ending and keeps the listed one when there are none there, so that letter is
+        // the choice of the words without such vowels (reaktiivinen, ihminen).
+        if (Last(e.word, 3) == U"nen") {
+            auto it = nen_letter.find(Last(e.word, 4));
+            for (int slot : {3, 6})
+                t[slot].back() = it == nen_letter.end() ? U'ä' : it->second;
+        }
         own4[e.word] = t;
         Group& g = groups4[Last(e.word, 4)];
         ++g.counts[t];
@@ -248,18 +273,36 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
     std::sort(ranked3.begin(), ranked3.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
-    std::set<Word> picked, covered3;
+    // The program's override rules name endings whose tails are written for one cut. A cut of 4 needs
+    // the ending's last four letters listed; a cut of 3 needs them unlisted, so that the word meets an
+    // entry by its last three letters.
+    std::set<Word> forced;
+    for (const auto& o : kOverrideCuts)
+        if (o.cut == 4 && Word(o.ending).size() >= 4) forced.insert(Last(o.ending, 4));
+    auto wants_cut3 = [&](const Word& e) {
+        for (const auto& o : kOverrideCuts) {
+            Word x = o.ending;
+            if (o.cut == 3 && (x.size() <= e.size() ? Last(e, x.size()) == x : Last(x, e.size()) == e))
+                return true;
+        }
+        return false;
+    };
+    auto banned = [&](const Word& e) { return !forced.count(Last(e, 4)) && wants_cut3(e); };
+
+    std::set<Word> picked;
+    for (const Word& e : forced)
+        if (groups4.count(e) && !built_in.count(e)) picked.insert(e);
     for (const auto& [s3, n] : ranked3) {
         if (picked.size() >= room) break;
         for (const auto& [ending, count] : ranked)
-            if (Last(ending, 3) == s3) {
+            if (Last(ending, 3) == s3 && !banned(ending)) {
                 picked.insert(ending);
                 break;
             }
     }
     for (const auto& [ending, n] : ranked) {
         if (picked.size() >= room) break;
-        picked.insert(ending);
+        if (!banned(ending)) picked.insert(ending);
     }
     std::vector<Word> short_list;
     std::vector<Tails> short_tails;
@@ -268,6 +311,45 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
         short_list.push_back(ending);
         short_tails.push_back(groups4[ending].Majority());
     }
+    // An ending that wants cut 3 gets the three-letter paradigm most of its words take from the first
+    // entry of its last three letters; where no listed entry gives it, an entry that no word ends in
+    // ("q" and the three letters) stands first for them.
+    std::set<Word> synthetic;
+    for (const auto& o : kOverrideCuts) {
+        Word x = o.ending;
+        if (o.cut != 3) continue;
+        Group g;
+        for (const Entry& e : entries) {
+            Tails t;
+            if (e.kind != WordKind::Nominal || !Complete(e.nominal) || e.word.size() < x.size() ||
+                Last(e.word, x.size()) != x || !Tails_Of(e.word, e.nominal, 3, false, t))
+                continue;
+            ++g.counts[t];
+            ++g.total;
+        }
+        if (g.total == 0) continue;
+        Tails m = g.Majority();
+        Word s3 = Last(x, 3);
+        size_t first = short_list.size();
+        for (size_t k = 0; k < short_list.size() && first == short_list.size(); ++k)
+            if (Last(short_list[k], 3) == s3) first = k;
+        bool fits = first < short_list.size();
+        for (size_t f = 0; fits && f < m.size(); ++f)
+            fits = short_tails[first][f].substr(1) == m[f];
+        Word q = U"q" + s3;
+        if (fits || synthetic.count(q)) continue;
+        Tails t;
+        for (const Word& w : m)
+            t.push_back(U"q" + w);
+        synthetic.insert(q);
+        short_list.insert(short_list.begin() + first, q);
+        short_tails.insert(short_tails.begin() + first, t);
+    }
+    for (size_t k = short_list.size(); short_list.size() > room && k-- > 0;)
+        if (!synthetic.count(short_list[k]) && !forced.count(short_list[k])) {
+            short_list.erase(short_list.begin() + k);
+            short_tails.erase(short_tails.begin() + k);
+        }
     // A word of three letters takes the first entry that ends in it: bring forward the most frequent
     // entry whose paradigm fits the word (uni after talviuni, not after a loanword in -uni).
     for (const Entry& e : entries) {
@@ -293,7 +375,7 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
     }
     // A small word set cannot fill the list; filler endings that no word has keep the slots in place.
     for (int k = 0; short_list.size() < kShortEntries - 1 - 2; ++k) {
-        Word filler = U"q";
+        Word filler = U"z";
         filler += static_cast<char32_t>(U'a' + k / 676 % 26);
         filler += static_cast<char32_t>(U'a' + k / 26 % 26);
         filler += static_cast<char32_t>(U'a' + k % 26);
@@ -345,7 +427,7 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
         Tails m5 = g.Majority();
         Word e4 = e5.substr(1);
         Tails f = fallback(e4);
-        if (m5 == f) continue;
+        if (m5 == f || banned(e5)) continue;
         int gain = g.Count(m5) - g.Count(f);
         auto own = own4.find(e4); // the four-letter word itself meets the longer entry first
         if (own != own4.end()) gain += (own->second == m5) - (own->second == f);
@@ -408,6 +490,29 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
             if (gain >= 1) chosen[n][en] = m;
         }
     }
+    // The program's corrections of the verb parts write tails for one cut: verbs with the endings
+    // they name must meet an entry of that length first (a five- or six-letter one is listed, a
+    // longer one that would catch a four-letter ending's verbs is not).
+    std::set<Word> verb_forced;
+    for (const auto& o : kVerbOverrideCuts) {
+        Word x = o.ending;
+        if (o.cut >= 5 && x.size() >= static_cast<size_t>(o.cut)) {
+            Word e = Last(x, o.cut);
+            auto g = vgroups[o.cut].find(e);
+            if (g != vgroups[o.cut].end()) chosen[o.cut][e] = g->second.Majority(), verb_forced.insert(e);
+        }
+    }
+    for (size_t n = 5; n <= 6; ++n)
+        for (auto it = chosen[n].begin(); it != chosen[n].end();) {
+            bool captures = false;
+            for (const auto& o : kVerbOverrideCuts) {
+                Word x = o.ending, e = it->first;
+                // a longer entry is kept where only a five- or six-letter one is asked for (-stellä)
+                if (o.cut >= 5 || static_cast<size_t>(o.cut) >= n) continue;
+                captures |= x.size() <= e.size() ? Last(e, x.size()) == x : Last(x, e.size()) == e;
+            }
+            it = captures && !verb_forced.count(it->first) ? chosen[n].erase(it) : std::next(it);
+        }
     auto& sec3 = s[3];
     for (size_t n = 4; n <= 6; ++n)
         for (const auto& [en, t] : chosen[n])

@@ -1,6 +1,7 @@
 // Measures the grammar sections against libvoikko: case forms of nominals, verb forms, and base forms
 // found back from inflected forms by the ending rules.
 #include "grammar_model.h"
+#include "override_cuts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,6 +111,24 @@ int main(int argc, char** argv) {
         ns.size(), forms_ok, forms, 100.0 * forms_ok / std::max(1, forms), words_ok,
         100.0 * words_ok / std::max<size_t>(1, ns.size()));
 
+    // Words with an ending that the program's override rules name get the cut those rules' tails
+    // are written for (the longest named ending decides).
+    int named = 0, agreeing = 0;
+    for (const Word& w : nominals) {
+        const OverrideCut* best = nullptr;
+        for (const auto& o : kOverrideCuts) {
+            Word x = o.ending;
+            if (w.size() >= x.size() && w.compare(w.size() - x.size(), x.size(), x) == 0 &&
+                (!best || x.size() > Word(best->ending).size()))
+                best = &o;
+        }
+        if (!best) continue;
+        ++named;
+        agreeing += Compose_Nominal(tables, To_1252(w)).cut == best->cut;
+    }
+    std::printf("override endings: %d of %d nominals ending in a named ending get its cut (%.1f%%)\n",
+                agreeing, named, 100.0 * agreeing / std::max(1, named));
+
     // Six verb forms of each verb: present stem, past, conditional, participles, past passive.
     static const int kVerbSlot[6] = {1, 2, 7, 4, 5, 6};
     forms = forms_ok = words_ok = 0;
@@ -129,6 +148,21 @@ int main(int argc, char** argv) {
         }
         words_ok += all;
     }
+    named = agreeing = 0;
+    for (const Word& w : verbs) {
+        const OverrideCut* best = nullptr;
+        for (const auto& o : kVerbOverrideCuts) {
+            Word x = o.ending;
+            if (w.size() >= x.size() && w.compare(w.size() - x.size(), x.size(), x) == 0 &&
+                (!best || x.size() > Word(best->ending).size()))
+                best = &o;
+        }
+        if (!best) continue;
+        ++named;
+        agreeing += Compose_Verb(tables, To_1252(w)).cut == best->cut;
+    }
+    std::printf("verb override endings: %d of %d verbs ending in a named ending get its cut (%.1f%%)\n",
+                agreeing, named, 100.0 * agreeing / std::max(1, named));
     std::printf("verbs: %zu words, %d of %d verb forms accepted (%.1f%%), %d words with all six (%.1f%%)\n",
                 vs.size(), forms_ok, forms, 100.0 * forms_ok / std::max(1, forms), words_ok,
                 100.0 * words_ok / std::max<size_t>(1, vs.size()));
