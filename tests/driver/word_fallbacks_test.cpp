@@ -2,8 +2,11 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver_fixture.h"
+#include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ombrix::testing {
 namespace {
@@ -116,21 +119,27 @@ TEST(DriverFallbacks, FinnishNameWithCaseEndingHoldsBackItsPreposition) {
 }
 
 TEST(DriverFallbacks, EnglishIngBeforeOfPrefersTheNounSense) {
+    // The retry is a real look-up of the word: it runs with the nominal sense preferred (seen at
+    // the look-up's yields) and finds the word; without the retry nothing finds it here.
+    const std::vector<FixtureHeadword> english = {{"painting", {{"maalata", 3}, {"maalaus", 1}}}};
     struct Row {
         const char* mode;
         const char* next;
-        int prefer;
+        bool retried;
     };
-    for (const auto& row : {Row{"Ombrix_ES", "of", 1}, Row{"Ombrix_ES", "at", 1}, Row{"Ombrix_ES", "is", 0},
-                            Row{"Ombrix_SE", "of", 0}}) {
-        TestEngine t;
-        t.e.ModeString = row.mode;
+    for (const auto& row : {Row{"Ombrix_ES", "of", true}, Row{"Ombrix_ES", "at", true},
+                            Row{"Ombrix_ES", "is", false}, Row{"Ombrix_SE", "of", false}}) {
+        LookUpEngine t({}, english, row.mode);
         t.e.EnglishCasePrepositions = " in  at ";
         LoadSentence(t.e, {"painting", " ", row.next, "."});
         t.e.SourceIndex = 1;
         t.e.LookupKey = "painting";
+        int preferred_at_yield = 0;
+        t.rt.on_yield = [&] { preferred_at_yield = std::max(preferred_at_yield, t.e.PreferNominalSense); };
         Apply_Word_Fallbacks(t.e);
-        EXPECT_EQ(t.e.PreferNominalSense, row.prefer) << row.mode << " " << row.next;
+        EXPECT_EQ(preferred_at_yield, row.retried ? 1 : 0) << row.mode << " " << row.next;
+        EXPECT_EQ(t.e.WordFound > 0, row.retried) << row.mode << " " << row.next;
+        if (row.retried) EXPECT_EQ(t.e.TargetIndex, 1) << row.mode << " " << row.next;
     }
 }
 
