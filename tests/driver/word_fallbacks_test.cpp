@@ -118,6 +118,49 @@ TEST(DriverFallbacks, FinnishNameWithCaseEndingHoldsBackItsPreposition) {
     EXPECT_EQ(t.e.SourceWords.get(3), "Johnsonilla") << "the token is put back";
 }
 
+TEST(DriverFallbacks, WordThatNoStageTranslatedIsKeptInItsForm) {
+    // The word stage left the word without a translation; the slots of the word before are there.
+    struct Row {
+        const char* name;
+        const char* mode;
+        Tokens tokens;
+        std::string source_after, target;
+        int genitive;
+    };
+    for (const auto& row : {Row{"name_before_finnish_target_gets_colon",
+                                "Ombrix_ES",
+                                {"x", " ", "Elephant", "."},
+                                "Elephant:",
+                                "Elephant:",
+                                0},
+                            Row{"second_word_in_capitals_is_lower_cased",
+                                "Ombrix_ES",
+                                {"NASA", " ", "ELEPHANTS", "."},
+                                "elephants",
+                                "",
+                                0},
+                            Row{"finnish_genitive_name_loses_in",
+                                "Ombrix_SE",
+                                {"x", " ", "Johnsonin", "."},
+                                "Johnsonin",
+                                "Johnson",
+                                1}}) {
+        TestEngine t;
+        t.e.ModeString = row.mode;
+        LoadSentence(t.e, row.tokens);
+        t.e.TargetWords.set(1, row.tokens[0]);
+        t.e.TargetWords.set(2, " ");
+        t.e.TargetIndex = 2;
+        t.e.SourceIndex = 3;
+        t.e.LookupKey = LCase(row.tokens[2]);
+        t.e.WordFound = 0;
+        Apply_Word_Fallbacks(t.e);
+        EXPECT_EQ(t.e.SourceWords.get(3), row.source_after) << row.name;
+        EXPECT_EQ(t.e.TargetWords.get(3), row.target) << row.name;
+        EXPECT_EQ(t.e.GenitiveMarks.get(3), row.genitive) << row.name;
+    }
+}
+
 TEST(DriverFallbacks, EnglishIngBeforeOfPrefersTheNounSense) {
     // The retry is a real look-up of the word: it runs with the nominal sense preferred (seen at
     // the look-up's yields) and finds the word; without the retry nothing finds it here.
