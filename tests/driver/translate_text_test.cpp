@@ -74,6 +74,22 @@ TEST(DriverRun, QuestionRunsTheFirstEmptyRestAsASentence) {
     EXPECT_EQ(t.e.TranslatedSentences.get(2), "");
 }
 
+TEST(DriverRun, ClosingBracketKeepsTheFullStopAfterIt) {
+    struct Row {
+        const char* mode;
+        const char* text;
+    };
+    for (const auto& row :
+         {Row{"Ombrix_ES", "He came (late)."}, Row{"Ombrix_SE", "H\xE4n tuli (my\xF6h\xE4\xE4n)."},
+          Row{"Ombrix_ES", "It is old (very old)."}}) {
+        TestEngine t;
+        RunText(t, row.text, row.mode);
+        // The English repairs set a blank after every closing bracket.
+        const std::string out = Replace(t.e.TranslatedSentences.get(0), " ", "");
+        EXPECT_TRUE(EndsWith(out, ").")) << row.text << " -> " << t.e.TranslatedSentences.get(0);
+    }
+}
+
 TEST(DriverRun, CommandLineExampleIsRebuiltInPlace) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";
