@@ -172,7 +172,6 @@ void Translate_Text(Engine& e) {
     // Set-up.
     e.TargetWordFile.Close();
     Reset_Run_State(e);
-    ExtendPostpositions(e);
     e.ui.Form1.Combo1.Clear();
     e.ui.Form2.Combo2.Clear();
     std::string w = ColonBeforeDigits(e.SourceText);
@@ -181,6 +180,8 @@ void Translate_Text(Engine& e) {
     DoEvents(e);
     ReadUserWordPairs(e);
     Init_Word_Lists(e);
+    // After the word lists: the run that loads the grammar tables sets the list afresh.
+    ExtendPostpositions(e);
     e.TargetWordFile.Close();
     Open_Target_Word_File(e);
     e.AuxiliaryVerbs =

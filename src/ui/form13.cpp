@@ -3,12 +3,12 @@
 
 #include "core/engine.h"
 #include "core/text.h"
-#include "driver/driver.h"
-#include "ui/form1.h"
-#include "ui/run_guard.h"
 #include "data/dictionary.h"
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
+#include "driver/driver.h"
+#include "ui/form1.h"
+#include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 
@@ -76,14 +76,24 @@ void Get_DicWord(Engine& e, std::string& SourceWord, std::string& GotWord) {
         else
             c = next_colon;
         if (c == 0) break;
+        // Entry lists are also written "pos:d,pos:d": the comma after an entry's class digit
+        // only separates entries, it names no position and adds nothing.
+        if (c == 1 && Mid(rest, 1, 1) == ",") {
+            rest = Mid(rest, 2);
+            continue;
+        }
         std::string separator = ",";
         const bool group_end = Mid(rest, c, 1) == ":";
         const int k = group_end ? c + 1 : c;
         if (group_end) {
             const int later = InStr(c + 1, rest, ":");
             if (later > 0) {
+                const char this_class = Mid(rest, c + 1, 1)[0];
                 const char next_class = Mid(rest, later + 1, 1)[0];
-                if (next_class == '1' || next_class == '2')
+                // An entry of the same class continues its group.
+                if (next_class == this_class)
+                    separator = ",";
+                else if (next_class == '1' || next_class == '2')
                     separator = " (n) ";
                 else if (next_class == '3')
                     separator = " (v) ";
@@ -93,7 +103,7 @@ void Get_DicWord(Engine& e, std::string& SourceWord, std::string& GotWord) {
         }
         const std::string line = Word_File_Line(e, Left(rest, c - 1));
         rest = Mid(rest, k + 1);
-        if (Trim(rest).empty()) separator.clear();
+        if (Trim(rest).empty() || Trim(rest) == ",") separator.clear();
         GotWord += line + separator;
         DoEvents(e);
     }

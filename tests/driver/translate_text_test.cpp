@@ -1,12 +1,14 @@
 // The translation run: set-up, life cycle of the state, user word pairs, long texts, interrupts.
 #include "core/files.h"
 #include "core/text.h"
+#include "data/word_lists.h"
 #include "driver/driver.h"
 #include "driver_fixture.h"
 #include "ui/form1.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ombrix::testing {
@@ -65,7 +67,27 @@ TEST(DriverRun, QuestionRunsTheFirstEmptyRestAsASentence) {
     RunText(t, "Is it?", "Ombrix_ES");
     EXPECT_EQ(t.e.LastSentenceIndex, 2);
     EXPECT_EQ(t.e.CurrentSentence, 1);
-    EXPECT_EQ(t.e.TranslatedSentences.get(1), "");
+    // The empty sentence has no words; its empty last token reads "." and the repairs give the
+    // translation that full stop. The sentence after it, the rest of the split, never runs.
+    EXPECT_EQ(t.e.SourceLast, 0);
+    EXPECT_EQ(t.e.TranslatedSentences.get(1), ".");
+    EXPECT_EQ(t.e.TranslatedSentences.get(2), "");
+}
+
+TEST(DriverRun, ClosingBracketKeepsTheFullStopAfterIt) {
+    struct Row {
+        const char* mode;
+        const char* text;
+    };
+    for (const auto& row :
+         {Row{"Ombrix_ES", "He came (late)."}, Row{"Ombrix_SE", "H\xE4n tuli (my\xF6h\xE4\xE4n)."},
+          Row{"Ombrix_ES", "It is old (very old)."}}) {
+        TestEngine t;
+        RunText(t, row.text, row.mode);
+        // The English repairs set a blank after every closing bracket.
+        const std::string out = Replace(t.e.TranslatedSentences.get(0), " ", "");
+        EXPECT_TRUE(EndsWith(out, ").")) << row.text << " -> " << t.e.TranslatedSentences.get(0);
+    }
 }
 
 TEST(DriverRun, CommandLineExampleIsRebuiltInPlace) {
@@ -74,7 +96,14 @@ TEST(DriverRun, CommandLineExampleIsRebuiltInPlace) {
     PressTranslate(t, "Hello world. How are you?");
     const std::string out = t.forms.Form1.Text1[1].Text;
     EXPECT_EQ(out.find("@@"), std::string::npos);
-    EXPECT_EQ(out.rfind("Hello world. How are you?", 0), 0u) << out;
+    // Each sentence's translation stands where its source stood: the first sentence (no word of
+    // it is in a dictionary here) keeps its text, the question keeps its words around the verb
+    // and its one question mark, and nothing of the source is left over or repeated.
+    EXPECT_EQ(out.rfind("Hello world. How ", 0), 0u) << out;
+    EXPECT_TRUE(EndsWith(out, " you?")) << out;
+    EXPECT_EQ(out.find("Hello", 1), std::string::npos) << out;
+    EXPECT_EQ(out.find('?'), out.size() - 1) << out;
+    EXPECT_EQ(out.find('.'), 11u) << out;
 }
 
 TEST(DriverRun, SecondRunHoldsNothingOfTheFirst) {
@@ -218,12 +247,21 @@ TEST(DriverRun, SecondTranslateRequestDuringARunIsRefused) {
 }
 
 TEST(DriverRun, PostpositionsAreExtendedOncePerProgramRun) {
-    TestEngine t;
-    t.e.FinnishPostpositions = "ohi ";
-    RunText(t, "Talo.");
-    RunText(t, "Talo.");
-    RunText(t, "Talo.");
-    EXPECT_EQ(t.e.FinnishPostpositions, "ohi sis\xE4\xE4n puolesta rinnalle ");
+    const std::string added = "sis\xE4\xE4n puolesta rinnalle ";
+    // Tables loaded at start-up, before the first run.
+    TestEngine loaded;
+    Init_Word_Lists(loaded.e);
+    const std::string tables = loaded.e.FinnishPostpositions;
+    ASSERT_FALSE(tables.empty());
+    for (int run = 0; run < 3; ++run)
+        RunText(loaded, "Talo.");
+    EXPECT_EQ(loaded.e.FinnishPostpositions, tables + added);
+
+    // The first run loads the tables itself: the words must not be lost when the list is set.
+    TestEngine first;
+    for (int run = 0; run < 3; ++run)
+        RunText(first, "Talo.");
+    EXPECT_EQ(first.e.FinnishPostpositions, tables + added);
 }
 
 TEST(DriverRun, RunSetsAuxiliaryVerbs) {
@@ -347,8 +385,10 @@ TEST(DriverRun, TextLongerThanTheTokenArraysIsTranslatedInFull) {
     for (int k = 1; k <= 3000; ++k)
         text += (k > 1 ? " w" : "w") + std::to_string(k);
     PressTranslate(t, text + ".");
-    // The first letter of a sentence is upper-cased.
-    const std::string out = LCase(t.forms.Form1.Text1[1].Text);
+    // The first letter of a sentence is upper-cased, and the tokenizer sets a digit after a letter
+    // apart ("w12" reads "w 12"): the words are compared without blanks. Every word must be
+    // there, in order, and none twice.
+    const std::string out = Replace(LCase(t.forms.Form1.Text1[1].Text), " ", "");
     size_t from = 0;
     for (int k = 1; k <= 3000; ++k) {
         const std::string word = "w" + std::to_string(k);
@@ -356,6 +396,7 @@ TEST(DriverRun, TextLongerThanTheTokenArraysIsTranslatedInFull) {
         ASSERT_NE(at, std::string::npos) << word << " after: " << out.substr(from > 40 ? from - 40 : 0, 80);
         from = at + word.size();
     }
+    EXPECT_EQ(std::count(out.begin(), out.end(), 'w'), 3000);
 }
 
 TEST(DriverRun, ManySentencesAreAllTranslated) {

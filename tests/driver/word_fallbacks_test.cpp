@@ -2,8 +2,11 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver_fixture.h"
+#include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ombrix::testing {
 namespace {
@@ -115,22 +118,71 @@ TEST(DriverFallbacks, FinnishNameWithCaseEndingHoldsBackItsPreposition) {
     EXPECT_EQ(t.e.SourceWords.get(3), "Johnsonilla") << "the token is put back";
 }
 
+TEST(DriverFallbacks, WordThatNoStageTranslatedIsKeptInItsForm) {
+    // The word stage left the word without a translation; the slots of the word before are there.
+    struct Row {
+        const char* name;
+        const char* mode;
+        Tokens tokens;
+        std::string source_after, target;
+        int genitive;
+    };
+    for (const auto& row : {Row{"name_before_finnish_target_gets_colon",
+                                "Ombrix_ES",
+                                {"x", " ", "Elephant", "."},
+                                "Elephant:",
+                                "Elephant:",
+                                0},
+                            Row{"second_word_in_capitals_is_lower_cased",
+                                "Ombrix_ES",
+                                {"NASA", " ", "ELEPHANTS", "."},
+                                "elephants",
+                                "",
+                                0},
+                            Row{"finnish_genitive_name_loses_in",
+                                "Ombrix_SE",
+                                {"x", " ", "Johnsonin", "."},
+                                "Johnsonin",
+                                "Johnson",
+                                1}}) {
+        TestEngine t;
+        t.e.ModeString = row.mode;
+        LoadSentence(t.e, row.tokens);
+        t.e.TargetWords.set(1, row.tokens[0]);
+        t.e.TargetWords.set(2, " ");
+        t.e.TargetIndex = 2;
+        t.e.SourceIndex = 3;
+        t.e.LookupKey = LCase(row.tokens[2]);
+        t.e.WordFound = 0;
+        Apply_Word_Fallbacks(t.e);
+        EXPECT_EQ(t.e.SourceWords.get(3), row.source_after) << row.name;
+        EXPECT_EQ(t.e.TargetWords.get(3), row.target) << row.name;
+        EXPECT_EQ(t.e.GenitiveMarks.get(3), row.genitive) << row.name;
+    }
+}
+
 TEST(DriverFallbacks, EnglishIngBeforeOfPrefersTheNounSense) {
+    // The retry is a real look-up of the word: it runs with the nominal sense preferred (seen at
+    // the look-up's yields) and finds the word; without the retry nothing finds it here.
+    const std::vector<FixtureHeadword> english = {{"painting", {{"maalata", 3}, {"maalaus", 1}}}};
     struct Row {
         const char* mode;
         const char* next;
-        int prefer;
+        bool retried;
     };
-    for (const auto& row : {Row{"Ombrix_ES", "of", 1}, Row{"Ombrix_ES", "at", 1}, Row{"Ombrix_ES", "is", 0},
-                            Row{"Ombrix_SE", "of", 0}}) {
-        TestEngine t;
-        t.e.ModeString = row.mode;
+    for (const auto& row : {Row{"Ombrix_ES", "of", true}, Row{"Ombrix_ES", "at", true},
+                            Row{"Ombrix_ES", "is", false}, Row{"Ombrix_SE", "of", false}}) {
+        LookUpEngine t({}, english, row.mode);
         t.e.EnglishCasePrepositions = " in  at ";
         LoadSentence(t.e, {"painting", " ", row.next, "."});
         t.e.SourceIndex = 1;
         t.e.LookupKey = "painting";
+        int preferred_at_yield = 0;
+        t.rt.on_yield = [&] { preferred_at_yield = std::max(preferred_at_yield, t.e.PreferNominalSense); };
         Apply_Word_Fallbacks(t.e);
-        EXPECT_EQ(t.e.PreferNominalSense, row.prefer) << row.mode << " " << row.next;
+        EXPECT_EQ(preferred_at_yield, row.retried ? 1 : 0) << row.mode << " " << row.next;
+        EXPECT_EQ(t.e.WordFound > 0, row.retried) << row.mode << " " << row.next;
+        if (row.retried) EXPECT_EQ(t.e.TargetIndex, 1) << row.mode << " " << row.next;
     }
 }
 

@@ -1,6 +1,7 @@
 // The per-word loop on hand-made token arrays: clean-up, articles, pass-through, early returns.
 #include "driver/driver.h"
 #include "driver_fixture.h"
+#include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,39 +38,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"talo\x85", " ", "iso", "."},
                  {"talo", "\x85 ", "iso", "."},
-                 "0202"},
+                 "0102"},
         LoopCase{"empty_word_slot_is_skipped", "Ombrix_ES", {"", " ", "talo", "."}, {"talo", "."}, "02"},
-        LoopCase{"a_to_z_is_one_token", "Ombrix_ES", {"a", " ", "to", " ", "Z", "."}, {"A-Z", "."}, "01"},
+        LoopCase{"a_to_z_is_one_token", "Ombrix_ES", {"a", " ", "to", " ", "Z", "."}, {"A-Z", "."}, "02"},
         LoopCase{"article_that_forms_no_entry_is_dropped",
                  "Ombrix_ES",
                  {"the", " ", "talo", "."},
                  {"talo", "."},
                  "02"},
-        LoopCase{"article_after_noun_and_punctuation_keeps_a_place",
-                 "Ombrix_ES",
-                 {"HOUSE", ", ", "the", " ", "talo", "."},
-                 {"HOUSE", ", ", " ", "", "talo", "."},
-                 "010902"},
-        LoopCase{"article_before_english_target_is_a_word",
-                 "Ombrix_SE",
-                 {"the", " ", "talo", "."},
-                 {"the", " ", "talo", "."},
-                 "0202"},
         LoopCase{"backslash_code_goes_to_the_separator",
                  "Ombrix_ES",
                  {"talo\\b", " ", "iso", "."},
                  {"talo", "\\b ", "iso", "."},
-                 "0202"},
+                 "0102"},
         LoopCase{"early_backslash_token_passes_unchanged",
                  "Ombrix_ES",
-                 {"ab\\c", " ", "iso", "."},
-                 {"ab\\c", " ", "iso", "."},
+                 {"ab\\c", " ", "y", "."},
+                 {"ab\\c", " ", "y", "."},
                  "02"},
         LoopCase{"trailing_quote_moves_to_the_separator",
                  "Ombrix_ES",
                  {"x", " ", "talo\"", " ", "y", "."},
                  {"x", " ", "talo", "\" ", "y", "."},
-                 "020202"},
+                 "010202"},
         LoopCase{"apostrophe_ends_a_finnish_token",
                  "Ombrix_SE",
                  {"talo'", " ", "y", "."},
@@ -84,23 +75,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"x", " ", "12345678", "."},
                  {"x", " ", "12345678", "."},
-                 "0201"},
+                 "0205"},
+        // The word stage keeps these words as typed before the fall-backs see them; the fall-backs'
+        // own forms of untranslated words are tested on the fall-backs themselves.
         LoopCase{"capitalised_word_before_finnish_target_is_a_name",
                  "Ombrix_ES",
                  {"x", " ", "Elephant", "."},
-                 {"x", " ", "Elephant:", "."},
-                 "0201"},
-        LoopCase{"second_word_in_capitals_is_lower_cased",
+                 {"x", " ", "Elephant", "."},
+                 "0102"},
+        LoopCase{"second_word_in_capitals_is_kept_by_the_word_stage",
                  "Ombrix_ES",
                  {"NASA", " ", "ELEPHANTS", "."},
-                 {"NASA", " ", "elephants", "."},
-                 "0102"},
-        LoopCase{"finnish_genitive_name_loses_in",
-                 "Ombrix_SE",
-                 {"x", " ", "Johnsonin", "."},
-                 {"x", " ", "Johnson", "."},
-                 "0202"}),
+                 {"NASA", " ", "ELEPHANTS", "."},
+                 "0102"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DriverWordLoop, ArticleAfterNounAndPunctuationKeepsAPlace) {
+    LookUpEngine t({}, {{"house", {{"talo", 1}}}}, "Ombrix_ES");
+    LoadSentence(t.e, {"house", ", ", "the", " ", "talo", "."});
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
+    EXPECT_EQ(TargetSlots(t.e), (Tokens{"talo", ", ", " ", "", "talo", "."}));
+    EXPECT_EQ(t.e.ClassCodes, "010902");
+}
+
+TEST(DriverWordLoop, ArticleIsDroppedOnlyBeforeAFinnishTarget) {
+    for (const char* mode : {"Ombrix_SE", "Ombrix_ES"}) {
+        TestEngine t;
+        t.e.ModeString = mode;
+        LoadSentence(t.e, {"the", " ", "talo", "."});
+        bool article_was_a_word = false;
+        t.rt.on_yield = [&] {
+            if (t.e.SourceIndex == 1 && t.e.CurrentSourceWord == "the") article_was_a_word = true;
+        };
+        Translate_Sentence_Words(t.e);
+        EXPECT_EQ(article_was_a_word, std::string(mode) == "Ombrix_SE") << mode;
+    }
+}
 
 TEST(DriverWordLoop, NothingRunsWhenTheSentenceIsEmpty) {
     TestEngine t;

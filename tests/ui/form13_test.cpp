@@ -1,5 +1,6 @@
 // The dictionary window: decoding index lines, listing senses, the synonym line, the search box.
 #include "core/text.h"
+#include "data/dictionary.h"
 #include "ui/form13.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
@@ -32,6 +33,13 @@ TEST_F(DictionaryTest, DecodesAnIndexLineIntoReadableSenses) {
         {"tiukka;" + P(5) + ":5", " tiukka (a) tight"},
         {"outo;ZZZZ:1", " outo (n) "},
         {"kaukana;FFFFFF:1", " kaukana (n) "},
+        // The form the data builder writes: every entry "position:class", entries joined by ",".
+        {"talo;" + P(0) + ":1," + P(1) + ":1," + P(2) + ":3", " talo (n) house,building (v) to house"},
+        {"koti;" + P(3) + ":1," + P(6) + ":9," + P(7) + ":9", " koti (n) home,so,then"},
+        {"tiukka;" + P(5) + ":5", " tiukka (a) tight"},
+        {"kolo;" + P(2) + ":3," + P(0) + ":1", " kolo (v) to house (n) house"},
+        // An empty position reads nothing.
+        {"tyhja;:1," + P(0) + ":1", " tyhja (n) ,house"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -44,8 +52,9 @@ TEST_F(DictionaryTest, DecodesAnIndexLineIntoReadableSenses) {
 
 TEST_F(DictionaryTest, ListsTheExactEntryFirstThenItsPhrasesButNotLongerWords) {
     t.data.write("Finnish.db", "talo ja;" + P(4) + ":1\r\n" + "talokas;" + P(5) + ":5\r\n" + "talo;" + P(0) +
-                                   "," + P(1) + ":1" + P(2) + ":3\r\n" + "talo on # koti;" + P(3) + ":1\r\n" +
-                                   "talo x;" + P(0) + ":4\r\n");
+                                   ":1," + P(1) + ":1," + P(2) + ":3\r\n" + "talo on # koti;" + P(3) +
+                                   ":1\r\n" + "talo x;" + P(0) + ":4\r\n");
+    Load_Bilingual_Dictionaries(e);
     std::string senses;
     ASSERT_TRUE(List_Dictionary_Entries(e, "talo", senses));
     EXPECT_EQ(senses, " talo (n) house, building (v) to house\r\n"
@@ -55,6 +64,7 @@ TEST_F(DictionaryTest, ListsTheExactEntryFirstThenItsPhrasesButNotLongerWords) {
 
 TEST_F(DictionaryTest, EntryOnTheLastLineOfItsBucketIsListed) {
     t.data.write("Finnish.db", "talli;" + P(1) + ":1\r\ntalo;" + P(0) + ":1\r\n");
+    Load_Bilingual_Dictionaries(e);
     std::string senses;
     ASSERT_TRUE(List_Dictionary_Entries(e, "talo", senses));
     EXPECT_EQ(senses, " talo (n) house\r\n");
@@ -93,7 +103,8 @@ TEST_F(DictionaryTest, FindsTheSynonymLineOnlyInsideItsSection) {
 
 TEST_F(DictionaryTest, WordThatNoLookUpFindsShowsEiLoydy) {
     ui.Form13.Text2.SetText("stale");
-    std::string word = "xyzzy", inflected, senses, synonym = "stale";
+    // Long enough that no fall-back copies it as a found word.
+    std::string word = "xyzzyxyzzy", inflected, senses, synonym = "stale";
     e.WordFound = 0;
     GetDictionaryWords(e, word, inflected, senses, synonym);
     EXPECT_EQ(senses, kNotFound);

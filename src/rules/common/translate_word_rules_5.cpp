@@ -301,7 +301,9 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
     // A closing bracket goes to the separator.
     if (Len(key) > 2 && Right(key, 1) == ")") {
         key = CutRight(key, 1);
-        e.SourceWords.set(e.SourceIndex + 1, ") ");
+        // The separator's own punctuation (a sentence's final full stop) stays after the bracket.
+        const std::string separator = e.SourceWords.get(e.SourceIndex + 1);
+        e.SourceWords.set(e.SourceIndex + 1, Trim(separator).empty() ? ") " : ")" + separator);
         e.SourceWords.set(e.SourceIndex, key);
     }
     if (Token(e) == "Me" || Token(e) == "Se") {
