@@ -183,7 +183,7 @@ TEST(WordStageFrame, TranslationOfTheEnglishSourcePassIsKept) {
 }
 
 // These need the dictionary look-up: a user word pair stands in for the dictionary.
-TEST(WordStageWithLookUp, DISABLED_MultiWordHeadwordIsFoundFromItsFirstWord) {
+TEST(WordStageWithLookUp, MultiWordHeadwordIsFoundFromItsFirstWord) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"hyv\xE4\xE4", " ", "huomenta", "."});
     t.e.TextParts[2] = "\nhyv\xE4\xE4{5}good\r\n\nhyv\xE4\xE4 huomenta{9}good morning\r\n";
@@ -193,7 +193,7 @@ TEST(WordStageWithLookUp, DISABLED_MultiWordHeadwordIsFoundFromItsFirstWord) {
     EXPECT_EQ(t.e.WordFound, 1);
 }
 
-TEST(WordStageWithLookUp, DISABLED_NegatedDoBecomesEikaWithTheVerb) {
+TEST(WordStageWithLookUp, NegatedDoBecomesEikaWithTheVerb) {
     TestEngine t;
     Load_Sentence(t.e, kEnglishToFinnish,
                   {"I", " ", "sing", " ", "and", " ", "do", " ", "not", " ", "dance", "."}, 5);
@@ -207,7 +207,7 @@ TEST(WordStageWithLookUp, DISABLED_NegatedDoBecomesEikaWithTheVerb) {
     EXPECT_EQ(t.e.SourceIndex, 11);
 }
 
-TEST(WordStageWithLookUp, DISABLED_PostpositionWithTheNextWordIsOneHeadword) {
+TEST(WordStageWithLookUp, PostpositionWithTheNextWordIsOneHeadword) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"ennen", " ", "kaikkea", "."});
     t.e.FinnishPostpositions = " ennen ";
@@ -217,7 +217,7 @@ TEST(WordStageWithLookUp, DISABLED_PostpositionWithTheNextWordIsOneHeadword) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
-TEST(WordStageWithLookUp, DISABLED_GenitiveOfAPhraseMarksThePhraseSlot) {
+TEST(WordStageWithLookUp, GenitiveOfAPhraseMarksThePhraseSlot) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"Euroopan", " ", "unionin", " ", "maat", "."});
     t.e.TextParts[2] = "\neuroopan{1}of Europe\r\n\neuroopan unioni{1}European Union\r\n";
@@ -227,7 +227,7 @@ TEST(WordStageWithLookUp, DISABLED_GenitiveOfAPhraseMarksThePhraseSlot) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
-TEST(WordStageWithLookUp, DISABLED_ParticipleAfterIsBecomesHasTo) {
+TEST(WordStageWithLookUp, ParticipleAfterIsBecomesHasTo) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"se", " ", "on", " ", "kirjoitettava", "."}, 5);
     t.e.TextParts[2] = "\nkirjoittaa{3}write\r\n";
@@ -242,7 +242,7 @@ TEST(WordStageWithLookUp, DISABLED_ParticipleAfterIsBecomesHasTo) {
     EXPECT_EQ(t.e.WordClass, 8);
 }
 
-TEST(WordStageWithLookUp, DISABLED_DispatcherReportsByDirection) {
+TEST(WordStageWithLookUp, DispatcherReportsByDirection) {
     struct Case {
         const char* mode;
         const char* token;
@@ -262,7 +262,7 @@ TEST(WordStageWithLookUp, DISABLED_DispatcherReportsByDirection) {
     }
 }
 
-TEST(WordStageWithLookUp, DISABLED_SataaWithTheNextWord) {
+TEST(WordStageWithLookUp, SataaWithTheNextWord) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"sataa", " ", "lunta", "."});
     t.e.TextParts[2] = "\nsataa lunta{3}it snows\r\n";

@@ -106,7 +106,7 @@ TEST(WordStageAroundTheLookUp, AboutTheIsFrom) {
     EXPECT_EQ(t.e.SourceWords[1], "from");
 }
 
-TEST(WordStageWithLookUp, DISABLED_IngAfterAmTakesTheVerbAndEmptiesTheAuxiliary) {
+TEST(WordStageWithLookUp, IngAfterAmTakesTheVerbAndEmptiesTheAuxiliary) {
     TestEngine t;
     Load_Sentence(t.e, kEnglishToFinnish, {"I", " ", "am", " ", "going", "."}, 5);
     t.e.TextParts[2] = "\ngo{3}menn\xE4\r\n";
@@ -121,7 +121,7 @@ TEST(WordStageWithLookUp, DISABLED_IngAfterAmTakesTheVerbAndEmptiesTheAuxiliary)
     EXPECT_EQ(t.e.PluralFlag, 1);
 }
 
-TEST(WordStageWithLookUp, DISABLED_ByDrivingIsAjamalla) {
+TEST(WordStageWithLookUp, ByDrivingIsAjamalla) {
     TestEngine t;
     Load_Sentence(t.e, kEnglishToFinnish, {"by", " ", "driving", "."}, 3);
     t.e.TextParts[2] = "\ndrive{3}ajaa\r\n";
@@ -133,7 +133,7 @@ TEST(WordStageWithLookUp, DISABLED_ByDrivingIsAjamalla) {
     EXPECT_EQ(t.e.WordClass, 91);
 }
 
-TEST(WordStageWithLookUp, DISABLED_PrefixEuKeepsItsCaseBeforeTheTranslation) {
+TEST(WordStageWithLookUp, PrefixEuKeepsItsCaseBeforeTheTranslation) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"EU-maat", " ", "ovat", "."});
     t.e.TextParts[2] = "\nmaat{1}countries\r\n";
@@ -141,7 +141,7 @@ TEST(WordStageWithLookUp, DISABLED_PrefixEuKeepsItsCaseBeforeTheTranslation) {
     EXPECT_EQ(t.e.TargetWords[1], "EU-countries");
 }
 
-TEST(WordStageWithLookUp, DISABLED_PastPluralInLivatIsThePast) {
+TEST(WordStageWithLookUp, PastPluralInLivatIsThePast) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"ne", " ", "tulivat", "."}, 3);
     t.e.TextParts[2] = "\ntulla{3}come\r\n";
