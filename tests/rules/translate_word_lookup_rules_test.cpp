@@ -1,6 +1,7 @@
 // Word stage rules around the whole-word look-up: English verb and noun forms, names,
 // abbreviations, genitive endings and number ranges.
 #include "rules/common/translate_word.h"
+#include "support/look_up_fixture.h"
 #include "translate_word_fixture.h"
 
 #include <gtest/gtest.h>
@@ -54,28 +55,35 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EnglishAuxiliaryHandedOn", ES, {"is", " ", "xyzzy", "."}, 1, "is", 95, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Without their case these words are no abbreviation or name: a capitalised one is kept as a
-// name from its key, the others are copied as unknown.
+// Without their case these words are no abbreviation or name: a word of the dictionary gets its
+// sense, another short word is kept by the compound handling from its lower-case key (a final
+// "-n" or "-in" read as a genitive), never in the capitals of the abbreviation rules.
 TEST(WordStageAroundTheLookUp, NotTakenWhenTheCaseDoesNotFit) {
     struct Miss {
         const char* name;
         std::vector<std::string> tokens;
         std::string slot;
-        int found;
+        int genitive;
     };
     const Miss misses[] = {
-        {"SecondLetterLowerCase", {"Natoin", " ", "joukot", "."}, "natoin", 1},
-        {"LowerCaseAbbreviation", {"eu:n", " ", "maat", "."}, "eu:n", 0},
-        {"LowerCaseMikaan", {"mik\xE4\xE4n", " ", "ei", "."}, "mik\xE4\xE4n", 0},
-        {"FirstNameBeforeALowerCaseWord", {"tuuli", " ", "puhalsi", "."}, "tuuli", 0},
+        {"SecondLetterLowerCase", {"Natoin", " ", "joukot", "."}, "nato", 1},
+        {"LowerCaseAbbreviation", {"eu:n", " ", "maat", "."}, "eu:", 1},
+        {"LowerCaseMikaan", {"mik\xE4\xE4n", " ", "ei", "."}, "anything", 0},
+        {"FirstNameBeforeALowerCaseWord", {"tuuli", " ", "puhalsi", "."}, "wind", 0},
+    };
+    const std::vector<FixtureHeadword> finnish = {
+        {"mik\xE4\xE4n", {{"anything", 8}}},
+        {"tuuli", {{"wind", 1}}},
     };
     for (const Miss& m : misses) {
         SCOPED_TRACE(m.name);
-        TestEngine t;
+        LookUpEngine t(finnish, {}, kFinnishToEnglish);
         Load_Sentence(t.e, kFinnishToEnglish, m.tokens);
         Translate_Word(t.e);
-        EXPECT_EQ(t.e.WordFound, m.found);
+        EXPECT_GT(t.e.WordFound, 0);
+        EXPECT_EQ(t.e.TargetIndex, 1);
         EXPECT_EQ(t.e.TargetWords[1], m.slot);
+        EXPECT_EQ(t.e.GenitiveMarks[1], m.genitive);
     }
 }
 
