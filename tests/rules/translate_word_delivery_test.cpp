@@ -2,11 +2,13 @@
 // abbreviations, multi-word headwords and the English -ing and modal forms come out as one
 // translated sentence.
 #include "core/text.h"
+#include "data/dictionary.h"
 #include "driver/driver.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,30 @@ TEST(WordStageDelivery, OneSlotForTheWholeExpression) {
                          Row{"kello 10 aikaan", "at 10:00"}, Row{"hyv\xE4\xE4 huomenta", "good morning"}}) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(Translate("Ombrix_SE", r.text).first_slot, r.slot);
+    }
+}
+
+// Our lexicon leaves the modals that the word rules translate out of the dictionary, and gives
+// "drive" its everyday sense, so the built data reach the same translations.
+TEST(WordStageDelivery, BuiltDataLeaveTheModalsToTheWordRules) {
+    struct Row {
+        const char* text;
+        const char* translation;
+    };
+    const Row rows[] = {
+        {"could", "voisi"}, {"should", "pit\xE4isi"}, {"would", "olisi"}, {"by driving", "ajamalla"}};
+    TestEngine t;
+    for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds"})
+        std::filesystem::copy_file(std::filesystem::path(OMBRIX_DATA_DIR) / name, t.data.path() / name);
+    Load_Bilingual_Dictionaries(t.e);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        t.e.ModeString = "Ombrix_ES";
+        t.e.SourceText = r.text;
+        Translate_Text(t.e);
+        std::string sentence = t.e.TranslatedSentences.get(0);
+        if (EndsWith(sentence, ".")) sentence.pop_back();
+        EXPECT_EQ(LCase(Trim(sentence)), r.translation);
     }
 }
 
