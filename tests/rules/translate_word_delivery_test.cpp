@@ -21,6 +21,8 @@ const std::vector<FixtureHeadword>& FinnishWords() {
         {"hyv\xE4\xE4 huomenta", {{"good morning", 9}}},
         // In the dictionary too, yet before a time it gets no slot of its own.
         {"kello", {{"clock", 1}}},
+        // A headword whose first word is no headword of its own.
+        {"iso talo", {{"mansion", 1}}},
         {"talo", {{"house", 1}}},
     };
     return words;
@@ -30,6 +32,7 @@ const std::vector<FixtureHeadword>& EnglishWords() {
     static const std::vector<FixtureHeadword> words = {
         {"drive", {{"ajaa", 3}}},
         {"house", {{"talo", 1}}},
+        {"ice cream", {{"j\xE4\xE4tel\xF6", 1}}},
     };
     return words;
 }
@@ -63,6 +66,8 @@ TEST(WordStageDelivery, WholeSentences) {
         {"ClockTimeWithAikaan", "Ombrix_SE", "kello 10 aikaan", "at 10:00"},
         {"Year", "Ombrix_SE", "vuonna 1999", "during the year 1999"},
         {"MultiWordHeadwordFromItsFirstWord", "Ombrix_SE", "hyv\xE4\xE4 huomenta", "good morning"},
+        {"HeadwordWhoseFirstWordIsUnknown", "Ombrix_SE", "iso talo", "mansion"},
+        {"EnglishHeadwordWhoseFirstWordIsUnknown", "Ombrix_ES", "ice cream", "j\xE4\xE4tel\xF6"},
         {"ByDriving", "Ombrix_ES", "by driving", "ajamalla"},
         {"ForInstance", "Ombrix_SE", "mm. talo", "for instance house"},
         {"Percentage", "Ombrix_SE", "50 %", "50%"},
@@ -81,7 +86,8 @@ TEST(WordStageDelivery, OneSlotForTheWholeExpression) {
         const char* slot;
     };
     for (const Row& r : {Row{"vuonna 1999", "during the year 1999"}, Row{"kello 9", "at 09:00"},
-                         Row{"kello 10 aikaan", "at 10:00"}, Row{"hyv\xE4\xE4 huomenta", "good morning"}}) {
+                         Row{"kello 10 aikaan", "at 10:00"}, Row{"hyv\xE4\xE4 huomenta", "good morning"},
+                         Row{"iso talo", "mansion"}}) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(Translate("Ombrix_SE", r.text).first_slot, r.slot);
     }
