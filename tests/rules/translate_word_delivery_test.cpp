@@ -68,6 +68,10 @@ TEST(WordStageDelivery, WholeSentences) {
         {"MultiWordHeadwordFromItsFirstWord", "Ombrix_SE", "hyv\xE4\xE4 huomenta", "good morning"},
         {"HeadwordWhoseFirstWordIsUnknown", "Ombrix_SE", "iso talo", "mansion"},
         {"EnglishHeadwordWhoseFirstWordIsUnknown", "Ombrix_ES", "ice cream", "j\xE4\xE4tel\xF6"},
+        // A word that no look-up finds stands once in the translation.
+        {"UnknownLongFinnishWordOnce", "Ombrix_SE", "talo xyzzyxyzzy", "house xyzzyxyzzy"},
+        {"UnknownShortFinnishWordOnce", "Ombrix_SE", "talo xyzzy", "house xyzzy"},
+        {"UnknownEnglishWordOnce", "Ombrix_ES", "house xyzzyxyzzy", "talo xyzzyxyzzy"},
         {"ByDriving", "Ombrix_ES", "by driving", "ajamalla"},
         {"ForInstance", "Ombrix_SE", "mm. talo", "for instance house"},
         {"Percentage", "Ombrix_SE", "50 %", "50%"},
