@@ -104,17 +104,17 @@ did | only
 done | v | tehty
 // Modals
 can | v | voida
-could | v | voida
+// could, should and would stay out of the dictionary: the word rules give them as
+// auxiliaries (voisi, pitäisi, olisi), which a dictionary hit would pre-empt.
+could | only
 may | v | saattaa
 might | v | saattaa
 must | v | täytyä
 must | only
 shall | v | aikoa
 shall | only
-should | v | pitäisi
 should | only
 will | v | aikoa
-would | v | haluta
 would | only
 not | other | ei
 not | only
@@ -313,6 +313,7 @@ write | v | kirjoittaa
 help | v | auttaa
 run | v | juosta
 walk | v | kävellä
+drive | v | ajaa
 buy | v | ostaa
 sell | v | myydä
 pay | v | maksaa

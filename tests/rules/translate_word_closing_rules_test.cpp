@@ -147,7 +147,7 @@ TEST(WordStageClosingRules, ClosingQuoteMovesToTheSeparatorAfterTheNextWord) {
 }
 
 // "on" and "ovat" before a participle are taken by earlier rules ("is", "are"); "oli" reaches here.
-TEST(WordStageWithLookUp, DISABLED_OliBeforeAParticipleIsHadTo) {
+TEST(WordStageWithLookUp, OliBeforeAParticipleIsHadTo) {
     struct Row {
         const char* verb;
         const char* slot;
@@ -163,7 +163,7 @@ TEST(WordStageWithLookUp, DISABLED_OliBeforeAParticipleIsHadTo) {
     }
 }
 
-TEST(WordStageWithLookUp, DISABLED_HyphenatedEnglishWordGetsBothPartsInOneSlot) {
+TEST(WordStageWithLookUp, HyphenatedEnglishWordGetsBothPartsInOneSlot) {
     TestEngine t;
     Load_Sentence(t.e, kEnglishToFinnish, {"blue-green", " ", "xyzzy", "."});
     t.e.TextParts[2] = "\nblue{5}sininen\r\n\ngreen{5}vihre\xE4\r\n";

@@ -1,6 +1,7 @@
 // The look-up dispatcher's word rules and fall-backs that need no dictionary hit, and what it
 // reports to the stage.
 #include "rules/common/translate_word.h"
+#include "support/look_up_fixture.h"
 #include "translate_word_fixture.h"
 
 #include <gtest/gtest.h>
@@ -90,11 +91,27 @@ TEST(LookUpDispatcher, AWordWithATenseAlreadyGoesToTheFinishingStep) {
     EXPECT_EQ(Dispatch(t.e), 2);
 }
 
+// The word's own look-up loads the bucket that the headword test reads, so the headword has to
+// be in the dictionary, not only in a bucket set beforehand.
 TEST(LookUpDispatcher, AWordThatBeginsAHeadwordIsLeftToTheFinishingStep) {
-    TestEngine t;
-    Load_Sentence(t.e, kEnglishToFinnish, {"ice", " ", "cream", "."});
-    t.e.DictBucket[1] = "\nice cream;1A:1\r\n";
-    EXPECT_EQ(Dispatch(t.e), 2);
+    struct Case {
+        const char* name;
+        std::vector<FixtureHeadword> english;
+        int result;
+    };
+    const Case cases[] = {
+        {"BeginsATwoWordHeadword", {{"ice cream", {{"j\xE4\xE4tel\xF6", 1}}}}, 2},
+        {"BeginsAThreeWordHeadword", {{"ice cream cone", {{"tuutti", 1}}}}, 2},
+        {"OnlyALongerWordOfTheBucket", {{"iceberg", {{"j\xE4\xE4vuori", 1}}}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LookUpEngine t({}, c.english, kEnglishToFinnish);
+        Load_Sentence(t.e, kEnglishToFinnish, {"ice", " ", "xyzzy", "."});
+        EXPECT_EQ(Dispatch(t.e), c.result);
+        EXPECT_EQ(t.e.WordFound, 0);
+        EXPECT_EQ(t.e.SourceIndex, 1);
+    }
 }
 
 // The dispatcher keeps its own saved tense; the English past form's position guard stays as is.

@@ -1,5 +1,6 @@
 // The finishing step: capitals, his/her, slot parity, phrase starts from the bucket, names and
 // the one copy of a word that nothing found.
+#include "driver/driver.h"
 #include "rules/common/translate_word.h"
 #include "translate_word_fixture.h"
 
@@ -81,37 +82,77 @@ TEST(FinishingStep, VerbFlagsForLaterRules) {
     EXPECT_EQ(t.e.PluralVerbEndingFlag, 1);
 }
 
-// The driver copies a word that is still untranslated into the slot after `TargetIndex`; the
-// finishing step's own copy goes into that same slot, so the word stands there once.
+// A word that no look-up finds is copied into its slot once, whichever of the finishing step,
+// the compound handling and the driver's unknown-word copy writes it: the finishing step's own
+// copy leaves `TargetIndex` for the driver's copy to write the same slot.
 TEST(FinishingStep, UnknownWordIsCopiedOnceWithTheDriversCopy) {
+    struct Case {
+        const char* name;
+        const char* mode;
+        const char* token;
+        const char* slot;
+    };
+    const Case cases[] = {
+        // Short enough for the compound handling to keep it as a name.
+        {"ShortFinnishWord", kFinnishToEnglish, "xyzzy", "xyzzy"},
+        // Too long for that: nothing finds it, the driver lists and copies it.
+        {"LongFinnishWord", kFinnishToEnglish, "xyzzyxyzzy", "xyzzyxyzzy"},
+        {"EnglishWord", kEnglishToFinnish, "xyzzyxyzzy", "xyzzyxyzzy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEngine t;
+        Load_Sentence(t.e, c.mode, {"talo", " ", c.token, "."}, 3);
+        t.e.TargetWords[1] = "house";
+        t.e.TargetWords[2] = " ";
+        t.e.TargetIndex = 2;
+        t.e.ClassCodes = "01";
+        Translate_Word(t.e);
+        Apply_Word_Fallbacks(t.e);
+        List_Unknown_Word(t.e);
+        EXPECT_EQ(t.e.TargetIndex, 3);
+        EXPECT_EQ(t.e.TargetWords[3], c.slot);
+        EXPECT_EQ(t.e.TargetWords[2], " "); // the blank before it stays for the joined sentence
+        EXPECT_EQ(t.e.WordClass, 2);
+        int copies = 0;
+        for (int k = 0; k <= 8; ++k)
+            copies += t.e.TargetWords[k] == c.slot;
+        EXPECT_EQ(copies, 1);
+    }
+}
+
+// Nothing found: the finishing step writes the token but leaves `TargetIndex` to the driver.
+TEST(FinishingStep, UnfoundWordIsWrittenWithoutMovingTheTargetIndex) {
     TestEngine t;
-    Load_Sentence(t.e, kFinnishToEnglish, {"talo", " ", "xyzzy", "."}, 3);
-    t.e.TargetWords[1] = "house";
-    t.e.TargetWords[2] = " ";
+    Load_Sentence(t.e, kEnglishToFinnish, {"talo", " ", "xyzzyxyzzy", "."}, 3);
     t.e.TargetIndex = 2;
-    t.e.ClassCodes = "01";
-    Translate_Word(t.e);
+    t.e.TargetWords[2] = " ";
+    Finish(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.WordClass, 2);
     EXPECT_EQ(t.e.TargetIndex, 2);
-    EXPECT_EQ(t.e.TargetWords[3], "xyzzy");
-    EXPECT_EQ(t.e.TargetWords[2], " "); // the blank before it stays for the joined sentence
-    // What the driver does with a word still untranslated.
-    t.e.TargetIndex += 1;
-    t.e.TargetWords[t.e.TargetIndex] = t.e.SourceWords[t.e.SourceIndex];
-    int copies = 0;
-    for (int k = 0; k <= 6; ++k)
-        copies += t.e.TargetWords[k] == "xyzzy";
-    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(t.e.TargetWords[3], "xyzzyxyzzy");
 }
 
+// At the first word the slot index 1 is taken back to 0, so the word lands in slot 1 whether
+// the compound handling keeps it (found) or the driver is left to copy it (unfound).
 TEST(FinishingStep, UnknownWordAtTheSentenceStartStartsAtSlotOne) {
-    TestEngine t;
-    Load_Sentence(t.e, kFinnishToEnglish, {"xyzzy", "."});
-    t.e.TargetIndex = 1;
-    Finish(t.e);
-    EXPECT_EQ(t.e.TargetIndex, 0);
-    EXPECT_EQ(t.e.TargetWords[1], "xyzzy");
+    struct Case {
+        const char* token;
+        int found;
+        int target_index;
+    };
+    for (const Case& c : {Case{"xyzzy", 1, 1}, Case{"xyzzyxyzzy", 0, 0}}) {
+        SCOPED_TRACE(c.token);
+        TestEngine t;
+        Load_Sentence(t.e, kFinnishToEnglish, {c.token, "."});
+        t.e.TargetIndex = 1;
+        Finish(t.e);
+        EXPECT_EQ(t.e.WordFound, c.found);
+        EXPECT_EQ(t.e.TargetIndex, c.target_index);
+        EXPECT_EQ(t.e.TargetWords[1], c.token);
+        EXPECT_EQ(t.e.TargetWords[2], "");
+    }
 }
 
 TEST(FinishingStep, CapitalisedUnknownWordIsAName) {
@@ -183,7 +224,7 @@ TEST(WordStageFrame, TranslationOfTheEnglishSourcePassIsKept) {
 }
 
 // These need the dictionary look-up: a user word pair stands in for the dictionary.
-TEST(WordStageWithLookUp, DISABLED_MultiWordHeadwordIsFoundFromItsFirstWord) {
+TEST(WordStageWithLookUp, MultiWordHeadwordIsFoundFromItsFirstWord) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"hyv\xE4\xE4", " ", "huomenta", "."});
     t.e.TextParts[2] = "\nhyv\xE4\xE4{5}good\r\n\nhyv\xE4\xE4 huomenta{9}good morning\r\n";
@@ -193,7 +234,7 @@ TEST(WordStageWithLookUp, DISABLED_MultiWordHeadwordIsFoundFromItsFirstWord) {
     EXPECT_EQ(t.e.WordFound, 1);
 }
 
-TEST(WordStageWithLookUp, DISABLED_NegatedDoBecomesEikaWithTheVerb) {
+TEST(WordStageWithLookUp, NegatedDoBecomesEikaWithTheVerb) {
     TestEngine t;
     Load_Sentence(t.e, kEnglishToFinnish,
                   {"I", " ", "sing", " ", "and", " ", "do", " ", "not", " ", "dance", "."}, 5);
@@ -207,7 +248,7 @@ TEST(WordStageWithLookUp, DISABLED_NegatedDoBecomesEikaWithTheVerb) {
     EXPECT_EQ(t.e.SourceIndex, 11);
 }
 
-TEST(WordStageWithLookUp, DISABLED_PostpositionWithTheNextWordIsOneHeadword) {
+TEST(WordStageWithLookUp, PostpositionWithTheNextWordIsOneHeadword) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"ennen", " ", "kaikkea", "."});
     t.e.FinnishPostpositions = " ennen ";
@@ -217,7 +258,7 @@ TEST(WordStageWithLookUp, DISABLED_PostpositionWithTheNextWordIsOneHeadword) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
-TEST(WordStageWithLookUp, DISABLED_GenitiveOfAPhraseMarksThePhraseSlot) {
+TEST(WordStageWithLookUp, GenitiveOfAPhraseMarksThePhraseSlot) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"Euroopan", " ", "unionin", " ", "maat", "."});
     t.e.TextParts[2] = "\neuroopan{1}of Europe\r\n\neuroopan unioni{1}European Union\r\n";
@@ -227,7 +268,7 @@ TEST(WordStageWithLookUp, DISABLED_GenitiveOfAPhraseMarksThePhraseSlot) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
-TEST(WordStageWithLookUp, DISABLED_ParticipleAfterIsBecomesHasTo) {
+TEST(WordStageWithLookUp, ParticipleAfterIsBecomesHasTo) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"se", " ", "on", " ", "kirjoitettava", "."}, 5);
     t.e.TextParts[2] = "\nkirjoittaa{3}write\r\n";
@@ -242,7 +283,7 @@ TEST(WordStageWithLookUp, DISABLED_ParticipleAfterIsBecomesHasTo) {
     EXPECT_EQ(t.e.WordClass, 8);
 }
 
-TEST(WordStageWithLookUp, DISABLED_DispatcherReportsByDirection) {
+TEST(WordStageWithLookUp, DispatcherReportsByDirection) {
     struct Case {
         const char* mode;
         const char* token;
@@ -262,7 +303,7 @@ TEST(WordStageWithLookUp, DISABLED_DispatcherReportsByDirection) {
     }
 }
 
-TEST(WordStageWithLookUp, DISABLED_SataaWithTheNextWord) {
+TEST(WordStageWithLookUp, SataaWithTheNextWord) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"sataa", " ", "lunta", "."});
     t.e.TextParts[2] = "\nsataa lunta{3}it snows\r\n";

@@ -1,6 +1,7 @@
 // Word stage rules around the whole-word look-up: English verb and noun forms, names,
 // abbreviations, genitive endings and number ranges.
 #include "rules/common/translate_word.h"
+#include "support/look_up_fixture.h"
 #include "translate_word_fixture.h"
 
 #include <gtest/gtest.h>
@@ -54,28 +55,35 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EnglishAuxiliaryHandedOn", ES, {"is", " ", "xyzzy", "."}, 1, "is", 95, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Without their case these words are no abbreviation or name: a capitalised one is kept as a
-// name from its key, the others are copied as unknown.
+// Without their case these words are no abbreviation or name: a word of the dictionary gets its
+// sense, another short word is kept by the compound handling from its lower-case key (a final
+// "-n" or "-in" read as a genitive), never in the capitals of the abbreviation rules.
 TEST(WordStageAroundTheLookUp, NotTakenWhenTheCaseDoesNotFit) {
     struct Miss {
         const char* name;
         std::vector<std::string> tokens;
         std::string slot;
-        int found;
+        int genitive;
     };
     const Miss misses[] = {
-        {"SecondLetterLowerCase", {"Natoin", " ", "joukot", "."}, "natoin", 1},
-        {"LowerCaseAbbreviation", {"eu:n", " ", "maat", "."}, "eu:n", 0},
-        {"LowerCaseMikaan", {"mik\xE4\xE4n", " ", "ei", "."}, "mik\xE4\xE4n", 0},
-        {"FirstNameBeforeALowerCaseWord", {"tuuli", " ", "puhalsi", "."}, "tuuli", 0},
+        {"SecondLetterLowerCase", {"Natoin", " ", "joukot", "."}, "nato", 1},
+        {"LowerCaseAbbreviation", {"eu:n", " ", "maat", "."}, "eu:", 1},
+        {"LowerCaseMikaan", {"mik\xE4\xE4n", " ", "ei", "."}, "anything", 0},
+        {"FirstNameBeforeALowerCaseWord", {"tuuli", " ", "puhalsi", "."}, "wind", 0},
+    };
+    const std::vector<FixtureHeadword> finnish = {
+        {"mik\xE4\xE4n", {{"anything", 8}}},
+        {"tuuli", {{"wind", 1}}},
     };
     for (const Miss& m : misses) {
         SCOPED_TRACE(m.name);
-        TestEngine t;
+        LookUpEngine t(finnish, {}, kFinnishToEnglish);
         Load_Sentence(t.e, kFinnishToEnglish, m.tokens);
         Translate_Word(t.e);
-        EXPECT_EQ(t.e.WordFound, m.found);
+        EXPECT_GT(t.e.WordFound, 0);
+        EXPECT_EQ(t.e.TargetIndex, 1);
         EXPECT_EQ(t.e.TargetWords[1], m.slot);
+        EXPECT_EQ(t.e.GenitiveMarks[1], m.genitive);
     }
 }
 
@@ -106,7 +114,7 @@ TEST(WordStageAroundTheLookUp, AboutTheIsFrom) {
     EXPECT_EQ(t.e.SourceWords[1], "from");
 }
 
-TEST(WordStageWithLookUp, DISABLED_IngAfterAmTakesTheVerbAndEmptiesTheAuxiliary) {
+TEST(WordStageWithLookUp, IngAfterAmTakesTheVerbAndEmptiesTheAuxiliary) {
     TestEngine t;
     Load_Sentence(t.e, kEnglishToFinnish, {"I", " ", "am", " ", "going", "."}, 5);
     t.e.TextParts[2] = "\ngo{3}menn\xE4\r\n";
@@ -121,7 +129,7 @@ TEST(WordStageWithLookUp, DISABLED_IngAfterAmTakesTheVerbAndEmptiesTheAuxiliary)
     EXPECT_EQ(t.e.PluralFlag, 1);
 }
 
-TEST(WordStageWithLookUp, DISABLED_ByDrivingIsAjamalla) {
+TEST(WordStageWithLookUp, ByDrivingIsAjamalla) {
     TestEngine t;
     Load_Sentence(t.e, kEnglishToFinnish, {"by", " ", "driving", "."}, 3);
     t.e.TextParts[2] = "\ndrive{3}ajaa\r\n";
@@ -133,7 +141,7 @@ TEST(WordStageWithLookUp, DISABLED_ByDrivingIsAjamalla) {
     EXPECT_EQ(t.e.WordClass, 91);
 }
 
-TEST(WordStageWithLookUp, DISABLED_PrefixEuKeepsItsCaseBeforeTheTranslation) {
+TEST(WordStageWithLookUp, PrefixEuKeepsItsCaseBeforeTheTranslation) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"EU-maat", " ", "ovat", "."});
     t.e.TextParts[2] = "\nmaat{1}countries\r\n";
@@ -141,7 +149,7 @@ TEST(WordStageWithLookUp, DISABLED_PrefixEuKeepsItsCaseBeforeTheTranslation) {
     EXPECT_EQ(t.e.TargetWords[1], "EU-countries");
 }
 
-TEST(WordStageWithLookUp, DISABLED_PastPluralInLivatIsThePast) {
+TEST(WordStageWithLookUp, PastPluralInLivatIsThePast) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"ne", " ", "tulivat", "."}, 3);
     t.e.TextParts[2] = "\ntulla{3}come\r\n";

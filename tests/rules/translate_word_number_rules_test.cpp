@@ -136,7 +136,7 @@ TEST(WordStageLaterRules, EnglishTheInFinnishTextIsSkipped) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
-TEST(WordStageWithLookUp, DISABLED_PluralVerbAfterAPluralSubjectTakesTheirPossessive) {
+TEST(WordStageWithLookUp, PluralVerbAfterAPluralSubjectTakesTheirPossessive) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"lapset", " ", "leikkiv\xE4t", " ", "ulkona", "."}, 3);
     t.e.TextParts[2] = "\nleikki\xE4{3}play\r\n";

@@ -329,7 +329,7 @@ TEST(WordStage, EroaAfterAGenitiveIsSeparation) {
 }
 
 // These need the dictionary look-up: a user word pair stands in for the dictionary.
-TEST(WordStageWithLookUp, DISABLED_OnWithATranslativeParticipleIsHasToBe) {
+TEST(WordStageWithLookUp, OnWithATranslativeParticipleIsHasToBe) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"on", " ", "teht\xE4v\xE4ksi", "."});
     t.e.TextParts[2] = "\nteht\xE4\xE4{3}do\r\n";
@@ -339,7 +339,7 @@ TEST(WordStageWithLookUp, DISABLED_OnWithATranslativeParticipleIsHasToBe) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
-TEST(WordStageWithLookUp, DISABLED_ParticipleAfterMustIsThePlainVerb) {
+TEST(WordStageWithLookUp, ParticipleAfterMustIsThePlainVerb) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"se", " ", "kirjoitettava", "."}, 3);
     t.e.TextParts[2] = "\nkirjoittaa{3}write\r\n";
@@ -350,7 +350,7 @@ TEST(WordStageWithLookUp, DISABLED_ParticipleAfterMustIsThePlainVerb) {
     EXPECT_EQ(t.e.WordClass, 3);
 }
 
-TEST(WordStageWithLookUp, DISABLED_PluralVerbWithTheNextWordIsOneHeadword) {
+TEST(WordStageWithLookUp, PluralVerbWithTheNextWordIsOneHeadword) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"puhuvat", " ", "suomea", "."});
     t.e.TextParts[2] = "\npuhuvat suomea{3}speak Finnish\r\n";
@@ -359,7 +359,7 @@ TEST(WordStageWithLookUp, DISABLED_PluralVerbWithTheNextWordIsOneHeadword) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
-TEST(WordStageWithLookUp, DISABLED_OliWithAParticipleIsHadTo) {
+TEST(WordStageWithLookUp, OliWithAParticipleIsHadTo) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"oli", " ", "pidett\xE4v\xE4", "."});
     t.e.TextParts[2] = "\npid\xE4\xE4{3}keep\r\n";
