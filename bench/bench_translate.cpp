@@ -39,7 +39,8 @@ int CountWords(const std::string& text) {
     std::istringstream in(text);
     std::string w;
     int n = 0;
-    while (in >> w) ++n;
+    while (in >> w)
+        ++n;
     return n;
 }
 
@@ -50,7 +51,8 @@ double UnknownShare(const std::string& text, const ComboBox& unknown) {
     std::string w;
     int total = 0, missed = 0;
     while (in >> w) {
-        while (!w.empty() && std::string(".,?!:;\"()").find(w.back()) != std::string::npos) w.pop_back();
+        while (!w.empty() && std::string(".,?!:;\"()").find(w.back()) != std::string::npos)
+            w.pop_back();
         if (w.empty()) continue;
         ++total;
         if (listed.count(LCase(w))) ++missed;
@@ -93,10 +95,14 @@ void Translate(benchmark::State& state, const char* mode, const char* file) {
     state.counters["words"] = words;
 }
 
-void BM_TranslateFinnishToEnglish(benchmark::State& state) { Translate(state, "Ombrix_SE", "finnish_news.txt"); }
+void BM_TranslateFinnishToEnglish(benchmark::State& state) {
+    Translate(state, "Ombrix_SE", "finnish_news.txt");
+}
 BENCHMARK(BM_TranslateFinnishToEnglish)->Unit(benchmark::kMillisecond);
 
-void BM_TranslateEnglishToFinnish(benchmark::State& state) { Translate(state, "Ombrix_ES", "english_news.txt"); }
+void BM_TranslateEnglishToFinnish(benchmark::State& state) {
+    Translate(state, "Ombrix_ES", "english_news.txt");
+}
 BENCHMARK(BM_TranslateEnglishToFinnish)->Unit(benchmark::kMillisecond);
 
 } // namespace

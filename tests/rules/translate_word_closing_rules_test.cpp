@@ -1,5 +1,6 @@
 // The closing rules of the word stage: numerals, names, resignation words, numbers with the
 // numeral tag, English modals and closed-class words, key repairs and the last copies.
+#include "core/text.h"
 #include "rules/common/translate_word.h"
 #include "translate_word_fixture.h"
 
@@ -66,11 +67,55 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Should", ES, {"should", " ", "xyzzy", "."}, 1, "pit\xE4isi", 95, 1},
         Case{"NumberOfAfterAnotherWord", ES, {"many", " ", "number", " ", "of", "."}, 3, "luku", 1, 3},
         Case{"Teille", SE, {"teille", " ", "menee", "."}, 1, "road", 1, 1},
-        Case{"StormBeforeAName", ES, {"storm", " ", "Ciara", "."}, 1, "mysky", 1, 1},
+        Case{"StormBeforeAName", ES, {"storm", " ", "Ciara", "."}, 1, "myrsky", 1, 1},
         Case{"PossessiveCopied", ES, {"his", " ", "xyzzy", "."}, 1, "his", 98, 1},
         Case{"PronounCopied", ES, {"she", " ", "xyzzy", "."}, 1, "she", 29, 1},
-        Case{"EndOfAListedPrepositionMatches", ES, {"rom", " ", "xyzzy", "."}, 1, "rom", 90, 1}),
+        Case{"ListedPrepositionCopied", ES, {"about", " ", "xyzzy", "."}, 1, "about", 90, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The closed-class copies match whole listed words only: the tail of a listed word is no match.
+TEST(WordStageClosingRules, TailOfAListedWordIsNotCopiedAsClosedClass) {
+    for (const char* word : {"rom", "is", "ith", "e"}) {
+        SCOPED_TRACE(word);
+        TestEngine t;
+        Load_Sentence(t.e, kEnglishToFinnish, {word, " ", "xyzzy", "."}, 1);
+        t.e.EnglishCasePrepositions = kEnglishSourcePrepositions;
+        Translate_Word(t.e);
+        const int code = t.e.WordClass;
+        EXPECT_FALSE(t.e.TargetIndex == 1 && t.e.TargetWords[1] == word &&
+                     (code == 90 || code == 98 || code == 29))
+            << "copied as a closed-class word with class " << code;
+    }
+}
+
+// An article stays the current word: the list never moves on to the word after it, so the
+// article's key never stands for that word, and the driver visits the next word itself.
+TEST(WordStageClosingRules, ArticleKeepsItsOwnPosition) {
+    for (const char* article : {"a", "an", "the"}) {
+        SCOPED_TRACE(article);
+        TestEngine t;
+        Load_Sentence(t.e, kEnglishToFinnish, {article, " ", "xyzzy", "."}, 1);
+        t.e.EnglishCasePrepositions = kEnglishSourcePrepositions;
+        Translate_Word(t.e);
+        EXPECT_EQ(t.e.SourceIndex, 1);
+        EXPECT_EQ(t.e.LookupKey.find("xyzzy"), std::string::npos);
+        for (int k = 1; k <= t.e.TargetIndex; ++k)
+            EXPECT_EQ(t.e.TargetWords[k].find("xyzzy"), std::string::npos);
+    }
+}
+
+// A participle in -ed after an article that no look-up finds leaves the article's code as it was.
+TEST(WordStageClosingRules, FailedParticipleLookUpKeepsThePreviousCode) {
+    TestEngine t;
+    Load_Sentence(t.e, kEnglishToFinnish, {"the", " ", "xyzzied", "."}, 3);
+    t.e.EnglishCasePrepositions = kEnglishSourcePrepositions;
+    t.e.TargetWords[1] = "the";
+    t.e.TargetWords[2] = " ";
+    t.e.TargetIndex = 2;
+    t.e.ClassCodes = "61";
+    Translate_Word(t.e);
+    EXPECT_EQ(Left(t.e.ClassCodes, 2), "61");
+}
 
 TEST(WordStageClosingRules, ResignationWordsAfterACapitalisedName) {
     struct Row {

@@ -123,6 +123,8 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
             e.SourceWords.set(e.SourceIndex, key);
             return Exit::Finishing;
         }
+        // Nothing found: the previous word gets its own code back, not the auxiliary's.
+        if (!saved_code.empty()) attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, saved_code); });
     }
     // A verbal noun in -minen after a noun and an auxiliary.
     if (Right(e.ClassCodes, 4) == "0195" && Right(key, 3) == "ing") {

@@ -230,7 +230,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, "will");
     }
     if (holds([&] { return key == "storm" && IsCapitalised(Next(e)); })) {
-        Write(e, "mysky", 1);
+        Write(e, "myrsky", 1);
         return Exit::Finishing;
     }
     if (key == "prof") {
@@ -274,7 +274,8 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         Write(e, key, 5);
         return Exit::Plain;
     }
-    // Closed-class English words are copied for the case rules (the key may end a listed word).
+    // Closed-class English words are copied for the case rules. The key must be a whole listed
+    // word: a bare suffix test would let "is" match inside "his" and "rom" inside "from".
     const struct {
         std::string_view list;
         int word_class;
@@ -284,7 +285,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         {" i you we they he she it ", 29},
     };
     for (const auto& row : closed_classes) {
-        if (!Found(e) && InStr(row.list, key + " ") > 0) Write(e, key, row.word_class);
+        if (!Found(e) && InList(row.list, key)) Write(e, key, row.word_class);
     }
     return Exit::GoOn;
 }
