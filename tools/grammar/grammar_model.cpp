@@ -105,7 +105,7 @@ Tables Load_Tables(const Sections& s) {
     for (int c = 1; c <= 6; ++c)
         t.verb_rules[c] = Join_Until(s, 18 + c, "***");
     for (int c = 1; c <= 7; ++c)
-        t.verb_rules[c] = kBuiltInVerbRules[c] + t.verb_rules[c];
+        t.verb_rules[c] = std::string(kBuiltInVerbRules[c]) + t.verb_rules[c];
     return t;
 }
 

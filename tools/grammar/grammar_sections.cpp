@@ -254,7 +254,7 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
     }
     std::map<Word, Tails> built_in;
     for (const auto& b : kBuiltInParadigms)
-        built_in[From_1252(b.ending)] = Parse_Paradigm(b.text);
+        built_in[From_1252(b.ending)] = Parse_Paradigm(std::string(b.text));
 
     std::vector<std::pair<Word, int>> ranked;
     for (const auto& [ending, g] : groups4)
@@ -395,7 +395,7 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
         sec7.push_back(To_1252(short_list[k]) + "/");
         bool fixed = false;
         for (const auto& b : kBuiltInParadigms)
-            if (b.slot == static_cast<int>(k + 1)) sec1.push_back(b.text), fixed = true;
+            if (b.slot == static_cast<int>(k + 1)) sec1.push_back(std::string(b.text)), fixed = true;
         if (!fixed) sec1.push_back(Join_Paradigm(short_tails[k], '#'));
     }
     Close(sec7, "****/");
@@ -556,7 +556,7 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
             // Drop the rules that, tried in the program's order, lead more forms astray than home.
             Tables t;
             int section = verb ? 18 + c : 8 + c;
-            std::string rules = (verb ? kBuiltInVerbRules[c] : kBuiltInNounRules[c]);
+            std::string rules(verb ? kBuiltInVerbRules[c] : kBuiltInNounRules[c]);
             for (const std::string& line : Rule_Lines(counts))
                 rules += line;
             (verb ? t.verb_rules : t.noun_rules)[c] = rules;
