@@ -201,6 +201,17 @@ void QtFront::route(QObject* object, std::function<bool(QEvent*)> handler) {
     object->installEventFilter(this);
 }
 
+void QtFront::route_left_click(QObject* object, std::function<void()> click) {
+    route(object, [this, click = std::move(click)](QEvent* ev) {
+        if (ev->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
+            run(click);
+            return true;
+        }
+        return false;
+    });
+}
+
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     auto it = routes_.find(watched);
     if (it == routes_.end() || pushing_) return false;
@@ -410,16 +421,7 @@ QWidget* QtFront::add_label(QWidget* parent, Label& label, std::function<void()>
         if (label.HandCursor) w->setCursor(Qt::PointingHandCursor);
         Show(w, label.Visible);
     });
-    if (click) {
-        route(w, [this, click](QEvent* ev) {
-            if (ev->type() == QEvent::MouseButtonRelease &&
-                static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
-                run(click);
-                return true;
-            }
-            return false;
-        });
-    }
+    if (click) route_left_click(w, std::move(click));
     widgets_[&label] = w;
     return w;
 }
@@ -434,16 +436,7 @@ QWidget* QtFront::add_image(QWidget* parent, Image& image, std::function<void()>
         if (image.HandCursor) w->setCursor(Qt::PointingHandCursor);
         Show(w, image.Visible);
     });
-    if (click) {
-        route(w, [this, click](QEvent* ev) {
-            if (ev->type() == QEvent::MouseButtonRelease &&
-                static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
-                run(click);
-                return true;
-            }
-            return false;
-        });
-    }
+    if (click) route_left_click(w, std::move(click));
     widgets_[&image] = w;
     return w;
 }

@@ -65,6 +65,8 @@ class QtFront : public QObject {
     /// Runs a handler and shows what it changed.
     void run(const std::function<void()>& handler);
     void route(QObject* object, std::function<bool(QEvent*)> handler);
+    /// Runs `click` when the left mouse button is released over the object.
+    void route_left_click(QObject* object, std::function<void()> click);
 
     Engine& e_;
     QtRuntime& rt_;
