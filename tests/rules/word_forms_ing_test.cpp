@@ -2,6 +2,7 @@
 #include "core/text.h"
 #include "rules/fi_en/word_forms.h"
 #include "support/test_engine.h"
+#include "word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +13,8 @@
 namespace ombrix {
 namespace {
 
-constexpr const char* kAuxiliaries =
-    " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
-
-/// Target words on slots 1, 3, ... (the last is T[0]) and source words likewise (the last is S[0]).
-void Put_Words(Engine& e, const std::vector<std::string>& target, const std::vector<std::string>& source) {
-    for (size_t k = 0; k < target.size(); ++k) {
-        e.TargetWords[2 * static_cast<int>(k) + 1] = target[k];
-        if (k + 1 < target.size()) e.TargetWords[2 * static_cast<int>(k) + 2] = " ";
-    }
-    e.TargetIndex = 2 * static_cast<int>(target.size()) - 1;
-    for (size_t k = 0; k < source.size(); ++k) {
-        e.SourceWords[2 * static_cast<int>(k) + 1] = source[k];
-        e.SourceWords[2 * static_cast<int>(k) + 2] = " ";
-    }
-    e.SourceIndex = 2 * static_cast<int>(source.size()) - 1;
-    e.SourceLast = e.SourceIndex;
-    e.CurrentSourceWord = source.back();
-}
+using testing::kAuxiliaries;
+using testing::Put_Words;
 
 struct IngRow {
     const char* name;
