@@ -10,7 +10,9 @@
 
 namespace ombrix {
 
-int Len(std::string_view s) { return static_cast<int>(s.size()); }
+int Len(std::string_view s) {
+    return static_cast<int>(s.size());
+}
 
 std::string Left(std::string_view s, int n) {
     if (n < 0) {
@@ -52,7 +54,8 @@ void MidSet(std::string& s, int start, int length, std::string_view replacement)
         raise_fault();
         return;
     }
-    size_t n = std::min({static_cast<size_t>(length), replacement.size(), s.size() - static_cast<size_t>(start - 1)});
+    size_t n = std::min(
+        {static_cast<size_t>(length), replacement.size(), s.size() - static_cast<size_t>(start - 1)});
     s.replace(static_cast<size_t>(start - 1), n, replacement.substr(0, n));
 }
 
@@ -71,7 +74,9 @@ int InStr(int start, std::string_view s, std::string_view needle) {
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
-int InStr(std::string_view s, std::string_view needle) { return InStr(1, s, needle); }
+int InStr(std::string_view s, std::string_view needle) {
+    return InStr(1, s, needle);
+}
 
 int InStrRev(std::string_view s, std::string_view needle, int start) {
     if (start == 0 || start < -1) {
@@ -136,7 +141,9 @@ std::string RTrim(std::string_view s) {
     return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string Trim(std::string_view s) {
+    return LTrim(RTrim(s));
+}
 
 char LCaseChar(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -156,29 +163,36 @@ char UCaseChar(char c) {
     return c;
 }
 
-bool IsLetter1252(char c) { return LCaseChar(c) != UCaseChar(c) || c == '\xDF'; }
+bool IsLetter1252(char c) {
+    return LCaseChar(c) != UCaseChar(c) || c == '\xDF';
+}
 
 std::string LCase(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = LCaseChar(c);
+    for (char& c : out)
+        c = LCaseChar(c);
     return out;
 }
 
 std::string UCase(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = UCaseChar(c);
+    for (char& c : out)
+        c = UCaseChar(c);
     return out;
 }
 
 namespace {
-bool skippable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool skippable(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 } // namespace
 
 double Val(std::string_view s) {
     std::string digits;
     size_t i = 0;
     auto skip = [&] {
-        while (i < s.size() && skippable(s[i])) ++i;
+        while (i < s.size() && skippable(s[i]))
+            ++i;
     };
     skip();
     if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h')) {
@@ -188,7 +202,7 @@ double Val(std::string_view s) {
         for (; i < s.size(); ++i) {
             if (skippable(s[i])) continue;
             char c = s[i];
-            int d = (c >= '0' && c <= '9') ? c - '0'
+            int d = (c >= '0' && c <= '9')   ? c - '0'
                     : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                     : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                              : -1;
@@ -224,15 +238,19 @@ double Val(std::string_view s) {
     return std::strtod(digits.c_str(), nullptr);
 }
 
-std::string Str(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+std::string Str(long long n) {
+    return (n >= 0 ? " " : "") + std::to_string(n);
+}
 
 std::string Str(double n) {
     if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 1e15) return Str(static_cast<long long>(n));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", n);
     std::string t = buf;
-    if (StartsWith(t, "0.")) t.erase(0, 1);
-    else if (StartsWith(t, "-0.")) t.erase(1, 1);
+    if (StartsWith(t, "0."))
+        t.erase(0, 1);
+    else if (StartsWith(t, "-0."))
+        t.erase(1, 1);
     return (n >= 0 ? " " : "") + t;
 }
 
@@ -243,9 +261,12 @@ bool IsNumeric(std::string_view s) {
     if (t[i] == '-' || t[i] == '+') ++i;
     bool any = false, point = false;
     for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') any = true;
-        else if (t[i] == '.' && !point) point = true;
-        else return false;
+        if (t[i] >= '0' && t[i] <= '9')
+            any = true;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            return false;
     }
     return any;
 }
@@ -271,7 +292,7 @@ long long ParseHex(std::string_view s, bool& ok) {
     if (s.empty() || s.size() > 15) return 0;
     long long v = 0;
     for (char c : s) {
-        int d = (c >= '0' && c <= '9') ? c - '0'
+        int d = (c >= '0' && c <= '9')   ? c - '0'
                 : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                 : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                          : -1;
@@ -304,7 +325,9 @@ std::string Chr(int code) {
     return std::string(1, static_cast<char>(code));
 }
 
-std::string Space(int n) { return String(n, ' '); }
+std::string Space(int n) {
+    return String(n, ' ');
+}
 
 std::string String(int n, char c) {
     if (n < 0) {
@@ -314,22 +337,24 @@ std::string String(int n, char c) {
     return std::string(static_cast<size_t>(n), c);
 }
 
-bool InList(std::string_view list, std::string_view w) {
+namespace {
+// `w` with the delimiter before and after it stands in the list.
+bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) {
     std::string key;
     key.reserve(w.size() + 2);
-    key += ' ';
+    key += delimiter;
     key += w;
-    key += ' ';
+    key += delimiter;
     return list.find(key) != std::string_view::npos;
+}
+} // namespace
+
+bool InList(std::string_view list, std::string_view w) {
+    return InDelimitedList(list, w, ' ');
 }
 
 bool InStarList(std::string_view list, std::string_view w) {
-    std::string key;
-    key.reserve(w.size() + 2);
-    key += '*';
-    key += w;
-    key += '*';
-    return list.find(key) != std::string_view::npos;
+    return InDelimitedList(list, w, '*');
 }
 
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter) {
@@ -358,7 +383,9 @@ std::string Join(const std::vector<std::string>& parts, std::string_view delimit
     return out;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -405,8 +432,10 @@ std::string Utf8To1252(std::string_view in, int* unmapped) {
         bool valid = n > 0 && i + n <= in.size();
         for (size_t k = 1; valid && k < n; ++k) {
             const auto c = static_cast<unsigned char>(in[i + k]);
-            if ((c & 0xC0) != 0x80) valid = false;
-            else cp = (cp << 6) | (c & 0x3F);
+            if ((c & 0xC0) != 0x80)
+                valid = false;
+            else
+                cp = (cp << 6) | (c & 0x3F);
         }
         if (valid && n > 1 && (cp < (n == 2 ? 0x80u : n == 3 ? 0x800u : 0x10000u) || cp > 0x10FFFF))
             valid = false;

@@ -78,6 +78,16 @@ class Focusable {
         NoteFocus();
         if (focus_) ++focus_->requests;
     }
+    /// Takes the focus when the control can take it (shown and enabled); otherwise the statement
+    /// faults.
+    bool take_focus_if(bool able) {
+        if (!able) {
+            raise_fault();
+            return false;
+        }
+        take_focus();
+        return true;
+    }
 
   private:
     FocusOwner* focus_ = nullptr;
@@ -104,14 +114,7 @@ struct TextBox : Geometry, Focusable {
     /// Characters the user typed that Windows-1252 lacks; each stands in `Text` as "?".
     int Unmapped = 0;
     /// Takes the focus; a hidden or disabled box cannot, and the statement faults.
-    bool SetFocus() {
-        if (!Visible || !Enabled) {
-            raise_fault();
-            return false;
-        }
-        take_focus();
-        return true;
-    }
+    bool SetFocus() { return take_focus_if(Visible && Enabled); }
     /// Sets the text and puts the caret at its start, as assigning a box's text does.
     void SetText(std::string text) {
         Text = std::move(text);
@@ -181,14 +184,7 @@ struct ComboBox : Geometry, Focusable {
         ListIndex = index;
         Text = index >= 0 ? Items[static_cast<size_t>(index)] : std::string();
     }
-    bool SetFocus() {
-        if (!Visible || !Enabled) {
-            raise_fault();
-            return false;
-        }
-        take_focus();
-        return true;
-    }
+    bool SetFocus() { return take_focus_if(Visible && Enabled); }
 };
 
 struct CheckBox : Geometry {
@@ -210,14 +206,7 @@ struct CommandButton : Geometry, Focusable {
     bool Visible = true;
     bool Enabled = true;
     Font font{"Arial", 9.75};
-    bool SetFocus() {
-        if (!Visible || !Enabled) {
-            raise_fault();
-            return false;
-        }
-        take_focus();
-        return true;
-    }
+    bool SetFocus() { return take_focus_if(Visible && Enabled); }
 };
 
 /// A framed block that groups option buttons or check boxes.
