@@ -6,18 +6,30 @@
 namespace ombrix {
 
 bool WordFile::Open(const std::filesystem::path& path) {
-    Close();
-    if (!ReadWholeFile(path, bytes_)) {
+    open_ = false;
+    std::error_code size_error, time_error;
+    const auto size = std::filesystem::file_size(path, size_error);
+    const auto time = std::filesystem::last_write_time(path, time_error);
+    // Every run opens the file again: the bytes are read only when the file is another one or
+    // has changed since they were read.
+    if (!size_error && !time_error && loaded_ && path == path_ && size == bytes_.size() && time == time_) {
+        open_ = true;
+        return true;
+    }
+    loaded_ = false;
+    if (size_error || time_error || !ReadWholeFile(path, bytes_)) {
         bytes_.clear();
+        bytes_.shrink_to_fit();
         return false;
     }
+    path_ = path;
+    time_ = time;
+    loaded_ = true;
     open_ = true;
     return true;
 }
 
 void WordFile::Close() {
-    bytes_.clear();
-    bytes_.shrink_to_fit();
     open_ = false;
 }
 

@@ -7,10 +7,12 @@
 namespace ombrix {
 
 /// One entry per line; positions are 1-based byte offsets of a line's first byte. The whole file
-/// is held in memory while open, so the thousands of reads of a run never touch the disk.
+/// is held in memory while open, so the thousands of reads of a run never touch the disk, and
+/// kept after closing, so the next run's opening of an unchanged file reads nothing.
 class WordFile {
   public:
-    /// Opens (and reads) the file; false when it cannot be read, which leaves the file closed.
+    /// Opens the file, reading it unless the bytes held are of this same, unchanged file; false
+    /// when it cannot be read, which leaves the file closed.
     bool Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return open_; }
@@ -23,6 +25,9 @@ class WordFile {
   private:
     std::string bytes_;
     bool open_ = false;
+    bool loaded_ = false; // `bytes_` hold the file at `path_` as it was at `time_`
+    std::filesystem::path path_;
+    std::filesystem::file_time_type time_{};
 };
 
 } // namespace ombrix

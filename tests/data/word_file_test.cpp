@@ -42,5 +42,28 @@ TEST(WordFileTest, ClosedOrMissingFileReadsNothing) {
     EXPECT_FALSE(file.ReadLineAt(1, line));
 }
 
+// The bytes are kept between runs, so a file that changed, was replaced or went away in between
+// must never be served from what was read before.
+TEST(WordFileTest, ReopeningNeverServesAnOlderFile) {
+    testing::TempFolder folder;
+    WordFile file;
+    const auto path = folder.write("a.wds", "one\r\n");
+    ASSERT_TRUE(file.Open(path));
+    file.Close();
+    folder.write("a.wds", "longer one\r\n");
+    ASSERT_TRUE(file.Open(path));
+    std::string line;
+    EXPECT_TRUE(file.ReadLineAt(1, line));
+    EXPECT_EQ(line, "longer one");
+    file.Close();
+    ASSERT_TRUE(file.Open(folder.write("b.wds", "other\r\n")));
+    EXPECT_TRUE(file.ReadLineAt(1, line));
+    EXPECT_EQ(line, "other");
+    file.Close();
+    std::filesystem::remove(path);
+    EXPECT_FALSE(file.Open(path));
+    EXPECT_FALSE(file.ReadLineAt(1, line));
+}
+
 } // namespace
 } // namespace ombrix
