@@ -1,6 +1,7 @@
 // Orders the senses of one headword so that the everyday ones come first, from signals that the
 // dictionaries and libvoikko give: domain labels, round trips through the reverse dictionary,
 // how many definitions a translation covers, and whether a Finnish translation is one word.
+// resources/lexicon/README describes the order for the lexicon's readers.
 #pragma once
 
 #include "dictd.h"
@@ -80,7 +81,8 @@ struct RankedSense {
 
 /// The senses of one headword in source order, one per dictionary sense, each given by its first
 /// translation that is no description, or by a later one that round-trips where the first does
-/// not. `left_out` counts the senses that had only descriptions.
+/// not; a listed first name's proper-noun article opens with the name itself (a person's name is
+/// not translated). `left_out` counts the senses that had only descriptions.
 std::vector<RankedSense> CollectSenses(std::string_view headword,
                                        const std::vector<const SourceEntry*>& articles,
                                        const RankingSignals& signals, const RoundTrips* round_trips,
