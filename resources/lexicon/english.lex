@@ -382,3 +382,9 @@ difficult | adj | vaikea
 important | adj | tärkeä
 right | adj | oikea
 wrong | adj | väärä
+
+// "nice" is far more often the adjective than the French city: the city's proper-noun sense
+// made the look-up's nominal choice after "is" give "Nizza".
+nice | only
+nice | adj | kiva
+nice | adj | mukava
