@@ -7,29 +7,27 @@
 namespace ombrix::testing {
 namespace {
 
-struct Row {
-    const char* name;
-    std::vector<FixtureHeadword> dictionary;
-    std::string word;
-    std::string slot;
-    int word_class;
-    int genitive = 0;
-};
-
 TEST(UnknownWordMultiPartSplit, WordsOfSeveralParts) {
-    const Row rows[] = {
+    ExpectTranslatedWords({
         {"ThreeKnownParts",
          {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}, {"kauppa", {{"shop", 1}}}},
          "kalatalokauppa",
          " fish house shop",
          1},
         {"PartEndingInAHyphenIsWrittenAsTyped", {{"kauppa", {{"shop", 1}}}}, "ABC-kauppa", " ABC- shop", 1},
-        {"VuodenAfterAPartIsAYearInTheGenitive", {{"kala", {{"fish", 1}}}}, "kalavuoden", "fish year", 1, 1},
+        {"VuodenAfterAPartIsAYearInTheGenitive",
+         {{"kala", {{"fish", 1}}}},
+         "kalavuoden",
+         "fish year",
+         1,
+         "",
+         1},
         {"LanAfterALaterPartIsANameInTheGenitive",
          {{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}},
          "Kalakauppalan",
          "Kalakauppala",
          2,
+         "",
          1},
         {"GenitiveBaseFormOfALaterPart",
          {{"kala", {{"fish", 1}}}, {"ihminen", {{"human", 1}}}, {"kauppa", {{"shop", 1}}}},
@@ -41,18 +39,7 @@ TEST(UnknownWordMultiPartSplit, WordsOfSeveralParts) {
          "kalataloinkauppa",
          " fish house shop",
          1},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        UnknownWordEngine t(r.dictionary, {});
-        const Outcome o = t.Run({"Se", r.word}, 2);
-        EXPECT_GT(o.found, 0);
-        EXPECT_EQ(o.slots, 1);
-        EXPECT_EQ(o.slot, r.slot);
-        EXPECT_EQ(o.word_class, r.word_class);
-        EXPECT_EQ(o.genitive, r.genitive);
-        EXPECT_TRUE(o.listed.empty());
-    }
+    });
 }
 
 TEST(UnknownWordMultiPartSplit, GiveUps) {

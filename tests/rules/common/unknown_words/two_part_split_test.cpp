@@ -7,18 +7,8 @@
 namespace ombrix::testing {
 namespace {
 
-struct Row {
-    const char* name;
-    std::vector<FixtureHeadword> dictionary;
-    std::string word;
-    std::string slot;
-    int word_class;
-    std::string pending = {};
-    int plural = 0;
-};
-
 TEST(UnknownWordTwoPartSplit, FinnishCompounds) {
-    const Row rows[] = {
+    ExpectTranslatedWords({
         {"HeadAndTail", {{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}}, "kalakauppa", "fish shop", 1},
         {"VoiAsTheHeadIsButter",
          {{"voi", {{"can", 3}}}, {"leip\xE4", {{"bread", 1}}}},
@@ -51,27 +41,14 @@ TEST(UnknownWordTwoPartSplit, FinnishCompounds) {
          "fish time",
          1,
          "",
+         0,
          1},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        UnknownWordEngine t(r.dictionary, {});
-        const Outcome o = t.Run({"Se", r.word}, 2);
-        EXPECT_GT(o.found, 0);
-        EXPECT_EQ(o.slots, 1);
-        EXPECT_EQ(o.slot, r.slot);
-        EXPECT_EQ(o.word_class, r.word_class);
-        EXPECT_EQ(o.pending, r.pending);
-        EXPECT_EQ(t.e.PluralFlag, r.plural);
-        EXPECT_TRUE(o.listed.empty());
-    }
-}
-
-TEST(UnknownWordTwoPartSplit, ShorterHeadWithoutATailDoesNotStopTheLoop) {
-    UnknownWordEngine t({{"kir", {{"kir", 1}}}, {"kirja", {{"book", 1}}}, {"kauppa", {{"shop", 1}}}}, {});
-    const Outcome o = t.Run({"kirjakauppa"});
-    EXPECT_EQ(o.slot, "book shop");
-    EXPECT_EQ(o.slots, 1);
+        {"ShorterHeadWithoutATailDoesNotStopTheLoop",
+         {{"kir", {{"kir", 1}}}, {"kirja", {{"book", 1}}}, {"kauppa", {{"shop", 1}}}},
+         "kirjakauppa",
+         "book shop",
+         1},
+    });
 }
 
 TEST(UnknownWordTwoPartSplit, VerbTailNeverJoins) {
@@ -86,22 +63,10 @@ TEST(UnknownWordTwoPartSplit, VerbTailNeverJoins) {
 TEST(UnknownWordTwoPartSplit, EnglishCompounds) {
     const std::vector<FixtureHeadword> english = {
         {"tree", {{"puu", 1}}}, {"house", {{"talo", 1}}}, {"blue", {{"sininen", 5}}}};
-    struct EnglishRow {
-        const char* word;
-        const char* slot;
-        int word_class;
-    };
-    // A tail that is no noun or name leaves the word as typed.
-    for (const EnglishRow& r :
-         {EnglishRow{"treehouse", "puu talo", 1}, EnglishRow{"treeblue", "treeblue", 9}}) {
-        SCOPED_TRACE(r.word);
-        UnknownWordEngine t({}, english, "Ombrix_ES");
-        const Outcome o = t.Run({"the", r.word}, 2);
-        EXPECT_GT(o.found, 0);
-        EXPECT_EQ(o.slots, 1);
-        EXPECT_EQ(o.slot, r.slot);
-        EXPECT_EQ(o.word_class, r.word_class);
-    }
+    ExpectTranslatedWords({{"HeadAndTail", english, "treehouse", "puu talo", 1},
+                           // A tail that is no noun or name leaves the word as typed.
+                           {"TailThatIsNoNoun", english, "treeblue", "treeblue", 9}},
+                          "Ombrix_ES");
 }
 
 TEST(UnknownWordTwoPartSplit, LongestHeadIsKeptForTheSecondChance) {

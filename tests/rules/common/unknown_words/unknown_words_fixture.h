@@ -6,6 +6,8 @@
 #include "rules/common/unknown_words.h"
 #include "support/look_up_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -61,5 +63,37 @@ struct UnknownWordEngine : LookUpEngine {
 
     int start = 0;
 };
+
+/// A word that the fall-back translates into one slot, with its dictionary (of the source
+/// language) and what it leaves.
+struct WordCase {
+    const char* name;
+    std::vector<FixtureHeadword> dictionary;
+    std::string word;
+    std::string slot;
+    int word_class;
+    std::string pending = {};
+    int genitive = 0;
+    int plural = 0;
+};
+
+/// Runs each case as the second word of a sentence, each with a fresh engine, and checks it.
+inline void ExpectTranslatedWords(const std::vector<WordCase>& cases, const std::string& mode = "Ombrix_SE") {
+    const bool finnish = mode == "Ombrix_SE";
+    for (const WordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnknownWordEngine t(finnish ? c.dictionary : std::vector<FixtureHeadword>{},
+                            finnish ? std::vector<FixtureHeadword>{} : c.dictionary, mode);
+        const Outcome o = t.Run({"Se", c.word}, 2);
+        EXPECT_GT(o.found, 0);
+        EXPECT_EQ(o.slots, 1);
+        EXPECT_EQ(o.slot, c.slot);
+        EXPECT_EQ(o.word_class, c.word_class);
+        EXPECT_EQ(o.pending, c.pending);
+        EXPECT_EQ(o.genitive, c.genitive);
+        EXPECT_EQ(t.e.PluralFlag, c.plural);
+        EXPECT_TRUE(o.listed.empty());
+    }
+}
 
 } // namespace ombrix::testing
