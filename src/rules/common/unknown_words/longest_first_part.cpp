@@ -47,7 +47,7 @@ Stage Translate_Rest_After_Head(Engine& e) {
     e.WordFound = 0;
     e.LookupKey = DropFirst(e.SplitWord, q);
     LookUp(e, 0);
-    if (e.SourceLetter == "S" && !Found(e)) {
+    if (SplitsFinnish(e) && !Found(e)) {
         e.SavedEntryKey = e.CurrentEntryKey;
         Analyse_Finnish_Inflection_1(e);
         if (Found(e)) {
@@ -68,7 +68,7 @@ Stage Translate_Rest_After_Head(Engine& e) {
     }
     if (Found(e) && e.WordClass == 3) Withdraw(e);
     if (!Found(e)) return Stage::GoOn;
-    // "vuosi" read as "bed" (vuode-) in a compound is a year.
+    // A rest read as "vuode" (bed) is "vuosi" (year), whose forms it shares.
     if (Slot(e) == "bed") SetSlot(e, "year");
     SetSlot(e, e.WorkWord + " " + Slot(e));
     return Stage::Leave;
@@ -81,7 +81,7 @@ Stage Retry_Longest_First_Part(Engine& e) {
     e.FoundHeadword = Token(e);
     if (e.HeadSplitPos > 0) e.LookupKey = DropFirst(e.FoundHeadword, e.HeadSplitPos);
     e.MatchPos = 0;
-    if (e.SourceLetter == "S" && e.HeadSplitPos > 0) {
+    if (SplitsFinnish(e) && e.HeadSplitPos > 0) {
         if (const CompoundHead* listed = Find_Compound_Prefix(Left(e.FoundHeadword, e.HeadSplitPos)))
             e.WorkWord = std::string(listed->english);
     }

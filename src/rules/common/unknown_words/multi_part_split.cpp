@@ -10,14 +10,10 @@ using namespace word_stage;
 
 namespace {
 
-bool Finnish(Engine& e) {
-    return e.SourceLetter == "S";
-}
-
 /// Looks the candidate first part up: a listed head, an -elais- form, the plain look-up.
 void Look_Up_Candidate(Engine& e) {
     const bool first_pass = e.PartsText.empty();
-    if (Finnish(e) && first_pass) {
+    if (SplitsFinnish(e) && first_pass) {
         if (const CompoundHead* listed = Find_Compound_Prefix(e.LookupKey)) {
             e.TargetIndex += 1;
             SetSlot(e, std::string(listed->english));
@@ -33,7 +29,7 @@ void Look_Up_Candidate(Engine& e) {
 
 /// Genitive forms of a candidate that no look-up found, with consonant gradation.
 void Look_Up_Genitive_Candidate(Engine& e) {
-    if (!Finnish(e) || Found(e) || !(EndsWith(e.LookupKey, "n") || EndsWith(e.LookupKey, "s"))) return;
+    if (!SplitsFinnish(e) || Found(e) || !(EndsWith(e.LookupKey, "n") || EndsWith(e.LookupKey, "s"))) return;
     Look_Up_Genitive_Base_Form(e);
     if (Found(e)) return;
     if (EndsWith(e.LookupKey, "non"))
@@ -49,9 +45,9 @@ bool Find_Remainder(Engine& e) {
     e.LookupKey = DropFirst(e.CompoundWord, e.SplitPos);
     e.SavedWord = e.LookupKey;
     LookUp(e, 0);
-    if (Finnish(e) && Found(e) && e.WordClass == 3) Withdraw(e);
+    if (SplitsFinnish(e) && Found(e) && e.WordClass == 3) Withdraw(e);
     // A preposition in front of a function word's translation is held back.
-    if (Finnish(e) && Found(e) && e.WordClass == 9) {
+    if (SplitsFinnish(e) && Found(e) && e.WordClass == 9) {
         std::string rest = Slot(e);
         const int blank = InStr(rest, " ");
         if (blank > 0 && InStr(e.EnglishCasePrepositions, " " + Left(rest, blank)) > 0) {
@@ -61,7 +57,7 @@ bool Find_Remainder(Engine& e) {
             SetSlot(e, rest);
         }
     }
-    if (Finnish(e) && !Found(e)) {
+    if (SplitsFinnish(e) && !Found(e)) {
         Analyse_Finnish_Inflection_1(e);
         // A remainder in -sta read as a verb is tried as the partitive of a noun in -s; the
         // verb's slot is taken back first, so that a miss leaves the remainder unfound.
@@ -93,17 +89,17 @@ Stage Scan_Candidate(Engine& e) {
     e.LookupKey = Left(e.CompoundWord, e.SplitPos);
     Look_Up_Candidate(e);
     // Later parts are nouns, names or adjectives.
-    if (Finnish(e) && !first_pass && Found(e) && e.WordClass > 2 && e.WordClass != 5) Withdraw(e);
+    if (SplitsFinnish(e) && !first_pass && Found(e) && e.WordClass > 2 && e.WordClass != 5) Withdraw(e);
     // A first part that leaves three characters or fewer ends the split.
-    if (Finnish(e) && first_pass && Found(e) && e.SplitPos + 3 >= e.WordLength) {
+    if (SplitsFinnish(e) && first_pass && Found(e) && e.SplitPos + 3 >= e.WordLength) {
         Withdraw(e);
         return Stage::Leave;
     }
     if (Found(e)) e.LastHeadPos = e.SplitPos;
-    if (Finnish(e) && Found(e) && e.WordClass == 9) Withdraw(e);
+    if (SplitsFinnish(e) && Found(e) && e.WordClass == 9) Withdraw(e);
     if (Found(e) && e.WordClass == 3) Withdraw(e);
     Look_Up_Genitive_Candidate(e);
-    if (Finnish(e) && !first_pass && Found(e)) {
+    if (SplitsFinnish(e) && !first_pass && Found(e)) {
         if (Slot(e) == "manure") {
             Withdraw(e);
             return Stage::Leave;

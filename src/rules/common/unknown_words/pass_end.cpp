@@ -13,7 +13,7 @@ namespace {
 /// The analysers of the source language, for a part that no look-up found.
 void Analyse_Part(Engine& e) {
     if (Found(e)) return;
-    if (e.SourceLetter == "S")
+    if (SplitsFinnish(e))
         Analyse_Finnish_Inflection_1(e);
     else
         Analyse_English_Affixes(e);
@@ -52,7 +52,7 @@ PassEnd Try_Rest_As_Last_Part(Engine& e) {
     }
     if (e.PartMatched) return PassEnd::EndPasses;
 
-    const bool finnish = e.SourceLetter == "S";
+    const bool finnish = SplitsFinnish(e);
     if (finnish && e.CompoundWord == "lan") {
         e.PendingWord.clear();
         e.WordFound = 0;
@@ -79,7 +79,7 @@ PassEnd Try_Rest_As_Last_Part(Engine& e) {
 } // namespace
 
 PassEnd Finish_Part_Pass(Engine& e) {
-    const bool finnish = e.SourceLetter == "S";
+    const bool finnish = SplitsFinnish(e);
     if (!e.PartsText.empty() && e.TailTranslation.empty()) return Try_Rest_As_Last_Part(e);
     if (e.TailTranslation.empty()) return PassEnd::EndPasses;
     // A first part that reaches into the last three characters ends the split.

@@ -37,6 +37,10 @@ inline bool StartsWithCapital(Engine& e) {
 inline bool SourceIsFinnish(Engine& e) {
     return UCase(Mid(e.ModeString, 8, 1)) == "S";
 }
+/// The part search splits a Finnish word (its `SourceLetter` is "S").
+inline bool SplitsFinnish(Engine& e) {
+    return e.SourceLetter == "S";
+}
 /// The last characters of `LookupKey` (as many as the list's words have) are one of the words of
 /// a blank-delimited list whose words are all of one length.
 inline bool EndsInOneOf(Engine& e, std::string_view list) {
