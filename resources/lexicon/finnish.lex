@@ -311,3 +311,8 @@ aika | adv | quite
 maailma | n | world
 ihminen | n | person
 maa | n | country
+
+// Compound parts that the unknown-word splits join (katon|korjaus, helsinkiläis|nuoret)
+katto | n | roof
+korjaus | n | repair
+nuoret | n | young people
