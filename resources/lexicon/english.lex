@@ -354,3 +354,5 @@ difficult | adj | vaikea
 important | adj | tärkeä
 right | adj | oikea
 wrong | adj | väärä
+// Headwords that the English-source word pass rewrites a source word into
+ministry of defence | n | puolustusministeriö

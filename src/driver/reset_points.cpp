@@ -35,6 +35,7 @@ void Reset_Run_State(Engine& e) {
     e.UnknownWordKeys = "*";
     e.CapitalOnlyFlag.clear();
     e.TopicCode = 0;
+    e.PossessiveStripFlag = 0;
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
     e.CurrentSentence = -1;
@@ -95,6 +96,8 @@ void Reset_Word_State(Engine& e) {
     // The slot the word's translation will take starts without a genitive mark.
     e.GenitiveMarks.set(e.TargetIndex + 1, 0);
     e.CompoundSplitFlag = 0;
+    // The verb sense that a stripped "'s" asks of the look-up holds for that word only.
+    e.PossessiveStripFlag = 0;
     ResetLookUpWordValues(e);
     e.CurrentEntryKey.clear();
     e.PreferVerbSense = 0;
