@@ -388,3 +388,5 @@ wrong | adj | väärä
 nice | only
 nice | adj | kiva
 nice | adj | mukava
+// Headwords that the English-source word pass rewrites a source word into
+ministry of defence | n | puolustusministeriö

@@ -65,8 +65,8 @@ struct DataState : GrammarTables {
     std::string ClassChoiceStartKey;
     std::string ClassChoiceLateKey;
     int VerbSenseLock = 0;
-    /// Set by the possessive stripping of the word translation stage; declared here because the
-    /// look-up and the class choice read it and no other header declares it.
+    /// Set when a word is looked up without its "'s" (the English-source pass); the look-up's
+    /// class choice reads and clears it, and the driver clears it at each word and run start.
     int PossessiveStripFlag = 0;
 
     // Interface texts.

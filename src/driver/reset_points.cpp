@@ -35,6 +35,7 @@ void Reset_Run_State(Engine& e) {
     e.UnknownWordKeys = "*";
     e.CapitalOnlyFlag.clear();
     e.TopicCode = 0;
+    e.PossessiveStripFlag = 0;
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
     e.CurrentSentence = -1;
@@ -98,6 +99,8 @@ void Reset_Word_State(Engine& e) {
     // The unknown-word fall-back takes up each word afresh, in either direction and whatever
     // word stood at the same position in an earlier sentence or translation.
     e.LastSplitSourceIndex = 0;
+    // The verb sense that a stripped "'s" asks of the look-up holds for that word only.
+    e.PossessiveStripFlag = 0;
     ResetLookUpWordValues(e);
     e.CurrentEntryKey.clear();
     e.PreferVerbSense = 0;

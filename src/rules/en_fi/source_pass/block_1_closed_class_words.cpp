@@ -1,0 +1,167 @@
+// Pass rules, first block: "I am", number compounds and ages in years, prepositions that open a
+// dictionary phrase, the forms of "do", the "'s" possessive, auxiliaries, prepositions, pronouns
+// and possessive determiners kept in English for the rule chain, and the two-letter words.
+#include "data/dictionary.h"
+#include "rules/common/analysers_en.h"
+#include "rules/en_fi/source_pass/pass_lists.h"
+#include "rules/en_fi/source_pass/pass_rules.h"
+#include "rules/en_fi/source_pass/two_letter_words.h"
+
+namespace ombrix::source_pass {
+
+namespace {
+
+/// A number joined by a dash to a word ("5-star"): the number, a blank and the word's
+/// translation. `dash` is the position of the first dash of the key.
+Exit Translate_Number_Compound(Engine& e, SourcePass& pass, int dash) {
+    std::string& key = e.LookupKey;
+    key = Mid(key, dash + 1);
+    LookUp(e, 0);
+    if (e.WordFound == 0) Analyse_English_Affixes(e);
+    if (e.WordFound > 0) {
+        SetTgt(e, e.TargetIndex, Left(pass.SavedKey, dash - 1) + " " + Tgt(e, e.TargetIndex));
+        return Exit::Emitted;
+    }
+    key = pass.SavedKey;
+    return Exit::GoOn;
+}
+
+/// The Finnish age adjective of "10-year-old(s)"; after "to" or "from" its case form takes the
+/// preposition's slot. `dash` is the position of the first dash of the key.
+Exit Translate_Age_Adjective(Engine& e, int dash) {
+    const std::string& key = e.LookupKey;
+    const std::string number = Left(key, dash);
+    Emit(e, number + "vuotias", 1);
+    if (EndsWith(key, "s")) {
+        SetTgt(e, e.TargetIndex, number + "vuotiaita");
+        e.WordClass = 2;
+    }
+    if (LastCode(e) != "90") return Exit::Emitted;
+
+    std::string form;
+    const std::string preposition = LCase(e.TargetWords.get(e.TargetIndex - 2));
+    if (preposition == "to") form = e.WordClass == 1 ? "vuotiaalle" : e.WordClass == 2 ? "vuotiaille" : "";
+    if (preposition == "from") form = e.WordClass == 1 ? "vuotiaalta" : e.WordClass == 2 ? "vuotiailta" : "";
+    if (!form.empty()) {
+        e.TargetIndex -= 2;
+        SetTgt(e, e.TargetIndex, number + form);
+        e.ClassCodes = CutRight(e.ClassCodes, 2);
+        e.WordClass = 8;
+    }
+    return Exit::Emitted;
+}
+
+/// A preposition that opens a dictionary headword with the next word ("in # end" for "in the
+/// end") is left to the word stage, which finds the phrase.
+bool Opens_Dictionary_Phrase(Engine& e) {
+    const std::string next = Src(e, e.SourceIndex + 2);
+    std::string phrase = e.LookupKey + " " + (InList(kArticles, next) ? std::string("#") : next);
+    Load_Dictionary_Bucket(e, phrase);
+    return InBucket(e, phrase + " ") || InBucket(e, phrase + ";");
+}
+
+/// A noun or name before "'s" is found without it and marked as a genitive; a stem of another
+/// class is given back.
+Exit Translate_Possessive(Engine& e) {
+    e.PossessiveStripFlag = 1;
+    LookUp(e, 2);
+    if (e.WordFound > 0 && e.WordClass < 3) {
+        MarkGenitive(e, e.TargetIndex);
+        return Exit::Emitted;
+    }
+    if (e.WordFound > 0) Withdraw(e);
+    return Exit::GoOn;
+}
+
+/// An auxiliary that forms a dictionary group with the next word or two is left to the later
+/// stages; alone it stays in English for the rule chain.
+Exit Keep_Auxiliary(Engine& e) {
+    std::string& key = e.LookupKey;
+    key = key + " " + LCase(Src(e, e.SourceIndex + 2));
+    LookUp(e, 0);
+    if (e.WordFound == 0) {
+        key = key + " " + LCase(Src(e, e.SourceIndex + 4));
+        LookUp(e, 0);
+    }
+    key = LCase(Src(e, e.SourceIndex));
+    if (e.WordFound > 0) {
+        Withdraw(e);
+        return Exit::Nothing;
+    }
+    Emit(e, Src(e, e.SourceIndex), 95);
+    return Exit::Emitted;
+}
+
+} // namespace
+
+Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
+    std::string& key = e.LookupKey;
+    int& i = e.SourceIndex;
+
+    // "I am": the first person of "olla" at once.
+    if (key == "i" && Src(e, i + 2) == "am") {
+        Emit(e, "olen", 9);
+        return Exit::Emitted;
+    }
+    // A number joined by a dash to a word: "5-star".
+    if (const int dash = InStr(key, "-"); dash > 0 && Val(Left(key, dash - 1)) > 0) {
+        if (Translate_Number_Compound(e, pass, dash) == Exit::Emitted) return Exit::Emitted;
+    }
+    // Abbreviations read as their words.
+    if (Src(e, i) == "PM" && e.WordFound == 0) {
+        key = "prime minister";
+        SetSrc(e, i, "Prime Minister");
+    }
+    if (Src(e, i) == "NI" && e.WordFound == 0) {
+        key = "northern ireland";
+        SetSrc(e, i, "Northern Ireland");
+    }
+    // Periods and ages in years: "5-year" and "10-year-old".
+    const bool starts_with_number = InCharacterList("123456789", Left(key, 1));
+    if (starts_with_number && EndsWith(key, "-year")) {
+        Emit(e, Left(key, InStr(key, "-")) + "vuosi", 1);
+        return Exit::Emitted;
+    }
+    if (starts_with_number && InStr(key, "-year-") > 0) return Translate_Age_Adjective(e, InStr(key, "-"));
+    // A preposition that opens a dictionary phrase with the next word.
+    if (InList(e.EnglishCasePrepositions, key) && Opens_Dictionary_Phrase(e)) return Exit::Nothing;
+    // "by" before an -ing form is left to the word stage.
+    if (holds([&] { return (key == "by") & EndsWith(Src(e, i + 2), "ing"); })) return Exit::Nothing;
+    // Text-message forms.
+    if (key == "r") RewriteWord(e, "are");
+    if (key == "u") RewriteWord(e, "you");
+    // The forms of "do" are left to the word stage.
+    if (InList(kDoForms, key)) return Exit::Nothing;
+    // "John's": a noun or name found without its "'s".
+    if (EndsWith(key, "'s") && e.WordFound == 0) {
+        if (Translate_Possessive(e) == Exit::Emitted) return Exit::Emitted;
+    }
+    // Auxiliaries, prepositions, pronouns and possessive determiners stay in English for the rule
+    // chain, as typed.
+    if (InList(kAuxiliaries, key) && e.WordFound == 0) return Keep_Auxiliary(e);
+    if (InList(kKeptPrepositions, key) && e.WordFound == 0) {
+        Emit(e, Src(e, i), key == "of" ? 91 : 90);
+        return Exit::Emitted;
+    }
+    if (InList(kPersonalPronouns, key) && e.WordFound == 0) {
+        Emit(e, Src(e, i), 29);
+        return Exit::Emitted;
+    }
+    if (InList(kPossessiveDeterminers, key) && e.WordFound == 0) {
+        Emit(e, Src(e, i), 98);
+        return Exit::Emitted;
+    }
+    // A chemist's name that is no plural.
+    if (Src(e, i) == "Boots") {
+        Emit(e, Src(e, i), 1);
+        return Exit::Emitted;
+    }
+    // Two-letter words and abbreviations.
+    if (const TwoLetterWord* w = Find_Two_Letter_Word(key)) {
+        Emit(e, std::string(w->finnish), w->word_class);
+        return Exit::Emitted;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::source_pass

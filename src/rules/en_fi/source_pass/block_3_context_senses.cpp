@@ -1,0 +1,178 @@
+// Pass rules, third block: senses chosen from the neighbours ("turf", "shed", "back", "lives"),
+// names and abbreviations kept as typed, titles joined with the name after them, "sign in",
+// decades after "in", capitalised words inside a sentence, and source words rewritten for the
+// later stages.
+#include "rules/en_fi/source_pass/names.h"
+#include "rules/en_fi/source_pass/pass_lists.h"
+#include "rules/en_fi/source_pass/pass_rules.h"
+
+namespace ombrix::source_pass {
+
+namespace {
+
+/// "back" after a plural noun: a phrasal verb of the dictionary ("back up") is left to the word
+/// stage; otherwise the verb is read as "support".
+Exit Read_Back(Engine& e) {
+    std::string& key = e.LookupKey;
+    const int i = e.SourceIndex;
+    bool phrase = false;
+    key = "back " + LCase(Src(e, i + 2));
+    LookUp(e, 0);
+    if (e.WordFound > 0) {
+        e.TargetIndex -= 1;
+        phrase = true;
+    } else {
+        key = key + " " + LCase(Src(e, i + 4));
+        LookUp(e, 0);
+        if (e.WordFound > 0) {
+            e.TargetIndex -= 1;
+            phrase = true;
+        }
+    }
+    if (phrase) {
+        key = LCase(Src(e, i));
+        e.WordFound = 0;
+        return Exit::Nothing;
+    }
+    RewriteWord(e, "support");
+    return Exit::GoOn;
+}
+
+/// A decade after "in" ("in 60s"): the preposition's slot takes the Finnish form. The word
+/// after the decade becomes the current word; a decade that ends the sentence merges into the
+/// preposition's slot instead, so the final punctuation follows it as the separator.
+Exit Translate_Decade(Engine& e) {
+    const int in_slot = e.TargetIndex - 1;
+    SetTgt(e, in_slot, CutRight(e.LookupKey, 1) + "-luvulla");
+    attempt([&] { MidSet(e.ClassCodes, in_slot, 2, "09"); });
+    if (!WordFollows(e)) {
+        e.TargetIndex = in_slot;
+        e.ClassCodes = CutRight(e.ClassCodes, 2);
+        e.WordFound = 1;
+        e.WordClass = 9;
+        return Exit::Emitted;
+    }
+    e.SourceIndex += 2;
+    e.LookupKey = LCase(Src(e, e.SourceIndex));
+    return Exit::GoOn;
+}
+
+/// A title and the capitalised words after it ("Lady Jane Grey") as one target word; a final
+/// "'s" makes it a genitive. Only words of this sentence are joined: the first wherever it
+/// stands, each further one only while a token follows it.
+Exit Join_Title(Engine& e) {
+    Emit(e, Src(e, e.SourceIndex), 1);
+    if (!WordFollows(e)) return Exit::Emitted;
+    while (IsCapitalised(Src(e, e.SourceIndex + 2))) {
+        const std::string joined = Tgt(e, e.TargetIndex) + " " + Src(e, e.SourceIndex + 2);
+        e.SourceIndex += 2;
+        if (EndsWith(joined, "'s")) {
+            SetTgt(e, e.TargetIndex, CutRight(joined, 2));
+            MarkGenitive(e, e.TargetIndex);
+            break;
+        }
+        SetTgt(e, e.TargetIndex, joined);
+        if (e.SourceIndex + 2 >= e.SourceLast) break;
+    }
+    return Exit::Emitted;
+}
+
+} // namespace
+
+Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
+    std::string& key = e.LookupKey;
+    int& i = e.SourceIndex;
+
+    // "their turf" is their territory.
+    if ((key == "turf" || key == "patch") && LastCode(e) == "98") RewriteWord(e, "territory");
+    // "blood shed" is blood leaked.
+    if (key == "shed" && e.TargetIndex > 1 && holds([&] { return Prev(e) == "blood"; })) {
+        RewriteWord(e, "leaked");
+        e.Tense = 3;
+    }
+    // "back" after a plural noun that is no genitive is a verb.
+    if (LastCode(e) == "01" && key == "back" && e.SubjectPlural > 0 &&
+        holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
+        if (Read_Back(e) == Exit::Nothing) return Exit::Nothing;
+    }
+    // The town of Reading and the World Health Organization.
+    if (Src(e, i) == "Reading" && e.TargetIndex > 1) {
+        Emit(e, Src(e, i), 2);
+        return Exit::Emitted;
+    }
+    if (Src(e, i) == "WHO") {
+        Emit(e, Src(e, i), 2);
+        return Exit::Emitted;
+    }
+    // "Sign in." is register: "sign" gets no word of its own.
+    if (key == "sign" &&
+        holds([&] { return (Next(e) == "in") & ((i + 2 > e.SourceLast) | !Trim(Src(e, i + 3)).empty()); })) {
+        i += 2;
+        RewriteWord(e, "register");
+        return Exit::Nothing;
+    }
+    // "head for" is to set off.
+    if ((key == "head" || key == "headed") && holds([&] { return (Next(e) == "to") | (Next(e) == "for"); })) {
+        Emit(e, "l\xE4hte\xE4", 3);
+        if (key == "headed") e.Tense = 1;
+        return Exit::Emitted;
+    }
+    // "in 60s": in the sixties.
+    if (EndsWith(key, "s") && e.TargetIndex > 1 &&
+        holds([&] { return (LCase(Tgt(e, e.TargetIndex - 1)) == "in") & (Val(CutRight(key, 1)) > 0); })) {
+        if (Translate_Decade(e) == Exit::Emitted) return Exit::Emitted;
+    }
+    // "Watch" opening a sentence is the verb.
+    if (e.TargetIndex == 0 && key == "watch") {
+        e.PreferVerbSense = 1;
+        LookUp(e, 0);
+        if (e.WordFound > 0) return Exit::Emitted;
+    }
+    // Names and abbreviations kept as typed.
+    if (Src(e, i) == kKeptGivenName && i > 2) {
+        Emit(e, Src(e, i), 2);
+        return Exit::Emitted;
+    }
+    if (InList(kKeptAbbreviations, Src(e, i)) || Src(e, i) == kKeptSurname) {
+        Emit(e, Src(e, i), 2);
+        return Exit::Emitted;
+    }
+    if (InList(kKeptGenitives, Src(e, i))) {
+        Emit(e, Src(e, i), 2);
+        MarkGenitive(e, e.TargetIndex);
+        return Exit::Emitted;
+    }
+    // A title and the name after it.
+    if (InList(kTitles, key)) return Join_Title(e);
+    // A capitalised word inside the sentence keeps its translation only when it begins like the
+    // word itself (a name the dictionary gives back as it is).
+    if (IsCapitalised(Src(e, i)) && i > 2) {
+        LookUp(e, 0);
+        if (e.WordFound > 0 && holds([&] { return Left(key, 3) == Left(Tgt(e, e.TargetIndex), 3); }))
+            return Exit::Emitted;
+        if (e.WordFound > 0) Withdraw(e);
+    }
+    // "lives" after a preposition is the plural of "life".
+    if (key == "lives" && i > 2 &&
+        holds([&] { return (LastCode(e) == "90") | (LastCode(e) == "91") | (Prev(e) == "of"); }))
+        RewriteWord(e, "lifes");
+    // Source words rewritten for the later stages; the key follows in the next block.
+    for (const SourceRewrite& r : kSourceRewrites) {
+        if (Src(e, i) != r.word) continue;
+        SetSrc(e, i, std::string(r.replacement));
+        if (r.tense > 0) e.Tense = r.tense;
+        if (r.plural > 0) e.PluralFlag = 1;
+    }
+    if (holds([&] { return (Src(e, i) == "head") & (Next(e) == "of"); })) SetSrc(e, i, "leader");
+    // "set alight" is set afire.
+    if (Src(e, i) == "alight" && Right(e.ClassCodes, 4) == "0301" &&
+        holds([&] { return Src(e, i - 4) == "set"; }))
+        SetSrc(e, i, "afire");
+    if (Src(e, i) == "lives" && LastCode(e) == "90") SetSrc(e, i, "lifes");
+    // "the interest of" is the benefit of.
+    if (key == "interest" && i > 2 && holds([&] { return (Next(e) == "of") & (Prev(e) == "the"); }))
+        SetSrc(e, i, "benefit");
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::source_pass

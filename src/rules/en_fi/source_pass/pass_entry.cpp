@@ -1,0 +1,35 @@
+// The entry of the English-source word pass and its rule list in order.
+#include "rules/en_fi/source_pass.h"
+#include "rules/en_fi/source_pass/pass_rules.h"
+
+namespace ombrix {
+
+using namespace source_pass;
+
+namespace {
+
+/// The blocks of the rule list, in list order.
+constexpr Block kRuleList[] = {
+    Apply_Closed_Class_Rules, Apply_Word_Specific_Rules, Apply_Context_Sense_Rules,
+    Apply_Fixed_Translation_Rules,
+    // The blocks after the fixed translations follow here, in list order.
+};
+
+} // namespace
+
+void Apply_English_Source_Rules(Engine& e) {
+    DoEvents(e);
+    SourcePass pass;
+    assign(e.LookupKey, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
+    pass.SavedKey = e.LookupKey;
+
+    // Numbers and words that end in a digit are left to the word translation stage, and so are
+    // the present forms of "be".
+    if (e.LookupKey.empty() || word_stage::IsDigit(Right(e.LookupKey, 1))) return;
+    if (InList(" is are am ", e.LookupKey)) return;
+
+    for (Block block : kRuleList)
+        if (block(e, pass) != Exit::GoOn) return;
+}
+
+} // namespace ombrix

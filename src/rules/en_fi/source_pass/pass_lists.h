@@ -1,0 +1,64 @@
+// Fixed word lists and small tables of the pass's first blocks, searched as " " & word & " ".
+#pragma once
+
+#include <string_view>
+
+namespace ombrix::source_pass {
+
+inline constexpr std::string_view kArticles = " a an the ";
+inline constexpr std::string_view kDoForms = " do does did doing ";
+inline constexpr std::string_view kAuxiliaries = " be was been have has had am were having being is are ";
+inline constexpr std::string_view kKeptPrepositions = " as at in on to of for from upon by ";
+inline constexpr std::string_view kPersonalPronouns = " i you we they he she it ";
+inline constexpr std::string_view kPossessiveDeterminers = " my your our their his her its ";
+
+/// Words of the courts and the police: from them on, the text is read as court language.
+inline constexpr std::string_view kCourtWords = " magistrate magistrates police court courts ";
+/// Clock-time marks after the time: morning, afternoon, full hour.
+inline constexpr std::string_view kMorningMarks = " a.m a.m. am ";
+inline constexpr std::string_view kAfternoonMarks = " p.m p.m. pm ";
+inline constexpr std::string_view kFullHourMarks = " o-clock ";
+inline constexpr std::string_view kCountNouns = " count counts ";
+inline constexpr std::string_view kCompassNames = " North South East West ";
+inline constexpr std::string_view kDeterminersBeforeLives = " the their ";
+inline constexpr std::string_view kArticlesBeforeNumber = " a the ";
+inline constexpr std::string_view kPastPeriodWords = " past last previous ";
+/// Abbreviations kept as typed, and the two of them that come with a genitive "'s".
+inline constexpr std::string_view kKeptAbbreviations = " US BBC Rev IFS ";
+inline constexpr std::string_view kKeptGenitives = " US's BBC's ";
+inline constexpr std::string_view kTitles = " mr mrs ms sir lord lady ";
+inline constexpr std::string_view kTitlesBeforeSurname = " miss mr mrs ms ";
+inline constexpr std::string_view kArticlesBeforeShot = " a an the another ";
+
+/// A day's genitive and its Finnish adjective.
+struct DayGenitive {
+    std::string_view english;
+    std::string_view finnish;
+};
+inline constexpr DayGenitive kDayGenitives[] = {
+    {"yesterday's", "eilisp\xE4iv\xE4inen"},
+    {"today's", "t\xE4m\xE4np\xE4iv\xE4inen"},
+    {"tomorrow's", "huomisp\xE4iv\xE4inen"},
+};
+
+/// A source word rewritten for the later stages, with the tense or number it carries.
+struct SourceRewrite {
+    std::string_view word; ///< as typed
+    std::string_view replacement;
+    int tense;  ///< `Tense` to set, 0 for none
+    int plural; ///< 1 sets `PluralFlag`
+};
+inline constexpr SourceRewrite kSourceRewrites[] = {
+    {"overseen", "oversee", 2, 0},
+    {"oversaw", "oversee", 1, 0},
+    {"ups", "raises", 0, 0},
+    {"upped", "raised", 0, 0},
+    {"GP", "general practitioner", 0, 0},
+    {"NI", "national insurance", 0, 0},
+    {"MoD", "ministry of defence", 0, 0},
+    {"Met", "metropolitan", 0, 0},
+    {"University", "university", 0, 0},
+    {"PCs", "PC", 0, 1},
+};
+
+} // namespace ombrix::source_pass

@@ -1,0 +1,97 @@
+// The rule list of the English-source word pass: its exits, its per-call state, its blocks and
+// the shorthands every block uses. Slots are absolute: `i` is `SourceIndex`, the word before
+// stands at i - 2, the separator after it at i + 1.
+#pragma once
+
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/common/translate_word_rules.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::source_pass {
+
+/// How a rule leaves the pass. Every rule of the list ends in one of these.
+enum class Exit {
+    GoOn,    ///< the rule did not finish the word: the next rule runs with what it changed
+    Emitted, ///< the word's translation stands in a new target slot: the pass ends
+    Nothing, ///< the pass ends with no slot written: the later stages translate the word
+};
+
+/// What one call of the pass keeps while its rules run; gone when the pass returns.
+struct SourcePass {
+    /// A copy of `LookupKey`, stored on entry and again at fixed points of the list; rules set
+    /// the key back from it after a look-up under another key fails.
+    std::string SavedKey;
+};
+
+/// One block of the rule list: its rules in list order.
+using Block = Exit (*)(Engine&, SourcePass&);
+
+/// Prepositions, pronouns, auxiliaries, number compounds, ages and the two-letter words.
+Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass);
+/// Words read from a neighbour, clock times after a preposition, compounds and genitives.
+Exit Apply_Word_Specific_Rules(Engine& e, SourcePass& pass);
+/// Senses from context, names kept as typed, titles joined, decades, source rewrites.
+Exit Apply_Context_Sense_Rules(Engine& e, SourcePass& pass);
+/// Direct Finnish translations, verb senses and rewritten keys.
+Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass);
+
+// The word stage's shorthands serve the pass as they stand.
+using word_stage::CutRight;
+using word_stage::InBucket;
+using word_stage::IsCapitalised;
+using word_stage::LastCode;
+using word_stage::LookUp;
+using word_stage::Next;
+using word_stage::Prev;
+using word_stage::Src;
+using word_stage::Tgt;
+using word_stage::Withdraw;
+
+/// Emits `text` into the next target slot as the word's translation of class `word_class`.
+inline void Emit(Engine& e, const std::string& text, int word_class) {
+    word_stage::Write(e, text, word_class);
+}
+
+/// Looks `part` up in place of the key (a compound's part, a written-out abbreviation), then
+/// sets the key back from the current word. Answers whether the part was found.
+inline bool Look_Up_Instead(Engine& e, std::string part) {
+    e.LookupKey = std::move(part);
+    LookUp(e, 0);
+    e.LookupKey = LCase(Src(e, e.SourceIndex));
+    return e.WordFound > 0;
+}
+
+/// Rewrites source slot k; a slot outside the array is not written.
+inline void SetSrc(Engine& e, int k, std::string text) {
+    e.SourceWords.set(k, std::move(text));
+}
+/// Rewrites target slot k; a slot outside the array is not written.
+inline void SetTgt(Engine& e, int k, std::string text) {
+    e.TargetWords.set(k, std::move(text));
+}
+/// The current word and its key rewritten together.
+inline void RewriteWord(Engine& e, const std::string& word) {
+    SetSrc(e, e.SourceIndex, word);
+    e.LookupKey = word;
+}
+
+/// `c` is one of the characters of `list`; the empty text counts as in every list.
+inline bool InCharacterList(std::string_view list, std::string_view c) {
+    return c.empty() || (Len(c) == 1 && InStr(list, c) > 0);
+}
+
+/// A word of this sentence stands two slots ahead: a rule that consumes it keeps `SourceIndex`
+/// inside the sentence.
+inline bool WordFollows(const Engine& e) {
+    return e.SourceIndex + 2 <= e.SourceLast;
+}
+
+/// Marks the slot `k` as standing for a genitive.
+inline void MarkGenitive(Engine& e, int k) {
+    e.GenitiveMarks.set(k, 1);
+}
+
+} // namespace ombrix::source_pass

@@ -1,0 +1,123 @@
+// The pass's entry checks and its first block: "I am", number compounds and ages, prepositions
+// that open a phrase, "do", "'s", auxiliaries, prepositions, pronouns and the two-letter words.
+#include "source_pass_fixture.h"
+
+namespace ombrix::testing {
+namespace {
+
+/// The word after "gave" and a preposition: codes "03" and "90".
+PassContext AfterPreposition(const std::string& preposition) {
+    return Written({"gave", " ", preposition, " "}, "0390");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosedClassEntryChecks, SourcePassTable,
+    ::testing::Values(
+        PassRow{"KeyEndingInADigitIsLeft", {"b52", " ", "bomber", "."}, 1, kFirst, NoSlot("b52")},
+        PassRow{"NumberIsLeft", {"1990", " ", "came", "."}, 1, kFirst, NoSlot("1990")},
+        PassRow{"PresentOfBeIsLeft", {"are", " ", "you", "?"}, 1, kFirst, NoSlot("are")},
+        PassRow{"AmIsLeft", {"am", " ", "I", "?"}, 1, kFirst, NoSlot("am")}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosedClassNumbersAndAges, SourcePassTable,
+    ::testing::Values(
+        PassRow{"IAm", {"I", " ", "am", " ", "here", "."}, 1, kFirst, Emits("olen", 9)},
+        PassRow{"IAmInCapitalsIsThePronoun", {"I", " ", "AM", "."}, 1, kFirst, Emits("I", 29)},
+        PassRow{"NumberCompound", {"5-star", " ", "hotel", "."}, 1, kFirst, Emits("5 t\xE4hti", 1)},
+        PassRow{"NumberCompoundOfAnUnknownWordGivesTheKeyBack",
+                {"5-xyzzy", " ", "hotel", "."},
+                1,
+                kFirst,
+                NoSlot("5-xyzzy")},
+        PassRow{"CompoundWithoutANumberGoesOn", {"0-star", " ", "hotel", "."}, 1, kFirst, NoSlot("0-star")},
+        PassRow{"PeriodInYears", {"10-year", " ", "plan", "."}, 1, kFirst, Emits("10-vuosi", 1)},
+        PassRow{"AgeAdjective", {"10-year-old", " ", "boy", "."}, 1, kFirst, Emits("10-vuotias", 1)},
+        PassRow{
+            "AgeAdjectivePlural", {"10-year-olds", " ", "play", "."}, 1, kFirst, Emits("10-vuotiaita", 2)},
+        PassRow{"AgePluralAfterToTakesThePrepositionsSlot",
+                {"gave", " ", "to", " ", "10-year-olds", "."},
+                5,
+                AfterPreposition("to"),
+                Emits("10-vuotiaille", 8).Shift(-2).Codes("03")},
+        PassRow{"AgePluralAfterFrom",
+                {"gave", " ", "from", " ", "10-year-olds", "."},
+                5,
+                AfterPreposition("from"),
+                Emits("10-vuotiailta", 8).Shift(-2).Codes("03")},
+        PassRow{"AgeAfterToIsSpeltVuotiaalle",
+                {"gave", " ", "to", " ", "10-year-old", "."},
+                5,
+                AfterPreposition("to"),
+                Emits("10-vuotiaalle", 8).Shift(-2).Codes("03")},
+        PassRow{"AgeAfterFromIsSpeltVuotiaalta",
+                {"gave", " ", "From", " ", "10-year-old", "."},
+                5,
+                AfterPreposition("From"),
+                Emits("10-vuotiaalta", 8).Shift(-2).Codes("03")},
+        PassRow{"AgeAfterAnotherPrepositionStaysApart",
+                {"gave", " ", "for", " ", "10-year-olds", "."},
+                5,
+                AfterPreposition("for"),
+                Emits("10-vuotiaita", 2).Codes("0390")}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    ClosedClassWords, SourcePassTable,
+    ::testing::Values(
+        PassRow{"PrimeMinister",
+                {"PM", " ", "spoke", "."},
+                1,
+                kFirst,
+                NoSlot("prime minister"),
+                {{1, "Prime Minister"}}},
+        PassRow{"NorthernIreland",
+                {"NI", " ", "voted", "."},
+                1,
+                kFirst,
+                NoSlot("northern ireland"),
+                {{1, "Northern Ireland"}}},
+        PassRow{"PrepositionOpeningAPhraseWithTheArticle",
+                {"in", " ", "the", " ", "end", "."},
+                1,
+                kFirst,
+                NoSlot("in")},
+        PassRow{"PrepositionBeforeAName", {"in", " ", "London", "."}, 1, kFirst, Emits("in", 90)},
+        PassRow{"OfOpeningASentenceAsTyped", {"Of", " ", "course", "."}, 1, kFirst, Emits("Of", 91)},
+        PassRow{"ByBeforeAnIngForm", {"by", " ", "making", " ", "it", "."}, 1, kFirst, NoSlot("by")},
+        PassRow{
+            "TextMessageRIsAnAuxiliary", {"r", " ", "you", "?"}, 1, kFirst, Emits("are", 95), {{1, "are"}}},
+        PassRow{
+            "TextMessageUIsThePronoun", {"u", " ", "came", "."}, 1, kFirst, Emits("you", 29), {{1, "you"}}},
+        PassRow{"FormsOfDoAreLeft", {"does", " ", "he", "?"}, 1, kFirst, NoSlot("does")},
+        PassRow{"PossessiveOfAName", {"john's", " ", "car", "."}, 1, kFirst, Emits("John", 2).Genitive()},
+        // The verb stem is given back; the later rule cuts the "'s" for the word stage.
+        PassRow{"PossessiveOfAVerbGoesOn",
+                {"let's", " ", "go", "."},
+                1,
+                kFirst,
+                NoSlot("let").Genitive(),
+                {{1, "let"}}},
+        PassRow{"AuxiliaryInADictionaryGroup",
+                {"have", " ", "been", " ", "there", "."},
+                1,
+                kFirst,
+                NoSlot("have")},
+        PassRow{"AuxiliaryAlone", {"has", " ", "gone", "."}, 1, kFirst, Emits("has", 95)},
+        PassRow{"AuxiliaryAsTyped", {"Has", " ", "he", "?"}, 1, kFirst, Emits("Has", 95)},
+        PassRow{"Pronoun", {"She", " ", "came", "."}, 1, kFirst, Emits("She", 29)},
+        PassRow{"PossessiveDeterminer", {"their", " ", "house", "."}, 1, kFirst, Emits("their", 98)},
+        PassRow{"ChemistsName", {"Boots", " ", "sells", "."}, 1, kFirst, Emits("Boots", 1)},
+        PassRow{"TwoLetterTitle", {"mr", " ", "Brown", "."}, 1, kFirst, Emits("Herra", 2)},
+        PassRow{"TwoLetterAbbreviation", {"MP", " ", "spoke", "."}, 1, kFirst, Emits("kansanedustaja", 1)},
+        PassRow{"TwoLetterConjunction",
+                {"tea", " ", "or", " ", "coffee", "."},
+                3,
+                Written({"tee", " "}, "01"),
+                Emits("tai", 9)},
+        PassRow{"TwoLetterAdverb", {"so", " ", "it", " ", "is", "."}, 1, kFirst, Emits("niin", 5)},
+        PassRow{"TwoLetterVerbBeforeTheTable", {"do", " ", "it", "."}, 1, kFirst, NoSlot("do")}),
+    RowName);
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,137 @@
+// Whole English sentences through the driver: what the source pass gives them on the built data,
+// at the sentence end above all, and a verb-sense request that must not outlive its word.
+#include "core/text.h"
+#include "data/dictionary.h"
+#include "data/look_up.h"
+#include "driver/driver.h"
+#include "source_pass_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+/// An engine over a copy of the built data files.
+struct BuiltDataEngine : TestEngine {
+    BuiltDataEngine() {
+        for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds"})
+            std::filesystem::copy_file(std::filesystem::path(OMBRIX_DATA_DIR) / name, data.path() / name);
+        Load_Bilingual_Dictionaries(e);
+        e.ModeString = "Ombrix_ES";
+    }
+    void Translate(const std::string& text) {
+        e.SourceText = text;
+        Translate_Text(e);
+    }
+    /// Target slots 1 to `TargetIndex` of the last sentence.
+    std::vector<std::string> Slots() const {
+        std::vector<std::string> out;
+        for (int k = 1; k <= e.TargetIndex; ++k)
+            out.push_back(e.TargetWords.get(k));
+        return out;
+    }
+};
+
+TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
+    struct Row {
+        const char* text;
+        int slot;
+        const char* word;
+        int genitive;
+    };
+    const Row rows[] = {
+        {"I am here.", 1, "olen", 0},
+        {"It is a can.", 5, "t\xF6lkki", 0},
+        {"He has 3 lives.", 7, "henki\xE4", 0},
+        {"Lady Jane Grey's house.", 1, "Lady Jane Grey", 1},
+        {"I saw Miss Smith's car.", 5, "Miss Smith", 1},
+        {"Acting chief.", 1, "sijainen", 0},
+        {"In 60s BBC's coverage.", 1, "60-luvulla", 0},
+        {"In 60s BBC's coverage.", 3, "BBC's", 1},
+    };
+    BuiltDataEngine t;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        t.Translate(r.text);
+        EXPECT_EQ(t.e.TargetWords.get(r.slot), r.word);
+        EXPECT_EQ(t.e.GenitiveMarks.get(r.slot), r.genitive);
+    }
+}
+
+// A word that a rule consumes or merges at the sentence end leaves no slot of its own, nothing
+// past the sentence is taken in, and the final punctuation still closes the translation as the
+// separator after the last word.
+TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
+    struct Row {
+        const char* name;
+        const char* text;
+        std::vector<std::string> slots;
+    };
+    const Row rows[] = {
+        {"DecadeEndingTheSentence", "He lived in 60s.", {"He", " ", "lived", " ", "60-luvulla", "."}},
+        {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitos", ", ", "Lady", "."}},
+        {"SignInRegistersWithoutAWordForSign", "Sign in.", {"", "."}},
+    };
+    BuiltDataEngine t;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        t.Translate(r.text);
+        std::vector<std::string> slots = t.Slots();
+        // The translation of "register" is the dictionary's: only its place is checked.
+        if (std::string(r.name) == "SignInRegistersWithoutAWordForSign" && !slots.empty()) {
+            EXPECT_FALSE(slots[0].empty());
+            slots[0].clear();
+        }
+        EXPECT_EQ(slots, r.slots);
+        EXPECT_TRUE(EndsWith(t.e.TranslatedSentences.get(0), ".")) << t.e.TranslatedSentences.get(0);
+    }
+}
+
+// The words that the pass rewrites a source word into are headwords of the built dictionary.
+TEST(SourcePassSentences, RewrittenWordsAreHeadwords) {
+    BuiltDataEngine t;
+    Open_Target_Word_File(t.e);
+    const char* const rewrites[] = {
+        "prime minister",     "northern ireland",    "united states", "general practitioner",
+        "national insurance", "ministry of defence", "battalion"};
+    for (const char* word : rewrites) {
+        SCOPED_TRACE(word);
+        t.e.SourceWords.reset(0, 2000);
+        t.e.SourceLast = 1;
+        t.e.SourceIndex = 1;
+        t.e.TargetIndex = 0;
+        t.e.LookupKey = word;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(t.e, cut, ending);
+        EXPECT_GT(t.e.WordFound, 0);
+    }
+    t.Translate("The MoD said.");
+    EXPECT_EQ(t.e.TargetWords.get(1), "puolustusministeri\xF6");
+}
+
+// "xyzzy's" is looked up without its "'s" in the verb sense and not found: the request for the
+// verb sense ends with that word, so neither the words after it nor the next translation (here a
+// Finnish word with a noun and a verb sense) take the verb.
+TEST(SourcePassSentences, VerbSenseOfAStrippedGenitiveLastsForOneWord) {
+    LookUpEngine t({{"palaa", {{"piece", 1}, {"burn", 3}}}},
+                   {{"walk", {{"k\xE4vely", 1}, {"k\xE4vell\xE4", 3}}}}, "Ombrix_ES");
+    t.e.SourceText = "xyzzy's walk";
+    Translate_Text(t.e);
+    EXPECT_EQ(t.e.TargetWords.get(3), "k\xE4vely");
+    EXPECT_EQ(t.e.PossessiveStripFlag, 0);
+
+    t.e.PossessiveStripFlag = 1;
+    t.SetMode("Ombrix_SE");
+    t.e.SourceText = "palaa";
+    Translate_Text(t.e);
+    EXPECT_EQ(t.e.TargetWords.get(1), "piece");
+}
+
+} // namespace
+} // namespace ombrix::testing
