@@ -80,8 +80,12 @@ MsgResult QtRuntime::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon
 }
 
 void QtRuntime::DoEvents() {
+    // Measured from the end of the last run of the queue, so that only the engine's own work
+    // counts towards the interval.
+    if (std::chrono::steady_clock::now() - last_events_ < yield_interval) return;
     if (before_events) before_events();
     QCoreApplication::processEvents();
+    last_events_ = std::chrono::steady_clock::now();
 }
 
 std::string QtRuntime::ClipboardText() {
@@ -99,7 +103,8 @@ bool QtRuntime::PrintText(const std::string& text) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer: the text can still go into a PDF file of the user's choice.
         const QString file = QFileDialog::getSaveFileName(nullptr, "Ombrix", "ombrix.pdf", "PDF (*.pdf)");
-        if (file.isEmpty()) return false;
+        // The user chose not to save: nothing failed.
+        if (file.isEmpty()) return true;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
