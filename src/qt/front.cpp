@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <chrono>
 #include <optional>
 
 namespace ombrix {
@@ -95,6 +96,9 @@ QFont ToQFont(const Font& f) {
     q.setUnderline(f.Underline);
     return q;
 }
+
+/// How often a run's progress through the source box is shown.
+constexpr std::chrono::milliseconds kProgressInterval{200};
 
 /// Room around a picture that acts as a button, for its hover and focus frame, in pixels.
 constexpr int kPictureFrame = 3;
@@ -329,11 +333,12 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
         // The model's text that the box shows: a box may hold characters the model keeps as
         // "?", and it is left alone while the model still says what it said.
         auto shown = std::make_shared<std::string>();
+        auto caret_pushed = std::make_shared<std::chrono::steady_clock::time_point>();
         edit->setFrameShape(box.Border ? QFrame::StyledPanel : QFrame::NoFrame);
         edit->setVerticalScrollBarPolicy(box.ScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         // Tab moves on to the next control; Ctrl+Tab types a tab (see the key route below).
         edit->setTabChangesFocus(true);
-        pushes_.push_back([this, edit, &box, synced_sel, shown] {
+        pushes_.push_back([this, edit, &box, synced_sel, shown, caret_pushed] {
             Place(edit, box);
             SetFont(edit, box.font);
             if (box.Text != *shown) {
@@ -350,7 +355,13 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
             if (edit->isEnabled() != box.Enabled) edit->setEnabled(box.Enabled);
             SetStyle(edit, QString("QPlainTextEdit { color: %1; background: %2; }")
                                .arg(Colour(box.ForeColor).name(), Colour(box.BackColor).name()));
-            if (*synced_sel != std::make_pair(box.SelStart, box.SelLength)) {
+            // A run moves the caret through the source text as it goes; shown at every yield, the
+            // box would scroll and repaint all the time, so the progress is shown a few times a
+            // second, and the caret's last place when the run ends.
+            const auto now = std::chrono::steady_clock::now();
+            const bool progress_shown_lately = RunActive(e_) && now - *caret_pushed < kProgressInterval;
+            if (!progress_shown_lately && *synced_sel != std::make_pair(box.SelStart, box.SelLength)) {
+                *caret_pushed = now;
                 const QString text = edit->toPlainText();
                 const int start = QtPosition(text, box.SelStart);
                 const int end = QtPosition(text, box.SelStart + box.SelLength);
