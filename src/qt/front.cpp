@@ -761,7 +761,11 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
     route(top, [this, top, &model, id, main, placed](QEvent* ev) {
         switch (ev->type()) {
         case QEvent::WindowActivate:
-            run([&] { Activate_Form(e_, id); });
+            // After Qt has finished activating the window: the handler yields, and the window
+            // system's activation must not be handled again inside its own delivery.
+            QTimer::singleShot(0, this, [this, top, id] {
+                if (top->isVisible() && top->isActiveWindow()) run([&] { Activate_Form(e_, id); });
+            });
             break;
         case QEvent::Resize:
             // The user (or the window manager) sized the main window: it is laid out afresh.

@@ -28,6 +28,12 @@
 namespace ombrix::testing {
 namespace {
 
+/// Lets the events that the last step posted run.
+void Settle() {
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+}
+
 class WindowTest : public ::testing::Test {
   protected:
     TempFolder data;
@@ -52,10 +58,7 @@ class WindowTest : public ::testing::Test {
     }
     void TearDown() override { front.reset(); }
 
-    static void settle() {
-        for (int k = 0; k < 5; ++k)
-            QApplication::processEvents();
-    }
+    static void settle() { Settle(); }
     template <class W> W* widget_of(const void* control) {
         auto* w = qobject_cast<W*>(front->widget(control));
         EXPECT_NE(w, nullptr);
@@ -529,6 +532,83 @@ TEST_F(WindowTest, CancellingThePdfSaveIsNoPrinterFailure) {
     click(&forms.Form1.Label1[1]); // Print (left)
     EXPECT_EQ(answerer.count, 1);
     EXPECT_TRUE(asked.empty()) << asked.front();
+}
+
+// ---- on the built data ------------------------------------------------------------------------
+
+/// The program on the data the build generated, with the user's own files in a fresh folder.
+class BuiltDataWindow : public ::testing::Test {
+  protected:
+    TempFolder user;
+    QtRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
+    Engine& e = *engine;
+    std::unique_ptr<QtFront> front;
+
+    void SetUp() override {
+        rt.answer = [](const std::string&, MsgButtons) { return MsgResult::No; };
+        rt.on_end = [] {};
+        Form_Load(e);
+        front = std::make_unique<QtFront>(e, rt);
+        front->start();
+        Settle();
+        ASSERT_TRUE(e.LoadErrors.empty()) << e.LoadErrors.front();
+    }
+    void TearDown() override { front.reset(); }
+    void shoot(FormId id, const char* name) {
+        Settle();
+        QWidget* w = front->window(id);
+        ASSERT_TRUE(w->isVisible()) << name;
+        const QString path = QString(OMBRIX_ARTEFACT_DIR) + "/" + name;
+        ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
+    }
+};
+
+// Every window in turn, shown and closed with the keys and buttons, with screenshots of each.
+// Activation handlers that yield once ran inside the window system's activation of the next
+// window, and the activations of two windows called each other without end.
+TEST_F(BuiltDataWindow, EveryWindowOpensAndClosesInTurnWithItsButtonsAndTexts) {
+    // The main window after a translation, the Translate button holding the keyboard focus.
+    forms.Form1.Text1[0].SetText("Koira juoksee puistossa. Talo on iso.");
+    forms.Form1.Text1[0].font.Italic = false;
+    front->sync();
+    QWidget* translate = front->widget(&forms.Form1.Label1[4]);
+    translate->setFocus();
+    QTest::keyClick(translate, Qt::Key_Space);
+    Settle();
+    EXPECT_FALSE(forms.Form1.Text1[1].Text.empty());
+    for (int k = 0; k <= 8; ++k) {
+        auto* button = qobject_cast<QPushButton*>(front->widget(&forms.Form1.Label1[k]));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << k;
+        EXPECT_EQ(button->text().toStdString(), Cp1252ToUtf8(forms.Form1.Label1[k].Caption)) << k;
+    }
+    shoot(FormId::Form1, "main_window_built_data.png");
+    // The dictionary window on a word with several senses and synonyms.
+    forms.Form13.Text1.SetText("talo");
+    QTest::keyClick(front->widget(&forms.Form1.Text1[0]), Qt::Key_D, Qt::ControlModifier);
+    Settle();
+    EXPECT_NE(forms.Form13.Text3.Text.find("house"), std::string::npos);
+    shoot(FormId::Form13, "dictionary_window_built_data.png");
+    front->window(FormId::Form13)->close();
+    // The word-pair editor, the find window and the help window.
+    QTest::keyClick(front->widget(&forms.Form1.Text1[0]), Qt::Key_O, Qt::ControlModifier);
+    shoot(FormId::Form2, "editor_window_built_data.png");
+    front->window(FormId::Form2)->close();
+    QTest::keyClick(front->widget(&forms.Form1.Text1[0]), Qt::Key_F, Qt::ControlModifier);
+    shoot(FormId::Form4, "find_window_built_data.png");
+    front->window(FormId::Form4)->close();
+    front->widget(&forms.Form1.Label1[3])->setFocus();
+    QTest::keyClick(front->widget(&forms.Form1.Label1[3]), Qt::Key_Space);
+    EXPECT_GT(forms.Form3.Text1.Text.size(), 200u);
+    shoot(FormId::Form3, "help_window_built_data.png");
+    front->window(FormId::Form3)->close();
+    // The English interface.
+    QTest::keyClick(front->widget(&forms.Form1.Label8[0]), Qt::Key_Space);
+    Settle();
+    EXPECT_TRUE(forms.Form1.Image4[1].Visible);
+    shoot(FormId::Form1, "main_window_english.png");
 }
 
 } // namespace
