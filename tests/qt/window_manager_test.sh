@@ -35,14 +35,15 @@ export DISPLAY=$display
 within 20 xdotool getdisplaygeometry || fail "Xvfb did not start"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work "$exe" >"$work/ombrix.log" 2>&1 &
+QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work "$exe" >"$work/ombrix.log" 2>&1 &
 pids+=($!)
 
 window=$(timeout 60 xdotool search --sync --name 'Ombrix translator' | head -1)
 [ -n "$window" ] || fail "the window did not appear: $(cat "$work/ombrix.log")"
-# Let the start-up load its data and place the window.
-within 60 bash -c "xdotool getwindowname $window | grep -q '^(Ombrix'" || fail "no caption"
-sleep 2
+# The start-up places the window at the top left, sized to the screen less 500 twips each way
+# (1246 pixels wide on this screen), before it loads the data; only then does the user move it.
+within 60 bash -c "xdotool getwindowgeometry $window | grep -q 'Geometry: 1246x'" ||
+  fail "the start-up did not place the window: $(xdotool getwindowgeometry "$window")"
 position() { xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
 
 # Moved by the user, the window stays put when a key is typed.
@@ -52,7 +53,7 @@ within 5 bash -c "[ \"\$(xdotool getwindowgeometry $window | sed -n 's/ *Positio
 moved=$(position)
 xdotool windowactivate --sync "$window"
 xdotool key --window "$window" a
-sleep 1
+sleep 2
 [ "$(position)" = "$moved" ] || fail "a key press moved the window from $moved to $(position)"
 
 # Esc asks whether to quit; Esc in the question closes it, and its release asks nothing more.

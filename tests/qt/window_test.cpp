@@ -34,6 +34,13 @@ void Settle() {
         QApplication::processEvents();
 }
 
+/// Presses a button from the keyboard: the focus onto it, then Space.
+void Press_With_Space(QWidget* button) {
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    Settle();
+}
+
 class WindowTest : public ::testing::Test {
   protected:
     TempFolder data;
@@ -428,10 +435,7 @@ TEST_F(WindowTest, TabReachesEveryTextButtonInOrderAndSpacePressesIt) {
     EXPECT_EQ(QApplication::focusWidget(), left);
     forms.Form1.Text1[0].SetText("Talo.");
     front->sync();
-    QWidget* translate = front->widget(&forms.Form1.Label1[4]);
-    translate->setFocus();
-    QTest::keyClick(translate, Qt::Key_Space);
-    settle();
+    Press_With_Space(front->widget(&forms.Form1.Label1[4]));
     EXPECT_FALSE(forms.Form1.Text1[1].Text.empty());
 }
 
@@ -573,10 +577,7 @@ TEST_F(BuiltDataWindow, EveryWindowOpensAndClosesInTurnWithItsButtonsAndTexts) {
     forms.Form1.Text1[0].SetText("Koira juoksee puistossa. Talo on iso.");
     forms.Form1.Text1[0].font.Italic = false;
     front->sync();
-    QWidget* translate = front->widget(&forms.Form1.Label1[4]);
-    translate->setFocus();
-    QTest::keyClick(translate, Qt::Key_Space);
-    Settle();
+    Press_With_Space(front->widget(&forms.Form1.Label1[4]));
     EXPECT_FALSE(forms.Form1.Text1[1].Text.empty());
     for (int k = 0; k <= 8; ++k) {
         auto* button = qobject_cast<QPushButton*>(front->widget(&forms.Form1.Label1[k]));
@@ -599,14 +600,12 @@ TEST_F(BuiltDataWindow, EveryWindowOpensAndClosesInTurnWithItsButtonsAndTexts) {
     QTest::keyClick(front->widget(&forms.Form1.Text1[0]), Qt::Key_F, Qt::ControlModifier);
     shoot(FormId::Form4, "find_window_built_data.png");
     front->window(FormId::Form4)->close();
-    front->widget(&forms.Form1.Label1[3])->setFocus();
-    QTest::keyClick(front->widget(&forms.Form1.Label1[3]), Qt::Key_Space);
+    Press_With_Space(front->widget(&forms.Form1.Label1[3]));
     EXPECT_GT(forms.Form3.Text1.Text.size(), 200u);
     shoot(FormId::Form3, "help_window_built_data.png");
     front->window(FormId::Form3)->close();
     // The English interface.
-    QTest::keyClick(front->widget(&forms.Form1.Label8[0]), Qt::Key_Space);
-    Settle();
+    Press_With_Space(front->widget(&forms.Form1.Label8[0]));
     EXPECT_TRUE(forms.Form1.Image4[1].Visible);
     shoot(FormId::Form1, "main_window_english.png");
 }
