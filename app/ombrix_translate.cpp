@@ -1,6 +1,7 @@
 // ombrix-translate: translates text from the arguments or standard input on the command line.
 #include "core/engine.h"
 #include "core/text.h"
+#include "forms/arguments.h"
 #include "forms/folders.h"
 #include "forms/runtime.h"
 #include "ui/form1.h"
@@ -15,50 +16,53 @@
 namespace {
 
 int usage(const char* message) {
-    if (message) std::cerr << "ombrix-translate: " << message << "\n";
-    std::cerr << "usage: ombrix-translate [--from fi|en] [--data DIR] [TEXT...]\n"
-                 "Translates TEXT (or standard input) from Finnish to English (--from fi, the default)\n"
-                 "or from English to Finnish (--from en) and prints the translation.\n";
-    return 2;
+    std::ostream& out = message ? std::cerr : std::cout;
+    if (message) out << "ombrix-translate: " << message << "\n";
+    out << "usage: ombrix-translate [--from fi|en] [--data DIR] [--] [TEXT...]\n"
+           "Translates TEXT (or standard input) from Finnish to English (--from fi, the default)\n"
+           "or from English to Finnish (--from en) and prints the translation.\n"
+           "Options take their value as --from en or --from=en; -- ends the options.\n"
+           "  --data DIR   read the dictionaries from DIR\n"
+           "  --version    print the version\n"
+           "  --help, -h   print this help\n";
+    return message ? 2 : 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace ombrix;
-    std::string from = "fi";
-    std::optional<std::filesystem::path> data_option;
-    std::vector<std::string> words;
-    for (int k = 1; k < argc; ++k) {
-        std::string a = argv[k];
-        if (a == "--help" || a == "-h") {
-            usage(nullptr);
-            return 0;
-        }
-        if (a == "--from" || a == "--data") {
-            if (k + 1 >= argc) return usage(("missing value after " + a).c_str());
-            if (a == "--from") from = argv[++k];
-            else data_option = std::filesystem::path(argv[++k]);
-            continue;
-        }
-        if (a.rfind("--", 0) == 0 && a.size() > 2) return usage(("unknown option " + a).c_str());
-        words.push_back(a);
+    const Arguments args = ParseArguments(std::vector<std::string>(argv + 1, argv + argc),
+                                          {"--from", "--data"}, {"--help", "-h", "--version"});
+    if (!args.error.empty()) return usage(args.error.c_str());
+    if (args.has("--help") || args.has("-h")) return usage(nullptr);
+    if (args.has("--version")) {
+        std::cout << "ombrix-translate " << OMBRIX_VERSION << "\n";
+        return 0;
     }
+    const auto from_option = args.values.find("--from");
+    const std::string from = from_option == args.values.end() ? "fi" : from_option->second;
     if (from != "fi" && from != "en") return usage("--from takes fi or en");
+    std::optional<std::filesystem::path> data_option;
+    if (const auto data = args.values.find("--data"); data != args.values.end())
+        data_option = std::filesystem::path(data->second);
+    const std::vector<std::string>& words = args.operands;
 
     std::string text;
     if (!words.empty()) {
-        for (size_t k = 0; k < words.size(); ++k) text += (k ? " " : "") + words[k];
+        for (size_t k = 0; k < words.size(); ++k)
+            text += (k ? " " : "") + words[k];
     } else {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         if (std::cin.bad()) {
             std::cerr << "ombrix-translate: cannot read standard input\n";
             return 1;
         }
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
     }
 
-    auto data = FindDataFolder(data_option, argv[0]);
+    auto data = FindDataFolder(data_option, ProgramFile(argv[0]));
     if (!data) {
         std::cerr << "ombrix-translate: data folder not found"
                   << (data_option ? " (" + data_option->string() + ")" : std::string()) << "\n";
@@ -71,7 +75,8 @@ int main(int argc, char** argv) {
     Engine& e = *engine;
     Form_Activate(e);
     if (!e.LoadErrors.empty()) {
-        for (const auto& line : e.LoadErrors) std::cerr << "ombrix-translate: " << line << "\n";
+        for (const auto& line : e.LoadErrors)
+            std::cerr << "ombrix-translate: " << line << "\n";
         return 1;
     }
     int unmapped = 0;

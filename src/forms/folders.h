@@ -8,9 +8,13 @@
 namespace ombrix {
 
 /// The data folder: the option, else $OMBRIX_DATA, else ../share/ombrix beside the executable,
-/// else the build tree's generated data. Nothing when none of them is a folder.
+/// else, for a program of the build tree, the build tree's generated data. Nothing when none of
+/// them is a folder. An installed program never reads a build tree's data.
 std::optional<std::filesystem::path> FindDataFolder(const std::optional<std::filesystem::path>& option,
                                                     const std::filesystem::path& executable);
+/// The file of the running program: the system's record of it, else `argv0` (which names it
+/// only when it holds a folder, not when the program was found on the PATH).
+std::filesystem::path ProgramFile(const char* argv0);
 /// The user's folder: $XDG_DATA_HOME/ombrix, else ~/.local/share/ombrix (not created here).
 std::filesystem::path UserDataFolder();
 

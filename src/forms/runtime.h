@@ -23,7 +23,8 @@ class Runtime {
     virtual void DoEvents() = 0;
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
-    /// Prints a text; false when there is no printer or printing failed.
+    /// Prints a text; false when there is no printer or printing failed (not when the user
+    /// cancelled the print).
     virtual bool PrintText(const std::string& text) = 0;
     virtual int ScreenWidthTwips() const = 0;
     virtual int ScreenHeightTwips() const = 0;

@@ -9,14 +9,17 @@
 #include "ui/form13.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
+#include "ui/run_guard.h"
 #include "ui/windows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -26,6 +29,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTranslator>
+
+#include <chrono>
+#include <optional>
 
 namespace ombrix {
 
@@ -90,8 +97,16 @@ QFont ToQFont(const Font& f) {
     return q;
 }
 
-void Place(QWidget* w, const Geometry& g) {
-    const QRect r(Px(g.Left), Px(g.Top), std::max(Px(g.Width), 0), std::max(Px(g.Height), 0));
+/// How often a run's progress through the source box is shown.
+constexpr std::chrono::milliseconds kProgressInterval{200};
+
+/// Room around a picture that acts as a button, for its hover and focus frame, in pixels.
+constexpr int kPictureFrame = 3;
+
+/// Gives the widget the control's place and size, grown by `margin` pixels on every side.
+void Place(QWidget* w, const Geometry& g, int margin = 0) {
+    const QRect r = QRect(Px(g.Left), Px(g.Top), std::max(Px(g.Width), 0), std::max(Px(g.Height), 0))
+                        .adjusted(-margin, -margin, margin, margin);
     if (w->geometry() != r) w->setGeometry(r);
 }
 
@@ -117,6 +132,19 @@ Qt::Alignment ToQtAlign(Align a) {
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+/// The looks of a label or picture that acts as a button: flat, with hover, pressed and focus
+/// states. `ring` is the colour of the focus frame.
+QString FlatButtonStyle(const QString& fore, const QString& back, const QString& ring, Align align) {
+    const char* text_align = align == Align::Left ? "left" : align == Align::Right ? "right" : "center";
+    return QString(
+               "QPushButton { color: %1; background: %2; border: 1px solid transparent;"
+               " border-radius: 3px; padding: 0px 1px; text-align: %4; }"
+               "QPushButton:hover { background: rgba(255, 255, 255, 56); border-color: rgba(0, 0, 0, 60); }"
+               "QPushButton:pressed { background: rgba(0, 0, 0, 64); }"
+               "QPushButton:focus { border: 1px dotted %3; }")
+        .arg(fore, back, ring, text_align);
 }
 
 /// Key code and shift bits as the handlers take them.
@@ -167,6 +195,7 @@ QtFront::QtFront(Engine& e, QtRuntime& rt) : e_(e), rt_(rt), ui_(e.ui) {
 
 QtFront::~QtFront() {
     rt_.before_events = nullptr;
+    if (synced_busy_) QApplication::restoreOverrideCursor();
     for (auto& [id, w] : windows_)
         if (w != main_) delete w;
     delete main_;
@@ -201,15 +230,29 @@ void QtFront::route(QObject* object, std::function<bool(QEvent*)> handler) {
     object->installEventFilter(this);
 }
 
-void QtFront::route_left_click(QObject* object, std::function<void()> click) {
-    route(object, [this, click = std::move(click)](QEvent* ev) {
-        if (ev->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
-            run(click);
-            return true;
-        }
-        return false;
-    });
+void QtFront::note_press(QObject* object, const QKeyEvent* key) {
+    pressed_[object].insert(key->key());
+}
+
+bool QtFront::take_press(QObject* object, const QKeyEvent* key) {
+    if (key->isAutoRepeat()) return false;
+    auto it = pressed_.find(object);
+    if (it == pressed_.end() || it->second.erase(key->key()) == 0) return false;
+    return true;
+}
+
+void QtFront::forget_presses(QObject* object) {
+    pressed_.erase(object);
+}
+
+void QtFront::route_key_up(QObject* object, QEvent* ev, const std::function<void(int, int)>& key_up) {
+    if (ev->type() == QEvent::KeyPress) note_press(object, static_cast<QKeyEvent*>(ev));
+    if (ev->type() == QEvent::FocusOut) forget_presses(object);
+    if (ev->type() != QEvent::KeyRelease || !key_up) return;
+    auto* k = static_cast<QKeyEvent*>(ev);
+    if (!take_press(object, k)) return;
+    const int code = KeyCode(k), shift = ShiftState(k);
+    run([&] { key_up(code, shift); });
 }
 
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
@@ -219,9 +262,34 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     return handler(event);
 }
 
+void QtFront::show_qt_texts(bool english) {
+    if (qt_texts_) {
+        QCoreApplication::removeTranslator(qt_texts_.get());
+        qt_texts_.reset();
+    }
+    if (english) return; // Qt's own texts are English
+    auto texts = std::make_unique<QTranslator>();
+    if (texts->load(QLocale(QLocale::Finnish, QLocale::Finland), "qtbase", "_",
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(texts.get()))
+        qt_texts_ = std::move(texts);
+}
+
 void QtFront::sync() {
     if (pushing_) return;
     pushing_ = true;
+    if (const int english = EnglishInterface(e_) ? 1 : 0; english != synced_english_) {
+        synced_english_ = english;
+        show_qt_texts(english == 1);
+    }
+    // A run shows the busy pointer; the windows still take events meanwhile.
+    if (const bool busy = RunActive(e_); busy != synced_busy_) {
+        synced_busy_ = busy;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
     for (auto& push : pushes_)
         push();
     // Focus: only a new request of the program moves it; the user's own moves are pulled.
@@ -262,24 +330,39 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
     } else if (box.MultiLine) {
         auto* edit = new QPlainTextEdit(parent);
         auto synced_sel = std::make_shared<std::pair<int, int>>(-1, -1);
+        // The model's text that the box shows: a box may hold characters the model keeps as
+        // "?", and it is left alone while the model still says what it said.
+        auto shown = std::make_shared<std::string>();
+        auto caret_pushed = std::make_shared<std::chrono::steady_clock::time_point>();
         edit->setFrameShape(box.Border ? QFrame::StyledPanel : QFrame::NoFrame);
         edit->setVerticalScrollBarPolicy(box.ScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        pushes_.push_back([this, edit, &box, synced_sel] {
+        // Tab moves on to the next control; Ctrl+Tab types a tab (see the key route below).
+        edit->setTabChangesFocus(true);
+        pushes_.push_back([this, edit, &box, synced_sel, shown, caret_pushed] {
             Place(edit, box);
             SetFont(edit, box.font);
-            // A box may hold characters the model keeps as "?": it is left alone while it
-            // still says what the model says.
-            QString text = edit->toPlainText();
-            if (FromQt(text) != box.Text) {
-                text = ToQt(box.Text);
-                edit->setPlainText(text);
+            if (box.Text != *shown) {
+                edit->setPlainText(ToQt(box.Text));
+                *shown = box.Text;
                 *synced_sel = {-1, -1};
             }
-            if (edit->isReadOnly() != box.Locked) edit->setReadOnly(box.Locked);
-            edit->setEnabled(box.Enabled);
+            if (edit->isReadOnly() != box.Locked) {
+                edit->setReadOnly(box.Locked);
+                // A read-only box can still be read with the keyboard: caret, selection, scrolling.
+                if (box.Locked)
+                    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            }
+            if (edit->isEnabled() != box.Enabled) edit->setEnabled(box.Enabled);
             SetStyle(edit, QString("QPlainTextEdit { color: %1; background: %2; }")
                                .arg(Colour(box.ForeColor).name(), Colour(box.BackColor).name()));
-            if (*synced_sel != std::make_pair(box.SelStart, box.SelLength)) {
+            // A run moves the caret through the source text as it goes; shown at every yield, the
+            // box would scroll and repaint all the time, so the progress is shown a few times a
+            // second, and the caret's last place when the run ends.
+            const auto now = std::chrono::steady_clock::now();
+            const bool progress_shown_lately = RunActive(e_) && now - *caret_pushed < kProgressInterval;
+            if (!progress_shown_lately && *synced_sel != std::make_pair(box.SelStart, box.SelLength)) {
+                *caret_pushed = now;
+                const QString text = edit->toPlainText();
                 const int start = QtPosition(text, box.SelStart);
                 const int end = QtPosition(text, box.SelStart + box.SelLength);
                 QTextCursor cursor = edit->textCursor();
@@ -290,11 +373,12 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
             }
             Show(edit, box.Visible);
         });
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, &box] {
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, &box, shown] {
             if (pushing_) return;
             int unmapped = 0;
             box.Text = FromQt(edit->toPlainText(), &unmapped);
             box.Unmapped = unmapped;
+            *shown = box.Text;
         });
         auto pull_selection = [this, edit, &box, synced_sel] {
             if (pushing_) return;
@@ -331,17 +415,18 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
         auto* line = new QLineEdit(parent);
         line->setFrame(box.Border);
         auto synced_sel = std::make_shared<std::pair<int, int>>(-1, -1);
-        pushes_.push_back([this, line, &box, synced_sel] {
+        auto shown = std::make_shared<std::string>();
+        pushes_.push_back([this, line, &box, synced_sel, shown] {
             Place(line, box);
             SetFont(line, box.font);
-            QString text = line->text();
-            if (FromQt(text) != box.Text) {
-                text = ToQt(box.Text);
-                line->setText(text);
+            if (box.Text != *shown) {
+                line->setText(ToQt(box.Text));
+                *shown = box.Text;
                 *synced_sel = {-1, -1};
             }
-            line->setReadOnly(box.Locked);
+            if (line->isReadOnly() != box.Locked) line->setReadOnly(box.Locked);
             if (*synced_sel != std::make_pair(box.SelStart, box.SelLength)) {
+                const QString text = line->text();
                 line->setSelection(QtPosition(text, box.SelStart),
                                    QtPosition(text, box.SelStart + box.SelLength) -
                                        QtPosition(text, box.SelStart));
@@ -349,11 +434,12 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
             }
             Show(line, box.Visible);
         });
-        connect(line, &QLineEdit::textChanged, this, [this, &box](const QString& q) {
+        connect(line, &QLineEdit::textChanged, this, [this, &box, shown](const QString& q) {
             if (pushing_) return;
             int unmapped = 0;
             box.Text = FromQt(q, &unmapped);
             box.Unmapped = unmapped;
+            *shown = box.Text;
         });
         connect(line, &QLineEdit::cursorPositionChanged, this, [this, line, &box, synced_sel] {
             if (pushing_) return;
@@ -364,15 +450,25 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
         });
         widget = line;
     }
-    route(widget, [this, &box, on](QEvent* ev) {
+    route(widget, [this, widget, &box, on](QEvent* ev) {
+        route_key_up(widget, ev, on.key_up);
         switch (ev->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(ev);
+            // Tab and Shift+Tab move on to the next control: no key of the box's own.
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+                !(k->modifiers() & Qt::ControlModifier))
+                break;
             const int code = KeyCode(k), shift = ShiftState(k);
             if (on.key_down) run([&] { on.key_down(code, shift); });
             if (shift == kShiftCtrl && code > 0 &&
                 on.command_letters.find(static_cast<char>(code)) != std::string::npos)
                 return true;
+            if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::ControlModifier) {
+                if (auto* edit = qobject_cast<QPlainTextEdit*>(widget); edit && !edit->isReadOnly())
+                    edit->insertPlainText("\t");
+                return true;
+            }
             break;
         }
         case QEvent::ShortcutOverride: {
@@ -383,14 +479,6 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
                 ev->accept();
             break;
         }
-        case QEvent::KeyRelease:
-            if (on.key_up) {
-                auto* k = static_cast<QKeyEvent*>(ev);
-                if (k->isAutoRepeat()) break;
-                const int code = KeyCode(k), shift = ShiftState(k);
-                run([&] { on.key_up(code, shift); });
-            }
-            break;
         case QEvent::FocusIn:
             box.NoteFocus();
             if (on.focus_in) run(on.focus_in);
@@ -404,7 +492,44 @@ QWidget* QtFront::add_text_box(QWidget* parent, TextBox& box, const Callbacks& o
     return widget;
 }
 
+QPushButton* QtFront::add_flat_button(QWidget* parent, std::function<void()> click) {
+    auto* w = new QPushButton(parent);
+    w->setFlat(true);
+    // Reached with Tab, never focused by a click: a click leaves the focus in the text box, so
+    // that the keys typed next still go there.
+    w->setFocusPolicy(Qt::TabFocus);
+    w->setAutoDefault(true);
+    connect(w, &QPushButton::clicked, this, [this, click = std::move(click)] {
+        if (!pushing_) run(click);
+    });
+    route(w, [this](QEvent* ev) {
+        // The focus is on a control the model has no focus for.
+        if (ev->type() == QEvent::FocusIn) ui_.focus.control = nullptr;
+        return false;
+    });
+    return w;
+}
+
 QWidget* QtFront::add_label(QWidget* parent, Label& label, std::function<void()> click) {
+    if (click) {
+        // A label that acts when clicked: a flat button with the label's looks.
+        QPushButton* w = add_flat_button(parent, std::move(click));
+        pushes_.push_back([w, &label] {
+            Place(w, label);
+            SetFont(w, label.font);
+            const QString text = ToQt(label.Caption).replace('&', "&&");
+            if (w->text() != text) w->setText(text);
+            w->setToolTip(ToQt(label.ToolTipText));
+            const QString fore = Colour(label.ForeColor).name();
+            const QString back = label.Transparent ? "transparent" : Colour(label.BackColor).name();
+            SetStyle(w, FlatButtonStyle(fore, back, fore, label.Alignment));
+            if (label.HandCursor) w->setCursor(Qt::PointingHandCursor);
+            if (w->isEnabled() != label.Enabled) w->setEnabled(label.Enabled);
+            Show(w, label.Visible);
+        });
+        widgets_[&label] = w;
+        return w;
+    }
     auto* w = new QLabel(parent);
     w->setTextFormat(Qt::PlainText);
     pushes_.push_back([w, &label] {
@@ -421,22 +546,41 @@ QWidget* QtFront::add_label(QWidget* parent, Label& label, std::function<void()>
         if (label.HandCursor) w->setCursor(Qt::PointingHandCursor);
         Show(w, label.Visible);
     });
-    if (click) route_left_click(w, std::move(click));
     widgets_[&label] = w;
     return w;
 }
 
 QWidget* QtFront::add_image(QWidget* parent, Image& image, std::function<void()> click) {
+    if (click) {
+        // A picture that acts when clicked: a flat button showing the picture.
+        QPushButton* w = add_flat_button(parent, std::move(click));
+        SetStyle(w, FlatButtonStyle("black", "transparent", "palette(highlight)", Align::Center));
+        pushes_.push_back([w, &image] {
+            // The picture keeps its size; the button's frame lies around it.
+            Place(w, image, kPictureFrame);
+            const QSize picture(std::max(Px(image.Width), 1), std::max(Px(image.Height), 1));
+            if (w->iconSize() != picture || w->icon().isNull()) {
+                w->setIconSize(picture);
+                w->setIcon(QIcon(Draw_Picture(image.picture, picture, w->devicePixelRatioF())));
+            }
+            w->setToolTip(ToQt(image.ToolTipText));
+            if (image.HandCursor) w->setCursor(Qt::PointingHandCursor);
+            Show(w, image.Visible);
+        });
+        widgets_[&image] = w;
+        return w;
+    }
     auto* w = new QLabel(parent);
     w->setScaledContents(true);
     pushes_.push_back([w, &image] {
         Place(w, image);
-        if (w->pixmap().size() != w->size()) w->setPixmap(Draw_Picture(image.picture, w->size()));
+        const qreal ratio = w->devicePixelRatioF();
+        if (w->pixmap().deviceIndependentSize().toSize() != w->size() ||
+            w->pixmap().devicePixelRatio() != ratio)
+            w->setPixmap(Draw_Picture(image.picture, w->size(), ratio));
         w->setToolTip(ToQt(image.ToolTipText));
-        if (image.HandCursor) w->setCursor(Qt::PointingHandCursor);
         Show(w, image.Visible);
     });
-    if (click) route_left_click(w, std::move(click));
     widgets_[&image] = w;
     return w;
 }
@@ -461,18 +605,17 @@ QWidget* QtFront::add_shape(QWidget* parent, Shape& shape) {
 QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void()> chosen,
                             std::function<void(int, int)> key_up) {
     auto* w = new QComboBox(parent);
-    pushes_.push_back([w, &combo] {
+    auto shown = std::make_shared<std::vector<std::string>>();
+    pushes_.push_back([w, &combo, shown] {
         Place(w, combo);
         SetFont(w, combo.font);
-        QStringList items;
-        for (const auto& item : combo.Items)
-            items << ToQt(item);
-        QStringList shown;
-        for (int k = 0; k < w->count(); ++k)
-            shown << w->itemText(k);
-        if (shown != items) {
+        if (combo.Items != *shown) {
+            QStringList items;
+            for (const auto& item : combo.Items)
+                items << ToQt(item);
             w->clear();
             w->addItems(items);
+            *shown = combo.Items;
         }
         if (w->currentIndex() != combo.ListIndex) w->setCurrentIndex(combo.ListIndex);
         w->setToolTip(ToQt(combo.ToolTipText));
@@ -485,13 +628,9 @@ QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void
             if (chosen) chosen();
         });
     });
-    route(w, [this, &combo, key_up](QEvent* ev) {
+    route(w, [this, w, &combo, key_up](QEvent* ev) {
         if (ev->type() == QEvent::FocusIn) combo.NoteFocus();
-        if (ev->type() == QEvent::KeyRelease && key_up) {
-            auto* k = static_cast<QKeyEvent*>(ev);
-            const int code = KeyCode(k), shift = ShiftState(k);
-            run([&] { key_up(code, shift); });
-        }
+        route_key_up(w, ev, key_up);
         return false;
     });
     widgets_[&combo] = w;
@@ -544,13 +683,9 @@ QWidget* QtFront::add_button(QWidget* parent, CommandButton& button, std::functi
     connect(w, &QPushButton::clicked, this, [this, click] {
         if (!pushing_) run(click);
     });
-    route(w, [this, &button, key_up](QEvent* ev) {
+    route(w, [this, w, &button, key_up](QEvent* ev) {
         if (ev->type() == QEvent::FocusIn) button.NoteFocus();
-        if (ev->type() == QEvent::KeyRelease && key_up) {
-            auto* k = static_cast<QKeyEvent*>(ev);
-            const int code = KeyCode(k), shift = ShiftState(k);
-            run([&] { key_up(code, shift); });
-        }
+        route_key_up(w, ev, key_up);
         return false;
     });
     widgets_[&button] = w;
@@ -595,36 +730,55 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
         p.setColor(QPalette::Window, Colour(model.BackColor));
         top->setPalette(p);
     }
-    pushes_.push_back([top, &model, main] {
-        const QString caption = ToQt(model.Caption);
+    // The place and size last given to the window. The window is moved or resized only when the
+    // program gives it a new one, never to undo where the user moved or how they sized it.
+    auto placed = std::make_shared<std::optional<Geometry>>();
+    pushes_.push_back([top, &model, main, placed] {
+        // The caption's leading blanks only centred it on a caption bar of one width.
+        const QString caption = ToQt(Trim(model.Caption));
         if (top->windowTitle() != caption) top->setWindowTitle(caption);
-        const QPoint place(Px(model.Left), Px(model.Top));
-        if (top->pos() != place) top->move(place);
+        auto& last = *placed;
+        if (!last || last->Left != model.Left || last->Top != model.Top)
+            top->move(Px(model.Left), Px(model.Top));
         const QSize size(Px(model.Width - (main ? 0 : kBorderTwips)), Px(model.Height - kCaptionTwips));
-        if (size.width() > 0 && size.height() > 0 && top->size() != size) {
+        if ((!last || last->Width != model.Width || last->Height != model.Height) && size.width() > 0 &&
+            size.height() > 0) {
             if (model.FixedBorder)
                 top->setFixedSize(size);
             else
                 top->resize(size);
         }
-        if (model.Pointer == MousePointer::Hourglass)
-            top->setCursor(Qt::WaitCursor);
-        else
-            top->unsetCursor();
+        last = static_cast<const Geometry&>(model);
+        const bool hourglass = model.Pointer == MousePointer::Hourglass;
+        if (hourglass != top->testAttribute(Qt::WA_SetCursor)) {
+            if (hourglass)
+                top->setCursor(Qt::WaitCursor);
+            else
+                top->unsetCursor();
+        }
         if (model.Visible != top->isVisible()) top->setVisible(model.Visible);
     });
-    route(top, [this, top, &model, id, main](QEvent* ev) {
+    route(top, [this, top, &model, id, main, placed](QEvent* ev) {
         switch (ev->type()) {
         case QEvent::WindowActivate:
-            run([&] { Activate_Form(e_, id); });
+            // After Qt has finished activating the window: the handler yields, and the window
+            // system's activation must not be handled again inside its own delivery.
+            QTimer::singleShot(0, this, [this, top, id] {
+                if (top->isVisible() && top->isActiveWindow()) run([&] { Activate_Form(e_, id); });
+            });
             break;
         case QEvent::Resize:
+            // The user (or the window manager) sized the main window: it is laid out afresh.
             if (main && top->isVisible()) {
                 const int width = top->width() * kTwipsPerPixel;
                 const int height = top->height() * kTwipsPerPixel + kCaptionTwips;
                 if (Px(model.Width) != top->width() || Px(model.Height - kCaptionTwips) != top->height()) {
                     model.Width = width;
                     model.Height = height;
+                    if (*placed) {
+                        (*placed)->Width = width;
+                        (*placed)->Height = height;
+                    }
                     run([&] { Form_Resize(e_); });
                 }
             }
@@ -691,6 +845,14 @@ void QtFront::build_main_window() {
         add_label(a, f.Label8[k], [this, k] { Label8_Click(e_, k); });
     for (int k = 0; k <= 3; ++k)
         add_text_box(a, f.Text2[k], {});
+    // Tab goes through the window in reading order: the direction, the interface language, the
+    // row of buttons, the two boxes and the unknown-word list.
+    const void* chain[] = {&f.Image1[1], &f.Label3[0], &f.Image1[0], &f.Label3[1], &f.Image4[0],
+                           &f.Label8[0], &f.Image4[1], &f.Label8[1], &f.Label1[0], &f.Label1[1],
+                           &f.Label1[2], &f.Label1[3], &f.Label1[4], &f.Label1[5], &f.Label1[6],
+                           &f.Label1[7], &f.Label1[8], &f.Text1[0],  &f.Text1[1],  &f.Combo1};
+    for (size_t k = 1; k < std::size(chain); ++k)
+        QWidget::setTabOrder(widget(chain[k - 1]), widget(chain[k]));
 
     QMenuBar* bar = main_->menuBar();
     QMenu* file = bar->addMenu(QString());

@@ -9,12 +9,16 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
+class QKeyEvent;
 class QMainWindow;
-class QWidget;
 class QMenu;
+class QPushButton;
+class QTranslator;
+class QWidget;
 
 namespace ombrix {
 
@@ -65,8 +69,17 @@ class QtFront : public QObject {
     /// Runs a handler and shows what it changed.
     void run(const std::function<void()>& handler);
     void route(QObject* object, std::function<bool(QEvent*)> handler);
-    /// Runs `click` when the left mouse button is released over the object.
-    void route_left_click(QObject* object, std::function<void()> click);
+    /// A flat button for a label or picture of the model that acts when clicked.
+    QPushButton* add_flat_button(QWidget* parent, std::function<void()> click);
+    /// Runs `key_up` for a key released over the object, when its press reached the object and
+    /// the object kept the focus meanwhile: a key that a message box took never acts behind it.
+    void route_key_up(QObject* object, QEvent* event, const std::function<void(int, int)>& key_up);
+    void note_press(QObject* object, const QKeyEvent* key);
+    bool take_press(QObject* object, const QKeyEvent* key);
+    void forget_presses(QObject* object);
+    /// Shows the standard texts of Qt's own dialogs (message box buttons, print and file dialogs)
+    /// in the interface language.
+    void show_qt_texts(bool english);
 
     Engine& e_;
     QtRuntime& rt_;
@@ -77,6 +90,11 @@ class QtFront : public QObject {
     std::unordered_map<const void*, QWidget*> widgets_;
     std::unordered_map<QObject*, std::function<bool(QEvent*)>> routes_;
     std::vector<std::function<void()>> pushes_;
+    /// Keys pressed over a routed object and not yet released.
+    std::unordered_map<QObject*, std::set<int>> pressed_;
+    std::unique_ptr<QTranslator> qt_texts_;
+    int synced_english_ = -1;
+    bool synced_busy_ = false;
     bool pushing_ = false;
     long synced_focus_requests_ = -1;
     FormId synced_active_ = FormId::None;

@@ -78,11 +78,13 @@ void Decoration(QPainter& p, const QRectF& r) {
 
 } // namespace
 
-QPixmap Draw_Picture(Picture picture, QSize size) {
-    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+QPixmap Draw_Picture(Picture picture, QSize size, qreal pixel_ratio) {
+    const QSize logical = size.expandedTo(QSize(1, 1));
+    QPixmap pixmap((QSizeF(logical) * pixel_ratio).toSize());
+    pixmap.setDevicePixelRatio(pixel_ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    const QRectF r(0, 0, pixmap.width(), pixmap.height());
+    const QRectF r(0, 0, logical.width(), logical.height());
     switch (picture) {
     case Picture::BritishFlag:
         British_Flag(p, r);
@@ -103,6 +105,28 @@ QPixmap Draw_Picture(Picture picture, QSize size) {
         break;
     }
     return pixmap;
+}
+
+QImage Draw_Program_Icon(int side) {
+    // A teal tile with the two flags of the window, one over the other's corner.
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = side;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 128, 128));
+    p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
+    const QRectF finnish(s * 0.12, s * 0.16, s * 0.54, s * 0.33);
+    const QRectF british(s * 0.34, s * 0.51, s * 0.54, s * 0.33);
+    for (const QRectF& r : {finnish, british}) {
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawRect(r.translated(s * 0.02, s * 0.02));
+    }
+    Finnish_Flag(p, finnish);
+    British_Flag(p, british);
+    p.end();
+    return image;
 }
 
 } // namespace ombrix

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace ombrix {
 
@@ -26,6 +27,18 @@ QString ToQt(const std::string& s) {
 
 QScreen* Screen() {
     return QGuiApplication::primaryScreen();
+}
+
+/// A clock read at every yield of the engine (many thousand a second): the coarse system clock,
+/// a few milliseconds fine and far cheaper to read than the precise one, is enough for it.
+std::chrono::steady_clock::time_point Yield_Clock() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec t{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
+        return std::chrono::steady_clock::time_point(std::chrono::seconds(t.tv_sec) +
+                                                     std::chrono::nanoseconds(t.tv_nsec));
+#endif
+    return std::chrono::steady_clock::now();
 }
 
 } // namespace
@@ -80,8 +93,12 @@ MsgResult QtRuntime::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon
 }
 
 void QtRuntime::DoEvents() {
+    // Measured from the end of the last run of the queue, so that only the engine's own work
+    // counts towards the interval.
+    if (Yield_Clock() - last_events_ < yield_interval) return;
     if (before_events) before_events();
     QCoreApplication::processEvents();
+    last_events_ = Yield_Clock();
 }
 
 std::string QtRuntime::ClipboardText() {
@@ -99,7 +116,8 @@ bool QtRuntime::PrintText(const std::string& text) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer: the text can still go into a PDF file of the user's choice.
         const QString file = QFileDialog::getSaveFileName(nullptr, "Ombrix", "ombrix.pdf", "PDF (*.pdf)");
-        if (file.isEmpty()) return false;
+        // The user chose not to save: nothing failed.
+        if (file.isEmpty()) return true;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);

@@ -51,6 +51,17 @@ std::string Word_File_Line(Engine& e, const std::string& hex) {
     return line;
 }
 
+/// The run gave back the search word itself (the fall-back for an unknown word copies it,
+/// lower-cased, less a genitive "n" or "in"): no look-up found it.
+bool Copied_Unchanged(const std::string& searched, const std::string& translation) {
+    const std::string word = LCase(Trim(searched));
+    const std::string copy = LCase(Trim(translation));
+    if (copy == word) return true;
+    for (const char* genitive : {"n", "in"})
+        if (EndsWith(word, genitive) && copy == Left(word, Len(word) - Len(genitive))) return true;
+    return false;
+}
+
 /// The direction's word file, when no run has left one open.
 void Open_Word_File(Engine& e) {
     if (e.TargetWordFile.IsOpen()) return;
@@ -192,6 +203,9 @@ void GetDictionaryWords(Engine& e, std::string& Searchword, std::string&, std::s
         }
         Open_Word_File(e);
         if (!List_Dictionary_Entries(e, Searchword, WordString)) {
+            // No line for it, and the run only copied it: a word the dictionary does not know
+            // says so, rather than leaving both boxes empty.
+            if (Copied_Unchanged(Searchword, translation)) WordString = std::string(kNotFound);
             Synonym.clear();
         } else {
             const bool finnish_source = UCase(e.ModeString) == "OMBRIX_SE";

@@ -150,6 +150,8 @@ Form3Model::Form3Model() {
     Move(0, 0, 9840, 8175);
     Text1.Move(120, 120, 9480, 7440);
     Text1.Border = false;
+    // Read, scrolled and copied from, never typed into.
+    Text1.Locked = true;
     Text1.font = font("Arial", 9.75);
 }
 

@@ -14,8 +14,9 @@ inline constexpr std::string_view kLoadingEnglish = "LOADING DATABASES";
 /// The fixed notices under the loading notices.
 inline constexpr std::string_view kLoadingNoteLeft = "Sanakirjoja luetaan muistiin.\r\nOdota hetki.";
 inline constexpr std::string_view kLoadingNoteRight = "The dictionaries are being read.\r\nPlease wait.";
-/// The second title line and the notice line of the bottom band.
-inline constexpr std::string_view kSubtitle = "suomi \x96 englanti";
+/// The second title line and the notice line of the bottom band. The title line is fixed, so it
+/// names both directions, as the title of a two-way dictionary does.
+inline constexpr std::string_view kSubtitle = "suomi \x96 englanti \x96 suomi";
 inline constexpr std::string_view kBottomNotice =
     "Ombrix: rule-based translation between Finnish and English";
 /// The text in brackets in the main window's caption.

@@ -10,15 +10,36 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
 namespace ombrix::testing {
 namespace {
+
+/// Lets the events that the last step posted run.
+void Settle() {
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+}
+
+/// Presses a button from the keyboard: the focus onto it, then Space.
+void Press_With_Space(QWidget* button) {
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    Settle();
+}
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -44,10 +65,7 @@ class WindowTest : public ::testing::Test {
     }
     void TearDown() override { front.reset(); }
 
-    static void settle() {
-        for (int k = 0; k < 5; ++k)
-            QApplication::processEvents();
-    }
+    static void settle() { Settle(); }
     template <class W> W* widget_of(const void* control) {
         auto* w = qobject_cast<W*>(front->widget(control));
         EXPECT_NE(w, nullptr);
@@ -108,6 +126,7 @@ TEST_F(WindowTest, CtrlTTranslatesAndLineBreaksCrossAsCrLf) {
 }
 
 TEST_F(WindowTest, BoxesTakeNoTypingWhileTheTranslationRuns) {
+    rt.yield_interval = {}; // every yield lets events run
     forms.Form1.Text1[0].SetText("Talo on iso.");
     front->sync();
     auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
@@ -226,10 +245,11 @@ TEST_F(WindowTest, BothBoxesFullAsksMessage71) {
 TEST_F(WindowTest, FlagClickMovesTheFlagWidgetsAndTheMenuCheck) {
     click(&forms.Form1.Image1[1]);
     EXPECT_EQ(e.ModeString, "Ombrix_ES");
+    // The flags are buttons whose frame lies around the picture: their centres are the pictures'.
     QWidget* british = front->widget(&forms.Form1.Image1[0]);
     QWidget* finnish = front->widget(&forms.Form1.Image1[1]);
-    EXPECT_EQ(british->geometry().topLeft(), QPoint(360 / 15, 400 / 15));
-    EXPECT_EQ(finnish->geometry().topLeft(), QPoint(480 / 15, 720 / 15));
+    EXPECT_EQ(british->geometry().center(), QRect(360 / 15, 400 / 15, 16, 11).center());
+    EXPECT_EQ(finnish->geometry().center(), QRect(480 / 15, 720 / 15, 16, 11).center());
 }
 
 TEST_F(WindowTest, DictionaryWindowOpensWithCtrlDAndSearchesWithEnter) {
@@ -262,6 +282,332 @@ TEST_F(WindowTest, EscAsksTheExitQuestion) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], "M70");
     EXPECT_TRUE(front->window(FormId::Form1)->isVisible());
+}
+
+// ---- the window as a user meets it -----------------------------------------------------------
+
+/// Answers every modal dialog that opens with `answer`, counting them, until destroyed; so a
+/// test that opens real dialogs never waits for a user.
+class DialogAnswerer {
+  public:
+    explicit DialogAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog == answered_) return;
+            answered_ = dialog;
+            ++count;
+            answer_(dialog);
+        });
+        timer_.start();
+    }
+    int count = 0;
+
+  private:
+    std::function<void(QWidget*)> answer_;
+    QPointer<QWidget> answered_;
+    QTimer timer_;
+};
+
+TEST_F(WindowTest, YieldsLetEventsRunAtMostOncePerInterval) {
+    int runs = 0;
+    auto show_model = rt.before_events;
+    rt.before_events = [&] {
+        ++runs;
+        show_model();
+    };
+    // The engine yields at every word and more: thousands of yields in a short run.
+    for (int k = 0; k < 10000; ++k)
+        rt.DoEvents();
+    EXPECT_LT(runs, 100);
+    const int before = runs;
+    std::this_thread::sleep_for(rt.yield_interval + std::chrono::milliseconds(10));
+    rt.DoEvents();
+    EXPECT_EQ(runs, before + 1);
+    rt.before_events = show_model;
+}
+
+TEST_F(WindowTest, WindowStaysWhereTheUserMovedAndSizedIt) {
+    QWidget* main = front->window(FormId::Form1);
+    // The first activation placed it at the top left.
+    EXPECT_EQ(main->pos(), QPoint(0, 0));
+    const QSize user_size = main->size() - QSize(120, 90);
+    main->move(240, 160);
+    main->resize(user_size);
+    settle();
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    left->setFocus();
+    QTest::keyClicks(left, "a");
+    QTest::keyClick(left, Qt::Key_K, Qt::ControlModifier);
+    // A dialog and back: the main window is activated again.
+    click(&forms.Form1.Label1[3]);
+    front->window(FormId::Form3)->close();
+    settle();
+    EXPECT_EQ(e.ActivationCount, 2);
+    EXPECT_EQ(main->pos(), QPoint(240, 160));
+    EXPECT_EQ(main->size(), user_size);
+}
+
+TEST_F(WindowTest, CtrlKMovesTheLanguageNamesWithTheFlags) {
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    front->window(FormId::Form1)->move(100, 50);
+    settle();
+    for (const char* mode : {"Ombrix_ES", "Ombrix_SE"}) {
+        left->setFocus();
+        QTest::keyClick(left, Qt::Key_K, Qt::ControlModifier);
+        settle();
+        ASSERT_EQ(e.ModeString, mode);
+        // Each language name stands right of its own flag, at its height.
+        const struct {
+            const Label& name;
+            const Image& flag;
+        } pairs[] = {{forms.Form1.Label3[0], forms.Form1.Image1[1]},
+                     {forms.Form1.Label3[1], forms.Form1.Image1[0]}};
+        for (const auto& p : pairs) {
+            const QRect name = front->widget(&p.name)->geometry();
+            const QRect flag = front->widget(&p.flag)->geometry();
+            EXPECT_EQ(name.topLeft(), QPoint((p.flag.Left + 400) / 15, p.flag.Top / 15)) << mode;
+            EXPECT_LT(flag.right(), name.left()) << mode;
+            EXPECT_LT(std::abs(flag.center().y() - name.center().y()), name.height()) << mode;
+        }
+    }
+}
+
+TEST_F(WindowTest, EscAnsweredInTheExitQuestionDoesNotAskAgain) {
+    rt.answer = nullptr; // real message boxes
+    DialogAnswerer answerer([](QWidget* box) { QTest::keyPress(box, Qt::Key_Escape); });
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    left->setFocus();
+    settle();
+    // Esc asks on its release; the box is answered with Esc, whose release then reaches the box.
+    QTest::keyPress(left, Qt::Key_Escape);
+    QTest::keyRelease(left, Qt::Key_Escape);
+    QTest::keyRelease(left, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(answerer.count, 1);
+    EXPECT_TRUE(front->window(FormId::Form1)->isVisible());
+}
+
+TEST_F(WindowTest, TabMovesOnAndCtrlTabTypesATab) {
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    auto* right = widget_of<QPlainTextEdit>(&forms.Form1.Text1[1]);
+    left->setFocus();
+    settle();
+    QTest::keyClick(left, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), right);
+    // Moving on is no typing: the placeholder stays.
+    EXPECT_EQ(forms.Form1.Text1[0].Text, "Liit\xE4 tai kirjoita tekstinne t\xE4h\xE4n");
+    QTest::keyClick(right, Qt::Key_Backtab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), left);
+    forms.Form1.Text1[0].SetText("yksi");
+    forms.Form1.Text1[0].Select(4, 0);
+    front->sync();
+    QTest::keyClick(left, Qt::Key_Tab, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(forms.Form1.Text1[0].Text, "yksi\t");
+    EXPECT_EQ(QApplication::focusWidget(), left);
+}
+
+TEST_F(WindowTest, TabReachesEveryTextButtonInOrderAndSpacePressesIt) {
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    left->setFocus();
+    settle();
+    std::vector<QWidget*> chain;
+    for (int k = 0; k < 40; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        chain.push_back(QApplication::focusWidget());
+    }
+    long last = -1;
+    for (int k = 0; k <= 8; ++k) {
+        auto* button = qobject_cast<QPushButton*>(front->widget(&forms.Form1.Label1[k]));
+        ASSERT_NE(button, nullptr) << k;
+        EXPECT_TRUE(button->isFlat()) << k;
+        const auto at = std::find(chain.begin(), chain.end(), button);
+        ASSERT_NE(at, chain.end()) << "button " << k << " is not reached with Tab";
+        EXPECT_GT(at - chain.begin(), last) << k;
+        last = at - chain.begin();
+    }
+    // A click leaves the focus in the box; Space on the focused Translate button translates.
+    left->setFocus();
+    click(&forms.Form1.Label1[0]);
+    EXPECT_EQ(QApplication::focusWidget(), left);
+    forms.Form1.Text1[0].SetText("Talo.");
+    front->sync();
+    Press_With_Space(front->widget(&forms.Form1.Label1[4]));
+    EXPECT_FALSE(forms.Form1.Text1[1].Text.empty());
+}
+
+TEST_F(WindowTest, DictionarySearchButtonIsReachedWithTabAndPressedWithSpace) {
+    click(&forms.Form1.Label1[5]);
+    auto* search = widget_of<QLineEdit>(&forms.Form13.Text1);
+    search->setFocus();
+    settle();
+    search->setText("talo");
+    QTest::keyClick(search, Qt::Key_Tab);
+    QWidget* button = QApplication::focusWidget();
+    EXPECT_EQ(button, front->widget(&forms.Form13.Image2));
+    e.SourceText.clear();
+    QTest::keyClick(button, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(e.SourceText, "talo");
+}
+
+TEST_F(WindowTest, WindowTitleHasNoPaddingBlanks) {
+    ASSERT_TRUE(StartsWith(forms.Form1.Caption, "  "));
+    EXPECT_EQ(front->window(FormId::Form1)->windowTitle().toStdString(), Trim(forms.Form1.Caption));
+}
+
+TEST_F(WindowTest, QtDialogButtonsSpeakTheInterfaceLanguage) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + "/qtbase_fi.qm")) {
+        GTEST_SKIP() << "Qt's Finnish texts (qt6-translations-l10n) are not installed";
+    }
+    rt.answer = nullptr;
+    QString yes;
+    DialogAnswerer answerer([&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        yes = message->button(QMessageBox::Yes)->text().remove('&');
+        message->button(QMessageBox::No)->click();
+    });
+    Exit_Program(e); // the Finnish interface at start-up
+    EXPECT_EQ(yes, QString::fromUtf8("Kyllä"));
+    click(&forms.Form1.Label8[0]); // "In English"
+    Exit_Program(e);
+    EXPECT_EQ(yes, "Yes");
+    click(&forms.Form1.Label8[1]); // "Suomeksi"
+    Exit_Program(e);
+    EXPECT_EQ(yes, QString::fromUtf8("Kyllä"));
+    EXPECT_EQ(answerer.count, 3);
+}
+
+TEST_F(WindowTest, HelpTextCannotBeTypedInto) {
+    e.HelpTextEnglish = e.HelpTextFinnish = "Ohje.";
+    click(&forms.Form1.Label1[3]);
+    auto* help = widget_of<QPlainTextEdit>(&forms.Form3.Text1);
+    help->setFocus();
+    QTest::keyClicks(help, "xy");
+    QTest::keyClick(help, Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(help->toPlainText(), "Ohje.");
+    EXPECT_EQ(forms.Form3.Text1.Text, "Ohje.");
+    // Still read with the keyboard: the caret moves and text can be selected.
+    QTest::keyClick(help, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_FALSE(help->textCursor().selectedText().isEmpty());
+}
+
+TEST_F(WindowTest, PicturesAreDrawnForTheScreensPixelRatio) {
+    click(&forms.Form1.Label1[5]); // the dictionary window, with pictures of both kinds
+    const qreal ratio = front->window(FormId::Form1)->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    // A picture that only shows.
+    auto* decoration = widget_of<QLabel>(&forms.Form13.Image4);
+    EXPECT_EQ(decoration->pixmap().devicePixelRatio(), ratio);
+    EXPECT_EQ(decoration->pixmap().size(), decoration->size() * ratio);
+    // A picture that is a button: the flag of the main window.
+    auto* flag = qobject_cast<QPushButton*>(front->widget(&forms.Form1.Image1[1]));
+    ASSERT_NE(flag, nullptr);
+    const QPixmap drawn = flag->icon().pixmap(flag->iconSize(), ratio);
+    EXPECT_EQ(drawn.size(), QSize(16, 11) * ratio);
+    EXPECT_EQ(flag->iconSize(), QSize(16, 11));
+    // Sharp, not scaled up: at twice the pixels the cross's edge is one pixel wide, not a blur.
+    const QImage image = drawn.toImage();
+    int shades = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, image.height() / 8);
+        if (c != Qt::white && c != QColor(0, 47, 108)) ++shades;
+    }
+    EXPECT_LE(shades, 2);
+}
+
+TEST_F(WindowTest, CancellingThePdfSaveIsNoPrinterFailure) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) { GTEST_SKIP() << "a printer is installed"; }
+    forms.Form1.Text1[0].SetText("Teksti.");
+    front->sync();
+    DialogAnswerer answerer([](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        files->reject();
+    });
+    click(&forms.Form1.Label1[1]); // Print (left)
+    EXPECT_EQ(answerer.count, 1);
+    EXPECT_TRUE(asked.empty()) << asked.front();
+}
+
+// ---- on the built data ------------------------------------------------------------------------
+
+/// The program on the data the build generated, with the user's own files in a fresh folder.
+class BuiltDataWindow : public ::testing::Test {
+  protected:
+    TempFolder user;
+    QtRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
+    Engine& e = *engine;
+    std::unique_ptr<QtFront> front;
+
+    void SetUp() override {
+        rt.answer = [](const std::string&, MsgButtons) { return MsgResult::No; };
+        rt.on_end = [] {};
+        Form_Load(e);
+        front = std::make_unique<QtFront>(e, rt);
+        front->start();
+        Settle();
+        ASSERT_TRUE(e.LoadErrors.empty()) << e.LoadErrors.front();
+    }
+    void TearDown() override { front.reset(); }
+    void shoot(FormId id, const char* name) {
+        Settle();
+        QWidget* w = front->window(id);
+        ASSERT_TRUE(w->isVisible()) << name;
+        const QString path = QString(OMBRIX_ARTEFACT_DIR) + "/" + name;
+        ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
+    }
+};
+
+// Every window in turn, shown and closed with the keys and buttons, with screenshots of each.
+// Activation handlers that yield once ran inside the window system's activation of the next
+// window, and the activations of two windows called each other without end.
+TEST_F(BuiltDataWindow, EveryWindowOpensAndClosesInTurnWithItsButtonsAndTexts) {
+    // The main window after a translation, the Translate button holding the keyboard focus.
+    forms.Form1.Text1[0].SetText("Koira juoksee puistossa. Talo on iso.");
+    forms.Form1.Text1[0].font.Italic = false;
+    front->sync();
+    Press_With_Space(front->widget(&forms.Form1.Label1[4]));
+    EXPECT_FALSE(forms.Form1.Text1[1].Text.empty());
+    for (int k = 0; k <= 8; ++k) {
+        auto* button = qobject_cast<QPushButton*>(front->widget(&forms.Form1.Label1[k]));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << k;
+        EXPECT_EQ(button->text().toStdString(), Cp1252ToUtf8(forms.Form1.Label1[k].Caption)) << k;
+    }
+    shoot(FormId::Form1, "main_window_built_data.png");
+    // The dictionary window on a word with several senses and synonyms.
+    forms.Form13.Text1.SetText("talo");
+    QTest::keyClick(front->widget(&forms.Form1.Text1[0]), Qt::Key_D, Qt::ControlModifier);
+    Settle();
+    EXPECT_NE(forms.Form13.Text3.Text.find("house"), std::string::npos);
+    shoot(FormId::Form13, "dictionary_window_built_data.png");
+    front->window(FormId::Form13)->close();
+    // The word-pair editor, the find window and the help window.
+    QTest::keyClick(front->widget(&forms.Form1.Text1[0]), Qt::Key_O, Qt::ControlModifier);
+    shoot(FormId::Form2, "editor_window_built_data.png");
+    front->window(FormId::Form2)->close();
+    QTest::keyClick(front->widget(&forms.Form1.Text1[0]), Qt::Key_F, Qt::ControlModifier);
+    shoot(FormId::Form4, "find_window_built_data.png");
+    front->window(FormId::Form4)->close();
+    Press_With_Space(front->widget(&forms.Form1.Label1[3]));
+    EXPECT_GT(forms.Form3.Text1.Text.size(), 200u);
+    shoot(FormId::Form3, "help_window_built_data.png");
+    front->window(FormId::Form3)->close();
+    // The English interface.
+    Press_With_Space(front->widget(&forms.Form1.Label8[0]));
+    EXPECT_TRUE(forms.Form1.Image4[1].Visible);
+    shoot(FormId::Form1, "main_window_english.png");
 }
 
 } // namespace

@@ -115,6 +115,24 @@ TEST_F(DictionaryTest, WordThatNoLookUpFindsShowsEiLoydy) {
     EXPECT_FALSE(RunActive(e));
 }
 
+TEST_F(DictionaryTest, UnknownShortWordThatTheRunOnlyCopiedShowsEiLoydy) {
+    // Short unknown words are copied unchanged by the fall-back, which counts them as found.
+    t.data.write("Finnish.db", "talo;" + P(0) + ":1\r\n");
+    Load_Bilingual_Dictionaries(e);
+    for (const char* typed : {"xyzzy", "Xyzzy", "xyzzyn"}) {
+        SCOPED_TRACE(typed);
+        std::string word = typed, inflected, senses, synonym;
+        GetDictionaryWords(e, word, inflected, senses, synonym);
+        EXPECT_EQ(ui.Form13.Text3.Text, kNotFound);
+        EXPECT_EQ(ui.Form13.Text2.Text, "");
+    }
+    // A word of the user's own pairs, with no dictionary line, still shows nothing.
+    t.user.write("Finnish.oma", "\r\nkissa{1}cat\r\n");
+    std::string word = "kissa", inflected, senses, synonym;
+    GetDictionaryWords(e, word, inflected, senses, synonym);
+    EXPECT_EQ(ui.Form13.Text3.Text, "");
+}
+
 TEST_F(DictionaryTest, BlankSearchChangesNothing) {
     ui.Form13.Text3.SetText("kept");
     e.SourceText = "before";
