@@ -73,7 +73,9 @@ void Make_Partitive_Singular(Engine& e) {
         ending = std::string(p.ending) + (p.harmony ? vowel : std::string());
         e.InflectionCut = p.cut;
     }
-    if (Len(w) > e.InflectionCut) w = Left(w, Len(w) - e.InflectionCut) + ending;
+    // A word as long as the cut takes the tail whole (talo -> taloa, maa -> maata), as in the
+    // genitive; only a cut longer than the word leaves it as it is.
+    if (Len(w) >= e.InflectionCut) w = Left(w, Len(w) - e.InflectionCut) + ending;
 }
 
 void Make_Genitive(Engine& e) {
