@@ -1,16 +1,19 @@
 // Shorthands of the Finnish form builders, in absolute slot numbers: target and source slots,
-// class codes, tags and a form composed from the inflection table.
+// class codes and tags, and a form composed from the inflection table.
 #pragma once
 
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/word_forms_rules.h"
 
 #include <string>
 #include <string_view>
 
 namespace ombrix::finnish_forms {
 
+using word_forms::SetTag;
+using word_forms::Tag;
 using word_stage::IsCapitalised;
 using word_stage::LastCode;
 using word_stage::Src;
@@ -33,13 +36,6 @@ inline void Set_Code(Engine& e, int k, std::string_view codes) {
 /// The codes of the two words before the current one.
 inline std::string Last_Two_Codes(const Engine& e) {
     return Right(e.ClassCodes, 4);
-}
-
-inline std::string Tag(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 2);
-}
-inline void Set_Tag(Engine& e, int k, std::string_view tag) {
-    MidSet(e.WordTags, k, 2, tag);
 }
 
 /// `word` less its last `InflectionCut` letters, then the tail in table slot `k`; faults when the

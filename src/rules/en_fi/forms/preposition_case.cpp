@@ -106,7 +106,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             return (LastCode(e) == "90") & (s + 2 <= e.SourceLast) &
                    (InStr(kVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == 5);
         })) {
-        attempt([&] { Set_Tag(e, i, "Av"); });
+        attempt([&] { SetTag(e, i, "Av"); });
         e.ClassCodes += "01";
         FiredFlag = 1;
         return;
@@ -148,7 +148,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         else
             c.Write_Form();
         e.ClassCodes += "01";
-        if (Src(e, e.SourceIndex + 2) == "of") attempt([&] { Set_Tag(e, i - 2, "pr"); });
+        if (Src(e, e.SourceIndex + 2) == "of") attempt([&] { SetTag(e, i - 2, "pr"); });
         // a following "or", "and" joins the phrase
         if (Src(e, e.SourceIndex + 2) == "or") {
             T(e, i) += " tai";
@@ -160,7 +160,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         }
         // at the end of the sentence the preposition itself goes
         if (e.SourceIndex + 2 >= e.SourceLast) attempt([&] { T(e, i - 2) = ""; });
-        attempt([&] { Set_Tag(e, i, "pr"); });
+        attempt([&] { SetTag(e, i, "pr"); });
         FiredFlag = 1;
         return;
     }

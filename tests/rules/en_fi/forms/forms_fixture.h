@@ -64,6 +64,30 @@ struct FormsEngine : TestEngine {
     }
 };
 
+/// The target words on slots 1, 3, ... begin with `words`.
+inline void Expect_Target_Words(const Engine& e, const std::vector<std::string>& words) {
+    for (size_t k = 0; k < words.size(); ++k)
+        EXPECT_EQ(e.TargetWords.get(2 * static_cast<int>(k) + 1), words[k]) << "word " << k + 1;
+}
+
+/// A word, the cut its fill leaves and its slots 1 to 9 joined by "|".
+struct FillRow {
+    const char* word;
+    int cut;
+    const char* slots;
+};
+
+/// Fills the table of each row's word and checks that the word comes back as it went in, the cut
+/// and the slots.
+inline void Expect_Fills(FormsEngine& t, int form_class, std::initializer_list<FillRow> rows) {
+    for (const FillRow& r : rows) {
+        SCOPED_TRACE(r.word);
+        EXPECT_EQ(t.Fill(r.word, form_class), r.word);
+        EXPECT_EQ(t.e.InflectionCut, r.cut);
+        EXPECT_EQ(t.Slots(), r.slots);
+    }
+}
+
 /// The grammar tables of the generated resource file, loaded once for all tests.
 inline const GrammarTables& Generated_Tables() {
     static const GrammarTables tables = [] {

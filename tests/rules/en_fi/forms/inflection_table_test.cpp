@@ -11,41 +11,26 @@ const std::string kTalo = "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#t
 const std::string kStalo = "#talon#taloiden#talot#taloita#talo#taloi#taloa#taloon#taloihin#";
 const std::string kInen = "#isen#isten#iset#isia#ise#isi#ista#iseen#isiin#";
 
-struct Row {
-    const char* word;
-    int cut;
-    const char* slots; // 1 to 9, joined by "|"
-};
-
-void Expect_Rows(FormsEngine& t, std::initializer_list<Row> rows) {
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.word);
-        EXPECT_EQ(t.Fill(r.word), r.word) << "the word comes back as it went in";
-        EXPECT_EQ(t.e.InflectionCut, r.cut);
-        EXPECT_EQ(t.Slots(), r.slots);
-    }
-}
-
 TEST(InflectionTable, EndingLookUpChoosesTheParadigmAndTheCut) {
     FormsEngine t;
     t.Use_Nominal_Lists({{"talo", kTalo}, {"ulli", "#x#y#z#w#v#u#t#s#r#"}}, {{"stalo", kStalo}});
-    Expect_Rows(t,
-                {
-                    // four letters matched: the tails as listed, slot 3, 5 and 6 derived from slots 1 and 9
-                    {"kes\xE4talo", 4, "talon|talojen|talot|taloja|talo|taloi|taloa|taloon|taloihin"},
-                    // the five-letter entry wins; its tails too replace four letters in the end
-                    {"kerrostalo", 4, "talon|taloiden|talot|taloita|talo|taloi|taloa|taloon|taloihin"},
-                    // a four-letter word that ends a five-letter entry takes it
-                    {"talo", 4, "talon|taloiden|talot|taloita|talo|taloi|taloa|taloon|taloihin"},
-                    // three letters matched: every tail loses its first letter
-                    {"jalo", 3, "alon|alojen|alot|aloja|alo|aloi|aloa|aloon|aloihin"},
-                    // a three-letter word tries its own three letters first, before the five-letter list
-                    {"alo", 3, "alon|alojen|alot|aloja|alo|aloi|aloa|aloon|aloihin"},
-                    // the key is the word in lower case
-                    {"KES\xC4TALO", 4, "talon|talojen|talot|taloja|talo|taloi|taloa|taloon|taloihin"},
-                    // the derived slots replace what the paradigm put there
-                    {"kulli", 4, "x|y|t|w||u|t|s|r"},
-                });
+    Expect_Fills(t, kNominalParts,
+                 {
+                     // four letters matched: the tails as listed, slot 3, 5 and 6 derived from slots 1 and 9
+                     {"kes\xE4talo", 4, "talon|talojen|talot|taloja|talo|taloi|taloa|taloon|taloihin"},
+                     // the five-letter entry wins; its tails too replace four letters in the end
+                     {"kerrostalo", 4, "talon|taloiden|talot|taloita|talo|taloi|taloa|taloon|taloihin"},
+                     // a four-letter word that ends a five-letter entry takes it
+                     {"talo", 4, "talon|taloiden|talot|taloita|talo|taloi|taloa|taloon|taloihin"},
+                     // three letters matched: every tail loses its first letter
+                     {"jalo", 3, "alon|alojen|alot|aloja|alo|aloi|aloa|aloon|aloihin"},
+                     // a three-letter word tries its own three letters first, before the five-letter list
+                     {"alo", 3, "alon|alojen|alot|aloja|alo|aloi|aloa|aloon|aloihin"},
+                     // the key is the word in lower case
+                     {"KES\xC4TALO", 4, "talon|talojen|talot|taloja|talo|taloi|taloa|taloon|taloihin"},
+                     // the derived slots replace what the paradigm put there
+                     {"kulli", 4, "x|y|t|w||u|t|s|r"},
+                 });
 }
 
 TEST(InflectionTable, AWordOfSeveralPartsIsInflectedOnItsLastPart) {
@@ -68,13 +53,14 @@ TEST(InflectionTable, AWordOfSeveralPartsIsInflectedOnItsLastPart) {
 
 TEST(InflectionTable, DefaultTailsForAWordNoListKnows) {
     FormsEngine t;
-    Expect_Rows(t, {
-                       {"talo", 2, "lon|lon|lo|lo|lo|lo|lo|loon|loon"},
-                       {"Berlin", 2, "inin|inin|in|in|ini|ini|in|iniin|ineihin"},
-                       // an upper-case vowel counts as a consonant; a one-letter word is its own two letters
-                       {"TALO", 2, "LOin|LOin|LO|LO|LOi|LOi|LO|LOiin|LOeihin"},
-                       {"y", 2, "yn|yn|y|y|y|y|y|yyn|yyn"},
-                   });
+    Expect_Fills(t, kNominalParts,
+                 {
+                     {"talo", 2, "lon|lon|lo|lo|lo|lo|lo|loon|loon"},
+                     {"Berlin", 2, "inin|inin|in|in|ini|ini|in|iniin|ineihin"},
+                     // an upper-case vowel counts as a consonant; a one-letter word is its own two letters
+                     {"TALO", 2, "LOin|LOin|LO|LO|LOi|LOi|LO|LOiin|LOeihin"},
+                     {"y", 2, "yn|yn|y|y|y|y|y|yyn|yyn"},
+                 });
     t.Fill("talo");
     EXPECT_EQ(t.Form("talo", 1), "talon");
     EXPECT_EQ(t.Form("talo", 8), "taloon");
@@ -86,24 +72,25 @@ TEST(InflectionTable, DefaultTailsForAWordNoListKnows) {
 TEST(InflectionTable, AListedEndingWithoutItsParadigmGetsNoDefaultTails) {
     FormsEngine t;
     t.Use_Nominal_Lists({{"talo", ""}});
-    Expect_Rows(t, {{"talo", 4, "||||||||"}});
+    Expect_Fills(t, kNominalParts, {{"talo", 4, "||||||||"}});
 }
 
 TEST(InflectionTable, FirstOverrideRules) {
     FormsEngine t;
-    Expect_Rows(
-        t, {
-               // whole words and endings that take their own tails when no list ending took them
-               {"rae", 3, "raen|rakeiden|raet|rakeita|rae|rakei|raetta|rakeen|rakeisiin"},
-               {"kaikkimuu", 3, "muun|muiden|muut|muita|muu|mui|muuta|muuhun|muihin"},
-               // leveä keeps the nominative plural derived before it: none here
-               {"leve\xE4", 3, "ve\xE4n|veiden||veit\xE4|ve\xE4|vei|ve\xE4\xE4|ve\xE4\xE4n|veihin"},
-               // a rule that sets no cut relies on the list's: with none, its tails follow the whole word
-               {"sairas", 0, "raan|raiden||raita|raa|rai|rasta|raaseen|raisiin"},
-           });
+    Expect_Fills(
+        t, kNominalParts,
+        {
+            // whole words and endings that take their own tails when no list ending took them
+            {"rae", 3, "raen|rakeiden|raet|rakeita|rae|rakei|raetta|rakeen|rakeisiin"},
+            {"kaikkimuu", 3, "muun|muiden|muut|muita|muu|mui|muuta|muuhun|muihin"},
+            // leveä keeps the nominative plural derived before it: none here
+            {"leve\xE4", 3, "ve\xE4n|veiden||veit\xE4|ve\xE4|vei|ve\xE4\xE4|ve\xE4\xE4n|veihin"},
+            // a rule that sets no cut relies on the list's: with none, its tails follow the whole word
+            {"sairas", 0, "raan|raiden||raita|raa|rai|rasta|raaseen|raisiin"},
+        });
     // a word that a list ending took is no longer "rae" or "muu" for the rules
     t.Use_Nominal_Lists({{"krae", "#a#b#c#d#e#f#g#h#i#"}, {"xmuu", "#a#b#c#d#e#f#g#h#i#"}});
-    Expect_Rows(t, {{"rae", 3, "||||||||"}, {"tomuu", 3, "||||||||"}});
+    Expect_Fills(t, kNominalParts, {{"rae", 3, "||||||||"}, {"tomuu", 3, "||||||||"}});
 
     // rules that change a few slots of a listed word
     t.Use_Nominal_Lists({{"rava", kTalo},
@@ -136,31 +123,34 @@ TEST(InflectionTable, EndOfTheNominalPath) {
         {{"inen", kInen},
          {"empi", "#emm\xE4n#empien#emm\xE4t#empi\xE4#emm\xE4#empi#emp\xE4\xE4#emp\xE4\xE4n#empiin#"},
          {"usut", "#usujen#usujen#usut#usuja#usu#usui#usuja#usuihin#usuihin#"}});
-    Expect_Rows(t, {
-                       // -linen: a front vowel among the three letters before the ending gives ä
-                       {"kansainv\xE4linen", 4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
-                       // -nen with no harmony vowel among the four letters before: the listed letter stays
-                       {"ihminen", 4, "isen|isten|iset|isia|ise|isi|ista|iseen|isiin"},
-                       // both kinds of vowel: ä wins; an upper-case vowel is no vowel
-                       {"v\xE4"
-                        "aoinen",
-                        4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
-                       {"S\xC4\xC4inen", 4, "isen|isten|iset|isia|ise|isi|ista|iseen|isiin"},
-                       // -mpi: back vowels before the ending give a
-                       {"parempi", 4,
-                        "emm\xE4n|empien|emm\xE4t|empia|emm\xE4|empi|emp\xE4"
-                        "a|emp\xE4\xE4n|empiin"},
-                       // housut keeps five letters for its tails
-                       {"housut", 5, "usujen|usujen|usujet|usuja|usuje|usui|usuja|usuihin|usuihin"},
-                   });
+    Expect_Fills(t, kNominalParts,
+                 {
+                     // -linen: a front vowel among the three letters before the ending gives ä
+                     {"kansainv\xE4linen", 4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
+                     // -nen with no harmony vowel among the four letters before: the listed letter stays
+                     {"ihminen", 4, "isen|isten|iset|isia|ise|isi|ista|iseen|isiin"},
+                     // both kinds of vowel: ä wins; an upper-case vowel is no vowel
+                     {"v\xE4"
+                      "aoinen",
+                      4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
+                     {"S\xC4\xC4inen", 4, "isen|isten|iset|isia|ise|isi|ista|iseen|isiin"},
+                     // -mpi: back vowels before the ending give a
+                     {"parempi", 4,
+                      "emm\xE4n|empien|emm\xE4t|empia|emm\xE4|empi|emp\xE4"
+                      "a|emp\xE4\xE4n|empiin"},
+                     // housut keeps five letters for its tails
+                     {"housut", 5, "usujen|usujen|usujet|usuja|usuje|usui|usuja|usuihin|usuihin"},
+                 });
     // -päilty: participial nouns; slots 8 and 9 keep what they had
-    Expect_Rows(
-        t, {{"k\xE4p\xE4ilty", 4, "iltyj\xE4n|iltyjien|iltyj\xE4|iltyj\xE4|ilty|iltyj\xE4|iltyj\xE4||"}});
+    Expect_Fills(
+        t, kNominalParts,
+        {{"k\xE4p\xE4ilty", 4, "iltyj\xE4n|iltyjien|iltyj\xE4|iltyj\xE4|ilty|iltyj\xE4|iltyj\xE4||"}});
     // -päin: only the stems change when the word was taken; else the default tails
     t.Use_Nominal_Lists({{"p\xE4in", kTalo}});
-    Expect_Rows(t, {{"selkop\xE4in", 4, "talon|talojen|talot|taloja|\xE4ime|\xE4imi|taloa|taloon|taloihin"}});
+    Expect_Fills(t, kNominalParts,
+                 {{"selkop\xE4in", 4, "talon|talojen|talot|taloja|\xE4ime|\xE4imi|taloa|taloon|taloihin"}});
     t.Use_Nominal_Lists({});
-    Expect_Rows(t, {{"selkop\xE4in", 2, "inin|inin|in|in|ini|ini|in|iniin|ineihin"}});
+    Expect_Fills(t, kNominalParts, {{"selkop\xE4in", 2, "inin|inin|in|in|ini|ini|in|iniin|ineihin"}});
 }
 
 TEST(InflectionTable, OtherClassesGetOnlyTheSpecialWords) {
