@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace ombrix::testing {
 namespace {
 
@@ -22,6 +24,25 @@ struct Case {
     std::string result;
     std::string inflected; // Left(noun, Len(noun) - cut) & result
 };
+
+void Expect_Cases(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.back() + " after " + c.target[c.target.size() - 2]);
+        FormsEngine t;
+        t.Use_Nominal_Lists({{"talo", kTalo}, {"kyl\xE4", kKyla}});
+        Put_Words(t.e, c.target, c.source);
+        t.e.PluralFlag = c.plural;
+        t.e.ClassCodes = c.codes;
+        std::string ending = "unset";
+        std::string result;
+        int position = t.e.TargetIndex - 2;
+        Attach_Case_Ending(t.e, t.e.TargetWords[t.e.TargetIndex], ending, position, result);
+        EXPECT_EQ(ending, c.ending);
+        EXPECT_EQ(result, c.result);
+        const std::string& noun = t.e.TargetWords[t.e.TargetIndex];
+        EXPECT_EQ(Left(noun, Len(noun) - t.e.InflectionCut) + result, c.inflected);
+    }
+}
 
 TEST(CaseEndings, PrepositionToEndingOnTheStem) {
     const Case cases[] = {
@@ -46,27 +67,20 @@ TEST(CaseEndings, PrepositionToEndingOnTheStem) {
         {{"from", "talo"}, {"from", "house"}, 0, "90", "sta", "talosta", "talosta"},
         // the plural stem kylöi is kyli
         {{"in", "kyl\xE4"}, {"in", "villages"}, 1, "90", "ssa", "kylissa", "kylissa"},
-        // "to" after a word that is no verb, on a stem in -oi: the illative, without "lle"
+    };
+    Expect_Cases(cases);
+}
+
+// The stem in -oi before "lle" was extended by "hin" and then still given "lle" (taloihinlle):
+// the illative stands alone.
+TEST(CaseEndings, ToBeforeAStemInOiGivesTheIllativeWithoutLle) {
+    const Case cases[] = {
+        // after a word that is no verb; after a verb the allative
         {{"go", "to", "talo"}, {"go", "to", "houses"}, 1, "0190", "lle", "taloihin", "taloihin"},
         {{"go", "to", "kyl\xE4"}, {"go", "to", "villages"}, 1, "0190", "lle", "kyl\xF6ihin", "kyl\xF6ihin"},
         {{"go", "to", "talo"}, {"go", "to", "houses"}, 1, "0390", "lle", "taloille", "taloille"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.target.back() + " after " + c.target[c.target.size() - 2]);
-        FormsEngine t;
-        t.Use_Nominal_Lists({{"talo", kTalo}, {"kyl\xE4", kKyla}});
-        Put_Words(t.e, c.target, c.source);
-        t.e.PluralFlag = c.plural;
-        t.e.ClassCodes = c.codes;
-        std::string ending = "unset";
-        std::string result;
-        int position = t.e.TargetIndex - 2;
-        Attach_Case_Ending(t.e, t.e.TargetWords[t.e.TargetIndex], ending, position, result);
-        EXPECT_EQ(ending, c.ending);
-        EXPECT_EQ(result, c.result);
-        const std::string& noun = t.e.TargetWords[t.e.TargetIndex];
-        EXPECT_EQ(Left(noun, Len(noun) - t.e.InflectionCut) + result, c.inflected);
-    }
+    Expect_Cases(cases);
 }
 
 TEST(CaseEndings, NameAfterToLeavesTheTableAsItWas) {
