@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
+#include "rules/en_fi/forms/ending_index.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/nominal_overrides_1.h"
 
@@ -36,18 +37,18 @@ void Split_Head(FillCall& call, std::string& word) {
 /// own three letters first); sets `EndingMatch` and the cut of the match.
 MatchKind Look_Up_Ending(Engine& e, FillCall& call, const std::string& word) {
     MatchKind kind = MatchKind::Four;
-    auto test = [&](const std::string& list, int letters, MatchKind k) {
+    auto test = [&](EndingListIndex& index, const std::string& list, int letters, MatchKind k) {
         if (call.EndingMatch > 0) return;
-        const int at = InStr(list, LCase(Right(word, letters)) + "/");
+        const int at = Find_Paradigm_Key(index, list, LCase(Right(word, letters)) + "/");
         if (at == 0) return;
         call.EndingMatch = at;
         kind = k;
         e.InflectionCut = letters;
     };
-    if (Len(word) == 3) test(e.ParadigmEndingsShort, 3, MatchKind::Three);
-    test(e.ParadigmEndingsLong, 5, MatchKind::Five);
-    test(e.ParadigmEndingsShort, 4, MatchKind::Four);
-    test(e.ParadigmEndingsShort, 3, MatchKind::Three);
+    if (Len(word) == 3) test(e.ShortEndingIndex, e.ParadigmEndingsShort, 3, MatchKind::Three);
+    test(e.LongEndingIndex, e.ParadigmEndingsLong, 5, MatchKind::Five);
+    test(e.ShortEndingIndex, e.ParadigmEndingsShort, 4, MatchKind::Four);
+    test(e.ShortEndingIndex, e.ParadigmEndingsShort, 3, MatchKind::Three);
     return kind;
 }
 

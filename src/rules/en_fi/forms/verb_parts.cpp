@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
+#include "rules/en_fi/forms/ending_index.h"
 #include "rules/en_fi/forms/inflection_table.h"
 #include "rules/en_fi/forms/verb_corrections.h"
 
@@ -21,9 +22,12 @@ void Derive_Passive_Participle(Engine& e, const std::string& vowel) {
 
 /// Finds the verb's ending in the list, six letters first; copies the entry's six tails.
 void Copy_Verb_Paradigm(Engine& e, FillCall& call, const std::string& word) {
-    const std::string& list = e.VerbParadigms.get(2);
+    static const std::string kNoList;
+    const std::string& list = e.VerbParadigms.in_range(2) ? e.VerbParadigms[2] : kNoList;
     const std::string lower = LCase(word);
-    auto search = [&](int letters) { return InStr(list, "/" + Right(lower, letters) + "#"); };
+    auto search = [&](int letters) {
+        return Find_Verb_Key(e.VerbEndingIndex, list, "/" + Right(lower, letters) + "#");
+    };
     if (Len(word) > 5) {
         call.EndingMatch = search(6);
         if (call.EndingMatch > 0) e.InflectionCut = 6;
