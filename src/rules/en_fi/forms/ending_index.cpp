@@ -36,8 +36,8 @@ void Index_Entry_Openings(EndingListIndex& index) {
 }
 
 template <class Build>
-int Find(EndingListIndex& index, const std::string& list, const std::string& key, std::string_view inner,
-         Build build) {
+int Find_In_Index(EndingListIndex& index, const std::string& list, const std::string& key,
+                  std::string_view inner, Build build) {
     // A key with a separator inside could straddle two entries: only a search answers it.
     if (inner.find_first_of("/#") != std::string_view::npos) return InStr(list, key);
     if (index.list != list || (index.first.empty() && !list.empty())) {
@@ -52,12 +52,12 @@ int Find(EndingListIndex& index, const std::string& list, const std::string& key
 
 int Find_Paradigm_Key(EndingListIndex& index, const std::string& list, const std::string& key) {
     const std::string_view inner = std::string_view(key).substr(0, key.empty() ? 0 : key.size() - 1);
-    return Find(index, list, key, inner, Index_Entry_Ends);
+    return Find_In_Index(index, list, key, inner, Index_Entry_Ends);
 }
 
 int Find_Verb_Key(EndingListIndex& index, const std::string& list, const std::string& key) {
     const std::string_view inner = key.size() >= 2 ? std::string_view(key).substr(1, key.size() - 2) : "";
-    return Find(index, list, key, inner, Index_Entry_Openings);
+    return Find_In_Index(index, list, key, inner, Index_Entry_Openings);
 }
 
 } // namespace ombrix::finnish_forms

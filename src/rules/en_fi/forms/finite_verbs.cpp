@@ -15,14 +15,14 @@ namespace ombrix {
 
 namespace {
 
-struct Rewrite {
+struct AuxiliaryRewrite {
     std::string_view from;
     std::string_view to;
 };
 
 /// "I have" already rendered as possession, before a verb: the perfect auxiliary. "teillä on"
 /// takes the singular "olet" as well.
-constexpr std::array<Rewrite, 8> kPossessionToAuxiliary{{
+constexpr std::array<AuxiliaryRewrite, 8> kPossessionToAuxiliary{{
     {"minulla on", "olen"},
     {"sinulla on", "olet"},
     {"teill\xE4 on", "olet"},
@@ -40,7 +40,7 @@ struct SubjectPronoun {
     std::string_view finnish;
     std::string_view ending;
 };
-constexpr std::array<SubjectPronoun, 7> kSubjectPronouns{{
+constexpr std::array<SubjectPronoun, 7> kPronounPersonEndings{{
     {"he", "h\xE4n", ""},
     {"she", "h\xE4n", ""},
     {"it", "se", ""},
@@ -49,8 +49,6 @@ constexpr std::array<SubjectPronoun, 7> kSubjectPronouns{{
     {"you", "", "t"},
     {"we", "", "mme"},
 }};
-
-constexpr std::string_view kVowels = "aeiouy\xE4\xF6";
 
 } // namespace
 
@@ -89,7 +87,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     }
     // A possession phrase before a verb is the perfect auxiliary: minulla on + syödä -> olen syönyt
     if (i > 2) {
-        for (const Rewrite& r : kPossessionToAuxiliary) {
+        for (const AuxiliaryRewrite& r : kPossessionToAuxiliary) {
             if (before() != r.from) continue;
             set_before(r.to);
             attempt([&] { Set_Code(e, i - 2, "95"); });
@@ -107,7 +105,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     // An English -s form: the third person singular lengthens the last vowel (puhua -> puhuu)
     if (e.PluralFlag > 0) {
         const std::string first = Left(Right(verb, 2), 1);
-        if (InStr(kVowels, first) > 0) attempt([&] { MidSet(verb, Len(verb), 1, first); });
+        if (InStr(kFinnishVowels, first) > 0) attempt([&] { MidSet(verb, Len(verb), 1, first); });
         if (!rest.empty()) verb = verb + " " + rest;
         FiredFlag = 1;
         return;
@@ -124,7 +122,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     if (LastCode(e) == "29" && e.Tense < 2) {
         attempt([&] { T(e, i - 2) = LCase(Tgt(e, i - 2)); });
         std::string_view ending;
-        for (const SubjectPronoun& p : kSubjectPronouns) {
+        for (const SubjectPronoun& p : kPronounPersonEndings) {
             if (before() != p.english) continue;
             set_before(p.finnish);
             ending = p.ending;

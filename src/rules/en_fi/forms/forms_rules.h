@@ -19,6 +19,9 @@ using word_stage::LastCode;
 using word_stage::Src;
 using word_stage::Tgt;
 
+/// The Finnish vowels, the letters a word's last sound is tested against.
+inline constexpr std::string_view kFinnishVowels = "aeiouy\xE4\xF6";
+
 /// Target slot `k` to write; before the first slot it faults and the write is lost.
 inline std::string& T(Engine& e, int k) {
     return e.TargetWords[k];

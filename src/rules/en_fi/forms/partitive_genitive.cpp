@@ -95,7 +95,7 @@ void Make_Genitive(Engine& e) {
         return;
     }
     // an adjective ending in a consonant stays
-    if (InStr("aeiouy\xE4\xF6", Right(w, 1)) == 0 && e.WordClass == 5) return;
+    if (InStr(kFinnishVowels, Right(w, 1)) == 0 && e.WordClass == 5) return;
     int nominal = kNominalParts;
     Fill_Finnish_Inflection_Table(e, nominal, w);
     const int k = e.PluralFlag > 0 ? 2 : 1;

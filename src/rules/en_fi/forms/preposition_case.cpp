@@ -16,7 +16,6 @@ namespace {
 
 /// Illative endings: a word after a preposition slot ending so lengthens its vowel instead.
 constexpr std::string_view kIllativeEndings = " aan een iin oon uun yyn \xE4\xE4n \xF6\xF6n ";
-constexpr std::string_view kVowels = "aeiouy\xE4\xF6";
 
 /// What the rules of one call share: the ending, the stem slot and the steps they are built of.
 struct PrepositionCall {
@@ -104,7 +103,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     // An adjective ending in a consonant waits for its noun
     if (holds([&] {
             return (LastCode(e) == "90") & (s + 2 <= e.SourceLast) &
-                   (InStr(kVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == 5);
+                   (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == 5);
         })) {
         attempt([&] { SetTag(e, i, "Av"); });
         e.ClassCodes += "01";
