@@ -10,6 +10,7 @@
 #include "forms/runtime.h"
 #include "rules/common/state.h"
 #include "rules/common/unknown_words/state.h"
+#include "rules/en_fi/forms/state.h"
 #include "rules/en_fi/state.h"
 #include "rules/fi_en/state.h"
 #include "rules/fi_en/word_forms_state.h"
@@ -31,6 +32,7 @@ struct Engine : SharedState,
                 WordFormState,
                 FiEnState,
                 EnFiState,
+                FinnishFormState,
                 UiState {
     Engine(Forms& forms, Runtime& runtime) : ui(forms), rt(runtime) {}
     Engine(const Engine&) = delete;

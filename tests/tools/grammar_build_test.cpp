@@ -80,9 +80,11 @@ TEST(GrammarBuild, CommittedListsGiveTheCutsTheOverrideRulesAssume) {
     // with cut 3 the forms still come out whole
     EXPECT_EQ(Form("merivesi", Compose_Nominal(t, "merivesi"), 1), "meriveden");
     // the corrections of the verb parts likewise: lentää by four letters, ajatella by five,
-    // keskustella by six, kaivata by five (its corrections replace "ivata")
-    const Row verbs[] = {{"lent\xE4\xE4", 4}, {"ajatella", 5},     {"keskustella", 6},
-                         {"kaivata", 5},      {"l\xE4hte\xE4", 4}, {"parantaa", 4}};
+    // keskustella by six, kaivata by five (its corrections replace "ivata"); of the verbs they
+    // name whole, tietää and alkaa by five letters, luvata, vaihtaa and ruveta by four
+    const Row verbs[] = {{"lent\xE4\xE4", 4}, {"ajatella", 5}, {"keskustella", 6},  {"kaivata", 5},
+                         {"l\xE4hte\xE4", 4}, {"parantaa", 4}, {"tiet\xE4\xE4", 5}, {"alkaa", 5},
+                         {"luvata", 4},       {"vaihtaa", 4},  {"ruveta", 4},       {"uhata", 5}};
     for (const auto& r : verbs)
         EXPECT_EQ(Compose_Verb(t, r.word).cut, r.cut) << r.word;
 }

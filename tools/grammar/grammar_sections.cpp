@@ -513,6 +513,19 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
             }
             it = captures && !verb_forced.count(it->first) ? chosen[n].erase(it) : std::next(it);
         }
+    // Verbs that the corrections name as whole words meet an entry of the length their tails are
+    // written for: a longer ending of the verb is not listed, and the ending of that length is (the
+    // built-in entry serves -ietää).
+    for (const auto& o : kVerbWordCuts) {
+        const Word verb = o.ending;
+        const size_t cut = static_cast<size_t>(o.cut);
+        for (size_t n = cut + 1; n <= 6 && n <= verb.size(); ++n)
+            chosen[n].erase(Last(verb, n));
+        const Word own = Last(verb, cut);
+        auto g = vgroups[cut].find(own);
+        if (cut >= 5 && own != built_in_verb && g != vgroups[cut].end())
+            chosen[cut][own] = g->second.Majority();
+    }
     auto& sec3 = s[3];
     for (size_t n = 4; n <= 6; ++n)
         for (const auto& [en, t] : chosen[n])

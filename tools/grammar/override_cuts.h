@@ -51,4 +51,13 @@ inline constexpr OverrideCut kVerbOverrideCuts[] = {
     {U"rvetä", 5},  {U"aapua", 4},   {U"entaa", 4}, {U"stella", 6},
 };
 
+/// Verbs that the corrections of the verb parts name as whole words, with the cut their tails are
+/// written for: the verb must meet an entry of exactly that length (luvata -> lu & "paa" needs the
+/// four-letter entry, tietää -> t & "iesi" the five-letter one), so no longer ending of it is listed.
+inline constexpr OverrideCut kVerbWordCuts[] = {
+    {U"halua", 4},  {U"katoa", 4},  {U"joutua", 4}, {U"antaa", 4},  {U"luvata", 4},
+    {U"tavata", 4}, {U"täytyä", 4}, {U"tietää", 5}, {U"makaa", 4},  {U"vaihtaa", 4},
+    {U"alkaa", 5},  {U"irrota", 5}, {U"ladata", 4}, {U"ruveta", 4}, {U"uhata", 5},
+};
+
 } // namespace ombrix::grammar

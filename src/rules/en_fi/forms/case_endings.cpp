@@ -1,0 +1,81 @@
+// Case endings: the Finnish ending of an English preposition put on a noun's stem, and the vowel
+// harmony of a suffix.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/forms/forms_rules.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+namespace {
+
+/// A letter of the word and the suffix vowel it asks for; a later letter of the list wins, so a
+/// back vowel a or o outweighs ä, ö and y, and u counts only alone.
+struct HarmonyLetter {
+    std::string_view letter;
+    std::string_view vowel;
+};
+constexpr std::array<HarmonyLetter, 6> kHarmonyLetters{{
+    {"u", "a"},
+    {"y", "\xE4"},
+    {"\xE4", "\xE4"},
+    {"\xF6", "\xE4"},
+    {"a", "a"},
+    {"o", "a"},
+}};
+
+} // namespace
+
+void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
+                        std::string& Result) {
+    using namespace finnish_forms;
+    clear_fault();
+    // The ending stands in its list where the preposition's first occurrence stands in the other;
+    // a word that is no listed preposition gets the first ending.
+    assign(Ending, [&] {
+        const int at = InStr(e.EnglishCasePrepositions, " " + LCase(T(e, Position)) + " ");
+        const int start = at + 1;
+        const int end = InStr(start + 1, e.FinnishCaseEndings, " ");
+        return Trim(Mid(e.FinnishCaseEndings, start, end - start));
+    });
+    // "to" before a name: the illative repeats the name's last vowel (Oulu -> Ouluun)
+    if (holds([&] { return (T(e, Position) == "to") & IsCapitalised(Src(e, e.SourceIndex)); })) {
+        assign(Result, [&] { return Right(T(e, e.TargetIndex), 1) + "n"; });
+        e.InflectionCut = 0;
+        return;
+    }
+    int nominal = kNominalParts;
+    Fill_Finnish_Inflection_Table(e, nominal, Word);
+    // tie, and words in -ko, take the ablative with l
+    if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";
+    if (Ending == "sta" && EndsWith(Word, "ko")) Ending = "lta";
+    StringSlots& t = e.InflectionTable;
+    const int k = e.PluralFlag != 0 ? 6 : 5;
+    // "to" after anything but a verb, on a stem in -oi or -öi: the illative (taloihin), not "lle"
+    if (Ending == "lle" && e.TargetIndex > 4 && Code(e, e.TargetIndex - 4) != "03" &&
+        (EndsWith(t[k], "oi") || EndsWith(t[k], "\xF6i"))) {
+        t[k] += "hin";
+        Result = t[k];
+        return;
+    }
+    if (t[k] == "kyloi" || t[k] == "kyl\xF6i") t[k] = "kyli";
+    if (t[k] == "saude") t[k] = "saukse";
+    t[k] += Ending;
+    Result = t[k];
+}
+
+void Set_Suffix_Vowel_Harmony(Engine&, std::string& Word, std::string& Ending) {
+    guarded([&] {
+        std::string vowel;
+        for (const HarmonyLetter& h : kHarmonyLetters)
+            if (InStr(Word, h.letter) > 0) vowel = h.vowel;
+        MidSet(Ending, Len(Ending), 1, vowel);
+    });
+}
+
+} // namespace ombrix

@@ -1,0 +1,195 @@
+// Finite Finnish verb forms after their English context: perfect and pluperfect after have, had
+// and the Finnish possession phrases, passives, person endings after a subject pronoun, the third
+// person of an English -s form, the third infinitive after "to", present and past.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/forms/forms_rules.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+namespace {
+
+struct AuxiliaryRewrite {
+    std::string_view from;
+    std::string_view to;
+};
+
+/// "I have" already rendered as possession, before a verb: the perfect auxiliary. "teillä on"
+/// takes the singular "olet" as well.
+constexpr std::array<AuxiliaryRewrite, 8> kPossessionToAuxiliary{{
+    {"minulla on", "olen"},
+    {"sinulla on", "olet"},
+    {"teill\xE4 on", "olet"},
+    {"meill\xE4 on", "olemme"},
+    {"heill\xE4 on", "he ovat"},
+    {"h\xE4nell\xE4 on", "h\xE4n on"},
+    {"silla on", "se on"},
+    {"sill\xE4 on", "se on"},
+}};
+
+/// An English subject pronoun before the verb: its Finnish form (the first and second persons
+/// are dropped, the ending carries them) and the person ending.
+struct SubjectPronoun {
+    std::string_view english;
+    std::string_view finnish;
+    std::string_view ending;
+};
+constexpr std::array<SubjectPronoun, 7> kPronounPersonEndings{{
+    {"he", "h\xE4n", ""},
+    {"she", "h\xE4n", ""},
+    {"it", "se", ""},
+    {"they", "he", "vat"},
+    {"i", "", "n"},
+    {"you", "", "t"},
+    {"we", "", "mme"},
+}};
+
+} // namespace
+
+void Translate_Have(Engine& e, int& FiredFlag) {
+    using namespace finnish_forms;
+    clear_fault();
+    FiredFlag = 0;
+    if (e.IngFlag > 0) return;
+    const int i = e.TargetIndex;
+    std::string& verb = T(e, i);
+    const std::string as_it_came = verb;
+    std::string rest;
+    bool perfect = false;
+
+    // verb slot k with what follows it; a form the verb is too short for leaves the word as it came
+    auto build = [&](int k, std::string_view suffix) {
+        if (!assign(verb, [&] { return Table_Form(e, verb, k) + std::string(suffix) + rest; }))
+            verb = as_it_came;
+    };
+    auto complete = [&](int k, std::string_view suffix = {}) {
+        build(k, suffix);
+        e.ClassCodes += "03";
+        FiredFlag = 1;
+    };
+    auto before = [&] { return Tgt(e, i - 2); };
+    auto set_before = [&](std::string_view text) { attempt([&] { T(e, i - 2) = std::string(text); }); };
+
+    // Tense: after an auxiliary the perfect; after a number word the participle (two eaten ...)
+    if (e.Tense > 0 && LastCode(e) == "95") e.Tense = 2;
+    if (e.SourceIndex > 2 && LastCode(e) == "05" && InList(e.NumberWords, LCase(Src(e, e.SourceIndex - 2))))
+        e.Tense = 3;
+    // "I have" left in English becomes the possession phrase, then the auxiliary
+    if (i > 4 && Tgt(e, i - 4) == "I" && before() == "have") {
+        T(e, i - 4) = "";
+        set_before("minulla on");
+    }
+    // A possession phrase before a verb is the perfect auxiliary: minulla on + syödä -> olen syönyt
+    if (i > 2) {
+        for (const AuxiliaryRewrite& r : kPossessionToAuxiliary) {
+            if (before() != r.from) continue;
+            set_before(r.to);
+            attempt([&] { Set_Code(e, i - 2, "95"); });
+            e.Tense = 2;
+            perfect = true;
+            break;
+        }
+    }
+    // A verb of several words: only its first word is inflected
+    const int blank = InStr(verb, " ");
+    if (blank > 0) {
+        rest = " " + Mid(verb, blank + 1);
+        verb = Left(verb, blank - 1);
+    }
+    // An English -s form: the third person singular lengthens the last vowel (puhua -> puhuu)
+    if (e.PluralFlag > 0) {
+        const std::string first = Left(Right(verb, 2), 1);
+        if (InStr(kFinnishVowels, first) > 0) attempt([&] { MidSet(verb, Len(verb), 1, first); });
+        if (!rest.empty()) verb = verb + " " + rest;
+        FiredFlag = 1;
+        return;
+    }
+    int verb_class = kVerbParts;
+    Fill_Finnish_Inflection_Table(e, verb_class, verb);
+    // The passive participle as an adjective: the chain goes on with the word
+    if (e.Tense == 3 && LastCode(e) != "95") {
+        build(3, {});
+        e.WordClass = 5;
+        return;
+    }
+    // After a subject pronoun: the person ending, in the present or the past
+    if (LastCode(e) == "29" && e.Tense < 2) {
+        attempt([&] { T(e, i - 2) = LCase(Tgt(e, i - 2)); });
+        std::string_view ending;
+        for (const SubjectPronoun& p : kPronounPersonEndings) {
+            if (before() != p.english) continue;
+            set_before(p.finnish);
+            ending = p.ending;
+            break;
+        }
+        return complete(e.Tense == 0 ? 1 : 2, ending);
+    }
+    // The perfect after an auxiliary
+    if (e.Tense > 0 && e.WordClass == 3 && e.PendingWord.empty() && LastCode(e) == "95") {
+        const std::string auxiliary = before();
+        if (perfect) return complete(4);
+        if (InList(" has have had ", auxiliary)) {
+            int k = 4;
+            std::string_view finnish;
+            for (const std::string& word : {Src(e, e.SourceIndex - 2), auxiliary}) {
+                if (word == "has") k = 4, finnish = "on";
+                if (word == "have") k = 5, finnish = "ovat";
+                if (word == "had") k = 4, finnish = "oli";
+            }
+            complete(k);
+            set_before(finnish);
+            return;
+        }
+        // was, were + verb: the passive past
+        if (InList(" was were ", auxiliary)) {
+            complete(6);
+            set_before("");
+            return;
+        }
+        if (InStarList("*on ollut*ovat olleet*", auxiliary))
+            return complete(auxiliary == "ovat olleet" ? 5 : 4);
+        // oli ollut + verb: the pluperfect passive
+        if (InStarList("*oli ollut*", auxiliary)) {
+            complete(3);
+            set_before("oli");
+            return;
+        }
+        // tulee olemaan, ole + verb: the present passive (syötiin -> syötään)
+        if (InStarList("*tulee olemaan*ole*", auxiliary)) {
+            const std::string vowel = Right(verb, 1);
+            if (!assign(verb,
+                        [&] { return Replace(Table_Form(e, verb, 6), "iin", vowel + vowel + "n") + rest; }))
+                verb = as_it_came;
+            e.ClassCodes += "03";
+            FiredFlag = 1;
+            set_before("");
+            return;
+        }
+        return complete(4);
+    }
+    if (e.Tense == 1 && e.PendingWord.empty()) return complete(2);
+    // to + verb: the third infinitive illative (to buy -> ostamaan)
+    if (i > 2 && e.Tense == 0 && LastCode(e) == "90" && before() == "to") {
+        const std::string vowel = Right(verb, 1);
+        if (!assign(verb, [&] {
+                const std::string participle = Table_Form(e, verb, 4);
+                return Left(participle, Len(participle) - 3) + "m" + vowel + vowel + "n" + rest;
+            }))
+            verb = as_it_came;
+        e.ClassCodes += "03";
+        set_before("");
+        attempt([&] { Set_Code(e, i - 2, "88"); });
+        FiredFlag = 1;
+        return;
+    }
+    if (e.Tense == 0 && e.PendingWord.empty()) return complete(1);
+    verb = as_it_came;
+}
+
+} // namespace ombrix

@@ -1,0 +1,50 @@
+// Shorthands of the Finnish form builders, in absolute slot numbers: target and source slots,
+// class codes and tags, and a form composed from the inflection table.
+#pragma once
+
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/word_forms_rules.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::finnish_forms {
+
+using word_forms::SetTag;
+using word_forms::Tag;
+using word_stage::IsCapitalised;
+using word_stage::LastCode;
+using word_stage::Src;
+using word_stage::Tgt;
+
+/// The Finnish vowels, the letters a word's last sound is tested against.
+inline constexpr std::string_view kFinnishVowels = "aeiouy\xE4\xF6";
+
+/// Target slot `k` to write; before the first slot it faults and the write is lost.
+inline std::string& T(Engine& e, int k) {
+    return e.TargetWords[k];
+}
+
+/// The class code of the word in slot `k`: characters k and k + 1 of `ClassCodes`.
+inline std::string Code(const Engine& e, int k) {
+    return Mid(e.ClassCodes, k, 2);
+}
+/// Overwrites codes from slot `k` on; never lengthens `ClassCodes`, faults before its first
+/// character or past its end.
+inline void Set_Code(Engine& e, int k, std::string_view codes) {
+    MidSet(e.ClassCodes, k, Len(codes), codes);
+}
+/// The codes of the two words before the current one.
+inline std::string Last_Two_Codes(const Engine& e) {
+    return Right(e.ClassCodes, 4);
+}
+
+/// `word` less its last `InflectionCut` letters, then the tail in table slot `k`; faults when the
+/// cut is longer than the word.
+inline std::string Table_Form(const Engine& e, std::string_view word, int k) {
+    return Left(word, Len(word) - e.InflectionCut) + e.InflectionTable.get(k);
+}
+
+} // namespace ombrix::finnish_forms

@@ -1,0 +1,136 @@
+// The inflection-table fill: its stages in order, the ending look-up that chooses a paradigm, the
+// paradigm copy, the derived slots and the reading of override rows.
+#include "rules/en_fi/forms/inflection_table.h"
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/en_fi/forms/ending_index.h"
+#include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/forms/nominal_overrides_1.h"
+
+#include <string>
+
+namespace ombrix {
+
+namespace finnish_forms {
+
+namespace {
+
+// Entry e (from 0) of the four-letter list selects paradigm 1 + e, of the five-letter list 1951 + e.
+constexpr int kShortEntryWidth = 5;
+constexpr int kLongEntryWidth = 6;
+constexpr int kFirstLongParadigm = 1951;
+
+/// The length of the ending that the look-up matched: it tells the list and the entry width.
+enum class MatchKind { Three = 3, Four = 4, Five = 5 };
+
+/// Splits a nominal of several words at its first blank: only the rest is inflected.
+void Split_Head(FillCall& call, std::string& word) {
+    call.WordHead.clear();
+    const int blank = InStr(word, " ");
+    if (blank == 0) return;
+    call.WordHead = Left(word, blank);
+    word = Mid(word, blank + 1);
+}
+
+/// Finds the word's ending in the paradigm lists, longest first (a three-letter word tries its
+/// own three letters first); sets `EndingMatch` and the cut of the match.
+MatchKind Look_Up_Ending(Engine& e, FillCall& call, const std::string& word) {
+    MatchKind kind = MatchKind::Four;
+    auto test = [&](EndingListIndex& index, const std::string& list, int letters, MatchKind k) {
+        if (call.EndingMatch > 0) return;
+        const int at = Find_Paradigm_Key(index, list, LCase(Right(word, letters)) + "/");
+        if (at == 0) return;
+        call.EndingMatch = at;
+        kind = k;
+        e.InflectionCut = letters;
+    };
+    if (Len(word) == 3) test(e.ShortEndingIndex, e.ParadigmEndingsShort, 3, MatchKind::Three);
+    test(e.LongEndingIndex, e.ParadigmEndingsLong, 5, MatchKind::Five);
+    test(e.ShortEndingIndex, e.ParadigmEndingsShort, 4, MatchKind::Four);
+    test(e.ShortEndingIndex, e.ParadigmEndingsShort, 3, MatchKind::Three);
+    return kind;
+}
+
+/// Copies the nine tails of the chosen paradigm. The tails replace four letters; when only three
+/// matched, their first letter is dropped.
+void Copy_Paradigm(Engine& e, const FillCall& call, MatchKind kind) {
+    const int number = kind == MatchKind::Five ? kFirstLongParadigm + (call.EndingMatch - 1) / kLongEntryWidth
+                                               : 1 + (call.EndingMatch - 1) / kShortEntryWidth;
+    std::string paradigm;
+    if (!assign(paradigm, [&] { return e.InflectionParadigms[number]; })) return;
+    const int skip = e.InflectionCut == 3 ? 1 : 0;
+    int position = 2;
+    for (int k = 1; k <= 9; ++k) {
+        const int hash = InStr(position, paradigm, "#");
+        if (hash == 0) return; // a paradigm of fewer fields leaves the remaining slots empty
+        assign(e.InflectionTable[k], [&] { return Mid(paradigm, position + skip, hash - position - skip); });
+        position = hash + 1;
+    }
+}
+
+/// The singular stem and nominative plural follow the genitive singular, the plural stem the
+/// illative plural. A derivation from a slot too short for it writes nothing.
+void Derive_Slots(Engine& e) {
+    StringSlots& t = e.InflectionTable;
+    assign(t[5], [&] { return Left(t[1], Len(t[1]) - 1); });
+    assign(t[3], [&] { return Left(t[1], Len(t[1]) - 1) + "t"; });
+    assign(t[6],
+           [&] { return Right(t[9], 3) == "hin" ? Left(t[9], Len(t[9]) - 3) : Left(t[9], Len(t[9]) - 2); });
+}
+
+bool Row_Holds(const Engine& e, const Row& row, const std::string& word) {
+    switch (row.test) {
+    case WordTest::Ends:
+        return EndsWith(word, row.text);
+    case WordTest::IsExactly:
+        return word == row.text;
+    case WordTest::IsAnyCase:
+        return LCase(word) == row.text;
+    case WordTest::PassiveIs:
+        return e.InflectionTable.get(6) == row.text;
+    }
+    return false;
+}
+
+} // namespace
+
+void Apply_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        if (row.needs_no_match && call.EndingMatch != 0) continue;
+        if (!Row_Holds(e, row, word)) continue;
+        for (const Tail& tail : row.tails)
+            if (tail.slot > 0) e.InflectionTable.set(tail.slot, std::string(tail.text));
+        if (row.cut != kKeepCut) e.InflectionCut = row.cut;
+        if (row.marks_match) call.EndingMatch = 1;
+    }
+}
+
+} // namespace finnish_forms
+
+void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word) {
+    using namespace finnish_forms;
+    DoEvents(e);
+    clear_fault();
+    e.InflectionTable.reset(0, 10);
+    // A call that writes no tails must not leave the previous word's cut for its caller to chop
+    // letters with.
+    e.InflectionCut = 0;
+
+    // Special words (pronouns, names, numbers, indeclinables) are taken here, for every class.
+
+    if (FormClass != kNominalParts) {
+        if (FormClass == kVerbParts) Fill_Verb_Parts(e, Word);
+        return;
+    }
+    FillCall call;
+    Split_Head(call, Word);
+    const MatchKind kind = Look_Up_Ending(e, call, Word);
+    if (call.EndingMatch > 0) Copy_Paradigm(e, call, kind);
+    Derive_Slots(e);
+    Apply_Rows(e, call, Word, kNominalOverrides1);
+    // The second and third stretches of the override rules follow here, before the chain end.
+    Finish_Nominal(e, call, Word);
+}
+
+} // namespace ombrix

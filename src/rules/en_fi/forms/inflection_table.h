@@ -1,0 +1,63 @@
+// What the stages of the inflection-table fill share: the values of one call and the uniform rows
+// of its override and correction lists.
+#pragma once
+
+#include "core/engine.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ombrix::finnish_forms {
+
+/// The values of one call of the fill, gone when it returns.
+struct FillCall {
+    /// For a nominal of several words: the text up to and including its first blank, put back
+    /// in front of the word when the nominal path ends.
+    std::string WordHead;
+    /// Where the word's ending was found in its list, 0 for none; a few rules set it to mark a word
+    /// as handled.
+    int EndingMatch = 0;
+    /// Set once the partitive tails of a -nen or -mpi word have had their vowel harmony fixed.
+    int HarmonyFlag = 0;
+};
+
+/// How a row tests the word; letter case counts unless the test says otherwise.
+enum class WordTest {
+    Ends,      ///< the word's last letters are the text (a shorter word never passes)
+    IsExactly, ///< the word is the text
+    IsAnyCase, ///< the word in lower case is the text
+    PassiveIs, ///< the passive past tail (verb slot 6) is the text
+};
+
+/// One principal part that a row writes: its slot and the tail; slot 0 ends a row's list.
+struct Tail {
+    int slot = 0;
+    std::string_view text;
+};
+
+inline constexpr int kKeepCut = -1;
+
+/// A row of an override or correction list: when the test holds, its tails replace what their
+/// slots hold and the next row is tested all the same.
+struct Row {
+    WordTest test;
+    std::string_view text;
+    std::array<Tail, 9> tails;
+    int cut = kKeepCut;          ///< the cut the tails are written for, when the row sets one
+    bool marks_match = false;    ///< the word counts as handled (`EndingMatch` 1)
+    bool needs_no_match = false; ///< only for a word that no list ending and no rule has taken
+};
+
+/// Tests every row in order on `word`, writing the tails of each that holds.
+void Apply_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows);
+
+/// The verb principal parts of `word` (the whole text, blanks included).
+void Fill_Verb_Parts(Engine& e, const std::string& word);
+
+/// The end of the nominal path: partitive harmony of -nen and -mpi words, the last ending rules,
+/// the default tails of a word nothing took, the final cut, and the head put back on the word.
+void Finish_Nominal(Engine& e, FillCall& call, std::string& word);
+
+} // namespace ombrix::finnish_forms

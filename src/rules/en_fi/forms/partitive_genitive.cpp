@@ -1,0 +1,120 @@
+// Partitive singular and genitive of the current target word, built in place from its inflection
+// table; the genitive also marks untranslated names and keeps "and"/"or" with its possessor.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/forms/forms_rules.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+namespace {
+
+/// Words that stay as they are in the partitive. Its own list: the run's list of uninflected
+/// words is left as the run set it, so later builders do not depend on whether a partitive was made.
+constexpr std::string_view kPartitiveIndeclinables =
+    " noin v\xE4hint\xE4\xE4n yksin pian vakavin ensin yh\xE4 pian voimassa ennen vahan mit\xE4\xE4n "
+    "yht\xE4\xE4n lis\xE4\xE4 lis\xE4 n\xE4m\xE4 niit\xE4 nuota t\xE4m\xE4 alla yli ett\xE4 jopa joka perus "
+    "suomen englannin ranskan ven\xE4j\xE4n ruotsin saksan monta paljon usein eritt\xE4in nyt ";
+
+/// Partitive endings of words in -s and -si; a later matching row wins. The harmony vowel of the
+/// word follows the ending where `harmony` is set.
+struct PartitiveEnding {
+    std::string_view word_end;
+    std::string_view ending;
+    bool harmony;
+    int cut;
+};
+constexpr std::array<PartitiveEnding, 6> kPartitiveEndings{{
+    {"s", "t", true, 0},         // vieras -> vierasta
+    {"ous", "tt", true, 1},      // jalous -> jaloutta
+    {"\xF6ys", "tt", true, 1},   // hölmöys -> hölmöyttä
+    {"uus", "tt", true, 1},      // uutuus -> uutuutta
+    {"yys", "tt\xE4", false, 1}, // ystävyys -> ystävyyttä
+    {"si", "tt", true, 2},       // vesi -> vettä
+}};
+
+/// English words whose translation takes no genitive.
+constexpr std::string_view kNoGenitiveWords = " more if and but or as any ";
+
+void Capitalise_First(std::string& w) {
+    attempt([&] { MidSet(w, 1, 1, UCase(Left(w, 1))); });
+}
+
+} // namespace
+
+void Make_Partitive_Singular(Engine& e) {
+    using namespace finnish_forms;
+    clear_fault();
+    e.InflectionCut = 0;
+    std::string& w = T(e, e.TargetIndex);
+    if (InList(kPartitiveIndeclinables, w)) return;
+    // an adverb in -sti stays
+    if (holds([&] { return (Code(e, e.TargetIndex) == "05") & EndsWith(w, "sti"); })) return;
+    if (w == "kuolema") {
+        w = "kuollutta";
+        return;
+    }
+    int nominal = kNominalParts;
+    Fill_Finnish_Inflection_Table(e, nominal, w);
+    std::string ending = e.InflectionTable[7];
+    const std::string vowel = Right(e.InflectionTable[4], 1);
+    // -minen, -linen: uiminen -> uimista
+    if (EndsWith(w, "minen") || EndsWith(w, "linen")) {
+        w = Replace(w, "nen", "st" + vowel);
+        return;
+    }
+    for (const PartitiveEnding& p : kPartitiveEndings) {
+        if (!EndsWith(w, p.word_end)) continue;
+        ending = std::string(p.ending) + (p.harmony ? vowel : std::string());
+        e.InflectionCut = p.cut;
+    }
+    // A word as long as the cut takes the tail whole (talo -> taloa, maa -> maata), as in the
+    // genitive; only a cut longer than the word leaves it as it is.
+    if (Len(w) >= e.InflectionCut) w = Left(w, Len(w) - e.InflectionCut) + ending;
+}
+
+void Make_Genitive(Engine& e) {
+    using namespace finnish_forms;
+    clear_fault();
+    std::string& w = T(e, e.TargetIndex);
+    const std::string source = Src(e, e.SourceIndex);
+    if (EndsWith(w, "sti") && e.WordClass == 5) return;
+    if (LastCode(e) == "03" && e.WordClass > 2 && InList(e.IndeclinableWords, w)) return;
+    // a preposition before the noun goes with the genitive phrase
+    if (Last_Two_Codes(e) == "9001") attempt([&] { Set_Code(e, e.TargetIndex - 4, "08"); });
+    if (InList(kNoGenitiveWords, source)) return;
+    // An untranslated name: n after a vowel, :n after a consonant (Oslon, Berlin:n)
+    if (LCase(source) == LCase(w) && IsCapitalised(source)) {
+        Capitalise_First(w);
+        w += InStr("aeiou", Right(w, 1)) > 0 ? "n" : ":n";
+        return;
+    }
+    // an adjective ending in a consonant stays
+    if (InStr(kFinnishVowels, Right(w, 1)) == 0 && e.WordClass == 5) return;
+    int nominal = kNominalParts;
+    Fill_Finnish_Inflection_Table(e, nominal, w);
+    const int k = e.PluralFlag > 0 ? 2 : 1;
+    if (IsCapitalised(source)) Capitalise_First(w);
+    // -nen: naisen, in either number
+    if (EndsWith(w, "nen")) {
+        e.InflectionTable[k] = "sen";
+        e.InflectionCut = 3;
+    }
+    if (Len(w) >= e.InflectionCut) w = Left(w, Len(w) - e.InflectionCut) + e.InflectionTable[k];
+    if (InStr(w, " ja ") > 0 || InStr(w, " tai ") > 0) return;
+    // A following "and" or "or" joins the possessor phrase: talon ja
+    std::string conjunction;
+    const std::string next = Src(e, e.SourceIndex + 2);
+    if (next == "or") conjunction = "tai";
+    if (next == "and") conjunction = "ja";
+    if (conjunction.empty()) return;
+    w += " " + conjunction;
+    e.SourceIndex += 2;
+}
+
+} // namespace ombrix

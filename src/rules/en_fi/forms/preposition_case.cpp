@@ -1,0 +1,168 @@
+// An English preposition before the current word turned into the Finnish case ending on the word:
+// clock times after "at", adverbs in -sti, adjective and noun, a noun after an inflected noun.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/forms/forms_rules.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+namespace {
+
+/// Illative endings: a word after a preposition slot ending so lengthens its vowel instead.
+constexpr std::string_view kIllativeEndings = " aan een iin oon uun yyn \xE4\xE4n \xF6\xF6n ";
+
+/// What the rules of one call share: the ending, the stem slot and the steps they are built of.
+struct PrepositionCall {
+    PrepositionCall(Engine& engine, int slot) : e(engine), i(slot) {}
+
+    Engine& e;
+    const int i; // the current word's slot
+    std::string ending;
+    std::string unused_result;
+    int k = 5;
+
+    /// The case ending of the preposition in slot `p`, asked with slot `w` as the word.
+    void Case_Ending(int w, int p) {
+        if (!e.TargetWords.in_range(w)) return;
+        Attach_Case_Ending(e, e.TargetWords[w], ending, p, unused_result);
+    }
+    /// The current word's table; the stem slot follows the number in `plural`.
+    void Fill_Table(int plural) {
+        int nominal = kNominalParts;
+        Fill_Finnish_Inflection_Table(e, nominal, e.TargetWords[i]);
+        k = plural > 0 ? 6 : 5;
+    }
+    /// After an illative in slot `j` the word lengthens its last vowel and adds n.
+    void Check_Illative(int j) {
+        if (!holds([&] { return InList(kIllativeEndings, Right(finnish_forms::Tgt(e, j), 3)); })) return;
+        ending = Right(finnish_forms::Tgt(e, i), 1) + "n";
+        e.InflectionTable[k] = "";
+        e.InflectionCut = 0;
+    }
+    std::string Form() const { return finnish_forms::Table_Form(e, finnish_forms::Tgt(e, i), k) + ending; }
+    /// The current word becomes its inflected form; a form the word is too short for is not made.
+    void Write_Form() {
+        assign(e.TargetWords[i], [&] { return Form(); });
+    }
+};
+
+} // namespace
+
+void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
+    using namespace finnish_forms;
+    clear_fault();
+    FiredFlag = 0;
+    PrepositionCall c(e, e.TargetIndex);
+    const int i = c.i;
+    const int s = e.SourceIndex;
+
+    // Preposition before punctuation: a clock time after "at" takes "kello", anything else the case
+    if (holds([&] { return (LastCode(e) == "90") & (e.WordClass != 3) & (Src(e, s + 1) != " "); })) {
+        if (holds([&] {
+                return (Val(Tgt(e, i)) > 0) & (InStr(Tgt(e, i), ":") > 0) & (LCase(Tgt(e, i - 2)) == "at");
+            })) {
+            attempt([&] { T(e, i - 2) = "kello"; });
+            e.WordClass = 8;
+            attempt([&] { Set_Code(e, i - 2, "88"); });
+            return;
+        }
+        c.Case_Ending(i - 2, i - 2);
+        c.Fill_Table(e.PluralFlag);
+        c.Check_Illative(i - 2);
+        c.Write_Form();
+        e.WordClass = 8;
+        attempt([&] { Set_Code(e, i - 2, "88"); });
+        FiredFlag = 1;
+        return;
+    }
+    // An inflected phrase before a word that is no noun closes its codes
+    if (holds([&] { return (Last_Two_Codes(e) == "9001") & (e.WordClass > 2) & (Tag(e, i - 2) == "pr"); })) {
+        attempt([&] { Set_Code(e, i - 4, "8888"); });
+        return;
+    }
+    // An adverb in -sti after a preposition stays as it is
+    if (holds([&] { return (LastCode(e) == "90") & (Right(Tgt(e, i), 3) == "sti") & (e.WordClass == 5); })) {
+        e.ClassCodes += "05";
+        FiredFlag = 1;
+        return;
+    }
+    // The same closing after a word of class 9
+    if (holds(
+            [&] { return (Last_Two_Codes(e) == "9001") & (e.WordClass > 2) & (e.PreviousWordClass == 9); })) {
+        attempt([&] { Set_Code(e, i - 4, "8888"); });
+        return;
+    }
+    // A capitalised source word keeps its capital in the translation
+    if (IsCapitalised(Src(e, s))) attempt([&] { MidSet(T(e, i), 1, 1, UCase(Left(Tgt(e, i), 1))); });
+    // An adjective ending in a consonant waits for its noun
+    if (holds([&] {
+            return (LastCode(e) == "90") & (s + 2 <= e.SourceLast) &
+                   (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == 5);
+        })) {
+        attempt([&] { SetTag(e, i, "Av"); });
+        e.ClassCodes += "01";
+        FiredFlag = 1;
+        return;
+    }
+    // Preposition, adjective, noun: the adjective in the genitive, the noun inflected after it
+    if (holds([&] { return (Last_Two_Codes(e) == "9005") & (e.WordClass < 3); })) {
+        if (holds([&] { return !InList(e.IndeclinableWords, Tgt(e, i - 2)); })) {
+            e.TargetIndex = i - 2;
+            Make_Genitive(e);
+            e.TargetIndex = i;
+        }
+        c.Case_Ending(i - 4, i - 4);
+        c.Fill_Table(e.PluralFlag);
+        if (holds([&] { return Tag(e, i - 2) == "Nu"; })) e.PluralFlag = 1;
+        c.k = e.PluralFlag > 0 ? 6 : 5;
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + c.Form(); });
+        e.TargetIndex = std::max(i - 2, 1);
+        attempt([&] { Set_Code(e, e.TargetIndex, "01"); });
+        FiredFlag = 1;
+        return;
+    }
+    // A noun after an inflected noun takes the same case
+    if (Last_Two_Codes(e) == "9001") {
+        c.Case_Ending(i - 4, i - 4);
+        c.Fill_Table(e.PluralFlag);
+        c.Check_Illative(i - 2);
+        c.Write_Form();
+        FiredFlag = 1;
+        return;
+    }
+    // A noun or adjective after a preposition: the case ending on the word
+    if (holds([&] { return (LastCode(e) == "90") & ((e.WordClass < 3) | (e.WordClass == 5)); })) {
+        c.Case_Ending(i, i - 2);
+        c.Fill_Table(e.SubjectPlural);
+        // after a capitalised word the elative becomes the ablative (sta -> lta)
+        if (IsCapitalised(Src(e, s)) && Left(c.ending, 2) == "st") MidSet(c.ending, 1, 2, "lt");
+        if (holds([&] { return (LCase(Tgt(e, i)) == "suomi") & (Tgt(e, i - 2) == "to"); }))
+            T(e, i) = "suomeen";
+        else
+            c.Write_Form();
+        e.ClassCodes += "01";
+        if (Src(e, e.SourceIndex + 2) == "of") attempt([&] { SetTag(e, i - 2, "pr"); });
+        // a following "or", "and" joins the phrase
+        if (Src(e, e.SourceIndex + 2) == "or") {
+            T(e, i) += " tai";
+            e.SourceIndex += 2;
+        }
+        if (Src(e, e.SourceIndex + 2) == "and") {
+            T(e, i) += " ja";
+            e.SourceIndex += 2;
+        }
+        // at the end of the sentence the preposition itself goes
+        if (e.SourceIndex + 2 >= e.SourceLast) attempt([&] { T(e, i - 2) = ""; });
+        attempt([&] { SetTag(e, i, "pr"); });
+        FiredFlag = 1;
+        return;
+    }
+}
+
+} // namespace ombrix

@@ -1,0 +1,153 @@
+// Finite verb forms after their English context: auxiliaries, possession phrases, subject
+// pronouns, the -s form, "to", tense.
+#include "forms_fixture.h"
+#include "rules/word_forms_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+const std::string kVerbs = "/staa#sta#sti#staisi#stanut#staneet#stettiin#"
+                           "/y\xF6"
+                           "d\xE4#y\xF6#\xF6i#y\xF6isi#y\xF6nyt#y\xF6neet#y\xF6tiin#"
+                           "/uhua#uhu#uhui#uhuisi#uhunut#uhuneet#uhuttiin#"
+                           "/sy\xF6#a#b#c#d#e#f#";
+const std::string kSyoda = "sy\xF6"
+                           "d\xE4";
+
+/// What the call leaves.
+struct After {
+    int fired;
+    std::vector<std::string> target;
+    std::string codes;
+    int tense;
+    int word_class = 3;
+};
+
+struct Case {
+    const char* what;
+    std::vector<std::string> target; // the verb last
+    std::vector<std::string> source;
+    std::string codes;
+    int tense;
+    After after;
+};
+
+/// The word state besides the words, codes and tense.
+struct Context {
+    int plural = 0;
+    int ing = 0;
+    std::string pending;
+};
+
+void Expect_Verbs(std::initializer_list<Case> cases, const Context& x = {}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormsEngine t;
+        t.Use_Verb_List(kVerbs);
+        Put_Words(t.e, c.target, c.source, static_cast<int>(c.target.size()));
+        t.e.ClassCodes = c.codes;
+        t.e.Tense = c.tense;
+        t.e.WordClass = 3;
+        t.e.PluralFlag = x.plural;
+        t.e.IngFlag = x.ing;
+        t.e.PendingWord = x.pending;
+        int fired = -1;
+        Translate_Have(t.e, fired);
+        EXPECT_EQ(fired, c.after.fired);
+        Expect_Target_Words(t.e, c.after.target);
+        EXPECT_EQ(t.e.ClassCodes, c.after.codes);
+        EXPECT_EQ(t.e.Tense, c.after.tense);
+        EXPECT_EQ(t.e.WordClass, c.after.word_class);
+    }
+}
+
+// clang-format off
+TEST(FiniteVerbs, PerfectAfterHaveAndPossession) {
+    Expect_Verbs({
+        // "I have" left in English: the possession phrase, then the auxiliary
+        {"I have eaten", {"I", "have", kSyoda}, {"I", "have", "eaten"}, "2990", 2, {1, {"", "olen", "sy\xF6nyt"}, "299503", 2}},
+        {"teill\xE4 on: the singular auxiliary", {"teill\xE4 on", kSyoda}, {"you", "eaten"}, "01", 0, {1, {"olet", "sy\xF6nyt"}, "9503", 2}},
+        {"h\xE4nell\xE4 on", {"h\xE4nell\xE4 on", "ostaa"}, {"he", "bought"}, "01", 0, {1, {"h\xE4n on", "ostanut"}, "9503", 2}},
+        // after an auxiliary with the code 95 a past tense becomes the perfect
+        {"had", {"had", "ostaa"}, {"had", "bought"}, "95", 1, {1, {"oli", "ostanut"}, "9503", 2}},
+        {"have", {"have", "ostaa"}, {"have", "bought"}, "95", 1, {1, {"ovat", "ostaneet"}, "9503", 2}},
+        {"was: the passive past", {"was", "ostaa"}, {"was", "bought"}, "95", 1, {1, {"", "ostettiin"}, "9503", 2}},
+        {"on ollut", {"on ollut", "ostaa"}, {"has", "bought"}, "95", 2, {1, {"on ollut", "ostanut"}, "9503", 2}},
+        {"ovat olleet", {"ovat olleet", "ostaa"}, {"have", "bought"}, "95", 2, {1, {"ovat olleet", "ostaneet"}, "9503", 2}},
+        {"oli ollut", {"oli ollut", "ostaa"}, {"had", "bought"}, "95", 2, {1, {"oli", "ostettu"}, "9503", 2}},
+        // the present passive keeps the rest of the verb once, after the form
+        {"ole + passive", {"ole", kSyoda + " paljon"}, {"be", "eaten"}, "95", 2, {1, {"", "sy\xF6t\xE4\xE4n paljon"}, "9503", 2}},
+        {"other auxiliary", {"will", "ostaa"}, {"will", "buy"}, "95", 2, {1, {"will", "ostanut"}, "9503", 2}},
+    });
+}
+
+// The row for "sillä on" was written "silla on" and never met its phrase: both take the perfect.
+TEST(FiniteVerbs, SillaOnRowAlsoMeetsTheSpellingWithA) {
+    Expect_Verbs({
+        {"silla on", {"silla on", "ostaa"}, {"it", "bought"}, "01", 0, {1, {"se on", "ostanut"}, "9503", 2}},
+        {"sill\xE4 on", {"sill\xE4 on", "ostaa"}, {"it", "bought"}, "01", 0, {1, {"se on", "ostanut"}, "9503", 2}},
+    });
+}
+
+TEST(FiniteVerbs, PersonEndingsAfterASubjectPronoun) {
+    Expect_Verbs({
+        {"we", {"we", "ostaa"}, {"we", "buy"}, "29", 0, {1, {"", "ostamme"}, "2903", 0}},
+        {"They", {"They", "ostaa"}, {"They", "buy"}, "29", 0, {1, {"he", "ostavat"}, "2903", 0}},
+        {"He", {"He", "ostaa"}, {"He", "buys"}, "29", 0, {1, {"h\xE4n", "osta"}, "2903", 0}},
+        {"I, past", {"I", "ostaa"}, {"I", "bought"}, "29", 1, {1, {"", "ostin"}, "2903", 1}},
+        {"other subject", {"Kalle", "ostaa"}, {"Kalle", "buys"}, "29", 0, {1, {"kalle", "osta"}, "2903", 0}},
+    });
+}
+
+TEST(FiniteVerbs, PresentPastAndTo) {
+    Expect_Verbs({
+        {"present", {"talo", "ostaa"}, {"house", "buy"}, "01", 0, {1, {"talo", "osta"}, "0103", 0}},
+        {"past", {"talo", "ostaa"}, {"house", "bought"}, "01", 1, {1, {"talo", "osti"}, "0103", 1}},
+        // to + verb: the third infinitive; "to" goes and its code becomes 88
+        {"to + verb", {"to", "ostaa"}, {"to", "buy"}, "90", 0, {1, {"", "ostamaan"}, "8803", 0}},
+        {"to + front-vowel verb", {"to", kSyoda}, {"to", "eat"}, "90", 0, {1, {"", "sy\xF6m\xE4\xE4n"}, "8803", 0}},
+        // a participle after a number word: the chain goes on with an adjective
+        {"two bought", {"kaksi", "ostaa"}, {"two", "bought"}, "05", 0, {0, {"kaksi", "ostettu"}, "05", 3, 5}},
+        // a perfect without its auxiliary: nothing is built, the verb stays whole
+        {"no rule", {"talo", "pit\xE4\xE4 huolta"}, {"house", "care"}, "01", 2, {0, {"talo", "pit\xE4\xE4 huolta"}, "01", 2}},
+        // a form the verb is too short for leaves it as it came, rest included
+        {"too short", {"talo", "sy\xF6 paljon"}, {"house", "eat"}, "01", 0, {1, {"talo", "sy\xF6 paljon"}, "0103", 0}},
+    });
+}
+
+TEST(FiniteVerbs, ThirdPersonOfAnEnglishSForm) {
+    Context s_form;
+    s_form.plural = 1;
+    Expect_Verbs({
+        // the last vowel lengthens; a consonant before it leaves the verb as it is
+        {"puhua", {"talo", "puhua"}, {"house", "speaks"}, "01", 0, {1, {"talo", "puhuu"}, "01", 0}},
+        {"ostaa", {"talo", "ostaa"}, {"house", "buys"}, "01", 0, {1, {"talo", "ostaa"}, "01", 0}},
+        {"sy\xF6" "d\xE4", {"talo", kSyoda}, {"house", "eats"}, "01", 0, {1, {"talo", kSyoda}, "01", 0}},
+        {"pit\xE4\xE4 huolta", {"talo", "pit\xE4\xE4 huolta"}, {"house", "cares"}, "01", 0, {1, {"talo", "pit\xE4\xE4  huolta"}, "01", 0}},
+    }, s_form);
+}
+
+TEST(FiniteVerbs, NothingForAnIngFormOrAHeldWord) {
+    Context ing;
+    ing.ing = 1;
+    Expect_Verbs({{"-ing", {"talo", "ostaa"}, {"house", "buying"}, "01", 0, {0, {"talo", "ostaa"}, "01", 0}}}, ing);
+    Context held;
+    held.pending = "ei";
+    Expect_Verbs({{"held word", {"talo", "ostaa"}, {"house", "buy"}, "01", 0, {0, {"talo", "ostaa"}, "01", 0}}}, held);
+}
+
+// A read before the sentence's first word faults, and a faulting condition runs what it guards:
+// the first verb of a sentence became a participle (the number-word test) or a third infinitive
+// (the "to" test), and a pronoun before the second word was taken for "I have".
+TEST(FiniteVerbs, FirstWordsOfASentenceAreNotTakenForWhatStandsBeforeThem) {
+    Expect_Verbs({
+        {"verb first", {"ostaa"}, {"buy"}, "", 0, {1, {"osta"}, "03", 0}},
+        {"pronoun first", {"we", "ostaa"}, {"we", "buy"}, "29", 0, {1, {"", "ostamme"}, "2903", 0}},
+    });
+}
+// clang-format on
+
+} // namespace
+} // namespace ombrix::testing

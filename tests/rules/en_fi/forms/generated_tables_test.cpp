@@ -1,0 +1,215 @@
+// The inflection table and the form builders on the grammar tables of the generated resource
+// file: real words, and the fill against the grammar tools' model of the list stage.
+#include "forms_fixture.h"
+#include "grammar_model.h"
+#include "override_cuts.h"
+#include "rules/en_fi/forms/nominal_overrides_1.h"
+#include "rules/en_fi/forms/verb_corrections.h"
+#include "rules/word_forms_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <span>
+
+namespace ombrix::testing {
+namespace {
+
+struct Form {
+    const char* word;
+    int slot;
+    const char* form;
+};
+
+void Expect_Forms(GeneratedFormsEngine& t, int form_class, std::initializer_list<Form> rows) {
+    for (const Form& r : rows) {
+        SCOPED_TRACE(r.word);
+        const std::string word = t.Fill(r.word, form_class);
+        EXPECT_EQ(t.Form(word, r.slot), r.form) << "slot " << r.slot;
+    }
+}
+
+TEST(GeneratedTables, NominalParts) {
+    GeneratedFormsEngine t;
+    t.Fill("lupa");
+    EXPECT_EQ(t.e.InflectionCut, 4);
+    EXPECT_EQ(t.e.InflectionTable[1], "luvan");
+    EXPECT_EQ(t.e.InflectionTable[9], "lupiin");
+    EXPECT_EQ(t.e.InflectionTable[6], "lupi") << "the plural stem follows the illative plural";
+    Expect_Forms(t, kNominalParts,
+                 {{"talo", 1, "talon"},
+                  {"talo", 8, "taloon"},
+                  {"iso talo", 9, "iso taloihin"},
+                  {"kauppa", 1, "kaupan"},
+                  {"kansainv\xE4linen", 4, "kansainv\xE4lisi\xE4"},
+                  {"kansainv\xE4linen", 7, "kansainv\xE4list\xE4"}});
+}
+
+TEST(GeneratedTables, VerbParts) {
+    GeneratedFormsEngine t;
+    Expect_Forms(t, kVerbParts,
+                 {// the whole-word corrections meet the cut their tails are written for
+                  {"tiet\xE4\xE4", 2, "tiesi"},
+                  {"tiet\xE4\xE4", 7, "tiet\xE4isi"},
+                  {"tiet\xE4\xE4", 3, "tiedetty"},
+                  {"luvata", 1, "lupaa"},
+                  {"tavata", 1, "tapaa"},
+                  {"vaihtaa", 2, "vaihtoi"},
+                  {"ruveta", 2, "rupesi"},
+                  {"alkaa", 1, "alka"},
+                  {"uhata", 1, "uhkaa"},
+                  // -ttaa: the passive past in -tettiin
+                  {"kirjoittaa", 6, "kirjoitettiin"},
+                  {"puhua", 2, "puhui"},
+                  {"sy\xF6"
+                   "d\xE4",
+                   4, "sy\xF6nyt"}});
+}
+
+TEST(GeneratedTables, PartitiveAndGenitive) {
+    GeneratedFormsEngine t;
+    const struct {
+        const char* word;
+        const char* partitive;
+    } partitives[] = {{"kuolema", "kuollutta"},
+                      {"yst\xE4vyys", "yst\xE4vyytt\xE4"},
+                      {"vesi", "vett\xE4"},
+                      {"vieras", "vierasta"},
+                      {"uiminen", "uimista"}};
+    for (const auto& r : partitives) {
+        Put_Words(t.e, {r.word}, {"x"});
+        Make_Partitive_Singular(t.e);
+        EXPECT_EQ(t.e.TargetWords[1], r.partitive) << r.word;
+    }
+    const struct {
+        const char* source;
+        const char* word;
+        const char* genitive;
+    } genitives[] = {{"Oslo", "Oslo", "Oslon"},
+                     {"Berlin", "Berlin", "Berlin:n"},
+                     {"woman", "nainen", "naisen"},
+                     {"house", "talo", "talon"}};
+    for (const auto& r : genitives) {
+        Put_Words(t.e, {r.word}, {r.source});
+        t.e.ClassCodes.clear();
+        Make_Genitive(t.e);
+        EXPECT_EQ(t.e.TargetWords[1], r.genitive) << r.word;
+    }
+}
+
+TEST(GeneratedTables, CaseEndingsAndFiniteVerbs) {
+    GeneratedFormsEngine t;
+    // in + a noun: the inessive on the noun's stem
+    Put_Words(t.e, {"in", "talo"}, {"in", "house"});
+    t.e.ClassCodes = "90";
+    t.e.WordClass = 1;
+    int fired = 0;
+    Apply_Preposition_Case(t.e, fired);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(t.e.TargetWords[3], "talossa");
+    // I have eaten: olen syönyt
+    Put_Words(t.e,
+              {"I", "have",
+               "sy\xF6"
+               "d\xE4"},
+              {"I", "have", "eaten"});
+    t.e.ClassCodes = "2995";
+    t.e.WordClass = 3;
+    t.e.Tense = 2;
+    Translate_Have(t.e, fired);
+    EXPECT_EQ(t.e.TargetWords[3], "olen");
+    EXPECT_EQ(t.e.TargetWords[5], "sy\xF6nyt");
+    // to buy: ostamaan
+    Put_Words(t.e, {"to", "ostaa"}, {"to", "buy"});
+    t.e.ClassCodes = "90";
+    t.e.Tense = 0;
+    Translate_Have(t.e, fired);
+    EXPECT_EQ(t.e.TargetWords[3], "ostamaan");
+}
+
+// The fill against the grammar tools' model of the list stage, for made-up words with every listed
+// ending (and the last three letters of every four-letter one), where no rule of the fill names the
+// word's end. The prefix keeps whole-word rules out.
+std::vector<std::string> Oracle_Words(const std::string& list, int width) {
+    std::vector<std::string> words;
+    for (size_t at = 1; at + width <= list.size(); at += width) {
+        const std::string ending = list.substr(at, width - 1);
+        if (ending.find('*') != std::string::npos) continue;
+        words.push_back("zq" + ending);
+        if (width == 5) words.push_back("zq" + ending.substr(1));
+        if (width == 5) words.push_back(ending.substr(1));
+    }
+    return words;
+}
+
+bool Named_By_A_Rule(const std::string& word) {
+    for (const auto& o : grammar::kOverrideCuts)
+        if (EndsWith(word, grammar::To_1252(o.ending))) return true;
+    for (const auto& row : finnish_forms::kNominalOverrides1)
+        if (EndsWith(word, row.text) || LCase(word) == row.text) return true;
+    // the chain end's rules, and the special words of the fill
+    for (const char* end : {"p\xE4ilty", "p\xE4in", "vanha", "vantaa", "\xE4rke\xE4", "uma", "vasti",
+                            "v\xE4sti", "it\xE4", " y\xF6"})
+        if (EndsWith(word, end)) return true;
+    static const std::set<std::string> kSpecialWords = {"yli",    "ja", "tai", "eri",    "tuo",
+                                                        "h\xE4n", "yy", "usa", "it\xE4", "sy\xF6"};
+    return kSpecialWords.count(word) > 0;
+}
+
+TEST(GeneratedTables, NominalFillAgreesWithTheModelOfTheListStage) {
+    std::vector<std::string> problems;
+    const grammar::Tables model = grammar::Load_Tables(
+        grammar::Read_Sections(std::string(OMBRIX_SOURCE_DIR) + "/resources/grammar", problems));
+    ASSERT_TRUE(problems.empty());
+    GeneratedFormsEngine t;
+    std::vector<std::string> words = Oracle_Words(t.e.ParadigmEndingsShort, 5);
+    for (const std::string& w : Oracle_Words(t.e.ParadigmEndingsLong, 6))
+        words.push_back(w);
+    int compared = 0;
+    for (const std::string& word : words) {
+        if (Named_By_A_Rule(word)) continue;
+        const grammar::Composed expected = grammar::Compose_Nominal(model, word);
+        EXPECT_EQ(t.Fill(word), word);
+        ++compared;
+        ASSERT_EQ(t.e.InflectionCut, expected.cut) << word;
+        for (int k = 1; k <= 9; ++k)
+            ASSERT_EQ(t.e.InflectionTable[k], expected.slot[k]) << word << " slot " << k;
+    }
+    EXPECT_GT(compared, 3000);
+}
+
+TEST(GeneratedTables, VerbFillAgreesWithTheModelOfTheListStage) {
+    std::vector<std::string> problems;
+    const grammar::Tables model = grammar::Load_Tables(
+        grammar::Read_Sections(std::string(OMBRIX_SOURCE_DIR) + "/resources/grammar", problems));
+    GeneratedFormsEngine t;
+    const std::string& list = t.e.VerbParadigms[2];
+    ASSERT_EQ(list, model.verb_paradigms);
+    int compared = 0;
+    for (size_t at = list.find('/'); at != std::string::npos; at = list.find('/', at + 1)) {
+        const size_t hash = list.find('#', at);
+        const std::string word = "zq" + list.substr(at + 1, hash - at - 1);
+        if (word.find('*') != std::string::npos) continue;
+        const grammar::Composed expected = grammar::Compose_Verb(model, word);
+        // the verb corrections and the -oida verbs of the special words change what the list gave
+        bool corrected = EndsWith(word, "oida");
+        auto corrects = [&](std::span<const finnish_forms::Row> rows) {
+            for (const auto& row : rows)
+                corrected |= (row.test == finnish_forms::WordTest::Ends && EndsWith(word, row.text)) ||
+                             (row.test == finnish_forms::WordTest::PassiveIs && expected.slot[6] == row.text);
+        };
+        corrects(finnish_forms::kVerbCorrections1);
+        corrects(finnish_forms::kVerbCorrections2);
+        corrects(finnish_forms::kVerbCorrections3);
+        if (corrected) continue;
+        t.Fill(word, kVerbParts);
+        ++compared;
+        ASSERT_EQ(t.e.InflectionCut, expected.cut) << word;
+        for (int k = 1; k <= 9; ++k)
+            ASSERT_EQ(t.e.InflectionTable[k], expected.slot[k]) << word << " slot " << k;
+    }
+    EXPECT_GT(compared, 300);
+}
+
+} // namespace
+} // namespace ombrix::testing

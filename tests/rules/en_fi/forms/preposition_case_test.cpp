@@ -1,0 +1,162 @@
+// The English preposition before the current word turned into a Finnish case ending on it.
+#include "forms_fixture.h"
+#include "rules/word_forms_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+const std::vector<ListEntry> kLists = {
+    {"talo", "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#"},
+};
+
+/// The state a case starts from besides its words and codes.
+struct Before {
+    int word_class = 1;
+    std::string tags; // from slot 1
+    int plural = 0;
+    int subject_plural = 0;
+    int previous_class = 0;
+};
+
+/// What the call leaves.
+struct After {
+    int fired;
+    std::vector<std::string> target;
+    std::string codes;
+    int word_class;
+    std::string tag_of_word = "  ";
+    int target_step = 0; // how far TargetIndex moved
+    int source_step = 0; // how far SourceIndex moved
+};
+
+struct Case {
+    const char* what;
+    std::vector<std::string> target; // the current word last
+    std::vector<std::string> source; // the current word at the target's place
+    std::string codes;
+    Before before;
+    After after;
+};
+
+void Expect_Cases(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormsEngine t;
+        t.Use_Nominal_Lists(kLists);
+        Put_Words(t.e, c.target, c.source, static_cast<int>(c.target.size()));
+        const int target_index = t.e.TargetIndex, source_index = t.e.SourceIndex;
+        t.e.ClassCodes = c.codes;
+        t.e.WordClass = c.before.word_class;
+        MidSet(t.e.WordTags, 1, Len(c.before.tags), c.before.tags);
+        t.e.PluralFlag = c.before.plural;
+        t.e.SubjectPlural = c.before.subject_plural;
+        t.e.PreviousWordClass = c.before.previous_class;
+        int fired = -1;
+        Apply_Preposition_Case(t.e, fired);
+        EXPECT_EQ(fired, c.after.fired);
+        Expect_Target_Words(t.e, c.after.target);
+        EXPECT_EQ(t.e.ClassCodes, c.after.codes);
+        EXPECT_EQ(t.e.WordClass, c.after.word_class);
+        EXPECT_EQ(Mid(t.e.WordTags, target_index, 2), c.after.tag_of_word);
+        EXPECT_EQ(t.e.TargetIndex - target_index, c.after.target_step);
+        EXPECT_EQ(t.e.SourceIndex - source_index, c.after.source_step);
+    }
+}
+
+// clang-format off
+TEST(PrepositionCase, BeforePunctuation) {
+    Expect_Cases({
+        // at a clock time: "kello", the preposition's code 88, and the word goes on
+        {"clock time after at", {"at", "5:30"}, {"at", "5:30"}, "90", {9}, {0, {"kello", "5:30"}, "88", 8}},
+        {"more words follow", {"at", "5:30"}, {"at", "5:30", "today"}, "90", {9}, {0, {"at", "5:30"}, "90", 9}},
+        // any other word takes the case; the preposition keeps its text, its code becomes 88
+        {"noun", {"in", "talo"}, {"in", "house"}, "90", {}, {1, {"in", "talossa"}, "88", 8}},
+        {"plural", {"in", "talo"}, {"in", "houses"}, "90", {1, "", 1}, {1, {"in", "taloissa"}, "88", 8}},
+        // after an illative in the preposition's slot the word lengthens its vowel
+        {"after an illative", {"sis\xE4\xE4n", "talo"}, {"into", "house"}, "90", {}, {1, {"sis\xE4\xE4n", "taloon"}, "88", 8}},
+        // a number too short for its cut stays
+        {"number", {"at", "5"}, {"at", "5"}, "90", {9}, {1, {"at", "5"}, "88", 8}},
+    });
+}
+
+TEST(PrepositionCase, ClosingAndAdverbs) {
+    Expect_Cases({
+        // an inflected phrase before a word that is no noun closes its codes
+        {"tagged phrase before a verb", {"in", "talossa", "on"}, {"in", "house", "is", "big"}, "9001", {3, "  pr"},
+         {0, {"in", "talossa", "on"}, "8888", 3}},
+        {"after a class-9 word", {"in", "talossa", "on"}, {"in", "house", "is", "big"}, "9001", {3, "", 0, 0, 9},
+         {0, {"in", "talossa", "on"}, "8888", 3}},
+        {"with neither the word takes the case", {"in", "talossa", "on"}, {"in", "house", "is", "big"}, "9001", {3},
+         {1, {"in", "talossa", "onissa"}, "9001", 3}},
+        {"adverb in -sti", {"in", "nopeasti"}, {"in", "quickly", "now"}, "90", {5}, {1, {"in", "nopeasti"}, "9005", 5}},
+        {"adjective ending in a consonant", {"in", "avoin"}, {"in", "open", "house"}, "90", {5},
+         {1, {"in", "avoin"}, "9001", 5, "Av"}},
+    });
+}
+
+TEST(PrepositionCase, AdjectiveAndNoun) {
+    Expect_Cases({
+        // the adjective in the genitive, the noun inflected after it in the adjective's slot
+        {"adjective and noun", {"in", "iso", "talo"}, {"in", "big", "house", "now"}, "9005", {},
+         {1, {"in", "ison talossa", "talo"}, "9001", 1, "  ", -2}},
+        {"a numeral makes the noun plural", {"in", "iso", "talo"}, {"in", "big", "house", "now"}, "9005", {1, "  Nu"},
+         {1, {"in", "ison taloissa", "talo"}, "9001", 1, "  ", -2}},
+        {"an uninflected word stays", {"in", "paljon", "talo"}, {"in", "much", "house", "now"}, "9005", {},
+         {1, {"in", "paljon talossa", "talo"}, "9001", 1, "  ", -2}},
+    });
+}
+
+TEST(PrepositionCase, NounAfterAnInflectedNoun) {
+    Expect_Cases({
+        {"same case", {"in", "talossa", "talo"}, {"in", "house", "house", "now"}, "9001", {},
+         {1, {"in", "talossa", "talossa"}, "9001", 1}},
+        {"after an illative", {"to", "taloon", "talo"}, {"to", "house", "house", "now"}, "9001", {},
+         {1, {"to", "taloon", "taloon"}, "9001", 1}},
+    });
+}
+
+TEST(PrepositionCase, NounAfterAPreposition) {
+    Expect_Cases({
+        {"in + noun", {"in", "talo"}, {"in", "house", "is", "big"}, "90", {}, {1, {"in", "talossa"}, "9001", 1, "pr"}},
+        // the stem follows the subject's number
+        {"plural subject", {"in", "talo"}, {"in", "house", "is", "big"}, "90", {1, "", 0, 1},
+         {1, {"in", "taloissa"}, "9001", 1, "pr"}},
+        {"plural word, singular subject", {"in", "talo"}, {"in", "houses", "are", "big"}, "90", {1, "", 1, 0},
+         {1, {"in", "talossa"}, "9001", 1, "pr"}},
+        {"to Suomi", {"to", "Suomi"}, {"to", "Finland", "is", "big"}, "90", {}, {1, {"to", "suomeen"}, "9001", 1, "pr"}},
+        // a capitalised word takes -lta for -sta
+        {"from a name", {"from", "Turku"}, {"from", "Turku", "is", "far"}, "90", {2},
+         {1, {"from", "Turkulta"}, "9001", 2, "pr"}},
+        {"from a noun", {"from", "talo"}, {"from", "house", "is", "far"}, "90", {},
+         {1, {"from", "talosta"}, "9001", 1, "pr"}},
+        // the preposition's slot is emptied near the end of the sentence
+        {"near the end", {"in", "talo"}, {"in", "house", "now"}, "90", {}, {1, {"", "talossa"}, "9001", 1, "pr"}},
+        {"or, then and", {"in", "talo"}, {"in", "house", "or", "and", "garden", "now"}, "90", {},
+         {1, {"in", "talossa tai ja"}, "9001", 1, "pr", 0, 4}},
+        {"before of", {"in", "talo"}, {"in", "house", "of", "John"}, "90", {}, {1, {"in", "talossa"}, "9001", 1, "pr"}},
+    });
+}
+
+TEST(PrepositionCase, NoRuleApplies) {
+    Expect_Cases({
+        {"a verb after a preposition", {"in", "olla"}, {"in", "be", "now"}, "90", {3}, {0, {"in", "olla"}, "90", 3}},
+        {"no preposition", {"iso", "talo"}, {"big", "house", "now"}, "05", {}, {0, {"iso", "talo"}, "05", 1}},
+    });
+}
+// clang-format on
+
+TEST(PrepositionCase, APhraseBeforeOfTagsItsPreposition) {
+    FormsEngine t;
+    t.Use_Nominal_Lists(kLists);
+    Put_Words(t.e, {"in", "talo"}, {"in", "house", "of", "John"}, 2);
+    t.e.ClassCodes = "90";
+    t.e.WordClass = 1;
+    int fired = 0;
+    Apply_Preposition_Case(t.e, fired);
+    EXPECT_EQ(Mid(t.e.WordTags, 1, 2), "pr");
+}
+
+} // namespace
+} // namespace ombrix::testing
