@@ -289,3 +289,11 @@ aika | adv | quite
 maailma | n | world
 ihminen | n | person
 maa | n | country
+
+// Verbal nouns in -minen that the suffix rules keep only when their English ends in "ing"
+// ("ostamista", "laulamiseen"): the dictionary lacks them.
+ostaminen | n | buying
+laulaminen | n | singing
+syöminen | n | eating
+pelaaminen | n | playing
+nukkuminen | n | sleeping
