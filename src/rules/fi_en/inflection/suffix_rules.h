@@ -49,18 +49,9 @@ inline std::string_view Tail(std::string_view key, int k) {
     return key.size() <= n ? key : key.substr(key.size() - n);
 }
 
-/// `needle` stands in `list` with a blank right before and right after it.
-inline bool Framed(std::string_view list, std::string_view needle) {
-    for (size_t at = list.find(needle, 1); at != std::string_view::npos; at = list.find(needle, at + 1)) {
-        const size_t end = at + needle.size();
-        if (list[at - 1] == ' ' && end < list.size() && list[end] == ' ') return true;
-    }
-    return false;
-}
-
 /// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
 inline bool EndsIn(std::string_view key, int k, std::string_view list) {
-    return Framed(list, Tail(key, k));
+    return InList(list, Tail(key, k));
 }
 /// Unpadded test: the tail occurs anywhere in the text, blanks included ("aä" within "aaää").
 inline bool TailWithin(std::string_view key, int k, std::string_view text) {
@@ -69,14 +60,11 @@ inline bool TailWithin(std::string_view key, int k, std::string_view text) {
 /// Tail-and-blank test: the tail followed by one blank occurs in the text, so a short key that
 /// ends one of the listed endings passes too ("jen" in " ojen öjen ").
 inline bool TailAndBlankIn(std::string_view key, int k, std::string_view text) {
-    const std::string_view tail = Tail(key, k);
-    for (size_t at = text.find(tail); at != std::string_view::npos; at = text.find(tail, at + 1))
-        if (at + tail.size() < text.size() && text[at + tail.size()] == ' ') return true;
-    return false;
+    return text.find(std::string(Tail(key, k)) + ' ') != std::string_view::npos;
 }
 /// Whole-key test: " " & key & " " occurs in the list.
 inline bool KeyIn(std::string_view key, std::string_view list) {
-    return Framed(list, key);
+    return InList(list, key);
 }
 
 /// The kinds of test a row makes on the key.
