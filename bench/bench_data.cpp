@@ -1,6 +1,7 @@
 // Speed of the data build step: reading FreeDict, building the dictionaries, WordNet synonyms.
 #include "dictd.h"
 #include "dictionary_builder.h"
+#include "finnish_forms.h"
 #include "wordnet_synonyms.h"
 
 #include <benchmark/benchmark.h>
@@ -29,14 +30,21 @@ void BM_ReadFreeDict(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFreeDict)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// With the ranking signals the data build gives it: round trips through the other dictionary, and
+// libvoikko's word check for Finnish translations.
 void BM_BuildDictionary(benchmark::State& state) {
-    std::vector<SourceEntry> entries;
+    std::vector<SourceEntry> entries, reverse;
     const bool english = state.range(0) != 0;
-    if (!read(english ? kEngFin : kFinEng, entries, state)) return;
+    if (!read(english ? kEngFin : kFinEng, entries, state) ||
+        !read(english ? kFinEng : kEngFin, reverse, state))
+        return;
+    ombrix::grammar::Analyser voikko;
+    RankingSignals signals{&reverse, {}, english};
+    if (english) signals.known_word = [&](const std::string& w) { return KnownFinnishWord(voikko, w); };
     for (auto _ : state) {
         BuiltDictionary out;
         std::string error;
-        BuildDictionary(entries, {}, english, out, error);
+        BuildDictionary(entries, {}, english, out, error, signals);
         benchmark::DoNotOptimize(out.index.data());
     }
 }

@@ -46,7 +46,10 @@ int CountWords(const std::string& text) {
 
 /// Share of the text's words whose lower-cased form stands in the unknown-word list.
 double UnknownShare(const std::string& text, const ComboBox& unknown) {
-    std::set<std::string> listed(unknown.Items.begin(), unknown.Items.end());
+    // Lines stand as the word was typed or lower-cased; compare in lower case.
+    std::set<std::string> listed;
+    for (const std::string& item : unknown.Items)
+        listed.insert(LCase(item));
     std::istringstream in(text);
     std::string w;
     int total = 0, missed = 0;

@@ -59,6 +59,14 @@ std::string_view drop_sub_marker(std::string_view text) {
     return t;
 }
 
+// An indented " 3." line: the next definition of the same sense follows.
+bool sub_marker_only(std::string_view line) {
+    if (line.size() < 2 || line.back() != '.') return false;
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        if (line[i] < '0' || line[i] > '9') return false;
+    return true;
+}
+
 bool read_gzip(const std::string& path, std::string& out) {
     gzFile f = gzopen(path.c_str(), "rb");
     if (!f) return false;
@@ -103,22 +111,29 @@ SourceEntry ParseDictdArticle(std::string_view article) {
     e.headword = std::string(trim(header));
     if (lines.size() < 2) return e;
     std::string_view rest;
-    if (sense_number(lines[1], rest) == 1) {
-        int expected = 1;
-        for (size_t i = 1; i < lines.size(); ++i) {
-            if (sense_number(lines[i], rest) != expected) continue;
-            e.senses.emplace_back(drop_sub_marker(rest));
-            ++expected;
+    const bool numbered = sense_number(lines[1], rest) == 1;
+    int expected = 1;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (i == 1 && !numbered) {
+            e.senses.emplace_back(drop_sub_marker(lines[1]));
+            e.definitions.emplace_back();
+            continue;
         }
-    } else {
-        e.senses.emplace_back(drop_sub_marker(lines[1]));
+        if (numbered && sense_number(lines[i], rest) == expected) {
+            e.senses.emplace_back(drop_sub_marker(rest));
+            e.definitions.emplace_back();
+            ++expected;
+            continue;
+        }
+        // A definition line of the sense before, or an indented " 3." between two of them.
+        const auto line = trim(lines[i]);
+        if (e.senses.empty() || line.empty() || sub_marker_only(line)) continue;
+        e.definitions.back().emplace_back(line);
     }
     return e;
 }
 
-std::string FirstTranslation(std::string_view sense) {
-    std::string chunk;
-    int depth = 0;
+std::vector<Translation> Translations(std::string_view sense) {
     auto clean = [](std::string_view raw) {
         std::string out;
         int d = 0;
@@ -138,19 +153,27 @@ std::string FirstTranslation(std::string_view sense) {
             out.resize(out.back() == ' ' ? out.size() - 1 : out.size() - 3);
         return out;
     };
+    std::vector<Translation> out;
+    std::string chunk;
+    int depth = 0;
     for (size_t i = 0; i <= sense.size(); ++i) {
         const char c = i < sense.size() ? sense[i] : ',';
         if (c == '(' || c == '[') ++depth;
         if (c == ')' || c == ']') depth = depth > 0 ? depth - 1 : 0;
         if ((c == ',' || c == ';') && depth == 0) {
             auto t = clean(chunk);
-            if (!t.empty()) return t;
+            if (!t.empty()) out.push_back({std::string(trim(chunk)), std::move(t)});
             chunk.clear();
             continue;
         }
         chunk.push_back(c);
     }
-    return {};
+    return out;
+}
+
+std::string FirstTranslation(std::string_view sense) {
+    auto all = Translations(sense);
+    return all.empty() ? std::string() : all.front().text;
 }
 
 bool ReadDictd(const std::string& index_path, const std::string& dict_path, std::vector<SourceEntry>& out,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -93,11 +94,35 @@ std::string MarkArticles(std::string_view headword) {
     return out;
 }
 
+std::string RuleCase(std::string_view gloss) {
+    static constexpr std::string_view kLowered[] = {
+        "I",      "Monday",  "Tuesday",   "Wednesday", "Thursday", "Friday",  "Saturday",
+        "Sunday", "January", "February",  "March",     "April",    "May",     "June",
+        "July",   "August",  "September", "October",   "November", "December"};
+    std::string out;
+    size_t start = 0;
+    while (start <= gloss.size()) {
+        size_t end = gloss.find(' ', start);
+        if (end == std::string_view::npos) end = gloss.size();
+        const auto word = gloss.substr(start, end - start);
+        if (!out.empty() || start > 0) out += ' ';
+        const bool lowered = std::find(std::begin(kLowered), std::end(kLowered), word) != std::end(kLowered);
+        out += lowered ? LCase(std::string(word)) : std::string(word);
+        start = end + 1;
+    }
+    return out;
+}
+
 bool BuildDictionary(const std::vector<SourceEntry>& entries, const std::vector<LexiconSense>& lexicon,
-                     bool english_headwords, BuiltDictionary& out, std::string& error) {
+                     bool english_headwords, BuiltDictionary& out, std::string& error,
+                     const RankingSignals& signals) {
     out = BuiltDictionary{};
     auto& c = out.counts;
     std::map<std::string, Headword> heads;
+    // English glosses are the Finnish headwords' translations.
+    auto gloss = [&](char cls, std::string text) {
+        return english_headwords || cls == '2' ? text : RuleCase(text);
+    };
 
     for (const auto& s : lexicon) {
         auto h = normalise_headword(s.headword, english_headwords);
@@ -117,7 +142,7 @@ bool BuildDictionary(const std::vector<SourceEntry>& entries, const std::vector<
             error = "lexicon translation \"" + s.translation + "\" has no Windows-1252 form";
             return false;
         }
-        head.add(s.class_digit, *line);
+        head.add(s.class_digit, gloss(s.class_digit, *line));
     }
 
     // Articles of common words before those of names and abbreviations, so that a headword
@@ -127,6 +152,9 @@ bool BuildDictionary(const std::vector<SourceEntry>& entries, const std::vector<
         if (!capitalised(e.headword)) ordered.push_back(&e);
     for (const auto& e : entries)
         if (capitalised(e.headword)) ordered.push_back(&e);
+    // The articles of each headword, in that order; the headwords in the order first met.
+    std::map<std::string, std::vector<const SourceEntry*>> articles;
+    std::vector<std::string> met;
     for (const SourceEntry* ep : ordered) {
         const SourceEntry& e = *ep;
         if (e.pos == "suffix" || e.pos == "prefix") {
@@ -143,27 +171,30 @@ bool BuildDictionary(const std::vector<SourceEntry>& entries, const std::vector<
             continue;
         }
         if (english_headwords) h = MarkArticles(*h);
-        std::vector<std::string> lines;
-        for (const auto& sense : e.senses) {
-            const auto first = FirstTranslation(sense);
-            if (first.empty()) continue;
-            const auto line = word_line(first);
+        auto found = heads.find(*h);
+        if (found != heads.end() && found->second.only) continue;
+        auto& list = articles[*h];
+        if (list.empty()) met.push_back(*h);
+        list.push_back(ep);
+    }
+
+    std::optional<RoundTrips> round_trips;
+    if (signals.reverse) round_trips.emplace(*signals.reverse);
+    for (const auto& h : met) {
+        const auto& list = articles.at(h);
+        auto senses = CollectSenses(list.front()->headword, list, signals,
+                                    round_trips ? &*round_trips : nullptr, c.descriptions);
+        c.descriptions += RankSenses(senses, signals.known_word);
+        auto& head = heads[h];
+        if (senses.empty() && !head.curated) c.untranslated += static_cast<int>(list.size());
+        for (const auto& r : senses) {
+            const auto line = word_line(r.text);
             if (!line) {
                 ++c.senses_not_1252;
                 continue;
             }
-            if (!line->empty()) lines.push_back(*line);
+            if (!line->empty()) head.add(r.class_digit, gloss(r.class_digit, *line));
         }
-        auto found = heads.find(*h);
-        if (found != heads.end() && found->second.only) continue;
-        if (lines.empty()) {
-            if (found == heads.end()) ++c.untranslated;
-            continue;
-        }
-        auto& head = heads[*h];
-        const char cls = ClassOfPos(e.pos);
-        for (const auto& l : lines)
-            head.add(cls, l);
     }
 
     std::vector<std::pair<std::string, const Headword*>> order;
@@ -207,7 +238,8 @@ std::string DescribeCounts(const std::string& index_name, const DictionaryCounts
            " buckets; left out: " + std::to_string(c.headwords_not_1252) + " headwords and " +
            std::to_string(c.senses_not_1252) + " senses outside Windows-1252, " + std::to_string(c.reserved) +
            " headwords with ; : , # * or controls, " + std::to_string(c.affixes) +
-           " prefix/suffix articles, " + std::to_string(c.untranslated) + " articles without a translation";
+           " prefix/suffix articles, " + std::to_string(c.untranslated) +
+           " articles without a translation, " + std::to_string(c.descriptions) + " descriptions";
 }
 
 } // namespace ombrix::tools

@@ -3,6 +3,7 @@
 
 #include "dictd.h"
 #include "lexicon.h"
+#include "sense_ranking.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ struct DictionaryCounts {
     int affixes = 0;            ///< prefix and suffix articles (not words)
     int reserved = 0;           ///< headwords holding ";", ":", ",", "#", "*" or a control character
     int untranslated = 0;       ///< articles with no usable translation
+    int descriptions = 0;       ///< senses left out as descriptions (a "+", a grammar term, a long phrase)
 };
 
 struct BuiltDictionary {
@@ -38,13 +40,19 @@ std::string BucketKey(std::string_view headword);
 /// the look-up builds from the source words (never the first or the last word).
 std::string MarkArticles(std::string_view headword);
 
-/// Builds both files. Curated senses of a headword come first, then the dictionary's in article
-/// order (unless the lexicon marks the headword "only"); equal senses are kept once. Index lines
-/// are sorted by bucket key, then headword, so each bucket's lines stand together and a two-letter
-/// word group's key sorts before every other key that starts with the same two letters.
-/// Fails (with a message) only on a lexicon line that cannot be written.
+/// Writes the English words that the rules compare in lower case as the rules do (day and month
+/// names, "I"); the final repairs give them their capitals. Other words are left as they are.
+std::string RuleCase(std::string_view gloss);
+
+/// Builds both files. Curated senses of a headword come first, then the dictionary's, ranked
+/// within each class by `RankSenses` from the signals given (unless the lexicon marks the
+/// headword "only"); equal senses are kept once. English glosses of common words are written in
+/// `RuleCase`. Index lines are sorted by bucket key, then headword, so each bucket's lines stand
+/// together and a two-letter word group's key sorts before every other key that starts with the
+/// same two letters. Fails (with a message) only on a lexicon line that cannot be written.
 bool BuildDictionary(const std::vector<SourceEntry>& entries, const std::vector<LexiconSense>& lexicon,
-                     bool english_headwords, BuiltDictionary& out, std::string& error);
+                     bool english_headwords, BuiltDictionary& out, std::string& error,
+                     const RankingSignals& signals = {});
 
 /// One summary line of the counts, naming the file.
 std::string DescribeCounts(const std::string& index_name, const DictionaryCounts& c);

@@ -1,6 +1,7 @@
 // ombrix-make-data: builds the translator's data folder from the dictionaries and our sources.
 #include "dictd.h"
 #include "dictionary_builder.h"
+#include "finnish_forms.h"
 #include "lexicon.h"
 #include "resource_file.h"
 #include "wordnet_synonyms.h"
@@ -104,9 +105,17 @@ int dictionaries(const std::map<std::string, std::string>& o) {
         !load_lexicon(o.at("--finnish-lexicon"), fin_lex, error) ||
         !load_lexicon(o.at("--english-lexicon"), eng_lex, error))
         return fail(error);
+    // Finnish translations are checked against libvoikko's word list; each direction's round trips go
+    // through the other dictionary.
+    ombrix::grammar::Analyser voikko;
+    if (!voikko.ok())
+        return fail("libvoikko: " + voikko.error() + " (install voikko-fi; scripts/setup does)");
+    RankingSignals to_english{&eng_fin, {}, false};
+    RankingSignals to_finnish{&fin_eng, [&](const std::string& w) { return KnownFinnishWord(voikko, w); },
+                              true};
     BuiltDictionary finnish, english;
-    if (!BuildDictionary(fin_eng, fin_lex, false, finnish, error) ||
-        !BuildDictionary(eng_fin, eng_lex, true, english, error))
+    if (!BuildDictionary(fin_eng, fin_lex, false, finnish, error, to_english) ||
+        !BuildDictionary(eng_fin, eng_lex, true, english, error, to_finnish))
         return fail(error);
     std::cout << DescribeCounts("Finnish.db", finnish.counts) << "\n"
               << DescribeCounts("English.db", english.counts) << "\n";

@@ -232,6 +232,34 @@ perhaps | adv | ehkä
 yes | other | kyllä
 no | other | ei
 
+// Frequent words where the ranking signals still choose wrong, each with the reason.
+// Both "taulukko" and "pöytä" round-trip; the source lists the arithmetic table first.
+table | n | pöytä
+// The electrical bus "väylä" round-trips through its own entry and comes first.
+bus | n | bussi
+// A dress's "laahus" covers more definitions than "juna".
+train | n | juna
+// "kirjain" stands in both senses, so it covers more definitions than "kirje".
+letter | n | kirje
+// "virta" (a flow) round-trips and comes first.
+river | n | joki
+// The television noise "lumisade" covers as many definitions as "lumi".
+snow | n | lumi
+// The dictionary knows only the speech sound "äänne".
+phone | n | puhelin
+// The dictionary knows only "tohtori".
+doctor | n | lääkäri
+// The verb article opens with rinsing and washing away.
+wash | v | pestä
+// "alhainen" stands in more senses than "matala".
+low | adj | matala
+// The everyday "sairas" stands only in colloquial senses.
+sick | adj | sairas
+// "vilkas" (lively) round-trips and comes first.
+busy | adj | kiireinen
+// A headword for the minutes of a meeting would shadow the plural of minute ("ten minutes").
+minutes | only
+
 // Frequent words whose dictionary articles put a rare sense first: the everyday sense leads.
 house | n | talo
 home | n | koti
@@ -354,3 +382,9 @@ difficult | adj | vaikea
 important | adj | tärkeä
 right | adj | oikea
 wrong | adj | väärä
+
+// "nice" is far more often the adjective than the French city: the city's proper-noun sense
+// made the look-up's nominal choice after "is" give "Nizza".
+nice | only
+nice | adj | kiva
+nice | adj | mukava

@@ -3,7 +3,8 @@
 // Classes: n noun, pn proper noun, v verb, adj adjective, adv adverb, other (or a digit).
 
 // Personal pronouns in every case
-minä | other | I
+// "i" in lower case as the rules compare it; the final repairs write "I".
+minä | other | i
 minä | only
 minun | other | my
 minua | other | me
@@ -248,26 +249,26 @@ miljoona | other | million
 ensimmäinen | other | first
 toinen | other | second
 kolmas | other | third
-// Months and days
-tammikuu | n | January
-helmikuu | n | February
-maaliskuu | n | March
-huhtikuu | n | April
-toukokuu | n | May
-kesäkuu | n | June
-heinäkuu | n | July
-elokuu | n | August
-syyskuu | n | September
-lokakuu | n | October
-marraskuu | n | November
-joulukuu | n | December
-maanantai | n | Monday
-tiistai | n | Tuesday
-keskiviikko | n | Wednesday
-torstai | n | Thursday
-perjantai | n | Friday
-lauantai | n | Saturday
-sunnuntai | n | Sunday
+// Months and days, in lower case as the rules compare them (the final repairs add the capitals)
+tammikuu | n | january
+helmikuu | n | february
+maaliskuu | n | march
+huhtikuu | n | april
+toukokuu | n | may
+kesäkuu | n | june
+heinäkuu | n | july
+elokuu | n | august
+syyskuu | n | september
+lokakuu | n | october
+marraskuu | n | november
+joulukuu | n | december
+maanantai | n | monday
+tiistai | n | tuesday
+keskiviikko | n | wednesday
+torstai | n | thursday
+perjantai | n | friday
+lauantai | n | saturday
+sunnuntai | n | sunday
 // Frequent adverbs
 myös | adv | also
 vielä | adv | still
@@ -281,6 +282,27 @@ usein | adv | often
 ehkä | adv | perhaps
 kyllä | other | yes
 
+// Frequent words where the ranking signals still choose wrong, each with the reason.
+// Not in the dictionary.
+sisko | n | sister
+bussi | n | bus
+// "flesh" covers more definitions than "meat".
+liha | n | meat
+// "tale" comes first and round-trips as well.
+tarina | n | story
+// "sphere" comes first and round-trips as well.
+pallo | n | ball
+// "doctor" does not round-trip (the English dictionary knows only "tohtori").
+lääkäri | n | doctor
+// "bell" comes first and round-trips as well.
+kello | n | clock
+// "lofty" comes first and round-trips as well.
+korkea | adj | high
+// "pure" covers more definitions than "clean".
+puhdas | adj | clean
+// The name is far more frequent in running text than the chess term ("Hei Matti!").
+matti | pn | Matti
+
 // Frequent words whose dictionary articles put a rare sense first: the everyday sense leads.
 mennä | v | go
 saada | v | get
@@ -289,6 +311,11 @@ aika | adv | quite
 maailma | n | world
 ihminen | n | person
 maa | n | country
+
+// Compound parts that the unknown-word splits join (katon|korjaus, helsinkiläis|nuoret)
+katto | n | roof
+korjaus | n | repair
+nuoret | n | young people
 
 // Verbal nouns in -minen that the suffix rules keep only when their English ends in "ing"
 // ("ostamista", "laulamiseen"): the dictionary lacks them.

@@ -9,6 +9,7 @@
 #include "driver/tokenizer_state.h"
 #include "forms/runtime.h"
 #include "rules/common/state.h"
+#include "rules/common/unknown_words/state.h"
 #include "rules/en_fi/state.h"
 #include "rules/fi_en/state.h"
 #include "rules/fi_en/word_forms_state.h"
@@ -26,6 +27,7 @@ struct Engine : SharedState,
                 TokenizerState,
                 RepairState,
                 CommonRuleState,
+                UnknownWordState,
                 WordFormState,
                 FiEnState,
                 EnFiState,

@@ -1,6 +1,8 @@
 // The translation driver: one run from the source text to the translated text.
 #pragma once
 
+#include <string>
+
 namespace ombrix {
 
 struct Engine;
@@ -35,6 +37,9 @@ void Handle_Special_Tokens(Engine& e);
 void Apply_Word_Fallbacks(Engine& e);
 /// Copies a word that nothing translated and offers it once on the unknown-word list.
 void List_Unknown_Word(Engine& e);
+/// Adds `line` to the main window's unknown-word list unless its lower-case form (or a word that
+/// it begins) has been listed already in this translation.
+void Offer_Unknown_Word(Engine& e, const std::string& line);
 /// After the English-to-Finnish chain: appends the word's class code and tags its form, unless
 /// the chain has moved `TargetIndex`, changed the length of `ClassCodes` or holds a word back.
 void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLengthBefore);

@@ -96,6 +96,9 @@ void Reset_Word_State(Engine& e) {
     // The slot the word's translation will take starts without a genitive mark.
     e.GenitiveMarks.set(e.TargetIndex + 1, 0);
     e.CompoundSplitFlag = 0;
+    // The unknown-word fall-back takes up each word afresh, in either direction and whatever
+    // word stood at the same position in an earlier sentence or translation.
+    e.LastSplitSourceIndex = 0;
     ResetLookUpWordValues(e);
     e.CurrentEntryKey.clear();
     e.PreferVerbSense = 0;

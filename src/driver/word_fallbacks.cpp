@@ -170,15 +170,18 @@ void Apply_Word_Fallbacks(Engine& e) {
     }
 }
 
+void Offer_Unknown_Word(Engine& e, const std::string& line) {
+    const std::string key = LCase(line);
+    // Listed once per translation; a key that begins a listed key counts as listed.
+    if (InStr(e.UnknownWordKeys, "*" + key) > 0) return;
+    e.UnknownWordKeys += key + "*";
+    if (!Trim(key).empty()) e.ui.Form1.Combo1.AddItem(line);
+}
+
 void List_Unknown_Word(Engine& e) {
     if (e.WordFound != 0) return;
     const std::string token = Token(e);
-    const std::string key = LCase(token);
-    // Listed once per translation; a key that begins a listed key counts as listed.
-    if (Val(token) == 0 && InStr(e.UnknownWordKeys, "*" + key) == 0) {
-        e.UnknownWordKeys += key + "*";
-        if (!Trim(key).empty()) e.ui.Form1.Combo1.AddItem(key);
-    }
+    if (Val(token) == 0) Offer_Unknown_Word(e, LCase(token));
     CopyToTarget(e, token);
     e.WordFound = 1;
     e.WordClass = 2;

@@ -109,6 +109,9 @@ TEST(DriverFallbacks, FinnishNameWithCaseEndingHoldsBackItsPreposition) {
     t.e.TargetIndex = 2;
     t.e.LookupKey = "johnsonilla";
     t.e.WordFound = 0;
+    // The unknown-word fall-back took the word up before and left it unfound: the driver's own
+    // name rules have it.
+    t.e.LastSplitSourceIndex = 3;
     Apply_Word_Fallbacks(t.e);
     EXPECT_EQ(t.e.TargetIndex, 3);
     EXPECT_EQ(t.e.TargetWords.get(3), "Johnson");
@@ -126,6 +129,7 @@ TEST(DriverFallbacks, WordThatNoStageTranslatedIsKeptInItsForm) {
         Tokens tokens;
         std::string source_after, target;
         int genitive;
+        std::string previous = {}; // the previous word's translation; empty: the word itself
     };
     for (const auto& row : {Row{"name_before_finnish_target_gets_colon",
                                 "Ombrix_ES",
@@ -133,22 +137,26 @@ TEST(DriverFallbacks, WordThatNoStageTranslatedIsKeptInItsForm) {
                                 "Elephant:",
                                 "Elephant:",
                                 0},
+                            // Lower-cased, the word reaches the unknown-word fall-back, which copies it.
                             Row{"second_word_in_capitals_is_lower_cased",
                                 "Ombrix_ES",
                                 {"NASA", " ", "ELEPHANTS", "."},
                                 "elephants",
-                                "",
+                                "elephants",
                                 0},
+                            // After a translated word: a name copied unchanged is no first name
+                            // to join.
                             Row{"finnish_genitive_name_loses_in",
                                 "Ombrix_SE",
-                                {"x", " ", "Johnsonin", "."},
+                                {"talo", " ", "Johnsonin", "."},
                                 "Johnsonin",
                                 "Johnson",
-                                1}}) {
+                                1,
+                                "house"}}) {
         TestEngine t;
         t.e.ModeString = row.mode;
         LoadSentence(t.e, row.tokens);
-        t.e.TargetWords.set(1, row.tokens[0]);
+        t.e.TargetWords.set(1, row.previous.empty() ? row.tokens[0] : row.previous);
         t.e.TargetWords.set(2, " ");
         t.e.TargetIndex = 2;
         t.e.SourceIndex = 3;
@@ -163,7 +171,7 @@ TEST(DriverFallbacks, WordThatNoStageTranslatedIsKeptInItsForm) {
 
 TEST(DriverFallbacks, EnglishIngBeforeOfPrefersTheNounSense) {
     // The retry is a real look-up of the word: it runs with the nominal sense preferred (seen at
-    // the look-up's yields) and finds the word; without the retry nothing finds it here.
+    // the look-up's yields) and finds the word before the unknown-word fall-back would.
     const std::vector<FixtureHeadword> english = {{"painting", {{"maalata", 3}, {"maalaus", 1}}}};
     struct Row {
         const char* mode;
@@ -181,8 +189,12 @@ TEST(DriverFallbacks, EnglishIngBeforeOfPrefersTheNounSense) {
         t.rt.on_yield = [&] { preferred_at_yield = std::max(preferred_at_yield, t.e.PreferNominalSense); };
         Apply_Word_Fallbacks(t.e);
         EXPECT_EQ(preferred_at_yield, row.retried ? 1 : 0) << row.mode << " " << row.next;
-        EXPECT_EQ(t.e.WordFound > 0, row.retried) << row.mode << " " << row.next;
-        if (row.retried) EXPECT_EQ(t.e.TargetIndex, 1) << row.mode << " " << row.next;
+        // Without the retry the unknown-word fall-back has the word, and finds or copies it.
+        if (row.retried) {
+            EXPECT_GT(t.e.WordFound, 0) << row.mode << " " << row.next;
+            EXPECT_EQ(t.e.TargetIndex, 1) << row.mode << " " << row.next;
+            EXPECT_FALSE(t.e.CompoundReanalysis) << row.mode << " " << row.next;
+        }
     }
 }
 

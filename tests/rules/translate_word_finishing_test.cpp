@@ -134,15 +134,15 @@ TEST(FinishingStep, UnfoundWordIsWrittenWithoutMovingTheTargetIndex) {
     EXPECT_EQ(t.e.TargetWords[3], "xyzzyxyzzy");
 }
 
-// At the first word the slot index 1 is taken back to 0, so the word lands in slot 1 whether
-// the compound handling keeps it (found) or the driver is left to copy it (unfound).
+// At the first word the slot index 1 is taken back to 0, so the word lands in slot 1 when the
+// compound handling copies it, short (as a name) or long (as typed, at its last resort).
 TEST(FinishingStep, UnknownWordAtTheSentenceStartStartsAtSlotOne) {
     struct Case {
         const char* token;
         int found;
         int target_index;
     };
-    for (const Case& c : {Case{"xyzzy", 1, 1}, Case{"xyzzyxyzzy", 0, 0}}) {
+    for (const Case& c : {Case{"xyzzy", 1, 1}, Case{"xyzzyxyzzy", 1, 1}}) {
         SCOPED_TRACE(c.token);
         TestEngine t;
         Load_Sentence(t.e, kFinnishToEnglish, {c.token, "."});
@@ -161,9 +161,11 @@ TEST(FinishingStep, CapitalisedUnknownWordIsAName) {
         const char* token;
         const char* slot;
     };
-    // A Finnish name is written as its lower-case key, an English one as typed.
+    // A short Finnish name is written as its lower-case key by the compound handling, a long one
+    // as typed at its last resort; an English one as typed.
     for (const Case& c :
-         {Case{kFinnishToEnglish, "Virtanen", "virtanen"}, Case{kEnglishToFinnish, "London", "London"}}) {
+         {Case{kFinnishToEnglish, "Virta", "virta"}, Case{kFinnishToEnglish, "Virtanen", "Virtanen"},
+          Case{kEnglishToFinnish, "London", "London"}}) {
         SCOPED_TRACE(c.token);
         TestEngine t;
         Load_Sentence(t.e, c.mode, {"asui", " ", c.token, "."}, 3);

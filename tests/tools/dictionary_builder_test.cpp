@@ -12,55 +12,13 @@ namespace ombrix::tools {
 namespace {
 
 using ombrix::testing::TempFolder;
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
-        if (end == std::string::npos) break;
-        out.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
-
-// headword -> its entries decoded through the word file: "translation:class" each.
-std::map<std::string, std::vector<std::string>> decode(const BuiltDictionary& d) {
-    std::map<std::string, std::vector<std::string>> out;
-    for (const auto& line : lines_of(d.index)) {
-        const auto semi = line.find(';');
-        EXPECT_NE(semi, std::string::npos) << line;
-        std::string rest = line.substr(semi + 1);
-        auto& entries = out[line.substr(0, semi)];
-        while (!rest.empty()) {
-            const auto comma = rest.find(',');
-            const std::string e = rest.substr(0, comma);
-            rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
-            const auto colon = e.find(':');
-            EXPECT_EQ(colon + 2, e.size()) << "one class digit after the colon: " << e;
-            EXPECT_EQ(e.substr(0, colon).find_first_not_of("0123456789ABCDEF"), std::string::npos)
-                << "upper-case hexadecimal: " << e;
-            const long long pos = std::stoll(e.substr(0, colon), nullptr, 16);
-            EXPECT_GE(pos, 1);
-            EXPECT_TRUE(pos == 1 || d.words[pos - 2] == '\n') << "position " << pos << " starts a line";
-            const auto end = d.words.find('\r', pos - 1);
-            entries.push_back(d.words.substr(pos - 1, end - pos + 1) + ":" + e.substr(colon + 1));
-        }
-    }
-    return out;
-}
+using sample::decode;
+using sample::lines_of;
 
 BuiltDictionary build(const std::vector<std::string>& articles, const std::vector<LexiconSense>& lexicon = {},
                       bool english = false) {
-    TempFolder folder;
-    sample::write_dictd(folder.path() / "sample", articles);
-    std::vector<SourceEntry> entries;
+    const auto entries = sample::read_articles(articles);
     std::string error;
-    EXPECT_TRUE(ReadDictd((folder.path() / "sample.index").string(),
-                          (folder.path() / "sample.dict.dz").string(), entries, error))
-        << error;
     BuiltDictionary out;
     EXPECT_TRUE(BuildDictionary(entries, lexicon, english, out, error)) << error;
     return out;
@@ -78,8 +36,9 @@ TEST(DictionaryBuilder, EverySenseBecomesOneWordLineInOrderWithItsClass) {
                                                                             // definitions
     });
     const auto entries = decode(d);
+    // "flow" stands for two definitions, so it leads "run"; the colloquial "go" stays last.
     const std::map<std::string, std::vector<std::string>> expected = {
-        {"talo", {"house:1"}},        {"juosta", {"run:3", "flow:3", "go:3"}},
+        {"talo", {"house:1"}},        {"juosta", {"flow:3", "run:3", "go:3"}},
         {"helsinki", {"Helsinki:2"}}, {"kaunis", {"beautiful:5"}},
         {"nopeasti", {"quickly:8"}},  {"hei", {"hi:9"}},
         {"ilman", {"without:9"}},     {"p\xE4iv\xE4", {"day:1"}},
@@ -89,6 +48,22 @@ TEST(DictionaryBuilder, EverySenseBecomesOneWordLineInOrderWithItsClass) {
     EXPECT_EQ(d.words.find("nopeasti"), std::string::npos);
     EXPECT_EQ(d.words.find("selitys"), std::string::npos);
     EXPECT_EQ(d.counts.headwords, 8);
+}
+
+TEST(DictionaryBuilder, DefinitionsStayWithTheirSense) {
+    const auto entries = sample::read_articles({
+        "cold /k/ <adj>\n1. kylm\xC3\xA4 2.\nhaving a low temperature\n 3.\nof the weather\n2. "
+        "kalsea\nunfriendly\n"
+        "3. kylmilt\xC3\xA4\xC3\xA4n\n",
+        "talo /t/ <n>\nhouse, home\nasuinrakennus\n",
+    });
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].senses,
+              (std::vector<std::string>{"kylm\xC3\xA4", "kalsea", "kylmilt\xC3\xA4\xC3\xA4n"}));
+    const std::vector<std::vector<std::string>> cold = {
+        {"having a low temperature", "of the weather"}, {"unfriendly"}, {}};
+    EXPECT_EQ(entries[0].definitions, cold);
+    EXPECT_EQ(entries[1].definitions, (std::vector<std::vector<std::string>>{{"asuinrakennus"}}));
 }
 
 TEST(DictionaryBuilder, FirstTranslationOfASense) {

@@ -38,13 +38,18 @@ struct Dictionary {
     std::string line_at(long long pos) const {
         return words.substr(pos - 1, words.find('\r', pos - 1) - pos + 1);
     }
-    // The first entry's translation and class, "translation:digit".
-    std::string first(const std::string& headword) const {
+    // The first entry's translation and class, "translation:digit"; with a class digit, the first
+    // entry of that class.
+    std::string first(const std::string& headword, char class_digit = 0) const {
         const auto it = lines.find(headword);
         if (it == lines.end()) return "(none)";
-        const std::string& list = it->second;
-        const size_t colon = list.find(':');
-        return line_at(std::stoll(list.substr(0, colon), nullptr, 16)) + ":" + list.substr(colon + 1, 1);
+        std::stringstream entries(it->second);
+        for (std::string e; std::getline(entries, e, ',');) {
+            const size_t colon = e.find(':');
+            if (class_digit && e[colon + 1] != class_digit) continue;
+            return line_at(std::stoll(e.substr(0, colon), nullptr, 16)) + ":" + e.substr(colon + 1, 1);
+        }
+        return "(no such class)";
     }
 };
 
@@ -105,8 +110,8 @@ TEST_F(GeneratedData, IndexLinesPointAtWholeWordFileLinesAndBucketsStandTogether
 
 TEST_F(GeneratedData, ClosedClassWordsGiveOurGlosses) {
     const std::pair<const char*, const char*> fi[] = {
-        {"ja", "and:9"},    {"on", "is:3"},       {"min\xE4", "I:9"},   {"minua", "me:9"},
-        {"ei", "not:9"},    {"kanssa", "with:9"}, {"kolme", "three:9"}, {"tammikuu", "January:1"},
+        {"ja", "and:9"},    {"on", "is:3"},       {"min\xE4", "i:9"},   {"minua", "me:9"},
+        {"ei", "not:9"},    {"kanssa", "with:9"}, {"kolme", "three:9"}, {"tammikuu", "january:1"},
         {"talo", "house:1"}};
     for (const auto& [h, want] : fi)
         EXPECT_EQ(finnish->first(h), want) << h;
@@ -115,6 +120,39 @@ TEST_F(GeneratedData, ClosedClassWordsGiveOurGlosses) {
         {"i", "min\xE4:9"}, {"with", "kanssa:9"},  {"three", "kolme:9"}, {"monday", "maanantai:1"}};
     for (const auto& [h, want] : en)
         EXPECT_EQ(english->first(h), want) << h;
+}
+
+// Each of these words opened with a rare, nautical, slang or merely first-listed sense.
+TEST_F(GeneratedData, EverydaySenseLeadsWhereTheSourceOpensWithARareOne) {
+    const struct {
+        const char* headword;
+        char class_digit;
+        const char* first;
+    } en[] = {{"weather", '1', "s\xE4\xE4:1"}, {"nice", '5', "kiva:5"},         {"ten", 0, "kymmenen:9"},
+              {"minute", '1', "minuutti:1"},   {"table", '1', "p\xF6yt\xE4:1"}, {"shop", '1', "kauppa:1"},
+              {"coffee", '1', "kahvi:1"},      {"tea", '1', "tee:1"},           {"snow", '1', "lumi:1"},
+              {"wind", '1', "tuuli:1"},        {"idea", '1', "ajatus:1"},       {"cold", '5', "kylm\xE4:5"},
+              {"have", '3', "olla:3"}};
+    for (const auto& w : en)
+        EXPECT_EQ(english->first(w.headword, w.class_digit), w.first) << w.headword;
+    EXPECT_NE(english->first("ten", '1'), "t\xE4ysi kymppi:1");
+    EXPECT_EQ(finnish->first("tuuli"), "wind:1");
+    // The plural of minute is left to the word rules, not to a headword of its own.
+    EXPECT_EQ(english->lines.count("minutes"), 0u);
+}
+
+TEST_F(GeneratedData, NoWordFileLineIsAGrammarDescription) {
+    for (const Dictionary* d : {finnish, english}) {
+        size_t start = 0;
+        while (start < d->words.size()) {
+            const size_t end = d->words.find("\r\n", start);
+            const std::string line = d->words.substr(start, end - start);
+            start = end + 2;
+            EXPECT_EQ(line.find('+'), std::string::npos) << line;
+            EXPECT_EQ(line.find("3rd person"), std::string::npos) << line;
+            EXPECT_EQ(line.find("of olla"), std::string::npos) << line;
+        }
+    }
 }
 
 TEST_F(GeneratedData, EnglishWordGroupsWriteTheirArticlesAsHash) {

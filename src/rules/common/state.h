@@ -15,6 +15,8 @@ struct CommonRuleState {
     /// `Tense` of an English verb that the dispatcher set aside to try it with the next word.
     /// Kept apart from `PastFormIndex`, which guards the English past form by source position.
     int DispatchSavedTense = 0;
+    /// `SourceIndex` of the word that the unknown-word fall-back or the hyphen analysis last took up.
+    int LastSplitSourceIndex = 0;
 
     // Look-up results that belong to the dictionary subsystem, declared here until it lands.
     /// Headword of the last hit of `Look_Up_Word` (the source side of the entry found).

@@ -42,7 +42,7 @@ TEST(InflectionSentencesTest, BuiltDataTranslateTheInflectedWords) {
     const Row rows[] = {
         {"H\xE4n meni kauppaan ostaakseen leip\xE4\xE4.", "in order to buy"},
         {"H\xE4n sanoi ostaneensa auton.", "to have bought"},
-        {"Talon katto on punainen.", "house katto"},
+        {"Talon katto on punainen.", "house roof"},
         {"Se tuli talosta.", "house"},
     };
     BuiltProgram p;

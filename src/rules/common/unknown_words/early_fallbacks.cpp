@@ -1,0 +1,90 @@
+// The first stages of the unknown-word fall-back: -laiskone and -laisen, unknown English words,
+// hyphenated Finnish words, the length guard and the prefix "vale" (fake).
+#include "rules/common/analysers_fi.h"
+#include "rules/common/unknown_words/stages.h"
+#include "rules/fi_en/finnish_inflection.h"
+
+namespace ombrix::unknown_words {
+
+using namespace word_stage;
+
+Stage Translate_Lais_Endings(Engine& e) {
+    // -laiskone: a plane of the origin that the -lainen adjective names.
+    if (EndsInOneOf(e, " laiskone l\xE4iskone ")) {
+        LookUp(e, 5, "nen");
+        if (Found(e)) {
+            Append(e, " plane");
+            e.WordClass = 1;
+            e.WordFound = 1;
+            return Stage::Leave;
+        }
+    }
+    // -laisen: the genitive of a person of a place; the place is written as it stands.
+    if (EndsInOneOf(e, " laisen l\xE4isen ")) {
+        e.TargetIndex += 1;
+        SetSlot(e, CutRight(e.LookupKey, 6));
+        e.WordFound = 1;
+        e.WordClass = 1;
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return Stage::Leave;
+    }
+    return Stage::GoOn;
+}
+
+Stage Apply_English_Word_Fallbacks(Engine& e) {
+    // A "g" typed for a "c".
+    e.SavedWord = e.LookupKey;
+    const int g = InStr(e.LookupKey, "g");
+    if (g > 0) {
+        e.LookupKey[static_cast<size_t>(g - 1)] = 'c';
+        LookUp(e, 0);
+        if (Found(e)) return Stage::Leave;
+    }
+    // A preposition that the look-up kept for a Finnish case stays as it is.
+    if (e.WordClass == 90 && !Found(e)) {
+        Write(e, e.LookupKey, 90);
+        return Stage::Leave;
+    }
+    if (InList(e.EnglishCasePrepositions, e.LookupKey) && !Found(e)) {
+        Write(e, e.LookupKey, 90);
+        return Stage::Leave;
+    }
+    // A capitalised unknown word is a name, kept as typed.
+    if (StartsWithCapital(e)) {
+        Write(e, Token(e), 2);
+        return Stage::Leave;
+    }
+    e.LookupKey = e.SavedWord;
+    return Stage::GoOn;
+}
+
+Stage Translate_Hyphenated_Finnish_Word(Engine& e) {
+    if (InStr(e.LookupKey, "-") > 0) {
+        Translate_Finnish_Hyphen_Word(e);
+        if (Found(e)) return Stage::Leave;
+    }
+    e.LookupKey = Lower(e);
+    return Stage::GoOn;
+}
+
+Stage Refuse_Unsplittable_Key(Engine& e) {
+    return InStr(e.LookupKey, " ") > 0 || Len(e.LookupKey) < 7 ? Stage::Leave : Stage::GoOn;
+}
+
+Stage Translate_Fake_Prefix(Engine& e) {
+    DoEvents(e);
+    e.SavedWord = e.LookupKey;
+    if (Left(e.LookupKey, 4) == "vale") {
+        e.LookupKey = DropFirst(e.LookupKey, 4);
+        LookUp(e, 0);
+        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (Found(e)) {
+            SetSlot(e, "fake " + Slot(e));
+            return Stage::Leave;
+        }
+    }
+    e.LookupKey = e.SavedWord;
+    return Stage::GoOn;
+}
+
+} // namespace ombrix::unknown_words

@@ -1,0 +1,98 @@
+// Entry of the unknown-word fall-back: its guards, the short-word copy, the second whole-word
+// look-up and the order of its stages.
+#include "rules/common/unknown_words.h"
+#include "rules/common/unknown_words/stages.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace ombrix {
+
+using namespace word_stage;
+using namespace unknown_words;
+
+namespace {
+
+/// Surnames that stay as they are typed: split into parts they would read as common words.
+constexpr std::string_view kListedSurnames[] = {"kivim\xE4ki"};
+
+/// A short word is a name: copied, and a final genitive "in" or "n" taken off and marked.
+void Copy_Short_Word(Engine& e) {
+    e.WordFound = 1;
+    e.TargetIndex += 1;
+    std::string word = e.LookupKey;
+    e.WordClass = 2;
+    const int genitive = EndsWith(word, "in") ? 2 : EndsWith(word, "n") ? 1 : 0;
+    if (genitive > 0) {
+        word = CutRight(word, genitive);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+    }
+    SetSlot(e, word);
+}
+
+/// The general analysis starts: the next word slot written must be odd.
+void Start_General_Analysis(Engine& e) {
+    e.LookupKey = Lower(e);
+    e.CompoundAnalysisStarted = 1;
+    if (e.TargetIndex > 0 && e.TargetIndex % 2 == 1) {
+        e.TargetIndex += 1;
+        SetSlot(e, " ");
+    }
+}
+
+/// A key of fewer than 5 characters is no compound: it is written as it is.
+Stage Copy_Short_Key(Engine& e) {
+    if (Len(e.LookupKey) >= 5) return Stage::GoOn;
+    Write(e, e.LookupKey, 9);
+    return Stage::Leave;
+}
+
+} // namespace
+
+void Split_Finnish_Compound(Engine& e) {
+    DoEvents(e);
+    e.WordFound = 0;
+    if (Len(e.LookupKey) < 8) {
+        Copy_Short_Word(e);
+        return;
+    }
+    if (InStr(e.LookupKey, ":") > 0) return;
+    // A word is taken up once: a second caller for the same word leaves it as the first left it.
+    if (e.SourceIndex == e.LastSplitSourceIndex) return;
+    e.LastSplitSourceIndex = e.SourceIndex;
+
+    e.LookupKey = Lower(e);
+    e.SavedWord = e.LookupKey;
+    LookUp(e, 0);
+    if (Found(e)) return;
+    // From here on the parts of the word may be analysed at the word's own target position.
+    e.CompoundReanalysis = true;
+    if (std::find(std::begin(kListedSurnames), std::end(kListedSurnames), e.LookupKey) !=
+        std::end(kListedSurnames))
+        return;
+
+    if (Translate_Lais_Endings(e) == Stage::Leave) return;
+    if (TargetIsFinnish(e) && Apply_English_Word_Fallbacks(e) == Stage::Leave) return;
+    if (TargetIsEnglish(e) && Translate_Hyphenated_Finnish_Word(e) == Stage::Leave) return;
+    if (Refuse_Unsplittable_Key(e) == Stage::Leave) return;
+    if (Translate_Fake_Prefix(e) == Stage::Leave) return;
+    if (SourceIsFinnish(e) && Translate_Lainen_Derivatives(e) == Stage::Leave) return;
+    if (Split_At_First_Noun_Part(e) == Stage::Leave) return;
+    if (Split_Lais_Compound(e) == Stage::Leave) return;
+
+    Start_General_Analysis(e);
+    if (Translate_General_Fixed_Endings(e) == Stage::Leave) return;
+    if (Copy_Short_Key(e) == Stage::Leave) return;
+    if (Apply_Genitive_And_Lais_Rules(e) == Stage::Leave) return;
+    if (Apply_Compound_Tail_Rules(e) == Stage::Leave) return;
+    if (Apply_Capital_And_Name_Rules(e) == Stage::Leave) return;
+    if (Apply_Case_Ending_Retries(e) == Stage::Leave) return;
+
+    if (Prepare_Part_Search(e) == Stage::Leave) return;
+    if (Split_In_Two(e) == Stage::Leave) return;
+    if (Retry_Longest_First_Part(e) == Stage::Leave) return;
+    if (Split_In_Parts(e) == Stage::Leave) return;
+    Write_Unsplit_Word(e);
+}
+
+} // namespace ombrix

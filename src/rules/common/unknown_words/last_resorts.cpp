@@ -1,0 +1,40 @@
+// The last resorts for a word that no stage translated: a case ending becomes a held-back
+// preposition, a capitalised English word in "n" a genitive name, and any other word is copied
+// as typed and listed as unknown.
+#include "driver/driver.h"
+#include "rules/common/unknown_words/stages.h"
+
+namespace ombrix::unknown_words {
+
+using namespace word_stage;
+
+void Write_Unsplit_Word(Engine& e) {
+    e.LookupKey = Lower(e);
+
+    // A listed Finnish case ending: the word without it, and the ending's preposition held back.
+    e.MatchPos = InStr(e.FinnishCaseEndings, " " + Right(e.LookupKey, 3) + " ");
+    if (e.MatchPos > 0) {
+        e.ListPos = InStr(e.MatchPos + 1, e.EnglishCasePrepositions, " ");
+        assign(e.PendingWord,
+               [&] { return Trim(Mid(e.EnglishCasePrepositions, e.MatchPos, e.ListPos - e.MatchPos)); });
+        std::string stem = CutRight(e.LookupKey, 3);
+        if (EndsWith(stem, "i")) stem = CutRight(stem, 1);
+        e.LookupKey = stem;
+        Write(e, stem, 2);
+        return;
+    }
+    // Before a Finnish target a capitalised word in "n" is a name in the genitive.
+    if (TargetIsFinnish(e) && StartsWithCapital(e) && EndsWith(e.LookupKey, "n")) {
+        e.GenitiveCut = EndsWith(Token(e), "in") ? 2 : 1;
+        Write(e, CutRight(Token(e), e.GenitiveCut), 2);
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        return;
+    }
+    // A look-up for the dictionary window is no translation: the word stays unfound there (the
+    // window says so) and is not listed.
+    if (e.SingleWordMode > 0) return;
+    Write(e, Token(e), 2);
+    Offer_Unknown_Word(e, Token(e));
+}
+
+} // namespace ombrix::unknown_words

@@ -1,0 +1,124 @@
+// The stages of the unknown-word fall-back and the shorthands they share, in absolute slot numbers.
+#pragma once
+
+#include "rules/common/translate_word_rules.h"
+#include "rules/common/unknown_words/compound_heads.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::unknown_words {
+
+/// How a stage ends: the fall-back goes on with its next stage, or it is over for the word
+/// (with a translation written, or given up with `WordFound` = 0).
+enum class Stage { GoOn, Leave };
+
+// Shorthands for the current word and its target slot.
+
+/// The source word in lower case.
+inline std::string Lower(Engine& e) {
+    return LCase(word_stage::Token(e));
+}
+/// The target slot at `TargetIndex`.
+inline std::string Slot(Engine& e) {
+    return word_stage::Tgt(e, e.TargetIndex);
+}
+inline void SetSlot(Engine& e, std::string text) {
+    e.TargetWords.set(e.TargetIndex, std::move(text));
+}
+inline void Append(Engine& e, std::string_view text) {
+    SetSlot(e, Slot(e) + std::string(text));
+}
+/// The source word's first character is unchanged by upper-casing (digits and marks count).
+inline bool StartsWithCapital(Engine& e) {
+    return word_stage::IsCapitalised(word_stage::Token(e));
+}
+/// Character 8 of `ModeString` is "S".
+inline bool SourceIsFinnish(Engine& e) {
+    return UCase(Mid(e.ModeString, 8, 1)) == "S";
+}
+/// The part search splits a Finnish word (its `SourceLetter` is "S").
+inline bool SplitsFinnish(Engine& e) {
+    return e.SourceLetter == "S";
+}
+/// The last characters of `LookupKey` (as many as the list's words have) are one of the words of
+/// a blank-delimited list whose words are all of one length.
+inline bool EndsInOneOf(Engine& e, std::string_view list) {
+    const int n = InStr(2, list, " ") - 2;
+    return n > 0 && Len(e.LookupKey) >= n && InList(list, Right(e.LookupKey, n));
+}
+/// `text` without its first `n` characters.
+inline std::string DropFirst(std::string_view text, int n) {
+    return Mid(text, n + 1);
+}
+/// The part just found is given up: its slot is overwritten by the next write.
+inline void GiveUpPart(Engine& e) {
+    e.TargetIndex -= 1;
+}
+/// The first part (one slot below) and the last part become one slot; the joined slot takes the
+/// last part's genitive mark.
+inline void JoinParts(Engine& e) {
+    e.TargetWords.set(e.TargetIndex - 1, word_stage::Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
+    e.TargetIndex -= 1;
+    e.GenitiveMarks.set(e.TargetIndex, e.GenitiveMarks.get(e.TargetIndex + 1));
+}
+/// A part that is neither a noun nor a name is given up.
+inline void KeepNounsOnly(Engine& e) {
+    if (e.WordFound > 0 && e.WordClass > 2) word_stage::Withdraw(e);
+}
+/// A leading "a ", then "an ", then "the " is taken off, each tested on what the one before left.
+inline std::string DropLeadingArticles(std::string text) {
+    if (StartsWith(text, "a ")) text.erase(0, 2);
+    if (StartsWith(text, "an ")) text.erase(0, 3);
+    if (StartsWith(text, "the ")) text.erase(0, 4);
+    return text;
+}
+
+/// The first part of `kCompoundPrefixes` that is exactly `head`, nullptr when none is.
+const CompoundHead* Find_Compound_Prefix(std::string_view head);
+/// The base form of `kSpecialHeads` that is exactly `base`, nullptr when none is.
+const CompoundHead* Find_Special_Head(std::string_view base);
+
+// The stages, in the order in which the fall-back runs them.
+
+/// Words in -laiskone and -laisen, both directions.
+Stage Translate_Lais_Endings(Engine& e);
+/// An unknown English word: one letter changed, prepositions and capitalised names kept.
+Stage Apply_English_Word_Fallbacks(Engine& e);
+/// A hyphenated Finnish word goes to the hyphenated-word analysis.
+Stage Translate_Hyphenated_Finnish_Word(Engine& e);
+/// Word groups and keys of fewer than 7 characters are not split.
+Stage Refuse_Unsplittable_Key(Engine& e);
+/// The prefix "vale" (fake).
+Stage Translate_Fake_Prefix(Engine& e);
+/// Finnish derivatives in -lainen and their inflected forms.
+Stage Translate_Lainen_Derivatives(Engine& e);
+/// The shortest noun first part with a street-name tail or a known rest.
+Stage Split_At_First_Noun_Part(Engine& e);
+/// Compounds whose first part is a -lainen adjective.
+Stage Split_Lais_Compound(Engine& e);
+/// Fixed endings at the start of the general analysis: -ilaisella, -laisella, -tapahtumassa.
+Stage Translate_General_Fixed_Endings(Engine& e);
+/// The -sen- genitive split, -laistila, -lähteiden, -lais- compounds and capitalised -laiset.
+Stage Apply_Genitive_And_Lais_Rules(Engine& e);
+/// Compounds ending in a fixed last part.
+Stage Apply_Compound_Tail_Rules(Engine& e);
+/// Words in capitals, further -lainen forms and names.
+Stage Apply_Capital_And_Name_Rules(Engine& e);
+/// Case endings, tripled letters and capitalised genitives.
+Stage Apply_Case_Ending_Retries(Engine& e);
+/// Sets up the part search and translates words built on -ilais-.
+Stage Prepare_Part_Search(Engine& e);
+/// The word as a first part and a last part that are both found.
+Stage Split_In_Two(Engine& e);
+/// The longest first part found stands and the rest is tried harder.
+Stage Retry_Longest_First_Part(Engine& e);
+/// The word split into several parts, in passes.
+Stage Split_In_Parts(Engine& e);
+/// How the multi-part split goes on after a pass.
+enum class PassEnd { NextPass, EndPasses, Leave };
+PassEnd Finish_Part_Pass(Engine& e);
+/// The last resorts, which always write the word.
+void Write_Unsplit_Word(Engine& e);
+
+} // namespace ombrix::unknown_words

@@ -1,0 +1,114 @@
+// Entry of the unknown-word fall-back: the short-word copy, the guards, the second whole-word
+// look-up and the flags it raises.
+#include "unknown_words_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(UnknownWordEntry, ShortWordsAreCopiedAsNamesWithoutTheirGenitive) {
+    struct Row {
+        const char* mode;
+        const char* key;
+        const char* slot;
+        int genitive;
+    };
+    for (const Row& r :
+         {Row{"Ombrix_SE", "nokian", "nokia", 1}, Row{"Ombrix_SE", "kalevin", "kalev", 1},
+          Row{"Ombrix_SE", "tampere", "tampere", 0}, Row{"Ombrix_ES", "station", "statio", 1}}) {
+        SCOPED_TRACE(r.key);
+        UnknownWordEngine t({}, {}, r.mode);
+        const Outcome o = t.Run({"Sana", r.key}, 2);
+        EXPECT_EQ(o.found, 1);
+        EXPECT_EQ(o.slots, 1);
+        EXPECT_EQ(o.slot, r.slot);
+        EXPECT_EQ(o.word_class, 2);
+        EXPECT_EQ(o.genitive, r.genitive);
+        EXPECT_TRUE(o.listed.empty());
+    }
+}
+
+TEST(UnknownWordEntry, EightLetterWordIsLookedUpWholeAgain) {
+    UnknownWordEngine t({{"kalevala", {{"Kalevala epic", 1}}}}, {});
+    const Outcome o = t.Run({"Kalevala"});
+    EXPECT_GT(o.found, 0);
+    EXPECT_EQ(o.slot, "Kalevala epic");
+    EXPECT_EQ(o.slots, 1);
+    EXPECT_FALSE(t.e.CompoundReanalysis) << "no flag is raised for a word found whole";
+    EXPECT_EQ(t.e.CompoundAnalysisStarted, 0);
+}
+
+TEST(UnknownWordEntry, GuardsLeaveTheWordUntouched) {
+    struct Row {
+        const char* name;
+        Words words;
+        std::string key; // the caller's key; empty: the word in lower case
+    };
+    const Row rows[] = {
+        {"KeyWithColon", {"Kalastaja:lle"}, ""},
+        {"WordGroupWithABlank", {"iso talonpoika"}, ""},
+        {"CallerShortenedTheKeyBelowSeven", {"kissa"}, "kissatalo"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        UnknownWordEngine t({{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}}, {});
+        t.Place(r.words);
+        if (!r.key.empty()) t.e.LookupKey = r.key;
+        Split_Finnish_Compound(t.e);
+        const Outcome o = t.Result();
+        EXPECT_EQ(o.found, 0);
+        EXPECT_EQ(o.slots, 0);
+        EXPECT_TRUE(o.listed.empty());
+    }
+}
+
+TEST(UnknownWordEntry, SecondCallForTheSameWordDoesNothing) {
+    UnknownWordEngine t({}, {});
+    Outcome o = t.Run({"Sana", "xyzzyxyzzy"}, 2);
+    ASSERT_EQ(o.found, 1);
+    ASSERT_EQ(o.listed, std::vector<std::string>{"xyzzyxyzzy"});
+    // The driver calls again after the finishing step did.
+    t.e.TargetIndex = t.start;
+    t.e.WordFound = 0;
+    t.e.LookupKey = "xyzzyxyzzy";
+    Split_Finnish_Compound(t.e);
+    o = t.Result();
+    EXPECT_EQ(o.found, 0);
+    EXPECT_EQ(o.slots, 0);
+    EXPECT_EQ(o.listed.size(), 1u);
+}
+
+TEST(UnknownWordEntry, ListedSurnameIsNotSplit) {
+    UnknownWordEngine t({{"kivi", {{"stone", 1}}}, {"m\xE4ki", {{"hill", 1}}}}, {});
+    const Outcome o = t.Run({"Matti", "Kivim\xE4ki"}, 2);
+    EXPECT_EQ(o.found, 0);
+    EXPECT_EQ(o.slots, 0);
+    EXPECT_TRUE(t.e.CompoundReanalysis);
+    EXPECT_TRUE(o.listed.empty());
+}
+
+TEST(UnknownWordEntry, FlagsRiseForTheAnalysisOfTheParts) {
+    UnknownWordEngine t({{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}}, {});
+    const Outcome o = t.Run({"kalakauppa"});
+    EXPECT_EQ(o.slot, "fish shop");
+    EXPECT_TRUE(t.e.CompoundReanalysis);
+    EXPECT_EQ(t.e.CompoundAnalysisStarted, 1);
+    EXPECT_EQ(t.e.CompoundSplitFlag, 1);
+    EXPECT_EQ(t.e.LastSplitSourceIndex, 1);
+}
+
+TEST(UnknownWordEntry, GeneralAnalysisKeepsTheWordOnAnOddSlot) {
+    UnknownWordEngine t({}, {});
+    t.Place({"Sana", "xyzzyxyzzy"}, 2);
+    t.e.TargetIndex = 3; // a rule before left the index on the word slot
+    Split_Finnish_Compound(t.e);
+    EXPECT_EQ(t.e.TargetWords.get(4), " ");
+    EXPECT_EQ(t.e.TargetIndex, 5);
+    EXPECT_EQ(t.e.TargetWords.get(5), "xyzzyxyzzy");
+}
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,90 @@
+// The last resorts for a word that no stage translated, and the unknown-word list they add to.
+#include "driver/driver.h"
+#include "rules/common/unknown_words/stages.h"
+#include "unknown_words_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(UnknownWordLastResorts, WordsThatNoStageTranslated) {
+    struct Row {
+        const char* name;
+        const char* mode;
+        std::string word;
+        std::string slot;
+        std::string pending;
+        int genitive;
+        Lines listed;
+    };
+    const Row rows[] = {
+        {"CaseEndingBecomesAPreposition", "Ombrix_SE", "Kuopiossa", "kuopio", "in", 0, {}},
+        {"ConnectingIBeforeTheEndingGoesToo", "Ombrix_SE", "helsingiss\xE4", "helsing", "in", 0, {}},
+        {"CaseEndingInTheOtherDirectionToo", "Ombrix_ES", "xyzzylla", "xyzzy", "on", 0, {}},
+        {"OtherWordIsCopiedAsTypedAndListed", "Ombrix_SE", "Virtasen", "Virtasen", "", 0, {"Virtasen"}},
+        {"LowerCaseEnglishWordInNIsCopied", "Ombrix_ES", "xyzzyxyzn", "xyzzyxyzn", "", 0, {"xyzzyxyzn"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        UnknownWordEngine t({}, {}, r.mode);
+        const Outcome o = t.Run({"Se", r.word}, 2);
+        EXPECT_EQ(o.found, 1);
+        EXPECT_EQ(o.slots, 1);
+        EXPECT_EQ(o.slot, r.slot);
+        EXPECT_EQ(o.word_class, 2);
+        EXPECT_EQ(o.pending, r.pending);
+        EXPECT_EQ(o.genitive, r.genitive);
+        EXPECT_EQ(o.listed, r.listed);
+    }
+}
+
+// A capitalised English word is copied as a name before the splits; the genitive rule serves a
+// word that reaches the end as a capitalised one.
+TEST(UnknownWordLastResorts, CapitalisedEnglishWordInNIsAGenitiveName) {
+    struct Row {
+        const char* word;
+        const char* slot;
+    };
+    for (const Row& r : {Row{"Franklin", "Frankl"}, Row{"Jefferson", "Jefferso"}}) {
+        SCOPED_TRACE(r.word);
+        UnknownWordEngine t({}, {}, "Ombrix_ES");
+        t.Place({"Se", r.word}, 2);
+        unknown_words::Write_Unsplit_Word(t.e);
+        const Outcome o = t.Result();
+        EXPECT_EQ(o.slot, r.slot);
+        EXPECT_EQ(o.genitive, 1);
+        EXPECT_EQ(o.word_class, 2);
+        EXPECT_TRUE(o.listed.empty());
+    }
+}
+
+TEST(UnknownWordLastResorts, WordIsListedOncePerTranslation) {
+    UnknownWordEngine t({}, {});
+    t.Place({"Virtasen", "ja", "Virtasen"}, 1);
+    unknown_words::Write_Unsplit_Word(t.e);
+    t.Place({"Virtasen", "ja", "Virtasen"}, 3);
+    unknown_words::Write_Unsplit_Word(t.e);
+    // The driver's own listing of a word nothing translated goes through the same record.
+    t.e.WordFound = 0;
+    t.e.SourceWords.set(5, "virtasen");
+    t.e.SourceIndex = 5;
+    List_Unknown_Word(t.e);
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, Lines{"Virtasen"});
+}
+
+// The dictionary window's look-up of a word that nothing translates finds nothing and lists
+// nothing: only a translation copies the word as typed.
+TEST(UnknownWordLastResorts, RegressionDictionaryLookUpReportedAnUnknownWordAsFound) {
+    UnknownWordEngine t({}, {});
+    t.e.SingleWordMode = 1;
+    const Outcome o = t.Run({"xyzzyxyzzy"});
+    EXPECT_EQ(o.found, 0);
+    EXPECT_EQ(o.slots, 0);
+    EXPECT_TRUE(o.listed.empty());
+}
+
+} // namespace
+} // namespace ombrix::testing
