@@ -316,3 +316,11 @@ maa | n | country
 katto | n | roof
 korjaus | n | repair
 nuoret | n | young people
+
+// Verbal nouns in -minen that the suffix rules keep only when their English ends in "ing"
+// ("ostamista", "laulamiseen"): the dictionary lacks them.
+ostaminen | n | buying
+laulaminen | n | singing
+syöminen | n | eating
+pelaaminen | n | playing
+nukkuminen | n | sleeping

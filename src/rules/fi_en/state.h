@@ -7,6 +7,10 @@
 
 namespace ombrix {
 
-struct FiEnState {};
+struct FiEnState {
+    /// The key exactly as the inflection analysis received it, before any hyphen removal or
+    /// rewrite; a later segment puts it back into `LookupKey`. Empty at run start.
+    std::string InitialAnalysisWord;
+};
 
 } // namespace ombrix

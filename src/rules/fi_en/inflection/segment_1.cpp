@@ -1,0 +1,57 @@
+// The first segment of the inflection analysis: its entry (repeat guard, hyphen and negated
+// passive rewrites), the first whole-word rules, the three blocks of suffix rules, and the hand-on
+// to the second segment.
+#include "rules/fi_en/inflection/segment_1.h"
+
+#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/surnames.h"
+
+namespace ombrix {
+
+using inflection::Segment1Run;
+using suffix_rules::Outcome;
+
+void Analyse_Finnish_Inflection_1(Engine& e) {
+    clear_fault();
+    e.WordFound = 0;
+    e.SubjectPlural = e.SavedPluralFlag;
+
+    // The same key at the same slot was analysed already in this sentence.
+    if (e.LastAnalysedWord == e.LookupKey && !e.CompoundReanalysis && e.TargetIndex == e.LastAnalysedIndex)
+        return;
+    e.LastAnalysedWord = e.LookupKey;
+    e.LastAnalysedIndex = e.TargetIndex;
+    e.InitialAnalysisWord = e.LookupKey;
+
+    // A leading hyphen ("-talossa"): every hyphen goes, in the source word too.
+    if (Left(e.LookupKey, 1) == "-") {
+        e.LookupKey = Replace(e.LookupKey, "-", "");
+        e.SourceWords.set(e.SourceIndex, e.LookupKey);
+    }
+    // After a negation word the passive stem in -deta is spelt -teta ("ei hoideta").
+    if (suffix_rules::LastCode(e) == "78" && suffix_rules::EndsIn(e.LookupKey, 4, " deta det\xE4 "))
+        e.LookupKey = Replace(e.LookupKey, "det", "tet");
+
+    // "pelkäämään": to fear (the illative infinitive of a verb missing from the dictionary).
+    if (e.LookupKey == "pelk\xE4\xE4m\xE4\xE4n") {
+        suffix_rules::WriteWord(e, "fear", 3);
+        e.PendingWord = "to";
+        return;
+    }
+
+    Segment1Run run;
+    run.SavedKey = e.LookupKey;
+
+    // A surname that looks inflected stays for the name handling.
+    if (InList(inflection::kSurnamesLeftWhole, e.LookupKey)) return;
+
+    run.NegationSlot = suffix_rules::FirstCode(e, "78");
+
+    if (inflection::Segment_1_Block_1(e, run) == Outcome::Completes) return;
+    if (inflection::Segment_1_Block_2(e, run) == Outcome::Completes) return;
+    if (inflection::Segment_1_Block_3(e, run) == Outcome::Completes) return;
+
+    Analyse_Finnish_Inflection_2(e);
+}
+
+} // namespace ombrix

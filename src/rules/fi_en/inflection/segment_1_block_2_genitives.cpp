@@ -1,0 +1,325 @@
+// Second block of the first inflection segment: the negated passive written back, genitives,
+// third-person plural verbs, partitives and plurals, past participles, past and conditional
+// forms, local cases as prepositions, possessive suffixes and clitics, agent participles.
+#include "rules/fi_en/inflection/segment_1.h"
+
+#include "rules/common/base_forms/base_forms.h"
+
+namespace ombrix::inflection {
+
+namespace {
+
+using namespace suffix_rules;
+
+bool Block2NotIllative(Engine& e) {
+    return Right(e.LookupKey, 3) != "iin";
+}
+bool Block2AfterTheyPronoun(Engine& e) {
+    return holds([&] { return (e.TargetIndex > 1) & InList(" he ne ", LCase(S(e, e.SourceIndex - 2))); });
+}
+bool Block2BeforeOn(Engine& e) {
+    return holds([&] { return S(e, e.SourceIndex + 2) == "on"; });
+}
+bool Block2BeforeWordInT(Engine& e) {
+    return holds([&] { return EndsWith(S(e, e.SourceIndex + 2), "t"); });
+}
+bool Block2NotFirstWord(Engine& e) {
+    return e.TargetIndex > 1;
+}
+bool Block2AfterNoun(Engine& e) {
+    return EndsWith(e.ClassCodes, "01");
+}
+
+// Genitives in -in, -vat after they, partitive plurals in -ksia.
+constexpr Row kBlock2Genitives[] = {
+    // -in (not -iin): genitive
+    row(ends(2, " in "), Block2NotIllative, look({{2, ""}}, {genitive()})),
+    // -vat after "he", "ne": third person plural
+    row(ends(3, " vat v\xE4t "), Block2AfterTheyPronoun, look({{3, "a"}}, Keep::Verb)),
+    // -ksia: partitive plural of -s
+    row(ends(4, " ksia ksi\xE4 "), look({{4, "s"}}, {plural()})),
+    row(ends(2, " ta t\xE4 "), look({{1, "taa"}})),
+};
+
+// Genitives, participles, illatives and elatives, past forms and plurals.
+constexpr Row kBlock2Plurals[] = {
+    // -ien: genitive plural
+    row(ends(3, " ien  "), look({{2, ""}}, {plural(), genitive()})),
+    // -nnut, -neet: active past participles
+    row(ends(4, " nnut nnyt  "), look({{4, "a"}, {4, "ta"}}, {tense(2)})),
+    row(ends(4, " neet  "), look({{4, "ta"}}, {tense(2)})),
+    // adessive + "on": possession ("talolla on" -> "the house has")
+    row(ends(3, " lla ll\xE4 "), Block2BeforeOn,
+        look({{3, ""}}, {suffix(" has"), consume_next(), word_class(8)})),
+    row(ends(4, " ksia ksi\xE4  "), look({{4, "s"}}, {plural()})),
+    row(ends(3, " ien "), look({{2, ""}}, {genitive()})),
+    // -iin: illative plural -> to
+    row(ends(3, " iin "), look({{2, ""}}, {pending("to")})),
+    // -iselle: allative of -inen -> to
+    row(ends(6, " iselle "), look({{5, "nen"}}, {pending("to")})),
+    row(ends(6, " ksille "), look({{6, "s"}}, {plural(), pending("to")})),
+    // -tetut: plural passive participle
+    row(ends(5, " tetut tetyt "), look({{4, "taa"}}, {tense(3)})),
+    row(ends(4, " nnyt nnut "), look({{4, "ta"}, {4, "da"}}, {tense(2)})),
+    // -sivat: past, third person plural
+    row(ends(5, " sivat siv\xE4t "), look({{5, "ta"}}, {tense(1)})),
+    // -aansa: possessive "its"
+    row(ends(5, " aansa \xE4\xE4ns\xE4 "), look({{4, ""}}, {pending("its")})),
+    row(ends(5, " ttaan tt\xE4\xE4n "), look({{5, "s"}})),
+    row(ends(5, " eista eist\xE4 "), look({{3, "nen"}})),
+    // -kasta: elative -> from
+    row(ends(5, " kasta k\xE4st\xE4 "), look({{4, "ka"}}, {pending("from")})),
+    row(ends(4, " neet "), look({{4, "a"}}, {tense(2)})),
+    // genitives in -sen, -in, -n, -ksen
+    row(ends(3, " sen "), look({{3, "nen"}}, {genitive()})),
+    row(ends(2, " in "), look({{2, ""}}, {genitive()})),
+    row(ends(1, " n "), look({{1, ""}}, Keep::NounOrName, {genitive()})),
+    row(ends(4, " ksen "), look({{4, "s"}}, {genitive()})),
+    row(ends(3, " sta st\xE4 "), look({{2, ""}})),
+    // -tta: partitive plural
+    row(ends(3, " tta tt\xE4 "), look({{3, ""}}, {plural()})),
+    row(ends(4, " teet "), look({{4, "de"}}, {plural()})),
+    // -ttuja: plural passive participle used as an adjective
+    row(ends(5, " ttuja ttyj\xE4 "), look({{5, "a"}}, Keep::Verb, {past_form(3), word_class(5), tense(0)})),
+    row(ends(4, " llut llyt "), look({{2, "a"}}, {tense(2)})),
+    // -mien: genitive plural of an agent participle
+    row(ends(4, " mien "), look({{4, "a"}}, Keep::Verb, {past_form(3), word_class(5), genitive()})),
+    row(ends(5, " sivat siv\xE4t "), look({{4, "ta"}}, {tense(1)})),
+    // -vat before a word in -t: a plural adjective or noun, not a verb
+    row(ends(3, " vat v\xE4t "), Block2BeforeWordInT, look({{1, ""}}, Keep::NotVerb, {plural()})),
+    // -aista: partitive plural of -ainen, else elative plural -> from
+    row(ends(5, " aista \xE4ist\xE4 "), look({{3, "nen"}}), look({{4, "s"}}, {pending("from"), plural()})),
+    // -kivat: past of -kea
+    row(ends(5, " kivat kiv\xE4t "), look({{4, "ea"}}, {tense(1)})),
+    row(ends(5, " aista \xE4ist\xE4 lista list\xE4 "), look({{4, "s"}}, {pending("from"), plural()}),
+        look({{3, ""}}, {pending("from")}), look({{3, "nen"}})),
+    row(ends(2, " ia i\xE4 "), look({{2, "a"}}, {plural()})),
+    // -ssaan: inessive with a possessive -> "in its"
+    row(ends(5, " ssaan ss\xE4\xE4n "), look({{5, ""}}, {pending("in its")})),
+    // -massaan: agent participle inessive with a possessive -> "in his"
+    row(ends(7, " massaan m\xE4ss\xE4\xE4n "), Block2NotFirstWord,
+        look({{7, "a"}}, Keep::Verb, {pending("in his"), past_form(3), word_class(5), tense(0)})),
+    // -ien: genitive plural, of a noun or an adjective
+    row(ends(3, " ien "), look({{2, ""}}, {plural(), genitive()}),
+        look({{3, "a"}}, Keep::Adjective, {plural(), genitive()})),
+    // -matta: the abessive infinitive ("without doing")
+    row(ends(5, " matta m\xE4tt\xE4 "), look({{2, "on"}})),
+    row(ends(3, " mia mi\xE4 "), look({{3, "n"}}, {plural()})),
+    // -isivat: conditional -> would
+    row(ends(6, " isivat  isiv\xE4t "), look({{6, "a"}}, {pending("would")})),
+    row(ends(4, " ista  ist\xE4 "), look({{3, "nen"}})),
+};
+
+// -nnut and -iinkin.
+constexpr Row kBlock2Clitics[] = {
+    row(ends(4, " nnut nnyt "), look({{4, "a"}}, Keep::Verb, {tense(2)})),
+    // -iinkin: illative with -kin -> "to also"
+    row(ends(6, " iinkin "), look({{5, ""}}, Keep::Adjective, {pending("to also")})),
+};
+
+// Plural comparatives and possessive suffixes with participles and -kaan.
+constexpr Row kBlock2Possessives[] = {
+    // -mmat: plural comparative
+    row(ends(4, " mmat mm\xE4t "), look({{3, "pi"}}, Keep::Adjective, {plural()})),
+    // -miaan: past participle with a possessive
+    row(ends(5, " miaan mi\xE4\xE4n "),
+        look({{5, "da"}, {5, "a"}, {5, ""}}, Keep::Verb, {tense(2), pending_possessive()})),
+    row(ends(4, " kaan k\xE4\xE4n "), look({{4, "as"}}, {pending_possessive()})),
+};
+
+// -ksen and -ja, on the key without its -kaan.
+constexpr Row kBlock2WithoutKaan[] = {
+    row(ends(4, " ksen "), look({{4, "s"}}, {genitive()})),
+    row(ends(2, " ja j\xE4 "), look({{2, ""}}, {plural()})),
+};
+
+// Passive conditionals, -ttelemassa, -lista, inessives of passive participles.
+constexpr Row kBlock2Passives[] = {
+    // -ttäisiin: passive conditional -> "would be"
+    row(ends(8, " tt\xE4isiin ttaisiin "),
+        look({{7, "a"}, {7, "taa"}, {9, "taa"}}, {pending("would be"), tense(2)})),
+    // -ttelemassa: "is doing" repeatedly
+    row(ends(10, " ttelemassa ttelem\xE4ss\xE4 "), look({{9, "ella"}}, Keep::Verb, {ing_flag(1)})),
+    row(ends(5, " lista list\xE4 "), look({{2, ""}, {3, "nen"}}, Keep::Adjective)),
+    // -tetuissa, -tetussa: inessive of a passive participle -> "in" + participle
+    row(ends(8, " tetuissa tetyiss\xE4 "),
+        look({{7, "taa"}}, Keep::Verb, {past_form(2), word_class(5), tense(0), pending("in")})),
+    row(ends(7, " tetussa tetyss\xE4 "),
+        look({{6, "taa"}}, Keep::Verb, {past_form(2), word_class(5), tense(0), pending("in")})),
+};
+
+// Illatives in -uuteen, participles and past forms, passive stems, genitives in -en.
+constexpr Row kBlock2PastForms[] = {
+    // -uuteen: illative of -uus -> to
+    row(ends(6, " uuteen yyteen "), look({{4, "s"}}, {pending("to")})),
+    row(ends(5, " nutta nytt\xE4 "), look({{5, "da"}, {5, "a"}}, Keep::Verb, {tense(2)})),
+    // -oi: past
+    row(ends(2, " oi \xF6i  "), look({{1, "a"}}, Keep::Verb, {tense(1)})),
+    // -oin, -oit, -oimme: past of -ata verbs
+    row(ends(3, " oin \xF6in  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
+    row(ends(3, " oit \xF6it  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
+    row(ends(5, " oimme \xF6imme  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
+    row(ends(5, " sivat siv\xE4t "), look({{5, "ta"}}, {tense(1)})),
+    row(ends(4, " lisi lisi "), look({{1, "ta"}}, {tense(1)})),
+    // -mista, -milta after a noun: agent participle -> "from"
+    row(within(5, " mista mist\xE4 milta milt\xE4 "), Block2AfterNoun,
+        look({{5, "a"}}, Keep::Verb, {tense(3), pending("from")})),
+    row(ends(5, " oista \xF6ist\xE4 "), look({{3, "nen"}})),
+    // passive stems -teta, -deta: "is" + participle
+    row(ends(4, " tita tit\xE4 teta tet\xE4 deta det\xE4 neta net\xE4 "),
+        look({{3, "taa"}, {3, "a"}, {3, "aa"}}, Keep::Verb, {tense(2), pending("is")})),
+    // -en: genitive, never a verb
+    row(ends(2, " en "), look({{2, ""}, {1, ""}, {2, "i"}}, Keep::NotVerb, {genitive()})),
+};
+
+/// Partitive after a numeral: the noun is plural in English ("kolme taloa", three houses).
+void Block2PluralAfterNumeral(Engine& e) {
+    if (holds([&] { return TagAt(e, e.TargetIndex - 2) == "Nu"; })) e.PluralFlag = 1;
+}
+
+} // namespace
+
+Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
+    std::string& key = e.LookupKey;
+
+    // -taan after a negation word: the negated passive ("ei tehdä" -> "is not done").
+    if (EndsIn(key, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") && key != "otetaan") {
+        FirstHit(e, {{4, "a"}, {5, "a"}, {5, "aa"}});
+        if (Found(e) && run.NegationSlot > 0 && e.WordClass == 3) {
+            e.TargetWords.set(run.NegationSlot, run.NegativeAuxiliary);
+            e.Tense = 2;
+            return Outcome::Completes;
+        }
+        if (Found(e)) TakeBack(e);
+        key = run.SavedKey;
+    }
+
+    if (Run(e, kBlock2Genitives) == Outcome::Completes) return Outcome::Completes;
+
+    // -a: partitive singular (no negation in the sentence, which asks for it).
+    if (EndsIn(key, 1, " a \xE4 ") && FirstCode(e, "78") == 0 && e.TargetIndex > 2) {
+        LookUp(e, 1);
+        if (Found(e)) {
+            Block2PluralAfterNumeral(e);
+            return Outcome::Completes;
+        }
+    }
+    // -ia: partitive plural.
+    if (EndsIn(key, 2, " ia i\xE4 ") && e.TargetIndex > 2) {
+        LookUp(e, 1);
+        if (Found(e)) {
+            Block2PluralAfterNumeral(e);
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock2Plurals) == Outcome::Completes) return Outcome::Completes;
+
+    // -essa: second infinitive ("as the man came", "with the coming of").
+    if (EndsIn(key, 4, " essa ess\xE4 ") && !EndsIn(key, 5, " eessa eess\xE4 ")) {
+        FirstHit(e, {{4, "ta"}, {4, "taa"}, {4, "a"}});
+        if (LastCode(e) == "01" && e.WordClass == 3 && Found(e)) {
+            if (e.SubjectPlural == 0) {
+                e.PluralFlag = 1;
+                Make_Plural_Form(e);
+            }
+            if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 2] > 0; })) {
+                attempt([&] { e.TargetWords[e.TargetIndex - 2] = "as the " + T(e, e.TargetIndex - 2); });
+                e.WordClass = 8;
+                return Outcome::Completes;
+            }
+        }
+        if (e.WordClass == 3 && Found(e)) {
+            e.IngFlag = 1;
+            Make_Ing_Form(e);
+            SetTW(e, "with the " + TW(e) + " of");
+            e.WordClass = 81;
+            return Outcome::Completes;
+        }
+        if (Found(e)) TakeBack(e);
+        key = run.SavedKey;
+    }
+
+    if (Run(e, kBlock2Clitics) == Outcome::Completes) return Outcome::Completes;
+
+    // -n: a genitive, or the first person of a verb ("i").
+    if (EndsIn(key, 1, " n ")) {
+        LookUp(e, 1);
+        if (Found(e)) {
+            if (e.WordClass == 3)
+                e.PendingWord = "i";
+            else
+                e.GenitiveMarks.set(e.TargetIndex, 1);
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock2Possessives) == Outcome::Completes) return Outcome::Completes;
+
+    // -kaan: the clitic comes off for the next rules.
+    if (TailAndBlankIn(key, 4, " kaan k\xE4\xE4n ")) assign(key, [&] { return Left(key, Len(key) - 4); });
+
+    if (Run(e, kBlock2WithoutKaan) == Outcome::Completes) return Outcome::Completes;
+
+    // -ma: agent participle, read with the -man of the next rule.
+    if (EndsIn(key, 2, " ma m\xE4 ")) key += "n";
+
+    // -man, -mia, -mat: agent participle -> participle + "by" ("kirjoittama", written by).
+    if (EndsIn(key, 3, " ema em\xE4 man m\xE4n mia mi\xE4 mat m\xE4t maa m\xE4\xE4 mat m\xE4t ") &&
+        !EndsIn(key, 4, " mman mm\xE4n mmia mmi\xE4 mmat mm\xE4t mmaa mm\xE4\xE4 ")) {
+        FirstHit(e, {{3, "da"},
+                     {3, "a"},
+                     {4, "la"},
+                     {3, ""},
+                     {4, "ta"},
+                     {4, "taa"},
+                     {3, "ta"},
+                     {4, "hda"},
+                     {5, "hda"}});
+        TakeBackUnless(e, Keep::Verb);
+        if (!Found(e)) {
+            int stem_class = 1;
+            int cut = 3;
+            std::string ending;
+            Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
+        }
+        if (Found(e) && e.WordClass == 3) {
+            e.Tense = 2;
+            SetTW(e, TW(e) + " by");
+            return Outcome::Completes;
+        }
+        if (Found(e)) TakeBack(e);
+    }
+
+    // The key as it stood before the -kaan and -ma rewrites.
+    key = run.SavedKey;
+
+    if (Run(e, kBlock2Passives) == Outcome::Completes) return Outcome::Completes;
+
+    // -vat: third person plural, with the subject cues of the neighbouring words.
+    if (EndsIn(key, 3, " vat v\xE4t ")) {
+        if (e.SourceIndex > 2) {
+            if (holds(
+                    [&] { return EndsWith(S(e, e.SourceIndex + 2), "t") & !e.PreviousPendingWord.empty(); }))
+                e.PluralFlag = 1;
+            if (holds([&] { return EndsWith(S(e, e.SourceIndex - 2), "t") & (e.PreviousWordClass < 3); }))
+                e.SubjectPlural = 1;
+            if (holds([&] { return LCase(S(e, e.SourceIndex - 2)) == "jotka"; })) e.SubjectPlural = 1;
+        }
+        if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) LookUp(e, 4, "la");
+        if (!Found(e)) LookUp(e, 3, "a");
+        if (key == "uhkaavat" && Found(e)) {
+            SetTW(e, "threaten");
+            e.WordClass = 3;
+        }
+        if (e.WordClass == 3 && Found(e)) {
+            e.Possessive = "their";
+            return Outcome::Completes;
+        }
+        if (Found(e)) TakeBack(e);
+    }
+
+    return Run(e, kBlock2PastForms);
+}
+
+} // namespace ombrix::inflection

@@ -1,0 +1,437 @@
+// The suffix-rule layer of the Finnish inflection analysis: tail tests on the look-up key,
+// look-up attempts, take-backs, the effects of a rule and uniform rule rows read from tables.
+//
+// Every segment of the analysis is an ordered list of suffix rules. A rule tests the end of
+// `LookupKey`, cuts the inflection off and looks a dictionary form up; on a hit it records what
+// the ending means in English (a pending preposition, tense, number, a genitive mark, a prefix
+// before the word) and completes the word, or it goes on to the next rule. Uniform rules are rows
+// of `Row` in constexpr tables walked by `Run`; a rule with steps of its own is a short code block
+// in list order built from the same pieces.
+//
+// The look-up helpers keep two promises that every segment relies on:
+// - each attempt passes a fresh copy of its ending (`Look_Up_Word` switches the caller's ending
+//   to the other vowel harmony in place);
+// - a look-up made while a find of the same word still stands first takes that find back, so a
+//   later hit writes the same slot and a miss leaves the word unfound. Within the analysis every
+//   standing find is one of the current word (the entry clears `WordFound`). A rule that spreads a
+//   word over several slots on purpose writes them itself and does not look up in between.
+#pragma once
+
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "data/look_up.h"
+#include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/word_forms.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ombrix::suffix_rules {
+
+/// How a rule leaves its segment.
+enum class Outcome : std::uint8_t {
+    GoOn,      ///< the next rule runs
+    Completes, ///< the word is done: no later rule and no later segment runs for it
+};
+
+// ---------------------------------------------------------------------------------------------
+// Tail tests. `k` characters are taken from the end of the key; a shorter key is taken whole.
+
+/// The last `k` characters of `key` (the whole key when it is shorter).
+inline std::string_view Tail(std::string_view key, int k) {
+    const size_t n = static_cast<size_t>(std::max(k, 0));
+    return key.size() <= n ? key : key.substr(key.size() - n);
+}
+
+/// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
+inline bool EndsIn(std::string_view key, int k, std::string_view list) {
+    return InList(list, Tail(key, k));
+}
+/// Unpadded test: the tail occurs anywhere in the text, blanks included ("aä" within "aaää").
+inline bool TailWithin(std::string_view key, int k, std::string_view text) {
+    return text.find(Tail(key, k)) != std::string_view::npos;
+}
+/// Tail-and-blank test: the tail followed by one blank occurs in the text, so a short key that
+/// ends one of the listed endings passes too ("jen" in " ojen öjen ").
+inline bool TailAndBlankIn(std::string_view key, int k, std::string_view text) {
+    return text.find(std::string(Tail(key, k)) + ' ') != std::string_view::npos;
+}
+/// Whole-key test: " " & key & " " occurs in the list.
+inline bool KeyIn(std::string_view key, std::string_view list) {
+    return InList(list, key);
+}
+
+/// The kinds of test a row makes on the key.
+enum class Test : std::uint8_t { EndsIn, TailWithin, TailAndBlankIn, KeyIn, KeyIs };
+
+/// A row's test on the key: the kind, the tail length and the literal, byte-exact.
+struct KeyTest {
+    Test test = Test::EndsIn;
+    int k = 0;
+    std::string_view text;
+};
+
+inline bool Passes(std::string_view key, const KeyTest& t) {
+    switch (t.test) {
+    case Test::EndsIn:
+        return EndsIn(key, t.k, t.text);
+    case Test::TailWithin:
+        return TailWithin(key, t.k, t.text);
+    case Test::TailAndBlankIn:
+        return TailAndBlankIn(key, t.k, t.text);
+    case Test::KeyIn:
+        return KeyIn(key, t.text);
+    case Test::KeyIs:
+        return key == t.text;
+    }
+    return false;
+}
+
+constexpr KeyTest ends(int k, std::string_view list) {
+    return {Test::EndsIn, k, list};
+}
+constexpr KeyTest within(int k, std::string_view text) {
+    return {Test::TailWithin, k, text};
+}
+constexpr KeyTest tail_and_blank(int k, std::string_view text) {
+    return {Test::TailAndBlankIn, k, text};
+}
+constexpr KeyTest key_in(std::string_view list) {
+    return {Test::KeyIn, 0, list};
+}
+constexpr KeyTest key_is(std::string_view word) {
+    return {Test::KeyIs, 0, word};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-ups and take-backs.
+
+/// Gives up the current find: `WordFound` 0 and `TargetIndex` one back. The slot keeps its text
+/// and `WordClass` the rejected class until the next write.
+inline void TakeBack(Engine& e) {
+    word_stage::Withdraw(e);
+}
+
+inline bool Found(const Engine& e) {
+    return e.WordFound > 0;
+}
+
+/// One look-up of `LookupKey` less `cut` characters with `ending` appended (a fresh copy each
+/// time). A find that still stands is taken back first.
+inline void LookUp(Engine& e, int cut, std::string_view ending = {}) {
+    if (Found(e)) TakeBack(e);
+    std::string fresh(ending);
+    Look_Up_Word(e, cut, fresh);
+}
+
+/// One look-up alternative: a cut and an ending.
+struct Attempt {
+    int cut = 0;
+    std::string_view ending;
+};
+
+/// Tries the attempts in order while nothing is found (the first always runs). Gives the
+/// 1-based number of the attempt that found the word, 0 when none did.
+inline int FirstHit(Engine& e, std::span<const Attempt> tries) {
+    for (size_t n = 0; n < tries.size(); ++n) {
+        if (n > 0 && Found(e)) break;
+        LookUp(e, tries[n].cut, tries[n].ending);
+        if (Found(e)) return static_cast<int>(n) + 1;
+    }
+    return 0;
+}
+inline int FirstHit(Engine& e, std::initializer_list<Attempt> tries) {
+    return FirstHit(e, std::span<const Attempt>(tries.begin(), tries.size()));
+}
+
+/// The classes a rule accepts from its look-ups; any other hit is taken back.
+enum class Keep : std::uint8_t {
+    Any,
+    Verb,                ///< class 3
+    NotVerb,             ///< any class but 3
+    NounOrName,          ///< class below 3
+    Adjective,           ///< class 5
+    NounNameOrAdjective, ///< class below 3, or 5
+    AboveName,           ///< class above 2
+};
+
+inline bool Fits(int word_class, Keep keep) {
+    switch (keep) {
+    case Keep::Any:
+        return true;
+    case Keep::Verb:
+        return word_class == 3;
+    case Keep::NotVerb:
+        return word_class != 3;
+    case Keep::NounOrName:
+        return word_class < 3;
+    case Keep::Adjective:
+        return word_class == 5;
+    case Keep::NounNameOrAdjective:
+        return word_class < 3 || word_class == 5;
+    case Keep::AboveName:
+        return word_class > 2;
+    }
+    return true;
+}
+
+/// Takes a find of the wrong class back; answers whether a find stands afterwards.
+inline bool TakeBackUnless(Engine& e, Keep keep) {
+    if (Found(e) && !Fits(e.WordClass, keep)) TakeBack(e);
+    return Found(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shorthands, in absolute slot numbers.
+
+/// Source token `k`; tokens past the sentence's last read empty, slots outside the array fault.
+inline std::string S(Engine& e, int k) {
+    return word_stage::Src(e, k);
+}
+/// Target slot `k`; faults outside the array.
+inline std::string T(Engine& e, int k) {
+    return e.TargetWords[k];
+}
+/// The slot the last find wrote.
+inline std::string TW(const Engine& e) {
+    return e.TargetWords.get(e.TargetIndex);
+}
+inline void SetTW(Engine& e, const std::string& text) {
+    e.TargetWords.set(e.TargetIndex, text);
+}
+/// The previous word's class code while the current word has none.
+inline std::string LastCode(const Engine& e) {
+    return Right(e.ClassCodes, 2);
+}
+/// The two-character tag of slot `k`; faults before the first slot.
+inline std::string TagAt(const Engine& e, int k) {
+    return Mid(e.WordTags, k, 2);
+}
+/// Slot of the first class code `code`, matched at code boundaries only; 0 when there is none.
+inline int FirstCode(const Engine& e, std::string_view code) {
+    return word_stage::FindClassCode(e.ClassCodes, code);
+}
+/// A word written directly, without a look-up, into the next slot.
+inline void WriteWord(Engine& e, const std::string& text, int word_class) {
+    word_stage::Write(e, text, word_class);
+}
+/// The next source word is consumed by this one; `SourceIndex` never passes `SourceLast`.
+inline void ConsumeNext(Engine& e) {
+    e.SourceIndex = std::min(e.SourceIndex + 2, std::max(e.SourceLast, e.SourceIndex));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effects of a rule on a find, in the order a row lists them.
+
+enum class Do : std::uint8_t {
+    Nothing,
+    Prefix,            ///< text before the word in its slot ("in order to " & word)
+    Suffix,            ///< text after the word in its slot (word & " by")
+    Pending,           ///< `PendingWord` = text
+    PendingPossessive, ///< `PendingWord` = `Possessive`
+    Possessive,        ///< `Possessive` = text
+    Plural,            ///< `PluralFlag` = n
+    Tense,             ///< `Tense` = n
+    IngFlag,           ///< `IngFlag` = n
+    Class,             ///< `WordClass` = n
+    Genitive,          ///< genitive mark on the word's slot
+    PastForm,          ///< `Tense` = n, then the past form or participle of the word
+    IngForm,           ///< `IngFlag` = 1, the -ing form of the word, `IngFlag` = 0
+    PluralForm,        ///< the plural or third-person form of the word
+    ConsumeNext,       ///< the next source word belongs to this one
+};
+
+struct Op {
+    Do what = Do::Nothing;
+    int n = 0;
+    std::string_view text;
+};
+
+constexpr Op prefix(std::string_view t) {
+    return {Do::Prefix, 0, t};
+}
+constexpr Op suffix(std::string_view t) {
+    return {Do::Suffix, 0, t};
+}
+constexpr Op pending(std::string_view t) {
+    return {Do::Pending, 0, t};
+}
+constexpr Op pending_possessive() {
+    return {Do::PendingPossessive, 0, {}};
+}
+constexpr Op possessive(std::string_view t) {
+    return {Do::Possessive, 0, t};
+}
+constexpr Op plural(int n = 1) {
+    return {Do::Plural, n, {}};
+}
+constexpr Op tense(int n) {
+    return {Do::Tense, n, {}};
+}
+constexpr Op ing_flag(int n) {
+    return {Do::IngFlag, n, {}};
+}
+constexpr Op word_class(int n) {
+    return {Do::Class, n, {}};
+}
+constexpr Op genitive() {
+    return {Do::Genitive, 0, {}};
+}
+constexpr Op past_form(int t) {
+    return {Do::PastForm, t, {}};
+}
+constexpr Op ing_form() {
+    return {Do::IngForm, 0, {}};
+}
+constexpr Op plural_form() {
+    return {Do::PluralForm, 0, {}};
+}
+constexpr Op consume_next() {
+    return {Do::ConsumeNext, 0, {}};
+}
+
+inline void Apply(Engine& e, const Op& op) {
+    switch (op.what) {
+    case Do::Nothing:
+        break;
+    case Do::Prefix:
+        SetTW(e, std::string(op.text) + TW(e));
+        break;
+    case Do::Suffix:
+        SetTW(e, TW(e) + std::string(op.text));
+        break;
+    case Do::Pending:
+        e.PendingWord = std::string(op.text);
+        break;
+    case Do::PendingPossessive:
+        e.PendingWord = e.Possessive;
+        break;
+    case Do::Possessive:
+        e.Possessive = std::string(op.text);
+        break;
+    case Do::Plural:
+        e.PluralFlag = op.n;
+        break;
+    case Do::Tense:
+        e.Tense = op.n;
+        break;
+    case Do::IngFlag:
+        e.IngFlag = op.n;
+        break;
+    case Do::Class:
+        e.WordClass = op.n;
+        break;
+    case Do::Genitive:
+        e.GenitiveMarks.set(e.TargetIndex, 1);
+        break;
+    case Do::PastForm:
+        e.Tense = op.n;
+        Make_Past_Form(e);
+        break;
+    case Do::IngForm:
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        e.IngFlag = 0;
+        break;
+    case Do::PluralForm:
+        Make_Plural_Form(e);
+        break;
+    case Do::ConsumeNext:
+        ConsumeNext(e);
+        break;
+    }
+    clear_fault();
+}
+inline void Apply(Engine& e, std::initializer_list<Op> ops) {
+    for (const Op& op : ops)
+        Apply(e, op);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Uniform rule rows.
+
+/// Look-ups tried in order while nothing is found, the class they accept, and the effects of an
+/// accepted find.
+struct Group {
+    static constexpr size_t kTries = 10;
+    static constexpr size_t kOps = 6;
+    std::array<Attempt, kTries> tries{};
+    std::array<Op, kOps> effects{};
+    std::uint8_t try_count = 0;
+    std::uint8_t op_count = 0;
+    Keep keep = Keep::Any;
+};
+
+constexpr Group look(std::initializer_list<Attempt> tries, Keep keep,
+                     std::initializer_list<Op> effects = {}) {
+    Group g;
+    for (const Attempt& a : tries)
+        g.tries[g.try_count++] = a;
+    for (const Op& op : effects)
+        g.effects[g.op_count++] = op;
+    g.keep = keep;
+    return g;
+}
+constexpr Group look(std::initializer_list<Attempt> tries, std::initializer_list<Op> effects = {}) {
+    return look(tries, Keep::Any, effects);
+}
+
+/// A further condition of a row, tested after the key test. It applies the fault model itself
+/// (`holds`, one per separate condition), so a condition that faults counts as met.
+using Condition = bool (*)(Engine&);
+
+/// A uniform rule: the key test, a further condition, and up to three groups of look-ups. A
+/// later group runs only while the earlier ones found nothing (or had their find taken back). The
+/// first accepted find carries out its group's effects and completes the word; a row that finds
+/// nothing changes nothing and goes on.
+struct Row {
+    static constexpr size_t kGroups = 3;
+    KeyTest test;
+    Condition also = nullptr;
+    std::array<Group, kGroups> groups{};
+    std::uint8_t group_count = 0;
+};
+
+template <class... G> constexpr Row row(KeyTest test, Condition also, G... groups) {
+    static_assert(sizeof...(G) >= 1 && sizeof...(G) <= Row::kGroups);
+    Row r;
+    r.test = test;
+    r.also = also;
+    ((r.groups[r.group_count++] = groups), ...);
+    return r;
+}
+template <class... G> constexpr Row row(KeyTest test, G... groups) {
+    return row(test, static_cast<Condition>(nullptr), groups...);
+}
+
+/// One group: its look-ups, the take-back of a wrong class, and on a find its effects.
+inline bool TryGroup(Engine& e, const Group& g) {
+    FirstHit(e, std::span<const Attempt>(g.tries.data(), g.try_count));
+    if (!TakeBackUnless(e, g.keep)) return false;
+    for (size_t n = 0; n < g.op_count; ++n)
+        Apply(e, g.effects[n]);
+    return true;
+}
+
+inline Outcome Try(Engine& e, const Row& r) {
+    if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
+    if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
+    for (size_t n = 0; n < r.group_count; ++n)
+        if (TryGroup(e, r.groups[n])) return Outcome::Completes;
+    return Outcome::GoOn;
+}
+
+/// Tries the rows in order; the first that completes the word ends the walk.
+inline Outcome Run(Engine& e, std::span<const Row> rows) {
+    for (const Row& r : rows)
+        if (Try(e, r) == Outcome::Completes) return Outcome::Completes;
+    return Outcome::GoOn;
+}
+
+} // namespace ombrix::suffix_rules
