@@ -73,7 +73,10 @@ Flow Possession_Rules(Engine& e, const std::string& word) {
         e.SourceIndex += 2;
         return Close_Possession(e);
     }
-    if (IsAdessive(key) && Next(e) == "on" && LastIn(WordAfterNext(e), 3, " ava \xE4v\xE4 ")) {
+    // The same after a participle in -ava; "oltava" (must) and "ikävä" (missing) have their own
+    // rules below and are no participles here.
+    if (IsAdessive(key) && Next(e) == "on" && LastIn(WordAfterNext(e), 3, " ava \xE4v\xE4 ") &&
+        !InList(" oltava ik\xE4v\xE4 ", WordAfterNext(e))) {
         e.PendingWord = "with";
         return Flow::Leaves;
     }
@@ -203,12 +206,12 @@ void Preposition_Rules(Engine& e, const std::string& word) {
     // After another adessive word the preposition its translation begins with.
     if (IsAdessive(word) && e.TargetIndex > 2 && holds([&] { return IsAdessive(Prev(e)); })) {
         const std::string& t = Target(e);
-        const char* chosen = StartsWith(t, "by ")                       ? "by"
-                             : StartsWith(t, "in ")                     ? "in"
-                             : StartsWith(t, "on ")                     ? "on"
-                             : StartsWith(t, "with ")                   ? "with"
+        const char* chosen = StartsWith(t, "by ")                      ? "by"
+                             : StartsWith(t, "in ")                    ? "in"
+                             : StartsWith(t, "on ")                    ? "on"
+                             : StartsWith(t, "with ")                  ? "with"
                              : EndsWith(t, "less") && e.WordClass == 5 ? "with"
-                                                                        : nullptr;
+                                                                       : nullptr;
         if (chosen != nullptr) {
             e.PendingWord = chosen;
             return;

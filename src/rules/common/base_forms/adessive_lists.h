@@ -21,7 +21,8 @@ inline constexpr AdessiveEnding kPlaceEndings[] = {
     {6, " teill\xE4 ", "on"},
     {7, " vesill\xE4 ", "in"},
     {6,
-     " noilla ueilla opalla \xF6p\xE4ll\xE4 neill\xE4 neilla reilla reill\xE4 st\xF6ll\xE4 stolla k\xF6ill\xE4 "
+     " noilla ueilla opalla \xF6p\xE4ll\xE4 neill\xE4 neilla reilla reill\xE4 st\xF6ll\xE4 stolla "
+     "k\xF6ill\xE4 "
      "koilla ",
      "in"},
     {5, " dell\xE4 della m\xE4ll\xE4 malla l\xE4ll\xE4 lalla eella eell\xE4 ", "in"},

@@ -98,8 +98,8 @@ enum class SearchEnd : std::uint8_t { Accepted, NoneAccepted, BlankInKey };
 /// is looked up only when the user word pairs or the dictionary bucket of the latest look-up list
 /// it; a hit that the kind's acceptance test refuses is taken back. `LookupKey` is left on the
 /// accepted form (noun) or on `reduced` (verb, and a noun that found nothing).
-SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::string& reduced, TailRange range,
-                              RuleSearch kind);
+SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::string& reduced,
+                              TailRange range, RuleSearch kind);
 
 // ---------------------------------------------------------------------------------------------
 // The case-ending analysis.
@@ -124,7 +124,8 @@ inline int Case_Ending_Position(const Engine& e, std::string_view key) {
 inline std::string Aligned_Preposition(const Engine& e, int p) {
     if (p <= 0 || Mid(e.EnglishCasePrepositions, p + 1, 1) == " ") return {};
     const int blank = InStr(p + 1, e.EnglishCasePrepositions, " ");
-    return blank > 0 ? Mid(e.EnglishCasePrepositions, p + 1, blank - p - 1) : Mid(e.EnglishCasePrepositions, p + 1);
+    return blank > 0 ? Mid(e.EnglishCasePrepositions, p + 1, blank - p - 1)
+                     : Mid(e.EnglishCasePrepositions, p + 1);
 }
 
 /// A found word of a class above the adjective (adverbs, other words) is taken back, so that
@@ -200,8 +201,8 @@ int First_Hit(Engine& e, std::span<const Try> tries);
 enum class Number : std::uint8_t {
     Unchanged,
     PluralOnHit,
-    PluralAlways,      ///< `PluralFlag` 1 whether or not a look-up found the word
-    PluralOnFirstTry,  ///< only a hit of the first attempt is a plural
+    PluralAlways,     ///< `PluralFlag` 1 whether or not a look-up found the word
+    PluralOnFirstTry, ///< only a hit of the first attempt is a plural
 };
 enum class WordForm : std::uint8_t { None, PastParticiple, Ing, More };
 
@@ -219,9 +220,15 @@ struct Row {
     bool sets_their = false;
     bool ends = false;
 
-    constexpr Row plural() const { return with([](Row& r) { r.number = Number::PluralOnHit; }); }
-    constexpr Row plural_always() const { return with([](Row& r) { r.number = Number::PluralAlways; }); }
-    constexpr Row plural_on_first() const { return with([](Row& r) { r.number = Number::PluralOnFirstTry; }); }
+    constexpr Row plural() const {
+        return with([](Row& r) { r.number = Number::PluralOnHit; });
+    }
+    constexpr Row plural_always() const {
+        return with([](Row& r) { r.number = Number::PluralAlways; });
+    }
+    constexpr Row plural_on_first() const {
+        return with([](Row& r) { r.number = Number::PluralOnFirstTry; });
+    }
     constexpr Row pending(const char* p) const {
         Row r = *this;
         r.preposition = p;
@@ -232,19 +239,29 @@ struct Row {
         r.set_tense = t;
         return r;
     }
-    constexpr Row past_participle() const { return with([](Row& r) { r.form = WordForm::PastParticiple; }); }
+    constexpr Row past_participle() const {
+        return with([](Row& r) { r.form = WordForm::PastParticiple; });
+    }
     constexpr Row ing_form(int word_class) const {
         Row r = *this;
         r.form = WordForm::Ing;
         r.form_class = word_class;
         return r;
     }
-    constexpr Row more() const { return with([](Row& r) { r.form = WordForm::More; }); }
+    constexpr Row more() const {
+        return with([](Row& r) { r.form = WordForm::More; });
+    }
     /// The plural owner: `Possessive` "their" and a plural subject.
-    constexpr Row their() const { return with([](Row& r) { r.sets_their = true; }); }
-    constexpr Row leaves() const { return with([](Row& r) { r.ends = true; }); }
+    constexpr Row their() const {
+        return with([](Row& r) { r.sets_their = true; });
+    }
+    constexpr Row leaves() const {
+        return with([](Row& r) { r.ends = true; });
+    }
     /// The rule applies also when a translation stands already.
-    constexpr Row even_when_found() const { return with([](Row& r) { r.needs_unfound = false; }); }
+    constexpr Row even_when_found() const {
+        return with([](Row& r) { r.needs_unfound = false; });
+    }
 
   private:
     template <class F> constexpr Row with(F f) const {

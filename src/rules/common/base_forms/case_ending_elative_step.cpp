@@ -122,9 +122,8 @@ Flow Elative_Rules(Engine& e) {
     const std::string& key = e.LookupKey;
     if (!(LastIn(key, 3, " sta st\xE4 ") && !Found(e))) return Flow::GoesOn;
     // The partitive of an -s word (not after a genitive, not -lusta)
-    if (e.TargetIndex > 1 && holds([&] {
-            return !EndsWith(Prev(e), "n") && !LastIn(key, 5, " lusta lyst\xE4 ");
-        }))
+    if (e.TargetIndex > 1 &&
+        holds([&] { return !EndsWith(Prev(e), "n") && !LastIn(key, 5, " lusta lyst\xE4 "); }))
         LookUp(e, 2);
     // The partitive of an -inen adjective, kept only as an adjective
     if (holds([&] {

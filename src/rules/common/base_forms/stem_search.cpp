@@ -42,8 +42,8 @@ std::string Replacement_At(const std::string& rules, int from) {
 
 } // namespace
 
-SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::string& reduced, TailRange range,
-                              RuleSearch kind) {
+SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::string& reduced,
+                              TailRange range, RuleSearch kind) {
     const int length = Len(reduced);
     for (int n = range.lo; n <= range.hi; ++n) {
         // A noun's tails stop at a word group's blank, counted from the key's start.
@@ -56,7 +56,8 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
             if (at == 0) break;
             from = at + 2;
             // A noun tail as long as the key or longer keeps the whole key before the replacement.
-            const std::string stem = kind == RuleSearch::Noun && length <= n ? reduced : Left(reduced, length - n);
+            const std::string stem =
+                kind == RuleSearch::Noun && length <= n ? reduced : Left(reduced, length - n);
             e.LookupKey = stem + Replacement_At(rules, from);
             if (Candidate_Listed(e, e.LookupKey)) LookUp(e, 0);
             if (Found(e) && !Accepts(e, kind)) Withdraw(e);

@@ -32,7 +32,8 @@ void Set_Verb_Form(Engine& e, int stem_class) {
     auto two_back = [&]() -> std::string& { return e.TargetWords[e.TargetIndex - 2]; };
     switch (stem_class) {
     case 1: // present: "no" before it is the negation of the verb
-        if (e.TargetIndex > 2 && two_back() == "no") two_back() = e.AgreementPlural == 0 ? "doesn't" : "don't";
+        if (e.TargetIndex > 2 && two_back() == "no")
+            two_back() = e.AgreementPlural == 0 ? "doesn't" : "don't";
         break;
     case 2: // past
         e.Tense = 1;
@@ -92,9 +93,8 @@ void Look_Up_Verb(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     }
 
     range.hi = std::min(range.hi, Len(reduced));
-    if (range.hi >= range.lo &&
-        Search_Ending_Rules(e, e.VerbEndingRules.get(StemClass), reduced, range, RuleSearch::Verb) ==
-            SearchEnd::Accepted)
+    if (range.hi >= range.lo && Search_Ending_Rules(e, e.VerbEndingRules.get(StemClass), reduced, range,
+                                                    RuleSearch::Verb) == SearchEnd::Accepted)
         Set_Verb_Form(e, StemClass);
     e.LookupKey = entry_key;
 }
