@@ -114,17 +114,13 @@ void Look_Up_Noun(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     // The reduced key as it stands: any class will do.
     if (Found_With(e, 0, "")) return;
 
-    if (range.hi >= range.lo) {
-        switch (Search_Ending_Rules(e, e.NounEndingRules.get(StemClass), reduced, range, RuleSearch::Noun)) {
-        case SearchEnd::Accepted:
-            // After a plural noun subject the owner is "their".
-            if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.Possessive = "their";
-            Set_Noun_Form(e, StemClass);
-            return;
-        case SearchEnd::BlankInKey:
-        case SearchEnd::NoneAccepted:
-            break;
-        }
+    // A word group's blank ends the search as a miss does: the entry key comes back.
+    if (range.hi >= range.lo && Search_Ending_Rules(e, e.NounEndingRules.get(StemClass), reduced, range,
+                                                    RuleSearch::Noun) == SearchEnd::Accepted) {
+        // After a plural noun subject the owner is "their".
+        if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.Possessive = "their";
+        Set_Noun_Form(e, StemClass);
+        return;
     }
     e.LookupKey = entry_key;
 }
