@@ -84,6 +84,12 @@ void PassiveParticiple(Engine& e, int cut, std::string_view ending = {});
 /// the cut would reach into an earlier word of a word group.
 bool Reduce_Key(Engine& e, int Cut, const std::string& Ending);
 
+/// The ending-rule string of a form class; a class outside the table has none.
+inline const std::string& Ending_Rules_Of(const StringSlots& table, int stem_class) {
+    static const std::string none;
+    return table.in_range(stem_class) ? table[stem_class] : none;
+}
+
 /// A tail-length range of the ending-rule search; `hi` 0 for a class without one.
 struct TailRange {
     int lo = 1;

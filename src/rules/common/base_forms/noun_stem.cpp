@@ -115,8 +115,8 @@ void Look_Up_Noun(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     if (Found_With(e, 0, "")) return;
 
     // A word group's blank ends the search as a miss does: the entry key comes back.
-    if (range.hi >= range.lo && Search_Ending_Rules(e, e.NounEndingRules.get(StemClass), reduced, range,
-                                                    RuleSearch::Noun) == SearchEnd::Accepted) {
+    if (range.hi >= range.lo && Search_Ending_Rules(e, Ending_Rules_Of(e.NounEndingRules, StemClass), reduced,
+                                                    range, RuleSearch::Noun) == SearchEnd::Accepted) {
         // After a plural noun subject the owner is "their".
         if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.Possessive = "their";
         Set_Noun_Form(e, StemClass);

@@ -93,8 +93,8 @@ void Look_Up_Verb(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     }
 
     range.hi = std::min(range.hi, Len(reduced));
-    if (range.hi >= range.lo && Search_Ending_Rules(e, e.VerbEndingRules.get(StemClass), reduced, range,
-                                                    RuleSearch::Verb) == SearchEnd::Accepted)
+    if (range.hi >= range.lo && Search_Ending_Rules(e, Ending_Rules_Of(e.VerbEndingRules, StemClass), reduced,
+                                                    range, RuleSearch::Verb) == SearchEnd::Accepted)
         Set_Verb_Form(e, StemClass);
     e.LookupKey = entry_key;
 }
