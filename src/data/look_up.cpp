@@ -37,9 +37,9 @@ void Write_Fixed(Engine& e, const std::string& word, int cls) {
 // Searches the user word pairs; true on a hit (written into the next slot).
 bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     const std::string& pairs = e.TextParts.get(2);
-    int at = InStr(pairs, "\n" + e.LookupText + "{");
+    int at = Find_User_Pair_Line(e, e.LookupText);
     if (at == 0 && !second_key.empty()) {
-        at = InStr(pairs, "\n" + second_key + "{");
+        at = Find_User_Pair_Line(e, second_key);
         if (at > 0) e.LookupText = second_key;
     }
     e.WordFound = at;
@@ -197,6 +197,10 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
 }
 
 } // namespace
+
+int Find_User_Pair_Line(const Engine& e, const std::string& key) {
+    return InStr(e.TextParts[2], "\n" + key + "{");
+}
 
 std::string Switch_Vowel_Harmony(const std::string& ending) {
     const bool back = ending.find_first_of("aou") != std::string::npos;

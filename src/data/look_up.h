@@ -13,6 +13,11 @@ struct Engine;
 /// `WordClass`, `WordFound`, `CurrentEntry` and `CurrentEntryKey`.
 void Look_Up_Word(Engine& e, int& Cut, std::string& Ending);
 
+/// Position of the user word-pair line of `key` in the user word-pair text (`TextParts` 2): a
+/// line feed, the key and "{"; 0 when there is none. The look-up finds a pair only there, so
+/// this is also the test of whether a pair can be found.
+int Find_User_Pair_Line(const Engine& e, const std::string& key);
+
 /// Switches an ending to the other vowel harmony: a, o, u become ä, ö, y; only an ending with
 /// none of them has ä, ö, y turned into a, o, u.
 std::string Switch_Vowel_Harmony(const std::string& ending);
