@@ -82,7 +82,7 @@ inline void SetFixtureEndingRules(Engine& e) {
 
 /// The context of the analysed word. Words before it stand on the odd slots; the codes are the
 /// previous words' class codes, two characters each.
-struct WordContext {
+struct BaseFormContext {
     std::vector<std::string> source;  // the sentence's words as typed; {} for the key alone
     int index = 0;                    // the analysed word (1-based); 0 for the last
     std::string codes;                // `ClassCodes` so far
@@ -96,7 +96,7 @@ struct WordContext {
 };
 
 /// What the analysis left.
-struct WordOutcome {
+struct BaseFormOutcome {
     std::string slot; // the slot at `TargetIndex` when a word was found, else ""
     int found = 0;    // 1 when `WordFound` > 0
     int word_class = 0;
@@ -124,7 +124,7 @@ struct BaseFormEngine : LookUpEngine {
     }
 
     /// Puts the sentence and the context in place; `LookupKey` is the word in lower case.
-    void Place(const std::string& key, const WordContext& c) {
+    void Place(const std::string& key, const BaseFormContext& c) {
         std::vector<std::string> source = c.source;
         if (source.empty()) source = {key};
         const int index = c.index > 0 ? c.index : static_cast<int>(source.size());
@@ -152,8 +152,8 @@ struct BaseFormEngine : LookUpEngine {
         e.PendingWord.clear();
     }
 
-    WordOutcome Result() const {
-        WordOutcome o;
+    BaseFormOutcome Result() const {
+        BaseFormOutcome o;
         o.found = e.WordFound > 0 ? 1 : 0;
         o.slot = o.found ? e.TargetWords.get(e.TargetIndex) : "";
         o.word_class = e.WordClass;
@@ -168,7 +168,7 @@ struct BaseFormEngine : LookUpEngine {
 };
 
 /// Compares a whole outcome; fields left at their defaults in `want` are checked as well.
-inline void ExpectOutcome(const WordOutcome& got, const WordOutcome& want, const std::string& key_in) {
+inline void ExpectOutcome(const BaseFormOutcome& got, const BaseFormOutcome& want, const std::string& key_in) {
     EXPECT_EQ(got.slot, want.slot);
     EXPECT_EQ(got.found, want.found);
     if (want.found) { EXPECT_EQ(got.word_class, want.word_class); }

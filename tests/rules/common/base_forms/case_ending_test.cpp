@@ -9,13 +9,13 @@ namespace {
 struct CaseRow {
     const char* name;
     std::string key;
-    WordContext context;
-    WordOutcome want;
+    BaseFormContext context;
+    BaseFormOutcome want;
     std::string key_after; // checked when given
     int case_cut = 0;      // what the caller passes
 };
 
-WordOutcome Analyse(BaseFormEngine& t, const CaseRow& r) {
+BaseFormOutcome Analyse(BaseFormEngine& t, const CaseRow& r) {
     t.Place(r.key, r.context);
     int case_cut = r.case_cut;
     std::string ending;
@@ -28,7 +28,7 @@ void ExpectCaseRows(const std::vector<CaseRow>& rows,
     for (const CaseRow& r : rows) {
         SCOPED_TRACE(r.name);
         BaseFormEngine t(words);
-        const WordOutcome got = Analyse(t, r);
+        const BaseFormOutcome got = Analyse(t, r);
         EXPECT_EQ(got.slot, r.want.slot);
         EXPECT_EQ(got.found, r.want.found);
         if (r.want.found) { EXPECT_EQ(got.word_class, r.want.word_class); }
@@ -362,7 +362,7 @@ TEST(CaseEndingTest, HandOverToTheAdessivePhrases) {
 // The grammar tables and word lists the program ships.
 TEST(CaseEndingTest, ShippedTablesGiveTheInessive) {
     BaseFormEngine t(BaseFormWords(), true);
-    const WordOutcome got = Analyse(t, {"kaupungissa", "kaupungissa", {}, {}});
+    const BaseFormOutcome got = Analyse(t, {"kaupungissa", "kaupungissa", {}, {}});
     EXPECT_EQ(got.slot, "city");
     EXPECT_EQ(got.pending, "in");
 }

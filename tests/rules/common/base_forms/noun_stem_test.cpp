@@ -10,8 +10,8 @@ struct NounRow {
     std::string key;
     int stem_class;
     int cut;
-    WordContext context;
-    WordOutcome want;
+    BaseFormContext context;
+    BaseFormOutcome want;
 };
 
 void ExpectNounRows(const std::vector<NounRow>& rows,

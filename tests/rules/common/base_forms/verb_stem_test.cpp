@@ -11,11 +11,11 @@ struct VerbRow {
     int stem_class;
     int cut;
     std::string ending;
-    WordContext context;
-    WordOutcome want;
+    BaseFormContext context;
+    BaseFormOutcome want;
 };
 
-WordOutcome LookUpVerb(BaseFormEngine& t, const VerbRow& r) {
+BaseFormOutcome LookUpVerb(BaseFormEngine& t, const VerbRow& r) {
     t.Place(r.key, r.context);
     int stem_class = r.stem_class;
     int cut = r.cut;

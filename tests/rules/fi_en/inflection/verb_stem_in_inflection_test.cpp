@@ -1,5 +1,5 @@
-// The least verb-stem look-up: the rebuilt key looked up as a verb, its fixed cases, and the key
-// put back on a miss.
+// The verb-stem look-up as the inflection analysis calls it: the rebuilt key looked up as a verb,
+// its fixed cases, and the key put back on a miss.
 #include "rules/common/base_forms/base_forms.h"
 
 #include "rules/fi_en/inflection/inflection_fixture.h"
@@ -9,7 +9,7 @@
 namespace ombrix::testing {
 namespace {
 
-TEST(VerbStemStandInTest, RebuiltKeyFixedCasesAndMisses) {
+TEST(VerbStemInInflectionTest, RebuiltKeyFixedCasesAndMisses) {
     struct Row {
         const char* name;
         std::string key;
