@@ -1,0 +1,121 @@
+// The second stretch of the nominal override rules, from -minta to -hkera: endings and whole
+// words whose principal parts the paradigm lists get wrong. Every row is tested; a later row's tail
+// replaces an earlier one's. The tails go with the cut the rest of the fill leaves for the word.
+#pragma once
+
+#include "rules/en_fi/forms/inflection_table.h"
+
+#include <array>
+
+namespace ombrix::finnish_forms {
+
+// clang-format off
+/// From -minta to -hiili: numerals, veli, -muovi, -hiili and the -taus nouns.
+inline constexpr std::array<Row, 11> kNominalOverrides2ToKansleri{{
+    {WordTest::Ends, "minta", {{{5, "inna"}}}},
+    {WordTest::IsAnyCase, "kaksi", {{{9, "ahdi"}}}},
+    {WordTest::IsAnyCase, "viisi", {{{2, "iiteen"}, {5, "iide"}, {6, "iitei"}}}},
+    {WordTest::IsAnyCase, "veli", {{{5, "velje"}, {6, "veljie"}}}},
+    {WordTest::Ends, "auste", {{{4, "usteita"}}}},
+    {WordTest::Ends, "akka", {{{2, "akkojen"}, {4, "akkoja"}}}},
+    {WordTest::Ends, "rtaus", {{{1, "tauden"}, {2, "tauksien"}, {7, "tautta"}, {8, "tauteen"}}}},
+    {WordTest::Ends, "rjous", {{{1, "jouksen"}}}},
+    {WordTest::Ends, "mutka", {{{2, "tkien"}, {4, "tkia"}, {9, "tkiin"}}}},
+    {WordTest::Ends, "muovi", {{{1, "uovin"}, {2, "uovien"}, {4, "uoveja"}, {7, "uovia"}, {8, "uoviin"}, {9, "uoveihin"}}}},
+    {WordTest::Ends, "hiili", {{{1, "iilen"}, {2, "iilien"}, {4, "iilia"}, {7, "iilta"}, {8, "iileen"}, {9, "iiliin"}}}},
+}};
+
+/// From -uaari to -hkera: -kkaus and -paus nouns, loan words in -i with partitive plurals in
+/// -eja, -ava and -aava adjectives, -nen and -ton nouns.
+inline constexpr std::array<Row, 87> kNominalOverrides2AfterKansleri{{
+    {WordTest::Ends, "uaari", {{{1, "aarin"}, {2, "aarien"}, {4, "aareja"}, {7, "aaria"}, {8, "aariin"}, {9, "aareihin"}}}},
+    {WordTest::IsAnyCase, "isi", {{{1, "isin"}, {2, "isien"}, {4, "iseja"}, {7, "isia"}, {8, "isiin"}, {9, "iseihin"}}}},
+    {WordTest::IsAnyCase, "muutama", {{{1, "taman"}, {2, "tamien"}, {4, "tamia"}, {5, "tama"}, {6, "tami"}, {7, "tamia"}, {8, "tamaan"}, {9, "tamiin"}}}},
+    {WordTest::Ends, "ppula", {{{2, "puloiden"}, {4, "puloita"}, {9, "puloihin"}}}},
+    {WordTest::Ends, "yrkk\xE4", {{{1, "k\xE4n"}, {2, "kkien"}, {4, "kki\xE4"}, {9, "kkiin"}}}},
+    {WordTest::Ends, "irtaus", {{{1, "tauksen"}, {2, "tausten"}, {7, "tausta"}, {8, "taukseen"}}}},
+    {WordTest::Ends, "apaus", {{{1, "pauksen"}, {2, "pausten"}, {8, "paukseen"}, {9, "pauksiin"}}}},
+    {WordTest::Ends, "kkaus", {{{1, "kauksen"}, {2, "kausten"}, {3, "kaukset"}, {7, "kausta"}, {8, "kaukseen"}}}},
+    {WordTest::Ends, "olari", {{{4, "areja"}, {7, "aria"}}}},
+    {WordTest::Ends, "aketti", {{{4, "ettia"}, {7, "etteja"}}}},
+    {WordTest::Ends, "urssi", {{{4, "rsseja"}, {7, "rssia"}}}},
+    {WordTest::Ends, "selk\xE4", {{{6, "l\xF6i"}}}},
+    {WordTest::Ends, "otelli", {{{4, "elleja"}, {7, "ellia"}}}},
+    {WordTest::Ends, "teys", {{{4, "teyksi\xE4"}, {5, "teykse"}, {7, "teytt\xE4"}}}},
+    {WordTest::Ends, "otinen", {{{4, "sia"}, {7, "sta"}}}},
+    {WordTest::IsExactly, "konferenssi", {{{4, "seja"}, {7, "sia"}}}},
+    {WordTest::IsExactly, "ministeri", {{{4, "tereit\xE4"}}}},
+    {WordTest::Ends, "akkaus", {{{1, "kauden"}, {2, "kauksien"}, {7, "kautta"}, {8, "kauteen"}}}},
+    {WordTest::Ends, "projekti", {{{4, "ekteja"}, {7, "ektia"}}}},
+    {WordTest::Ends, "ukki", {{{4, "kkeja"}, {7, "kkia"}}}},
+    {WordTest::Ends, "ankki", {{{4, "nkkeja"}, {7, "nkkia"}}}},
+    {WordTest::Ends, "inikka", {{{2, "ikoiden"}, {4, "ikoita"}}}},
+    {WordTest::Ends, "raaja", {{{2, "aajojen"}, {4, "aajoja"}, {9, "aajoihin"}}}},
+    {WordTest::Ends, "taito", {{{6, "aidoi"}}}},
+    {WordTest::Ends, "tava", {{{9, "taviin"}}}},
+    {WordTest::Ends, "t\xE4v\xE4", {{{9, "t\xE4viin"}}}},
+    {WordTest::Ends, "lusta", {{{2, "ustoiden"}, {4, "ustoita"}, {7, "ustaa"}, {9, "ustoihin"}}}},
+    {WordTest::Ends, "munta", {{{2, "untojen"}, {4, "untoja"}, {9, "untoihin"}}}},
+    {WordTest::Ends, "mp\xE4ri", {{{1, "\xE4rin"}, {4, "\xE4rej\xE4"}, {7, "\xE4ri\xE4"}, {8, "\xE4riin"}, {9, "\xE4reihin"}}}},
+    {WordTest::Ends, "kkene", {{{1, "enteen"}}}},
+    {WordTest::Ends, "ston", {{{1, "toman"}, {2, "tomien"}, {4, "tomia"}, {7, "tonta"}, {8, "tomaan"}, {9, "tomiin"}}}},
+    {WordTest::Ends, "lava", {{{2, "avien"}, {4, "avia"}, {9, "aviin"}}}},
+    {WordTest::Ends, "neva", {{{2, "evien"}, {4, "evia"}, {9, "eviin"}}}},
+    {WordTest::Ends, "tuva", {{{2, "uvien"}, {4, "uvia"}, {9, "uviin"}}}},
+    {WordTest::Ends, "valta", {{{6, "alloi"}}}},
+    {WordTest::Ends, "junta", {{{2, "untojen"}, {4, "untoja"}, {9, "untoihin"}}}},
+    {WordTest::Ends, "uhelin", {{{4, "elimia"}, {7, "elimeja"}}}},
+    {WordTest::Ends, "anija", {{{2, "nijoiden"}, {8, "nijaan"}, {9, "nijoihin"}}}},
+    {WordTest::Ends, "alue", {{{6, "aluei"}}}},
+    {WordTest::Ends, "eeraus", {{{1, "rauksen"}, {2, "rausten"}, {7, "rausta"}, {8, "raukseen"}}}},
+    {WordTest::Ends, "iivaus", {{{1, "ivauksen"}, {2, "ivausten"}, {7, "ivausta"}, {8, "ivaukseen"}}}},
+    {WordTest::Ends, "yt\xF6n", {{{1, "t\xF6m\xE4n"}, {2, "t\xF6mien"}, {4, "t\xF6mi\xE4"}, {7, "t\xF6nt\xE4"}, {8, "t\xF6m\xE4\xE4n"}, {9, "t\xF6miin"}}}},
+    {WordTest::Ends, "lakka", {{{2, "akoiden"}, {4, "akoita"}}}},
+    {WordTest::Ends, "otesti", {{{4, "testeja"}, {7, "testia"}}}},
+    {WordTest::Ends, "anssi", {{{4, "nsseja"}, {7, "nssia"}}}},
+    {WordTest::Ends, "kydi", {{{2, "kydien"}}}},
+    {WordTest::Ends, "rakka", {{{2, "akoiden"}, {4, "akoita"}}}},
+    {WordTest::Ends, "atteri", {{{4, "ereita"}, {7, "eria"}}}},
+    {WordTest::Ends, "ruste", {{{4, "usteita"}, {9, "usteisiin"}}}},
+    {WordTest::Ends, "ipale", {{{9, "paleisiin"}}}},
+    {WordTest::Ends, "kint\xE4", {{{2, "nt\xF6jen"}, {4, "nt\xF6j\xE4"}, {9, "nt\xF6ihin"}}}},
+    {WordTest::Ends, "voima", {{{7, "oimaa"}}}},
+    {WordTest::Ends, "kinta", {{{9, "intoihin"}}}},
+    {WordTest::Ends, "atinta", {{{1, "intan"}}}},
+    {WordTest::Ends, "urkka", {{{7, "rkkaa"}}}},
+    {WordTest::Ends, "oksa", {{{7, "ksaa"}}}},
+    {WordTest::Ends, "luomi", {{{7, "uonta"}}}},
+    {WordTest::Ends, "pakkaus", {{{1, "kauksen"}, {2, "kausten"}, {7, "kausta"}, {8, "kaukseen"}}}},
+    {WordTest::Ends, "umppa", {{{2, "ppien"}, {4, "ppia"}, {9, "ppiin"}}}},
+    {WordTest::Ends, "yllis", {{{2, "llisten"}}}},
+    {WordTest::Ends, "kuori", {{{2, "uorten"}}}},
+    {WordTest::Ends, "lvaus", {{{9, "vauksiin"}}}},
+    {WordTest::Ends, "allis", {{{2, "llisten"}, {4, "lliita"}}}},
+    {WordTest::Ends, "aperi", {{{4, "pereja"}, {7, "peria"}}}},
+    {WordTest::Ends, "aines", {{{2, "inesten"}}}},
+    {WordTest::Ends, "torvi", {{{4, "orvia"}, {7, "orvea"}, {8, "orveen"}, {9, "orviin"}}}},
+    {WordTest::Ends, "arava", {{{9, "aviin"}}}},
+    {WordTest::Ends, "ipuu", {{{8, "ipuuhun"}, {9, "ipuihin"}}}},
+    {WordTest::Ends, "unkki", {{{4, "nkkeja"}, {7, "nkkia"}}}},
+    {WordTest::Ends, "utinen", {{{4, "sia"}, {7, "sta"}}}},
+    {WordTest::Ends, "tuote", {{{6, "ottei"}}}},
+    {WordTest::Ends, "aava", {{{2, "aavojen"}, {4, "aavoja"}}}},
+    {WordTest::Ends, "raava", {{{2, "aavien"}, {4, "aavia"}, {6, "aavi"}, {7, "aavaa"}}}},
+    {WordTest::Ends, "orvaus", {{{1, "vauksen"}, {2, "vausien"}, {4, "vauksia"}, {5, "vaukse"}, {6, "vauksi"}, {7, "vausta"}, {8, "vaukseen"}, {9, "vauksiin"}}}},
+    {WordTest::Ends, "s\xE4nky", {{{6, "\xE4ngyi"}}}},
+    {WordTest::Ends, "saava", {{{2, "aavien"}, {4, "aavia"}, {9, "aaviin"}}}},
+    {WordTest::Ends, "aisin", {{{1, "isimen"}, {2, "isimien"}, {4, "isimia"}, {8, "isimeen"}, {9, "isimiin"}}}},
+    {WordTest::Ends, "auppa", {{{9, "uppoihin"}}}},
+    {WordTest::Ends, "ailma", {{{2, "ilmoiden"}, {4, "ilmoita"}, {7, "ilmaa"}}}},
+    {WordTest::Ends, "normi", {{{1, "ormin"}, {4, "ormeja"}, {7, "ormia"}, {8, "ormiin"}, {9, "ormeihin"}}}},
+    {WordTest::Ends, "iikka", {{{2, "ikoiden"}, {4, "ikoita"}}}},
+    {WordTest::Ends, "arssi", {{{4, "rsseja"}, {7, "rssia"}}}},
+    {WordTest::Ends, "miikka", {{{2, "ikkojen"}, {4, "ikkoja"}}}},
+    {WordTest::Ends, "tiikka", {{{2, "ikkojen"}, {4, "ikkoja"}}}},
+    {WordTest::Ends, "kil\xF6", {{{7, "il\xF6it\xE4"}}}},
+    {WordTest::Ends, "overi", {{{4, "vereja"}}}},
+    {WordTest::Ends, "hkera", {{{2, "erien"}, {4, "eria"}, {9, "eriin"}}}},
+}};
+// clang-format on
+
+} // namespace ombrix::finnish_forms
