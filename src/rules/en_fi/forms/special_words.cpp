@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ombrix::finnish_forms {
 
@@ -95,15 +96,20 @@ bool Is_Digit(std::string_view c) {
 
 bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
     StringSlots& t = e.InflectionTable;
-    auto is = [&](std::string_view x) { return LCase(w) == x; };
+    // the word in lower case, kept with the word through its rewrites
+    std::string lower = LCase(w);
+    auto is = [&](std::string_view x) { return lower == x; };
+    auto rewrite = [&](std::string text) {
+        w = std::move(text);
+        lower = LCase(w);
+    };
     const bool nominal = form_class == kNominalParts;
     const bool verb = form_class == kVerbParts;
 
     // words that take no endings: nothing is written
-    const std::string lower = LCase(w);
     if (std::find(kUninflected.begin(), kUninflected.end(), lower) != kUninflected.end()) return true;
     // suurin: the comparative base, suurempi
-    if (is("suurin")) w = "suurempi";
+    if (is("suurin")) rewrite("suurempi");
     // a capitalised name in -ton: Bostonin, the stems in -oni-, the other forms the name itself
     if (IsCapitalised(w) && EndsWith(w, "ton")) {
         Write_All(e, Right(w, 2), 2);
@@ -123,9 +129,9 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
         t[2] = "ytyi";
     }
     // joka in the sense every; the singular of vaatteet; "lisää" after a noun loses its last letter
-    if (is("joka")) w = "jokainen";
-    if (is("vaatteet")) w = "vaate";
-    if (EndsWith(w, " lis\xE4\xE4")) w = Left(w, Len(w) - 1);
+    if (is("joka")) rewrite("jokainen");
+    if (is("vaatteet")) rewrite("vaate");
+    if (EndsWith(w, " lis\xE4\xE4")) rewrite(Left(w, Len(w) - 1));
     // personal pronouns: their genitives
     if (is("min\xE4") || is("sin\xE4")) {
         t[1] = "inun";
@@ -197,7 +203,7 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
     if (is("it\xE4") || EndsWith(w, "-it\xE4")) return Write(e, kItaTails, 3), true;
     if (EndsWith(w, "uma") && nominal) return Write(e, kUmaTails, 3), true;
     // a closing double quote is no part of the word
-    if (Right(w, 1) == "\"") w = Left(w, Len(w) - 1);
+    if (Right(w, 1) == "\"") rewrite(Left(w, Len(w) - 1));
     // kerta and kertaa freed of their quote
     if (is("kerta")) {
         Write_All(e, "taa", 2);
@@ -207,7 +213,7 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
         Write_All(e, "ta", 3);
         return true;
     }
-    if (InList(kLanguageGenitives, LCase(w))) {
+    if (InList(kLanguageGenitives, lower)) {
         Write_All(e, Right(w, 3), 3);
         return true;
     }
