@@ -228,6 +228,41 @@ TEST(GeneratedTables, WholeWordRowsNoCutFits) {
                   {"konferenssi", 7, "konferesia"}});
 }
 
+// Person and possessor forms on real words.
+TEST(GeneratedTables, PersonAndPossessorForms) {
+    GeneratedFormsEngine t;
+    int fired = 0;
+    // we eat: me syömme; they eat: he syövät
+    Put_Words(t.e,
+              {"we", "sy\xF6"
+                     "d\xE4"},
+              {"we", "eat"});
+    t.e.ClassCodes = "29";
+    t.e.WordClass = 3;
+    t.e.Tense = 0;
+    Translate_Subject_Pronoun(t.e, fired);
+    EXPECT_EQ(t.e.TargetWords[1], "me sy\xF6mme");
+    Put_Words(t.e, {"they", "puhua"}, {"they", "speak"});
+    t.e.ClassCodes = "29";
+    Translate_Subject_Pronoun(t.e, fired);
+    EXPECT_EQ(t.e.TargetWords[1], "he puhuvat");
+    // my house: minun taloni; in his house: hänen talossaan
+    Put_Words(t.e, {"my", "talo"}, {"my", "house"});
+    t.e.ClassCodes = "98";
+    t.e.WordClass = 1;
+    Attach_Possessive_Suffix(t.e, fired);
+    Expect_Target_Words(t.e, {"minun", "taloni"});
+    Put_Words(t.e, {"in", "his", "kauppa"}, {"in", "his", "shop"});
+    t.e.ClassCodes = "9098";
+    Attach_Possessive_In_Phrase(t.e, fired);
+    Expect_Target_Words(t.e, {"", "h\xE4nen", "kaupassaan"});
+    // the roof of the house.: talon katto
+    Put_Words(t.e, {"katto", "of", "talo"}, {"roof", "of", "house"});
+    t.e.ClassCodes = "0191";
+    Agree_Noun_And_Noun(t.e, fired);
+    EXPECT_EQ(t.e.TargetWords[1], "talon katto");
+}
+
 // The fill against the grammar tools' model of the list stage, for made-up words with every listed
 // ending (and the last three letters of every four-letter one), where no rule of the fill names the
 // word's end. The prefix keeps whole-word rules out.
