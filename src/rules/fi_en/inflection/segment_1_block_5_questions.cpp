@@ -265,6 +265,9 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     }
     // -ko, -kö: the yes/no question.
     if (EndsIn(key, 2, " ko k\xF6 ")) {
+        // The clitic starts from the slot before the word: a find an earlier block left standing
+        // is taken back first.
+        if (Found(e)) TakeBack(e);
         Translate_Finnish_Question_Clitic(e);
         if (Found(e)) return Outcome::Completes;
         e.PendingWord.clear();

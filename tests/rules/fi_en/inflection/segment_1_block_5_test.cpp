@@ -101,6 +101,21 @@ TEST(InflectionBlock5Test, NounFindOfTheLastRuleStandsForTheSecondSegment) {
     EXPECT_EQ(t.e.PendingWord, "from");
 }
 
+// A -ko word that an earlier block left found: the question clitic starts from the slot before
+// the word, so a miss leaves the index there.
+TEST(InflectionBlock5Test, QuestionCliticStartsBeforeAStandingFind) {
+    InflectionEngine t;
+    t.Place("xyztko", {});
+    t.e.TargetIndex = 1;
+    t.e.TargetWords[1] = "earlier";
+    t.e.WordFound = 1;
+    inflection::Segment1Run run;
+    run.SavedKey = t.e.LookupKey;
+    inflection::Segment_1_Block_5(t.e, run);
+    EXPECT_EQ(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, 0);
+}
+
 // -misesta whose noun is missing: the later rules see the saved key.
 TEST(InflectionBlock5Test, MisestaPutsTheSavedKeyBack) {
     InflectionEngine t;
