@@ -116,6 +116,35 @@ TEST(InflectionBlock5Test, QuestionCliticStartsBeforeAStandingFind) {
     EXPECT_EQ(t.e.TargetIndex, 0);
 }
 
+// -vansa on an -ing adjective: "he will be" and the like by the current possessive; another
+// possessive leaves the pending word alone; any other find is "to be".
+TEST(InflectionBlock5Test, VansaByThePossessive) {
+    const std::vector<FixtureHeadword> words = {{"lukeva", {{"reading", 5}}}, {"ostava", {{"buyer", 1}}}};
+    struct Row {
+        const char* key;
+        const char* possessive;
+        const char* pending;
+    };
+    const Row rows[] = {
+        {"lukevansa", "its", "it will be "},
+        {"lukevansa", "his", "he will be "},
+        {"lukevansa", "her", "she will be "},
+        {"lukevansa", "their", "they will be "},
+        {"lukevansa", "my", ""},
+        {"ostavansa", "his", "to be"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.key) + " " + r.possessive);
+        InflectionEngine t(words);
+        t.Place(r.key, {});
+        t.e.Possessive = r.possessive;
+        inflection::Segment1Run run;
+        run.SavedKey = t.e.LookupKey;
+        EXPECT_EQ(inflection::Segment_1_Block_5(t.e, run), suffix_rules::Outcome::Completes);
+        EXPECT_EQ(t.e.PendingWord, r.pending);
+    }
+}
+
 // -misesta whose noun is missing: the later rules see the saved key.
 TEST(InflectionBlock5Test, MisestaPutsTheSavedKeyBack) {
     InflectionEngine t;

@@ -71,10 +71,9 @@ TEST(InflectionSentencesTest, BuiltDataTranslateQuestionsAndPassives) {
         const char* contains;
     };
     const Row rows[] = {
-        {"Tapasit h\xE4net?", "did you meet"},
-        {"Luimmeko kirjan?", "did we read"},
-        {"L\xE4hdet\xE4\xE4n kotiin.", "let's"},
-        {"Poika asuu talossa.", "live"},
+        {"Tapasit h\xE4net?", "did you meet"},   {"Luimmeko kirjan?", "did we read"},
+        {"L\xE4hdet\xE4\xE4n kotiin.", "let's"}, {"Poika asuu talossa.", "live"},
+        {"Tuliko h\xE4n kotiin?", "did"},        {"Saako h\xE4n auton?", "can"},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
