@@ -74,7 +74,7 @@ TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
     };
     const Row rows[] = {
         {"DecadeEndingTheSentence", "He lived in 60s.", {"He", " ", "lived", " ", "60-luvulla", "."}},
-        {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitos", ", ", "Lady", "."}},
+        {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitoksia", ", ", "Lady", "."}},
         {"SignInRegistersWithoutAWordForSign", "Sign in.", {"", "."}},
     };
     BuiltDataEngine t;
