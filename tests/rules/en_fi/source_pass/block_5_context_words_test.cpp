@@ -164,5 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
         PassRow{"SummitOpeningASentenceGoesOn", {"summit", " ", "talks", "."}, 1, kFirst, NoSlot("summit")}),
     RowName);
 
+// "of course" as a dictionary phrase: the pass ends with nothing emitted and the phrase as the
+// key, for the word stage to find.
+TEST(SourcePassContextWords, OfOpeningAPhraseLeavesThePhraseAsTheKey) {
+    LookUpEngine t({}, {{"of course", {{"tietysti", 8}}}}, "Ombrix_ES");
+    Init_Word_Lists(t.e);
+    t.Sentence({"of", "course"}, 1);
+    source_pass::SourcePass pass;
+    EXPECT_EQ(Apply_Context_Word_Rules(t.e, pass), source_pass::Exit::Nothing);
+    EXPECT_EQ(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, 0);
+    EXPECT_EQ(t.e.LookupKey, "of course");
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -71,5 +71,31 @@ INSTANTIATE_TEST_SUITE_P(
                 Emits("vaikutti", 3).Shift(-2).Codes("").Moved(2)}),
     RowName);
 
+// Rules that join the token two slots ahead ("John ' s", "3d . 5", "off to") never take in a
+// token past the sentence's last, such as one left from an earlier sentence.
+TEST(SourcePassSentenceEnd, TokensPastTheLastAreNotJoined) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> tokens;
+        const char* stale;
+    };
+    const Row rows[] = {
+        {"GenitiveOfThreeTokens", {"John", " '"}, "s"},
+        {"NumberSplitAtItsPoint", {"3d", "."}, "5"},
+        {"OffTo", {"off", " "}, "to"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SourcePassEngine t;
+        t.Load(PassRow{r.name, r.tokens, 1, PassContext().Only(Apply_Name_And_Number_Rules), NoSlot()});
+        t.e.SourceWords[3] = r.stale;
+        source_pass::SourcePass pass;
+        pass.SavedKey = t.e.LookupKey;
+        Apply_Name_And_Number_Rules(t.e, pass);
+        EXPECT_EQ(t.e.SourceIndex, 1);
+        EXPECT_LE(t.e.SourceIndex, t.e.SourceLast);
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -105,9 +105,22 @@ TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
 TEST(SourcePassSentences, RewrittenWordsAreHeadwords) {
     BuiltDataEngine t;
     Open_Target_Word_File(t.e);
-    const char* const rewrites[] = {
-        "prime minister",     "northern ireland",    "united states", "general practitioner",
-        "national insurance", "ministry of defence", "battalion"};
+    const char* const rewrites[] = {"prime minister",
+                                    "northern ireland",
+                                    "united states",
+                                    "general practitioner",
+                                    "national insurance",
+                                    "ministry of defence",
+                                    "battalion",
+                                    "america",
+                                    "apartment",
+                                    "approximately",
+                                    "income",
+                                    "shelf",
+                                    "week",
+                                    "september",
+                                    "think",
+                                    "fix up"};
     for (const char* word : rewrites) {
         SCOPED_TRACE(word);
         t.e.SourceWords.reset(0, 2000);
