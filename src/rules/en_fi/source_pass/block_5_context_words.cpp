@@ -77,8 +77,8 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         Emit(e, "el\xE4\xE4", 3);
         return Exit::Emitted;
     }
-    // "the people concerned" at the sentence end.
-    if (key == "concerned" && LastCode(e) == "01" && !WordFollows(e)) {
+    // "the people concerned" at the sentence end (a last word without punctuation after it counts).
+    if (key == "concerned" && LastCode(e) == "01" && i + 2 >= e.SourceLast) {
         Emit(e, "mukana", 9);
         return Exit::Emitted;
     }
