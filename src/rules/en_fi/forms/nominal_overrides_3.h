@@ -14,7 +14,8 @@ namespace ombrix::finnish_forms {
 inline constexpr std::array<Row, 51> kNominalOverrides3ToMpi{{
     {WordTest::Ends, "hnas", {{{1, "naan"}, {4, "naita"}, {8, "naaseen"}, {9, "naisiin"}}}},
     {WordTest::Ends, "pyr\xE4", {{{2, "yr\xF6iden"}, {4, "yr\xF6it\xE4"}, {9, "yr\xF6ihin"}}}},
-    {WordTest::Ends, "hnaus", {{{1, "nauden"}, {2, "nauksien"}, {7, "nautta"}, {8, "nauteen"}, {9, "nauksiin"}}}},
+    {WordTest::Ends, "hnaus",
+     {{{1, "nauden"}, {2, "nauksien"}, {7, "nautta"}, {8, "nauteen"}, {9, "nauksiin"}}}},
     {WordTest::Ends, "pakka", {{{2, "akoiden"}, {4, "akoita"}}}},
     {WordTest::Ends, "artneri", {{{4, "nereita"}, {7, "neria"}}}},
     {WordTest::Ends, "pila", {{{2, "iloiden"}, {4, "iloita"}}}},
@@ -26,8 +27,12 @@ inline constexpr std::array<Row, 51> kNominalOverrides3ToMpi{{
     {WordTest::Ends, "umala", {{{2, "malien"}, {4, "malia"}, {9, "maliin"}}}},
     {WordTest::Ends, "kulta", {{{7, "ultaa"}}}},
     {WordTest::Ends, "arjous", {{{3, "joukset"}, {5, "joukse"}}}},
-    {WordTest::Ends, "rve\xE4", {{{1, "rve\xE4n"}, {2, "rveiden"}, {3, "rve\xE4"}, {4, "rveit\xE4"}, {5, "rve\xE4"}, {6, "rvei"}, {7, "rve\xE4\xE4"}, {8, "rve\xE4\xE4n"}, {9, "rveihin"}}}, 4},
-    {WordTest::Ends, "muori", {{{1, "uorin"}, {2, "uorien"}, {3, "uorit"}, {4, "uoreja"}, {5, "uori"}, {6, "uorei"}, {7, "uoria"}, {8, "uoriin"}, {9, "uoreihin"}}}},
+    {WordTest::Ends, "rve\xE4",
+     {{{1, "rve\xE4n"}, {2, "rveiden"}, {3, "rve\xE4"}, {4, "rveit\xE4"}, {5, "rve\xE4"}, {6, "rvei"},
+       {7, "rve\xE4\xE4"}, {8, "rve\xE4\xE4n"}, {9, "rveihin"}}}, 4},
+    {WordTest::Ends, "muori",
+     {{{1, "uorin"}, {2, "uorien"}, {3, "uorit"}, {4, "uoreja"}, {5, "uori"}, {6, "uorei"}, {7, "uoria"},
+       {8, "uoriin"}, {9, "uoreihin"}}}},
     {WordTest::Ends, "aisa", {{{2, "aisojen"}, {4, "aisoja"}, {9, "aisoihin"}}}},
     {WordTest::Ends, "leija", {{{2, "eijojen"}, {4, "eijoja"}}}},
     {WordTest::Ends, "apseli", {{{4, "seleja"}, {7, "selia"}}}},
@@ -39,7 +44,9 @@ inline constexpr std::array<Row, 51> kNominalOverrides3ToMpi{{
     {WordTest::Ends, "kohta", {{{7, "ohtaa"}}}},
     {WordTest::Ends, "ainen", {{{1, "sen"}}}},
     {WordTest::Ends, "\xE4inen", {{{1, "sen"}}}},
-    {WordTest::Ends, "pari", {{{1, "parin"}, {2, "parien"}, {3, "parit"}, {4, "pareja"}, {5, "pari"}, {6, "parei"}, {7, "paria"}, {8, "pariin"}, {9, "pareihin"}}}},
+    {WordTest::Ends, "pari",
+     {{{1, "parin"}, {2, "parien"}, {3, "parit"}, {4, "pareja"}, {5, "pari"}, {6, "parei"}, {7, "paria"},
+       {8, "pariin"}, {9, "pareihin"}}}},
     {WordTest::IsAnyCase, "presidentti", {{{7, "nttia"}}}},
     {WordTest::IsAnyCase, "\xE4\xE4ri", {{{2, "\xE4\xE4rten"}}}},
     {WordTest::IsAnyCase, "vesi", {{{9, "vesiin"}}}},
@@ -59,8 +66,12 @@ inline constexpr std::array<Row, 51> kNominalOverrides3ToMpi{{
     {WordTest::Ends, "huone", {{{6, "onei"}}}},
     {WordTest::Ends, "toiminta", {{{1, "innan"}}}},
     {WordTest::Ends, "kunta", {{{6, "unni"}}}},
-    {WordTest::Ends, "nite", {{{1, "itteen"}, {2, "itteiden"}, {4, "itett\xE4"}, {5, "ittee"}, {6, "ittei"}, {7, "itteit\xE4"}, {8, "itteeseen"}, {9, "itteisiin"}}}},
-    {WordTest::IsAnyCase, "monta", {{{1, "onen"}, {2, "onein"}, {3, "onet"}, {4, "onia"}, {5, "one"}, {6, "oni"}, {7, "onta"}, {8, "oneen"}, {9, "oniin"}}}},
+    {WordTest::Ends, "nite",
+     {{{1, "itteen"}, {2, "itteiden"}, {4, "itett\xE4"}, {5, "ittee"}, {6, "ittei"}, {7, "itteit\xE4"},
+       {8, "itteeseen"}, {9, "itteisiin"}}}},
+    {WordTest::IsAnyCase, "monta",
+     {{{1, "onen"}, {2, "onein"}, {3, "onet"}, {4, "onia"}, {5, "one"}, {6, "oni"}, {7, "onta"},
+       {8, "oneen"}, {9, "oniin"}}}},
     {WordTest::Ends, "lanko", {{{5, "anko"}}}},
     {WordTest::IsAnyCase, "luku", {{{6, "luvui"}}}},
 }};
@@ -97,8 +108,11 @@ inline constexpr std::array<Row, 4> kNominalOverrides3ToRata{{
 
 /// From -skas to -nnite.
 inline constexpr std::array<Row, 24> kNominalOverrides3ToMatta{{
-    {WordTest::Ends, "skas", {{{1, "kaan"}, {2, "kaiden"}, {3, "kas"}, {4, "kaita"}, {5, "kaa"}, {6, "kai"}, {7, "kaista"}, {8, "kaaseen"}, {9, "kaasiin"}}}},
-    {WordTest::IsAnyCase, "oma", {{{1, "oman"}, {2, "omien"}, {5, "oma"}, {6, "omi"}, {8, "omaan"}, {9, "omiin"}}}, 3},
+    {WordTest::Ends, "skas",
+     {{{1, "kaan"}, {2, "kaiden"}, {3, "kas"}, {4, "kaita"}, {5, "kaa"}, {6, "kai"}, {7, "kaista"},
+       {8, "kaaseen"}, {9, "kaasiin"}}}},
+    {WordTest::IsAnyCase, "oma",
+     {{{1, "oman"}, {2, "omien"}, {5, "oma"}, {6, "omi"}, {8, "omaan"}, {9, "omiin"}}}, 3},
     {WordTest::IsAnyCase, "suuri", {{{4, "uuria"}}}},
     {WordTest::Ends, "kymmenen", {{{3, "net"}, {4, "ni\xE4"}, {5, "ne"}, {6, "ne"}}}},
     {WordTest::Ends, "yst\xE4v\xE4", {{{9, "\xE4viin"}}}},
@@ -118,7 +132,9 @@ inline constexpr std::array<Row, 24> kNominalOverrides3ToMatta{{
     {WordTest::Ends, "antsi", {{{4, "antseja"}, {7, "antsia"}}}},
     {WordTest::IsAnyCase, "lahti", {{{5, "ahde"}, {6, "ahti"}}}},
     {WordTest::Ends, "koti", {{{5, "kodi"}, {6, "kodei"}}}},
-    {WordTest::Ends, "patsas", {{{1, "saan"}, {2, "saiden"}, {3, "sat"}, {4, "saita"}, {5, "saa"}, {6, "sai"}, {7, "sasta"}, {8, "saaseen"}, {9, "saisiin"}}}},
+    {WordTest::Ends, "patsas",
+     {{{1, "saan"}, {2, "saiden"}, {3, "sat"}, {4, "saita"}, {5, "saa"}, {6, "sai"}, {7, "sasta"},
+       {8, "saaseen"}, {9, "saisiin"}}}},
     {WordTest::Ends, "aeli", {{{4, "eleja"}, {7, "elisia"}}}},
     {WordTest::Ends, "nnite", {{{4, "nniteit\xE4"}, {7, "nnitett\xE4"}}}},
 }};
@@ -126,11 +142,18 @@ inline constexpr std::array<Row, 24> kNominalOverrides3ToMatta{{
 /// From -matta to -mättä: the -matta, -aivas and -mättä words set the cut their tails are
 /// written for.
 inline constexpr std::array<Row, 5> kNominalOverrides3FromMatta{{
-    {WordTest::Ends, "matta", {{{1, "attaman"}, {2, "attamien"}, {3, "attamat"}, {4, "attamia"}, {5, "attama"}, {6, "attami"}, {7, "attamaa"}, {8, "attamaan"}, {9, "attamiin"}}}, 4},
+    {WordTest::Ends, "matta",
+     {{{1, "attaman"}, {2, "attamien"}, {3, "attamat"}, {4, "attamia"}, {5, "attama"}, {6, "attami"},
+       {7, "attamaa"}, {8, "attamaan"}, {9, "attamiin"}}}, 4},
     {WordTest::IsAnyCase, "lupa", {{{6, "luvi"}}}},
     {WordTest::IsAnyCase, "katu", {{{6, "adui"}}}},
-    {WordTest::Ends, "aivas", {{{1, "ivaan"}, {2, "ivaiden"}, {3, "ivaat"}, {4, "ivaita"}, {5, "iva"}, {6, "ivai"}, {7, "ivasta"}, {8, "ivaaseen"}, {9, "ivaasiin"}}}, 4},
-    {WordTest::Ends, "m\xE4tt\xE4", {{{1, "\xE4tt\xE4m\xE4n"}, {2, "\xE4tt\xE4mien"}, {3, "\xE4tt\xE4m\xE4t"}, {4, "\xE4tt\xE4mi\xE4"}, {5, "\xE4tt\xE4m\xE4"}, {6, "\xE4tt\xE4mi"}, {7, "\xE4tt\xE4m\xE4\xE4"}, {8, "\xE4tt\xE4m\xE4\xE4n"}, {9, "\xE4tt\xE4miin"}}}, 4},
+    {WordTest::Ends, "aivas",
+     {{{1, "ivaan"}, {2, "ivaiden"}, {3, "ivaat"}, {4, "ivaita"}, {5, "iva"}, {6, "ivai"}, {7, "ivasta"},
+       {8, "ivaaseen"}, {9, "ivaasiin"}}}, 4},
+    {WordTest::Ends, "m\xE4tt\xE4",
+     {{{1, "\xE4tt\xE4m\xE4n"}, {2, "\xE4tt\xE4mien"}, {3, "\xE4tt\xE4m\xE4t"}, {4, "\xE4tt\xE4mi\xE4"},
+       {5, "\xE4tt\xE4m\xE4"}, {6, "\xE4tt\xE4mi"}, {7, "\xE4tt\xE4m\xE4\xE4"}, {8, "\xE4tt\xE4m\xE4\xE4n"},
+       {9, "\xE4tt\xE4miin"}}}, 4},
 }};
 // clang-format on
 
