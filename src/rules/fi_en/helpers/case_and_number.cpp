@@ -50,8 +50,10 @@ void Fix_Target_Case_And_Number(Engine& e) {
         e.WordClass = 9;
         return;
     }
-    // A phrase headed by a preposition, a month or a weekday name, and those names alone.
-    if (InList(e.EnglishCasePrepositions, head) || InList(e.MonthDayNames, head) ||
+    // A phrase headed by a preposition, a month or a weekday name, and those names alone. The
+    // "to" of "to be ..." is no preposition here: the predicate takes the capital below.
+    const bool to_be = LCase(Left(w, 6)) == "to be ";
+    if ((InList(e.EnglishCasePrepositions, head) && !to_be) || InList(e.MonthDayNames, head) ||
         InList(e.MonthDayNames, w)) {
         Raise(w, 1);
         return write();
@@ -79,7 +81,7 @@ void Fix_Target_Case_And_Number(Engine& e) {
         return write();
     }
     // "to be happy": the predicate gets the capital, not the infinitive marker.
-    if (LCase(Left(w, 6)) == "to be ") {
+    if (to_be) {
         Raise(w, 7);
         return write();
     }

@@ -10,7 +10,7 @@ namespace {
 
 struct ArticleRow {
     const char* name;
-    WordContext context;
+    RuleContext context;
     std::string want;
     int first_mention = 0;
 };
@@ -19,7 +19,7 @@ void ExpectArticleRows(const std::vector<ArticleRow>& rows) {
     for (const ArticleRow& r : rows) {
         SCOPED_TRACE(r.name);
         RuleEngine t;
-        WordContext c = r.context;
+        RuleContext c = r.context;
         // Not in its dictionary form unless a row says so.
         if (c.entry_key.empty()) c.entry_key = "xxx";
         t.Place(c);
@@ -66,8 +66,9 @@ TEST(ArticleForSlotTest, FormsAndNeighboursThatDecide) {
          "the"},
         {"a plural gets \"the\"", {.source = {"talot"}, .english = {"house"}, .plural = 1}, "the"},
         {"the partitive of the dictionary form",
-         {.source = {"taloa"}, .english = {"house"}, .entry_key = "talo"},
+         {.source = {"maata"}, .english = {"country"}, .entry_key = "maa"},
          "the"},
+        {"another partitive", {.source = {"taloa"}, .english = {"house"}, .entry_key = "talo"}, "a"},
         {"a number word gets none", {.source = {"kolme"}, .english = {"three"}}, ""},
         {"after \"as\" none", {.source = {"talona"}, .english = {"house"}, .pending = "as"}, ""},
         {"a capitalised source word gets none", {.source = {"x", "Talo"}, .english = {"x", "house"}}, ""},

@@ -10,7 +10,7 @@ namespace {
 
 struct CaseRow {
     const char* name;
-    WordContext context;
+    RuleContext context;
     std::string want;         // W(i) afterwards
     std::string pending = ""; // `PendingWord` afterwards
     int word_class = 1;       // `WordClass` afterwards

@@ -30,7 +30,7 @@ inline const std::vector<FixtureHeadword>& RuleWords() {
 }
 
 /// The word and its context. Word numbers count from 1; slot of word n is 2n - 1.
-struct WordContext {
+struct RuleContext {
     std::vector<std::string> source;  // the Finnish sentence as typed
     int index = 0;                    // the current word's number; 0 for the last
     int slot = 0;                     // the current target slot when the target runs behind; 0: 2 * index - 1
@@ -61,7 +61,7 @@ struct RuleEngine : LookUpEngine {
     /// Slot of word n.
     static int Slot(int n) { return 2 * n - 1; }
 
-    void Place(const WordContext& c) {
+    void Place(const RuleContext& c) {
         const int index = c.index > 0 ? c.index : static_cast<int>(c.source.size());
         Sentence(c.source, index);
         for (const auto& [k, token] : c.source_slots)

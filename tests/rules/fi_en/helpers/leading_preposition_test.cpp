@@ -11,7 +11,7 @@ namespace {
 
 struct DetachRow {
     const char* name;
-    WordContext context;
+    RuleContext context;
     std::string want;               // the slot at `TargetIndex` afterwards
     std::string pending;            // `PendingWord` afterwards
     int word_class = 1;             // `WordClass` afterwards

@@ -15,7 +15,7 @@ namespace ombrix::testing {
 
 struct StageRow {
     const char* name;
-    WordContext context;
+    RuleContext context;
     std::string want;     // the slot at `TargetIndex` afterwards
     std::string codes;    // `ClassCodes` afterwards
     int target_index = 0; // `TargetIndex` afterwards, as a word number; 0: unchanged

@@ -43,7 +43,7 @@ TEST(Stage1SetupTest, MuitaIsPlural) {
 TEST(Stage1SetupTest, FirstMentionsOfNounsAreListed) {
     struct Row {
         const char* name;
-        WordContext context;
+        RuleContext context;
         std::string mentioned; // `MentionedWords` afterwards, from "*"
         int first = 0;         // `FirstMentionFlag` afterwards
     };
