@@ -172,6 +172,33 @@ TEST(Stage1Block1Test, Joins) {
     });
 }
 
+TEST(Stage1Block1Test, CoordinationAhead) {
+    ExpectStageRows({
+        {"a noun before \"ja\" takes its \"and\"; \"ja\" is consumed",
+         {.source = {"kissa", "talo", "ja", "koira"},
+          .index = 2,
+          .english = {"cat", "house"},
+          .codes = "01",
+          .entry_key = "xxx"},
+         "house and",
+         "0101",
+         0,
+         {},
+         {},
+         5},
+        {"genitive + \"m\xE4\xE4r\xE4\": \"amount of\" before the noun",
+         {.source = {"rahan", "m\xE4\xE4r\xE4", "on"},
+          .index = 2,
+          .english = {"money", "amount"},
+          .codes = "01",
+          .tags = {{1, "g1"}},
+          .word_class = 9},
+         "amount of  money",
+         "01",
+         1},
+    });
+}
+
 // A search for the negation code matches at code boundaries only: "07" "81" holds no "78".
 TEST(Stage1Block1Test, InfinitiveAfterAGenitiveLooksForTheNegationCodeAtCodeBoundaries) {
     ExpectStageRows({

@@ -48,6 +48,62 @@ TEST(Stage1Block2Test, GenitivePhrases) {
     });
 }
 
+TEST(Stage1Block2Test, PrepositionalPhrasesAndGenitives) {
+    ExpectStageRows({
+        {"a prepositional phrase opening the sentence",
+         {.source = {"talossa", "on"}, .index = 1, .english = {"in the house"}, .word_class = 9},
+         "in the house",
+         "01",
+         0,
+         {},
+         {{1, "pr"}}},
+        {"a genitive after a genitive: one slot",
+         {.source = {"talon", "katon", "v\xE4ri"},
+          .index = 2,
+          .english = {"house", "roof"},
+          .codes = "01",
+          .tags = {{1, "g1"}},
+          .genitive = {2},
+          .entry_key = "katto"},
+         "house roof",
+         "01",
+         1},
+        {"genitive + translative: an adjective stem completes the word",
+         {.source = {"is\xE4n", "kaunisksi"},
+          .english = {"father", "to be beautiful"},
+          .codes = "01",
+          .tags = {{1, "g1"}},
+          .word_class = 9},
+         "to be beautiful",
+         "0188"},
+        {"genitive + translative: a stem the dictionary lacks goes on",
+         {.source = {"is\xE4n", "xyzksi"},
+          .english = {"father", "to be xyz"},
+          .codes = "01",
+          .tags = {{1, "g1"}},
+          .word_class = 9},
+         "to be xyz",
+         "0109"},
+    });
+}
+
+TEST(Stage1Block2Test, ConditionalAfterANegation) {
+    ExpectStageRows({
+        {"\"would not\" and the negation slot emptied",
+         {.source = {"h\xE4n", "ei", "juoksisi", "x"},
+          .index = 3,
+          .english = {"he", "no", "run"},
+          .codes = "0978",
+          .word_class = 3,
+          .pending = "would",
+          .entry_key = "juosta"},
+         "would not run",
+         "098803",
+         0,
+         {{2, ""}}},
+    });
+}
+
 // "X and" + a noun before a postposition: the "and" slot is consumed only when it ends in " and".
 TEST(Stage1Block2Test, NounBeforeAPostpositionConsumesAnAndSlot) {
     ExpectStageRows({
