@@ -199,6 +199,24 @@ TEST(Stage1Block1Test, CoordinationAhead) {
     });
 }
 
+// "... be" before a perfect becomes "... have" as a word: the "be" inside "beast" stays.
+TEST(Stage1Block1Test, PerfectAfterBeReplacesTheWordBeOnly) {
+    ExpectStageRows({
+        {"\"be\" as a word",
+         {.source = {"x", "y", "juossut", "z"},
+          .index = 3,
+          .english = {"x", "the beast must be", "run"},
+          .codes = "0901",
+          .word_class = 3,
+          .tense = 2,
+          .entry_key = "juosta"},
+         "run",
+         "090103",
+         0,
+         {{2, "the beast must have"}}},
+    });
+}
+
 // A search for the negation code matches at code boundaries only: "07" "81" holds no "78".
 TEST(Stage1Block1Test, InfinitiveAfterAGenitiveLooksForTheNegationCodeAtCodeBoundaries) {
     ExpectStageRows({
