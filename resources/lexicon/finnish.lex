@@ -171,14 +171,18 @@ olleet | v | been
 ollaan | v | are
 oltiin | v | were
 olisi | v | would be
-// The negative verb
-en | other | not
-et | other | not
-ei | other | not
+// The negative verb: "no", the gloss the negation rules compare (they code it as the negation
+// and build "does not", "is not", "has not" around the verb; the final repairs turn a "no" left
+// over into "not"); the merged "ei ole" and "eivät ole" as the rules compare them.
+en | other | no
+et | other | no
+ei | other | no
 ei | only
-emme | other | not
-ette | other | not
-eivät | other | not
+emme | other | no
+ette | other | no
+eivät | other | no
+ei ole | other | is not
+eivät ole | other | are not
 // Auxiliaries and modals
 voida | v | can
 voin | v | can
@@ -324,6 +328,12 @@ laulaminen | n | singing
 syöminen | n | eating
 pelaaminen | n | playing
 nukkuminen | n | sleeping
+
+// Glosses the first Finnish-to-English stage compares: "toimia" as "function" (its noun
+// readings "action" and "task" are chosen from it); "alkaen" as "while starting", which the
+// later stages compare and turn into "starting" or "starting at".
+toimia | v | function
+alkaen | other | while starting
 
 // The inflection rules fix only the conditional "miettisi" (would consider): the dictionary lacks
 // the verb itself.

@@ -12,6 +12,9 @@
 #include "rules/common/unknown_words/state.h"
 #include "rules/en_fi/forms/state.h"
 #include "rules/en_fi/state.h"
+#include "rules/fi_en/helpers/state.h"
+#include "rules/fi_en/stage_1/state.h"
+#include "rules/fi_en/stage_2/state.h"
 #include "rules/fi_en/state.h"
 #include "rules/fi_en/word_forms_state.h"
 #include "ui/forms.h"
@@ -31,6 +34,9 @@ struct Engine : SharedState,
                 UnknownWordState,
                 WordFormState,
                 FiEnState,
+                FiEnHelperState,
+                Stage1State,
+                Stage2State,
                 EnFiState,
                 FinnishFormState,
                 UiState {

@@ -37,6 +37,11 @@ void Reset_Run_State(Engine& e) {
     e.TopicCode = 0;
     e.PossessiveStripFlag = 0;
     e.InitialAnalysisWord.clear();
+    // Indices of the Finnish-to-English rules that point into a sentence; the list of mentioned
+    // nouns is indexed afresh with it.
+    e.NumberFollowerIndex = 0;
+    e.GenitiveAttributeIndex = 0;
+    e.MentionedIndex = {};
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
     e.CurrentSentence = -1;
@@ -80,6 +85,9 @@ void Reset_Sentence_State(Engine& e) {
     e.PluralisedIndexList = "*";
     e.WordTags.assign(2000, ' ');
     e.CurrentSentence += 1;
+    // Slots of an earlier sentence: a number word's follower, a genitive attribute.
+    e.NumberFollowerIndex = 0;
+    e.GenitiveAttributeIndex = 0;
 }
 
 void Reset_Word_State(Engine& e) {

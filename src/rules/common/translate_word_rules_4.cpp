@@ -2,8 +2,8 @@
 // forms, the whole-word look-up and the fixed words, names and verb endings around it.
 #include "rules/common/translate_word_names.h"
 #include "rules/common/translate_word_rules.h"
-#include "rules/fi_en/fien_helpers.h"
 #include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
 
 #include <vector>
 

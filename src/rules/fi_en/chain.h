@@ -1,4 +1,5 @@
-// The Finnish-to-English rule chain.
+// The Finnish-to-English rule chain: each stage calls the next as its last statement, unless a
+// rule has completed the word.
 #pragma once
 
 namespace ombrix {
@@ -7,5 +8,7 @@ struct Engine;
 
 /// Head of the chain: one call runs every stage for the current word.
 void Apply_FiEn_Rules_1(Engine& e);
+/// The second stage, and through it the rest of the chain.
+void Apply_FiEn_Rules_2(Engine& e);
 
 } // namespace ombrix

@@ -3,7 +3,7 @@
 // its English preposition. The last step of the case-ending analysis.
 #include "rules/common/base_forms/adessive_lists.h"
 #include "rules/common/base_forms/base_form_rules.h"
-#include "rules/fi_en/fien_helpers.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms.h"
 
 namespace ombrix::base_forms {

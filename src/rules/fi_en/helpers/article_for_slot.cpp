@@ -1,0 +1,124 @@
+// Article choice for a target slot: Finnish has no articles, so "the", "a", "an" or none is chosen
+// from the Finnish word's form, the first mention of a noun, the class codes and the neighbours;
+// and the removal of an article a slot already begins with.
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/look_up.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+namespace ombrix {
+
+using namespace fien_rules;
+
+namespace {
+
+/// Words that take "a" although they begin with a vowel letter.
+constexpr std::string_view kUWords =
+    " ukraine use used universal university unicorn universe union unilateral un ";
+/// Words that take "an" although they begin with a consonant letter.
+constexpr std::string_view kSilentH = " honorary honest hour ";
+/// Finnish participle endings: the noun phrase is a participle attribute, with no article.
+constexpr std::string_view kParticipleEndings = " ttu tty ltu lty ";
+
+/// "X ja Y" ahead: looks the next noun up and joins it into the current slot ("X and Y").
+void JoinCoordinatedNextWord(Engine& e) {
+    int& i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    e.LookupKey = LCase(S(e, j + 4));
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(e, cut, ending);
+    const bool found = e.WordFound > 0;
+    // Only a noun with nothing pending, singular and not a genitive attribute joins.
+    if (e.WordFound > 0 && e.WordClass > 2) e.WordFound = 0;
+    if (e.WordFound > 0 && !e.PendingWord.empty()) e.WordFound = 0;
+    if (e.WordFound > 0 && e.PluralFlag > 0) e.WordFound = 0;
+    if (e.WordFound > 0 && holds([&] { return (G(e, i) > 0) & (G(e, i - 1) == 0); })) e.WordFound = 0;
+    if (found) i -= 1;
+    if (e.WordFound > 0) {
+        const std::string conjunction = S(e, j + 2) == "ja" ? " and " : " or ";
+        SetW(e, i, e.TargetWords.get(i) + conjunction + e.TargetWords.get(i + 1));
+        MoveOn(e, 4);
+    }
+}
+
+} // namespace
+
+void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
+    Article.clear();
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto slot = [&] { return W(e, Index); };
+
+    // Names, numbers and empty slots get none.
+    if (holds([&] { return BeginsUpper(slot()); })) return;
+    // The first mention of a noun.
+    if (e.FirstMentionFlag > 0) {
+        std::string lower;
+        assign(lower, [&] { return LCase(slot()); });
+        Article = InList(kUWords, lower) ? "a" : VowelFirst(lower) ? "an" : "a";
+        return;
+    }
+    if (e.PluralFlag > 0) {
+        Article = "the";
+        return;
+    }
+    // The Finnish word in its dictionary form.
+    if (e.CurrentSourceWord == e.CurrentEntryKey) {
+        Article = "the";
+        return;
+    }
+    // The previous word, a proper noun.
+    if (e.PreviousWordClass == 2 && Index + 2 == i) return;
+    if (e.PendingWord == "as") return;
+    if (LastCode(e) == "03" && holds([&] { return InStr(W(e, i - 2), " ") > 0; })) return;
+    if (holds([&] { return StartsWith(slot(), "the ") | StartsWith(slot(), "as "); })) return;
+    // A partitive of the dictionary form.
+    if ((e.CurrentSourceWord == e.CurrentEntryKey + "ta" ||
+         e.CurrentSourceWord == e.CurrentEntryKey + "t\xE4") &&
+        i == Index) {
+        Article = "the";
+        return;
+    }
+    if (e.LookupClass == 2 && i == Index) return;
+    // A past verb before: a passive or a participle phrase needs none.
+    if (LastCode(e) == "03" && e.PreviousTense > 0) {
+        if (holds([&] { return StartsWith(W(e, i - 2), "was ") | StartsWith(W(e, i - 2), "were "); })) return;
+        if (holds([&] { return InList(kParticipleEndings, Right(S(e, j - 2), 3)); })) return;
+    }
+    if (Index > 2 && holds([&] { return InList(kParticipleEndings, Right(S(e, Index), 3)); })) return;
+    // "X ja Y" and "X tai Y" become one slot first.
+    if (InList(" ja tai ", S(e, j + 2)) && S(e, j + 3) == " ") JoinCoordinatedNextWord(e);
+    if (holds([&] { return InList(e.NumberWords, slot()); })) return;
+    if (InList(" uus yys ", Right(e.CurrentEntryKey, 3))) {
+        Article = "the";
+        return;
+    }
+    if (holds([&] { return (InStr(W(e, i), " or ") > 0) | (InStr(W(e, i), " and ") > 0); })) {
+        Article = "the";
+        return;
+    }
+    if (holds([&] { return StartsWith(slot(), "eu") | StartsWith(slot(), "uni"); })) {
+        Article = "a";
+        return;
+    }
+    if (BeginsUpper(S(e, j)) && Index == i) return;
+    std::string word;
+    assign(word, slot);
+    Article = VowelFirst(word) ? "an" : "a";
+    if (InList(kSilentH, word) || StartsWith(word, "honour")) Article = "an";
+    if (InList(kUWords, LCase(word))) Article = "a";
+}
+
+void Strip_Leading_Article(Engine& e, int& Index) {
+    std::string w;
+    if (!assign(w, [&] { return W(e, Index); })) return;
+    const int p = InStr(w, " ");
+    if (p > 0 && InStr(" a an the A An The ", " " + Left(w, p)) == 0) return;
+    for (const std::string_view article : {"a ", "an ", "the ", "A ", "An ", "The "})
+        if (StartsWith(w, article)) w = WithoutFirst(w, Len(article));
+    SetW(e, Index, w);
+}
+
+} // namespace ombrix

@@ -1,0 +1,235 @@
+// Detaching a leading preposition: a Finnish case ending became an English preposition at the
+// head of the current target ("in house"); English wants it before the whole noun phrase, so it
+// moves into `PendingWord`. On the way the neighbouring slots are tidied.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms.h"
+
+namespace ombrix {
+
+using namespace fien_rules;
+
+namespace {
+
+constexpr std::string_view kArticles = " a an the ";
+constexpr std::string_view kPossessives = " my your our their his her its ";
+
+/// The previous slot takes the current one: W(i-2) = W(i-2) & joint & W(i), i two back.
+void JoinIntoPrevious(Engine& e, const std::string& joint) {
+    const int i = e.TargetIndex;
+    AssignW(e, i - 2, [&] { return W(e, i - 2) + joint + W(e, i); });
+    e.TargetIndex = i - 2;
+}
+
+/// A trailing preposition of the previous slot, `n` characters with its blank, becomes a comma.
+void TrailingPrepositionToComma(Engine& e, int n) {
+    const int k = e.TargetIndex - 2;
+    if (holds([&] {
+            return (W(e, k) != "about") & (InStr(e.EnglishCasePrepositions, Right(W(e, k), n) + " ") > 0);
+        }))
+        AssignW(e, k, [&] { return Left(W(e, k), Len(W(e, k)) - n) + ","; });
+}
+
+} // namespace
+
+void Detach_Leading_Preposition(Engine& e) {
+    int& i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    const auto cur = [&] { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const std::string& list = e.EnglishCasePrepositions;
+
+    // Only a target headed by a preposition, or a single word, is taken up.
+    if (!HeadIn(list, cur())) return;
+
+    // "to be a teacher": "to be" is pending, the article goes.
+    bool detached = false;
+    for (const std::string_view lead : {"to be a ", "to be an ", "to be the "}) {
+        if (StartsWith(cur(), lead)) {
+            e.PendingWord = "to be";
+            set(WithoutFirst(cur(), Len(lead)));
+            detached = true;
+        }
+    }
+    if (StartsWith(cur(), "to be more ")) {
+        e.PendingWord = "to be";
+        set(WithoutFirst(cur(), 6));
+        detached = true;
+    }
+    // "a bit" + "to be ..." join.
+    if (detached && i > 2 && holds([&] { return W(e, i - 2) == "bit"; })) {
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+    }
+    if (detached) return;
+
+    // After a numeral the noun is plural. A sentence's first words have no numeral before them.
+    if (i > 2 && LastCode(e) == "05" && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        e.PluralFlag = 1;
+        Make_Plural_Form(e);
+        e.PluralFlag = 0;
+    }
+    // "with" pending before "on ...": the earlier "with " becomes "on ".
+    if (e.PreviousPendingWord == "with" && StartsWith(cur(), "on ") && i > 2)
+        AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "with ", "on "); });
+    // A third-person possessive suffix: the previous noun is no genitive attribute.
+    if (LastCode(e) == "01" && InList(" nsa ns\xE4 ", Right(S(e, j), 3)) &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        ClearTag(e, i - 2);
+        SetG(e, i - 2, 0);
+    }
+    if (i > 2 && holds([&] { return (Tag(e, i - 2) == "  ") & (G(e, i - 2) > 0); })) SetG(e, i - 2, 0);
+    // After a consumed slot a genitive attribute ends its phrase with a comma.
+    if (LastCode(e) == "88" && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        ClearTag(e, i - 2);
+        SetW(e, i - 1, ", ");
+    }
+    // "paljon" + comparative translative: "to be much more".
+    if (StartsWith(cur(), "to be ") && InList(" mmaksi mm\xE4ksi ", Right(S(e, j), 6)) &&
+        InStr(cur(), " more ") == 0 && holds([&] { return S(e, j - 2) == "paljon"; })) {
+        set(WithoutFirst(cur(), 6));
+        SetW(e, i - 2, "to be much more");
+        return;
+    }
+    // Genitive + translative: "to be the" moves before the genitive noun.
+    if (LastCode(e) == "01" && StartsWith(cur(), "to be ") && e.WordClass == 9 &&
+        holds([&] { return (Tag(e, i - 2) == "g1") | (e.PreviousPendingWord == "to be"); })) {
+        for (const std::string_view lead : {"to be a ", "to be an ", "to be the ", "to be "}) {
+            if (StartsWith(cur(), lead)) {
+                set(WithoutFirst(cur(), Len(lead)));
+                break;
+            }
+        }
+        AssignW(e, i - 2, [&] { return "to be the " + W(e, i - 2); });
+        e.WordClass = 1;
+        e.PendingWord.clear();
+        ClearTag(e, i - 2);
+        SetG(e, i - 2, 0);
+        return;
+    }
+    {
+        std::string w = cur();
+        if (!w.empty()) w[0] = LCaseChar(w[0]);
+        set(w);
+    }
+    if (LastCode(e) != "05" && StartsWith(cur(), "to be ")) return;
+    if (StartsWith(cur(), "to have ")) return;
+    // After a multi-word preposition the previous slot is consumed.
+    if (e.WordClass < 3 && e.PreviousWordClass == 81) SetCode(e, i - 2, "88");
+    // A capitalised noun after a lower-case genitive: the genitive is consumed.
+    if (LastCode(e) == "01" && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(W(e, i - 2)) & (G(e, i - 2) > 0); }))
+        SetCode(e, i - 2, "88");
+    if (StartsWith(cur(), "to be ") && !EndsWith(S(e, j), "ksi")) return;
+    // Translative "to be ...": "to be" is pending, an article after it goes.
+    if (StartsWith(cur(), "to be ")) {
+        e.PendingWord = "to be";
+        set(WithoutFirst(cur(), 6));
+        if (InStr(cur(), " ") > 0 && InList(kArticles, FirstWord(cur())))
+            set(WithoutFirst(cur(), InStr(cur(), " ")));
+        if (LastCode(e) == "05" && holds([&] { return EndsWith(W(e, i - 2), "ly"); })) SetTag(e, i - 2, "g1");
+        e.WordClass = 1;
+        return;
+    }
+
+    // The preposition itself.
+    int p = InStr(cur(), " ");
+    if (InStr(list, " " + LCase(Left(cur(), p))) > 0 || StartsWith(cur(), "with "))
+        assign(e.PendingWord, [&] { return LCase(Left(cur(), p - 1)); });
+    // The same preposition as the previous word's, before a capitalised word: a phrase of its own.
+    if (LastCode(e) == "01" && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+        BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(S(e, j - 2)); })) {
+        SetTag(e, i, "pr");
+        EmitCode(e, "01");
+        return;
+    }
+    // A preposition left at the end of the previous slot ("house in") becomes a comma.
+    if (i > 2 && holds([&] {
+            return !EndsWith(W(e, i - 2), " by") & !EndsWith(W(e, i - 2), " of") & (LastCode(e) != "03");
+        })) {
+        TrailingPrepositionToComma(e, 3);
+        TrailingPrepositionToComma(e, 4);
+        TrailingPrepositionToComma(e, 5);
+        if (holds([&] { return EndsWith(W(e, i - 2), "interest"); }))
+            AssignW(e, i - 2, [&] { return W(e, i - 2) + ","; });
+    }
+    set(WithoutFirst(cur(), p));
+    // "three" + "from ten": "three out of ten".
+    if (LastCode(e) == "05" && e.PendingWord == "from" && InList(e.NumberWords, cur()) &&
+        holds([&] { return InList(e.NumberWords, W(e, i - 2)); })) {
+        set("out of " + cur());
+        e.PendingWord.clear();
+        e.WordClass = 5;
+        return;
+    }
+    // A degree word before an adjective marks it as its attribute.
+    if (LastCode(e) == "05" && holds([&] { return InList(" badly much really extremely ", W(e, i - 2)); })) {
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    // "in my house": the possessive goes with the preposition ("in my"), an article after it goes.
+    p = InStr(cur(), " ");
+    if (p > 0 && InStr(kPossessives, " " + Left(cur(), p)) > 0) {
+        const std::string old_pending = e.PendingWord;
+        e.PendingWord = e.PendingWord + " " + Left(cur(), p - 1);
+        set(WithoutFirst(cur(), p));
+        if (InStr(kArticles, " " + Left(cur(), p)) > 0) set(WithoutFirst(cur(), p));
+        assign(p, [&] { return InStr(W(e, i - 2), " "); });
+        if (i > 2 && p > 0 && holds([&] { return Left(W(e, i - 2), p - 1) == old_pending; })) {
+            AssignW(e, i - 2, [&] { return WithoutFirst(W(e, i - 2), p); });
+            SetG(e, i - 2, 1);
+            SetTag(e, i - 2, "g1");
+        }
+    }
+    if (p > 0 && InStr(kArticles, " " + Left(cur(), p)) > 0) set(WithoutFirst(cur(), p));
+    // An intensifier before a pending preposition phrase.
+    if (!e.PendingWord.empty() && i > 2 &&
+        holds([&] { return InList(" extremely completely ", LCase(W(e, i - 2))); })) {
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    // "about" + a number: one numeral slot.
+    if (LastCode(e) == "05" && i > 2 &&
+        holds([&] { return InList(" under over about almost nearly ", LCase(W(e, i - 2))); })) {
+        JoinIntoPrevious(e, " ");
+        SetTag(e, i, "Nu");
+        return;
+    }
+    // Genitive before a noun in a case with a preposition: the genitive noun is consumed.
+    if (CodesEndIn(e, "0301") && InList(list, e.PendingWord) && EndsWith(e.CurrentSourceWord, "n") &&
+        holds([&] {
+            return (InStr(W(e, i - 4), " ") == 0) & !StartsWith(W(e, i - 4), "is ") & (Tag(e, i - 2) == "g1");
+        }))
+        SetCode(e, i - 2, "88");
+    // Genitive noun + noun with a preposition: "X's Y".
+    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && InList(list, e.PendingWord) && i > 2 &&
+        holds([&] { return !InList(e.FinnishCaseEndings, Right(S(e, j), 3)) & (Tag(e, i - 2) == "g1"); })) {
+        const std::string genitive = holds([&] { return e.SubjectPlural > 0; }) ? "'" : "'s";
+        JoinIntoPrevious(e, genitive + " ");
+        SetG(e, i, 0);
+        ClearTag(e, i);
+        DropCodes(e);
+    }
+    if (e.PendingWord == "from" && i > 2 && holds([&] { return InStr(W(e, i - 2), " of the ") > 0; }))
+        e.PendingWord.clear();
+    e.WordClass = 1;
+    e.PluralFlag = 0;
+    if (InList(e.NumberWords, cur())) e.WordClass = 5;
+    // The word after a number word is plural.
+    if (j == e.NumberFollowerIndex) {
+        e.PluralFlag = 1;
+        Make_Plural_Form(e);
+    }
+    e.NumberFollowerIndex = InList(e.NumberWords, cur()) ? j + 2 : 0;
+    if (LastCode(e) != "05") return;
+    // A number word after a numeral: one numeral slot ("twenty" + "three").
+    if (InList(e.NumberWords, cur()) && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
+        DropCodes(e);
+        ClearTag(e, i);
+    }
+}
+
+} // namespace ombrix

@@ -1,0 +1,142 @@
+// The terms the Finnish-to-English rules are written in: slots, tags, codes and letter case, in
+// absolute slot numbers. The helpers of this folder and the rule stages share them.
+//
+// Conditions follow the one fault model (core/fault.h). A rule's tests that cannot fail (the last
+// code, a flag, the current slot) are plain; the reads that can fail (a slot or tag before the
+// first, a source word before the sentence) go inside `holds`, so a failing read makes the rule
+// act only when its other tests hold. A nested rule ("when A; then B") is two tests in turn.
+#pragma once
+
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/common/translate_word_rules.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace ombrix::fien_rules {
+
+/// Target slot k; faults outside the array.
+inline std::string W(Engine& e, int k) {
+    return e.TargetWords[k];
+}
+/// Writes target slot k; a slot outside the array is simply not written.
+inline void SetW(Engine& e, int k, std::string text) {
+    e.TargetWords.set(k, std::move(text));
+}
+/// Writes target slot k with a value whose computation may fail: the statement is then skipped.
+template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
+    std::string v;
+    if (assign(v, std::forward<F>(compute))) SetW(e, k, std::move(v));
+}
+/// Source token k as typed; tokens past the sentence read as empty, slots before it fault.
+inline std::string S(Engine& e, int k) {
+    return word_stage::Src(e, k);
+}
+inline void SetS(Engine& e, int k, std::string text) {
+    e.SourceWords.set(k, std::move(text));
+}
+
+/// The two-character tag of slot k; faults below position 1.
+inline std::string Tag(const Engine& e, int k) {
+    return Mid(e.WordTags, k, 2);
+}
+/// Overwrites the tag of slot k in place; a position outside `WordTags` writes nothing.
+inline void SetTag(Engine& e, int k, std::string_view tag) {
+    attempt([&] { MidSet(e.WordTags, k, 2, tag); });
+}
+inline void ClearTag(Engine& e, int k) {
+    SetTag(e, k, "  ");
+}
+/// The genitive mark of slot k; faults outside the array.
+inline int G(Engine& e, int k) {
+    return e.GenitiveMarks[k];
+}
+inline void SetG(Engine& e, int k, int mark) {
+    e.GenitiveMarks.set(k, mark);
+}
+
+/// The class code of slot k (the two characters of `ClassCodes` from position k).
+inline std::string Code(const Engine& e, int k) {
+    return Mid(e.ClassCodes, k, 2);
+}
+/// Overwrites the code of slot k in place, never lengthening `ClassCodes`; a position below 1
+/// or past the end writes nothing.
+inline void SetCode(Engine& e, int k, std::string_view code) {
+    attempt([&] { MidSet(e.ClassCodes, k, 2, code); });
+}
+/// The previous word's code while the current word has none.
+inline std::string LastCode(const Engine& e) {
+    return Right(e.ClassCodes, 2);
+}
+/// The last codes end in `codes` ("0301": the older code first).
+inline bool CodesEndIn(const Engine& e, std::string_view codes) {
+    return Right(e.ClassCodes, Len(codes)) == codes;
+}
+/// Records the current word's code.
+inline void EmitCode(Engine& e, std::string_view code) {
+    e.ClassCodes += code;
+}
+/// Drops the codes of the last n words; nothing is dropped when fewer stand there.
+inline void DropCodes(Engine& e, int n = 1) {
+    assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2 * n); });
+}
+/// Slot of the first class code `code`, matched at code boundaries only; 0 when there is none.
+inline int FirstCode(const Engine& e, std::string_view code) {
+    return word_stage::FindClassCode(e.ClassCodes, code);
+}
+/// `ClassCodes` holds the code `code` for some word (at a code boundary).
+inline bool HasCode(const Engine& e, std::string_view code) {
+    return FirstCode(e, code) > 0;
+}
+
+/// The first character is unchanged by upper-casing: a capital, a digit, a sign, or no
+/// character at all.
+inline bool BeginsUpper(std::string_view w) {
+    return Left(w, 1) == UCase(Left(w, 1));
+}
+/// The first character is unchanged by lower-casing.
+inline bool BeginsLower(std::string_view w) {
+    return Left(w, 1) == LCase(Left(w, 1));
+}
+/// Character n is unchanged by upper-casing (an absent character is).
+inline bool CharUpper(std::string_view w, int n) {
+    return Mid(w, n, 1) == UCase(Mid(w, n, 1));
+}
+/// Puts character n of `w` in upper case; nothing happens past the end.
+inline void Raise(std::string& w, int n) {
+    if (n >= 1 && n <= Len(w)) w[static_cast<size_t>(n - 1)] = UCaseChar(w[static_cast<size_t>(n - 1)]);
+}
+/// The first character of `w` is one of "aeiou" (lower case only).
+inline bool VowelFirst(std::string_view w) {
+    return !w.empty() && std::string_view("aeiou").find(w.front()) != std::string_view::npos;
+}
+/// The last character is a digit; an empty text passes.
+inline bool EndsInDigit(std::string_view w) {
+    return InStr("0123456789", Right(w, 1)) > 0;
+}
+
+/// The head of `w` (its text up to and with its first blank) stands in the blank-delimited
+/// list: " " & head occurs in it. A word without a blank gives a single blank, which a list with
+/// a double blank holds.
+inline bool HeadIn(std::string_view list, std::string_view w) {
+    return InStr(list, " " + Left(w, InStr(w, " "))) > 0;
+}
+/// The text of `w` before its first blank; the whole of `w` when it has none.
+inline std::string FirstWord(std::string_view w) {
+    const int p = InStr(w, " ");
+    return p > 0 ? Left(w, p - 1) : std::string(w);
+}
+/// `w` without its first `n` characters.
+inline std::string WithoutFirst(std::string_view w, int n) {
+    return Mid(w, std::max(n, 0) + 1);
+}
+
+/// The current source word moves on by n; it never passes the sentence's last token.
+inline void MoveOn(Engine& e, int n) {
+    e.SourceIndex = std::min(e.SourceIndex + n, std::max(e.SourceLast, e.SourceIndex));
+}
+
+} // namespace ombrix::fien_rules

@@ -1,0 +1,223 @@
+// First block, first half: articles before nouns (and off the previous word where a plural or a
+// preposition phrase follows), numerals and fixed expressions completed, word choices mended by
+// the Finnish word or the word before, multi-word prepositions, numbers and names reclassified.
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/stage_1/stage_1.h"
+
+namespace ombrix::stage_1 {
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kQuestionWords = " which what where when why how that before after ";
+/// Multi-word English prepositions that dictionary entries give as one word.
+constexpr std::string_view kMultiWordPrepositions[] = {
+    "in the area between",   "in a dispute between", "in accordance with",
+    "in the latter half of", "until the end of",     "to be contrary to",
+};
+
+/// The Finnish word stands in its dictionary form.
+bool InBaseForm(const Engine& e) {
+    return e.CurrentSourceWord == e.CurrentEntryKey;
+}
+
+/// The article the article choice gives goes in front of the current slot; the word is a noun.
+Flow WithArticle(Engine& e, Locals& v) {
+    SetW(e, e.TargetIndex, v.Article + " " + e.TargetWords.get(e.TargetIndex));
+    return Emit(e, "01");
+}
+
+/// Every `find` inside the previous slot becomes `by`, when it holds one.
+void ReplaceInPrevious(Engine& e, std::string_view find, std::string_view by) {
+    const int k = e.TargetIndex - 2;
+    if (holds([&] { return InStr(W(e, k), find) > 0; }))
+        AssignW(e, k, [&] { return Replace(W(e, k), find, by); });
+}
+
+} // namespace
+
+Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
+    if (LastCode(e) == "01" && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        BeginsLower(S(e, j))) {
+        ReplaceInPrevious(e, " a ", " the ");
+        ReplaceInPrevious(e, " an ", " the ");
+    }
+    // An article after a question word or a conjunction.
+    if (InBaseForm(e) && e.WordClass == 1 && i > 2 &&
+        holds([&] { return InList(kQuestionWords, LCase(W(e, i - 2))); })) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
+        return WithArticle(e, v);
+    }
+    // An article after a verb: a noun in its dictionary form, or a genitive before a separator.
+    v.RuleFlag = 0;
+    if (LastCode(e) == "03" && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
+        Right(w(), 2) != "ly")
+        v.RuleFlag = 1;
+    if (LastCode(e) == "03" && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
+        Right(w(), 2) != "ly")
+        v.RuleFlag = 1;
+    if (BeginsUpper(S(e, j)) || Val(csw) > 0) v.RuleFlag = 0;
+    if (!e.PendingWord.empty()) v.RuleFlag = 0;
+    if (BeginsLower(S(e, j)) && v.RuleFlag > 0 && (e.WordClass == 1 || e.WordClass == 5)) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
+        return WithArticle(e, v);
+    }
+    // A plural or a preposition phrase after a noun or a numeral: the previous word loses "a".
+    v.RuleFlag = 0;
+    if (LastCode(e) == "01" && e.WordClass < 3 && !e.PendingWord.empty()) v.RuleFlag = 1;
+    if (LastCode(e) == "05" && ((e.WordClass < 3 && e.PluralFlag > 0) || e.WordClass > 2)) v.RuleFlag = 1;
+    if (e.PendingWord.empty() && v.RuleFlag > 0) {
+        const int k = i - 2;
+        if (holds([&] { return StartsWith(W(e, k), "a "); }))
+            AssignW(e, k, [&] { return WithoutFirst(W(e, k), 2); });
+        if (holds([&] { return StartsWith(W(e, k), "an "); }))
+            AssignW(e, k, [&] { return WithoutFirst(W(e, k), 3); });
+        ReplaceInPrevious(e, " a ", " the ");
+        ReplaceInPrevious(e, " an ", " the ");
+    }
+    // The object of a perfect verb with its preposition: "the", or "a" at its first mention.
+    if (e.PreviousTense == 2 && LastCode(e) == "03" && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
+        InBaseForm(e)) {
+        v.Article = "the";
+        if (e.FirstMentionFlag == 1) Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
+        return WithArticle(e, v);
+    }
+    // Genitive + "varrelta": "from the" before the genitive noun; the word itself is dropped.
+    if (LastCode(e) == "01" && w() == "arm" && csw == "varrelta" && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        SetW(e, i - 2, "from the " + e.TargetWords.get(i - 2));
+        i -= 2;
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        return Flow::EndsWord;
+    }
+    // An adjective after a genitive noun.
+    if (LastCode(e) == "01" && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"; }))
+        return Emit(e, "05");
+    // "toimia" after a genitive is the noun.
+    if (LastCode(e) == "01" && e.WordClass == 3 && w() == "function" && csw == "toimia" &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        set("action");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // Numeral + "in" + a period: "three times a year".
+    if (LastCode(e) == "05" && e.PendingWord == "in" && InList(" day week month year ", w()) && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        JoinIntoPrevious(e, " a ");
+        return Flow::EndsWord;
+    }
+    // Adessive before "on": the phrase waits for "on".
+    if (e.WordClass == 9 && StartsWith(w(), "with ") && S(e, j + 2) == "on") {
+        Detach_Leading_Preposition(e);
+        e.PendingWord = "on";
+    }
+    // "lippu": a flag after an adjective or a name.
+    if (w() == "ticket" && i > 2) {
+        if (LastCode(e) == "05") set("flag");
+        if (holds([&] { return BeginsUpper(W(e, i - 2)); })) set("flag");
+    }
+    // A noun that already carries its "'s".
+    if (i > 2 && e.WordClass < 3 && e.GenitiveMarks.get(i) > 0 && InStr(w(), "'s") > 0) {
+        e.WordClass = 1;
+        SetG(e, i, 0);
+    }
+    // Genitive + "väliä": "between".
+    if (i > 2 && w() == "importance" && csw == "v\xE4li\xE4" &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        set("between");
+        e.WordClass = 81;
+    }
+    // A number before punctuation.
+    if (S(e, j + 1) != " " && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+        return Emit(e, "05");
+    // Numbers are adjectives.
+    if (Val(w()) > 0 && e.WordClass != 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+        e.WordClass = 5;
+    if (w() == "his" && e.Possessive == "her") set("her");
+    // A phrase headed by a preposition is no noun.
+    v.FoundPos = InStr(w(), " ");
+    if (v.FoundPos > 0 && e.WordClass < 3 && InList(e.EnglishCasePrepositions, Left(w(), v.FoundPos - 1)))
+        e.WordClass = 9;
+    // The partitive singular of the dictionary form is no plural.
+    if (LastCode(e) != "05" && e.WordClass < 2 && e.PluralFlag > 0) {
+        if (csw == e.CurrentEntryKey + "ta") e.PluralFlag = 0;
+        if (csw == e.CurrentEntryKey + "t\xE4") e.PluralFlag = 0;
+    }
+    // "kello" + a number: the number alone tells the time.
+    if (InList(e.NumberWords, w()) && i > 2 && holds([&] { return W(e, i - 2) == "clock"; }))
+        SetW(e, i - 2, "");
+    if (EndsWith(e.PendingWord, " its")) e.PendingWord = Replace(e.PendingWord, " its", "");
+    if (EndsWith(w(), "calculate") && Val(S(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
+    // "yksi" after a noun is the numeral.
+    if (LastCode(e) == "01" && w() == "one" && csw == "yksi") return Emit(e, "05");
+    if (e.HeldVerb == "hear") e.HeldVerb = "belong";
+    // A sentence opening with "to have": the possession verb.
+    if (StartsWith(w(), "to have ") && i == 1) {
+        set(Replace(w(), "to have ", ""));
+        e.WordClass = 4;
+    }
+    if (w() == "brought") {
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Flow::EndsWord;
+    }
+    if (w() == "six" && e.WordClass == 2) e.WordClass = 5;
+    if (w() == "to itself" && e.Possessive == "his") set("to himself");
+    if (w() == "for you" && S(e, j) == "teille") set("you");
+    if (w() == "be" && csw == "olivat") {
+        set("was");
+        e.WordClass = 95;
+    }
+    for (const std::string_view preposition : kMultiWordPrepositions)
+        if (w() == preposition) e.WordClass = 81;
+    if (w() == "in addition to" && i == 1) {
+        e.WordClass = 8;
+        set("in addition");
+    }
+    // Genitive + "pelossa": "in fear of".
+    if (LastCode(e) == "01" && w() == "in fear" && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        set("in fear of");
+        e.WordClass = 81;
+    }
+    if (LastCode(e) == "01" && w() == "since the turn of" && holds([&] { return Tag(e, i - 2) == "g1"; }))
+        e.WordClass = 81;
+    // "Kanta" with a capital is the name.
+    if (w() == "point-of-view" && S(e, j) == "Kanta") {
+        set("Kanta");
+        e.WordClass = 2;
+    }
+    // "ampua ... alas": "shoot down"; the particle is consumed.
+    if (w() == "shoot" && S(e, j + 4) == "alas") {
+        set("shoot down");
+        SetS(e, j + 4, "");
+    }
+    if (w() == "shoot" && S(e, j + 6) == "alas") {
+        set("shoot down");
+        SetS(e, j + 6, "");
+    }
+    if (LastCode(e) == "01" && w() == "opposing" && e.PendingWord == "as") {
+        set("as opposing");
+        e.PendingWord.clear();
+        e.WordClass = 81;
+    }
+    if (w() == "break" && S(e, j + 4) == "ilmatilaa") set("infringe");
+    // A sentence opening with a number word: the numeral tag.
+    if (e.ClassCodes == "05" && holds([&] { return InList(e.NumberWords, LCase(W(e, i - 2))); }))
+        SetTag(e, 1, "Nu");
+    // A negated verb phrase is complete.
+    if (e.WordClass != 8 && (StartsWith(w(), "do not ") || StartsWith(w(), "does not ")))
+        return Emit(e, "88");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_1

@@ -1,0 +1,312 @@
+// First block, second half: the current word joined with the previous one where English needs
+// one phrase (genitive "'s", coordination with "and", "from the", "there is", participle
+// phrases), auxiliaries and negations placed or dropped, consumed words coded 88, word fixes.
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles.h"
+#include "rules/fi_en/stage_1/stage_1.h"
+#include "rules/fi_en/word_forms.h"
+
+namespace ombrix::stage_1 {
+
+namespace {
+
+using namespace fien_rules;
+
+/// The four tag characters at k: tag(k) and tag(k+2).
+std::string FourTags(const Engine& e, int k) {
+    return Mid(e.WordTags, k, 4);
+}
+
+bool InBaseForm(const Engine& e) {
+    return e.CurrentSourceWord == e.CurrentEntryKey;
+}
+
+/// Hands a participle construction to the participle phrases; they may complete the word.
+Flow RestructureParticiple(Engine& e, Locals& v) {
+    Restructure_Participle_Phrase(e, v.ParticipleFired);
+    return v.ParticipleFired > 0 ? Flow::EndsWord : Flow::GoOn;
+}
+
+} // namespace
+
+Flow Joins_And_Coordination(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&] { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& csw = e.CurrentSourceWord;
+    const int j = e.SourceIndex;
+    const std::string& list = e.EnglishCasePrepositions;
+
+    set(Replace(w(), " person ", " "));
+    // Genitive noun + noun: "X's Y" in the genitive's slot.
+    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, "'s ");
+        ClearTag(e, i);
+        return Flow::EndsWord;
+    }
+    // A noun after a verb after a participle: the participle tag goes.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return FourTags(e, i - 4) == "  pp"; }))
+        attempt([&] { MidSet(e.WordTags, i - 4, 4, "    "); });
+    // A sentence's first word that is a single particle.
+    if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0) return Emit(e, "88");
+    // A perfect participle after a held word ("has", "had" are held in other forms).
+    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
+        !InList(" is are was were ", e.PendingWord)) {
+        Make_Past_Form(e);
+        set(e.PendingWord + " " + w());
+        return Emit(e, "05");
+    }
+    // "would like" + a verb: the auxiliary slot is consumed.
+    if (LastCode(e) == "95" && e.WordClass == 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return prev() == "would like"; }))
+        SetCode(e, i - 2, "88");
+    // "X- ja Y": the first part with "and"; "ja" is consumed.
+    if (e.WordClass < 3 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+        Fix_Target_Case_And_Number(e);
+        set(w() + " and");
+        EmitCode(e, "01");
+        MoveOn(e, 2);
+        return Flow::EndsWord;
+    }
+    // "eri" and "ensi" join the noun they qualify; the joined slot is the current word.
+    if (e.WordClass < 3 && j > 2 && i > 2) {
+        if (holds([&] { return (prev() == "different") & (S(e, j - 2) == "eri"); })) Merge(e);
+        if (holds([&] { return (prev() == "next") & (S(e, j - 2) == "ensi"); })) Merge(e);
+    }
+    if (LastCode(e) == "01" && e.PendingWord == "as" && EndsWith(w(), "ing") && StartsWith(w(), "is ") &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        AssignW(e, i - 2, [&] { return "as the " + prev(); });
+        e.PendingWord.clear();
+    }
+    // Two adjectives with the same preposition: one phrase.
+    if (LastCode(e) == "05" && e.WordClass == 5 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord && i > 2) {
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
+        return Flow::EndsWord;
+    }
+    // A verb after a numeral: the numeral is consumed.
+    if (LastCode(e) == "05" && e.WordClass == 3 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        SetCode(e, i - 2, "88");
+        ClearTag(e, i - 2);
+    }
+    // A participle phrase opening the sentence.
+    if (e.ClassCodes == "0103" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return FourTags(e, i - 4) == "prpt"; })) {
+        if (RestructureParticiple(e, v) == Flow::EndsWord) return Flow::EndsWord;
+    }
+    // A plural genitive after a verb and a noun.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && e.SubjectPlural == 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"; }))
+        SetCode(e, i - 2, "88");
+    // A participle phrase with "by".
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return (FourTags(e, i - 4) == "  pp") & EndsWith(prev(), " by"); })) {
+        if (RestructureParticiple(e, v) == Flow::EndsWord) return Flow::EndsWord;
+    }
+    // "them" before a noun is the possessive.
+    if (i > 2 && e.WordClass < 3 && holds([&] { return prev() == "them"; })) {
+        SetW(e, i - 2, "their");
+        SetCode(e, i - 2, "98");
+    }
+    // Coordination with "and": the noun joins the "X and" of the previous slot.
+    if (LastCode(e) == "01" && e.WordClass < 3 && i > 2) {
+        const auto ends_in_and = [&] { return EndsWith(prev(), " and"); };
+        const auto hyphenated = [&] { return S(e, j - 3) == "- "; };
+        const auto join = [&](const std::string& lead, std::string_view tag) {
+            Fix_Target_Case_And_Number(e);
+            SetW(e, i - 2, lead + e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
+            i -= 2;
+            SetTag(e, i, tag);
+            return Flow::EndsWord;
+        };
+        if (g() > 0 && ends_in_and()) return join("", "g1");
+        if (!e.PendingWord.empty() && ends_in_and() && holds(hyphenated))
+            return join(e.PendingWord + " ", "pr");
+        if (e.GenitiveMarks.get(i - 2) > 0 && ends_in_and() && holds(hyphenated))
+            return join(e.PendingWord + " ", "g1");
+        if (ends_in_and() && holds(hyphenated)) return join("", "  ");
+    }
+    // An adjective after the sentence's first noun, which had a preposition of its own.
+    if (e.ClassCodes == "01" && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+        !e.PreviousPendingWord.empty() && InList(list, e.PreviousPendingWord))
+        SetTag(e, i - 2, "pr");
+    // "X and" + a noun with its own preposition: the "and" slot is consumed.
+    if (LastCode(e) == "01" && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
+        holds([&] { return EndsWith(prev(), " and"); }))
+        SetCode(e, i - 2, "88");
+    // Genitive + "by ...ing": the by-phrase goes in front.
+    if (LastCode(e) == "01" && StartsWith(w(), "by ") && EndsWith(w(), "ing") && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        SetW(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
+        i -= 2;
+        SetCode(e, i - 2, "88");
+        return Flow::EndsWord;
+    }
+    // Genitive + a verb in its dictionary form, with no negation in the sentence: "to" + verb.
+    if (LastCode(e) == "01" && e.WordClass == 3 && InBaseForm(e) && !HasCode(e, "78") &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // Two genitives joined over "and".
+    if (CodesEndIn(e, "0188") && g() > 0 && (e.WordClass < 3 || e.WordClass == 5) && i > 4 &&
+        holds([&] { return (prev() == "and") & (Tag(e, i - 4) == "g1"); })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + e.TargetWords.get(i));
+        DropCodes(e);
+        i -= 4;
+        return Flow::EndsWord;
+    }
+    // Genitive + essive "-van": the adjective of the genitive noun.
+    if (LastCode(e) == "01" && StartsWith(w(), "to be ") && InList(" van v\xE4n ", Right(csw, 3)) &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        set(Replace(w(), "to be ", ""));
+        return Emit(e, "05");
+    }
+    // A plural subject: "have been".
+    if (LastCode(e) == "01" && StartsWith(w(), "has been ") && e.SubjectPlural > 0) {
+        set(Replace(w(), "has been ", "have been "));
+        EmitCode(e, "44");
+        e.WordClass = 8;
+        e.Tense = 0;
+        return Flow::EndsWord;
+    }
+    // "to be" twice: the second joins the first.
+    if (i > 2 && StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be") {
+        set(Replace(w(), " be ", " "));
+        Detach_Leading_Preposition(e);
+        JoinIntoPrevious(e, " ");
+        return Flow::EndsWord;
+    }
+    // A present verb after "is not": the future "will not".
+    if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) {
+        v.WorkText.clear();
+        if (holds([&] { return StartsWith(prev(), "is not "); })) {
+            AssignW(e, i - 2, [&] { return Replace(prev(), "is not", ""); });
+            v.WorkText = "will not ";
+        }
+        if (holds([&] { return StartsWith(prev(), "are not "); })) {
+            AssignW(e, i - 2, [&] { return Replace(prev(), "are not", ""); });
+            v.WorkText = "will not ";
+        }
+        if (!v.WorkText.empty()) {
+            set(v.WorkText + w());
+            return Emit(e, "03");
+        }
+    }
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return prev() == "others"; }))
+        SetW(e, i - 2, "other");
+    // "X of" + an elative noun: "X of the Y".
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from" &&
+        holds([&] { return EndsWith(prev(), " of"); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " the ");
+        return Flow::EndsWord;
+    }
+    // A perfect verb after "... be": "... have".
+    if (i > 2 && e.WordClass == 3 && e.Tense > 1 && holds([&] { return EndsWith(prev(), " be"); }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " be", " have"); });
+    if (e.WordClass == 4) {
+        e.WordClass = 1;
+        SetG(e, i, 1);
+    }
+    // "and" or "or" after a hyphenated first part.
+    if (InList(" and or ", w()) && i > 2 && holds([&] { return S(e, j - 1) == "- "; })) {
+        JoinIntoPrevious(e, " ");
+        return Flow::EndsWord;
+    }
+    // A verb after "to be ..." or "... of".
+    if (i > 2 && e.PendingWord.empty() && e.WordClass < 9) {
+        if (holds([&] { return StartsWith(prev(), "to be "); }) && e.WordClass == 3 && InBaseForm(e)) {
+            set("to " + w());
+            return Emit(e, "03");
+        }
+        if (holds([&] { return EndsWith(prev(), " of"); }) && e.WordClass == 3)
+            AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " of", ""); });
+    }
+    // "when ...ing": "as ...ing".
+    if (StartsWith(w(), "when ") && EndsWith(w(), "ing")) {
+        set(Replace(w(), "when ", ""));
+        e.PendingWord = "as";
+        e.WordClass = 2;
+    }
+    if (i > 2 && e.WordClass < 3 && w() == "economy" && holds([&] { return EndsInDigit(prev()); })) {
+        set("households");
+        e.WordClass = 2;
+    }
+    if (LastCode(e) == "01" && w() == "refering" && e.PreviousPendingWord == "to") e.WordClass = 2;
+    // A possessive + a genitive adjective: one slot.
+    if (LastCode(e) == "98" && e.WordClass == 5 && g() > 0 && i > 2) {
+        JoinIntoPrevious(e, " ");
+        SetCode(e, i, "05");
+        SetTag(e, i, "g1");
+        return Flow::EndsWord;
+    }
+    // A capitalised genitive after a verb and a lower-case noun: the noun is consumed.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(prev()); }))
+        SetCode(e, i - 2, "88");
+    // A possessive before a genitive noun after a verb: "the" + noun, which goes on as the word.
+    if (CodesEndIn(e, "0398") && e.WordClass < 3 && g() > 0 && i > 2) {
+        SetW(e, i - 2, "the " + w());
+        i -= 2;
+        DropCodes(e);
+        SetG(e, i, 1);
+    }
+    // A noun + "ei ole" at the clause's end: "there is no" + noun (the repairs turn " nx " into " no ").
+    if (LastCode(e) == "01" && w() == "is not" && S(e, j + 1) != " " && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "  "; })) {
+        SetW(e, i - 2, "there is nx " + e.TargetWords.get(i - 2));
+        i -= 2;
+        return Flow::EndsWord;
+    }
+    // Genitive + "määrä": "amount of" + noun, and a comma after.
+    if (LastCode(e) == "01" && w() == "amount" && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        SetW(e, i - 2, "amount of  " + e.TargetWords.get(i - 2));
+        SetS(e, j + 1, ", ");
+        i -= 2;
+        return Flow::EndsWord;
+    }
+    if (w() == "once again" && i > 2 && holds([&] { return InStr(prev(), " being ") > 0; })) {
+        SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), " being ", " once again being "));
+        i -= 2;
+        return Flow::EndsWord;
+    }
+    // A noun before "ja": the genitive before it takes its "'s", the noun its "and".
+    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 2) == "ja") {
+        v.WorkText = e.SubjectPlural == 0 ? "'s" : "'";
+        if (holds([&] { return Tag(e, i - 2) == "g1"; }))
+            AssignW(e, i - 2, [&] { return prev() + v.WorkText; });
+        Fix_Target_Case_And_Number(e);
+        set(w() + " and");
+        MoveOn(e, 2);
+        return Emit(e, "01");
+    }
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return LCase(prev()) == "them"; }))
+        SetW(e, i - 2, "these");
+    // A verb phrase with "his" in it: "the".
+    v.HisPos = InStr(w(), " his ");
+    if (e.WordClass == 3 && v.HisPos > 0) set(Replace(w(), " his ", " the "));
+    // "yhä" + an adjective: "still ..." goes on as the word.
+    if (i > 2 && e.WordClass == 5 && holds([&] { return prev() == "still"; }) &&
+        holds([&] { return S(e, j - 2) == "yh\xE4"; })) {
+        SetW(e, i - 2, "still " + w());
+        DropCodes(e);
+        i -= 2;
+    }
+    // A company name + "Oyj:n": "... OYJ", a genitive.
+    if (BeginsUpper(S(e, j)) && LCase(S(e, j + 2)) == "oyj:n") {
+        set(w() + " OYJ");
+        MoveOn(e, 2);
+        SetG(e, i, 1);
+    }
+    if (StartsWith(w(), "To ")) set("t" + WithoutFirst(w(), 1));
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_1

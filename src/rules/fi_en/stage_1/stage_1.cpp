@@ -1,0 +1,109 @@
+// Head of the Finnish-to-English rule chain: the per-word set-up, the stage's rule blocks in list
+// order, and the hand-off to the second stage.
+#include "rules/fi_en/stage_1/stage_1.h"
+
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain.h"
+
+namespace ombrix {
+
+namespace {
+
+using namespace fien_rules;
+using stage_1::Flow;
+
+/// The rule list of the stage, block by block. A later block runs only when no rule of an
+/// earlier one has ended the word, and sees every change those rules made.
+constexpr stage_1::Block kBlocks[] = {
+    stage_1::Articles_And_Word_Fixes,
+    stage_1::Joins_And_Coordination,
+    stage_1::Verb_Groups_And_Genitive_Phrases,
+    stage_1::Word_Senses_Infinitives_And_Agreement,
+    stage_1::Negations_Pronoun_Gender_And_Years,
+    stage_1::Noun_Groups_Genitive_Chains_And_Participles,
+    stage_1::Agreement_Set_Phrases_And_Quantities,
+    stage_1::Verbal_Nouns_Clock_Times_And_Modals,
+};
+
+/// `MentionedWords` as a set of its nouns, rebuilt when the list is not the one it was built from.
+MentionIndex& Mentions(Engine& e) {
+    MentionIndex& m = e.MentionedIndex;
+    if (!m.Built || m.BuiltLength != e.MentionedWords.size()) {
+        m.Words.clear();
+        const std::string list = LCase(e.MentionedWords);
+        size_t start = list.find('*');
+        while (start != std::string::npos) {
+            const size_t end = list.find('*', start + 1);
+            if (end == std::string::npos) break;
+            m.Words.insert(list.substr(start + 1, end - start - 1));
+            start = end;
+        }
+        m.BuiltLength = e.MentionedWords.size();
+        m.Built = true;
+    }
+    return m;
+}
+
+/// "*" & noun & "*" stands in `MentionedWords`, both sides lower-cased.
+bool AlreadyMentioned(Engine& e, const std::string& noun) {
+    if (noun.find('*') != std::string::npos) return InStr(LCase(e.MentionedWords), "*" + noun + "*") > 0;
+    return Mentions(e).Words.count(noun) > 0;
+}
+
+void Mention(Engine& e, const std::string& noun) {
+    MentionIndex& m = Mentions(e);
+    e.MentionedWords += noun + "*";
+    if (noun.find('*') == std::string::npos) {
+        m.Words.insert(noun);
+        m.BuiltLength = e.MentionedWords.size();
+    } else {
+        m.Built = false;
+    }
+}
+
+/// The word's noun, when it is mentioned for the first time in the text, goes on the list.
+bool NounCandidate(Engine& e, bool word_class_fits) {
+    const int i = e.TargetIndex;
+    const std::string w = e.TargetWords.get(i);
+    return Right(e.CurrentSourceWord, 3) != "sti" && !InList(e.NumberWords, w) &&
+           S(e, e.SourceIndex + 1) == " " && Right(w, 2) != "ly" && word_class_fits;
+}
+
+void SetUp(Engine& e, stage_1::Locals& v) {
+    const int i = e.TargetIndex;
+    attempt([&] { SetW(e, i, Trim(W(e, i))); });
+    // The compound splitting may take the word up again.
+    e.LastSplitSourceIndex = 0;
+    e.SavedPluralFlag = 0;
+    e.EntryPreviousClass = e.LookupClass;
+    e.LookupClass = e.WordClass;
+    // A rule of the previous word stepped past the sentence's end.
+    if (e.SourceIndex > e.SourceLast) SetW(e, i, "");
+    if (e.TargetWords.get(i) == "other" && e.CurrentSourceWord == "muita") e.PluralFlag = 1;
+    e.FirstMentionFlag = 0;
+    v.RuleFlag = 0;
+    if (NounCandidate(e, e.WordClass < 3)) v.RuleFlag = 1;
+    if (NounCandidate(e, e.WordClass == 5)) v.RuleFlag = 1;
+    const std::string noun = LCase(e.TargetWords.get(i));
+    if (v.RuleFlag == 1 && e.PluralFlag == 0 && Val(noun) == 0 && !AlreadyMentioned(e, noun)) {
+        Mention(e, noun);
+        e.FirstMentionFlag = 1;
+    }
+}
+
+} // namespace
+
+void Apply_FiEn_Rules_1(Engine& e) {
+    clear_fault();
+    stage_1::Locals v;
+    SetUp(e, v);
+    for (const stage_1::Block block : kBlocks) {
+        const Flow flow = block(e, v);
+        clear_fault();
+        if (flow == Flow::EndsWord) return;
+    }
+    Apply_FiEn_Rules_2(e);
+}
+
+} // namespace ombrix

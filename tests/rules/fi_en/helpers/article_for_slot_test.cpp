@@ -1,0 +1,120 @@
+// Article choice for a target slot, the coordination look-ahead it makes, and the removal of a
+// leading article.
+#include "fien_rules_fixture.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+struct ArticleRow {
+    const char* name;
+    RuleContext context;
+    std::string want;
+    int first_mention = 0;
+};
+
+void ExpectArticleRows(const std::vector<ArticleRow>& rows) {
+    for (const ArticleRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        RuleEngine t;
+        RuleContext c = r.context;
+        // Not in its dictionary form unless a row says so.
+        if (c.entry_key.empty()) c.entry_key = "xxx";
+        t.Place(c);
+        t.e.FirstMentionFlag = r.first_mention;
+        std::string article = "?";
+        Choose_Article_For_Slot(t.e, t.e.TargetIndex, article);
+        EXPECT_EQ(article, r.want);
+    }
+}
+
+TEST(ArticleForSlotTest, FirstMentionAndTheLaterPath) {
+    ExpectArticleRows({
+        {"a first mention with a vowel", {.source = {"eurooppa"}, .english = {"europe"}}, "an", 1},
+        {"later, \"eu\" takes \"a\"", {.source = {"eurooppa"}, .english = {"europe"}}, "a"},
+        {"a first mention of a u-word", {.source = {"yliopisto"}, .english = {"university"}}, "a", 1},
+        {"a first mention of \"hour\" goes by the letter",
+         {.source = {"tunti"}, .english = {"hour"}},
+         "a",
+         1},
+        {"\"honest\" alone", {.source = {"rehellinen"}, .english = {"honest"}}, "an"},
+        {"\"honest man\" as a phrase", {.source = {"rehellinen"}, .english = {"honest man"}}, "a"},
+        {"\"hour\"", {.source = {"tunti"}, .english = {"hour"}}, "an"},
+        {"\"honourable\"", {.source = {"kunniallinen"}, .english = {"honourable"}}, "an"},
+        {"\"honorary\"", {.source = {"kunnia"}, .english = {"honorary"}}, "an"},
+        {"\"umbrella\"", {.source = {"sateenvarjo"}, .english = {"umbrella"}}, "an"},
+        {"\"unicorn\" takes \"a\" at its first mention",
+         {.source = {"yksisarvinen"}, .english = {"unicorn"}},
+         "a",
+         1},
+        {"\"universal\" takes \"a\" at its first mention",
+         {.source = {"yleinen"}, .english = {"universal"}},
+         "a",
+         1},
+        {"a consonant", {.source = {"talo"}, .english = {"house"}}, "a"},
+    });
+}
+
+TEST(ArticleForSlotTest, FormsAndNeighboursThatDecide) {
+    ExpectArticleRows({
+        {"a name gets none", {.source = {"Helsinki"}, .english = {"Helsinki"}}, ""},
+        {"an empty slot gets none", {.source = {"talo"}, .english = {""}}, ""},
+        {"the dictionary form gets \"the\"",
+         {.source = {"talo"}, .english = {"house"}, .entry_key = "talo"},
+         "the"},
+        {"a plural gets \"the\"", {.source = {"talot"}, .english = {"house"}, .plural = 1}, "the"},
+        {"the partitive of the dictionary form",
+         {.source = {"maata"}, .english = {"country"}, .entry_key = "maa"},
+         "the"},
+        {"another partitive", {.source = {"taloa"}, .english = {"house"}, .entry_key = "talo"}, "a"},
+        {"a number word gets none", {.source = {"kolme"}, .english = {"three"}}, ""},
+        {"after \"as\" none", {.source = {"talona"}, .english = {"house"}, .pending = "as"}, ""},
+        {"a capitalised source word gets none", {.source = {"x", "Talo"}, .english = {"x", "house"}}, ""},
+        {"after a verb phrase of several words none",
+         {.source = {"on", "talo"}, .english = {"has been", "house"}, .codes = "03"},
+         ""},
+    });
+}
+
+TEST(ArticleForSlotTest, CoordinatedNextNounJoinsTheSlot) {
+    RuleEngine t;
+    t.Place({.source = {"talo", "ja", "koira"}, .index = 1, .english = {"house"}, .entry_key = "xxx"});
+    std::string article;
+    Choose_Article_For_Slot(t.e, t.e.TargetIndex, article);
+    EXPECT_EQ(article, "the");
+    EXPECT_EQ(t.e.TargetIndex, 1);
+    EXPECT_EQ(t.W(1), "house and dog");
+    EXPECT_EQ(t.e.SourceIndex, 5);
+}
+
+TEST(ArticleForSlotTest, CoordinatedVerbIsRefused) {
+    RuleEngine t;
+    t.Place({.source = {"talo", "tai", "juosta"}, .index = 1, .english = {"house"}, .entry_key = "xxx"});
+    std::string article;
+    Choose_Article_For_Slot(t.e, t.e.TargetIndex, article);
+    EXPECT_EQ(article, "a");
+    EXPECT_EQ(t.e.TargetIndex, 1);
+    EXPECT_EQ(t.W(1), "house");
+    EXPECT_EQ(t.e.SourceIndex, 1);
+}
+
+TEST(ArticleForSlotTest, StripLeadingArticle) {
+    struct Row {
+        const char* slot;
+        const char* want;
+    };
+    for (const Row& r : {Row{"the man in the house", "man in the house"}, Row{"a data set", "data set"},
+                         Row{"An apple", "apple"}, Row{"another day", "another day"}, Row{"house", "house"},
+                         Row{"the", "the"}}) {
+        SCOPED_TRACE(r.slot);
+        RuleEngine t;
+        t.Place({.source = {"x"}, .english = {r.slot}});
+        Strip_Leading_Article(t.e, t.e.TargetIndex);
+        EXPECT_EQ(t.W(1), r.want);
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,93 @@
+// Whole sentences through the main window's translation on the built data, as the command line
+// runs them: articles by first mention, negations, and the glosses the first stage compares.
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/look_up.h"
+#include "forms/runtime.h"
+#include "support/test_engine.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// The program on the built data: started up once, then one translation per call.
+class BuiltProgram {
+  public:
+    BuiltProgram() { Form_Activate(e); }
+    std::string TranslateFinnish(const std::string& text) {
+        e.ModeString = "Ombrix_SE";
+        forms.Form1.Text1[0].Text = text;
+        forms.Form1.Text1[1].Text.clear();
+        Label1_Click(e, 4);
+        return forms.Form1.Text1[1].Text;
+    }
+    /// The first gloss the look-up gives a Finnish word.
+    std::string Gloss(const std::string& word) {
+        e.ModeString = "Ombrix_SE";
+        TranslateFinnish(word);
+        e.LookupKey = word;
+        e.TargetIndex = 0;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(e, cut, ending);
+        return e.WordFound > 0 ? e.TargetWords.get(e.TargetIndex) : "";
+    }
+
+  private:
+    TempFolder user;
+    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
+    Engine& e = *engine;
+};
+
+TEST(Stage1SentencesTest, BuiltDataGiveArticlesByFirstMention) {
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateFinnish("H\xE4n on opettaja ja h\xE4n on opettaja nyt."),
+              "He is a teacher and he is the teacher now.");
+}
+
+TEST(Stage1SentencesTest, BuiltDataReachTheNegationRules) {
+    struct Row {
+        const char* text;
+        const char* contains;
+    };
+    const Row rows[] = {
+        // "ei ole" is "is not" for the rules; a noun before it at the clause's end: "there is no".
+        {"H\xE4n ei ole kotona.", "is not"},
+        {"Rahaa ei ole.", "There is no money"},
+        // "ei" is "no" for the rules; a "no" left over reads "not".
+        {"H\xE4n ei juokse.", "not"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+    }
+}
+
+// The rules compare these glosses; the lexicon gives them first.
+TEST(Stage1SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
+    struct Row {
+        const char* word;
+        const char* gloss;
+    };
+    const Row rows[] = {
+        {"kello", "clock"}, {"toimia", "function"}, {"alkaen", "while starting"}, {"ei", "no"},
+        {"eiv\xE4t", "no"}, {"en", "no"},           {"ei ole", "is not"},         {"eiv\xE4t ole", "are not"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.word);
+        EXPECT_EQ(p.Gloss(r.word), r.gloss);
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing
