@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "data/data_checks.h"
 
 #include <algorithm>
 
@@ -37,9 +38,17 @@ std::string Unreadable_File_Message(const Engine& e, const std::string& what, co
 bool Open_Target_Word_File(Engine& e) {
     const bool english_target = Mid(e.ModeString, 9, 1) == "E";
     const std::string name = english_target ? "English.wds" : "finnish.wds";
-    if (e.TargetWordFile.Open(e.rt.DataFolder() / name)) return true;
-    Add_Load_Error(e, Unreadable_File_Message(e, "word file", name));
-    return false;
+    if (!e.TargetWordFile.Open(e.rt.DataFolder() / name)) {
+        Add_Load_Error(e, Unreadable_File_Message(e, "word file", name));
+        return false;
+    }
+    // Positions into a file of other line ends read other words: the run reads none of it.
+    if (const auto& fault = e.TargetWordFile.ShapeFault(); !fault.empty()) {
+        Add_Load_Error(e, Damaged_File_Message(e, "word file", name, fault));
+        e.TargetWordFile.Close();
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "data/word_file.h"
 
 #include "core/files.h"
+#include "data/data_checks.h"
 
 namespace ombrix {
 
@@ -17,11 +18,13 @@ bool WordFile::Open(const std::filesystem::path& path) {
         return true;
     }
     loaded_ = false;
+    shape_fault_.clear();
     if (size_error || time_error || !ReadWholeFile(path, bytes_)) {
         bytes_.clear();
         bytes_.shrink_to_fit();
         return false;
     }
+    shape_fault_ = Word_File_Shape_Fault(bytes_);
     path_ = path;
     time_ = time;
     loaded_ = true;

@@ -79,6 +79,11 @@ void Reset_Sentence_State(Engine& e) {
 
     e.PluralisedIndexList = "*";
     e.WordTags.assign(2000, ' ');
+    // The class choice's repeat guards name a word of this sentence only: the same word in the
+    // next sentence or run is chosen for afresh.
+    e.ClassChoiceStartKey.clear();
+    e.ClassChoiceLateKey.clear();
+    e.ClassChoiceWord.clear();
     e.CurrentSentence += 1;
 }
 
