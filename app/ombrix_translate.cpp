@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     if (unmapped > 0)
         std::cerr << "ombrix-translate: " << unmapped
                   << " character(s) cannot be written in the program's code page and became \"?\"\n";
+    if (const int dropped = Drop_Control_Characters(source); dropped > 0)
+        std::cerr << "ombrix-translate: " << dropped << " control character(s) were left out of the text\n";
     if (Trim(source).empty()) return 0;
     // Box 0 is the source; the direction decides which language it is read as.
     e.ModeString = from == "fi" ? "Ombrix_SE" : "Ombrix_ES";
@@ -97,9 +99,6 @@ int main(int argc, char** argv) {
             std::cerr << "ombrix-translate: " << line << "\n";
         return 1;
     }
-    if (e.DroppedControlCharacters > 0)
-        std::cerr << "ombrix-translate: " << e.DroppedControlCharacters
-                  << " control character(s) were left out of the text\n";
     std::string out = Replace(forms.Form1.Text1[1].Text, "\r\n", "\n");
     std::cout << Cp1252ToUtf8(out) << "\n";
     return 0;

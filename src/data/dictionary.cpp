@@ -38,17 +38,14 @@ std::string Unreadable_File_Message(const Engine& e, const std::string& what, co
 bool Open_Target_Word_File(Engine& e) {
     const bool english_target = Mid(e.ModeString, 9, 1) == "E";
     const std::string name = english_target ? "English.wds" : "finnish.wds";
-    if (!e.TargetWordFile.Open(e.rt.DataFolder() / name)) {
-        Add_Load_Error(e, Unreadable_File_Message(e, "word file", name));
-        return false;
-    }
-    // Positions into a file of other line ends read other words: the run reads none of it.
-    if (const auto& fault = e.TargetWordFile.ShapeFault(); !fault.empty()) {
-        Add_Load_Error(e, Damaged_File_Message(e, "word file", name, fault));
-        e.TargetWordFile.Close();
-        return false;
-    }
-    return true;
+    if (e.TargetWordFile.Open(e.rt.DataFolder() / name)) return true;
+    // The open refuses a file it cannot read and one of the wrong shape; say which.
+    std::string bytes;
+    const std::string fault =
+        ReadWholeFile(e.rt.DataFolder() / name, bytes) ? Word_File_Shape_Fault(bytes) : std::string();
+    Add_Load_Error(e, fault.empty() ? Unreadable_File_Message(e, "word file", name)
+                                    : Damaged_File_Message(e, "word file", name, fault));
+    return false;
 }
 
 namespace {

@@ -18,13 +18,17 @@ bool WordFile::Open(const std::filesystem::path& path) {
         return true;
     }
     loaded_ = false;
-    shape_fault_.clear();
     if (size_error || time_error || !ReadWholeFile(path, bytes_)) {
         bytes_.clear();
         bytes_.shrink_to_fit();
         return false;
     }
-    shape_fault_ = Word_File_Shape_Fault(bytes_);
+    // A file of other line ends, cut or empty would give the index's positions other words.
+    if (!Word_File_Shape_Fault(bytes_).empty()) {
+        bytes_.clear();
+        bytes_.shrink_to_fit();
+        return false;
+    }
     path_ = path;
     time_ = time;
     loaded_ = true;

@@ -16,9 +16,6 @@ class WordFile {
     bool Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return open_; }
-    /// What is wrong with the shape of the file read (see `Word_File_Shape_Fault`), "" when
-    /// nothing is; the file is kept open either way.
-    const std::string& ShapeFault() const { return shape_fault_; }
     long long Size() const { return static_cast<long long>(bytes_.size()); }
     /// Reads the line that starts at `position` (without its line break). A position outside the
     /// file, or one that is not the first byte of a line, gives false and an empty line, never a
@@ -28,7 +25,6 @@ class WordFile {
   private:
     std::string bytes_;
     bool open_ = false;
-    std::string shape_fault_;
     bool loaded_ = false; // `bytes_` hold the file at `path_` as it was at `time_`
     std::filesystem::path path_;
     std::filesystem::file_time_type time_{};

@@ -61,17 +61,6 @@ void Toggle_Form(Engine& e, FormId id) {
         Show_Form(e, id);
 }
 
-/// Leaves out the control characters below 32 but tab, CR and LF (an escape sequence pasted with
-/// the text), which no word holds and the output must not carry; gives how many there were.
-int Drop_Control_Characters(std::string& text) {
-    const size_t before = text.size();
-    std::erase_if(text, [](char ch) {
-        const auto c = static_cast<unsigned char>(ch);
-        return c < 32 && c != '\t' && c != '\r' && c != '\n';
-    });
-    return static_cast<int>(before - text.size());
-}
-
 /// CR LF, LF alone and CR alone all end a line; the translation reads CR LF.
 std::string Crlf_Line_Ends(const std::string& text) {
     std::string out;
@@ -153,6 +142,15 @@ void Start_Up(Engine& e) {
 }
 
 } // namespace
+
+int Drop_Control_Characters(std::string& text) {
+    const size_t before = text.size();
+    std::erase_if(text, [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 32 && c != '\t' && c != '\r' && c != '\n';
+    });
+    return static_cast<int>(before - text.size());
+}
 
 void Form_Load(Engine& e) {
     DoEvents(e);
@@ -246,7 +244,7 @@ void Run_Translation(Engine& e, bool from_key) {
     e.TargetBoxIndex = 1 - e.SourceBoxIndex;
     DoEvents(e);
     std::string text = box[e.SourceBoxIndex].Text;
-    e.DroppedControlCharacters = Drop_Control_Characters(text);
+    Drop_Control_Characters(text);
     text = Crlf_Line_Ends(text);
     // A tab parts words as a blank does.
     std::replace(text.begin(), text.end(), '\t', ' ');

@@ -20,9 +20,6 @@ struct UiState {
     /// The run in progress. Unlike `TranslationRunning`, which the driver clears when it starts,
     /// this holds from the request to its end, so nothing else starts or changes the run meanwhile.
     RunKind ActiveRun = RunKind::None;
-    /// Control characters (below 32, other than tab and the line ends) that the last translate
-    /// request left out of the source text.
-    int DroppedControlCharacters = 0;
     // The help texts in both languages. Filled by the interface-text loader of the data subsystem;
     // declared here until that subsystem declares them.
 };
