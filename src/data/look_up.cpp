@@ -49,7 +49,8 @@ bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     if (at == 0) return false;
     // CR LF, LF and CR alike end a pair's line.
     const size_t end = pairs.find_first_of("\r\n", static_cast<size_t>(at));
-    std::string line = end != std::string::npos ? Mid(pairs, at + 1, static_cast<int>(end) - at) : Mid(pairs, at + 1);
+    std::string line =
+        end != std::string::npos ? Mid(pairs, at + 1, static_cast<int>(end) - at) : Mid(pairs, at + 1);
     const int comma = InStr(line, ",");
     if (comma > 0) line = Left(line, comma - 1);
     const int b = InStr(line, "}");

@@ -72,7 +72,8 @@ std::string ColonInClockTimes(std::string w) {
         if (hours < 1 || hours > 2 || !digit_at(dot + 1) || !digit_at(dot + 2) || digit_at(dot + 3)) continue;
         // A number mark before the hours or after the minutes makes the time part of a longer number.
         if (first > 0 && (w[first - 1] == '.' || w[first - 1] == ',' || w[first - 1] == ':')) continue;
-        if ((dot + 3 < n) && (w[dot + 3] == '.' || w[dot + 3] == ',' || w[dot + 3] == ':') && digit_at(dot + 4))
+        if ((dot + 3 < n) && (w[dot + 3] == '.' || w[dot + 3] == ',' || w[dot + 3] == ':') &&
+            digit_at(dot + 4))
             continue;
         const int h = std::stoi(w.substr(first, hours));
         const int m = (w[dot + 1] - '0') * 10 + (w[dot + 2] - '0');
@@ -142,6 +143,37 @@ bool PrepareSentenceEnds(Engine& e) {
     return true;
 }
 
+bool IsMark(char c) {
+    return c != ' ' && std::string_view(".,;:!?-\"'()").find(c) != std::string_view::npos;
+}
+
+/// What the word stages leave out of a sentence's marks comes back: a sentence of marks only
+/// ("....") keeps them when nothing else is left, and the double quotes around a quotation stay
+/// around its translation ("\"koira\"" -> "\"Dog\"").
+void KeepMarksOfTheSource(const Engine& e, std::string& s) {
+    const std::string source = Trim(e.SourceSentences.get(e.CurrentSentence));
+    if (source.empty()) return;
+    if (Trim(s).empty() || std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '-'; })) {
+        if (std::all_of(source.begin(), source.end(), [](char c) { return IsMark(c) || c == ' '; }))
+            s = source;
+        return;
+    }
+    const auto quotes = [](const std::string& t) { return std::count(t.begin(), t.end(), '"'); };
+    if (quotes(s) >= quotes(source)) return;
+    if (StartsWith(source, "\"") && !StartsWith(s, "\"")) s = "\"" + s;
+    if (quotes(s) >= quotes(source)) return;
+    // The closing quote goes before the sentence's own final mark, where the source has it.
+    size_t end = source.size();
+    while (end > 0 && InStr(".!?", std::string(1, source[end - 1])) > 0)
+        --end;
+    if (end == 0 || source[end - 1] != '"') return;
+    size_t cut = s.size();
+    while (cut > 0 && InStr(".!?", std::string(1, s[cut - 1])) > 0)
+        --cut;
+    if (cut > 0 && s[cut - 1] == ' ') --cut;
+    s = s.substr(0, cut) + "\"" + s.substr(cut);
+}
+
 } // namespace
 
 void Finish_Translated_Sentence(Engine& e) {
@@ -167,6 +199,7 @@ void Finish_Translated_Sentence(Engine& e) {
         for (const auto& row : kFinnishTargetRepairs)
             s = Replace(s, row.find, row.replacement);
     }
+    KeepMarksOfTheSource(e, s);
     // Blanks and line breaks at the front of the working text follow this sentence's translation.
     if (StartsWith(WorkingText(e), " ")) {
         s += " ";

@@ -3,12 +3,12 @@
 
 #include "core/engine.h"
 #include "core/text.h"
-#include "driver/driver.h"
-#include "ui/run_guard.h"
 #include "data/data_checks.h"
 #include "data/dictionary.h"
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
+#include "driver/driver.h"
+#include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 
@@ -250,7 +250,9 @@ void Run_Translation(Engine& e, bool from_key) {
     std::replace(text.begin(), text.end(), '\t', ' ');
     text = Replace(text, "\x94", "\"");
     text = Replace(text, " (", " ( ");
-    text = Replace(text, "),", ")");
+    // A comma after a bracket stands apart from it: the bracket closes its words, and the comma
+    // still parts the words after it from them.
+    text = Replace(text, "),", ") ,");
     text = Replace(text, "  ", " ");
     box[e.SourceBoxIndex].Text = text;
     e.SourceText = text;

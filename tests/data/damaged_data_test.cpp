@@ -2,6 +2,7 @@
 // damaged marker is named in one line at start-up and shown by the window; the run-time open of
 // the word file reports its damage the same way.
 #include "core/files.h"
+#include "core/text.h"
 #include "data/data_checks.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
