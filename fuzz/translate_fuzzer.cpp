@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Translator& long_lived = from_finnish ? finnish_source : english_source;
         const std::string out = long_lived.Translate(input, from_finnish);
         Check_Output(input, out);
-        if (differential) {
+        // A fresh engine loads the whole data: one direction per input, taken by its length.
+        if (differential && from_finnish == (size % 2 == 0)) {
             Translator fresh;
             const std::string fresh_out = fresh.Translate(input, from_finnish);
             if (fresh_out != out)
