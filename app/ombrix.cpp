@@ -88,13 +88,8 @@ int main(int argc, char** argv) {
     Form_Load(e);
     QtFront front(e, runtime);
     QTimer::singleShot(0, [&] {
+        // The window's start-up names any data fault in a message box of its own.
         front.start();
-        if (e.LoadErrors.empty()) return;
-        std::string lines;
-        for (const auto& line : e.LoadErrors)
-            lines += line + "\n";
-        QMessageBox::warning(front.window(FormId::Form1), "Ombrix",
-                             QString::fromStdString(Cp1252ToUtf8(lines)));
     });
     return app.exec();
 }

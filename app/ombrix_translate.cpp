@@ -84,12 +84,21 @@ int main(int argc, char** argv) {
     if (unmapped > 0)
         std::cerr << "ombrix-translate: " << unmapped
                   << " character(s) cannot be written in the program's code page and became \"?\"\n";
+    if (const int dropped = Drop_Control_Characters(source); dropped > 0)
+        std::cerr << "ombrix-translate: " << dropped << " control character(s) were left out of the text\n";
     if (Trim(source).empty()) return 0;
     // Box 0 is the source; the direction decides which language it is read as.
     e.ModeString = from == "fi" ? "Ombrix_SE" : "Ombrix_ES";
-    forms.Form1.Text1[0].Text = Replace(source, "\n", "\r\n");
+    // The window's translate request reads CR LF, LF and CR alike as line ends.
+    forms.Form1.Text1[0].Text = source;
     forms.Form1.Text1[1].Text.clear();
     Label1_Click(e, 4);
+    // A data file that failed during the run (the word file is read then) fails the command.
+    if (!e.LoadErrors.empty()) {
+        for (const auto& line : e.LoadErrors)
+            std::cerr << "ombrix-translate: " << line << "\n";
+        return 1;
+    }
     std::string out = Replace(forms.Form1.Text1[1].Text, "\r\n", "\n");
     std::cout << Cp1252ToUtf8(out) << "\n";
     return 0;

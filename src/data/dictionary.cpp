@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "data/data_checks.h"
 
 #include <algorithm>
 
@@ -38,7 +39,12 @@ bool Open_Target_Word_File(Engine& e) {
     const bool english_target = Mid(e.ModeString, 9, 1) == "E";
     const std::string name = english_target ? "English.wds" : "finnish.wds";
     if (e.TargetWordFile.Open(e.rt.DataFolder() / name)) return true;
-    Add_Load_Error(e, Unreadable_File_Message(e, "word file", name));
+    // The open refuses a file it cannot read and one of the wrong shape; say which.
+    std::string bytes;
+    const std::string fault =
+        ReadWholeFile(e.rt.DataFolder() / name, bytes) ? Word_File_Shape_Fault(bytes) : std::string();
+    Add_Load_Error(e, fault.empty() ? Unreadable_File_Message(e, "word file", name)
+                                    : Damaged_File_Message(e, "word file", name, fault));
     return false;
 }
 

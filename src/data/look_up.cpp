@@ -10,6 +10,8 @@
 // Conditions join their tests with & so that every test runs, as the fault model needs.
 #pragma GCC diagnostic ignored "-Wparentheses"
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {
@@ -45,8 +47,10 @@ bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     e.WordFound = at;
     DoEvents(e);
     if (at == 0) return false;
-    int end = InStr(at + 1, pairs, "\r");
-    std::string line = end > 0 ? Mid(pairs, at + 1, end - at - 1) : Mid(pairs, at + 1);
+    // CR LF, LF and CR alike end a pair's line.
+    const size_t end = pairs.find_first_of("\r\n", static_cast<size_t>(at));
+    std::string line =
+        end != std::string::npos ? Mid(pairs, at + 1, static_cast<int>(end) - at) : Mid(pairs, at + 1);
     const int comma = InStr(line, ",");
     if (comma > 0) line = Left(line, comma - 1);
     const int b = InStr(line, "}");
@@ -199,7 +203,12 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
 } // namespace
 
 int Find_User_Pair_Line(const Engine& e, const std::string& key) {
-    return InStr(e.TextParts[2], "\n" + key + "{");
+    // A pair's line starts after a line end, whichever the file has: LF (alone or after CR) or CR.
+    const std::string& pairs = e.TextParts[2];
+    const int after_lf = InStr(pairs, "\n" + key + "{");
+    const int after_cr = InStr(pairs, "\r" + key + "{");
+    if (after_lf == 0 || after_cr == 0) return std::max(after_lf, after_cr);
+    return std::min(after_lf, after_cr);
 }
 
 std::string Switch_Vowel_Harmony(const std::string& ending) {

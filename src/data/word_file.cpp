@@ -2,6 +2,7 @@
 #include "data/word_file.h"
 
 #include "core/files.h"
+#include "data/data_checks.h"
 
 namespace ombrix {
 
@@ -18,6 +19,12 @@ bool WordFile::Open(const std::filesystem::path& path) {
     }
     loaded_ = false;
     if (size_error || time_error || !ReadWholeFile(path, bytes_)) {
+        bytes_.clear();
+        bytes_.shrink_to_fit();
+        return false;
+    }
+    // A file of other line ends, cut or empty would give the index's positions other words.
+    if (!Word_File_Shape_Fault(bytes_).empty()) {
         bytes_.clear();
         bytes_.shrink_to_fit();
         return false;

@@ -20,8 +20,9 @@ void ReplaceFirst(std::string& s, const std::string& find, const std::string& re
 void PlaceSentence(Engine& e, std::string& o, int i) {
     std::string translation = e.TranslatedSentences.get(i);
     std::string source = e.SourceSentences.get(i);
-    // W6.1: a one-word sentence loses its full stop.
-    if (InStr(translation, " ") == 0 && EndsWith(translation, "."))
+    // W6.1: a one-word sentence loses its full stop; a sentence of marks only ("....") keeps them.
+    const bool marks_only = translation.find_first_not_of(".,;:!?-\"' ") == std::string::npos;
+    if (InStr(translation, " ") == 0 && EndsWith(translation, ".") && !marks_only)
         translation = Replace(translation, ".", "");
     source = Replace(source, "  ", " ");
     // The blank that separates this sentence from the one before belongs to the source sentence;

@@ -102,13 +102,49 @@ void Apply_Closing_Repairs(std::string& s) {
     if (topic) Apply_Correction_Rows(s, kTurnRows);
 }
 
+// Marks that keep a run of three vowels in a word copied from the source from reading as one,
+// so the corrections that shorten generated forms ("aaa" -> "aa") leave the word as typed.
+constexpr char kShield = '\x01';
+
+std::string Shielded(const std::string& word) {
+    std::string out;
+    int run = 0;
+    char last = 0;
+    for (char c : word) {
+        run = (c == last) ? run + 1 : 1;
+        last = c;
+        if (run == 3 && (c == 'a' || c == '\xE4')) {
+            out += kShield;
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
+void Shield_Copied_Words(const Engine& e, std::string& s) {
+    for (int k = 1; k <= e.SourceLast; ++k) {
+        const std::string word = Trim(e.SourceWords.get(k));
+        if (word.find("aaa") == std::string::npos && word.find("\xE4\xE4\xE4") == std::string::npos) continue;
+        s = Replace(s, word, Shielded(word));
+    }
+}
+
+void Drop_Shields(std::string& s) {
+    std::erase(s, kShield);
+}
+
 } // namespace
 
 void Polish_Translated_Sentence(Engine& e) {
     Apply_General_Repairs(e);
     std::string& s = e.TranslatedSentence;
     const std::string target = UCase(Right(e.ModeString, 1));
-    if (target == "S") Apply_Correction_Rows(s, kFinnishRows);
+    if (target == "S") {
+        Shield_Copied_Words(e, s);
+        Apply_Correction_Rows(s, kFinnishRows);
+        Drop_Shields(s);
+    }
     if (target == "E") {
         Apply_English_Opening_Repairs(s);
         Apply_Correction_Rows(s, kEnglishRows1);

@@ -42,6 +42,8 @@ void Reset_Run_State(Engine& e) {
     e.NumberFollowerIndex = 0;
     e.GenitiveAttributeIndex = 0;
     e.MentionedIndex = {};
+    // How the previous sentence ended matters within a text only.
+    e.PreviousSentenceEnd.clear();
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
     e.CurrentSentence = -1;
@@ -84,6 +86,36 @@ void Reset_Sentence_State(Engine& e) {
 
     e.PluralisedIndexList = "*";
     e.WordTags.assign(2000, ' ');
+    // The class choice's repeat guards name a word of this sentence only: the same word in the
+    // next sentence or run is chosen for afresh.
+    e.ClassChoiceStartKey.clear();
+    e.ClassChoiceLateKey.clear();
+    e.ClassChoiceWord.clear();
+    // Working values of the look-up, the word stage and the unknown-word fall-back that the
+    // previous sentence's last word left: no rule of this sentence may read them.
+    e.LookupKey.clear();
+    e.LookupText.clear();
+    e.CurrentSourceWord.clear();
+    e.WordStartTargetIndex = 0;
+    e.ClassSelector.clear();
+    e.VerbSenseHint = 0;
+    e.NounContextCheck = 0;
+    e.PreviousTense = 0;
+    e.PreviousEntryKey.clear();
+    e.NumberWordSourceIndex = 0;
+    e.DictionaryLine.clear();
+    e.EntryLineCopy.clear();
+    e.FoundHeadword.clear();
+    e.EntryList.clear();
+    e.LastEntryList.clear();
+    e.LookupClass = 0;
+    e.EntrySlotIndex = 0;
+    e.BaseFormVerbFlag = 0;
+    e.PluralVerbEndingFlag = 0;
+    e.DispatchSavedTense = 0;
+    e.ExtraText.clear();
+    e.SplitTail.clear();
+    static_cast<UnknownWordState&>(e) = UnknownWordState{};
     e.CurrentSentence += 1;
     // Slots of an earlier sentence: a number word's follower, a genitive attribute.
     e.NumberFollowerIndex = 0;

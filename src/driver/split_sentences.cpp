@@ -29,7 +29,7 @@ constexpr Rewrite kSentenceRewrites[] = {
     {"\".", " \"."}, {" mm.", " mm"},   {".)", ")"},       {". p", " p"},
     {"\x97 ", ""},   {" \x97", ".."},   {" | ", ". "},     {"\x96", "-"},
     {" - ", ". "},   {"ym.", "ym"},     {"\xAD", ""},      {". p\xE4iv\xE4", " p\xE4iv\xE4"},
-    {"|", ": "},     {"he's", "he is"}, {"He's", "He is"}, {"Toista video", ""},
+    {"|", ": "},     {"he's", "he is"}, {"He's", "He is"},
 };
 
 // Sentence marks after every sentence end, then the protected characters restored.

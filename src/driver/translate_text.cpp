@@ -53,15 +53,31 @@ bool BlankWorkingText(Engine& e) {
     return WorkingText(e).find_first_not_of(' ') == std::string::npos;
 }
 
-/// A full stop before a digit is a clock time or a decimal ("12.30" reads "12:30").
-std::string ColonBeforeDigits(std::string w) {
-    int pos = InStr(w, ".");
-    while (pos > 0) {
-        if (pos < Len(w)) {
-            const char next = w[static_cast<size_t>(pos)];
-            if (next >= '0' && next <= '9') w[static_cast<size_t>(pos - 1)] = ':';
-        }
-        pos = InStr(pos + 1, w, ".");
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// A Finnish clock time writes its full stop as a colon ("12.30" reads "12:30"): one or two
+/// digits of hours up to 24, a full stop and two digits of minutes up to 59, standing alone. A
+/// full stop inside a longer number ("2.0.1", "3.14159", the date "24.12.2020") or a decimal
+/// ("3.5") is a number's and stays.
+std::string ColonInClockTimes(std::string w) {
+    const size_t n = w.size();
+    auto digit_at = [&](size_t k) { return k < n && IsDigit(w[k]); };
+    for (size_t dot = w.find('.'); dot != std::string::npos; dot = w.find('.', dot + 1)) {
+        size_t first = dot;
+        while (first > 0 && IsDigit(w[first - 1]))
+            --first;
+        const size_t hours = dot - first;
+        if (hours < 1 || hours > 2 || !digit_at(dot + 1) || !digit_at(dot + 2) || digit_at(dot + 3)) continue;
+        // A number mark before the hours or after the minutes makes the time part of a longer number.
+        if (first > 0 && (w[first - 1] == '.' || w[first - 1] == ',' || w[first - 1] == ':')) continue;
+        if ((dot + 3 < n) && (w[dot + 3] == '.' || w[dot + 3] == ',' || w[dot + 3] == ':') &&
+            digit_at(dot + 4))
+            continue;
+        const int h = std::stoi(w.substr(first, hours));
+        const int m = (w[dot + 1] - '0') * 10 + (w[dot + 2] - '0');
+        if (h <= 24 && m <= 59) w[dot] = ':';
     }
     return w;
 }
@@ -127,6 +143,37 @@ bool PrepareSentenceEnds(Engine& e) {
     return true;
 }
 
+bool IsMark(char c) {
+    return c != ' ' && std::string_view(".,;:!?-\"'()").find(c) != std::string_view::npos;
+}
+
+/// What the word stages leave out of a sentence's marks comes back: a sentence of marks only
+/// ("....") keeps them when nothing else is left, and the double quotes around a quotation stay
+/// around its translation ("\"koira\"" -> "\"Dog\"").
+void KeepMarksOfTheSource(const Engine& e, std::string& s) {
+    const std::string source = Trim(e.SourceSentences.get(e.CurrentSentence));
+    if (source.empty()) return;
+    if (Trim(s).empty() || std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '-'; })) {
+        if (std::all_of(source.begin(), source.end(), [](char c) { return IsMark(c) || c == ' '; }))
+            s = source;
+        return;
+    }
+    const auto quotes = [](const std::string& t) { return std::count(t.begin(), t.end(), '"'); };
+    if (quotes(s) >= quotes(source)) return;
+    if (StartsWith(source, "\"") && !StartsWith(s, "\"")) s = "\"" + s;
+    if (quotes(s) >= quotes(source)) return;
+    // The closing quote goes before the sentence's own final mark, where the source has it.
+    size_t end = source.size();
+    while (end > 0 && InStr(".!?", std::string(1, source[end - 1])) > 0)
+        --end;
+    if (end == 0 || source[end - 1] != '"') return;
+    size_t cut = s.size();
+    while (cut > 0 && InStr(".!?", std::string(1, s[cut - 1])) > 0)
+        --cut;
+    if (cut > 0 && s[cut - 1] == ' ') --cut;
+    s = s.substr(0, cut) + "\"" + s.substr(cut);
+}
+
 } // namespace
 
 void Finish_Translated_Sentence(Engine& e) {
@@ -152,6 +199,7 @@ void Finish_Translated_Sentence(Engine& e) {
         for (const auto& row : kFinnishTargetRepairs)
             s = Replace(s, row.find, row.replacement);
     }
+    KeepMarksOfTheSource(e, s);
     // Blanks and line breaks at the front of the working text follow this sentence's translation.
     if (StartsWith(WorkingText(e), " ")) {
         s += " ";
@@ -174,7 +222,9 @@ void Translate_Text(Engine& e) {
     Reset_Run_State(e);
     e.ui.Form1.Combo1.Clear();
     e.ui.Form2.Combo2.Clear();
-    std::string w = ColonBeforeDigits(e.SourceText);
+    // Clock times are rewritten in a Finnish source only: an English "3.5" is a decimal.
+    const bool finnish_source = UCase(Mid(e.ModeString, 8, 1)) != "E";
+    std::string w = finnish_source ? ColonInClockTimes(e.SourceText) : e.SourceText;
     w = Replace(w, "p\xE4ivitetty", " p\xE4ivitetty");
     SetWorkingText(e, w);
     DoEvents(e);

@@ -3,14 +3,16 @@
 
 #include "core/engine.h"
 #include "core/text.h"
-#include "driver/driver.h"
-#include "ui/run_guard.h"
+#include "data/data_checks.h"
 #include "data/dictionary.h"
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
+#include "driver/driver.h"
+#include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ombrix {
@@ -59,6 +61,31 @@ void Toggle_Form(Engine& e, FormId id) {
         Show_Form(e, id);
 }
 
+/// CR LF, LF alone and CR alone all end a line; the translation reads CR LF.
+std::string Crlf_Line_Ends(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+/// Shows the data faults in one message box, one line each.
+void Show_Load_Errors(Engine& e, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::string text;
+    for (const auto& line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
+    e.rt.MsgBox(text, MsgButtons::OK, MsgIcon::Critical, "Ombrix");
+}
+
 /// The first activation: everything the window needs before the user can translate.
 void Start_Up(Engine& e) {
     auto& f = e.ui.Form1;
@@ -100,6 +127,7 @@ void Start_Up(Engine& e) {
         for (int k = 0; k <= 3; ++k)
             f.Text2[k].Visible = true;
         Load_Bilingual_Dictionaries(e);
+        Check_Data_Files(e);
         // Text the user typed or pasted while the data loaded is theirs: the placeholder only
         // goes into an empty box.
         if (Blank(f.Text1[0].Text)) {
@@ -109,9 +137,20 @@ void Start_Up(Engine& e) {
         }
     }
     DoEvents(e);
+    // Damaged or missing data is named before the user translates with it.
+    Show_Load_Errors(e, e.LoadErrors);
 }
 
 } // namespace
+
+int Drop_Control_Characters(std::string& text) {
+    const size_t before = text.size();
+    std::erase_if(text, [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 32 && c != '\t' && c != '\r' && c != '\n';
+    });
+    return static_cast<int>(before - text.size());
+}
 
 void Form_Load(Engine& e) {
     DoEvents(e);
@@ -205,19 +244,32 @@ void Run_Translation(Engine& e, bool from_key) {
     e.TargetBoxIndex = 1 - e.SourceBoxIndex;
     DoEvents(e);
     std::string text = box[e.SourceBoxIndex].Text;
+    Drop_Control_Characters(text);
+    text = Crlf_Line_Ends(text);
+    // A tab parts words as a blank does.
+    std::replace(text.begin(), text.end(), '\t', ' ');
     text = Replace(text, "\x94", "\"");
     text = Replace(text, " (", " ( ");
-    text = Replace(text, "),", ")");
+    // A comma after a bracket stands apart from it: the bracket closes its words, and the comma
+    // still parts the words after it from them.
+    text = Replace(text, "),", ") ,");
     text = Replace(text, "  ", " ");
     box[e.SourceBoxIndex].Text = text;
     e.SourceText = text;
     e.TranslationRunning = 1;
+    const size_t known_errors = e.LoadErrors.size();
     Translate_Text(e);
     if (from_key) DoEvents(e);
     Write_Translation_To_Box(e);
     DoEvents(e);
     e.TranslationRunning = 0;
     e.CapitalOnlyFlag.clear();
+    // A data file that failed during the run is named as at start-up; a word file that still
+    // cannot be used is named again at every run that goes without it.
+    std::vector<std::string> faults(e.LoadErrors.begin() + static_cast<std::ptrdiff_t>(known_errors),
+                                    e.LoadErrors.end());
+    if (faults.empty() && !e.TargetWordFile.IsOpen()) faults = e.LoadErrors;
+    Show_Load_Errors(e, faults);
 }
 
 void Prepare_Dictionary_Window(Engine& e) {

@@ -1,6 +1,8 @@
 // The main window's event handlers.
 #pragma once
 
+#include <string>
+
 namespace ombrix {
 
 struct Engine;
@@ -60,5 +62,10 @@ void Image4_Click(Engine& e, int Index);
 /// Sets the direction ("SE" Finnish to English, "ES" English to Finnish) in `ModeString`, its one
 /// owner, and shows it on every window: flags, language names, Source menu, editor.
 void Set_Direction(Engine& e, const char* letters);
+
+/// Leaves out the control characters below 32 other than tab, CR and LF (an escape sequence
+/// pasted with the text), which no word holds and no translation may carry; gives how many.
+/// The translate request applies it to the source text.
+int Drop_Control_Characters(std::string& text);
 
 } // namespace ombrix

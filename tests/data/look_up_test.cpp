@@ -119,6 +119,33 @@ TEST(LookUpWordTest, UserPairWithoutALineBreakBeforeItIsNotFound) {
     EXPECT_EQ(t.e.TargetWords[1], "cat"); // from the dictionary
 }
 
+// A user word-pair file with LF or CR line ends: each pair ends at its own line end and never
+// swallows the lines after it.
+TEST(LookUpWordTest, UserPairFileLineEndsCrLfLfAndCrAlike) {
+    const struct {
+        const char* name;
+        std::string pairs;
+    } cases[] = {
+        {"CR LF", "\r\nkoira{1}hound\r\nkissa{1}cat person\r\ntalo{1}hut\r\n"},
+        {"LF", "\nkoira{1}hound\nkissa{1}cat person\ntalo{1}hut\n"},
+        {"CR", "\rkoira{1}hound\rkissa{1}cat person\rtalo{1}hut\r"},
+        {"mixed, no final break", "\r\nkoira{1}hound\nkissa{1}cat person\rtalo{1}hut"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [word, pair] : {std::pair{"kissa", "cat person"}, std::pair{"talo", "hut"}}) {
+            LookUpEngine t(FinnishWords(), EnglishWords());
+            t.e.TextParts[2] = c.pairs;
+            t.Sentence({word}, 1);
+            int cut = 0;
+            std::string ending;
+            Look_Up_Word(t.e, cut, ending);
+            EXPECT_EQ(t.e.TargetWords[1], pair);
+            EXPECT_EQ(t.e.CurrentEntry, std::string(word) + "{1}" + pair);
+        }
+    }
+}
+
 TEST(LookUpWordTest, UserPairOfTheOtherHarmonyIsFound) {
     LookUpEngine t(FinnishWords(), EnglishWords());
     t.e.TextParts[2] = "\r\nkyl\xE4ss\xE4{8}in the village";

@@ -10,8 +10,8 @@ namespace {
 
 TEST(WordFileTest, ReadsOnlyLinesAtTheirFirstByte) {
     testing::TempFolder folder;
-    // Lines start at 1, 7 ("house;building") and 23 ("last", no final break).
-    const auto path = folder.write("English.wds", "first\r\nhouse;building\r\nlast");
+    // Lines start at 1, 7 ("house;building") and 23 ("last").
+    const auto path = folder.write("English.wds", "first\r\nhouse;building\r\nlast\r\n");
     WordFile file;
     ASSERT_TRUE(file.Open(path));
     const struct {
@@ -28,6 +28,18 @@ TEST(WordFileTest, ReadsOnlyLinesAtTheirFirstByte) {
         std::string line = "stale";
         EXPECT_EQ(file.ReadLineAt(c.position, line), c.ok) << c.position;
         EXPECT_EQ(line, c.line) << c.position;
+    }
+}
+
+// Positions are counted over CR LF line ends: a file of other line ends, a cut or an empty file
+// would give other words at them, and is not opened.
+TEST(WordFileTest, FileOfTheWrongShapeIsNotOpened) {
+    testing::TempFolder folder;
+    for (const char* bytes : {"first\nhouse\n", "first\rhouse\r", "first\r\nhou", "", "first\r\nhouse\n"}) {
+        WordFile file;
+        EXPECT_FALSE(file.Open(folder.write("English.wds", bytes))) << bytes;
+        std::string line;
+        EXPECT_FALSE(file.ReadLineAt(1, line));
     }
 }
 

@@ -47,10 +47,8 @@ TEST(DriverResets, RunStartRecreatesContainersAndKeepsTranslationRunning) {
     // The window raised it for the whole run: clearing it would let a second request in and
     // make Esc leave the program instead of interrupting.
     EXPECT_EQ(e.TranslationRunning, 1);
-    // Carried from run to run.
-    EXPECT_EQ(e.PreviousSentenceEnd, ",");
-    EXPECT_EQ(e.PreviousTense, 2);
-    EXPECT_EQ(e.PreviousEntryKey, "key");
+    // How the last text ended means nothing to the next one.
+    EXPECT_EQ(e.PreviousSentenceEnd, "");
 
     e.Possessive = "his";
     e.LastHighlightPos = 40;
@@ -101,8 +99,9 @@ TEST(DriverResets, SentenceStartResetsItsValuesOnly) {
     EXPECT_EQ(e.TopicCode, 3);
     EXPECT_EQ(e.GenitiveMarks.get(3), 1);
     EXPECT_EQ(e.SlotEntryLists.get(3), "entry");
-    EXPECT_EQ(e.PreviousTense, 1);
-    EXPECT_EQ(e.PreviousEntryKey, "k");
+    // The previous sentence's last word is no previous word of this sentence's first.
+    EXPECT_EQ(e.PreviousTense, 0);
+    EXPECT_EQ(e.PreviousEntryKey, "");
 }
 
 TEST(DriverResets, WordStartResetsThePerWordValues) {

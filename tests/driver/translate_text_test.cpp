@@ -27,14 +27,22 @@ void RunText(TestEngine& t, const std::string& text, const char* mode = "Ombrix_
     Translate_Text(t.e);
 }
 
-TEST(DriverRun, FullStopBeforeDigitBecomesColonBeforeTheSplit) {
+// Numbers are changed no more: only a Finnish source's clock times take a colon before the split.
+TEST(DriverRun, NumbersAreChangedOnlyInFinnishClockTimes) {
     struct Row {
         std::string text, first_sentence;
+        const char* mode = "Ombrix_SE";
     };
-    for (const auto& row : {Row{"Kello on 12.30.", "Kello on 12:30."}, Row{"3.5", "3:5"},
-                            Row{"Loppu.", "Loppu."}, Row{"Hinta 3.50 euroa.", "Hinta 3:50 euroa."}}) {
+    for (const auto& row :
+         {Row{"Kello on 12.30.", "Kello on 12:30."}, Row{"Klo 9.05 ja 24.00.", "Klo 9:05 ja 24:00."},
+          Row{"3.5", "3.5"}, Row{"Loppu.", "Loppu."}, Row{"Hinta 3.50 euroa.", "Hinta 3:50 euroa."},
+          Row{"Versio 2.0.1", "Versio 2.0.1"}, Row{"Pii 3.14159", "Pii 3.14159"},
+          Row{"Paiva 24.12.2020", "Paiva 24.12.2020"}, Row{"Luku 1.12.30", "Luku 1.12.30"},
+          Row{"Arvo 12.30.5", "Arvo 12.30.5"}, Row{"Klo 25.30 tai 12.60", "Klo 25.30 tai 12.60"},
+          Row{"Luku 123.45", "Luku 123.45"}, Row{"It is 12.30 now", "It is 12.30 now", "Ombrix_ES"},
+          Row{"It costs 3.5 million", "It costs 3.5 million", "Ombrix_ES"}}) {
         TestEngine t;
-        RunText(t, row.text);
+        RunText(t, row.text, row.mode);
         EXPECT_EQ(t.e.SourceSentences.get(0), row.first_sentence) << row.text;
     }
 }
@@ -169,7 +177,9 @@ TEST(DriverRun, SecondSentenceStartsAfreshButKeepsRunValues) {
     EXPECT_EQ(second.topic, 7);
 }
 
-TEST(DriverRun, FirstWordOfARunSeesTheLastRunsPreviousWordState) {
+// Results depend on their own text only: the first word of a run never sees the previous word
+// of the run before.
+TEST(DriverRun, FirstWordOfARunSeesNoPreviousWordOfTheLastRun) {
     TestEngine t;
     RunText(t, "Talo.", "Ombrix_ES");
     t.e.PreviousTense = 3;
@@ -183,8 +193,8 @@ TEST(DriverRun, FirstWordOfARunSeesTheLastRunsPreviousWordState) {
         }
     };
     RunText(t, "Koira.", "Ombrix_ES");
-    EXPECT_EQ(tense, 3);
-    EXPECT_EQ(entry, "house");
+    EXPECT_EQ(tense, 0);
+    EXPECT_EQ(entry, "");
 }
 
 TEST(DriverRun, SlotsAboveTheSentenceAreEmptyWhenItsWordsRun) {

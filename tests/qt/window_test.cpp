@@ -58,10 +58,15 @@ class WindowTest : public ::testing::Test {
             return MsgResult::No;
         };
         rt.on_end = [] {};
+        // Word files of one line: a translation says so when it cannot open its word file.
+        data.write("English.wds", "-\r\n");
+        data.write("finnish.wds", "-\r\n");
         Form_Load(e);
         front = std::make_unique<QtFront>(e, rt);
         front->start();
         settle();
+        // The start-up's message on the dictionaries this folder lacks.
+        asked.clear();
     }
     void TearDown() override { front.reset(); }
 

@@ -250,7 +250,8 @@ TEST_F(TriggerTest, NormalisesQuotesBracketsCommasAndDoubleBlanksInTheSourceBox)
         const char* typed;
         const char* normalised;
     } cases[] = {
-        {"\x94Hei\x94 sanoi (h\xE4n), ja  meni", "\"Hei\" sanoi ( h\xE4n) ja meni"},
+        // The comma after the bracket stays, apart from it.
+        {"\x94Hei\x94 sanoi (h\xE4n), ja  meni", "\"Hei\" sanoi ( h\xE4n) , ja meni"},
         {"a    b", "a  b"},
         {"a   b", "a  b"},
         {"a     b", "a   b"},
@@ -283,8 +284,11 @@ TEST_F(TriggerTest, KeysActOnlyWithCtrlAloneAndEscAlways) {
         SCOPED_TRACE(std::string(1, static_cast<char>(c.key)) + " " + c.what);
         TestEngine fresh;
         Engine& x = fresh.e;
+        Write_Word_Files(fresh);
         Form_Load(x);
         Form_Activate(x);
+        // The start-up's message on the missing dictionaries.
+        fresh.rt.shown.clear();
         for (int n : {70, 71})
             x.Messages[n] = "M" + std::to_string(n);
         fresh.rt.answers = {MsgResult::No};

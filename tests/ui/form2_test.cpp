@@ -1,5 +1,6 @@
 // The user word-pair editor: the bytes it appends, its class digits, refusals and failures.
 #include "core/files.h"
+#include "core/text.h"
 #include "ui/form2.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
@@ -151,6 +152,42 @@ TEST_F(EditorTest, UntickedBoxesWriteNoLineButPrepareBothFiles) {
     EXPECT_EQ(file("Finnish.oma"), "\r\n");
     EXPECT_EQ(file("English.oma"), "\r\n");
     EXPECT_EQ(ui.Form2.Text1[0].Text, "");
+}
+
+// Saving a word pair never joins it to the file's last line: a file without a final line break
+// gets one first, and whatever line ends the file has stay as they are.
+TEST_F(EditorTest, SavingAWordPairKeepsTheLinesThatWereThere) {
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"no final break", "\r\nkoira{1}hound", "\r\nkoira{1}hound\r\nzorblax{1}widget\r\n"},
+        {"final CR LF", "\r\nkoira{1}hound\r\n", "\r\nkoira{1}hound\r\nzorblax{1}widget\r\n"},
+        {"LF line ends", "\nkoira{1}hound\n", "\nkoira{1}hound\nzorblax{1}widget\r\n"},
+        {"CR line ends", "\rkoira{1}hound\r", "\rkoira{1}hound\rzorblax{1}widget\r\n"},
+        {"empty", "", "\r\nzorblax{1}widget\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.user.write("Finnish.oma", c.before);
+        t.user.write("English.oma", c.before);
+        type("zorblax", "widget");
+        form2::Option1_Click(e, 0);
+        Save_Word_Pair(e);
+        EXPECT_TRUE(rt.shown.empty());
+        EXPECT_EQ(file("Finnish.oma"), c.after);
+        EXPECT_EQ(file("English.oma"), Replace(c.after, "zorblax{1}widget", "widget{1}zorblax"));
+        rt.shown.clear();
+    }
+    // The file as saved reads back both pairs.
+    t.user.write("Finnish.oma", "\r\nkoira{1}hound");
+    type("zorblax", "widget");
+    Save_Word_Pair(e);
+    e.ModeString = "Ombrix_SE";
+    const std::string saved = file("Finnish.oma");
+    EXPECT_NE(saved.find("\nkoira{1}hound\r"), std::string::npos);
+    EXPECT_NE(saved.find("\nzorblax{1}widget\r"), std::string::npos);
 }
 
 TEST_F(EditorTest, FailedSaveSaysSoAndKeepsTheWords) {

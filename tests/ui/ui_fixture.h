@@ -12,6 +12,12 @@
 
 namespace ombrix::testing {
 
+/// Writes word files of one line into the engine's data folder.
+inline void Write_Word_Files(TestEngine& t) {
+    t.data.write("English.wds", "-\r\n");
+    t.data.write("finnish.wds", "-\r\n");
+}
+
 class UiTest : public ::testing::Test {
   protected:
     TestEngine t;
@@ -20,6 +26,9 @@ class UiTest : public ::testing::Test {
     Forms& ui = t.forms;
 
     void SetUp() override {
+        // Word files of one line each: a translation opens its word file and says so when it
+        // cannot; the windows' tests need no dictionary.
+        Write_Word_Files(t);
         Form_Load(e);
         Form_Activate(e);
         rt.shown.clear();

@@ -226,6 +226,15 @@ struct Row {
     bool sets_their = false;
     bool ends = false;
 
+  private:
+    // Defined before its callers, so that clang can evaluate them in a constant expression.
+    template <class F> constexpr Row with(F f) const {
+        Row r = *this;
+        f(r);
+        return r;
+    }
+
+  public:
     constexpr Row plural() const {
         return with([](Row& r) { r.number = Number::PluralOnHit; });
     }
@@ -269,12 +278,6 @@ struct Row {
         return with([](Row& r) { r.needs_unfound = false; });
     }
 
-  private:
-    template <class F> constexpr Row with(F f) const {
-        Row r = *this;
-        f(r);
-        return r;
-    }
 };
 
 /// A rule: the test and up to four attempts.

@@ -1,0 +1,232 @@
+// Start-up checks of the data files' shape: a damaged file is named, never silently used.
+#include "data/data_checks.h"
+
+#include "core/engine.h"
+#include "core/files.h"
+#include "data/dictionary.h"
+#include "data/resource_pack.h"
+#include "data/scramble.h"
+
+#include <string_view>
+#include <vector>
+
+namespace ombrix {
+
+namespace {
+
+bool Starts(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
+
+bool Is_Hex_Digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+// The lines of a text whose every line ends in CR LF, without their line ends.
+std::vector<std::string_view> Crlf_Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return lines;
+}
+
+// "CR LF ends every line": no LF without its CR, no CR without its LF, and a line end at the end.
+std::string Line_End_Fault(std::string_view bytes) {
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        if (bytes[k] == '\n' && (k == 0 || bytes[k - 1] != '\r'))
+            return "its lines end in LF alone where CR LF is expected";
+        if (bytes[k] == '\r' && (k + 1 == bytes.size() || bytes[k + 1] != '\n'))
+            return k + 1 == bytes.size() ? "it is truncated: its last line has no line end"
+                                         : "its lines end in CR alone where CR LF is expected";
+    }
+    if (!bytes.empty() && bytes.back() != '\n') return "it is truncated: its last line has no line end";
+    return {};
+}
+
+// One entry of an index line, "position:class"; 0 when it is not one.
+long long Entry_Position(std::string_view entry) {
+    const size_t colon = entry.find(':');
+    if (colon == 0 || colon == std::string_view::npos || colon > 12 || colon + 2 != entry.size()) return 0;
+    if (entry[colon + 1] < '0' || entry[colon + 1] > '9') return 0;
+    long long p = 0;
+    for (size_t k = 0; k < colon; ++k) {
+        if (!Is_Hex_Digit(entry[k])) return 0;
+        p = p * 16 + (entry[k] <= '9' ? entry[k] - '0' : entry[k] - 'A' + 10);
+    }
+    return p;
+}
+
+// Splits the plain tables part into its sections as the loader reads them; false with the
+// section that never ends.
+bool Parse_Table_Sections(const std::vector<std::string>& lines, GrammarTableSections& t,
+                          std::string& error) {
+    size_t k = 0;
+    for (auto& h : t.Header) {
+        if (k >= lines.size()) {
+            error = "the grammar tables end inside their header";
+            return false;
+        }
+        h = lines[k++];
+    }
+    std::vector<std::pair<TableSection*, const char*>> sections = {
+        {&t.Paradigms, "the paradigms"},
+        {&t.LongParadigms, "the long paradigms"},
+        {&t.VerbParadigms2, "the verb paradigms"},
+        {&t.VerbParadigms1, "the short verb paradigms"},
+        {&t.IrregularVerbs, "the irregular verbs"},
+        {&t.Postpositions, "the postpositions"},
+        {&t.EndingsShort, "the short ending list"},
+        {&t.EndingsLong, "the long ending list"}};
+    for (auto& s : t.NounRules)
+        sections.emplace_back(&s, "the noun rules");
+    for (auto& s : t.VerbRules)
+        sections.emplace_back(&s, "the verb rules");
+    for (auto& [section, name] : sections) {
+        const std::string_view prefix = section == &t.Paradigms ? "**" : "***";
+        section->Lines.clear();
+        while (k < lines.size() && !Starts(lines[k], prefix))
+            section->Lines.push_back(lines[k++]);
+        if (k + 1 >= lines.size()) {
+            error = std::string("the grammar tables end inside ") + name;
+            return false;
+        }
+        section->Terminator = lines[k++];
+        section->AfterTerminator = lines[k++];
+    }
+    t.Trailer.assign(lines.begin() + static_cast<std::ptrdiff_t>(k), lines.end());
+    return true;
+}
+
+} // namespace
+
+std::string Damaged_File_Message(const Engine& e, const std::string& what, const std::string& name,
+                                 const std::string& why) {
+    return "The " + what + " \"" + name + "\" in the data folder \"" + e.rt.DataFolder().string() +
+           "\" is damaged: " + why + ".";
+}
+
+std::string Word_File_Shape_Fault(const std::string& bytes) {
+    if (bytes.empty()) return "it is empty";
+    return Line_End_Fault(bytes);
+}
+
+std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* words, bool& words_at_fault) {
+    words_at_fault = false;
+    if (bytes.empty()) return "it is empty";
+    // The loader reads LF line ends as well; a last line without its end is a cut file.
+    if (bytes.back() != '\n') return "it is truncated: its last line has no line end";
+    size_t pos = 0;
+    long long number = 0;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find('\n', pos);
+        std::string_view line(bytes.data() + pos, end - pos);
+        pos = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        const std::string where = "line " + std::to_string(number);
+        const size_t semi = line.find(';');
+        if (semi == 0 || semi == std::string_view::npos)
+            return where + " is not \"headword;position:class,...\"";
+        std::string_view entries = line.substr(semi + 1);
+        while (true) {
+            const size_t comma = entries.find(',');
+            const long long p = Entry_Position(entries.substr(0, comma));
+            if (p == 0) return where + " is not \"headword;position:class,...\"";
+            if (words) {
+                const auto size = static_cast<long long>(words->size());
+                const bool line_start = p == 1 || (p <= size && p >= 3 && (*words)[p - 2] == '\n');
+                if (!line_start) {
+                    words_at_fault = true;
+                    return p > size ? where + " of the index points past its end"
+                                    : where + " of the index points into the middle of one of its lines";
+                }
+            }
+            if (comma == std::string_view::npos) break;
+            entries.remove_prefix(comma + 1);
+        }
+    }
+    return {};
+}
+
+std::string Resource_File_Shape_Fault(const std::string& bytes) {
+    if (bytes.empty()) return "it is empty";
+    if (auto fault = Line_End_Fault(bytes); !fault.empty()) return fault;
+    const auto lines = Crlf_Lines(bytes);
+    // The closing markers in file order; the tables part is stored scrambled and never reads as
+    // a marker, the other parts are plain.
+    struct Marker {
+        const char* text;
+        const char* ends;
+    };
+    constexpr Marker kMarkers[] = {{"xxxxx", "the grammar tables"},   {"zzzzz", "the synonyms"},
+                                   {"xxxxx", "the English messages"}, {"xxxxx", "the Finnish messages"},
+                                   {"xxxxx", "the English help"},     {"xxxxx", "the Finnish help"}};
+    size_t k = 0;
+    size_t tables_end = 0;
+    for (const auto& m : kMarkers) {
+        while (k < lines.size() && !Starts(lines[k], m.text))
+            ++k;
+        if (k >= lines.size())
+            return std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
+        if (m.ends == kMarkers[0].ends) tables_end = k;
+        ++k;
+    }
+    TableScrambler scrambler;
+    scrambler.Reset();
+    std::vector<std::string> plain;
+    plain.reserve(tables_end);
+    for (size_t n = 0; n < tables_end; ++n)
+        plain.push_back(scrambler.Unscramble(lines[n]));
+    GrammarTableSections tables;
+    std::string error;
+    if (!Parse_Table_Sections(plain, tables, error)) return error;
+    if (!Check_Table_Sections(tables, error)) return "the grammar tables are not valid (" + error + ")";
+    return {};
+}
+
+void Check_Data_Files(Engine& e) {
+    const auto folder = e.rt.DataFolder();
+    struct Pair {
+        const char* index;
+        const char* words;
+    };
+    for (const Pair p : {Pair{"Finnish.db", "English.wds"}, Pair{"English.db", "finnish.wds"}}) {
+        std::string words;
+        const std::string* checked_words = nullptr;
+        if (!ReadWholeFile(folder / p.words, words)) {
+            Add_Load_Error(e, Unreadable_File_Message(e, "word file", p.words));
+        } else if (auto fault = Word_File_Shape_Fault(words); !fault.empty()) {
+            Add_Load_Error(e, Damaged_File_Message(e, "word file", p.words, fault));
+        } else {
+            checked_words = &words;
+        }
+        std::string index;
+        if (!ReadWholeFile(folder / p.index, index)) {
+            Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
+            continue;
+        }
+        bool words_at_fault = false;
+        const auto fault = Index_File_Shape_Fault(index, checked_words, words_at_fault);
+        if (fault.empty()) continue;
+        if (words_at_fault)
+            Add_Load_Error(
+                e, Damaged_File_Message(e, "word file", p.words,
+                                        std::string("it does not match \"") + p.index + "\": " + fault));
+        else
+            Add_Load_Error(e, Damaged_File_Message(e, "dictionary index", p.index, fault));
+    }
+    std::string resources;
+    if (!ReadWholeFile(folder / "Ombrix.mph", resources)) {
+        Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
+    } else if (auto fault = Resource_File_Shape_Fault(resources); !fault.empty()) {
+        Add_Load_Error(e, Damaged_File_Message(e, "resource file", "Ombrix.mph", fault));
+    }
+}
+
+} // namespace ombrix

@@ -1,0 +1,34 @@
+// The shape of the data files, checked once at start-up so that damaged data is reported, never
+// translated with.
+#pragma once
+
+#include <string>
+
+namespace ombrix {
+
+struct Engine;
+
+/// Checks every data file the program reads: each dictionary index (one "headword;" line with its
+/// "position:class" entries per line, complete lines), each word file (lines ending in CR LF, the
+/// index positions on its line starts, inside the file) and the resource file (its marker lines
+/// in order, the grammar tables part whole and valid). Adds one line naming the file to
+/// `LoadErrors` for each damaged file; a file that cannot be read at all is reported as such.
+void Check_Data_Files(Engine& e);
+
+/// "The <what> "<name>" in the data folder "<folder>" is damaged: <why>."
+std::string Damaged_File_Message(const Engine& e, const std::string& what, const std::string& name,
+                                 const std::string& why);
+
+/// What is wrong with the bytes of a word file, or "" when nothing is: an empty file, a line that
+/// does not end in CR LF, a last line without its line end.
+std::string Word_File_Shape_Fault(const std::string& bytes);
+
+/// What is wrong with the bytes of a dictionary index, or "" when nothing is (see
+/// `Check_Data_Files`); the positions are checked against `words`, the bytes of its word file,
+/// unless `words` is null.
+std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* words, bool& words_at_fault);
+
+/// What is wrong with the bytes of the resource file, or "" when nothing is.
+std::string Resource_File_Shape_Fault(const std::string& bytes);
+
+} // namespace ombrix

@@ -1,0 +1,38 @@
+# The command line fails with one clear line naming the file for damaged data: a copy of the built
+# data with one file missing, empty, cut, of random bytes or with LF line ends.
+set(work ${WORK}/damaged-data)
+set(files Finnish.db English.db English.wds finnish.wds Ombrix.mph)
+foreach(case "English.wds;missing" "Finnish.db;empty" "Ombrix.mph;truncated" "English.db;random"
+             "finnish.wds;lf")
+  list(GET case 0 file)
+  list(GET case 1 fault)
+  file(REMOVE_RECURSE ${work})
+  file(MAKE_DIRECTORY ${work})
+  foreach(f ${files})
+    file(COPY ${DATA}/${f} DESTINATION ${work})
+  endforeach()
+  if(fault STREQUAL "missing")
+    file(REMOVE ${work}/${file})
+  elseif(fault STREQUAL "empty")
+    file(WRITE ${work}/${file} "")
+  elseif(fault STREQUAL "truncated")
+    # The first 100000 bytes: the file cut well before its markers.
+    execute_process(COMMAND head -c 100000 ${DATA}/${file} OUTPUT_FILE ${work}/${file})
+  elseif(fault STREQUAL "random")
+    string(RANDOM LENGTH 5000 RANDOM_SEED 18 noise)
+    file(WRITE ${work}/${file} "${noise}")
+  elseif(fault STREQUAL "lf")
+    execute_process(COMMAND sed -i "s/\\r$//" ${work}/${file})
+  endif()
+  execute_process(COMMAND ${EXE} --data ${work} --from en "The dog runs."
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0 OR NOT err MATCHES "\"${file}\"")
+    message(FATAL_ERROR "${file} ${fault}: not refused with a line naming the file (${rc}): '${out}' '${err}'")
+  endif()
+  execute_process(COMMAND ${EXE} --data ${work} --from fi "Koira juoksee."
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "${file} ${fault}: a Finnish source run exited 0: '${out}' '${err}'")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${work})

@@ -1,0 +1,179 @@
+// Whole texts through the main window's translate request on the built data, as the command line
+// runs them: line ends, tabs, marks, numbers and control characters reach the translation, and a
+// translation depends on its own text only.
+#include "core/engine.h"
+#include "core/text.h"
+#include "forms/runtime.h"
+#include "support/test_engine.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// The program on the built data: started up once, then one translation per call.
+class Program {
+  public:
+    Program() {
+        Form_Load(e);
+        Form_Activate(e);
+    }
+    std::string Translate(const std::string& text, bool from_finnish) {
+        e.ModeString = from_finnish ? "Ombrix_SE" : "Ombrix_ES";
+        forms.Form1.Text1[0].Text = text;
+        forms.Form1.Text1[1].Text.clear();
+        Label1_Click(e, 4);
+        return forms.Form1.Text1[1].Text;
+    }
+    std::string SourceBox() const { return forms.Form1.Text1[0].Text; }
+    Engine& engine() { return e; }
+
+  private:
+    TempFolder user;
+    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> owned = std::make_unique<Engine>(forms, rt);
+    Engine& e = *owned;
+};
+
+struct Row {
+    const char* name;
+    bool from_finnish;
+    std::string text;
+    std::vector<std::string> contains;
+    std::vector<std::string> lacks = {};
+};
+
+void Check(Program& p, const Row& r) {
+    SCOPED_TRACE(r.name);
+    const std::string out = p.Translate(r.text, r.from_finnish);
+    for (const auto& piece : r.contains)
+        EXPECT_NE(out.find(piece), std::string::npos) << "[" << piece << "] in [" << out << "]";
+    for (const auto& piece : r.lacks)
+        EXPECT_EQ(out.find(piece), std::string::npos) << "[" << piece << "] in [" << out << "]";
+}
+
+// The same sentence gives the same translation wherever it stands: twice in one text, in two
+// runs, in a fresh engine and after another text.
+TEST(ResultsDependOnTheirInputOnly, SameSentenceSameTranslation) {
+    const struct {
+        bool from_finnish;
+        const char* sentence;
+    } sentences[] = {
+        {false, "He will give."},
+        {false, "The dog runs to the house."},
+        {false, "She has a red car and two books."},
+        {true, "Koira juoksee."},
+        {true, "H\xE4n antaa kirjan."},
+        {true, "Talon katto on punainen."},
+    };
+    const std::string other[] = {"Hello world. How are you? I will go home.",
+                                 "Kissa istuu talossa ja koira juoksee pihalla."};
+    for (const auto& s : sentences) {
+        SCOPED_TRACE(s.sentence);
+        Program fresh;
+        const std::string once = fresh.Translate(s.sentence, s.from_finnish);
+        ASSERT_FALSE(Trim(once).empty());
+        // Twice in one text.
+        const std::string twice = fresh.Translate(std::string(s.sentence) + " " + s.sentence, s.from_finnish);
+        EXPECT_EQ(twice, Trim(once) + " " + Trim(once));
+        // A second run of the same engine.
+        EXPECT_EQ(fresh.Translate(s.sentence, s.from_finnish), once);
+        // After other texts in both directions.
+        Program used;
+        for (const auto& t : other) {
+            used.Translate(t, true);
+            used.Translate(t, false);
+        }
+        EXPECT_EQ(used.Translate(s.sentence, s.from_finnish), once);
+    }
+}
+
+TEST(NumbersKeepTheirMarks, OnlyFinnishClockTimesTakeAColon) {
+    Program p;
+    const Row rows[] = {
+        {"English decimal", false, "It costs 3.5 million.", {"3.5"}, {"3:5"}},
+        {"English version number", false, "Version 2.0.1 is out.", {"2.0.1"}, {"2:0"}},
+        {"English clock-like number", false, "It is 12.30 now.", {"12.30"}, {"12:30"}},
+        {"Finnish clock time", true, "Kello on 12.30.", {"12:30"}},
+        {"Finnish clock time of one hour digit", true, "Tulen 9.15 kotiin.", {"9:15"}},
+        {"Finnish version number", true, "Versio 2.0.1 on valmis.", {"2.0.1"}, {"2:0"}},
+        {"Finnish long decimal", true, "Pii on 3.14159.", {"3.14159"}, {"3:14"}},
+        {"Finnish date", true, "Tulen 24.12.2020 kotiin.", {"24.12.2020"}, {"24:12"}},
+    };
+    for (const auto& r : rows)
+        Check(p, r);
+}
+
+TEST(NothingIsLost, LineEndsTabsMarksAndUnknownWordsReachTheTranslation) {
+    Program p;
+    const Row rows[] = {
+        {"lone CR ends a line as LF does", true, "Auto.\rKoira juoksee.", {"Car", "Dog", "\r\n"}},
+        {"LF ends a line", true, "Auto.\nKoira juoksee.", {"Car", "Dog", "\r\n"}},
+        {"CR LF ends a line", true, "Auto.\r\nKoira juoksee.", {"Car", "Dog", "\r\n"}},
+        {"tab parts words", true, "Koira\tjuoksee.", {"Dog ", "."}, {"\t"}},
+        {"Toista video stays", true, "Toista video. Koira juoksee.", {"Dog"}},
+        {"quoted word", true, "\"koira\"", {"\"", "og\""}},
+        {"full stops", true, std::string(40, '.'), {"."}},
+        {"one full stop", true, ".", {"."}},
+    };
+    for (const auto& r : rows)
+        Check(p, r);
+}
+
+TEST(NothingIsLost, LongRunOfFullStopsIsNotEmptied) {
+    Program p;
+    std::string dots;
+    for (int k = 0; k < 10000; ++k)
+        dots += "....";
+    EXPECT_FALSE(Trim(p.Translate(dots, true)).empty());
+}
+
+TEST(NothingIsLost, UnknownWordsKeepTheirLetters) {
+    Program p;
+    const Row rows[] = {
+        {"English unknown word with three a", false, "Zaaaxor runs.", {"Zaaaxor"}},
+        {"Finnish unknown word with three a", true, "Zaaaxor juoksee.", {"Zaaaxor"}},
+    };
+    for (const auto& r : rows)
+        Check(p, r);
+}
+
+TEST(NothingIsLost, NormalisationWrittenBackKeepsEveryMark) {
+    Program p;
+    p.Translate("Koira (iso), kissa  ja", true);
+    const std::string box = p.SourceBox();
+    for (const char* piece : {"Koira", "(", "iso", ")", ",", "kissa", "ja"})
+        EXPECT_NE(box.find(piece), std::string::npos) << piece << " in [" << box << "]";
+}
+
+TEST(ControlCharactersAreDroppedAndCounted, AtTheTranslateRequest) {
+    const struct {
+        const char* name;
+        std::string text;
+        int dropped;
+    } rows[] = {
+        {"escape sequence", "Koira \x1b[31mjuoksee.", 1},
+        {"bell and nul-free controls", "Koira\x07 juoksee\x01.", 2},
+        {"tab and line ends stay", "Koira\tjuoksee.\r\nAuto.", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string text = r.text;
+        EXPECT_EQ(Drop_Control_Characters(text), r.dropped);
+        Program p;
+        const std::string out = p.Translate(r.text, true);
+        for (char ch : out) {
+            const auto c = static_cast<unsigned char>(ch);
+            EXPECT_TRUE(c >= 32 || c == '\r' || c == '\n') << static_cast<int>(c) << " in [" << out << "]";
+        }
+        EXPECT_NE(out.find("Dog"), std::string::npos) << out;
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing
