@@ -37,6 +37,8 @@ void Reset_Run_State(Engine& e) {
     e.TopicCode = 0;
     e.PossessiveStripFlag = 0;
     e.InitialAnalysisWord.clear();
+    // A do-question's step back belongs to its sentence.
+    e.QuestionRewindIndex = 0;
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
     e.CurrentSentence = -1;
@@ -79,6 +81,7 @@ void Reset_Sentence_State(Engine& e) {
 
     e.PluralisedIndexList = "*";
     e.WordTags.assign(2000, ' ');
+    e.QuestionRewindIndex = 0;
     e.CurrentSentence += 1;
 }
 

@@ -48,4 +48,15 @@ void Make_Genitive(Engine& e);
 /// `FiredFlag` is 1 when the word is complete.
 void Apply_Preposition_Case(Engine& e, int& FiredFlag);
 
+// Builders the English-to-Finnish chain calls; `FiredFlag` is 1 (or more) when the word is complete.
+void Make_Finnish_Passive(Engine& e, int& FiredFlag);
+void Agree_Noun_And_Noun(Engine& e, int& FiredFlag);
+void Make_Question_Person_Suffix(Engine& e, int& FiredFlag);
+void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag);
+void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag);
+void Attach_Possessive_Suffix(Engine& e, int& FiredFlag);
+void Translate_And_Or_Phrase(Engine& e);
+void Place_Postposition_Phrase(Engine& e, int& FiredFlag);
+void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag);
+
 } // namespace ombrix
