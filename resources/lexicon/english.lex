@@ -393,7 +393,9 @@ nice | adj | mukava
 // Headwords that the English-source word pass rewrites a source word into
 ministry of defence | n | puolustusministeriö
 // Glosses that the English-to-Finnish chain compares: "too" closing a clause becomes "myös",
-// "Bill" with a capital "lakiehdotus", and the surname Bush reads as the noun "pensas".
+// "Bill" with a capital "lakiehdotus", and the surname Bush reads as the noun "pensas" (the verb
+// sense "hakata" took the look-up of the bare word).
 too | adv | liian
 bill | n | lasku
+bush | only
 bush | n | pensas

@@ -47,7 +47,8 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         attempt([&] { T(e, i) = "lakiehdotus"; });
 
     // "by" leaves nothing: the next separator and word overwrite this slot and the one before.
-    if (holds([&] { return word() == "by"; })) {
+    // Before an -ing form it stays for the word stage, which makes the two one -malla form.
+    if (holds([&] { return (word() == "by") & !EndsWith(Src(e, j + 2), "ing"); })) {
         e.TargetIndex -= 2;
         return Exit::Done;
     }

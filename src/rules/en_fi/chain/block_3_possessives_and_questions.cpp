@@ -79,6 +79,9 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         }
         if (holds([&] { return Len(word()) >= e.InflectionCut; }))
             assign(T(e, i), [&] { return Table_Form(e, word(), call.Number); });
+        // A tail that replaces the whole word brings no capital of its own.
+        if (holds([&] { return IsCapitalised(Src(e, j)); }))
+            assign(T(e, i), [&] { return Capitalise_First(word()); });
         assign(T(e, i), [&] { return word() + " " + call.Work; });
         e.SourceIndex += 2;
         return Exit::Done;

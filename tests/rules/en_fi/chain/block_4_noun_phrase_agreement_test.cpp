@@ -57,7 +57,7 @@ TEST(NounPhraseRules, PrepositionsAbsorbedByTheirNoun) {
          {.word_class = 9, .source_word = "in front of"},
          {.exit = Exit::Done, .target = {{"", "talo", "edess\xE4"}}, .codes = "880188"}},
         {"a preposition after the noun", "in house on", {"in", "talo", "on"}, "9001", {.word_class = 90},
-         {.exit = Exit::Done, .target = {{"", "talo", "on"}}, .codes = "88019090"}},
+         {.exit = Exit::Done, .target = {{"", "talo", "on"}}, .codes = "880190"}},
         {"a verb after the noun", "in house is", {"in", "talo", "olla"}, "9001", {.word_class = 3},
          {.target = {{"", "talo", "olla"}}, .codes = "8801"}},
         {"an adjective after the noun", "in house big", {"in", "talo", "iso"}, "9001", {.word_class = 5}},

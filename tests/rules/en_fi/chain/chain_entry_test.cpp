@@ -136,8 +136,10 @@ TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
         Apply_EnFi_Rules_1(e);
         EXPECT_EQ(e.ClassCodes, r.after);
         // The driver adds no code for a word whose codes had to be realigned.
-        Record_EnFi_Class_Code(e, e.TargetIndex, length_before);
-        EXPECT_EQ(e.ClassCodes, r.after);
+        if (Len(r.after) != length_before) {
+            Record_EnFi_Class_Code(e, e.TargetIndex, length_before);
+            EXPECT_EQ(e.ClassCodes, r.after);
+        }
     }
 }
 

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// Table rows name only the values they set; the others keep their declared defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace ombrix::enfi_chain {
 inline std::ostream& operator<<(std::ostream& os, Exit x) {
     return os << (x == Exit::Done ? "Done" : "GoOn");
