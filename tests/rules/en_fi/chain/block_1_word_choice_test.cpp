@@ -35,6 +35,8 @@ TEST(WordChoiceRules, WordsCompleteAsTheyStand) {
         // "by" leaves nothing: the next separator and word overwrite its slot
         {"by", "written by him", {"kirjoittaa", "by"}, "03", {.word_class = 90},
          {.exit = Exit::Done, .target_step = -2}},
+        // before an -ing form the word stage makes "by" and the verb one -malla form
+        {"by before an -ing form", "learns by driving", {"oppia", "by"}, "03", {.word_class = 90}},
         {"why", "why not", {"miksi"}, "", {.word_class = 8}, {.exit = Exit::Done, .codes = "88"}},
         {"until", "until then", {"kunnes"}, "", {.word_class = 8}, {.exit = Exit::Done, .codes = "88"}},
         {"until as another word", "till then", {"kunnes"}, "", {.word_class = 8}},

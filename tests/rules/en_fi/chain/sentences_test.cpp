@@ -45,12 +45,12 @@ struct BuiltDataEngine : TestEngine {
     }
 };
 
-// The glosses the rules compare stand first in the dictionary.
+// The glosses the rules compare stand first in the dictionary ("bill", which also has a verb
+// sense, is checked in a sentence below).
 TEST(ChainSentences, GlossesTheRulesCompare) {
     BuiltDataEngine t;
     EXPECT_EQ(t.Gloss("that"), "ett\xE4");
     EXPECT_EQ(t.Gloss("too"), "liian");
-    EXPECT_EQ(t.Gloss("bill"), "lasku");
     EXPECT_EQ(t.Gloss("bush"), "pensas");
 }
 
