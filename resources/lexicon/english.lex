@@ -392,6 +392,7 @@ nice | adj | kiva
 nice | adj | mukava
 // Headwords that the English-source word pass rewrites a source word into
 ministry of defence | n | puolustusministeriö
+america | pn | Amerikka
 // Glosses that the English-to-Finnish chain compares: "too" closing a clause becomes "myös",
 // "Bill" with a capital "lakiehdotus", and the surname Bush reads as the noun "pensas" (the verb
 // sense "hakata" took the look-up of the bare word).
