@@ -54,7 +54,9 @@ an | only
 this | other | tämä
 this | only
 these | other | nämä
-that | other | tuo
+// "that" reaches the chain as the conjunction "että": the rules take it up at the sentence
+// start ("se"), before "was" ("se") and at a negative imperative ("ettei").
+that | other | että
 that | only
 those | other | nuo
 who | other | kuka
@@ -391,3 +393,10 @@ nice | adj | mukava
 // Headwords that the English-source word pass rewrites a source word into
 ministry of defence | n | puolustusministeriö
 america | pn | Amerikka
+// Glosses that the English-to-Finnish chain compares: "too" closing a clause becomes "myös",
+// "Bill" with a capital "lakiehdotus", and the surname Bush reads as the noun "pensas" (the verb
+// sense "hakata" took the look-up of the bare word).
+too | adv | liian
+bill | n | lasku
+bush | only
+bush | n | pensas

@@ -162,6 +162,8 @@ struct Shape : Geometry {
 
 struct ComboBox : Geometry, Focusable {
     std::vector<std::string> Items;
+    /// A number kept with each item, as the program sets it (0 unless given).
+    std::vector<int> ItemData;
     int ListIndex = -1;
     std::string Text;
     bool Visible = true;
@@ -169,9 +171,13 @@ struct ComboBox : Geometry, Focusable {
     std::string ToolTipText;
     Font font{"Arial", 9.75};
     int ListCount() const { return static_cast<int>(Items.size()); }
-    void AddItem(std::string item) { Items.push_back(std::move(item)); }
+    void AddItem(std::string item, int data = 0) {
+        Items.push_back(std::move(item));
+        ItemData.push_back(data);
+    }
     void Clear() {
         Items.clear();
+        ItemData.clear();
         ListIndex = -1;
         Text.clear();
     }

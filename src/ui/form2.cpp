@@ -87,11 +87,11 @@ void Form_Activate(Engine& e) {
     w.Height = 3645;
     w.Combo2.Clear();
     Show_Direction(e);
-    if (unknown.ListCount() > 0) {
-        for (const auto& item : unknown.Items)
-            w.Combo2.AddItem(item);
-        w.Combo2.Select(0);
-    }
+    // A line that records a word's state is no word to pair.
+    for (size_t k = 0; k < unknown.Items.size(); ++k)
+        if (k >= unknown.ItemData.size() || unknown.ItemData[k] != kStateLineItem)
+            w.Combo2.AddItem(unknown.Items[k]);
+    if (w.Combo2.ListCount() > 0) w.Combo2.Select(0);
     for (int k = 0; k <= 1; ++k) {
         w.Text1[k].SetText("");
         w.Text1[k].Unmapped = 0;

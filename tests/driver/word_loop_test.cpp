@@ -33,6 +33,8 @@ TEST_P(LoopTable, TranslatesTheSentenceIntoTargetSlots) {
 // Words unknown to an empty dictionary are copied: short ones lower-cased, long ones unchanged.
 // For an English source "x" is the Roman ten (class 9), and a capitalised word after a word
 // copied as typed is kept with it as a name (class 2).
+// The English-to-Finnish rules count a name as a noun (01); a word after a token that took no code
+// finds its code padded with "0" to its slot.
 INSTANTIATE_TEST_SUITE_P(
     Driver, LoopTable,
     ::testing::Values(
@@ -40,29 +42,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"talo\x85", " ", "iso", "."},
                  {"talo", "\x85 ", "iso", "."},
-                 "0102"},
-        LoopCase{"empty_word_slot_is_skipped", "Ombrix_ES", {"", " ", "talo", "."}, {"talo", "."}, "02"},
-        LoopCase{"a_to_z_is_one_token", "Ombrix_ES", {"a", " ", "to", " ", "Z", "."}, {"A-Z", "."}, "02"},
+                 "0101"},
+        LoopCase{"empty_word_slot_is_skipped", "Ombrix_ES", {"", " ", "talo", "."}, {"talo", "."}, "01"},
+        LoopCase{"a_to_z_is_one_token", "Ombrix_ES", {"a", " ", "to", " ", "Z", "."}, {"A-Z", "."}, "01"},
         LoopCase{"article_that_forms_no_entry_is_dropped",
                  "Ombrix_ES",
                  {"the", " ", "talo", "."},
                  {"talo", "."},
-                 "02"},
+                 "01"},
         LoopCase{"backslash_code_goes_to_the_separator",
                  "Ombrix_ES",
                  {"talo\\b", " ", "iso", "."},
                  {"talo", "\\b ", "iso", "."},
-                 "0102"},
+                 "0101"},
         LoopCase{"early_backslash_token_passes_unchanged",
                  "Ombrix_ES",
                  {"ab\\c", " ", "y", "."},
                  {"ab\\c", " ", "y", "."},
-                 "02"},
+                 "00"},
         LoopCase{"trailing_quote_moves_to_the_separator",
                  "Ombrix_ES",
                  {"x", " ", "talo\"", " ", "y", "."},
                  {"x", " ", "talo", "\" ", "y", "."},
-                 "090202"},
+                 "090101"},
         LoopCase{"apostrophe_ends_a_finnish_token",
                  "Ombrix_SE",
                  {"talo'", " ", "y", "."},
@@ -72,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"talo,", " ", "y", "."},
                  {"talo", ", ", "y", "."},
-                 "0202"},
+                 "0101"},
         LoopCase{"all_capital_number_is_kept_without_colon",
                  "Ombrix_ES",
                  {"x", " ", "12345678", "."},
@@ -84,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"x", " ", "Elephant", "."},
                  {"x", " ", "Elephant", "."},
-                 "0902"},
+                 "0901"},
         LoopCase{"second_word_in_capitals_is_kept_by_the_word_stage",
                  "Ombrix_ES",
                  {"NASA", " ", "ELEPHANTS", "."},
                  {"NASA", " ", "ELEPHANTS", "."},
-                 "0202"}),
+                 "0101"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriverWordLoop, ArticleAfterNounAndPunctuationKeepsAPlace) {
@@ -97,7 +99,7 @@ TEST(DriverWordLoop, ArticleAfterNounAndPunctuationKeepsAPlace) {
     LoadSentence(t.e, {"house", ", ", "the", " ", "talo", "."});
     EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
     EXPECT_EQ(TargetSlots(t.e), (Tokens{"talo", ", ", " ", "", "talo", "."}));
-    EXPECT_EQ(t.e.ClassCodes, "010902");
+    EXPECT_EQ(t.e.ClassCodes, "010901");
 }
 
 TEST(DriverWordLoop, ArticleIsDroppedOnlyBeforeAFinnishTarget) {
@@ -161,8 +163,10 @@ TEST(DriverWordLoop, DoubleClickTranslatesTheWholeTextAsOneWord) {
     EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::EndRun);
     // The word ran completely (listed, class code) and no separator was copied after it.
     EXPECT_EQ(TargetSlots(t.e), Tokens{"kissa koira"});
-    EXPECT_EQ(t.forms.Form1.Combo1.Items, Tokens{"kissa koira"});
-    EXPECT_EQ(t.e.ClassCodes, "02");
+    ASSERT_FALSE(t.forms.Form1.Combo1.Items.empty());
+    EXPECT_EQ(t.forms.Form1.Combo1.Items[0], "kissa koira");
+    // The English-to-Finnish rules count the unknown word as a noun.
+    EXPECT_EQ(t.e.ClassCodes, "01");
 }
 
 TEST(DriverWordLoop, WordStateIsCarriedForwardAtTheEndOfEachWord) {

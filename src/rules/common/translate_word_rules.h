@@ -141,11 +141,12 @@ inline void Withdraw(Engine& e) {
 }
 
 /// Position of the first class code `code` that stands on a code boundary (an odd position,
-/// where each word's code begins), 0 when there is none. A run of codes ("9098") is found the
-/// same way.
+/// where each word's code begins), 0 when there is none. `code` may be the codes of several
+/// neighbouring words ("9001", a preposition and its noun).
 inline int FindClassCode(std::string_view codes, std::string_view code) {
-    for (int p = 1; p + 1 <= Len(codes); p += 2)
-        if (codes.substr(static_cast<size_t>(p - 1), code.size()) == code) return p;
+    const int width = Len(code);
+    for (int p = 1; p + width - 1 <= Len(codes); p += 2)
+        if (codes.substr(static_cast<size_t>(p - 1), static_cast<size_t>(width)) == code) return p;
     return 0;
 }
 

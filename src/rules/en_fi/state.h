@@ -1,4 +1,4 @@
-// State of this subsystem that the rest of the program reads through the Engine.
+// State of the English-to-Finnish rule chain that lives beyond one call of its segments.
 #pragma once
 
 #include "core/slots.h"
@@ -7,6 +7,13 @@
 
 namespace ombrix {
 
-struct EnFiState {};
+struct EnFiState {
+    /// The target slot at which a do-question stepped the target back by two slots; 0 = none.
+    /// Every run and sentence starts without one.
+    int QuestionRewindIndex = 0;
+    /// Where the noun phrase opened by an English "a"/"an" stands: the target slot of the word
+    /// after the article, then the source slot of each noun that follows it; 0 = none.
+    int ArticledWordIndex = 0;
+};
 
 } // namespace ombrix

@@ -73,4 +73,13 @@ void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag);
 /// genitive or elative. `FiredFlag` is 1 when the word is complete.
 void Agree_Noun_And_Noun(Engine& e, int& FiredFlag);
 
+// Builders the English-to-Finnish chain calls, still in their least form; `FiredFlag` is 1 (or
+// more) when the word is complete.
+void Make_Finnish_Passive(Engine& e, int& FiredFlag);
+void Make_Question_Person_Suffix(Engine& e, int& FiredFlag);
+void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag);
+void Translate_And_Or_Phrase(Engine& e);
+void Place_Postposition_Phrase(Engine& e, int& FiredFlag);
+void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag);
+
 } // namespace ombrix

@@ -3,6 +3,7 @@
 #include "data/dictionary.h"
 #include "driver/driver.h"
 #include "support/look_up_fixture.h"
+#include "ui/forms.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,9 @@ TEST(UnknownWordRuns, CompoundsInSentences) {
         LookUpEngine t(kFinnish, kEnglish, r.mode);
         const std::string out = Translated(t.e, r.mode, r.text);
         EXPECT_NE(out.find(r.contains), std::string::npos) << out;
-        EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
+        // No word is listed as unknown; the English-to-Finnish rules list their state lines.
+        for (int data : t.forms.Form1.Combo1.ItemData)
+            EXPECT_EQ(data, kStateLineItem);
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 /// An engine over a copy of the built data files.
 struct BuiltDataEngine : TestEngine {
     BuiltDataEngine() {
-        for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds"})
+        for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds", "Ombrix.mph"})
             std::filesystem::copy_file(std::filesystem::path(OMBRIX_DATA_DIR) / name, data.path() / name);
         Load_Bilingual_Dictionaries(e);
         e.ModeString = "Ombrix_ES";
@@ -56,7 +56,8 @@ TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
         {"Which are yours?", 1, "mitk\xE4 ovat", 0},
         {"The cars which are red.", 3, "jotka", 0},
         {"Please help me.", 1, "ole hyv\xE4 ja", 0},
-        {"He shored up the wall.", 3, "tukea", 0},
+        // the chain gives the verb the past of its subject
+        {"He shored up the wall.", 3, "tuki", 0},
         {"I have lots of time.", 5, "paljon", 0},
         {"It was the 19th century.", 5, "18", 0},
         {"They came at 17 o'clock today.", 7, "klo. 05", 0},
@@ -80,7 +81,7 @@ TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
         std::vector<std::string> slots;
     };
     const Row rows[] = {
-        {"DecadeEndingTheSentence", "He lived in 60s.", {"He", " ", "lived", " ", "60-luvulla", "."}},
+        {"DecadeEndingTheSentence", "He lived in 60s.", {"h\xE4n", " ", "lived", " ", "60-luvulla", "."}},
         {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitoksia", ", ", "Lady", "."}},
         {"SignInRegistersWithoutAWordForSign", "Sign in.", {"", "."}},
         {"OClockEndingTheSentence", "We met at 5 o'clock.", {"We", " ", "met", " ", "", " ", "klo. 5", "."}},

@@ -1,0 +1,103 @@
+// Chain rules, second block: "ja"/"tai" joined to the noun before them, "both ... and" as
+// "sekä", -minen nouns before an object pronoun, X of Y merged as the genitive of Y before X,
+// adjectives after a preposition, passives and perfect participles after an auxiliary, and the
+// "of" links.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // Noun + "ja"/"tai": the conjunction goes into the noun's slot, which keeps its code "01".
+    if (LastCode(e) == "01" && holds([&] { return InList(" ja tai ", word()); })) {
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+
+    // "both X and Y": "sekä", and the "and" is translated as "that" in its place.
+    if (LastCode(e) == "05" && e.WordClass < 3 && holds([&] { return InList(" and or ", Src(e, j + 2)); }) &&
+        holds([&] { return Src(e, j - 2) == "both"; })) {
+        attempt([&] { T(e, i - 2) = "sek\xE4"; });
+        e.SourceWords.set(j + 2, "that");
+    }
+
+    // A -minen noun before an object pronoun loses its ending.
+    if (holds([&] {
+            return (Right(word(), 5) == "minen") & (Src(e, j + 2) != "") &
+                   InList(" my you us them him her it ", Src(e, j + 2));
+        })) {
+        assign(T(e, i), [&] { return Replace(word(), "minen", ""); });
+        e.WordClass = 8;
+    }
+
+    // X of Y closing a phrase: "talon katto", in the slot of X.
+    if (Ends(e, "0191") && holds([&] { return Punctuation_Follows(e) & (e.WordClass < 3); })) {
+        Make_Genitive(e);
+        assign(T(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
+        e.TargetIndex -= 4;
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88"; });
+        return Exit::Done;
+    }
+
+    // An adjective after a preposition and an adjective takes the case as a noun.
+    if (Ends(e, "9005") && e.WordClass == 5) {
+        e.WordClass = 1;
+        Apply_Preposition_Case(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // "tulee olemaan" + verb: the auxiliary placeholder "is".
+    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "tulee olemaan"; })) {
+        Set_Code(e, i - 2, "95");
+        attempt([&] { T(e, i - 2) = "is"; });
+    }
+
+    // Auxiliary + verb: the passive.
+    if (LastCode(e) == "95" && e.WordClass == 3) {
+        Make_Finnish_Passive(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // Auxiliary (or an adverb in -sti after it) + verb: the active past participle.
+    call.Number = 0;
+    if (LastCode(e) == "95" && e.WordClass == 3) {
+        e.Tense = 2;
+        call.Number = 1;
+    }
+    if (LastCode(e) == "05" && e.WordClass == 3 && e.Tense == 1 &&
+        holds([&] { return Right(Tgt(e, i - 2), 3) == "sti"; }))
+        call.Number = 1;
+    if (call.Number == 1) {
+        call.Work = "";
+        call.Position = InStr(word(), " ");
+        if (call.Position > 0) {
+            call.Work = Right(word(), Len(word()) - call.Position);
+            assign(T(e, i), [&] { return Left(word(), call.Position - 1); });
+        }
+        Fill(e, kVerbParts, T(e, i));
+        assign(T(e, i), [&] { return Table_Form(e, word(), 4) + " " + call.Work; });
+        Append(e, "03");
+        Set_Tag(e, i, "pp");
+        return Exit::Done;
+    }
+
+    // A -minen noun before "of" is a noun.
+    if (holds([&] { return (Right(word(), 5) == "minen") & (Src(e, j + 2) == "of"); })) {
+        Append(e, "01");
+        return Exit::Done;
+    }
+
+    // "of" after a noun: the "of" link.
+    if (LastCode(e) == "01" && holds([&] { return word() == "of"; })) e.WordClass = 91;
+
+    // An "of" that was written as a preposition before its noun is the link.
+    if (Ends(e, "0190") && e.WordClass < 3 && holds([&] { return Src(e, j - 2) == "of"; }))
+        Set_Code(e, i - 2, "91");
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

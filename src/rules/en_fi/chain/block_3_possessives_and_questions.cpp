@@ -1,0 +1,122 @@
+// Chain rules, third block: possessive determiners as Finnish genitive pronouns, "yli" with a
+// possessive, a noun after "of" before "and"/"or", progressives after "is"/"are", the do-word of
+// a question, and the word state put in order for the rules after them.
+#include "rules/en_fi/chain/chain_rules.h"
+
+#include <array>
+#include <string_view>
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+struct Rewrite {
+    std::string_view from;
+    std::string_view to;
+};
+
+/// Possessive determiners as the Finnish genitive pronouns, compared exactly.
+constexpr std::array<Rewrite, 8> kPossessivePronouns{{
+    {"my", "minun"},
+    {"your", "sinun"},
+    {"our", "meid\xE4n"},
+    {"their", "heid\xE4n"},
+    {"his", "h\xE4nen"},
+    {"her", "h\xE4nen"},
+    {"its", "sen"},
+    {"h\xE4n", "h\xE4nen"},
+}};
+
+} // namespace
+
+Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // "hän" standing for "his"/"her" is a possessive.
+    if (holds([&] { return word() == "h\xE4n"; })) e.WordClass = 98;
+
+    // A possessive after an article-like word: its genitive pronoun, joined before that word
+    // when the clause ends here.
+    if (LastCode(e) == "61" && e.WordClass == 98) {
+        for (const Rewrite& r : kPossessivePronouns)
+            if (holds([&] { return word() == r.from; })) attempt([&] { T(e, i) = std::string(r.to); });
+        if (holds([&] { return Punctuation_Follows(e); })) {
+            assign(T(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
+            e.TargetIndex -= 2;
+            Set_Code(e, i, "88");
+            return Exit::Done;
+        }
+        Append(e, "01");
+        return Exit::Done;
+    }
+
+    // "yli" + possessive: the possessive in the place of "yli", then a "from" placeholder.
+    if (i > 2 && e.WordClass == 98 && holds([&] { return Tgt(e, i - 2) == "yli"; })) {
+        assign(T(e, i - 2), [&] { return word(); });
+        attempt([&] { T(e, i) = "from"; });
+        Set_Code(e, i - 2, "88");
+        Append(e, "90");
+        return Exit::Done;
+    }
+
+    // A noun after an "of" link, before "and"/"or": its genitive, and the conjunction joined.
+    call.Work = "";
+    if (LastCode(e) == "91" && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "and"; }))
+        call.Work = "ja";
+    if (LastCode(e) == "91" && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "or"; }))
+        call.Work = "tai";
+    if (!call.Work.empty()) {
+        Fill(e, kNominalParts, T(e, i));
+        call.Number = e.PluralFlag > 0 ? 2 : 1;
+        if (holds([&] { return IsCapitalised(Src(e, j)); }))
+            assign(T(e, i), [&] { return Capitalise_First(word()); });
+        // -nen: -sen in either number.
+        if (holds([&] { return Right(word(), 3) == "nen"; })) {
+            e.InflectionTable.set(call.Number, "sen");
+            e.InflectionCut = 3;
+        }
+        if (holds([&] { return Len(word()) >= e.InflectionCut; }))
+            assign(T(e, i), [&] { return Table_Form(e, word(), call.Number); });
+        // A tail that replaces the whole word brings no capital of its own.
+        if (holds([&] { return IsCapitalised(Src(e, j)); }))
+            assign(T(e, i), [&] { return Capitalise_First(word()); });
+        assign(T(e, i), [&] { return word() + " " + call.Work; });
+        e.SourceIndex += 2;
+        return Exit::Done;
+    }
+
+    // is/are + -ing: the present, and the auxiliary's slot emptied.
+    if (Right(e.CurrentSourceWord, 3) == "ing" && i > 2 && e.WordClass == 3 &&
+        holds([&] { return InList(" is are ", Src(e, j - 2)); })) {
+        Fill(e, kVerbParts, T(e, i));
+        assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
+        attempt([&] { T(e, i - 2) = ""; });
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    // "do"/"did" of a question: the question auxiliary's code, past or present.
+    if (holds([&] { return (word() == "tehd\xE4") & (Src(e, e.SourceLast) == "?"); })) {
+        Append(e, e.Tense == 1 ? "dd" : "do");
+        return Exit::Done;
+    }
+
+    // The word state in order: names as nouns, no class as an adverbial, the word on its odd slot.
+    if (e.WordClass == 2) e.WordClass = 1;
+    if (i == 1) e.QuestionRewindIndex = 0;
+    if (e.WordClass == 0) e.WordClass = 8;
+    if (i == 0) {
+        e.TargetIndex = 1;
+        attempt([&] { T(e, 1) = Tgt(e, 0); });
+    }
+    if (holds([&] { return (word() != "") & (i % 2 == 0); })) {
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 1); });
+        e.TargetIndex -= 1;
+        assign(T(e, i), [&] { return Tgt(e, i + 1); });
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,172 @@
+// Chain rules, fourth block: the nouns of "of" phrases (merges, plural tags, agreement), a
+// rendering ending in the verb "on"/"oli" split into the word and an auxiliary placeholder, verb
+// tags, prepositions absorbed by their noun, the codes of prepositions and possessives, the
+// question suffix of a do-question's verb and the participle after "to have" as "saada".
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// The first place where a preposition stands directly before its noun: the preposition's slot,
+/// matched at code boundaries only; 0 when there is none.
+int Preposition_Before_Noun(const Engine& e) {
+    return FindClassCode(e.ClassCodes, "9001");
+}
+
+/// The preposition at `slot` has been taken into its noun's case: its slot empty, its code "88".
+void Absorb_Preposition(Engine& e, int slot) {
+    attempt([&] { T(e, slot) = ""; });
+    Set_Code(e, slot, "88");
+}
+
+} // namespace
+
+Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // X of Y of Z: the genitive of Z before Y, the second "of" and Z's own slot emptied.
+    if (Ends(e, "01910191") && e.WordClass < 3) {
+        Agree_Noun_And_Noun(e, call.Fired);
+        Make_Genitive(e);
+        assign(T(e, i - 4), [&] { return word() + " " + Tgt(e, i - 4); });
+        attempt([&] { T(e, i - 2) = ""; });
+        attempt([&] { T(e, i) = ""; });
+        return Exit::Done;
+    }
+
+    // The noun after "X of": a plural one tagged, both recorded as nouns.
+    if (Ends(e, "0191") && e.WordClass < 3) {
+        if (e.PluralFlag > 0) Set_Tag(e, i, "pl");
+        Append(e, "01");
+        return Exit::Done;
+    }
+
+    // A second "of": X of Y of.
+    if (Ends(e, "019101") && e.WordClass == 91 && holds([&] { return Src(e, j) == "of"; })) {
+        Append(e, "91");
+        return Exit::Done;
+    }
+
+    // A -minen noun after a noun and an auxiliary.
+    if (Ends(e, "0195") && holds([&] { return Right(word(), 5) == "minen"; }) && e.WordClass < 3) {
+        e.IngFlag = 1;
+        Translate_Have(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // X of Y before punctuation, or a word of another class after it: the nouns agree.
+    call.Number = 0;
+    if (Ends(e, "019101") && holds([&] { return Punctuation_Follows(e); })) call.Number = 1;
+    if (Ends(e, "019101") && e.WordClass > 2) call.Number = 1;
+    if (call.Number > 0) {
+        Agree_Noun_And_Noun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // X of Y before an article.
+    if (Ends(e, "019101") && holds([&] { return InList(" a an the ", Src(e, j + 2)); })) {
+        Agree_Noun_And_Noun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // A noun after "X of" and an adjective.
+    if (Ends(e, "019105") && e.WordClass < 3) {
+        Agree_Noun_And_Noun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // A rendering that ends in "on"/"oli": the word, a separator and the placeholder "is"/"was",
+    // where the rules go on; and three single words.
+    call.Number = 0;
+    if (holds([&] { return Right(word(), 3) == " on"; })) {
+        call.Work = "is";
+        call.Number = 3;
+    }
+    if (holds([&] { return Right(word(), 4) == " oli"; })) {
+        call.Work = "was";
+        call.Number = 4;
+    }
+    if (holds([&] { return word() == "his"; })) attempt([&] { T(e, i) = "h\xE4nen"; });
+    if (holds([&] { return (word() == "is") & (Src(e, j) == "on"); })) {
+        attempt([&] { T(e, i) = "on"; });
+        e.WordClass = 90;
+    }
+    if (holds([&] { return word() == "with"; })) {
+        attempt([&] { T(e, i) = "kanssa"; });
+        e.WordClass = 61;
+    }
+    if (call.Number > 0) {
+        assign(T(e, i), [&] { return Left(word(), Len(word()) - call.Number); });
+        Append(e, "88");
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = " "; });
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = call.Work; });
+        e.WordClass = 95;
+    }
+
+    // A past verb joined to a participle: has taken and given.
+    if (i > 4 && e.Tense == 1 && e.WordClass == 3 &&
+        holds([&] { return InList(" ja tai ", Tgt(e, i - 2)) & (Tag(e, i - 4) == "pp"); }))
+        e.Tense = 2;
+
+    // Verb tags: past, participle.
+    if (e.WordClass == 3 && e.Tense == 1) Set_Tag(e, i, "pt");
+    if (e.WordClass == 3 && e.Tense > 1) Set_Tag(e, i, "pp");
+
+    // A dictionary phrase that opens with a preposition ("in front of") takes the place of the
+    // first preposition before a noun.
+    if (InStr(e.CurrentSourceWord, " ") > 0 && e.WordClass == 9) {
+        call.Position = InStr(e.CurrentSourceWord, " ");
+        if (InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Position)) > 0) {
+            call.Position = Preposition_Before_Noun(e);
+            if (call.Position > 0) Absorb_Preposition(e, call.Position);
+            Append(e, "88");
+            return Exit::Done;
+        }
+    }
+
+    // A preposition, or a word that is neither noun nor adjective, after a preposition and its
+    // noun: that preposition is in its noun's case ending now.
+    call.Position = Preposition_Before_Noun(e);
+    if (e.WordClass == 90 && call.Position > 0) Absorb_Preposition(e, call.Position);
+    if (e.WordClass > 2 && e.WordClass != 5 && call.Position > 0) Absorb_Preposition(e, call.Position);
+
+    // Prepositions and possessives record their codes.
+    if (e.WordClass == 90) {
+        Append(e, "90");
+        return Exit::Done;
+    }
+    if (e.WordClass == 98) {
+        Append(e, "98");
+        return Exit::Done;
+    }
+
+    // The verb of a do-question takes the question suffix.
+    call.Position = InStr(e.ClassCodes, "d");
+    if (call.Position > 0 && i > 3 && e.WordClass == 3 &&
+        holds([&] { return Src(e, e.SourceLast) == "?"; })) {
+        Make_Question_Person_Suffix(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // "to have" as "saada" + participle: the participle in -een takes its slot (tehneen).
+    if (i > 2 && e.WordClass == 3 && e.Tense > 0) {
+        call.Number = 0;
+        if (holds([&] { return (Src(e, j - 2) == "to have") & (Tgt(e, i - 2) == "saada"); })) call.Number = 2;
+        if (call.Number > 0) {
+            Fill(e, kVerbParts, T(e, i));
+            assign(T(e, i), [&] { return Table_Form(e, word(), 5); });
+            assign(T(e, i), [&] { return Left(word(), Len(word()) - 1) + "n"; });
+            assign(T(e, i - 2), [&] { return word(); });
+            e.TargetIndex -= 2;
+            return Exit::Done;
+        }
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,93 @@
+// Chain rules, fifth block: the case after a preposition at the end of a phrase, "to" + verb, a
+// possessive after a preposition or before the last word, a noun before a postposition, a
+// postposition or article phrase with "and"/"or", and a -minen noun after an auxiliary.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // A noun closing a phrase after a preposition takes its case. The flag is not tested: a set
+    // flag ends the word at the next builder that does not clear it.
+    if (Ends(e, "90") && holds([&] { return Punctuation_Follows(e) & (e.WordClass < 3); }))
+        Apply_Preposition_Case(e, call.Fired);
+
+    // "to" + verb: the third infinitive illative.
+    if (Ends(e, "90") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return Tgt(e, i - 2) == "to"; })) {
+        Make_Third_Infinitive_Illative(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // A possessive after a preposition: in the preposition's case, with its suffix.
+    if (Ends(e, "9098")) {
+        Attach_Possessive_In_Phrase(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+    if (Ends(e, "909801")) {
+        Attach_Possessive_In_Phrase(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // A possessive before the last word of the sentence: the noun takes the suffix.
+    if (Ends(e, "98") && e.WordClass < 3 && e.SourceIndex + 2 >= e.SourceLast) {
+        Attach_Possessive_Suffix(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // A noun closing its phrase after a postposition: its genitive before the postposition.
+    if (Ends(e, "61") && holds([&] { return Punctuation_Follows(e); })) {
+        Make_Genitive(e);
+        assign(T(e, i - 2), [&] { return word() + " " + Tgt(e, i - 2); });
+        e.TargetIndex -= 2;
+        Set_Code(e, i, "88");
+        return Exit::Done;
+    }
+
+    // A postposition before its noun, a verb or adjective following: the two slots change places.
+    if (Ends(e, "6101") && e.WordClass > 2) {
+        assign(call.Work, [&] { return Tgt(e, i - 2); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 4); });
+        assign(T(e, i - 4), [&] { return call.Work; });
+        Set_Code(e, i - 4, "8888");
+    }
+
+    // A noun after a postposition or article, with "and"/"or": the genitive and the conjunction.
+    if ((Ends(e, "61") || Ends(e, "6101") || Ends(e, "6105")) && e.PendingWord.empty() && e.WordClass < 3) {
+        if (holds([&] { return InList(" and or ", Src(e, j + 2)); })) Translate_And_Or_Phrase(e);
+        Make_Genitive(e);
+        if (holds([&] { return Src(e, j + 2) == "and"; })) {
+            assign(T(e, i), [&] { return word() + " ja"; });
+            e.SourceIndex += 2;
+        }
+        if (holds([&] { return Src(e, j + 2) == "or"; })) {
+            assign(T(e, i), [&] { return word() + " tai"; });
+            e.SourceIndex += 2;
+        }
+        if (Ends(e, "6101") || Ends(e, "6105")) {
+            assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+            e.TargetIndex -= 2;
+            Set_Code(e, i, "01");
+        }
+        if (holds([&] { return Src(e, j + 1) == " "; })) return Exit::Done;
+        assign(T(e, i), [&] { return word() + " " + Tgt(e, i - 2); });
+        Set_Code(e, i - 2, "88");
+        attempt([&] { T(e, i - 2) = ""; });
+        return Exit::Done;
+    }
+
+    // Auxiliary + -minen noun: the third infinitive inessive (laulaminen -> laulamassa).
+    if (Ends(e, "0195") && holds([&] { return Right(word(), 5) == "minen"; })) {
+        assign(T(e, i), [&] { return Left(word(), Len(word()) - 5); });
+        assign(call.Work, [&] { return Right(word(), 1); });
+        assign(T(e, i), [&] { return word() + "m" + call.Work + "ss" + call.Work; });
+        Append(e, "88");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

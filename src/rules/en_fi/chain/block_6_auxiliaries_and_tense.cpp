@@ -1,0 +1,153 @@
+// Chain rules, sixth block: auxiliaries and conjunctions with their codes, the verb after a
+// Finnish auxiliary, "have" handed to the finite forms, "kerta", the place of "että", English
+// genitives, participles after a possessive, classes from the postposition and preposition lists,
+// a negative imperative in a that-clause, and the tense adjustments before the verb forms.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    auto set_word = [&](const char* text) { attempt([&] { T(e, i) = text; }); };
+
+    // "has" rendered as "is" is "has" again; "oli" is the placeholder "was".
+    if (holds([&] { return (word() == "is") & (Src(e, j) == "has"); })) set_word("has");
+    if (holds([&] { return word() == "oli"; })) set_word("was");
+
+    // An auxiliary after the first word: its code.
+    if (i > 2) {
+        if (holds([&] { return InList(" is are am was were has have had ", word()); })) {
+            Append(e, "95");
+            return Exit::Done;
+        }
+        if (holds([&] { return InStarList("*on ollut*ovat olleet*oleva*", word()); })) {
+            Append(e, "95");
+            return Exit::Done;
+        }
+    }
+
+    // A verb after a Finnish auxiliary: the auxiliary's code.
+    if (i > 2 && e.WordClass == 3) {
+        if (holds([&] { return Tgt(e, i - 2) == "tulee olemaan"; })) Set_Code(e, i - 2, "95");
+        if (holds([&] { return Tgt(e, i - 2) == "ole"; })) Set_Code(e, i - 2, "95");
+        if (holds([&] { return Src(e, j - 2) == "oleva"; })) {
+            attempt([&] { T(e, i - 2) = "was"; });
+            Set_Code(e, i - 2, "95");
+        }
+    }
+
+    // A verb: the finite form after its auxiliary, pronoun or "to".
+    if (e.WordClass == 3) {
+        Translate_Have(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // "time" after a number: "kerta" (three times).
+    if (holds([&] { return word() == "aika"; }) && i > 2 && holds([&] { return Val(Src(e, j - 2)) > 0; }))
+        set_word("kerta");
+
+    // Where "että" stands, for a negative clause after it.
+    if (holds([&] { return word() == "ett\xE4"; })) e.ThatConjunctionIndex = e.TargetIndex;
+
+    // An English genitive: boys', boy's.
+    if (holds([&] { return EndsWith(Src(e, j), "'"); })) e.GenitiveMarks.set(i, 1);
+    if (holds([&] { return EndsWith(Src(e, j), "'s"); })) e.GenitiveMarks.set(i, 1);
+
+    // A conjunction left untranslated.
+    if (holds([&] { return InList(" and or ", word()); })) {
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    // A past verb after a possessive: the passive past participle as an adjective.
+    if (Ends(e, "98") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 1) {
+        Fill(e, kVerbParts, T(e, i));
+        assign(T(e, i), [&] { return Table_Form(e, word(), 3); });
+        Append(e, "05");
+        return Exit::Done;
+    }
+
+    // The "of" link.
+    if (e.WordClass == 91) {
+        Append(e, "91");
+        return Exit::Done;
+    }
+
+    // "älkää" + verb after "että": "ettei" in the place of "että".
+    if (i > 2 && e.ThatConjunctionIndex > 0 && e.WordClass == 3 &&
+        holds([&] { return Tgt(e, i - 2) == "\xE4lk\xE4\xE4"; })) {
+        e.TargetWords.set(e.ThatConjunctionIndex, "ettei");
+        attempt([&] { T(e, i - 2) = ""; });
+        e.ThatConjunctionIndex = 0;
+    }
+
+    // Postpositions and prepositions by their lists.
+    if (holds([&] { return InList(e.FinnishPostpositions, word()); })) e.WordClass = 61;
+    if (holds([&] { return InList(e.EnglishCasePrepositions, word()); })) e.WordClass = 90;
+
+    // "on" rendered as "is" is the preposition.
+    if (holds([&] { return (word() == "is") & (Src(e, j) == "on"); })) {
+        set_word("on");
+        e.WordClass = 90;
+    }
+
+    // The next word repeats this translation: the driver skips it. A word past the sentence's
+    // last is none.
+    if (e.SourceIndex + 2 <= e.SourceLast &&
+        holds([&] { return (Src(e, j + 1) == " ") & (Src(e, j + 2) == word()); }))
+        e.SourceIndex += 2;
+
+    // A rendering that opens with "on" is an adverbial.
+    if (holds([&] { return Left(word(), 3) == "on "; })) e.WordClass = 8;
+
+    // "had been" + participle: the pluperfect passive.
+    if (e.SourceIndex > 2 && e.WordClass == 3 && e.Tense > 0 &&
+        holds([&] { return Src(e, j - 2) == "had been"; }))
+        e.Tense = 3;
+
+    // A dictionary phrase that opens with a preposition is an adverbial.
+    call.Number = InStr(e.CurrentSourceWord, " ");
+    if (e.WordClass == 9 && call.Number > 0 &&
+        InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Number)) > 0) {
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    // An untranslated preposition left the word on an even slot: the word moves over it.
+    if (holds([&] { return (i % 2 == 0) & InList(e.EnglishCasePrepositions, Tgt(e, i - 1)); })) {
+        e.TargetIndex -= 1;
+        assign(T(e, i), [&] { return Tgt(e, i + 1); });
+        attempt([&] { T(e, i + 1) = ""; });
+        assign(e.GenitiveMarks[i], [&] { return e.GenitiveMarks[i + 1]; });
+    }
+
+    // "ei" is an adverbial.
+    if (holds([&] { return word() == "ei"; })) e.WordClass = 8;
+
+    // "manage to": "ehtiä".
+    if (holds(
+            [&] { return (word() == "hoitaa") & (e.CurrentEntryKey == "manage") & (Src(e, j + 2) == "to"); }))
+        set_word("ehti\xE4");
+
+    // A simple past that follows no noun, or follows a negation, is the participle.
+    if (!Ends(e, "01") && e.PendingWord.empty() && e.Tense == 1) e.Tense = 2;
+    if (Ends(e, "78") && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
+
+    // An adjective after "X of" and an adjective.
+    if (Ends(e, "019105") && e.WordClass == 5) {
+        Agree_Noun_And_Noun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // "Herra" is a title before a name.
+    if (holds([&] { return word() == "Herra"; })) {
+        e.WordClass = 2;
+        Append(e, "01");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

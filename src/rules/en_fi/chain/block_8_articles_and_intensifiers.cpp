@@ -1,0 +1,103 @@
+// Chain rules, eighth block: the look-up class of the word, an opening quotation mark, words
+// coded as postpositions, articles and postpositions before the word, "that was" as "se",
+// intensifiers as "tosi", agreement before a plural noun, nouns after a preposition, "määrätä",
+// and a few phrases complete as they stand.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // The class the word has now counts as its look-up class.
+    e.LookupClass = e.WordClass;
+
+    // An opening quotation mark after a blank reaches the target.
+    if (i > 2 && holds([&] { return Src(e, j - 1) == " \""; })) attempt([&] { T(e, i - 1) = " \""; });
+
+    // A postposition takes its code.
+    if (e.WordClass == 61) {
+        Append(e, "61");
+        return Exit::Done;
+    }
+
+    // A postposition or an article before the word: the phrase put in Finnish order.
+    call.Number = 0;
+    if (Ends(e, "61")) call.Number = 1;
+    if (Ends(e, "6101")) call.Number = 1;
+    if (Ends(e, "6105")) call.Number = 1;
+    if (call.Number > 0) {
+        Place_Postposition_Phrase(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // "that was": "se".
+    if (holds([&] { return word() == "was"; }) && i > 2 &&
+        holds([&] { return Tgt(e, i - 2) == "ett\xE4"; })) {
+        attempt([&] { T(e, i - 2) = "se"; });
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    // An intensifier before an adjective: "tosi" (pretty good -> tosi hyvä).
+    if (holds([&] { return InStr(word(), " ") == 0; }) && e.SourceIndex > 2 && e.WordClass == 5 &&
+        holds([&] { return InList(" pretty damn bloody fucking ", Src(e, j - 2)); })) {
+        attempt([&] { T(e, i - 2) = "tosi"; });
+        Set_Code(e, i - 2, "05");
+    }
+
+    // An adjective or numeral before a plural noun agrees with it; a numeral, its separator and
+    // the noun share one slot.
+    if (Ends(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return e.GenitiveMarks[i] == 0; })) {
+        Agree_Adjective_With_Noun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
+        e.TargetIndex -= 2;
+        Set_Code(e, i, "01");
+        return Exit::Done;
+    }
+
+    // A preposition and its noun, then a word of another class: the noun takes the case.
+    if (Ends(e, "9001") && e.WordClass > 2 && holds([&] { return InStr(" and or ", word() + " ") == 0; })) {
+        Apply_Preposition_Case(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // A preposition and its noun, then another noun.
+    if (Ends(e, "9001") && e.WordClass < 3 && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
+        e.PendingWord.empty()) {
+        Apply_Preposition_Case(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // "order" before a possessive is to command.
+    if (holds([&] {
+            return (word() == "tilata") & (Src(e, j + 1) == " ") &
+                   InList(" my your our their his her its ", Src(e, j + 2));
+        }))
+        attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
+
+    // A verb after "olisi voinut" is complete.
+    if (i > 2 && e.WordClass == 3 && holds([&] { return Right(Tgt(e, i - 2), 12) == "olisi voinut"; })) {
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    // "on mahdollista" is complete.
+    if (holds([&] { return word() == "on mahdollista"; })) {
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    // A preposition after a preposition and a possessive: the first one goes.
+    if (Ends(e, "9098") && e.WordClass == 90) {
+        attempt([&] { T(e, i - 4) = ""; });
+        attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 3, 2, "08"); });
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,78 @@
+// The entry of the English-to-Finnish chain's first segment and its rule list in order.
+#include "rules/en_fi/chain.h"
+#include "rules/en_fi/chain/chain_rules.h"
+#include "ui/forms.h"
+
+namespace ombrix {
+
+using namespace enfi_chain;
+
+namespace {
+
+/// The blocks of the rule list, in list order.
+constexpr Block kRuleList[] = {
+    Apply_Word_Choice_Rules,
+    Apply_Genitive_Phrase_Rules,
+    Apply_Possessive_And_Question_Rules,
+    Apply_Noun_Phrase_Agreement_Rules,
+    Apply_Postposition_Rules,
+    Apply_Auxiliary_And_Tense_Rules,
+    Apply_Third_Person_Verb_Rules,
+    Apply_Article_And_Intensifier_Rules,
+    // The blocks after the article and intensifier rules follow here, in list order.
+};
+
+/// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,
+/// number, tense, -ing mark and the two indices. The line is marked as a state line, so the
+/// word-pair editor never offers it, and it is no unknown word (`UnknownWordKeys` keeps out of
+/// it). A line that cannot be made is not added.
+void Record_State_Line(Engine& e) {
+    std::string line;
+    const bool made = assign(line, [&] {
+        return Tgt(e, e.TargetIndex) + "/" + e.ClassCodes + "/" + RTrim(e.WordTags) + "/" + Str(e.WordClass) +
+               "/" + Str(e.PluralFlag) + "/" + Str(e.Tense) + "/" + Str(e.IngFlag) + "/" +
+               Str(e.SourceIndex) + Str(e.TargetIndex);
+    });
+    if (made) e.ui.Form1.Combo1.AddItem(std::move(line), kStateLineItem);
+}
+
+/// `ClassCodes` holds exactly one code per word before the current one: cut back or padded with
+/// "0" to `TargetIndex` - 1 characters. Below the first slot the cut fails and the codes stay.
+void Realign_Class_Codes(Engine& e) {
+    std::string& codes = e.ClassCodes;
+    const int i = e.TargetIndex;
+    if (i == Len(codes) + 1) return;
+    if (Len(codes) + 1 > i) assign(codes, [&] { return Left(codes, i - 1); });
+    while (Len(codes) + 1 < i)
+        codes += "0";
+}
+
+} // namespace
+
+void Apply_EnFi_Rules_1(Engine& e) {
+    DoEvents(e);
+    clear_fault();
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+
+    assign(T(e, i), [&] { return Trim(Tgt(e, i)); });
+    // "had" as an auxiliary takes its code and nothing more.
+    if (holds([&] { return (Tgt(e, i) == "had") & (e.WordClass == 95); })) {
+        Append(e, "95");
+        return;
+    }
+    Record_State_Line(e);
+    // The pronoun "he" left in English.
+    if (holds([&] { return (Tgt(e, i) == "he") & (Src(e, j) == "he"); }))
+        attempt([&] { T(e, i) = "h\xE4n"; });
+    if (holds([&] { return (Tgt(e, i) == "He") & (Src(e, j) == "He"); }))
+        attempt([&] { T(e, i) = "h\xE4n"; });
+    Realign_Class_Codes(e);
+
+    ChainCall call;
+    for (Block block : kRuleList)
+        if (block(e, call) == Exit::Done) return;
+    Apply_EnFi_Rules_2(e);
+}
+
+} // namespace ombrix

@@ -1,0 +1,120 @@
+// The rule list of the English-to-Finnish chain's first segment: its exit, the values one call
+// shares between its blocks, the blocks in list order and the shorthands they use. Slots are
+// absolute: the current Finnish word stands at `TargetIndex`, the current English word at
+// `SourceIndex`, the previous words two slots before each.
+#pragma once
+
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/common/translate_word_rules.h"
+#include "rules/en_fi/forms/forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::enfi_chain {
+
+/// How a rule leaves the segment. Every rule of the list ends in one of these.
+enum class Exit {
+    GoOn, ///< the rule only adjusted the state (or did nothing): the next rule runs
+    Done, ///< the word is complete: the segment returns to the driver, the second segment not run
+};
+
+/// What one call of the segment keeps while its rules run; every call starts it empty and it is
+/// gone when the segment returns. A rule that reads a work value sets it first, but a value may
+/// stand from an earlier rule of the same call.
+struct ChainCall {
+    /// A word or ending a rule prepares for its later statements.
+    std::string Work;
+    /// The second text of the few rules that need two at once.
+    std::string Work2;
+    /// A yes/no mark, an inflection-table slot or a number of characters to cut.
+    int Number = 0;
+    /// The result of the last character search (0 = not found).
+    int Position = 0;
+    /// The fired flag handed to the form builders. The segment never clears it: a flag that a
+    /// call left set ends the word at the next test after a builder that does not clear it.
+    int Fired = 0;
+};
+
+/// One block of the rule list: its rules in list order.
+using Block = Exit (*)(Engine&, ChainCall&);
+
+/// Single word choices, dropped function words, -ly adverbs, object pronouns, verb tense.
+Exit Apply_Word_Choice_Rules(Engine& e, ChainCall& call);
+/// "ja"/"tai" joins, "both ... and", X of Y merges, passives and perfect participles.
+Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call);
+/// Possessive determiners, "yli" with a possessive, coordination after "of", progressives,
+/// do-questions, and the word state put in order for the rules after them.
+Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call);
+/// Nouns of "of" phrases, "on"/"oli" split off, verb tags, absorbed prepositions, question
+/// suffixes and the participle after "to have".
+Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call);
+/// Case after a preposition, "to" + verb, possessives with and without a preposition,
+/// postpositions and coordinated phrases, -minen after an auxiliary.
+Exit Apply_Postposition_Rules(Engine& e, ChainCall& call);
+/// Auxiliaries, "että", English genitives, classes from the word lists, tense adjustments.
+Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call);
+/// Dictionary choices corrected from context, third person singular verbs, illative after "to".
+Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call);
+/// Look-up class, quotation marks, postpositions and articles, intensifiers, agreement before a
+/// plural noun, nouns after a preposition.
+Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call);
+
+// The word stage's shorthands serve the chain as they stand: `Src` reads a token past the
+// sentence's last as empty, `Tgt` faults before the first slot.
+using word_stage::FindClassCode;
+using word_stage::IsCapitalised;
+using word_stage::LastCode;
+using word_stage::Src;
+using word_stage::Tgt;
+
+/// Target slot `k` to write; before the first slot it faults and the write is lost.
+inline std::string& T(Engine& e, int k) {
+    return e.TargetWords[k];
+}
+
+/// `ClassCodes` ends in `codes`: the codes of the last words, the previous word's last.
+inline bool Ends(const Engine& e, std::string_view codes) {
+    return EndsWith(e.ClassCodes, codes);
+}
+/// The word's own code (or codes) put at the end of `ClassCodes`.
+inline void Append(Engine& e, std::string_view codes) {
+    e.ClassCodes += codes;
+}
+/// Overwrites codes in place from character `k` (the code of slot k); a position outside
+/// `ClassCodes` writes nothing, and nothing is ever lengthened.
+inline void Set_Code(Engine& e, int k, std::string_view codes) {
+    attempt([&] { MidSet(e.ClassCodes, k, Len(codes), codes); });
+}
+/// The tag of slot `k`; faults before the first character of `WordTags`.
+inline std::string Tag(const Engine& e, int k) {
+    return Mid(e.WordTags, k, 2);
+}
+/// Writes the tag of slot `k` in place; a slot outside `WordTags` writes nothing.
+inline void Set_Tag(Engine& e, int k, std::string_view tag) {
+    attempt([&] { MidSet(e.WordTags, k, 2, tag); });
+}
+
+/// The token after the current word is punctuation (or the sentence ends there).
+inline bool Punctuation_Follows(Engine& e) {
+    return Src(e, e.SourceIndex + 1) != " ";
+}
+
+/// The first character upper-cased.
+inline std::string Capitalise_First(std::string_view w) {
+    return UCase(Left(w, 1)) + Mid(w, 2);
+}
+
+/// Fills `InflectionTable` for `word`, a nominal (`kNominalParts`) or a verb (`kVerbParts`).
+inline void Fill(Engine& e, int kind, std::string& word) {
+    Fill_Finnish_Inflection_Table(e, kind, word);
+}
+/// `word` less its last `InflectionCut` letters, then the tail of table slot `k`; faults when the
+/// cut is longer than the word.
+inline std::string Table_Form(const Engine& e, std::string_view word, int k) {
+    return Left(word, Len(word) - e.InflectionCut) + e.InflectionTable.get(k);
+}
+
+} // namespace ombrix::enfi_chain

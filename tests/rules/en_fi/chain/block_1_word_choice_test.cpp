@@ -1,0 +1,95 @@
+// First block of the chain: word choices, dropped words, -ly adverbs, object pronouns, tense.
+#include "chain_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using enfi_chain::Apply_Word_Choice_Rules;
+
+// clang-format off
+TEST(WordChoiceRules, WordChoices) {
+    Expect_Block(Apply_Word_Choice_Rules, {
+        {"amount of takes the of in", "the amount of water", {"se", "m\xE4\xE4r\xE4"}, "61", {},
+         {.word_class = 61, .source_step = 2}},
+        {"amount without of", "the amount is", {"se", "m\xE4\xE4r\xE4"}, "61"},
+        {"Bill is a bill of law", "Bill passed", {"lasku"}, "", {}, {.target = {{"lakiehdotus"}}}},
+        {"bill is a bill", "bill paid", {"lasku"}, ""},
+        {"too before a full stop", "me too .", {"min\xE4", "liian"}, "29", {.word_class = 8},
+         {.target = {{"min\xE4", "my\xF6s"}}}},
+        {"too before a blank", "too big", {"liian"}, "", {.word_class = 8}},
+        {"that opens the sentence", "that is", {"ett\xE4"}, "", {.word_class = 9},
+         {.target = {{"se"}}, .word_class = 8}},
+        {"that later in the sentence", "so that", {"niin", "ett\xE4"}, "08", {.word_class = 9}},
+        {"as after no verb", "as he", {"as"}, "", {.word_class = 9, .previous_class = 1},
+         {.target = {{"kun"}}, .word_class = 8}},
+        {"as after a verb", "works as", {"tehd\xE4", "as"}, "03", {.word_class = 9, .previous_class = 3}},
+        {"its before a noun", "its house", {"its", "talo"}, "98", {}, {.target = {{"sen", "talo"}}}},
+        {"its before a verb", "its go", {"its", "menn\xE4"}, "98", {.word_class = 3}},
+    });
+}
+
+TEST(WordChoiceRules, WordsCompleteAsTheyStand) {
+    Expect_Block(Apply_Word_Choice_Rules, {
+        // "by" leaves nothing: the next separator and word overwrite its slot
+        {"by", "written by him", {"kirjoittaa", "by"}, "03", {.word_class = 90},
+         {.exit = Exit::Done, .target_step = -2}},
+        // before an -ing form the word stage makes "by" and the verb one -malla form
+        {"by before an -ing form", "learns by driving", {"oppia", "by"}, "03", {.word_class = 90}},
+        {"why", "why not", {"miksi"}, "", {.word_class = 8}, {.exit = Exit::Done, .codes = "88"}},
+        {"until", "until then", {"kunnes"}, "", {.word_class = 8}, {.exit = Exit::Done, .codes = "88"}},
+        {"until as another word", "till then", {"kunnes"}, "", {.word_class = 8}},
+        {"a phrase that opens with i", "i see", {"ymm\xE4rr\xE4n"}, "", {.word_class = 3, .entry_key = "i see"},
+         {.exit = Exit::Done, .codes = "88"}},
+        {"a number after a preposition", "at 12", {"at", "12"}, "90", {.word_class = 5},
+         {.exit = Exit::Done, .codes = "9005", .tag = "Nu"}},
+        {"zero after a preposition", "at 0", {"at", "0"}, "90", {.word_class = 5}},
+        {"a number after an article", "the 12", {"se", "12"}, "61", {.word_class = 5}},
+    });
+}
+
+TEST(WordChoiceRules, AdverbsInLyFromOinen) {
+    Expect_Block(Apply_Word_Choice_Rules, {
+        {"adverb", "sweetly .", {"suloinen"}, "", {.word_class = 8},
+         {.exit = Exit::Done, .target = {{"suloisesti"}}, .codes = "05"}},
+        {"every nen replaced", "oddly .", {"nenoinen"}, "", {.word_class = 8},
+         {.exit = Exit::Done, .target = {{"sestioisesti"}}, .codes = "05"}},
+        {"after an auxiliary", "is sweetly", {"is", "suloinen"}, "95", {.word_class = 8}},
+        {"an adjective", "sweet", {"suloinen"}, "", {.word_class = 5}},
+    });
+}
+
+TEST(WordChoiceRules, ObjectPronounsBeforePunctuation) {
+    Expect_Block(Apply_Word_Choice_Rules, {
+        {"me", "for me .", {"for", "me"}, "90", {.word_class = 29}, {.target = {{"for", "minun"}}}},
+        {"any letter case", "for ME .", {"for", "ME"}, "90", {.word_class = 29}, {.target = {{"for", "minun"}}}},
+        {"us", "for us ,", {"for", "us"}, "90", {.word_class = 29}, {.target = {{"for", "meid\xE4n"}}}},
+        {"it", "for it .", {"for", "it"}, "90", {.word_class = 29}, {.target = {{"for", "sen"}}}},
+        {"before a blank", "for me now", {"for", "me"}, "90", {.word_class = 29}},
+        {"another class", "for me .", {"for", "me"}, "90", {.word_class = 1}},
+    });
+}
+
+TEST(WordChoiceRules, TenseFromTheWordBefore) {
+    Expect_Block(Apply_Word_Choice_Rules, {
+        {"past after a negation", "has not finished", {"on", "ei", "lopettaa"}, "9578", {.word_class = 3, .tense = 1},
+         {.tense = 2}},
+        {"present after a negation", "does not finish", {"tehd\xE4", "ei", "lopettaa"}, "9578", {.word_class = 3}},
+        {"after more", "more used", {"enemm\xE4n", "k\xE4ytt\xE4\xE4"}, "05", {.word_class = 3, .tense = 1},
+         {.tense = 3}},
+        {"after been", "been used", {"ollut", "k\xE4ytt\xE4\xE4"}, "95", {.word_class = 3, .tense = 2},
+         {.tense = 3}},
+        {"after oli pitänyt, even after more", "more used", {"oli pit\xE4nyt", "k\xE4ytt\xE4\xE4"}, "05",
+         {.word_class = 3, .tense = 1}, {.tense = 0}},
+        {"a pending word", "more used", {"enemm\xE4n", "k\xE4ytt\xE4\xE4"}, "05",
+         {.word_class = 3, .tense = 1, .pending = "x"}},
+        {"saattaa olla before a participle", "may be done", {"saattaa olla", "tehd\xE4"}, "95",
+         {.word_class = 3, .tense = 2},
+         {.exit = Exit::Done, .target = {{"voitaisiin", "tehd\xE4"}}, .codes = "9503", .tense = 0}},
+    });
+}
+// clang-format on
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,62 @@
+// Second block of the chain: "ja"/"tai" joins, "both ... and", X of Y merges, passives and
+// perfect participles after an auxiliary, the "of" links.
+#include "chain_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using enfi_chain::Apply_Genitive_Phrase_Rules;
+
+// clang-format off
+TEST(GenitivePhraseRules, Coordination) {
+    Expect_Block(Apply_Genitive_Phrase_Rules, {
+        {"ja joins the noun before it", "house and garden", {"talo", "ja"}, "01", {.word_class = 9},
+         {.exit = Exit::Done, .target = {{"talo ja"}}, .target_step = -2}},
+        {"tai joins the noun before it", "house or garden", {"talo", "tai"}, "01", {.word_class = 9},
+         {.exit = Exit::Done, .target = {{"talo tai"}}, .target_step = -2}},
+        {"ja after an adjective", "big and small", {"iso", "ja"}, "05", {.word_class = 9}},
+        {"both ... and", "both cats and dogs", {"molemmat", "kissa"}, "05", {},
+         {.target = {{"sek\xE4", "kissa"}}, .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(5), "that"); }}},
+        {"both after another code", "both cats and dogs", {"molemmat", "kissa"}, "01", {},
+         {.check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(5), "and"); }}},
+    });
+}
+
+TEST(GenitivePhraseRules, MineNounBeforeAnObjectPronoun) {
+    Expect_Block(Apply_Genitive_Phrase_Rules, {
+        {"before him", "singing him", {"laulaminen"}, "", {}, {.target = {{"laula"}}, .word_class = 8}, 1},
+        {"before the", "singing the song", {"laulaminen"}, "", {}, {}, 1},
+        {"before of", "singing of birds", {"laulaminen"}, "", {}, {.exit = Exit::Done, .codes = "01"}, 1},
+    });
+}
+
+TEST(GenitivePhraseRules, XOfYClosingAPhrase) {
+    Expect_Block(Apply_Genitive_Phrase_Rules, {
+        {"merged before punctuation", "roof of house .", {"katto", "of", "talo"}, "0191", {},
+         {.exit = Exit::Done, .target = {{"talon katto"}}, .codes = "88", .target_step = -4}},
+        {"inside a phrase", "roof of house is", {"katto", "of", "talo"}, "0191"},
+        {"of after a noun is the link", "roof of", {"katto", "of"}, "01", {.word_class = 9}, {.word_class = 91}},
+        {"of written as a preposition", "roof of water now", {"katto", "of", "vesi"}, "0190", {}, {.codes = "0191"}},
+    });
+}
+
+TEST(GenitivePhraseRules, VerbAfterAnAuxiliary) {
+    Expect_Block(Apply_Genitive_Phrase_Rules, {
+        {"participle", "has done", {"has", "tehd\xE4"}, "95", {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"has", "tehnyt "}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+        {"a second word kept", "has taken care", {"has", "pit\xE4\xE4 huolta"}, "95", {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"has", "pit\xE4nyt huolta"}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+        {"tulee olemaan is the auxiliary is", "will be done", {"tulee olemaan", "tehd\xE4"}, "08", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"is", "tehnyt "}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+        {"past after an adverb in -sti", "has quickly run", {"on", "nopeasti", "juosta"}, "9505",
+         {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"on", "nopeasti", "juossut "}}, .codes = "950503", .tag = "pp"}},
+        {"present after an adverb in -sti", "quickly run", {"on", "nopeasti", "juosta"}, "9505", {.word_class = 3}},
+    });
+}
+// clang-format on
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,60 @@
+// Fifth block of the chain: case after a preposition, "to" + verb, possessives, postposition and
+// article phrases with coordination, -minen after an auxiliary.
+#include "chain_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using enfi_chain::Apply_Postposition_Rules;
+
+// clang-format off
+TEST(PostpositionRules, PrepositionsAndPossessives) {
+    Expect_Block(Apply_Postposition_Rules, {
+        // the case is put on, but the word goes on: the flag stays set for a later test
+        {"noun closing a phrase after a preposition", "in house .", {"in", "talo"}, "90", {},
+         {.target = {{"in", "talossa"}}, .codes = "88", .word_class = 8, .fired = 1}},
+        {"to + verb", "to go", {"to", "menn\xE4"}, "90", {.word_class = 3}, {.exit = Exit::Done, .fired = 1}},
+        {"to + past verb", "to went", {"to", "menn\xE4"}, "90", {.word_class = 3, .tense = 1}},
+        {"at + verb", "at go", {"at", "menn\xE4"}, "90", {.word_class = 3}},
+        {"possessive after a preposition", "in my house", {"in", "my", "talo"}, "9098", {},
+         {.exit = Exit::Done, .fired = 1}},
+        {"possessive and noun after a preposition", "in my house is", {"in", "my", "talo", "olla"}, "909801",
+         {.word_class = 3},
+         {.exit = Exit::Done, .fired = 1}},
+        // a flag that an earlier call left set ends the word at a builder that does not clear it
+        {"possessive before the last word, a flag left set", "my house .", {"my", "talo"}, "98", {.fired = 1},
+         {.exit = Exit::Done}},
+        {"possessive before the last word", "my house .", {"my", "talo"}, "98"},
+    });
+}
+
+TEST(PostpositionRules, NounAndPostposition) {
+    Expect_Block(Apply_Postposition_Rules, {
+        {"noun closing its phrase", "with house .", {"kanssa", "talo"}, "61", {},
+         {.exit = Exit::Done, .target = {{"talon kanssa"}}, .codes = "88", .target_step = -2}},
+        {"postposition and noun before a verb", "with house is", {"kanssa", "talo", "olla"}, "6101", {.word_class = 3},
+         {.target = {{"talo", "kanssa", "olla"}}, .codes = "8888"}},
+        {"noun before and", "with house and garden", {"kanssa", "talo"}, "61", {},
+         {.exit = Exit::Done, .target = {{"kanssa", "talon ja"}}, .source_step = 2}},
+        {"noun before or", "with house or garden", {"kanssa", "talo"}, "61", {},
+         {.exit = Exit::Done, .target = {{"kanssa", "talon tai"}}, .source_step = 2}},
+        {"second noun closing the phrase", "with house yard .", {"kanssa", "talo", "piha"}, "6101", {},
+         {.exit = Exit::Done, .target = {{"", "talo pihan kanssa"}}, .codes = "8801", .target_step = -2}},
+        {"a pending word", "with house yard .", {"kanssa", "talo", "piha"}, "6101", {.pending = "x"}},
+    });
+}
+
+TEST(PostpositionRules, MinenAfterAnAuxiliary) {
+    Expect_Block(Apply_Postposition_Rules, {
+        {"back vowel", "house is singing", {"talo", "is", "laulaminen"}, "0195", {},
+         {.exit = Exit::Done, .target = {{"talo", "is", "laulamassa"}}, .codes = "019588"}},
+        {"front vowel", "cow is milking", {"lehm\xE4", "is", "lyps\xE4minen"}, "0195", {},
+         {.exit = Exit::Done, .target = {{"lehm\xE4", "is", "lyps\xE4m\xE4ss\xE4"}}, .codes = "019588"}},
+    });
+}
+// clang-format on
+
+} // namespace
+} // namespace ombrix::testing

@@ -1,0 +1,170 @@
+// The entry of the chain: the state line, "had" as an auxiliary, "he" left in English, the codes
+// realigned to the current slot, and what the driver does with a word that a rule dropped.
+#include "chain_fixture.h"
+#include "driver/driver.h"
+#include "support/look_up_fixture.h"
+#include "ui/form2.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+/// The word `rendering` on slot `target_index` for the English word on slot `source_index`.
+void Put_Word(Engine& e, const std::string& rendering, const std::string& english, int target_index,
+              int source_index) {
+    e.SourceWords.set(source_index, english);
+    e.SourceWords.set(source_index + 1, ".");
+    e.SourceLast = source_index + 1;
+    e.SourceIndex = source_index;
+    e.CurrentSourceWord = english;
+    e.TargetWords.set(target_index, rendering);
+    e.TargetIndex = target_index;
+}
+
+TEST(ChainEntry, StateLineHoldsTheWordsStateFieldByField) {
+    struct Row {
+        const char* what;
+        const char* rendering;
+        std::string codes;
+        std::string tags; // from slot 1
+        int word_class, plural, tense, ing;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"noun", "talo", "0109", "", 1, 0, 0, 0, "talo/0109// 1/ 0/ 0/ 0/ 5 5"},
+        {"a tag keeps its place", "talo", "0109", "  pp", 1, 0, 0, 0, "talo/0109/  pp/ 1/ 0/ 0/ 0/ 5 5"},
+        {"numbers as written", "juoksi", "0109", "", 3, 1, 1, 1, "juoksi/0109// 3/ 1/ 1/ 1/ 5 5"},
+        {"the rendering trimmed", " talo ", "0109", "", 1, 0, 0, 0, "talo/0109// 1/ 0/ 0/ 0/ 5 5"},
+        {"codes before realignment", "talo", "010901", "", 1, 0, 0, 0, "talo/010901// 1/ 0/ 0/ 0/ 5 5"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ChainEngine t;
+        Engine& e = t.e;
+        Put_Word(e, r.rendering, "house", 5, 5);
+        e.ClassCodes = r.codes;
+        MidSet(e.WordTags, 1, Len(r.tags), r.tags);
+        e.WordClass = r.word_class;
+        e.PluralFlag = r.plural;
+        e.Tense = r.tense;
+        e.IngFlag = r.ing;
+        Apply_EnFi_Rules_1(e);
+        const ComboBox& list = e.ui.Form1.Combo1;
+        ASSERT_EQ(list.ListCount(), 1);
+        EXPECT_EQ(list.Items[0], r.line);
+        EXPECT_EQ(list.ItemData[0], kStateLineItem);
+    }
+}
+
+// A state line is a trace for the reader, no word to pair: it stays in the unknown-word list,
+// but the word-pair editor never offers it, and it never counts as a listed unknown word.
+TEST(ChainEntry, StateLineIsNeverOfferedAsAWordPair) {
+    ChainEngine t;
+    Engine& e = t.e;
+    Offer_Unknown_Word(e, "xyzzy");
+    Put_Word(e, "talo", "house", 3, 3);
+    e.ClassCodes = "01";
+    e.WordClass = 1;
+    Apply_EnFi_Rules_1(e);
+    EXPECT_EQ(e.ui.Form1.Combo1.Items, (std::vector<std::string>{"xyzzy", "talo/01// 1/ 0/ 0/ 0/ 3 3"}));
+    EXPECT_EQ(e.UnknownWordKeys, "*xyzzy*");
+
+    form2::Form_Activate(e);
+    EXPECT_EQ(e.ui.Form2.Combo2.Items, std::vector<std::string>{"xyzzy"});
+    EXPECT_EQ(e.ui.Form2.Combo2.Text, "xyzzy");
+}
+
+TEST(ChainEntry, HadAsAnAuxiliaryTakesItsCodeAndNothingMore) {
+    for (int word_class : {95, 3}) {
+        SCOPED_TRACE(word_class);
+        ChainEngine t;
+        Engine& e = t.e;
+        Put_Word(e, "had", "had", 3, 3);
+        e.ClassCodes = "29";
+        e.WordClass = word_class;
+        Apply_EnFi_Rules_1(e);
+        if (word_class == 95) {
+            EXPECT_EQ(e.ClassCodes, "2995");
+            EXPECT_EQ(e.ui.Form1.Combo1.ListCount(), 0);
+        } else {
+            EXPECT_EQ(e.ui.Form1.Combo1.ListCount(), 1);
+        }
+    }
+}
+
+TEST(ChainEntry, HeLeftInEnglishIsHan) {
+    struct Row {
+        const char* rendering;
+        const char* english;
+        const char* after;
+    };
+    const Row rows[] = {
+        {" he ", "he", "h\xE4n"}, {"He", "He", "h\xE4n"}, {"he", "He", "he"},
+        {"He", "he", "He"},       {"HE", "HE", "HE"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rendering + std::string("|") + r.english);
+        ChainEngine t;
+        Engine& e = t.e;
+        Put_Word(e, r.rendering, r.english, 3, 3);
+        e.ClassCodes = "08";
+        e.WordClass = 29;
+        Apply_EnFi_Rules_1(e);
+        EXPECT_EQ(e.TargetWords.get(3), r.after);
+    }
+}
+
+// A word with no rendering, which no rule takes up, shows the codes as the entry left them.
+TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
+    struct Row {
+        std::string codes;
+        int target_index;
+        std::string after;
+    };
+    const Row rows[] = {
+        {"010901", 5, "0109"}, {"01", 7, "010000"}, {"0109", 6, "01090"}, {"", 1, ""}, {"0109", 0, "0109"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.codes + " at " + std::to_string(r.target_index));
+        ChainEngine t;
+        Engine& e = t.e;
+        Put_Word(e, "", "xx", r.target_index, 7);
+        e.ClassCodes = r.codes;
+        e.WordClass = 9;
+        const int length_before = Len(r.codes);
+        Apply_EnFi_Rules_1(e);
+        EXPECT_EQ(e.ClassCodes, r.after);
+        // The driver adds no code for a word whose codes had to be realigned.
+        if (Len(r.after) != length_before) {
+            Record_EnFi_Class_Code(e, e.TargetIndex, length_before);
+            EXPECT_EQ(e.ClassCodes, r.after);
+        }
+    }
+}
+
+// "by" as the first word leaves nothing: the driver's next separator goes to slot 0, which the
+// join never reads, and the next word to slot 1. No slot below 0 is written.
+TEST(ChainEntry, ByAsTheFirstWordLeavesNothing) {
+    LookUpEngine t({}, {{"train", {{"juna", 1}}}}, "Ombrix_ES");
+    t.e.SourceText = "by train.";
+    Translate_Text(t.e);
+    EXPECT_EQ(t.e.TargetWords.get(0), " ");
+    EXPECT_EQ(t.e.TargetWords.get(1), "juna");
+    EXPECT_EQ(t.e.TranslatedSentences.get(0), "Juna.");
+}
+
+// The do-question's step back is a position in its sentence: every run and every sentence start
+// without one.
+TEST(ChainEntry, QuestionRewindStartsEmptyAtEachRunAndSentence) {
+    TestEngine t;
+    t.e.QuestionRewindIndex = 7;
+    Reset_Run_State(t.e);
+    EXPECT_EQ(t.e.QuestionRewindIndex, 0);
+    t.e.QuestionRewindIndex = 7;
+    Reset_Sentence_State(t.e);
+    EXPECT_EQ(t.e.QuestionRewindIndex, 0);
+}
+
+} // namespace
+} // namespace ombrix::testing
