@@ -1,5 +1,8 @@
-// Whole-program costs on the built data: start-up (loading everything) and translation in words
-// per second for both directions, with the share of words that reach the unknown-word list.
+// Whole-program costs on the built data: start-up (loading everything, and that with one word
+// translated), translation in words per second for both directions on long texts made from
+// bench/texts/ by repetition, with the share of words that reach the unknown-word list, and the
+// time per kB at 10 kB, 100 kB and 1 MB, and at 1 MB written one word per line. The time per kB
+// must not grow with the length of the text.
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
@@ -72,18 +75,30 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
-void Translate(benchmark::State& state, const char* mode, const char* file) {
-    Program p;
+/// Copies of `text`, one a line, until the result holds at least `bytes` bytes.
+std::string Repeated(const std::string& text, size_t bytes) {
+    std::string out;
+    while (out.size() < bytes)
+        out += (out.empty() ? "" : "\n") + text;
+    return out;
+}
+
+/// The words of `text`, one a line.
+std::string OneWordPerLine(const std::string& text) {
+    std::istringstream in(text);
+    std::string w, out;
+    while (in >> w)
+        out += (out.empty() ? "" : "\n") + w;
+    return out;
+}
+
+const char* SourceText(const char* mode) {
+    return std::string(mode) == "Ombrix_SE" ? "finnish_news.txt" : "english_news.txt";
+}
+
+/// Translates `text` in every iteration through the main window's Translate button.
+void Translate(benchmark::State& state, Program& p, const char* mode, const std::string& text) {
     Engine& e = *p.engine;
-    if (!e.LoadErrors.empty()) {
-        state.SkipWithError(e.LoadErrors.front().c_str());
-        return;
-    }
-    const std::string text = ReadText(file);
-    if (text.empty()) {
-        state.SkipWithError("text not found");
-        return;
-    }
     for (auto _ : state) {
         e.ModeString = mode;
         p.forms.Form1.Text1[0].Text = Replace(text, "\n", "\r\n");
@@ -91,21 +106,88 @@ void Translate(benchmark::State& state, const char* mode, const char* file) {
         Label1_Click(e, 4);
         benchmark::DoNotOptimize(p.forms.Form1.Text1[1].Text);
     }
-    const int words = CountWords(text);
+}
+
+/// The program and its source text, or an error for the benchmark.
+bool Prepare(benchmark::State& state, Program& p, const char* mode, std::string& text) {
+    if (!p.engine->LoadErrors.empty()) {
+        state.SkipWithError(p.engine->LoadErrors.front().c_str());
+        return false;
+    }
+    text = ReadText(SourceText(mode));
+    if (text.empty()) {
+        state.SkipWithError("text not found");
+        return false;
+    }
+    return true;
+}
+
+/// Words per second on a text of at least 20,000 words.
+void TranslateLongText(benchmark::State& state, const char* mode) {
+    Program p;
+    std::string text;
+    if (!Prepare(state, p, mode, text)) return;
+    std::string long_text = text;
+    while (CountWords(long_text) < 20000)
+        long_text += "\n" + text;
+    Translate(state, p, mode, long_text);
+    const int words = CountWords(long_text);
     state.counters["words/s"] =
         benchmark::Counter(static_cast<double>(words) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["unknown_share"] = UnknownShare(text, p.forms.Form1.Combo1);
+    state.counters["unknown_share"] = UnknownShare(long_text, p.forms.Form1.Combo1);
     state.counters["words"] = words;
 }
 
 void BM_TranslateFinnishToEnglish(benchmark::State& state) {
-    Translate(state, "Ombrix_SE", "finnish_news.txt");
+    TranslateLongText(state, "Ombrix_SE");
 }
-BENCHMARK(BM_TranslateFinnishToEnglish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateFinnishToEnglish)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_TranslateEnglishToFinnish(benchmark::State& state) {
-    Translate(state, "Ombrix_ES", "english_news.txt");
+    TranslateLongText(state, "Ombrix_ES");
 }
-BENCHMARK(BM_TranslateEnglishToFinnish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateEnglishToFinnish)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// Time per kB on a text of state.range(0) kB; state.range(1) = 1 writes it one word per line.
+void TranslateSize(benchmark::State& state, const char* mode) {
+    Program p;
+    std::string text;
+    if (!Prepare(state, p, mode, text)) return;
+    const size_t bytes = static_cast<size_t>(state.range(0)) * 1024;
+    const std::string sized = Repeated(state.range(1) ? OneWordPerLine(text) : text, bytes);
+    Translate(state, p, mode, sized);
+    const double kb = static_cast<double>(sized.size()) / 1024.0;
+    // CPU time per kB: the rate of kB inverted.
+    state.counters["time/kB"] = benchmark::Counter(kb * state.iterations(),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["kB"] = kb;
+}
+
+void BM_TimePerKBFinnishToEnglish(benchmark::State& state) {
+    TranslateSize(state, "Ombrix_SE");
+}
+void BM_TimePerKBEnglishToFinnish(benchmark::State& state) {
+    TranslateSize(state, "Ombrix_ES");
+}
+// {kB, one word per line}
+#define OMBRIX_SIZES ->Args({10, 0})->Args({100, 0})->Args({1024, 0})->Args({1024, 1})
+BENCHMARK(BM_TimePerKBFinnishToEnglish) OMBRIX_SIZES->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TimePerKBEnglishToFinnish) OMBRIX_SIZES->Unit(benchmark::kMillisecond)->Iterations(1);
+#undef OMBRIX_SIZES
+
+/// Start-up as a user meets it: everything loaded and one word translated.
+void BM_StartUpAndOneWord(benchmark::State& state) {
+    for (auto _ : state) {
+        Program p;
+        Engine& e = *p.engine;
+        e.ModeString = "Ombrix_SE";
+        p.forms.Form1.Text1[0].Text = "koira";
+        p.forms.Form1.Text1[1].Text.clear();
+        Label1_Click(e, 4);
+        benchmark::DoNotOptimize(p.forms.Form1.Text1[1].Text);
+        if (!e.LoadErrors.empty()) state.SkipWithError(e.LoadErrors.front().c_str());
+    }
+}
+BENCHMARK(BM_StartUpAndOneWord)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -107,7 +107,7 @@ struct SharedState {
     int DashSeparatorIndex = 0;
 
     // Look-up and dictionary cache.
-    StringSlots DictBucket{0, 1};
+    ShownStringSlots DictBucket{0, 1};
     std::string FinnishKeyIndex;
     StringSlots Messages{0, 1500};
     long long SynonymSectionPos = 0;

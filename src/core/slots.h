@@ -3,6 +3,7 @@
 
 #include "core/fault.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace ombrix {
 
 /// An array with bounds fixed at creation (`lo` to `hi`, both inclusive), as the rules index it.
 /// A read out of range raises the fault flag and gives an empty value; a write out of range is
-/// simply not made (it lands in a scratch element that is emptied at every access).
+/// simply not made (it lands in a scratch element that is emptied at every access). Reads give
+/// references to the element, never copies.
 template <class T> class Slots {
 public:
     Slots() = default;
@@ -35,16 +37,24 @@ public:
         scratch_ = T{};
         return scratch_;
     }
-    const T& operator[](int k) const { return const_cast<Slots&>(*this)[k]; }
+    const T& operator[](int k) const {
+        if (in_range(k)) return items_[static_cast<size_t>(k - lo_)];
+        raise_fault();
+        return Empty();
+    }
 
     /// Reads without raising a fault: an empty value outside the bounds.
-    T get(int k) const { return in_range(k) ? items_[static_cast<size_t>(k - lo_)] : T{}; }
+    const T& get(int k) const { return in_range(k) ? items_[static_cast<size_t>(k - lo_)] : Empty(); }
     /// Writes only inside the bounds, without raising a fault.
     void set(int k, T value) {
         if (in_range(k)) items_[static_cast<size_t>(k - lo_)] = std::move(value);
     }
 
 private:
+    static const T& Empty() {
+        static const T empty{};
+        return empty;
+    }
     int lo_ = 0;
     int hi_ = -1;
     std::vector<T> items_;
@@ -52,5 +62,65 @@ private:
 };
 
 using StringSlots = Slots<std::string>;
+
+/// A string array of which an element can show a string held elsewhere (a loaded dictionary
+/// bucket) without copying it: the element reads as that string until it is written through
+/// `set` or a non-const `[]`, which first makes it the element's own copy. The string shown must
+/// outlive the showing, or be taken over with `own` before it goes.
+class ShownStringSlots {
+public:
+    ShownStringSlots() = default;
+    ShownStringSlots(int lo, int hi) { reset(lo, hi); }
+
+    void reset(int lo, int hi) {
+        items_.reset(lo, hi);
+        shown_.assign(static_cast<size_t>(items_.hi() - items_.lo() + 1), nullptr);
+    }
+    int lo() const { return items_.lo(); }
+    int hi() const { return items_.hi(); }
+    bool in_range(int k) const { return items_.in_range(k); }
+
+    std::string& operator[](int k) {
+        own(k);
+        return items_[k];
+    }
+    const std::string& operator[](int k) const {
+        if (const std::string* s = shown(k)) return *s;
+        return items_[k];
+    }
+    const std::string& get(int k) const {
+        if (const std::string* s = shown(k)) return *s;
+        return items_.get(k);
+    }
+    void set(int k, std::string value) {
+        if (!in_range(k)) return;
+        shown_[index(k)] = nullptr;
+        items_.set(k, std::move(value));
+    }
+    /// Makes element `k` read as `text`, which stays where it is.
+    void show(int k, const std::string& text) {
+        if (!in_range(k)) return;
+        shown_[index(k)] = &text;
+    }
+    /// The string element `k` shows, or null when it holds its own.
+    const std::string* shown(int k) const { return in_range(k) ? shown_[index(k)] : nullptr; }
+    /// Element `k` takes a copy of the string it shows.
+    void own(int k) {
+        if (const std::string* s = shown(k)) {
+            shown_[index(k)] = nullptr;
+            items_.set(k, *s);
+        }
+    }
+    /// Every element takes a copy of the string it shows.
+    void own_all() {
+        for (int k = lo(); k <= hi(); ++k)
+            own(k);
+    }
+
+private:
+    size_t index(int k) const { return static_cast<size_t>(k - items_.lo()); }
+    StringSlots items_;
+    std::vector<const std::string*> shown_;
+};
 
 } // namespace ombrix

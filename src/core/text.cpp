@@ -340,12 +340,18 @@ std::string String(int n, char c) {
 namespace {
 // `w` with the delimiter before and after it stands in the list.
 bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) {
-    std::string key;
-    key.reserve(w.size() + 2);
-    key += delimiter;
-    key += w;
-    key += delimiter;
-    return list.find(key) != std::string_view::npos;
+    // Delimiter, word, delimiter: each place the word stands is tested for the two delimiters,
+    // without building the delimited key.
+    if (w.empty()) {
+        const char both[2] = {delimiter, delimiter};
+        return list.find(std::string_view(both, 2)) != std::string_view::npos;
+    }
+    for (size_t from = 1;;) {
+        const size_t p = list.find(w, from);
+        if (p == std::string_view::npos || p + w.size() >= list.size()) return false;
+        if (list[p - 1] == delimiter && list[p + w.size()] == delimiter) return true;
+        from = p + 1;
+    }
 }
 } // namespace
 

@@ -7,8 +7,72 @@
 #include "data/data_checks.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace ombrix {
+
+std::string_view HeadwordIndex::HeadwordAt(const std::string& bucket, uint32_t lf) {
+    const size_t start = lf + 1;
+    const size_t semi = bucket.find(';', start);
+    return std::string_view(bucket).substr(start, semi - start);
+}
+
+int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
+    if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
+    const auto from = Lines.begin() + First[static_cast<size_t>(n)];
+    const auto to = Lines.begin() + First[static_cast<size_t>(n) + 1];
+    const auto it = std::lower_bound(
+        from, to, key, [&](uint32_t lf, std::string_view k) { return HeadwordAt(bucket, lf) < k; });
+    if (it == to || HeadwordAt(bucket, *it) != key) return 0;
+    return static_cast<int>(*it) + 1;
+}
+
+namespace {
+
+/// The headword index of the current bucket when `DictBucket`(1) shows it as loaded and `text`
+/// (no ";", CR or LF, not empty) can only match at a headword; null when the text must be searched.
+const HeadwordIndex* Index_For(const Engine& e, std::string_view text) {
+    if (text.empty() || text.find_first_of(";\r\n") != std::string_view::npos) return nullptr;
+    const bool finnish = e.BucketLanguage == "S";
+    const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
+    const std::string* shown = e.DictBucket.shown(1);
+    if (!shown || e.BucketNumber <= 0 || shown != &buckets.get(e.BucketNumber)) return nullptr;
+    const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
+    return static_cast<size_t>(e.BucketNumber) + 1 < index.First.size() ? &index : nullptr;
+}
+
+std::string Line_Start(std::string_view text, std::string_view after = {}) {
+    std::string needle;
+    needle.reserve(text.size() + 2);
+    needle += '\n';
+    needle += text;
+    needle += after;
+    return needle;
+}
+
+} // namespace
+
+int Find_Headword_Line(const Engine& e, std::string_view key) {
+    const std::string& bucket = e.DictBucket.get(1);
+    if (const HeadwordIndex* index = Index_For(e, key)) return index->Find(bucket, e.BucketNumber, key);
+    return InStr(bucket, Line_Start(key, ";"));
+}
+
+bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text) {
+    const std::string& bucket = e.DictBucket.get(1);
+    if (const HeadwordIndex* index = Index_For(e, text)) {
+        // A line begins with a text without ";" when its headword does; the headwords that begin
+        // with it come first at their place in the order.
+        const auto n = static_cast<size_t>(e.BucketNumber);
+        const auto from = index->Lines.begin() + index->First[n];
+        const auto to = index->Lines.begin() + index->First[n + 1];
+        const auto it = std::lower_bound(from, to, text, [&](uint32_t lf, std::string_view t) {
+            return HeadwordIndex::HeadwordAt(bucket, lf) < t;
+        });
+        return it != to && HeadwordIndex::HeadwordAt(bucket, *it).starts_with(text);
+    }
+    return bucket.find(Line_Start(text)) != std::string::npos;
+}
 
 int BucketKeyPositions::BucketAt(int p) const {
     auto it = std::lower_bound(Starts.begin(), Starts.end(), p);
@@ -16,13 +80,19 @@ int BucketKeyPositions::BucketAt(int p) const {
     return static_cast<int>(it - Starts.begin()) + 1;
 }
 
-std::string Dictionary_Line_Key(const std::string& line, bool english) {
+std::string Dictionary_Line_Key(std::string_view line, bool english) {
     const auto semi = line.find(';');
-    if (semi == std::string::npos) return {};
-    std::string k = Trim(Left(line.substr(0, semi + 1), 3));
-    if (Len(k) == 2) k += ' ';
-    if (english && Len(k) == 1) k += ";  ";
-    return k;
+    if (semi == std::string_view::npos) return {};
+    // The first three characters up to the ";", without blanks at either end.
+    std::string_view k = line.substr(0, std::min<size_t>(semi + 1, 3));
+    while (!k.empty() && k.front() == ' ')
+        k.remove_prefix(1);
+    while (!k.empty() && k.back() == ' ')
+        k.remove_suffix(1);
+    std::string key(k);
+    if (key.size() == 2) key += ' ';
+    if (english && key.size() == 1) key += ";  ";
+    return key;
 }
 
 void Add_Load_Error(Engine& e, const std::string& line) {
@@ -52,27 +122,34 @@ namespace {
 
 // Reads one index file into its key index and buckets. Lines without ";" (and blank lines) have
 // no key: they are left out rather than opening a bucket of their own, which would both hide the
-// lines after them from their key and give every later key the wrong bucket.
+// lines after them from their key and give every later key the wrong bucket. Each bucket is stored
+// as the fetch shows it (LF & lines & CR), with the headword index of its lines beside it.
 bool Load_Index_File(Engine& e, const std::string& name, bool english, std::string& key_index,
-                     StringSlots& buckets, BucketKeyPositions& starts) {
+                     StringSlots& buckets, BucketKeyPositions& starts, HeadwordIndex& headwords) {
     key_index = "*";
     starts.Starts.clear();
     starts.FirstBucket.clear();
+    headwords.First.clear();
+    headwords.Lines.clear();
     std::string bytes;
     if (!ReadWholeFile(e.rt.DataFolder() / name, bytes)) {
         buckets.reset(0, 30000);
+        headwords.First.assign(1, 0);
         Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", name));
         return false;
     }
     std::vector<std::string> bucket_texts(1);
+    // The position of each line's LF in its bucket, bucket by bucket.
+    std::vector<uint32_t> line_starts;
+    std::vector<uint32_t> first_line(1, 0);
     std::string previous;
     size_t pos = 0;
     while (pos < bytes.size()) {
         size_t end = bytes.find('\n', pos);
         if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(pos, end - pos);
+        std::string_view line(bytes.data() + pos, end - pos);
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::string k = Dictionary_Line_Key(line, english);
         if (k.empty()) continue;
         if (k != previous) {
@@ -80,19 +157,42 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
             starts.Starts.push_back(Len(key_index));
             key_index += k;
             key_index += '*';
-            bucket_texts.emplace_back();
+            if (bucket_texts.size() > 1) bucket_texts.back() += '\r';
+            bucket_texts.emplace_back("\n");
+            first_line.push_back(static_cast<uint32_t>(line_starts.size()));
+            // The first bucket of each three-character key, and of each first one or two
+            // characters of a key: what a search of the key index for "*" & text answers.
             if (Len(k) == 3) starts.FirstBucket.emplace(k, static_cast<int>(starts.Starts.size()));
+            for (size_t n = 1; n <= 2 && n <= k.size(); ++n)
+                starts.FirstBucket.emplace(k.substr(0, n), static_cast<int>(starts.Starts.size()));
             if (!english) DoEvents(e);
         }
         auto& b = bucket_texts.back();
-        b += "\r\n";
+        b += '\r';
+        line_starts.push_back(static_cast<uint32_t>(b.size()));
+        b += '\n';
         b += line;
     }
+    if (bucket_texts.size() > 1) bucket_texts.back() += '\r';
+    first_line.push_back(static_cast<uint32_t>(line_starts.size()));
     // Every key keeps its lines: the arrays grow past their usual 30000 when a file needs it.
     const int n = static_cast<int>(bucket_texts.size()) - 1;
     buckets.reset(0, std::max(30000, n));
     for (int k = 0; k <= n; ++k)
         buckets.set(k, std::move(bucket_texts[static_cast<size_t>(k)]));
+    // Each bucket's lines ordered by headword, the first line of a headword first.
+    headwords.First = std::move(first_line);
+    headwords.Lines = std::move(line_starts);
+    for (int k = 1; k <= n; ++k) {
+        const std::string& text = buckets.get(k);
+        auto from = headwords.Lines.begin() + headwords.First[static_cast<size_t>(k)];
+        auto to = headwords.Lines.begin() + headwords.First[static_cast<size_t>(k) + 1];
+        const auto by_headword = [&](uint32_t a, uint32_t b) {
+            return HeadwordIndex::HeadwordAt(text, a) < HeadwordIndex::HeadwordAt(text, b);
+        };
+        // The files are mostly in order already.
+        if (!std::is_sorted(from, to, by_headword)) std::stable_sort(from, to, by_headword);
+    }
     return true;
 }
 
@@ -103,11 +203,15 @@ void Load_Bilingual_Dictionaries(Engine& e) {
     DoEvents(e);
     notice[1].Visible = false;
     notice[3].Visible = false;
-    Load_Index_File(e, "Finnish.db", false, e.FinnishKeyIndex, e.FinnishBuckets, e.FinnishKeyStarts);
+    // The fetched bucket may show a bucket of the old data: it keeps a copy of it.
+    e.DictBucket.own_all();
+    Load_Index_File(e, "Finnish.db", false, e.FinnishKeyIndex, e.FinnishBuckets, e.FinnishKeyStarts,
+                    e.FinnishHeadwords);
     notice[1].Visible = true;
     notice[3].Visible = true;
     DoEvents(e);
-    Load_Index_File(e, "English.db", true, e.EnglishKeyIndex, e.EnglishBuckets, e.EnglishKeyStarts);
+    Load_Index_File(e, "English.db", true, e.EnglishKeyIndex, e.EnglishBuckets, e.EnglishKeyStarts,
+                    e.EnglishHeadwords);
     DoEvents(e);
     for (int k = 0; k <= 3; ++k)
         notice[k].Visible = false;
@@ -133,17 +237,22 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     const BucketKeyPositions& starts = finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts;
     int n = 0;
     // A three-character search text finds exactly its own key; shorter ones match a key prefix.
-    if (Len(h) == 3 && h.find('*') == std::string::npos) {
+    // Both are held in the map; a text with a "*" is looked for in the key index itself.
+    if (Len(h) <= 3 && h.find('*') == std::string::npos) {
         const auto it = starts.FirstBucket.find(h);
         n = it == starts.FirstBucket.end() ? 0 : it->second;
     } else {
         const int p = InStr(index, "*" + h);
         n = p > 0 ? starts.BucketAt(p) : 0;
     }
-    if (n > 0)
-        e.DictBucket.set(1, "\n" + buckets.get(n) + "\r");
-    else
+    // The bucket is shown where it is stored, not copied.
+    if (n > 0) {
+        e.DictBucket.show(1, buckets.get(n));
+        e.BucketNumber = n;
+    } else {
         e.DictBucket.set(1, "xxx");
+        e.BucketNumber = 0;
+    }
     DoEvents(e);
     e.BucketKey = first3;
     e.BucketLanguage = language;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -17,10 +18,19 @@ void Load_Bilingual_Dictionaries(Engine& e);
 /// source language. `Word` is not changed.
 void Load_Dictionary_Bucket(Engine& e, std::string& Word);
 
+/// The 1-based position of the LF before the first line of the current bucket (`DictBucket`(1))
+/// whose headword is `key`, 0 when none is: what InStr(bucket, LF & key & ";") gives, answered
+/// from the headword index when the bucket is shown as loaded.
+int Find_Headword_Line(const Engine& e, std::string_view key);
+
+/// Whether a line of the current bucket (`DictBucket`(1)) begins with `text`: what a search of
+/// the bucket for LF & text answers, from the headword index when the bucket is shown as loaded.
+bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text);
+
 /// The bucket key of one index line: its first three characters up to its first ";", trimmed,
 /// a blank added to two characters and, for English, ";  " added to one. Empty for a line without
 /// ";" (such lines are not stored).
-std::string Dictionary_Line_Key(const std::string& line, bool english);
+std::string Dictionary_Line_Key(std::string_view line, bool english);
 
 /// Opens the target language's word file ("English.wds" or "finnish.wds") from the data folder
 /// into `TargetWordFile`; false, with one line in `LoadErrors`, when it cannot be read.

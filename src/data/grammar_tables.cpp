@@ -96,10 +96,7 @@ void Read_Tables_Part(Engine& e, const std::string& bytes) {
     for (int slot = 1; slot <= 7; ++slot)
         e.VerbEndingRules.set(slot, std::string(b::kVerbEndingRules[slot]) + e.VerbEndingRules.get(slot));
     // The closing line is recognised in its stored form; the synonym part starts after it.
-    while (in.lines.Next(in.raw)) {
-        if (StartsWith(in.raw, "xxxxx")) break;
-        in.scrambler.Unscramble(in.raw);
-    }
+    in.lines.SkipThrough("xxxxx");
     e.SynonymSectionPos = in.lines.NextLinePosition();
 }
 
@@ -110,8 +107,10 @@ void Load_Grammar_Tables(Engine& e) {
     e.VerbParadigms.reset(0, 2);
     e.NounEndingRules.reset(0, 10);
     e.VerbEndingRules.reset(0, 10);
-    std::string bytes;
-    if (ReadWholeFile(e.rt.DataFolder() / "Ombrix.mph", bytes)) {
+    // The bytes the interface texts read at start-up, or the file read afresh.
+    std::string bytes = std::move(e.ResourceFileBytes);
+    e.ResourceFileBytes = std::string();
+    if (!bytes.empty() || ReadWholeFile(e.rt.DataFolder() / "Ombrix.mph", bytes)) {
         Read_Tables_Part(e, bytes);
     } else {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));

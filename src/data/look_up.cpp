@@ -145,11 +145,11 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
     while (Len(e.LookupText) < 3)
         e.LookupText += ' ';
     const std::string& bucket = e.DictBucket.get(1);
-    e.WordFound = InStr(bucket, "\n" + first_key + ";");
+    e.WordFound = Find_Headword_Line(e, first_key);
     if (e.WordFound == 0 && English_Source(e) && EndsWith(e.LookupText, "ise"))
-        e.WordFound = InStr(bucket, "\n" + Left(e.LookupText, Len(e.LookupText) - 2) + "ze;");
+        e.WordFound = Find_Headword_Line(e, Left(e.LookupText, Len(e.LookupText) - 2) + "ze");
     if (e.WordFound == 0 && !second_key.empty()) {
-        e.WordFound = InStr(bucket, "\n" + second_key + ";");
+        e.WordFound = Find_Headword_Line(e, second_key);
         if (e.WordFound > 0) e.LookupText = second_key;
     }
     DoEvents(e);

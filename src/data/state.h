@@ -4,7 +4,9 @@
 
 #include "core/slots.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,11 +32,26 @@ struct GrammarTables {
 /// a key found in the index into its bucket number without arithmetic on key widths.
 struct BucketKeyPositions {
     std::vector<int> Starts; // position of the "*" before key n+1, ascending
-    /// The first bucket of each three-character key: the fast way to the answer the key index
-    /// gives for a three-character search text.
+    /// The first bucket of each three-character key, and of each first one or two characters of
+    /// a key: the fast way to the answer the key index gives for a search text of three or fewer.
     std::unordered_map<std::string, int> FirstBucket;
     /// The bucket whose key starts at position `p` of the key index, 0 when none does.
     int BucketAt(int p) const;
+};
+
+/// The lines of each bucket of one dictionary ordered by headword, for finding a headword's first
+/// line without searching the bucket: built once at load.
+struct HeadwordIndex {
+    /// Where bucket n's lines start in `Lines` (its lines end where bucket n+1's start).
+    std::vector<uint32_t> First;
+    /// The position of each line's LF in its bucket text, ordered by headword within a bucket,
+    /// the lines of one headword in bucket order.
+    std::vector<uint32_t> Lines;
+    /// The headword of the line whose LF stands at `lf` of `bucket`: the text up to its ";".
+    static std::string_view HeadwordAt(const std::string& bucket, uint32_t lf);
+    /// The 1-based position of the LF before the first line of bucket `n` (whose text is
+    /// `bucket`) with headword `key`, 0 when there is none.
+    int Find(const std::string& bucket, int n, std::string_view key) const;
 };
 
 /// The loaded dictionaries and the look-up's working state.
@@ -45,6 +62,13 @@ struct DataState : GrammarTables {
     StringSlots EnglishBuckets{0, 30000};
     BucketKeyPositions FinnishKeyStarts;
     BucketKeyPositions EnglishKeyStarts;
+    HeadwordIndex FinnishHeadwords;
+    HeadwordIndex EnglishHeadwords;
+    /// The bucket that `DictBucket`(1) shows (of the language `BucketLanguage`), 0 for none.
+    int BucketNumber = 0;
+    /// The resource file as the interface texts read it at start-up, kept for the grammar tables
+    /// that load next, so the file is read once; they take it and leave this empty.
+    std::string ResourceFileBytes;
 
     // Bucket cache: the first three letters of the last fetched word and its language ("S"
     // Finnish, "E" English), so a direction switch never serves the other dictionary's bucket.

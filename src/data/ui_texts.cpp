@@ -17,9 +17,7 @@ bool Is_Marker(const std::string& line, const char* marker) {
 
 // Reads and drops lines up to and including the next line that begins with `marker`.
 void Skip_Through(LineReader& in, const char* marker) {
-    std::string line;
-    while (in.Next(line))
-        if (Is_Marker(line, marker)) return;
+    in.SkipThrough(marker);
 }
 
 // Message n of the block into slot n; the closing marker line lands in the slot after the last.
@@ -74,7 +72,8 @@ void Load_UI_Texts(Engine& e) {
     e.Messages.reset(0, 1500);
     const bool english = e.ui.Form1.Image4[1].Visible;
     std::string bytes;
-    if (!ReadWholeFile(e.rt.DataFolder() / "Ombrix.mph", bytes)) {
+    const bool read = ReadWholeFile(e.rt.DataFolder() / "Ombrix.mph", bytes);
+    if (!read) {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
         bytes.clear();
     }
@@ -90,6 +89,8 @@ void Load_UI_Texts(Engine& e) {
     Read_Help(in, e.HelpTextEnglish);
     Read_Help(in, e.HelpTextFinnish);
     Set_Captions(e, english);
+    // At start-up the grammar tables load next, from the same file: they take these bytes.
+    if (read && e.TablesLoaded == 0) e.ResourceFileBytes = std::move(bytes);
 }
 
 } // namespace ombrix

@@ -11,13 +11,23 @@ bool IsLowerAscii(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-void ReplaceFirst(std::string& s, const std::string& find, const std::string& replacement) {
-    const size_t pos = s.find(find);
-    if (pos != std::string::npos) s.replace(pos, find.size(), replacement);
-}
+/// The output as it is built: the text before `cursor` of the template is placed (copied or
+/// replaced by translations) into `out`, and a sentence is looked for only after it, so a text is
+/// placed in one pass and a later source sentence never matches text that is already translated.
+struct OutputCursor {
+    const std::string& tmpl;
+    std::string out;
+    size_t cursor = 0;
+    /// The rest of the template after the last placed sentence, appended.
+    std::string Finish() {
+        out.append(tmpl, cursor, std::string::npos);
+        return std::move(out);
+    }
+};
 
-/// Puts one translated sentence in the place of its source sentence in the output.
-void PlaceSentence(Engine& e, std::string& o, int i) {
+/// Puts one translated sentence in the place of its source sentence: its first occurrence after
+/// the sentences placed before it.
+void PlaceSentence(Engine& e, OutputCursor& o, int i) {
     std::string translation = e.TranslatedSentences.get(i);
     std::string source = e.SourceSentences.get(i);
     // W6.1: a one-word sentence loses its full stop; a sentence of marks only ("....") keeps them.
@@ -29,7 +39,7 @@ void PlaceSentence(Engine& e, std::string& o, int i) {
     // the translation, which is trimmed, would otherwise run into the sentence before it.
     if (StartsWith(source, " ") && !translation.empty() && !StartsWith(translation, " "))
         translation = " " + translation;
-    // Protected blanks: a later source sentence cannot match text that is already translated.
+    // Protected blanks: the translation's own blanks stay apart from the template's until the end.
     translation = Replace(translation, " ", std::string(1, kProtectedMark));
     source = Replace(source, std::string(1, kSoftHyphen), "-");
     e.TranslatedSentences.set(i, translation);
@@ -37,10 +47,13 @@ void PlaceSentence(Engine& e, std::string& o, int i) {
     // An empty source sentence (the rest after the last mark) stands nowhere in the output.
     if (source.empty()) return;
 
-    std::string suffix;
-    if (InStr(o, source + " ") > 0) suffix = " ";
-    if (InStr(o, source + "\r") > 0) suffix = "\r";
-    ReplaceFirst(o, source + suffix, translation + suffix);
+    // What follows the sentence (the blank or line break before the next one) stays in the
+    // template, where the next sentence, which may begin with that blank, finds it.
+    const size_t at = o.tmpl.find(source, o.cursor);
+    if (at == std::string::npos) return;
+    o.out.append(o.tmpl, o.cursor, at - o.cursor);
+    o.out += translation;
+    o.cursor = at + source.size();
 }
 
 } // namespace
@@ -77,8 +90,12 @@ void Write_Translation_To_Box(Engine& e) {
     o = Replace(o, "  ", " ");
 
     // W6
-    for (int i = 0; i <= e.LastSentenceIndex; ++i)
-        PlaceSentence(e, o, i);
+    {
+        OutputCursor placed{o};
+        for (int i = 0; i <= e.LastSentenceIndex; ++i)
+            PlaceSentence(e, placed, i);
+        o = placed.Finish();
+    }
 
     // W7
     o = Replace(o, std::string(1, kProtectedMark), " ");

@@ -13,6 +13,11 @@
 #include "driver/repairs_finnish_rows.h"
 #include "driver/repairs_row.h"
 
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 namespace ombrix {
 
 void Apply_Correction_Rows(std::string& sentence, std::span<const CorrectionRow> rows) {
@@ -25,6 +30,89 @@ void Apply_Correction_Rows(std::string& sentence, std::span<const CorrectionRow>
 }
 
 namespace {
+
+// A row can change the sentence only where its find text occurs in it, and then every three
+// characters of the find text occur in it too. Each row is keyed by one such triple of its find
+// text, chosen once per list; the sentence's triples are marked in a small bit table, and a row
+// whose triple is not marked is passed over without searching the sentence. After a row changes
+// the sentence the table is marked afresh, so a row still sees what the rows before it wrote.
+constexpr uint32_t kNoKey = 0xFFFFFFFF;
+constexpr uint32_t kTableBits = 8192;
+
+uint32_t TripleHash(const char* p) {
+    const uint32_t v = static_cast<uint32_t>(static_cast<unsigned char>(p[0])) << 16 |
+                       static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
+                       static_cast<unsigned char>(p[2]);
+    return (v * 2654435761u) >> 19; // 13 bits
+}
+
+class TripleTable {
+  public:
+    void Mark(std::string_view s) {
+        bits_.fill(0);
+        for (size_t k = 0; k + 3 <= s.size(); ++k) {
+            const uint32_t h = TripleHash(s.data() + k);
+            bits_[h >> 6] |= uint64_t{1} << (h & 63);
+        }
+    }
+    bool Has(uint32_t h) const { return (bits_[h >> 6] >> (h & 63)) & 1; }
+
+  private:
+    std::array<uint64_t, kTableBits / 64> bits_{};
+};
+
+} // namespace
+
+std::vector<uint32_t> Correction_Row_Keys(std::span<const CorrectionRow> rows) {
+    // The triple of each find text that the fewest rows of the list share, preferring triples
+    // without a blank; kNoKey for a find text of under three characters (always searched for).
+    std::unordered_map<uint32_t, int> shared;
+    for (const CorrectionRow& row : rows)
+        for (size_t k = 0; k + 3 <= row.find.size(); ++k)
+            ++shared[TripleHash(row.find.data() + k)];
+    std::vector<uint32_t> keys;
+    keys.reserve(rows.size());
+    for (const CorrectionRow& row : rows) {
+        uint32_t best = kNoKey;
+        long best_score = 0;
+        for (size_t k = 0; k + 3 <= row.find.size(); ++k) {
+            const std::string_view triple = row.find.substr(k, 3);
+            const uint32_t h = TripleHash(triple.data());
+            const long score = shared[h] + (triple.find(' ') != std::string_view::npos ? 100000 : 0);
+            if (best == kNoKey || score < best_score) {
+                best = h;
+                best_score = score;
+            }
+        }
+        keys.push_back(best);
+    }
+    return keys;
+}
+
+void Apply_Keyed_Correction_Rows(std::string& sentence, std::span<const CorrectionRow> rows,
+                                 std::span<const uint32_t> keys) {
+    TripleTable present;
+    present.Mark(sentence);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const CorrectionRow& row = rows[k];
+        if (keys[k] != kNoKey && !present.Has(keys[k])) continue;
+        if (sentence.find(row.find) == std::string::npos) continue;
+        std::string changed = row.match == Match::WholeWords
+                                  ? ReplaceWords(sentence, row.find, row.replacement)
+                                  : Replace(sentence, row.find, row.replacement);
+        if (changed == sentence) continue;
+        sentence = std::move(changed);
+        present.Mark(sentence);
+    }
+}
+
+namespace {
+
+/// One of the program's row lists, its keys worked out at its first use.
+template <const auto& Rows> void Apply_Listed_Rows(std::string& sentence) {
+    static const std::vector<uint32_t> keys = Correction_Row_Keys(Rows);
+    Apply_Keyed_Correction_Rows(sentence, Rows, keys);
+}
 
 constexpr std::string_view kQuote = "\"";
 
@@ -99,7 +187,7 @@ void Apply_Closing_Repairs(std::string& s) {
     bool topic = false;
     for (std::string_view word : kTopicWords)
         topic = topic || InStr(s, word) > 0;
-    if (topic) Apply_Correction_Rows(s, kTurnRows);
+    if (topic) Apply_Listed_Rows<kTurnRows>(s);
 }
 
 // Marks that keep a run of three vowels in a word copied from the source from reading as one,
@@ -142,17 +230,17 @@ void Polish_Translated_Sentence(Engine& e) {
     const std::string target = UCase(Right(e.ModeString, 1));
     if (target == "S") {
         Shield_Copied_Words(e, s);
-        Apply_Correction_Rows(s, kFinnishRows);
+        Apply_Listed_Rows<kFinnishRows>(s);
         Drop_Shields(s);
     }
     if (target == "E") {
         Apply_English_Opening_Repairs(s);
-        Apply_Correction_Rows(s, kEnglishRows1);
-        Apply_Correction_Rows(s, kEnglishRows2);
-        Apply_Correction_Rows(s, kEnglishRows3);
-        Apply_Correction_Rows(s, kEnglishRows4);
-        Apply_Correction_Rows(s, kEnglishRows5);
-        Apply_Correction_Rows(s, kEnglishRows6);
+        Apply_Listed_Rows<kEnglishRows1>(s);
+        Apply_Listed_Rows<kEnglishRows2>(s);
+        Apply_Listed_Rows<kEnglishRows3>(s);
+        Apply_Listed_Rows<kEnglishRows4>(s);
+        Apply_Listed_Rows<kEnglishRows5>(s);
+        Apply_Listed_Rows<kEnglishRows6>(s);
     }
     Apply_Closing_Repairs(s);
 }

@@ -23,6 +23,7 @@ template <class E> void ResetLookUpWordValues(E& e) {
 void Reset_Run_State(Engine& e) {
     // The working texts and the token arrays hold nothing of an earlier run.
     e.TextParts.reset(0, 6);
+    e.SplitOffMarks.clear();
     e.SourceWords.reset(0, 2000);
     e.GenitiveMarks.reset(0, 2000);
     e.TargetWords.reset(0, 2000);

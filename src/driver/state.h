@@ -17,6 +17,9 @@ struct DriverState {
     /// 1 once the run start has added its three words to `FinnishPostpositions`: the list is
     /// extended once per program run, not once per translation.
     int PostpositionsExtended = 0;
+    /// The closing marks the tokenizer split off the words of the run, the latest last: the
+    /// working text reads as these, the latest first, and then `TextParts`(1) (working_text.h).
+    std::string SplitOffMarks;
 };
 
 } // namespace ombrix

@@ -2,6 +2,7 @@
 // person possessive, negations completed by "ole" and "ollut", the particle moved next to its verb,
 // English "'s" and "%", slashes, backslash words and dialect pronouns.
 #include "driver/tokenizer_rules.h"
+#include "driver/working_text.h"
 
 namespace ombrix {
 
@@ -35,11 +36,11 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.SeparatorText = "?";
     }
     // A closing character becomes the separator after the word; it also goes in front of the
-    // working text, from which the driver moves it onto the translation
+    // working text, from which the driver moves it onto the translation (driver/working_text.h)
     if (InStr(kClosingPunctuation, Right(cur(), 1)) > 0) {
         const std::string mark = Right(cur(), 1);
         s.Cut(1);
-        e.TextParts[1] = mark + e.TextParts[1];
+        working_text::PutMarkInFront(e, mark);
         s.SeparatorText = mark + " ";
     }
     // can ... do -> "can do" in the later slot

@@ -1,6 +1,9 @@
 // First phase of the tokenizer: the stored sentence cleaned, shown in the source box and
 // rewritten into the working copy that the token builder splits at blanks.
 #include "driver/tokenizer_rules.h"
+#include "driver/working_text.h"
+
+#include <algorithm>
 
 namespace ombrix {
 
@@ -16,9 +19,10 @@ bool FollowsLowerLetter(const std::string& text, std::string_view mark) {
     return InStr(kLowerLetters, Mid(text, p - 1, 1)) > 0;
 }
 
-// Places the caret in the source box near the sentence, once per sentence and only forwards.
+// Places the caret in the source box near the sentence, once per sentence and only forwards: the
+// sentence is looked for after the last place shown, so a text is searched once in all.
 void Show_Progress(Engine& e, const std::string& sentence) {
-    const int p = InStr(e.TextParts[1], sentence);
+    const int p = sentence.empty() ? 1 : working_text::Find(e, std::max(1, e.LastHighlightPos + 1), sentence);
     if (p <= e.LastHighlightPos) return;
     auto& boxes = e.ui.Form1.Text1;
     // A hidden or minimised window cannot take the focus; the caret is placed all the same.

@@ -9,6 +9,7 @@
 #include "driver/repairs.h"
 #include "driver/slot_access.h"
 #include "driver/tokenizer.h"
+#include "driver/working_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,27 +31,22 @@ constexpr Rewrite kFinnishTargetRepairs[] = {
     {" were ", " olivat "},   {" being ", " olla "},    {" jotkutin ", " jonkun "},
 };
 
-/// The working text, taken by reference: it holds the whole text for the whole run, and the
-/// sentence steps only look at and take characters off its front.
-std::string& WorkingText(Engine& e) {
-    return e.TextParts[1];
-}
+/// The working text (driver/working_text.h): the whole text for the whole run, read behind the
+/// marks the tokenizer split off; the sentence steps only look at and take characters off its front.
 void SetWorkingText(Engine& e, std::string w) {
-    e.TextParts.set(1, std::move(w));
+    working_text::Set(e, std::move(w));
 }
-/// Removes the first `n` characters of the working text.
 void DropFront(Engine& e, size_t n) {
-    std::string& w = WorkingText(e);
-    w.erase(0, std::min(n, w.size()));
+    working_text::DropFront(e, n);
 }
 void TrimWorkingText(Engine& e) {
-    std::string& w = WorkingText(e);
-    const size_t last = w.find_last_not_of(' ');
-    w.erase(last == std::string::npos ? 0 : last + 1);
-    w.erase(0, std::min(w.find_first_not_of(' '), w.size()));
+    working_text::Trim(e);
 }
 bool BlankWorkingText(Engine& e) {
-    return WorkingText(e).find_first_not_of(' ') == std::string::npos;
+    return working_text::Blank(e);
+}
+bool WorkingTextStartsWith(const Engine& e, std::string_view prefix) {
+    return working_text::StartsWith(e, prefix);
 }
 
 bool IsDigit(char c) {
@@ -128,7 +124,7 @@ bool PrepareSentenceEnds(Engine& e) {
     if (StartsWith(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     if (e.SourceLast > 2 && Trim(Last(e)) == "." && Trim(Src(e, e.SourceLast - 1)) == ".") --e.SourceLast;
     if (e.SourceLast == 2 && Trim(Src(e, 2)).empty()) e.SourceLast = 1;
-    if (Len(WorkingText(e)) <= 2) SetWorkingText(e, "");
+    if (working_text::Length(e) <= 2) SetWorkingText(e, "");
     if (e.SourceLast > 2 && Trim(Src(e, e.SourceLast - 1)) == "?") --e.SourceLast;
     if (StartsWith(Src(e, 1), "\"")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     SetLast(e, Trim(Last(e)));
@@ -185,11 +181,11 @@ void Finish_Translated_Sentence(Engine& e) {
     std::string& s = e.TranslatedSentence;
     if (StartsWith(s, "\n")) {
         s.erase(0, 1);
-        WorkingText(e) += "\r";
+        working_text::Append(e, "\r");
     }
     s = Trim(s);
     if (LCase(Left(s, 8)) == "the the ") s.erase(0, 4);
-    if (StartsWith(WorkingText(e), "\"")) {
+    if (WorkingTextStartsWith(e, "\"")) {
         DropFront(e, 1);
         s += "\"";
     }
@@ -201,12 +197,12 @@ void Finish_Translated_Sentence(Engine& e) {
     }
     KeepMarksOfTheSource(e, s);
     // Blanks and line breaks at the front of the working text follow this sentence's translation.
-    if (StartsWith(WorkingText(e), " ")) {
+    if (WorkingTextStartsWith(e, " ")) {
         s += " ";
         DropFront(e, 1);
     }
     TrimWorkingText(e);
-    if (StartsWith(WorkingText(e), "\r\n")) {
+    if (WorkingTextStartsWith(e, "\r\n")) {
         s = RTrim(s) + "\r\n";
         DropFront(e, 2);
         TrimWorkingText(e);
@@ -236,7 +232,7 @@ void Translate_Text(Engine& e) {
     Open_Target_Word_File(e);
     e.AuxiliaryVerbs =
         " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
-    w = WorkingText(e) + "@@";
+    w = e.TextParts.get(1) + "@@";
     w = Replace(w, " \x96 ", ": ");
     w = Replace(w, "\x96 ", "");
     w = Replace(w, "@@@@", "@@");

@@ -64,6 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Go.", "Go.", ""},
                    {"Mene pois.", "Mene nyt.", ""},
                    "Mene pois.\r\nMene nyt."},
+        // Each sentence goes where the one before it ended, whatever follows a later copy of it.
+        OutputCase{"repeated_sentences_on_one_line_keep_their_order",
+                   "Go. Go. Go.\r\nStop.@@",
+                   {"Go.", " Go.", " Go.", "Stop.", ""},
+                   {"Mene yksi.", "Mene kaksi.", "Mene kolme.", "Seis.", ""},
+                   "Mene yksi. Mene kaksi. Mene kolme.\r\nSeis"},
+        // A short sentence that also stands inside an earlier translation goes to its own line.
+        OutputCase{"short_sentence_never_lands_inside_an_earlier_translation",
+                   "council\r\nto\r\na\r\n@@",
+                   {"council", "to", "a", ""},
+                   {"neuvosto", "x", "", ""},
+                   "neuvosto\r\nx\r\n\r\n"},
         OutputCase{"line_break_after_sentence_stays",
                    "H\xE4n l\xE4hti.\r\n\r\nSitten@@",
                    {"H\xE4n l\xE4hti.", "Sitten", ""},

@@ -1,6 +1,7 @@
 // What the tokenizer leaves beside the token array (possessive, inflection cut, split-off
 // punctuation for the driver) and how it keeps the array sound from sentence to sentence.
 #include "driver/tokenizer_fixture.h"
+#include "driver/working_text.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(TokenizerState, SplitOffClosingPunctuationGoesInFrontOfTheWorkingText) {
         TestEngine t;
         const std::string before_text = std::string(row.sentence) + "@@";
         Tokenize(t.e, row.sentence);
-        EXPECT_EQ(t.e.TextParts[1], row.front + before_text) << row.sentence;
+        EXPECT_EQ(working_text::WrittenOut(t.e), row.front + before_text) << row.sentence;
         // The sentence ends on its final separator, trimmed: the driver reads its punctuation there.
         EXPECT_EQ(t.e.SourceWords.get(t.e.SourceLast), row.last_token) << row.sentence;
     }

@@ -189,9 +189,10 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     if (toEnglish) {
         // Punctuation follows: the word stands as it is.
         if (holds([&] { return Found(e) && Sep(e) != " " && Sep(e) != "- "; })) return;
-        // A first name decides the possessive.
-        if (InList(LCase(e.MaleFirstNames), e.TargetWords.get(e.TargetIndex))) e.Possessive = "his";
-        if (InList(LCase(e.FemaleFirstNames), e.TargetWords.get(e.TargetIndex))) e.Possessive = "her";
+        // A first name decides the possessive (the lists in lower case, held as sets).
+        const std::string& word = e.TargetWords.get(e.TargetIndex);
+        if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, word)) e.Possessive = "his";
+        if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, word)) e.Possessive = "her";
     }
 
     // Slot parity.

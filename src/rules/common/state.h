@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/slots.h"
+#include "core/word_set.h"
 
 #include <string>
 
@@ -17,6 +18,9 @@ struct CommonRuleState {
     int DispatchSavedTense = 0;
     /// `SourceIndex` of the word that the unknown-word fall-back or the hyphen analysis last took up.
     int LastSplitSourceIndex = 0;
+    /// The first-name lists as sets, for the possessive that a first name decides.
+    WordSet MaleFirstNameSet;
+    WordSet FemaleFirstNameSet;
 
     // Look-up results that belong to the dictionary subsystem, declared here until it lands.
     /// Headword of the last hit of `Look_Up_Word` (the source side of the entry found).

@@ -4,6 +4,7 @@
 
 #include "core/engine.h"
 #include "core/text.h"
+#include "data/dictionary.h"
 #include "data/look_up.h"
 
 #include <string>
@@ -152,7 +153,7 @@ inline int FindClassCode(std::string_view codes, std::string_view code) {
 
 /// Element 1 of the bucket the last look-up left loaded holds a line feed and then `text`.
 inline bool InBucket(Engine& e, const std::string& text) {
-    return e.DictBucket.get(1).find("\n" + text) != std::string::npos;
+    return Bucket_Has_Line_Starting(e, text);
 }
 
 /// A clock-time hour as "09:00" from "9", "12:00" from "12"; longer times stay.

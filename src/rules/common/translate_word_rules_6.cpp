@@ -189,8 +189,8 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     }
     if (e.SourceIndex == 1 && Token(e) == "Suuntaa") Write(e, "direction", 1);
     // A first name decides his or her.
-    if (InList(e.MaleFirstNames, key)) e.Possessive = "his";
-    if (InList(e.FemaleFirstNames, key)) e.Possessive = "her";
+    if (e.MaleFirstNameSet.InList(e.MaleFirstNames, key)) e.Possessive = "his";
+    if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, key)) e.Possessive = "her";
     if (key == "h\xE4n" && e.Possessive == "her") {
         Write(e, "she", 29);
         return Exit::Finishing;

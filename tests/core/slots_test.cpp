@@ -1,0 +1,93 @@
+// Slot reads give the element itself, an empty value and the fault outside the bounds; a shown
+// string reads through until the element is written, which takes a copy first; word sets answer
+// as the list search does.
+#include "core/slots.h"
+#include "core/text.h"
+#include "core/word_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ombrix {
+namespace {
+
+TEST(SlotsReads, GiveTheElementAndFaultOnlyOutsideTheBounds) {
+    StringSlots s(1, 3);
+    s.set(2, "talo");
+    const StringSlots& c = s;
+    clear_fault();
+    EXPECT_EQ(&c.get(2), &c[2]);
+    EXPECT_EQ(c[2], "talo");
+    EXPECT_FALSE(fault_raised());
+    EXPECT_EQ(c[4], "");
+    EXPECT_TRUE(fault_raised());
+    clear_fault();
+    EXPECT_EQ(c.get(0), "");
+    EXPECT_FALSE(fault_raised()) << "get never faults";
+    // A write out of range lands nowhere and leaves the empty value empty.
+    s[9] = "x";
+    EXPECT_TRUE(fault_raised());
+    clear_fault();
+    EXPECT_EQ(c[0], "");
+    EXPECT_EQ(c.get(9), "");
+    clear_fault();
+}
+
+TEST(ShownStringSlots, ReadThroughUntilWritten) {
+    const std::string bucket = "\n\r\ntalo;1A:1\r";
+    ShownStringSlots s(0, 1);
+    s.show(1, bucket);
+    EXPECT_EQ(&s.get(1), &bucket);
+    EXPECT_EQ(s.shown(1), &bucket);
+    const ShownStringSlots& c = s;
+    EXPECT_EQ(&c[1], &bucket);
+    // A write through [] changes the element's own copy, never the string shown.
+    s[1] += "x";
+    EXPECT_EQ(s.get(1), bucket + "x");
+    EXPECT_EQ(bucket, "\n\r\ntalo;1A:1\r");
+    EXPECT_EQ(s.shown(1), nullptr);
+    s.show(1, bucket);
+    s.set(1, "xxx");
+    EXPECT_EQ(s.get(1), "xxx");
+    s.show(1, bucket);
+    s.own_all();
+    EXPECT_EQ(s.shown(1), nullptr);
+    EXPECT_EQ(s.get(1), bucket);
+    clear_fault();
+    EXPECT_EQ(c[2], "");
+    EXPECT_TRUE(fault_raised());
+    clear_fault();
+}
+
+TEST(InListTest, FindsTheWordBetweenTwoDelimitersOnly) {
+    const std::string lists[] = {" a ab ba ", "a ab ", " ab", "  ", "", " aa a ", "*a*b*", " a a "};
+    const std::string words[] = {"a", "ab", "b", "", "a ab", "aa", "ba ", " "};
+    for (const std::string& list : lists)
+        for (const std::string& w : words) {
+            EXPECT_EQ(InList(list, w), list.find(" " + w + " ") != std::string::npos)
+                << "[" << list << "] " << w;
+            EXPECT_EQ(InStarList(list, w), list.find("*" + w + "*") != std::string::npos) << list << " " << w;
+        }
+}
+
+TEST(WordSetTest, AnswersAsTheListSearch) {
+    const std::string lists[] = {" Matti Kim ", "Matti Kim ", " Matti  Kim", "", " ", " anna-liisa ville "};
+    const std::string words[] = {"matti",     "Matti", "kim",        "Kim",   "",   "Matti Kim",
+                                 "matti kim", " ",     "anna-liisa", "ville", "vil"};
+    for (const std::string& list : lists) {
+        WordSet plain, lowered;
+        for (const std::string& w : words) {
+            EXPECT_EQ(plain.InList(list, w), InList(list, w)) << "[" << list << "] " << w;
+            EXPECT_EQ(lowered.InLowerCasedList(list, w), InList(LCase(list), w)) << "[" << list << "] " << w;
+        }
+    }
+    // A set asked about another list answers for that list.
+    WordSet set;
+    EXPECT_TRUE(set.InList(" a b ", "a"));
+    EXPECT_FALSE(set.InList(" c d ", "a"));
+    EXPECT_TRUE(set.InList(" c d ", "c"));
+}
+
+} // namespace
+} // namespace ombrix

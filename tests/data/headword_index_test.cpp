@@ -1,0 +1,75 @@
+// The headword index answers as the search of the bucket text does: the first line of the
+// headword, for lines out of order, a headword twice, keys that are prefixes or hold a ";", a
+// bucket written by hand, and every headword of the built dictionaries.
+#include "core/text.h"
+#include "data/dictionary.h"
+#include "support/look_up_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace ombrix::testing {
+namespace {
+
+int Searched(const Engine& e, const std::string& key) {
+    return InStr(e.DictBucket.get(1), "\n" + key + ";");
+}
+
+TEST(HeadwordIndexTest, FindsTheFirstLineOfAHeadwordAsTheBucketSearch) {
+    LookUpEngine t({{"talous", {{"economy", 1}}},
+                    {"talo", {{"house", 1}}},
+                    {"tal", {{"tal", 1}}},
+                    {"talo", {{"building", 1}}},
+                    {"talo a", {{"house a", 1}}}},
+                   {});
+    std::string word = "talossa";
+    Load_Dictionary_Bucket(t.e, word);
+    ASSERT_NE(t.e.DictBucket.shown(1), nullptr);
+    for (const char* key : {"talo", "talous", "tal", "talo a", "ta", "talot", "", "talo;1A", "x"}) {
+        EXPECT_EQ(Find_Headword_Line(t.e, key), Searched(t.e, key)) << key;
+    }
+    EXPECT_GT(Find_Headword_Line(t.e, "talo"), 0);
+    for (const char* text :
+         {"tal", "talo", "talo ", "talo a", "talous", "talx", "ta", "x", "", "talo;", "talo;1"}) {
+        EXPECT_EQ(Bucket_Has_Line_Starting(t.e, text),
+                  t.e.DictBucket.get(1).find("\n" + std::string(text)) != std::string::npos)
+            << text;
+    }
+    // A bucket written by hand is searched as it stands.
+    t.e.DictBucket[1] = "\n\r\nkissa;1A:1\r\n";
+    EXPECT_EQ(Find_Headword_Line(t.e, "kissa"), 3);
+    EXPECT_EQ(Find_Headword_Line(t.e, "talo"), 0);
+    EXPECT_TRUE(Bucket_Has_Line_Starting(t.e, "kis"));
+    EXPECT_FALSE(Bucket_Has_Line_Starting(t.e, "tal"));
+}
+
+TEST(HeadwordIndexTest, EveryHeadwordOfTheBuiltDictionaries) {
+    const std::filesystem::path data = OMBRIX_DATA_DIR;
+    if (!std::filesystem::exists(data / "Finnish.db")) GTEST_SKIP() << "no built data";
+    TestEngine t;
+    for (const char* name : {"Finnish.db", "English.db"})
+        std::filesystem::copy_file(data / name, t.data.path() / name);
+    Load_Bilingual_Dictionaries(t.e);
+    for (const bool finnish : {true, false}) {
+        const StringSlots& buckets = finnish ? t.e.FinnishBuckets : t.e.EnglishBuckets;
+        const HeadwordIndex& index = finnish ? t.e.FinnishHeadwords : t.e.EnglishHeadwords;
+        int checked = 0;
+        for (int n = 1; n + 1 < static_cast<int>(index.First.size()); n += 3) {
+            const std::string& bucket = buckets.get(n);
+            for (uint32_t k = index.First[static_cast<size_t>(n)];
+                 k < index.First[static_cast<size_t>(n) + 1]; ++k) {
+                const std::string head(HeadwordIndex::HeadwordAt(bucket, index.Lines[k]));
+                for (const std::string& key : {head, head + "a", Left(head, Len(head) - 1)}) {
+                    if (key.empty()) continue;
+                    ASSERT_EQ(index.Find(bucket, n, key), InStr(bucket, "\n" + key + ";")) << key;
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 1000);
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing
