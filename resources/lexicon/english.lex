@@ -390,3 +390,5 @@ nice | adj | kiva
 nice | adj | mukava
 // Headwords that the English-source word pass rewrites a source word into
 ministry of defence | n | puolustusministeriö
+// The affix analysis reads "wolves" as "wolf": the dictionary has only the verb "ahmia"
+wolf | n | susi

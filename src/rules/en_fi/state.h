@@ -7,6 +7,8 @@
 
 namespace ombrix {
 
-struct EnFiState {};
+struct EnFiState {
+    int ArticledWordIndex = 0;
+};
 
 } // namespace ombrix

@@ -48,4 +48,6 @@ void Make_Genitive(Engine& e);
 /// `FiredFlag` is 1 when the word is complete.
 void Apply_Preposition_Case(Engine& e, int& FiredFlag);
 
+void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, int& Class);
+
 } // namespace ombrix
