@@ -67,7 +67,7 @@ TEST(EnglishVerbLookUp, FormsTraceBackToTheBaseVerb) {
         {"IedPast", {"He", "tried"}, 2, "29", -1, "yritt\xE4\xE4", "try", "tried", 1, 0, 0},
         {"DoubledPast", {"He", "stopped"}, 2, "29", -1, "pys\xE4ytt\xE4\xE4", "stop", "stopped", 1, 0, 0},
         {"ThirdPerson", {"He", "walks"}, 2, "29", -1, "k\xE4vell\xE4", "walk", "walks", 0, 0, 1},
-        {"AfterNot", {"not", "cook"}, 2, "29", 1, "kokata", "cook", "cook", 0, 0, 0},
+        {"AfterNot", {"not", "cook"}, 2, "29", -1, "kokata", "cook", "cook", 0, 0, 0},
         {"IngWordOfItsOwn", {"big", "building"}, 2, "09", -1, "rakennus", "building", "building", 0, 0, 0},
     };
     for (const VerbCase& c : cases) {

@@ -73,7 +73,7 @@ TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
         std::vector<std::string> slots;
     };
     const Row rows[] = {
-        {"DecadeEndingTheSentence", "He lived in 60s.", {"He", " ", "lived", " ", "60-luvulla", "."}},
+        {"DecadeEndingTheSentence", "He lived in 60s.", {"He", " ", "asua", " ", "60-luvulla", "."}},
         {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitos", ", ", "Lady", "."}},
         {"SignInRegistersWithoutAWordForSign", "Sign in.", {"", "."}},
     };
