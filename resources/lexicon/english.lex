@@ -390,5 +390,6 @@ nice | adj | kiva
 nice | adj | mukava
 // Headwords that the English-source word pass rewrites a source word into
 ministry of defence | n | puolustusministeriö
+america | pn | Amerikka
 // The affix analysis reads "wolves" as "wolf": the dictionary has only the verb "ahmia"
 wolf | n | susi

@@ -324,3 +324,7 @@ laulaminen | n | singing
 syöminen | n | eating
 pelaaminen | n | playing
 nukkuminen | n | sleeping
+
+// The inflection rules fix only the conditional "miettisi" (would consider): the dictionary lacks
+// the verb itself.
+miettiä | v | consider
