@@ -42,6 +42,7 @@ TEST(EnglishAnalyserSentences, InflectedWordsReachTheTranslation) {
         {"We overate.", "sy\xF6"
                         "d\xE4 liikaa"},
         {"The wolves came.", "susi"},
+        {"Meet me at 5pm today.", "kello 17"},
     };
     BuiltEnglishEngine t;
     for (const Row& r : rows) {
