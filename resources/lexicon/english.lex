@@ -400,3 +400,5 @@ too | adv | liian
 bill | n | lasku
 bush | only
 bush | n | pensas
+// The affix analysis reads "wolves" as "wolf": the dictionary has only the verb "ahmia"
+wolf | n | susi

@@ -8,6 +8,7 @@
 #include "driver/state.h"
 #include "driver/tokenizer_state.h"
 #include "forms/runtime.h"
+#include "rules/common/analysers_en/state.h"
 #include "rules/common/state.h"
 #include "rules/common/unknown_words/state.h"
 #include "rules/en_fi/forms/state.h"
@@ -32,6 +33,7 @@ struct Engine : SharedState,
                 RepairState,
                 CommonRuleState,
                 UnknownWordState,
+                EnglishAnalyserState,
                 WordFormState,
                 FiEnState,
                 FiEnHelperState,

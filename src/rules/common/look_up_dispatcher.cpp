@@ -1,5 +1,6 @@
 // The look-up dispatcher: the ordinary look-up of a word no rule translated, the analysers of
 // the direction and the fall-backs after them.
+#include "data/dictionary.h"
 #include "rules/common/analysers_en.h"
 #include "rules/common/analysers_fi.h"
 #include "rules/common/translate_word.h"
@@ -196,6 +197,9 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
 
     // Further fall-backs ("according" waits for the word after it).
     if (!Found(e) && e.LookupKey != "according") {
+        // The analysers looked other words up ("mice" as "mouse"): the test reads the word's own bucket.
+        std::string own_key = e.LookupKey;
+        Load_Dictionary_Bucket(e, own_key);
         if (InBucket(e, e.LookupKey + " ") || InBucket(e, e.LookupKey + ";")) return result(2);
         assign(e.LookupKey, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         LookUp(e, 0);

@@ -81,5 +81,6 @@ void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag);
 void Translate_And_Or_Phrase(Engine& e);
 void Place_Postposition_Phrase(Engine& e, int& FiredFlag);
 void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag);
+void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, int& Class);
 
 } // namespace ombrix

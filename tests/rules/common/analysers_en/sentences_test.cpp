@@ -1,0 +1,56 @@
+// Whole English sentences on the built data: words that only the affix analysis and its
+// inflection retries translate.
+#include "core/text.h"
+#include "data/dictionary.h"
+#include "driver/driver.h"
+#include "support/test_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// An engine over a copy of the built data files, translating from English.
+struct BuiltEnglishEngine : TestEngine {
+    BuiltEnglishEngine() {
+        for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds", "Ombrix.mph"})
+            std::filesystem::copy_file(std::filesystem::path(OMBRIX_DATA_DIR) / name, data.path() / name);
+        Load_Bilingual_Dictionaries(e);
+        e.ModeString = "Ombrix_ES";
+    }
+    std::string Translate(const std::string& text) {
+        e.SourceText = text;
+        Translate_Text(e);
+        std::string out;
+        for (int k = 0; k <= e.LastSentenceIndex; ++k)
+            out += e.TranslatedSentences.get(k);
+        return LCase(out);
+    }
+};
+
+TEST(EnglishAnalyserSentences, InflectedWordsReachTheTranslation) {
+    struct Row {
+        const char* text;
+        const char* contains;
+    };
+    const Row rows[] = {
+        {"The books are here.", "kirja"},
+        {"They went home.", "menn\xE4"},
+        {"We overate.", "sy\xF6"
+                        "d\xE4 liikaa"},
+        {"The wolves came.", "susi"},
+        {"Meet me at 5pm today.", "kello 17"},
+    };
+    BuiltEnglishEngine t;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string out = t.Translate(r.text);
+        EXPECT_NE(out.find(r.contains), std::string::npos) << out;
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing
