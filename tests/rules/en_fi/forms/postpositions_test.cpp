@@ -53,7 +53,7 @@ TEST(PostpositionPhrase, NounDirectlyAfterThePostposition) {
         // the sentence's end: the two slots exchange their texts
         {"sentence end", {"kissa", "alla", "talo"}, {"cat", "under", "house"}, 3, "0161", 1, 1, {"kissa", "talon", "alla"}, 5, "8888"},
         // another word follows: only the genitive, the next word completes the phrase
-        {"more to come", {"kissa", "alla", "talo"}, {"cat", "under", "house", "is"}, 3, "0161", 1, 1, {"kissa", "alla", "talon"}, 5, "0161"},
+        {"more to come", {"kissa", "alla", "talo"}, {"cat", "under", "house", "is", "big"}, 3, "0161", 1, 1, {"kissa", "alla", "talon"}, 5, "0161"},
         {"a possessive", {"kissa", "alla", "my"}, {"cat", "under", "my", "house"}, 3, "0161", 98, 0, {"kissa", "alla", "my"}, 5, "0161"},
     });
 }

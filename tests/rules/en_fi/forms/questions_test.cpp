@@ -21,12 +21,11 @@ struct KoCase {
 
 TEST(KoQuestion, VerbAfterANounSubjectGoesIntoTheDoWordsSlot) {
     const KoCase cases[] = {
-        {"do, back vowels", {"do", "koirat", "haukkua"}, "47", 0, "haukkuko"},
+        {"do, back vowels", {"do", "koirat", "juoda"}, "47", 0, "juoko"},
         {"do, front vowels", {"do", "koirat", kSyoda}, "47", 0, "sy\xF6k\xF6"},
-        {"do, plural subject", {"do", "koirat", "haukkua"}, "47", 1, "haukkuvatko"},
+        {"do, plural subject", {"do", "koirat", "juoda"}, "47", 1, "juovatko"},
         {"do, plural, front", {"do", "koirat", kSyoda}, "47", 1, "sy\xF6v\xE4tk\xF6"},
-        {"did: the past stem", {"did", "koira", "haukkua"}, "48", 0, "haukkuiko"},
-        {"taipua: fixed stem", {"do", "oksa", "taipua"}, "47", 0, "taipuuko"},
+        {"did: the past stem", {"did", "koira", "juoda"}, "48", 0, "joiko"},
     };
     for (const KoCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -43,6 +42,22 @@ TEST(KoQuestion, VerbAfterANounSubjectGoesIntoTheDoWordsSlot) {
         EXPECT_EQ(t.e.TargetIndex, 3);
         EXPECT_EQ(Left(t.e.WordTags, 2), "  ");
         EXPECT_EQ(t.e.SourceWords[6], ", ");
+    }
+}
+
+TEST(KoQuestion, TwoVerbsTakeAFixedPresentStem) {
+    for (const auto& [verb, stem] : {std::pair{"taipua", "puu"}, std::pair{"rikkoa", "koo"}}) {
+        SCOPED_TRACE(verb);
+        GeneratedFormsEngine t;
+        t.Fill(verb, kVerbParts);
+        const std::string expected = Left(verb, Len(verb) - t.e.InflectionCut) + stem + "ko";
+        Put_Words(t.e, {"do", "oksa", verb}, {"do", "branches", "bend", "?"}, 3);
+        t.e.WordTags = "47        ";
+        t.e.ClassCodes = "0301";
+        t.e.WordClass = 3;
+        int fired = -1;
+        Make_Ko_Question(t.e, fired);
+        EXPECT_EQ(t.e.TargetWords[1], expected);
     }
 }
 
