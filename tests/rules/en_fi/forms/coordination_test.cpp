@@ -116,7 +116,8 @@ TEST(AndOrPhrase, NothingIsJoinedAfterACommaOrAGenitive) {
 
 TEST(AndOrPhrase, BothPluralCodesSearchedAtCodeBoundaries) {
     // "0906" holds "90" only across two codes: the sentence is plain, both in the plural
-    Expect_Coordination({{"0906", {"dogs", "and", "cats", "sleep"}, "0906", 1, "koirat ja kissat", 5, 1, 1, 1}});
+    Expect_Coordination(
+        {{"0906", {"dogs", "and", "cats", "sleep"}, "0906", 1, "koirat ja kissat", 5, 1, 1, 1}});
 }
 
 TEST(AndOrPhrase, JoinAfterAPostpositionClearsTheTags) {

@@ -69,8 +69,8 @@ TEST(KoQuestion, DoWordIsTaggedAtTheStartOfAQuestion) {
         std::string tag;
         std::string codes;
     };
-    for (const Row& r : {Row{"Do", 0, 1, "47", "03"}, Row{"did", 0, 1, "48", "03"},
-                         Row{"do", 1, 0, "  ", ""}, Row{"Dogs", 0, 0, "  ", ""}}) {
+    for (const Row& r : {Row{"Do", 0, 1, "47", "03"}, Row{"did", 0, 1, "48", "03"}, Row{"do", 1, 0, "  ", ""},
+                         Row{"Dogs", 0, 0, "  ", ""}}) {
         SCOPED_TRACE(r.word);
         FormsEngine t;
         Put_Words(t.e, {LCase(r.word)}, {r.word, "dogs", "bark", "?"}, 1);
