@@ -12,10 +12,8 @@ namespace {
 
 std::vector<FixtureHeadword> EnglishWords() {
     return {
-        {"cat", {{"kissa", 1}}},
-        {"cats", {{"kissa", 1}}},
-        {"dog", {{"koira", 1}}},
-        {"run", {{"juosta", 3}}},
+        {"cat", {{"kissa", 1}}}, {"cats", {{"kissa", 1}}}, {"cat nap", {{"torkkua", 3}}},
+        {"dog", {{"koira", 1}}}, {"run", {{"juosta", 3}}},
     };
 }
 
@@ -88,6 +86,8 @@ TEST(AndOrPhrase, PluralFirstConjunctTakesItsFormFromTheContext) {
         {"after a postposition", {"dogs", "and", "cats", "sleep"}, "0361", 1, "koirien ja kissa", 5, 1, 1, 1},
         // a verb after "and": given up, class and number restored
         {"a verb", {"dogs", "and", "run", "fast"}, "", 1, "koira", 1, 1, 1, 1},
+        // a two-word verb entry after "and": given up at once
+        {"a two-word verb", {"dogs", "and", "cat", "nap"}, "", 1, "koira", 1, 1, 1, 1},
         {"no second word", {"dogs", "and", "xyzzy", "fast"}, "", 1, "koira", 1, 1, 1, 1},
     });
 }

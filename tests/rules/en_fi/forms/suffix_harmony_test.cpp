@@ -14,6 +14,8 @@ const std::vector<ListEntry> kNouns = {
     {"kyl\xE4", "#kyl\xE4n#kylien#kyl\xE4t#kyli\xE4#kyl\xE4#kyli#kyl\xE4\xE4#kyl\xE4\xE4n#kyliin#"},
     // a front-vowel tail on a word whose last part has back vowels (a compound)
     {"tala", "#talan#talojen#talat#tal\xE4#tala#taloi#talaa#talaan#taloihin#"},
+    // equal plural endings: the word's own vowels decide
+    {"sama", "#saman#samojen#samat#samat#sama#samoi#samaa#samaan#samoihin#"},
     {"essi", "#essin#essien#essit#essej\xE4#essi#essei#essi\xE4#essiin#esseihin#"},
 };
 
@@ -79,6 +81,23 @@ TEST(SuffixHarmony, DecidedWordNeverChangesAnotherWordsTable) {
     EXPECT_EQ(suffix, "m\xE4inen");
     EXPECT_EQ(t.Slots(), before);
     EXPECT_EQ(t.e.InflectionCut, cut);
+}
+
+TEST(SuffixHarmony, DecidedWordIgnoresThePreviousWordsTable) {
+    // before the word: no table at all, and a table with equal plural endings; the word's letters
+    // before -linen are front, its first letter back
+    for (const std::string previous : {"", "sama"}) {
+        SCOPED_TRACE(previous);
+        FormsEngine t;
+        t.Use_Nominal_Lists(kNouns);
+        if (!previous.empty()) t.Fill(previous);
+        Put_Words(t.e, {"asy\xF6linen"}, {"x"});
+        int index = 1;
+        int nominal = kNominalParts;
+        std::string suffix = "mainen";
+        Fix_Inflection_Vowel_Harmony(t.e, index, suffix, nominal);
+        EXPECT_EQ(suffix, "m\xE4inen");
+    }
 }
 
 } // namespace
