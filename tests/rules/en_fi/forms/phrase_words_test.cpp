@@ -89,7 +89,7 @@ TEST(AdjectiveAgreement, AdjectiveAndPluralNounInThePartitivePlural) {
          "0305",
          "  Nu",
          1,
-         0,
+         -1,
          {"n\xE4en", "kolme", "matto"}},
         {"the noun a numeral",
          {"n\xE4en", "vanha", "matto"},
@@ -109,7 +109,7 @@ TEST(AdjectiveAgreement, AdjectiveAndPluralNounInThePartitivePlural) {
         t.e.ClassCodes = c.codes;
         t.e.WordTags = c.tags + "          ";
         t.e.WordClass = c.word_class;
-        int fired = 0;
+        int fired = -1; // left as it was on an early return
         Agree_Adjective_With_Noun(t.e, fired);
         EXPECT_EQ(fired, c.fired);
         Expect_Target_Words(t.e, c.after);

@@ -143,9 +143,9 @@ TEST(QuestionPersonSuffix, MultiwordVerbLeavesItsRestAsAnAdverbialWord) {
     t.e.WordTags = "          ";
     t.e.ClassCodes = "do29";
     t.e.WordClass = 3;
-    int fired = 0;
+    int fired = 5; // neither cleared nor set
     Make_Question_Person_Suffix(t.e, fired);
-    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(fired, 5);
     Expect_Target_Words(t.e, {"pid\xE4tk\xF6", "you", "huolta"});
     EXPECT_EQ(t.e.WordClass, 8);
     EXPECT_EQ(t.e.TargetIndex, 5);
