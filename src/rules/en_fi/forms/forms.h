@@ -73,14 +73,58 @@ void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag);
 /// genitive or elative. `FiredFlag` is 1 when the word is complete.
 void Agree_Noun_And_Noun(Engine& e, int& FiredFlag);
 
-// Builders the English-to-Finnish chain calls, still in their least form; `FiredFlag` is 1 (or
-// more) when the word is complete.
-void Make_Finnish_Passive(Engine& e, int& FiredFlag);
-void Make_Question_Person_Suffix(Engine& e, int& FiredFlag);
-void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag);
-void Translate_And_Or_Phrase(Engine& e);
+/// The words after a Finnish postposition (code "61") in the genitive, moved in front of it once
+/// the phrase is complete (pöydän alla). `FiredFlag` is 0 on entry, 1 when the word is complete.
 void Place_Postposition_Phrase(Engine& e, int& FiredFlag);
+
+/// A do, does or did question: the do-word tagged, then the verb with -ko/-kö (or -vatko) in the
+/// do-word's slot. `FiredFlag` is 0 on entry, 1 when the word is complete.
+void Make_Ko_Question(Engine& e, int& FiredFlag);
+
+/// A do-word coded "dd" or "do" and a subject pronoun: the verb with its person ending and the
+/// clitic in the do-word's slot (syötkö). `FiredFlag` is only set, when the word is complete.
+void Make_Question_Person_Suffix(Engine& e, int& FiredFlag);
+
+/// A noun, "and" or "or" and a second noun joined into the first noun's slot with "ja" or "tai",
+/// the first conjunct in the form its number asks for; otherwise the look-up ahead is undone.
+void Translate_And_Or_Phrase(Engine& e);
+
+/// The current verb in the third infinitive inessive (ostamassa), the rest of a multiword verb
+/// after it. `FiredFlag` is 0 on entry, 1 when the form was built.
+void Make_Third_Infinitive_Inessive(Engine& e, int& FiredFlag);
+
+/// "to" and the current verb: the third infinitive illative (ostamaan), the "to" emptied and
+/// coded "88". `FiredFlag` is only set, always.
+void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag);
+
+/// must or have to: the auxiliary phrase "on" and the verb's passive present participle
+/// (on ostettava); "on pakko" stays as it is.
+void Make_Finnish_Necessive(Engine& e);
+
+/// An untranslated auxiliary (code "95") and the current verb: the perfect after has, have, had
+/// (on syönyt), the passive after is, are, am and was, were in the auxiliary's slot. `FiredFlag`
+/// is 0 on entry, 1 when the form was built.
+void Make_Finnish_Passive(Engine& e, int& FiredFlag);
+
+/// Cuts the current target word at its first blank: the slot keeps the first word, `Tail` the rest.
+void Split_First_Word(Engine& e, std::string& Tail);
+
+/// A verb at the start of the sentence: its first word in the present stem (the singular
+/// command), the rest of the phrase after it. `FiredFlag` is never changed.
+void Inflect_First_Word(Engine& e, int& FiredFlag);
+
+/// The current plural noun and an adjective before it in the partitive plural (isoja taloja);
+/// a noun after a numeral keeps its form. `FiredFlag` is only set, when the procedure acted.
 void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag);
+
+/// An English object pronoun in Finnish, merged with a "to" or "from" two slots back (minulle).
+void Translate_Pronoun_To_From(Engine& e);
+
+/// The following capitalised source words of a proper name appended to the current slot as typed.
+void Join_Proper_Name_Words(Engine& e);
+
+/// `Suffix` in the vowel harmony of the Finnish word in target slot `Index` (mainen -> mäinen);
+/// `Class` 1 nominal, 2 verb. The inflection table is left as it was.
 void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, int& Class);
 
 } // namespace ombrix

@@ -1,0 +1,143 @@
+// Yes/no questions: English do, does and did before the subject become the Finnish finite verb
+// first with the clitic -ko/-kö (Do dogs bark? -> Haukkuvatko koirat?; Do you eat? -> Syötkö?).
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/forms/forms_rules.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+namespace {
+
+/// The tags of a do or does question and of a did question on the do-word's slot.
+constexpr std::string_view kDoTag = "47";
+constexpr std::string_view kDidTag = "48";
+
+/// Whether a suffix after `word` takes front vowels (ä, ö, y), as the harmony of case endings
+/// decides it.
+bool Takes_Front_Vowels(Engine& e, const std::string& word) {
+    std::string w = word;
+    std::string probe = "a";
+    Set_Suffix_Vowel_Harmony(e, w, probe);
+    return probe == "\xE4";
+}
+
+/// `ending` in front vowels (ko -> kö, vatko -> vätkö).
+std::string Front(std::string_view ending) {
+    std::string out(ending);
+    for (char& c : out) {
+        if (c == 'a') c = '\xE4';
+        if (c == 'o') c = '\xF6';
+        if (c == 'u') c = 'y';
+    }
+    return out;
+}
+
+/// A subject pronoun after the do-word and the person ending of the verb with the clitic.
+struct PersonEnding {
+    std::string_view pronoun;
+    std::string_view ending;
+};
+constexpr std::array<PersonEnding, 4> kPersonEndings{{
+    {"i", "nko"},
+    {"you", "tko"},
+    {"we", "mmeko"},
+    {"they", "vatko"},
+}};
+
+/// The first and second persons take the weak grade of a past stem in -tti (otin, not ottin).
+bool Takes_Weak_Past_Stem(std::string_view ending) {
+    return ending == "nko" || ending == "tko" || ending == "mmeko";
+}
+
+} // namespace
+
+void Make_Ko_Question(Engine& e, int& FiredFlag) {
+    using namespace finnish_forms;
+    clear_fault();
+    FiredFlag = 0;
+    auto fire = [&] { FiredFlag = 1; };
+    auto mark_do_word = [&](std::string_view tag) {
+        attempt([&] { SetTag(e, e.TargetIndex, std::string(tag)); });
+        e.ClassCodes += "03";
+    };
+    // the question's do, does or did: marked, the verb comes later
+    if (Src(e, e.SourceLast) == "?" && e.TargetIndex == 1) {
+        const std::string word = LCase(e.CurrentSourceWord);
+        if (InList(" do does ", word) && e.Tense == 0) {
+            mark_do_word(kDoTag);
+            return fire();
+        }
+        if (InList(" did ", word)) {
+            mark_do_word(kDidTag);
+            return fire();
+        }
+    }
+    if (Tgt(e, e.TargetIndex) == "does") {
+        mark_do_word(kDoTag);
+        return fire();
+    }
+    // the verb after a noun-like subject: verb-class do-word, noun, verb
+    const int d = e.TargetIndex - 4;
+    const std::string tag = d >= 1 ? Tag(e, d) : std::string();
+    if (Right(e.ClassCodes, 4) != "0301" || e.WordClass != 3 || (tag != kDoTag && tag != kDidTag)) return;
+    std::string& w = T(e, e.TargetIndex);
+    const bool front = Takes_Front_Vowels(e, w);
+    const std::string_view back = e.SubjectPlural > 0 ? "vatko" : "ko";
+    const std::string ending = front ? Front(back) : std::string(back);
+    int verb = kVerbParts;
+    Fill_Finnish_Inflection_Table(e, verb, w);
+    if (w == "taipua") e.InflectionTable[1] = "puu";
+    if (w == "rikkoa") e.InflectionTable[1] = "koo";
+    const int k = tag == kDoTag ? 1 : 2;
+    assign(T(e, d), [&] { return Table_Form(e, w, k) + ending; });
+    e.TargetIndex -= 2;
+    attempt([&] { SetTag(e, d, "  "); });
+    attempt([&] { e.SourceWords[e.SourceIndex + 1] = ", "; });
+    fire();
+}
+
+void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
+    using namespace finnish_forms;
+    clear_fault();
+    const int d = InStr(e.ClassCodes, "d");
+    e.ExtraText = "";
+    std::string& w = T(e, e.TargetIndex);
+    const int p = InStr(w, " ");
+    if (p > 0) {
+        e.ExtraText = Mid(w, p + 1);
+        w = Left(w, p - 1);
+    }
+    // the person ending with the clitic, in the verb's harmony
+    std::string ending = "ko";
+    if (Code(e, d + 2) == "29") {
+        const std::string pronoun = LCase(Tgt(e, d + 2));
+        for (const PersonEnding& row : kPersonEndings)
+            if (pronoun == row.pronoun) ending = std::string(row.ending);
+    }
+    const bool weak = Takes_Weak_Past_Stem(ending);
+    if (Takes_Front_Vowels(e, w)) ending = Front(ending);
+    int verb = kVerbParts;
+    Fill_Finnish_Inflection_Table(e, verb, w);
+    const int k = Code(e, d) == "dd" ? 2 : 1;
+    if (weak) attempt([&] { e.InflectionTable[k] = Replace(e.InflectionTable[k], "tti", "ti"); });
+    assign(T(e, d), [&] { return Table_Form(e, w, k); });
+    attempt([&] { Set_Code(e, d, "88"); });
+    attempt([&] { SetTag(e, d, "  "); });
+    attempt([&] { T(e, d) = Tgt(e, d) + ending; });
+    // a multiword verb: the rest stays in the verb's slot and goes on as an adverbial word
+    if (!e.ExtraText.empty()) {
+        w = e.ExtraText;
+        e.WordClass = 8;
+        return;
+    }
+    e.TargetIndex -= 2;
+    FiredFlag = 1;
+}
+
+} // namespace ombrix
