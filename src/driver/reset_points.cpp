@@ -37,6 +37,7 @@ void Reset_Run_State(Engine& e) {
     e.TopicCode = 0;
     e.PossessiveStripFlag = 0;
     e.InitialAnalysisWord.clear();
+    e.SavedAnalysisWord.clear();
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
     e.CurrentSentence = -1;
