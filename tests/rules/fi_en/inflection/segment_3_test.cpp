@@ -4,6 +4,7 @@
 #include "rules/fi_en/inflection/segment_3.h"
 
 #include "data/first_names.h"
+#include "data/word_list_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ void ExpectSegment3(const std::vector<InflectionRow>& rows,
 // Local cases, -kohan, the clitic -kin stripped and put back, -vat at the start, -vansa.
 TEST(InflectionSegment3Test, Block1CasesCliticsAndPlurals) {
     const std::vector<FixtureHeadword> words = {
-        {"osta", {{"buy", 3}}},   {"ostaa", {{"buy", 3}}},        {"kirja", {{"book", 1}}},
-        {"talo", {{"house", 1}}}, {"juokseva", {{"running", 5}}}, {"ostava", {{"buying", 5}}},
-        {"koti", {{"home", 1}}},
+        {"juokseva", {{"running", 5}}}, {"kirja", {{"book", 1}}}, {"koti", {{"home", 1}}},
+        {"osta", {{"buy", 3}}},         {"ostaa", {{"buy", 3}}},  {"ostava", {{"buying", 5}}},
+        {"talo", {{"house", 1}}},
     };
     ExpectSegment3(
         {
@@ -63,8 +64,8 @@ TEST(InflectionSegment3Test, Block1VansaLeavesAnUnknownPossessive) {
 
 // Whole words of the second block, the hyphen dropped for good, genitives and participles.
 TEST(InflectionSegment3Test, Block2WholeWordsAndHyphens) {
-    const std::string name(kFirstNameAlsoWord);
-    const std::vector<FixtureHeadword> words = {{"talo", {{"house", 1}}}, {"arvo", {{"value", 1}}}};
+    const std::string name(inflection::kFirstNameAlsoWord);
+    const std::vector<FixtureHeadword> words = {{"arvo", {{"value", 1}}}, {"talo", {{"house", 1}}}};
     ExpectSegment3(
         {
             {"a number + -vuotiaan: one word, a genitive",
@@ -131,15 +132,17 @@ TEST(InflectionSegment3Test, Block3WholeWordsAndQuestions) {
     EXPECT_EQ(t.e.Possessive, "their");
 }
 
+// A partitive after a number written in digits is plural; at the first word that rule does not
+// run, and the word is the plain partitive of a later rule.
 TEST(InflectionSegment3Test, Block3PartitiveAfterANumberInDigitsOnly) {
-    const std::vector<FixtureHeadword> words = {{"talo", {{"house", 1}}}};
+    const std::vector<FixtureHeadword> words = {{"kirja", {{"book", 1}}}};
     ExpectSegment3(
         {
             {"after 5",
-             "taloa",
-             {.source = {"5", "taloa"}},
-             {.slot = "house", .found = 1, .word_class = 1, .plural = 1}},
-            {"first word", "taloa", {.source = {"taloa"}}, {}},
+             "kirjaa",
+             {.source = {"5", "kirjaa"}},
+             {.slot = "book", .found = 1, .word_class = 1, .plural = 1}},
+            {"first word", "kirjaa", {.source = {"kirjaa"}}, {.slot = "book", .found = 1, .word_class = 1}},
         },
         words);
 }
@@ -167,7 +170,7 @@ TEST(InflectionSegment3Test, Block4ParticipleBeforeMoreConsumesTheNextWord) {
 
 // -vat before a word in -t: the next word's find is taken back, the key is the current word.
 TEST(InflectionSegment3Test, Block4NextWordLookUpIsWithdrawn) {
-    InflectionEngine t({{"talo", {{"house", 1}}}, {"ostava", {{"buying", 5}}}});
+    InflectionEngine t({{"ostava", {{"buying", 5}}}, {"talo", {{"house", 1}}}});
     t.Place("ostavat", {.source = {"se", "ostavat", "talot"}, .index = 2});
     Analyse_Finnish_Inflection_3(t.e);
     EXPECT_GT(t.e.WordFound, 0);
@@ -191,6 +194,29 @@ TEST(InflectionSegment3Test, Block5PerfectInfinitiveAndWholeWord) {
     });
 }
 
+// A local case + the third-person possessive: the case's preposition + " his"; when the case
+// analysis finds nothing the next rules see the whole word again.
+TEST(InflectionSegment3Test, Block5CaseWithPossessiveSuffix) {
+    auto with_case_lists = +[](Engine& e) {
+        e.FinnishCaseEndings = std::string(word_list_literals::kFiFinnishCaseEndings);
+        e.EnglishCasePrepositions = std::string(word_list_literals::kFiEnglishCasePrepositions);
+        Analyse_Finnish_Inflection_3(e);
+    };
+    ExpectRows(
+        {
+            {"-staan: from his",
+             "talostaan",
+             {},
+             {.slot = "house", .found = 1, .word_class = 1, .pending = "from his"}},
+            {"-llaan: with his",
+             "talollaan",
+             {},
+             {.slot = "house", .found = 1, .word_class = 1, .pending = "with his"}},
+            {"-st\xE4\xE4n of an unknown word", "qqqst\xE4\xE4n", {}, {}},
+        },
+        InflectionWords(), with_case_lists);
+}
+
 // A partitive in -ta is left alone after a negation verb; "78" counts only as a whole code.
 TEST(InflectionSegment3Test, Block6PartitiveLooksForWholeNegationCodes) {
     const std::vector<FixtureHeadword> words = {{"kala", {{"fish", 1}}}};
@@ -211,7 +237,7 @@ TEST(InflectionSegment3Test, Block6PartitiveLooksForWholeNegationCodes) {
 
 // Local cases to prepositions.
 TEST(InflectionSegment3Test, Block7LocalCases) {
-    const std::vector<FixtureHeadword> words = {{"talo", {{"house", 1}}}, {"ostaa", {{"buy", 3}}}};
+    const std::vector<FixtureHeadword> words = {{"ostaa", {{"buy", 3}}}, {"talo", {{"house", 1}}}};
     ExpectSegment3(
         {
             {"-ssa: in", "talossa", {}, {.slot = "house", .found = 1, .word_class = 1, .pending = "in"}},
