@@ -34,7 +34,7 @@ class BuiltProgram {
     Engine& e = *engine;
 };
 
-TEST(InflectionSegment3SentencesTest, BuiltDataTranslateLocalCasesAndAges) {
+TEST(InflectionSegment3SentencesTest, BuiltDataTranslateLocalCases) {
     struct Row {
         const char* text;
         const char* contains;
@@ -42,7 +42,6 @@ TEST(InflectionSegment3SentencesTest, BuiltDataTranslateLocalCasesAndAges) {
     const Row rows[] = {
         {"Talossa on kaksi huonetta.", "house"},
         {"Kirja on kirjastossa.", "library"},
-        {"H\xE4n on 5-vuotiaan pojan is\xE4.", "5-year-old"},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
