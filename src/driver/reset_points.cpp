@@ -47,6 +47,7 @@ void Reset_Run_State(Engine& e) {
     e.PreviousSentenceEnd.clear();
     // A do-question's step back belongs to its sentence.
     e.QuestionRewindIndex = 0;
+    e.SavedAnalysisWord.clear();
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
     e.CurrentSentence = -1;

@@ -11,6 +11,9 @@ struct FiEnState {
     /// The key exactly as the inflection analysis received it, before any hyphen removal or
     /// rewrite; a later segment puts it back into `LookupKey`. Empty at run start.
     std::string InitialAnalysisWord;
+    /// The key as the third segment of the inflection analysis had it after its hyphen rule; the
+    /// fourth segment takes it back when its analysis of a shortened key finds nothing.
+    std::string SavedAnalysisWord;
 };
 
 } // namespace ombrix
