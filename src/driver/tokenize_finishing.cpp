@@ -7,8 +7,9 @@ namespace ombrix {
 
 namespace {
 
-// Characters that close a word and are split off into the separator after it.
-constexpr std::string_view kClosingPunctuation = ".,;?!)}]'\"";
+// Characters that close a word and are split off into the separator after it; a colon closes
+// only the last word of a sentence (the splitter ends a sentence at ": "), and stays its end.
+constexpr std::string_view kClosingPunctuation = ".,;:?!)}]'\"";
 
 // A particle that stands further on moves right after its verb; the words between move on.
 void Move_Particle_To_Verb(SentenceScan& s) {
