@@ -121,9 +121,11 @@ void Split_Into_Sentences(Engine& e) {
         }
     }
 
-    // P4: a full stop before a lower-case word is an abbreviation ("esim. kun").
+    // P4: a full stop before a lower-case word is an abbreviation ("esim. kun"); the last full
+    // stop of an ellipsis ("Wait... what?") is none.
     Scan(e, w, ". ", 2, true, [&](int pos) {
-        if (pos + 1 < Len(w) && IsLowerAscii(w[static_cast<size_t>(pos + 1)]))
+        if (pos + 1 < Len(w) && IsLowerAscii(w[static_cast<size_t>(pos + 1)]) &&
+            !(pos > 1 && w[static_cast<size_t>(pos - 2)] == '.'))
             w[static_cast<size_t>(pos - 1)] = ' ';
     });
 
@@ -150,9 +152,15 @@ void Split_Into_Sentences(Engine& e) {
     // P9: the output template keeps the text's layout and line breaks.
     e.TextParts.set(4, w);
 
-    // P10: a full stop inside a token ("file.txt") ends no sentence.
+    // P10: a full stop inside a token ("file.txt") ends no sentence, nor does an ellipsis before a
+    // lower-case word ("Wait... what?").
     Scan(e, w, ".", 1, false, [&](int pos) {
-        if (pos < Len(w) && static_cast<unsigned char>(w[static_cast<size_t>(pos)]) > ' ')
+        // (the full stops before it are protected already)
+        const bool ellipsis_goes_on = pos > 1 && w[static_cast<size_t>(pos - 2)] == '*' && pos + 1 < Len(w) &&
+                                      w[static_cast<size_t>(pos)] == ' ' &&
+                                      IsLowerAscii(w[static_cast<size_t>(pos + 1)]);
+        if ((pos < Len(w) && static_cast<unsigned char>(w[static_cast<size_t>(pos)]) > ' ') ||
+            ellipsis_goes_on)
             w[static_cast<size_t>(pos - 1)] = '*';
     });
 

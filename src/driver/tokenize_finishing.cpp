@@ -38,8 +38,12 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // A closing character becomes the separator after the word; it also goes in front of the
     // working text, from which the driver moves it onto the translation
     if (InStr(kClosingPunctuation, Right(cur(), 1)) > 0) {
-        const std::string mark = Right(cur(), 1);
-        s.Cut(1);
+        // A run of full stops (an ellipsis) closes the word as one mark.
+        int n = 1;
+        while (EndsWith(cur(), "..") && Mid(cur(), Len(cur()) - n, 1) == ".")
+            ++n;
+        const std::string mark = Right(cur(), n);
+        s.Cut(n);
         e.TextParts[1] = mark + e.TextParts[1];
         s.SeparatorText = mark + " ";
     }
