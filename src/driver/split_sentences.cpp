@@ -176,6 +176,9 @@ void Split_Into_Sentences(Engine& e) {
     w += kMark;
     for (const auto& row : kMarkRewrites)
         w = Replace(w, row.find, row.replacement);
+    // A closing quote after a question or exclamation mark belongs to that sentence.
+    w = Replace(w, "?@@\"", "?\"@@");
+    w = Replace(w, "!@@\"", "!\"@@");
     w = CutOverlongSentences(w);
     e.TextParts.set(1, w);
 
