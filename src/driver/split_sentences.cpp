@@ -57,18 +57,21 @@ template <class Act> void Scan(Engine& e, std::string& w, const char* needle, in
     }
 }
 
-/// Inserts a sentence mark before the word that would make a sentence too long.
-std::string CutOverlongSentences(const std::string& w) {
+/// Inserts a sentence mark before the word that would make a sentence too long; `cut` notes, by
+/// sentence index, the sentences so cut.
+std::string CutOverlongSentences(const std::string& w, std::vector<bool>& cut) {
     std::string out;
     out.reserve(w.size());
     int words = 0;
     bool in_word = false;
+    size_t sentence = 0;
     for (size_t i = 0; i < w.size();) {
         if (w.compare(i, 2, kMark) == 0) {
             out += kMark;
             i += 2;
             words = 0;
             in_word = false;
+            ++sentence;
             continue;
         }
         const char c = w[i];
@@ -82,6 +85,8 @@ std::string CutOverlongSentences(const std::string& w) {
                 while (k > 0 && out[k - 1] == ' ')
                     --k;
                 out.insert(k, kMark);
+                if (cut.size() <= sentence) cut.resize(sentence + 1);
+                cut[sentence++] = true;
                 words = 1;
             }
         }
@@ -179,7 +184,8 @@ void Split_Into_Sentences(Engine& e) {
     // A closing quote after a question or exclamation mark belongs to that sentence.
     w = Replace(w, "?@@\"", "?\"@@");
     w = Replace(w, "!@@\"", "!\"@@");
-    w = CutOverlongSentences(w);
+    e.CutSentences.clear();
+    w = CutOverlongSentences(w, e.CutSentences);
     e.TextParts.set(1, w);
 
     // P13

@@ -4,6 +4,7 @@
 #include "core/slots.h"
 
 #include <string>
+#include <vector>
 
 namespace ombrix {
 
@@ -17,6 +18,9 @@ struct DriverState {
     /// 1 once the run start has added its three words to `FinnishPostpositions`: the list is
     /// extended once per program run, not once per translation.
     int PostpositionsExtended = 0;
+    /// By sentence index: true where the splitter cut a sentence too long for the token arrays,
+    /// so that it goes on in the next element of the split.
+    std::vector<bool> CutSentences;
 };
 
 } // namespace ombrix

@@ -131,6 +131,25 @@ bool PrepareSentenceEnds(Engine& e) {
     return true;
 }
 
+bool CutAfter(const Engine& e, int sentence) {
+    return sentence >= 0 && static_cast<size_t>(sentence) < e.CutSentences.size() &&
+           e.CutSentences[static_cast<size_t>(sentence)];
+}
+
+/// A sentence that the splitter cut to fit the token arrays reads on across the cut: the piece
+/// before it takes no closing mark of its own and the piece after it no capital.
+void JoinCutSentence(const Engine& e, std::string& s) {
+    const std::string source = Trim(e.SourceSentences.get(e.CurrentSentence));
+    if (source.empty()) return;
+    if (CutAfter(e, e.CurrentSentence) && InStr(".:!?", Right(source, 1)) == 0) {
+        s = RTrim(s);
+        while (!s.empty() && InStr(".:", Right(s, 1)) > 0)
+            s.pop_back();
+    }
+    if (CutAfter(e, e.CurrentSentence - 1) && !s.empty() && LCaseChar(source[0]) == source[0])
+        s[0] = LCaseChar(s[0]);
+}
+
 } // namespace
 
 void Finish_Translated_Sentence(Engine& e) {
@@ -156,6 +175,7 @@ void Finish_Translated_Sentence(Engine& e) {
         for (const auto& row : kFinnishTargetRepairs)
             s = Replace(s, row.find, row.replacement);
     }
+    JoinCutSentence(e, s);
     // Blanks and line breaks at the front of the working text follow this sentence's translation.
     if (StartsWith(WorkingText(e), " ")) {
         s += " ";
