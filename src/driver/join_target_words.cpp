@@ -66,6 +66,15 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
     }
 }
 
+/// A phrase translated whole may bring its own question or exclamation mark ("mit\xE4 kello on?"):
+/// where the source's punctuation follows in the separator, that mark is the one that stands.
+void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
+    const std::string w = Tgt(e, k);
+    if (k >= end || Trim(w).empty() || !(EndsWith(w, "?") || EndsWith(w, "!"))) return;
+    const std::string next = Trim(Tgt(e, k + 1));
+    if (!next.empty() && InStr(".,;:?!", Left(next, 1)) > 0) SetTgt(e, k, Left(w, Len(w) - 1));
+}
+
 } // namespace
 
 void Join_Target_Words(Engine& e) {
@@ -95,6 +104,7 @@ void Join_Target_Words(Engine& e) {
     // J6
     for (int k = start; k <= end; ++k) {
         if (Tgt(e, k) == "tei" || Tgt(e, k) == "teiv\xE4t") SetTgt(e, k, "teki");
+        DropPhraseMarkBeforePunctuation(e, k, end);
         e.TranslatedSentence += Tgt(e, k);
     }
 

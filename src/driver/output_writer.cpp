@@ -7,6 +7,25 @@ namespace ombrix {
 
 namespace {
 
+/// Stands for an ellipsis while the sentences are placed; no text typed holds it.
+constexpr char kEllipsisMark = '\x02';
+
+/// Every run of exactly three full stops becomes the ellipsis mark.
+std::string MarkEllipses(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        size_t run = 0;
+        while (i + run < s.size() && s[i + run] == '.')
+            ++run;
+        if (run == 3)
+            out += kEllipsisMark;
+        else
+            out.append(s, i, run == 0 ? 1 : run);
+        i += run == 0 ? 1 : run;
+    }
+    return out;
+}
+
 bool IsLowerAscii(char c) {
     return c >= 'a' && c <= 'z';
 }
@@ -89,6 +108,10 @@ void Write_Translation_To_Box(Engine& e) {
     e.SourceSentences.set(e.CurrentSentence, Replace(e.SourceSentences.get(e.CurrentSentence), "  ", " "));
     o = Replace(o, "  ", " ");
 
+    // An ellipsis is kept whole through the one-word rule and the doubled full stops.
+    for (int i = 0; i <= e.LastSentenceIndex; ++i)
+        e.TranslatedSentences.set(i, MarkEllipses(e.TranslatedSentences.get(i)));
+
     // W6
     {
         OutputCursor placed{o};
@@ -103,6 +126,7 @@ void Write_Translation_To_Box(Engine& e) {
     o = Replace(o, "..", ".");
     o = Replace(o, "..", ".");
     o = Replace(o, ".:", ":");
+    o = Replace(o, std::string(1, kEllipsisMark), "...");
 
     // W8: "From the new" after a lower-case letter is a mistranslated article.
     const int from_new = InStr(o, "From the new");

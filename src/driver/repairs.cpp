@@ -182,6 +182,9 @@ void Apply_English_Opening_Repairs(std::string& s) {
 }
 
 void Apply_Closing_Repairs(std::string& s) {
+    // A correction that deletes a word (" for" -> " ") leaves the blanks on both sides of it.
+    while (s.find("  ") != std::string::npos)
+        s = Replace(s, "  ", " ");
     s = Replace(s, "\"\"", "\".");
     if (Right(s, 2) == "'s") s = Left(s, Len(s) - 2);
     bool topic = false;

@@ -62,6 +62,8 @@ void Reset_Run_Values_After_Split(Engine& e) {
 void Reset_Sentence_State(Engine& e) {
     e.SourceLast = 0;
     e.TargetIndex = 0;
+    // No word of an earlier sentence waits in a target slot for a rule that reads ahead.
+    e.TargetWords.clear();
     e.SubjectPlural = 0;
     e.PreviousWordClass = 0;
     e.SavedPluralFlag = 0;

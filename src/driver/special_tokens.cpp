@@ -4,6 +4,8 @@
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {
@@ -187,12 +189,15 @@ void Handle_Special_Tokens(Engine& e) {
     PassBackslashCode(e);
     PassBlankToken(e);
     PassBackslashCode(e);
-    // Leading punctuation gets a target slot of its own.
+    // Leading punctuation gets a target slot of its own; a run of full stops (an ellipsis after
+    // an emptied word) goes there whole.
     if (!BlankToken(e)) {
         const std::string first = Left(W(e, 0), 1);
         if (InStr(e.PunctuationChars, first) > 0) {
-            CopyToTarget(e, first);
-            DropFirstChar(e);
+            const std::string t = W(e, 0);
+            const size_t n = first == "." ? std::min(t.find_first_not_of('.'), t.size()) : 1;
+            CopyToTarget(e, t.substr(0, n));
+            SetW(e, 0, t.substr(n));
         }
     }
     PassBlankToken(e);

@@ -57,18 +57,21 @@ template <class Act> void Scan(Engine& e, std::string& w, const char* needle, in
     }
 }
 
-/// Inserts a sentence mark before the word that would make a sentence too long.
-std::string CutOverlongSentences(const std::string& w) {
+/// Inserts a sentence mark before the word that would make a sentence too long; `cut` notes, by
+/// sentence index, the sentences so cut.
+std::string CutOverlongSentences(const std::string& w, std::vector<bool>& cut) {
     std::string out;
     out.reserve(w.size());
     int words = 0;
     bool in_word = false;
+    size_t sentence = 0;
     for (size_t i = 0; i < w.size();) {
         if (w.compare(i, 2, kMark) == 0) {
             out += kMark;
             i += 2;
             words = 0;
             in_word = false;
+            ++sentence;
             continue;
         }
         const char c = w[i];
@@ -82,6 +85,8 @@ std::string CutOverlongSentences(const std::string& w) {
                 while (k > 0 && out[k - 1] == ' ')
                     --k;
                 out.insert(k, kMark);
+                if (cut.size() <= sentence) cut.resize(sentence + 1);
+                cut[sentence++] = true;
                 words = 1;
             }
         }
@@ -121,9 +126,11 @@ void Split_Into_Sentences(Engine& e) {
         }
     }
 
-    // P4: a full stop before a lower-case word is an abbreviation ("esim. kun").
+    // P4: a full stop before a lower-case word is an abbreviation ("esim. kun"); the last full
+    // stop of an ellipsis ("Wait... what?") is none.
     Scan(e, w, ". ", 2, true, [&](int pos) {
-        if (pos + 1 < Len(w) && IsLowerAscii(w[static_cast<size_t>(pos + 1)]))
+        if (pos + 1 < Len(w) && IsLowerAscii(w[static_cast<size_t>(pos + 1)]) &&
+            !(pos > 1 && w[static_cast<size_t>(pos - 2)] == '.'))
             w[static_cast<size_t>(pos - 1)] = ' ';
     });
 
@@ -150,9 +157,15 @@ void Split_Into_Sentences(Engine& e) {
     // P9: the output template keeps the text's layout and line breaks.
     e.TextParts.set(4, w);
 
-    // P10: a full stop inside a token ("file.txt") ends no sentence.
+    // P10: a full stop inside a token ("file.txt") ends no sentence, nor does an ellipsis before a
+    // lower-case word ("Wait... what?").
     Scan(e, w, ".", 1, false, [&](int pos) {
-        if (pos < Len(w) && static_cast<unsigned char>(w[static_cast<size_t>(pos)]) > ' ')
+        // (the full stops before it are protected already)
+        const bool ellipsis_goes_on = pos > 1 && w[static_cast<size_t>(pos - 2)] == '*' && pos + 1 < Len(w) &&
+                                      w[static_cast<size_t>(pos)] == ' ' &&
+                                      IsLowerAscii(w[static_cast<size_t>(pos + 1)]);
+        if ((pos < Len(w) && static_cast<unsigned char>(w[static_cast<size_t>(pos)]) > ' ') ||
+            ellipsis_goes_on)
             w[static_cast<size_t>(pos - 1)] = '*';
     });
 
@@ -168,7 +181,11 @@ void Split_Into_Sentences(Engine& e) {
     w += kMark;
     for (const auto& row : kMarkRewrites)
         w = Replace(w, row.find, row.replacement);
-    w = CutOverlongSentences(w);
+    // A closing quote after a question or exclamation mark belongs to that sentence.
+    w = Replace(w, "?@@\"", "?\"@@");
+    w = Replace(w, "!@@\"", "!\"@@");
+    e.CutSentences.clear();
+    w = CutOverlongSentences(w, e.CutSentences);
     e.TextParts.set(1, w);
 
     // P13

@@ -4,6 +4,7 @@
 #include "core/slots.h"
 
 #include <string>
+#include <vector>
 
 namespace ombrix {
 
@@ -20,6 +21,9 @@ struct DriverState {
     /// The closing marks the tokenizer split off the words of the run, the latest last: the
     /// working text reads as these, the latest first, and then `TextParts`(1) (working_text.h).
     std::string SplitOffMarks;
+    /// By sentence index: true where the splitter cut a sentence too long for the token arrays,
+    /// so that it goes on in the next element of the split.
+    std::vector<bool> CutSentences;
 };
 
 } // namespace ombrix

@@ -8,8 +8,9 @@ namespace ombrix {
 
 namespace {
 
-// Characters that close a word and are split off into the separator after it.
-constexpr std::string_view kClosingPunctuation = ".,;?!)}]'\"";
+// Characters that close a word and are split off into the separator after it; a colon closes
+// only the last word of a sentence (the splitter ends a sentence at ": "), and stays its end.
+constexpr std::string_view kClosingPunctuation = ".,;:?!)}]'\"";
 
 // A particle that stands further on moves right after its verb; the words between move on.
 void Move_Particle_To_Verb(SentenceScan& s) {
@@ -38,8 +39,12 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // A closing character becomes the separator after the word; it also goes in front of the
     // working text, from which the driver moves it onto the translation (driver/working_text.h)
     if (InStr(kClosingPunctuation, Right(cur(), 1)) > 0) {
-        const std::string mark = Right(cur(), 1);
-        s.Cut(1);
+        // A run of full stops (an ellipsis) closes the word as one mark.
+        int n = 1;
+        while (EndsWith(cur(), "..") && Mid(cur(), Len(cur()) - n, 1) == ".")
+            ++n;
+        const std::string mark = Right(cur(), n);
+        s.Cut(n);
         working_text::PutMarkInFront(e, mark);
         s.SeparatorText = mark + " ";
     }

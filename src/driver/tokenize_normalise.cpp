@@ -100,8 +100,10 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
         w = Replace(w, "syytteeseen", "");
         w = Replace(w, " asettaa ", " asettaa syytteeseen ");
     }
-    // Every working copy ends in a punctuation mark.
-    if (!w.empty() && InStr(".!:;?", Right(w, 1)) == 0) w += ".";
+    // Every working copy ends in a punctuation mark; a closing quote after the sentence's own
+    // mark ("yes.\"") ends it already.
+    const bool quote_closes = Right(w, 1) == "\"" && Len(w) > 1 && InStr(".!?", Mid(w, Len(w) - 1, 1)) > 0;
+    if (!w.empty() && InStr(".!:;?", Right(w, 1)) == 0 && !quote_closes) w += ".";
 
     WorkingCopy = std::move(w);
     return true;

@@ -31,8 +31,12 @@ void Store_Piece(SentenceScan& s, const std::string& piece) {
 
     e.SourceLast += 1;
     std::string& separator = s.Tok(e.SourceLast);
-    // A closing quote written ahead by the word's rules stays.
-    if (separator != "\" ") separator = s.SeparatorText;
+    // A closing quote written ahead by the word's rules stays, after the word's own closing mark
+    // ("went.\"" -> ".\" ").
+    if (separator != "\" ")
+        separator = s.SeparatorText;
+    else if (s.SeparatorText != " ")
+        separator = RTrim(s.SeparatorText) + separator;
     if (Replace(separator, " ", "") == ",") {
         s.EiTokenIndex = 0;
         s.ParticleVerbTokenIndex = 0;

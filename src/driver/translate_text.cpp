@@ -115,7 +115,11 @@ void SetLast(Engine& e, std::string v) {
 /// Steps S3 and S5 to S15: the sentence's first and last tokens as the word loop expects them.
 /// Answers false when an interrupt was asked for during the yield.
 bool PrepareSentenceEnds(Engine& e) {
-    if (Len(Last(e)) > 3) {
+    // A run of full stops (an ellipsis) is the sentence's closing mark, not a last word.
+    const auto full_stops = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of('.') == std::string::npos;
+    };
+    if (Len(Last(e)) > 3 && !full_stops(Last(e))) {
         ++e.SourceLast;
         SetLast(e, ".");
     }
@@ -128,7 +132,7 @@ bool PrepareSentenceEnds(Engine& e) {
     if (e.SourceLast > 2 && Trim(Src(e, e.SourceLast - 1)) == "?") --e.SourceLast;
     if (StartsWith(Src(e, 1), "\"")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     SetLast(e, Trim(Last(e)));
-    if (Len(Trim(Last(e))) > 2) {
+    if (Len(Trim(Last(e))) > 2 && !full_stops(Last(e))) {
         ++e.SourceLast;
         SetLast(e, " ");
     }
@@ -170,6 +174,25 @@ void KeepMarksOfTheSource(const Engine& e, std::string& s) {
     s = s.substr(0, cut) + "\"" + s.substr(cut);
 }
 
+bool CutAfter(const Engine& e, int sentence) {
+    return sentence >= 0 && static_cast<size_t>(sentence) < e.CutSentences.size() &&
+           e.CutSentences[static_cast<size_t>(sentence)];
+}
+
+/// A sentence that the splitter cut to fit the token arrays reads on across the cut: the piece
+/// before it takes no closing mark of its own and the piece after it no capital.
+void JoinCutSentence(const Engine& e, std::string& s) {
+    const std::string source = Trim(e.SourceSentences.get(e.CurrentSentence));
+    if (source.empty()) return;
+    if (CutAfter(e, e.CurrentSentence) && InStr(".:!?", Right(source, 1)) == 0) {
+        s = RTrim(s);
+        while (!s.empty() && InStr(".:", Right(s, 1)) > 0)
+            s.pop_back();
+    }
+    if (CutAfter(e, e.CurrentSentence - 1) && !s.empty() && LCaseChar(source[0]) == source[0])
+        s[0] = LCaseChar(s[0]);
+}
+
 } // namespace
 
 void Finish_Translated_Sentence(Engine& e) {
@@ -196,6 +219,7 @@ void Finish_Translated_Sentence(Engine& e) {
             s = Replace(s, row.find, row.replacement);
     }
     KeepMarksOfTheSource(e, s);
+    JoinCutSentence(e, s);
     // Blanks and line breaks at the front of the working text follow this sentence's translation.
     if (WorkingTextStartsWith(e, " ")) {
         s += " ";

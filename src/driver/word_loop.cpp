@@ -66,6 +66,12 @@ void CleanUpToken(Engine& e) {
 void TakeLookupKey(Engine& e) {
     RefreshKey(e);
     if (e.LookupKey.empty()) {
+        // A word that a rule emptied before a closing mark ("kello 10 aikaan."): the blank that
+        // stood before the word goes with it, so the mark follows the word before.
+        const std::string mark = Left(NextSeparator(e), 1);
+        if (!mark.empty() && InStr(".,;:?!)]}\"", mark) > 0 && e.TargetIndex > 0 &&
+            Tgt(e, e.TargetIndex) == " ")
+            SetTgt(e, e.TargetIndex, "");
         e.SourceIndex += 1;
         RefreshKey(e);
         if (Trim(e.LookupKey).empty()) {

@@ -200,8 +200,8 @@ TEST(RepairsEnglish, WholeRepairForAnEnglishTarget) {
     for (const Case& c : cases)
         EXPECT_EQ(Polish(c.in), c.out) << "in: '" << c.in << "'";
     EXPECT_EQ(Polish("I dream from you", "OMBRIX_SE"), "I dream about you");
-    // The English rows stay out of Finnish text.
-    EXPECT_EQ(Polish("I dream from you", "Ombrix_ES"), "I dream  you");
+    // The English rows stay out of Finnish text; the blanks the deleted word leaves close up.
+    EXPECT_EQ(Polish("I dream from you", "Ombrix_ES"), "I dream you");
 }
 
 TEST(RepairsEnglish, ProtectedPhrasesComeBackAndNoMarkerSurvives) {

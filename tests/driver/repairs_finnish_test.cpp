@@ -124,8 +124,8 @@ TEST(RepairsFinnish, WholeRepairForAFinnishTarget) {
 TEST(RepairsFinnish, FinnishRowsRunOnlyForAFinnishTarget) {
     EXPECT_EQ(Polish("Our talo", "OMBRIX_ES"), "Meid\xE4n talo");
     EXPECT_EQ(Polish("Our house is big", "Ombrix_SE"), "Our house is big");
-    // English corrections do not run into Finnish text.
-    EXPECT_EQ(Polish("h\xE4n dream from you", "Ombrix_ES"), "H\xE4n dream  you");
+    // English corrections do not run into Finnish text; the blanks the deleted word leaves close up.
+    EXPECT_EQ(Polish("h\xE4n dream from you", "Ombrix_ES"), "H\xE4n dream you");
 }
 
 // As the driver calls it: the source tokens of the sentence are still in place.

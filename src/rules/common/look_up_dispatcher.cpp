@@ -7,6 +7,8 @@
 #include "rules/common/translate_word_rules.h"
 #include "rules/fi_en/finnish_inflection.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 using namespace word_stage;
@@ -95,7 +97,9 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
 
     // Realignment on the slot after the last coded word; a name code before it becomes a noun's.
-    e.TargetIndex = Len(e.ClassCodes);
+    // It gives up slots that this word's failed attempts left behind, never the slots of the
+    // tokens before the word: a token passed through unchanged ("ab\c") has no code.
+    e.TargetIndex = std::max(Len(e.ClassCodes), e.WordStartTargetIndex);
     if (LastCode(e) == "02") MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
     if (e.Tense > 0) return result(2);
 

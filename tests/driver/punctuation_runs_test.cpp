@@ -1,0 +1,206 @@
+// Punctuation and spacing of whole translations on the generated data, both directions: the
+// source's closing marks stand once in the same place, marks inside a sentence are kept, no blank
+// before a closing mark and no two blanks in a row, no token lost.
+#include "core/text.h"
+#include "driver/driver.h"
+#include "driver_fixture.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+/// An engine started as the command line starts it, over a copy of the generated data.
+struct BuiltDataRun : TestEngine {
+    BuiltDataRun() {
+        for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds", "Ombrix.mph"})
+            std::filesystem::copy_file(std::filesystem::path(OMBRIX_DATA_DIR) / name, data.path() / name);
+        Form_Activate(e);
+    }
+    /// The text (UTF-8) translated from `from` ("fi" or "en") as the main window shows it (UTF-8).
+    std::string Translate(const std::string& from, const std::string& text) {
+        e.ModeString = from == "fi" ? "Ombrix_SE" : "Ombrix_ES";
+        PressTranslate(*this, Utf8To1252(text));
+        return Cp1252ToUtf8(forms.Form1.Text1[1].Text);
+    }
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// The marks of a text in their order: a run of full stops counts as one mark, and a full stop or
+/// colon between two digits (a clock time, a decimal) is part of the number.
+std::string Marks(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (std::string_view(".,;:?!()\"").find(c) == std::string_view::npos) continue;
+        if ((c == '.' || c == ':') && i > 0 && i + 1 < s.size() && IsDigit(s[i - 1]) && IsDigit(s[i + 1]))
+            continue;
+        if (c == '.' && i > 0 && s[i - 1] == '.') continue;
+        out += c;
+    }
+    return out;
+}
+
+/// The marks at the end of a text: its closing mark and a closing quote or bracket after it.
+std::string ClosingMarks(const std::string& s) {
+    size_t k = s.size();
+    while (k > 0 && std::string_view(".?!:;\")").find(s[k - 1]) != std::string_view::npos)
+        --k;
+    return s.substr(k);
+}
+
+struct Row {
+    const char* name; // the fault the row pins
+    const char* from;
+    const char* source; // UTF-8
+    const char* expect; // a part the translation must hold (UTF-8), or ""
+    bool all_marks;     // every mark of the source stands in the translation, in order
+};
+
+const Row kRows[] = {
+    // The faults as they were seen.
+    {"QuestionMarkOfAPhraseNotDoubled", "en", "What time is it?", "Mitä kello on?", true},
+    {"NoBlankBeforeQuestionMarkAfterMovedVerb", "fi", "Mikä tämä on?", "this?", true},
+    {"NoBlankBeforeFullStopAfterClockTime", "fi", "Tavataan kello 10 aikaan.", "10:00.", true},
+    {"NoDoubleBlankWhereForWasDeleted", "en", "Hi Matti, thank you for your message.", "Matti, kiitos", true},
+    {"NoDoubleBlankInCookingInstruction", "en", "Let the pasta boil for ten minutes.", "", true},
+    {"ColonEndingStaysColon", "en", "Note this:", ":", true},
+    {"ColonEndingStaysColonFromFinnish", "fi", "Koira juoksee:", ":", true},
+    {"EllipsisBeforeLowerCaseWordKept", "en", "Wait... what?", "... ", true},
+    {"EllipsisBeforeLowerCaseWordKeptFromFinnish", "fi", "Odota... mitä?", "... ", true},
+    {"EllipsisAtTheEndKept", "en", "I don't know...", "...", true},
+    {"LoneEllipsisKept", "en", "Wait ... what?", "...", true},
+    {"FullStopBeforeClosingQuoteKept", "en", "\"I went.\" We ate.", "", false},
+    {"FullStopInsideQuotationKept", "en", "He said \"yes.\"", "\"kyllä.\"", true},
+    {"QuestionInsideQuotationKeepsItsQuote", "en", "He asked \"why?\"", "?\"", true},
+    {"BackslashTokenCopiedInFinnishSentence", "fi", "Koira ab\\c juoksee.", "ab\\c", true},
+    {"BackslashTokenCopiedInEnglishSentence", "en", "The dog ab\\c runs.", "ab\\c", true},
+    {"GoodMorningNotDoubled", "fi", "Hyvää huomenta.", "Good morning.", true},
+    {"WordsAfterLoneCommaKept", "fi", "Koira , kissa ja hevonen juoksee.", "horse", true},
+    {"WordsAfterEmptiedClockWordKept", "fi", "Tavataan kello 10 aikaan, ja sitten syödään.", "10:00,", true},
+    {"WindowsLineEndsEndLines", "fi", "Koira juoksee.\r\nKissa nukkuu.", "juoksee.\r\nCat", true},
+    // Everyday text with mixed punctuation, English source.
+    {"CommaAndFullStop", "en", "The dog runs, the cat sleeps.", "", true},
+    {"TwoSentences", "en", "The house is old. The tree is green.", "", true},
+    {"QuestionThenAnswer", "en", "Is it cold? Yes, it is.", "", true},
+    {"Exclamation", "en", "Stop!", "!", true},
+    {"ExclamationThenSentence", "en", "Thank you! See you tomorrow.", "", true},
+    {"SemicolonInside", "en", "I was tired; I went home.", ";", true},
+    {"BracketsInside", "en", "The car (a red one) is new.", "", true},
+    {"ListWithCommas", "en", "I bought milk, bread and eggs.", "", true},
+    {"QuestionWithComma", "en", "Well, where is my book?", "", true},
+    {"ThreeSentences", "en", "Good morning. How are you? I am fine.", "", true},
+    {"EllipsisThenCapital", "en", "Well... I think so.", "...", true},
+    {"ColonBeforeList", "en", "We need three things: time, money and luck.", "", true},
+    {"QuotationInTheMiddle", "en", "He said \"yes\" and left.", "\"", true},
+    {"ClockTimeAndFullStop", "en", "The train leaves at 10:30.", "", true},
+    {"ManyCommas", "en", "Yes, no, maybe, later.", "", true},
+    {"ExclamationAndQuestion", "en", "Really? No way!", "", true},
+    // Everyday text with mixed punctuation, Finnish source.
+    {"FinnishCommaAndFullStop", "fi", "Koira juoksee, kissa nukkuu.", "", true},
+    {"FinnishTwoSentences", "fi", "Talo on vanha. Puu on vihreä.", "", true},
+    {"FinnishQuestionThenAnswer", "fi", "Onko kylmä? Kyllä, on.", "", true},
+    {"FinnishExclamation", "fi", "Kiitos!", "!", true},
+    {"FinnishGreetingAndQuestion", "fi", "Hei Matti, mitä kuuluu?", "", true},
+    {"FinnishSemicolon", "fi", "Olin väsynyt; menin kotiin.", ";", true},
+    {"FinnishBrackets", "fi", "Auto (punainen) on uusi.", "", true},
+    {"FinnishList", "fi", "Ostin maitoa, leipää ja munia.", "", true},
+    {"FinnishThreeSentences", "fi", "Hyvää huomenta. Mitä kuuluu? Kiitos hyvää.", "", true},
+    {"FinnishQuotation", "fi", "Hän sanoi \"kyllä\" ja lähti.", "\"", true},
+    {"FinnishClockTime", "fi", "Juna lähtee kello 10.", "", true},
+    {"FinnishEllipsisAtTheEnd", "fi", "En tiedä...", "...", true},
+    {"FinnishColonBeforeList", "fi", "Tarvitsen kolme asiaa: aikaa, rahaa ja onnea.", "", true},
+    {"FinnishQuestionAndExclamation", "fi", "Todellako? Ei voi olla!", "", true},
+    {"FinnishManyCommas", "fi", "Kyllä, ei, ehkä, myöhemmin.", "", true},
+};
+
+TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {
+    BuiltDataRun t;
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(std::string(r.name) + ": " + r.source);
+        const std::string source = r.source;
+        const std::string out = t.Translate(r.from, source);
+        ASSERT_FALSE(Trim(out).empty());
+        // The sentence's closing marks stand once, at the end.
+        EXPECT_EQ(ClosingMarks(out), ClosingMarks(source)) << out;
+        if (r.all_marks) EXPECT_EQ(Marks(out), Marks(source)) << out;
+        // No blank before a closing mark, no two blanks in a row.
+        for (const char* blank_mark : {" ,", " .", " ?", " !", " :", " ;", " )"})
+            if (source.find(blank_mark) == std::string::npos)
+                EXPECT_EQ(out.find(blank_mark), std::string::npos) << "'" << blank_mark << "' in " << out;
+        EXPECT_EQ(out.find("  "), std::string::npos) << out;
+        if (*r.expect) EXPECT_NE(out.find(r.expect), std::string::npos) << out;
+    }
+}
+
+// '"I went." We ate.': the full stop inside the quotation is not lost with the quote.
+TEST(PunctuationRuns, FullStopBeforeClosingQuoteIsKept) {
+    BuiltDataRun t;
+    const std::string out = t.Translate("en", "\"I went.\" We ate.");
+    EXPECT_EQ(std::count(out.begin(), out.end(), '.'), 2) << out;
+    EXPECT_TRUE(EndsWith(out, "ate.")) << out;
+}
+
+// An unknown token is copied once, in its place between the words around it.
+TEST(PunctuationRuns, BackslashTokenIsCopiedOnceInItsPlace) {
+    BuiltDataRun t;
+    for (const char* from : {"fi", "en"}) {
+        SCOPED_TRACE(from);
+        const std::string out =
+            t.Translate(from, std::string(from) == "fi" ? "Koira ab\\c juoksee." : "The dog ab\\c runs.");
+        const size_t at = out.find("ab\\c");
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find("ab\\c", at + 1), std::string::npos) << out;
+        EXPECT_GT(at, 0u);
+        EXPECT_LT(at + 4, out.size() - 1) << "a word follows the token: " << out;
+    }
+}
+
+// A sentence longer than the token arrays is cut where it must be and joined back: no full stop and
+// no capital inside it.
+TEST(PunctuationRuns, SentenceCutToFitIsJoinedBackWithoutMarks) {
+    BuiltDataRun t;
+    for (const char* from : {"fi", "en"}) {
+        SCOPED_TRACE(from);
+        std::string text = std::string(from) == "fi" ? "Koira" : "The dog";
+        for (int k = 0; k < 1200; ++k)
+            text += std::string(from) == "fi" ? " ja kissa" : " and cat";
+        text += ".";
+        const std::string out = t.Translate(from, text);
+        EXPECT_EQ(std::count(out.begin(), out.end(), '.'), 1) << out.substr(0, 200);
+        EXPECT_TRUE(EndsWith(out, ".")) << out.substr(out.size() > 200 ? out.size() - 200 : 0);
+        size_t capitals = 0;
+        for (char c : out)
+            capitals += (c >= 'A' && c <= 'Z') ? 1 : 0;
+        EXPECT_EQ(capitals, 1u) << out.substr(0, 200);
+        EXPECT_EQ(out.find("  "), std::string::npos);
+    }
+}
+
+// The target slots of a sentence start empty: nothing of the sentence before waits in them.
+TEST(PunctuationRuns, TargetSlotsHoldNothingOfTheSentenceBefore) {
+    BuiltDataRun t;
+    int sentence = -1;
+    std::vector<std::string> left_over;
+    t.rt.on_yield = [&] {
+        if (t.e.CurrentSentence == sentence || t.e.CurrentSentence < 1) return;
+        sentence = t.e.CurrentSentence;
+        for (int k = t.e.TargetIndex + 1; k <= t.e.TargetWords.hi(); ++k)
+            if (!t.e.TargetWords.get(k).empty()) left_over.push_back(t.e.TargetWords.get(k));
+    };
+    t.Translate("en", "The big old house is on the hill near the river. Yes.");
+    EXPECT_GE(sentence, 1);
+    EXPECT_TRUE(left_over.empty()) << left_over.front();
+}
+
+} // namespace
+} // namespace ombrix::testing
