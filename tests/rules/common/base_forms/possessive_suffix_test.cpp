@@ -311,6 +311,10 @@ TEST(PossessiveSuffixTest, SuffixRemovalCaseEndingsAndParticiples) {
 
 TEST(PossessiveSuffixTest, PerfectFormsAndConditional) {
     ExpectRows({
+        {"-neeni with the -da infinitive: i had, in lower case",
+         "saaneeni",
+         {},
+         {.slot = "i had got", .found = 1, .word_class = 9}},
         {"-isimme: we would",
          "ostaisimme",
          {},
