@@ -167,6 +167,21 @@ TEST(PossessiveSuffixTest, PurposePluralAndParticipleRules) {
     });
 }
 
+// An owner after an adjective in -aa: "vanhaa kirjaani"; once the previous slot has the owner,
+// it is not given twice.
+TEST(PossessiveSuffixTest, OwnerAfterAnAdjectiveIsGivenOnce) {
+    ExpectRows({
+        {"after an adjective: my",
+         "kirjaani",
+         {.source = {"vanhaa", "kirjaani"}, .codes = "05", .targets = {"old"}},
+         {.slot = "book", .found = 1, .word_class = 1, .pending = "my"}},
+        {"the previous slot has it already",
+         "kirjaani",
+         {.source = {"vanhaa", "kirjaani"}, .codes = "05", .targets = {"my old"}},
+         {.slot = "book", .found = 1, .word_class = 1}},
+    });
+}
+
 // "ottavansa vastaan": accept, and the next word is consumed.
 TEST(PossessiveSuffixTest, PresentParticipleOfOttaaVastaanIsAccepting) {
     BaseFormEngine t(PossessiveWords());
@@ -311,6 +326,10 @@ TEST(PossessiveSuffixTest, SuffixRemovalCaseEndingsAndParticiples) {
 
 TEST(PossessiveSuffixTest, PerfectFormsAndConditional) {
     ExpectRows({
+        {"a case ending the case-ending analysis finds: its preposition, the owner in the slot",
+         "kirjoissani",
+         {},
+         {.slot = "my book", .found = 1, .word_class = 1, .pending = "in", .plural = 1}},
         {"-neeni with the -da infinitive: i had, in lower case",
          "saaneeni",
          {},
