@@ -220,6 +220,13 @@ TEST(PossessiveSuffixTest, SuffixRecognitionAndTheWordWithoutIt) {
          "kirjoittamani",
          {},
          {.slot = "wrote", .found = 1, .word_class = 79, .pending = "my"}},
+        // the -va- test reads eight letters back: on a shorter key the read fails and counts as met
+        {"a key too short for the middle read: the key less three",
+         "talollamme",
+         {},
+         {.slot = "house", .found = 1, .word_class = 1, .pending = "our"},
+         "its",
+         "talolla"},
         {"-essani after a word: have and the past participle",
          "puhuessani",
          {.source = {"kun", "puhuessani"}},
