@@ -43,4 +43,12 @@ void Translate_Adessive_Phrase(Engine& e);
 /// ended it. Its first failing statement ends it.
 void Choose_Preposition_For_Adessive(Engine& e, int& Cut, std::string& Ending);
 
+/// Translates a Finnish word that carries a possessive suffix (-ni, -si, -mme, -nne, -nsa/-nsä)
+/// or a verb form with a person ending (-akseni, -tuani, -vansa, -mani ...): the English word
+/// goes into the next target slot with the owner or subject held in `PendingWord`, or written
+/// into the slot itself ("when you have come", "for me to read"). A capitalised word after the
+/// sentence's first is left alone. Success is `WordFound` > 0; without a translation `LookupKey`
+/// is as on entry.
+void Analyse_Finnish_Possessive_Suffix(Engine& e);
+
 } // namespace ombrix
