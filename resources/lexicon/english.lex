@@ -390,3 +390,4 @@ nice | adj | kiva
 nice | adj | mukava
 // Headwords that the English-source word pass rewrites a source word into
 ministry of defence | n | puolustusministeriö
+america | pn | Amerikka

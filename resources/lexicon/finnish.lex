@@ -334,3 +334,7 @@ nukkuminen | n | sleeping
 // later stages compare and turn into "starting" or "starting at".
 toimia | v | function
 alkaen | other | while starting
+
+// The inflection rules fix only the conditional "miettisi" (would consider): the dictionary lacks
+// the verb itself.
+miettiä | v | consider

@@ -31,6 +31,8 @@ TEST_P(LoopTable, TranslatesTheSentenceIntoTargetSlots) {
 }
 
 // Words unknown to an empty dictionary are copied: short ones lower-cased, long ones unchanged.
+// For an English source "x" is the Roman ten (class 9), and a capitalised word after a word
+// copied as typed is kept with it as a name (class 2).
 INSTANTIATE_TEST_SUITE_P(
     Driver, LoopTable,
     ::testing::Values(
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"x", " ", "talo\"", " ", "y", "."},
                  {"x", " ", "talo", "\" ", "y", "."},
-                 "010202"},
+                 "090202"},
         LoopCase{"apostrophe_ends_a_finnish_token",
                  "Ombrix_SE",
                  {"talo'", " ", "y", "."},
@@ -75,19 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"x", " ", "12345678", "."},
                  {"x", " ", "12345678", "."},
-                 "0205"},
+                 "0905"},
         // The word stage keeps these words as typed before the fall-backs see them; the fall-backs'
         // own forms of untranslated words are tested on the fall-backs themselves.
         LoopCase{"capitalised_word_before_finnish_target_is_a_name",
                  "Ombrix_ES",
                  {"x", " ", "Elephant", "."},
                  {"x", " ", "Elephant", "."},
-                 "0102"},
+                 "0902"},
         LoopCase{"second_word_in_capitals_is_kept_by_the_word_stage",
                  "Ombrix_ES",
                  {"NASA", " ", "ELEPHANTS", "."},
                  {"NASA", " ", "ELEPHANTS", "."},
-                 "0102"}),
+                 "0202"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriverWordLoop, ArticleAfterNounAndPunctuationKeepsAPlace) {

@@ -10,7 +10,8 @@ struct OverrideCut {
     int cut;
 };
 
-/// Nominal endings.
+/// Nominal endings. Whole words are named by the ending that gives them their cut (ministeri by
+/// -teri, lisä, katu); the -nen rules write tails that replace "nen".
 inline constexpr OverrideCut kOverrideCuts[] = {
     {U"aava", 4},   {U"aeli", 3},     {U"ailma", 4},    {U"aines", 4},   {U"ainti", 4},    {U"airas", 3},
     {U"aisa", 4},   {U"aisin", 4},    {U"aivas", 4},    {U"aketti", 4},  {U"akka", 4},     {U"akkaus", 4},
@@ -39,7 +40,9 @@ inline constexpr OverrideCut kOverrideCuts[] = {
     {U"unki", 3},   {U"unkki", 4},    {U"unto", 3},     {U"urismi", 4},  {U"urkka", 4},    {U"urkki", 4},
     {U"urssi", 4},  {U"utti", 3},     {U"valta", 4},    {U"vanha", 4},   {U"veri", 4},     {U"vesi", 3},
     {U"voima", 4},  {U"vuosi", 4},    {U"yllis", 4},    {U"yrkkä", 3},   {U"ystävä", 3},   {U"ytön", 3},
-    {U"ärkeä", 4},  {U"ävä", 3},
+    {U"ärkeä", 4},  {U"ävä", 3},      {U"teri", 4},     {U"lisä", 3},    {U"katu", 3},     {U"ainen", 3},
+    {U"äinen", 3},  {U"attinen", 3},  {U"äminen", 3},   {U"llinen", 3},  {U"otinen", 3},   {U"utinen", 3},
+    {U"onen", 3},   {U"minen", 3},
 };
 
 /// Verb endings that the program's corrections of the verb parts name, with the cut their tails are

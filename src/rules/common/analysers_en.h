@@ -13,5 +13,7 @@ void Look_Up_Word_Of_Class(Engine& e, std::string& ClassTag);
 void Choose_English_Word_Sense(Engine& e);
 /// Tries cut and rebuilt forms of `LookupKey` (plurals, past forms, affixes).
 void Analyse_English_Affixes(Engine& e);
+/// Renders a number, a clock time, an ordinal or an age in `LookupKey` in Finnish.
+void Translate_English_Numbers_And_Times(Engine& e);
 
 } // namespace ombrix

@@ -141,10 +141,11 @@ inline void Withdraw(Engine& e) {
 }
 
 /// Position of the first class code `code` that stands on a code boundary (an odd position,
-/// where each word's code begins), 0 when there is none.
+/// where each word's code begins), 0 when there is none. A run of codes ("9098") is found the
+/// same way.
 inline int FindClassCode(std::string_view codes, std::string_view code) {
     for (int p = 1; p + 1 <= Len(codes); p += 2)
-        if (codes.substr(static_cast<size_t>(p - 1), 2) == code) return p;
+        if (codes.substr(static_cast<size_t>(p - 1), code.size()) == code) return p;
     return 0;
 }
 

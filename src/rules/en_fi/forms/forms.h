@@ -48,4 +48,29 @@ void Make_Genitive(Engine& e);
 /// `FiredFlag` is 1 when the word is complete.
 void Apply_Preposition_Case(Engine& e, int& FiredFlag);
 
+/// A subject pronoun (code "29" last) and the current verb: with `WordClass` 3 the two are built
+/// by `Conjugate_Verb_For_Pronoun` and `FiredFlag` is 1; otherwise nothing changes and it is 0.
+void Translate_Subject_Pronoun(Engine& e, int& FiredFlag);
+
+/// The pronoun two slots back in Finnish and the current verb with its person ending: in the
+/// present and simple past merged into the pronoun's slot (me syömme), `TargetIndex` moved back to
+/// it, the pronoun's code made "03" and its tag "29"; in the perfect and passive the two keep
+/// their slots and the verb gets the code "03" and the tag "29".
+void Conjugate_Verb_For_Pronoun(Engine& e);
+
+/// A possessive (code "98") directly before its noun: the Finnish genitive pronoun and the noun's
+/// possessive suffix (minun taloni), the codes of both made "88". `FiredFlag` is neither cleared
+/// nor set: the calling rule goes on with the word.
+void Attach_Possessive_Suffix(Engine& e, int& FiredFlag);
+
+/// A preposition, a possessive and its noun (codes "9098"): the genitive pronoun and the noun with
+/// the preposition's case ending and the suffix (hänen talossaan), the preposition's slot emptied;
+/// a following "and" or "or" is joined to the noun. `FiredFlag` is 1 when the form is built.
+void Attach_Possessive_In_Phrase(Engine& e, int& FiredFlag);
+
+/// Head noun, "of" (code "91") and possessor: the possessor in the genitive, merged in front of the
+/// head noun once the phrase is complete (talon katto); -minen gerunds after "of" take their
+/// genitive or elative. `FiredFlag` is 1 when the word is complete.
+void Agree_Noun_And_Noun(Engine& e, int& FiredFlag);
+
 } // namespace ombrix

@@ -36,6 +36,11 @@ inline std::string Code(const Engine& e, int k) {
 inline void Set_Code(Engine& e, int k, std::string_view codes) {
     MidSet(e.ClassCodes, k, Len(codes), codes);
 }
+/// The slot of the first word whose code, or run of codes ("9098"), is `codes`, matched at code
+/// boundaries only; 0 when there is none.
+inline int First_Code(const Engine& e, std::string_view codes) {
+    return word_stage::FindClassCode(e.ClassCodes, codes);
+}
 /// The codes of the two words before the current one.
 inline std::string Last_Two_Codes(const Engine& e) {
     return Right(e.ClassCodes, 4);

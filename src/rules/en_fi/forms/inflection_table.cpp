@@ -117,7 +117,7 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
     // letters with.
     e.InflectionCut = 0;
 
-    // Special words (pronouns, names, numbers, indeclinables) are taken here, for every class.
+    if (Fill_Special_Words(e, FormClass, Word)) return;
 
     if (FormClass != kNominalParts) {
         if (FormClass == kVerbParts) Fill_Verb_Parts(e, Word);
@@ -129,7 +129,8 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
     if (call.EndingMatch > 0) Copy_Paradigm(e, call, kind);
     Derive_Slots(e);
     Apply_Rows(e, call, Word, kNominalOverrides1);
-    // The second and third stretches of the override rules follow here, before the chain end.
+    Apply_Nominal_Overrides_2(e, call, Word);
+    Apply_Nominal_Overrides_3(e, call, Word);
     Finish_Nominal(e, call, Word);
 }
 

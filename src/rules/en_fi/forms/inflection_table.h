@@ -53,6 +53,16 @@ struct Row {
 /// Tests every row in order on `word`, writing the tails of each that holds.
 void Apply_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows);
 
+/// The special words, tested on `word` (the caller's slot) before the class split for every class:
+/// a few are rewritten in place; answers true when the word is settled and the fill ends.
+bool Fill_Special_Words(Engine& e, int form_class, std::string& word);
+
+/// The second and third stretches of the nominal override rules, after the first (every row
+/// tested, a later row's tail replacing an earlier one's). The third also clears `HarmonyFlag`
+/// before its last rows.
+void Apply_Nominal_Overrides_2(Engine& e, FillCall& call, const std::string& word);
+void Apply_Nominal_Overrides_3(Engine& e, FillCall& call, const std::string& word);
+
 /// The verb principal parts of `word` (the whole text, blanks included).
 void Fill_Verb_Parts(Engine& e, const std::string& word);
 

@@ -11,5 +11,9 @@ inline constexpr std::string_view kKeptGivenName = "Grace";
 inline constexpr std::string_view kKeptSurname = "Smith";
 /// A surname that is also a common English noun ("baker"), kept by the later fixed translations.
 inline constexpr std::string_view kKeptSurnameLater = "Baker";
+/// A surname that is also a common English noun ("cook"), kept as a name in the genitive.
+inline constexpr std::string_view kKeptSurnameGenitive = "Cook";
+/// A first name that is also a common English noun ("bill"), kept as a name when capitalised.
+inline constexpr std::string_view kKeptFirstName = "Bill";
 
 } // namespace ombrix::source_pass

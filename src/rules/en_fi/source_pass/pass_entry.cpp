@@ -10,9 +10,18 @@ namespace {
 
 /// The blocks of the rule list, in list order.
 constexpr Block kRuleList[] = {
-    Apply_Closed_Class_Rules, Apply_Word_Specific_Rules, Apply_Context_Sense_Rules,
+    Apply_Closed_Class_Rules,
+    Apply_Word_Specific_Rules,
+    Apply_Context_Sense_Rules,
     Apply_Fixed_Translation_Rules,
-    // The blocks after the fixed translations follow here, in list order.
+    Apply_Context_Word_Rules,
+    Apply_Capitalised_Word_Rules,
+    Apply_Phrasal_Verb_Rules,
+    Apply_Fixed_Expression_Rules,
+    Apply_Replacement_And_Which_Rules,
+    Apply_Name_And_Number_Rules,
+    Apply_Article_And_Abbreviation_Rules,
+    Apply_Word_Choice_Rules,
 };
 
 } // namespace

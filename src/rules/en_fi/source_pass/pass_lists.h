@@ -30,6 +30,33 @@ inline constexpr std::string_view kTitles = " mr mrs ms sir lord lady ";
 inline constexpr std::string_view kTitlesBeforeSurname = " miss mr mrs ms ";
 inline constexpr std::string_view kArticlesBeforeShot = " a an the another ";
 
+inline constexpr std::string_view kDecadeQualifiers = " early mid late ";
+inline constexpr std::string_view kBeFormsBeforeOutside = " am is are was were ";
+inline constexpr std::string_view kObjectPronouns = " me you us them him it ";
+inline constexpr std::string_view kOrdinalEndings = " st nd rd th ";
+inline constexpr std::string_view kRomanNumerals = " vol ii iii iv v vi vii viii ix x xx ";
+inline constexpr std::string_view kTitlesBeforeName = " mr mrs ms ";
+inline constexpr std::string_view kQuestionWords = " what where when how why who ";
+
+/// A possessive pronoun after "of" and the determiner that takes the noun's place.
+struct PossessivePronoun {
+    std::string_view pronoun;
+    std::string_view determiner;
+};
+inline constexpr PossessivePronoun kPossessivePronouns[] = {
+    {"mine", "my"}, {"yours", "your"}, {"ours", "our"}, {"theirs", "their"}, {"hers", "her"},
+};
+
+/// A possessive determiner after "have" and its Finnish genitive.
+struct HavePossessive {
+    std::string_view determiner;
+    std::string_view genitive;
+};
+inline constexpr HavePossessive kHavePossessives[] = {
+    {"my", "minun"},     {"your", "sinun"},   {"our", "meid\xE4n"}, {"their", "heid\xE4n"},
+    {"his", "h\xE4nen"}, {"her", "h\xE4nen"}, {"its", "sen"},
+};
+
 /// A day's genitive and its Finnish adjective.
 struct DayGenitive {
     std::string_view english;

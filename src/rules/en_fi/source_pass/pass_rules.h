@@ -37,6 +37,23 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass& pass);
 Exit Apply_Context_Sense_Rules(Engine& e, SourcePass& pass);
 /// Direct Finnish translations, verb senses and rewritten keys.
 Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass);
+/// Words chosen by the previous code, "of hers", decades, ages, billions and phrase starts.
+Exit Apply_Context_Word_Rules(Engine& e, SourcePass& pass);
+/// Capitalised words and names, words set by their neighbours, article phrases and "back".
+Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass);
+/// Phrasal verbs, "news" and "yards", article phrases and dotted abbreviations.
+Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass& pass);
+/// Fixed expressions, ages with "aged", name sequences; the key is stored again here.
+Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass);
+/// Word replacements, the forms of "which" and fixed phrases passed over as units.
+Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass& pass);
+/// Clock times, ordinals, era marks, titles with names, genitives and "have my"; the key is set
+/// back to the stored one here.
+Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass);
+/// Remaining numbers, "by ...-ing", spelled-out abbreviations, articles and set words.
+Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass& pass);
+/// The last word choices by context and the "o'clock" clock form: the end of the pass.
+Exit Apply_Word_Choice_Rules(Engine& e, SourcePass& pass);
 
 // The word stage's shorthands serve the pass as they stand.
 using word_stage::CutRight;
@@ -87,6 +104,52 @@ inline bool InCharacterList(std::string_view list, std::string_view c) {
 /// inside the sentence.
 inline bool WordFollows(const Engine& e) {
     return e.SourceIndex + 2 <= e.SourceLast;
+}
+
+/// The class code of target slot k: the two characters of `ClassCodes` at position k.
+inline std::string CodeAt(const Engine& e, int k) {
+    return Mid(e.ClassCodes, k, 2);
+}
+/// The tag of target slot k: the two characters of `WordTags` at position k.
+inline std::string TagAt(const Engine& e, int k) {
+    return Mid(e.WordTags, k, 2);
+}
+
+/// The last token of the sentence is a question mark.
+inline bool IsQuestion(Engine& e) {
+    return Trim(Src(e, e.SourceLast)) == "?";
+}
+
+/// A look-up that prefers the noun or adjective sense, for this look-up only.
+inline void Look_Up_Nominal(Engine& e, int cut) {
+    e.PreferNominalSense = 1;
+    LookUp(e, cut);
+    e.PreferNominalSense = 0;
+}
+
+/// Moves the current word onto the word two slots ahead, which the later rules then treat.
+inline void Step_To_Next_Word(Engine& e) {
+    e.SourceIndex += 2;
+    e.LookupKey = LCase(Src(e, e.SourceIndex));
+}
+
+/// A word that a rule consumes at the sentence end, where no word follows to become the current
+/// one: it gets no slot of its own. The word slot before it becomes the current slot again, with
+/// the class, number and tense it had, so the sentence's final punctuation follows it as the
+/// separator and its code is recorded once more. With no word before it the word is left empty.
+inline Exit Consume_Final_Word(Engine& e) {
+    if (e.TargetIndex < 2) {
+        Emit(e, "", 9);
+        return Exit::Emitted;
+    }
+    const int previous_class = static_cast<int>(Val(LastCode(e)));
+    e.TargetIndex -= 1;
+    e.ClassCodes = CutRight(e.ClassCodes, 2);
+    e.WordFound = 1;
+    e.WordClass = previous_class;
+    e.PluralFlag = e.SubjectPlural;
+    e.Tense = e.PreviousTense;
+    return Exit::Emitted;
 }
 
 /// Marks the slot `k` as standing for a genitive.

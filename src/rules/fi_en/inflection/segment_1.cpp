@@ -1,5 +1,5 @@
 // The first segment of the inflection analysis: its entry (repeat guard, hyphen and negated
-// passive rewrites), the first whole-word rules, the three blocks of suffix rules, and the hand-on
+// passive rewrites), the first whole-word rules, the five blocks of suffix rules, and the hand-on
 // to the second segment.
 #include "rules/fi_en/inflection/segment_1.h"
 
@@ -50,6 +50,8 @@ void Analyse_Finnish_Inflection_1(Engine& e) {
     if (inflection::Segment_1_Block_1(e, run) == Outcome::Completes) return;
     if (inflection::Segment_1_Block_2(e, run) == Outcome::Completes) return;
     if (inflection::Segment_1_Block_3(e, run) == Outcome::Completes) return;
+    if (inflection::Segment_1_Block_4(e, run) == Outcome::Completes) return;
+    if (inflection::Segment_1_Block_5(e, run) == Outcome::Completes) return;
 
     Analyse_Finnish_Inflection_2(e);
 }

@@ -21,6 +21,7 @@
 #include "core/fault.h"
 #include "core/text.h"
 #include "data/look_up.h"
+#include "rules/common/base_forms/base_forms.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/fi_en/word_forms.h"
 
@@ -130,18 +131,37 @@ inline void LookUp(Engine& e, int cut, std::string_view ending = {}) {
     Look_Up_Word(e, cut, fresh);
 }
 
-/// One look-up alternative: a cut and an ending.
+/// The verb behind a verb form: `LookupKey` less `cut` characters with `ending` appended,
+/// rebuilt by the verb-ending rules of `stem_class` (fresh copies of the arguments). A find that
+/// still stands is taken back first.
+inline void StemLookUp(Engine& e, int stem_class, int cut, std::string_view ending = {}) {
+    if (Found(e)) TakeBack(e);
+    std::string fresh(ending);
+    Look_Up_Finnish_Verb_Stem(e, stem_class, cut, fresh);
+}
+
+/// One look-up alternative: a cut and an ending, looked up as they stand or, with a stem class,
+/// rebuilt into the verb's base form.
 struct Attempt {
     int cut = 0;
     std::string_view ending;
+    int stem_class = 0; ///< 0: the key itself; 1-6: the verb-ending rules of that class
 };
+
+/// The verb-stem alternative: stem class, cut and ending.
+constexpr Attempt stem(int stem_class, int cut, std::string_view ending) {
+    return {cut, ending, stem_class};
+}
 
 /// Tries the attempts in order while nothing is found (the first always runs). Gives the
 /// 1-based number of the attempt that found the word, 0 when none did.
 inline int FirstHit(Engine& e, std::span<const Attempt> tries) {
     for (size_t n = 0; n < tries.size(); ++n) {
         if (n > 0 && Found(e)) break;
-        LookUp(e, tries[n].cut, tries[n].ending);
+        if (tries[n].stem_class > 0)
+            StemLookUp(e, tries[n].stem_class, tries[n].cut, tries[n].ending);
+        else
+            LookUp(e, tries[n].cut, tries[n].ending);
         if (Found(e)) return static_cast<int>(n) + 1;
     }
     return 0;
@@ -217,9 +237,15 @@ inline std::string TagAt(const Engine& e, int k) {
 inline int FirstCode(const Engine& e, std::string_view code) {
     return word_stage::FindClassCode(e.ClassCodes, code);
 }
-/// A word written directly, without a look-up, into the next slot.
+/// A word written directly, without a look-up, into the next slot. Like a look-up it first
+/// takes back a find that still stands, so the word keeps one slot.
 inline void WriteWord(Engine& e, const std::string& text, int word_class) {
+    if (Found(e)) TakeBack(e);
     word_stage::Write(e, text, word_class);
+}
+/// The sentence is a question: its last token is "?".
+inline bool IsQuestion(Engine& e) {
+    return holds([&] { return S(e, e.SourceLast) == "?"; });
 }
 /// The next source word is consumed by this one; `SourceIndex` never passes `SourceLast`.
 inline void ConsumeNext(Engine& e) {
@@ -245,6 +271,8 @@ enum class Do : std::uint8_t {
     IngForm,           ///< `IngFlag` = 1, the -ing form of the word, `IngFlag` = 0
     PluralForm,        ///< the plural or third-person form of the word
     ConsumeNext,       ///< the next source word belongs to this one
+    HoldVerb,          ///< the verb goes to `HeldVerb`, the auxiliary (text) takes its slot
+    HoldPhrase,        ///< the verb goes to `HeldPhrase`, the auxiliary (text) takes its slot
 };
 
 struct Op {
@@ -295,6 +323,13 @@ constexpr Op plural_form() {
 constexpr Op consume_next() {
     return {Do::ConsumeNext, 0, {}};
 }
+/// A question: the auxiliary stands where the verb was, the verb waits for its subject.
+constexpr Op hold_verb(std::string_view auxiliary) {
+    return {Do::HoldVerb, 0, auxiliary};
+}
+constexpr Op hold_phrase(std::string_view auxiliary) {
+    return {Do::HoldPhrase, 0, auxiliary};
+}
 
 inline void Apply(Engine& e, const Op& op) {
     switch (op.what) {
@@ -344,6 +379,14 @@ inline void Apply(Engine& e, const Op& op) {
         break;
     case Do::ConsumeNext:
         ConsumeNext(e);
+        break;
+    case Do::HoldVerb:
+        e.HeldVerb = TW(e);
+        SetTW(e, std::string(op.text));
+        break;
+    case Do::HoldPhrase:
+        e.HeldPhrase = TW(e);
+        SetTW(e, std::string(op.text));
         break;
     }
     clear_fault();

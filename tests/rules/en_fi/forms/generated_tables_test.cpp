@@ -4,6 +4,8 @@
 #include "grammar_model.h"
 #include "override_cuts.h"
 #include "rules/en_fi/forms/nominal_overrides_1.h"
+#include "rules/en_fi/forms/nominal_overrides_2.h"
+#include "rules/en_fi/forms/nominal_overrides_3.h"
 #include "rules/en_fi/forms/verb_corrections.h"
 #include "rules/word_forms_fixture.h"
 
@@ -35,7 +37,7 @@ TEST(GeneratedTables, NominalParts) {
     EXPECT_EQ(t.e.InflectionCut, 4);
     EXPECT_EQ(t.e.InflectionTable[1], "luvan");
     EXPECT_EQ(t.e.InflectionTable[9], "lupiin");
-    EXPECT_EQ(t.e.InflectionTable[6], "lupi") << "the plural stem follows the illative plural";
+    EXPECT_EQ(t.e.InflectionTable[6], "luvi") << "lupa has a plural stem of its own";
     Expect_Forms(t, kNominalParts,
                  {{"talo", 1, "talon"},
                   {"talo", 8, "taloon"},
@@ -127,6 +129,140 @@ TEST(GeneratedTables, CaseEndingsAndFiniteVerbs) {
     EXPECT_EQ(t.e.TargetWords[3], "ostamaan");
 }
 
+// Words that pass several override rules, and the rules written as code, on real words.
+TEST(GeneratedTables, OverrideRulesOnRealWords) {
+    GeneratedFormsEngine t;
+    Expect_Forms(t, kNominalParts,
+                 {{"pakkaus", 1, "pakkauksen"},
+                  {"pakkaus", 2, "pakkausten"},
+                  {"pakkaus", 3, "pakkaukset"},
+                  {"pakkaus", 7, "pakkausta"},
+                  {"pakkaus", 8, "pakkaukseen"},
+                  {"virtaus", 1, "virtauksen"},
+                  {"virtaus", 7, "virtausta"},
+                  {"tekeminen", 4, "tekemisi\xE4"},
+                  {"tekeminen", 7, "tekemist\xE4"},
+                  {"ottaminen", 4, "ottamisia"},
+                  {"ottaminen", 7, "ottamista"},
+                  {"taloudellinen", 7, "taloudellista"},
+                  {"ihminen", 7, "ihmist\xE4"},
+                  {"suomalainen", 1, "suomalaisen"},
+                  {"hevonen", 1, "hevosen"},
+                  {"hevonen", 4, "hevosia"},
+                  {"hevonen", 7, "hevosta"},
+                  {"nainen", 2, "naisten"},
+                  {"kehityksellinen", 7, "kehityksellist\xE4"},
+                  {"parempi", 5, "paremma"},
+                  {"parempi", 6, "paremmi"},
+                  {"parempi", 9, "parempiin"},
+                  {"rata", 1, "radan"},
+                  {"rata", 5, "rada"},
+                  {"merivesi", 9, "merivesiin"},
+                  {"koti", 5, "kodi"},
+                  {"koti", 6, "kodei"},
+                  {"kansleri", 1, "kanslerin"}});
+}
+
+// The override rules that name a whole word write tails for one cut: on the generated lists every
+// such word meets an ending of that cut, so its forms come out whole.
+TEST(GeneratedTables, WholeWordOverridesMeetTheirCut) {
+    GeneratedFormsEngine t;
+    Expect_Forms(t, kNominalParts,
+                 {{"nato", 1, "naton"},
+                  {"nato", 8, "natoon"},
+                  {"kaksi", 9, "kahdi"},
+                  {"viisi", 2, "viiteen"},
+                  {"viisi", 5, "viide"},
+                  {"viisi", 6, "viitei"},
+                  {"viisi", 7, "viit\xE4"},
+                  {"veli", 5, "velje"},
+                  {"veli", 6, "veljie"},
+                  {"isi", 1, "isin"},
+                  {"isi", 4, "iseja"},
+                  {"isi", 9, "iseihin"},
+                  {"muutama", 1, "muutaman"},
+                  {"muutama", 4, "muutamia"},
+                  {"muutama", 8, "muutamaan"},
+                  {"ministeri", 4, "ministereit\xE4"},
+                  {"palkka", 6, "palkoi"},
+                  {"presidentti", 7, "presidenttia"},
+                  {"\xE4\xE4ri", 2, "\xE4\xE4rten"},
+                  {"sata", 1, "sadan"},
+                  {"sata", 5, "sada"},
+                  {"sata", 6, "sadoi"},
+                  {"laaja", 4, "laajoja"},
+                  {"suhde", 4, "suhteita"},
+                  {"suhde", 7, "suhdetta"},
+                  {"rae", 4, "rakeita"},
+                  {"monta", 1, "monen"},
+                  {"monta", 4, "monia"},
+                  {"monta", 8, "moneen"},
+                  {"luku", 6, "luvui"},
+                  {"henkil\xF6", 4, "henkil\xF6it\xE4"},
+                  {"piste", 4, "pistett\xE4"},
+                  {"meri", 4, "meri\xE4"},
+                  {"meri", 7, "mert\xE4"},
+                  {"oma", 1, "oman"},
+                  {"oma", 8, "omaan"},
+                  {"suuri", 4, "suuria"},
+                  {"korut", 1, "korujen"},
+                  {"poliisi", 4, "poliiseja"},
+                  {"poliisi", 7, "poliisia"},
+                  {"lis\xE4", 7, "lis\xE4\xE4"},
+                  {"lahti", 5, "lahde"},
+                  {"lahti", 6, "lahti"},
+                  {"lupa", 6, "luvi"},
+                  {"katu", 6, "kadui"}});
+}
+
+// Whole-word rows whose tails no cut of the lists fits: they stay as written. vesi takes the -vesi
+// ending rule's cut 3, which its own illative tail does not fit; lisää has no four-letter entry
+// to meet, as no nominal of the dictionary ends in -isää; konferenssi's tails replace two letters.
+TEST(GeneratedTables, WholeWordRowsNoCutFits) {
+    GeneratedFormsEngine t;
+    Expect_Forms(t, kNominalParts,
+                 {{"vesi", 9, "vvesiin"},
+                  {"lis\xE4\xE4", 4, "liis\xE4\xE4"},
+                  {"lis\xE4\xE4", 7, "liis\xE4\xE4"},
+                  {"konferenssi", 4, "konfereseja"},
+                  {"konferenssi", 7, "konferesia"}});
+}
+
+// Person and possessor forms on real words.
+TEST(GeneratedTables, PersonAndPossessorForms) {
+    GeneratedFormsEngine t;
+    int fired = 0;
+    // we eat: me syömme; they eat: he syövät
+    Put_Words(t.e,
+              {"we", "sy\xF6"
+                     "d\xE4"},
+              {"we", "eat"});
+    t.e.ClassCodes = "29";
+    t.e.WordClass = 3;
+    t.e.Tense = 0;
+    Translate_Subject_Pronoun(t.e, fired);
+    EXPECT_EQ(t.e.TargetWords[1], "me sy\xF6mme");
+    Put_Words(t.e, {"they", "puhua"}, {"they", "speak"});
+    t.e.ClassCodes = "29";
+    Translate_Subject_Pronoun(t.e, fired);
+    EXPECT_EQ(t.e.TargetWords[1], "he puhuvat");
+    // my house: minun taloni; in his house: hänen talossaan
+    Put_Words(t.e, {"my", "talo"}, {"my", "house"});
+    t.e.ClassCodes = "98";
+    t.e.WordClass = 1;
+    Attach_Possessive_Suffix(t.e, fired);
+    Expect_Target_Words(t.e, {"minun", "taloni"});
+    Put_Words(t.e, {"in", "his", "kauppa"}, {"in", "his", "shop"});
+    t.e.ClassCodes = "9098";
+    Attach_Possessive_In_Phrase(t.e, fired);
+    Expect_Target_Words(t.e, {"", "h\xE4nen", "kaupassaan"});
+    // the roof of the house.: talon katto
+    Put_Words(t.e, {"katto", "of", "talo"}, {"roof", "of", "house"});
+    t.e.ClassCodes = "0191";
+    Agree_Noun_And_Noun(t.e, fired);
+    EXPECT_EQ(t.e.TargetWords[1], "talon katto");
+}
+
 // The fill against the grammar tools' model of the list stage, for made-up words with every listed
 // ending (and the last three letters of every four-letter one), where no rule of the fill names the
 // word's end. The prefix keeps whole-word rules out.
@@ -145,11 +281,18 @@ std::vector<std::string> Oracle_Words(const std::string& list, int width) {
 bool Named_By_A_Rule(const std::string& word) {
     for (const auto& o : grammar::kOverrideCuts)
         if (EndsWith(word, grammar::To_1252(o.ending))) return true;
-    for (const auto& row : finnish_forms::kNominalOverrides1)
-        if (EndsWith(word, row.text) || LCase(word) == row.text) return true;
-    // the chain end's rules, and the special words of the fill
-    for (const char* end : {"p\xE4ilty", "p\xE4in", "vanha", "vantaa", "\xE4rke\xE4", "uma", "vasti",
-                            "v\xE4sti", "it\xE4", " y\xF6"})
+    using namespace finnish_forms;
+    const std::span<const Row> tables[] = {
+        kNominalOverrides1,       kNominalOverrides2ToKansleri, kNominalOverrides2AfterKansleri,
+        kNominalOverrides3ToMpi,  kNominalOverrides3ToMinen,    kNominalOverrides3ToLlinen,
+        kNominalOverrides3ToRata, kNominalOverrides3ToMatta,    kNominalOverrides3FromMatta,
+    };
+    for (std::span<const Row> rows : tables)
+        for (const Row& row : rows)
+            if (EndsWith(word, row.text) || LCase(word) == row.text) return true;
+    // the override rules written as code, the chain end's rules, and the special words of the fill
+    for (const char* end : {"kansleri", "mpi", "minen", "llinen", "rata", "p\xE4ilty", "p\xE4in", "vanha",
+                            "vantaa", "\xE4rke\xE4", "uma", "vasti", "v\xE4sti", "it\xE4", " y\xF6"})
         if (EndsWith(word, end)) return true;
     static const std::set<std::string> kSpecialWords = {"yli",    "ja", "tai", "eri",    "tuo",
                                                         "h\xE4n", "yy", "usa", "it\xE4", "sy\xF6"};

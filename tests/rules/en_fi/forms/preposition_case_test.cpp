@@ -88,8 +88,9 @@ TEST(PrepositionCase, ClosingAndAdverbs) {
          {0, {"in", "talossa", "on"}, "8888", 3}},
         {"after a class-9 word", {"in", "talossa", "on"}, {"in", "house", "is", "big"}, "9001", {3, "", 0, 0, 9},
          {0, {"in", "talossa", "on"}, "8888", 3}},
+        // with neither the word takes the case, a two-letter word after a colon
         {"with neither the word takes the case", {"in", "talossa", "on"}, {"in", "house", "is", "big"}, "9001", {3},
-         {1, {"in", "talossa", "onissa"}, "9001", 3}},
+         {1, {"in", "talossa", "on:ssa"}, "9001", 3}},
         {"adverb in -sti", {"in", "nopeasti"}, {"in", "quickly", "now"}, "90", {5}, {1, {"in", "nopeasti"}, "9005", 5}},
         {"adjective ending in a consonant", {"in", "avoin"}, {"in", "open", "house"}, "90", {5},
          {1, {"in", "avoin"}, "9001", 5, "Av"}},

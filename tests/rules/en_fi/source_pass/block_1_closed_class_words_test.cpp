@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassRow{"NumberCompoundOfAnUnknownWordGivesTheKeyBack",
                 {"5-xyzzy", " ", "hotel", "."},
                 1,
-                kFirst,
+                PassContext().Only(source_pass::Apply_Closed_Class_Rules),
                 NoSlot("5-xyzzy")},
         PassRow{"CompoundWithoutANumberGoesOn", {"0-star", " ", "hotel", "."}, 1, kFirst, NoSlot("0-star")},
         PassRow{"PeriodInYears", {"10-year", " ", "plan", "."}, 1, kFirst, Emits("10-vuosi", 1)},

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassRow{"BackAfterASingularNounStays",
                 {"union", " ", "back", " ", "the", " ", "plan", "."},
                 3,
-                After("liitto", "01"),
+                After("liitto", "01").Only(source_pass::Apply_Context_Sense_Rules),
                 NoSlot("back")},
         PassRow{
             "ReadingInsideASentenceIsTheTown", {"in", " ", "Reading", "."}, 3, kAfterIn, Emits("Reading", 2)},
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassRow{"CapitalisedWordGivesBackAnotherTranslation",
                 {"in", " ", "London", "."},
                 3,
-                kAfterIn,
+                PassContext(kAfterIn).Only(source_pass::Apply_Context_Sense_Rules),
                 NoSlot("london")},
         PassRow{"LivesAfterAPreposition", {"for", " ", "lives", "."}, 3, After("for", "90"), NoSlot("lifes")},
         PassRow{"PastParticipleRewrite",
@@ -186,8 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
                 NoSlot("he").Moved(2),
                 {{7, "had"}}},
         PassRow{"DecadeNeedsANumber", {"in", " ", "xs", "."}, 3, kAfterIn, NoSlot("xs"), {}, {{1, "in"}}},
-        PassRow{
-            "DecadeNeedsIn", {"at", " ", "60s", "."}, 3, After("at", "90"), NoSlot("60s"), {}, {{1, "at"}}}),
+        PassRow{"DecadeNeedsIn",
+                {"at", " ", "60s", "."},
+                3,
+                After("at", "90").Only(source_pass::Apply_Context_Sense_Rules),
+                NoSlot("60s"),
+                {},
+                {{1, "at"}}}),
     RowName);
 
 } // namespace

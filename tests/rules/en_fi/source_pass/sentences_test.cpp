@@ -53,6 +53,13 @@ TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
         {"Acting chief.", 1, "sijainen", 0},
         {"In 60s BBC's coverage.", 1, "60-luvulla", 0},
         {"In 60s BBC's coverage.", 3, "BBC's", 1},
+        {"Which are yours?", 1, "mitk\xE4 ovat", 0},
+        {"The cars which are red.", 3, "jotka", 0},
+        {"Please help me.", 1, "ole hyv\xE4 ja", 0},
+        {"He shored up the wall.", 3, "tukea", 0},
+        {"I have lots of time.", 5, "paljon", 0},
+        {"It was the 19th century.", 5, "18", 0},
+        {"They came at 17 o'clock today.", 7, "klo. 05", 0},
     };
     BuiltDataEngine t;
     for (const Row& r : rows) {
@@ -74,8 +81,10 @@ TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
     };
     const Row rows[] = {
         {"DecadeEndingTheSentence", "He lived in 60s.", {"He", " ", "lived", " ", "60-luvulla", "."}},
-        {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitos", ", ", "Lady", "."}},
+        {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitoksia", ", ", "Lady", "."}},
         {"SignInRegistersWithoutAWordForSign", "Sign in.", {"", "."}},
+        {"OClockEndingTheSentence", "We met at 5 o'clock.", {"We", " ", "met", " ", "", " ", "klo. 5", "."}},
+        {"NameAfterATitleEndingTheSentence", "I met Mr Smythe.", {"I", " ", "met", " ", "Herra Smythe", "."}},
     };
     BuiltDataEngine t;
     for (const Row& r : rows) {
@@ -96,9 +105,22 @@ TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
 TEST(SourcePassSentences, RewrittenWordsAreHeadwords) {
     BuiltDataEngine t;
     Open_Target_Word_File(t.e);
-    const char* const rewrites[] = {
-        "prime minister",     "northern ireland",    "united states", "general practitioner",
-        "national insurance", "ministry of defence", "battalion"};
+    const char* const rewrites[] = {"prime minister",
+                                    "northern ireland",
+                                    "united states",
+                                    "general practitioner",
+                                    "national insurance",
+                                    "ministry of defence",
+                                    "battalion",
+                                    "america",
+                                    "apartment",
+                                    "approximately",
+                                    "income",
+                                    "shelf",
+                                    "week",
+                                    "september",
+                                    "think",
+                                    "fix up"};
     for (const char* word : rewrites) {
         SCOPED_TRACE(word);
         t.e.SourceWords.reset(0, 2000);

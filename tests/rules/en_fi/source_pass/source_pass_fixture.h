@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "data/word_lists.h"
 #include "rules/en_fi/source_pass.h"
+#include "rules/en_fi/source_pass/pass_rules.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +20,35 @@ namespace ombrix::testing {
 /// English headwords the rows look up, in index order.
 inline const std::vector<FixtureHeadword>& SourcePassDictionary() {
     static const std::vector<FixtureHeadword> words = {
+        {"a lot", {{"paljon", 5}}},
+        {"back off", {{"per\xE4\xE4nty\xE4", 3}}},
         {"back up", {{"tukea", 3}}},
         {"battalion", {{"pataljoona", 1}}},
+        {"big", {{"iso", 5}}},
         {"boy", {{"poika", 1}}},
         {"britain", {{"Britannia", 2}}},
         {"drug", {{"huume", 1}}},
+        {"fix up", {{"korjata", 3}}},
+        {"gordon brown", {{"Gordon Brown", 2}}},
         {"have been", {{"ollut", 3}}},
         {"in # end", {{"lopulta", 8}}},
         {"john", {{"John", 2}}},
         {"lady", {{"rouva", 1}}},
         {"let", {{"antaa", 3}}},
         {"london", {{"Lontoo", 2}}},
+        {"make", {{"tehd\xE4", 3}}},
         {"miss", {{"neiti", 1}, {"kaivata", 3}}},
+        {"new york", {{"New York", 2}}},
         {"north korea", {{"Pohjois-Korea", 2}}},
+        {"of late", {{"viime aikoina", 8}}},
         {"operation", {{"toiminta", 1}}},
+        {"paint", {{"maali", 1}}},
         {"paris", {{"pariisi", 2}}},
+        {"parliament", {{"eduskunta", 1}}},
+        {"run", {{"juosta", 3}}},
         {"shoot", {{"laukaus", 1}, {"ampua", 3}}},
         {"star", {{"t\xE4hti", 1}}},
+        {"think", {{"ajatella", 3}}},
         {"walk", {{"k\xE4vely", 1}, {"k\xE4vell\xE4", 3}}},
         {"watch", {{"kello", 1}, {"katsoa", 3}}},
     };
@@ -54,7 +67,9 @@ struct PassOutcome {
     int plural = 0;
     int tense = 0;
     int genitive = 0; // GenitiveMarks of the slot the word takes
+    int ing = 0;
     std::optional<std::string> codes;
+    std::optional<std::string> tag; // the tag of the emitted slot in WordTags
 
     PassOutcome& Key(std::string k) {
         key = std::move(k);
@@ -84,6 +99,14 @@ struct PassOutcome {
         codes = std::move(c);
         return *this;
     }
+    PassOutcome& Ing() {
+        ing = 1;
+        return *this;
+    }
+    PassOutcome& Tag(std::string t) {
+        tag = std::move(t);
+        return *this;
+    }
 };
 inline PassOutcome Emits(std::string slot, int word_class) {
     PassOutcome o;
@@ -107,6 +130,10 @@ struct PassContext {
     int topic = 0;
     std::string typed; // `CurrentSourceWord` when it differs from the token
     std::string tags;  // `WordTags` from position 1
+    int previous_tense = 0;
+    /// Runs this block alone, for a word that reaches it past the earlier blocks' rules.
+    source_pass::Block only = nullptr;
+    std::optional<std::string> saved; // `SavedKey` when the block runs alone (else the key)
 
     PassContext& PreviousClass(int c) {
         previous_class = c;
@@ -126,6 +153,18 @@ struct PassContext {
     }
     PassContext& Tags(std::string t) {
         tags = std::move(t);
+        return *this;
+    }
+    PassContext& PreviousTense(int t) {
+        previous_tense = t;
+        return *this;
+    }
+    PassContext& Only(source_pass::Block b) {
+        only = b;
+        return *this;
+    }
+    PassContext& Saved(std::string k) {
+        saved = std::move(k);
         return *this;
     }
 };
@@ -178,6 +217,7 @@ struct SourcePassEngine : LookUpEngine {
         e.PreviousWordClass = r.context.previous_class;
         e.SubjectPlural = r.context.subject_plural;
         e.TopicCode = r.context.topic;
+        e.PreviousTense = r.context.previous_tense;
         e.WordTags.replace(0, r.context.tags.size(), r.context.tags);
         const std::string token = r.tokens[static_cast<size_t>(r.index - 1)];
         e.CurrentSourceWord = r.context.typed.empty() ? token : r.context.typed;
@@ -188,7 +228,13 @@ struct SourcePassEngine : LookUpEngine {
     void Check(const PassRow& r) {
         Load(r);
         const int target_before = e.TargetIndex;
-        Apply_English_Source_Rules(e);
+        if (r.context.only) {
+            source_pass::SourcePass pass;
+            pass.SavedKey = r.context.saved.value_or(e.LookupKey);
+            r.context.only(e, pass);
+        } else {
+            Apply_English_Source_Rules(e);
+        }
         const PassOutcome& o = r.out;
         EXPECT_EQ(e.WordFound > 0, o.emitted);
         EXPECT_EQ(e.TargetIndex, target_before + (o.emitted ? 1 : 0) + o.target_shift);
@@ -200,6 +246,8 @@ struct SourcePassEngine : LookUpEngine {
         if (o.key) { EXPECT_EQ(e.LookupKey, *o.key); }
         EXPECT_EQ(e.PluralFlag, o.plural);
         EXPECT_EQ(e.Tense, o.tense);
+        EXPECT_EQ(e.IngFlag, o.ing);
+        if (o.tag) { EXPECT_EQ(Mid(e.WordTags, e.TargetIndex, 2), *o.tag); }
         EXPECT_EQ(e.GenitiveMarks.get(o.emitted ? e.TargetIndex : target_before + 1), o.genitive);
         if (o.codes) { EXPECT_EQ(e.ClassCodes, *o.codes); }
         for (const auto& [slot, text] : r.source_after)

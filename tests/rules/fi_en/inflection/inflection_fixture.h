@@ -22,6 +22,8 @@ namespace ombrix::testing {
 /// them). Inflected forms are left out on purpose: the rules must find the base forms.
 inline const std::vector<FixtureHeadword>& InflectionWords() {
     static const std::vector<FixtureHeadword> words = {
+        {"ajatella", {{"think", 3}}},
+        {"asua", {{"live", 3}}},
         {"asuminen", {{"occupancy", 1}}},
         {"auto", {{"car", 1}}},
         {"halpa", {{"cheap", 5}}},
@@ -38,6 +40,7 @@ inline const std::vector<FixtureHeadword>& InflectionWords() {
         {"koti", {{"home", 1}}},
         {"korjata", {{"repair", 3}}},
         {"kulkea", {{"walk", 3}}},
+        {"k\xE4tell\xE4", {{"shake hands", 3}}},
         {"laulaa", {{"sing", 3}}},
         {"laulaminen", {{"singing", 1}}},
         {"lukea", {{"read", 3}}},
@@ -55,6 +58,7 @@ inline const std::vector<FixtureHeadword>& InflectionWords() {
         {"punainen", {{"red", 5}}},
         {"sanoa", {{"say", 3}}},
         {"suuri", {{"big", 5}}},
+        {"tavata", {{"meet", 3}}},
         {"sy\xF6"
          "d\xE4",
          {{"eat", 3}}},
@@ -79,6 +83,8 @@ struct WordContext {
     int previous_class = 0;           // `PreviousWordClass`
     std::string previous_pending;     // `PreviousPendingWord`
     int subject_plural = 0;           // `SavedPluralFlag`, which the entry copies
+    bool question = false;            // the sentence ends in "?" rather than "."
+    std::string before;               // the separator token before the word ("" for a blank)
 };
 
 /// What the analysis left.
@@ -93,6 +99,10 @@ struct WordOutcome {
     int ing = 0;      // `IngFlag`
     std::string key;  // `LookupKey` afterwards
     int target_index = 0;
+    std::string held_verb;
+    std::string held_phrase;
+    int agreement = 0;   // `AgreementPlural`
+    int source_step = 0; // how far `SourceIndex` moved
 };
 
 /// An engine with the inflection dictionary and one word set up as the driver leaves it.
@@ -109,6 +119,9 @@ struct InflectionEngine : LookUpEngine {
         if (source.empty()) source = {key};
         const int index = c.index > 0 ? c.index : static_cast<int>(source.size());
         Sentence(source, index);
+        if (c.question) e.SourceWords[e.SourceLast] = "?";
+        if (!c.before.empty() && index > 1) e.SourceWords[2 * index - 2] = c.before;
+        placed_source_index = e.SourceIndex;
         e.LookupKey = LCase(key);
         e.CurrentSourceWord = source[static_cast<size_t>(index - 1)];
         e.TargetIndex = 2 * index - 2;
@@ -124,6 +137,7 @@ struct InflectionEngine : LookUpEngine {
         e.PreviousWordClass = c.previous_class;
         e.PreviousPendingWord = c.previous_pending;
         e.SavedPluralFlag = c.subject_plural;
+        e.SubjectPlural = c.subject_plural;
         e.WordFound = 0;
         e.WordClass = 0;
         e.Tense = 0;
@@ -143,13 +157,20 @@ struct InflectionEngine : LookUpEngine {
         o.ing = e.IngFlag;
         o.key = e.LookupKey;
         o.target_index = e.TargetIndex;
+        o.held_verb = e.HeldVerb;
+        o.held_phrase = e.HeldPhrase;
+        o.agreement = e.AgreementPlural;
+        o.source_step = e.SourceIndex - placed_source_index;
         return o;
     }
 
-    /// Analyses `key` in its context.
-    WordOutcome Analyse(const std::string& key, const WordContext& c = {}) {
+    int placed_source_index = 0;
+
+    /// Analyses `key` in its context, by the whole analysis or by one of its procedures.
+    WordOutcome Analyse(const std::string& key, const WordContext& c = {},
+                        void (*procedure)(Engine&) = Analyse_Finnish_Inflection_1) {
         Place(key, c);
-        Analyse_Finnish_Inflection_1(e);
+        procedure(e);
         return Result();
     }
 };
@@ -166,11 +187,12 @@ struct InflectionRow {
 /// Runs every row on a fresh engine and compares the whole outcome. `key` of the expectation
 /// empty means the key must stay as it came in.
 inline void ExpectRows(const std::vector<InflectionRow>& rows,
-                       const std::vector<FixtureHeadword>& words = InflectionWords()) {
+                       const std::vector<FixtureHeadword>& words = InflectionWords(),
+                       void (*procedure)(Engine&) = Analyse_Finnish_Inflection_1) {
     for (const InflectionRow& r : rows) {
         SCOPED_TRACE(r.name);
         InflectionEngine t(words);
-        const WordOutcome got = t.Analyse(r.key, r.context);
+        const WordOutcome got = t.Analyse(r.key, r.context, procedure);
         EXPECT_EQ(got.slot, r.want.slot);
         EXPECT_EQ(got.found, r.want.found);
         if (r.want.found) { EXPECT_EQ(got.word_class, r.want.word_class); }
@@ -180,6 +202,10 @@ inline void ExpectRows(const std::vector<InflectionRow>& rows,
         EXPECT_EQ(got.genitive, r.want.genitive);
         EXPECT_EQ(got.ing, r.want.ing);
         EXPECT_EQ(got.key, r.want.key.empty() ? LCase(r.key) : r.want.key);
+        EXPECT_EQ(got.held_verb, r.want.held_verb);
+        EXPECT_EQ(got.held_phrase, r.want.held_phrase);
+        EXPECT_EQ(got.agreement, r.want.agreement);
+        EXPECT_EQ(got.source_step, r.want.source_step);
     }
 }
 

@@ -1,6 +1,7 @@
 // Second block of the first inflection segment on a tiny dictionary: genitives, illatives,
 // possession with "on", third-person plurals, agent participles and past forms.
 #include "rules/fi_en/inflection/inflection_fixture.h"
+#include "rules/fi_en/inflection/segment_1.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,16 @@ TEST(InflectionBlock2Test, PartitiveNegationSearchCountsOnlyAtCodeBoundaries) {
          "taloa",
          {.source = {"x", "y", "taloa"}, .codes = "1780"},
          {.slot = "house", .found = 1, .word_class = 1}},
-        {"after a negation word", "taloa", {.source = {"x", "ei", "taloa"}, .codes = "0178"}, {}},
     });
+    // After a negation word the block leaves the partitive alone (the second segment's plain
+    // partitive finds it later on the chain).
+    InflectionEngine t;
+    t.Place("taloa", {.source = {"x", "ei", "taloa"}, .codes = "0178"});
+    inflection::Segment1Run run;
+    run.SavedKey = t.e.LookupKey;
+    EXPECT_EQ(inflection::Segment_1_Block_2(t.e, run), suffix_rules::Outcome::GoOn);
+    EXPECT_EQ(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, 4);
 }
 
 } // namespace

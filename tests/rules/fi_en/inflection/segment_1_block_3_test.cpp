@@ -18,10 +18,10 @@ TEST(InflectionBlock3Test, EndingsAndWhatTheyLeave) {
          "laulamiseen",
          {},
          {.slot = "singing", .found = 1, .word_class = 1, .pending = "for"}},
-        {"-miseen on another noun: the find stays",
+        {"-miseen on another noun: the find stands until the illative's miss takes it back",
          "asumiseen",
          {},
-         {.slot = "occupancy", .found = 1, .word_class = 1}},
+         {}},
         {"-masta: from + -ing noun", "lukemasta", {}, {.slot = "from reading", .found = 1, .word_class = 8}},
         {"-van: to be + -ing", "lukevan", {}, {.slot = "to be reading", .found = 1, .word_class = 9}},
         {"-tin: past, I",
@@ -39,7 +39,7 @@ TEST(InflectionBlock3Test, EndingsAndWhatTheyLeave) {
         {"j\xE4\xE4k\xF6: does ... stay",
          "j\xE4\xE4k\xF6",
          {},
-         {.slot = "does", .found = 1, .word_class = 8}},
+         {.slot = "does", .found = 1, .word_class = 8, .held_phrase = "stay"}},
         {"a-talkissa: the name stays", "a-talkissa", {}, {.slot = "in A-Talk", .found = 1, .word_class = 8}},
     });
 }
@@ -51,19 +51,27 @@ TEST(InflectionBlock3Test, JaakoHoldsTheVerbBack) {
     EXPECT_EQ(t.e.TargetIndex, 1);
 }
 
-// A find that a rule leaves standing writes one slot: no later look-up writes a second.
-TEST(InflectionBlock3Test, StandingFindOfMiseenTakesOneSlot) {
-    InflectionEngine t;
-    const auto got = t.Analyse("asumiseen");
-    EXPECT_EQ(got.target_index, 1);
-}
-
 /// Runs the third block alone on a word in its context, as the segment would reach it.
 suffix_rules::Outcome RunBlock3(InflectionEngine& t, const std::string& key, const WordContext& c) {
     t.Place(key, c);
     inflection::Segment1Run run;
     run.SavedKey = t.e.LookupKey;
     return inflection::Segment_1_Block_3(t.e, run);
+}
+
+// A find that a rule leaves standing writes one slot, and the later rules' look-ups take it back
+// before they look: no second slot, and a miss leaves the word unfound.
+TEST(InflectionBlock3Test, StandingFindOfMiseenTakesOneSlot) {
+    InflectionEngine t;
+    EXPECT_EQ(RunBlock3(t, "asumiseen", {}), suffix_rules::Outcome::GoOn);
+    EXPECT_GT(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, 1);
+    EXPECT_EQ(t.e.TargetWords.get(1), "occupancy");
+
+    InflectionEngine chain;
+    const auto got = chain.Analyse("asumiseen");
+    EXPECT_EQ(got.found, 0);
+    EXPECT_EQ(got.target_index, 0);
 }
 
 // The necessive after a noun is refused when an auxiliary ("95") stands anywhere before it; a

@@ -63,5 +63,32 @@ TEST(InflectionSentencesTest, BuiltDataGiveTheIngNounsTheRulesCompare) {
     }
 }
 
+// Questions with -ko/-kö and the past of -vata, the present passive at the start, and a verb
+// in a long vowel.
+TEST(InflectionSentencesTest, BuiltDataTranslateQuestionsAndPassives) {
+    struct Row {
+        const char* text;
+        const char* contains;
+    };
+    const Row rows[] = {
+        {"Tapasit h\xE4net?", "did you meet"},   {"Luimmeko kirjan?", "did we read"},
+        {"L\xE4hdet\xE4\xE4n kotiin.", "let's"}, {"Poika asuu talossa.", "live"},
+        {"Tuliko h\xE4n kotiin?", "did"},        {"Saako h\xE4n auton?", "can"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+    }
+}
+
+// "miettiä" is missing from the dictionary; the conditional "miettisi" is fixed by a rule and the
+// verb itself comes from our lexicon.
+TEST(InflectionSentencesTest, BuiltDataKnowMiettia) {
+    BuiltProgram p;
+    EXPECT_NE(p.TranslateFinnish("Mietti\xE4.").find("consider"), std::string::npos);
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -1,0 +1,102 @@
+// Noun-and-noun agreement: English head noun, "of", possessor becomes the Finnish possessor in the
+// genitive before its head noun (the roof of the house -> talon katto), merged into the head's slot
+// once the phrase is complete; -minen gerunds after "of" take the genitive as well.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/forms/forms_rules.h"
+
+#include <string>
+
+namespace ombrix {
+
+void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
+    using namespace finnish_forms;
+    clear_fault();
+    FiredFlag = 0;
+    const int i = e.TargetIndex;
+    auto last_codes = [&](int n) { return Right(e.ClassCodes, 2 * n); };
+    auto fire = [&] { FiredFlag = 1; };
+    auto blank_tags = [&](int from) { attempt([&] { MidSet(e.WordTags, from, 6, "      "); }); };
+    // the codes of the last `n` words become one "08": one noun phrase
+    auto join_codes = [&](int n) { e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 2 * n) + "08"; };
+
+    // noun of noun, then an adjective after an adjective: the possessor counts as an adjective
+    if (last_codes(3) == "019101" && e.WordClass == 5 && e.PreviousWordClass == 5)
+        attempt([&] { Set_Code(e, i - 2, "05"); });
+    // noun of adjective, then a noun: the adjective was the possessor's, read as a noun
+    if (last_codes(3) == "019105" && e.WordClass < 3) attempt([&] { Set_Code(e, i - 2, "01"); });
+
+    // noun of noun before a verb or another word: the possessor's genitive before the head noun
+    if (last_codes(3) == "019101" && e.WordClass > 2) {
+        if (e.WordClass == 3 && e.Tense == 1) e.Tense = 3;
+        int nominal = kNominalParts;
+        attempt([&] { Fill_Finnish_Inflection_Table(e, nominal, T(e, i - 2)); });
+        const int g = Tag(e, i - 2) == "pl" ? 2 : 1;
+        assign(T(e, i - 6), [&] { return Table_Form(e, Tgt(e, i - 2), g) + " " + Tgt(e, i - 6); });
+        attempt([&] { T(e, i - 4) = ""; });
+        attempt([&] { T(e, i - 2) = ""; });
+        attempt([&] { Set_Code(e, i - 6, "888888"); });
+        blank_tags(i - 6);
+        return;
+    }
+    // noun of noun, then a noun: the second noun's genitive; before has, punctuation or the end
+    // the phrase becomes one: second noun, possessor's genitive, head noun
+    if (last_codes(3) == "019101" && e.WordClass < 3) {
+        Make_Genitive(e);
+        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i); });
+        e.TargetIndex = i - 2;
+        const int s = e.SourceIndex;
+        if (InList(" has had have ", Src(e, s + 2)) || Src(e, s + 1) != " " || s + 2 >= e.SourceLast) {
+            attempt([&] { T(e, i - 6) = Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
+            e.TargetIndex = i - 6;
+            blank_tags(i - 6);
+            join_codes(3);
+        }
+        return fire();
+    }
+    // a -minen gerund after "of" from an English -ing word: its genitive in -misen
+    if (last_codes(2) == "0191" && Right(Tgt(e, i), 5) == "minen" &&
+        Right(Src(e, e.SourceIndex), 3) == "ing" && e.WordClass < 3) {
+        attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", "misen"); });
+        e.ClassCodes += "01";
+        return fire();
+    }
+    // noun of noun: the possessor's genitive; before punctuation it goes in front of the head now,
+    // otherwise the next word decides
+    if (last_codes(2) == "0191" && e.WordClass < 3) {
+        if (e.TargetIndex == 5) attempt([&] { T(e, 1) = LCase(Tgt(e, 1)); });
+        Make_Genitive(e);
+        if (Src(e, e.SourceIndex + 1) != " ") {
+            attempt([&] { T(e, i - 4) = Tgt(e, i) + " " + Tgt(e, i - 4); });
+            e.TargetIndex = i - 4;
+            join_codes(2);
+            return fire();
+        }
+        e.ClassCodes += "01";
+        return fire();
+    }
+    // an adjective after "of": in the genitive when it ends in a vowel
+    if (last_codes(2) == "0191" && e.WordClass == 5) {
+        if (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) {
+            e.ClassCodes += "01";
+            return fire();
+        }
+        Make_Genitive(e);
+        e.ClassCodes += "05";
+        return fire();
+    }
+    // of, gerund genitive, then a noun: the gerund in the elative (tekemisestä), the noun in the
+    // genitive
+    if (last_codes(2) == "9101" && e.WordClass < 3 && Len(Tgt(e, i - 2)) > 7 &&
+        Right(Tgt(e, i - 2), 5) == "misen") {
+        const std::string gerund = Tgt(e, i - 2);
+        const std::string ending = Mid(gerund, Len(gerund) - 6, 1) == "a" ? "misesta" : "misest\xE4";
+        attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "misen", ending); });
+        attempt([&] { Set_Code(e, i - 4, "0861"); });
+        Make_Genitive(e);
+    }
+}
+
+} // namespace ombrix

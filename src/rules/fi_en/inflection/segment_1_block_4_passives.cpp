@@ -1,0 +1,329 @@
+// Fourth block of the first inflection segment: past forms in -tui, -oi, -sivat, -tivat;
+// participles and passives (-lut, -tiin, -mia, -netun, -avissa, -lleen, -miin, the present
+// passive -tetaan with "let's"); conditional questions; local cases, possessives and genitives;
+// plurals; the third person plural in -vat; and two whole words.
+#include "rules/fi_en/inflection/segment_1.h"
+
+namespace ombrix::inflection {
+
+namespace {
+
+using namespace suffix_rules;
+
+/// The previous word's translation while the current word has no slot yet.
+std::string Block4PreviousSlot(Engine& e) {
+    return T(e, e.TargetIndex - 1);
+}
+
+bool Block4AfterVerbOrGenitive(Engine& e) {
+    return holds([&] { return e.TargetIndex > 1; }) &&
+           holds([&] { return (e.PreviousWordClass == 3) | (e.GenitiveMarks[e.TargetIndex - 1] > 0); });
+}
+bool Block4AfterNounWithoutPending(Engine& e) {
+    return (LastCode(e) == "01") & e.PreviousPendingWord.empty();
+}
+bool Block4AfterPartitiveOfPreviousBase(Engine& e) {
+    return Block4AfterNounWithoutPending(e) &&
+           holds([&] { return S(e, e.SourceIndex - 2) == e.PreviousEntryKey + "a"; });
+}
+bool Block4AfterWordInT(Engine& e) {
+    return holds([&] { return e.SourceIndex > 2; }) &&
+           holds([&] { return EndsWith(S(e, e.SourceIndex - 2), "t"); });
+}
+bool Block4AfterThey(Engine& e) {
+    return holds([&] { return LastCode(e) == "29"; }) &&
+           holds([&] { return Block4PreviousSlot(e) == "they"; });
+}
+bool Block4AfterNegation(Engine& e) {
+    return FirstCode(e, "78") > 0;
+}
+bool Block4AfterPluralNoun(Engine& e) {
+    return holds([&] { return (e.TargetIndex > 1) & (e.PreviousWordClass < 3) & (e.SubjectPlural > 0); });
+}
+
+// Past forms, plurals, -masta, -sessa, -vänsä, genitives in -n, -vissa.
+constexpr Row kBlock4PastForms[] = {
+    // -tui: past
+    row(ends(3, " tui tyi "), look({{1, "a"}}, {tense(1)})),
+    // -pat: plural
+    row(ends(3, " pat p\xE4t "), look({{2, "pa"}}, {plural()})),
+};
+
+constexpr Row kBlock4Agents[] = {
+    // -masta: the agent participle -> "from" + participle + "by", else "from" + the -inen noun
+    row(ends(5, " masta m\xE4st\xE4 "),
+        look({{5, "a"}, {5, "da"}}, Keep::Verb, {tense(2), pending("from"), suffix(" by")}),
+        look({{4, "inen"}}, {pending("from")})),
+    // -sessa: inessive of -nen -> in
+    row(ends(5, " sessa sess\xE4 "), look({{5, "nen"}}, {pending("in")})),
+    // -kaa: plural
+    row(ends(3, " kaa k\xE4\xE4 "), look({{3, "ata"}}, {plural()})),
+    // -vänsä: the present participle with a possessive -> the current possessive
+    row(ends(5, "  v\xE4ns\xE4 "), look({{3, ""}}, {pending_possessive()})),
+    // -n: genitive; a verb here is no genitive
+    row(within(1, " n "), look({{1, ""}}, Keep::NotVerb, {genitive()})),
+    // -vissa: inessive of an adjective -> in
+    row(within(5, " vissa viss\xE4 "), look({{4, "a"}}, Keep::Adjective, {pending("in")})),
+};
+
+// -eita, conditional questions, -oilleen, -lut, -killeen, -lleen, -tiin and on to -laisisia.
+constexpr Row kBlock4Conditionals[] = {
+    // -eita: partitive plural
+    row(ends(4, " eita eit\xE4 "), look({{3, ""}, {3, "a"}, {4, "i"}, {3, ""}}, {plural()})),
+    // -isiko: "would" + the verb held back
+    row(ends(5, " isiko isik\xF6 "), look({{5, "a"}}, {hold_phrase("would"), word_class(3)})),
+};
+
+constexpr Row kBlock4Participles[] = {
+    // -oilleen: allative plural with a possessive -> to his
+    row(ends(7, " oilleen \xF6illeen "), look({{7, "a"}}, {plural(), pending("to his")})),
+    // -lut: active past participle
+    row(ends(3, " lut lyt "), look({{2, "a"}}, {tense(2)})),
+    // -killeen: allative of -ki with a possessive -> to his
+    row(ends(7, " killeen "), look({{6, "ki"}}, {pending("to his")})),
+    // -lleen: "to have" + past participle
+    row(ends(5, " lleen "),
+        look({{3, "a"}}, Keep::Verb, {past_form(2), prefix("to have "), tense(0), word_class(8)})),
+    // -tiin: past passive -> "was" + participle
+    row(ends(4, " tiin "), look({{4, "da"}}, {pending("was"), tense(2)})),
+    // -iin: illative -> to
+    row(ends(3, " iin "), look({{2, ""}}, {pending("to")})),
+    // -set: plural of -nen
+    row(ends(3, " set "), look({{3, "nen"}}, {plural()})),
+    // -kin: genitive of -ki
+    row(ends(3, " kin "), look({{2, "ki"}}, {genitive()})),
+    // -avissa: "can be" + participle
+    row(ends(6, " avissa \xE4viss\xE4 "),
+        look({{5, "a"}}, Keep::Verb, {past_form(2), tense(0), prefix("can be "), word_class(9)})),
+    // -teille: allative plural -> to
+    row(ends(6, " teille "), look({{6, "de"}}, {pending("to"), plural()})),
+    // -levat: third person plural
+    row(ends(5, " levat lev\xE4t "), look({{4, "la"}}, Keep::Verb)),
+    // -mia: agent participle plural
+    row(ends(3, " mia mi\xE4 "), look({{3, "a"}, {3, ""}}, Keep::Verb, {tense(3)})),
+    // -aamat: agent participle -> participle + "by"
+    row(ends(5, " aamat \xE4\xE4m\xE4t "), look({{4, "ta"}}, Keep::Verb, {suffix(" by"), tense(2)})),
+    // -mat, -mia: nominative or partitive plural of a noun
+    row(ends(3, " mat m\xE4t mia mi\xE4 "), look({{1, ""}, {2, "a"}}, Keep::NotVerb, {plural()})),
+    // -via: a verb in -vita, else a partitive plural
+    row(ends(3, " via vi\xE4 "), look({{1, "ta"}}), look({{1, ""}}, {plural()})),
+    // -laisisia: "people of"
+    row(ends(8, " laisisia l\xE4isisi\xE4 "), look({{8, ""}}, {prefix("people of ")})),
+    // -mpaa: third person of -mpata
+    row(ends(4, " mpaa mp\xE4\xE4 "), look({{3, "mata"}}, Keep::Verb, {plural()})),
+    // -voi: past of -vata
+    row(ends(3, " voi v\xF6i "), look({{2, "ata"}}, Keep::Verb, {tense(1)})),
+    // -aa after a verb or a genitive: partitive
+    row(ends(2, " aa \xE4\xE4 "), Block4AfterVerbOrGenitive, look({{1, ""}})),
+    // -aa: a verb in -ta or a noun, else a plural
+    row(ends(2, " aa \xE4\xE4 "), look({{1, "ta"}, {1, ""}}), look({{1, "ta"}}, {plural()})),
+};
+
+// -vat after a noun, the partitive of the previous base, -t, -sivat, -vat with "their".
+constexpr Row kBlock4ThirdPlurals[] = {
+    // -vat after the partitive of the previous word's base form ("lasta lukevat")
+    row(ends(3, " vat v\xE4t "), Block4AfterPartitiveOfPreviousBase, look({{3, "a"}}, Keep::Verb)),
+};
+
+constexpr Row kBlock4Plurals[] = {
+    // -sivat: past, third person plural
+    row(ends(5, " sivat siv\xE4t "), look({{5, "ta"}, {5, "taa"}, {5, "a"}}, Keep::Verb, {tense(1)})),
+    // -vat after a word in -t: their
+    row(ends(3, " vat v\xE4t "), Block4AfterWordInT,
+        look({{3, "a"}, {4, "ta"}, {4, "ea"}}, {possessive("their")})),
+    // -vat after "they": their
+    row(ends(3, " vat v\xE4t "), Block4AfterThey,
+        look({{3, "a"}, {4, "la"}, {3, ""}}, {possessive("their")})),
+};
+
+constexpr Row kBlock4Genitives[] = {
+    // -n: genitive of a noun or name
+    row(ends(1, " n "), look({{1, ""}}, Keep::NounOrName, {genitive()})),
+    // -netun: passive participle as a genitive
+    row(ends(5, " netun tetun tetyn detun detyn "), look({{4, "taa"}, {5, "taa"}}, {tense(3), genitive()})),
+    // -miin: illative of the agent participle -> "to" + participle
+    row(ends(4, " miin "),
+        look({{4, "a"}}, Keep::Verb, {past_form(3), tense(0), word_class(2), pending("to")})),
+    // -oi: past of -oaa
+    row(ends(2, " oi \xF6i "), look({{2, "aa"}}, {tense(1)})),
+    // -einen: genitive
+    row(ends(5, " einen "), look({{4, ""}}, {genitive()})),
+    // -see: third person of -taa
+    row(ends(3, " see "), look({{2, "taa"}}, {plural()})),
+    // -mmin: comparative adverb
+    row(ends(4, " mmin "), look({{3, "pi"}})),
+    // -desta: elative of -si -> from
+    row(ends(5, " desta dest\xE4 "), look({{5, "si"}}, {pending("from")})),
+    // -ta after a negation anywhere earlier: "is" + participle
+    row(ends(2, " ta t\xE4 "), Block4AfterNegation, look({{2, "a"}}, {tense(2), pending("is")})),
+    // -tivat: past, third person plural
+    row(ends(5, " tivat tiv\xE4t "), look({{4, "aa"}}, {tense(1)})),
+    // -vat after a plural noun: their
+    row(ends(3, " vat v\xE4t "), Block4AfterPluralNoun,
+        look({{3, "a"}, {4, "la"}, {3, ""}}, {possessive("their")})),
+};
+
+} // namespace
+
+Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
+    const std::string& key = e.LookupKey;
+
+    if (Run(e, kBlock4PastForms) == Outcome::Completes) return Outcome::Completes;
+
+    // "tulvii": floods.
+    if (key == "tulvii") {
+        WriteWord(e, "flood", 3);
+        e.PluralFlag = 1;
+        return Outcome::Completes;
+    }
+    // "oksalla": a place name (Oksa), on.
+    if (key == "oksalla") {
+        WriteWord(e, UCase(Left(key, 1)) + Mid(key, 2, 3), 1);
+        e.PendingWord = "on";
+        return Outcome::Completes;
+    }
+
+    // -eeko: "does" + the verb held back.
+    if (EndsIn(key, 4, " eeko eek\xF6 ")) {
+        if (FirstHit(e, {{4, "ta"}, {4, "la"}}) > 0) {
+            Apply(e, {hold_phrase("does"), word_class(3)});
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock4Agents) == Outcome::Completes) return Outcome::Completes;
+
+    // -neita: partitive plural of a noun, else a plural participle used as an adjective.
+    if (EndsIn(key, 5, " neita neit\xE4 ")) {
+        LookUp(e, 3);
+        if (TakeBackUnless(e, Keep::NounOrName)) {
+            e.PluralFlag = 1;
+            return Outcome::Completes;
+        }
+        if (FirstHit(e, {{5, "ta"}, {5, "a"}}) > 0) {
+            const std::string w = TW(e);
+            // Only whole words "be" go: "maybe" keeps its letters.
+            if (StartsWith(w, "be ")) {
+                SetTW(e, ReplaceWords(w, "be ", ""));
+                e.WordClass = 5;
+            } else if (StartsWith(w, "become ")) {
+                SetTW(e, ReplaceWords(w, "become ", ""));
+                e.WordClass = 5;
+            } else {
+                Apply(e, {past_form(3), word_class(5), tense(0)});
+            }
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock4Conditionals) == Outcome::Completes) return Outcome::Completes;
+
+    // -isivatko: "would" + the verb (or "be" + participle) held back.
+    if (EndsIn(key, 8, " isivatko isiv\xE4tk\xF6 ")) {
+        if (FirstHit(e, {{8, "a"}, {8, "taa"}}) > 0) {
+            if (InStr(TW(e), " ") == 0) {
+                Apply(e, past_form(2));
+                SetTW(e, "be " + TW(e));
+                e.Tense = 0;
+            }
+            Apply(e, {hold_phrase("would"), word_class(8)});
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock4Participles) == Outcome::Completes) return Outcome::Completes;
+
+    // -kaa: a plural in -kka, else the imperative plural -> "please" + verb.
+    if (EndsIn(key, 3, " kaa k\xE4\xE4 ")) {
+        LookUp(e, 1);
+        if (Found(e)) {
+            e.PluralFlag = 1;
+            return Outcome::Completes;
+        }
+        LookUp(e, 3, "a");
+        if (Found(e)) {
+            if (e.WordClass == 3) Apply(e, {prefix("please "), word_class(8)});
+            return Outcome::Completes;
+        }
+    }
+
+    // -vat after a noun joined by "and" or "or": the verb of both.
+    if (EndsIn(key, 3, " vat v\xE4t ") && Block4AfterNounWithoutPending(e)) {
+        for (const char* joint : {" and ", " or "}) {
+            if (!holds([&] { return InStr(Block4PreviousSlot(e), joint) > 0; })) continue;
+            LookUp(e, 3, "a");
+            if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock4ThirdPlurals) == Outcome::Completes) return Outcome::Completes;
+
+    // -t: a verb in the second person ("you"), else a plural; -vat is left for later rules.
+    if (Right(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t ")) {
+        LookUp(e, 1);
+        if (Found(e) && e.WordClass == 3) {
+            e.PendingWord = "you";
+            return Outcome::Completes;
+        }
+        if (TakeBackUnless(e, Keep::NounNameOrAdjective)) {
+            e.PluralFlag = 1;
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock4Plurals) == Outcome::Completes) return Outcome::Completes;
+
+    // -aisiin: "would", or "would be" + participle.
+    if (EndsIn(key, 6, " aisiin \xE4isiin ")) {
+        if (FirstHit(e, {{5, "a"}, {6, "taa"}, {7, "na"}}) > 0) {
+            e.PendingWord = "would";
+            if (!StartsWith(TW(e), "be ")) {
+                e.Tense = 2;
+                e.PendingWord = "would be";
+            }
+            return Outcome::Completes;
+        }
+    }
+    // -aisiinkin: "would also", or "would also be" + participle.
+    if (EndsIn(key, 9, " aisiinkin \xE4isiinkin ")) {
+        if (FirstHit(e, {{8, "a"}, {11, "a"}, {9, "taa"}, {12, "taa"}, {10, "na"}}) > 0) {
+            e.Tense = 2;
+            e.PendingWord = StartsWith(TW(e), "be ") ? "would also" : "would also be";
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock4Genitives) == Outcome::Completes) return Outcome::Completes;
+
+    // -tetaan: the present passive; "let's" at the start of a sentence, else "is" or "are" (or
+    // "is not" after a held "not") + participle.
+    if (EndsIn(key, 6, " tetaan tet\xE4\xE4n detaan det\xE4\xE4n netaan net\xE4\xE4n ")) {
+        FirstHit(e, {{5, "taa"}, {6, "tea"}, {5, "aa"}, {6, "taa"}});
+        if (TakeBackUnless(e, Keep::Verb)) {
+            if (e.TargetIndex == 1) {
+                Apply(e, {prefix("let's "), word_class(8)});
+            } else {
+                e.Tense = 2;
+                if (e.HeldPhrase == "not") {
+                    e.PendingWord = "is not";
+                    e.HeldPhrase.clear();
+                } else {
+                    e.PendingWord = e.SubjectPlural > 0 ? "are" : "is";
+                }
+            }
+            return Outcome::Completes;
+        }
+    }
+
+    // -mpin: genitive of a comparative.
+    if (EndsIn(key, 4, " mpin ")) {
+        LookUp(e, 2);
+        if (Found(e)) {
+            e.GenitiveMarks.set(e.TargetIndex, 1);
+            return Outcome::Completes;
+        }
+    }
+    return Outcome::GoOn;
+}
+
+} // namespace ombrix::inflection
