@@ -151,6 +151,7 @@ TEST(PrepositionPhraseTest, JoinsIntoTheSlotBefore) {
          {.source = {"hyvin", "kaikki", "talossa"},
           .english = {"well", "all", "house"},
           .codes = "0801",
+          .tags = {{2, "pr"}},
           .pending = "in"},
          "in house",
          "0801",
@@ -161,8 +162,8 @@ TEST(PrepositionPhraseTest, JoinsIntoTheSlotBefore) {
     });
 }
 
-TEST(PrepositionPhraseTest, ASecondPhraseWithTheSamePrepositionJoinsTheFirst) {
-    // "in the house and in the garden": the second "in" goes, the phrases share one slot.
+TEST(PrepositionPhraseTest, AfterAConsumedWordThePhraseStandsAlone) {
+    // A consumed conjunction ranks above the phrase codes: the second phrase is closed alone.
     ExpectPhraseRows({
         {"coordinated phrases",
          {.source = {"talossa", "ja", "puutarhassa"},
@@ -170,11 +171,12 @@ TEST(PrepositionPhraseTest, ASecondPhraseWithTheSamePrepositionJoinsTheFirst) {
           .codes = "0188",
           .tags = {{1, "pr"}},
           .word_class = 1},
-         "in the house and garden",
-         "01",
+         "in garden",
+         "018801",
          1,
-         "in",
-         1},
+         "",
+         0,
+         "pr"},
     });
 }
 
@@ -187,12 +189,12 @@ TEST(PrepositionPhraseTest, TheFirstWordOfASentenceNeverJoinsBackward) {
          "",
          0,
          "in"},
-        {"\"to ...\" at the first word",
+        {"\"to ...\" at the first word: the preposition is only detached",
          {.source = {"taloon"}, .english = {"to house"}},
-         "to house",
+         "house",
          "",
          0,
-         ""},
+         "to"},
     });
 }
 
