@@ -1,6 +1,7 @@
 // Proper names: a title, a first name and a surname in one slot, capitalised words joined by the
 // look-ahead, an adessive possessor before "on", and the possessor's gender from a first name.
-// The inflection analysis runs on the fixture dictionary, where the surnames are unknown.
+// The inflection analysis runs on the fixture dictionary, where the surnames are unknown. The
+// possessor starts as "its", the engine's own start value.
 #include "fien_rules_fixture.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 const std::vector<FixtureHeadword>& NameWords() {
     static const std::vector<FixtureHeadword> words = {
-        {"alfa", {{"Alfa", 2}}},          {"beeta", {{"beta", 1}}}, {"gamma", {{"gamma", 1}}},
-        {"beetalla", {{"with beta", 1}}}, {"juosta", {{"run", 3}}}, {"talo", {{"house", 1}}},
+        {"alfa", {{"Alfa", 2}}},           {"beeta", {{"beta", 1}}}, {"gamma", {{"gamma", 1}}},
+        {"deltalla", {{"with delta", 1}}}, {"juosta", {{"run", 3}}}, {"talo", {{"house", 1}}},
     };
     return words;
 }
@@ -88,7 +89,7 @@ TEST(ProperNameTest, TheLookAheadJoinsCapitalisedWords) {
          "Alfa Beta Gamma",
          3,
          7,
-         ""},
+         "its"},
         {"a comma after the second word ends the chain",
          {.source = {"eilen", "Alfa", "Beeta", "Gamma", "tuli"},
           .index = 2,
@@ -99,7 +100,7 @@ TEST(ProperNameTest, TheLookAheadJoinsCapitalisedWords) {
          "Alfa Beta",
          3,
          5,
-         ""},
+         "its"},
         {"an unknown capitalised word is not added, and the name keeps its last letter",
          {.source = {"eilen", "Ilari", "Xyzzy", "tuli"},
           .index = 2,
@@ -109,34 +110,34 @@ TEST(ProperNameTest, TheLookAheadJoinsCapitalisedWords) {
          "Ilari",
          3,
          3,
-         ""},
+         "its"},
     });
 }
 
 TEST(ProperNameTest, AnAdessivePossessorBeforeOnHas) {
     ExpectNameRows({
         {"\"on\": has",
-         {.source = {"eilen", "Alfa", "Beetalla", "on", "talo"},
+         {.source = {"eilen", "Alfa", "Deltalla", "on", "talo"},
           .index = 2,
           .english = {"yesterday", "Alfa"},
           .codes = "08",
           .word_class = 2},
-         "beta has",
+         "delta has",
          4,
          7,
-         "",
+         "its",
          1,
          ""},
         {"\"ei ollut\" as the tokenizer joins it: did not have",
-         {.source = {"eilen", "Alfa", "Beetalla", "ei ollut", "taloa"},
+         {.source = {"eilen", "Alfa", "Deltalla", "ei ollut", "taloa"},
           .index = 2,
           .english = {"yesterday", "Alfa"},
           .codes = "08",
           .word_class = 2},
-         "beta did not have",
+         "delta did not have",
          4,
          7,
-         "",
+         "its",
          1,
          ""},
     });
@@ -144,7 +145,7 @@ TEST(ProperNameTest, AnAdessivePossessorBeforeOnHas) {
 
 TEST(ProperNameTest, AFirstNameInBothListsGivesHer) {
     RuleEngine t(NameWords());
-    t.Place({.source = {"eilen", "Kim", "tuli"},
+    t.Place({.source = {"eilen", "Kim", "Alfa", "tuli"},
              .index = 2,
              .english = {"yesterday", "Kim"},
              .codes = "08",
