@@ -74,6 +74,37 @@ TEST(Stage1NegationsTest, NegationsSplitAndConsumed) {
     });
 }
 
+// An auxiliary left alone at a clause's end is consumed, unless a verb followed it: "95" then
+// "03" counted at code boundaries only, never across two codes.
+TEST(Stage1NegationsTest, AnAuxiliaryAtAClauseEndIsTestedAtCodeBoundaries) {
+    Expect({
+        {"an auxiliary followed by a verb stays",
+         {.source = {"a", "b", "talo"}, .english = {"x", "x", "house"}, .codes = "01950308"},
+         "house",
+         "01950308",
+         false,
+         0,
+         {},
+         {},
+         0,
+         -1,
+         -1,
+         3},
+        {"\"9503\" across two codes is no auxiliary and verb: the auxiliary is consumed",
+         {.source = {"a", "b", "talo"}, .english = {"x", "x", "house"}, .codes = "0950300195"},
+         "house",
+         "0950300188",
+         false,
+         0,
+         {},
+         {},
+         0,
+         -1,
+         -1,
+         9},
+    });
+}
+
 TEST(Stage1NegationsTest, PronounGenderFollowsTheFemalePossessor) {
     Expect({
         {"\" he \" -> \" she \"",
