@@ -109,7 +109,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     if (e.ClassCodes == "019503" && noun_alone() && Left(e.WordTags, 6) == "pr  pp" && Participle(e, v))
         return Flow::EndsWord;
     // "after" a clock time goes before it.
-    if (w() == "after" && i > 2 && Right(prev(), 8) == " o' clock") {
+    if (w() == "after" && i > 2 && EndsWith(prev(), " o' clock")) {
         SetW(e, i - 2, "after " + prev());
         i -= 2;
         return Flow::EndsWord;
