@@ -338,3 +338,10 @@ alkaen | other | while starting
 // The inflection rules fix only the conditional "miettisi" (would consider): the dictionary lacks
 // the verb itself.
 miettiä | v | consider
+
+// Senses the proper-name and word-sense rules of the first Finnish-to-English stage compare:
+// "satu" as "story" (also a woman's name), "kela" first as "coil" (at a sentence's start the
+// social insurance institution), "edestä" as "in front of" (after a clause "in total").
+satu | n | story
+kela | n | coil
+edestä | other | in front of

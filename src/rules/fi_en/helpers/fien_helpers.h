@@ -24,6 +24,18 @@ void Detach_Leading_Preposition(Engine& e);
 /// moving `TargetIndex` and `SourceIndex` (seen through `Index` when the caller passes one).
 void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article);
 
+/// Attaches the current word to a prepositional phrase: the pending preposition (or the one the
+/// slot begins with) goes in front, a preceding adjective, number, quantifier or genitive joins
+/// the phrase, a coordinated second phrase joins the first. Sets `Fired` to 1 when the word is
+/// complete (never clears it); may move `TargetIndex` two or four slots back.
+void Attach_Preposition_Phrase(Engine& e, int& Fired);
+
+/// Keeps a capitalised source word (or the words after a title or first name) as a name in the
+/// current slot instead of its translation, joins the name's words into one slot, and sets
+/// `Possessive` to "his" or "her" for a listed first name. Leaves `TargetIndex` on the slot that
+/// holds the current word's English and `SourceIndex` on the last source word the name took.
+void Handle_Proper_Name(Engine& e);
+
 /// Removes a leading "a", "an" or "the" (in any of their usual capitals) from W(`Index`).
 void Strip_Leading_Article(Engine& e, int& Index);
 

@@ -76,14 +76,14 @@ TEST(Stage1Block2Test, PrepositionalPhrasesAndGenitives) {
           .word_class = 9},
          "to be beautiful",
          "0188"},
-        {"genitive + translative: a stem the dictionary lacks goes on",
+        {"genitive + translative: a stem the dictionary lacks goes on to the prepositional phrases",
          {.source = {"is\xE4n", "xyzksi"},
           .english = {"father", "to be xyz"},
           .codes = "01",
           .tags = {{1, "g1"}},
           .word_class = 9},
-         "to be xyz",
-         "0109"},
+         "xyz",
+         "0101"},
     });
 }
 

@@ -81,12 +81,20 @@ TEST(Stage1SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     const Row rows[] = {
         {"kello", "clock"}, {"toimia", "function"}, {"alkaen", "while starting"}, {"ei", "no"},
         {"eiv\xE4t", "no"}, {"en", "no"},           {"ei ole", "is not"},         {"eiv\xE4t ole", "are not"},
+        {"satu", "story"},  {"kela", "coil"},       {"edest\xE4", "in front of"},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.word);
         EXPECT_EQ(p.Gloss(r.word), r.gloss);
     }
+}
+
+// A noun that ends the clause after a verb takes "the", an abbreviation keeps its capitals.
+TEST(Stage1SentencesTest, BuiltDataGiveTheNounAfterAVerbItsArticle) {
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateFinnish("T\xE4m\xE4 on talo."), "This is the house.");
+    EXPECT_EQ(p.TranslateFinnish("T\xE4m\xE4 on EU."), "This is the EU.");
 }
 
 } // namespace

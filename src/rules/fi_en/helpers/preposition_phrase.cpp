@@ -1,0 +1,237 @@
+// Preposition phrase attachment: the current word's English belongs to a prepositional phrase,
+// either through a preposition waiting in `PendingWord` (for a Finnish case ending) or through
+// one that already heads the slot. The preposition goes in front, an adjective, number,
+// quantifier or genitive before it is drawn into the phrase, a coordinated second phrase joins
+// the first, and the finished phrase is coded 01 and tagged "pr".
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+namespace ombrix {
+
+using namespace fien_rules;
+
+namespace {
+
+/// Ordinals that make the word a number word.
+constexpr std::string_view kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
+/// Finnish quantifiers and degree words that open a phrase with the word after them.
+constexpr std::string_view kPhraseOpeners =
+    " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko yli ";
+
+/// The phrase is complete: code 01, tag "pr".
+void ClosePhrase(Engine& e) {
+    EmitCode(e, "01");
+    SetTag(e, e.TargetIndex, "pr");
+}
+
+/// The pending preposition goes in front of the current word.
+void AttachPending(Engine& e) {
+    SetW(e, e.TargetIndex, e.PendingWord + " " + e.TargetWords.get(e.TargetIndex));
+}
+
+/// Slot i-2 takes `text` and becomes the current slot. A sentence's first word has no slot
+/// before it: nothing is written and the index stays.
+bool JoinBack(Engine& e, const std::string& text) {
+    if (e.TargetIndex <= 2) return false;
+    SetW(e, e.TargetIndex - 2, text);
+    e.TargetIndex -= 2;
+    return true;
+}
+
+} // namespace
+
+void Attach_Preposition_Phrase(Engine& e, int& Fired) {
+    int& i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&] { return W(e, i - 2); };
+    const auto fire = [&] { Fired = 1; };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string last = LastCode(e);
+
+    // A phrase with "to" after one with a different ending.
+    if (e.PreviousPendingWord == "to" && j > 2 && !InList(" nsa ns\xE4 ", Right(csw, 3)) &&
+        holds([&] { return Right(S(e, j - 2), 1) != Right(S(e, j), 1); })) {
+        ClosePhrase(e);
+        return fire();
+    }
+    // "from ... to ...": one phrase; the joined slot keeps its code.
+    if (Left(w(), 3) == "to " && i > 2 && holds([&] { return Left(prev(), 5) == "from "; })) {
+        JoinBack(e, e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
+        return fire();
+    }
+    const int b = InStr(w(), " ");
+    const auto head_word = [&] { return Left(w(), b - 1); };
+
+    // Only a slot headed by a case preposition, "with" or "as", or a single word, is taken up.
+    if (!HeadIn(e.EnglishCasePrepositions, w()) && Left(w(), 5) != "with " && Left(w(), 3) != "as ") return;
+    // "with" before "on" or "oli": the owner of a possession clause.
+    if (Left(w(), 5) == "with " && S(e, j + 1) == " " && InList(" on oli ", S(e, j + 2))) {
+        set(Replace(w(), "with ", ""));
+        e.PendingWord = "on";
+        e.WordClass = 1;
+        return;
+    }
+    // The same preposition twice: "person" of the previous phrase is left out.
+    if (!e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord && e.WordClass < 3 && i > 2) {
+        if (holds([&] { return Right(prev(), 7) == " person"; }))
+            AssignW(e, i - 2, [&] { return Replace(prev(), " person", ""); });
+        if (holds([&] { return Right(prev(), 8) == " persons"; }))
+            AssignW(e, i - 2, [&] { return Replace(prev(), " persons", ""); });
+    }
+    // "on ... at ...": the earlier phrase takes "at" as well.
+    for (const std::string_view code : {"01", "05"}) {
+        if (last == code && Left(w(), 3) == "at " && holds([&] { return Left(prev(), 3) == "on "; }))
+            AssignW(e, i - 2, [&] { return Replace(prev(), "on ", "at "); });
+    }
+    if (last == "01" && j > 4 && holds([&] { return Right(prev(), 4) == " and"; })) SetTag(e, i - 2, "g1");
+    // "in ... with ...": an adessive or a number before takes "with" as well.
+    if (last == "01" && Left(w(), 5) == "with " &&
+        holds([&] { return (Left(prev(), 3) == "in ") & InList(" lla ll\xE4 ", Right(S(e, j - 2), 3)); }))
+        AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
+    if (last == "01" && Left(w(), 5) == "with " &&
+        holds([&] { return (Left(prev(), 3) == "in ") & (Val(S(e, j - 2)) > 0); })) {
+        AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
+        e.PluralFlag = 1;
+    }
+    // After a word of a higher class the phrase stands alone.
+    if (Val(last) > 5 && last != "98") {
+        ClosePhrase(e);
+        return fire();
+    }
+    // After a verb without a pending preposition the phrase's preposition becomes pending.
+    if (last == "03" && e.PreviousPendingWord.empty()) {
+        ClosePhrase(e);
+        if (b > 0) e.PendingWord = head_word();
+        if (e.PendingWord == "from" && i > 2 && e.WordClass < 3 &&
+            holds([&] { return S(e, j - 2) == "vaikuttaa"; }))
+            e.PendingWord = "";
+        return fire();
+    }
+    // "in the house and in the garden": the second phrase joins the first without its preposition.
+    if (Right(e.ClassCodes, 4) == "0188" && i > 4 &&
+        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "pr"); })) {
+        const std::string h = LCase(e.TargetWords.get(i - 4));
+        const int c = InStr(h, " ");
+        if (Left(w(), b) == Left(h, c)) {
+            set(Right(w(), Len(w()) - b));
+            Detach_Leading_Preposition(e);
+            SetW(e, i - 4,
+                 e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
+            i -= 4;
+            DropCodes(e);
+            return fire();
+        }
+    }
+    // An inessive and then an adessive: two phrases.
+    if (j > 2 && holds([&] {
+            return InList(" ssa ss\xE4 ", Right(S(e, j - 2), 3)) & InList(" lla ll\xE4 ", Right(S(e, j), 3));
+        })) {
+        ClosePhrase(e);
+        return fire();
+    }
+    // A second phrase after a phrase with nothing between.
+    if (last == "01" && BeginsLower(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == "  ") & (S(e, j - 1) != " -"); })) {
+        ClosePhrase(e);
+        Fired = 1;
+        if (b > 0) e.PendingWord = head_word();
+        return;
+    }
+    if (last == "03") {
+        ClosePhrase(e);
+        e.WordClass = 1;
+        AttachPending(e);
+        return fire();
+    }
+    set(Replace(w(), " The ", " "));
+    if (last == "01" && e.WordClass < 3 &&
+        holds([&] { return (Left(S(e, j - 2), 3) != "ihm") & (Right(prev(), 7) == " people"); }))
+        AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
+    if (InList(kOrdinals, w())) e.WordClass = 5;
+    if (InList(e.NumberWords, w())) e.WordClass = 5;
+    // An adjective after a noun: the phrase begins here.
+    if (last == "05" && e.PreviousWordClass < 3) {
+        ClosePhrase(e);
+        e.WordClass = 1;
+        AttachPending(e);
+        return fire();
+    }
+    Detach_Leading_Preposition(e);
+    if (last == "01" && e.PreviousPendingWord.empty() && holds([&] { return Right(prev(), 4) == " and"; }))
+        SetCode(e, i - 2, "88");
+    // A number before: "in 5 houses".
+    if (last == "05" && i > 2 && holds([&] { return EndsInDigit(S(e, j - 2)); })) {
+        JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + " " + w());
+        SetTag(e, i, "pr");
+        return fire();
+    }
+    // "from two to three": "of".
+    if (last == "05" && InList(e.NumberWords, w()) && e.PendingWord == "from" &&
+        holds([&] { return InList(e.NumberWords, prev()) | (prev() == "one"); })) {
+        e.PendingWord = "of";
+        SetCode(e, i - 2, "88");
+    }
+    // A genitive attribute before: "in the king's house" as one phrase with "the".
+    if (last == "01" && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinBack(e, e.PendingWord + " the " + e.TargetWords.get(i - 2) + " " + w());
+        SetTag(e, i, "pr");
+        return fire();
+    }
+    Fix_Target_Case_And_Number(e);
+    // A quantifier or degree word before.
+    if (last == "05" && j > 2 && i > 2 && holds([&] { return InList(kPhraseOpeners, LCase(S(e, j - 2))); })) {
+        JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
+        SetTag(e, i, "pr");
+        e.PendingWord = "";
+        DropCodes(e);
+        EmitCode(e, "01");
+        return fire();
+    }
+    if (last != "05" && j > 2 && holds([&] { return InList(kPhraseOpeners, LCase(S(e, j - 2))); })) {
+        AttachPending(e);
+        SetTag(e, i, "pr");
+        e.PendingWord = "";
+        return fire();
+    }
+    if (i <= 2) return;
+    if (e.PendingWord == "at" && holds([&] { return Left(prev(), 3) == "by "; }))
+        AssignW(e, i - 2, [&] { return Replace(prev(), "by ", "at "); });
+    // An adjective before with the same preposition: one phrase.
+    if (last == "05" && e.PendingWord == e.PreviousPendingWord) {
+        const std::string t = e.PendingWord == "as" ? "as" : "pr";
+        JoinBack(e, e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
+        SetTag(e, i, t);
+        SetCode(e, i, "01");
+        e.PendingWord = "";
+        return fire();
+    }
+    if (last == "05" && holds([&] { return Val(prev()) > 0; })) {
+        e.PluralFlag = 1;
+        Fix_Target_Case_And_Number(e);
+        JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
+        SetTag(e, i, "pr");
+        SetCode(e, i, "01");
+        return fire();
+    }
+    if (holds([&] { return Tag(e, i - 2) == "g1"; })) SetG(e, i - 2, 1);
+    // A verbal noun after a genitive: "in the building of the house".
+    if (InStr(e.CurrentEntryKey, "mise") > 0 && e.GenitiveMarks.get(i - 2) > 0) {
+        JoinBack(e, e.PendingWord + " " + w() + " the " + e.TargetWords.get(i - 2));
+        SetTag(e, i, "pr");
+        SetG(e, i, 0);
+        return fire();
+    }
+    // After a negation or a consumed word.
+    if (last == "78" || last == "88") {
+        AttachPending(e);
+        ClosePhrase(e);
+        return fire();
+    }
+}
+
+} // namespace ombrix

@@ -1,0 +1,26 @@
+// Single words that the proper-name rules recognise by their role: a common Finnish word that
+// the dictionary translates, but that stands for a name.
+#pragma once
+
+#include <string_view>
+
+namespace ombrix::proper_names {
+
+/// A Finnish noun whose English is `english` and which is also a name; the name is `name`.
+struct NameWord {
+    std::string_view english;
+    std::string_view name;
+};
+
+/// "satu", a tale, is also a woman's name.
+inline constexpr NameWord kTaleName = {"story", "Satu"};
+/// "orpo", an orphan, is also a surname.
+inline constexpr NameWord kOrphanName = {"orphan", "Orpo"};
+/// "pilvi", a cloud, is also a woman's name.
+inline constexpr NameWord kCloudName = {"cloud", "Pilvi"};
+/// "kokko", a bonfire, is also a surname.
+inline constexpr NameWord kBonfireName = {"bonfire", "Kokko"};
+/// A man's name that is also the Finnish adverb "kai" (probably).
+inline constexpr std::string_view kAdverbName = "Kai";
+
+} // namespace ombrix::proper_names

@@ -1,0 +1,82 @@
+// The third block's second half: noun groups, genitive chains and participles.
+#include "block_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+void Expect(const std::vector<BlockRow>& rows) {
+    ExpectBlockRows(stage_1::Noun_Groups_Genitive_Chains_And_Participles, rows);
+}
+
+TEST(Stage1NounGroupsTest, NumbersClockTimesAndCoordination) {
+    Expect({
+        {"a numeral and its noun: one plural group coded 01",
+         {.source = {"3", "kirjaa"}, .english = {"3", "book"}, .codes = "05", .tags = {{1, "Nu"}}},
+         "3 books",
+         "01",
+         true,
+         1,
+         {},
+         {{1, "  "}}},
+        {"two numbers over \"and\": one slot, only the code of \"and\" goes",
+         {.source = {"5", "ja", "6"},
+          .english = {"5", "and", "6"},
+          .codes = "0588",
+          .tags = {{1, "Nu"}},
+          .word_class = 5},
+         "5 and 6",
+         "05",
+         true,
+         1},
+        {"\"after\" goes before a clock time",
+         {.source = {"viiden", "j\xE4lkeen"},
+          .english = {"5 o' clock", "after"},
+          .codes = "05",
+          .word_class = 8},
+         "after 5 o' clock",
+         "05",
+         true,
+         1},
+        {"the first part of a hyphenated coordination with \"ja\"",
+         {.source = {"iso", "koira", "ja", "kissa"},
+          .index = 2,
+          .english = {"big", "dog"},
+          .codes = "01",
+          .source_slots = {{4, "- "}}},
+         "dog and",
+         "0101",
+         true,
+         0,
+         {},
+         {},
+         5},
+        {"without \"ja\" only the code",
+         {.source = {"iso", "koira", "kissa"},
+          .index = 2,
+          .english = {"big", "dog"},
+          .codes = "01",
+          .source_slots = {{4, "- "}}},
+         "dog",
+         "0101",
+         true},
+    });
+}
+
+TEST(Stage1NounGroupsTest, AgreementWithAPluralSubject) {
+    Expect({
+        {"only the leading \"is \" becomes \"are \"",
+         {.source = {"talo", "kirja"},
+          .english = {"house", "is his book"},
+          .codes = "01",
+          .word_class = 8,
+          .subject_plural = 1},
+         "are his book",
+         "01",
+         false},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
