@@ -81,5 +81,9 @@ void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag);
 void Translate_And_Or_Phrase(Engine& e);
 void Place_Postposition_Phrase(Engine& e, int& FiredFlag);
 void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag);
+void Make_Ko_Question(Engine& e, int& FiredFlag);
+void Join_Proper_Name_Words(Engine& e);
+void Inflect_First_Word(Engine& e, int& FiredFlag);
+void Make_Finnish_Necessive(Engine& e);
 
 } // namespace ombrix
