@@ -20,7 +20,7 @@ constexpr Partitive kInenPartitives[] = {
 };
 
 /// A first name that stays as typed, though it is also a common word.
-constexpr std::string_view kKeptFirstName = "Bill";
+constexpr std::string_view kKeptFirstName = "Frank";
 
 } // namespace
 

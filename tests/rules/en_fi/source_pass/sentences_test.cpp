@@ -81,7 +81,7 @@ TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
         std::vector<std::string> slots;
     };
     const Row rows[] = {
-        {"DecadeEndingTheSentence", "He lived in 60s.", {"h\xE4n", " ", "lived", " ", "60-luvulla", "."}},
+        {"DecadeEndingTheSentence", "I lived in 60s.", {"I", " ", "lived", " ", "60-luvulla", "."}},
         {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitoksia", ", ", "Lady", "."}},
         {"SignInRegistersWithoutAWordForSign", "Sign in.", {"", "."}},
         {"OClockEndingTheSentence", "We met at 5 o'clock.", {"We", " ", "met", " ", "", " ", "klo. 5", "."}},
