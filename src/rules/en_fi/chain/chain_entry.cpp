@@ -28,6 +28,7 @@ constexpr Block kRuleList[] = {
     Apply_Perfect_And_Necessive_Rules,
     Apply_Predicative_And_Minen_Rules,
     Apply_Possession_And_Was_Marker_Rules,
+    Apply_Word_Fix_And_Class_Rules,
     // The blocks after the article and intensifier rules follow here, in list order.
 };
 

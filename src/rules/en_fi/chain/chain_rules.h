@@ -82,6 +82,8 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call);
 /// Possession with has/have/had, a past "olla" before a verb as "was", object pronouns, a verb
 /// after its subject pronoun.
 Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call);
+/// A possessive after a preposition, marker words, renderings corrected, postposition classes.
+Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
