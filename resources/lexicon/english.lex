@@ -68,7 +68,7 @@ what | only
 which | other | joka
 which | only
 where | adv | missä
-when | adv | kun
+when | adv | milloin
 why | adv | miksi
 how | adv | miten
 all | other | kaikki
@@ -80,15 +80,15 @@ other | other | muu
 // Be, have and do
 be | v | olla
 be | only
-am | v | olen
+am | other | olen
 am | only
-is | v | on
+is | other | on
 is | only
-are | v | ovat
+are | other | ovat
 are | only
-was | v | oli
+was | other | oli
 was | only
-were | v | olivat
+were | other | olivat
 were | only
 been | v | ollut
 been | only

@@ -211,7 +211,7 @@ TEST(DriverWordLoop, EnglishToFinnishWordGetsItsCodeAndTag) {
 TEST(DriverWordLoop, HeldPhraseJoinsTheWordAndOurBecomesMeidan) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";
-    LoadSentence(t.e, {"OUR", " ", "talo", "."});
+    LoadSentence(t.e, {"OURS", " ", "talo", "."});
     t.rt.on_yield = [&] {
         if (t.e.SourceIndex == 1) {
             t.e.TargetWords.set(1, "Our");

@@ -116,7 +116,7 @@ TEST_F(GeneratedData, ClosedClassWordsGiveOurGlosses) {
     for (const auto& [h, want] : fi)
         EXPECT_EQ(finnish->first(h), want) << h;
     const std::pair<const char*, const char*> en[] = {
-        {"is", "on:3"},     {"did", "tehd\xE4:3"}, {"do", "tehd\xE4:3"}, {"and", "ja:9"},
+        {"is", "on:9"},     {"did", "tehd\xE4:3"}, {"do", "tehd\xE4:3"}, {"and", "ja:9"},
         {"i", "min\xE4:9"}, {"with", "kanssa:9"},  {"three", "kolme:9"}, {"monday", "maanantai:1"}};
     for (const auto& [h, want] : en)
         EXPECT_EQ(english->first(h), want) << h;

@@ -19,6 +19,16 @@ constexpr Block kRuleList[] = {
     Apply_Auxiliary_And_Tense_Rules,
     Apply_Third_Person_Verb_Rules,
     Apply_Article_And_Intensifier_Rules,
+    Apply_Look_Ahead_And_Question_Rules,
+    Apply_Numeral_And_Phrase_Code_Rules,
+    Apply_Imperative_And_Adjective_Pair_Rules,
+    Apply_Be_Form_And_Will_Rules,
+    Apply_Preposition_Group_And_Merge_Rules,
+    Apply_Inen_Partitive_And_Article_Join_Rules,
+    Apply_Perfect_And_Necessive_Rules,
+    Apply_Predicative_And_Minen_Rules,
+    Apply_Possession_And_Was_Marker_Rules,
+    Apply_Word_Fix_And_Class_Rules,
     // The blocks after the article and intensifier rules follow here, in list order.
 };
 

@@ -61,6 +61,36 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call);
 /// Look-up class, quotation marks, postpositions and articles, intensifiers, agreement before a
 /// plural noun, nouns after a preposition.
 Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call);
+/// A noun subject before has/have/had and a verb, a possessive and its noun, do-questions,
+/// proper names of several words, "of" as "from", noun and noun after a preposition.
+Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call);
+/// -inen adjectives after a numeral, phrase codes, be-forms, titles and a few word choices.
+Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call);
+/// Agent participles, imperatives, adjective pairs, "one in 5", genitives and past tense marks.
+Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call);
+/// Be-forms and pronouns kept in English, postpositions, possessives, "jotka ovat", "will".
+Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall& call);
+/// Word groups opened by a preposition, "olla" before a participle, "yli", noun of possessive
+/// noun, tense after "did"/"that", prepositional phrases with a possessive.
+Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call);
+/// -inen adjectives in the partitive after an auxiliary, adverbial or article; article joins.
+Exit Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall& call);
+/// The perfect after "had"/"olisi", the necessive, "of" links and a sentence-initial preposition.
+Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call);
+/// -inen adjectives after "be", -minen forms, "saadakseen", pronoun slots, agent participles.
+Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call);
+/// Possession with has/have/had, a past "olla" before a verb as "was", object pronouns, a verb
+/// after its subject pronoun.
+Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call);
+/// A possessive after a preposition, marker words, renderings corrected, postposition classes.
+Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call);
+
+/// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
+/// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
+/// the current word's look-up state (its class, look-up class, number, tense, `LookupKey`, entry
+/// key, headword and dictionary line, `WordFound`), `TargetIndex` and the slot after it are left
+/// as they were.
+int Probe_Word_Class(Engine& e, const std::string& key);
 
 // The word stage's shorthands serve the chain as they stand: `Src` reads a token past the
 // sentence's last as empty, `Tgt` faults before the first slot.

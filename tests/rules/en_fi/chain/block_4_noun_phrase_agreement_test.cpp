@@ -13,7 +13,8 @@ using enfi_chain::Apply_Noun_Phrase_Agreement_Rules;
 TEST(NounPhraseRules, OfPhrases) {
     Expect_Block(Apply_Noun_Phrase_Agreement_Rules, {
         {"X of Y of Z", "roof of house of man .", {"katto", "of", "talo", "of", "mies"}, "01910191", {},
-         {.exit = Exit::Done, .target = {{"katto", "of", "miehen talo", "", ""}}}},
+         {.exit = Exit::Done, .target = {{"miehen talon katto", "", "", "of", "miehen"}}, .codes = "019108",
+          .target_step = -4, .fired = 1}},
         {"plural noun after X of", "roof of houses", {"katto", "of", "talo"}, "0191", {.plural = 1},
          {.exit = Exit::Done, .codes = "019101", .tag = "pl"}},
         {"singular noun after X of", "roof of house", {"katto", "of", "talo"}, "0191", {},

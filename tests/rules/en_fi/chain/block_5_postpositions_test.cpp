@@ -19,14 +19,15 @@ TEST(PostpositionRules, PrepositionsAndPossessives) {
         {"to + past verb", "to went", {"to", "menn\xE4"}, "90", {.word_class = 3, .tense = 1}},
         {"at + verb", "at go", {"at", "menn\xE4"}, "90", {.word_class = 3}},
         {"possessive after a preposition", "in my house", {"in", "my", "talo"}, "9098", {},
-         {.exit = Exit::Done, .fired = 1}},
+         {.exit = Exit::Done, .target = {{"", "minun", "talossani"}}, .fired = 1}},
         {"possessive and noun after a preposition", "in my house is", {"in", "my", "talo", "olla"}, "909801",
          {.word_class = 3},
-         {.exit = Exit::Done, .fired = 1}},
+         {.exit = Exit::Done, .target = {{"", "minun", "talossani", "olla"}}, .codes = "888888", .fired = 1}},
         // a flag that an earlier call left set ends the word at a builder that does not clear it
         {"possessive before the last word, a flag left set", "my house .", {"my", "talo"}, "98", {.fired = 1},
-         {.exit = Exit::Done}},
-        {"possessive before the last word", "my house .", {"my", "talo"}, "98"},
+         {.exit = Exit::Done, .target = {{"minun", "taloni"}}, .codes = "88"}},
+        {"possessive before the last word", "my house .", {"my", "talo"}, "98", {},
+         {.target = {{"minun", "taloni"}}, .codes = "88"}},
     });
 }
 

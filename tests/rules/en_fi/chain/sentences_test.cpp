@@ -117,5 +117,26 @@ TEST(ChainSentences, PossessiveBeforeTheLastWord) {
     EXPECT_NE(InStr(translation, "minun koirani"), 0) << translation;
 }
 
+// Possession with have, the noun subject before has and a verb, and the future "will" taken up.
+TEST(ChainSentences, HaveAndWill) {
+    struct Row {
+        const char* text;
+        const char* contains;
+        const char* absent;
+    };
+    const Row rows[] = {
+        {"The house has a roof.", "Talolla on ", " has "},
+        {"The house had a roof.", "Talolla oli ", " had "},
+        {"I will go.", "Menen", "will"},
+    };
+    BuiltDataEngine t;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string translation = t.Translate(r.text);
+        EXPECT_NE(InStr(translation, r.contains), 0) << translation;
+        EXPECT_EQ(InStr(translation, r.absent), 0) << translation;
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -1,0 +1,97 @@
+// Chain rules, tenth block: an -inen adjective after a numeral, codes of prepositional phrases
+// and of "ja"/"tai" joins, be-forms and titles, "ei", "sekä", "vaikka", "sinun", a first name
+// kept as typed, tense from the neighbours and -ava participles before a plural noun.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// -inen adjectives and their partitive singular (kaksi suomalaista).
+struct Partitive {
+    const char* ending;
+    const char* partitive;
+};
+constexpr Partitive kInenPartitives[] = {
+    {"ainen", "aista"},
+    {"\xE4inen", "\xE4ista"},
+    {"linen", "lista"},
+    {"tinen", "tista"},
+};
+
+/// A first name that stays as typed, though it is also a common word.
+constexpr std::string_view kKeptFirstName = "Frank";
+
+} // namespace
+
+Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // An adjective after a numeral joins it, an -inen adjective in the partitive.
+    if (Ends(e, "05") && e.WordClass == 5 && FindClassCode(e.ClassCodes, "90") == 0 &&
+        FindClassCode(e.ClassCodes, "98") == 0 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        for (const Partitive& p : kInenPartitives)
+            if (holds([&] { return Right(word(), 5) == p.ending; }))
+                attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+
+    // A preposition and a noun, then a word of another class: the preposition is consumed.
+    if (Ends(e, "9001") && e.WordClass > 2) Set_Code(e, i - 4, "08");
+    if (Ends(e, "9001") && holds([&] { return Src(e, j) == "of"; }) && e.PreviousWordClass < 3) {
+        Apply_Preposition_Case(e, call.Fired);
+        Set_Code(e, i - 2, "01");
+    }
+
+    // Titles are adjective-like; be-forms left in English are auxiliaries.
+    if (holds([&] { return InList(" Mr Mrs Ms ", Src(e, j)); })) e.WordClass = 5;
+    if (holds([&] { return InList(" is are am was were ", word()); })) e.WordClass = 95;
+
+    if (holds([&] { return word() == "on pakko"; }) && e.PreviousWordClass > 5) {
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    if (holds([&] { return Src(e, j) == kKeptFirstName; })) {
+        attempt([&] { T(e, i) = Src(e, j); });
+        e.WordClass = 2;
+    }
+
+    // A verb after a noun joined by "ja"/"tai": the two words before it are consumed.
+    if (Ends(e, "0108") && e.WordClass == 3 && holds([&] { return InList(" ja tai ", Tgt(e, i - 2)); }))
+        Set_Code(e, i - 4, "8888");
+    // both ... and: "sekä".
+    if (i > 2 && e.WordClass == 5 &&
+        holds([&] { return (Tgt(e, i - 2) == "molempi") & (Src(e, j + 2) == "and"); }))
+        attempt([&] { T(e, i - 2) = "sek\xE4"; });
+    if (holds([&] { return word() == "ei"; })) e.WordClass = 78;
+    // even before a preposition: "vaikka".
+    if (holds([&] { return (word() == "tasainen") & InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) {
+        e.WordClass = 8;
+        attempt([&] { T(e, i) = "vaikka"; });
+    }
+    if (holds([&] { return (word() == "tukea") & (Src(e, j + 2) == "by"); })) e.Tense = 2;
+    if (Ends(e, "61") && e.WordClass == 3 && e.Tense > 0) e.Tense = 3;
+    if (Ends(e, "9001") && e.WordClass == 90) Set_Code(e, i - 4, "8888");
+    // A past verb after an adverbial at the end of the sentence is perfect.
+    if (e.PreviousWordClass == 8 && e.WordClass == 3 && e.Tense == 1 && j + 2 >= e.SourceLast) e.Tense = 2;
+    if (Ends(e, "9001") && holds([&] { return InList(" and or ", Src(e, j)); }) && e.PreviousWordClass < 3)
+        Apply_Preposition_Case(e, call.Fired);
+    if (Ends(e, "03") && holds([&] { return word() == "you"; })) attempt([&] { T(e, i) = "sinun"; });
+    if (Ends(e, "019101") && e.WordClass > 2) Agree_Noun_And_Noun(e, call.Fired);
+
+    // An -ava/-\xE4v\xE4 participle before a plural noun is plural (tulevia).
+    if (Ends(e, "05") && e.WordClass < 3 && e.PluralFlag > 0) {
+        if (holds([&] { return Right(Tgt(e, i - 2), 3) == "ava"; }))
+            attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "ava", "avia"); });
+        if (holds([&] { return Right(Tgt(e, i - 2), 3) == "\xE4v\xE4"; }))
+            attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "\xE4v\xE4", "\xE4vi\xE4"); });
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,113 @@
+// Chain rules, eleventh block: agent participles of "... by" groups, the imperative at the start
+// of a sentence, "liike", two adjectives in one slot, nouns before "of" and titles after a verb,
+// "one in 5", "joka" for "että", English genitives, preposition codes and tense from the
+// auxiliary before a past verb.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// The auxiliary that ends the previous slot and the tense it gives a past verb after it.
+struct AuxiliaryTense {
+    const char* ending;
+    int tense;
+};
+constexpr AuxiliaryTense kAuxiliaryTenses[] = {
+    {" on", 2},
+    {" ovat", 2},
+    {" ollut", 3},
+    {" olleet", 3},
+};
+
+} // namespace
+
+Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // A word group in "... by" rendered by an agent participle (tekemä).
+    if (holds([&] { return (Right(Src(e, j), 3) == " by") & InList(" ma m\xE4 ", Right(word(), 2)); }))
+        e.WordClass = 61;
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Tgt(e, i - 2), 4) == " oli"; }))
+        e.Tense = 2;
+    // a firm: "liike".
+    if (holds([&] { return Src(e, j) == "firm"; }) && j > 2 &&
+        holds([&] { return InList(" a an the ", LCase(Src(e, j - 2))); })) {
+        e.WordClass = 1;
+        attempt([&] { T(e, i) = "liike"; });
+    }
+
+    // A present verb opening the sentence is an imperative: its present stem.
+    if (i == 1 && e.WordClass == 3 && e.Tense == 0) {
+        Inflect_First_Word(e, call.Fired);
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    if (Ends(e, "0301") && e.WordClass < 3 && holds([&] { return InList(" a an the ", Src(e, j - 2)); }))
+        Set_Code(e, i - 2, "08");
+    if (Ends(e, "9001") && e.WordClass > 2) {
+        Apply_Preposition_Case(e, call.Fired);
+        Set_Code(e, i - 4, "8888");
+        attempt([&] { T(e, i - 4) = ""; });
+    }
+
+    // An adjective after an adjective shares its slot ("kovin iso" -> "hyvin iso").
+    if (Ends(e, "05") && e.WordClass == 5) {
+        if (holds([&] { return Tgt(e, i - 2) == "kovin"; })) attempt([&] { T(e, i - 2) = "hyvin"; });
+        if (holds([&] { return (Tag(e, i - 2) == "Nu") & (InStr("aeiouy\xE4\xF6", Right(word(), 1)) > 0); }))
+            Agree_Adjective_With_Noun(e, call.Fired);
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+
+    // A noun after a verb, before "of".
+    if (Ends(e, "03") && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "of"; })) {
+        Append(e, "01");
+        return Exit::Done;
+    }
+
+    // "one in 5": the number takes the elative (yksi viidest\xE4).
+    if (holds([&] {
+            return (InList(e.NumberWords, Src(e, j)) | (Src(e, j) == "one")) & (Src(e, j + 2) == "in") &
+                   (Val(Src(e, j + 4)) > 0);
+        })) {
+        attempt([&] { e.SourceWords[j + 2] = "from"; });
+        e.WordClass = 5;
+        Append(e, "05");
+        Set_Tag(e, i, "g1");
+        return Exit::Done;
+    }
+
+    if (i > 2 && e.WordClass == 95 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"; }))
+        attempt([&] { T(e, i - 2) = "joka"; });
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Tgt(e, i - 2) == "ovat olleet"; }))
+        e.Tense = 3;
+    if (holds([&] { return Right(Src(e, j), 2) == "'s"; })) attempt([&] { e.GenitiveMarks[i] = 1; });
+
+    // A preposition earlier in the sentence and a noun before a word of another class.
+    call.Number = FindClassCode(e.ClassCodes, "90");
+    if (call.Number > 0 && e.WordClass > 2 && Ends(e, "01")) Set_Code(e, call.Number, "08");
+
+    // A title after a verb.
+    if (holds([&] { return InList(" mr mrs ms ", LCase(Src(e, j))); }) && e.PreviousWordClass == 3) {
+        Append(e, "01");
+        return Exit::Done;
+    }
+
+    // is/am/are two words back: a passive participle.
+    if (i > 4 && e.WordClass == 3 && e.Tense == 1 &&
+        holds([&] { return InList(" is am are ", Src(e, j - 4)); }))
+        e.Tense = 3;
+
+    // The auxiliary before a past verb gives its tense.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1)
+        for (const AuxiliaryTense& a : kAuxiliaryTenses)
+            if (holds([&] { return Right(Tgt(e, i - 2), Len(a.ending)) == a.ending; })) e.Tense = a.tense;
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,95 @@
+// Chain rules, thirteenth block: a word group opened by a case preposition split into the
+// preposition and its noun, "olla" dropped before a participle, "yli" as "from", a noun moved
+// behind "of" and a possessive, tense after "did" and "that", prepositional phrases with a
+// possessive.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // A word group opened by a case preposition (in front): the preposition in a slot of its own,
+    // the translation in the next; a conjunction after it joins as "ja"/"tai".
+    call.Number = InStr(e.CurrentSourceWord, " ");
+    if (e.WordClass == 9 && call.Number > 0 && holds([&] {
+            return InList(e.EnglishCasePrepositions, Left(e.CurrentSourceWord, call.Number - 1));
+        })) {
+        if (j + 2 >= e.SourceLast) {
+            Append(e, "08");
+            return Exit::Done;
+        }
+        attempt([&] { T(e, i + 2) = Tgt(e, i); });
+        attempt([&] { T(e, i) = Left(e.CurrentSourceWord, call.Number - 1); });
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = " "; });
+        e.TargetIndex += 1;
+        Append(e, "9001");
+        call.Work = "";
+        if (Src(e, j + 2) == "or") call.Work = "tai";
+        if (Src(e, j + 2) == "and") call.Work = "ja";
+        if (!call.Work.empty()) {
+            attempt([&] { T(e, i) = Tgt(e, i) + " " + call.Work; });
+            e.SourceIndex += 2;
+        }
+        return Exit::Done;
+    }
+
+    // "will be" before a participle: the participle carries the future alone.
+    if (e.WordClass == 3 && e.Tense > 0 && j > 4 && holds([&] {
+            return (Tgt(e, i - 2) == "olla") & (Src(e, j - 4) == "will") & (Src(e, j - 2) == "be");
+        })) {
+        e.Tense = 0;
+        attempt([&] { T(e, i - 2) = ""; });
+        attempt([&] { e.SourceWords[j - 2] = "xx"; });
+    }
+    // A past form after an adjective, not before an article or preposition, is a participle.
+    if (e.PreviousWordClass == 5 && e.WordClass == 3 && e.Tense == 1 && !holds([&] {
+            return InList(" a an the some any more many much in on at to for from with ", Src(e, j + 2));
+        }))
+        e.Tense = 3;
+    if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "yli"; })) {
+        attempt([&] { T(e, i - 2) = "from"; });
+        Set_Code(e, i - 2, "90");
+    }
+    // "... olla" before a participle: "olla" goes.
+    if (i > 2 && e.WordClass == 3 && e.Tense > 0 &&
+        holds([&] { return Right(Tgt(e, i - 2), 5) == " olla"; })) {
+        attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 5); });
+        e.Tense = 0;
+        attempt([&] { e.SourceWords[j - 2] = "xx"; });
+    }
+    // noun of possessive noun: the first noun moves behind the last.
+    if (Ends(e, "01919801") && e.WordClass > 2) {
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 8); });
+        attempt([&] { T(e, i - 8) = ""; });
+        attempt([&] { T(e, i - 6) = ""; });
+        Set_Code(e, i - 8, "88888888");
+    }
+    if (i > 2 && e.WordClass == 3 && holds([&] {
+            const std::string before = Src(e, j - 2);
+            return (InStr(before, " did ") > 0) | (InStr(before, "did not") > 0) | (before == "did");
+        }))
+        e.Tense = 2;
+    if (Ends(e, "0308") && e.WordClass == 3 && e.Tense == 1 &&
+        holds([&] { return Src(e, j - 2) == "that"; })) {
+        e.Tense = 2;
+        attempt([&] { T(e, i - 2) = "ett\xE4"; });
+    }
+
+    // A preposition, a possessive and an adjective: the adjective joins the phrase.
+    if (Ends(e, "909805") && e.WordClass == 5) {
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+    if (Ends(e, "909805") && e.WordClass < 3) {
+        Attach_Possessive_In_Phrase(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,47 @@
+// Chain rules, fifteenth block: the perfect after "had" and "olisi", the necessive after "on",
+// "on oltava" and "on pakko", "of" as "from" after a noun and a verb, noun-and-noun agreement and
+// the case of a noun after a sentence-initial preposition.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    auto before = [&] { return Tgt(e, i - 2); };
+
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Src(e, j - 2), 4) == " had"; }))
+        e.Tense = 2;
+
+    // A present verb after an auxiliary.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0) {
+        // would have: "tulee olemaan" and the perfect.
+        if (holds([&] { return before() == "olisi"; })) {
+            attempt([&] { T(e, i - 2) = "tulee olemaan"; });
+            e.Tense = 2;
+        }
+        // must, has to: the necessive (on ostettava).
+        if (holds([&] { return Right(before(), 9) == "on oltava"; }) ||
+            holds([&] { return (Right(before(), 3) == " on") | (before() == "on"); }) ||
+            holds([&] { return before() == "on pakko"; })) {
+            Make_Finnish_Necessive(e);
+            return Exit::Done;
+        }
+    }
+
+    if (Ends(e, "010301") && holds([&] { return word() == "of"; })) attempt([&] { T(e, i) = "from"; });
+    if (Ends(e, "019101") && holds([&] { return word() == "of"; })) Agree_Noun_And_Noun(e, call.Fired);
+    if (Ends(e, "019101") && e.WordClass > 2) Agree_Noun_And_Noun(e, call.Fired);
+    if (Ends(e, "019101") && e.WordClass < 2 && holds([&] { return e.GenitiveMarks[i] > 0; }))
+        Agree_Noun_And_Noun(e, call.Fired);
+
+    // A noun after the preposition that opens the sentence.
+    if (Right(e.ClassCodes, 4) == "90" && e.WordClass < 3) {
+        Apply_Preposition_Case(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,97 @@
+// Chain rules, sixteenth block: an -inen adjective after "be" in the partitive, adjectives and
+// -minen nouns classed by their neighbours, -ing after "of" as -massa/-m\xE4ss\xE4, "saadakseen",
+// a pronoun slot trimmed before its verb, the words around an agent participle exchanged.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// The -inen partitives tried after "be" ("tinen" stays).
+struct InenAfterBe {
+    const char* ending;
+    const char* partitive;
+};
+constexpr InenAfterBe kInenAfterBe[] = {
+    {"ainen", "aista"},
+    {"\xE4inen", "\xE4ista"},
+    {"linen", "lista"},
+};
+
+} // namespace
+
+Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // An adjective after "be" is complete, an -inen adjective in the partitive.
+    if (i > 2 && e.WordClass == 5) {
+        call.Number = 0;
+        if (holds([&] { return (Src(e, j - 2) == "be") | (Right(Src(e, j - 2), 3) == " be"); }))
+            call.Number = 1;
+        if (call.Number == 1)
+            for (const InenAfterBe& p : kInenAfterBe)
+                if (holds([&] { return Right(word(), 5) == p.ending; }))
+                    attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
+        if (call.Number > 0) {
+            Append(e, "05");
+            return Exit::Done;
+        }
+    }
+
+    if (Ends(e, "9001") && e.PreviousWordClass == 5 && e.WordClass == 5) e.WordClass = 1;
+    if (Ends(e, "03") && holds([&] { return Right(word(), 5) == "minen"; })) e.WordClass = 61;
+
+    // -ing after "of": the third infinitive inessive (tekemässä).
+    if (Ends(e, "9101") && holds([&] {
+            return (Right(word(), 5) == "minen") & (word() != "ihminen") & (Right(Src(e, j), 3) == "ing");
+        })) {
+        e.WordClass = 3;
+        Agree_Noun_And_Noun(e, call.Fired);
+        call.Work = "massa";
+        if (holds([&] { return (InStr(word(), "\xE4") > 0) | (InStr(word(), "\xF6") > 0); }))
+            call.Work = "m\xE4ss\xE4";
+        attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    // An adjective after an "of" link, before another word: "from" and a noun.
+    if (Ends(e, "91") && e.WordClass == 5 && holds([&] { return Src(e, j + 2) != " "; })) {
+        e.WordClass = 1;
+        attempt([&] { T(e, i - 2) = "from"; });
+        Set_Code(e, i - 2, "90");
+    }
+
+    // in order to get: "saadakseen" takes the verb's -kseen form.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return Tgt(e, i - 2) == "saadakseen"; })) {
+        attempt([&] { T(e, i) = Tgt(e, i) + "kseen"; });
+        attempt([&] { T(e, i - 2) = Tgt(e, i); });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+
+    // A subject pronoun of several words before its verb keeps its first word.
+    if (Ends(e, "29") && e.WordClass == 3)
+        attempt([&] {
+            const std::string pronoun = Tgt(e, i - 2);
+            const int p = InStr(pronoun, " ");
+            if (p > 0) T(e, i - 2) = Left(pronoun, p - 1);
+        });
+
+    // noun, agent participle, noun: the two nouns change places.
+    if (Ends(e, "016101") && e.WordClass > 2 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "  77  "; })) {
+        attempt([&] {
+            std::string first = Tgt(e, i - 6);
+            T(e, i - 6) = Tgt(e, i - 2);
+            T(e, i - 2) = first;
+        });
+        if (holds([&] { return Tgt(e, i - 5) == ", "; })) attempt([&] { T(e, i - 5) = " "; });
+        Set_Code(e, i - 6, "888888");
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

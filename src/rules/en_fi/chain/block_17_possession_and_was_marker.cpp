@@ -1,0 +1,97 @@
+// Chain rules, seventeenth block: possession with has/have/had (talolla on), a past "olla" with
+// its pronoun before a verb as an object pronoun and "was", object pronouns after a verb, a verb
+// after its subject pronoun.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+struct Rewrite {
+    const char* from;
+    const char* to;
+};
+
+/// A past "olla" with its pronoun before a verb and the object pronoun it becomes.
+constexpr Rewrite kPastBeBeforeVerb[] = {
+    {"olin", "minua"},
+    {"olit", "sinua"},
+    {"olimme", "meit\xE4"},
+    {"he olivat", "heit\xE4"},
+    {"h\xE4n oli", "h\xE4nt\xE4"},
+    {"se oli", "sit\xE4"},
+};
+
+/// A pronoun after a verb and its object form.
+constexpr Rewrite kObjectPronouns[] = {
+    {"min\xE4", "minun"},
+    {"sin\xE4", "sinun"},
+    {"meid\xE4t", "meit\xE4"},
+    {"heid\xE4t", "heit\xE4"},
+    {"h\xE4nell\xE4", "h\xE4nt\xE4"},
+    {"se", "sen"},
+};
+
+} // namespace
+
+Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // A noun before has/have/had and an object: the noun in the adessive, then "on"/"oli".
+    if (!Ends(e, "9001") && e.PreviousWordClass != 90 && e.WordClass < 3 &&
+        holds([&] { return InList(" has have had ", Src(e, j + 2)); }) &&
+        !holds([&] { return InList(" to been ", Src(e, j + 4)); })) {
+        call.Work = word();
+        attempt([&] { T(e, i) = "on"; });
+        std::string ending, result;
+        int position = i;
+        attempt([&] { Attach_Case_Ending(e, T(e, i), ending, position, result); });
+        attempt([&] { T(e, i) = call.Work; });
+        attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+        call.Number = e.SubjectPlural > 0 ? 6 : 5;
+        e.ExtraText = Src(e, j + 2) == "had" ? "oli" : "on";
+        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), call.Number) + ending + " " + e.ExtraText; });
+        e.SourceIndex += 2;
+        Append(e, "88");
+        return Exit::Done;
+    }
+
+    // A past "olla" with its pronoun before a verb: the object pronoun, "was", then the verb.
+    if (holds([&] { return InStr(word(), " ") == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
+        e.Tense < 2) {
+        call.Work = word();
+        if (holds([&] { return Tgt(e, i - 2) == "voi olla"; })) e.Tense = 2;
+        if (holds([&] { return Src(e, j - 2) == "be"; })) e.Tense = 2;
+        if (holds([&] { return Right(Src(e, j - 2), 3) == " be"; })) e.Tense = 2;
+        // Only a match of the table inserts "was": a number an earlier rule left counts for nothing.
+        call.Number = 0;
+        for (const Rewrite& r : kPastBeBeforeVerb)
+            if (holds([&] { return Tgt(e, i - 2) == r.from; })) {
+                attempt([&] { T(e, i - 2) = r.to; });
+                call.Number = 1;
+            }
+        if (call.Number > 0) {
+            attempt([&] { T(e, i) = "was"; });
+            e.TargetIndex += 1;
+            attempt([&] { T(e, i) = " "; });
+            e.TargetIndex += 1;
+            attempt([&] { T(e, i) = call.Work; });
+            assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
+            Append(e, "2995");
+        }
+    }
+
+    if (Ends(e, "03"))
+        for (const Rewrite& r : kObjectPronouns)
+            if (holds([&] { return word() == r.from; })) attempt([&] { T(e, i) = r.to; });
+
+    if (Ends(e, "29") && e.WordClass == 3) {
+        Translate_Subject_Pronoun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

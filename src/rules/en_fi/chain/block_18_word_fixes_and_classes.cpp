@@ -1,0 +1,65 @@
+// Chain rules, eighteenth block: a possessive after a preposition, English words put back as
+// markers for later rules, renderings corrected from the source word, postpositions by class and
+// a past verb before "by".
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// A rendering, the source word it is corrected for (nullptr: any), whether both are compared in
+/// lower case, what the rendering and the class become ("" and 0: unchanged).
+struct WordFix {
+    const char* rendering;
+    bool (*source)(std::string_view s);
+    bool lower;
+    const char* becomes;
+    int word_class;
+};
+constexpr WordFix kWordFixes[] = {
+    {"had", nullptr, false, "", 95},
+    {"er\xE4\xE4", [](std::string_view s) { return s == "and"; }, false, "ja", 8},
+    {"kuka", [](std::string_view s) { return s == "WHO"; }, false, "WHO", 2},
+    {"ammuskoukku", [](std::string_view s) { return Left(s, 1) == "S"; }, false, "shell", 0},
+    {"as", nullptr, false, "kun", 8},
+    {"with", nullptr, false, "kanssa", 0},
+    {"iltasanomat", [](std::string_view s) { return s == "is"; }, true, "is", 95},
+    {"on", [](std::string_view s) { return s == "is"; }, true, "is", 95},
+    {"ovat", [](std::string_view s) { return s == "are"; }, true, "are", 95},
+};
+
+constexpr std::string_view kPostpositionLike = " liittyen asti with kanssa tilalla alla varassa kannalla "
+                                               "ulkopuolelle kannalta verrattuna kesken takia ulkopuolella "
+                                               "vastaan ";
+
+} // namespace
+
+Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    if (Ends(e, "90") && e.WordClass == 98) {
+        Append(e, "98");
+        return Exit::Done;
+    }
+
+    for (const WordFix& f : kWordFixes) {
+        if (!holds([&] {
+                const std::string w = f.lower ? LCase(word()) : word();
+                const std::string s = f.lower ? LCase(Src(e, j)) : Src(e, j);
+                return (w == f.rendering) & (f.source == nullptr || f.source(s));
+            }))
+            continue;
+        if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
+        if (f.word_class) e.WordClass = f.word_class;
+    }
+
+    call.Work = std::string(kPostpositionLike);
+    if (holds([&] { return InList(call.Work, word()); })) e.WordClass = 61;
+    if (holds([&] { return InList(e.FinnishPostpositions, LCase(word())); })) e.WordClass = 61;
+    if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"; })) e.Tense = 2;
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

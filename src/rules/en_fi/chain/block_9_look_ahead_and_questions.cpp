@@ -1,0 +1,81 @@
+// Chain rules, ninth block: a noun subject before has/have/had and a verb, a possessive and its
+// noun, do-questions, proper names of several words, number words and articles before "of",
+// noun and noun after an "of" link or a preposition.
+#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    auto question = [&] { return Src(e, e.SourceLast) == "?"; };
+
+    // A noun before has/have/had and a verb is the subject (dogs have eaten); before anything
+    // else (dogs have big ears) the word stays as it is.
+    if (!Ends(e, "90") && e.WordClass < 3 && holds([&] { return InList(" has have had ", Src(e, j + 2)); }) &&
+        j + 4 <= e.SourceLast) {
+        std::string key;
+        assign(key, [&] { return LCase(Src(e, j + 4)); });
+        if (Probe_Word_Class(e, key) == 3) {
+            e.WordClass = 1;
+            Fix_Target_Case_And_Number(e);
+            Append(e, "01");
+            return Exit::Done;
+        }
+    }
+
+    // A possessive, then its noun: the possessive suffix.
+    if (Ends(e, "9801") && e.WordClass > 2) {
+        Attach_Possessive_Suffix(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // do/does/did opening a question: the question is built on the verb.
+    if (holds([&] { return InList(" do did does ", LCase(Src(e, j))); }) && holds(question) && i == 1) {
+        attempt([&] { T(e, i) = LCase(Src(e, j)); });
+        Make_Ko_Question(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+    // The verb after do and its subject noun.
+    if (e.ClassCodes == "0301" && holds(question) && e.WordClass == 3) {
+        Make_Ko_Question(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // An untranslated capitalised word before another: one proper name.
+    if (holds([&] {
+            return IsCapitalised(Src(e, j)) & (word() == LCase(Src(e, j))) & (Val(word()) == 0) &
+                   (Src(e, j + 1) == " ") & IsCapitalised(Src(e, j + 2));
+        }))
+        Join_Proper_Name_Words(e);
+
+    // A number word before "of": "from" (two of them -> kaksi niistä).
+    if (holds([&] { return InList(e.NumberWords, Src(e, j)) & (Src(e, j + 2) == "of"); }))
+        attempt([&] { e.SourceWords[j + 2] = "from"; });
+
+    // Noun, "of" link and noun, then another noun.
+    if (Ends(e, "019101") && e.WordClass < 3) {
+        Agree_Noun_And_Noun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // A preposition and a noun, then another noun.
+    if (Ends(e, "9001") && e.WordClass < 3 && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
+        e.PendingWord.empty()) {
+        Agree_Adjective_With_Noun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // "of" after an article and an adverbial: "from"; the phrase before it is put in order.
+    if (Ends(e, "6108") && holds([&] { return Src(e, j) == "of"; }) && e.PreviousWordClass < 3) {
+        Set_Code(e, i - 2, "01");
+        Place_Postposition_Phrase(e, call.Fired);
+        attempt([&] { T(e, i) = "from"; });
+        e.WordClass = 90;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,51 @@
+// Tenth block of the chain: -inen adjectives after a numeral, phrase codes, be-forms, titles,
+// a kept first name and a few word choices.
+#include "chain_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using enfi_chain::Apply_Numeral_And_Phrase_Code_Rules;
+
+// clang-format off
+TEST(NumeralRules, AdjectiveAfterANumeral) {
+    Expect_Block(Apply_Numeral_And_Phrase_Code_Rules, {
+        {"an -inen adjective", "two Finnish", {"kaksi", "suomalainen"}, "05", {.word_class = 5, .tags = "Nu"},
+         {.exit = Exit::Done, .target = {{"kaksi suomalaista"}}, .target_step = -2}},
+        {"another adjective", "two good", {"kaksi", "hyv\xE4"}, "05", {.word_class = 5, .tags = "Nu"},
+         {.exit = Exit::Done, .target = {{"kaksi hyv\xE4"}}, .target_step = -2}},
+        {"no numeral before it", "big Finnish", {"iso", "suomalainen"}, "05", {.word_class = 5}},
+        // A preposition earlier in the sentence keeps the adjective apart.
+        {"after a preposition", "in house two Finnish", {"in", "talo", "kaksi", "suomalainen"}, "900105",
+         {.word_class = 5, .tags = "    Nu"}},
+        // "09" and "05" side by side hold "90" only across the two codes: no preposition.
+        {"codes that straddle 90", "x y two Finnish", {"x", "y", "kaksi", "suomalainen"}, "090505",
+         {.word_class = 5, .tags = "    Nu"},
+         {.exit = Exit::Done, .target = {{"x", "y", "kaksi suomalaista"}}, .target_step = -2}},
+    });
+}
+
+TEST(NumeralRules, ClassesAndWordChoices) {
+    Expect_Block(Apply_Numeral_And_Phrase_Code_Rules, {
+        {"a title", "Mr", {"herra"}, "", {}, {.word_class = 5}},
+        {"a title in lower case", "mr", {"herra"}, "", {}},
+        {"a be-form left in English", "are", {"are"}, "", {.word_class = 3}, {.word_class = 95}},
+        {"ei", "not", {"ei"}, "", {.word_class = 8}, {.word_class = 78}},
+        {"on pakko", "must", {"on pakko"}, "", {.word_class = 95, .previous_class = 29},
+         {.exit = Exit::Done, .codes = "08"}},
+        {"the kept first name", "Frank", {"suora"}, "", {.word_class = 5}, {.target = {{"Frank"}}, .word_class = 2}},
+        {"the name in lower case", "frank", {"suora"}, "", {.word_class = 5}},
+        {"you after a verb", "see you", {"n\xE4hd\xE4", "you"}, "03", {.word_class = 29},
+         {.target = {{"n\xE4hd\xE4", "sinun"}}}},
+        {"both and", "both big and", {"molempi", "iso"}, "08", {.word_class = 5},
+         {.target = {{"sek\xE4", "iso"}}}},
+        {"a participle before a plural noun", "growing years", {"kasvava", "vuosi"}, "05", {.plural = 1},
+         {.target = {{"kasvavia", "vuosi"}}}},
+    });
+}
+// clang-format on
+
+} // namespace
+} // namespace ombrix::testing
