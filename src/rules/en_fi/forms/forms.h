@@ -116,10 +116,6 @@ void Inflect_First_Word(Engine& e, int& FiredFlag);
 /// The current plural noun and an adjective before it in the partitive plural (isoja taloja);
 /// a noun after a numeral keeps its form. `FiredFlag` is only set, when the procedure acted.
 void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag);
-void Make_Ko_Question(Engine& e, int& FiredFlag);
-void Join_Proper_Name_Words(Engine& e);
-void Inflect_First_Word(Engine& e, int& FiredFlag);
-void Make_Finnish_Necessive(Engine& e);
 
 /// An English object pronoun in Finnish, merged with a "to" or "from" two slots back (minulle).
 void Translate_Pronoun_To_From(Engine& e);
