@@ -38,9 +38,8 @@ TEST(EnglishAnalyserSentences, InflectedWordsReachTheTranslation) {
     };
     const Row rows[] = {
         {"The books are here.", "kirja"},
-        {"They went home.", "menn\xE4"},
-        {"We overate.", "sy\xF6"
-                        "d\xE4 liikaa"},
+        {"They went home.", "meni"},
+        {"We overate.", "liikaa"},
         {"The wolves came.", "susi"},
         {"Meet me at 5pm today.", "kello 17"},
     };

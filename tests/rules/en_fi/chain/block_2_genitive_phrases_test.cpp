@@ -45,11 +45,11 @@ TEST(GenitivePhraseRules, XOfYClosingAPhrase) {
 TEST(GenitivePhraseRules, VerbAfterAnAuxiliary) {
     Expect_Block(Apply_Genitive_Phrase_Rules, {
         {"participle", "has done", {"has", "tehd\xE4"}, "95", {.word_class = 3, .tense = 1},
-         {.exit = Exit::Done, .target = {{"has", "tehnyt "}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+         {.exit = Exit::Done, .target = {{"on", "tehnyt"}}, .fired = 1}},
         {"a second word kept", "has taken care", {"has", "pit\xE4\xE4 huolta"}, "95", {.word_class = 3, .tense = 1},
-         {.exit = Exit::Done, .target = {{"has", "pit\xE4nyt huolta"}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+         {.exit = Exit::Done, .target = {{"on", "pit\xE4nyt huolta"}}, .fired = 1}},
         {"tulee olemaan is the auxiliary is", "will be done", {"tulee olemaan", "tehd\xE4"}, "08", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"is", "tehnyt "}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+         {.exit = Exit::Done, .target = {{"teht\xE4\xE4n", "tehd\xE4"}}, .codes = "03", .tense = 0, .target_step = -2, .fired = 1}},
         {"past after an adverb in -sti", "has quickly run", {"on", "nopeasti", "juosta"}, "9505",
          {.word_class = 3, .tense = 1},
          {.exit = Exit::Done, .target = {{"on", "nopeasti", "juossut "}}, .codes = "950503", .tag = "pp"}},

@@ -15,7 +15,8 @@ TEST(PostpositionRules, PrepositionsAndPossessives) {
         // the case is put on, but the word goes on: the flag stays set for a later test
         {"noun closing a phrase after a preposition", "in house .", {"in", "talo"}, "90", {},
          {.target = {{"in", "talossa"}}, .codes = "88", .word_class = 8, .fired = 1}},
-        {"to + verb", "to go", {"to", "menn\xE4"}, "90", {.word_class = 3}, {.exit = Exit::Done, .fired = 1}},
+        {"to + verb", "to go", {"to", "menn\xE4"}, "90", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"", "menem\xE4\xE4n"}}, .codes = "8803", .fired = 1}},
         {"to + past verb", "to went", {"to", "menn\xE4"}, "90", {.word_class = 3, .tense = 1}},
         {"at + verb", "at go", {"at", "menn\xE4"}, "90", {.word_class = 3}},
         {"possessive after a preposition", "in my house", {"in", "my", "talo"}, "9098", {},

@@ -36,7 +36,7 @@ TEST(ArticleRules, WordsAndPhrases) {
 TEST(ArticleRules, AgreementBeforeAPluralNoun) {
     Expect_Block(Apply_Article_And_Intensifier_Rules, {
         {"adjective and plural noun", "big houses", {"iso", "talo"}, "05", {.plural = 1},
-         {.exit = Exit::Done, .fired = 1}},
+         {.exit = Exit::Done, .target = {{"isoja", "taloja"}}, .fired = 1}},
         {"a numeral joins its noun", "three houses", {"kolme", "talo"}, "05", {.plural = 1, .tags = "Nu"},
          {.exit = Exit::Done, .target = {{"kolme talo"}}, .codes = "01", .target_step = -2}},
         {"a possessor", "big houses'", {"iso", "talo"}, "05", {.plural = 1, .genitive = 1}},
