@@ -49,9 +49,11 @@ struct OutputCursor {
 void PlaceSentence(Engine& e, OutputCursor& o, int i) {
     std::string translation = e.TranslatedSentences.get(i);
     std::string source = e.SourceSentences.get(i);
-    // W6.1: a one-word sentence loses its full stop; a sentence of marks only ("....") keeps them.
+    // A one-word sentence loses the full stop the driver gave it (a heading, a word in a list),
+    // but not one its source has ("I went." -> "Menin."); a sentence of marks only keeps them.
     const bool marks_only = translation.find_first_not_of(".,;:!?-\"' ") == std::string::npos;
-    if (InStr(translation, " ") == 0 && EndsWith(translation, ".") && !marks_only)
+    const bool source_full_stop = EndsWith(RTrim(source), ".");
+    if (InStr(translation, " ") == 0 && EndsWith(translation, ".") && !marks_only && !source_full_stop)
         translation = Replace(translation, ".", "");
     source = Replace(source, "  ", " ");
     // The blank that separates this sentence from the one before belongs to the source sentence;

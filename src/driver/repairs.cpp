@@ -147,10 +147,12 @@ void Apply_General_Repairs(Engine& e) {
     if (last == ":" && !EndsWith(s, ":")) s += ":";
     if (!s.empty()) {
         s[0] = UCaseChar(s[0]);
-        // A first quote followed by a blank is a stray quote, and then no quote can be trusted.
+        // A first quote followed by a blank is a stray quote, and then no quote can be trusted;
+        // unless the sentence opens with a quotation, whose opening quote comes back at the end.
         const int p = InStr(s, kQuote);
         const int q = InStr(s, "\" ");
-        if (q > 0 && q == p) s = Replace(s, kQuote, "");
+        const bool opens_quoted = StartsWith(LTrim(e.SourceSentences.get(e.CurrentSentence)), kQuote);
+        if (q > 0 && q == p && !opens_quoted) s = Replace(s, kQuote, "");
     }
     s = Replace(s, "\r", "");
     s = Replace(s, "\n", "");
@@ -185,6 +187,9 @@ void Apply_Closing_Repairs(std::string& s) {
     // A correction that deletes a word (" for" -> " ") leaves the blanks on both sides of it.
     while (s.find("  ") != std::string::npos)
         s = Replace(s, "  ", " ");
+    // The row that puts a blank after every closing bracket parts it from a comma after it.
+    s = Replace(s, ") ,", "),");
+    s = Replace(s, ") ;", ");");
     s = Replace(s, "\"\"", "\".");
     if (Right(s, 2) == "'s") s = Left(s, Len(s) - 2);
     bool topic = false;

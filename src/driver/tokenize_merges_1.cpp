@@ -260,8 +260,9 @@ void Apply_Token_Merges_1(SentenceScan& s) {
             s.Previous() = Left(s.Previous(), Len(s.Previous()) - 1);
         }
     }
-    // A closing quote goes into the separator after the word, written ahead
-    if (Right(cur(), 1) == "\"" && e.SourceLast > 2) {
+    // A closing quote goes into the separator after the word, written ahead; the first word's
+    // too, so a quotation that opens the sentence keeps its end ("\"koira\" juoksee").
+    if (Right(cur(), 1) == "\"" && (e.SourceLast > 2 || (Left(cur(), 1) == "\"" && Len(cur()) > 2))) {
         s.SeparatorAfter() = "\" ";
         cur() = Left(cur(), Len(cur()) - 1);
     }

@@ -101,10 +101,11 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         s.SeparatorBefore() = " (";
         cur() = Replace(cur(), "(", "");
     }
-    // A closing bracket on the word before goes into the separator after it
+    // A closing bracket on the word before goes into the separator after it, in front of the
+    // separator's own mark ("(iso), kissa" keeps its comma)
     if (e.SourceLast > 2) {
         if (Right(s.Previous(), 1) == ")") {
-            s.SeparatorBefore() = ") ";
+            s.SeparatorBefore() = ")" + s.ClauseMarkBefore() + " ";
             s.Previous() = Replace(s.Previous(), ")", "");
         }
     }
@@ -127,7 +128,8 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     }
     // A comma before the word
     if (e.SourceLast > 2) {
-        if (Replace(s.SeparatorBefore(), " ", "") == ",") Clear_Marks_At_Comma(s);
+        const std::string mark = Replace(s.SeparatorBefore(), " ", "");
+        if (mark == "," || mark == "),") Clear_Marks_At_Comma(s);
     }
     // A soft hyphen becomes a hyphen
     if (InStr(cur(), "\xAD") > 0) MidSet(cur(), InStr(cur(), "\xAD"), 1, "-");

@@ -86,6 +86,12 @@ struct SentenceScan {
     std::string& SeparatorBefore() { return Tok(e.SourceLast - 1); }
     std::string& SeparatorAfter() { return Tok(e.SourceLast + 1); }
     std::string Lower() { return LCase(Current()); }
+    /// The comma, semicolon or colon that the separator before the current word holds, else "":
+    /// a rule that moves a closing bracket into that separator keeps it.
+    std::string ClauseMarkBefore() {
+        const std::string mark = Trim(SeparatorBefore());
+        return mark == "," || mark == ";" || mark == ":" ? mark : std::string();
+    }
 
     /// Takes the current word (n = 2) or two words (n = 4) with their separators out of the array.
     /// A move that would leave no word before it empties the array and ends the iteration, so the

@@ -250,9 +250,8 @@ void Run_Translation(Engine& e, bool from_key) {
     std::replace(text.begin(), text.end(), '\t', ' ');
     text = Replace(text, "\x94", "\"");
     text = Replace(text, " (", " ( ");
-    // A comma after a bracket stands apart from it: the bracket closes its words, and the comma
-    // still parts the words after it from them.
-    text = Replace(text, "),", ") ,");
+    // A comma after a closing bracket stays as typed: the tokenizer keeps both marks in the
+    // separator after the bracketed word.
     text = Replace(text, "  ", " ");
     box[e.SourceBoxIndex].Text = text;
     e.SourceText = text;
@@ -264,8 +263,13 @@ void Run_Translation(Engine& e, bool from_key) {
     DoEvents(e);
     e.TranslationRunning = 0;
     e.CapitalOnlyFlag.clear();
+    Report_Run_Faults(e, known_errors);
+}
+
+void Report_Run_Faults(Engine& e, size_t known_errors) {
     // A data file that failed during the run is named as at start-up; a word file that still
     // cannot be used is named again at every run that goes without it.
+    known_errors = std::min(known_errors, e.LoadErrors.size());
     std::vector<std::string> faults(e.LoadErrors.begin() + static_cast<std::ptrdiff_t>(known_errors),
                                     e.LoadErrors.end());
     if (faults.empty() && !e.TargetWordFile.IsOpen()) faults = e.LoadErrors;

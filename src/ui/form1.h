@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <cstddef>
+
 namespace ombrix {
 
 struct Engine;
@@ -31,6 +33,10 @@ void Text1_KeyUp(Engine& e, int Index, int KeyCode, int Shift);
 void Run_Translation(Engine& e, bool from_key = false);
 /// Sets the dictionary window's flags and synonym heading before it is shown.
 void Prepare_Dictionary_Window(Engine& e);
+/// After a run (a translation or a dictionary look-up): shows the data faults it added to
+/// `LoadErrors` (the first `known_errors` were there before it), and all of them again while the
+/// word file cannot be used.
+void Report_Run_Faults(Engine& e, size_t known_errors);
 /// Asks whether to stop the running translation.
 void Interrupt_Translation(Engine& e);
 /// Asks whether to leave the program.

@@ -62,11 +62,10 @@ bool Copied_Unchanged(const std::string& searched, const std::string& translatio
     return false;
 }
 
-/// The direction's word file, when no run has left one open.
+/// The direction's word file, when no run has left one open; a file that cannot be used is
+/// named in `LoadErrors`.
 void Open_Word_File(Engine& e) {
-    if (e.TargetWordFile.IsOpen()) return;
-    const bool english_target = UCase(Mid(e.ModeString, 9, 1)) == "E";
-    e.TargetWordFile.Open(e.rt.DataFolder() / (english_target ? "English.wds" : "finnish.wds"));
+    if (!e.TargetWordFile.IsOpen()) Open_Target_Word_File(e);
 }
 
 } // namespace
@@ -176,12 +175,28 @@ std::string Find_Synonym_Line(Engine& e, const std::string& key) {
     return e.CurrentEntry == "1" ? line : "";
 }
 
+namespace {
+void Look_Up_Search_Word(Engine& e, std::string& Searchword, std::string& WordString, std::string& Synonym);
+} // namespace
+
 void GetDictionaryWords(Engine& e, std::string& Searchword, std::string&, std::string& WordString,
                         std::string& Synonym) {
     if (Trim(Searchword).empty()) return;
     // A look-up runs the driver on the shared translation state: never beside another run.
     if (RunActive(e)) return;
-    RunScope run(e, RunKind::Lookup);
+    const size_t known_errors = e.LoadErrors.size();
+    {
+        RunScope run(e, RunKind::Lookup);
+        Look_Up_Search_Word(e, Searchword, WordString, Synonym);
+    }
+    // A damaged or missing data file met by the look-up is named, as after a translation.
+    Report_Run_Faults(e, known_errors);
+}
+
+namespace {
+
+void Look_Up_Search_Word(Engine& e, std::string& Searchword, std::string& WordString,
+                         std::string& Synonym) {
     e.TargetWords.reset(0, 1000);
     e.SourceWords.reset(0, 1000);
     e.InflectionTable.reset(0, 10);
@@ -216,6 +231,8 @@ void GetDictionaryWords(Engine& e, std::string& Searchword, std::string&, std::s
     e.ui.Form13.Text3.SetText(WordString);
     e.ui.Form13.Text2.SetText(Synonym);
 }
+
+} // namespace
 
 namespace form13 {
 

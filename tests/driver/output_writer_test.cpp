@@ -48,8 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Hello world.", " How are you?", "", ""},
                    {"Hei maailma.", "Mit\xE4 kuuluu?", "", ""},
                    "Hei maailma. Mit\xE4 kuuluu?"},
+        // A one-word sentence keeps the full stop its source has, and loses one the driver added.
         OutputCase{
-            "one_word_translation_loses_its_stop", "Yes.@@", {"Yes.", ""}, {"Kyll\xE4.", ""}, "Kyll\xE4"},
+            "one_word_translation_keeps_the_sources_stop", "Yes.@@", {"Yes.", ""}, {"Kyll\xE4.", ""}, "Kyll\xE4."},
+        OutputCase{
+            "one_word_translation_loses_an_added_stop", "Yes@@", {"Yes", ""}, {"Kyll\xE4.", ""}, "Kyll\xE4"},
         OutputCase{"translated_text_is_not_matched_again",
                    "Yes.\r\nI see it.@@",
                    {"Yes.", "I see it.", ""},
@@ -69,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Go. Go. Go.\r\nStop.@@",
                    {"Go.", " Go.", " Go.", "Stop.", ""},
                    {"Mene yksi.", "Mene kaksi.", "Mene kolme.", "Seis.", ""},
-                   "Mene yksi. Mene kaksi. Mene kolme.\r\nSeis"},
+                   "Mene yksi. Mene kaksi. Mene kolme.\r\nSeis."},
         // A short sentence that also stands inside an earlier translation goes to its own line.
         OutputCase{"short_sentence_never_lands_inside_an_earlier_translation",
                    "council\r\nto\r\na\r\n@@",
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"He left.", "Then", ""},
                    "He left.\r\n\r\nThen"},
         OutputCase{
-            "last_line_of_a_alone_is_dropped", "Hello.\r\na@@", {"Hello.", ""}, {"Hei.", ""}, "Hei\r\n"},
+            "last_line_of_a_alone_is_dropped", "Hello.\r\na@@", {"Hello.", ""}, {"Hei.", ""}, "Hei.\r\n"},
         OutputCase{
             "runs_of_stops_collapse", "So it goes.... Next..:@@", {"zzz"}, {"zzz"}, "So it goes. Next:"},
         OutputCase{"untranslated_sentence_keeps_source",

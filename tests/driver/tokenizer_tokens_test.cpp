@@ -97,11 +97,16 @@ TEST(TokenizerTokens, QuotesDashesAndBracketsGoIntoSeparators) {
     ExpectRows({
         {"H\xE4n sanoi \"hei\" ja l\xE4hti",
          {"H\xE4n", " ", "sanoi", " \"", "hei", "\" ", "ja", " ", "l\xE4hti", "."}},
-        // The first word loses every quote and gets no separator.
-        {"\"Hei\" sanoi h\xE4n", {"Hei", " ", "sanoi", " ", "h\xE4n", "."}},
+        // The first word loses its opening quote (the sentence keeps it) and gets no separator;
+        // the quote that closes it goes to the separator after it, as for any later word.
+        {"\"Hei\" sanoi h\xE4n", {"Hei", "\" ", "sanoi", " ", "h\xE4n", "."}},
+        {"\"Hei sanoi h\xE4n", {"Hei", " ", "sanoi", " ", "h\xE4n", "."}},
         {"koti- ja puutarha", {"koti", "- ", "ja", " ", "puutarha", "."}},
         {"t\xE4m\xE4 -sana", {"t\xE4m\xE4", " -", "sana", "."}},
         {"h\xE4n (sana) tuli", {"h\xE4n", " (", "sana", ") ", "tuli", "."}},
+        // A mark after the closing bracket stays with it.
+        {"koira (iso), kissa", {"koira", " (", "iso", "), ", "kissa", "."}},
+        {"koira (iso); kissa", {"koira", " (", "iso", "); ", "kissa", "."}},
         {"kohta 1)2 on", {"kohta", " ", "1", ") ", "2", " ", "on", "."}},
         // A lone closing bracket that opens the sentence is dropped.
         {") hei sin\xE4", {"hei", " ", "sin\xE4", "."}},

@@ -115,6 +115,35 @@ TEST_F(DictionaryTest, WordThatNoLookUpFindsShowsEiLoydy) {
     EXPECT_FALSE(RunActive(e));
 }
 
+TEST_F(DictionaryTest, LookUpWithAnUnusableWordFileNamesIt) {
+    t.data.write("Finnish.db", "talo;" + P(0) + ":1\r\n");
+    Load_Bilingual_Dictionaries(e);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"empty", ""}, {"cut off inside a line", "house\r\nbuil"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        e.TargetWordFile.Close();
+        t.data.write("English.wds", c.bytes);
+        rt.shown.clear();
+        std::string word = "talo", inflected, senses, synonym;
+        GetDictionaryWords(e, word, inflected, senses, synonym);
+        const auto texts = shown_texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find("English.wds"), std::string::npos) << texts[0];
+        EXPECT_FALSE(RunActive(e));
+    }
+    // A sound word file again: the look-up shows its senses and no message.
+    t.data.write("English.wds", words.bytes);
+    e.TargetWordFile.Close();
+    rt.shown.clear();
+    std::string word = "talo", inflected, senses, synonym;
+    GetDictionaryWords(e, word, inflected, senses, synonym);
+    EXPECT_TRUE(shown_texts().empty());
+    EXPECT_NE(ui.Form13.Text3.Text.find("house"), std::string::npos) << ui.Form13.Text3.Text;
+}
+
 TEST_F(DictionaryTest, UnknownShortWordThatTheRunOnlyCopiedShowsEiLoydy) {
     // Short unknown words are copied unchanged by the fall-back, which counts them as found.
     t.data.write("Finnish.db", "talo;" + P(0) + ":1\r\n");

@@ -250,8 +250,8 @@ TEST_F(TriggerTest, NormalisesQuotesBracketsCommasAndDoubleBlanksInTheSourceBox)
         const char* typed;
         const char* normalised;
     } cases[] = {
-        // The comma after the bracket stays, apart from it.
-        {"\x94Hei\x94 sanoi (h\xE4n), ja  meni", "\"Hei\" sanoi ( h\xE4n) , ja meni"},
+        // The comma after the bracket stays as typed.
+        {"\x94Hei\x94 sanoi (h\xE4n), ja  meni", "\"Hei\" sanoi ( h\xE4n), ja meni"},
         {"a    b", "a  b"},
         {"a   b", "a  b"},
         {"a     b", "a   b"},
