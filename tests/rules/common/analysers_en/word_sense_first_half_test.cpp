@@ -300,6 +300,18 @@ TEST(EnglishWordSense, ClauseFinalWordsIrregularVerbsAndLowerCaseWords) {
                   .slot = "Kivi",
                   .word_class = 2,
                   .slots = 1},
+                 {.name = "SecondKeptName",
+                  .words = {"I", "saw", "Nokia", "today"},
+                  .index = 3,
+                  .codes = "2903",
+                  .slot = "Nokia",
+                  .word_class = 2,
+                  .slots = 1},
+                 {.name = "NameOnlyWithItsCapital",
+                  .words = {"I", "saw", "nokia", "today"},
+                  .index = 3,
+                  .codes = "2903",
+                  .found = 0},
                  {.name = "IrregularPast",
                   .words = {"They", "went", "home"},
                   .index = 2,
@@ -336,6 +348,15 @@ TEST(EnglishWordSense, ClauseFinalWordsIrregularVerbsAndLowerCaseWords) {
                   .slots = 1},
              },
              RunSegment(Choose_Sense_Of_Clause_Final_Words));
+}
+
+// A sentence of one word: the affix analysis's guess gives way to the preferred class, and the
+// verb "saada" is read as "hakea" there.
+TEST(EnglishWordSense, OneWordSentenceTakesThePreferredClass) {
+    EnglishAnalyserEngine t({{"get", {{"saada", 3}}}});
+    t.Place({"Gets"}, 1);
+    t.e.PreferVerbSense = 1;
+    CheckSense({.name = "Gets", .slot = "hakea", .word_class = 3, .slots = 1}, t, RunChoice);
 }
 
 // "95" is searched for as a code: the "9" ending one code and the "5" opening the next is none.

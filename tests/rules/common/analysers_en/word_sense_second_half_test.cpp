@@ -223,6 +223,14 @@ TEST(EnglishWordSense, VerbFormsPluralsAndTheMassaForm) {
                   .plural = 1},
              },
              RunSegment(Choose_Sense_Of_Verb_Forms));
+    {
+        // At the first word the previous target slot cannot be read: the last rule's test counts
+        // as met and the verb is asked for.
+        EnglishAnalyserEngine t({{"walk", {{"k\xE4vely", 1}, {"k\xE4vell\xE4", 3}}}});
+        t.Place({"Walks", "now"}, 1);
+        CheckSense({.name = "FirstWordLastRule", .slot = "k\xE4vell\xE4", .word_class = 3, .slots = 1}, t,
+                   RunSegment(Choose_Sense_Of_Verb_Forms));
+    }
     RunTable(kDictionary,
              {
                  {.name = "AccordingTo",
