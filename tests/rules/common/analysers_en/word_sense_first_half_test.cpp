@@ -209,6 +209,13 @@ TEST(EnglishWordSense, VerbReadingsGenitivesAndIngForms) {
     RunTable(kDictionary, rows, RunChoice);
 }
 
+TEST(EnglishWordSense, WillBeGoingDecidedByTheVerbLookUp) {
+    EnglishAnalyserEngine t({{"going", {{"menossa", 3}}}});
+    t.Place({"It", "will", "be", "going", "home"}, 2, "29");
+    CheckSense({.name = "WillBeGoing", .slot = "menossa", .word_class = 3, .slots = 1, .consumed = 2}, t,
+               RunChoice);
+}
+
 TEST(EnglishWordSense, WillBeWithoutVerbGoesOnWithBe) {
     EnglishAnalyserEngine t({{"cat", {{"kissa", 1}}}});
     t.Place({"It", "will", "be", "raining", "soon"}, 2, "29");
