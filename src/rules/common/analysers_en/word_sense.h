@@ -20,8 +20,8 @@
 #include "rules/common/analysers_en/analyser_rules.h"
 
 #include <algorithm>
-#include <string>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace ombrix::analysers_en::word_sense {
@@ -47,14 +47,14 @@ struct SenseCall {
 /// One segment of the list, its rules in order.
 using Segment = Flow (*)(Engine&, SenseCall&);
 
-Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s);     // codes, phrases, function words
-Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s);   // verbs, genitives, -ing forms
-Flow Choose_Sense_After_Modals(Engine& e, SenseCall& s);       // modals, hyphens, be/by + -ing
+Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s);        // codes, phrases, function words
+Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s);      // verbs, genitives, -ing forms
+Flow Choose_Sense_After_Modals(Engine& e, SenseCall& s);          // modals, hyphens, be/by + -ing
 Flow Choose_Sense_Of_Clause_Final_Words(Engine& e, SenseCall& s); // clause ends, irregular verbs
-Flow Choose_Sense_By_Context(Engine& e, SenseCall& s);         // end of lower-case block, context
-Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s);     // is/are, determiners, auxiliaries
-Flow Choose_Sense_Of_Later_Words(Engine& e, SenseCall& s);     // not, -ves, may, later words
-Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s);      // verb forms, plurals, massa form
+Flow Choose_Sense_By_Context(Engine& e, SenseCall& s);            // end of lower-case block, context
+Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s);        // is/are, determiners, auxiliaries
+Flow Choose_Sense_Of_Later_Words(Engine& e, SenseCall& s);        // not, -ves, may, later words
+Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s);         // verb forms, plurals, massa form
 
 // The context, in absolute slot numbers. `Src` reads a token past the sentence's last as empty;
 // a read before the first token faults.
@@ -149,7 +149,8 @@ inline bool WithdrawUnlessNominal(Engine& e) {
 /// The key of a phrase: words joined with single blanks. A phrase that runs past the end of the
 /// sentence holds an empty word and is never looked up.
 inline bool PhraseComplete(std::string_view key) {
-    return !key.empty() && key.back() != ' ' && key.front() != ' ' && key.find("  ") == std::string_view::npos;
+    return !key.empty() && key.back() != ' ' && key.front() != ' ' &&
+           key.find("  ") == std::string_view::npos;
 }
 /// `LookupKey` = the phrase, then its plain look-up; a phrase with an empty word is a miss.
 inline void PhraseLookUp(Engine& e, const std::string& phrase, int cut = 0) {

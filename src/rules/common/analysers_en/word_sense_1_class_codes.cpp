@@ -185,7 +185,8 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
         }
     }
     // After "not": the verb.
-    if (e.SourceIndex > 2 && holds([&] { return (PrevWord(e) == "not") | (Right(PrevWord(e), 4) == " not"); })) {
+    if (e.SourceIndex > 2 &&
+        holds([&] { return (PrevWord(e) == "not") | (Right(PrevWord(e), 4) == " not"); })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }

@@ -196,8 +196,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         e.LookupKey = LCase(Token(e));
     }
     // After an adverb in "sesti": only a verb reading.
-    if (ToFinnish(e) && e.TargetIndex > 1 && NotFound(e) &&
-        holds([&] {
+    if (ToFinnish(e) && e.TargetIndex > 1 && NotFound(e) && holds([&] {
             return (Right(PrevTarget(e), 5) == "sesti") & (SepBefore(e) == " ") & !EndsWith(Word(e), "ly");
         })) {
         PlainLookUp(e);

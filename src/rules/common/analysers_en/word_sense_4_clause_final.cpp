@@ -49,7 +49,8 @@ void Lower_Case_Block(Engine& e, SenseCall& s) {
     // -ing after an auxiliary.
     if (EndsWith(Word(e), "ing") && LastCode(e) == "95" && NotFound(e)) Look_Up_English_Verb(e);
     // After a noun that followed an article.
-    if (LastCode(e) == "01" && NotFound(e) && e.SourceIndex - 2 == e.ArticledWordIndex) Look_Up_English_Verb(e);
+    if (LastCode(e) == "01" && NotFound(e) && e.SourceIndex - 2 == e.ArticledWordIndex)
+        Look_Up_English_Verb(e);
     // A long -ing form somewhere after an auxiliary.
     if (EndsWith(Word(e), "ing") && Len(Word(e)) > 6 && NotFound(e) && e.TargetIndex > 1 &&
         FindClassCode(e.ClassCodes, "95") > 0 && !TW(e).empty()) {
@@ -103,7 +104,8 @@ Flow Choose_Sense_Of_Clause_Final_Words(Engine& e, SenseCall& s) {
         }
     }
     // After "not": the verb (a hit stays).
-    if (e.TargetIndex > 1 && NotFound(e) && holds([&] { return PrevWord(e) == "not"; })) Look_Up_English_Verb(e);
+    if (e.TargetIndex > 1 && NotFound(e) && holds([&] { return PrevWord(e) == "not"; }))
+        Look_Up_English_Verb(e);
     // A two-word phrase with a plural second word: "tennis shoes" as "tennis shoe".
     if (EndsWith(Next(e), "s") && NotFound(e)) {
         s.SavedKey = e.LookupKey;

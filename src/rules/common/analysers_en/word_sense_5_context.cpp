@@ -22,7 +22,8 @@ bool Passive_Participle(Engine& e, SenseCall& s) {
         flag = 1;
     if (flag == 1 && NotFound(e)) {
         const std::string& k = s.SavedKey;
-        const std::string keys[] = {CutRight(k, 1), CutRight(k, 2), CutRight(k, 3) + "y", CutRight(k, 2) + "ave"};
+        const std::string keys[] = {CutRight(k, 1), CutRight(k, 2), CutRight(k, 3) + "y",
+                                    CutRight(k, 2) + "ave"};
         for (const std::string& key : keys) {
             if (Found(e)) break;
             e.LookupKey = key;
@@ -114,7 +115,8 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
     }
     // -ing after "olen", "olet", "olemme": the verb's stem in the source, the -ing in the flag.
     if (e.TargetIndex > 1 && NotFound(e) &&
-        holds([&] { return InList(" olen olet olemme ", LCase(PrevTarget(e))); }) && EndsWith(Word(e), "ing")) {
+        holds([&] { return InList(" olen olet olemme ", LCase(PrevTarget(e))); }) &&
+        EndsWith(Word(e), "ing")) {
         PlainLookUp(e, 3);
         if (Found(e) && e.WordClass == 3) {
             CutWord(e, 3);

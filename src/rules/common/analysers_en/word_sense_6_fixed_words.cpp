@@ -103,7 +103,8 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
     }
     // After "is", "are", "am": the previous word counts as an auxiliary.
     if (LastCode(e) != "95" && NotFound(e) && e.SourceIndex > 2) {
-        if (InList(" is are am ", PrevWord(e))) attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "95"); });
+        if (InList(" is are am ", PrevWord(e)))
+            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "95"); });
     }
     // An auxiliary + -ing before "and"/"or": an adjective or a noun.
     if (LastCode(e) == "95" && EndsWith(Word(e), "ing") && InList(" and or ", Next(e)) && NotFound(e)) {

@@ -61,7 +61,8 @@ bool Later_Word(Engine& e, SenseCall& s) {
         if (Noun_Sense(e)) return true;
     }
     // After an article, "more", "much", an adjective or a verb: the noun.
-    if (InList(" a an the more much ", LCase(PrevWord(e))) || LastCode(e) == "05" || e.PreviousWordClass == 3) {
+    if (InList(" a an the more much ", LCase(PrevWord(e))) || LastCode(e) == "05" ||
+        e.PreviousWordClass == 3) {
         if (Noun_Sense(e)) return true;
         if (EndsWith(Word(e), "s") && NotFound(e)) {
             CutWord(e, 1);

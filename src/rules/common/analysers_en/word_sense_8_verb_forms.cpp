@@ -129,7 +129,8 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
         if (Verb_Sense(e)) return Flow::Leave;
     }
     // "that" + verb + preposition: the verb; "that" becomes the relative "joka".
-    if (e.SourceIndex > 2 && NotFound(e) && PrevWord(e) == "that" && InList(e.EnglishCasePrepositions, Next(e))) {
+    if (e.SourceIndex > 2 && NotFound(e) && PrevWord(e) == "that" &&
+        InList(e.EnglishCasePrepositions, Next(e))) {
         ClassLookUp(e, ":3");
         if (EndsWith(Word(e), "s") && NotFound(e)) {
             CutWord(e, 1);
@@ -149,7 +150,8 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
         return Flow::Leave;
     }
     // A word in "d" after an article or "there": a passive participle.
-    if (EndsWith(Word(e), "d") && NotFound(e) && e.TargetIndex > 2 && InList(" the a an there ", PrevWord(e))) {
+    if (EndsWith(Word(e), "d") && NotFound(e) && e.TargetIndex > 2 &&
+        InList(" the a an there ", PrevWord(e))) {
         if (Passive_After_Article(e, s)) return Flow::Leave;
     }
     // An -ing form before an object pronoun: the verb.
@@ -165,8 +167,8 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
         ConsumeWords(e, 1);
     }
     // be + -ing, by + -ing: the Finnish form in "massa" or "malla".
-    if (InList(" is are was were by ", Word(e)) && EndsWith(Next(e), "ing") && !InList(" and or ", AfterNext(e)) &&
-        NotFound(e)) {
+    if (InList(" is are was were by ", Word(e)) && EndsWith(Next(e), "ing") &&
+        !InList(" and or ", AfterNext(e)) && NotFound(e)) {
         if (Massa_Form(e)) return Flow::Leave;
     }
     // After a preposition, a word in "d": a past participle used as a passive.

@@ -10,9 +10,9 @@ namespace {
 
 /// The segments in list order; a rule that leaves ends the whole list.
 constexpr Segment kSegments[] = {
-    Choose_Sense_By_Class_Codes,      Choose_Sense_By_Verb_Readings, Choose_Sense_After_Modals,
-    Choose_Sense_Of_Clause_Final_Words, Choose_Sense_By_Context,     Choose_Sense_Of_Fixed_Words,
-    Choose_Sense_Of_Later_Words,      Choose_Sense_Of_Verb_Forms,
+    Choose_Sense_By_Class_Codes,        Choose_Sense_By_Verb_Readings, Choose_Sense_After_Modals,
+    Choose_Sense_Of_Clause_Final_Words, Choose_Sense_By_Context,       Choose_Sense_Of_Fixed_Words,
+    Choose_Sense_Of_Later_Words,        Choose_Sense_Of_Verb_Forms,
 };
 
 } // namespace

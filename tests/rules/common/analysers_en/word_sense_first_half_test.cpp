@@ -12,22 +12,14 @@ using namespace analysers_en;
 using namespace analysers_en::word_sense;
 
 const std::vector<FixtureHeadword> kDictionary = {
-    {"arrive", {{"saapua", 3}}},
-    {"brother in law", {{"lanko", 1}}},
-    {"cat", {{"kissa", 1}}},
-    {"cost", {{"maksaa", 3}}},
-    {"dog", {{"koira", 1}}},
-    {"eat", {{"sy\xF6\x64\xE4", 3}}},
-    {"etc", {{"jne", 9}}},
-    {"go", {{"menn\xE4", 3}}},
-    {"known", {{"tunnettu", 5}}},
-    {"look after", {{"huolehtia", 3}}},
-    {"sing", {{"laulaa", 3}}},
-    {"to be sleeping", {{"nukkua", 3}}},
-    {"try", {{"yritt\xE4\xE4", 3}}},
-    {"walk", {{"k\xE4vely", 1}, {"k\xE4vell\xE4", 3}}},
-    {"want", {{"haluta", 3}}},
-    {"well", {{"hyvin", 8}}},
+    {"arrive", {{"saapua", 3}}},     {"brother in law", {{"lanko", 1}}},
+    {"cat", {{"kissa", 1}}},         {"cost", {{"maksaa", 3}}},
+    {"dog", {{"koira", 1}}},         {"eat", {{"sy\xF6\x64\xE4", 3}}},
+    {"etc", {{"jne", 9}}},           {"go", {{"menn\xE4", 3}}},
+    {"known", {{"tunnettu", 5}}},    {"look after", {{"huolehtia", 3}}},
+    {"sing", {{"laulaa", 3}}},       {"to be sleeping", {{"nukkua", 3}}},
+    {"try", {{"yritt\xE4\xE4", 3}}}, {"walk", {{"k\xE4vely", 1}, {"k\xE4vell\xE4", 3}}},
+    {"want", {{"haluta", 3}}},       {"well", {{"hyvin", 8}}},
 };
 
 TEST(EnglishWordSense, ClassCodesPhrasesAndFunctionWords) {
@@ -245,7 +237,8 @@ TEST(EnglishWordSense, ModalsHyphensAndBeByConstructions) {
     {
         EnglishAnalyserEngine t({{"singing", {{"laulaminen", 1}}}});
         t.Place({"He", "lives", "by", "singing"}, 3, "2903");
-        const SenseCase c{.name = "BySinging", .slot = "laulamalla", .word_class = 8, .slots = 1, .consumed = 1};
+        const SenseCase c{
+            .name = "BySinging", .slot = "laulamalla", .word_class = 8, .slots = 1, .consumed = 1};
         CheckSense(c, t, RunSegment(Choose_Sense_After_Modals));
     }
     {

@@ -19,13 +19,13 @@ inline constexpr int kAny = -99; // a field not checked
 struct SenseCase {
     const char* name = "";
     std::vector<std::string> words{};
-    int index = 1;          // the current word, from 1
-    std::string codes{};    // class codes of the words before it
-    int found = 1;          // 1: a hit stands, 0: none, kAny
+    int index = 1;              // the current word, from 1
+    std::string codes{};        // class codes of the words before it
+    int found = 1;              // 1: a hit stands, 0: none, kAny
     const char* slot = nullptr; // the current slot's text (nullptr: not checked)
     int word_class = kAny;
-    int slots = kAny;       // how far `TargetIndex` moved
-    int consumed = 0;       // words consumed after the current one
+    int slots = kAny; // how far `TargetIndex` moved
+    int consumed = 0; // words consumed after the current one
     int plural = kAny;
     int tense = kAny;
     int ing = kAny;
@@ -33,7 +33,8 @@ struct SenseCase {
 };
 
 /// Runs `run` on the case's word and checks the row.
-inline void CheckSense(const SenseCase& c, EnglishAnalyserEngine& t, const std::function<void(Engine&)>& run) {
+inline void CheckSense(const SenseCase& c, EnglishAnalyserEngine& t,
+                       const std::function<void(Engine&)>& run) {
     SCOPED_TRACE(c.name);
     const int source = t.e.SourceIndex;
     run(t.e);
@@ -45,28 +46,14 @@ inline void CheckSense(const SenseCase& c, EnglishAnalyserEngine& t, const std::
             EXPECT_EQ(o.found, 0);
         }
     }
-    if (c.slot) {
-        EXPECT_EQ(o.slot, c.slot);
-    }
-    if (c.word_class != kAny) {
-        EXPECT_EQ(o.word_class, c.word_class);
-    }
-    if (c.slots != kAny) {
-        EXPECT_EQ(o.slots, c.slots);
-    }
+    if (c.slot) { EXPECT_EQ(o.slot, c.slot); }
+    if (c.word_class != kAny) { EXPECT_EQ(o.word_class, c.word_class); }
+    if (c.slots != kAny) { EXPECT_EQ(o.slots, c.slots); }
     EXPECT_EQ(o.source_index, source + 2 * c.consumed);
-    if (c.plural != kAny) {
-        EXPECT_EQ(o.plural, c.plural);
-    }
-    if (c.tense != kAny) {
-        EXPECT_EQ(o.tense, c.tense);
-    }
-    if (c.ing != kAny) {
-        EXPECT_EQ(o.ing, c.ing);
-    }
-    if (c.key) {
-        EXPECT_EQ(o.key, c.key);
-    }
+    if (c.plural != kAny) { EXPECT_EQ(o.plural, c.plural); }
+    if (c.tense != kAny) { EXPECT_EQ(o.tense, c.tense); }
+    if (c.ing != kAny) { EXPECT_EQ(o.ing, c.ing); }
+    if (c.key) { EXPECT_EQ(o.key, c.key); }
 }
 
 /// The whole choice, as the dispatcher calls it (after its plain look-up missed).

@@ -28,7 +28,8 @@ TEST(EnglishWordSense, EndOfLowerCaseBlockAndContextRules) {
         EnglishAnalyserEngine t(kDictionary);
         t.Place({"the", "Polish", "man"}, 2, "61");
         WriteWord(t.e, "kiillottaa", 3);
-        CheckSense({.name = "Polish", .slot = "puolalainen", .slots = 1}, t, RunSegment(Choose_Sense_By_Context));
+        CheckSense({.name = "Polish", .slot = "puolalainen", .slots = 1}, t,
+                   RunSegment(Choose_Sense_By_Context));
     }
     RunTable(kDictionary,
              {
@@ -172,9 +173,7 @@ TEST(EnglishWordSense, NegatedVerbsPluralsInVesFixedWordsAndLaterWords) {
                     .plural = mark ? 1 : kAny},
                    t, later);
         // The nominal preference holds for the look-up of "wolf" only.
-        if (mark) {
-            EXPECT_EQ(t.e.PreferNominalSense, 0);
-        }
+        if (mark) { EXPECT_EQ(t.e.PreferNominalSense, 0); }
     }
 }
 

@@ -48,9 +48,7 @@ TEST(EnglishWordSenseSentences, WordsChosenByContext) {
         SCOPED_TRACE(r.text);
         const std::string out = t.Translate(r.text);
         EXPECT_NE(out.find(r.contains), std::string::npos) << out;
-        if (r.never) {
-            EXPECT_EQ(out.find(r.never), std::string::npos) << out;
-        }
+        if (r.never) { EXPECT_EQ(out.find(r.never), std::string::npos) << out; }
     }
 }
 
