@@ -139,7 +139,7 @@ TEST(DriverWordLoop, SingleWordModeReturnsBeforeTheUnknownWordList) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";
     t.e.SingleWordMode = 1;
-    LoadSentence(t.e, {"elefantteja"});
+    LoadSentence(t.e, {"elefantteja", " ", "norsuja"});
     EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::EndRun);
     EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
     EXPECT_EQ(t.e.ClassCodes, "");
@@ -211,7 +211,7 @@ TEST(DriverWordLoop, EnglishToFinnishWordGetsItsCodeAndTag) {
 TEST(DriverWordLoop, HeldPhraseJoinsTheWordAndOurBecomesMeidan) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";
-    LoadSentence(t.e, {"OURS", " ", "talo", "."});
+    LoadSentence(t.e, {"XYZ", " ", "talo", "."});
     t.rt.on_yield = [&] {
         if (t.e.SourceIndex == 1) {
             t.e.TargetWords.set(1, "Our");

@@ -55,7 +55,7 @@ TEST(UnknownWordRuns, RegressionSplitPositionCarriedIntoTheNextSentence) {
         const char* text;
         const char* part;
     };
-    for (const Row& r : {Row{"Ombrix_ES", "treehouse. treehouse.", "puu talo"},
+    for (const Row& r : {Row{"Ombrix_ES", "The treehouse is old. The treehouse is old.", "puu talo"},
                          Row{"Ombrix_SE", "kalakauppa. kalakauppa.", "fish shop"}}) {
         SCOPED_TRACE(r.text);
         LookUpEngine t(kFinnish, kEnglish, r.mode);

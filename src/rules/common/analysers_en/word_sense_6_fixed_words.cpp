@@ -1,0 +1,135 @@
+// Word-sense rules, sixth block: "is", "are" and "women" as fixed words, the word after "of",
+// "of" after number words and in "one of", the senses after "to", possessives and articles,
+// clause-final plurals, forms of "be" as auxiliaries with the -ing form that follows them, and
+// the first look-up of a two-word phrase.
+#include "rules/common/analysers_en/word_sense.h"
+
+namespace ombrix::analysers_en::word_sense {
+
+namespace {
+
+/// An -ing form after an auxiliary: an -ing adjective, else the verb, which then takes the
+/// auxiliary's slot ("is playing" -> one Finnish verb). Answers whether the word is done.
+bool Auxiliary_Merge(Engine& e, SenseCall& s) {
+    PlainLookUp(e);
+    if (KeepIfClass(e, 5)) return true;
+    CutWord(e, 3);
+    Look_Up_English_Verb(e);
+    if (Found(e) && e.WordClass == 3) {
+        e.TargetWords.set(e.TargetIndex - 2, TW(e));
+        e.TargetIndex -= 2;
+        e.ClassCodes = CutRight(e.ClassCodes, 2);
+        return true;
+    }
+    if (Found(e)) Withdraw(e);
+    e.LookupKey = s.SavedKey;
+    return false;
+}
+
+} // namespace
+
+Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
+    // "is", "are": the Finnish auxiliary.
+    if (Word(e) == "is" && NotFound(e)) {
+        WriteWord(e, "on", 95);
+        return Flow::Leave;
+    }
+    if (Word(e) == "are" && NotFound(e)) {
+        WriteWord(e, "ovat", 95);
+        return Flow::Leave;
+    }
+    // "women": the plural of "nainen".
+    if (Word(e) == "women" && NotFound(e)) {
+        WriteWord(e, "nainen", 1);
+        e.PluralFlag = 1;
+        return Flow::Leave;
+    }
+    // After "of": a noun or an adjective (the nominal preference stays for the word).
+    if (LastCode(e) == "91" && NotFound(e)) {
+        e.PreferNominalSense = 1;
+        PlainLookUp(e);
+        if (WithdrawUnlessNominal(e)) return Flow::Leave;
+    }
+    // "two of them": "of" is read as "from".
+    if (InList(e.NumberWords, Word(e)) && Next(e) == "of" && NotFound(e))
+        e.SourceWords.set(e.SourceIndex + 2, "from");
+    // A kept "to" before an article: the verb.
+    if (LastCode(e) == "90" && InList(kArticles, Next(e)) && NotFound(e)) {
+        if (holds([&] { return PrevTarget(e) == "to"; })) {
+            ClassLookUp(e, ":3");
+            if (KeepIfClass(e, 3)) return Flow::Leave;
+        }
+    }
+    // A verb and a kept "to": the verb.
+    if (LastCodes(e, 2) == "0390" && NotFound(e)) {
+        if (holds([&] { return (PrevTarget(e) == "to") & !InList(kArticles, PrevWord(e)); })) {
+            ClassLookUp(e, ":3");
+            if (KeepIfClass(e, 3)) return Flow::Leave;
+        }
+    }
+    // "each one of them": "of" is read as "from".
+    if (Next(e) == "one" && AfterNext(e) == "of" && NotFound(e)) e.SourceWords.set(e.SourceIndex + 4, "from");
+    // After a possessive determiner: the noun, else the adjective.
+    if (e.SourceIndex > 2 && NotFound(e) && InList(kPossessives, LCase(PrevWord(e)))) {
+        ClassLookUp(e, ":1");
+        if (KeepIfNoun(e)) return Flow::Leave;
+        ClassLookUp(e, ":5");
+        if (KeepIfClass(e, 5)) return Flow::Leave;
+    }
+    // After an article: the adjective, else the noun.
+    if (e.SourceIndex > 2 && NotFound(e) && InList(kArticles, LCase(PrevWord(e)))) {
+        ClassLookUp(e, ":5");
+        if (KeepIfClass(e, 5)) return Flow::Leave;
+        ClassLookUp(e, ":1");
+        if (KeepIfNoun(e)) return Flow::Leave;
+    }
+    // A verb, "to" and a coordinated slot before it: the verb.
+    if (LastCodes(e, 2) == "0390" && NotFound(e) &&
+        holds([&] { return (PrevWord(e) == "to") & (TagBeforePrev(e) == "cc"); })) {
+        ClassLookUp(e, ":3");
+        if (KeepIfClass(e, 3)) return Flow::Leave;
+    }
+    // A clause-final word in "s" after a singular noun: a plural noun.
+    if (LastCode(e) == "01" && e.SubjectPlural == 0 && EndsWith(Word(e), "s") && NotFound(e) &&
+        e.SourceIndex + 2 >= e.SourceLast) {
+        CutWord(e, 1);
+        ClassLookUp(e, ":1");
+        if (Found(e) && e.WordClass < 3) {
+            e.PluralFlag = 1;
+            return Flow::Leave;
+        }
+        if (Found(e)) Withdraw(e);
+        e.LookupKey = s.SavedKey;
+    }
+    // After "is", "are", "am": the previous word counts as an auxiliary.
+    if (LastCode(e) != "95" && NotFound(e) && e.SourceIndex > 2) {
+        if (InList(" is are am ", PrevWord(e)))
+            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "95"); });
+    }
+    // An auxiliary + -ing before "and"/"or": an adjective or a noun.
+    if (LastCode(e) == "95" && EndsWith(Word(e), "ing") && InList(" and or ", Next(e)) && NotFound(e)) {
+        ClassLookUp(e, ":5");
+        if (Found(e)) return Flow::Leave;
+        ClassLookUp(e, ":1");
+        if (Found(e)) return Flow::Leave;
+        e.LookupKey = s.SavedKey;
+    }
+    // An auxiliary + -ing: one Finnish verb in the auxiliary's slot.
+    if (LastCode(e) == "95" && EndsWith(Word(e), "ing") && NotFound(e)) {
+        if (Auxiliary_Merge(e, s)) return Flow::Leave;
+    }
+    // The word and the next word as a dictionary phrase; the source keeps them as typed.
+    if (Sep(e) == " " && NotFound(e)) {
+        PhraseLookUp(e, Word(e) + " " + LCase(Next(e)));
+        if (Found(e)) {
+            e.SourceWords.set(e.SourceIndex + 2, Token(e) + " " + Next(e));
+            ConsumeWords(e, 1);
+            e.LookupKey = LCase(Token(e));
+            return Flow::Leave;
+        }
+        e.LookupKey = s.SavedKey;
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::analysers_en::word_sense
