@@ -39,12 +39,14 @@ bool Block1AfterNot(Engine& e) {
         return (e.TargetIndex > 2) & (EndsWith(previous, " not") | (InStr(previous, " not ") > 0));
     });
 }
+// The position is tested on its own first: a read before the first slot would otherwise count as
+// met and put "is not" before a passive that no negation precedes.
 bool Block1AfterNegation(Engine& e) {
-    return holds([&] {
+    return e.TargetIndex > 3 && holds([&] {
         const std::string previous = PreviousEnglish(e);
         const std::string before = LCase(T(e, e.TargetIndex - 3));
-        return (e.TargetIndex > 3) & (EndsWith(previous, " are not") | (e.HeldPhrase == "not") |
-                                      (previous == "no") | (before == "no") | (before == "and not"));
+        return EndsWith(previous, " are not") | (e.HeldPhrase == "not") | (previous == "no") |
+               (before == "no") | (before == "and not");
     });
 }
 
