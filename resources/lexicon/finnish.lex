@@ -345,3 +345,5 @@ miettiä | v | consider
 satu | n | story
 kela | n | coil
 edestä | other | in front of
+// "uusia" (to renew): the perfect "uusinut" is written by a rule, the other forms need the verb.
+uusia | v | renew
