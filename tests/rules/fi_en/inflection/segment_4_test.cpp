@@ -522,5 +522,45 @@ TEST(InflectionSegment4Test, Block8IllativeVerbIsWithdrawn) {
     EXPECT_EQ(t.e.TargetIndex, 2);
 }
 
+// At the first word the previous source word lies before the first slot: the conditions that
+// read it count as met, so -stivat (any class of find) and -vat go through their look-ups there.
+TEST(InflectionSegment4Test, FirstWordReadsBeforeTheFirstSlotCountAsMet) {
+    ExpectSegment4(
+        {
+            {"-stivat at the first word: a find of any class",
+             "ostivat",
+             {},
+             {.slot = "purchase", .found = 1, .word_class = 1, .tense = 1}},
+            {"-stivat later after a word not in -t: nothing",
+             "ostivat",
+             {.source = {"x", "talo", "ostivat"}, .codes = "0101"},
+             {}},
+        },
+        {{"ostaa", {{"purchase", 1}}}});
+    ExpectSegment4({{"-vat at the first word: the plural verb of the last -vat rule",
+                     "sanovat",
+                     {},
+                     {.slot = "say", .found = 1, .word_class = 3}}},
+                   {{"sanoa", {{"say", 3}}}});
+}
+
+// The -ta rule is refused only while the code "78" stands as a whole code; "17" followed by "80"
+// holds no such code.
+TEST(InflectionSegment4Test, Block1Code78CountsOnlyAtCodeBoundaries) {
+    const std::vector<FixtureHeadword> words = {{"talo", {{"house", 1}}}};
+    ExpectSegment4(
+        {
+            {"17 then 80: the rule applies",
+             "talota",
+             {.source = {"x", "x", "talota"}, .codes = "1780"},
+             {.slot = "house", .found = 1, .word_class = 1}},
+            {"a whole 78: refused",
+             "talota",
+             {.source = {"x", "x", "talota"}, .codes = "0178"},
+             {}},
+        },
+        words);
+}
+
 } // namespace
 } // namespace ombrix::testing
