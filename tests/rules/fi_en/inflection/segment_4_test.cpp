@@ -293,18 +293,28 @@ TEST(InflectionSegment4Test, Block4PastPluralsAndPossessives) {
 }
 
 TEST(InflectionSegment4Test, Block4PossessiveBeforeOnConsumesTheVerb) {
-    InflectionEngine t({{"talo", {{"house", 1}}}});
-    t.Place("talollani", {.source = {"x", "talollani", "on"}, .index = 2});
-    t.e.FinnishCaseEndings = std::string(word_list_literals::kFiFinnishCaseEndings);
-    t.e.EnglishCasePrepositions = std::string(word_list_literals::kFiEnglishCasePrepositions);
-    Analyse_Finnish_Inflection_4(t.e);
-    if (t.e.PendingWord == "my") {
-        EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), "house has");
-        EXPECT_EQ(t.e.SourceIndex, t.placed_source_index + 2);
-    } else {
-        // The case analysis gave another preposition: the possessive follows it.
-        EXPECT_EQ(Right(t.e.PendingWord, 3), " my");
-        EXPECT_EQ(t.e.SourceIndex, t.placed_source_index);
+    struct Case {
+        const char* name;
+        std::vector<std::string> source;
+        std::string slot;
+        std::string pending;
+        int step;
+    };
+    const Case cases[] = {
+        {"-llani before on: has, my, the verb consumed", {"x", "talollani", "on"}, "house has", "my", 2},
+        {"-llasi before ei ole: hasn't, your", {"x", "talollasi", "ei ole"}, "house hasn't", "your", 2},
+        {"-llani before another word: on my", {"x", "talollani", "iso"}, "house", "on my", 0},
+        {"-llani at the sentence's end: the step stops at the last token", {"x", "talollani"}, "house", "on my", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InflectionEngine t({{"talo", {{"house", 1}}}});
+        t.Place(c.source[1], {.source = c.source, .index = 2});
+        WithLists(t.e);
+        EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), c.slot);
+        EXPECT_EQ(t.e.PendingWord, c.pending);
+        EXPECT_EQ(t.e.SourceIndex, t.placed_source_index + c.step);
+        EXPECT_LE(t.e.SourceIndex, t.e.SourceLast);
     }
 }
 
