@@ -345,3 +345,6 @@ miettiä | v | consider
 satu | n | story
 kela | n | coil
 edestä | other | in front of
+// "uusia" (to renew): the verb's forms are missing from the dictionary; the perfect "uusinut" is
+// also written whole by the inflection rules.
+uusia | v | renew

@@ -23,4 +23,8 @@ void Translate_Finnish_Fixed_Phrase(Engine& e, int& Fired);
 /// Clock times after "klo" or "kello".
 void Translate_Finnish_Clock_Time(Engine& e);
 
+/// Comparatives, superlatives, present participles and -ton forms of `LookupKey`; on
+/// success a find as the look-up leaves one. `LookupKey` stays as it is.
+void Analyse_Finnish_Comparative(Engine& e);
+
 } // namespace ombrix

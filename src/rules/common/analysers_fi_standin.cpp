@@ -30,4 +30,7 @@ void Translate_Finnish_Fixed_Phrase(Engine&, int&) {}
 
 void Translate_Finnish_Clock_Time(Engine&) {}
 
+// Finds nothing: the caller goes on with its next rule.
+void Analyse_Finnish_Comparative(Engine&) {}
+
 } // namespace ombrix

@@ -35,7 +35,10 @@ TEST(InflectionSegment3Test, Block1CasesCliticsAndPlurals) {
              "ostanutkin",
              {},
              {.slot = "buy", .found = 1, .word_class = 3, .tense = 2, .key = "ostanut"}},
-            {"-kin that no rule takes comes back", "talokin", {}, {}},
+            {"-kin that no rule of the segment takes comes back for the next segment",
+             "talokin",
+             {},
+             {.slot = "house", .found = 1, .word_class = 1, .pending = "also"}},
             {"-vat at the first word: plural",
              "juoksevat",
              {},
@@ -76,10 +79,10 @@ TEST(InflectionSegment3Test, Block2WholeWordsAndHyphens) {
              name + "n",
              {.source = {"talo", name + "n"}},
              {.slot = name, .found = 1, .word_class = 2, .genitive = 1}},
-            {"the same word in lower case is the ordinary word",
+            {"the same word in lower case is the ordinary word, a genitive",
              LCase(name) + "n",
              {.source = {"talo", LCase(name) + "n"}},
-             {}},
+             {.slot = "value", .found = 1, .word_class = 1, .genitive = 1}},
             {"m\xE4"
              "en capitalised: M\xE4ki",
              "m\xE4"
@@ -212,7 +215,8 @@ TEST(InflectionSegment3Test, Block5CaseWithPossessiveSuffix) {
              "talollaan",
              {},
              {.slot = "house", .found = 1, .word_class = 1, .pending = "with his"}},
-            {"-st\xE4\xE4n of an unknown word", "qqqst\xE4\xE4n", {}, {}},
+            // The next segment's case analysis of the word less its suffix leaves its preposition.
+            {"-st\xE4\xE4n of an unknown word", "qqqst\xE4\xE4n", {}, {.pending = "from"}},
         },
         InflectionWords(), with_case_lists);
 }

@@ -1,0 +1,42 @@
+// The fourth segment of the inflection analysis: what one run shares between its blocks and the
+// few steps several of its blocks take. The neighbours in absolute slots come from segment_3.h.
+#pragma once
+
+#include "rules/fi_en/inflection/segment_3.h"
+
+#include <string>
+
+namespace ombrix::inflection {
+
+/// Values of one run of the fourth segment; they start afresh with every call.
+struct Segment4Run {
+    /// The key as the segment last took it (at entry and at the restart point of block 5);
+    /// rules that shorten `LookupKey` put it back from here.
+    std::string SavedKey;
+};
+
+/// The case-ending analysis of `LookupKey` as it stands (mode 0, no ending).
+void Analyse_Case_Ending_Of_Key(Engine& e);
+
+/// " " & the last three letters of `LookupKey` & " " stand in `FinnishCaseEndings`.
+bool KeyEndsInCaseEnding(const Engine& e);
+
+/// `LookupKey` less its last `n` characters; a key shorter than that stays as it is.
+void CutKey(Engine& e, int n);
+
+/// The previous English word while the current word has no find yet, in lower case.
+inline std::string PreviousEnglishLower(Engine& e) {
+    return LCase(PreviousEnglish(e));
+}
+
+/// The blocks of the segment, in list order; each answers whether it completed the word.
+suffix_rules::Outcome Segment_4_Block_1(Engine& e, Segment4Run& run);
+suffix_rules::Outcome Segment_4_Block_2(Engine& e, Segment4Run& run);
+suffix_rules::Outcome Segment_4_Block_3(Engine& e, Segment4Run& run);
+suffix_rules::Outcome Segment_4_Block_4(Engine& e, Segment4Run& run);
+suffix_rules::Outcome Segment_4_Block_5(Engine& e, Segment4Run& run);
+suffix_rules::Outcome Segment_4_Block_6(Engine& e, Segment4Run& run);
+suffix_rules::Outcome Segment_4_Block_7(Engine& e, Segment4Run& run);
+suffix_rules::Outcome Segment_4_Block_8(Engine& e, Segment4Run& run);
+
+} // namespace ombrix::inflection

@@ -1,0 +1,226 @@
+// First block of the fourth inflection segment: plural partitives, third-person possessive
+// suffixes on local cases, negative passives after "not" ("is not" + participle), the simple
+// past and perfect participles, -matta as "without" + -ing, two whole-word questions, the
+// genitive and first-person -n, and the -va participles for the comparative analysis.
+#include "rules/common/analysers_fi.h"
+#include "rules/fi_en/inflection/segment_4.h"
+
+namespace ombrix::inflection {
+
+namespace {
+
+using namespace suffix_rules;
+
+bool Block1AfterToBeOrGenitive(Engine& e) {
+    return holds([&] {
+        return (e.TargetIndex > 1) & (StartsWith(PreviousEnglish(e), "to be ") | AfterGenitive(e));
+    });
+}
+bool Block1PluralPartitive(Engine& e) {
+    return holds([&] {
+        return (LastCode(e) != "95") &
+               ((LastCode(e) == "01") | (e.SourceIndex < 3) | Capitalised(Near(e, 2)));
+    });
+}
+
+constexpr Row kBlock1Plurals[] = {
+    row(ends(4, " taat t\xE4\xE4t "), look({{4, "das"}}, {plural()})),
+    row(ends(3, " kea ke\xE4 "), look({{2, "i"}})),
+    // -han: a verb in -a or -taa, else the genitive of the word less -n
+    row(ends(3, " han h\xE4n "), look({{3, "a"}, {4, "taa"}}, Keep::Verb), look({{1, ""}}, {genitive()})),
+    row(within(2, "aa\xE4\xE4"), Block1AfterToBeOrGenitive, look({{1, ""}})),
+    // -aa before a capitalised word or at the start: partitive plural of -ta
+    row(within(2, "aa\xE4\xE4"), Block1PluralPartitive, look({{1, "ta"}}, {plural()})),
+};
+
+bool Block1AfterNot(Engine& e) {
+    return holds([&] {
+        const std::string previous = PreviousEnglish(e);
+        return (e.TargetIndex > 2) & (EndsWith(previous, " not") | (InStr(previous, " not ") > 0));
+    });
+}
+// The position is tested on its own first: a read before the first slot would otherwise count as
+// met and put "is not" before a passive that no negation precedes.
+bool Block1AfterNegation(Engine& e) {
+    return e.TargetIndex > 3 && holds([&] {
+        const std::string previous = PreviousEnglish(e);
+        const std::string before = LCase(T(e, e.TargetIndex - 3));
+        return EndsWith(previous, " are not") | (e.HeldPhrase == "not") | (previous == "no") |
+               (before == "no") | (before == "and not");
+    });
+}
+
+constexpr std::string_view kNegativePassives = " teta tet\xE4 luta lyt\xE4 ";
+constexpr Attempt kNegativePassiveStems[] = {{3, "taa"}, {3, "aa"}, {3, "a"}, {2, "a"}};
+
+/// The verb of a negative passive put into its past participle.
+void PassiveParticiple(Engine& e) {
+    e.Tense = 2;
+    Make_Past_Form(e);
+    e.Tense = 0;
+}
+
+// Negative passive after a word ending in "not": the "not" moves to the participle.
+Outcome NegativePassiveAfterNot(Engine& e) {
+    if (!EndsIn(e.LookupKey, 4, kNegativePassives) || !Block1AfterNot(e)) return Outcome::GoOn;
+    FirstHit(e, kNegativePassiveStems);
+    if (!TakeBackUnless(e, Keep::Verb)) return Outcome::GoOn;
+    if (holds([&] { return InStr(T(e, e.TargetIndex - 2), " not ") > 0; })) {
+        e.Tense = 2;
+        Make_Past_Form(e);
+        e.WordClass = 8;
+        e.Tense = 0;
+        return Outcome::Completes;
+    }
+    attempt([&] {
+        const std::string previous = T(e, e.TargetIndex - 2);
+        e.TargetWords[e.TargetIndex - 2] = Left(previous, Len(previous) - 4);
+    });
+    PassiveParticiple(e);
+    SetTW(e, (e.SubjectPlural > 0 ? "are not " : "is not ") + TW(e));
+    e.HeldPhrase = "";
+    e.WordClass = 8;
+    return Outcome::Completes;
+}
+
+// Negative passive after "are not", "no" or "and not": "is not" + participle, the negation
+// words before it emptied.
+Outcome NegativePassiveAfterNegation(Engine& e) {
+    if (!EndsIn(e.LookupKey, 4, kNegativePassives) || !Block1AfterNegation(e)) return Outcome::GoOn;
+    FirstHit(e, kNegativePassiveStems);
+    if (!TakeBackUnless(e, Keep::Verb)) return Outcome::GoOn;
+    PassiveParticiple(e);
+    const int before = e.TargetIndex - 2;
+    const int further = e.TargetIndex - 4;
+    attempt([&] {
+        const std::string w = e.TargetWords[before];
+        if (EndsWith(w, " are not")) e.TargetWords[before] = Left(w, Len(w) - 8);
+    });
+    attempt([&] {
+        if (e.TargetWords[before] == "no") e.TargetWords[before] = " ";
+    });
+    attempt([&] {
+        if (e.TargetWords[further] == "no") e.TargetWords[further] = " ";
+    });
+    attempt([&] {
+        if (LCase(e.TargetWords[further]) == "and not") e.TargetWords[further] = "and";
+    });
+    SetTW(e, "is not " + TW(e));
+    e.WordClass = 9;
+    e.HeldPhrase = "";
+    return Outcome::Completes;
+}
+
+bool Block1AfterVerbBeforeA(Engine& e) {
+    return holds([&] { return (e.PreviousWordClass > 2) & TailWithin(Near(e, 2), 2, "aa\xE4\xE4"); });
+}
+bool Block1AfterWordInNot(Engine& e) {
+    return holds([&] { return (e.TargetIndex > 1) & EndsWith(PreviousEnglish(e), " not"); });
+}
+bool Block1NoCode78(Engine& e) {
+    return FirstCode(e, "78") == 0;
+}
+
+constexpr Row kBlock1Pasts[] = {
+    row(ends(7, " dessaan dess\xE4\xE4n "), look({{7, "s"}}, {pending("in")})),
+    row(ends(6, " neensa neens\xE4 "), look({{6, "a"}}, Keep::Verb, {tense(2), pending("to have")})),
+    row(ends(3, " sta st\xE4 "), Block1AfterVerbBeforeA, look({{3, "nen"}})),
+    row(ends(3, " sta st\xE4 "), Block1AfterWordInNot, look({{0, "a"}})),
+    row(ends(5, " eista eist\xE4 "), look({{3, "nen"}})),
+    row(ends(3, " jia ji\xE4 "), look({{2, "a"}}, {plural()})),
+    row(ends(3, " toi t\xF6i "), look({{2, "aa"}}, Keep::Verb, {tense(1)})),
+    row(ends(2, " ta t\xE4 "), Block1NoCode78, look({{1, "taa"}, {2, ""}, {2, "s"}, {2, "si"}})),
+};
+
+constexpr Row kBlock1Participles[] = {
+    row(ends(4, " uita yit\xE4 "), look({{3, "u"}, {3, "y"}}, {plural()})),
+    row(ends(5, " nutta nytt\xE4 "), look({{5, "ta"}, {5, "taa"}}, {tense(2)})),
+    // -matta: "without" + -ing
+    row(ends(5, " matta m\xE4tt\xE4 "), look({{2, "on"}, {3, "as"}}),
+        look({stem(1, 5, "")}, {ing_flag(1), pending("without")})),
+};
+
+constexpr Row kBlock1Persons[] = {
+    row(ends(5, " llaan ll\xE4\xE4n "), look({{2, ""}}, {pending("is"), tense(2)})),
+    row(ends(4, " kasi k\xE4si "), look({{2, "ta"}}, {tense(1)})),
+    // -n: "i" + verb, else a genitive
+    row(ends(1, " n "), look({{1, ""}}, Keep::Verb, {pending("i")}), look({{1, ""}}, {genitive()})),
+    row(ends(4, " kset "), look({{4, "s"}}, {plural()})),
+    row(ends(4, " maan m\xE4\xE4n "), look({{2, "n"}}, {pending("to")})),
+    row(ends(4, " eaan e\xE4\xE4n "), look({{2, ""}}, {pending("to")}), look({{4, "i"}}, {pending_possessive()})),
+    row(ends(5, " vista vist\xE4 "), look({{3, "nen"}})),
+    row(ends(8, " tettavaa tett\xE4v\xE4\xE4 "), look({{7, "ava"}})),
+    row(ends(7, " tellaan tell\xE4\xE4n "), look({{2, ""}}, Keep::Verb, {tense(2), pending("is")})),
+};
+
+constexpr Row kBlock1Possessives[] = {
+    row(within(2, "aa\xE4\xE4"), +[](Engine& e) { return LastCode(e) == "03"; }, look({{1, ""}})),
+    // -tiko: "did" + the verb held back
+    row(ends(4, " tiko tik\xF6 "), look({{3, "aa"}}, {hold_phrase("did"), word_class(8)})),
+    row(ends(5, " aansa \xE4\xE4ns\xE4 eensa eens\xE4 iinsa iins\xE4 oonsa \xF6\xF6ns\xE4 uunsa yyns\xE4 "),
+        look({{4, ""}}, {pending("to")})),
+    row(ends(5, " ksiin "), look({{5, "s"}}, {pending("for"), plural()})),
+};
+
+constexpr Row kBlock1Last[] = {
+    row(ends(5, " uivat yiv\xE4t "), look({{4, "a"}}, {tense(1)})),
+    row(ends(4, " ksia ksi\xE4 "), look({{4, "s"}}, {plural()})),
+    // -telemia: plural participle as an adjective
+    row(ends(7, " telemia telemi\xE4 "),
+        look({{7, "ella"}}, Keep::NounOrName, {past_form(2), tense(0), word_class(5), plural()})),
+};
+
+/// A question word written whole: "does" with the verb held back.
+Outcome WholeQuestion(Engine& e, std::string_view word, std::string_view verb) {
+    if (e.LookupKey != word) return Outcome::GoOn;
+    Write(e, "does", 3);
+    e.HeldPhrase = std::string(verb);
+    return Outcome::Completes;
+}
+
+} // namespace
+
+Outcome Segment_4_Block_1(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock1Plurals) == Outcome::Completes) return Outcome::Completes;
+    if (NegativePassiveAfterNot(e) == Outcome::Completes) return Outcome::Completes;
+    if (NegativePassiveAfterNegation(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Pasts) == Outcome::Completes) return Outcome::Completes;
+
+    // A number + -kerroksinen: "5-floor".
+    if (Right(e.LookupKey, 12) == "-kerroksinen") {
+        Write(e, Left(e.LookupKey, Len(e.LookupKey) - 11) + "floor", 5);
+        return Outcome::Completes;
+    }
+
+    if (Run(e, kBlock1Participles) == Outcome::Completes) return Outcome::Completes;
+    if (WholeQuestion(e, "haisevatko", "smell") == Outcome::Completes) return Outcome::Completes;
+    if (WholeQuestion(e, "tekeek\xF6", "make") == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock1Persons) == Outcome::Completes) return Outcome::Completes;
+
+    // -va participles: the comparative analysis.
+    if (EndsIn(e.LookupKey, 3, " ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 iva iv\xE4 ava \xE4v\xE4  ")) {
+        Analyse_Finnish_Comparative(e);
+        if (Found(e)) return Outcome::Completes;
+    }
+
+    if (Run(e, kBlock1Possessives) == Outcome::Completes) return Outcome::Completes;
+
+    // A local case + the third-person possessive: the case analysed without the suffix.
+    if (EndsIn(run.SavedKey, 5,
+               " ltaan lt\xE4\xE4n ssaan ss\xE4\xE4n llaan ll\xE4\xE4n staan st\xE4\xE4n ksiin lleen ")) {
+        LookUp(e, 2);
+        if (Found(e) && e.WordClass != 3) {
+            e.PendingWord = "to";
+            return Outcome::Completes;
+        }
+        if (Found(e)) TakeBack(e);
+        CutKey(e, 2);
+        Analyse_Case_Ending_Of_Key(e);
+        e.LookupKey = run.SavedKey;
+        if (Found(e)) return Outcome::Completes;
+    }
+
+    return Run(e, kBlock1Last);
+}
+
+} // namespace ombrix::inflection

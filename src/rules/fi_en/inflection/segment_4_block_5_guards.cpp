@@ -1,0 +1,222 @@
+// Fifth block of the fourth inflection segment: past and perfect forms, possessive suffixes
+// behind a case ending (" his", " our" after the case's preposition), "would be" and the
+// possessive before participles, cases as pending prepositions, clitics, plurals and genitives;
+// in the middle, the guards that end the analysis of word groups and broken keys, the restart
+// point that takes the key again, five whole words, and "?" read as "ä".
+#include "rules/fi_en/inflection/segment_4.h"
+
+namespace ombrix::inflection {
+
+namespace {
+
+using namespace suffix_rules;
+
+bool Block5TwoAfterJa(Engine& e) {
+    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"; });
+}
+
+constexpr Row kBlock5First[] = {
+    row(ends(3, " tti "), look({{0, "a"}, {1, "aa"}}, {tense(1)})),
+    row(within(3, " vat v\xE4t "), Block5TwoAfterJa, look({{3, "a"}})),
+    row(ends(5, " meeni "), look({{5, "n"}}, {pending("my")})),
+    row(ends(5, " meesi "), look({{5, "n"}}, {pending("your")})),
+};
+
+// A case ending behind the possessive suffix -nsa or -mme: the case analysed on the word less
+// the suffix, the possessive after its preposition. The whole word comes back after it.
+Outcome CaseWithPossessive(Engine& e, Segment4Run& run, std::string_view suffixes, std::string_view owner) {
+    if (EndsIn(e.LookupKey, 3, suffixes)) {
+        CutKey(e, 3);
+        if (KeyEndsInCaseEnding(e)) {
+            Analyse_Case_Ending_Of_Key(e);
+            if (Found(e)) {
+                e.PendingWord = e.PendingWord + std::string(owner);
+                return Outcome::Completes;
+            }
+        }
+    }
+    e.LookupKey = run.SavedKey;
+    return Outcome::GoOn;
+}
+
+constexpr Row kBlock5WouldBe[] = {
+    // -ettaisiin: "would be" + participle
+    row(ends(9, " ettaisiin ett\xE4isiin "),
+        look({{9, "taa"}}, {past_form(2), word_class(8), tense(0), prefix("would be ")})),
+};
+
+constexpr Row kBlock5Participles[] = {
+    // -massa: an -ing request on a verb, "in" on a noun
+    row(ends(5, " massa m\xE4ss\xE4 "), look({{5, "a"}, {5, "da"}}, Keep::Verb, {ing_flag(1)}),
+        look({{3, ""}}, Keep::NounOrName, {pending("in")})),
+    row(ends(5, " inaan in\xE4\xE4n "), look({{5, "a"}}, Keep::Adjective, {pending("as")})),
+};
+
+constexpr Row kBlock5Cases[] = {
+    row(ends(6, " senkin "), look({{6, "nen"}}, {pending("also")})),
+    row(ends(4, " seen "), look({{4, "nen"}}, {pending("to")})),
+    row(ends(6, " ksiaan ksi\xE4\xE4n "), look({{6, "s"}}, {plural(), pending_possessive()})),
+};
+
+bool Block5AfterNumber(Engine& e) {
+    return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Val(Near(e, -2)) > 0; });
+}
+bool Block5AfterJotka(Engine& e) {
+    return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return LCase(Near(e, -2)) == "jotka"; });
+}
+bool Block5AfterOn(Engine& e) {
+    return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "on"; });
+}
+
+constexpr Row kBlock5Plurals[] = {
+    row(
+        ends(2, " ta t\xE4 "), +[](Engine& e) { return e.SourceIndex < 2; }, look({{1, "taa"}})),
+    row(ends(3, " kee "), look({{3, "hd\xE4"}}, {plural()})),
+    row(ends(3, " sta st\xE4 "), Block5AfterNumber, look({{2, ""}}, {plural()})),
+    row(ends(5, " levat lev\xE4t "), Block5AfterJotka, look({{4, "la"}})),
+    row(ends(5, " tetun tetyn "), look({{4, "aa"}}, {tense(3), genitive()})),
+    row(ends(6, " tuksia tyksi\xE4 "), look({{4, "s"}}, {plural()})),
+    row(ends(3, " tti "), look({{1, "aa"}}, {tense(1)})),
+    row(ends(6, " tumaan tym\xE4\xE4n "), look({{6, "da"}}, {pending("to")})),
+    row(ends(6, " iinkin "), look({{5, ""}}, {pending("to also")})),
+    row(ends(6, " vatkin v\xE4tkin "), look({{4, ""}}, {plural()}),
+        look({{6, "a"}, {7, "ta"}, {7, "la"}}, Keep::Verb)),
+    // -aan: the possessive on a noun, else the illative "to"
+    row(ends(3, " aan \xE4\xE4n "), look({{3, ""}}, Keep::NounOrName, {pending_possessive()}),
+        look({{2, ""}}, Keep::NounOrName, {pending("to")})),
+    row(ends(3, " van v\xE4n "), Block5AfterOn, look({{1, ""}})),
+    row(ends(7, " matkaan m\xE4tk\xE4\xE4n "), look({{7, "pi"}}, {plural()})),
+    row(ends(3, " jen "), look({{2, "a"}, {3, ""}}, {plural(), genitive()})),
+    row(ends(3, " det "), look({{3, "s"}}, {plural()})),
+    row(ends(5, " lleni "), look({{5, ""}}, {pending("to my")})),
+    row(ends(6, " llemme "), look({{6, ""}}, {pending("to our")})),
+    row(ends(3, " lut lyt "), look({{2, "ku"}}, {plural()})),
+    row(ends(2, " da d\xE4 "), look({{2, "taa"}})),
+    row(ends(5, " tista tist\xE4 "), look({{4, "ti"}}, {pending("from")})),
+    row(ends(3, " pun pyn "), look({{2, "pu"}, {2, "py"}}, {genitive()})),
+    row(ends(4, " sisi "), look({{4, "a"}}, {pending("would")})),
+    row(ends(3, " oja \xF6j\xE4 "), look({{2, ""}, {3, "a"}}, {plural()})),
+    row(ends(5, " iensa iens\xE4 "), look({{4, ""}}, {plural(), pending_possessive()})),
+};
+
+bool Block5PastAfterNoun(Engine& e) {
+    return holds([&] { return (Right(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 1); }) &&
+           holds([&] { return !AfterGenitive(e) & (e.PreviousWordClass < 3); });
+}
+
+constexpr Row kBlock5PastAfterNoun[] = {
+    row(ends(2, " si "), Block5PastAfterNoun, look({{1, "ta"}, {2, "ta"}}, Keep::Verb, {tense(1)})),
+};
+
+/// A whole word written without a look-up.
+struct WholeWord {
+    std::string_view key;
+    std::string_view english;
+    int word_class;
+    int tense;
+    bool genitive;
+};
+
+constexpr WholeWord kBlock5WholeWords[] = {
+    {"uusinut", "renew", 3, 2, false},
+    {"kuuden", "six", 1, 0, true},
+};
+constexpr WholeWord kBlock5WholeWordsAfterEvents[] = {
+    {"kiitosta", "thanks", 2, 0, false},
+    {"etsim\xE4", "search by", 3, 2, false},
+};
+
+Outcome WriteWholeWord(Engine& e, std::span<const WholeWord> words) {
+    for (const WholeWord& w : words) {
+        if (e.LookupKey != w.key) continue;
+        Write(e, std::string(w.english), w.word_class);
+        if (w.tense > 0) e.Tense = w.tense;
+        if (w.genitive) Apply(e, genitive());
+        return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+// The guards, the restart point and the whole words in the middle of the block. Completes when
+// the analysis of the word ends here, with or without a translation.
+Outcome Guards(Engine& e, Segment4Run& run) {
+    // A word group of class 9 gets no translation here.
+    if (InStr(e.LookupKey, " ") > 0 && e.WordClass == 9) return Outcome::Completes;
+
+    // The restart point: the key taken again around a yield; a two-character key without a
+    // blank, or a group whose second part has two characters, ends here.
+    e.WordFound = 0;
+    run.SavedKey = e.LookupKey;
+    if (InStr(e.LookupKey, " ") == Len(e.LookupKey) - 2) return Outcome::Completes;
+    DoEvents(e);
+    run.SavedKey = e.LookupKey;
+
+    if (WriteWholeWord(e, kBlock5WholeWords) == Outcome::Completes) return Outcome::Completes;
+    // tapahtumien: a plural genitive, whatever the look-up of tapahtuma gives.
+    if (e.LookupKey == "tapahtumien") {
+        LookUp(e, 3, "a");
+        Apply(e, {genitive(), plural()});
+        return Outcome::Completes;
+    }
+    if (WriteWholeWord(e, kBlock5WholeWordsAfterEvents) == Outcome::Completes) return Outcome::Completes;
+
+    // Broken keys end the analysis without a translation.
+    if (InStr(e.LookupKey, ", ") > 0 || InStr(e.LookupKey, " .") > 0 || Len(e.LookupKey) < 2)
+        return Outcome::Completes;
+
+    // "?" stands for an "ä" the input lost; the saved key keeps the "?".
+    std::replace(e.LookupKey.begin(), e.LookupKey.end(), '?', '\xE4');
+    return Outcome::GoOn;
+}
+
+constexpr Row kBlock5Last[] = {
+    // -seeko, -kiko: questions with the verb held back
+    row(ends(5, " seeko "), look({{5, "a"}}, {hold_verb("does")})),
+    row(ends(4, " kiko kik\xF6 "), look({{4, "hda"}}, {hold_verb("did")})),
+    row(ends(4, " unut ynyt "), look({{3, "a"}}, {tense(2)})),
+    row(ends(4, " tiin "), look({{4, "a"}, {4, "da"}, {6, "aa"}}, Keep::Verb, {tense(2), pending("was")})),
+    row(ends(6, " stikin "), look({{3, ""}}, {pending("also")})),
+    row(ends(2, " na n\xE4 "), look({{2, ""}}, Keep::Adjective, {pending("as")})),
+};
+
+} // namespace
+
+Outcome Segment_4_Block_5(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock5First) == Outcome::Completes) return Outcome::Completes;
+    if (CaseWithPossessive(e, run, " nsa ns\xE4 ", " his") == Outcome::Completes) return Outcome::Completes;
+    if (CaseWithPossessive(e, run, " mme ", " our") == Outcome::Completes) return Outcome::Completes;
+
+    if (Run(e, kBlock5WouldBe) == Outcome::Completes) return Outcome::Completes;
+
+    // -telemansa: the possessive before the participle, a genitive.
+    if (EndsIn(e.LookupKey, 9, " telemansa telem\xE4ns\xE4 ")) {
+        LookUp(e, 9, "ella");
+        if (Found(e)) {
+            Apply(e, {past_form(3), word_class(5), tense(0)});
+            SetTW(e, e.Possessive + " " + TW(e));
+            Apply(e, genitive());
+            return Outcome::Completes;
+        }
+    }
+    if (Run(e, kBlock5Participles) == Outcome::Completes) return Outcome::Completes;
+
+    // At the start of the sentence: a verb whose form with "a" added is in the dictionary.
+    if (e.TargetIndex == 0) {
+        LookUp(e, 0, "a");
+        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+    }
+
+    if (Run(e, kBlock5Cases) == Outcome::Completes) return Outcome::Completes;
+    // veivätkö: "does" with "take" held back.
+    if (e.LookupKey == "veiv\xE4tk\xF6") {
+        Write(e, "does", 8);
+        e.HeldPhrase = "take";
+        return Outcome::Completes;
+    }
+    if (Run(e, kBlock5Plurals) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock5PastAfterNoun) == Outcome::Completes) return Outcome::Completes;
+    if (Guards(e, run) == Outcome::Completes) return Outcome::Completes;
+    return Run(e, kBlock5Last);
+}
+
+} // namespace ombrix::inflection

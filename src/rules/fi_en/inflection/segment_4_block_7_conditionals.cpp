@@ -1,0 +1,185 @@
+// Seventh block of the fourth inflection segment: perfect and passive participles, the past and
+// conditional persons ("i would", "you would", "we would", "we", "you"), plurals and genitives,
+// the clitics -kin and -stikin ("also"), cases as "from", "as", "to", "in", the superlative
+// -lisin ("most "), -uen as "when " + -ing, third-person plurals and -massa after "be".
+#include "rules/fi_en/inflection/segment_4.h"
+
+namespace ombrix::inflection {
+
+namespace {
+
+using namespace suffix_rules;
+
+constexpr Row kBlock7First[] = {
+    row(ends(4, " nnut nnyt "), look({{2, "a"}, {2, "ta"}, {2, "da"}}, {tense(2)})),
+    row(ends(2, " ia i\xE4 "), look({{3, "nen"}, {2, "a"}, {1, ""}}, Keep::NounOrName, {plural()})),
+    row(ends(1, " i "), look({{0, "a"}}, Keep::Verb, {tense(1)})),
+};
+
+/// The person of the saved key: "you" for a key in -t, "i" otherwise.
+std::string Person(const Segment4Run& run, std::string_view first, std::string_view second) {
+    return std::string(Right(run.SavedKey, 1) == "t" ? second : first);
+}
+
+// -isin, -isit: a genitive or plural of -isi, the past with "i"/"you", or the conditional.
+Outcome PastOrConditionalPerson(Engine& e, Segment4Run& run) {
+    if (!EndsIn(e.LookupKey, 4, " isin isit ")) return Outcome::GoOn;
+    LookUp(e, 1);
+    if (Found(e)) {
+        const std::string last = Right(e.LookupKey, 1);
+        if (last == "n") {
+            Apply(e, genitive());
+            return Outcome::Completes;
+        }
+        if (last == "t") {
+            e.PluralFlag = 1;
+            return Outcome::Completes;
+        }
+    }
+    LookUp(e, 3, "t\xE4");
+    if (Found(e)) {
+        e.PendingWord = Person(run, "i", "you");
+        e.Tense = 1;
+        return Outcome::Completes;
+    }
+    if (!Found(e)) StemLookUp(e, 3, 1, "");
+    if (TakeBackUnless(e, Keep::Verb)) {
+        e.PendingWord = Person(run, "i would", "you would");
+        return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+// -aisin, -aisit, -isimme: the conditional with its person, the stem tried with and without
+// the vowel before -isi.
+Outcome ConditionalPerson(Engine& e) {
+    int cut = 0;
+    std::string_view phrase;
+    if (EndsIn(e.LookupKey, 5, " aisin \xE4isin ")) {
+        cut = 4;
+        phrase = "i would";
+    }
+    if (EndsIn(e.LookupKey, 5, " aisit \xE4isit ")) {
+        cut = 4;
+        phrase = "you would";
+    }
+    if (EndsIn(e.LookupKey, 6, " isimme isimme ")) {
+        cut = 6;
+        phrase = "we would";
+    }
+    if (cut == 0) return Outcome::GoOn;
+    FirstHit(e, {{cut - 1, "a"}, {cut, "a"}, {cut - 1, "ta"}, {cut - 1, "da"}});
+    if (!Found(e)) return Outcome::GoOn;
+    e.PendingWord = std::string(phrase);
+    return Outcome::Completes;
+}
+
+constexpr Row kBlock7Plurals[] = {
+    row(ends(3, " ien "), look({{1, ""}, {2, ""}, {3, "\xE4"}}, {plural(), genitive()})),
+    row(ends(6, " stikin "), look({{4, "a"}, {4, "aa"}}, {tense(1), pending("also")})),
+    // -lisin: "most " + adjective (the genitive rule before has taken every -lisin word)
+    row(ends(5, " lisin "), look({{3, "nen"}}, Keep::Adjective, {prefix("most ")})),
+    row(ends(4, " keen "), look({{4, "e"}, {3, "i"}}, {genitive()})),
+    row(ends(3, " hki "), look({{0, "a"}}, {tense(1)})),
+    row(ends(3, " lun lyn "), look({{2, "ku"}}, {genitive()})),
+    row(ends(5, " tetut tetyt "), look({{4, "aa"}}, {tense(3)})),
+    row(ends(5, " lettu letty "), look({{4, "kaa"}}, {tense(3)})),
+    row(ends(6, " teista teist\xE4 "), look({{3, "nen"}}), look({{6, "e"}}, {pending("from"), plural()})),
+    row(ends(4, " iden "), look({{4, "a"}}, {plural(), genitive()})),
+    row(ends(6, " teiden "), look({{6, "de"}}, {plural(), genitive()})),
+    row(ends(6, " reiden "), look({{5, "i"}}, {plural(), genitive()})),
+    row(ends(6, " nneita nneit\xE4 "), look({{6, "a"}}, {tense(3)})),
+    row(ends(5, " iakin i\xE4kin "), look({{5, "a"}}, {plural(), pending("also")})),
+    row(ends(4, " sena sen\xE4 "), look({{4, "nen"}}, {pending("as")})),
+    row(ends(5, " dosta d\xF6st\xE4 "), look({{5, "to"}}, {pending("from")})),
+};
+
+// -vat after "their", "he" or a plural subject in -t.
+Outcome ThirdPersonPlural(Engine& e) {
+    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t ") || !(e.TargetIndex > 1)) return Outcome::GoOn;
+    if (holds([&] { return StartsWith(PreviousEnglish(e), "their ") | (Near(e, -2) == "he"); })) {
+        FirstHit(e, {{3, "a"}, {4, "na"}});
+        if (Found(e)) return Outcome::Completes;
+    }
+    if (!holds([&] { return Right(Near(e, -2), 1) == "t"; })) return Outcome::GoOn;
+    if (e.PreviousWordClass == 5) LookUp(e, 1);
+    if (!Found(e) && e.PreviousWordClass < 3) LookUp(e, 3, "a");
+    if (!Found(e) && e.PreviousWordClass < 3) LookUp(e, 3);
+    if (Found(e)) {
+        e.PluralFlag = 1;
+        return Outcome::Completes;
+    }
+    LookUp(e, 3, "a");
+    if (Found(e)) return Outcome::Completes;
+    return Outcome::GoOn;
+}
+
+constexpr Row kBlock7Persons[] = {
+    row(within(4, " hien "), look({{4, "s"}}, {plural(), genitive()})),
+    row(within(3, " koa k\xF6\xE4 "), look({{1, ""}})),
+    row(within(6, " ksista ksist\xE4 "), look({{6, "s"}}, {pending("from"), plural()})),
+    row(within(6, " netaan net\xE4\xE4n "), look({{6, "taa"}}, {pending("is"), tense(2)})),
+    row(ends(4, " imme "), look({{4, "taa"}}, {pending("we"), tense(1)})),
+    row(within(5, " kkeet "), look({{5, "s"}}, {plural()})),
+};
+
+constexpr Row kBlock7Clitics[] = {
+    row(within(4, " lien "), look({{3, "a"}}, {plural(), genitive()})),
+    row(within(6, " oitaan \xF6it\xE4\xE4n "), look({{6, "a"}}, {plural(), pending_possessive()})),
+    row(within(5, " noita n\xF6it\xE4 "), look({{4, "a"}}, {plural()})),
+    row(within(4, " ettu etty "), look({{4, "aa"}}, {tense(3)})),
+    row(ends(3, " tot t\xF6t "), look({{2, "to"}}, {plural()})),
+    row(ends(3, " kin "), look({{2, "ki"}}, {genitive()}), look({{3, ""}}, {pending("also")})),
+    row(ends(3, " din "), look({{3, "ti"}}, {genitive()})),
+    row(ends(4, " siin "), look({{2, ""}, {4, "nen"}}, {plural(), pending("to")})),
+    row(ends(3, " oit \xF6it "), look({{3, "aa"}}, {pending("you"), tense(1)})),
+};
+
+bool Block7AfterBe(Engine& e) {
+    return e.TargetIndex > 1 && holds([&] {
+               const std::string previous = PreviousEnglish(e);
+               return InList(" is are was were been be ", previous) | EndsWith(previous, " be") |
+                      InList(" on ovat ", Near(e, -2)) |
+                      ((e.PreviousPendingWord == "") & (e.PreviousWordClass < 3) & !AfterGenitive(e));
+           });
+}
+
+constexpr Row kBlock7Last[] = {
+    // -massa after a form of "be": an -ing request; on an adjective "in"
+    row(ends(5, " massa m\xE4ss\xE4 "), Block7AfterBe, look({{5, "a"}}, {ing_flag(1)}),
+        look({{3, ""}}, Keep::Adjective, {pending("in")}), look({{5, "a"}, {5, "da"}}, {ing_flag(1)})),
+    row(ends(4, " miin "), look({{2, "s"}, {2, ""}}, {pending("to")}), look({{3, "a"}}, {plural(), pending("to")}),
+        look({{4, "a"}}, {pending("to"), tense(3)})),
+    row(ends(6, " maansa m\xE4\xE4ns\xE4 "), look({{3, ""}}, {pending("to")})),
+    row(
+        ends(4, " ista ist\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; }, look({{3, "nen"}})),
+    row(ends(5, " tujen tyjen "), look({{5, "da"}, {4, "a"}}, Keep::Verb, {genitive(), tense(3)})),
+};
+
+} // namespace
+
+Outcome Segment_4_Block_7(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock7First) == Outcome::Completes) return Outcome::Completes;
+    if (PastOrConditionalPerson(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (ConditionalPerson(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock7Plurals) == Outcome::Completes) return Outcome::Completes;
+    if (ThirdPersonPlural(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock7Persons) == Outcome::Completes) return Outcome::Completes;
+
+    // -uen: "when " + the -ing form of the verb.
+    if (EndsIn(e.LookupKey, 3, " uen yen ")) {
+        FirstHit(e, {{2, "a"}, {3, "aa"}});
+        if (TakeBackUnless(e, Keep::Verb)) {
+            e.IngFlag = 1;
+            Make_Ing_Form(e);
+            SetTW(e, "when " + TW(e));
+            e.WordClass = 8;
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock7Clitics) == Outcome::Completes) return Outcome::Completes;
+    return Run(e, kBlock7Last);
+}
+
+} // namespace ombrix::inflection

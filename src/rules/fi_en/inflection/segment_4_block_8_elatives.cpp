@@ -1,0 +1,244 @@
+// Eighth block of the fourth inflection segment: elatives in -sta tried in their contexts (after
+// "from ", a negation, "do not", a number, a noun, none, "on", a number word or an adjective),
+// illatives and other endings as "to", possessive suffixes ("our", "your", the possessive),
+// verb persons and tenses, -llen as "when " + -ing, plurals and genitives; the key put back for
+// every word that reaches the middle, a leading hyphen dropped after the first word.
+#include "rules/fi_en/inflection/segment_4.h"
+
+namespace ombrix::inflection {
+
+namespace {
+
+using namespace suffix_rules;
+
+constexpr Row kBlock8First[] = {
+    row(ends(3, " oit \xF6it "), look({{2, ""}}, {plural()})),
+    row(ends(4, " ksia ksi\xE4 "), look({{4, "s"}}, {plural()})),
+    row(ends(6, " veneen "), look({{2, ""}}, {genitive()})),
+    row(ends(4, " ueen "), look({{2, ""}}, {genitive()})),
+    row(ends(4, " seet "), look({{3, "ta"}}, {tense(2)})),
+    row(ends(6, " paansa p\xE4\xE4ns\xE4 "), look({{4, ""}}, {pending("to")})),
+    row(ends(6, " koneen "), look({{2, ""}}, {genitive()})),
+    row(ends(6, " miensa miens\xE4 "), look({{6, "a"}}, {pending_possessive(), tense(3), genitive()})),
+    row(ends(2, " is "), look({{1, "nen"}})),
+    row(ends(6, " isivat isiv\xE4t "), look({{6, "a"}}, {pending("would")})),
+};
+
+constexpr std::string_view kElative = " sta st\xE4 ";
+
+// The elatives after "from ", a negation and "do not"; the key comes back after them.
+Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
+    if (EndsIn(e.LookupKey, 3, kElative) && e.TargetIndex > 1) {
+        if (holds([&] { return LCase(Left(PreviousEnglish(e), 5)) == "from "; })) Analyse_Case_Ending_Of_Key(e);
+        if (Found(e)) return Outcome::Completes;
+        e.LookupKey = run.SavedKey;
+    }
+
+    static constexpr Row kAfterNegation[] = {
+        row(
+            ends(3, kElative),
+            +[](Engine& e) {
+                return holds([&] {
+                    return (e.SourceIndex > 4) & (InList(" ei eiv\xE4t ", Near(e, -2)) |
+                                                  InList(" ei eiv\xE4t ", Near(e, -4)));
+                });
+            },
+            look({{0, "a"}})),
+    };
+    if (Run(e, kAfterNegation) == Outcome::Completes) return Outcome::Completes;
+
+    if (EndsIn(e.LookupKey, 3, kElative) && e.PreviousPendingWord == "" && e.TargetIndex > 1) {
+        if (holds([&] { return PreviousEnglishLower(e) == "do not"; })) {
+            LookUp(e, 0, "a");
+            if (Found(e)) return Outcome::Completes;
+        }
+        LookUp(e, 2);
+        if (!Found(e) && holds([&] { return InList(" tta tt\xE4 ", Right(Near(e, 2), 3)); })) LookUp(e, 3, "nen");
+        if (Found(e)) return Outcome::Completes;
+    }
+
+    static constexpr Row kAfterNumber[] = {
+        row(
+            ends(3, kElative),
+            +[](Engine& e) { return holds([&] { return (e.SourceIndex > 2) & (Val(Near(e, -2)) > 0); }); },
+            look({{3, "nen"}})),
+    };
+    if (Run(e, kAfterNumber) == Outcome::Completes) return Outcome::Completes;
+
+    if (EndsIn(e.LookupKey, 3, kElative) && LastCode(e) == "01") {
+        LookUp(e, 2);
+        if (Found(e)) return Outcome::Completes;
+        if (holds([&] { return AfterGenitive(e) | (Right(Near(e, -2), 1) == "n"); })) {
+            Analyse_Case_Ending_Of_Key(e);
+            if (Found(e)) return Outcome::Completes;
+        }
+    }
+
+    // Whatever the analyses did to the key, the rules below see the word as it was taken.
+    e.LookupKey = run.SavedKey;
+    return Outcome::GoOn;
+}
+
+bool Block8FirstWord(Engine& e) {
+    return e.TargetIndex < 2;
+}
+
+// -aan and the other long vowels + -n: the illative "to" on a noun.
+Outcome Illative(Engine& e) {
+    if (!EndsIn(e.LookupKey, 3, " aan \xE4\xE4n een oon iin uun yyn \xF6\xF6n ") ||
+        EndsIn(e.LookupKey, 4, " maan m\xE4\xE4n "))
+        return Outcome::GoOn;
+    LookUp(e, 2);
+    if (TakeBackUnless(e, Keep::NounOrName)) {
+        e.PendingWord = "to";
+        return Outcome::Completes;
+    }
+    if (LastCode(e) == "05" && e.PreviousPendingWord == "to") {
+        LookUp(e, 2);
+        if (Found(e)) {
+            e.PendingWord = "to";
+            return Outcome::Completes;
+        }
+    }
+    return Outcome::GoOn;
+}
+
+// -mme: "our" on a noun, "we" on a verb; the past with "we".
+Outcome FirstPersonPlural(Engine& e) {
+    if (!EndsIn(e.LookupKey, 3, " mme ")) return Outcome::GoOn;
+    FirstHit(e, {{3, ""}, {3, "a"}, {3, "da"}, {4, "ta"}});
+    if (Found(e)) {
+        e.PendingWord = e.WordClass == 3 ? "we" : "our";
+        return Outcome::Completes;
+    }
+    LookUp(e, 4, "a");
+    if (Found(e)) {
+        e.PendingWord = "we";
+        e.Tense = 1;
+        return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+bool Block8AfterNumberNoun(Engine& e) {
+    return holds([&] {
+        const std::string previous = PreviousEnglish(e);
+        return (LastCode(e) == "01") & ((Val(previous) > 0) | InList(e.NumberWords, previous));
+    });
+}
+
+constexpr Row kBlock8Persons[] = {
+    row(ends(7, " ksemaan ksem\xE4\xE4n "), look({{7, "sta"}}, Keep::Verb, {pending("to")})),
+};
+
+constexpr Row kBlock8Partitives[] = {
+    row(ends(3, " nne "), look({{3, ""}}, {pending("your")})),
+    row(ends(2, " aa \xE4\xE4 "), look({{1, ""}})),
+    row(ends(2, " aa \xE4\xE4 "), Block8AfterNumberNoun, look({{1, ""}}, {plural()})),
+};
+
+// -sta after "on", a number word or an adjective: the elative of the word less -ta.
+Outcome ElativeInContext(Engine& e) {
+    if (!EndsIn(e.LookupKey, 3, kElative) || !(e.TargetIndex > 1)) return Outcome::GoOn;
+    const bool after_on = holds([&] { return Near(e, -2) == "on"; });
+    const bool after_number = holds([&] { return InList(e.NumberWords, PreviousEnglishLower(e)); });
+    const bool after_adjective = holds([&] {
+        return (e.PreviousPendingWord == "") & (e.PreviousWordClass == 5) &
+               (e.GenitiveMarks[e.TargetIndex - 2] == 0);
+    });
+    for (bool context : {after_on, after_number, after_adjective}) {
+        if (!context) continue;
+        LookUp(e, 2);
+        if (Found(e)) return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+bool Block8NotOtherTaan(Engine& e) {
+    return !EndsIn(e.LookupKey, 6,
+                   " lataan l\xE4t\xE4\xE4n kataan k\xE4t\xE4\xE4n hataan h\xE4t\xE4\xE4n vataan v\xE4t\xE4\xE4n "
+                   "rataan r\xE4t\xE4\xE4n detaan det\xE4\xE4n tetaan tet\xE4\xE4n ");
+}
+bool Block8AfterAllAdjective(Engine& e) {
+    return LastCode(e) == "05" && e.PreviousEntryKey == "kaikki";
+}
+bool Block8AfterPluralSubject(Engine& e) {
+    return holds([&] {
+        return (LastCode(e) != "03") & (e.SubjectPlural == 0) &
+               (EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki"));
+    });
+}
+
+constexpr Row kBlock8Tenses[] = {
+    row(ends(6, " votaan v\xF6t\xE4\xE4n "), look({{6, "poa"}}, {tense(2), pending("is")})),
+    // -taan: a genitive of -ta, or the possessive on a noun
+    row(ends(4, " taan t\xE4\xE4n "), Block8NotOtherTaan, look({{1, ""}}, {genitive()}),
+        look({{4, ""}}, Keep::NounOrName, {pending_possessive()})),
+    row(ends(9, " aistakaan \xE4ist\xE4k\xE4\xE4n "), look({{7, "nen"}})),
+    row(ends(3, " vat v\xE4t "), Block8AfterAllAdjective, look({{1, ""}}, {plural()})),
+    row(
+        ends(3, " vat v\xE4t "), +[](Engine& e) { return e.SourceIndex == 1; }, look({{1, ""}}, {plural()})),
+    row(ends(3, " vat v\xE4t "), Block8AfterPluralSubject, look({{3, "a"}, {3, "da"}}),
+        look({{4, "ea"}, {4, "a"}}, {tense(1)})),
+    row(ends(6, " nnista nnist\xE4 "), look({{5, "ta"}}, {plural(), pending("from")})),
+};
+
+constexpr Row kBlock8Last[] = {
+    row(ends(6, " siensa siens\xE4 "), look({{6, "nen"}}, {plural(), pending("with")})),
+    row(ends(5, " kutun kytyn "), look({{4, "kua"}}, {genitive(), tense(3)})),
+    row(ends(6, " keille "), look({{5, "ke"}}, {plural(), pending("to")})),
+    row(ends(3, " den "), look({{3, "ti"}, {3, "to"}}, {genitive()})),
+    row(
+        ends(5, " oista \xF6ist\xE4 "), +[](Engine& e) { return LastCode(e) == "95"; }, look({{3, "nen"}})),
+    row(ends(4, " tien "), look({{3, "ti"}}, {genitive()})),
+    row(ends(6, " koiden k\xF6iden "), look({{5, "ko"}, {4, ""}}, {plural(), genitive()})),
+    row(within(4, " pasi p\xE4si "), look({{4, "vata"}}, {tense(1)})),
+    row(within(5, " htyj\xE4 "), look({{4, "d\xE4"}}, {tense(3)})),
+    row(within(4, " kien "), look({{3, "\xE4"}}, {plural(), genitive()})),
+};
+
+} // namespace
+
+Outcome Segment_4_Block_8(Engine& e, Segment4Run& run) {
+    if (Run(e, kBlock8First) == Outcome::Completes) return Outcome::Completes;
+    if (ElativesAfterFrom(e, run) == Outcome::Completes) return Outcome::Completes;
+
+    static constexpr Row kPlainElative[] = {
+        row(ends(3, kElative), look({{0, "a"}})),
+        row(within(2, "aa\xE4\xE4"), Block8FirstWord, look({{1, "ta"}})),
+    };
+    if (Run(e, kPlainElative) == Outcome::Completes) return Outcome::Completes;
+
+    // A leading hyphen after the first word goes, from the key and from the source word.
+    if (Left(e.LookupKey, 1) == "-" && Val(e.LookupKey) == 0 && e.TargetIndex > 1) {
+        e.LookupKey = Mid(e.LookupKey, 2);
+        attempt([&] { e.SourceWords[e.SourceIndex] = e.LookupKey; });
+    }
+
+    if (Run(e, kBlock8Persons) == Outcome::Completes) return Outcome::Completes;
+    if (Illative(e) == Outcome::Completes) return Outcome::Completes;
+
+    static constexpr Row kFirstPerson[] = {
+        row(ends(4, " imme "), look({{4, "aa"}}, {pending("we"), tense(1)})),
+    };
+    if (Run(e, kFirstPerson) == Outcome::Completes) return Outcome::Completes;
+    if (FirstPersonPlural(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock8Partitives) == Outcome::Completes) return Outcome::Completes;
+    if (ElativeInContext(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kBlock8Tenses) == Outcome::Completes) return Outcome::Completes;
+
+    // -llen after a noun: "when " + -ing.
+    if (EndsIn(e.LookupKey, 4, " llen ") && LastCode(e) == "01") {
+        LookUp(e, 2, "a");
+        if (Found(e)) {
+            e.IngFlag = 1;
+            Make_Ing_Form(e);
+            SetTW(e, "when " + TW(e));
+            e.WordClass = 81;
+            return Outcome::Completes;
+        }
+    }
+    return Run(e, kBlock8Last);
+}
+
+} // namespace ombrix::inflection
