@@ -50,6 +50,8 @@ TEST(SegmentWordChoice, FixedWordsAndClasses) {
         {"as before a noun: kun", "as child", {"as", "lapsi"}, "90", {},
          {.target = {{"kun", "lapsi"}}, .codes = "08"}},
         {"will as tulla: marked", "will", {"tulla"}, "", {.word_class = 3}, {.tag = "wl"}},
+        {"a subject pronoun coded as a possessive gives no suffix", "He said yes",
+         {"h\xE4n", "samainen", "kyll\xE4"}, "9805", {}, {}},
     });
 }
 

@@ -74,6 +74,8 @@ TEST(SegmentCoordination, SubjectOrPossessorBeforeHas) {
          {.exit = Exit::Done, .target = {{"taloilla on"}}, .codes = "08", .source_step = 2}, 1},
         {"had: oli", "house had windows .", {"talo"}, "", {},
          {.exit = Exit::Done, .target = {{"talolla oli"}}, .codes = "08", .source_step = 2}, 1},
+        {"has at the sentence end: no word is analysed, the index stays", "house has .", {"talo"}, "", {},
+         {.exit = Exit::Done, .target = {{"talolla on"}}, .codes = "08", .source_step = 2}, 1},
         {"has been is left alone", "house has been .", {"talo"}, "", {}, {}, 1},
         {"has to is left alone", "house has to .", {"talo"}, "", {}, {}, 1},
     });
