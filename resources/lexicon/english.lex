@@ -65,7 +65,7 @@ whom | other | kenet
 whose | other | kenen
 what | other | mikä
 what | only
-which | other | joka
+which | other | mikä
 which | only
 where | adv | missä
 when | adv | milloin
@@ -116,7 +116,7 @@ must | only
 shall | v | aikoa
 shall | only
 should | only
-will | v | aikoa
+will | v | tulla
 would | only
 not | other | ei
 not | only
@@ -402,3 +402,10 @@ bush | only
 bush | n | pensas
 // The affix analysis reads "wolves" as "wolf": the dictionary has only the verb "ahmia"
 wolf | n | susi
+// The second segment of the chain compares these glosses: "which" is "mikä", which becomes
+// "joka" before has/have/was/were and "mitkä" before a plural noun (the lines above, changed in
+// place: the gloss must come first); the future "will" is "tulla", reduced to the plain verb;
+// "majority" before "of" is "enemmistö" (the dictionary leads with "täysi-ikäisyys"); "far" as
+// the adverb "kaukana" becomes "paljon" before a comparative.
+majority | n | enemmistö
+far | adv | kaukana

@@ -41,7 +41,8 @@ void List_Unknown_Word(Engine& e);
 /// it begins) has been listed already in this translation.
 void Offer_Unknown_Word(Engine& e, const std::string& line);
 /// After the English-to-Finnish chain: appends the word's class code and tags its form, unless
-/// the chain has moved `TargetIndex`, changed the length of `ClassCodes` or holds a word back.
+/// the chain has moved `TargetIndex`, changed the length of `ClassCodes` (realigning codes that
+/// did not fit the slot counts as a change) or holds a word back.
 void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLengthBefore);
 
 /// Run start: re-creates the run's containers and sets the run values.

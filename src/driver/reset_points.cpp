@@ -151,6 +151,8 @@ void Reset_Word_State(Engine& e) {
     e.PossessiveStripFlag = 0;
     ResetLookUpWordValues(e);
     e.CurrentEntryKey.clear();
+    // The word's dictionary line is its own look-up's: an earlier word's line is never read as it.
+    e.DictionaryLine.clear();
     e.PreferVerbSense = 0;
     e.PreferNominalSense = 0;
     e.CompoundAnalysisStarted = 0;

@@ -191,6 +191,9 @@ void Record_EnFi_Class_Code(Engine& e, int TargetIndexBefore, int ClassCodesLeng
     if (Direction(e) != "ES" || e.TargetIndex != TargetIndexBefore ||
         Len(e.ClassCodes) != ClassCodesLengthBefore || !e.PendingWord.empty())
         return;
+    // Codes that did not fit the slot were realigned by the chain's entry to one code per earlier
+    // word: the chain changed them, even when a code it appended gave them their old length back.
+    if (TargetIndexBefore >= 1 && ClassCodesLengthBefore != TargetIndexBefore - 1) return;
     std::string code = std::to_string(e.WordClass);
     if (code.size() == 1) code = "0" + code;
     e.ClassCodes += code;

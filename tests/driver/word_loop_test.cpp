@@ -34,15 +34,17 @@ TEST_P(LoopTable, TranslatesTheSentenceIntoTargetSlots) {
 // For an English source "x" is the Roman ten (class 9), and a capitalised word after a word
 // copied as typed is kept with it as a name (class 2).
 // The English-to-Finnish rules count a name as a noun (01); a word after a token that took no code
-// finds its code padded with "0" to its slot.
+// finds its code padded with "0" to its slot. A noun after a noun is joined into the first one's
+// slot with the separator between them (a noun phrase), so a mark moved off the first word stands
+// inside that slot.
 INSTANTIATE_TEST_SUITE_P(
     Driver, LoopTable,
     ::testing::Values(
         LoopCase{"ellipsis_moves_to_the_separator",
                  "Ombrix_ES",
                  {"talo\x85", " ", "iso", "."},
-                 {"talo", "\x85 ", "iso", "."},
-                 "0101"},
+                 {"talo\x85 iso", "."},
+                 "01"},
         LoopCase{"empty_word_slot_is_skipped", "Ombrix_ES", {"", " ", "talo", "."}, {"talo", "."}, "01"},
         LoopCase{"a_to_z_is_one_token", "Ombrix_ES", {"a", " ", "to", " ", "Z", "."}, {"A-Z", "."}, "01"},
         LoopCase{"article_that_forms_no_entry_is_dropped",
@@ -53,18 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"backslash_code_goes_to_the_separator",
                  "Ombrix_ES",
                  {"talo\\b", " ", "iso", "."},
-                 {"talo", "\\b ", "iso", "."},
-                 "0101"},
+                 {"talo\\b iso", "."},
+                 "01"},
         LoopCase{"early_backslash_token_passes_unchanged",
                  "Ombrix_ES",
                  {"ab\\c", " ", "y", "."},
                  {"ab\\c", " ", "y", "."},
-                 "00"},
+                 "0001"},
         LoopCase{"trailing_quote_moves_to_the_separator",
                  "Ombrix_ES",
                  {"x", " ", "talo\"", " ", "y", "."},
-                 {"x", " ", "talo", "\" ", "y", "."},
-                 "090101"},
+                 {"x", " ", "talo\" y", "."},
+                 "0901"},
         LoopCase{"apostrophe_ends_a_finnish_token",
                  "Ombrix_SE",
                  {"talo'", " ", "y", "."},
@@ -73,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"comma_stuck_to_a_word_moves_off",
                  "Ombrix_ES",
                  {"talo,", " ", "y", "."},
-                 {"talo", ", ", "y", "."},
-                 "0101"},
+                 {"talo, y", "."},
+                 "01"},
         LoopCase{"all_capital_number_is_kept_without_colon",
                  "Ombrix_ES",
                  {"x", " ", "12345678", "."},
@@ -90,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"second_word_in_capitals_is_kept_by_the_word_stage",
                  "Ombrix_ES",
                  {"NASA", " ", "ELEPHANTS", "."},
-                 {"NASA", " ", "ELEPHANTS", "."},
-                 "0101"}),
+                 {"NASA ELEPHANTS", "."},
+                 "01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriverWordLoop, ArticleAfterNounAndPunctuationKeepsAPlace) {
@@ -194,7 +196,9 @@ TEST(DriverWordLoop, WordStateIsCarriedForwardAtTheEndOfEachWord) {
     EXPECT_EQ(seen, (std::vector<std::string>{"the", "1", "1", "house", "1", "", "0"}));
 }
 
-TEST(DriverWordLoop, EnglishToFinnishWordGetsItsCodeAndTag) {
+// A word that no rule of the chain finished gets its code from the chain's end; the driver then
+// adds neither a second code nor its tag.
+TEST(DriverWordLoop, EnglishToFinnishWordGetsOneCode) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";
     LoadSentence(t.e, {"ran", "."});
@@ -204,6 +208,20 @@ TEST(DriverWordLoop, EnglishToFinnishWordGetsItsCodeAndTag) {
         t.e.IngFlag = 1;
     };
     Translate_Sentence_Words(t.e);
+    EXPECT_EQ(t.e.ClassCodes, "03");
+    EXPECT_NE(t.e.WordTags.substr(0, 2), "44");
+}
+
+// A word whose chain left the index and the codes as they were gets the driver's code and tag.
+TEST(DriverWordLoop, EnglishToFinnishWordTheChainLeftGetsTheDriversCodeAndTag) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    t.e.TargetIndex = 1;
+    t.e.ClassCodes = "";
+    t.e.WordClass = 3;
+    t.e.Tense = 1;
+    t.e.IngFlag = 1;
+    Record_EnFi_Class_Code(t.e, 1, 0);
     EXPECT_EQ(t.e.ClassCodes, "03");
     EXPECT_EQ(t.e.WordTags.substr(0, 2), "44");
 }
@@ -217,7 +235,10 @@ TEST(DriverWordLoop, HeldPhraseJoinsTheWordAndOurBecomesMeidan) {
             t.e.TargetWords.set(1, "Our");
             t.e.HeldPhrase = "";
         }
-        if (t.e.SourceIndex == 3) t.e.HeldPhrase = "my\xF6s";
+        if (t.e.SourceIndex == 3) {
+            t.e.HeldPhrase = "my\xF6s";
+            t.e.WordClass = 9; // no noun, so the chain joins it to no word before it
+        }
     };
     Translate_Sentence_Words(t.e);
     EXPECT_EQ(t.e.TargetWords.get(1), "Meid\xE4n");
@@ -254,16 +275,28 @@ TEST_P(EnFiClassCode, AppendsOnlyWhenTheChainLeftTheWordAlone) {
     const auto& c = GetParam();
     TestEngine t;
     t.e.ModeString = c.mode;
-    t.e.TargetIndex = 3;
+    t.e.TargetIndex = 5;
     t.e.ClassCodes = "0109";
     t.e.WordClass = c.word_class;
     t.e.PluralFlag = c.plural;
     t.e.Tense = c.tense;
     t.e.IngFlag = c.ing;
     t.e.PendingWord = c.pending;
-    Record_EnFi_Class_Code(t.e, c.moved_index ? 1 : 3, c.changed_codes ? 2 : 4);
+    Record_EnFi_Class_Code(t.e, c.moved_index ? 3 : 5, c.changed_codes ? 2 : 4);
     EXPECT_EQ(t.e.ClassCodes, c.codes);
-    EXPECT_EQ(t.e.WordTags.substr(2, 2), c.tag);
+    EXPECT_EQ(t.e.WordTags.substr(4, 2), c.tag);
+}
+
+// Codes one word too long for the slot: the chain's entry cut them, and a code the chain's end
+// appended gave them their old length back. The driver adds no second code.
+TEST(EnFiClassCodeRealigned, NoSecondCodeAfterTheChainsOwn) {
+    TestEngine t;
+    t.e.ModeString = "Ombrix_ES";
+    t.e.TargetIndex = 5;
+    t.e.ClassCodes = "010903"; // "0109" realigned, then the chain's "03"
+    t.e.WordClass = 3;
+    Record_EnFi_Class_Code(t.e, 5, 6);
+    EXPECT_EQ(t.e.ClassCodes, "010903");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -152,6 +152,9 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
                 if (!Found(e)) Analyse_English_Affixes(e);
             }
             if (holds([&] { return Sep(e) != " "; })) {
+                // A find of the word after "and" is taken back first: the look-up writes the
+                // same slot again instead of a second one beside it.
+                if (Found(e)) Withdraw(e);
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
                 if (!Found(e)) Analyse_English_Affixes(e);

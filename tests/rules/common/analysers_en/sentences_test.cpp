@@ -40,7 +40,8 @@ TEST(EnglishAnalyserSentences, InflectedWordsReachTheTranslation) {
         {"The books are here.", "kirja"},
         {"They went home.", "meni"},
         {"We overate.", "liikaa"},
-        {"The wolves came.", "susi"},
+        // a plural subject that opens the sentence takes the nominative plural
+        {"The wolves came.", "sudet"},
         {"Meet me at 5pm today.", "kello 17"},
     };
     BuiltEnglishEngine t;

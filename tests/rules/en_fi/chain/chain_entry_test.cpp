@@ -2,6 +2,7 @@
 // realigned to the current slot, and what the driver does with a word that a rule dropped.
 #include "chain_fixture.h"
 #include "driver/driver.h"
+#include "rules/en_fi/segment_2/segment_rules.h"
 #include "support/look_up_fixture.h"
 #include "ui/form2.h"
 
@@ -115,7 +116,8 @@ TEST(ChainEntry, HeLeftInEnglishIsHan) {
     }
 }
 
-// A word with no rendering, which no rule takes up, shows the codes as the entry left them.
+// A word with no rendering, which no rule takes up, shows the codes as the entry left them (the
+// second segment cuts an odd length to whole codes), then its own code from the segment's end.
 TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
     struct Row {
         std::string codes;
@@ -123,7 +125,7 @@ TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
         std::string after;
     };
     const Row rows[] = {
-        {"010901", 5, "0109"}, {"01", 7, "010000"}, {"0109", 6, "01090"}, {"", 1, ""}, {"0109", 0, "0109"},
+        {"010901", 5, "0109"}, {"01", 7, "010000"}, {"0109", 6, "0109"}, {"", 1, ""}, {"0109", 0, "0109"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.codes + " at " + std::to_string(r.target_index));
@@ -134,12 +136,11 @@ TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
         e.WordClass = 9;
         const int length_before = Len(r.codes);
         Apply_EnFi_Rules_1(e);
-        EXPECT_EQ(e.ClassCodes, r.after);
-        // The driver adds no code for a word whose codes had to be realigned.
-        if (Len(r.after) != length_before) {
-            Record_EnFi_Class_Code(e, e.TargetIndex, length_before);
-            EXPECT_EQ(e.ClassCodes, r.after);
-        }
+        const std::string after = r.after + enfi_chain::segment_2::Closing_Class_Code(e.WordClass);
+        EXPECT_EQ(e.ClassCodes, after);
+        // The driver adds no code for a word whose codes the chain changed.
+        Record_EnFi_Class_Code(e, e.TargetIndex, length_before);
+        EXPECT_EQ(e.ClassCodes, after);
     }
 }
 

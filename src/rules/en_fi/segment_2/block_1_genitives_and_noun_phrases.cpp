@@ -1,0 +1,291 @@
+// Second segment, first block: genitives from an English "'s"/"s'" and from possessor tags, nouns
+// after an article or an "of" link, nouns after a numeral, the case ending that takes the place of
+// an English preposition, the possessive suffix in a prepositional phrase, and the joining of a
+// phrase's words into one slot with the class codes pulled back to match.
+#include "rules/en_fi/segment_2/segment_rules.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+
+namespace ombrix::enfi_chain::segment_2 {
+
+namespace {
+
+/// The table slot of the genitive: plural (2) or singular (1).
+int Genitive_Form(const Engine& e) {
+    return e.PluralFlag > 0 ? 2 : 1;
+}
+
+/// A rendering in "nen" takes "sen" for the last three letters (nainen -> naisen).
+void Take_Sen_For_Nen(Engine& e, int form) {
+    if (!holds([&] { return Right(Tgt(e, e.TargetIndex), 3) == "nen"; })) return;
+    e.InflectionTable.set(form, "sen");
+    e.InflectionCut = 3;
+}
+
+/// Slot `k` becomes slot k, the separator after it and the current word joined; the current word
+/// moves back to slot `k`.
+void Join_Into(Engine& e, int k) {
+    const int i = e.TargetIndex;
+    assign(T(e, k), [&] { return Tgt(e, k) + Tgt(e, k + 1) + Tgt(e, i); });
+    e.TargetIndex = k;
+}
+
+/// Every "9098" in `ClassCodes` at a code boundary becomes "9890".
+void Swap_Preposition_And_Possessive_Codes(Engine& e) {
+    for (int p = FindClassCode(e.ClassCodes, "9098"); p > 0; p = FindClassCode(e.ClassCodes, "9098"))
+        MidSet(e.ClassCodes, p, 4, "9890");
+}
+
+/// The suffix a possessive word gives its noun: the noun's last letter and "ni", "si", "mme" or
+/// "n"; "" for a word that is no possessive.
+std::string Possessive_Suffix(const std::string& possessive, const std::string& noun) {
+    if (InList(" my ", possessive)) return Right(noun, 1) + "ni";
+    if (InList(" your ", possessive)) return Right(noun, 1) + "si";
+    if (InList(" our ", possessive)) return Right(noun, 1) + "mme";
+    if (InList(" his her its their ", possessive)) return Right(noun, 1) + "n";
+    return {};
+}
+
+/// A noun or adjective after an article ("61") or an "of" link ("91"): its genitive, joined with
+/// a noun before it, and the phrase put before the postposition or the head noun when the clause
+/// ends with it.
+Exit Noun_After_Article_Or_Of(Engine& e) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    bool applies = false;
+    if ((LastCode(e) == "91" || LastCode(e) == "61") && (e.WordClass < 3 || e.WordClass == 5)) applies = true;
+    if ((Ends(e, "9101") || Ends(e, "6101")) && e.WordClass < 3) applies = true;
+    if (Ends(e, "6101") && holds([&] { return Src(e, j - 1) != " "; })) applies = false;
+    if (!applies) return Exit::GoOn;
+
+    Fill_Slot(e, i, kNominalParts);
+    const int n = Genitive_Form(e);
+    Capitalise_Like(e, i, Src(e, j));
+    Take_Sen_For_Nen(e, n);
+    // A word as long as the cut takes the tail whole (talo -> talon); only a cut longer than the
+    // word leaves it as it is.
+    if (Len(Tgt(e, i)) >= e.InflectionCut) Become_Form(e, i, n);
+    if (LastCode(e) == "01")
+        Join_Into(e, i - 2);
+    else
+        Append(e, "01");
+    if (Ends(e, "6101") && Punctuation_Follows(e)) {
+        assign(T(e, i - 2), [&] { return Tgt(e, i) + " " + Tgt(e, i - 2); });
+        e.TargetIndex -= 2;
+        Cut_Codes(e, 4, "08");
+    }
+    if (Ends(e, "9101") && Punctuation_Follows(e)) {
+        assign(T(e, i - 4), [&] { return Tgt(e, i) + " " + Tgt(e, i - 4); });
+        e.TargetIndex -= 4;
+        Cut_Codes(e, 6, "08");
+    }
+    return Exit::Done;
+}
+
+/// A noun that starts a phrase: capital, plural, and joined with an adjective or noun before it.
+Exit Noun_Starting_A_Phrase(Engine& e) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const std::string last = LastCode(e);
+    if (!(last == "05" || last == "01" || last == "08" || i == 1)) return Exit::GoOn;
+    if (e.WordClass >= 3) return Exit::GoOn;
+    // Searched at code boundaries: "0919" holds no "91".
+    for (const char* code : {"91", "61", "9001", "98"})
+        if (FindClassCode(e.ClassCodes, code) > 0) return Exit::GoOn;
+
+    if (!Src(e, j).empty()) Capitalise_Like(e, i, Src(e, j));
+    if (e.PluralFlag > 0) {
+        Fill_Slot(e, i, kNominalParts);
+        Become_Form(e, i, 3);
+    }
+    if (last == "05" || last == "01") {
+        Set_Code(e, i - 2, "01");
+        Join_Into(e, i - 2);
+        return Exit::Done;
+    }
+    Append(e, "01");
+    return Exit::Done;
+}
+
+/// A noun after an English preposition ("90"), which still stands untranslated in its slot: the
+/// noun takes the preposition's case ending, a following "and"/"or" joins it, and a preposition
+/// that nothing else needs is dropped.
+Exit Noun_After_Preposition(Engine& e) {
+    const int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    int p = 0;
+    if (LastCode(e) == "90" && !holds([&] { return EndsWith(Src(e, j), "est"); }) &&
+        (e.WordClass < 3 || e.WordClass == 5))
+        p = i - 2;
+    if (Ends(e, "9001") && e.WordClass < 3) p = i - 4;
+    if (p == 0) return Exit::GoOn;
+
+    Capitalise_Like(e, i, Src(e, j));
+    if (e.GenitiveMarks.get(i) > 0) {
+        Fill_Slot(e, i, kNominalParts);
+        Become_Form(e, i, Genitive_Form(e));
+        Capitalise_Like(e, i, Src(e, j));
+        Append(e, "01");
+        return Exit::Done;
+    }
+    std::string ending, result;
+    attempt([&] { Attach_Case_Ending(e, T(e, i), ending, p, result); });
+    Capitalise_Like(e, i, Src(e, j));
+    assign(T(e, i), [&] { return Left(Tgt(e, i), Len(Tgt(e, i)) - e.InflectionCut) + result; });
+    if (holds([&] { return InList(" and ", Src(e, j + 2)); })) {
+        attempt([&] { T(e, i) += " ja"; });
+        j += 2;
+    }
+    if (holds([&] { return InList(" or ", Src(e, j + 2)); })) {
+        attempt([&] { T(e, i) += " tai"; });
+        j += 2;
+    }
+    if (Punctuation_Follows(e)) Set_Code(e, p, "08");
+    if (LastCode(e) == "01")
+        Join_Into(e, i - 2);
+    else
+        Append(e, "01");
+    // The word moves to the slot of the last code.
+    const std::string word = Tgt(e, i);
+    attempt([&] { T(e, i) = ""; });
+    e.TargetIndex = Len(e.ClassCodes) - 1;
+    attempt([&] { T(e, i) = word; });
+    if (holds([&] {
+            return InList(e.EnglishCasePrepositions, Tgt(e, i - 2)) &
+                   ((j + 2 >= e.SourceLast) | InList(e.EnglishCasePrepositions, Src(e, j + 2)));
+        }))
+        attempt([&] { T(e, i - 2) = ""; });
+    return Exit::Done;
+}
+
+/// Possessive, preposition and noun ("989001") before a word that is no noun: the suffix on the
+/// noun, the possessive's slot emptied, the noun and the current word moved back.
+void Possessive_Suffix_In_Phrase(Engine& e) {
+    const int& i = e.TargetIndex;
+    std::string suffix;
+    assign(suffix, [&] { return Possessive_Suffix(Tgt(e, i - 4), Tgt(e, i - 2)); });
+    attempt([&] { T(e, i - 2) += suffix; });
+    attempt([&] { T(e, i - 6) = ""; });
+    assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
+    assign(T(e, i - 2), [&] { return Tgt(e, i); });
+    e.TargetIndex -= 2;
+    Cut_Codes(e, 6, "08");
+}
+
+} // namespace
+
+Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+
+    // Possessor tagged "g1" before a preposition and this noun: the noun's genitive after it.
+    if (e.GenitiveMarks.get(i) == 1 && e.WordClass < 3 && Ends(e, "9001") &&
+        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        Fix_Target_Case_And_Number(e);
+        Fill_Slot(e, i, kNominalParts);
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Table_Form(e, Tgt(e, i), Genitive_Form(e)); });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+
+    // A past verb after a verb and a noun: its passive participle in -na/-nä, as an adverbial.
+    if (Ends(e, "0301") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() &&
+        e.GenitiveMarks.get(i) == 0 && holds([&] { return Tag(e, i - 2) == "  "; })) {
+        Fill_Slot(e, i, kVerbParts);
+        const std::string ending = holds([&] { return Right(Tgt(e, i), 1) == "a"; }) ? "na" : "n\xE4";
+        e.InflectionTable.set(3, e.InflectionTable.get(3) + ending);
+        Become_Form(e, i, 3);
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    // An English genitive "king's", "kings'": the Finnish genitive singular or plural, tagged.
+    if (holds([&] { return EndsWith(Src(e, j), "'s") | EndsWith(Src(e, j), "s'"); })) {
+        Fill_Slot(e, i, kNominalParts);
+        e.PluralFlag = holds([&] { return EndsWith(Src(e, j), "s'"); }) ? 1 : 0;
+        const int n = Genitive_Form(e);
+        Capitalise_Like(e, i, Src(e, j));
+        Take_Sen_For_Nen(e, n);
+        Become_Form(e, i, n);
+        Set_Tag(e, i, "g1");
+        Append(e, "01");
+        return Exit::Done;
+    }
+
+    if (Noun_After_Article_Or_Of(e) == Exit::Done) return Exit::Done;
+
+    // A verb after "ole": the perfect.
+    if (e.WordClass == 3 && i > 2 && e.Tense == 1 && holds([&] { return InStr(Tgt(e, i - 2), " ole ") > 0; }))
+        e.Tense = 2;
+
+    // A noun after a numeral: its partitive singular joined to the numeral.
+    if (LastCode(e) == "05" && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        Make_Partitive_Singular(e);
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i); });
+        e.TargetIndex -= 2;
+        Cut_Codes(e, 2, "01");
+        return Exit::Done;
+    }
+
+    // A word of another class after "X of Y": the phrase Y X as an adverbial before it.
+    if (Ends(e, "9101") && e.WordClass > 2) {
+        assign(T(e, i - 6), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
+        assign(T(e, i - 4), [&] { return Tgt(e, i); });
+        e.TargetIndex -= 4;
+        Cut_Codes(e, 6, "08");
+    }
+
+    // A word of another class after an article or postposition and its noun: the phrase joined.
+    if (Ends(e, "6101") && e.WordClass > 2) {
+        assign(T(e, i - 4), [&] { return Tgt(e, i - 2) + Tgt(e, i - 3) + Tgt(e, i - 4) + Tgt(e, i - 1); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i); });
+        e.TargetIndex -= 2;
+        Cut_Codes(e, 4, "08");
+    }
+
+    if (Noun_Starting_A_Phrase(e) == Exit::Done) return Exit::Done;
+
+    // A preposition before a possessive: the possessive first, as Finnish puts it.
+    if (Ends(e, "9098")) {
+        std::string before;
+        assign(before, [&] { return Tgt(e, i - 4); });
+        assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
+        assign(T(e, i - 2), [&] { return before; });
+        Swap_Preposition_And_Possessive_Codes(e);
+    }
+
+    // A noun after a preposition and before an English genitive: the noun's genitive.
+    if (LastCode(e) == "90" && e.WordClass < 3 &&
+        holds([&] { return EndsWith(Src(e, j + 2), "'s") | EndsWith(Src(e, j + 2), "s'"); })) {
+        Fix_Target_Case_And_Number(e);
+        Fill_Slot(e, i, kNominalParts);
+        Become_Form(e, i, Genitive_Form(e));
+        Append(e, "01");
+        Set_Tag(e, i, "g1");
+        return Exit::Done;
+    }
+
+    if (Noun_After_Preposition(e) == Exit::Done) return Exit::Done;
+
+    if (Ends(e, "989001") && e.WordClass > 2) Possessive_Suffix_In_Phrase(e);
+
+    // A word of another class after a preposition and its noun: the noun takes the
+    // preposition's slot, the phrase an adverbial.
+    if (Ends(e, "9001") && e.WordClass > 2) {
+        assign(T(e, i - 4), [&] { return Tgt(e, i - 2); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i); });
+        e.TargetIndex -= 2;
+        Cut_Codes(e, 4, "08");
+    }
+
+    // A noun after a verb: its genitive, or its partitive plural when plural.
+    if (LastCode(e) == "03" && e.WordClass < 3) {
+        Capitalise_Like(e, i, Src(e, j));
+        Fill_Slot(e, i, kNominalParts);
+        Become_Form(e, i, e.PluralFlag > 0 ? 4 : 1);
+        Append(e, "01");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain::segment_2

@@ -1,0 +1,317 @@
+// Second segment, second block: single word choices keyed on the Finnish word and its English
+// neighbours, the classes of pronouns, auxiliaries and the "of" link, the perfect recognised from
+// a form of "olla" before the verb, the relative pronouns "joka", "jotka" and "mitkä",
+// percentages, names of several capitalised words, the adjective reading of a noun, the verb
+// after do/does/did and after "olisi", and the repairs of `TargetIndex` when it and `ClassCodes`
+// have drifted apart. A few rows write an English marker ("is", the word before "being") with
+// the code "95" for the rules of the following words.
+#include "data/entries.h"
+#include "rules/common/analysers_en.h"
+#include "rules/en_fi/segment_2/segment_rules.h"
+
+namespace ombrix::enfi_chain::segment_2 {
+
+namespace {
+
+/// `DictionaryLine` is the current word's own line: its headword is the word itself (as the
+/// token stands or as typed), never a line that an earlier word or a look-ahead left.
+bool Own_Dictionary_Line(Engine& e) {
+    const int semi = InStr(e.DictionaryLine, ";");
+    if (semi < 2) return false;
+    const std::string headword = Left(e.DictionaryLine, semi - 1);
+    return headword == LCase(Src(e, e.SourceIndex)) || headword == LCase(e.CurrentSourceWord);
+}
+
+/// The adjective reading of a word whose own dictionary line also has an adjective entry: the
+/// line's entries from the first adjective on become the slot's entry list, and the word the
+/// adjective's translation.
+void Take_Adjective_Reading(Engine& e) {
+    std::string line = Mid(e.DictionaryLine, InStr(e.DictionaryLine, ";") + 1);
+    // Entry by entry up to the first of class 5; the walk ends when no entry is left.
+    int q = InStr(line, ":");
+    while (q > 0 && Mid(line, q + 1, 1) != "5") {
+        line = Mid(line, q + 2);
+        q = InStr(line, ":");
+    }
+    e.DictionaryLine = line;
+    if (q == 0 || !e.SlotEntryLists.in_range(e.EntrySlotIndex)) return;
+    e.SlotEntryLists.set(e.EntrySlotIndex, line);
+    std::string selector = ":5";
+    attempt([&] { Get_Translation_By_Class(e, T(e, e.TargetIndex), selector); });
+}
+
+/// The verb after do, does or did takes the auxiliary's slot in its present or past stem, with
+/// "vat"/"vät" after a plural subject or "jotka".
+void Verb_After_Do(Engine& e) {
+    const int& i = e.TargetIndex;
+    const int n = holds([&] { return Tgt(e, i - 2) == "did"; }) ? 2 : 1;
+    assign(T(e, i - 2), [&] { return Tgt(e, i); });
+    std::string ending;
+    assign(ending, [&] { return "v" + Right(Tgt(e, i - 2), 1) + "t"; });
+    e.TargetIndex -= 2;
+    Fill_Slot(e, i, kVerbParts);
+    if ((i > 2 && holds([&] { return Tgt(e, i - 2) == "jotka"; })) || e.SubjectPlural > 0)
+        e.InflectionTable.set(n, e.InflectionTable.get(n) + ending);
+    Become_Form(e, i, n);
+    Set_Code(e, i, "03");
+}
+
+} // namespace
+
+Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
+    const int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    auto word_is = [&](const char* w) { return holds([&] { return Tgt(e, i) == w; }); };
+
+    // "over" before an adjective and this noun: "kanssa", a postposition.
+    if (Ends(e, "0105") && e.WordClass < 3 && holds([&] { return Src(e, j - 2) == "over"; })) {
+        attempt([&] { T(e, i - 2) = "kanssa"; });
+        Set_Code(e, i - 2, "61");
+    }
+
+    // A -minen noun before "of" is complete as it stands.
+    if (holds([&] { return (Right(word(), 5) == "minen") & (Src(e, j + 2) == "of"); }) && e.WordClass < 3) {
+        Append(e, "01");
+        return Exit::Done;
+    }
+
+    // "the majority of": the "of" reads "from".
+    if (holds([&] { return (word() == "enemmist\xF6") & (Src(e, j + 2) == "of"); })) {
+        attempt([&] { e.SourceWords[j + 2] = "from"; });
+        e.WordClass = 8;
+    }
+
+    // "has" as "on" is an auxiliary.
+    if (holds([&] { return (word() == "on") & (Src(e, j) == "has"); })) e.WordClass = 95;
+
+    // "ulkopuolinen" before a noun: "ulkona", an adverbial.
+    if (e.WordClass < 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "ulkopuolinen"; })) {
+        attempt([&] { T(e, i - 2) = "ulkona"; });
+        Set_Code(e, i - 2, "08");
+    }
+
+    // Personal pronouns left in English.
+    if (holds([&] { return InList(" i you we they he she it ", word()); })) e.WordClass = 29;
+
+    // The word one slot past its codes: it steps back into the slot they are aligned with.
+    if (Len(e.ClassCodes) + 2 == i) {
+        e.TargetIndex -= 1;
+        assign(T(e, i), [&] { return Tgt(e, i + 1); });
+        attempt([&] { T(e, i + 1) = ""; });
+    }
+    // The word one slot short of its codes: the index steps forward.
+    if (Len(e.ClassCodes) == i) e.TargetIndex += 1;
+
+    // A verb read from a plural noun at the sentence start: the noun's sense in its place.
+    if (e.WordClass == 3 && i < 3 && e.PluralFlag > 0) {
+        e.WordFound = 0;
+        std::string noun_class = ":1";
+        Look_Up_Word_Of_Class(e, noun_class);
+        if (e.WordFound > 0) {
+            e.LookupKey = e.FoundHeadword;
+            assign(T(e, i - 1), [&] { return Tgt(e, i); });
+            e.TargetIndex -= 1;
+        }
+    }
+
+    // "is" as "on": the English marker "is", an auxiliary.
+    if (holds([&] { return (word() == "on") & (Src(e, j) == "is"); })) {
+        attempt([&] { T(e, i) = "is"; });
+        Append(e, "95");
+        return Exit::Done;
+    }
+
+    // "after"/"before" a subject pronoun: a clause, "jälkeen kun".
+    if (holds([&] {
+            return InList(" j\xE4lkeen ennen ", word()) & InList(" I you we they he she it ", Src(e, j + 2));
+        })) {
+        attempt([&] { T(e, i) += " kun"; });
+        e.WordClass = 8;
+    }
+
+    // A past verb in a sentence with an auxiliary: the perfect.
+    if (e.WordClass == 3 && e.Tense == 1 && FindClassCode(e.ClassCodes, "95") > 0) e.Tense = 2;
+
+    // "20 per cent of": "20%" in one slot, the "of" read as "from".
+    if (holds([&] { return (Val(word()) > 0) & (Src(e, j + 2) == "per cent") & (Src(e, j + 4) == "of"); })) {
+        attempt([&] { T(e, i) += "%"; });
+        j += 2;
+        attempt([&] { e.SourceWords[j + 2] = "from"; });
+    }
+
+    // "takana" before a noun is a postposition.
+    if (e.WordClass < 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "takana"; }))
+        Set_Code(e, i - 2, "61");
+
+    // A verb after "ole": the perfect.
+    if (e.WordClass == 3 && i > 2 && e.Tense == 1 && holds([&] { return Right(Tgt(e, i - 2), 4) == " ole"; }))
+        e.Tense = 2;
+
+    // The "of" link.
+    if (word_is("of")) e.WordClass = 91;
+
+    // "he" left in English as a pronoun.
+    if (word_is("he") && e.WordClass == 29) {
+        Append(e, "29");
+        return Exit::Done;
+    }
+
+    // Visits as "käynnit".
+    if (word_is("vierailu") && e.PluralFlag > 0) attempt([&] { T(e, i) = "k\xE4ynti"; });
+
+    // "have" left in English: "ovat", an auxiliary.
+    if (word_is("have")) {
+        attempt([&] { T(e, i) = "ovat"; });
+        e.WordClass = 95;
+    }
+
+    // "who" in a statement is the relative pronoun, "jotka" after a plural subject.
+    if (holds([&] {
+            return (word() == "kuka") & (Src(e, j) == "who") & (Src(e, e.SourceLast) != "?") &
+                   (e.SubjectPlural == 0);
+        }))
+        attempt([&] { T(e, i) = "joka"; });
+    if (holds([&] {
+            return (word() == "kuka") & (Src(e, j) == "who") & (Src(e, e.SourceLast) != "?") &
+                   (e.SubjectPlural > 0);
+        }))
+        attempt([&] { T(e, i) = "jotka"; });
+
+    // "Which" before a plural noun at the sentence start: "mitkä".
+    if (i == 3 && e.PluralFlag > 0 &&
+        holds([&] { return (LCase(Tgt(e, 1)) == "mik\xE4") & (LCase(Src(e, 1)) == "which"); }))
+        attempt([&] { T(e, 1) = "mitk\xE4"; });
+
+    // A capital in the source gives the translation one.
+    if (IsCapitalised(Src(e, j))) Capitalise(e, i);
+
+    // A rendering ending in ":" loses its colons.
+    if (holds([&] { return Right(word(), 1) == ":"; }))
+        assign(T(e, i), [&] { return Replace(word(), ":", ""); });
+
+    // The World Health Organization stays "WHO" (its translation has the capital by now).
+    if (holds([&] { return InList(" kuka Kuka ", word()) & (Src(e, j) == "WHO"); })) {
+        attempt([&] { T(e, i) = "WHO"; });
+        e.WordClass = 2;
+    }
+
+    // "for those": "to", the allative's preposition.
+    if (LastCode(e) == "90" && holds([&] { return (word() == "noita") & (Tgt(e, i - 2) == "for"); }))
+        attempt([&] { T(e, i - 2) = "to"; });
+
+    // "being": the English word before it as a marker, an auxiliary.
+    if (j > 2 && holds([&] { return (word() == "olla") & (Src(e, j) == "being"); })) {
+        assign(T(e, i), [&] { return Src(e, j - 2); });
+        Append(e, "95");
+        return Exit::Done;
+    }
+
+    // A past verb after "on"/"ovat": the perfect.
+    if (e.WordClass == 3 && i > 2 && e.Tense == 1 &&
+        holds([&] { return InList(" on ovat ", Tgt(e, i - 2)); }))
+        e.Tense = 2;
+
+    // "which" before has/have/was/were is the relative pronoun.
+    if (holds([&] { return (word() == "mik\xE4") & InList(" has have was were ", Src(e, j + 2)); }))
+        attempt([&] { T(e, i) = "joka"; });
+
+    // An untranslated name followed by capitalised words: all of them in one slot.
+    if (e.WordClass < 3 && holds([&] {
+            return IsCapitalised(Src(e, j)) & IsCapitalised(Src(e, j + 2)) & (Src(e, j) == word());
+        })) {
+        Capitalise(e, i);
+        Join_Proper_Name_Words(e);
+    }
+
+    // "order" after a noun: "määrätä".
+    if (LastCode(e) == "01" && e.WordClass == 3 && word_is("tilata"))
+        attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
+
+    // A possessive and an adjective before this noun: the suffix on the noun, the adjective an
+    // adverbial code. The possessive is an English possessive determiner: a subject pronoun
+    // that an earlier rule coded as one ("he said yes") takes no suffix onto its neighbours.
+    if (Ends(e, "9805") && e.WordClass < 3 &&
+        holds([&] { return InList(" my your our their his her its ", LCase(Src(e, j - 4))); })) {
+        int fired = 0;
+        Attach_Possessive_Suffix(e, fired);
+        Cut_Codes(e, 2, "08");
+    }
+
+    // "far" before a comparative: "paljon".
+    if (LastCode(e) == "05" && e.WordClass == 5 && holds([&] {
+            return (Right(word(), 3) == "mpi") & (Tgt(e, i - 2) == "kaukana") & (Src(e, j - 2) == "far");
+        }))
+        attempt([&] { T(e, i - 2) = "paljon"; });
+
+    // A rendering ending in " on": the word, a separator and the marker "is".
+    if (holds([&] { return Right(word(), 3) == " on"; }) && e.WordClass > 7) {
+        assign(T(e, i), [&] { return Left(word(), Len(word()) - 3); });
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = " "; });
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = "is"; });
+        Append(e, "0895");
+        return Exit::Done;
+    }
+
+    // Codes of odd length lose their last character, and the word goes back to an odd slot.
+    if (Len(e.ClassCodes) % 2 == 1) e.ClassCodes.pop_back();
+    if (i % 2 == 0 && i > 1) e.TargetIndex -= 1;
+
+    // "ihmisiä": the plural of "ihminen".
+    if (holds([&] { return Right(word(), 7) == "ihmisi\xE4"; })) {
+        attempt([&] { T(e, i) = "ihminen"; });
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+
+    // "would" as "voisi": the conditional "olisi".
+    if (e.CurrentEntryKey == "would" && word_is("voisi")) {
+        attempt([&] { T(e, i) = "olisi"; });
+        e.WordClass = 64;
+    }
+
+    // "as" before a noun: "kun".
+    if (LastCode(e) == "90" && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "as"; })) {
+        attempt([&] { T(e, i - 2) = "kun"; });
+        Set_Code(e, i - 2, "08");
+    }
+
+    // A perfect verb after "olisi": its active past participle.
+    if (e.WordClass == 3 && i > 2 && e.Tense == 2 && holds([&] { return Tgt(e, i - 2) == "olisi"; })) {
+        Fill_Slot(e, i, kVerbParts);
+        Become_Form(e, i, 4);
+        Append(e, "03");
+        Set_Tag(e, i, "p2");
+        return Exit::Done;
+    }
+
+    // A noun after a -minen noun: its genitive before the -minen noun.
+    if (LastCode(e) == "01" && e.WordClass < 3 && holds([&] { return Right(Tgt(e, i - 2), 5) == "minen"; })) {
+        Fill_Slot(e, i, kNominalParts);
+        assign(T(e, i - 2),
+               [&] { return Table_Form(e, word(), e.PluralFlag > 0 ? 2 : 1) + " " + Tgt(e, i - 2); });
+        Cut_Codes(e, 2, "");
+        e.TargetIndex -= 2;
+    }
+
+    // A singular lower-case noun whose own dictionary line has an adjective entry, and no
+    // adjective before it: the adjective's translation. The class stays the noun's.
+    if (LastCode(e) != "05" && e.PendingWord.empty() && e.WordClass < 3 && e.PluralFlag == 0 &&
+        InStr(e.DictionaryLine, ":5") > 0 && !IsCapitalised(Src(e, j)) && Own_Dictionary_Line(e))
+        Take_Adjective_Reading(e);
+
+    // The future "will" as "tulla": marked for the verb after it.
+    if (holds([&] { return (word() == "tulla") & (Src(e, j) == "will"); })) Set_Tag(e, i, "wl");
+
+    // The verb after do, does or did.
+    if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return InList(" do does did ", Tgt(e, i - 2)); })) {
+        Verb_After_Do(e);
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain::segment_2

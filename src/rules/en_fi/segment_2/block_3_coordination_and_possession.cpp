@@ -1,0 +1,299 @@
+// Second segment, third block: the current word's form from its English neighbours. A future
+// with "tulla" reduced to the plain verb, the perfect after " on"/" oli", two nouns joined by
+// "and"/"or" into one phrase with "ja"/"tai", "is ...-ing" replaced by the verb, a noun before
+// has/have/had as the subject of a perfect or as a possessor (talolla on), an imperative at the
+// sentence start, "by ...-ing" as the -malla/-mällä form, a genitive joined to its noun, a few
+// fixed classes and words, and have + participle as "ovat" and the plural participle.
+#include "data/look_up.h"
+#include "rules/common/analysers_en.h"
+#include "rules/en_fi/segment_2/segment_rules.h"
+
+namespace ombrix::enfi_chain::segment_2 {
+
+namespace {
+
+using word_stage::LookUp;
+using word_stage::Withdraw;
+
+/// X and Y, X or Y: both nouns in X's slot with "ja"/"tai", Y in the nominative plural when
+/// either is plural. A Y that is not a noun or name is given up and the word goes on.
+Exit Join_Coordinated_Nouns(Engine& e) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const std::string conjunction = Src(e, j + 2) == "and" ? "ja" : "tai";
+    e.SavedPluralFlag = 0;
+    const int saved_class = e.WordClass;
+    if (e.PluralFlag > 0) {
+        e.SavedPluralFlag = 1;
+        Fill_Slot(e, i, kNominalParts);
+        Capitalise_Like(e, i, Src(e, j));
+        Become_Form(e, i, 3);
+        e.PluralFlag = 0;
+    }
+    e.LookupKey = LCase(Src(e, j + 4));
+    LookUp(e, 0);
+    if (IsCapitalised(Src(e, j + 4)) && e.WordFound > 0) Capitalise(e, i);
+    if (e.WordFound == 0) {
+        Analyse_English_Affixes(e);
+        e.PluralFlag = e.SavedPluralFlag;
+    }
+    // After a plural X a name found by the analysis is not taken.
+    if (e.PluralFlag > 0 && e.WordClass == 2 && e.WordFound > 0) Withdraw(e);
+    if (e.WordClass > 2 && e.WordFound > 0) {
+        Withdraw(e);
+        e.WordClass = saved_class;
+    }
+    if (e.WordFound == 0) return Exit::GoOn;
+
+    // Y stands in the slot after X.
+    if (e.SavedPluralFlag > 0 || e.PluralFlag > 0) {
+        Fill_Slot(e, i, kNominalParts);
+        // Y keeps the capital of its own source word only, never the sentence start's of X.
+        Capitalise_Like(e, i, Src(e, j + 4));
+        Become_Form(e, i, 3);
+    }
+    assign(T(e, i - 1), [&] { return Tgt(e, i - 1) + " " + conjunction + " " + Tgt(e, i); });
+    i -= 1;
+    j += 4;
+    Append(e, "01");
+    return Exit::Done;
+}
+
+/// "is ...-ing": the verb found for the -ing word replaces the form of "be", and the rules go on
+/// with the verb as the current word. Nothing is replaced when no verb is found.
+void Take_Progressive_Verb(Engine& e) {
+    int& j = e.SourceIndex;
+    e.LookupKey = LCase(Src(e, j + 2));
+    auto verb_look_up = [&](int cut, const char* ending) {
+        LookUp(e, cut, ending);
+        if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+    };
+    verb_look_up(3, "");
+    if (e.WordFound == 0) verb_look_up(3, "e");
+    if (e.WordFound == 0) verb_look_up(4, "");
+    if (e.WordFound == 0) return;
+    if (InList(" was were ", Src(e, j))) e.Tense = 1;
+    if (e.Tense == 0 && e.SubjectPlural == 0) e.PluralFlag = 1;
+    const int i = e.TargetIndex;
+    assign(T(e, i - 1), [&] { return Tgt(e, i); });
+    j += 2;
+    e.TargetIndex -= 1;
+}
+
+/// A noun before has/have/had: the test of the two rules that make it the subject of a perfect
+/// or a possessor.
+bool Before_Has_Have_Had(Engine& e) {
+    const int j = e.SourceIndex;
+    return e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0 && holds([&] {
+               return !InList(" been had ", Src(e, j + 4)) & (Src(e, j + 1) == " ") &
+                      InList(" has have had ", Src(e, j + 2)) & (Src(e, j + 4) != "to");
+           });
+}
+
+/// The noun before has/have/had and a verb (the man has worked) is the subject: its own form and
+/// the code "01". The has and the verb are left to the following words. With no verb after it
+/// the word goes on, its number its own again.
+Exit Subject_Of_Perfect(Engine& e) {
+    const int& i = e.TargetIndex;
+    e.SavedPluralFlag = e.PluralFlag;
+    const int saved_class = e.WordClass;
+    e.LookupKey = LCase(Src(e, e.SourceIndex + 4));
+    // The current word's own find is no answer of the analysis.
+    e.WordFound = 0;
+    Analyse_English_Affixes(e);
+    if (e.WordFound > 0) e.TargetIndex -= 1;
+    if (e.WordClass == 3 && e.WordFound > 0) {
+        e.WordFound = 0;
+        e.PluralFlag = e.SavedPluralFlag;
+        e.WordClass = saved_class;
+        if (IsCapitalised(Src(e, e.SourceIndex))) {
+            Capitalise(e, i);
+            e.WordClass = 2;
+        }
+        if (e.PluralFlag > 0 && e.WordClass == 1) {
+            Fill_Slot(e, i, kNominalParts);
+            Become_Form(e, i, 3);
+        }
+        Append(e, "01");
+        return Exit::Done;
+    }
+    // The possessor keeps its own number, whatever the analysis of the next word found.
+    e.PluralFlag = e.SavedPluralFlag;
+    return Exit::GoOn;
+}
+
+/// "by ...-ing": the verb's -malla/-mällä form in the place of "by". When no verb is found the
+/// word goes on as it was.
+Exit By_And_Ing_Form(Engine& e) {
+    const int& i = e.TargetIndex;
+    e.LookupKey = LCase(Src(e, e.SourceIndex + 2));
+    // The find of "by" itself would make the verb look-up return at once.
+    const int found_before = e.WordFound;
+    e.WordFound = 0;
+    Look_Up_English_Verb(e);
+    if (e.WordFound == 0) {
+        e.WordFound = found_before;
+        return Exit::GoOn;
+    }
+    Fill_Slot(e, i, kVerbParts);
+    std::string a;
+    assign(a, [&] { return Right(Tgt(e, i), 1); });
+    assign(e.InflectionTable[4], [&] {
+        return Left(e.InflectionTable.get(4), Len(e.InflectionTable.get(4)) - 3) + "m" + a + "ll" + a;
+    });
+    Become_Form(e, i, 4);
+    // The form takes the slot of "by"; the slot the look-up wrote is given up.
+    assign(T(e, i - 1), [&] { return Tgt(e, i); });
+    attempt([&] { T(e, i) = ""; });
+    e.TargetIndex -= 1;
+    e.SourceIndex += 2;
+    Append(e, "03");
+    return Exit::Done;
+}
+
+} // namespace
+
+Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
+    const int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // The future "tulla" + verb: the verb takes the place of "tulla".
+    if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == "wl") & (Tgt(e, i - 2) == "tulla"); })) {
+        assign(T(e, i - 2), [&] { return word(); });
+        e.TargetIndex -= 2;
+        Cut_Codes(e, 2, "");
+        Set_Tag(e, i - 2, "  ");
+    }
+
+    // A verb after a rendering ending in " on"/" oli": the perfect.
+    if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Right(Tgt(e, i - 2), 3) == " on") | (Right(Tgt(e, i - 2), 4) == " oli"); }))
+        e.Tense = 2;
+
+    // The sentence's first word found under its own headword: a noun.
+    if (e.WordClass < 3 && i == 1 && e.CurrentEntryKey == LCase(Src(e, j))) {
+        e.ClassCodes = "01";
+        return Exit::Done;
+    }
+
+    // An auxiliary records its code.
+    if (e.WordClass == 95) {
+        Append(e, "95");
+        return Exit::Done;
+    }
+
+    if (e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return InList(" and or ", Src(e, j + 2)); }))
+        if (Join_Coordinated_Nouns(e) == Exit::Done) return Exit::Done;
+
+    // "is ...-ing" after a noun.
+    if (LastCode(e) == "01" &&
+        holds([&] { return InList(" am is are was were ", Src(e, j)) & (Right(Src(e, j + 2), 3) == "ing"); }))
+        Take_Progressive_Verb(e);
+
+    // "yli" between a noun and this noun, with no tags on them: "of".
+    if (Ends(e, "0108") && e.PendingWord.empty() && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 &&
+        holds([&] { return (Tgt(e, i - 2) == "yli") & (Mid(e.WordTags, i - 4, 4) == "    "); })) {
+        attempt([&] { T(e, i - 2) = "of"; });
+        Set_Code(e, i - 2, "91");
+    }
+
+    if (Before_Has_Have_Had(e) && Subject_Of_Perfect(e) == Exit::Done) return Exit::Done;
+
+    // A possessor before has/have/had: the adessive and "on"/"oli" (talolla on), the has skipped.
+    if (Before_Has_Have_Had(e)) {
+        Fill_Slot(e, i, kNominalParts);
+        const int n = e.PluralFlag > 0 ? 6 : 5;
+        const std::string ending = Right(e.InflectionTable.get(7), 1) == "a" ? "lla" : "ll\xE4";
+        const std::string verb = Src(e, j + 2) == "had" ? " oli" : " on";
+        Capitalise_Like(e, i, Src(e, j));
+        assign(T(e, i), [&] { return Table_Form(e, word(), n) + ending + verb; });
+        j += 2;
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    // A verb that opens the sentence: the imperative, its present stem.
+    if (e.WordClass == 3 && i == 1 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return InStr(word(), " ") == 0; })) {
+        Fill_Slot(e, i, kVerbParts);
+        if (holds([&] { return LCase(word()) != "alkaa"; })) Become_Form(e, i, 1);
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    if (holds([&] { return (word() == "by") & (Right(Src(e, j + 2), 3) == "ing"); }))
+        if (By_And_Ing_Form(e) == Exit::Done) return Exit::Done;
+
+    // A genitive before this noun: the two in one slot.
+    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i - 2) > 0) {
+        Fill_Slot(e, i - 2, kNominalParts);
+        Become_Form(e, i - 2, e.SubjectPlural > 0 ? 2 : 1);
+        if (e.PluralFlag > 0) {
+            Fill_Slot(e, i, kNominalParts);
+            Become_Form(e, i, 3);
+        }
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        e.TargetIndex -= 2;
+        e.GenitiveMarks.set(i, 0);
+        Set_Tag(e, i, "  ");
+        if (holds([&] { return InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) Set_Code(e, i, "08");
+        return Exit::Done;
+    }
+
+    // A preposition records its code.
+    if (e.WordClass == 90) {
+        Append(e, "90");
+        return Exit::Done;
+    }
+
+    if (holds([&] { return word() == "per\xE4\xE4"; })) e.WordClass = 8;
+
+    // "even" before a word: "jopa".
+    if (holds([&] { return (word() == "tasainen") & (Val(Src(e, j + 2)) == 0); })) {
+        attempt([&] { T(e, i) = "jopa"; });
+        e.WordClass = 8;
+    }
+
+    if (holds([&] { return InList(" Do do Does does ", word()); })) e.WordClass = 3;
+
+    // An adverb in -sesti, or an adjective that opens the sentence.
+    if (e.WordClass == 5 && (holds([&] { return Right(Src(e, j), 5) == "sesti"; }) || i == 1)) {
+        Append(e, "05");
+        return Exit::Done;
+    }
+
+    // The noun of a possessive dictionary phrase.
+    if (LastCode(e) == "gg" && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty()) {
+        Append(e, "01");
+        if (e.PluralFlag > 0) Set_Tag(e, i, "22");
+        return Exit::Done;
+    }
+
+    // "eiköhän" + verb: "olisi", and an "että" before it becomes "ettei".
+    if (e.WordClass == 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"; })) {
+        const int p = Tag_Slot(e, "th");
+        if (p > 0) {
+            attempt([&] { T(e, i - 2) = "olisi"; });
+            attempt([&] { T(e, p) = "ettei"; });
+        }
+    }
+
+    // have + participle: "ovat" and the plural participle.
+    if (LastCode(e) == "95" && e.WordClass == 3 && e.Tense > 0 && e.PendingWord.empty() &&
+        holds([&] { return Tgt(e, i - 2) == "have"; })) {
+        e.SplitTail.clear();
+        if (holds([&] { return InStr(word(), " ") > 0; })) Split_First_Word(e, e.SplitTail);
+        Fill_Slot(e, i, kVerbParts);
+        Become_Form(e, i, 5);
+        attempt([&] { T(e, i - 2) = "ovat"; });
+        if (!e.SplitTail.empty()) assign(T(e, i), [&] { return word() + " " + e.SplitTail; });
+        Append(e, "03");
+        Set_Tag(e, i, "pp");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain::segment_2

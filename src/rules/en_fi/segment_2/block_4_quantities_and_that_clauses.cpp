@@ -1,0 +1,254 @@
+// Second segment, fourth block: agreement after a possessive phrase ("gg"), "kuinka" after
+// punctuation, "noin" with a number word and "noin" that stands for "about" + noun, verb + "to" +
+// verb, ages in "vuotias", plural nouns after quantity words and numerals, two fixed word
+// choices, nouns after a preposition, possessive dictionary phrases, "as" + adverb, "jotta
+// pystyy" + verb, a few tense marks, "oma" as a verb, a plural noun that opens the sentence, the
+// noun after a verb and a noun, partitive plurals after "yhtä"/"yhtään", the verb after a
+// pronoun subject, and the "että"/"ettei" mark.
+#include "data/look_up.h"
+#include "rules/en_fi/segment_2/segment_rules.h"
+
+namespace ombrix::enfi_chain::segment_2 {
+
+namespace {
+
+using word_stage::LookUp;
+using word_stage::Withdraw;
+
+/// The possessive determiners a possessive dictionary phrase opens with.
+constexpr std::string_view kPossessiveWords = " my your our their his her its ";
+
+/// `CurrentEntryKey` opens with a possessive determiner and a blank ("my own").
+bool Opens_With_Possessive(const Engine& e) {
+    const int blank = InStr(e.CurrentEntryKey, " ");
+    return blank > 1 && InStr(kPossessiveWords, " " + Left(e.CurrentEntryKey, blank)) > 0;
+}
+
+/// verb + "to" + verb (want to go): the second verb joined in the first's slot (haluta mennä).
+/// The rules go on with the joined verbs as the current word.
+void Join_Verb_To_Verb(Engine& e) {
+    e.LookupKey = LCase(Src(e, e.SourceIndex + 4));
+    e.PreferVerbSense = 1;
+    e.PreferNominalSense = 0;
+    LookUp(e, 0);
+    if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+    e.WordClass = 3;
+    if (e.WordFound == 0) return;
+    const int i = e.TargetIndex;
+    assign(T(e, i - 1), [&] { return Tgt(e, i - 1) + " " + Tgt(e, i); });
+    e.TargetIndex -= 1;
+    e.SourceIndex += 4;
+}
+
+/// The noun after a verb and a noun at the end of a clause: both in the genitive, joined.
+Exit Object_After_Verb_And_Noun(Engine& e) {
+    const int& i = e.TargetIndex;
+    Fill_Slot(e, i - 2, kNominalParts);
+    const std::string tag = Tag(e, i - 2);
+    if (tag != "  " && tag != "22") return Exit::GoOn;
+    Become_Form(e, i - 2, tag == "22" ? 2 : 1);
+    Fill_Slot(e, i, kNominalParts);
+    if (e.GenitiveMarks.get(i) == 0) Become_Form(e, i, e.PluralFlag > 0 ? 2 : 1);
+    assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
+    Cut_Codes(e, 4, "08");
+    e.TargetIndex -= 2;
+    return Exit::Done;
+}
+
+/// A noun or adjective after "yhtä"/"yhtään": its partitive plural, tagged "pa".
+Exit Partitive_Plural(Engine& e) {
+    const int& i = e.TargetIndex;
+    Fill_Slot(e, i, kNominalParts);
+    Become_Form(e, i, 4);
+    Append(e, "01");
+    Set_Tag(e, i, "pa");
+    return Exit::Done;
+}
+
+} // namespace
+
+Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    auto word_is = [&](const char* w) { return holds([&] { return Tgt(e, i) == w; }); };
+
+    // A verb after a possessive phrase whose word ends in "t": a plural subject.
+    if (LastCode(e) == "gg" && e.WordClass == 3 && holds([&] { return Right(Tgt(e, i - 2), 1) == "t"; }))
+        e.SubjectPlural = 1;
+
+    // "how" after punctuation: "miten".
+    if (i > 2 && word_is("kuinka") && holds([&] { return Tgt(e, i - 1) != " "; }))
+        attempt([&] { T(e, i) = "miten"; });
+
+    // "about fifty": "noin" and the number word in one slot, a numeral.
+    if (i > 2 && holds([&] { return InList(e.NumberWords, Src(e, j)) & (Tgt(e, i - 2) == "noin"); })) {
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        e.TargetIndex -= 2;
+        Set_Code(e, i, "05");
+        Set_Tag(e, i, "Nu");
+        return Exit::Done;
+    }
+
+    if (e.WordClass == 3 && holds([&] { return Src(e, j + 2) == "to"; })) Join_Verb_To_Verb(e);
+
+    // An age in "vuotias" after a numeral: one slot.
+    if (LastCode(e) == "05" && holds([&] { return (Right(word(), 7) == "vuotias") & (Val(word()) > 0); })) {
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        e.TargetIndex -= 2;
+        Set_Tag(e, i, "Nu");
+        return Exit::Done;
+    }
+
+    // A plural noun after an untagged quantity word: the nominative plural, "vähän" as "jotkut".
+    if (LastCode(e) == "05" && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return Tag(e, i - 2) == "  "; })) {
+        if (holds([&] { return LCase(Tgt(e, i - 2)) == "v\xE4h\xE4n"; }))
+            attempt([&] { T(e, i - 2) = "jotkut"; });
+        Fill_Slot(e, i, kNominalParts);
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Table_Form(e, word(), 3); });
+        e.TargetIndex -= 2;
+        Set_Code(e, i, "01");
+        Set_Tag(e, i, "pn");
+        return Exit::Done;
+    }
+
+    // A plural noun after a numeral: the partitive singular.
+    if (LastCode(e) == "05" && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        Make_Partitive_Singular(e);
+        Append(e, "01");
+        Set_Tag(e, i, "pv");
+        return Exit::Done;
+    }
+
+    // "about" + noun: "noin" stands for a preposition.
+    if (i > 2 && holds([&] {
+            return !InList(e.NumberWords, Src(e, j)) & (Val(word()) == 0) & (Tgt(e, i - 2) == "noin") &
+                   (Src(e, j - 2) == "about");
+        })) {
+        attempt([&] { T(e, i - 2) = "from"; });
+        Set_Code(e, i - 2, "90");
+    }
+
+    // "state" after a capitalised word: the country, "valtio".
+    if (i > 2 &&
+        holds([&] { return (word() == "olosude") & (Src(e, j) == "state") & IsCapitalised(Src(e, j - 2)); }))
+        attempt([&] { T(e, i) = "valtio"; });
+
+    // A possessive records its code.
+    if (e.WordClass == 98) {
+        Append(e, "98");
+        return Exit::Done;
+    }
+
+    // A noun or adjective after a preposition.
+    if (LastCode(e) == "90" && (e.WordClass < 3 || e.WordClass == 5)) {
+        Append(e, "01");
+        if (e.PluralFlag > 0) Set_Tag(e, i, "22");
+        Capitalise_Like(e, i, Src(e, j));
+        return Exit::Done;
+    }
+
+    // A possessive dictionary phrase after "of" ("of my own"): it takes the slot of the "of".
+    if (LastCode(e) == "91" && Opens_With_Possessive(e)) {
+        e.TargetIndex -= 2;
+        assign(T(e, i), [&] { return Tgt(e, i + 2); });
+        Set_Code(e, i, "gg");
+        return Exit::Done;
+    }
+
+    // A singular noun before "are": plural.
+    if (e.WordClass == 1 && e.PluralFlag == 0 && holds([&] { return Src(e, j + 2) == "are"; }))
+        e.PluralFlag = 1;
+
+    // "as" before an adverb: "kuin".
+    if (LastCode(e) == "90" && e.WordClass > 5 && holds([&] { return Tgt(e, i - 2) == "as"; })) {
+        attempt([&] { T(e, i - 2) = "kuin"; });
+        Set_Code(e, i - 2, "08");
+    }
+
+    // "to be able to" + verb: the verb in -kseen in the place of "jotta pystyy".
+    if (e.Tense == 0 && e.HeldPhrase.empty() && e.WordClass == 3 && i > 2 &&
+        holds([&] { return (e.CurrentEntryKey == Src(e, j)) & (Tgt(e, i - 2) == "jotta pystyy"); })) {
+        assign(T(e, i - 2), [&] { return word() + "kseen"; });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+
+    // A past verb after a verb of the same headword as the word before: the passive.
+    if (LastCode(e) == "03" && e.WordClass == 3 && e.Tense == 1 &&
+        holds([&] { return Src(e, j - 2) == e.PreviousEntryKey; }))
+        e.Tense = 3;
+
+    // "own" after a noun is the verb "omistaa".
+    if (LastCode(e) == "01" && word_is("oma")) {
+        attempt([&] { T(e, i) = "omistaa"; });
+        e.WordClass = 3;
+    }
+
+    // A past verb that opens the sentence: the passive.
+    if (i == 1 && e.WordClass == 3 && e.Tense == 1) e.Tense = 3;
+
+    // A plural noun that opens the sentence before punctuation: the nominative plural.
+    if (e.PluralFlag > 0 && Punctuation_Follows(e) && e.WordClass < 3 && i == 1) {
+        Fill_Slot(e, i, kNominalParts);
+        Become_Form(e, i, 3);
+        MidSet(e.WordTags, 1, 2, "  ");
+        Append(e, "01");
+        return Exit::Done;
+    }
+
+    // An adverbial after a plural noun tagged "22": the noun in the nominative plural.
+    if (e.WordClass == 8 && LastCode(e) == "01" && holds([&] { return Tag(e, i - 2) == "22"; })) {
+        Fill_Slot(e, i - 2, kNominalParts);
+        Become_Form(e, i - 2, 3);
+        Set_Tag(e, i - 2, "  ");
+    }
+
+    if (Ends(e, "0301") && e.WordClass < 3 && e.PendingWord.empty() && Punctuation_Follows(e))
+        if (Object_After_Verb_And_Noun(e) == Exit::Done) return Exit::Done;
+
+    // After "yhtä"/"yhtään", and the word after one that took "pa": the partitive plural.
+    if ((e.WordClass == 5 || e.WordClass < 3) && i > 2 && e.PendingWord.empty() &&
+        holds([&] { return InList(" yht\xE4 yht\xE4\xE4n ", Tgt(e, i - 2)); }))
+        return Partitive_Plural(e);
+    if ((e.WordClass == 5 || e.WordClass < 3) && i > 4 && e.PendingWord.empty() &&
+        holds([&] { return InList(" yht\xE4 yht\xE4\xE4n ", Tgt(e, i - 4)) & (Tag(e, i - 2) == "pa"); }))
+        return Partitive_Plural(e);
+
+    // A third-person verb after a pronoun left in English: the pronoun in Finnish and the verb's
+    // third person singular (se menee).
+    if (LastCode(e) == "29" && e.WordClass == 3 && e.PendingWord.empty() && e.PluralFlag > 0) {
+        if (holds([&] { return InList(" he she ", Tgt(e, i - 2)); }))
+            attempt([&] { T(e, i - 2) = "h\xE4n"; });
+        if (holds([&] { return Tgt(e, i - 2) == "it"; })) attempt([&] { T(e, i - 2) = "se"; });
+        Fill_Slot(e, i, kVerbParts);
+        assign(T(e, i), [&] { return Table_Form(e, word(), 1) + Right(e.InflectionTable.get(1), 1); });
+        Set_Code(e, i - 2, "08");
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    // Punctuation after the word ends the clause of an "että".
+    if (Punctuation_Follows(e)) {
+        const int p = Tag_Slot(e, "th");
+        if (p > 0) Set_Tag(e, p, "  ");
+    }
+
+    // "että" marks its slot for a negated verb later in the clause.
+    if (word_is("ett\xE4")) Set_Tag(e, i, "th");
+
+    // A negated verb after an "että": "ettei" there, the verb without its "ei".
+    if (holds([&] { return (Left(word(), 6) == "eiv\xE4t ") | (Left(word(), 3) == "ei "); })) {
+        const int p = Tag_Slot(e, "th");
+        if (p > 0) {
+            attempt([&] { T(e, p) = "ettei"; });
+            Set_Tag(e, p, "  ");
+            assign(T(e, i), [&] { return Mid(word(), InStr(word(), " ") + 1); });
+        }
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain::segment_2

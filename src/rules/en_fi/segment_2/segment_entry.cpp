@@ -1,0 +1,41 @@
+// The second and last segment of the English-to-Finnish chain: its rule list in order and the
+// closing step that records the code of a word no rule finished.
+#include "rules/en_fi/chain.h"
+#include "rules/en_fi/segment_2/segment_rules.h"
+
+namespace ombrix {
+
+namespace {
+
+using namespace enfi_chain;
+
+/// The blocks of the rule list, in list order.
+constexpr Block kRuleList[] = {
+    segment_2::Apply_Genitive_And_Noun_Phrase_Rules,
+    segment_2::Apply_Word_Choice_And_Slot_Repair_Rules,
+    segment_2::Apply_Coordination_And_Possession_Rules,
+    segment_2::Apply_Quantity_And_That_Clause_Rules,
+};
+
+} // namespace
+
+namespace enfi_chain::segment_2 {
+
+std::string Closing_Class_Code(int word_class) {
+    std::string code = std::to_string(word_class);
+    return word_class < 10 ? "0" + code : code;
+}
+
+} // namespace enfi_chain::segment_2
+
+void Apply_EnFi_Rules_2(Engine& e) {
+    clear_fault();
+    // Each call starts afresh: nothing of one word's rules reaches the next word.
+    ChainCall call;
+    for (Block block : kRuleList)
+        if (block(e, call) == Exit::Done) return;
+    // No rule finished the word: it records its own code, so the driver records none.
+    e.ClassCodes += segment_2::Closing_Class_Code(e.WordClass);
+}
+
+} // namespace ombrix
