@@ -110,6 +110,8 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         FiredFlag = 1;
         return;
     }
+    // The infinitive's last letter gives the vowel of the plural person ending (menevät, puhuvat).
+    const bool front_vowels = Right(verb, 1) == "\xE4";
     int verb_class = kVerbParts;
     Fill_Finnish_Inflection_Table(e, verb_class, verb);
     // The passive participle as an adjective: the chain goes on with the word
@@ -121,13 +123,14 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     // After a subject pronoun: the person ending, in the present or the past
     if (LastCode(e) == "29" && e.Tense < 2) {
         attempt([&] { T(e, i - 2) = LCase(Tgt(e, i - 2)); });
-        std::string_view ending;
+        std::string ending;
         for (const SubjectPronoun& p : kPronounPersonEndings) {
             if (before() != p.english) continue;
             set_before(p.finnish);
             ending = p.ending;
             break;
         }
+        if (ending == "vat" && front_vowels) ending = "v\xE4t";
         return complete(e.Tense == 0 ? 1 : 2, ending);
     }
     // The perfect after an auxiliary

@@ -246,6 +246,26 @@ TEST(GeneratedTables, PersonAndPossessorForms) {
     t.e.ClassCodes = "29";
     Translate_Subject_Pronoun(t.e, fired);
     EXPECT_EQ(t.e.TargetWords[1], "he puhuvat");
+    // they went, they eat, they spoke: the plural ending follows the verb's vowels
+    struct Plural {
+        const char* verb;
+        int tense;
+        const char* form;
+    } plurals[] = {{"menn\xE4", 1, "meniv\xE4t"}, {"sy\xF6"
+                                                        "d\xE4",
+                                                        0, "sy\xF6v\xE4t"},
+                   {"puhua", 1, "puhuivat"}};
+    for (const auto& p : plurals) {
+        SCOPED_TRACE(p.verb);
+        Put_Words(t.e, {"they", p.verb}, {"they", "x"});
+        t.e.ClassCodes = "29";
+        t.e.WordClass = 3;
+        t.e.Tense = p.tense;
+        t.e.PluralFlag = 0;
+        Translate_Have(t.e, fired);
+        EXPECT_EQ(t.e.TargetWords[1], "he");
+        EXPECT_EQ(t.e.TargetWords[3], p.form);
+    }
     // my house: minun taloni; in his house: hänen talossaan
     Put_Words(t.e, {"my", "talo"}, {"my", "house"});
     t.e.ClassCodes = "98";
