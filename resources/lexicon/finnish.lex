@@ -345,3 +345,8 @@ miettiä | v | consider
 satu | n | story
 kela | n | coil
 edestä | other | in front of
+
+// Hyphenated words: "mm-kisat" reads its tail "kisat" (the games, a plural the dictionary
+// lacks); "tv-ohjelmat" is the plural of a headword written with its hyphen.
+kisat | n | games
+tv-ohjelma | n | TV programme
