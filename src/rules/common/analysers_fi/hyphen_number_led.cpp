@@ -88,7 +88,8 @@ Flow Hyphen_Number_Led_Rules(Engine& e, HyphenWord& h) {
         return Flow::GoOn;
     h.SecondHyphenPosition = InStr(first + 1, key, "-");
     // A range ("5-10-vuotias") is split at its second hyphen.
-    if (h.SecondHyphenPosition > 0 && IsDigit(Mid(key, first + 1, 1))) h.HyphenPosition = h.SecondHyphenPosition;
+    if (h.SecondHyphenPosition > 0 && IsDigit(Mid(key, first + 1, 1)))
+        h.HyphenPosition = h.SecondHyphenPosition;
     const int p = h.HyphenPosition;
     const std::string tail = Mid(key, p + 1);
     const std::string number = Left(key, p - 1);

@@ -93,7 +93,8 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
         e.Tense = 1;
         return Flow::Leave;
     }
-    if (InList(" t\x9A" "ekki t\x9A" "ekin ", key)) {
+    // "tšekki" and "tšekin" (š is octal 232 in Windows-1252).
+    if (InList(" t\232ekki t\232ekin ", key)) {
         Write(e, "Czech", 2);
         if (EndsWith(key, "n")) Mark(e, e.TargetIndex);
         return Flow::Leave;

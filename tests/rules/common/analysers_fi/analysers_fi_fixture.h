@@ -52,10 +52,10 @@ inline const std::vector<FixtureHeadword>& AnalyserWords() {
 
 /// The word and its context. Word numbers count from 1; slot of word n is 2n - 1.
 struct Context {
-    std::vector<std::string> source;  // the Finnish sentence as typed
-    int index = 1;                    // the current word's number
-    std::vector<std::string> english; // English of the words before the current one
-    std::string codes;                // `ClassCodes` of the words before
+    std::vector<std::string> source;                       // the Finnish sentence as typed
+    int index = 1;                                         // the current word's number
+    std::vector<std::string> english;                      // English of the words before the current one
+    std::string codes;                                     // `ClassCodes` of the words before
     std::vector<std::pair<int, std::string>> tags;         // word number and its tag
     std::vector<std::pair<int, std::string>> source_slots; // source slots written over the sentence
     int previous_class = 0;
@@ -135,9 +135,7 @@ inline void ExpectOutcome(const AnalyserEngine& t, const Expected& x) {
         EXPECT_EQ(t.e.PluralFlag, x.plural);
     }
     EXPECT_EQ(t.SourceMoved(), x.source_moved);
-    if (!x.key.empty()) {
-        EXPECT_EQ(t.e.LookupKey, x.key);
-    }
+    if (!x.key.empty()) { EXPECT_EQ(t.e.LookupKey, x.key); }
 }
 
 } // namespace ombrix::testing

@@ -23,7 +23,9 @@ void RunRows(const std::vector<Row>& rows) {
 
 TEST(SecondChanceFirstRules, Table) {
     RunRows({
-        {"a lower-case first name is copied", {.source = {"iida", "tuli"}}, {.slot = "iida", .word_class = 2}},
+        {"a lower-case first name is copied",
+         {.source = {"iida", "tuli"}},
+         {.slot = "iida", .word_class = 2}},
         {"lisää after a verb is additional",
          {.source = {"Hän", "antoi", "lis\xE4\xE4", "rahaa"}, .index = 3, .codes = "0803"},
          {.slot = "additional", .word_class = 5}},
@@ -46,7 +48,9 @@ TEST(SecondChanceFirstRules, Table) {
          {.source = {"kanssa", "se"}, .index = 1},
          {.found = 0, .moved = 0, .key = "kanssa"}},
         {"HJK as typed", {.source = {"HJK", "voitti"}}, {.slot = "HJK", .word_class = 2}},
-        {"hjk in lower case stays lower case", {.source = {"hjk", "voitti"}}, {.slot = "hjk", .word_class = 2}},
+        {"hjk in lower case stays lower case",
+         {.source = {"hjk", "voitti"}},
+         {.slot = "hjk", .word_class = 2}},
         {"a male first name at the start of a sentence is copied and the analysis goes on",
          {.source = {"Matti", "tuli"}},
          {.slot = "Matti", .word_class = 2, .key = "matti"}},
@@ -86,9 +90,7 @@ TEST(SecondChanceFirstRules, ElidedCompoundWithPakIsReadAsOneGroup) {
     // "henkilö- ja pakettiautoja": the group is unknown, so the later rules see the word four
     // tokens further on.
     AnalyserEngine t;
-    t.Place({.source = {"Se", "henkil\xF6", "ja", "pakettiautoja"},
-             .index = 2,
-             .source_slots = {{4, "- "}}});
+    t.Place({.source = {"Se", "henkil\xF6", "ja", "pakettiautoja"}, .index = 2, .source_slots = {{4, "- "}}});
     Analyse_Finnish_Word(t.e);
     EXPECT_EQ(t.SourceMoved(), 4);
     EXPECT_EQ(t.e.SourceWords[7], "henkil\xF6 ja pakettiautoja");
@@ -122,11 +124,15 @@ TEST(SecondChanceNecessiveAndFallbacks, Table) {
          {.source = {"Se", "vastaa"}, .index = 2},
          {.slot = "reply", .word_class = 3, .plural = 1}},
         {"vastaa before a blank is left", {.source = {"vastaa", "se"}}, {.found = 0, .moved = 0}},
-        {"the second listed name with its capital", {.source = {"jenni", "tuli"}}, {.slot = "Jenni", .word_class = 2}},
+        {"the second listed name with its capital",
+         {.source = {"jenni", "tuli"}},
+         {.slot = "Jenni", .word_class = 2}},
         {"a number before the hyphen stays as typed",
          {.source = {"Se", "5-vuotias", "on"}, .index = 2},
          {.slot = "5-aged", .word_class = 5}},
-        {"qr-koodilla", {.source = {"qr-koodilla", "se"}}, {.slot = "QR-code", .word_class = 2, .pending = "with"}},
+        {"qr-koodilla",
+         {.source = {"qr-koodilla", "se"}},
+         {.slot = "QR-code", .word_class = 2, .pending = "with"}},
     });
 }
 
@@ -215,10 +221,12 @@ TEST(SecondChancePronounsPhrasesAndNames, Table) {
          {.source = {"Se", "nimesi", "on"}, .index = 2, .codes = "01"},
          {.slot = "name", .word_class = 3}},
         {"Tšekin in the genitive",
-         {.source = {"Se", "T\x8A" "ekin", "on"}, .index = 2},
+         {.source = {"Se", "T\212ekin", "on"}, .index = 2},
          {.slot = "Czech", .word_class = 2, .genitive = 1}},
-        {"tšekki", {.source = {"t\x9A" "ekki", "on"}}, {.slot = "Czech", .word_class = 2}},
-        {"Pääsivät with a capital is left", {.source = {"P\xE4\xE4siv\xE4t", "he"}}, {.found = 0, .moved = 0}},
+        {"tšekki", {.source = {"t\232ekki", "on"}}, {.slot = "Czech", .word_class = 2}},
+        {"Pääsivät with a capital is left",
+         {.source = {"P\xE4\xE4siv\xE4t", "he"}},
+         {.found = 0, .moved = 0}},
         {"pääsivät", {.source = {"p\xE4\xE4siv\xE4t", "he"}}, {.slot = "get", .word_class = 3}},
         {"OTKES", {.source = {"OTKES", "on"}}, {.slot = "Accident Investigation Centre", .word_class = 2}},
         {"a name that is also a noun", {.source = {"Aalto", "on"}}, {.slot = "Aalto", .word_class = 2}},
@@ -271,7 +279,9 @@ TEST(SecondChanceColonEndingsAndNumbers, Table) {
         {"10ft", {.source = {"10ft", "on"}}, {.slot = "10ft", .word_class = 8}},
         {"0ft is left", {.source = {"0ft", "on"}}, {.found = 0, .moved = 0}},
         {"a decimal comma becomes a point", {.source = {"3,5", "on"}}, {.slot = "3.5", .word_class = 5}},
-        {"a number with value 0 keeps its comma", {.source = {"0,5", "on"}}, {.slot = "0,5", .word_class = 5}},
+        {"a number with value 0 keeps its comma",
+         {.source = {"0,5", "on"}},
+         {.slot = "0,5", .word_class = 5}},
         {"a year unchanged", {.source = {"1990", "on"}}, {.slot = "1990", .word_class = 5}},
         {"12a is left", {.source = {"12a", "on"}}, {.found = 0, .moved = 0}},
         {"a number before an opening curly quote",
@@ -281,7 +291,9 @@ TEST(SecondChanceColonEndingsAndNumbers, Table) {
         {"PPE", {.source = {"PPE", "on"}}, {.slot = "PPE", .word_class = 1, .genitive = 1}},
         {"ppe is left", {.source = {"ppe", "on"}}, {.found = 0, .moved = 0}},
         {"en ole", {.source = {"en ole", "se"}}, {.slot = "i am not", .word_class = 8}},
-        {"a word no rule takes keeps its key", {.source = {"blaah", "on"}}, {.found = 0, .moved = 0, .key = "blaah"}},
+        {"a word no rule takes keeps its key",
+         {.source = {"blaah", "on"}},
+         {.found = 0, .moved = 0, .key = "blaah"}},
     });
 }
 
