@@ -131,6 +131,7 @@ TEST(HyphenWordHalves, UntranslatableTailLeavesTheWordUntranslated) {
     Translate_Finnish_Hyphen_Word(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.Moved(), 0);
+    EXPECT_EQ(t.e.LookupKey, "kissa-blaah");
 }
 
 TEST(HyphenWordLateRulesAndPrefixes, Table) {
@@ -202,6 +203,8 @@ TEST(HyphenWordParts, GivingUpClearsTheWordsState) {
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 2);
     EXPECT_EQ(t.e.TargetWords[3], "");
+    // The caller's later rules see the whole word again, not its last part.
+    EXPECT_EQ(t.e.LookupKey, "blaah-kissa-blaah");
     EXPECT_EQ(t.e.PendingWord, "");
     EXPECT_EQ(t.e.PluralFlag, 0);
     EXPECT_EQ(t.e.Tense, 0);
