@@ -1,6 +1,7 @@
 // The second chance for a Finnish word the plain look-up missed: one table per block of the
 // list, each row a word in its sentence and what the analysis left.
 #include "rules/common/analysers_fi/analysers_fi_fixture.h"
+#include "rules/common/translate_word.h"
 
 namespace ombrix::testing {
 namespace {
@@ -72,6 +73,17 @@ TEST(SecondChanceFirstRules, TwoWordGroupIsHandedBackToTheCaller) {
     EXPECT_EQ(t.SourceMoved(), 2);
     EXPECT_EQ(t.e.LookupKey, "kuuma koira");
     EXPECT_EQ(t.e.SourceWords[5], "kuuma koira");
+}
+
+TEST(SecondChanceFirstRules, DispatcherLooksTheHandedBackGroupUpIntoTheWordsSlot) {
+    AnalyserEngine t;
+    t.Place({.source = {"Se", "kuuma", "koira", "on"}, .index = 2, .english = {"it"}});
+    int result = 0;
+    Look_Up_Or_Analyse_Word(t.e, result);
+    EXPECT_GT(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, 3);
+    EXPECT_EQ(t.e.TargetWords[3], "hot dog");
+    EXPECT_EQ(t.e.SourceIndex, 5);
 }
 
 TEST(SecondChanceFirstRules, ColonGenitiveOfAnAbbreviation) {
