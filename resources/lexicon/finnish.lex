@@ -348,3 +348,8 @@ edestä | other | in front of
 // "uusia" (to renew): the verb's forms are missing from the dictionary; the perfect "uusinut" is
 // also written whole by the inflection rules.
 uusia | v | renew
+
+// Hyphenated words: "mm-kisat" reads its tail "kisat" (the games, a plural the dictionary
+// lacks); "tv-ohjelmat" is the plural of a headword written with its hyphen.
+kisat | n | games
+tv-ohjelma | n | TV programme

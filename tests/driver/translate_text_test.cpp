@@ -370,15 +370,18 @@ TEST(DriverRun, UnknownWordListIsClearedAndItsFirstItemSelected) {
     for (int data : t.forms.Form1.Combo1.ItemData)
         EXPECT_EQ(data, kStateLineItem);
     t.forms.Form1.Combo1.Clear();
+    // Without a dictionary "ja" before the full stop is copied and listed, alone.
     RunText(t, "ja.", "Ombrix_SE");
-    EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
-    EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, -1);
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, (std::vector<std::string>{"ja"}));
+    EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, 0);
 }
 
 TEST(DriverRun, LongUnknownWordsAreListedOnceLowerCased) {
     TestEngine t;
     RunText(t, "the elephants walked, elephants again, unbelievably Unbelievably long.", "Ombrix_SE");
-    EXPECT_EQ(t.forms.Form1.Combo1.Items, (std::vector<std::string>{"elephants", "unbelievably"}));
+    // Short words before punctuation are listed by the second-chance analysis.
+    EXPECT_EQ(t.forms.Form1.Combo1.Items,
+              (std::vector<std::string>{"elephants", "walked", "unbelievably", "long"}));
     EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, 0);
 }
 
@@ -394,7 +397,8 @@ TEST(DriverRun, SingleWordRunLooksUpTheWordOnly) {
     EXPECT_EQ(t.e.SourceWords.get(1), "talo");
     EXPECT_EQ(t.e.LastSentenceIndex, last);
     EXPECT_EQ(t.e.TranslatedSentences.get(0), first);
-    EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
+    // The list is the single run's own: the word, unknown without a dictionary.
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, (std::vector<std::string>{"talo"}));
 }
 
 TEST(DriverRun, TextLongerThanTheTokenArraysIsTranslatedInFull) {

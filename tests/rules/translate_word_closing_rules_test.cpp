@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Believes", ES, {"believes", "."}, 1, "uskoa", 3, 1},
         Case{"UnionWithANumber", SE, {"AY", " ", "5", "."}, 1, "AY 5", 2, 3},
         Case{"KeptGivenName", SE, {"Helmi", " ", "tuli", "."}, 1, "Helmi", 2, 1},
-        Case{"TelevisionStudio", SE, {"a-talkissa", " ", "oli", "."}, 1, "a-talki", 2, 1},
+        Case{"TelevisionStudio", SE, {"a-talkissa", " ", "oli", "."}, 1, "in A-Talk", 8, 1},
         Case{"LoneLetter", SE, {"x", " ", "oli", "."}, 1, "x", 2, 1},
         Case{"NumberWithUnit", SE, {"3kg", " ", "painaa", "."}, 1, "3kg", 5, 1},
         Case{"NumberWithColonEnding", SE, {"12:ssa", " ", "maassa", "."}, 1, "12:ssa", 5, 1},

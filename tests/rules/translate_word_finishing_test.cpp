@@ -210,10 +210,10 @@ TEST(FinishingStep, FoundWordFollowedByPunctuationIsNotExtended) {
 // token the stage ended on.
 TEST(FinishingStep, FinishingExitTakesTheKeyOfTheConsumedWord) {
     TestEngine t;
-    Load_Sentence(t.e, kFinnishToEnglish, {"olivien", " ", "Kanssa", "."});
+    Load_Sentence(t.e, kFinnishToEnglish, {"olivien", " ", "Koira", "."});
     Translate_Word(t.e);
     EXPECT_EQ(t.e.SourceIndex, 3);
-    EXPECT_EQ(t.e.TargetWords[1], "kanssa");
+    EXPECT_EQ(t.e.TargetWords[1], "koira");
 }
 
 TEST(WordStageFrame, TranslationOfTheEnglishSourcePassIsKept) {

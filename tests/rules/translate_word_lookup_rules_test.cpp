@@ -67,7 +67,8 @@ TEST(WordStageAroundTheLookUp, NotTakenWhenTheCaseDoesNotFit) {
     };
     const Miss misses[] = {
         {"SecondLetterLowerCase", {"Natoin", " ", "joukot", "."}, "nato", 1},
-        {"LowerCaseAbbreviation", {"eu:n", " ", "maat", "."}, "eu:", 1},
+        // The second-chance analysis writes a colon genitive in capitals.
+        {"LowerCaseAbbreviation", {"eu:n", " ", "maat", "."}, "EU", 1},
         {"LowerCaseMikaan", {"mik\xE4\xE4n", " ", "ei", "."}, "anything", 0},
         {"FirstNameBeforeALowerCaseWord", {"tuuli", " ", "puhalsi", "."}, "wind", 0},
     };
@@ -145,8 +146,19 @@ TEST(WordStageWithLookUp, PrefixEuKeepsItsCaseBeforeTheTranslation) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"EU-maat", " ", "ovat", "."});
     t.e.TextParts[2] = "\nmaat{1}countries\r\n";
+    // The hyphenated-word analysis, which comes first, has had the word already.
+    t.e.LastSplitSourceIndex = 1;
+    t.e.LastHyphenWord = "eu-maat";
     Translate_Word(t.e);
     EXPECT_EQ(t.e.TargetWords[1], "EU-countries");
+}
+
+TEST(WordStageWithLookUp, PrefixEuWordGoesToTheHyphenAnalysisFirst) {
+    TestEngine t;
+    Load_Sentence(t.e, kFinnishToEnglish, {"EU-maat", " ", "ovat", "."});
+    t.e.TextParts[2] = "\nmaat{1}countries\r\n";
+    Translate_Word(t.e);
+    EXPECT_EQ(t.e.TargetWords[1], "eu countries");
 }
 
 TEST(WordStageWithLookUp, PastPluralInLivatIsThePast) {

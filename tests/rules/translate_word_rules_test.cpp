@@ -215,6 +215,9 @@ TEST(WordStage, OlivienBeforeABlankIsDropped) {
 TEST(WordStage, NumberLedEnglishCompoundIsSplit) {
     TestEngine t;
     Load_Sentence(t.e, kEnglishToFinnish, {"3rd-party", " ", "software", "."});
+    // The hyphenated-word analysis, which comes first in both directions, has had the word.
+    t.e.LastSplitSourceIndex = 1;
+    t.e.LastHyphenWord = "3rd-party";
     Translate_Word(t.e);
     EXPECT_EQ(t.e.TargetWords[1], "3rd");
     EXPECT_EQ(t.e.TargetWords[2], " ");

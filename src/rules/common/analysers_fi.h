@@ -6,9 +6,14 @@ namespace ombrix {
 
 struct Engine;
 
-/// Translates a Finnish word in `LookupKey` that holds a hyphen (number-led forms too).
+/// Translates a Finnish word in `LookupKey` that holds a hyphen (number-led forms too). On
+/// success the English stands in the next slot and `WordFound` > 0; otherwise `WordFound` is 0,
+/// `TargetIndex` and `LookupKey` are as they came. Acts once per word and source position
+/// (`LastSplitSourceIndex`, `LastHyphenWord`, shared with `Split_Finnish_Compound`).
 void Translate_Finnish_Hyphen_Word(Engine& e);
-/// Second chance for a Finnish word the plain look-up missed.
+/// Second chance for a Finnish word the plain look-up missed. A word it translates stands in the
+/// next slot with `WordFound` > 0. With `WordFound` 0 it may hand the caller a new `LookupKey`
+/// to look up (a two-word group, with `SourceIndex` on its second word).
 void Analyse_Finnish_Word(Engine& e);
 /// A short list of last-resort rules; `Result` = 1 when one of them wrote a translation.
 void Apply_Finnish_Rescue_Rules(Engine& e, int& Result);

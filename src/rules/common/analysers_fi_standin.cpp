@@ -5,14 +5,6 @@
 
 namespace ombrix {
 
-void Translate_Finnish_Hyphen_Word(Engine& e) {
-    e.WordFound = 0;
-}
-
-void Analyse_Finnish_Word(Engine& e) {
-    e.WordFound = 0;
-}
-
 void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
     Result = 0;
     e.WordFound = 0;

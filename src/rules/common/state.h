@@ -18,6 +18,9 @@ struct CommonRuleState {
     int DispatchSavedTense = 0;
     /// `SourceIndex` of the word that the unknown-word fall-back or the hyphen analysis last took up.
     int LastSplitSourceIndex = 0;
+    /// The lower-case word the hyphenated-word analysis last took up; with `LastSplitSourceIndex`
+    /// it keeps that analysis from running twice on one word. Never reset.
+    std::string LastHyphenWord;
     /// The first-name lists as sets, for the possessive that a first name decides.
     WordSet MaleFirstNameSet;
     WordSet FemaleFirstNameSet;
