@@ -74,6 +74,13 @@ inline std::string DropLeadingArticles(std::string text) {
     return text;
 }
 
+/// The English preposition that stands in `EnglishCasePrepositions` where a Finnish case ending
+/// stands in `FinnishCaseEndings`: from position `at` + 1 up to position `end`, trimmed (`at` is
+/// the position of the blank before the ending, `end` a blank after it).
+inline std::string AlignedPreposition(Engine& e, int at, int end) {
+    return Trim(Mid(e.EnglishCasePrepositions, at + 1, end - at));
+}
+
 /// The first part of `kCompoundPrefixes` that is exactly `head`, nullptr when none is.
 const CompoundHead* Find_Compound_Prefix(std::string_view head);
 /// The base form of `kSpecialHeads` that is exactly `base`, nullptr when none is.
@@ -107,6 +114,8 @@ Stage Apply_Compound_Tail_Rules(Engine& e);
 Stage Apply_Capital_And_Name_Rules(Engine& e);
 /// Case endings, tripled letters and capitalised genitives.
 Stage Apply_Case_Ending_Retries(Engine& e);
+/// The part search and the last resorts: the stages from `Prepare_Part_Search` on.
+void Search_Compound_Parts(Engine& e);
 /// Sets up the part search and translates words built on -ilais-.
 Stage Prepare_Part_Search(Engine& e);
 /// The word as a first part and a last part that are both found.

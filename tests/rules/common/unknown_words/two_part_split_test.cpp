@@ -8,7 +8,8 @@ namespace ombrix::testing {
 namespace {
 
 TEST(UnknownWordTwoPartSplit, FinnishCompounds) {
-    ExpectTranslatedWords({
+    ExpectTranslatedWords(
+        {
         {"HeadAndTail", {{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}}, "kalakauppa", "fish shop", 1},
         {"VoiAsTheHeadIsButter",
          {{"voi", {{"can", 3}}}, {"leip\xE4", {{"bread", 1}}}},
@@ -48,7 +49,8 @@ TEST(UnknownWordTwoPartSplit, FinnishCompounds) {
          "kirjakauppa",
          "book shop",
          1},
-    });
+        },
+        "Ombrix_SE", Stages::PartSearch);
 }
 
 TEST(UnknownWordTwoPartSplit, VerbTailNeverJoins) {
