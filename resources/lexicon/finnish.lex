@@ -345,3 +345,11 @@ miettiä | v | consider
 satu | n | story
 kela | n | coil
 edestä | other | in front of
+
+// Places whose -lainen derivatives the unknown-word handling builds from the place's translation
+// (turkulaiset, porilaisten, oululainen): the dictionary lacks them.
+turku | pn | Turku
+pori | pn | Pori
+oulu | pn | Oulu
+tampere | pn | Tampere
+kuopio | pn | Kuopio
