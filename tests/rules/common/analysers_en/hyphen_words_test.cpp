@@ -163,7 +163,9 @@ void ExpectParts(const PartsCase& c, const std::vector<FixtureHeadword>& diction
     }
     EXPECT_EQ(o.slots, 1);
     EXPECT_EQ(o.slot, c.slot);
-    if (c.word_class >= 0) EXPECT_EQ(o.word_class, c.word_class);
+    if (c.word_class >= 0) {
+        EXPECT_EQ(o.word_class, c.word_class);
+    }
 }
 
 // Prefixes and suffixes written with a hyphen, and the first part put before a noun.
