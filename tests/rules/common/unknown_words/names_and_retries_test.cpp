@@ -1,6 +1,7 @@
 // Capitals, the remaining -lainen forms and names; the case-ending, tripled-letter and
 // genitive-name retries.
 #include "rules/common/unknown_words/stages.h"
+#include "rules/fi_en/finnish_inflection.h"
 #include "unknown_words_fixture.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,34 @@ TEST(UnknownWordCaseEndingRetries, TripledLetter) {
     ASSERT_EQ(unknown_words::Apply_Case_Ending_Retries(t.e), Stage::Leave);
     EXPECT_EQ(t.Result().slot, "cabinet clock");
     EXPECT_EQ(t.e.LookupKey, "kaappikello");
+}
+
+// After a letter is dropped the word is shorter: the positions past its end are no tripled
+// letter, so the shortened word is looked up and analysed once, not once more at the end.
+TEST(UnknownWordCaseEndingRetries, ShortenedWordIsTriedOnce) {
+    const std::string shortened = "xyzzyaa";
+    auto yields_with_shortened_key = [&](UnknownWordEngine& t, auto run) {
+        int count = 0;
+        t.rt.on_yield = [&] { count += t.e.LookupKey == shortened ? 1 : 0; };
+        run();
+        t.rt.on_yield = nullptr;
+        return count;
+    };
+    UnknownWordEngine retry({}, {});
+    PlaceForStage(retry, {"se", "xyzzyaaa"});
+    const int in_the_retry = yields_with_shortened_key(retry, [&] { unknown_words::Apply_Case_Ending_Retries(retry.e); });
+
+    UnknownWordEngine once({}, {});
+    PlaceForStage(once, {"se", "xyzzyaaa"});
+    const int one_try = yields_with_shortened_key(once, [&] {
+        once.e.LookupKey = shortened;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(once.e, cut, ending);
+        Analyse_Finnish_Inflection_1(once.e);
+    });
+    EXPECT_GT(one_try, 0);
+    EXPECT_EQ(in_the_retry, one_try);
 }
 
 TEST(UnknownWordCaseEndingRetries, CapitalisedGenitiveName) {
