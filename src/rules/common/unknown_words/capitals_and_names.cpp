@@ -61,7 +61,7 @@ Stage Translate_Second_Capitalised_Word(Engine& e) {
         LookUp(e, 0);
         if (!Found(e)) continue;
         e.LookupKey = DropFirst(e.SavedWord, e.SplitPos);
-        LookUp(e, 0);
+        LookUpPart(e);
         if (Found(e)) {
             e.TargetWords.set(e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
             e.TargetIndex -= 1;

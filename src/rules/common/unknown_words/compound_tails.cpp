@@ -85,8 +85,8 @@ Stage Translate_Soft_Hyphen_Word(Engine& e) {
     if (Found(e)) {
         if (SourceIsFinnish(e)) {
             e.LookupKey = LCase(Mid(Token(e), e.MatchPos + 1));
-            LookUp(e, 0);
-            if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+            LookUpPart(e);
+            if (!Found(e) && !e.LookupKey.empty()) Analyse_Finnish_Inflection_1(e);
             if (Found(e)) {
                 e.TargetWords.set(e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
                 e.TargetIndex -= 1;

@@ -46,9 +46,15 @@ Stage Complete_First_Part(Engine& e) {
         e.WordClass = street->word_class;
         return Stage::Leave;
     }
+    // The whole word as the first part leaves no rest.
+    if (e.LookupKey.empty()) {
+        e.WordFound = 0;
+        GiveUpPart(e);
+        return Stage::GoOn;
+    }
     LookUp(e, 0);
     // The genitive "n" of the first part may stand at the front of the rest.
-    if (!Found(e) && StartsWith(e.LookupKey, "n")) Try_Without_First_Letter(e, [&] { LookUp(e, 0); });
+    if (!Found(e) && StartsWith(e.LookupKey, "n")) Try_Without_First_Letter(e, [&] { LookUpPart(e); });
     if (!Found(e)) Analyse_Finnish_Inflection_1(e);
     if (!Found(e) && StartsWith(e.LookupKey, "a"))
         Try_Without_First_Letter(e, [&] { Analyse_Finnish_Inflection_1(e); });
@@ -92,9 +98,9 @@ Stage Split_Lais_Compound(Engine& e) {
     // The part after "lais", as typed.
     e.LookupKey = DropFirst(Token(e), e.MatchPos + 3);
     e.LaisSplitKey = e.LookupKey;
-    LookUp(e, 0);
+    LookUpPart(e);
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e) && !e.LookupKey.empty()) Analyse_Finnish_Inflection_1(e);
     e.LookupKey = e.LaisSplitKey;
     if (!Found(e)) {
         GiveUpPart(e);

@@ -17,7 +17,7 @@ Stage Write_Laisella_Place(Engine& e, int ending_length) {
 /// A last part in the genitive: tried without its "n", and the slot marked when that hits.
 void Look_Up_Genitive_Rest(Engine& e) {
     if (Found(e) || !EndsWith(e.LookupKey, "n")) return;
-    LookUp(e, 1);
+    LookUpPart(e, 1);
     if (Found(e)) e.GenitiveMarks.set(e.TargetIndex, 1);
 }
 
@@ -32,7 +32,7 @@ Stage Split_Sen_Genitive(Engine& e) {
     if (!Found(e)) return Stage::GoOn;
     e.WordFound = 0;
     e.LookupKey = DropFirst(e.SavedWord, e.MatchPos);
-    LookUp(e, 0);
+    LookUpPart(e);
     Look_Up_Genitive_Rest(e);
     if (Found(e)) {
         JoinParts(e);
@@ -77,7 +77,7 @@ Stage Split_Lais_Adjective_Compound(Engine& e) {
     e.WordFound = 0;
     e.LookupKey = DropFirst(e.SavedWord, e.MatchPos);
     // A partitive in -aa or -ää loses its last letter (maa is looked up as ma).
-    LookUp(e, InStr("aa\xE4\xE4", Right(e.LookupKey, 2)) > 0 ? 1 : 0);
+    LookUpPart(e, InStr("aa\xE4\xE4", Right(e.LookupKey, 2)) > 0 ? 1 : 0);
     Look_Up_Genitive_Rest(e);
     if (!Found(e)) {
         GiveUpPart(e);

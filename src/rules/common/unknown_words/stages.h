@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ombrix::unknown_words {
 
@@ -28,6 +29,16 @@ inline void SetSlot(Engine& e, std::string text) {
 }
 inline void Append(Engine& e, std::string_view text) {
     SetSlot(e, Slot(e) + std::string(text));
+}
+/// The look-up of a part of the word. An empty part (the word ends where the part would begin)
+/// is no word and is not looked up: the look-up would take the empty key for a preposition and
+/// leave an empty slot of its own.
+inline void LookUpPart(Engine& e, int cut = 0, std::string ending = {}) {
+    if (e.LookupKey.empty()) {
+        e.WordFound = 0;
+        return;
+    }
+    word_stage::LookUp(e, cut, std::move(ending));
 }
 /// The source word's first character is unchanged by upper-casing (digits and marks count).
 inline bool StartsWithCapital(Engine& e) {

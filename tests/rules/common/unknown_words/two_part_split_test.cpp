@@ -71,6 +71,15 @@ TEST(UnknownWordTwoPartSplit, EnglishCompounds) {
                           "Ombrix_ES");
 }
 
+// Before a Finnish target an empty key is read as a preposition by the look-up: a part that is
+// empty after "lais" is not looked up, so it leaves no slot of its own.
+TEST(UnknownWordTwoPartSplit, EmptyTailLeavesNoSlot) {
+    UnknownWordEngine t({}, {{"tree", {{"puu", 1}}}}, "Ombrix_ES");
+    const Outcome o = t.RunPartSearch({"the", "treelais"}, 2);
+    EXPECT_EQ(o.slots, 1);
+    EXPECT_EQ(t.e.TargetIndex % 2, 1) << "the word stays on an odd slot";
+}
+
 TEST(UnknownWordTwoPartSplit, LongestHeadIsKeptForTheSecondChance) {
     UnknownWordEngine t({{"kala", {{"fish", 1}}}, {"kalasta", {{"of fish", 1}}}}, {});
     t.Run({"kalastajaxyz"});
