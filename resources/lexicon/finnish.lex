@@ -353,3 +353,11 @@ uusia | v | renew
 // lacks); "tv-ohjelmat" is the plural of a headword written with its hyphen.
 kisat | n | games
 tv-ohjelma | n | TV programme
+
+// Places whose -lainen derivatives the unknown-word handling builds from the place's translation
+// (turkulaiset, porilaisten, oululainen): the dictionary lacks them.
+turku | pn | Turku
+pori | pn | Pori
+oulu | pn | Oulu
+tampere | pn | Tampere
+kuopio | pn | Kuopio

@@ -1,21 +1,15 @@
 // Hyphenated English words: "ex-", "co-", "-related", "-in-one", ages and durations with a
-// number, phrases with the next word, and the word's own entry.
+// number, phrases with the next word, the word's own entry; prefixes and suffixes written with a
+// hyphen ("anti-", "re-", "-like" ...) and the splits at the first hyphen.
 #include "rules/common/analysers_en.h"
 
-#include "rules/common/analysers_en/analyser_rules.h"
+#include "rules/common/analysers_en/hyphen_word_rules.h"
 
 namespace ombrix {
 
 using namespace analysers_en;
 
 namespace {
-
-enum class Flow { GoOn, Leave };
-
-/// `LookupKey` = the source word in lower case.
-void Restore(Engine& e) {
-    e.LookupKey = LCase(Token(e));
-}
 
 /// The word and the next word as one key; the word alone at the sentence end.
 std::string With_Next_Word(Engine& e, const std::string& word) {
@@ -34,9 +28,9 @@ constexpr NumberTail kNumberTails[] = {
     {"-second", " sekuntia"},
 };
 
-/// The prefixes and suffixes written with a hyphen, the word's own entry, its phrase with the
-/// next word, its past and plural forms, ages and durations.
-Flow Opening_Rules(Engine& e) {
+} // namespace
+
+Flow analysers_en::Apply_Hyphen_Opening_Rules(Engine& e, HyphenWord& w) {
     // An "ex-" word that the dictionary holds whole or with the next word is the dictionary's.
     if (StartsWith(e.LookupKey, "ex-")) {
         LookUp(e, 0);
@@ -107,9 +101,9 @@ Flow Opening_Rules(Engine& e) {
     }
     // A phrase of the word and the next word in its plural consumes the next word; the phrase
     // as it stands is left to the phrase look-ups.
-    const std::string word = e.LookupKey;
+    w.copy = e.LookupKey;
     if (WordFollows(e)) {
-        e.LookupKey = With_Next_Word(e, word);
+        e.LookupKey = With_Next_Word(e, w.copy);
         LookUp(e, 0);
         if (!Found(e) && EndsWith(e.LookupKey, "s")) {
             LookUp(e, 1);
@@ -123,7 +117,7 @@ Flow Opening_Rules(Engine& e) {
             Withdraw(e);
             return Flow::Leave;
         }
-        e.LookupKey = word;
+        e.LookupKey = w.copy;
     }
     // x-ray
     LookUp(e, 0);
@@ -156,10 +150,184 @@ Flow Opening_Rules(Engine& e) {
     return Flow::GoOn;
 }
 
+namespace {
+
+/// A prefix written with a hyphen whose Finnish goes before the translation of the rest.
+struct HyphenPrefix {
+    std::string_view prefix; // with its hyphen
+    std::string_view finnish;
+};
+
+/// The prefix table of the split at the first hyphen: the first part and what stands for it.
+constexpr HyphenPrefix kFirstPartPrefixes[] = {
+    {"ex", "ex"}, {"us", "US"}, {"pre", "esi"}, {"pro", "pro"}, {"pc", "pc"},
+    {"eu", "EU"}, {"uk", "UK"}, {"yk", "YK"},   {"ey", "eu"},
+};
+
+const HyphenPrefix* Find_First_Part_Prefix(std::string_view first) {
+    for (const HyphenPrefix& h : kFirstPartPrefixes)
+        if (h.prefix == first) return &h;
+    return nullptr;
+}
+
+enum class Sense { Nominal, Verb };
+
+/// The word without `prefix`, looked up with the sense preferred; the hit stands, or the word
+/// is restored. The preference is off afterwards.
+bool Look_Up_Without_Prefix(Engine& e, std::string_view prefix, Sense sense) {
+    e.LookupKey = Mid(e.LookupKey, Len(prefix) + 1);
+    int& preference = sense == Sense::Verb ? e.PreferVerbSense : e.PreferNominalSense;
+    preference = 1;
+    Look_Up_Part(e);
+    preference = 0;
+    if (!Found(e)) Restore(e);
+    return Found(e);
+}
+
+/// The prefixes "anti-", "ultra-", "inter-", "re-" and the suffixes "-minded", "-like".
+Flow Prefix_And_Suffix_Rules(Engine& e) {
+    // anti-war -> "anti-sota"
+    if (StartsWith(e.LookupKey, "anti-") && Look_Up_Without_Prefix(e, "anti-", Sense::Nominal)) {
+        SetTW(e, "anti-" + TW(e));
+        return Flow::Leave;
+    }
+    // ultra-modern -> "huippu-moderni"
+    if (StartsWith(e.LookupKey, "ultra-") &&
+        Look_Up_Without_Prefix(e, "ultra-", Sense::Nominal)) {
+        SetTW(e, "huippu-" + TW(e));
+        return Flow::Leave;
+    }
+    // inter-company -> "yhtiö kesken"
+    if (StartsWith(e.LookupKey, "inter-")) {
+        LookUp(e, 0);
+        if (Found(e)) return Flow::Leave;
+        if (Look_Up_Without_Prefix(e, "inter-", Sense::Nominal)) {
+            SetTW(e, TW(e) + " kesken");
+            return Flow::Leave;
+        }
+    }
+    // re-open -> "avata uudestaan"
+    if (StartsWith(e.LookupKey, "re-")) {
+        LookUp(e, 0);
+        if (Found(e)) return Flow::Leave;
+        if (Look_Up_Without_Prefix(e, "re-", Sense::Verb)) {
+            SetTW(e, TW(e) + " uudestaan");
+            return Flow::Leave;
+        }
+    }
+    // open-minded -> "avoin-mielinen"
+    if (EndsWith(e.LookupKey, "-minded")) {
+        LookUp(e, 7);
+        if (Found(e)) {
+            SetTW(e, TW(e) + "-mielinen");
+            e.WordClass = 5;
+            return Flow::Leave;
+        }
+    }
+    // child-like -> "lapsimainen": the Finnish suffix joins the translation
+    if (EndsWith(e.LookupKey, "-like")) {
+        LookUp(e, 5);
+        if (Found(e)) {
+            SetTW(e, TW(e) + "mainen");
+            e.WordClass = 5;
+            return Flow::Leave;
+        }
+    }
+    return Flow::GoOn;
+}
+
+/// A text in the next slot that counts as found; `WordClass` stays.
+void New_Found_Slot(Engine& e, const std::string& text) {
+    NewSlot(e, text);
+    e.WordFound = 1;
+}
+
+/// The first part (translated, or as typed) and the rest as a noun: xyz-house -> "xyz-talo".
+Flow First_Part_And_Noun(Engine& e, HyphenWord& w) {
+    const std::string saved = e.LookupKey;
+    w.p = InStr(saved, "-");
+    const std::string rest = Mid(saved, w.p + 1);
+    e.LookupKey = Left(saved, w.p - 1);
+    if (e.LookupKey == "post") New_Found_Slot(e, "j\xE4lki");
+    if (e.LookupKey == "counter") New_Found_Slot(e, "vasta");
+    e.PreferNominalSense = 1;
+    if (!Found(e)) Look_Up_Part(e);
+    if (!Found(e)) New_Found_Slot(e, Left(Token(e), w.p - 1));
+    // The first part's text is set aside; the rest's translation takes its slot.
+    const std::string first = TW(e);
+    e.LookupKey = rest;
+    Withdraw(e);
+    Look_Up_Noun_Sense(e);
+    if (!Found(e) && !e.LookupKey.empty()) Analyse_English_Affixes(e);
+    e.PreferNominalSense = 0;
+    if (Found(e)) {
+        SetTW(e, first + "-" + TW(e));
+        // A past or perfect form of the rest is the passive participle.
+        if (e.Tense > 0) e.Tense = 3;
+        return Flow::Leave;
+    }
+    e.LookupKey = saved;
+    return Flow::GoOn;
+}
+
 } // namespace
 
+Flow analysers_en::Split_At_First_Hyphen(Engine& e, HyphenWord& w) {
+    w.p = InStr(e.LookupKey, "-");
+    if (w.p <= 1 || w.p >= Len(e.LookupKey)) return Flow::GoOn;
+    const std::string first = Left(e.LookupKey, w.p - 1);
+
+    // pre-war -> "esi-sota"
+    if (const HyphenPrefix* prefix = Find_First_Part_Prefix(first)) {
+        e.LookupKey = Mid(e.LookupKey, w.p + 1);
+        Look_Up_Or_Analyse(e);
+        if (Found(e)) {
+            SetTW(e, std::string(prefix->finnish) + "-" + TW(e));
+            return Flow::Leave;
+        }
+        Restore(e);
+    }
+
+    // US-led: the abbreviation follows the previous word as a word of its own, and the rest is
+    // the word.
+    const std::string typed_first = Left(Token(e), w.p - 1);
+    if (typed_first == UCase(typed_first) && Val(first) == 0 && e.TargetIndex > 1) {
+        e.TargetWords.set(e.TargetIndex - 1, e.TargetWords.get(e.TargetIndex - 1) + " " + typed_first);
+        e.LookupKey = LCase(Mid(e.LookupKey, w.p + 1));
+        e.SourceWords.set(e.SourceIndex, e.LookupKey);
+        LookUp(e, 0);
+        return Flow::Leave;
+    }
+
+    // A first part and a rest that are both known; a known first part with an unknown rest
+    // gives the word up.
+    e.LookupKey = first;
+    LookUp(e, 0);
+    if (!Found(e)) {
+        Restore(e);
+        return Flow::GoOn;
+    }
+    e.LookupKey = Mid(w.copy, w.p + 1);
+    Look_Up_Or_Analyse(e);
+    if (Found(e)) {
+        Join_To_Previous_Slot(e, "-");
+        return Flow::Leave;
+    }
+    e.TargetIndex -= 1;
+    e.WordFound = 0;
+    return Flow::Leave;
+}
+
+Flow analysers_en::Apply_Hyphen_Prefix_Rules(Engine& e, HyphenWord& w) {
+    if (Prefix_And_Suffix_Rules(e) == Flow::Leave) return Flow::Leave;
+    if (First_Part_And_Noun(e, w) == Flow::Leave) return Flow::Leave;
+    return Split_At_First_Hyphen(e, w);
+}
+
 void Translate_English_Hyphen_Word(Engine& e) {
-    Opening_Rules(e);
+    HyphenWord w;
+    if (Apply_Hyphen_Opening_Rules(e, w) == Flow::GoOn && Apply_Hyphen_Prefix_Rules(e, w) == Flow::GoOn)
+        Apply_Hyphen_Part_Rules(e, w);
     clear_fault();
 }
 

@@ -87,7 +87,10 @@ void Split_Finnish_Compound(Engine& e) {
     if (Apply_Compound_Tail_Rules(e) == Stage::Leave) return;
     if (Apply_Capital_And_Name_Rules(e) == Stage::Leave) return;
     if (Apply_Case_Ending_Retries(e) == Stage::Leave) return;
+    Search_Compound_Parts(e);
+}
 
+void unknown_words::Search_Compound_Parts(Engine& e) {
     if (Prepare_Part_Search(e) == Stage::Leave) return;
     if (Split_In_Two(e) == Stage::Leave) return;
     if (Retry_Longest_First_Part(e) == Stage::Leave) return;

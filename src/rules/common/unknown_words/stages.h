@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ombrix::unknown_words {
 
@@ -28,6 +29,16 @@ inline void SetSlot(Engine& e, std::string text) {
 }
 inline void Append(Engine& e, std::string_view text) {
     SetSlot(e, Slot(e) + std::string(text));
+}
+/// The look-up of a part of the word. An empty part (the word ends where the part would begin)
+/// is no word and is not looked up: the look-up would take the empty key for a preposition and
+/// leave an empty slot of its own.
+inline void LookUpPart(Engine& e, int cut = 0, std::string ending = {}) {
+    if (e.LookupKey.empty()) {
+        e.WordFound = 0;
+        return;
+    }
+    word_stage::LookUp(e, cut, std::move(ending));
 }
 /// The source word's first character is unchanged by upper-casing (digits and marks count).
 inline bool StartsWithCapital(Engine& e) {
@@ -74,6 +85,13 @@ inline std::string DropLeadingArticles(std::string text) {
     return text;
 }
 
+/// The English preposition that stands in `EnglishCasePrepositions` where a Finnish case ending
+/// stands in `FinnishCaseEndings`: from position `at` + 1 up to position `end`, trimmed (`at` is
+/// the position of the blank before the ending, `end` a blank after it).
+inline std::string AlignedPreposition(Engine& e, int at, int end) {
+    return Trim(Mid(e.EnglishCasePrepositions, at + 1, end - at));
+}
+
 /// The first part of `kCompoundPrefixes` that is exactly `head`, nullptr when none is.
 const CompoundHead* Find_Compound_Prefix(std::string_view head);
 /// The base form of `kSpecialHeads` that is exactly `base`, nullptr when none is.
@@ -107,6 +125,8 @@ Stage Apply_Compound_Tail_Rules(Engine& e);
 Stage Apply_Capital_And_Name_Rules(Engine& e);
 /// Case endings, tripled letters and capitalised genitives.
 Stage Apply_Case_Ending_Retries(Engine& e);
+/// The part search and the last resorts: the stages from `Prepare_Part_Search` on.
+void Search_Compound_Parts(Engine& e);
 /// Sets up the part search and translates words built on -ilais-.
 Stage Prepare_Part_Search(Engine& e);
 /// The word as a first part and a last part that are both found.

@@ -109,7 +109,7 @@ Stage Try_Cut(Engine& e) {
     // The last part; a verb or an adverbial is no last part.
     e.LookupKey = DropFirst(e.SplitWord, e.SplitPos);
     if (InList(" lais l\xE4is ", Left(e.LookupKey, 4))) e.LookupKey = DropFirst(e.LookupKey, 4);
-    LookUp(e, 0);
+    LookUpPart(e);
     if (Found(e) && (e.WordClass == 3 || e.WordClass == 8)) Withdraw(e);
 
     if (Found(e) && InStr(Slot(e), " ") > 0 && Move_Leading_Words_Of_Tail(e) == Stage::Leave)

@@ -90,10 +90,11 @@ TEST(UnknownWordEntry, ListedSurnameIsNotSplit) {
     EXPECT_TRUE(o.listed.empty());
 }
 
+// A word that only the part search splits (its first part is a genitive) raises every flag.
 TEST(UnknownWordEntry, FlagsRiseForTheAnalysisOfTheParts) {
-    UnknownWordEngine t({{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}}, {});
-    const Outcome o = t.Run({"kalakauppa"});
-    EXPECT_EQ(o.slot, "fish shop");
+    UnknownWordEngine t({{"katto", {{"roof", 1}}}, {"korjaus", {{"repair", 1}}}}, {});
+    const Outcome o = t.Run({"katonkorjaus"});
+    EXPECT_EQ(o.slot, "roof repair");
     EXPECT_TRUE(t.e.CompoundReanalysis);
     EXPECT_EQ(t.e.CompoundAnalysisStarted, 1);
     EXPECT_EQ(t.e.CompoundSplitFlag, 1);

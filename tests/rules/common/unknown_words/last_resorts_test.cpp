@@ -14,23 +14,25 @@ TEST(UnknownWordLastResorts, WordsThatNoStageTranslated) {
     struct Row {
         const char* name;
         const char* mode;
-        std::string word;
+        Lines words; // the word is the last
         std::string slot;
         std::string pending;
         int genitive;
         Lines listed;
     };
+    // After a lower-case word: a capitalised word after a capitalised one is a name before this.
     const Row rows[] = {
-        {"CaseEndingBecomesAPreposition", "Ombrix_SE", "Kuopiossa", "kuopio", "in", 0, {}},
-        {"ConnectingIBeforeTheEndingGoesToo", "Ombrix_SE", "helsingiss\xE4", "helsing", "in", 0, {}},
-        {"CaseEndingInTheOtherDirectionToo", "Ombrix_ES", "xyzzylla", "xyzzy", "on", 0, {}},
-        {"OtherWordIsCopiedAsTypedAndListed", "Ombrix_SE", "Virtasen", "Virtasen", "", 0, {"Virtasen"}},
-        {"LowerCaseEnglishWordInNIsCopied", "Ombrix_ES", "xyzzyxyzn", "xyzzyxyzn", "", 0, {"xyzzyxyzn"}},
+        {"CaseEndingBecomesAPreposition", "Ombrix_SE", {"ja", "Kuopiossa"}, "kuopio", "in", 0, {}},
+        {"ConnectingIBeforeTheEndingGoesToo", "Ombrix_SE", {"Se", "helsingiss\xE4"}, "helsing", "in", 0, {}},
+        {"CaseEndingInTheOtherDirectionToo", "Ombrix_ES", {"Se", "xyzzylla"}, "xyzzy", "on", 0, {}},
+        // The sentence's first word: a capitalised word in -n later in it is a genitive name.
+        {"OtherWordIsCopiedAsTypedAndListed", "Ombrix_SE", {"Virtasen"}, "Virtasen", "", 0, {"Virtasen"}},
+        {"LowerCaseEnglishWordInNIsCopied", "Ombrix_ES", {"Se", "xyzzyxyzn"}, "xyzzyxyzn", "", 0, {"xyzzyxyzn"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         UnknownWordEngine t({}, {}, r.mode);
-        const Outcome o = t.Run({"Se", r.word}, 2);
+        const Outcome o = t.Run(r.words, static_cast<int>(r.words.size()));
         EXPECT_EQ(o.found, 1);
         EXPECT_EQ(o.slots, 1);
         EXPECT_EQ(o.slot, r.slot);

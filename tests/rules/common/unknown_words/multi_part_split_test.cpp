@@ -8,7 +8,8 @@ namespace ombrix::testing {
 namespace {
 
 TEST(UnknownWordMultiPartSplit, WordsOfSeveralParts) {
-    ExpectTranslatedWords({
+    ExpectTranslatedWords(
+        {
         {"ThreeKnownParts",
          {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}, {"kauppa", {{"shop", 1}}}},
          "kalatalokauppa",
@@ -40,7 +41,8 @@ TEST(UnknownWordMultiPartSplit, WordsOfSeveralParts) {
          "kalataloinkauppa",
          " fish house shop",
          1},
-    });
+        },
+        "Ombrix_SE", Stages::PartSearch);
 }
 
 TEST(UnknownWordMultiPartSplit, GiveUps) {

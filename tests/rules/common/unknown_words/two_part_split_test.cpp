@@ -8,7 +8,8 @@ namespace ombrix::testing {
 namespace {
 
 TEST(UnknownWordTwoPartSplit, FinnishCompounds) {
-    ExpectTranslatedWords({
+    ExpectTranslatedWords(
+        {
         {"HeadAndTail", {{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}}, "kalakauppa", "fish shop", 1},
         {"VoiAsTheHeadIsButter",
          {{"voi", {{"can", 3}}}, {"leip\xE4", {{"bread", 1}}}},
@@ -48,7 +49,8 @@ TEST(UnknownWordTwoPartSplit, FinnishCompounds) {
          "kirjakauppa",
          "book shop",
          1},
-    });
+        },
+        "Ombrix_SE", Stages::PartSearch);
 }
 
 TEST(UnknownWordTwoPartSplit, VerbTailNeverJoins) {
@@ -67,6 +69,15 @@ TEST(UnknownWordTwoPartSplit, EnglishCompounds) {
                            // A tail that is no noun or name leaves the word as typed.
                            {"TailThatIsNoNoun", english, "treeblue", "treeblue", 9}},
                           "Ombrix_ES");
+}
+
+// Before a Finnish target an empty key is read as a preposition by the look-up: a part that is
+// empty after "lais" is not looked up, so it leaves no slot of its own.
+TEST(UnknownWordTwoPartSplit, EmptyTailLeavesNoSlot) {
+    UnknownWordEngine t({}, {{"tree", {{"puu", 1}}}}, "Ombrix_ES");
+    const Outcome o = t.RunPartSearch({"the", "treelais"}, 2);
+    EXPECT_EQ(o.slots, 1);
+    EXPECT_EQ(t.e.TargetIndex % 2, 1) << "the word stays on an odd slot";
 }
 
 TEST(UnknownWordTwoPartSplit, LongestHeadIsKeptForTheSecondChance) {

@@ -4,6 +4,7 @@
 
 #include "data/word_lists.h"
 #include "rules/common/unknown_words.h"
+#include "rules/common/unknown_words/stages.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,19 @@ struct UnknownWordEngine : LookUpEngine {
         return Result();
     }
 
+    /// Runs only the part search and the last resorts on word `index`, as the fall-back reaches
+    /// them after its earlier stages gave the word up.
+    Outcome RunPartSearch(const std::vector<std::string>& words, int index = 1) {
+        Place(words, index);
+        e.LastSplitSourceIndex = e.SourceIndex;
+        e.LookupKey = LCase(e.SourceWords.get(e.SourceIndex));
+        e.SavedWord = e.LookupKey;
+        e.CompoundReanalysis = true;
+        e.CompoundAnalysisStarted = 1;
+        unknown_words::Search_Compound_Parts(e);
+        return Result();
+    }
+
     Outcome Result() const {
         Outcome o;
         o.found = e.WordFound;
@@ -77,14 +91,19 @@ struct WordCase {
     int plural = 0;
 };
 
+/// What of the fall-back a case runs: all of it, or the part search alone (for words that an
+/// earlier stage would otherwise take).
+enum class Stages { All, PartSearch };
+
 /// Runs each case as the second word of a sentence, each with a fresh engine, and checks it.
-inline void ExpectTranslatedWords(const std::vector<WordCase>& cases, const std::string& mode = "Ombrix_SE") {
+inline void ExpectTranslatedWords(const std::vector<WordCase>& cases, const std::string& mode = "Ombrix_SE",
+                                  Stages stages = Stages::All) {
     const bool finnish = mode == "Ombrix_SE";
     for (const WordCase& c : cases) {
         SCOPED_TRACE(c.name);
         UnknownWordEngine t(finnish ? c.dictionary : std::vector<FixtureHeadword>{},
                             finnish ? std::vector<FixtureHeadword>{} : c.dictionary, mode);
-        const Outcome o = t.Run({"Se", c.word}, 2);
+        const Outcome o = stages == Stages::All ? t.Run({"Se", c.word}, 2) : t.RunPartSearch({"Se", c.word}, 2);
         EXPECT_GT(o.found, 0);
         EXPECT_EQ(o.slots, 1);
         EXPECT_EQ(o.slot, c.slot);

@@ -87,6 +87,12 @@ TEST(UnknownWordRuns, BuiltDataSplitTheCompounds) {
         {"Ombrix_SE", "korjaus", "repair"},
         {"Ombrix_SE", "nuoret", "young people"},
         {"Ombrix_SE", "voi", "can"},
+        // A street name: "ale" is found first and given up with its rest.
+        {"Ombrix_SE", "Asun Aleksanterinkadulla.", "alexander road"},
+        // The places of -lainen derivatives.
+        {"Ombrix_SE", "Ne ovat porilaisten.", "pori resident"},
+        {"Ombrix_SE", "Ne ovat turkulaiset.", "turku person"},
+        {"Ombrix_SE", "Ne ovat kuopiolaisia.", "kuopio resident"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
