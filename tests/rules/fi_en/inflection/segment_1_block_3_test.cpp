@@ -18,10 +18,10 @@ TEST(InflectionBlock3Test, EndingsAndWhatTheyLeave) {
          "laulamiseen",
          {},
          {.slot = "singing", .found = 1, .word_class = 1, .pending = "for"}},
-        {"-miseen on another noun: the find stands until the illative's miss takes it back",
+        {"-miseen on another noun: the find stands until a later -iseen rule takes its slot",
          "asumiseen",
          {},
-         {}},
+         {.slot = "occupancy", .found = 1, .word_class = 1, .pending = "for"}},
         {"-masta: from + -ing noun", "lukemasta", {}, {.slot = "from reading", .found = 1, .word_class = 8}},
         {"-van: to be + -ing", "lukevan", {}, {.slot = "to be reading", .found = 1, .word_class = 9}},
         {"-tin: past, I",
@@ -70,8 +70,9 @@ TEST(InflectionBlock3Test, StandingFindOfMiseenTakesOneSlot) {
 
     InflectionEngine chain;
     const auto got = chain.Analyse("asumiseen");
-    EXPECT_EQ(got.found, 0);
-    EXPECT_EQ(got.target_index, 0);
+    EXPECT_EQ(got.found, 1);
+    EXPECT_EQ(got.target_index, 1);
+    EXPECT_EQ(got.slot, "occupancy");
 }
 
 // The necessive after a noun is refused when an auxiliary ("95") stands anywhere before it; a

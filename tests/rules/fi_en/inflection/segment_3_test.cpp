@@ -76,10 +76,10 @@ TEST(InflectionSegment3Test, Block2WholeWordsAndHyphens) {
              name + "n",
              {.source = {"talo", name + "n"}},
              {.slot = name, .found = 1, .word_class = 2, .genitive = 1}},
-            {"the same word in lower case is the ordinary word",
+            {"the same word in lower case is the ordinary word, for the later genitive rule",
              LCase(name) + "n",
              {.source = {"talo", LCase(name) + "n"}},
-             {}},
+             {.slot = "value", .found = 1, .word_class = 1, .genitive = 1}},
             {"m\xE4"
              "en capitalised: M\xE4ki",
              "m\xE4"
