@@ -508,4 +508,41 @@ inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Sta
     return Outcome::GoOn;
 }
 
+// ---------------------------------------------------------------------------------------------
+// One run of a segment.
+
+/// What every run of a later segment keeps: its copy of the key and its handling of a standing
+/// find. A segment's run type adds its own values.
+struct SegmentRun {
+    /// The key as the segment took it; rules that change `LookupKey` put it back from here.
+    std::string SavedKey;
+    /// Once a rule has kept a find of the wrong class and gone on, later look-ups of this run
+    /// write the slot after it.
+    Standing Finds = Standing::TakeBack;
+};
+
+/// The run's look-ups, in the run's handling of a standing find.
+inline int Hit(Engine& e, const SegmentRun& run, std::initializer_list<Attempt> tries) {
+    return FirstHit(e, tries, run.Finds);
+}
+inline Outcome Rows(Engine& e, const SegmentRun& run, std::span<const Row> rows) {
+    return Run(e, rows, run.Finds);
+}
+/// A word written directly into the next slot, reported as found.
+inline void Put(Engine& e, const SegmentRun& run, const std::string& english, int word_class) {
+    WriteWord(e, english, word_class, run.Finds);
+}
+/// The case-ending analysis in place of a look-up (no cut, no ending): it finds the ending
+/// itself. Without a find it may leave the key cut and a preposition pending.
+inline void CaseEnding(Engine& e, const SegmentRun& run) {
+    Prepare(e, run.Finds);
+    int cut = 0;
+    std::string ending;
+    Analyse_Finnish_Case_Ending(e, cut, ending);
+}
+/// The rule keeps a find of the wrong class and lets the next rule run.
+inline void KeepStanding(SegmentRun& run) {
+    run.Finds = Standing::Stays;
+}
+
 } // namespace ombrix::suffix_rules
