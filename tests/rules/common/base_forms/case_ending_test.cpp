@@ -315,10 +315,10 @@ TEST(CaseEndingTest, SomeStemsArePluralEvenWithoutAFind) {
 TEST(CaseEndingTest, ParticiplesComparativesAndLastStems) {
     ExpectCaseRows({
         {"a comparative stem: more", "isompana", {}, {.slot = "more big", .found = 1, .word_class = 5}},
-        {"a passive participle",
+        {"a passive participle: the English participle, passive",
          "puhutussa",
          {},
-         {.slot = "speak", .found = 1, .word_class = 3, .pending = "in"}},
+         {.slot = "spoken", .found = 1, .word_class = 5, .pending = "in", .tense = 3}},
         {"a present participle: -ing",
          "ostavassa",
          {},
