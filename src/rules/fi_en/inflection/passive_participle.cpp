@@ -64,9 +64,8 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
         return;
     }
     // "eivät" + participle: "are not" ...
-    if (e.TargetIndex > 2 && holds([&] {
-            return (T(e, e.TargetIndex - 2) == "don't") & (S(e, e.SourceIndex - 2) == "eiv\xE4t");
-        }))
+    if (e.TargetIndex > 2 &&
+        holds([&] { return (T(e, e.TargetIndex - 2) == "don't") & (S(e, e.SourceIndex - 2) == "eiv\xE4t"); }))
         e.TargetWords.set(e.TargetIndex - 2, "are not");
     if (e.TargetIndex > 2 && e.TargetWords.get(e.TargetIndex - 2) == "would be") {
         e.Tense = 3;

@@ -104,7 +104,8 @@ constexpr Row kPastAndPossessives[] = {
                               (e.PreviousWordClass < 3);
                    });
         },
-        look({{2, "ta"}, {2, "taa"}, {1, "na"}, {4, "vata"}, {4, "data"}, {2, "sta"}, {4, "ata"}}, {tense(1)})),
+        look({{2, "ta"}, {2, "taa"}, {1, "na"}, {4, "vata"}, {4, "data"}, {2, "sta"}, {4, "ata"}},
+             {tense(1)})),
 };
 
 constexpr Row kLast[] = {
@@ -146,7 +147,8 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     }
 
     // -taan: the present passive, "is" + perfect; else the noun or the passive analysis
-    if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") && e.LookupKey != "otetaan") {
+    if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") &&
+        e.LookupKey != "otetaan") {
         Hit(e, run, {{5, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, {pending("is"), tense(2)});
@@ -243,7 +245,15 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
             if (Found(e)) return Outcome::Completes;
         }
         Hit(e, run,
-            {{0, "a"}, {2, "ta"}, {1, "ta"}, {2, "a"}, {2, "taa"}, {4, "vuta"}, {4, "rata"}, {4, "data"}, {2, "tea"}});
+            {{0, "a"},
+             {2, "ta"},
+             {1, "ta"},
+             {2, "a"},
+             {2, "taa"},
+             {4, "vuta"},
+             {4, "rata"},
+             {4, "data"},
+             {2, "tea"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             e.Tense = 1;
             return Outcome::Completes;
@@ -262,7 +272,8 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         }
         Hit(e, run, {{0, "a"}});
         if (Found(e)) return Outcome::Completes;
-        Hit(e, run, {{2, "ta"}, {2, "taa"}, {4, "ata"}, {2, "a"}, {1, "ta"}, {1, "n\xE4"}, {4, "data"}, {4, "dota"}});
+        Hit(e, run,
+            {{2, "ta"}, {2, "taa"}, {4, "ata"}, {2, "a"}, {1, "ta"}, {1, "n\xE4"}, {4, "data"}, {4, "dota"}});
         if (Found(e)) {
             e.Tense = 1;
             return Outcome::Completes;

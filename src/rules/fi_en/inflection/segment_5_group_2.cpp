@@ -33,12 +33,14 @@ constexpr Row kPluralsAndElatives[] = {
         +[](Engine& e) {
             return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterGenitive(e); });
         },
-        look({{2, ""}}), look({{3, ""}, {3, "a"}}, {pending("from")}), look({{4, "a"}}, {plural(), pending("from")})),
+        look({{2, ""}}), look({{3, ""}, {3, "a"}}, {pending("from")}),
+        look({{4, "a"}}, {plural(), pending("from")})),
     row(ends(7, " oistaan \xF6ist\xE4\xE4n "), look({{7, "a"}}, {pending("from"), plural()})),
 };
 
 constexpr Row kIllativesAndPast[] = {
-    row(ends(4, " iaan i\xE4\xE4n "), look({{2, ""}}, {pending("to")}), look({{3, ""}}, {pending_possessive()})),
+    row(ends(4, " iaan i\xE4\xE4n "), look({{2, ""}}, {pending("to")}),
+        look({{3, ""}}, {pending_possessive()})),
 };
 
 constexpr Row kPossessivesAndPast[] = {
@@ -107,7 +109,8 @@ constexpr Row kPossessivesAndGenitives[] = {
 constexpr Row kParticiples[] = {
     row(ends(5, " ltuja ltyj\xE4 "), look({{4, "la"}}, {tense(3)})),
     // the third infinitive's adessive: "by" + -ing
-    row(ends(7, " rumalla rym\xE4ll\xE4 pamalla p\xE4m\xE4ll\xE4 "), look({{7, "ata"}, {5, "a"}}, {ing_flag(1), pending("by")})),
+    row(ends(7, " rumalla rym\xE4ll\xE4 pamalla p\xE4m\xE4ll\xE4 "),
+        look({{7, "ata"}, {5, "a"}}, {ing_flag(1), pending("by")})),
 };
 
 constexpr Row kPassiveParticiples[] = {
@@ -117,7 +120,8 @@ constexpr Row kPassiveParticiples[] = {
     row(
         ends(4, " ttaa tt\xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterDictionaryForm(e); });
+            return holds([&] { return LastCode(e) == "01"; }) &&
+                   holds([&] { return AfterDictionaryForm(e); });
         },
         look({{3, "ata"}}, Keep::Verb, {plural()})),
 };
@@ -129,8 +133,8 @@ struct FromPhrase {
     std::string_view phrase;
 };
 constexpr FromPhrase kFromPhrases[] = {
-    {7, " sestasi sest\xE4si ", "from your"},    {7, " sestani sest\xE4ni ", "from my"},
-    {8, " sestanne sest\xE4nne ", "from your"},  {8, " eistanne eist\xE4nne ", "from your"},
+    {7, " sestasi sest\xE4si ", "from your"},   {7, " sestani sest\xE4ni ", "from my"},
+    {8, " sestanne sest\xE4nne ", "from your"}, {8, " eistanne eist\xE4nne ", "from your"},
     {8, " sestamme sest\xE4mme ", "from our"},
 };
 

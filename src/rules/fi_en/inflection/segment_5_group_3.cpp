@@ -18,7 +18,8 @@ constexpr Row kPossessiveParticiples[] = {
         ends(5, " ioita i\xF6it\xE4 "),
         +[](Engine& e) { return holds([&] { return (LastCode(e) == "05") | (e.SubjectPlural > 0); }); },
         look({{3, ""}}, {plural()})),
-    row(ends(5, " ineen "), look({{6, ""}, {6, "a"}, {5, ""}, {5, "a"}}, Keep::NounOrName, {pending("with its")})),
+    row(ends(5, " ineen "),
+        look({{6, ""}, {6, "a"}, {5, ""}, {5, "a"}}, Keep::NounOrName, {pending("with its")})),
 };
 
 constexpr Row kAgentParticiples[] = {
@@ -188,7 +189,8 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
         CaseEnding(e, run);
         if (Found(e)) return Outcome::Completes;
     }
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "); })) {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") &&
+        holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "); })) {
         CaseEnding(e, run);
         if (Found(e)) return Outcome::Completes;
     }

@@ -20,7 +20,8 @@ constexpr Row kIllativesAndGenitives[] = {
 constexpr Row kCasesAndPersons[] = {
     row(ends(4, " lkin ikin "), look({{2, "ki"}}, {genitive()})),
     row(
-        ends(5, " uessa yess\xE4 "), +[](Engine& e) { return LastCode(e) == "01"; }, look({{4, "a"}}, {ing_flag(1)})),
+        ends(5, " uessa yess\xE4 "), +[](Engine& e) { return LastCode(e) == "01"; },
+        look({{4, "a"}}, {ing_flag(1)})),
     row(ends(4, " toon t\xF6\xF6n "), look({{3, "to"}}, {pending("to")})),
     row(ends(5, " loita l\xF6it\xE4 "), look({{3, ""}}, {plural()})),
     row(ends(3, " tun tyn "), look({{3, "a"}}, {tense(3)})),
@@ -87,10 +88,8 @@ constexpr Row kAblativesAndGenitives[] = {
 
 /// -kaan: a verb; else "to" + noun, a genitive, an adjective or a noun without the clitic.
 constexpr Group kKaan[] = {
-    look({{4, "a"}}, Keep::Verb),
-    look({{3, "ka"}, {2, ""}}, {pending("to")}),
-    look({{1, ""}}, {genitive()}),
-    look({{4, ""}}, Keep::Adjective),
+    look({{4, "a"}}, Keep::Verb),      look({{3, "ka"}, {2, ""}}, {pending("to")}),
+    look({{1, ""}}, {genitive()}),     look({{4, ""}}, Keep::Adjective),
     look({{5, ""}}, Keep::NounOrName),
 };
 
@@ -187,7 +186,8 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
             if (e.WordClass == 3)
                 e.PendingWord = "i";
             else if (e.WordClass == 5) {
-                if (Len(e.LookupKey) > 7 && EndsIn(e.LookupKey, 4, " avan \xE4v\xE4n ")) e.PendingWord = "to be";
+                if (Len(e.LookupKey) > 7 && EndsIn(e.LookupKey, 4, " avan \xE4v\xE4n "))
+                    e.PendingWord = "to be";
             } else
                 e.GenitiveMarks.set(e.TargetIndex, 1);
             return Outcome::Completes;
@@ -226,12 +226,15 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPluralsAndIllatives) == Outcome::Completes) return Outcome::Completes;
 
     // The passive with -kin or -kaan: the plain passive for the rest of the run
-    if (EndsIn(e.LookupKey, 9, " tetaankin tet\xE4\xE4nkin detaankin det\xE4\xE4nkin netaankin net\xE4\xE4nkin "))
+    if (EndsIn(e.LookupKey, 9,
+               " tetaankin tet\xE4\xE4nkin detaankin det\xE4\xE4nkin netaankin net\xE4\xE4nkin "))
         CutForTheRun(e, run, 3);
     if (EndsIn(e.LookupKey, 10,
-               " tetaankaan tet\xE4\xE4nk\xE4\xE4n detaankaan det\xE4\xE4nk\xE4\xE4n netaankaan net\xE4\xE4nk\xE4\xE4n "))
+               " tetaankaan tet\xE4\xE4nk\xE4\xE4n detaankaan det\xE4\xE4nk\xE4\xE4n netaankaan "
+               "net\xE4\xE4nk\xE4\xE4n "))
         CutForTheRun(e, run, 4);
-    if (EndsIn(e.LookupKey, 8, " tetakaan tet\xE4k\xE4\xE4n detakaan det\xE4k\xE4\xE4n netakaan net\xE4k\xE4\xE4n ")) {
+    if (EndsIn(e.LookupKey, 8,
+               " tetakaan tet\xE4k\xE4\xE4n detakaan det\xE4k\xE4\xE4n netakaan net\xE4k\xE4\xE4n ")) {
         CutForTheRun(e, run, 4);
         e.LookupKey += Right(e.LookupKey, 1) + "n";
         run.SavedKey = e.LookupKey;

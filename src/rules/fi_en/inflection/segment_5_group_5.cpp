@@ -99,7 +99,8 @@ constexpr Row kElativesByNeighbours[] = {
                    holds([&] { return (TagAt(e, e.TargetIndex - 1) == "Nu") | AfterGenitive(e); });
         },
         look({{3, ""}}, {pending("from")}), look({{3, "nen"}})),
-    row(ends(5, " ssani ss\xE4ni "), look({{5, ""}}, {pending("in my")}), look({{6, "a"}}, {plural(), pending("in my")})),
+    row(ends(5, " ssani ss\xE4ni "), look({{5, ""}}, {pending("in my")}),
+        look({{6, "a"}}, {plural(), pending("in my")})),
     row(ends(5, " ssasi ss\xE4si "), look({{5, ""}}, {pending("in your")}),
         look({{6, "a"}}, {plural(), pending("in your")})),
     row(ends(6, " ssamme ss\xE4mme "), look({{5, ""}}, {pending("in our")}),

@@ -80,9 +80,11 @@ constexpr Row kPluralsAndPassives[] = {
     row(within(1, "a\xE4"), look({{1, ""}}, Keep::NounOrName)),
     row(ends(4, " llen "), look({{2, "a"}}, Keep::Verb, {ing_flag(1)})),
     row(ends(3, " den "), look({{3, ""}}, Keep::Adjective, {genitive()})),
-    row(ends(6, " jaansa j\xE4\xE4ns\xE4 taansa t\xE4\xE4ns\xE4 "), look({{4, ""}}, Keep::NounOrName, {pending_possessive()})),
+    row(ends(6, " jaansa j\xE4\xE4ns\xE4 taansa t\xE4\xE4ns\xE4 "),
+        look({{4, ""}}, Keep::NounOrName, {pending_possessive()})),
     row(ends(5, " athan \xE4th\xE4n "), look({{5, "taa"}}, Keep::Verb, {pending("you")})),
-    row(ends(6, " detaan det\xE4\xE4n netaan net\xE4\xE4n "), look({{6, "taa"}}, Keep::Verb, {tense(2), pending("be")})),
+    row(ends(6, " detaan det\xE4\xE4n netaan net\xE4\xE4n "),
+        look({{6, "taa"}}, Keep::Verb, {tense(2), pending("be")})),
     row(
         ends(4, " taan t\xE4\xE4n "), +[](Engine& e) { return e.CompoundAnalysisStarted == 0; },
         look({{4, "a"}}, Keep::Verb, {tense(2), pending("be")})),
@@ -110,9 +112,7 @@ constexpr Row kAgentsAndElatives[] = {
     // -sta before "ja" or after a verb: "from" + noun, else the adjective in -nen
     row(
         ends(3, " sta st\xE4 "),
-        +[](Engine& e) {
-            return holds([&] { return (Near(e, 2) == "ja") | (e.PreviousWordClass == 3); });
-        },
+        +[](Engine& e) { return holds([&] { return (Near(e, 2) == "ja") | (e.PreviousWordClass == 3); }); },
         look({{3, ""}}, Keep::NounOrName, {pending("from")}), look({{3, "nen"}}, Keep::Adjective)),
     row(ends(5, " malla m\xE4ll\xE4 "), look({{5, "a"}}, Keep::Verb, {suffix(" by"), tense(2)})),
     row(within(5, " malta m\xE4lt\xE4 "), look({{5, "pi"}}, {pending("from")})),
@@ -140,7 +140,8 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 5, " hinsa hins\xE4 ")) {
         Hit(e, run, {{5, ""}});
         if (Found(e) && e.WordClass == 3) TakeBack(e);
-        if (!Found(e)) Hit(e, run, {noun_stem(1, 5, ""), noun_stem(2, 5, ""), noun_stem(5, 5, ""), noun_stem(6, 5, "")});
+        if (!Found(e))
+            Hit(e, run, {noun_stem(1, 5, ""), noun_stem(2, 5, ""), noun_stem(5, 5, ""), noun_stem(6, 5, "")});
         if (Found(e)) {
             e.PendingWord = "to";
             return Outcome::Completes;
@@ -190,9 +191,11 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kGenitivesAndPossessives) == Outcome::Completes) return Outcome::Completes;
 
     // -ketaan, -retaan: "is"/"are" + perfect
-    if (TailWithin(e.LookupKey, 6, " ketaan ket\xE4\xE4n ") && PassiveBySubject(e, run, 5, "aa") == Outcome::Completes)
+    if (TailWithin(e.LookupKey, 6, " ketaan ket\xE4\xE4n ") &&
+        PassiveBySubject(e, run, 5, "aa") == Outcome::Completes)
         return Outcome::Completes;
-    if (TailWithin(e.LookupKey, 6, " retaan ret\xE4\xE4n ") && PassiveBySubject(e, run, 6, "taa") == Outcome::Completes)
+    if (TailWithin(e.LookupKey, 6, " retaan ret\xE4\xE4n ") &&
+        PassiveBySubject(e, run, 6, "taa") == Outcome::Completes)
         return Outcome::Completes;
 
     if (Rows(e, run, kParticiplesAndGenitivePlurals) == Outcome::Completes) return Outcome::Completes;

@@ -40,7 +40,8 @@ constexpr Row kAfterTheCuts[] = {
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return KeyIn(Near(e, 2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "); });
+            return holds(
+                [&] { return KeyIn(Near(e, 2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "); });
         },
         look({{0, "a"}})),
     // -sta after a modifier word: "from"
@@ -131,7 +132,8 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
     }
 
     // -utkaan: the clitic goes for the participle rules right below
-    if (EndsIn(e.LookupKey, 6, " utkaan ytk\xE4\xE4n ")) e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 4);
+    if (EndsIn(e.LookupKey, 6, " utkaan ytk\xE4\xE4n "))
+        e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 4);
     // -tuaan: "after" + the participle
     if (EndsIn(e.LookupKey, 5, " tuaan ty\xE4\xE4n ")) {
         e.PendingWord = "after";

@@ -43,7 +43,8 @@ constexpr Row kGenitivesAndPersons[] = {
     row(ends(3, " sen "), look({{3, "nen"}}, Keep::NounOrName, {genitive()})),
     row(ends(3, " tin "), look({{2, "ti"}}, Keep::NounOrName, {genitive()})),
     row(ends(4, " niin "), look({{2, ""}}, Keep::NounOrName, {pending("to")})),
-    row(ends(5, " saisi s\xE4isi taisi t\xE4isi "), look({{3, "a"}, {5, "da"}}, Keep::Verb, {pending("would")})),
+    row(ends(5, " saisi s\xE4isi taisi t\xE4isi "),
+        look({{3, "a"}, {5, "da"}}, Keep::Verb, {pending("would")})),
     row(
         ends(3, " aan \xE4\xE4n "), +[](Engine& e) { return e.TargetIndex == 0; },
         look({{2, "ta"}}, Keep::Verb, {pending("i")})),

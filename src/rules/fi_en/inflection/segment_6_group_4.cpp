@@ -14,7 +14,8 @@ constexpr Row kParticiples[] = {
     row(ends(5, " tujen tyjen "), look({{3, "a"}, {4, "aa"}, {4, "a"}}, Keep::Verb, {tense(3), genitive()})),
     row(ends(6, " stamme st\xE4mme "), look({{3, "a"}}, {pending("we")})),
     row(ends(6, " aaseen \xE4\xE4seen "), look({{5, ""}}, {pending("to")})),
-    row(ends(7, " tettuun tettyyn "), look({{6, "aa"}, {6, "a"}}, {past_form(3), word_class(5), pending("to")})),
+    row(ends(7, " tettuun tettyyn "),
+        look({{6, "aa"}, {6, "a"}}, {past_form(3), word_class(5), pending("to")})),
     row(ends(6, " ttaisi tt\xE4isi "), look({{3, "a"}}, {pending("would")})),
     row(ends(5, " timen "), look({{1, "t"}}, {genitive()})),
 };
@@ -40,7 +41,8 @@ constexpr Row kPastsAndElatives[] = {
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return Near(e, -2) == "kiloa"; });
+            return holds([&] { return LastCode(e) == "01"; }) &&
+                   holds([&] { return Near(e, -2) == "kiloa"; });
         },
         look({{1, ""}}, {plural()})),
     row(ends(3, " kon k\xF6n "), look({{2, "ko"}}, {genitive()})),

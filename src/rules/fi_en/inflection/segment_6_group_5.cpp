@@ -48,7 +48,8 @@ constexpr Row kAdjectivesAndGenitives[] = {
     row(ends(4, " aati \xE4\xE4ti "), look({{0, "a"}}, {tense(1)})),
     row(ends(6, " taisen t\xE4isen "), look({{3, "nen"}}, {genitive(), plural()})),
     row(ends(5, " tetun tetyn "), look({{4, "taa"}}, {tense(3), genitive()})),
-    row(ends(5, " aiden \xE4iden "), look({{4, "a"}, {6, "as"}, noun_stem(2, 0, "")}, {genitive(), plural()})),
+    row(ends(5, " aiden \xE4iden "),
+        look({{4, "a"}, {6, "as"}, noun_stem(2, 0, "")}, {genitive(), plural()})),
     // -aa after a word in its dictionary form: the verb stem in -ta
     row(
         ends(2, " aa \xE4\xE4 "),

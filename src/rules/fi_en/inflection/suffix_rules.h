@@ -135,8 +135,7 @@ inline void Prepare(Engine& e, Standing standing) {
 
 /// One look-up of `LookupKey` less `cut` characters with `ending` appended (a fresh copy each
 /// time). A find that still stands is taken back first.
-inline void LookUp(Engine& e, int cut, std::string_view ending = {},
-                   Standing standing = Standing::TakeBack) {
+inline void LookUp(Engine& e, int cut, std::string_view ending = {}, Standing standing = Standing::TakeBack) {
     Prepare(e, standing);
     std::string fresh(ending);
     Look_Up_Word(e, cut, fresh);

@@ -26,13 +26,13 @@ struct ParticipleRow {
     std::string held_phrase;
     // what must come of it
     int found = 0;
-    std::string slot;         // the participle's slot
-    std::string before;       // the slot of the word before, afterwards
+    std::string slot;   // the participle's slot
+    std::string before; // the slot of the word before, afterwards
     int tense = 0;
     int word_class = 0;
     int plural = 0;
-    std::string key_after;    // "" for the key as it came
-    int target_index = 0;     // `TargetIndex` afterwards
+    std::string key_after; // "" for the key as it came
+    int target_index = 0;  // `TargetIndex` afterwards
 };
 
 TEST(PassiveParticipleTest, OutcomesByContext) {
@@ -109,9 +109,7 @@ TEST(PassiveParticipleTest, OutcomesByContext) {
          .word_class = 5,
          .plural = 1,
          .target_index = 1},
-        {.name = "a noun is no participle: nothing, the key back",
-         .key = "talotu",
-         .target_index = 0},
+        {.name = "a noun is no participle: nothing, the key back", .key = "talotu", .target_index = 0},
         {.name = "no verb: nothing, the key and the slot as they came",
          .key = "xyzty",
          .context = {.source = {"on", "xyzty"}, .targets = {"is"}},

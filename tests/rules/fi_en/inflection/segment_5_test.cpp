@@ -10,23 +10,12 @@ namespace {
 /// The headwords the fifth segment's rules reach, and a few non-words only a fixture holds.
 const std::vector<FixtureHeadword>& Segment5Words() {
     static const std::vector<FixtureHeadword> words = {
-        {"ajaa", {{"drive", 3}}},
-        {"haluata", {{"want", 3}}},
-        {"juosta", {{"run", 3}}},
-        {"kauneus", {{"beauty", 1}}},
-        {"kirja", {{"book", 1}}},
-        {"kirjailija", {{"writer", 1}}},
-        {"kirjoittaa", {{"write", 3}}},
-        {"kokous", {{"meeting", 1}}},
-        {"lukea", {{"read", 3}}},
-        {"lumi", {{"snow", 1}}},
-        {"maala", {{"paint", 1}}},
-        {"maalata", {{"painting", 1}}},
-        {"nimi", {{"name", 1}}},
-        {"ostaa", {{"buy", 3}}},
-        {"puhua", {{"speak", 3}}},
-        {"talo", {{"house", 1}}},
-        {"vastaus", {{"answer", 1}}},
+        {"ajaa", {{"drive", 3}}},       {"haluata", {{"want", 3}}},   {"juosta", {{"run", 3}}},
+        {"kauneus", {{"beauty", 1}}},   {"kirja", {{"book", 1}}},     {"kirjailija", {{"writer", 1}}},
+        {"kirjoittaa", {{"write", 3}}}, {"kokous", {{"meeting", 1}}}, {"lukea", {{"read", 3}}},
+        {"lumi", {{"snow", 1}}},        {"maala", {{"paint", 1}}},    {"maalata", {{"painting", 1}}},
+        {"nimi", {{"name", 1}}},        {"ostaa", {{"buy", 3}}},      {"puhua", {{"speak", 3}}},
+        {"talo", {{"house", 1}}},       {"vastaus", {{"answer", 1}}},
     };
     return words;
 }
@@ -64,10 +53,7 @@ TEST(InflectionSegment5Test, Group1InstructiveConditionalAndPlurals) {
 // -tar, the listed first name, "nimesi" after a noun, elatives with a possessive suffix.
 TEST(InflectionSegment5Test, Group2DerivationsNamesAndWholeWords) {
     ExpectSegment5({
-        {"-tar: female",
-         "kirjailijatar",
-         {},
-         {.slot = "writer female", .found = 1, .word_class = 1}},
+        {"-tar: female", "kirjailijatar", {}, {.slot = "writer female", .found = 1, .word_class = 1}},
         {"the listed first name, capitalised without a look-up",
          "liisa",
          {},

@@ -10,15 +10,9 @@ namespace {
 /// The headwords the sixth segment's rules reach.
 const std::vector<FixtureHeadword>& Segment6Words() {
     static const std::vector<FixtureHeadword> words = {
-        {"kirjoittaa", {{"write", 3}}},
-        {"lakki", {{"cap", 1}}},
-        {"maa", {{"country", 1}}},
-        {"maksaa", {{"pay", 3}}},
-        {"ostaa", {{"buy", 3}}},
-        {"talos", {{"building", 1}}},
-        {"tehd\xE4", {{"do", 3}}},
-        {"toivoa", {{"hope", 3}}},
-        {"tulla", {{"come", 3}}},
+        {"kirjoittaa", {{"write", 3}}}, {"lakki", {{"cap", 1}}},   {"maa", {{"country", 1}}},
+        {"maksaa", {{"pay", 3}}},       {"ostaa", {{"buy", 3}}},   {"talos", {{"building", 1}}},
+        {"tehd\xE4", {{"do", 3}}},      {"toivoa", {{"hope", 3}}}, {"tulla", {{"come", 3}}},
     };
     return words;
 }
@@ -62,11 +56,20 @@ TEST(InflectionSegment6Test, Group1NecessiveRewritesTheAuxiliary) {
         std::string want;
     };
     const Case cases[] = {
-        {"is two words back", {.source = {"x", "on", "poika", "ostettava"}, .codes = "090101",
-                               .targets = {"x", "is", "boy"}}, 3, "has to "},
-        {"a plural subject", {.source = {"x", "ovat", "pojat", "ostettava"}, .codes = "090101",
-                              .targets = {"x", "are", "boys"}, .subject_plural = 1}, 3, "have to "},
-        {"would be", {.source = {"x", "olisi", "ostettava"}, .codes = "0901", .targets = {"x", "would be"}}, 3,
+        {"is two words back",
+         {.source = {"x", "on", "poika", "ostettava"}, .codes = "090101", .targets = {"x", "is", "boy"}},
+         3,
+         "has to "},
+        {"a plural subject",
+         {.source = {"x", "ovat", "pojat", "ostettava"},
+          .codes = "090101",
+          .targets = {"x", "are", "boys"},
+          .subject_plural = 1},
+         3,
+         "have to "},
+        {"would be",
+         {.source = {"x", "olisi", "ostettava"}, .codes = "0901", .targets = {"x", "would be"}},
+         3,
          "would have to be"},
     };
     for (const Case& c : cases) {
@@ -95,13 +98,17 @@ TEST(InflectionSegment6Test, Group2PastPassive) {
                      {},
                      {.slot = "jump", .found = 1, .word_class = 3, .pending = "was", .tense = 2}}},
                    {{"hypata", {{"jump", 3}}}});
-    ExpectSegment6({{"-attiin of a noun is no past passive", "hypattiin", {}, {}}}, {{"hypata", {{"jump", 1}}}});
+    ExpectSegment6({{"-attiin of a noun is no past passive", "hypattiin", {}, {}}},
+                   {{"hypata", {{"jump", 1}}}});
 }
 
 // Genitives, the necessive gone, "lakin", the passive participles.
 TEST(InflectionSegment6Test, Group3GenitivesAndParticiples) {
     ExpectSegment6({
-        {"lakin: the genitive of lakki", "lakin", {}, {.slot = "cap", .found = 1, .word_class = 1, .genitive = 1}},
+        {"lakin: the genitive of lakki",
+         "lakin",
+         {},
+         {.slot = "cap", .found = 1, .word_class = 1, .genitive = 1}},
         {"-tyä: the passive participle procedure",
          "tehty\xE4",
          {},
@@ -130,7 +137,9 @@ TEST(InflectionSegment6Test, Group4PassiveWordAndTemporalParticiples) {
          {.slot = "when you wrote", .found = 1, .word_class = 81}},
     });
     // Without a find the word still completes with "is".
-    ExpectSegment6({{"toivotaan without a find", "toivotaan", {.source = {"se", "toivotaan"}},
+    ExpectSegment6({{"toivotaan without a find",
+                     "toivotaan",
+                     {.source = {"se", "toivotaan"}},
                      {.pending = "is", .tense = 2}}},
                    {{"talo", {{"house", 1}}}});
 }
