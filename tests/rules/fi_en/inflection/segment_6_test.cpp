@@ -10,9 +10,10 @@ namespace {
 /// The headwords the sixth segment's rules reach.
 const std::vector<FixtureHeadword>& Segment6Words() {
     static const std::vector<FixtureHeadword> words = {
-        {"kirjoittaa", {{"write", 3}}}, {"lakki", {{"cap", 1}}},   {"maa", {{"country", 1}}},
-        {"maksaa", {{"pay", 3}}},       {"ostaa", {{"buy", 3}}},   {"talos", {{"building", 1}}},
-        {"tehd\xE4", {{"do", 3}}},      {"toivoa", {{"hope", 3}}}, {"tulla", {{"come", 3}}},
+        {"kartta", {{"map", 1}}},  {"kirja", {{"book", 1}}},  {"kirjoittaa", {{"write", 3}}},
+        {"lukea", {{"read", 3}}},  {"lakki", {{"cap", 1}}},   {"maa", {{"country", 1}}},
+        {"maksaa", {{"pay", 3}}},  {"ostaa", {{"buy", 3}}},   {"talos", {{"building", 1}}},
+        {"tehd\xE4", {{"do", 3}}}, {"toivoa", {{"hope", 3}}}, {"tulla", {{"come", 3}}},
     };
     return words;
 }
@@ -158,6 +159,25 @@ TEST(InflectionSegment6Test, Group5WholeWordsAndPersons) {
          "maksan",
          {.source = {"sy\xF6n", "maksan"}, .codes = "03"},
          {.slot = "liver", .found = 1, .word_class = 1, .genitive = 1}},
+        {"-artan: a genitive", "kartan", {}, {.slot = "map", .found = 1, .word_class = 1, .genitive = 1}},
+        {"-artat: a plural", "kartat", {}, {.slot = "map", .found = 1, .word_class = 1, .plural = 1}},
+        {"-vansa of a verb: the subject from the possessive",
+         "lukevansa",
+         {},
+         {.slot = "read", .found = 1, .word_class = 3, .pending = "it"}},
+        {"-aamme after a word: our",
+         "kirjaamme",
+         {.source = {"luen", "kirjaamme"}},
+         {.slot = "book", .found = 1, .word_class = 1, .pending = "our"}},
+        {"-aamme as the first word: no pending word",
+         "kirjaamme",
+         {},
+         {.slot = "book", .found = 1, .word_class = 1}},
+        {"-aamme after our already: dropped",
+         "kirjaamme",
+         {.source = {"meid\xE4n", "kirjaamme"}, .targets = {"our house"}},
+         {.slot = "book", .found = 1, .word_class = 1}},
+        {"-llen of a verb: i", "tullen", {}, {.slot = "come", .found = 1, .word_class = 3, .pending = "i"}},
     });
 }
 
