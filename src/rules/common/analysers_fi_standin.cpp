@@ -22,7 +22,13 @@ void Translate_Finnish_Fixed_Phrase(Engine&, int&) {}
 
 void Translate_Finnish_Clock_Time(Engine&) {}
 
-// Finds nothing: the caller goes on with its next rule.
-void Analyse_Finnish_Comparative(Engine&) {}
+// Find nothing: the caller goes on with its next rule.
+void Analyse_Finnish_Comparative(Engine& e) {
+    e.WordFound = 0;
+}
+
+void Analyse_Finnish_Passive(Engine& e) {
+    e.WordFound = 0;
+}
 
 } // namespace ombrix

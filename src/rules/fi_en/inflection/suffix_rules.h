@@ -123,10 +123,20 @@ inline bool Found(const Engine& e) {
     return e.WordFound > 0;
 }
 
+/// What a look-up does with a find of the word that still stands. Normally it takes the find
+/// back, so the word keeps one slot. A few rules of the later segments keep a find of the wrong
+/// class on purpose and go on; from then on in that run a find stands, and the next hit lands in
+/// the slot after it.
+enum class Standing : std::uint8_t { TakeBack, Stays };
+
+inline void Prepare(Engine& e, Standing standing) {
+    if (standing == Standing::TakeBack && Found(e)) TakeBack(e);
+}
+
 /// One look-up of `LookupKey` less `cut` characters with `ending` appended (a fresh copy each
 /// time). A find that still stands is taken back first.
-inline void LookUp(Engine& e, int cut, std::string_view ending = {}) {
-    if (Found(e)) TakeBack(e);
+inline void LookUp(Engine& e, int cut, std::string_view ending = {}, Standing standing = Standing::TakeBack) {
+    Prepare(e, standing);
     std::string fresh(ending);
     Look_Up_Word(e, cut, fresh);
 }
@@ -134,40 +144,59 @@ inline void LookUp(Engine& e, int cut, std::string_view ending = {}) {
 /// The verb behind a verb form: `LookupKey` less `cut` characters with `ending` appended,
 /// rebuilt by the verb-ending rules of `stem_class` (fresh copies of the arguments). A find that
 /// still stands is taken back first.
-inline void StemLookUp(Engine& e, int stem_class, int cut, std::string_view ending = {}) {
-    if (Found(e)) TakeBack(e);
+inline void StemLookUp(Engine& e, int stem_class, int cut, std::string_view ending = {},
+                       Standing standing = Standing::TakeBack) {
+    Prepare(e, standing);
     std::string fresh(ending);
     Look_Up_Finnish_Verb_Stem(e, stem_class, cut, fresh);
 }
 
+/// The noun or adjective behind a noun form, rebuilt by the noun-ending rules of `stem_class`
+/// (fresh copies of the arguments; verbs are not accepted). A find that still stands is taken
+/// back first.
+inline void NounStemLookUp(Engine& e, int stem_class, int cut, std::string_view ending = {},
+                           Standing standing = Standing::TakeBack) {
+    Prepare(e, standing);
+    std::string fresh(ending);
+    Look_Up_Finnish_Noun_Stem(e, stem_class, cut, fresh);
+}
+
 /// One look-up alternative: a cut and an ending, looked up as they stand or, with a stem class,
-/// rebuilt into the verb's base form.
+/// rebuilt into the verb's (or the noun's) base form.
 struct Attempt {
     int cut = 0;
     std::string_view ending;
-    int stem_class = 0; ///< 0: the key itself; 1-6: the verb-ending rules of that class
+    int stem_class = 0; ///< 0: the key itself; else the ending rules of that class
+    bool noun = false;  ///< with a stem class: the noun-ending rules instead of the verb ones
 };
 
 /// The verb-stem alternative: stem class, cut and ending.
 constexpr Attempt stem(int stem_class, int cut, std::string_view ending) {
     return {cut, ending, stem_class};
 }
+/// The noun-stem alternative: stem class, cut and ending.
+constexpr Attempt noun_stem(int stem_class, int cut, std::string_view ending) {
+    return {cut, ending, stem_class, true};
+}
 
 /// Tries the attempts in order while nothing is found (the first always runs). Gives the
 /// 1-based number of the attempt that found the word, 0 when none did.
-inline int FirstHit(Engine& e, std::span<const Attempt> tries) {
+inline int FirstHit(Engine& e, std::span<const Attempt> tries, Standing standing = Standing::TakeBack) {
     for (size_t n = 0; n < tries.size(); ++n) {
         if (n > 0 && Found(e)) break;
-        if (tries[n].stem_class > 0)
-            StemLookUp(e, tries[n].stem_class, tries[n].cut, tries[n].ending);
+        const Attempt& a = tries[n];
+        if (a.stem_class > 0 && a.noun)
+            NounStemLookUp(e, a.stem_class, a.cut, a.ending, standing);
+        else if (a.stem_class > 0)
+            StemLookUp(e, a.stem_class, a.cut, a.ending, standing);
         else
-            LookUp(e, tries[n].cut, tries[n].ending);
+            LookUp(e, a.cut, a.ending, standing);
         if (Found(e)) return static_cast<int>(n) + 1;
     }
     return 0;
 }
-inline int FirstHit(Engine& e, std::initializer_list<Attempt> tries) {
-    return FirstHit(e, std::span<const Attempt>(tries.begin(), tries.size()));
+inline int FirstHit(Engine& e, std::initializer_list<Attempt> tries, Standing standing = Standing::TakeBack) {
+    return FirstHit(e, std::span<const Attempt>(tries.begin(), tries.size()), standing);
 }
 
 /// The classes a rule accepts from its look-ups; any other hit is taken back.
@@ -239,8 +268,9 @@ inline int FirstCode(const Engine& e, std::string_view code) {
 }
 /// A word written directly, without a look-up, into the next slot. Like a look-up it first
 /// takes back a find that still stands, so the word keeps one slot.
-inline void WriteWord(Engine& e, const std::string& text, int word_class) {
-    if (Found(e)) TakeBack(e);
+inline void WriteWord(Engine& e, const std::string& text, int word_class,
+                      Standing standing = Standing::TakeBack) {
+    Prepare(e, standing);
     word_stage::Write(e, text, word_class);
 }
 /// The sentence is a question: its last token is "?".
@@ -454,27 +484,64 @@ template <class... G> constexpr Row row(KeyTest test, G... groups) {
 }
 
 /// One group: its look-ups, the take-back of a wrong class, and on a find its effects.
-inline bool TryGroup(Engine& e, const Group& g) {
-    FirstHit(e, std::span<const Attempt>(g.tries.data(), g.try_count));
+inline bool TryGroup(Engine& e, const Group& g, Standing standing = Standing::TakeBack) {
+    FirstHit(e, std::span<const Attempt>(g.tries.data(), g.try_count), standing);
     if (!TakeBackUnless(e, g.keep)) return false;
     for (size_t n = 0; n < g.op_count; ++n)
         Apply(e, g.effects[n]);
     return true;
 }
 
-inline Outcome Try(Engine& e, const Row& r) {
+inline Outcome Try(Engine& e, const Row& r, Standing standing = Standing::TakeBack) {
     if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
     if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
     for (size_t n = 0; n < r.group_count; ++n)
-        if (TryGroup(e, r.groups[n])) return Outcome::Completes;
+        if (TryGroup(e, r.groups[n], standing)) return Outcome::Completes;
     return Outcome::GoOn;
 }
 
 /// Tries the rows in order; the first that completes the word ends the walk.
-inline Outcome Run(Engine& e, std::span<const Row> rows) {
+inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Standing::TakeBack) {
     for (const Row& r : rows)
-        if (Try(e, r) == Outcome::Completes) return Outcome::Completes;
+        if (Try(e, r, standing) == Outcome::Completes) return Outcome::Completes;
     return Outcome::GoOn;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One run of a segment.
+
+/// What every run of a later segment keeps: its copy of the key and its handling of a standing
+/// find. A segment's run type adds its own values.
+struct SegmentRun {
+    /// The key as the segment took it; rules that change `LookupKey` put it back from here.
+    std::string SavedKey;
+    /// Once a rule has kept a find of the wrong class and gone on, later look-ups of this run
+    /// write the slot after it.
+    Standing Finds = Standing::TakeBack;
+};
+
+/// The run's look-ups, in the run's handling of a standing find.
+inline int Hit(Engine& e, const SegmentRun& run, std::initializer_list<Attempt> tries) {
+    return FirstHit(e, tries, run.Finds);
+}
+inline Outcome Rows(Engine& e, const SegmentRun& run, std::span<const Row> rows) {
+    return Run(e, rows, run.Finds);
+}
+/// A word written directly into the next slot, reported as found.
+inline void Put(Engine& e, const SegmentRun& run, const std::string& english, int word_class) {
+    WriteWord(e, english, word_class, run.Finds);
+}
+/// The case-ending analysis in place of a look-up (no cut, no ending): it finds the ending
+/// itself. Without a find it may leave the key cut and a preposition pending.
+inline void CaseEnding(Engine& e, const SegmentRun& run) {
+    Prepare(e, run.Finds);
+    int cut = 0;
+    std::string ending;
+    Analyse_Finnish_Case_Ending(e, cut, ending);
+}
+/// The rule keeps a find of the wrong class and lets the next rule run.
+inline void KeepStanding(SegmentRun& run) {
+    run.Finds = Standing::Stays;
 }
 
 } // namespace ombrix::suffix_rules

@@ -278,11 +278,16 @@ TEST(CaseEndingTest, FindAboveTheAdjectiveIsDiscardedForTheNextStems) {
 // stays skipped: when the find is an adverb, the discard lets it go and the later stems see the
 // key with its ending still on.
 TEST(CaseEndingTest, FindWithoutLeavingSkipsTheCaseEndingStep) {
-    ExpectCaseRows({{"a noun stands", "kotimaalla", {.source = {"kotimaalla", "asuu"}, .index = 1},
+    ExpectCaseRows({{"a noun stands",
+                     "kotimaalla",
+                     {.source = {"kotimaalla", "asuu"}, .index = 1},
                      {.slot = "homeland", .found = 1, .word_class = 1, .pending = "on"}}},
                    BaseFormWordsWith({{"kotimaa", {{"homeland", 1}}}}));
-    ExpectCaseRows({{"an adverb is let go", "kotimaalla", {.source = {"kotimaalla", "asuu"}, .index = 1},
-                     {.pending = "on"}, "kotimaalla"}},
+    ExpectCaseRows({{"an adverb is let go",
+                     "kotimaalla",
+                     {.source = {"kotimaalla", "asuu"}, .index = 1},
+                     {.pending = "on"},
+                     "kotimaalla"}},
                    BaseFormWordsWith({{"kotimaa", {{"at home", 8}}}}));
 }
 
@@ -315,10 +320,10 @@ TEST(CaseEndingTest, SomeStemsArePluralEvenWithoutAFind) {
 TEST(CaseEndingTest, ParticiplesComparativesAndLastStems) {
     ExpectCaseRows({
         {"a comparative stem: more", "isompana", {}, {.slot = "more big", .found = 1, .word_class = 5}},
-        {"a passive participle",
+        {"a passive participle: the English participle, passive",
          "puhutussa",
          {},
-         {.slot = "speak", .found = 1, .word_class = 3, .pending = "in"}},
+         {.slot = "spoken", .found = 1, .word_class = 5, .pending = "in", .tense = 3}},
         {"a present participle: -ing",
          "ostavassa",
          {},

@@ -23,12 +23,13 @@ TEST(UnknownWordLongestFirstPart, RestOfTheWordAfterTheFirstPart) {
          9,
          "his"},
         {"AjanIsTime", {{"kala", {{"fish", 1}}}}, "kalaajan", "fish time", 1},
-        // The rest is a verb with a doubled last letter; without it, "bed" stands for a year.
-        {"BedInACompoundIsAYear",
+        // The rest is a verb with a doubled last letter: the inflection analysis of the rest as
+        // typed finds it whole (a long-vowel form) before the doubled letter is dropped.
+        {"VerbRestWithALongVowelStaysTheVerb",
          {{"kala", {{"fish", 1}}}, {"vuodee", {{"lie", 3}}}, {"vuode", {{"bed", 1}}}},
          "kalavuodee",
-         "fish year",
-         1},
+         "fish lie",
+         3},
     });
 }
 

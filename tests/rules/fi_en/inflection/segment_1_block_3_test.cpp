@@ -85,10 +85,10 @@ TEST(InflectionBlock3Test, NecessiveAuxiliarySearchCountsOnlyAtCodeBoundaries) {
          "ostettava",
          {.source = {"a", "b", "poika", "ostettava"}, .codes = "195001"},
          {.slot = "must buy", .found = 1, .word_class = 8}},
-        {"an auxiliary earlier in the sentence",
+        {"an auxiliary earlier in the sentence: not this rule, the later necessive",
          "ostettava",
          {.source = {"a", "b", "poika", "ostettava"}, .codes = "950101"},
-         {}},
+         {.slot = "has to buy", .found = 1, .word_class = 9}},
     });
 }
 

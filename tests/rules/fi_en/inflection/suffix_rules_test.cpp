@@ -32,6 +32,9 @@ TEST(SuffixRuleTests, TailTestsDifferAsTheirListsSay) {
         {"unpadded: a short key inside an ending", "en", sr::within(3, " ien "), true},
         {"unpadded: across a blank of the list", "a k", sr::within(3, " ta ka "), true},
         {"unpadded: not there", "talon", sr::within(3, " ien "), false},
+        {"unpadded: a two-letter key inside the genitive plural", "en", sr::within(3, " ten "), true},
+        {"padded: a short key that is only the end of an ending", "sta", sr::ends(5, " posta p\xF6st\xE4 "),
+         false},
         {"unpadded: no blank at the end of the text", "ist\xE4", sr::within(4, " ilta ilt\xE4  ista ist\xE4"),
          true},
         {"tail and blank: a listed ending", "kirjojen", sr::tail_and_blank(4, " ojen \xF6jen "), true},
@@ -136,6 +139,34 @@ TEST(SuffixRuleTests, LookUpWhileAFindStandsTakesItBackFirst) {
     sr::LookUp(t.e, 0);
     EXPECT_FALSE(sr::Found(t.e));
     EXPECT_EQ(t.e.TargetIndex, 0);
+}
+
+// Once a rule keeps a find standing on purpose, the run's look-ups write the slot after it, a
+// rejected find there gives back only its own slot, and a whole-word write lands after it too.
+TEST(SuffixRuleTests, AStayingFindPushesTheNextFindOneSlotOn) {
+    InflectionEngine t;
+    t.Place("talo", {});
+    sr::LookUp(t.e, 0, "", sr::Standing::Stays);
+    ASSERT_EQ(t.e.TargetIndex, 1);
+
+    t.e.LookupKey = "kirja";
+    sr::LookUp(t.e, 0, "", sr::Standing::Stays);
+    EXPECT_EQ(t.e.TargetIndex, 2);
+    EXPECT_EQ(t.e.TargetWords.get(1), "house");
+    EXPECT_EQ(t.e.TargetWords.get(2), "book");
+
+    EXPECT_FALSE(sr::TakeBackUnless(t.e, sr::Keep::Verb));
+    EXPECT_EQ(t.e.TargetIndex, 1);
+
+    sr::WriteWord(t.e, "strange", 5, sr::Standing::Stays);
+    EXPECT_EQ(t.e.TargetIndex, 2);
+    EXPECT_EQ(t.e.TargetWords.get(2), "strange");
+
+    // The normal handling gives the standing find back first.
+    t.e.LookupKey = "talo";
+    sr::FirstHit(t.e, {{0, ""}});
+    EXPECT_EQ(t.e.TargetIndex, 2);
+    EXPECT_EQ(t.e.TargetWords.get(2), "house");
 }
 
 constexpr sr::Row kTwoGroups[] = {

@@ -1,0 +1,29 @@
+// The fifth segment of the inflection analysis: six groups of suffix rules in list order, then
+// the hand-on to the sixth segment with the key as the rules left it.
+#include "rules/fi_en/inflection/segment_5.h"
+
+#include "rules/fi_en/finnish_inflection.h"
+
+namespace ombrix {
+
+using inflection::Segment5Run;
+using suffix_rules::Outcome;
+
+void Analyse_Finnish_Inflection_5(Engine& e) {
+    clear_fault();
+    Segment5Run run;
+    run.SavedKey = e.LookupKey;
+
+    using Group = Outcome (*)(Engine&, Segment5Run&);
+    static constexpr Group kGroups[] = {
+        inflection::Segment_5_Group_1, inflection::Segment_5_Group_2, inflection::Segment_5_Group_3,
+        inflection::Segment_5_Group_4, inflection::Segment_5_Group_5, inflection::Segment_5_Group_6,
+    };
+    for (Group group : kGroups)
+        if (group(e, run) == Outcome::Completes) return;
+
+    // The key is not put back: the sixth segment takes its own copy of it as it stands.
+    Analyse_Finnish_Inflection_6(e);
+}
+
+} // namespace ombrix

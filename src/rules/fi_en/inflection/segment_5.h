@@ -1,0 +1,35 @@
+// The fifth segment of the inflection analysis: what one run shares between its groups of rules.
+#pragma once
+
+#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/suffix_rules.h"
+
+#include <string>
+
+namespace ombrix::inflection {
+
+/// Values of one run of the fifth segment; they start afresh with every call. `SavedKey` is the
+/// key as the segment took it (a few rules make a shortened key the new saved one).
+struct Segment5Run : suffix_rules::SegmentRun {
+    /// The subject and modal of a conditional ("would", "i would" ...), chosen from the key's
+    /// person ending before the conditional rules run.
+    std::string WouldPhrase;
+    /// "from your", "from my", "from our" of an elative with a possessive suffix.
+    std::string FromPhrase;
+};
+
+using suffix_rules::CaseEnding;
+using suffix_rules::Hit;
+using suffix_rules::KeepStanding;
+using suffix_rules::Put;
+using suffix_rules::Rows;
+
+/// The groups of the segment, in list order; each answers whether it completed the word.
+suffix_rules::Outcome Segment_5_Group_1(Engine& e, Segment5Run& run);
+suffix_rules::Outcome Segment_5_Group_2(Engine& e, Segment5Run& run);
+suffix_rules::Outcome Segment_5_Group_3(Engine& e, Segment5Run& run);
+suffix_rules::Outcome Segment_5_Group_4(Engine& e, Segment5Run& run);
+suffix_rules::Outcome Segment_5_Group_5(Engine& e, Segment5Run& run);
+suffix_rules::Outcome Segment_5_Group_6(Engine& e, Segment5Run& run);
+
+} // namespace ombrix::inflection

@@ -1,0 +1,20 @@
+// The sixth segment of the inflection analysis: what one run shares between its groups of rules.
+#pragma once
+
+#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/suffix_rules.h"
+
+namespace ombrix::inflection {
+
+/// Values of one run of the sixth segment; they start afresh with every call. `SavedKey` is the
+/// key as the fifth segment handed it on; the segment puts it back before the hand-on.
+struct Segment6Run : suffix_rules::SegmentRun {};
+
+/// The groups of the segment, in list order; each answers whether it completed the word.
+suffix_rules::Outcome Segment_6_Group_1(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_2(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_3(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_4(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_5(Engine& e, Segment6Run& run);
+
+} // namespace ombrix::inflection

@@ -1,0 +1,197 @@
+// The fifth inflection segment called directly on tiny dictionaries, one table per group: the
+// key, its neighbours, codes and marks in; the slot, the state and the key out.
+#include "rules/fi_en/inflection/inflection_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+/// The headwords the fifth segment's rules reach, and a few non-words only a fixture holds.
+const std::vector<FixtureHeadword>& Segment5Words() {
+    static const std::vector<FixtureHeadword> words = {
+        {"ajaa", {{"drive", 3}}},       {"haluata", {{"want", 3}}},   {"juosta", {{"run", 3}}},
+        {"kauneus", {{"beauty", 1}}},   {"kirja", {{"book", 1}}},     {"kirjailija", {{"writer", 1}}},
+        {"kirjoittaa", {{"write", 3}}}, {"kokous", {{"meeting", 1}}}, {"lukea", {{"read", 3}}},
+        {"lumi", {{"snow", 1}}},        {"maala", {{"paint", 1}}},    {"maalata", {{"painting", 1}}},
+        {"nimi", {{"name", 1}}},        {"ostaa", {{"buy", 3}}},      {"puhua", {{"speak", 3}}},
+        {"talo", {{"house", 1}}},       {"vastaus", {{"answer", 1}}},
+    };
+    return words;
+}
+
+void ExpectSegment5(const std::vector<InflectionRow>& rows,
+                    const std::vector<FixtureHeadword>& words = Segment5Words()) {
+    ExpectRows(rows, words, Analyse_Finnish_Inflection_5);
+}
+
+// Genitive plurals and the instructive, the conditional with its person, the plural -t, clitics.
+TEST(InflectionSegment5Test, Group1InstructiveConditionalAndPlurals) {
+    ExpectSegment5({
+        {"-ten of a verb in -sta: when",
+         "juosten",
+         {},
+         {.slot = "run", .found = 1, .word_class = 3, .pending = "when"}},
+        {"-isin: i would, the key left in -isi",
+         "ostaisin",
+         {},
+         {.slot = "buy", .found = 1, .word_class = 3, .pending = "i would", .key = "ostaisi"}},
+        {"-isimme: we would",
+         "ostaisimme",
+         {},
+         {.slot = "buy", .found = 1, .word_class = 3, .pending = "we would", .key = "ostaisi"}},
+        {"-isi: would", "ostaisi", {}, {.slot = "buy", .found = 1, .word_class = 3, .pending = "would"}},
+        {"-t of a noun: plural", "talot", {}, {.slot = "house", .found = 1, .word_class = 1, .plural = 1}},
+        {"-han goes, the word keeps the short key",
+         "kirjahan",
+         {},
+         {.slot = "book", .found = 1, .word_class = 1, .key = "kirja"}},
+        {"a -hän word not found: the whole key comes back", "talossahan", {}, {}},
+    });
+}
+
+// -tar, the listed first name, "nimesi" after a noun, elatives with a possessive suffix.
+TEST(InflectionSegment5Test, Group2DerivationsNamesAndWholeWords) {
+    ExpectSegment5({
+        {"-tar: female", "kirjailijatar", {}, {.slot = "writer female", .found = 1, .word_class = 1}},
+        {"the listed first name, capitalised without a look-up",
+         "liisa",
+         {},
+         {.slot = "Liisa", .found = 1, .word_class = 2}},
+        {"nimesi after a noun: name as a past verb",
+         "nimesi",
+         {.source = {"talo", "nimesi"}, .codes = "01"},
+         {.slot = "name", .found = 1, .word_class = 3, .tense = 1}},
+        {"nimesi after a genitive is not the past verb",
+         "nimesi",
+         {.source = {"talon", "nimesi"}, .codes = "01", .previous_genitive = 1},
+         {}},
+    });
+}
+
+// -ttujen marks the next slot and makes the participle the saved key for the rest of the run.
+TEST(InflectionSegment5Test, Group2TtujenHandsOnTheShortenedKey) {
+    InflectionEngine t(Segment5Words());
+    t.Place("kirjoitettujen", {.source = {"kirjoitettujen", "talojen"}, .index = 1});
+    Analyse_Finnish_Inflection_5(t.e);
+    EXPECT_EQ(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.GenitiveMarks.get(1), 1);
+    EXPECT_EQ(t.e.LookupKey, "kirjoitettu");
+}
+
+// Agent participles, the partitive of -eus, a staying find, the elative after a number.
+TEST(InflectionSegment5Test, Group3ParticiplesPartitivesAndNeighbours) {
+    ExpectSegment5({
+        {"-mansa without the -ma noun: a participle adjective, the possessive",
+         "kirjoittamansa",
+         {},
+         {.slot = "written", .found = 1, .word_class = 5, .pending = "its"}},
+        {"-eutta: the noun in -eus", "kauneutta", {}, {.slot = "beauty", .found = 1, .word_class = 1}},
+        {"-sta after a number: plural",
+         "vastausta",
+         {.source = {"3", "vastausta"}, .targets = {"3"}},
+         {.slot = "answer", .found = 1, .word_class = 1, .plural = 1}},
+        {"-sta after another word is not met (nor any later rule here)",
+         "vastausta",
+         {.source = {"iso", "vastausta"}, .targets = {"big"}},
+         {}},
+        {"-ttava with no verb still ends the word, with the -ing request",
+         "kirjoituttava",
+         {.source = {"a", "b", "c", "kirjoituttava"}},
+         {.ing = 1}},
+        {"seuraavat before a plural: following",
+         "seuraavat",
+         {.source = {"seuraavat", "talot"}, .index = 1},
+         {.slot = "following", .found = 1, .word_class = 5, .plural = 1}},
+        {"seuraavat after a plural subject is not met",
+         "seuraavat",
+         {.source = {"seuraavat", "talot"}, .index = 1, .subject_plural = 1},
+         {}},
+    });
+}
+
+// An English number word before an elative makes it plural; the list is read, not guessed.
+TEST(InflectionSegment5Test, Group3ElativeAfterANumberWord) {
+    for (const auto& [previous, plural] : {std::pair{"two", 1}, std::pair{"one", 0}}) {
+        SCOPED_TRACE(previous);
+        InflectionEngine t(Segment5Words());
+        t.e.NumberWords = " two three twenty ";
+        t.Place("vastausta", {.source = {"x", "vastausta"}, .targets = {previous}});
+        Analyse_Finnish_Inflection_5(t.e);
+        EXPECT_EQ(t.e.WordFound > 0, plural == 1);
+        EXPECT_EQ(t.e.PluralFlag, plural);
+    }
+}
+
+// A find of another class that the -aa rule keeps stays in its slot; the next find lands after.
+TEST(InflectionSegment5Test, Group3StayingFindPushesTheNextOneSlotOn) {
+    InflectionEngine t(Segment5Words());
+    t.Place("maalaa", {});
+    Analyse_Finnish_Inflection_5(t.e);
+    EXPECT_GT(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.TargetIndex, 2);
+    EXPECT_EQ(t.e.TargetWords.get(1), "painting");
+    EXPECT_EQ(t.e.TargetWords.get(2), "paint");
+}
+
+// -vansa, "halutaan", the passive with its clitics reduced for the rest of the run.
+TEST(InflectionSegment5Test, Group4ParticiplesPassivesAndClitics) {
+    ExpectSegment5({
+        {"-vansa without the participle: to be + -ing",
+         "lukevansa",
+         {},
+         {.slot = "to be reading", .found = 1, .word_class = 9}},
+        {"halutaan after a noun: is + want",
+         "halutaan",
+         {.source = {"talo", "halutaan"}, .codes = "01"},
+         {.slot = "want", .found = 1, .word_class = 3, .pending = "is", .tense = 2}},
+        {"halutaan after a held word is not met",
+         "halutaan",
+         {.source = {"talo", "halutaan"}, .codes = "01", .previous_pending = "the"},
+         {}},
+        {"-taankin: the plain passive for the rest", "otetaankin", {}, {.key = "otetaan"}},
+        {"-takaan: the plain passive for the rest", "otetakaan", {}, {.key = "otetaan"}},
+    });
+}
+
+// The personal infinitive in -essa-, the translative -kseen, -met as the plural of -i.
+TEST(InflectionSegment5Test, Group5InfinitivesAndPlurals) {
+    ExpectSegment5({
+        {"-essani: when I am + -ing",
+         "ajaessani",
+         {},
+         {.slot = "when I am driving", .found = 1, .word_class = 81}},
+        {"-essani of a verb in -ea",
+         "lukiessani",
+         {},
+         {.slot = "when I am reading", .found = 1, .word_class = 81}},
+        {"-kseen of a noun in -s: to",
+         "kokoukseen",
+         {},
+         {.slot = "meeting", .found = 1, .word_class = 1, .pending = "to"}},
+        {"-met: the plural of a noun in -i",
+         "nimet",
+         {},
+         {.slot = "name", .found = 1, .word_class = 1, .plural = 1}},
+        {"-met: lumet", "lumet", {}, {.slot = "snow", .found = 1, .word_class = 1, .plural = 1}},
+    });
+}
+
+// The third infinitive, verb stems, -vat after "jotka"; the hand-over keeps the key.
+TEST(InflectionSegment5Test, Group6ThirdInfinitiveAndShortStems) {
+    ExpectSegment5({
+        {"-malla after a verb: by + -ing",
+         "puhumalla",
+         {.source = {"hän", "puhumalla"}, .codes = "03"},
+         {.slot = "by speaking", .found = 1, .word_class = 81}},
+        {"a short stem in -a: the verb in -ata", "halua", {}, {.slot = "want", .found = 1, .word_class = 3}},
+        {"-vat after jotka: the verb alone",
+         "haluavat",
+         {.source = {"Jotka", "haluavat"}},
+         {.slot = "want", .found = 1, .word_class = 3}},
+        {"nothing found: the key handed on as it came", "xyzzyx", {}, {}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
