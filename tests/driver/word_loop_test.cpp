@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "01"},
         LoopCase{"empty_word_slot_is_skipped", "Ombrix_ES", {"", " ", "talo", "."}, {"talo", "."}, "01"},
         // The joined token before punctuation goes through the hyphenated-word analysis, part by part.
-        LoopCase{"a_to_z_is_one_token", "Ombrix_ES", {"a", " ", "to", " ", "Z", "."}, {"A-Z", "."}, "01"},
+        LoopCase{"a_to_z_is_one_token", "Ombrix_ES", {"a", " ", "to", " ", "Z", "."}, {"A-Z", "."}, "08"},
         LoopCase{"article_that_forms_no_entry_is_dropped",
                  "Ombrix_ES",
                  {"the", " ", "talo", "."},

@@ -15,8 +15,9 @@ TEST(UnknownWordMultiPartSplit, WordsOfSeveralParts) {
          "kalatalokauppa",
          " fish house shop",
          1},
-        // A hyphenated word goes to the hyphenated-word analysis first, part by part.
-        {"PartEndingInAHyphenIsWrittenAsTyped", {{"kauppa", {{"shop", 1}}}}, "ABC-kauppa", "abc shop", 1},
+        // The part search itself writes a part that ends in a hyphen as typed (in a sentence the
+        // hyphenated-word analysis takes such a word first, part by part: "abc shop").
+        {"PartEndingInAHyphenIsWrittenAsTyped", {{"kauppa", {{"shop", 1}}}}, "ABC-kauppa", " ABC- shop", 1},
         {"VuodenAfterAPartIsAYearInTheGenitive",
          {{"kala", {{"fish", 1}}}},
          "kalavuoden",

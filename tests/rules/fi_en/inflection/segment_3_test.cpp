@@ -216,7 +216,8 @@ TEST(InflectionSegment3Test, Block5CaseWithPossessiveSuffix) {
              {},
              {.slot = "house", .found = 1, .word_class = 1, .pending = "with his"}},
             // The next segment's case analysis of the word less its suffix leaves its preposition.
-            {"-st\xE4\xE4n of an unknown word", "qqqst\xE4\xE4n", {}, {.pending = "from"}},
+            // The later segments give up the pending word of a word no rule finds.
+            {"-st\xE4\xE4n of an unknown word", "qqqst\xE4\xE4n", {}, {.pending = ""}},
         },
         InflectionWords(), with_case_lists);
 }

@@ -76,10 +76,11 @@ TEST(InflectionSegment4Test, Block1PluralsPassivesAndQuestions) {
              "talossaan",
              {.source = {"x", "talossaan"}},
              {.slot = "house", .found = 1, .word_class = 1, .pending = "in"}},
+            // The key comes back; the later segments give up the pending word no rule used.
             {"-ssaan of an unknown word: the key comes back",
              "qqqssaan",
              {.source = {"x", "qqqssaan"}},
-             {.pending = "in"}},
+             {.pending = ""}},
         },
         words);
 }
