@@ -345,3 +345,6 @@ miettiä | v | consider
 satu | n | story
 kela | n | coil
 edestä | other | in front of
+// "klo" (the abbreviation of "kello") as "at": a clock time after it reads "at 07:00", and the
+// rule that writes the time empties this "at" (FreeDict lacks the word).
+klo | other | at

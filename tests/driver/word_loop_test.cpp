@@ -33,7 +33,7 @@ TEST_P(LoopTable, TranslatesTheSentenceIntoTargetSlots) {
 // Words unknown to an empty dictionary are copied: short ones lower-cased, long ones unchanged.
 // For an English source "x" is the Roman ten (class 9), and a capitalised word after a word
 // copied as typed is kept with it as a name (class 2).
-// The English-to-Finnish rules count a name as a noun (01); a word after a token that took no code
+// Both chains count a name as a noun (01); a word after a token that took no code
 // finds its code padded with "0" to its slot.
 INSTANTIATE_TEST_SUITE_P(
     Driver, LoopTable,
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_SE",
                  {"talo'", " ", "y", "."},
                  {"talo", " ", "y", "."},
-                 "0202"},
+                 "0101"},
         LoopCase{"comma_stuck_to_a_word_moves_off",
                  "Ombrix_ES",
                  {"talo,", " ", "y", "."},
