@@ -93,8 +93,9 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
         Article = "the";
         return;
     }
-    if (CodesEndIn(e, "0301") &&
-        holds([&] { return (S(e, j - 2) == e.PreviousEntryKey + "ta") | (S(e, j - 2) == e.PreviousEntryKey + "t\xE4"); })) {
+    if (CodesEndIn(e, "0301") && holds([&] {
+            return (S(e, j - 2) == e.PreviousEntryKey + "ta") | (S(e, j - 2) == e.PreviousEntryKey + "t\xE4");
+        })) {
         Article = "the";
         return;
     }

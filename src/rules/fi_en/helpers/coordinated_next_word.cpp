@@ -25,7 +25,8 @@ struct SavedWord {
     int Tense;
 
     static SavedWord Of(Engine& e) {
-        return {e.TargetIndex, e.WordClass, e.PluralFlag, e.GenitiveMarks.get(e.TargetIndex), e.PendingWord, e.Tense};
+        return {e.TargetIndex, e.WordClass, e.PluralFlag, e.GenitiveMarks.get(e.TargetIndex),
+                e.PendingWord, e.Tense};
     }
     void Restore(Engine& e) const {
         e.TargetIndex = TargetIndex;

@@ -20,11 +20,12 @@ struct PronounSubject {
     std::string_view verb; // the verb form for a possessive turned subject, with its blank
 };
 constexpr PronounSubject kObjectSubjects[] = {
-    {"me", "i am", ""}, {"you", "you are", ""}, {"us", "we are", ""}, {"them", "they are", ""}, {"him", "he is", ""},
+    {"me", "i am", ""},       {"you", "you are", ""}, {"us", "we are", ""},
+    {"them", "they are", ""}, {"him", "he is", ""},
 };
 constexpr PronounSubject kPossessiveSubjects[] = {
-    {"my", "i", "am "},    {"your", "you", "are "}, {"our", "we", "are "}, {"their", "they", "are "},
-    {"his", "he", "is "}, {"her", "she", "is "},    {"its", "it", "is "},
+    {"my", "i", "am "},   {"your", "you", "are "}, {"our", "we", "are "}, {"their", "they", "are "},
+    {"his", "he", "is "}, {"her", "she", "is "},   {"its", "it", "is "},
 };
 
 } // namespace

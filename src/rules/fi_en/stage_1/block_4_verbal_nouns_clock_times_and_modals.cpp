@@ -21,7 +21,7 @@ constexpr std::string_view kWeekdayPhrases =
 
 /// A modal reading of the verb before an infinitive: the word before and what it becomes.
 struct ModalBefore {
-    std::string_view list; // a "*" list, or a blank-delimited list when it begins with a blank
+    std::string_view list;           // a "*" list, or a blank-delimited list when it begins with a blank
     std::string_view becomes_before; // W(i-2) becomes this; empty: it stays
     bool to_infinitive;              // W(i) takes "to "
 };
@@ -137,8 +137,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 1;
     if (LastCode(e) == "01" && w() == "night between") e.WordClass = 81;
     // A verbal noun in -minen with a pending preposition after a genitive.
-    if (LastCode(e) == "01" && e.WordClass < 3 && !e.PendingWord.empty() && Right(e.CurrentEntryKey, 5) == "minen" &&
-        Right(w(), 3) == "ing") {
+    if (LastCode(e) == "01" && e.WordClass < 3 && !e.PendingWord.empty() &&
+        Right(e.CurrentEntryKey, 5) == "minen" && Right(w(), 3) == "ing") {
         v.WorkText = e.PendingWord == "for" ? " " : " the ";
         if (i > 2 && tag_before("g1")) {
             JoinFront(e, e.PendingWord + v.WorkText + w() + " " + prev());
@@ -192,8 +192,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (LCase(csw) == LCase(e.CurrentEntryKey) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) &&
         e.WordClass < 3)
         Handle_Proper_Name(e);
-    if (CodesEndIn(e, "88") && e.WordClass == 3 && LCase(csw) == LCase(e.CurrentEntryKey) && e.PluralFlag == 0 &&
-        e.Tense == 0 && holds([&] { return InStr(prev(), " of the ") > 0; }))
+    if (CodesEndIn(e, "88") && e.WordClass == 3 && LCase(csw) == LCase(e.CurrentEntryKey) &&
+        e.PluralFlag == 0 && e.Tense == 0 && holds([&] { return InStr(prev(), " of the ") > 0; }))
         SetCode(e, i - 2, "01");
     // "kannattaa" + an infinitive: "is worth" + the -ing form ("is worth to" for other forms).
     if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && e.Tense == 0 && j > 2 &&
@@ -221,8 +221,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A number before a word in the genitive, after a genitive: one group.
-    if (Val(w()) > 0 && LastCode(e) == "05" && e.PendingWord.empty() && Right(S(e, j + 2), 1) == "n" && i > 2 &&
-        tag_before("g1")) {
+    if (Val(w()) > 0 && LastCode(e) == "05" && e.PendingWord.empty() && Right(S(e, j + 2), 1) == "n" &&
+        i > 2 && tag_before("g1")) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
@@ -302,7 +302,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         }
     }
     // A sentence-initial adjective with a pending case preposition: a prepositional phrase.
-    if (i == 1 && e.WordClass == 5 && !e.PendingWord.empty() && InList(e.EnglishCasePrepositions, e.PendingWord)) {
+    if (i == 1 && e.WordClass == 5 && !e.PendingWord.empty() &&
+        InList(e.EnglishCasePrepositions, e.PendingWord)) {
         set(e.PendingWord + " " + w());
         EmitCode(e, "05");
         SetTag(e, i, "pr");

@@ -17,10 +17,10 @@ std::vector<FixtureHeadword> Words() {
 struct JoinRow {
     const char* name;
     RuleContext context;
-    std::string want;       // the current word's slot afterwards
-    int source_index;       // `SourceIndex` afterwards
-    bool found;             // `WordFound` > 0 afterwards
-    int slot_after = 0;     // `TargetIndex` afterwards; 0: unchanged
+    std::string want;        // the current word's slot afterwards
+    int source_index;        // `SourceIndex` afterwards
+    bool found;              // `WordFound` > 0 afterwards
+    int slot_after = 0;      // `TargetIndex` afterwards; 0: unchanged
     std::string codes = "="; // `ClassCodes` afterwards; "=": unchanged
 };
 
@@ -41,9 +41,21 @@ void ExpectJoins(const std::vector<JoinRow>& rows) {
 
 TEST(CoordinatedNextWordTest, JoinsAndRefusals) {
     ExpectJoins({
-        {"\"talo ja auto\": one slot", {.source = {"talo", "ja", "auto"}, .index = 1, .english = {"house"}}, "house and car", 5, true},
-        {"\"tai\": \"or\"", {.source = {"talo", "tai", "auto"}, .index = 1, .english = {"house"}}, "house or car", 5, true},
-        {"\"vai\": \"or\"", {.source = {"talo", "vai", "auto"}, .index = 1, .english = {"house"}}, "house or car", 5, true},
+        {"\"talo ja auto\": one slot",
+         {.source = {"talo", "ja", "auto"}, .index = 1, .english = {"house"}},
+         "house and car",
+         5,
+         true},
+        {"\"tai\": \"or\"",
+         {.source = {"talo", "tai", "auto"}, .index = 1, .english = {"house"}},
+         "house or car",
+         5,
+         true},
+        {"\"vai\": \"or\"",
+         {.source = {"talo", "vai", "auto"}, .index = 1, .english = {"house"}},
+         "house or car",
+         5,
+         true},
         {"a word found nowhere is joined as typed",
          {.source = {"talo", "ja", "xqzt"}, .index = 1, .english = {"house"}},
          "house and xqzt",

@@ -10,11 +10,11 @@ namespace {
 struct PossessionRow {
     const char* name;
     RuleContext context;
-    std::string want;     // the slot at `TargetIndex` afterwards
-    std::string codes;    // `ClassCodes` afterwards
-    int fired;            // `Fired` afterwards (it enters as 7)
-    int slot_after = 0;   // `TargetIndex` afterwards; 0: unchanged
-    int source_index = 0; // `SourceIndex` afterwards; 0: unchanged
+    std::string want;          // the slot at `TargetIndex` afterwards
+    std::string codes;         // `ClassCodes` afterwards
+    int fired;                 // `Fired` afterwards (it enters as 7)
+    int slot_after = 0;        // `TargetIndex` afterwards; 0: unchanged
+    int source_index = 0;      // `SourceIndex` afterwards; 0: unchanged
     std::string pending = "?"; // `PendingWord` afterwards; "?": unchecked
     std::string tag = "?";     // tag of the slot afterwards; "?": unchecked
     int word_class = -1;       // `WordClass` afterwards; -1: unchecked
@@ -44,7 +44,10 @@ void ExpectPossessions(const std::vector<PossessionRow>& rows) {
 TEST(PossessionClauseTest, PossessionAtTheFirstWordAndLater) {
     ExpectPossessions({
         {"\"with\" + \"ei ole\" at the first word: \"has not\", the codes replaced by 88",
-         {.source = {"talolla", "ei ole", "kattoa"}, .index = 1, .english = {"with the house"}, .word_class = 9},
+         {.source = {"talolla", "ei ole", "kattoa"},
+          .index = 1,
+          .english = {"with the house"},
+          .word_class = 9},
          "house has not",
          "88",
          1,
@@ -98,13 +101,21 @@ TEST(PossessionClauseTest, PossessionAtTheFirstWordAndLater) {
 TEST(PossessionClauseTest, PhrasesClosedAndJoined) {
     ExpectPossessions({
         {"\"which\" + \"second\": \"every second\", then closed as a phrase",
-         {.source = {"joka", "toinen", "p\xE4iv\xE4"}, .index = 2, .english = {"which", "second"}, .codes = "0905", .word_class = 9},
+         {.source = {"joka", "toinen", "p\xE4iv\xE4"},
+          .index = 2,
+          .english = {"which", "second"},
+          .codes = "0905",
+          .word_class = 9},
          " every second",
          "0901",
          1,
          1},
         {"\"which\" + \"eighth\": \"every eighth\"",
-         {.source = {"joka", "kahdeksas", "p\xE4iv\xE4"}, .index = 2, .english = {"which", "eighth"}, .codes = "0905", .word_class = 9},
+         {.source = {"joka", "kahdeksas", "p\xE4iv\xE4"},
+          .index = 2,
+          .english = {"which", "eighth"},
+          .codes = "0905",
+          .word_class = 9},
          " every eighth",
          "0901",
          1,
@@ -123,7 +134,11 @@ TEST(PossessionClauseTest, PhrasesClosedAndJoined) {
          0,
          "in her"},
         {"a number before the phrase: the preposition before the number",
-         {.source = {"viidess\xE4", "talossa"}, .english = {"5", "in house"}, .codes = "05", .tags = {{1, "Nu"}}, .word_class = 9},
+         {.source = {"viidess\xE4", "talossa"},
+          .english = {"5", "in house"},
+          .codes = "05",
+          .tags = {{1, "Nu"}},
+          .word_class = 9},
          "in 5 house",
          "01",
          1,
@@ -162,7 +177,11 @@ TEST(PossessionClauseTest, PhrasesClosedAndJoined) {
          "?",
          5},
         {"no case preposition and no adessive: nothing more, Fired cleared",
-         {.source = {"iso", "talo"}, .index = 2, .english = {"x", "big house"}, .codes = "05", .word_class = 9},
+         {.source = {"iso", "talo"},
+          .index = 2,
+          .english = {"x", "big house"},
+          .codes = "05",
+          .word_class = 9},
          "big house",
          "05",
          0},

@@ -16,10 +16,12 @@ TEST(PossessiveAgreementTest, TheFirstPossessiveFoundFollowsThePossessor) {
     };
     const Row rows[] = {
         {"\"their\" with \"his\"", "in their house", "his", "in his house"},
-        {"every occurrence of the pronoun", "in their house and their car", "her", "in her house and her car"},
+        {"every occurrence of the pronoun", "in their house and their car", "her",
+         "in her house and her car"},
         {"\"their\" with \"their\": only the first pronoun's row is used", "in their his house", "their",
          "in their his house"},
-        {"\"his\" and \"her\": only \"his\" is handled", "in his and her house", "its", "in its and her house"},
+        {"\"his\" and \"her\": only \"his\" is handled", "in his and her house", "its",
+         "in its and her house"},
         {"\"her\" with \"their\"", "in her house", "their", "in their house"},
         {"\"its\" with \"their\"", "in its house", "their", "in their house"},
         {"a possessive at the start has no blank before it", "his house", "her", "his house"},

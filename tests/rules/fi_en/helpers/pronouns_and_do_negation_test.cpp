@@ -27,7 +27,11 @@ TEST(ObjectPronounTest, BeforeTheVerb) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         RuleEngine t;
-        t.Place({.source = {"heit\xE4", "n\xE4kee"}, .english = {r.pronoun, "see"}, .codes = "29", .word_class = 1, .tense = r.tense});
+        t.Place({.source = {"heit\xE4", "n\xE4kee"},
+                 .english = {r.pronoun, "see"},
+                 .codes = "29",
+                 .word_class = 1,
+                 .tense = r.tense});
         Fix_Object_Pronoun_Before_Verb(t.e);
         EXPECT_EQ(t.e.TargetWords.get(1), r.want_before);
         EXPECT_EQ(t.e.TargetIndex, r.slot_after);
@@ -57,8 +61,10 @@ TEST(PossessiveSubjectTest, BeforeIsOrAre) {
         const char* want_pending;
     };
     const Row rows[] = {
-        {"a pending \"is\" after \"My\": \"i\", the pending word \"am\"", "My", "tired", "is", "i", "tired", "am"},
-        {"no pending word, the slot begins with \"is \": \"am\" in its place", "my", "is tired", "", "i", "am tired", ""},
+        {"a pending \"is\" after \"My\": \"i\", the pending word \"am\"", "My", "tired", "is", "i", "tired",
+         "am"},
+        {"no pending word, the slot begins with \"is \": \"am\" in its place", "my", "is tired", "", "i",
+         "am tired", ""},
         {"\"their\" + \"are \"", "their", "are here", "", "they", "are here", ""},
         {"\"her\" + a pending \"are\": \"is\"", "her", "here", "are", "she", "here", "is"},
         {"no possessive before: nothing", "dog", "is tired", "", "dog", "is tired", ""},
@@ -67,7 +73,8 @@ TEST(PossessiveSubjectTest, BeforeIsOrAre) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         RuleEngine t;
-        t.Place({.source = {"minun", "on"}, .english = {r.before, r.word}, .codes = "98", .pending = r.pending});
+        t.Place(
+            {.source = {"minun", "on"}, .english = {r.before, r.word}, .codes = "98", .pending = r.pending});
         Make_Possessive_Subject(t.e);
         EXPECT_EQ(t.e.TargetWords.get(1), r.want_before);
         EXPECT_EQ(t.e.TargetWords.get(3), r.want_word);
@@ -89,7 +96,8 @@ TEST(DoNegationTest, TheNegationBeforeTheVerb) {
         {"nothing pending, singular, present: \"does not\"", "", 0, 0, "does not run", 1, "298803"},
         {"plural: \"do not\"", "", 1, 0, "do not run", 1, "298803"},
         {"past: \"did not\"", "", 0, 1, "did not run", 1, "298803"},
-        {"a pending \"she\": before the negation, and it stays pending", "she", 0, 0, "she does not run", 1, "298803"},
+        {"a pending \"she\": before the negation, and it stays pending", "she", 0, 0, "she does not run", 1,
+         "298803"},
         {"a pending \"they\" in the past", "they", 0, 1, "they did not run", 1, "298803"},
         {"a passive with nothing that matches: nothing, Fired as it was", "", 0, 3, "run", 7, "2978"},
     };
@@ -134,7 +142,10 @@ TEST(DoNegationTest, APendingAuxiliaryTakesOneNot) {
 // The negation word is the first "78" at a code boundary; without one no slot is emptied.
 TEST(DoNegationTest, TheNegationWordIsFoundAtCodeBoundaries) {
     RuleEngine t;
-    t.Place({.source = {"x", "y", "juokse"}, .english = {"seven", "eighty", "run"}, .codes = "0780", .word_class = 3});
+    t.Place({.source = {"x", "y", "juokse"},
+             .english = {"seven", "eighty", "run"},
+             .codes = "0780",
+             .word_class = 3});
     t.e.TargetWords[0] = "zero";
     int fired = 0;
     Insert_Do_Negation(t.e, fired);

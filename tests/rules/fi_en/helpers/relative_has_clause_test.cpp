@@ -11,12 +11,12 @@ namespace {
 struct RelativeRow {
     const char* name;
     RuleContext context;
-    std::string want;   // the slot at `TargetIndex` afterwards
-    std::string codes;  // `ClassCodes` afterwards
-    int fired;          // `Fired` afterwards (it enters as 7)
-    int slot_after = 0; // `TargetIndex` afterwards; 0: unchanged
+    std::string want;                               // the slot at `TargetIndex` afterwards
+    std::string codes;                              // `ClassCodes` afterwards
+    int fired;                                      // `Fired` afterwards (it enters as 7)
+    int slot_after = 0;                             // `TargetIndex` afterwards; 0: unchanged
     std::vector<std::pair<int, std::string>> words; // other slots afterwards
-    std::string tags = "?"; // the first eight tag characters afterwards; "?": unchecked
+    std::string tags = "?";      // the first eight tag characters afterwards; "?": unchecked
     std::string separator = " "; // the separator before the current word as it enters
 };
 
@@ -44,7 +44,11 @@ void ExpectRelatives(const std::vector<RelativeRow>& rows) {
 TEST(RelativeHasClauseTest, TheFourConstructions) {
     ExpectRelatives({
         {"too near the sentence's start: nothing, Fired cleared",
-         {.source = {"talo", "katto"}, .english = {"house", "roof"}, .codes = "01", .genitive = {2}, .pending = "in"},
+         {.source = {"talo", "katto"},
+          .english = {"house", "roof"},
+          .codes = "01",
+          .genitive = {2},
+          .pending = "in"},
          "roof",
          "01",
          0},
@@ -83,7 +87,10 @@ TEST(RelativeHasClauseTest, TheFourConstructions) {
          "        ",
          ", "},
         {"a word with nothing pending and no mark: nothing more",
-         {.source = {"talossa", "koira", "kissa"}, .english = {"in house", "dog", "cat"}, .codes = "0101", .tags = {{1, "pr"}}},
+         {.source = {"talossa", "koira", "kissa"},
+          .english = {"in house", "dog", "cat"},
+          .codes = "0101",
+          .tags = {{1, "pr"}}},
          "cat",
          "0101",
          0},
@@ -100,7 +107,12 @@ TEST(RelativeHasClauseTest, TheFourConstructions) {
          {{1, "dog in house"}, {2, ", "}},
          "        "},
         {"a genitive inside the pending phrase: \"'s\"",
-         {.source = {"x", "talon", "iso"}, .english = {"x", "house", "roof"}, .codes = "0101", .genitive = {2}, .word_class = 5, .pending = "in"},
+         {.source = {"x", "talon", "iso"},
+          .english = {"x", "house", "roof"},
+          .codes = "0101",
+          .genitive = {2},
+          .word_class = 5,
+          .pending = "in"},
          "in the house's roof",
          "0101",
          1,

@@ -109,7 +109,8 @@ TEST(Stage1SentencesTest, BuiltDataGiveClockTimesNamesAndClauseCommas) {
         {"H\xE4n oli t\xE4\xE4ll\xE4 klo 12 asti.", "here up to 12:00."},
         {"T\xE4n\xE4\xE4n professori Liisa Heikkil\xE4 on t\xE4\xE4ll\xE4 ja h\xE4nen auto on uusi.",
          "professor Liisa Heikkil\xE4"},
-        {"T\xE4n\xE4\xE4n professori Liisa Heikkil\xE4 on t\xE4\xE4ll\xE4 ja h\xE4nen auto on uusi.", "her car is new"},
+        {"T\xE4n\xE4\xE4n professori Liisa Heikkil\xE4 on t\xE4\xE4ll\xE4 ja h\xE4nen auto on uusi.",
+         "her car is new"},
         // After a comma "ja" opens a clause: the comma is kept.
         {"Koira juoksee, ja kissa istuu.", "juoksee, and cat"},
     };
