@@ -143,6 +143,33 @@ TEST(Stage1AgreementTest, ClassesAndCase) {
 
 TEST(Stage1AgreementTest, SetPhrasesAndYears) {
     Expect({
+        {"\"after which\": consumed",
+         {.source = {"koira", "jonka j\xE4lkeen"},
+          .english = {"dog", "after which"},
+          .codes = "01",
+          .word_class = 9},
+         "after which",
+         "0188",
+         true},
+        {"\"do\" with a singular subject: \"does\"",
+         {.source = {"koira", "tekee"}, .english = {"dog", "do"}, .codes = "01", .word_class = 3},
+         "does",
+         "01",
+         false},
+        {"an adjective before \"- \": a noun",
+         {.source = {"iso", "koira"},
+          .index = 1,
+          .english = {"big"},
+          .word_class = 5,
+          .source_slots = {{2, "- "}}},
+         "big",
+         "",
+         false,
+         0,
+         {},
+         {},
+         0,
+         1},
         {"\"over\" for \"yli\": a numeral-like word coded 05",
          {.source = {"koira", "yli"}, .english = {"dog", "over"}, .codes = "01", .word_class = 9},
          "over",
@@ -393,6 +420,19 @@ TEST(Stage1AgreementTest, PendingWordsAndThePreviousEntry) {
         stage_1::Locals v;
         EXPECT_EQ(stage_1::Agreement_Set_Phrases_And_Quantities(t.e, v), stage_1::Flow::GoOn);
         EXPECT_EQ(t.e.ClassCodes, "88");
+    }
+    for (const char* separator : {", ", " "}) {
+        SCOPED_TRACE(std::string("\"tapaa\" after \"") + separator +
+                     "\": the verb \"meet\" only after a mark");
+        RuleEngine t;
+        t.Place(
+            {.source = {"koira", "tapaa"}, .english = {"dog", "way"}, .codes = "01", .entry_key = "tapa"});
+        t.e.TargetWords[2] = separator;
+        stage_1::Locals v;
+        stage_1::Agreement_Set_Phrases_And_Quantities(t.e, v);
+        const bool verb = std::string(separator) != " ";
+        EXPECT_EQ(t.W(2), verb ? "meet" : "way");
+        EXPECT_EQ(t.e.WordClass, verb ? 3 : 1);
     }
     struct Row {
         const char* name;
