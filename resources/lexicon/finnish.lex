@@ -361,3 +361,6 @@ pori | pn | Pori
 oulu | pn | Oulu
 tampere | pn | Tampere
 kuopio | pn | Kuopio
+// "klo" (the abbreviation of "kello") as "at": a clock time after it reads "at 07:00", and the
+// rule that writes the time empties this "at" (FreeDict lacks the word).
+klo | other | at

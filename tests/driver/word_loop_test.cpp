@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_SE",
                  {"talo'", " ", "y", "."},
                  {"talo", " ", "y", "."},
-                 "0202"},
+                 "0101"},
         LoopCase{"comma_stuck_to_a_word_moves_off",
                  "Ombrix_ES",
                  {"talo,", " ", "y", "."},

@@ -39,4 +39,47 @@ void Handle_Proper_Name(Engine& e);
 /// Removes a leading "a", "an" or "the" (in any of their usual capitals) from W(`Index`).
 void Strip_Leading_Article(Engine& e, int& Index);
 
+/// Chooses the article for `Word` (a target slot's text, which the caller puts back) into
+/// `Article`: "", " " (a capitalised word or source word), "the", "a" or "an". A word that once got
+/// "a" or "an" in the translation gets none the next time. May take a leading article in mixed
+/// capitals off `Word`, and empties `CurrentEntryKey` after "but" or "if".
+void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article);
+
+/// "X ja Y", "X tai Y": looks the word after the conjunction up ahead and joins its English into
+/// the current slot with "and" / "or", moving `SourceIndex` past both; two numbers already in the
+/// slots join in slot i-4 instead. The current word's class, number, tense, pending word and
+/// genitive mark are kept on every path after the look-up; a verb or adjective after the
+/// conjunction is not joined (`WordFound` 1).
+void Join_Coordinated_Next_Word(Engine& e);
+
+/// Completes a prepositional phrase from a Finnish case form: adessive possession ("with X" +
+/// "on") becomes "X has", the head preposition goes to `PendingWord`, an agreeing word before the
+/// phrase joins it, "which" + an ordinal becomes "every ...". Clears `Fired` on entry and sets it
+/// when the word is complete.
+void Build_Possession_Clause(Engine& e, int& Fired);
+
+/// Reorders the last slots for a relative "which has" clause, an apposition and a genitive with
+/// "'s". Clears `Fired` on entry; sets it when the word is complete (the swap and the apposition
+/// change earlier slots and leave it 0).
+void Build_Relative_Has_Clause(Engine& e, int& Fired);
+
+/// A genitive before its head noun: "roof of the house" in the genitive's slot; verbal nouns in
+/// -misen join the word before; -miseen / -misesta take "for". Never clears `Fired`; sets it when
+/// the word has been joined into slot i-2.
+void Build_Of_The_Phrase(Engine& e, int& Fired);
+
+/// An object pronoun before the current verb goes behind it; in the past it becomes the subject
+/// with "am", "are" or "is".
+void Fix_Object_Pronoun_Before_Verb(Engine& e);
+
+/// A possessive before "is" / "are" becomes the subject pronoun with the matching verb form.
+void Make_Possessive_Subject(Engine& e);
+
+/// "do not", "does not", "did not" (or a pending auxiliary with "not") before the current verb;
+/// the sentence's negation word is consumed. Never clears `Fired`; sets it when it has acted.
+void Insert_Do_Negation(Engine& e, int& Fired);
+
+/// A third-person possessive inside the current slot follows `Possessive`.
+void Match_Possessive_Pronoun(Engine& e);
+
 } // namespace ombrix

@@ -10,8 +10,6 @@
 #include "rules/fi_en/helpers/proper_name_words.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 
-#include <unordered_set>
-
 namespace ombrix {
 
 using namespace fien_rules;
@@ -37,33 +35,24 @@ constexpr Possession kPossessions[] = {
     {"eiv\xE4t ole", " do not have"},
 };
 
-/// A blank-delimited list as a set of its items, rebuilt when the list is not the one it was
-/// built from. The lists are built once at start-up, so this happens once per list.
-struct ListSet {
-    std::unordered_set<std::string> items;
-    std::string source;
-    bool built = false;
-
-    bool Has(const std::string& list, const std::string& w) {
-        if (!built || list != source) {
-            items.clear();
-            size_t start = 0;
-            while (start < list.size()) {
-                const size_t end = list.find(' ', start);
-                const size_t stop = end == std::string::npos ? list.size() : end;
-                if (stop > start) items.insert(list.substr(start, stop - start));
-                start = stop + 1;
-            }
-            source = list;
-            built = true;
+/// `w` is an item of the blank-delimited `list`, told through its set (built once per list).
+bool InIndexedList(WordListIndex& index, const std::string& list, const std::string& w) {
+    if (!index.Built || list != index.Source) {
+        index.Items.clear();
+        size_t start = 0;
+        while (start < list.size()) {
+            const size_t end = list.find(' ', start);
+            const size_t stop = end == std::string::npos ? list.size() : end;
+            if (stop > start) index.Items.insert(list.substr(start, stop - start));
+            start = stop + 1;
         }
-        // A text of several words is found only where its words stand together in the list.
-        if (w.find(' ') != std::string::npos || w.empty()) return InList(list, w);
-        return items.count(w) > 0;
+        index.Source = list;
+        index.Built = true;
     }
-};
-
-thread_local ListSet male_names, female_names, title_nouns;
+    // A text of several words is found only where its words stand together in the list.
+    if (w.find(' ') != std::string::npos || w.empty()) return InList(list, w);
+    return index.Items.count(w) > 0;
+}
 
 /// One call of the procedure: its locals and its steps.
 struct NameRun {
@@ -108,8 +97,8 @@ struct NameRun {
         e.WordStartTargetIndex = i();
         Analyse_Finnish_Inflection_1(e);
     }
-    bool IsMale(const std::string& x) { return male_names.Has(e.MaleFirstNames, x); }
-    bool IsFemale(const std::string& x) { return female_names.Has(e.FemaleFirstNames, x); }
+    bool IsMale(const std::string& x) { return InIndexedList(e.MaleNameIndex, e.MaleFirstNames, x); }
+    bool IsFemale(const std::string& x) { return InIndexedList(e.FemaleNameIndex, e.FemaleFirstNames, x); }
     /// A listed first name with a translation sets the possessor; the female list is tested last.
     bool Gender(const std::string& x) {
         bool met = false;
@@ -172,8 +161,8 @@ void NameRun::Run() {
     if (BeginsUpper(s(j()))) Capitalise();
     if (w() == proper_names::kTaleName.english && LCase(s(j())) == LCase(proper_names::kTaleName.name))
         set(std::string(proper_names::kTaleName.name));
-    if (title_nouns.Has(e.TitleNouns, w())) TitleFlag = 1;
-    if (title_nouns.Has(e.TitleNouns, s(j()))) TitleFlag = 1;
+    if (InIndexedList(e.TitleNounIndex, e.TitleNouns, w())) TitleFlag = 1;
+    if (InIndexedList(e.TitleNounIndex, e.TitleNouns, s(j()))) TitleFlag = 1;
     for (const std::string_view ending : kTitleEndings)
         if (Right(w(), Len(ending)) == ending) TitleFlag = 1;
     if (LCase(Right(w(), 9)) == "president") TitleFlag = 1;

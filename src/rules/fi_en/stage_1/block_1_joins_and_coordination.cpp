@@ -277,8 +277,10 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         i -= 2;
         return Flow::EndsWord;
     }
-    // A noun before "ja": the genitive before it takes its "'s", the noun its "and".
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 2) == "ja") {
+    // A noun before "ja": the genitive before it takes its "'s", the noun its "and". Only over a
+    // plain blank: after a comma "ja" opens a clause, and consuming it would lose the comma.
+    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
+        S(e, j + 2) == "ja") {
         v.WorkText = e.SubjectPlural == 0 ? "'s" : "'";
         if (holds([&] { return Tag(e, i - 2) == "g1"; }))
             AssignW(e, i - 2, [&] { return prev() + v.WorkText; });

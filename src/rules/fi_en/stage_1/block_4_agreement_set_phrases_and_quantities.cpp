@@ -1,10 +1,228 @@
-// Fourth block, first half: verb agreement, set phrases, year phrases and quantities.
-// The rules of this block are not built yet: every word goes on to the next block.
+// Fourth block, first half: verb agreement after a plural subject, hyphenated coordination, class
+// fixes and lower-casing, set phrases keyed on the English produced (often with the Finnish word),
+// year phrases with "lähtien", pronoun and possessive fixes, "really" before an adjective, "may"
+// and "can" before an infinitive, numbers after "about" and the like, the pending "from" and
+// "of", and "would not" for a pending negation.
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles.h"
 #include "rules/fi_en/stage_1/stage_1.h"
 
 namespace ombrix::stage_1 {
 
-Flow Agreement_Set_Phrases_And_Quantities(Engine&, Locals&) {
+namespace {
+
+using namespace fien_rules;
+
+/// Words before a number that make one quantity with it ("about 5").
+constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+/// The ablative personal pronouns: "from me" and the like are a closed prepositional phrase.
+constexpr std::string_view kAblativePronouns = " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ";
+
+/// A set phrase whose English only takes another class (81: a multi-word preposition).
+constexpr std::string_view kPrepositionPhrases[] = {
+    "from the vicinity of",
+    "on the border between",
+    "for re-taking",
+};
+
+/// A word whose English and Finnish together fix its translation and class.
+struct WordFix {
+    std::string_view english;
+    std::string_view finnish;
+    std::string_view becomes;
+    int word_class;
+};
+constexpr WordFix kWordFixes[] = {
+    {"se", "se", "it", 29},
+    {"me", "me", "we", 29},
+    {"gets", "saa", "get", 3},
+    {"you", "teill\xE4", "on roads", 9},
+};
+
+/// The first character is a digit; an empty text passes.
+bool StartsWithDigit(std::string_view w) {
+    return InStr("0123456789", Left(w, 1)) > 0;
+}
+
+} // namespace
+
+Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&] { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+
+    // A plural subject: "has" -> "have", "was" -> "were" all through the verb group.
+    if (LastCode(e) == "01" && e.SubjectPlural > 0) {
+        if (Left(w(), 4) == "has ") set(ReplaceWords(w(), "has ", "have "));
+        if (Left(w(), 4) == "was ") set(ReplaceWords(w(), "was ", "were "));
+    }
+    // "X- ja" / "X- tai": the first part of a hyphenated coordination takes the conjunction.
+    if (S(e, j + 1) == "- " && e.PendingWord.empty() && g() == 0 && e.WordClass < 3) {
+        if (S(e, j + 2) == "ja") {
+            set(w() + " and");
+            MoveOn(e, 2);
+        }
+        if (S(e, j + 2) == "tai") {
+            set(w() + " or");
+            MoveOn(e, 2);
+        }
+    }
+    // A perfect verb after a sentence-initial phrase with a pending preposition: the phrase is one.
+    if (e.ClassCodes == "01" && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty() && j == 5 &&
+        Tag(e, 1) == "  ")
+        SetTag(e, 1, "pr");
+    // A noun after a genitive and a participle: the participle phrases.
+    if (CodesEndIn(e, "010301") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        Restructure_Participle_Phrase(e, v.ParticipleFired);
+        if (v.ParticipleFired > 0) return Flow::EndsWord;
+    }
+    // The genitive noun after an adjective recorded between a verb and a genitive consumes it.
+    if (LastCode(e) == "01" && e.WordClass < 3 && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
+        SetCode(e, i - 2, "88");
+    if (e.WordClass == 2) e.WordClass = 1;
+    if (e.WordClass == 1 && i == 1) set(LCase(w()));
+    if (e.WordClass == 3) set(LCase(w()));
+    if (InStr(w(), "supposed") > 0 && e.WordClass == 8) return Emit(e, "88");
+    if (w() == "is belonging" && Val(S(e, j + 2)) > 0) {
+        set("is including");
+        return Emit(e, "88");
+    }
+    for (const std::string_view phrase : kPrepositionPhrases)
+        if (w() == phrase) e.WordClass = 81;
+    if (w() == "this" && e.WordClass == 4) {
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    for (const WordFix& f : kWordFixes) {
+        if (w() == f.english && S(e, j) == f.finnish) {
+            set(std::string(f.becomes));
+            e.WordClass = f.word_class;
+        }
+    }
+    if (w() == "do" && e.PluralFlag == 0) set("does");
+    if (w() == "came") {
+        set("come");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    if (w() == "after which") return Emit(e, "88");
+    if (w() == "outside" && S(e, j + 1) == "- ") set("foreign");
+    if (w() == "over" && S(e, j) == "yli") return Emit(e, "05");
+    if (w() == "have made") {
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Flow::EndsWord;
+    }
+    // "vuodesta 1990 lähtien": "since the year 1990".
+    if (w() == "from year" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien") {
+        set("since the year " + S(e, j + 2));
+        MoveOn(e, 4);
+        e.WordClass = 8;
+    }
+    // A noun in its base form after "them": the possessive "their".
+    if (S(e, j) == e.CurrentEntryKey && e.WordClass < 3 && i > 2 && prev() == "them") SetW(e, i - 2, "their");
+    // "tapaa" after a separator other than a blank: the verb "meet", not the noun "way".
+    if (w() == "way" && S(e, j) == "tapaa" && i > 2 && W(e, i - 1) != " ") {
+        set("meet");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    if (w() == "is expected") {
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Flow::EndsWord;
+    }
+    if (w() == "with regard to") e.WordClass = 81;
+    // "vuodesta 1990": the year joins the phrase.
+    if (w() == "from year" && Val(S(e, j + 2)) > 0) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    if (Left(w(), 3) == "he " && e.Possessive == "her") set("she " + WithoutFirst(w(), 3));
+    // An adessive phrase before "on": "X has".
+    if (Left(w(), 5) == "with " && e.WordClass == 9 && S(e, j + 2) == "on" &&
+        InList(" lla ll\xE4 ", Right(S(e, j), 3))) {
+        set(ReplaceWords(w(), "with ", "") + " has");
+        MoveOn(e, 2);
+    }
+    if (w() == "hundreds of" && e.WordClass == 4) {
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    if (e.WordClass == 4) {
+        e.WordClass = 1;
+        SetG(e, i, 1);
+    }
+    // Before an adjective: no article, and "hyvin" or "time" as the adverb "really". The reads
+    // of the previous Finnish word need one (j > 2): at the first source word there is none.
+    if (e.WordClass == 5 && i > 2) {
+        if (Left(prev(), 4) == "the ") SetW(e, i - 2, ReplaceWords(prev(), "the ", ""));
+        if (prev() == "well" && j > 2 && S(e, j - 2) == "hyvin") {
+            SetW(e, i - 2, "really");
+            SetTag(e, i - 2, "g1");
+        }
+        if (prev() == "time") {
+            SetW(e, i - 2, "really");
+            SetCode(e, i - 2, "05");
+        }
+    }
+    if (S(e, j) == "N\xE4in" && w() == "such") set("This is how");
+    if (InList(kAblativePronouns, e.CurrentEntryKey)) {
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return Flow::EndsWord;
+    }
+    // "saattaa" + an infinitive: "may".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && j > 2 &&
+        S(e, j - 2) == "saattaa") {
+        SetW(e, i - 2, "may");
+        return Emit(e, "03");
+    }
+    // "hänen" before a phrase that already holds the possessive: the phrase stands for both.
+    if (i > 2 && j > 2) {
+        if (InStr(w(), " his ") > 0 && S(e, j - 2) == "h\xE4nen") return Emit(e, "88");
+        if (InStr(w(), " her ") > 0 && S(e, j - 2) == "h\xE4nen") return Emit(e, "88");
+    }
+    if (S(e, j + 1) == "- " && e.WordClass == 5) e.WordClass = 1;
+    // "to have" + a participle after a pending "to": an adjective attribute.
+    if (LastCode(e) == "01" && Left(w(), 8) == "to have " && !e.PreviousPendingWord.empty() &&
+        e.PreviousPendingWord == "to") {
+        set(ReplaceWords(w(), "to have ", ""));
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    // "... part" + a pending "from": "of the" + the word.
+    if (e.PendingWord == "from" && i > 2 && Right(prev(), 5) == " part") {
+        Fix_Target_Case_And_Number(e);
+        set("of the " + w());
+        return Emit(e, "01");
+    }
+    if (e.PendingWord == "from" && i > 2 && Left(prev(), 3) == "of " && e.PreviousPendingWord == "from")
+        e.PendingWord = "of";
+    // "saa" + an infinitive: "can".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
+        e.PreviousEntryKey == "saa") {
+        SetW(e, i - 2, "can");
+        return Emit(e, "03");
+    }
+    // "about" + a number: one quantity.
+    if (LastCode(e) == "05" && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev()))) {
+        JoinIntoPrevious(e, " ");
+        SetTag(e, i, "Nu");
+        return Flow::EndsWord;
+    }
+    if (LastCode(e) == "05" && e.WordClass == 5 && W(e, i - 1) == ", ") SetCode(e, i - 2, "88");
+    if (StartsWithDigit(S(e, j + 2)) && InList(kQuantityWords, LCase(w()))) return Emit(e, "05");
+    // A pending "would" with the sentence's negation: "would not", the negation word consumed.
+    if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would") {
+        e.PendingWord = "would not";
+        SetW(e, v.NegationPos, "");
+        SetCode(e, v.NegationPos, "88");
+    }
     return Flow::GoOn;
 }
 

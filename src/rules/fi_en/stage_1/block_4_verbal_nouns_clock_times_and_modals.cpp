@@ -1,10 +1,331 @@
-// Fourth block, second half: verbal nouns, clock times, month and number phrases, modals.
-// The rules of this block are not built yet: every word goes on to the next block.
+// Fourth block, second half: genitive chains (a noun after a slot tagged "g1" or "Nu") joined into
+// the slot before, verbal nouns in -miseksi, -misesta, -miseen as phrases with "for", "and"
+// inside noun phrases, months and weekdays with numbers and "beginning of", clock times after
+// "kello" and "klo", numbers after "about" and before "year-old", capitalised words handed to the
+// name handling, "kannattaa" as "is worth", modal constructions, and "a"/"an" after "has".
+#include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/stage_1/stage_1.h"
+#include "rules/fi_en/word_forms.h"
 
 namespace ombrix::stage_1 {
 
-Flow Verbal_Nouns_Clock_Times_And_Modals(Engine&, Locals&) {
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kPossessives = " my your our their his her its ";
+/// Words before a number that make one quantity with it ("about 5").
+constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+constexpr std::string_view kWeekdayPhrases =
+    "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*";
+
+/// A modal reading of the verb before an infinitive: the word before and what it becomes.
+struct ModalBefore {
+    std::string_view list;           // a "*" list, or a blank-delimited list when it begins with a blank
+    std::string_view becomes_before; // W(i-2) becomes this; empty: it stays
+    bool to_infinitive;              // W(i) takes "to "
+};
+
+/// The slot before takes the current word: W(i-2) = text, i two back. A sentence's first word
+/// has no slot before it: nothing is written and i stays.
+void JoinFront(Engine& e, const std::string& text) {
+    if (e.TargetIndex <= 2) return;
+    SetW(e, e.TargetIndex - 2, text);
+    e.TargetIndex -= 2;
+}
+
+/// W(i-2) & " " & W(i) into slot i-2 as the current word: one code goes, the genitive mark of the
+/// word joined in moves along.
+void JoinQuantity(Engine& e) {
+    const int i = e.TargetIndex;
+    if (i <= 2) return;
+    SetW(e, i - 2, e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
+    e.TargetIndex = i - 2;
+    DropCodes(e);
+    SetG(e, i - 2, e.GenitiveMarks.get(i));
+}
+
+} // namespace
+
+Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&] { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A perfect verb after a weekday phrase: the phrase is a noun group again.
+    if (CodesEndIn(e, "88") && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return InStarList(kWeekdayPhrases, prev()); }))
+        SetCode(e, i - 2, "01");
+    // "X ja Y" over two noun slots: "X and Y" as the current word.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
+        prev() == "and" && Tag(e, i - 4) == "  ") {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, W(e, i - 4) + " and " + w());
+        i -= 4;
+        DropCodes(e, 2);
+        e.PluralFlag = 0;
+    }
+    // A month or weekday with its number: "may 5". The number must be there: at the sentence's
+    // end there is none, and the full stop after the name must not be stepped over.
+    if (InList(e.MonthDayNames, w()) && EndsInDigit(S(e, j + 2)) && !S(e, j + 2).empty()) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    if (CodesEndIn(e, "03") && e.PreviousTense == 2 && e.WordClass < 3 && g() > 0) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        return Flow::EndsWord;
+    }
+    // "-miseksi" after a possessive: "for" + the -ing word + the possessor.
+    if (LastCode(e) == "01" && e.PendingWord == "for" && Right(csw, 7) == "miseksi" &&
+        !e.PreviousPendingWord.empty() && InList(kPossessives, e.PreviousPendingWord) && i > 2) {
+        JoinFront(e, "for " + w() + " " + prev());
+        SetCode(e, i, "88");
+        return Flow::EndsWord;
+    }
+    // A verbal noun in -misesta / -miseen after a genitive: "for" + the -ing word + "the" + genitive.
+    if (LastCode(e) == "01" && e.WordClass < 3 && Right(e.CurrentEntryKey, 5) == "minen" && i > 2) {
+        const bool from_form = e.PendingWord == "from" && InList(" sesta sest\xE4 ", Right(csw, 5));
+        const bool for_form = e.PendingWord == "for" && InList(" miseen misiin ", Right(csw, 6));
+        if ((from_form || for_form) && tag_before("g1")) {
+            JoinFront(e, "for " + w() + " the " + prev());
+            SetCode(e, i, "88");
+            return Flow::EndsWord;
+        }
+    }
+    // A noun after a number in the genitive ("viiden"): the number is a genitive attribute.
+    if (LastCode(e) == "05" && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "Nu") & (Right(S(e, j - 2), 3) == "nen"); })) {
+        SetTag(e, i - 2, "g1");
+        e.PluralFlag = 1;
+    }
+    if (LastCode(e) == "01" && e.WordClass == 3 && csw == "toimia" && tag_before("g1")) {
+        set("activity");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // A genitive noun after a genitive: one chain in the slot before.
+    if (LastCode(e) == "01" && e.WordClass < 3 && g() > 0 && i > 2 && tag_before("g1")) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, W(e, i - 1));
+        return Flow::EndsWord;
+    }
+    if (LastCode(e) == "01" && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "others")
+        SetW(e, i - 2, "other");
+    if (LastCode(e) == "01" && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && tag_before("g1") &&
+        e.SubjectPlural == 0)
+        SetCode(e, i - 2, "88");
+    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1") & (S(e, j - 1) != " "); }))
+        SetCode(e, i - 2, "88");
+    // "is ...ing and" + a verb: both -ing forms in one slot.
+    if (CodesEndIn(e, "0388") && e.WordClass == 3 && csw == e.CurrentEntryKey && i > 4 && prev() == "and" &&
+        Left(W(e, i - 4), 3) == "is " && Right(W(e, i - 4), 3) == "ing") {
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        SetW(e, i - 4, W(e, i - 4) + " and " + w());
+        i -= 4;
+        e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88";
+        return Flow::EndsWord;
+    }
+    if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 1;
+    if (LastCode(e) == "01" && w() == "night between") e.WordClass = 81;
+    // A verbal noun in -minen with a pending preposition after a genitive.
+    if (LastCode(e) == "01" && e.WordClass < 3 && !e.PendingWord.empty() &&
+        Right(e.CurrentEntryKey, 5) == "minen" && Right(w(), 3) == "ing") {
+        v.WorkText = e.PendingWord == "for" ? " " : " the ";
+        if (i > 2 && tag_before("g1")) {
+            JoinFront(e, e.PendingWord + v.WorkText + w() + " " + prev());
+            SetCode(e, i, "88");
+            return Flow::EndsWord;
+        }
+    }
+    if (LastCode(e) == "01" && LCase(w()) == "in finland" && tag_before("g1")) ClearTag(e, i - 2);
+    if (LastCode(e) == "01" && w() == "being" && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
+    // A genitive noun after "ja" and a genitive: joined to it.
+    if (LastCode(e) == "01" && g() > 0 && i > 2 &&
+        holds([&] { return (Tag(e, i - 2) == "g1") & InList(" ja tai vai ", S(e, j - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        return Flow::EndsWord;
+    }
+    // A capitalised genitive after a lower-case one: a genitive of its own.
+    if (LastCode(e) == "01" && g() > 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == "g1") & BeginsLower(S(e, j - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    // A number + "asemaa": "... stations".
+    if (LastCode(e) == "05" && w() == "situation" && S(e, j) == "asemaa" && i > 2 && tag_before("Nu")) {
+        SetW(e, i - 2, prev() + " stations");
+        e.PluralFlag = 1;
+        i -= 2;
+        SetCode(e, i, "01");
+        ClearTag(e, i);
+        return Flow::EndsWord;
+    }
+    // "kello viisi": "at five", or "five" as a genitive before a postposition.
+    if (InList(e.NumberWords, w()) && j > 2 && i > 2 && S(e, j - 2) == "kello" && S(e, j + 1) == " ") {
+        if (InList(e.FinnishPostpositions, S(e, j + 2))) {
+            JoinFront(e, w());
+            SetTag(e, i, "g1");
+            SetCode(e, i, "01");
+            return Flow::EndsWord;
+        }
+        JoinFront(e, "at " + w());
+        return Flow::EndsWord;
+    }
+    // A trailing " for" before a separator: only that one goes ("the forest for" keeps "forest").
+    if (Right(w(), 4) == " for" && S(e, j + 1) != " ") set(Left(w(), Len(w()) - 4));
+    if (LastCode(e) == "01" && w() == "in the middle of" && holds([&] { return G(e, i - 2) == 0; }))
+        return Emit(e, "88");
+    // A word kept as typed, or in its base form, before a capitalised word: maybe a name.
+    if (LCase(csw) == LCase(w()) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
+        Handle_Proper_Name(e);
+    if (LCase(csw) == LCase(e.CurrentEntryKey) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) &&
+        e.WordClass < 3)
+        Handle_Proper_Name(e);
+    if (CodesEndIn(e, "88") && e.WordClass == 3 && LCase(csw) == LCase(e.CurrentEntryKey) &&
+        e.PluralFlag == 0 && e.Tense == 0 && holds([&] { return InStr(prev(), " of the ") > 0; }))
+        SetCode(e, i - 2, "01");
+    // "kannattaa" + an infinitive: "is worth" + the -ing form ("is worth to" for other forms).
+    if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && e.Tense == 0 && j > 2 &&
+        LCase(S(e, j - 2)) == "kannattaa") {
+        v.WorkText = " to";
+        if (csw == e.CurrentEntryKey) {
+            e.IngFlag = 1;
+            Make_Ing_Form(e);
+            v.WorkText = "";
+        }
+        JoinFront(e, "is worth" + v.WorkText + " " + w());
+        return Flow::EndsWord;
+    }
+    // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00".
+    if (Val(w()) > 0 && Len(w()) < 3 && j > 2 && i > 2 && InList(" kello klo ", S(e, j - 2))) {
+        v.WorkText = "at";
+        if (Len(w()) == 2) set(w() + ":00");
+        if (Len(w()) == 1) set("0" + w() + ":00");
+        if (prev() == "at") SetW(e, i - 2, "");
+        if (S(e, j + 2) == "asti") {
+            v.WorkText = "up to";
+            MoveOn(e, 2);
+        }
+        set(v.WorkText + " " + w());
+        return Emit(e, "88");
+    }
+    // A number before a word in the genitive, after a genitive: one group.
+    if (Val(w()) > 0 && LastCode(e) == "05" && e.PendingWord.empty() && Right(S(e, j + 2), 1) == "n" &&
+        i > 2 && tag_before("g1")) {
+        JoinIntoPrevious(e, " ");
+        return Flow::EndsWord;
+    }
+    // "toukokuun alun": "beginning of may".
+    if (InList(e.MonthDayNames, w()) && S(e, j + 2) == "alun" && g() > 0) {
+        set("beginning of " + w());
+        MoveOn(e, 2);
+        SetG(e, i, 0);
+        e.WordClass = 8;
+    }
+    if (w() == "leave" && csw == "j\xE4tt\xE4\xE4" && S(e, j + 4) == "v\xE4list\xE4") {
+        set("skip");
+        SetS(e, j + 4, "");
+    }
+    if (w() == "to the relationship" && csw == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
+        set("in relation to");
+        e.WordClass = 81;
+    }
+    // A number alone: a numeral.
+    if (Val(w()) > 0 && e.PendingWord.empty() && g() == 0) {
+        e.WordClass = 5;
+        EmitCode(e, "05");
+        SetTag(e, i, "Nu");
+        return Flow::EndsWord;
+    }
+    // Two auxiliaries in the sentence: the first one, if not the previous word, is consumed.
+    v.FoundPos = FirstCode(e, "95");
+    if (v.FoundPos > 2 && v.FoundPos != i - 2 &&
+        word_stage::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), "95") > 0)
+        SetCode(e, v.FoundPos, "88");
+    if (w() == "has died" && v.NegationPos == 0) {
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Flow::EndsWord;
+    }
+    if (e.WordClass == 9 && e.PendingWord.empty() && EndsInDigit(w())) e.WordClass = 5;
+    // The first word is in lower case from the second word on; the final repairs capitalise.
+    if (i == 3) {
+        std::string first = e.TargetWords.get(1);
+        if (!first.empty()) first[0] = LCaseChar(first[0]);
+        SetW(e, 1, first);
+    }
+    // A genitive noun before "ja": "X and" as a genitive.
+    if (S(e, j + 1) == " " && S(e, j + 2) == "ja" && g() > 0 && e.WordClass < 3) {
+        Fix_Target_Case_And_Number(e);
+        set(w() + " and");
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        MoveOn(e, 2);
+        return Flow::EndsWord;
+    }
+    // A verb in its base form after a verb that makes it modal.
+    {
+        int modal = 0;
+        const bool common = v.NegationPos == 0 && i > 2 && e.WordClass == 3 && e.PendingWord.empty() &&
+                            e.Tense == 0 && e.IngFlag == 0;
+        if (common && S(e, j) == e.CurrentEntryKey) modal = 1;
+        if (common && InStr(w(), " ") > 0) modal = 1;
+        if (modal == 1) {
+            if (InStarList("*is holding*hold*holds*to hold* ", prev())) {
+                SetW(e, i - 2, "should");
+                return Emit(e, "03");
+            }
+            if (e.PreviousWordClass == 3 && e.PreviousTense == 1 && W(e, i - 1) == " ") {
+                set("to " + w());
+                return Emit(e, "03");
+            }
+            if (InList(" is are was were ", prev())) {
+                set("to " + w());
+                return Emit(e, "03");
+            }
+            if (InList(" cannot ", prev())) return Emit(e, "03");
+            if (InStarList("*does not consider* ", prev())) {
+                SetW(e, i - 2, "should not");
+                return Emit(e, "03");
+            }
+        }
+    }
+    // A sentence-initial adjective with a pending case preposition: a prepositional phrase.
+    if (i == 1 && e.WordClass == 5 && !e.PendingWord.empty() &&
+        InList(e.EnglishCasePrepositions, e.PendingWord)) {
+        set(e.PendingWord + " " + w());
+        EmitCode(e, "05");
+        SetTag(e, i, "pr");
+        return Flow::EndsWord;
+    }
+    if (w() == "to have died" && i == 1) {
+        set("dead");
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    // "about" + "5-year-old", "about" + a number: one quantity, the current word from here on.
+    if (InStr(w(), "year-old") > 0 && i > 2 && InList(kQuantityWords, LCase(prev()))) JoinQuantity(e);
+    if (LastCode(e) == "05" && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev())))
+        JoinQuantity(e);
+    // A noun in its base form after "has" / "have": "a" or "an".
+    if (i > 2 && e.WordClass == 1 && e.CurrentEntryKey == csw && g() == 0) {
+        v.Article = InStr("aeiou", Left(w(), 1)) > 0 ? "an" : "a";
+        if (Right(prev(), 4) == " has" || Right(prev(), 5) == " have") {
+            set(v.Article + " " + w());
+            return Emit(e, "01");
+        }
+    }
     return Flow::GoOn;
 }
 

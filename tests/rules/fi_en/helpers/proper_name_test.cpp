@@ -156,6 +156,31 @@ TEST(ProperNameTest, AFirstNameInBothListsGivesHer) {
     EXPECT_EQ(t.e.Possessive, "her");
 }
 
+// Each engine tells names by its own lists: two engines side by side, each asked in turn.
+TEST(ProperNameTest, EachEngineKeepsItsOwnNameLists) {
+    const auto gender = [](RuleEngine& t) {
+        t.Place({.source = {"eilen", "Kim", "Alfa", "tuli"},
+                 .index = 2,
+                 .english = {"yesterday", "Kim"},
+                 .codes = "08",
+                 .word_class = 2});
+        t.e.Possessive = "its";
+        Handle_Proper_Name(t.e);
+        return t.e.Possessive;
+    };
+    RuleEngine male(NameWords());
+    male.e.MaleFirstNames = " kim ";
+    male.e.FemaleFirstNames = " liisa ";
+    RuleEngine female(NameWords());
+    female.e.MaleFirstNames = " jussi ";
+    female.e.FemaleFirstNames = " kim ";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(gender(male), "his");
+        EXPECT_EQ(gender(female), "her");
+    }
+}
+
 TEST(ProperNameTest, TheFirstWordOfASentenceOfClassOneIsLeftAlone) {
     RuleEngine t(NameWords());
     t.Place({.source = {"Talo", "Alfa"}, .index = 1, .english = {"house"}, .word_class = 1});

@@ -97,5 +97,31 @@ TEST(Stage1SentencesTest, BuiltDataGiveTheNounAfterAVerbItsArticle) {
     EXPECT_EQ(p.TranslateFinnish("T\xE4m\xE4 on EU."), "This is the EU.");
 }
 
+// Clock times, a title and a name kept as one, and a comma before "ja" that stays.
+TEST(Stage1SentencesTest, BuiltDataGiveClockTimesNamesAndClauseCommas) {
+    struct Row {
+        const char* text;
+        const char* contains;
+    };
+    const Row rows[] = {
+        {"H\xE4n tuli kello viisi ja l\xE4hti.", "at five and"},
+        {"H\xE4n tuli klo 7 ja l\xE4hti.", "at 07:00 and"},
+        {"H\xE4n oli t\xE4\xE4ll\xE4 klo 12 asti.", "here up to 12:00."},
+        {"T\xE4n\xE4\xE4n professori Liisa Heikkil\xE4 on t\xE4\xE4ll\xE4 ja h\xE4nen auto on uusi.",
+         "professor Liisa Heikkil\xE4"},
+        {"T\xE4n\xE4\xE4n professori Liisa Heikkil\xE4 on t\xE4\xE4ll\xE4 ja h\xE4nen auto on uusi.",
+         "her car is new"},
+        // After a comma "ja" opens a clause: the comma is kept.
+        {"Koira juoksee, ja kissa istuu.", "juoksee, and cat"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+    }
+    EXPECT_EQ(p.Gloss("klo"), "at");
+}
+
 } // namespace
 } // namespace ombrix::testing

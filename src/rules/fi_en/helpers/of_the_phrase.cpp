@@ -1,0 +1,60 @@
+// A Finnish genitive before its head noun in the English order: "talon katto" -> "roof of the
+// house" in the genitive's slot. Also the word before a verbal noun in -misen joins it, and the
+// case forms -miseen, -misesta of a verbal noun take "for".
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms.h"
+
+namespace ombrix {
+
+using namespace fien_rules;
+
+void Build_Of_The_Phrase(Engine& e, int& Fired) {
+    int& i = e.TargetIndex;
+    const std::string& csw = e.CurrentSourceWord;
+    const auto w = [&] { return e.TargetWords.get(i); };
+    if (Right(csw, 6) == "miseen" && e.PendingWord == "to" && Right(w(), 3) == "ing") e.PendingWord = "for";
+    if (e.PendingWord == "from" && InList(" misesta misest\xE4 ", Right(csw, 7))) e.PendingWord = "for";
+    // The joins below need a slot before the current one.
+    if (i < 3) return;
+    const auto genitive_before = [&] { return Tag(e, i - 2) == "g1"; };
+    if (genitive_before() && e.PendingWord.empty()) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, w() + " of the " + W(e, i - 2));
+        i -= 2;
+        SetG(e, i, 0);
+        SetCode(e, i, "88");
+        Fired = 1;
+        return;
+    }
+    // A verb + a verbal noun in -misen: the -ing word first.
+    if (CodesEndIn(e, "0301") && Right(csw, 5) == "misen") {
+        SetW(e, i - 2, w() + " " + W(e, i - 2));
+        i -= 2;
+        SetCode(e, i, "88");
+        Fired = 1;
+        return;
+    }
+    if (!genitive_before() || e.PendingWord.empty()) return;
+    // A genitive with a pending preposition: the preposition leads the whole phrase.
+    if (e.PluralFlag > 0) Make_Plural_Form(e);
+    const std::string t = BeginsUpper(W(e, i - 2)) ? " " : " the ";
+    if (i == 3) {
+        SetW(e, i - 2, e.PendingWord + t + w() + " of the " + W(e, i - 2));
+        i -= 2;
+        SetG(e, i, 0);
+        SetCode(e, i, "01");
+        SetTag(e, i, "pr");
+    } else {
+        SetW(e, i - 2, e.PendingWord + " " + w() + " " + t + " " + W(e, i - 2));
+        i -= 2;
+        SetG(e, i, 0);
+        SetCode(e, i, "01");
+        ClearTag(e, i);
+    }
+    Fired = 1;
+}
+
+} // namespace ombrix

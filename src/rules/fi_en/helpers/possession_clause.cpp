@@ -1,0 +1,241 @@
+// Possession clause and prepositional phrases from Finnish case forms: an adessive "with X" before
+// "on", "oli" or "ei ole" becomes "X has", "X had", "X has not" (Finnish has no verb "have"); the
+// head preposition of a phrase goes to the pending word, an agreeing adjective, number or
+// possessive before the phrase joins it, and "which" before an ordinal becomes "every".
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms.h"
+
+namespace ombrix {
+
+using namespace fien_rules;
+
+namespace {
+
+constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr std::string_view kAdessiveEndings = " lla ll\xE4 ";
+constexpr std::string_view kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
+
+/// The Finnish verb after an adessive and the English "have" it gives.
+struct PossessionVerb {
+    std::string_view finnish;
+    std::string_view english;
+};
+constexpr PossessionVerb kPossessionVerbs[] = {
+    {"on", "has"},
+    {"oli", "had"},
+    {"ei ole", "has not"},
+};
+
+/// One call: the blank position n of the current slot as the rules last took it.
+struct Clause {
+    Engine& e;
+    int n = 0;
+
+    int& i() { return e.TargetIndex; }
+    std::string w() { return e.TargetWords.get(i()); }
+    void set(std::string text) { SetW(e, i(), std::move(text)); }
+
+    void TakeBlank() { n = InStr(w(), " "); }
+    /// The head word (before the blank) into `PendingWord`; without a blank there is none.
+    void HeadToPending() {
+        if (n > 0) e.PendingWord = Left(w(), n - 1);
+    }
+    void DropHead() {
+        if (n > 0) set(Right(w(), Len(w()) - n));
+    }
+    void StripArticle() { Strip_Leading_Article(e, i()); }
+    /// The English "have" for the Finnish verb after the phrase; empty when there is none.
+    std::string PossessionVerbAfter() {
+        std::string h;
+        for (const PossessionVerb& v : kPossessionVerbs)
+            if (S(e, e.SourceIndex + 2) == v.finnish) h = v.english;
+        return h;
+    }
+    bool AdessiveSource() { return InList(kAdessiveEndings, Right(S(e, e.SourceIndex), 3)); }
+    /// W(i-2) = front & W(i-2) & W(i-1) & W(i), i two back; at the first word nothing is joined.
+    bool JoinIntoPrevious(const std::string& front) {
+        if (i() <= 2) return false;
+        SetW(e, i() - 2, front + W(e, i() - 2) + W(e, i() - 1) + w());
+        i() -= 2;
+        return true;
+    }
+};
+
+} // namespace
+
+void Build_Possession_Clause(Engine& e, int& Fired) {
+    Clause c{e};
+    int& i = e.TargetIndex;
+    const auto fire = [&] {
+        Fired = 1;
+        clear_fault();
+    };
+    Fired = 0;
+    c.TakeBlank();
+    c.HeadToPending();
+    // A phrase after a slot tagged "xx" with the same head: that slot is a phrase of its own. A
+    // slot without a blank has no head to compare.
+    if (LastCode(e) == "88" && c.n > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "xx") & (e.PendingWord == Left(W(e, i - 2), c.n - 1)); })) {
+        SetCode(e, i - 2, "01");
+        SetTag(e, i - 2, "pr");
+    }
+    // Possession at the first source word: "with X" + "on" -> "X has".
+    if (e.SourceIndex == 1 && LCase(e.PendingWord) == "with") {
+        c.DropHead();
+        c.StripArticle();
+        const std::string h = c.PossessionVerbAfter();
+        if (!h.empty()) {
+            MoveOn(e, 2);
+            e.PendingWord.clear();
+            c.set(c.w() + " " + h);
+            e.ClassCodes = "88";
+            ClearTag(e, i);
+            return fire();
+        }
+    }
+    // The same preposition as the phrase before: one phrase.
+    if (LastCode(e) == "01" && e.PendingWord == e.PreviousPendingWord && i > 2) {
+        c.DropHead();
+        c.StripArticle();
+        Fix_Target_Case_And_Number(e);
+        c.JoinIntoPrevious("");
+        SetCode(e, i, "01");
+        SetTag(e, i, "pr");
+        return fire();
+    }
+    c.TakeBlank();
+    c.HeadToPending();
+    // An agreeing word before the phrase, in the phrase's case: it joins the phrase.
+    if (LastCode(e) == "05" && e.WordClass == 9 && !e.PreviousPendingWord.empty() && i > 2) {
+        const std::string& before = e.PreviousPendingWord;
+        const int m = Len(before) + 1;
+        if (holds([&] { return (Tag(e, i - 2) == "pr") & (Left(c.w(), m) == before + " "); })) {
+            e.PendingWord = before;
+            c.TakeBlank();
+            c.DropHead();
+            c.TakeBlank();
+            if (c.n > 0 && InStr(kPossessives, " " + Left(c.w(), c.n)) > 0) {
+                const std::string p = Left(c.w(), c.n - 1);
+                e.PendingWord += " " + (InList(" their his her its ", p) ? e.Possessive : p);
+                c.DropHead();
+                SetW(e, i - 2, ReplaceWords(W(e, i - 2), before + " ", e.PendingWord + " "));
+            }
+            c.StripArticle();
+            Fix_Target_Case_And_Number(e);
+            // A number word two slots back: the noun is plural.
+            if (i == e.NumberWordIndex + 2) {
+                e.WordClass = 1;
+                e.PluralFlag = 1;
+                e.NumberWordIndex = 0;
+            }
+            if (e.PluralFlag > 0) Make_Plural_Form(e);
+            c.JoinIntoPrevious("");
+            SetCode(e, i, "01");
+            return fire();
+        }
+    }
+    c.TakeBlank();
+    c.HeadToPending();
+    // A number before the phrase: the preposition goes before the number.
+    if (LastCode(e) == "05" && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        c.HeadToPending();
+        c.DropHead();
+        c.StripArticle();
+        Fix_Target_Case_And_Number(e);
+        c.JoinIntoPrevious(e.PendingWord + " ");
+        SetCode(e, i, "01");
+        SetTag(e, i, "pr");
+        return fire();
+    }
+    if ((LastCode(e) == "88" || LastCode(e) == "09") && !c.AdessiveSource()) {
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return fire();
+    }
+    Fired = 0;
+    c.TakeBlank();
+    // Only a phrase headed by a case preposition, or an adessive "with", goes on.
+    int v = 0;
+    if (HeadIn(e.EnglishCasePrepositions, c.w())) v = 1;
+    if (Left(c.w(), 5) == "with " && c.AdessiveSource()) v = 1;
+    if (v <= 0) return;
+    if (i > 2) {
+        if (W(e, i - 2) == "is considered") SetW(e, i - 2, "is being held");
+        if (W(e, i - 2) == "are considered") SetW(e, i - 2, "are being held");
+    }
+    c.HeadToPending();
+    c.DropHead();
+    for (const std::string_view article : {"a ", "an ", "the "})
+        if (StartsWith(c.w(), article)) c.set(WithoutFirst(c.w(), Len(article)));
+    // Possession further on: "X has".
+    if (e.PendingWord == "with") {
+        const std::string h = c.PossessionVerbAfter();
+        if (!h.empty()) {
+            MoveOn(e, 2);
+            e.PendingWord.clear();
+            c.set(c.w() + " " + h);
+            SetCode(e, i, "88");
+            ClearTag(e, i);
+            return fire();
+        }
+    }
+    // "too", "almost", "every" or a possessive before the phrase joins it.
+    if (i > 2 && holds([&] { return (LastCode(e) == "98") | InList(" too almost every ", W(e, i - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        c.JoinIntoPrevious(e.PendingWord + " ");
+        SetCode(e, i, "01");
+        SetTag(e, i, "pr");
+        return fire();
+    }
+    // "which" + an ordinal: "every second".
+    if (InList(kOrdinals, c.w()) && i > 2) {
+        if (e.PendingWord == "on") e.PendingWord = "with";
+        if (LCase(W(e, i - 2)) == "which") {
+            SetW(e, i - 2, "every " + c.w());
+            i -= 2;
+            DropCodes(e);
+        }
+    }
+    // An adessive with "on" that is not the sentence's last word: "X has".
+    if (InList(" on in with ", e.PendingWord) && c.AdessiveSource() && S(e, e.SourceIndex + 2) == "on" &&
+        e.SourceIndex + 2 < e.SourceLast) {
+        Fix_Target_Case_And_Number(e);
+        c.set(c.w() + " has");
+        MoveOn(e, 2);
+        EmitCode(e, "88");
+        return fire();
+    }
+    // A genitive before a verb consumed: the phrase takes it with "the".
+    if (CodesEndIn(e, "0388") && i > 2 && holds([&] { return G(e, i - 2) > 0; }) && e.PreviousWordClass < 3) {
+        Fix_Target_Case_And_Number(e);
+        c.JoinIntoPrevious(e.PendingWord + " the ");
+        SetTag(e, i, "pr");
+        return fire();
+    }
+    if (Val(LastCode(e)) > 5 && !InList(e.NumberWords, c.w())) {
+        Fix_Target_Case_And_Number(e);
+        c.set(e.PendingWord + " " + c.w());
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return fire();
+    }
+    // A possessive after the preposition: "in his ...".
+    c.TakeBlank();
+    if (c.n > 0 && InStr(kPossessives, " " + Left(c.w(), c.n)) > 0) {
+        e.PendingWord += " " + Left(c.w(), c.n - 1);
+        c.DropHead();
+        if (LastCode(e) == "98" && i > 2) {
+            SetW(e, i - 2, e.PendingWord + " " + c.w());
+            i -= 2;
+            SetCode(e, i, "88");
+            return fire();
+        }
+    }
+    e.WordClass = InList(e.NumberWords, c.w()) ? 5 : 2;
+}
+
+} // namespace ombrix

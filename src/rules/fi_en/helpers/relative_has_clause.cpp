@@ -1,0 +1,88 @@
+// Reordering of the last three or four slots for three constructions the class codes show: a "to
+// have" phrase before a genitive becomes a relative clause with "which has"; two noun phrases
+// after a prepositional phrase are swapped or joined as an apposition; a genitive joins the
+// current word with "'s" inside the pending prepositional phrase.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms.h"
+
+namespace ombrix {
+
+using namespace fien_rules;
+
+namespace {
+
+/// Four tag characters from slot k, and writing four there (nothing outside `WordTags`).
+std::string Tags4(const Engine& e, int k) {
+    return Mid(e.WordTags, k, 4);
+}
+void SetTags4(Engine& e, int k, std::string_view tags) {
+    attempt([&] { MidSet(e.WordTags, k, 4, tags); });
+}
+/// The codes of the last two words give way to one "88".
+void ReplaceLastTwoCodes(Engine& e) {
+    assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88"; });
+}
+
+} // namespace
+
+void Build_Relative_Has_Clause(Engine& e, int& Fired) {
+    int& i = e.TargetIndex;
+    Fired = 0;
+    if (i < 5) return;
+    const auto w = [&] { return e.TargetWords.get(i); };
+    // "to have" + a genitive: "the X which has ...".
+    if (Right(e.ClassCodes, 6) == "030101" && G(e, i) > 0 && Left(W(e, i - 2), 8) == "to have ") {
+        std::string h = "which has";
+        if (e.PluralFlag > 0) {
+            Fix_Target_Case_And_Number(e);
+            h = "which have";
+        }
+        SetW(e, i - 2, ReplaceWords(W(e, i - 2), "to have", h));
+        std::string word = w();
+        std::string article;
+        Choose_Article_For_Word(e, word, article);
+        SetW(e, i, word);
+        SetW(e, i - 4, article + " " + word + " " + W(e, i - 2) + " " + W(e, i - 4));
+        i -= 4;
+        ReplaceLastTwoCodes(e);
+        SetTags4(e, i - 4, "    ");
+        Fired = 1;
+        return;
+    }
+    // Two noun phrases after a prepositional phrase, not over a blank: swapped.
+    if (W(e, i - 1) != " " && CodesEndIn(e, "0101") && Tags4(e, i - 4) == "pr  ") {
+        const std::string t = W(e, i - 4);
+        SetW(e, i - 4, W(e, i - 2));
+        SetW(e, i - 2, t);
+        attempt([&] { MidSet(e.ClassCodes, i - 4, 4, "8888"); });
+        SetTags4(e, i - 4, "    ");
+        return;
+    }
+    if (e.PendingWord.empty() && e.WordClass < 3 && G(e, i) == 0) return;
+    // An apposition: the noun phrase joins the prepositional phrase, the word follows a comma.
+    if (CodesEndIn(e, "0101") && Tags4(e, i - 4) == "pr  ") {
+        SetW(e, i - 4, W(e, i - 2) + " " + W(e, i - 4));
+        i -= 2;
+        SetW(e, i, W(e, i + 2));
+        SetW(e, i - 1, ", ");
+        ReplaceLastTwoCodes(e);
+        SetTags4(e, i - 2, "    ");
+        return;
+    }
+    // A genitive inside the pending phrase: "in the house's roof".
+    if (e.PendingWord.empty() || e.WordClass != 5 || G(e, i - 2) <= 0) return;
+    const std::string art = BeginsUpper(w()) ? "" : "the ";
+    const std::string suf = e.SubjectPlural == 0 ? "'s " : "' ";
+    if (e.PluralFlag > 0) Make_Plural_Form(e);
+    SetW(e, i - 2, e.PendingWord + " " + art + W(e, i - 2) + suf + w());
+    i -= 2;
+    SetG(e, i, 0);
+    SetCode(e, i, "01");
+    SetTag(e, i, "pr");
+    Fired = 1;
+}
+
+} // namespace ombrix
