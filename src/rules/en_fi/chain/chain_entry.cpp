@@ -29,7 +29,8 @@ constexpr Block kRuleList[] = {
     Apply_Predicative_And_Minen_Rules,
     Apply_Possession_And_Was_Marker_Rules,
     Apply_Word_Fix_And_Class_Rules,
-    // The blocks after the article and intensifier rules follow here, in list order.
+    Apply_Tense_Cue_And_Possessive_Rules,
+    Apply_Participle_And_Yes_No_Question_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

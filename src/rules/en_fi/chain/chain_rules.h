@@ -84,6 +84,12 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call);
 Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call);
 /// A possessive after a preposition, marker words, renderings corrected, postposition classes.
 Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call);
+/// Verb-form requests from the words before, repeated words, case-preposition word groups,
+/// "milloin" outside questions, "about" after speaking, a noun after a possessive.
+Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call);
+/// Participles and perfects of a past verb, a sentence-initial auxiliary, "joka", the case after a
+/// preposition, "did not", the yes/no question word.
+Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
