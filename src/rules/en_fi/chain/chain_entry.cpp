@@ -31,6 +31,7 @@ constexpr Block kRuleList[] = {
     Apply_Word_Fix_And_Class_Rules,
     Apply_Tense_Cue_And_Possessive_Rules,
     Apply_Participle_And_Yes_No_Question_Rules,
+    Apply_Verb_Form_From_Tense_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

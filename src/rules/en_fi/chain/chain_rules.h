@@ -90,6 +90,8 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call);
 /// Participles and perfects of a past verb, a sentence-initial auxiliary, "joka", the case after a
 /// preposition, "did not", the yes/no question word.
 Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call);
+/// The Finnish verb form from the tense request and -ing, a separator that repeats its word.
+Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
@@ -151,6 +153,16 @@ inline void Fill(Engine& e, int kind, std::string& word) {
 /// cut is longer than the word.
 inline std::string Table_Form(const Engine& e, std::string_view word, int k) {
     return Left(word, Len(word) - e.InflectionCut) + e.InflectionTable.get(k);
+}
+
+/// The verb form of table slot `k` for the first word of the current slot; the other words of a
+/// phrase follow it after one blank (kept in `ExtraText` meanwhile). A cut longer than the word
+/// leaves the first word as the table fill left it.
+void First_Word_Form(Engine& e, int k);
+
+/// The -massa/-m\xE4ss\xE4 ending by the vowels of `word`: back vowels unless it has "\xE4" or "\xF6".
+inline std::string Inessive_Ending(std::string_view word) {
+    return InStr(word, "\xE4") > 0 || InStr(word, "\xF6") > 0 ? "m\xE4ss\xE4" : "massa";
 }
 
 } // namespace ombrix::enfi_chain
