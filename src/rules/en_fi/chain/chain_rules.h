@@ -92,6 +92,9 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call);
 Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call);
 /// The Finnish verb form from the tense request and -ing, a separator that repeats its word.
 Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call);
+/// A stray "do", the present after a modal, "joka" before a modal, "ei ole" progressives, "el\xE4m\xE4"
+/// after a number word, the "of" link and the word after it.
+Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
@@ -159,6 +162,22 @@ inline std::string Table_Form(const Engine& e, std::string_view word, int k) {
 /// phrase follow it after one blank (kept in `ExtraText` meanwhile). A cut longer than the word
 /// leaves the first word as the table fill left it.
 void First_Word_Form(Engine& e, int k);
+
+/// `slot` without the whole-word occurrences of `piece`, a word with a blank before or after it
+/// ("do ", " on"): the word must stand alone, so "ando talo" keeps its "do ".
+inline std::string Without_Word(std::string slot, std::string_view piece) {
+    const bool blank_first = !piece.empty() && piece.front() == ' ';
+    size_t p = 0;
+    while ((p = slot.find(piece, p)) != std::string::npos) {
+        const size_t end = p + piece.size();
+        const bool whole = blank_first ? (end == slot.size() || slot[end] == ' ') : (p == 0 || slot[p - 1] == ' ');
+        if (whole)
+            slot.erase(p, piece.size());
+        else
+            p += 1;
+    }
+    return slot;
+}
 
 /// The -massa/-m\xE4ss\xE4 ending by the vowels of `word`: back vowels unless it has "\xE4" or "\xF6".
 inline std::string Inessive_Ending(std::string_view word) {
