@@ -95,6 +95,9 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call);
 /// A stray "do", the present after a modal, "joka" before a modal, "ei ole" progressives, "el\xE4m\xE4"
 /// after a number word, the "of" link and the word after it.
 Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call);
+/// A noun after "for" moved to the front, verb objects in the genitive, genitive joins,
+/// progressives from -minen nouns, "going to", "ett\xE4" as an object, "jos", a closing "onko se".
+Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
@@ -136,6 +139,13 @@ inline std::string Tag(const Engine& e, int k) {
 /// Writes the tag of slot `k` in place; a slot outside `WordTags` writes nothing.
 inline void Set_Tag(Engine& e, int k, std::string_view tag) {
     attempt([&] { MidSet(e.WordTags, k, 2, tag); });
+}
+
+/// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it
+/// is punctuation (", " stays), else one blank.
+inline std::string Join_Separator(Engine& e, int k) {
+    const std::string separator = e.TargetWords.get(k);
+    return Trim(separator).empty() ? std::string(" ") : separator;
 }
 
 /// The token after the current word is punctuation (or the sentence ends there).
