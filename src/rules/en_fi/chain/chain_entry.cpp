@@ -34,6 +34,7 @@ constexpr Block kRuleList[] = {
     Apply_Verb_Form_From_Tense_Rules,
     Apply_Modal_Cue_And_Of_Link_Rules,
     Apply_Verb_Object_And_Genitive_Join_Rules,
+    Apply_Gerund_Conditional_And_Agent_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

@@ -10,6 +10,7 @@
 #include "rules/common/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,8 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call);
 /// A noun after "for" moved to the front, verb objects in the genitive, genitive joins,
 /// progressives from -minen nouns, "going to", "ett\xE4" as an object, "jos", a closing "onko se".
 Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call);
+/// A gerund and its object, the perfect infinitive after "saada", conditionals, agent participles.
+Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
@@ -139,6 +142,11 @@ inline std::string Tag(const Engine& e, int k) {
 /// Writes the tag of slot `k` in place; a slot outside `WordTags` writes nothing.
 inline void Set_Tag(Engine& e, int k, std::string_view tag) {
     attempt([&] { MidSet(e.WordTags, k, 2, tag); });
+}
+
+/// Moves `SourceIndex` by `n` tokens, never past the sentence's last token nor before its first.
+inline void Move_Source(Engine& e, int n) {
+    e.SourceIndex = std::clamp(e.SourceIndex + n, 1, std::max(e.SourceLast, e.SourceIndex));
 }
 
 /// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it
