@@ -35,6 +35,7 @@ constexpr Block kRuleList[] = {
     Apply_Modal_Cue_And_Of_Link_Rules,
     Apply_Verb_Object_And_Genitive_Join_Rules,
     Apply_Gerund_Conditional_And_Agent_Rules,
+    Apply_Adverbial_Join_And_Numeral_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

@@ -101,6 +101,9 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call);
 Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call);
 /// A gerund and its object, the perfect infinitive after "saada", conditionals, agent participles.
 Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call);
+/// Two adverbials joined, "paitsi", object pronouns, number words, numerals and the partitive
+/// plural after them.
+Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
