@@ -36,6 +36,7 @@ constexpr Block kRuleList[] = {
     Apply_Verb_Object_And_Genitive_Join_Rules,
     Apply_Gerund_Conditional_And_Agent_Rules,
     Apply_Adverbial_Join_And_Numeral_Rules,
+    Apply_Article_Mark_And_Did_Question_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,
