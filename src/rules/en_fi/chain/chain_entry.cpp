@@ -37,6 +37,7 @@ constexpr Block kRuleList[] = {
     Apply_Gerund_Conditional_And_Agent_Rules,
     Apply_Adverbial_Join_And_Numeral_Rules,
     Apply_Article_Mark_And_Did_Question_Rules,
+    Apply_Phrase_Case_And_Finite_Verb_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

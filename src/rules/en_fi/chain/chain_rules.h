@@ -107,6 +107,9 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall& call);
 /// The "a"/"an" phrase mark, did-questions, pronoun and possessive codes, adjective agreement, an
 /// empty rendering, the agent-participle phrase, "asti", capitals and joins into a multiword slot.
 Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call);
+/// An adjective after punctuation, -van after "olevan", prepositional phrase case, the codes of
+/// word groups, the finite verb form.
+Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
