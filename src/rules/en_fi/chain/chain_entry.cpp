@@ -38,6 +38,7 @@ constexpr Block kRuleList[] = {
     Apply_Adverbial_Join_And_Numeral_Rules,
     Apply_Article_Mark_And_Did_Question_Rules,
     Apply_Phrase_Case_And_Finite_Verb_Rules,
+    Apply_Merge_Numeral_And_Date_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

@@ -110,6 +110,9 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call);
 /// An adjective after punctuation, -van after "olevan", prepositional phrase case, the codes of
 /// word groups, the finite verb form.
 Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call);
+/// A possessor with "is" as the auxiliary, nouns before article-coded words, dates, numerals with
+/// their noun, participles before their noun, the kept tense and a few word choices.
+Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
