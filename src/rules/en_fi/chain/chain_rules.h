@@ -113,6 +113,9 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call);
 /// A possessor with "is" as the auxiliary, nouns before article-coded words, dates, numerals with
 /// their noun, participles before their noun, the kept tense and a few word choices.
 Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call);
+/// Object pronouns after a verb, "kun", codes of possessives, articles and be-forms, gerunds, the
+/// illative after a "to" entry, the previous entry key, "onko" in have-questions.
+Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
