@@ -116,6 +116,9 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call);
 /// Object pronouns after a verb, "kun", codes of possessives, articles and be-forms, gerunds, the
 /// illative after a "to" entry, the previous entry key, "onko" in have-questions.
 Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call);
+/// A stray "on", "have had", "se on" split, -ing verbs, -linen partitives, the slot in step with
+/// the codes, "oliko", "yksi", a case preposition of a word group held back.
+Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
