@@ -125,6 +125,7 @@ void Reset_Sentence_State(Engine& e) {
     static_cast<UnknownWordState&>(e) = UnknownWordState{};
     e.QuestionRewindIndex = 0;
     e.ArticledWordIndex = 0;
+    e.ToRereadPositions.clear();
     e.CurrentSentence += 1;
     // Slots of an earlier sentence: a number word's follower, a genitive attribute.
     e.NumberFollowerIndex = 0;

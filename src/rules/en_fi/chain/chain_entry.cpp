@@ -41,6 +41,7 @@ constexpr Block kRuleList[] = {
     Apply_Merge_Numeral_And_Date_Rules,
     Apply_Object_Pronoun_And_Have_Question_Rules,
     Apply_Saanut_And_Se_On_Rules,
+    Apply_Code_Clean_Up_And_Number_Mark_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

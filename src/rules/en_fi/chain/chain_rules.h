@@ -119,6 +119,9 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call);
 /// A stray "on", "have had", "se on" split, -ing verbs, -linen partitives, the slot in step with
 /// the codes, "oliko", "yksi", a case preposition of a word group held back.
 Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call);
+/// "09" codes turned adverbial, perfect and passive cues, "has", capitals, the "k\xE4ynyt" re-read,
+/// "noin" and number words.
+Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
