@@ -42,6 +42,7 @@ constexpr Block kRuleList[] = {
     Apply_Object_Pronoun_And_Have_Question_Rules,
     Apply_Saanut_And_Se_On_Rules,
     Apply_Code_Clean_Up_And_Number_Mark_Rules,
+    Apply_Past_Form_Tense_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

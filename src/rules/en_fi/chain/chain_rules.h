@@ -122,6 +122,8 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call);
 /// "09" codes turned adverbial, perfect and passive cues, "has", capitals, the "k\xE4ynyt" re-read,
 /// "noin" and number words.
 Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall& call);
+/// Tense choices of a past form, "kuin", names, the adjective sense after an article, codes.
+Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
