@@ -18,6 +18,8 @@ struct EnFiState {
     /// The source positions of this sentence that a form of "k\xE4yd\xE4" sent the reader back to,
     /// to be read again as "to"; each is read again once.
     std::vector<int> ToRereadPositions;
+    /// Set while the chain's plural-verb rule decides on the current verb; 1 = third person plural.
+    int ThirdPersonPluralFlag = 0;
 };
 
 } // namespace ombrix

@@ -43,6 +43,7 @@ constexpr Block kRuleList[] = {
     Apply_Saanut_And_Se_On_Rules,
     Apply_Code_Clean_Up_And_Number_Mark_Rules,
     Apply_Past_Form_Tense_Rules,
+    Apply_Plural_Verb_And_Last_Word_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

@@ -124,6 +124,8 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call);
 Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall& call);
 /// Tense choices of a past form, "kuin", names, the adjective sense after an article, codes.
 Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call);
+/// Third person plural verbs, -sesti adverbs, names, classes, the last word choices and splits.
+Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
