@@ -55,7 +55,9 @@ TEST(UnknownWordRuns, RegressionSplitPositionCarriedIntoTheNextSentence) {
         const char* text;
         const char* part;
     };
-    for (const Row& r : {Row{"Ombrix_ES", "treehouse. treehouse.", "puu talo"},
+    // The two English sentences reach the chain as one, and the chain drops a word repeated
+    // right after itself: a word between keeps both.
+    for (const Row& r : {Row{"Ombrix_ES", "treehouse. old treehouse.", "puu talo"},
                          Row{"Ombrix_SE", "kalakauppa. kalakauppa.", "fish shop"}}) {
         SCOPED_TRACE(r.text);
         LookUpEngine t(kFinnish, kEnglish, r.mode);

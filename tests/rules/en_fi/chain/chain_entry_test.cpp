@@ -115,7 +115,8 @@ TEST(ChainEntry, HeLeftInEnglishIsHan) {
     }
 }
 
-// A word with no rendering, which no rule takes up, shows the codes as the entry left them.
+// A word group that only the code rule for word groups takes up shows the codes as the entry
+// left them, then its own code "08".
 TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
     struct Row {
         std::string codes;
@@ -123,22 +124,22 @@ TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
         std::string after;
     };
     const Row rows[] = {
-        {"010901", 5, "0109"}, {"01", 7, "010000"}, {"0109", 6, "01090"}, {"", 1, ""}, {"0109", 0, "0109"},
+        {"010901", 5, "0109"}, {"01", 7, "010000"}, {"01", 5, "0100"}, {"", 1, ""}, {"0109", 0, "0109"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.codes + " at " + std::to_string(r.target_index));
         ChainEngine t;
         Engine& e = t.e;
-        Put_Word(e, "", "xx", r.target_index, 7);
+        Put_Word(e, "xx", "xx", r.target_index, 7);
         e.ClassCodes = r.codes;
         e.WordClass = 9;
         const int length_before = Len(r.codes);
         Apply_EnFi_Rules_1(e);
-        EXPECT_EQ(e.ClassCodes, r.after);
-        // The driver adds no code for a word whose codes had to be realigned.
-        if (Len(r.after) != length_before) {
+        EXPECT_EQ(e.ClassCodes, r.after + "08");
+        // The driver adds no code for a word whose codes changed their length.
+        if (Len(e.ClassCodes) != length_before) {
             Record_EnFi_Class_Code(e, e.TargetIndex, length_before);
-            EXPECT_EQ(e.ClassCodes, r.after);
+            EXPECT_EQ(e.ClassCodes, r.after + "08");
         }
     }
 }

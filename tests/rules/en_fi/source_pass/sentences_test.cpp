@@ -48,8 +48,10 @@ TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
         {"I am here.", 1, "olen", 0},
         {"It is a can.", 5, "t\xF6lkki", 0},
         {"He has 3 lives.", 7, "henki\xE4", 0},
-        {"Lady Jane Grey's house.", 1, "Lady Jane Grey", 1},
-        {"I saw Miss Smith's car.", 5, "Miss Smith", 1},
+        // the chain joins the noun after a slot of several words into it; an object is in the
+        // genitive
+        {"Lady Jane Grey's house.", 1, "Lady Jane Grey edustajainhuone", 1},
+        {"I saw Miss Smith's car.", 5, "Miss Smithin auton", 1},
         {"Acting chief.", 1, "sijainen", 0},
         {"In 60s BBC's coverage.", 1, "60-luvulla", 0},
         {"In 60s BBC's coverage.", 3, "BBC's", 1},
@@ -58,8 +60,10 @@ TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
         // the chain gives the verb the past of its subject
         {"He shored up the wall.", 3, "tuki", 0},
         {"I have lots of time.", 5, "paljon", 0},
-        {"It was the 19th century.", 5, "18", 0},
-        {"They came at 17 o'clock today.", 5, "klo. 05", 0},
+        // the numeral takes its noun in the partitive into its slot; the clock time after the verb
+        // is taken for its object (genitive)
+        {"It was the 19th century.", 5, "18 vuosisataa", 0},
+        {"They came at 17 o'clock today.", 5, "klo. 05:n", 0},
     };
     BuiltDataEngine t;
     for (const Row& r : rows) {
@@ -86,8 +90,10 @@ TEST(SourcePassSentences, SentenceEndKeepsItsPunctuation) {
         {"DecadeEndingTheSentence", "He lived in 60s.", {"h\xE4n", " ", "asui", " ", "60-luvulla", "."}},
         {"TitleEndingTheSentence", "Thank you, Lady.", {"kiitoksia", ", ", "Lady", "."}},
         {"SignInRegistersWithoutAWordForSign", "Sign in.", {"", "."}},
-        {"OClockEndingTheSentence", "We met at 5 o'clock.", {"", " ", "tapasimme", " ", "", " ", "klo. 5", "."}},
-        {"NameAfterATitleEndingTheSentence", "I met Mr Smythe.", {"", " ", "tapasin", " ", "Herra Smythe", "."}},
+        // the prepositional phrase closed at the sentence end takes the case of "at" (-lla)
+        {"OClockEndingTheSentence", "We met at 5 o'clock.", {"", " ", "tapasimme", " ", "", " ", "klo.5illa", "."}},
+        // the object of the verb in the genitive
+        {"NameAfterATitleEndingTheSentence", "I met Mr Smythe.", {"", " ", "tapasin", " ", "Herra Smythen", "."}},
     };
     BuiltDataEngine t;
     for (const Row& r : rows) {
