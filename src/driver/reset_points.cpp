@@ -45,8 +45,9 @@ void Reset_Run_State(Engine& e) {
     e.MentionedIndex = {};
     // How the previous sentence ended matters within a text only.
     e.PreviousSentenceEnd.clear();
-    // A do-question's step back belongs to its sentence.
+    // A do-question's step back and an "a"/"an" phrase belong to their sentence.
     e.QuestionRewindIndex = 0;
+    e.ArticledWordIndex = 0;
     e.SavedAnalysisWord.clear();
     // `TranslationRunning` stays as the caller raised it: the main window refuses a second
     // translate request while it is set, and Esc interrupts the run only while it is set.
@@ -123,6 +124,8 @@ void Reset_Sentence_State(Engine& e) {
     e.SplitTail.clear();
     static_cast<UnknownWordState&>(e) = UnknownWordState{};
     e.QuestionRewindIndex = 0;
+    e.ArticledWordIndex = 0;
+    e.ToRereadPositions.clear();
     e.CurrentSentence += 1;
     // Slots of an earlier sentence: a number word's follower, a genitive attribute.
     e.NumberFollowerIndex = 0;

@@ -82,14 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"x", " ", "12345678", "."},
                  {"x", " ", "12345678", "."},
-                 "0905"},
+                 "0805"},
         // The word stage keeps these words as typed before the fall-backs see them; the fall-backs'
         // own forms of untranslated words are tested on the fall-backs themselves.
         LoopCase{"capitalised_word_before_finnish_target_is_a_name",
                  "Ombrix_ES",
                  {"x", " ", "Elephant", "."},
                  {"x", " ", "Elephant", "."},
-                 "0901"},
+                 "0801"},
+        // The chain then takes the two untranslated capitalised words as one name.
         LoopCase{"second_word_in_capitals_is_kept_by_the_word_stage",
                  "Ombrix_ES",
                  {"NASA", " ", "ELEPHANTS", "."},
@@ -101,8 +102,10 @@ TEST(DriverWordLoop, ArticleAfterNounAndPunctuationKeepsAPlace) {
     LookUpEngine t({}, {{"house", {{"talo", 1}}}}, "Ombrix_ES");
     LoadSentence(t.e, {"house", ", ", "the", " ", "talo", "."});
     EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
-    EXPECT_EQ(TargetSlots(t.e), (Tokens{"talo", ", ", " ", "", "talo", "."}));
-    EXPECT_EQ(t.e.ClassCodes, "010901");
+    // The chain fills the empty separator before the second "talo" with a blank and turns the
+    // dropped article's "09" into "08".
+    EXPECT_EQ(TargetSlots(t.e), (Tokens{"talo", ", ", " ", " ", "talo", "."}));
+    EXPECT_EQ(t.e.ClassCodes, "010801");
 }
 
 TEST(DriverWordLoop, ArticleIsDroppedOnlyBeforeAFinnishTarget) {
@@ -203,8 +206,9 @@ TEST(DriverWordLoop, EnglishToFinnishWordGetsOneCode) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";
     LoadSentence(t.e, {"ran", "."});
+    // A noun: a verb's form and code are made by the chain itself.
     t.rt.on_yield = [&] {
-        t.e.WordClass = 3;
+        t.e.WordClass = 1;
         t.e.Tense = 1;
         t.e.IngFlag = 1;
     };

@@ -4,6 +4,7 @@
 #include "core/slots.h"
 
 #include <string>
+#include <vector>
 
 namespace ombrix {
 
@@ -14,6 +15,11 @@ struct EnFiState {
     /// Where the noun phrase opened by an English "a"/"an" stands: the target slot of the word
     /// after the article, then the source slot of each noun that follows it; 0 = none.
     int ArticledWordIndex = 0;
+    /// The source positions of this sentence that a form of "k\xE4yd\xE4" sent the reader back to,
+    /// to be read again as "to"; each is read again once.
+    std::vector<int> ToRereadPositions;
+    /// Set while the chain's plural-verb rule decides on the current verb; 1 = third person plural.
+    int ThirdPersonPluralFlag = 0;
 };
 
 } // namespace ombrix

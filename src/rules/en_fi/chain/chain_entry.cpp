@@ -29,7 +29,21 @@ constexpr Block kRuleList[] = {
     Apply_Predicative_And_Minen_Rules,
     Apply_Possession_And_Was_Marker_Rules,
     Apply_Word_Fix_And_Class_Rules,
-    // The blocks after the article and intensifier rules follow here, in list order.
+    Apply_Tense_Cue_And_Possessive_Rules,
+    Apply_Participle_And_Yes_No_Question_Rules,
+    Apply_Verb_Form_From_Tense_Rules,
+    Apply_Modal_Cue_And_Of_Link_Rules,
+    Apply_Verb_Object_And_Genitive_Join_Rules,
+    Apply_Gerund_Conditional_And_Agent_Rules,
+    Apply_Adverbial_Join_And_Numeral_Rules,
+    Apply_Article_Mark_And_Did_Question_Rules,
+    Apply_Phrase_Case_And_Finite_Verb_Rules,
+    Apply_Merge_Numeral_And_Date_Rules,
+    Apply_Object_Pronoun_And_Have_Question_Rules,
+    Apply_Saanut_And_Se_On_Rules,
+    Apply_Code_Clean_Up_And_Number_Mark_Rules,
+    Apply_Past_Form_Tense_Rules,
+    Apply_Plural_Verb_And_Last_Word_Rules,
 };
 
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,

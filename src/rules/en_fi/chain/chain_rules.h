@@ -10,6 +10,7 @@
 #include "rules/common/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,47 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call);
 Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call);
 /// A possessive after a preposition, marker words, renderings corrected, postposition classes.
 Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call);
+/// Verb-form requests from the words before, repeated words, case-preposition word groups,
+/// "milloin" outside questions, "about" after speaking, a noun after a possessive.
+Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call);
+/// Participles and perfects of a past verb, a sentence-initial auxiliary, "joka", the case after a
+/// preposition, "did not", the yes/no question word.
+Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call);
+/// The Finnish verb form from the tense request and -ing, a separator that repeats its word.
+Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call);
+/// A stray "do", the present after a modal, "joka" before a modal, "ei ole" progressives, "el\xE4m\xE4"
+/// after a number word, the "of" link and the word after it.
+Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call);
+/// A noun after "for" moved to the front, verb objects in the genitive, genitive joins,
+/// progressives from -minen nouns, "going to", "ett\xE4" as an object, "jos", a closing "onko se".
+Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call);
+/// A gerund and its object, the perfect infinitive after "saada", conditionals, agent participles.
+Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call);
+/// Two adverbials joined, "paitsi", object pronouns, number words, numerals and the partitive
+/// plural after them.
+Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall& call);
+/// The "a"/"an" phrase mark, did-questions, pronoun and possessive codes, adjective agreement, an
+/// empty rendering, the agent-participle phrase, "asti", capitals and joins into a multiword slot.
+Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call);
+/// An adjective after punctuation, -van after "olevan", prepositional phrase case, the codes of
+/// word groups, the finite verb form.
+Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call);
+/// A possessor with "is" as the auxiliary, nouns before article-coded words, dates, numerals with
+/// their noun, participles before their noun, the kept tense and a few word choices.
+Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call);
+/// Object pronouns after a verb, "kun", codes of possessives, articles and be-forms, gerunds, the
+/// illative after a "to" entry, the previous entry key, "onko" in have-questions.
+Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call);
+/// A stray "on", "have had", "se on" split, -ing verbs, -linen partitives, the slot in step with
+/// the codes, "oliko", "yksi", a case preposition of a word group held back.
+Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call);
+/// "09" codes turned adverbial, perfect and passive cues, "has", capitals, the "k\xE4ynyt" re-read,
+/// "noin" and number words.
+Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall& call);
+/// Tense choices of a past form, "kuin", names, the adjective sense after an article, codes.
+Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call);
+/// Third person plural verbs, -sesti adverbs, names, classes, the last word choices and splits.
+Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call);
 
 /// Looks `key` up as a later word of the sentence would be (the dictionary, then the English
 /// affixes) and gives the class of what it found, 0 when nothing. The look-up is only a test:
@@ -127,6 +169,18 @@ inline void Set_Tag(Engine& e, int k, std::string_view tag) {
     attempt([&] { MidSet(e.WordTags, k, 2, tag); });
 }
 
+/// Moves `SourceIndex` by `n` tokens, never past the sentence's last token nor before its first.
+inline void Move_Source(Engine& e, int n) {
+    e.SourceIndex = std::clamp(e.SourceIndex + n, 1, std::max(e.SourceLast, e.SourceIndex));
+}
+
+/// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it
+/// is punctuation (", " stays), else one blank.
+inline std::string Join_Separator(Engine& e, int k) {
+    const std::string separator = e.TargetWords.get(k);
+    return Trim(separator).empty() ? std::string(" ") : separator;
+}
+
 /// The token after the current word is punctuation (or the sentence ends there).
 inline bool Punctuation_Follows(Engine& e) {
     return Src(e, e.SourceIndex + 1) != " ";
@@ -145,6 +199,32 @@ inline void Fill(Engine& e, int kind, std::string& word) {
 /// cut is longer than the word.
 inline std::string Table_Form(const Engine& e, std::string_view word, int k) {
     return Left(word, Len(word) - e.InflectionCut) + e.InflectionTable.get(k);
+}
+
+/// The verb form of table slot `k` for the first word of the current slot; the other words of a
+/// phrase follow it after one blank (kept in `ExtraText` meanwhile). A cut longer than the word
+/// leaves the first word as the table fill left it.
+void First_Word_Form(Engine& e, int k);
+
+/// `slot` without the whole-word occurrences of `piece`, a word with a blank before or after it
+/// ("do ", " on"): the word must stand alone, so "ando talo" keeps its "do ".
+inline std::string Without_Word(std::string slot, std::string_view piece) {
+    const bool blank_first = !piece.empty() && piece.front() == ' ';
+    size_t p = 0;
+    while ((p = slot.find(piece, p)) != std::string::npos) {
+        const size_t end = p + piece.size();
+        const bool whole = blank_first ? (end == slot.size() || slot[end] == ' ') : (p == 0 || slot[p - 1] == ' ');
+        if (whole)
+            slot.erase(p, piece.size());
+        else
+            p += 1;
+    }
+    return slot;
+}
+
+/// The -massa/-m\xE4ss\xE4 ending by the vowels of `word`: back vowels unless it has "\xE4" or "\xF6".
+inline std::string Inessive_Ending(std::string_view word) {
+    return InStr(word, "\xE4") > 0 || InStr(word, "\xF6") > 0 ? "m\xE4ss\xE4" : "massa";
 }
 
 } // namespace ombrix::enfi_chain

@@ -121,8 +121,8 @@ TEST(LookAheadRules, NamesNumberWordsAndOf) {
          {.check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(3), "from"); }}, 1},
         {"a capitalised number word", "Two of them", {"kaksi"}, "", {.word_class = 5},
          {.check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(3), "of"); }}, 1},
-        // With the real postposition builder the phrase is taken further than this block's own
-        // rule ("from eniten of:n"): pinned as it stands, to be looked at with the later rules.
+        // The real postposition builder takes the phrase on ("from eniten of:n"); the later blocks
+        // leave what this block made, so it stands as the builder leaves it.
         {"of after an article and an adverbial", "the most of", {"the", "eniten", "of"}, "6108",
          {.previous_class = 1},
          {.target = {{"from", "eniten", "of:n"}}, .codes = "08", .word_class = 90, .target_step = -4, .fired = 1}},

@@ -131,7 +131,7 @@ TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
         SCOPED_TRACE(r.codes + " at " + std::to_string(r.target_index));
         ChainEngine t;
         Engine& e = t.e;
-        Put_Word(e, "", "xx", r.target_index, 7);
+        Put_Word(e, "xx", "xx", r.target_index, 7);
         e.ClassCodes = r.codes;
         e.WordClass = 9;
         const int length_before = Len(r.codes);

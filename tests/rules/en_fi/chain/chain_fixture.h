@@ -75,6 +75,12 @@ struct Before {
     int genitive = 0;        ///< `GenitiveMarks` of the current slot
     std::string source_word; ///< `CurrentSourceWord` when it is not the current token (a phrase)
     int fired = 0;           ///< the fired flag a call of the segment brings
+    int subject_plural = 0;
+    int previous_tense = 0;
+    std::string found_headword;
+    std::string separator; ///< the separator slot before the current word when not a blank
+    int past_form_index = 0;
+    int question_rewind = 0;
 };
 
 /// What the block leaves; a value not given must be as it went in.
@@ -122,6 +128,12 @@ struct ChainEngine : GeneratedFormsEngine {
         MidSet(e.WordTags, 1, Len(c.before.tags), c.before.tags);
         e.LookupClass = c.before.lookup_class;
         e.GenitiveMarks.set(e.TargetIndex, c.before.genitive);
+        e.SubjectPlural = c.before.subject_plural;
+        e.PreviousTense = c.before.previous_tense;
+        e.FoundHeadword = c.before.found_headword;
+        if (!c.before.separator.empty()) e.TargetWords.set(e.TargetIndex - 1, c.before.separator);
+        e.PastFormIndex = c.before.past_form_index;
+        e.QuestionRewindIndex = c.before.question_rewind;
     }
 };
 

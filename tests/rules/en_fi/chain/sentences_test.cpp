@@ -138,5 +138,27 @@ TEST(ChainSentences, HaveAndWill) {
     }
 }
 
+// Yes/no questions, the full stop after a verb that took up its pronoun, -ing after "by" and a
+// comma kept when an object joins the one before it.
+TEST(ChainSentences, QuestionsVerbFormsAndJoins) {
+    struct Row {
+        const char* text;
+        const char* translation;
+    };
+    const Row rows[] = {
+        {"Are you tired?", "Oletko v\xE4synyt?"},
+        {"Is it big?", "Onko se iso?"},
+        {"I will go.", "Menen."},
+        {"by driving", "ajamalla."},
+        {"I bought milk, bread and eggs.", "Ostin maidon, leiv\xE4n ja munien."},
+    };
+    BuiltDataEngine t;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(t.Translate(r.text), r.translation);
+    }
+    EXPECT_NE(InStr(t.Translate("The house has a roof."), "Talolla on"), 0);
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -1,0 +1,76 @@
+// Chain rules, nineteenth block: the verb-form request adjusted from the words before the verb,
+// a word repeated two slots back dropped, a word group opened by a case preposition, "milloin"
+// outside questions, "about" after verbs of speaking and a noun after a possessive.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+constexpr std::string_view kSpeakingVerbs =
+    " speak spoke speaking talk talking talked tell telling told warn warned warning ";
+
+/// A word after a possessive ("my dog"): an "and"/"or" phrase taken along, then the suffix.
+Exit Possessive_Suffix_After_Possessive(Engine& e, ChainCall& call) {
+    if (holds([&] { return InList(" and or ", Src(e, e.SourceIndex + 2)); })) Translate_And_Or_Phrase(e);
+    Attach_Possessive_Suffix(e, call.Fired);
+    return call.Fired > 0 ? Exit::Done : Exit::GoOn;
+}
+
+} // namespace
+
+Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // A verb after an article is a participle ("the written word").
+    if (j > 2 && e.WordClass == 3 && holds([&] { return InList(" a an the ", LCase(Src(e, j - 2))); }))
+        e.Tense = 3;
+
+    // The same word two slots back with only a blank between: the later copy is given up. A word
+    // repeated across punctuation ("treehouse. treehouse.") is no stutter and stays.
+    if (i > 2 && holds([&] { return (Tgt(e, i - 2) == word()) & (Tgt(e, i - 1) == " "); })) e.TargetIndex -= 2;
+
+    // A verb after a preposition and its noun: both are taken up by the verb's phrase.
+    if (Ends(e, "9001") && e.WordClass == 3)
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "8888"; });
+
+    // A word group opened by a case preposition ("in front of").
+    if (e.WordClass == 9) {
+        call.Position = InStr(e.FoundHeadword, " ");
+        if (call.Position > 0 &&
+            holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0; })) {
+            if (Ends(e, "9001")) {
+                attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + ", " + word(); });
+                e.TargetIndex -= 2;
+                return Exit::Done;
+            }
+            e.WordClass = 8;
+            Append(e, "08");
+            return Exit::Done;
+        }
+    }
+
+    // "milloin" asks only in a question; elsewhere "when" is "kun".
+    if (holds([&] { return (word() == "milloin") & (Src(e, e.SourceLast) != "?"); }))
+        attempt([&] { T(e, i) = "kun"; });
+
+    // talk about: the next word is translated as "from".
+    if (holds([&] { return InList(kSpeakingVerbs, LCase(Src(e, j))) & (Src(e, j + 2) == "about"); }))
+        attempt([&] { e.SourceWords[j + 2] = "from"; });
+
+    if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 3) e.Tense = 1;
+    if (Ends(e, "95") && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
+
+    // A word after a possessive takes its suffix; the second test sees what the first left.
+    if (Ends(e, "9801") && e.PendingWord.empty() && e.WordClass < 3 && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
+        Possessive_Suffix_After_Possessive(e, call) == Exit::Done)
+        return Exit::Done;
+    if (Ends(e, "9801") && e.PendingWord.empty() && e.WordClass > 2 && holds([&] { return e.GenitiveMarks[i] == 0; }) &&
+        Possessive_Suffix_After_Possessive(e, call) == Exit::Done)
+        return Exit::Done;
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

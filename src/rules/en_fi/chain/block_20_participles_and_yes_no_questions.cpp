@@ -1,0 +1,113 @@
+// Chain rules, twentieth block: a past verb after an earlier word as a participle or a perfect
+// (possession turned into the perfect auxiliary), a sentence-initial auxiliary, "kuka" as the
+// relative "joka", a word after a preposition, "did not" and the yes/no question word.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+struct Rewrite {
+    const char* from;
+    const char* to;
+};
+
+/// Possession before a past verb and the perfect auxiliary it becomes.
+constexpr Rewrite kPossessionAsPerfect[] = {
+    {"minulla on", "olen"},       {"sinulla on", "olet"},      {"meill\xE4 on", "olemme"},
+    {"heill\xE4 on", "he ovat"},  {"h\xE4nell\xE4 on", "h\xE4n on"}, {"silla on", "se on"},
+};
+
+/// A pronoun after a sentence-initial auxiliary in a question and the question word both make.
+constexpr Rewrite kPronounQuestions[] = {
+    {"i", "olenko"},       {"you", "oletko"},     {"we", "olemmeko"}, {"they", "olevatko he"},
+    {"he", "onko h\xE4n"}, {"she", "onko h\xE4n"}, {"it", "onko se"},
+};
+
+/// A be-form opening a question and its question word.
+constexpr Rewrite kBeQuestions[] = {
+    {"is", "onko"},
+    {"are", "ovatko"},
+    {"was", "oliko"},
+    {"were", "oliko"},
+};
+
+} // namespace
+
+Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    const bool question = holds([&] { return Src(e, e.SourceLast) == "?"; });
+
+    // A past verb after an earlier word.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1) {
+        // After a verb: the participle.
+        if (Ends(e, "03") && e.PreviousTense < 2) {
+            attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+            e.WordClass = 5;
+        }
+        // being done: "olla" and the participle in -na/-n\xE4.
+        if (holds([&] { return Tgt(e, i - 2) == "olemasta"; })) {
+            attempt([&] { T(e, i - 2) = "olla"; });
+            e.Tense = 3;
+            attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+            e.ExtraText = Right(e.InflectionTable.get(3), 1) == "u" ? "na" : "n\xE4";
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3) + e.ExtraText; });
+            e.WordClass = 8;
+        }
+        for (const Rewrite& r : kPossessionAsPerfect)
+            if (holds([&] { return Tgt(e, i - 2) == r.from; })) {
+                attempt([&] { T(e, i - 2) = r.to; });
+                e.Tense = 2;
+            }
+        if (holds([&] { return InList(" is are am was were has have had ", Src(e, j - 2)); })) e.Tense = 2;
+    }
+
+    // A sentence-initial auxiliary keeps its code for the question word of the next word.
+    if (i == 1 && e.WordClass == 95) {
+        Append(e, "95");
+        return Exit::Done;
+    }
+
+    // "kuka" before a verb or an auxiliary outside a question is the relative "joka".
+    if (i > 2 && (e.WordClass == 3 || e.WordClass == 95) && !question &&
+        holds([&] { return Tgt(e, i - 2) == "kuka"; }))
+        attempt([&] { T(e, i - 2) = "joka"; });
+
+    if (Ends(e, "90") || Ends(e, "9001") || Ends(e, "9005")) {
+        Apply_Preposition_Case(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // A pronoun after an adverbial is left as it stands.
+    if (Ends(e, "08") && e.WordClass == 29) return Exit::Done;
+
+    if (j > 4 && e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return (Src(e, j - 4) == "did") & (Src(e, j - 2) == "not"); }))
+        e.Tense = 2;
+
+    // A yes/no question opened by an auxiliary: the question word in the first slot.
+    if (Ends(e, "95") && i == 3 && question) {
+        if (e.WordClass == 29) {
+            for (const Rewrite& r : kPronounQuestions)
+                if (holds([&] { return LCase(word()) == r.from; })) {
+                    attempt([&] { T(e, i - 2) = r.to; });
+                    e.TargetIndex -= 2;
+                    assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
+                    e.WordClass = 9;
+                    break;
+                }
+        } else {
+            for (const Rewrite& r : kBeQuestions)
+                if (holds([&] { return LCase(Tgt(e, i - 2)) == r.from; })) {
+                    attempt([&] { T(e, i - 2) = r.to; });
+                    break;
+                }
+        }
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

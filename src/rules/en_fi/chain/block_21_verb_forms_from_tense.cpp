@@ -1,0 +1,134 @@
+// Chain rules, twenty-first block: the Finnish verb form the English verb asks for (the past, a
+// participle, the third person singular, the past perfect after "had"), -massa/-m\xE4ss\xE4 for an
+// English -ing form, and a separator slot that repeats its word.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+void First_Word_Form(Engine& e, int k) {
+    std::string& word = T(e, e.TargetIndex);
+    e.ExtraText.clear();
+    const int p = InStr(word, " ");
+    if (p > 0) {
+        e.ExtraText = " " + Mid(word, p + 1);
+        word = Left(word, p - 1);
+    }
+    Fill(e, kVerbParts, word);
+    assign(word, [&] { return Table_Form(e, word, k) + e.ExtraText; });
+}
+
+namespace {
+
+/// The characters of `token` after its first blank ("" when it has none).
+std::string After_First_Blank(std::string_view token) {
+    const int p = InStr(token, " ");
+    return p > 0 ? Mid(token, p + 1) : std::string{};
+}
+
+} // namespace
+
+Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // The simple past.
+    if (e.WordClass == 3 && e.Tense == 1) {
+        attempt([&] { First_Word_Form(e, 2); });
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    // After an adverb in -sti: the participle.
+    if (Ends(e, "05") && e.WordClass == 3 && e.Tense > 0 && holds([&] { return Right(Tgt(e, i - 2), 3) == "sti"; })) {
+        attempt([&] { First_Word_Form(e, 3); });
+        e.WordClass = 5;
+        e.Tense = 0;
+    }
+
+    // The passive participle; after a participle and "ja"/"tai"/"vai" it is complete.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 3) {
+        attempt([&] { First_Word_Form(e, 3); });
+        e.WordClass = 5;
+        e.Tense = 0;
+        if (Ends(e, "0508") && holds([&] { return InList(" ja tai vai ", Tgt(e, i - 2)); })) {
+            Append(e, "05");
+            return Exit::Done;
+        }
+    }
+
+    // The third person singular present: a single last letter of the ending doubled (tulee).
+    if (e.WordClass == 3 && e.PluralFlag == 1) {
+        attempt([&] {
+            std::string& w = T(e, i);
+            e.ExtraText.clear();
+            const int p = InStr(w, " ");
+            if (p > 0) {
+                e.ExtraText = " " + Mid(w, p + 1);
+                w = Left(w, p - 1);
+            }
+            Fill(e, kVerbParts, w);
+        });
+        const std::string ending = e.InflectionTable.get(1);
+        if (Len(ending) == 1 || (Len(ending) > 1 && Right(ending, 1) != Mid(ending, Len(ending) - 1, 1)))
+            e.InflectionTable.set(1, ending + Right(ending, 1));
+        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    // After "had": the past perfect (oli tehnyt).
+    if (i > 2 && e.PreviousWordClass == 95 && e.WordClass == 3 && e.Tense > 0 &&
+        holds([&] { return Tgt(e, i - 2) == "had"; })) {
+        attempt([&] { First_Word_Form(e, 4); });
+        Append(e, "03");
+        attempt([&] { T(e, i - 2) = "oli"; });
+        return Exit::Done;
+    }
+
+    // An -ing form rendered by a -minen noun: -massa/-m\xE4ss\xE4 after a be-form or before a number,
+    // a case preposition or an article.
+    if (j > 4 && holds([&] {
+            return (InStr(word(), " ") == 0) & (Right(word(), 5) == "minen") & (word() != "ihminen") &
+                   (Right(Src(e, j), 3) == "ing");
+        })) {
+        if (Ends(e, "9508")) attempt([&] { e.SourceWords[j - 2] = Src(e, j - 4); });
+        attempt([&] {
+            call.Work = After_First_Blank(Src(e, j - 2));
+            if (call.Work.empty()) call.Work = After_First_Blank(Src(e, j - 4));
+            if (call.Work.empty()) call.Work = Src(e, j - 4);
+        });
+        if (holds([&] {
+                const std::string next = Src(e, j + 2);
+                return InList(" be been is are am was were ", call.Work) | InList(e.NumberWords, next) |
+                       InList(e.EnglishCasePrepositions, next) | InList(" a an the ", next);
+            })) {
+            attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
+            Append(e, "03");
+            e.IngFlag = 1;
+            Set_Tag(e, i, "cc");
+            return Exit::Done;
+        }
+    }
+
+    // An -ing form after a plural subject: -massa/-m\xE4ss\xE4 on the verb's stem.
+    if (i > 2 && e.PreviousWordClass < 3 && e.SubjectPlural > 0 && e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return Right(Src(e, j), 3) == "ing"; })) {
+        attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+        e.ExtraText = Right(e.InflectionTable.get(1), 1) == "a" ? "massa" : "m\xE4ss\xE4";
+        if (holds([&] { return (Right(word(), 3) == "lla") | (Right(word(), 3) == "ll\xE4"); })) {
+            attempt([&] { T(e, i) = Left(Tgt(e, i), Len(Tgt(e, i)) - 2) + "e"; });
+            e.InflectionCut = 0;
+        }
+        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + e.ExtraText; });
+        Append(e, "03");
+        e.IngFlag = 1;
+        return Exit::Done;
+    }
+
+    // A separator slot that repeats its word becomes a blank.
+    if (i > 2 && holds([&] { return Tgt(e, i - 1) == word(); })) attempt([&] { T(e, i - 1) = " "; });
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,60 @@
+// Chain rules, twenty-second block: a stray "do" two slots back, the present after a modal, "joka"
+// before a modal, the progressive after "ei ole", "el\xE4m\xE4" after a number word and the "of" link
+// with the word after it.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+constexpr std::string_view kModals = " can could would should must ";
+
+} // namespace
+
+Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    if (i > 2 && holds([&] { return Left(Tgt(e, i - 2), 3) == "do "; }))
+        attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), "do "); });
+
+    // After a modal the verb is in the present (could go: voisi menn\xE4).
+    if (i > 2 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return InList(kModals, Src(e, j - 2)); }))
+        e.Tense = 0;
+
+    if (i > 2 && holds([&] { return (word() == "ett\xE4") & InList(kModals, Src(e, j + 2)); }))
+        attempt([&] { T(e, i) = "joka"; });
+
+    // is not playing: "ei ole pelaamassa".
+    if (i > 2 && holds([&] { return (Right(word(), 5) == "minen") & (Right(Src(e, j), 3) == "ing"); }) &&
+        holds([&] { return Tgt(e, i - 2) == "ei ole"; })) {
+        call.Work = Inessive_Ending(word());
+        attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
+        e.WordClass = 3;
+    }
+
+    // two living: "kaksi el\xE4m\xE4\xE4".
+    if (i > 2 && holds([&] { return word() == "el\xE4v\xE4"; }) &&
+        holds([&] { return InList(e.NumberWords, Src(e, j - 2)); })) {
+        attempt([&] { T(e, i) = "el\xE4m\xE4"; });
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+
+    // "of" stays as a link for the word after it.
+    if (holds([&] { return word() == "of"; })) {
+        e.WordClass = 91;
+        Append(e, "91");
+        return Exit::Done;
+    }
+
+    if (Ends(e, "9101") && e.WordClass == 5 && e.PreviousWordClass == 5) e.WordClass = 1;
+    if (Ends(e, "91") || Ends(e, "9101")) {
+        Agree_Noun_And_Noun(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

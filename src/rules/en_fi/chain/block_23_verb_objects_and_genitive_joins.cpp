@@ -1,0 +1,105 @@
+// Chain rules, twenty-third block: a noun after "for" at the start of a sentence put before the
+// first word, verb objects in the genitive, nouns joined into the slot of the noun before them,
+// -massa/-m\xE4ss\xE4 progressives, "going to" as intention and a few phrase fixes.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// A -minen noun as the progressive: the ending by the last letter of the stem (pelaamassa).
+void Progressive_From_Stem(Engine& e) {
+    attempt([&] {
+        std::string& w = T(e, e.TargetIndex);
+        w = Left(w, Len(w) - 5);
+        w += Right(w, 1) == "a" ? "massa" : "m\xE4ss\xE4";
+    });
+    Append(e, "03");
+}
+
+/// The current noun in the genitive, joined after the word two slots back into its slot.
+void Join_Genitive_Into_Previous(Engine& e) {
+    Make_Genitive(e);
+    const int i = e.TargetIndex;
+    attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+    e.TargetIndex -= 2;
+}
+
+} // namespace
+
+Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // noun, "for", noun, then the verb: the second noun in the genitive before the first.
+    if (e.ClassCodes == "019001" && e.WordClass > 2 && holds([&] { return Tgt(e, i - 4) == "for"; })) {
+        call.Work = word();
+        const int saved_class = e.WordClass;
+        e.TargetIndex -= 2;
+        Make_Genitive(e);
+        attempt([&] { T(e, 1) = Tgt(e, i) + " " + LCase(Tgt(e, 1)); });
+        e.TargetIndex = 3;
+        attempt([&] { T(e, 3) = call.Work; });
+        e.WordClass = saved_class;
+        e.ClassCodes = "08";
+    }
+
+    // The object of a verb in the genitive.
+    if (Ends(e, "03") && (e.WordClass < 3 || e.WordClass == 5) &&
+        holds([&] { return !InList(" lis\xE4 paljon ", word()); })) {
+        const char* code = e.WordClass == 5 ? "05" : "01";
+        Make_Genitive(e);
+        Append(e, code);
+        if (holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
+        return Exit::Done;
+    }
+
+    // A noun after a verb and its object joins the object's slot.
+    if (Ends(e, "0301") && e.WordClass < 3) {
+        Join_Genitive_Into_Previous(e);
+        return Exit::Done;
+    }
+
+    // A -minen noun as the progressive after the sentence's first noun or an object pronoun.
+    if (e.ClassCodes == "01" && holds([&] { return (Right(word(), 5) == "minen") & (word() != "ihminen"); })) {
+        Progressive_From_Stem(e);
+        return Exit::Done;
+    }
+    if (i > 2 && holds([&] { return (Right(word(), 5) == "minen") & (word() != "ihminen"); }) && holds([&] {
+            return InList(" me you us them him her it ", Src(e, j - 2)) | (Right(Src(e, j - 2), 3) == " it");
+        })) {
+        Progressive_From_Stem(e);
+        return Exit::Done;
+    }
+
+    // A noun after "of" and a noun joins the noun's slot.
+    if (Ends(e, "9101") && e.WordClass < 3 && holds([&] { return Tgt(e, i - 1) == " "; })) {
+        Join_Genitive_Into_Previous(e);
+        return Exit::Done;
+    }
+
+    // going to: intention, "aikoa".
+    if (Ends(e, "0890") && e.WordClass == 3) {
+        if (holds([&] { return Tgt(e, i - 2) == "to"; })) e.Tense = 0;
+        if (holds([&] { return Tgt(e, i - 4) == "ovat menn\xE4m\xE4ss\xE4"; })) attempt([&] { T(e, i - 4) = "aikoa"; });
+        if (holds([&] { return Tgt(e, i - 4) == "se on menossa"; })) attempt([&] { T(e, i - 4) = "se aikoa"; });
+    }
+
+    // "ett\xE4" as the object of a verb: "sen".
+    if (Ends(e, "0308") && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"; }))
+        attempt([&] { T(e, i - 2) = "sen"; });
+
+    // "jos" after a preposition: both adverbials.
+    if (Ends(e, "90") && holds([&] { return word() == "jos"; })) {
+        Append(e, "08");
+        Set_Code(e, i - 2, "08");
+        return Exit::Done;
+    }
+
+    // "onko se" closing a sentence is a statement.
+    if (j + 2 >= e.SourceLast && holds([&] { return word() == "onko se"; })) attempt([&] { T(e, i) = "se on"; });
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,92 @@
+// Chain rules, twenty-fourth block: a long gerund and its object at the end of a sentence, the
+// perfect infinitive after "saada" (-neen), the conditional after "eik\xF6h\xE4n" and "would", and the
+// agent participle in -ma/-m\xE4 before "by".
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// The verb without its last letter and the conditional "isi" (menisi).
+void Conditional(Engine& e) {
+    attempt([&] { T(e, e.TargetIndex) = Left(Tgt(e, e.TargetIndex), Len(Tgt(e, e.TargetIndex)) - 1) + "isi"; });
+}
+
+} // namespace
+
+Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    const bool sentence_end = j + 2 >= e.SourceLast;
+
+    // A long -minen noun before a noun takes the article code.
+    if (Ends(e, "01") && e.WordClass < 3 &&
+        holds([&] { return (Len(Tgt(e, i - 2)) > 7) & (Right(Tgt(e, i - 2), 5) == "minen"); }))
+        Set_Code(e, i - 2, "61");
+
+    // At the end of the sentence the noun in the genitive goes before the gerund, after a
+    // possessive between them.
+    if (Ends(e, "61") && e.WordClass < 3 && sentence_end) {
+        Make_Genitive(e);
+        attempt([&] { T(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
+        e.TargetIndex -= 2;
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2) + "08"; });
+        return Exit::Done;
+    }
+    if (Ends(e, "6198") && e.WordClass < 3 && sentence_end) {
+        Make_Genitive(e);
+        attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i) + " " + Tgt(e, i - 4); });
+        e.TargetIndex -= 4;
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "08"; });
+        return Exit::Done;
+    }
+
+    // to have done: the marker stays for the verbs after it.
+    if (j > 4 && e.WordClass == 3 && e.Tense > 0 &&
+        holds([&] { return (Src(e, j - 4) == "to") & (Src(e, j - 2) == "have"); }))
+        e.PreviousEntryKey = "to have";
+
+    // to have done after "saada": the -neen form in the place of "saada".
+    if (e.PreviousEntryKey == "to have" && i > 2 && e.WordClass == 3 && e.Tense > 0 &&
+        holds([&] { return Tgt(e, i - 2) == "saada"; })) {
+        attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + "neen"; });
+        attempt([&] { T(e, i - 2) = Tgt(e, i); });
+        e.TargetIndex -= 2;
+        Set_Code(e, i, "03");
+        return Exit::Done;
+    }
+
+    // The conditional after "eik\xF6h\xE4n" and after "voisi" for "would".
+    if (e.PendingWord.empty() && e.WordClass == 3 && i > 2 && e.Tense == 0) {
+        if (holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"; })) {
+            attempt([&] { T(e, i - 2) = "ei"; });
+            Conditional(e);
+            Append(e, "03");
+            return Exit::Done;
+        }
+        if (holds([&] { return (Tgt(e, i - 2) == "voisi") & (Src(e, j - 2) == "would"); })) {
+            Conditional(e);
+            attempt([&] { T(e, i - 2) = ""; });
+            Append(e, "03");
+            return Exit::Done;
+        }
+    }
+
+    // written by: the agent participle (kirjoittama), "by" skipped.
+    if (e.PreviousWordClass < 3 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return Src(e, j + 2) == "by"; })) {
+        attempt([&] { T(e, i - 1) = ", "; });
+        Move_Source(e, 2);
+        call.Work = holds([&] { return Right(word(), 1) == "a"; }) ? "ma" : "m\xE4";
+        if (holds([&] { return InStr("aeiou\xE4\xF6y", Mid(word(), Len(word()) - 1, 1)) > 0; }))
+            attempt([&] { T(e, i) = Left(Tgt(e, i), Len(Tgt(e, i)) - 1); });
+        attempt([&] { T(e, i) = Tgt(e, i) + call.Work; });
+        Append(e, "61");
+        Set_Tag(e, i, "77");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,77 @@
+// Chain rules, twenty-fifth block: two adverbials in one slot, "paitsi", object pronouns after
+// "to"/"from", number words as adjectives, the adverbial's code, numerals tagged and a plural
+// noun after a numeral or adjective in the partitive plural.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+constexpr std::string_view kObjectPronouns = " me you us him her them it ";
+
+} // namespace
+
+Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // Two adverbials in a row share one slot and one code.
+    if (Ends(e, "08") && e.WordClass == 8) {
+        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+
+    // except of: "paitsi", the "of" skipped.
+    if (holds([&] { return word() == "paitsi"; })) {
+        e.WordClass = 8;
+        if (holds([&] { return Src(e, j + 2) == "of"; })) Move_Source(e, 2);
+    }
+
+    // An object pronoun before punctuation or after an auxiliary.
+    if (holds([&] { return (Src(e, j + 1) != " ") & InList(kObjectPronouns, word()); }))
+        Translate_Pronoun_To_From(e);
+    if (Ends(e, "95") && holds([&] { return InList(kObjectPronouns, word()); })) Translate_Pronoun_To_From(e);
+
+    if (e.WordClass == 29 && holds([&] { return (word() == "he") & (Src(e, j) == "he"); }))
+        attempt([&] { T(e, i) = "h\xE4n"; });
+
+    if (!e.CurrentEntryKey.empty() && InList(e.NumberWords, e.CurrentEntryKey) && e.WordClass < 3) e.WordClass = 5;
+
+    if (i > 1 && holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
+
+    if (e.WordClass == 8) {
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    // A numeral: its code and the tag the noun after it looks for.
+    if (holds([&] { return Val(word()) > 0; }) && !Ends(e, "05")) {
+        Append(e, "05");
+        Set_Tag(e, i, "Nu");
+        return Exit::Done;
+    }
+
+    // A plural noun after a numeral or adjective: the partitive plural in the same slot, an
+    // "or"/"and" after it taken along.
+    if (Ends(e, "05") && e.WordClass < 3 && e.PluralFlag > 0) {
+        attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+        attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
+        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        e.TargetIndex -= 2;
+        Set_Code(e, i, "01");
+        if (holds([&] { return Src(e, e.SourceIndex + 2) == "or"; })) {
+            attempt([&] { T(e, i) = Tgt(e, i) + " tai"; });
+            Move_Source(e, 2);
+        }
+        if (holds([&] { return Src(e, e.SourceIndex + 2) == "and"; })) {
+            attempt([&] { T(e, i) = Tgt(e, i) + " ja"; });
+            Move_Source(e, 2);
+        }
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,91 @@
+// Chain rules, twenty-sixth block: the mark of a noun phrase opened by "a"/"an", "did" dropped
+// from a question, codes of pronouns, possessives and adverbials, an adjective agreeing with its
+// plural noun, an agent-participle phrase put in order when its verb comes, and slot joins.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    if (e.WordClass < 3 && e.ArticledWordIndex > 0) e.ArticledWordIndex = e.SourceIndex;
+    if (e.WordClass > 2 && e.ArticledWordIndex > 0) e.ArticledWordIndex = 0;
+
+    // "did" in a question is dropped; the question's verb takes the past.
+    if (i > 2 && holds([&] {
+            return (word() == "tehd\xE4") & (LCase(Src(e, j)) == "did") & (Src(e, e.SourceLast) == "?");
+        })) {
+        e.QuestionRewindIndex = e.TargetIndex;
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+    if (e.WordClass == 3 && e.QuestionRewindIndex > 0) {
+        e.QuestionRewindIndex = 0;
+        e.Tense = 1;
+    }
+
+    if (e.WordClass == 29) {
+        Append(e, "29");
+        return Exit::Done;
+    }
+    if (e.WordClass == 98) {
+        Append(e, "98");
+        return Exit::Done;
+    }
+
+    // A plural noun outside a prepositional phrase: the adjective before it agrees.
+    if (FindClassCode(e.ClassCodes, "90") == 0 && e.PluralFlag > 0 && e.WordClass < 3 &&
+        holds([&] { return e.GenitiveMarks[i] == 0; }) && !Ends(e, "98")) {
+        Agree_Adjective_With_Noun(e, call.Fired);
+        if (call.Fired > 0) {
+            Append(e, "01");
+            return Exit::Done;
+        }
+    }
+
+    if (j > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return InList(" a an ", LCase(Src(e, j - 2))); }))
+        e.ArticledWordIndex = e.TargetIndex;
+
+    // A word without a rendering stands as typed.
+    if (holds([&] { return word().empty(); })) {
+        attempt([&] { T(e, i) = e.CurrentSourceWord; });
+        e.WordClass = 8;
+    }
+    if (e.WordClass == 8 && FindClassCode(e.ClassCodes, "61") == 0) {
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    // noun, agent participle, agent, then the verb: agent, participle and noun in one slot.
+    if (Ends(e, "016101") && e.WordClass > 2 && holds([&] { return Mid(e.WordTags, i - 4, 2) == "77"; })) {
+        attempt([&] { T(e, i - 6) = Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
+        attempt([&] { T(e, i - 4) = Tgt(e, i); });
+        e.TargetIndex -= 4;
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + "08"; });
+    }
+
+    // in ... juoksu asti: one "asti".
+    if (Ends(e, "9001") && holds([&] { return word() == "asti"; }) &&
+        holds([&] { return (Tgt(e, i - 4) == "in") & (Tgt(e, i - 2) == "juoksu"); })) {
+        attempt([&] { T(e, i - 4) = "asti"; });
+        e.TargetIndex -= 4;
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "61"; });
+        return Exit::Done;
+    }
+
+    if (holds([&] { return IsCapitalised(Src(e, j)); })) attempt([&] { T(e, i) = Capitalise_First(Tgt(e, i)); });
+
+    // A noun after a slot of several words joins it; the joined slot is the current word.
+    // Only from the second word on: before the first slot there is no slot to join.
+    if (i > 2 && Ends(e, "01") && e.WordClass < 3 && holds([&] { return InStr(Src(e, j), "'") == 0; }) &&
+        holds([&] { return InStr(Tgt(e, i - 2), " ") > 0; })) {
+        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
+        e.TargetIndex -= 2;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,125 @@
+// Chain rules, twenty-seventh block: an adjective after punctuation, the -van participle in the
+// place of "olevan", the case ending of a closed prepositional phrase, codes of word groups, and
+// the finite verb form from the tense, number and -ing requests.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// The current slot's first word; the rest, a blank before it, into `rest` ("" for one word).
+void Split_Off_Rest(Engine& e, std::string& rest) {
+    rest.clear();
+    attempt([&] {
+        std::string& w = T(e, e.TargetIndex);
+        const int p = InStr(w, " ");
+        if (p > 0) {
+            rest = " " + Mid(w, p + 1);
+            w = Left(w, p - 1);
+        }
+    });
+}
+
+/// The words after the preposition at slot `p` up to slot `end` take its case ending; the
+/// preposition is then marked done ("80").
+void Close_Prepositional_Phrase(Engine& e, int p, int end) {
+    for (int k = p + 2; k <= end; k += 2) {
+        std::string ending, result;
+        int position = p;
+        attempt([&] { Attach_Case_Ending(e, T(e, k), ending, position, result); });
+        attempt([&] { Fill(e, kNominalParts, T(e, k)); });
+        attempt([&] { T(e, k) = Table_Form(e, Tgt(e, k), e.PluralFlag > 0 ? 6 : 5) + ending; });
+    }
+    Set_Code(e, p, "8");
+}
+
+} // namespace
+
+Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    if (i > 2 && e.WordClass == 5 && holds([&] { return !Trim(Tgt(e, i - 1)).empty(); })) {
+        Append(e, "05");
+        return Exit::Done;
+    }
+
+    // olevan + verb: the verb's own -van participle in its place (asuvan).
+    if (Ends(e, "08") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense > 0 &&
+        holds([&] { return Tgt(e, i - 2) == "olevan"; })) {
+        std::string rest;
+        Split_Off_Rest(e, rest);
+        call.Work = word();
+        call.Work2 = "v" + Right(call.Work, 1) + "n";
+        if (holds([&] { return InStr("aeiou\xE4\xF6y", Mid(call.Work, Len(call.Work) - 1, 1)) > 0; }))
+            attempt([&] { call.Work = Left(call.Work, Len(call.Work) - 1); });
+        attempt([&] { T(e, i - 2) = call.Work + call.Work2 + rest; });
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
+
+    // A prepositional phrase is closed by a verb, a word above the adjectives or a noun at the
+    // end of the sentence; a word inside it waits with "01".
+    call.Position = FindClassCode(e.ClassCodes, "90");
+    if (call.Position > 0) {
+        const int p = call.Position;
+        int end = 0;
+        if (e.WordClass == 3 || e.WordClass > 5) end = i - 2;
+        if (e.WordClass < 3 && j + 2 >= e.SourceLast) end = i;
+        if (end == 0) {
+            if (holds([&] { return IsCapitalised(Src(e, j)); })) attempt([&] { T(e, i) = Capitalise_First(Tgt(e, i)); });
+            Append(e, "01");
+            return Exit::Done;
+        }
+        Close_Prepositional_Phrase(e, p, end);
+        if (end == i) return Exit::Done;
+    }
+
+    if (e.WordClass == 9 || e.WordClass == 99) {
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    if (i > 2 && holds([&] { return IsCapitalised(Src(e, j)); })) e.WordClass = 1;
+
+    // The finite verb: past, perfect, passive participle, plural or -ing stem from the table.
+    if (e.WordClass == 3) {
+        const std::string whole = word();
+        e.ExtraText = Right(whole, 1) == "a" ? "massa" : "m\xE4ss\xE4";
+        std::string rest;
+        Split_Off_Rest(e, rest);
+        attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+        call.Number = 0;
+        if (e.Tense == 1) call.Number = 2;
+        if (e.Tense == 2) call.Number = 4;
+        if (e.Tense == 3) call.Number = 3;
+        if (e.PluralFlag > 0) call.Number = 1;
+        if (e.IngFlag > 0) call.Number = 1;
+        if (call.Number > 0) {
+            if (e.IngFlag == 0) e.ExtraText.clear();
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), call.Number) + e.ExtraText + rest; });
+            Append(e, "03");
+            if (e.Tense == 1) Set_Tag(e, i, "pt");
+            if (e.Tense == 2) Set_Tag(e, i, "pp");
+            return Exit::Done;
+        }
+        attempt([&] { T(e, i) = whole; });
+    }
+
+    if (Right(e.ClassCodes, 1) == "8" && e.WordClass == 90) {
+        Append(e, "90");
+        return Exit::Done;
+    }
+    if (Ends(e, "03") && e.WordClass == 90) {
+        Append(e, "90");
+        return Exit::Done;
+    }
+    if (Ends(e, "08") && e.WordClass == 5) {
+        Append(e, "05");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,129 @@
+// Chain rules, twenty-eighth block: a possessor with "is" before a verb as the auxiliary, a noun
+// moved before an article-coded word, day numbers with their month or weekday, a numeral with
+// its noun in the partitive, a participle in the genitive before its noun, the tense kept for the
+// next word, and a few fixed word choices.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+struct Rewrite {
+    const char* from;
+    const char* to;
+};
+
+/// A possessor before "is" and a verb and the auxiliary it becomes (minulla is tehty: olen tehty).
+constexpr Rewrite kPossessorAsAuxiliary[] = {
+    {"minulla", "olen"},
+    {"teill\xE4", "olet"},
+    {"meill\xE4", "olemme"},
+};
+
+/// The current slot joined after the slot two back; the last code goes with it.
+void Join_Into_Previous(Engine& e) {
+    const int i = e.TargetIndex;
+    attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+    e.TargetIndex -= 2;
+    assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
+}
+
+} // namespace
+
+Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    auto no_genitive = [&](int k) { return holds([&] { return e.GenitiveMarks[k] == 0; }); };
+
+    if (i > 4 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty()) {
+        call.Work.clear();
+        for (const Rewrite& r : kPossessorAsAuxiliary)
+            if (holds([&] { return (Tgt(e, i - 2) == "is") & (LCase(Tgt(e, i - 4)) == r.from); })) call.Work = r.to;
+        if (!call.Work.empty()) {
+            attempt([&] { T(e, i - 4) = call.Work; });
+            attempt([&] { T(e, i - 2) = Tgt(e, i); });
+            e.TargetIndex -= 2;
+            assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
+        }
+    }
+
+    // A noun after an article-coded word goes before it.
+    if (Ends(e, "6101") && e.WordClass > 2 && e.PreviousPendingWord.empty()) {
+        attempt([&] { T(e, i - 4) = Tgt(e, i - 2) + " " + Tgt(e, i - 4); });
+        attempt([&] { T(e, i - 2) = ""; });
+        Set_Code(e, i - 4, "0808");
+    }
+
+    // A genitive tag the word before no longer needs.
+    if (Ends(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && no_genitive(i) &&
+        holds([&] { return Tag(e, i - 2) == "g1"; }) && no_genitive(i - 2))
+        Set_Tag(e, i - 2, "  ");
+
+    // on 5 May: the day number and the month in one slot, "on" dropped.
+    if (Ends(e, "9005") && holds([&] { return InList(LCase(e.MonthDayNames), LCase(Src(e, j))); }) &&
+        holds([&] { return (Val(Tgt(e, i - 2)) > 0) & (Val(Tgt(e, i - 2)) < 32); })) {
+        Join_Into_Previous(e);
+        Set_Tag(e, i, "  ");
+        if (holds([&] { return Tgt(e, i - 2) == "on"; })) attempt([&] { T(e, i - 2) = ""; });
+    }
+
+    if (i > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return Val(Src(e, j - 2)) > 0; }))
+        Set_Tag(e, i - 2, "Nu");
+
+    // A numeral and its noun: the noun in the partitive singular in the numeral's slot.
+    call.Number = 0;
+    if (i > 2 && e.WordClass < 3 && no_genitive(i) && holds([&] { return Tgt(e, i - 1) == " "; })) call.Number = 1;
+    if (i > 2 && e.WordClass == 5 && holds([&] { return (Right(word(), 2) != "ly") & (Tgt(e, i - 1) == " "); }) &&
+        no_genitive(i))
+        call.Number = 1;
+    if (e.PendingWord.empty() && call.Number > 0 && no_genitive(i) && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        Make_Partitive_Singular(e);
+        attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
+        e.TargetIndex -= 2;
+        Set_Code(e, i, "01");
+        Set_Tag(e, i, "  ");
+        return Exit::Done;
+    }
+
+    // A past participle before its noun after a preposition: the genitive, in the noun's slot.
+    if (Ends(e, "9005") && e.WordClass < 3 && e.PendingWord.empty() && no_genitive(i) && e.PastFormIndex == 3) {
+        if (holds([&] { return Right(Tgt(e, i - 2), 3) == "ttu"; }))
+            attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "un"; });
+        if (holds([&] { return Right(Tgt(e, i - 2), 3) == "tty"; }))
+            attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "yn"; });
+        Join_Into_Previous(e);
+    }
+
+    e.PastFormIndex = e.Tense;
+
+    // The subjects of a plural verb: "of" after its object is "from".
+    if (Ends(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && no_genitive(i) && e.SubjectPlural > 0 &&
+        holds([&] { return Src(e, j + 2) == "of"; }))
+        attempt([&] { e.SourceWords[j + 2] = "from"; });
+
+    if (Ends(e, "0391") && e.WordClass != 3 && e.PendingWord.empty()) {
+        attempt([&] { T(e, i - 2) = "from"; });
+        Set_Code(e, i - 2, "90");
+    }
+
+    if (Ends(e, "29") && e.WordClass == 3 && holds([&] { return LCase(Src(e, j - 2)) == "he"; }))
+        attempt([&] { T(e, i - 2) = "h\xE4n"; });
+    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "mik\xE4"; }))
+        attempt([&] { T(e, i - 2) = "joka"; });
+    if (holds([&] { return Src(e, j) == "Polish"; })) {
+        attempt([&] { T(e, i) = "puolalainen"; });
+        e.WordClass = 5;
+    }
+
+    // Where does he live?: the question needs no mark of its own.
+    if (j > 4 && holds([&] { return Src(e, e.SourceLast) == "?"; }) &&
+        holds([&] { return InList(" do does ", Src(e, j - 2)); }) &&
+        holds([&] { return InList(" what where when which why how ", LCase(Src(e, 1))); })) {
+        attempt([&] { e.SourceWords[e.SourceLast] = ""; });
+        Set_Tag(e, i - 2, "  ");
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,153 @@
+// Chain rules, twenty-ninth block: an object pronoun after a verb at the end of a clause, "joka"
+// after a "09" word, "as" as "kun", codes of possessives, articles and be-forms ("is being":
+// "tulee olemaan"), gerunds before their noun, the illative after a "to" entry, the entry key
+// kept for the next word, and "onko" in yes/no questions with "have".
+#include "data/look_up.h"
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+struct Rewrite {
+    const char* from;
+    const char* to;
+};
+
+/// An English object pronoun after a verb and the Finnish form appended to the verb.
+constexpr Rewrite kPronounObjects[] = {
+    {"me", "minun"},      {"you", "sinun"},     {"us", "meit\xE4"},
+    {"him", "h\xE4nt\xE4"}, {"her", "h\xE4nt\xE4"}, {"it", "sit\xE4"},
+};
+
+/// The noun after a word whose entry begins with "to ": its illative joined to the current slot
+/// (mennä kouluun), the noun skipped. A next word that is no noun is only probed: the current
+/// word keeps its own look-up state.
+Exit Illative_After_To_Entry(Engine& e) {
+    const std::string key = LCase(Src(e, e.SourceIndex + 2));
+    const int found = Probe_Word_Class(e, key);
+    if (found < 1 || found > 2) return Exit::GoOn;
+    e.LookupKey = key;
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(e, cut, ending);
+    if (e.WordFound == 0) return Exit::GoOn;
+    if (e.WordClass > 2) {
+        e.WordFound = 0;
+        e.TargetIndex -= 1;
+        return Exit::GoOn;
+    }
+    const int& i = e.TargetIndex;
+    attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+    attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 5); });
+    attempt([&] {
+        T(e, i - 1) = Tgt(e, i - 1) + " " + Tgt(e, i) + Right(e.InflectionTable.get(5), 1) + "n";
+    });
+    e.TargetIndex -= 1;
+    Move_Source(e, 2);
+    Append(e, "08");
+    return Exit::Done;
+}
+
+} // namespace
+
+Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // help me.: "auttaa minun", the pronoun skipped.
+    if (e.WordClass == 3 && holds([&] { return Src(e, j + 3) != " "; })) {
+        call.Work.clear();
+        for (const Rewrite& r : kPronounObjects)
+            if (holds([&] { return Src(e, j + 2) == r.from; })) call.Work = r.to;
+        if (!call.Work.empty()) {
+            attempt([&] { T(e, i) = Tgt(e, i) + " " + call.Work; });
+            Move_Source(e, 2);
+        }
+    }
+
+    if (Ends(e, "09") && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"; }))
+        attempt([&] { T(e, i - 2) = "joka"; });
+    if (Ends(e, "05") && e.WordClass == 5 && holds([&] { return Tgt(e, i - 2) == "ilman"; })) Set_Code(e, i - 2, "88");
+
+    // "as" as "kun".
+    if (holds([&] { return (word() == "as") & (Src(e, j + 2) == "the"); })) {
+        attempt([&] { T(e, i) = "kun"; });
+        e.WordClass = 8;
+        Append(e, "08");
+        return Exit::Done;
+    }
+    if (Ends(e, "01") && holds([&] { return word() == "kun"; })) {
+        e.WordClass = 8;
+        Append(e, "08");
+        return Exit::Done;
+    }
+    if (Ends(e, "03") && holds([&] { return word() == "as"; })) {
+        e.WordClass = 8;
+        attempt([&] { T(e, i) = "kun"; });
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    if (Ends(e, "0105") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) Set_Code(e, i - 2, "01");
+
+    if (e.WordClass == 98 && holds([&] { return IsCapitalised(Src(e, j + 2)); })) {
+        Append(e, "98");
+        return Exit::Done;
+    }
+
+    // is being: "tulee olemaan", "being" skipped.
+    if (e.WordClass == 95 && holds([&] { return InList(" is are ", word()) & (Src(e, j + 2) == "being"); })) {
+        attempt([&] { T(e, i) = "tulee olemaan"; });
+        e.WordClass = 9;
+        Move_Source(e, 2);
+    }
+    if (e.WordClass == 61) {
+        Append(e, "61");
+        return Exit::Done;
+    }
+    if (e.WordClass == 95 && holds([&] { return InList(" is are ", word()); })) {
+        Append(e, "95");
+        return Exit::Done;
+    }
+
+    // A sentence-initial gerund.
+    if (i == 1 && holds([&] { return (Right(word(), 5) == "minen") & (Right(Src(e, j), 3) == "ing"); })) {
+        e.ClassCodes = "01";
+        return Exit::Done;
+    }
+
+    // A gerund before a noun or adjective takes the article code; a genitive -misen its base form.
+    if (Ends(e, "01") && (e.WordClass == 1 || e.WordClass == 5) && i > 3) {
+        if (holds([&] { return (Tag(e, i - 2) == "  ") & (Right(Tgt(e, i - 2), 5) == "minen"); }))
+            Set_Code(e, i - 2, "61");
+        if (holds([&] { return Right(Tgt(e, i - 2), 5) == "misen"; })) {
+            Set_Code(e, i - 2, "61");
+            Set_Tag(e, i - 2, "  ");
+            attempt([&] { e.GenitiveMarks[i - 2] = 0; });
+            attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "misen", "minen"); });
+        }
+        if (holds([&] { return (Tag(e, i - 2) == "  ") & (Right(Tgt(e, i - 2), 7) == "miseksi"); }))
+            Set_Code(e, i - 2, "61");
+    }
+
+    if (e.WordClass == 9 && Left(e.CurrentEntryKey, 3) == "to " && holds([&] { return Src(e, j + 1) == " "; }) &&
+        Illative_After_To_Entry(e) == Exit::Done)
+        return Exit::Done;
+
+    e.PreviousEntryKey = e.CurrentEntryKey;
+
+    // Does he have ...?: "onko".
+    if (holds([&] {
+            return InList(" do does ", LCase(Src(e, j))) & (Src(e, e.SourceLast) == "?") &
+                   ((Src(e, j + 4) == "have") | ((Src(e, j + 2) == "the") & (Src(e, j + 6) == "have")));
+        })) {
+        attempt([&] { T(e, i) = "onko"; });
+        Append(e, "08");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,116 @@
+// Chain rules, thirtieth block: a stray "on" after "onko", "have had" as the perfect of "saada",
+// "se on" in two slots, -ing verbs, an adjective in -linen with its noun, the current slot kept
+// in step with the codes, "oliko", "yksi" and the preposition of a word group held back.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// A subject before "have had" and the perfect of "saada"; a later row that holds wins.
+struct SaanutRow {
+    bool (*holds)(const Engine& e, std::string_view subject);
+    const char* perfect;
+};
+constexpr SaanutRow kHaveHad[] = {
+    {[](const Engine& e, std::string_view) { return e.PreviousWordClass < 3 && e.SubjectPlural == 0; }, "on saanut"},
+    {[](const Engine& e, std::string_view) { return e.PreviousWordClass < 3 && e.SubjectPlural > 0; }, "ovat saaneet"},
+    {[](const Engine&, std::string_view s) { return s == "I"; }, "olen saanut"},
+    {[](const Engine&, std::string_view s) { return s == "you"; }, "olet saanut"},
+    {[](const Engine&, std::string_view s) { return s == "we"; }, "olemme saaneet"},
+    {[](const Engine&, std::string_view s) { return s == "they"; }, "he ovat saaneet"},
+    {[](const Engine&, std::string_view s) { return s == "he"; }, "h\xE4n on saanut"},
+    {[](const Engine&, std::string_view s) { return s == "it"; }, "se on saanut"},
+};
+
+} // namespace
+
+Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // onko ... on: the second "on" goes.
+    if (i > 4 && holds([&] { return (Right(Tgt(e, i - 2), 3) == " on") & (LCase(Tgt(e, i - 4)) == "onko"); }))
+        attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), " on"); });
+
+    // I have had: "olen saanut", "have" and "had" skipped.
+    if (holds([&] { return (Src(e, j + 2) == "have") & (Src(e, j + 4) == "had"); })) {
+        call.Work.clear();
+        for (const SaanutRow& r : kHaveHad)
+            if (holds([&] { return r.holds(e, word()); })) call.Work = r.perfect;
+        if (!call.Work.empty()) {
+            e.WordClass = 8;
+            attempt([&] { T(e, i) = call.Work; });
+            Append(e, "03");
+            Move_Source(e, 4);
+            return Exit::Done;
+        }
+    }
+
+    // "se on" in two slots: the pronoun and the auxiliary.
+    if (holds([&] { return word() == "se on"; })) {
+        attempt([&] { T(e, i) = "se"; });
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = " "; });
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = "on"; });
+        Append(e, "2995");
+        return Exit::Done;
+    }
+
+    if (e.WordClass == 3 && e.IngFlag > 0) {
+        Make_Third_Infinitive_Inessive(e, call.Fired);
+        if (call.Fired > 0) return Exit::Done;
+    }
+
+    // An adjective in -linen before its noun: the partitive, the noun in the same slot.
+    if (Ends(e, "05") && e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return Right(Tgt(e, i - 2), 5) == "linen"; })) {
+        attempt([&] {
+            const std::string adjective = Tgt(e, i - 2);
+            const char* ending = InStr(adjective, "a") > 0 ? "sta" : "st\xE4";
+            T(e, i - 2) = Left(adjective, Len(adjective) - 3) + ending + Join_Separator(e, i - 1) + Tgt(e, i);
+        });
+        e.TargetIndex -= 2;
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
+    }
+
+    if (e.TargetIndex == 0) {
+        e.TargetIndex = 1;
+        attempt([&] { T(e, 1) = Tgt(e, 0); });
+    }
+
+    if (i == 1 && holds([&] { return (Src(e, e.SourceLast) == "?") & (LCase(word()) == "was"); })) {
+        attempt([&] { T(e, i) = "oliko"; });
+        Append(e, "95");
+        return Exit::Done;
+    }
+
+    // The current word moves to the slot whose code follows the last one.
+    if (e.TargetIndex - 1 != Len(e.ClassCodes)) {
+        call.Work = Tgt(e, i);
+        attempt([&] { T(e, i) = " "; });
+        e.TargetIndex = Len(e.ClassCodes) + 1;
+        attempt([&] { T(e, i) = call.Work; });
+    }
+
+    if (holds([&] { return word() == "yksi"; })) e.WordClass = 5;
+
+    // A word group opened by a case preposition: the preposition waits for the noun.
+    call.Position = InStr(e.FoundHeadword, " ");
+    if (!InList(e.FinnishPostpositions, e.FoundHeadword) && i > 2 && e.WordClass == 9 && call.Position > 0 &&
+        Val(Right(e.ClassCodes, 2)) > 2 &&
+        holds([&] {
+            return (InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0) &
+                   (Tag(e, i - 2) != "pr");
+        })) {
+        attempt([&] { e.PendingWord = Left(Tgt(e, i), call.Position - 1); });
+        Append(e, "01");
+        Set_Tag(e, i, "pr");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,80 @@
+// Chain rules, thirty-first block: "09" codes turned adverbial, the perfect after has/had/have,
+// an English "has" left in the target, genitives released before a past verb, the passive after
+// a past verb, capitals kept, the source read again as "to" after a form of "k\xE4yd\xE4", "noin"
+// before a -minen noun and number words two slots back.
+#include "rules/en_fi/chain/chain_rules.h"
+
+#include <algorithm>
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    if (i > 2) {
+        // Every word coded "09" is an adverbial; a "09" across two codes is no code.
+        for (int p = 1; p + 1 <= Len(e.ClassCodes); p += 2)
+            if (Mid(e.ClassCodes, p, 2) == "09") Set_Code(e, p, "08");
+        if (e.WordClass == 3 && e.Tense == 1 && holds([&] {
+                const std::string before = Tgt(e, i - 2);
+                return (Right(before, 4) == " has") | (Right(before, 4) == " had") | (Right(before, 5) == " have");
+            }))
+            e.Tense = 2;
+    }
+
+    if (holds([&] { return word() == "has"; })) {
+        Append(e, "95");
+        return Exit::Done;
+    }
+
+    // The word before a past verb is its subject, not a genitive.
+    if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 1)
+        for (const char* mark : {"'", " of ", ":n"})
+            if (holds([&] { return InStr(Tgt(e, i - 2), mark) > 0; })) {
+                Set_Tag(e, i - 2, "  ");
+                attempt([&] { e.GenitiveMarks[i - 2] = 0; });
+            }
+
+    if (Ends(e, "03") && e.PreviousTense == 1 && e.WordClass == 3 && e.Tense == 1) e.Tense = 3;
+
+    if (e.WordClass == 8 && holds([&] { return (Right(word(), 5) == "minen") & (Right(Src(e, j), 3) == "ing"); }))
+        e.WordClass = 2;
+
+    // A source word without lower-case letters keeps its capitals (NATO, I).
+    if (e.CurrentSourceWord == UCase(e.CurrentSourceWord)) attempt([&] { T(e, i) = UCase(Tgt(e, i)); });
+
+    if (Ends(e, "88") && e.WordClass == 5) {
+        Append(e, "05");
+        return Exit::Done;
+    }
+
+    // been to: a form of "k\xE4yd\xE4" reads the current position again as "to". Once per position:
+    // a "to" that is itself rendered so must not bring the reader back for ever.
+    if (holds([&] { return (Right(word(), 7) == " k\xE4ynyt") | (Right(word(), 8) == " k\xE4yneet"); }) &&
+        std::find(e.ToRereadPositions.begin(), e.ToRereadPositions.end(), j) == e.ToRereadPositions.end()) {
+        const int position = j;
+        e.ToRereadPositions.push_back(position);
+        Move_Source(e, -2);
+        attempt([&] { e.SourceWords[position] = "to"; });
+        Append(e, "08");
+        return Exit::Done;
+    }
+
+    if (i > 2) {
+        if (holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
+        if (holds([&] { return (Tgt(e, i - 2) == "noin") & (Right(word(), 5) == "minen"); })) {
+            attempt([&] { T(e, i - 2) = "from"; });
+            Set_Code(e, i - 2, "90");
+        }
+    }
+
+    if (e.WordClass < 3 && j > 2 && holds([&] { return InList(e.NumberWords, Src(e, j - 2)); })) {
+        Set_Tag(e, i - 2, "Nu");
+        e.PluralFlag = 1;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,84 @@
+// Chain rules, thirty-second block: what an English past form becomes (the perfect at the end of
+// the sentence, after an adjective or "being"; the passive after a genitive, an article or a
+// perfect of "olla"), "as" as "kuin", a capitalised verb kept as a name, a verb after an article
+// looked up again as an adjective, and the codes of "p\xE4\xE4lle" and prepositions.
+#include "rules/common/analysers_en.h"
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+    auto simple_past = [&] { return e.WordClass == 3 && e.Tense == 1; };
+
+    if (simple_past() && e.PendingWord.empty() && j + 2 >= e.SourceLast) e.Tense = 2;
+
+    if (holds([&] { return (word() == "as") & InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) {
+        attempt([&] { T(e, i) = "kuin"; });
+        e.WordClass = 8;
+    }
+
+    if (i > 2 && e.WordClass == 3 && holds([&] { return Right(Tgt(e, i - 2), 6) == " pakko"; })) {
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    // A capitalised verb before a capitalised word is a name.
+    if (e.WordClass == 3 && i > 2 && holds([&] { return IsCapitalised(Src(e, j)); }) &&
+        holds([&] { return IsCapitalised(Src(e, j + 2)); })) {
+        attempt([&] { T(e, i) = Src(e, j); });
+        e.WordClass = 2;
+    }
+
+    if (holds([&] { return word() == "p\xE4\xE4lle"; })) {
+        Append(e, "08");
+        return Exit::Done;
+    }
+    if (e.WordClass == 90) {
+        Append(e, "90");
+        return Exit::Done;
+    }
+
+    if (Ends(e, "01") && simple_past() && e.PendingWord.empty() && holds([&] { return InStr(Src(e, j - 2), "'") > 0; }))
+        e.Tense = 3;
+
+    // A verb after an article: its adjective sense, when it has one (the written word).
+    if (j > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return InList(" a an the ", Src(e, j - 2)); })) {
+        e.WordFound = 0;
+        std::string tag = ":5";
+        Look_Up_Word_Of_Class(e, tag);
+        if (e.WordFound > 0) {
+            call.Work = word();
+            e.TargetIndex = Len(e.ClassCodes) + 1;
+            e.LookupKey = e.FoundHeadword;
+            attempt([&] { T(e, i) = call.Work; });
+        }
+    }
+
+    if (Ends(e, "05") && simple_past() && holds([&] { return !InList(" my your our their his her its ", Src(e, j + 2)); }))
+        e.Tense = 2;
+
+    // After a perfect of "olla": the passive past participle (on ollut rakennettu).
+    if (i > 2 && simple_past()) {
+        if (holds([&] {
+                const std::string before = Tgt(e, i - 2);
+                return (before == "ovat olleet") | (before == "on ollut") | InList(" ollut lleet ", Right(before, 5));
+            }))
+            e.Tense = 3;
+        if (e.Tense == 3) {
+            attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+            Append(e, "03");
+            Set_Tag(e, i, "pp");
+            return Exit::Done;
+        }
+    }
+
+    if (i > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"; })) e.Tense = 2;
+    if (Ends(e, "61") && simple_past()) e.Tense = 3;
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

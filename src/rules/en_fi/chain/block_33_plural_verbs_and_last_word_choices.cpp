@@ -1,0 +1,129 @@
+// Chain rules, thirty-third and last block: a verb after a plural noun in the third person plural
+// (-vat/-v\xE4t), an adverb in -sesti with a comma after it, names of several words, be-forms and
+// genitive pronouns classed, the last fixed word choices and codes, a word group headed by a
+// preposition split in two, and a multiword adverbial moved before its article.
+#include "rules/en_fi/chain/chain_rules.h"
+
+namespace ombrix::enfi_chain {
+
+namespace {
+
+/// The plural verb: the first word's present or past stem and -vat/-v\xE4t, the phrase's other
+/// words after it.
+void Third_Person_Plural(Engine& e) {
+    const int i = e.TargetIndex;
+    e.SplitTail.clear();
+    if (holds([&] { return InStr(Tgt(e, i), " ") > 0; })) Split_First_Word(e, e.SplitTail);
+    attempt([&] { Fill(e, kVerbParts, T(e, i)); });
+    if (InStr(e.InflectionTable.get(1), "d") > 0) {
+        e.InflectionTable.set(1, Replace(e.InflectionTable.get(1), "d", "t"));
+        e.InflectionTable.set(2, Replace(e.InflectionTable.get(2), "d", "t"));
+    }
+    std::string ending = holds([&] { return Right(Tgt(e, i), 1) == "a"; }) ? "vat" : "v\xE4t";
+    const int stem = e.Tense > 0 ? 2 : 1;
+    if (!e.SplitTail.empty()) ending += " " + e.SplitTail;
+    attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), stem) + ending; });
+}
+
+} // namespace
+
+Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
+    const int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    auto word = [&] { return Tgt(e, i); };
+
+    // A verb after a plural noun (its slot ends in "t"): the third person plural.
+    e.ThirdPersonPluralFlag = 0;
+    if (Ends(e, "01") && e.WordClass == 3 && e.SubjectPlural > 0 && e.Tense < 2) e.ThirdPersonPluralFlag = 1;
+    if (Ends(e, "gg") && e.WordClass == 3 && e.Tense < 2) e.ThirdPersonPluralFlag = 1;
+    if (e.ThirdPersonPluralFlag > 0 && holds([&] { return Right(Tgt(e, i - 2), 1) == "t"; })) {
+        Third_Person_Plural(e);
+        Append(e, "03");
+        return Exit::Done;
+    }
+
+    // An adverb in -sesti: a comma after it.
+    if (e.WordClass == 5 && holds([&] { return Right(word(), 5) == "sesti"; })) {
+        Append(e, "05");
+        attempt([&] { e.SourceWords[j + 1] = ", "; });
+        return Exit::Done;
+    }
+
+    // An untranslated capitalised word before another: a name of several words.
+    if (e.WordClass < 3 && holds([&] {
+            return (LCase(word()) == LCase(Src(e, j))) & (Val(word()) == 0) & IsCapitalised(Src(e, j + 2));
+        }))
+        Join_Proper_Name_Words(e);
+
+    if (holds([&] { return InList(" am is are was were ", Src(e, j)); })) e.WordClass = 95;
+    if (holds([&] { return InList(" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ", word()); })) e.WordClass = 98;
+
+    // hear about: the next word is translated as "from".
+    if (holds([&] { return InList(" hear hears warn read remind ", LCase(Src(e, j))) & (Src(e, j + 2) == "about"); }))
+        attempt([&] { e.SourceWords[j + 2] = "from"; });
+
+    if (holds([&] { return (word() == "sarja") & (Src(e, j + 2) == "to") & (Src(e, j) == "set"); })) {
+        attempt([&] { T(e, i) = "valmis"; });
+        e.WordClass = 8;
+    }
+    if (holds([&] { return (LCase(word()) == "tasoittaa") & (Val(Src(e, j + 2)) > 0); })) {
+        attempt([&] { T(e, i) = "jopa"; });
+        e.WordClass = 8;
+    }
+    if (holds([&] { return word() == "into"; })) {
+        attempt([&] { T(e, i) = "to"; });
+        e.WordClass = 90;
+    }
+    if (holds([&] { return word() == "on ollut"; })) e.WordClass = 8;
+    if (Ends(e, "02")) Set_Code(e, i - 2, "01");
+    if (j > 2 && holds([&] { return word() == "asua"; }) && holds([&] { return Src(e, j - 2) == "of"; })) {
+        attempt([&] { T(e, i) = "el\xE4m\xE4"; });
+        e.WordClass = 1;
+    }
+    if (!Ends(e, "01") && holds([&] { return word() == "of"; })) {
+        e.WordClass = 90;
+        attempt([&] { T(e, i) = "from"; });
+    }
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Tgt(e, i - 2), 4) == "olla"; }))
+        e.Tense = 3;
+    if (i > 2 && e.WordClass == 3 && holds([&] { return Src(e, j - 2) == "worth"; }))
+        attempt([&] { T(e, i - 2) = "kannattaa"; });
+
+    // A word group headed by a preposition: the preposition and the rest in two slots, cut where the
+    // rendering has its blank at the headword's first blank; otherwise the group stays whole.
+    call.Position = InStr(e.CurrentEntryKey, " ");
+    if (call.Position > 0 && e.WordClass == 9 && !Ends(e, "90") && !Ends(e, "9001") &&
+        holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentEntryKey, call.Position)) > 0; })) {
+        const int p = call.Position;
+        if (holds([&] { return (Src(e, j + 1) != " ") | (Mid(word(), p, 1) != " "); })) {
+            Append(e, "08");
+            return Exit::Done;
+        }
+        call.Work = Right(word(), Len(word()) - p);
+        attempt([&] { T(e, i) = LCase(Left(Tgt(e, i), p - 1)); });
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = " "; });
+        e.TargetIndex += 1;
+        attempt([&] { T(e, i) = call.Work; });
+        Append(e, "9001");
+        return Exit::Done;
+    }
+
+    // A number after a preposition and a noun: a comma before it, the preposition dropped.
+    if (Ends(e, "9001") && holds([&] { return InStr("0123456789", Right(word(), 1)) > 0; })) {
+        Set_Code(e, i - 2, "08");
+        attempt([&] { T(e, i - 1) = ", "; });
+        attempt([&] { T(e, i - 4) = ""; });
+    }
+
+    // A multiword adverbial after an article goes before it, in its slot.
+    if (Ends(e, "61") && e.WordClass == 8 && holds([&] { return InStr(word(), " ") > 0; })) {
+        attempt([&] { T(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
+        e.TargetIndex -= 2;
+        Set_Code(e, i, "08");
+        return Exit::Done;
+    }
+    return Exit::GoOn;
+}
+
+} // namespace ombrix::enfi_chain

@@ -1,0 +1,53 @@
+// Twenty-third block of the chain: verb objects, genitive joins, progressives and phrase fixes.
+#include "chain_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using enfi_chain::Apply_Verb_Object_And_Genitive_Join_Rules;
+
+// clang-format off
+TEST(VerbObjectRules, ObjectsAndJoins) {
+    Expect_Block(Apply_Verb_Object_And_Genitive_Join_Rules, {
+        {"a noun after for moves to the front", "house for man came", {"talo", "for", "mies", "tulla"}, "019001",
+         {.word_class = 3}, {.target = {{"miehen talo", "tulla"}}, .codes = "08", .target_step = -4}},
+        {"the same codes after another word", "so house for man came", {"niin", "talo", "for", "mies", "tulla"},
+         "08019001", {.word_class = 3}},
+        {"a noun object", "see house", {"n\xE4hd\xE4", "talo"}, "03", {},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "talon"}}, .codes = "0301"}},
+        {"lis\xE4 is no object", "get more", {"saada", "lis\xE4"}, "03", {}},
+        {"an adjective object", "see big", {"n\xE4hd\xE4", "iso"}, "03", {.word_class = 5},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "ison"}}, .codes = "0305"}},
+        {"a noun after a verb and its object", "see house roof", {"n\xE4hd\xE4", "talon", "katto"}, "0301", {},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "talon katon"}}, .target_step = -2}},
+        {"a noun after of and a noun", "roof of house window", {"katto", "of", "talo", "ikkuna"}, "019101", {},
+         {.exit = Exit::Done, .target = {{"katto", "of", "talo ikkunan"}}, .target_step = -2}},
+    });
+}
+
+TEST(VerbObjectRules, ProgressivesAndPhraseFixes) {
+    Expect_Block(Apply_Verb_Object_And_Genitive_Join_Rules, {
+        {"a progressive after the first noun", "dog playing", {"koira", "pelaaminen"}, "01", {},
+         {.exit = Exit::Done, .target = {{"koira", "pelaamassa"}}, .codes = "0103"}},
+        {"ihminen after the first noun", "dog being", {"koira", "ihminen"}, "01", {}},
+        {"a progressive after an object pronoun", "see him playing", {"n\xE4hd\xE4", "him", "pelaaminen"}, "0329", {},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "him", "pelaamassa"}}, .codes = "032903"}},
+        {"going to: intention", "are going to buy", {"ovat menn\xE4m\xE4ss\xE4", "to", "ostaa"}, "0890",
+         {.word_class = 3, .tense = 1}, {.target = {{"aikoa", "to", "ostaa"}}, .tense = 0}},
+        {"it is going to", "it is going to buy", {"se on menossa", "to", "ostaa"}, "0890", {.word_class = 3},
+         {.target = {{"se aikoa", "to", "ostaa"}}}},
+        {"ett\xE4 as an object", "know that house", {"tiet\xE4\xE4", "ett\xE4", "talo"}, "0308", {},
+         {.target = {{"tiet\xE4\xE4", "sen", "talo"}}}},
+        {"jos after a preposition", "in if", {"in", "jos"}, "90", {.word_class = 8},
+         {.exit = Exit::Done, .codes = "0808"}},
+        {"onko se closing the sentence", "is it .", {"is", "onko se"}, "95", {.word_class = 9},
+         {.target = {{"is", "se on"}}}},
+        {"onko se earlier", "is it big .", {"is", "onko se"}, "95", {.word_class = 9}},
+    });
+}
+// clang-format on
+
+} // namespace
+} // namespace ombrix::testing
