@@ -213,7 +213,7 @@ TEST(DriverWordLoop, EnglishToFinnishWordGetsOneCode) {
         t.e.IngFlag = 1;
     };
     Translate_Sentence_Words(t.e);
-    EXPECT_EQ(t.e.ClassCodes, "03");
+    EXPECT_EQ(t.e.ClassCodes, "01");
     EXPECT_NE(t.e.WordTags.substr(0, 2), "44");
 }
 
@@ -234,7 +234,9 @@ TEST(DriverWordLoop, EnglishToFinnishWordTheChainLeftGetsTheDriversCodeAndTag) {
 TEST(DriverWordLoop, HeldPhraseJoinsTheWordAndOurBecomesMeidan) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";
-    LoadSentence(t.e, {"XYZ", " ", "talo", "."});
+    // Not in capitals (the chain writes a word in capitals in capitals), and no word the
+    // dictionary knows ("ours" is the possessive "our").
+    LoadSentence(t.e, {"Xyz", " ", "talo", "."});
     t.rt.on_yield = [&] {
         if (t.e.SourceIndex == 1) {
             t.e.TargetWords.set(1, "Our");

@@ -116,8 +116,8 @@ TEST(ChainEntry, HeLeftInEnglishIsHan) {
     }
 }
 
-// A word with no rendering, which no rule takes up, shows the codes as the entry left them (the
-// second segment cuts an odd length to whole codes), then its own code from the segment's end.
+// A word group that only the code rule for word groups takes up shows the codes as the entry left
+// them (the second segment cuts an odd length to whole codes), then its own code "08".
 TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
     struct Row {
         std::string codes;
@@ -136,7 +136,7 @@ TEST(ChainEntry, CodesAreRealignedToTheCurrentSlot) {
         e.WordClass = 9;
         const int length_before = Len(r.codes);
         Apply_EnFi_Rules_1(e);
-        const std::string after = r.after + enfi_chain::segment_2::Closing_Class_Code(e.WordClass);
+        const std::string after = r.after + "08";
         EXPECT_EQ(e.ClassCodes, after);
         // The driver adds no code for a word whose codes the chain changed.
         Record_EnFi_Class_Code(e, e.TargetIndex, length_before);
