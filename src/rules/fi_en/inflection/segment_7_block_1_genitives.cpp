@@ -35,7 +35,7 @@ Outcome ParticipleGenitives(Engine& e) {
         e.WordClass = 9;
         return Outcome::Completes;
     }
-    if (holds([&] { return (i > 1) & (Mark(e, i - 1) > 0); }) && FirstTrial(e, {lw(1)})) {
+    if (i > 1 && holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
         if (e.WordClass == 5) {
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
@@ -46,7 +46,7 @@ Outcome ParticipleGenitives(Engine& e) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (holds([&] { return (LastCodes(e, 3) == "010301") & (Mark(e, i - 1) > 0); }) &&
+    if (LastCodes(e, 3) == "010301" && holds([&] { return Mark(e, i - 1) > 0; }) &&
         FirstTrial(e, {lw(1)})) {
         const int j = e.TargetIndex - 2;
         SetMark(e, j, 0);
@@ -64,7 +64,7 @@ Outcome ParticipleGenitives(Engine& e) {
         }
         return Outcome::Completes;
     }
-    if (holds([&] { return (LastCodes(e, 2) == "0301") & (Mark(e, i - 1) > 0); }) &&
+    if (LastCodes(e, 2) == "0301" && holds([&] { return Mark(e, i - 1) > 0; }) &&
         FirstTrial(e, {lw(1)})) {
         const int j = e.TargetIndex - 2;
         SetMark(e, e.TargetIndex);
@@ -117,7 +117,7 @@ Outcome ParticipleGenitives(Engine& e) {
             return Outcome::GoOn;
         }
         const int j = e.TargetIndex;
-        if (holds([&] { return (j > 2) & (Right(TW(e), 3) == "ing") & (Mark(e, j - 2) > 0); })) {
+        if (j > 2 && Right(TW(e), 3) == "ing" && holds([&] { return Mark(e, j - 2) > 0; })) {
             SetMark(e, j - 2, 0);
             Before(e, e.SubjectPlural > 0 ? "are " : "is ");
         } else {
@@ -381,7 +381,7 @@ Outcome Elatives(Engine& e) {
 }
 
 bool AfterNumber(Engine& e) {
-    return holds([&] { return (e.SourceIndex > 2) & (Val(Near(e, -2)) > 0); });
+    return e.SourceIndex > 2 && holds([&] { return Val(Near(e, -2)) > 0; });
 }
 bool AfterNoun(Engine& e) {
     return LastCode(e) == "01";
