@@ -95,6 +95,30 @@ TEST(InflectionSegment8Test, NameGenitiveOrHandOff) {
                {}, EighthReanalysing);
 }
 
+// Second persons and the person endings -mme/-tte.
+TEST(InflectionSegment8Test, PersonEndings) {
+    const std::vector<FixtureHeadword> words = {
+        {"ostaa", {{"buy", 3}}}, {"sanoa", {{"say", 3}}}, {"talo", {{"house", 1}}}};
+    ExpectRows(
+        {
+            {"-mme on a verb: we", "ostamme", {.source = {"x", "ostamme"}},
+             {.slot = "buy", .found = 1, .word_class = 3, .pending = "we"}},
+            {"-mme on a noun: our", "talomme", {.source = {"x", "talomme"}},
+             {.slot = "house", .found = 1, .word_class = 1, .pending = "our"}},
+            {"-tte on a noun: you", "talotte", {.source = {"x", "talotte"}},
+             {.slot = "house", .found = 1, .word_class = 1, .pending = "you"}},
+            {"-t on a verb: you", "ostat", {.source = {"x", "ostat"}},
+             {.slot = "buy", .found = 1, .word_class = 3, .pending = "you"}},
+            {"-t on a noun: plural", "talot", {.source = {"x", "talot"}},
+             {.slot = "house", .found = 1, .word_class = 1, .plural = 1}},
+            {"-oisit: you would", "sanoisit", {.source = {"x", "sanoisit"}},
+             {.slot = "say", .found = 1, .word_class = 3, .pending = "you would "}},
+            {"-oisitkin: you would also", "sanoisitkin", {.source = {"x", "sanoisitkin"}},
+             {.slot = "say", .found = 1, .word_class = 3, .pending = "you would also", .key = "sanoisit"}},
+        },
+        words, EighthReanalysing);
+}
+
 // Reads before the first character count as no match: the rules after them still run, and the
 // word reaches the splitter.
 TEST(InflectionSegment8Test, ShortReadsCountAsNoMatch) {
