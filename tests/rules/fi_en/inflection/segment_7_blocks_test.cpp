@@ -66,6 +66,10 @@ TEST(InflectionSegment7BlocksTest, FourthBlockPersonsAndImperatives) {
         {
             {"-isin: I would", "ostaisin", {.source = {"min\xE4", "ostaisin"}},
              {.slot = "buy", .found = 1, .word_class = 3, .pending = "I would "}},
+            {"-isinkin: I would also", "ostaisinkin", {.source = {"min\xE4", "ostaisinkin"}},
+             {.slot = "buy", .found = 1, .word_class = 3, .pending = "I would also", .key = "ostaisin"}},
+            {"-tta: without", "talotta", {},
+             {.slot = "house", .found = 1, .word_class = 1, .pending = "without"}},
             {"-koon: should", "puhukoon", {.source = {"h\xE4n", "puhukoon"}},
              {.slot = "should speak", .found = 1, .word_class = 9}},
             {"-vatkin found as a plural verb: also", "puhuvatkin",
