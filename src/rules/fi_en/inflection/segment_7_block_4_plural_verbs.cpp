@@ -310,8 +310,9 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
         }
         Withdraw(e);
     }
-    if (FirstTrialIfNone(e, {lw(1), lw(1, "a")}) > 0 && e.WordClass == 3 && e.CompoundSplitFlag > 0)
-        Withdraw(e);
+    // A verb is no part of a compound; a find of another kind (one that stays too) goes on.
+    FirstTrialIfNone(e, {lw(1), lw(1, "a")});
+    if (Found(e) && e.WordClass == 3 && e.CompoundSplitFlag > 0) Withdraw(e);
     // The stem's last two letters doubled back: "kukan" is looked up as "kukka".
     const std::string doubled = MidOrNone(e.LookupKey, Len(e.LookupKey) - 2, 2);
     if (!Found(e)) {

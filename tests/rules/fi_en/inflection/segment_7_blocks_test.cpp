@@ -16,7 +16,7 @@ void Seventh(Engine& e) {
 const std::vector<FixtureHeadword>& Words() {
     static const std::vector<FixtureHeadword> words = {
         {"halpa", {{"cheap", 5}}},     {"hyv\xE4", {{"good", 5}}},     {"juosta", {{"run", 3}}},
-        {"kaunis", {{"beautiful", 5}}}, {"kirja", {{"book", 1}}},      {"lukea", {{"read", 3}}},
+        {"kaunis", {{"beautiful", 5}}}, {"kirja", {{"book", 1}}},      {"lasta", {{"splinter", 1}}}, {"lukea", {{"read", 3}}},
         {"maksaa", {{"pay", 3}}},      {"ostaa", {{"buy", 3}}},        {"puhua", {{"speak", 3}}},
         {"sanoa", {{"say", 3}}},       {"talo", {{"house", 1}}},       {"tehd\xE4", {{"do", 3}}},
         {"tulla", {{"come", 3}}},      {"vied\xE4", {{"take", 3}}},
@@ -68,6 +68,10 @@ TEST(InflectionSegment7BlocksTest, FourthBlockPersonsAndImperatives) {
              {.slot = "buy", .found = 1, .word_class = 3, .pending = "I would "}},
             {"-isinkin: I would also", "ostaisinkin", {.source = {"min\xE4", "ostaisinkin"}},
              {.slot = "buy", .found = 1, .word_class = 3, .pending = "I would also", .key = "ostaisin"}},
+            {"a noun found for -ten stays until the first-person rows mark it",
+             "lasten",
+             {.source = {"x", "lasten"}},
+             {.slot = "splinter", .found = 1, .word_class = 1, .genitive = 1}},
             {"-tta: without", "talotta", {},
              {.slot = "house", .found = 1, .word_class = 1, .pending = "without"}},
             {"-koon: should", "puhukoon", {.source = {"h\xE4n", "puhukoon"}},
