@@ -14,6 +14,10 @@ struct FiEnState {
     /// The key as the third segment of the inflection analysis had it after its hyphen rule; the
     /// fourth segment takes it back when its analysis of a shortened key finds nothing.
     std::string SavedAnalysisWord;
+    /// Set while the participle restructuring runs the inflection list for the next word (a
+    /// look-ahead): the last segment's rules that build from the typed current word, and its
+    /// name genitive, do not act then, and the word stays not found.
+    bool LookAheadAnalysis = false;
 };
 
 } // namespace ombrix

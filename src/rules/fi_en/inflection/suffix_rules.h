@@ -545,3 +545,138 @@ inline void KeepStanding(SegmentRun& run) {
 }
 
 } // namespace ombrix::suffix_rules
+
+// ---------------------------------------------------------------------------------------------
+// Mixed try chains of the later segments: plain look-ups, verb stems and noun stems in one list.
+// Every call runs through `skipping`, so a segment that ends at its first failure keeps the
+// skipping of the procedures it calls.
+
+namespace ombrix::suffix_rules {
+
+/// The noun or adjective behind a noun form: `LookupKey` less `cut` characters with `ending`
+/// appended, rebuilt by the noun-ending rules of `stem_class` (fresh copies of the arguments). A
+/// find that still stands is taken back first.
+inline void NounStemLookUp(Engine& e, int stem_class, int cut, std::string_view ending = {}) {
+    if (Found(e)) TakeBack(e);
+    std::string fresh(ending);
+    Look_Up_Finnish_Noun_Stem(e, stem_class, cut, fresh);
+}
+
+/// What one try of a chain looks up.
+enum class By : std::uint8_t { Word, VerbStem, NounStem };
+
+struct Trial {
+    By by = By::Word;
+    int group = 0;
+    int cut = 0;
+    std::string_view ending;
+};
+
+/// L(cut, ending), V(group, cut, ending) and N(group, cut, ending).
+constexpr Trial lw(int cut, std::string_view ending = {}) {
+    return {By::Word, 0, cut, ending};
+}
+constexpr Trial vs(int group, int cut, std::string_view ending = {}) {
+    return {By::VerbStem, group, cut, ending};
+}
+constexpr Trial ns(int group, int cut, std::string_view ending = {}) {
+    return {By::NounStem, group, cut, ending};
+}
+
+inline void RunTrial(Engine& e, const Trial& t) {
+    skipping([&] {
+        switch (t.by) {
+        case By::Word:
+            LookUp(e, t.cut, t.ending);
+            break;
+        case By::VerbStem:
+            StemLookUp(e, t.group, t.cut, t.ending);
+            break;
+        case By::NounStem:
+            NounStemLookUp(e, t.group, t.cut, t.ending);
+            break;
+        }
+    });
+}
+
+/// Runs the tries in order, the first always and each later one while nothing is found. Gives
+/// the 1-based number of the try that found the word, 0 when none did.
+inline int FirstTrial(Engine& e, std::span<const Trial> tries) {
+    for (size_t n = 0; n < tries.size(); ++n) {
+        if (n > 0 && Found(e)) break;
+        RunTrial(e, tries[n]);
+        if (Found(e)) return static_cast<int>(n) + 1;
+    }
+    return 0;
+}
+inline int FirstTrial(Engine& e, std::initializer_list<Trial> tries) {
+    return FirstTrial(e, std::span<const Trial>(tries.begin(), tries.size()));
+}
+/// The same, but only while nothing is found: a find that stands from an earlier rule is kept
+/// (the answer is then 0).
+inline int FirstTrialIfNone(Engine& e, std::initializer_list<Trial> tries) {
+    return Found(e) ? 0 : FirstTrial(e, tries);
+}
+
+/// Carries out effects in order, each with the callee's own skipping.
+inline void Effects(Engine& e, std::initializer_list<Op> ops) {
+    for (const Op& op : ops)
+        skipping([&] { Apply(e, op); });
+}
+inline void Effects(Engine& e, std::span<const Op> ops) {
+    for (const Op& op : ops)
+        skipping([&] { Apply(e, op); });
+}
+
+/// A uniform rule of the later segments: the key test, a further condition, one try chain, the
+/// classes it accepts and the effects of an accepted find, which completes the word.
+struct MixedRow {
+    static constexpr size_t kTries = 10;
+    static constexpr size_t kOps = 6;
+    KeyTest test;
+    Condition also = nullptr;
+    std::array<Trial, kTries> tries{};
+    std::array<Op, kOps> effects{};
+    std::uint8_t try_count = 0;
+    std::uint8_t op_count = 0;
+    Keep keep = Keep::Any;
+};
+
+constexpr MixedRow mixed(KeyTest test, Condition also, std::initializer_list<Trial> tries,
+                         Keep keep, std::initializer_list<Op> effects = {}) {
+    MixedRow r;
+    r.test = test;
+    r.also = also;
+    for (const Trial& t : tries)
+        r.tries[r.try_count++] = t;
+    for (const Op& op : effects)
+        r.effects[r.op_count++] = op;
+    r.keep = keep;
+    return r;
+}
+constexpr MixedRow mixed(KeyTest test, std::initializer_list<Trial> tries,
+                         std::initializer_list<Op> effects = {}) {
+    return mixed(test, nullptr, tries, Keep::Any, effects);
+}
+constexpr MixedRow mixed(KeyTest test, std::initializer_list<Trial> tries, Keep keep,
+                         std::initializer_list<Op> effects = {}) {
+    return mixed(test, nullptr, tries, keep, effects);
+}
+
+inline Outcome Try(Engine& e, const MixedRow& r) {
+    if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
+    if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
+    FirstTrial(e, std::span<const Trial>(r.tries.data(), r.try_count));
+    if (!TakeBackUnless(e, r.keep)) return Outcome::GoOn;
+    Effects(e, std::span<const Op>(r.effects.data(), r.op_count));
+    return Outcome::Completes;
+}
+
+/// Tries the rows in order; the first that completes the word ends the walk.
+inline Outcome Run(Engine& e, std::span<const MixedRow> rows) {
+    for (const MixedRow& r : rows)
+        if (Try(e, r) == Outcome::Completes) return Outcome::Completes;
+    return Outcome::GoOn;
+}
+
+} // namespace ombrix::suffix_rules

@@ -1,0 +1,445 @@
+// First block of the seventh inflection segment: genitives of present participles in -van/-vän,
+// genitives in -n and -den, the imperative plural, the clitic -kin stripped for the rules that
+// follow, possessive suffixes and person endings, -han/-hän, partitives after numbers, passive
+// participles, the conditional, elatives in -sta/-stä and single endings up to -vuodet.
+#include "rules/fi_en/inflection/segment_7.h"
+
+#include "rules/common/base_forms/base_forms.h"
+
+namespace ombrix::inflection {
+
+namespace {
+
+using namespace suffix_rules;
+
+bool VerbBefore(Engine& e) {
+    return holds([&] { return (e.PreviousWordClass == 3) | Holds(e.EntryList, ":3"); });
+}
+
+// Genitives of present participles: "to be", "is"/"are" and "will" phrasings. Every rule but
+// R8 looks the participle up with its -n cut.
+Outcome ParticipleGenitives(Engine& e) {
+    const int i = e.TargetIndex;
+    if (FirstTrial(e, {lw(1)})) {
+        SetMark(e, e.TargetIndex);
+        return Outcome::Completes;
+    }
+    if (holds([&] { return i > 3; }) &&
+        holds([&] {
+            return (e.LookupKey == "lis\xE4\xE4v\xE4n") | (e.PreviousPendingWord == "also") |
+                   ((Mark(e, i - 3) > 0) & (TagAt(e, i - 1) == "pp"));
+        }) &&
+        FirstTrial(e, {lw(1)})) {
+        Before(e, "to be ");
+        attempt([&] { MidSet(e.WordTags, e.TargetIndex - 2, 2, "  "); });
+        e.WordClass = 9;
+        return Outcome::Completes;
+    }
+    if (i > 1 && holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
+        if (e.WordClass == 5) {
+            SetMark(e, e.TargetIndex);
+            return Outcome::Completes;
+        }
+        Withdraw(e);
+    }
+    if (i == 0 && FirstTrial(e, {lw(1)})) {
+        SetMark(e, e.TargetIndex);
+        return Outcome::Completes;
+    }
+    if (LastCodes(e, 3) == "010301" && holds([&] { return Mark(e, i - 1) > 0; }) &&
+        FirstTrial(e, {lw(1)})) {
+        const int j = e.TargetIndex - 2;
+        SetMark(e, j, 0);
+        attempt([&] { MidSet(e.ClassCodes, j, 2, "09"); });
+        attempt([&] { MidSet(e.WordTags, j, 2, "  "); });
+        Before(e, "to be ");
+        return Outcome::Completes;
+    }
+    if (LastCode(e) == "05" && FirstTrial(e, {lw(1)})) {
+        if (e.WordClass < 3) {
+            SetMark(e, e.TargetIndex);
+        } else {
+            e.WordClass = 9;
+            Before(e, "to be ");
+        }
+        return Outcome::Completes;
+    }
+    if (LastCodes(e, 2) == "0301" && holds([&] { return Mark(e, i - 1) > 0; }) &&
+        FirstTrial(e, {lw(1)})) {
+        const int j = e.TargetIndex - 2;
+        SetMark(e, e.TargetIndex);
+        SetMark(e, j, 0);
+        attempt([&] { MidSet(e.ClassCodes, j, 2, "09"); });
+        attempt([&] { MidSet(e.WordTags, j, 2, "  "); });
+        return Outcome::Completes;
+    }
+    if (holds([&] { return i > 1; }) && holds([&] {
+            const std::string& p = e.PreviousPendingWord;
+            return (Mark(e, i - 1) > 0) | (p == "his") | (p == "their") | (p == "its");
+        }) &&
+        FirstTrial(e, {lw(3, "a")})) {
+        if (e.WordClass == 3) {
+            e.PendingWord = "will";
+            return Outcome::Completes;
+        }
+        Withdraw(e);
+    }
+    if (LastCode(e) == "03" && FirstTrial(e, {lw(1)})) {
+        if (e.WordClass == 5) {
+            Before(e, "to be ");
+            e.WordClass = 9;
+            return Outcome::Completes;
+        }
+        Withdraw(e);
+    }
+    // At the first word the genitive test cannot be read and counts as met.
+    if (VerbBefore(e) && holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
+        if (e.WordClass == 5) {
+            SetMark(e, e.TargetIndex);
+            return Outcome::Completes;
+        }
+        Withdraw(e);
+    }
+    if (VerbBefore(e) && FirstTrial(e, {lw(1)})) {
+        if (e.WordClass == 5 && Right(TW(e), 3) == "ing") {
+            Before(e, "to be ");
+            e.WordClass = 9;
+        } else if (e.WordClass == 5) {
+            e.PendingWord = "to be";
+        } else {
+            SetMark(e, e.TargetIndex);
+        }
+        return Outcome::Completes;
+    }
+    if (FirstTrial(e, {lw(1)})) {
+        if (e.WordClass != 5) {
+            Withdraw(e);
+            return Outcome::GoOn;
+        }
+        const int j = e.TargetIndex;
+        if (j > 2 && Right(TW(e), 3) == "ing" && holds([&] { return Mark(e, j - 2) > 0; })) {
+            SetMark(e, j - 2, 0);
+            Before(e, e.SubjectPlural > 0 ? "are " : "is ");
+        } else {
+            SetMark(e, j);
+        }
+        return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+constexpr MixedRow kGenitivesAndImperatives[] = {
+    mixed(ends(3, " den "), {lw(3, "si")}, Keep::NotVerb, {genitive()}),
+    mixed(ends(1, " n "), {lw(1)}, Keep::NotVerb, {genitive()}),
+    mixed(ends(6, " llista llist\xE4 "), {lw(3, "nen")}, Keep::Adjective),
+    mixed(ends(3, " kaa k\xE4\xE4 "), {lw(3, "la"), lw(3, "a")}),
+    mixed(ends(5, " kaapa k\xE4\xE4p\xE4 "), {lw(5, "la"), lw(5, "a")}),
+};
+
+// The clitic -kin: an adjective with "also", a verb with "i", else the key loses it.
+Outcome Kin(Engine& e, ClosingRun& run) {
+    run.CliticWord = "";
+    if (!KeyEnds(e, 3, " kin ")) return Outcome::GoOn;
+    if (FirstTrial(e, {lw(3)})) {
+        if (e.WordClass == 5) {
+            e.PendingWord = "also";
+            return Outcome::Completes;
+        }
+        Withdraw(e);
+    }
+    if (FirstTrial(e, {lw(1, "a")})) {
+        if (e.WordClass == 3) {
+            e.PendingWord = "i";
+            return Outcome::Completes;
+        }
+        Withdraw(e);
+    }
+    CutKey(e, 3);
+    run.CliticWord = "also";
+    return Outcome::GoOn;
+}
+
+Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
+    if (KeyEnds(e, 2, " si ") && FirstTrial(e, {lw(0, "a")})) {
+        if (e.WordClass == 3) {
+            e.Tense = 1;
+            e.PendingWord = run.CliticWord;
+            return Outcome::Completes;
+        }
+        Withdraw(e);
+    }
+    if (KeyEnds(e, 3, " nne mme ns\xE4 nsa ") ||
+        (KeyEnds(e, 2, " ni si ") && !KeyEnds(e, 3, " ksi "))) {
+        if (KeyEnds(e, 3, " mme ") &&
+            FirstTrial(e, {lw(3, "a"), lw(3, "da"), lw(4), vs(1, 3), vs(2, 3)})) {
+            if (e.WordClass == 3) {
+                e.PendingWord = "we";
+                return Outcome::Completes;
+            }
+            Withdraw(e);
+        }
+        skipping([&] { Analyse_Finnish_Possessive_Suffix(e); });
+        if (Found(e)) {
+            if (run.CliticWord != "") e.PendingWord = "also " + e.PendingWord;
+            return Outcome::Completes;
+        }
+    }
+    // Person endings -n and -t, unless a long vowel stands before the last letter.
+    if (KeyEnds(e, 1, " n t ") && Len(e.LookupKey) >= 3 &&
+        !InList(" aa \xE4\xE4 ii ee oo uu ", Mid(e.LookupKey, Len(e.LookupKey) - 2, 2))) {
+        const std::string pronoun = Right(e.LookupKey, 1) == "n" ? "i" : "you";
+        FirstTrial(e, {lw(1), lw(1, "da"), vs(1, 1), vs(2, 1)});
+        if (Found(e) && (e.WordClass != 3 || LastCode(e) == "98")) Withdraw(e);
+        if (Found(e)) {
+            e.PendingWord = pronoun;
+            return Outcome::Completes;
+        }
+    }
+    return Outcome::GoOn;
+}
+
+constexpr MixedRow kShortEndings[] = {
+    mixed(ends(3, " pon p\xF6n "), {lw(2, "po")}, {genitive()}),
+    mixed(ends(3, " han h\xE4n "), {lw(3), ns(4, 3)}),
+    mixed(ends(5, " hteen "), {ns(1, 0)}),
+};
+
+Outcome PastPersons(Engine& e) {
+    if (KeyEnds(e, 3, " din dit ") && FirstTrial(e, {lw(3, "taa")})) {
+        e.PendingWord = Right(e.LookupKey, 1) == "n" ? "i" : "you";
+        e.Tense = 1;
+        return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+constexpr MixedRow kImperativesAndIllatives[] = {
+    mixed(ends(3, " kaa k\xE4\xE4 "), {lw(1)}),
+    mixed(ends(4, " ataa \xE4t\xE4\xE4 "), {lw(3, "data")}),
+    mixed(ends(3, " tuu tyy "), {lw(1, "a")}, {plural()}),
+    mixed(ends(3, " ain "), {lw(2, "ada")}, {tense(1), pending("i")}),
+    mixed(key_is("voimaan"), {lw(2)}, {pending("to")}),
+    mixed(ends(6, " mmekin "), {lw(7, "ta"), vs(1, 6), vs(2, 6)}, {pending("we also")}),
+    mixed(ends(3, " hin "), {ns(9, 0)}),
+    mixed(ends(6, " ttekin "), {vs(1, 6), vs(2, 6)}, {pending("you also")}),
+};
+
+// Partitives in -ta/-tä: plural after a number, a numeral or an adjective of a plural subject.
+Outcome Partitives(Engine& e) {
+    const int i = e.TargetIndex;
+    if (!(i > 1 && KeyEnds(e, 2, " ta t\xE4 "))) return Outcome::GoOn;
+    if (holds([&] { return Val(Near(e, -2)) != 0; })) FirstTrial(e, {lw(2)});
+    if (!Found(e) && holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == "05"); }))
+        FirstTrial(e, {lw(2)});
+    if (!Found(e) && holds([&] { return TagAt(e, i - 1) == "Nu"; })) FirstTrial(e, {lw(2)});
+    if (Found(e)) {
+        e.PluralFlag = 1;
+        return Outcome::Completes;
+    }
+    if (holds([&] { return Near(e, -2) != "ei"; }) && FirstTrial(e, {lw(1, "taa")}))
+        return Outcome::Completes;
+    return Outcome::GoOn;
+}
+
+bool FirstWord(Engine& e) {
+    return e.TargetIndex < 2;
+}
+
+constexpr MixedRow kParticiplesOnShortenedKey[] = {
+    mixed(ends(3, " tut tyt "), {vs(6, 2, "iin"), vs(6, 2, "tiin")}, {pending(""), tense(3)}),
+    mixed(ends(4, " oita \xF6it\xE4 "), FirstWord, {vs(1, 0)}, Keep::Any),
+    mixed(ends(2, " aa \xE4\xE4 "), FirstWord, {vs(1, 0)}, Keep::Any),
+    mixed(ends(2, " uu yy "), {lw(1, "a")}, Keep::Verb, {plural()}),
+    mixed(ends(5, " keita keit\xE4 "), {lw(3, "a"), ns(4, 0)}, {plural()}),
+};
+
+constexpr MixedRow kSingleEndings[] = {
+    mixed(ends(5, " eeksi "), {vs(5, 3, "t")},
+          {past_form(3), tense(0), word_class(5), pending("to be")}),
+    mixed(ends(3, " let "), {lw(2, "i")}, {plural()}),
+    mixed(ends(3, " mia mi\xE4 "), {lw(1)}, {plural()}),
+    mixed(ends(5, " iinsa iins\xE4 "), {ns(8, 2)}, {plural()}),
+    mixed(ends(5, " katon k\xE4t\xF6n "), {lw(2, "to")}, {genitive()}),
+    mixed(ends(3, " oani "), {lw(3)}, {pending("my")}),
+    mixed(ends(5, " mpaan mp\xE4\xE4n "), {lw(3, "i")}, {pending("to")}),
+    mixed(ends(4, " ittu itty "), {lw(2, "a")}, {tense(3)}),
+    mixed(ends(4, " kina kin\xE4 "), {lw(2)}, {pending("as")}),
+    mixed(ends(5, " oitin \xF6itin "), {lw(2, "taa")}, {pending("i"), tense(1)}),
+    mixed(ends(4, " aisi \xE4isi "), {lw(3, "ta")}, {pending("would")}),
+    mixed(ends(6, " telisi "), {lw(6, "ella")}, {pending("would")}),
+    mixed(ends(5, " dettu detty "), {lw(5, "taa")}, Keep::Verb, {tense(3)}),
+    mixed(ends(4, " ettu etty "), {lw(4, "taa"), lw(4, "aa")}, Keep::Verb, {tense(3)}),
+};
+
+bool MastaAfterVerb(Engine& e) {
+    return holds([&] { return e.TargetIndex > 1; }) && e.LookupKey != "omasta" &&
+           holds([&] { return (LastCode(e) == "03") | (e.PreviousWordClass == 3); });
+}
+
+constexpr MixedRow kAfterNeitakin[] = {
+    mixed(ends(7, " eetkaan eetk\xE4\xE4n "), {vs(5, 4)}),
+    mixed(ends(3, " eaa "), {lw(1)}, {plural()}),
+    mixed(ends(5, " misen "), {lw(3, "nen")}, {genitive()}),
+};
+
+Outcome ElativesAndConditionals(Engine& e) {
+    if (KeyEnds(e, 5, " masta m\xE4st\xE4 ") && MastaAfterVerb(e) &&
+        FirstTrial(e, {lw(4, "inen")})) {
+        if (LastCode(e) != "03") e.PendingWord = "from";
+        return Outcome::Completes;
+    }
+    if (holds([&] { return LastCode(e) == "01"; }) && KeyEnds(e, 5, " mista mist\xE4 ") &&
+        holds([&] { return Mark(e, e.TargetIndex - 1) > 0; })) {
+        if (FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
+        if (FirstTrial(e, {lw(4, "a")})) {
+            e.PluralFlag = 1;
+            e.PendingWord = "from";
+            return Outcome::Completes;
+        }
+    }
+    if (KeyEnds(e, 4, " aisi \xE4isi ")) {
+        if (FirstTrial(e, {lw(2, "sta")})) {
+            e.Tense = 1;
+            return Outcome::Completes;
+        }
+        if (FirstTrial(e, {vs(3, 0), lw(5, "ata")})) {
+            e.PendingWord = "would";
+            return Outcome::Completes;
+        }
+    }
+    return Outcome::GoOn;
+}
+
+constexpr MixedRow kGenitivesAndPossessives[] = {
+    mixed(key_is("tehtaan"), {ns(1, 0)}),
+    mixed(ends(4, " kein "), {lw(4, "e")}, {plural(), genitive()}),
+    mixed(ends(6, " miehen "), {lw(3, "s")}, {genitive()}),
+    mixed(ends(5, " staan st\xE4\xE4n "), {lw(4), lw(5, "psi")}, {pending_possessive()}),
+    mixed(ends(7, " eist\xE4\xE4n eistaan "), {lw(7, "ki")}, {pending("from"), plural()}),
+};
+
+Outcome ElativePlurals(Engine& e) {
+    if (KeyEnds(e, 7, " aistaan eistaan eist\xE4\xE4n oistaan \xF6ist\xE4\xE4n ") &&
+        FirstTrial(e, {lw(7, "a"), lw(7, "ka"), lw(6), lw(6, "a")})) {
+        if (TW(e) == "country") SetTW(e, "land");
+        e.PendingWord = "from";
+        e.PluralFlag = 1;
+        return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+bool InCompound(Engine& e) {
+    return e.CompoundSplitFlag > 0;
+}
+bool HyphenatedNotAfterAuxiliary(Engine& e) {
+    return Holds(Near(e, 0), "-") && LastCode(e) != "95";
+}
+
+constexpr MixedRow kEssivesAndParticiples[] = {
+    mixed(ends(4, " isin "), {lw(1)}, {genitive()}),
+    mixed(ends(5, " eneet "), {lw(4, "a"), lw(5, "aa")}, Keep::Verb, {tense(2)}),
+    mixed(ends(4, " tena "), {lw(4)}, {pending("as")}),
+};
+
+Outcome CaseEnding(Engine& e) {
+    int mode = 0;
+    std::string ending;
+    skipping([&] { Analyse_Finnish_Case_Ending(e, mode, ending); });
+    return Found(e) ? Outcome::Completes : Outcome::GoOn;
+}
+
+Outcome Elatives(Engine& e) {
+    const bool elative = KeyEnds(e, 3, " sta st\xE4 ");
+    if (elative && InCompound(e) && CaseEnding(e) == Outcome::Completes) return Outcome::Completes;
+    if (elative && HyphenatedNotAfterAuxiliary(e) && CaseEnding(e) == Outcome::Completes)
+        return Outcome::Completes;
+    const int i = e.TargetIndex;
+    const int s = e.SourceIndex;
+    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ") && e.LookupKey != "osta") {
+        if (s > 4 && e.PreviousWordClass != 3 &&
+            holds([&] { return InList(" ei miksei ", Near(e, -4)); }) &&
+            FirstTrial(e, {lw(0, "a")}))
+            return Outcome::Completes;
+        if (holds([&] {
+                return (Mark(e, i - 1) > 0) | (Near(e, -2) == "osa") | (LastCode(e) == "09") |
+                       (s + 2 >= e.SourceLast);
+            }) &&
+            CaseEnding(e) == Outcome::Completes)
+            return Outcome::Completes;
+        if (LastCode(e) == "05" &&
+            suffix_rules::EndsIn(e.PreviousEntryKey, 5, " einen ainen \xE4inen linen ") &&
+            FirstTrial(e, {lw(2)}))
+            return Outcome::Completes;
+    }
+    if (e.PreviousWordClass == 3 && KeyEnds(e, 3, " sta st\xE4 ") &&
+        CaseEnding(e) == Outcome::Completes)
+        return Outcome::Completes;
+    if (KeyEnds(e, 6, " tuista tyist\xE4 ") && CaseEnding(e) == Outcome::Completes)
+        return Outcome::Completes;
+    return Outcome::GoOn;
+}
+
+bool AfterNumber(Engine& e) {
+    return e.SourceIndex > 2 && holds([&] { return Val(Near(e, -2)) > 0; });
+}
+bool AfterNoun(Engine& e) {
+    return LastCode(e) == "01";
+}
+
+constexpr MixedRow kClosingEndings[] = {
+    mixed(ends(5, " oihin "), {lw(5, "a")}, {pending("to"), plural()}),
+    mixed(ends(4, " mien "), {lw(3, "et")}, {genitive(), plural()}),
+    mixed(within(0, ""), AfterNumber, {ns(7, 0)}, Keep::Any),
+};
+
+Outcome LongVowelsAfterNoun(Engine& e) {
+    if (AfterNoun(e) && KeyEnds(e, 2, " aa \xE4\xE4 ") && FirstTrial(e, {lw(1)})) {
+        if (e.WordClass == 3) e.PluralFlag = 1;
+        return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+constexpr MixedRow kLastEndings[] = {
+    mixed(ends(3, " kki "), {lw(0, "a")}, {tense(1)}),
+    mixed(ends(6, " vuodet "), {lw(3, "si")}, {plural()}),
+};
+
+} // namespace
+
+Outcome Segment_7_Block_1(Engine& e, ClosingRun& run) {
+    const std::string& key = e.LookupKey;
+    if (Len(key) > 7 && KeyEnds(e, 3, " van v\xE4n ") && key != "vahvan" &&
+        ParticipleGenitives(e) == Outcome::Completes)
+        return Outcome::Completes;
+    if (Run(e, kGenitivesAndImperatives) == Outcome::Completes) return Outcome::Completes;
+    if (Kin(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (PossessivesAndPersons(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kShortEndings) == Outcome::Completes) return Outcome::Completes;
+    if (PastPersons(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kImperativesAndIllatives) == Outcome::Completes) return Outcome::Completes;
+    if (Partitives(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kParticiplesOnShortenedKey) == Outcome::Completes) return Outcome::Completes;
+
+    // The key that -kin shortened is whole again.
+    e.PendingWord = "";
+    e.LookupKey = run.SavedKey;
+
+    if (Run(e, kSingleEndings) == Outcome::Completes) return Outcome::Completes;
+    if (KeyEnds(e, 8, " neitakin neit\xE4kin ")) {
+        CutKey(e, 3);
+        e.PendingWord = "also";
+    }
+    if (Run(e, kAfterNeitakin) == Outcome::Completes) return Outcome::Completes;
+    if (ElativesAndConditionals(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kGenitivesAndPossessives) == Outcome::Completes) return Outcome::Completes;
+    if (ElativePlurals(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kEssivesAndParticiples) == Outcome::Completes) return Outcome::Completes;
+    if (Elatives(e) == Outcome::Completes) return Outcome::Completes;
+    if (Run(e, kClosingEndings) == Outcome::Completes) return Outcome::Completes;
+    if (LongVowelsAfterNoun(e) == Outcome::Completes) return Outcome::Completes;
+    return Run(e, kLastEndings);
+}
+
+} // namespace ombrix::inflection
