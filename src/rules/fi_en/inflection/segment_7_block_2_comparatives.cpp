@@ -7,7 +7,7 @@
 
 #include "rules/common/base_forms/base_forms.h"
 #include "data/class_context.h"
-#include "rules/common/base_forms/comparative_and_passive.h"
+#include "rules/common/analysers_fi.h"
 
 namespace ombrix::inflection {
 

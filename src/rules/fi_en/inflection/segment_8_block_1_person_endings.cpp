@@ -5,7 +5,7 @@
 #include "rules/fi_en/inflection/segment_7.h"
 
 #include "rules/common/base_forms/base_forms.h"
-#include "rules/common/base_forms/comparative_and_passive.h"
+#include "rules/common/analysers_fi.h"
 
 namespace ombrix::inflection {
 
