@@ -38,6 +38,7 @@ void Reset_Run_State(Engine& e) {
     e.TopicCode = 0;
     e.PossessiveStripFlag = 0;
     e.InitialAnalysisWord.clear();
+    e.LookAheadAnalysis = 0;
     // Indices of the Finnish-to-English rules that point into a sentence; the list of mentioned
     // nouns is indexed afresh with it.
     e.NumberFollowerIndex = 0;

@@ -14,6 +14,9 @@ struct FiEnState {
     /// The key as the third segment of the inflection analysis had it after its hyphen rule; the
     /// fourth segment takes it back when its analysis of a shortened key finds nothing.
     std::string SavedAnalysisWord;
+    /// 1 while the participle phrases analyse the next source word ahead of the current one:
+    /// the rules that build from the current word or its first analysis leave such a word alone.
+    int LookAheadAnalysis = 0;
 };
 
 } // namespace ombrix

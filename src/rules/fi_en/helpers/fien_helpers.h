@@ -39,4 +39,7 @@ void Handle_Proper_Name(Engine& e);
 /// Removes a leading "a", "an" or "the" (in any of their usual capitals) from W(`Index`).
 void Strip_Leading_Article(Engine& e, int& Index);
 
+/// Chooses the article to put before `Word` into `Article` (which starts empty), from the context.
+void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article);
+
 } // namespace ombrix

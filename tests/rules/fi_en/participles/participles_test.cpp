@@ -1,0 +1,248 @@
+// Participle phrase restructuring: the word in its sentence through the whole rule list, and the
+// later blocks on their own for the states that earlier rules take first.
+#include "rules/fi_en/helpers/fien_rules_fixture.h"
+#include "rules/fi_en/participles.h"
+#include "rules/fi_en/participles/participle_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+using participles::Flow;
+
+/// The fixture words and a postposition.
+const std::vector<FixtureHeadword>& ParticipleWords() {
+    static const std::vector<FixtureHeadword> words = [] {
+        std::vector<FixtureHeadword> w = RuleWords();
+        w.push_back({"takana", {{"behind", 8}}});
+        w.push_back({"juosta", {{"run", 3}}});
+        return w;
+    }();
+    return words;
+}
+
+struct Want {
+    int fired = 0;
+    int target_index = 0;            // 0: not checked
+    std::vector<std::pair<int, std::string>> slots; // slot number and its text
+    std::string codes = "?";         // "?": not checked
+    std::string tags = "?";          // the first characters of `WordTags`; "?": not checked
+    int source_index = 0;            // 0: not checked
+    std::string separator_after = "?"; // S(s + 1) of the word as placed; "?": not checked
+};
+
+struct Row {
+    const char* name;
+    RuleContext context;
+    Want want;
+    std::vector<std::pair<int, std::string>> separators = {}; // target separator slots to write
+};
+
+void Check(const RuleEngine& t, const Want& w, int placed_source_index, int fired) {
+    EXPECT_EQ(fired, w.fired);
+    if (w.target_index > 0) {
+        EXPECT_EQ(t.e.TargetIndex, w.target_index);
+    }
+    for (const auto& [k, text] : w.slots)
+        EXPECT_EQ(t.e.TargetWords.get(k), text) << "slot " << k;
+    if (w.codes != "?") {
+        EXPECT_EQ(t.e.ClassCodes, w.codes);
+    }
+    if (w.tags != "?") {
+        EXPECT_EQ(t.e.WordTags.substr(0, w.tags.size()), w.tags);
+    }
+    if (w.source_index > 0) {
+        EXPECT_EQ(t.e.SourceIndex, w.source_index);
+    }
+    if (w.separator_after != "?") {
+        EXPECT_EQ(t.e.SourceWords.get(placed_source_index + 1), w.separator_after);
+    }
+}
+
+void RunRows(const std::vector<Row>& rows) {
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        RuleEngine t(ParticipleWords());
+        t.Place(r.context);
+        for (const auto& [k, text] : r.separators)
+            t.e.TargetWords[k] = text;
+        const int s = t.e.SourceIndex;
+        int fired = 7;
+        Restructure_Participle_Phrase(t.e, fired);
+        Check(t, r.want, s, fired);
+    }
+}
+
+TEST(ParticiplePhrases, RebuildsOrLeavesThePatterns) {
+    RunRows({
+        {"the first word leaves with nothing changed",
+         {.source = {"kissa"}, .english = {"cat"}},
+         {.fired = 0, .target_index = 1, .slots = {{1, "cat"}}, .codes = "", .source_index = 1}},
+        {"a perfect in slot 1 is consumed at the second word",
+         {.source = {"on", "kissa"}, .english = {"has eaten", "cat"}, .codes = "03"},
+         {.fired = 0, .target_index = 3, .codes = "88"}},
+        {"a short sentence leaves",
+         {.source = {"iso", "kissa"}, .english = {"big", "cat"}, .codes = "05"},
+         {.fired = 0, .target_index = 3, .codes = "05"}},
+        {"a genitive before a postposition takes it in and goes on",
+         {.source = {"iso", "kissa", "talon", "takana"}, .index = 3, .english = {"big", "cat", "house"},
+          .codes = "0501", .genitive = {3}},
+         {.fired = 0, .target_index = 5, .slots = {{5, "behind the house"}}, .codes = "0501", .source_index = 7}},
+        {"five words and the current noun become one clause in slot 1",
+         {.source = {"a1", "a2", "a3", "a4", "a5", "a6"}, .english = {"a", "b", "have", "d", "e", "f"},
+          .codes = "0101950305", .tags = {{1, "pr"}, {4, "pp"}}},
+         {.fired = 1, .target_index = 1, .slots = {{1, "e f which has d b a"}}, .codes = "88", .tags = "          ",
+          .separator_after = ", "}},
+        {"a genitive agent and a participle: which has",
+         {.source = {"yhti\xf6n", "perustama", "mies"}, .english = {"Company", "founded", "man"}, .codes = "0103",
+          .tags = {{1, "g1"}, {2, "pp"}}},
+         {.fired = 1, .target_index = 1, .slots = {{1, "the man which has founded the company"}}, .codes = "88",
+          .tags = "    "}},
+        {"a genitive agent and a perfect participle: which",
+         {.source = {"yhti\xf6n", "perustama", "mies"}, .english = {"Company", "has founded", "man"}, .codes = "0103",
+          .tags = {{1, "g1"}, {2, "pp"}}},
+         {.fired = 1, .slots = {{1, "the man which has founded the company"}}, .codes = "88"}},
+        {"an agent phrase in by after a noun",
+         {.source = {"koiran", "sy\xf6m\xe4", "kissa"}, .english = {"dog", "eaten by", "cat"}, .codes = "0103",
+          .tags = {{1, "Nu"}, {3, "pl"}}},
+         {.fired = 1, .target_index = 1, .slots = {{1, "cat eaten by the dog"}}, .codes = "88", .tags = "      "}},
+        {"an agent phrase in by with a comma before the word leaves",
+         {.source = {"koiran", "sy\xf6m\xe4", "kissa"}, .english = {"dog", "eaten by", "cat"}, .codes = "0103",
+          .tags = {{1, "Nu"}, {3, "pl"}}},
+         {.fired = 0, .target_index = 5, .slots = {{1, "dog"}, {3, "eaten by"}, {5, "cat"}}, .codes = "0103",
+          .tags = "Nu  pl"},
+         {{4, ", "}}},
+        {"four words before the current one: a clause, a comma, the word moved down",
+         {.source = {"talossa", "on", "n\xe4hnyt", "koira", "kissa"},
+          .english = {"in the house", "has", "seen", "dog", "cat"}, .codes = "01950301", .tags = {{1, "pr"}}},
+         {.fired = 0, .target_index = 3, .slots = {{1, "dog which has seen the in the house"}, {2, ", "}, {3, "cat"}},
+          .codes = "88"}},
+    });
+}
+
+// Replacing "is " must never touch the end of "this ".
+TEST(ParticiplePhrases, AgreementReplacesWholeWordsOnly) {
+    RunRows({
+        {"a plural noun makes is plural, this stays",
+         {.source = {"koira", "sy\xf6ty", "kissat"}, .english = {"dog", "is this done", "cat"}, .codes = "0103",
+          .tags = {{2, "pp"}}, .plural = 1},
+         {.fired = 1, .target_index = 1, .slots = {{1, "cats which are this done the dog"}}, .codes = "88"}},
+    });
+}
+
+TEST(ParticipleHelpers, CollapseAndShiftStopAtTheFirstSlot) {
+    RuleEngine t(ParticipleWords());
+    t.Place({.source = {"a", "b", "c"}, .english = {"a", "b", "c"}, .codes = "0103"});
+    int fired = 0;
+    EXPECT_EQ(participles::Collapse(t.e, fired, 5, -1, 6), Flow::GoOn);
+    EXPECT_EQ(participles::Shift(t.e, 5, -1, 6), Flow::GoOn);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(t.e.TargetIndex, 5);
+    EXPECT_EQ(t.e.ClassCodes, "0103");
+    EXPECT_EQ(participles::Collapse(t.e, fired, 5, 1, 4, "01"), Flow::Ends);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(t.e.TargetIndex, 1);
+    EXPECT_EQ(t.e.ClassCodes, "01");
+}
+
+// The later blocks on their own, for states that earlier rules would take first.
+struct BlockRow {
+    const char* name;
+    RuleContext context;
+    Flow flow;
+    Want want;
+};
+
+void RunBlockRows(Flow (*block)(Engine&, int&), const std::vector<BlockRow>& rows) {
+    for (const BlockRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        RuleEngine t(ParticipleWords());
+        t.Place(r.context);
+        const int s = t.e.SourceIndex;
+        int fired = 0;
+        EXPECT_EQ(block(t.e, fired), r.flow);
+        Check(t, r.want, s, fired);
+    }
+}
+
+// One code more than the words before the current one (the state a later rule repairs): the
+// merge of three words would start before slot 1. It is not made, so the index never goes below
+// 1 and slot 1 keeps its word.
+TEST(ParticipleBlocks, MergeNeverMovesTheIndexBeforeTheFirstSlot) {
+    RunBlockRows(participles::Rules_R42_To_R78,
+                 {
+                     {"three codes before the third word",
+                      {.source = {"koira", "sy\xf6", "kissa"}, .english = {"dog", "eats", "cat"}, .codes = "010301",
+                       .tags = {{1, "pp"}}},
+                      Flow::GoOn,
+                      {.fired = 0, .target_index = 5, .slots = {{0, ""}, {1, "dog"}, {5, "cat"}}, .codes = "010301"}},
+                 });
+}
+
+TEST(ParticipleBlocks, MiddleBlockEmptiesTheFirstThreeWordsInPlace) {
+    RunBlockRows(participles::Rules_Middle,
+                 {
+                     {"three words become one clause in slot 5, the current word stays",
+                      {.source = {"koira", "sy\xf6m\xe4", "hiiri", "kissa"},
+                       .english = {"dog", "eaten", "mouse", "cat"},
+                       .codes = "010301",
+                       .tags = {{2, "pp"}}},
+                      Flow::Ends,
+                      {.fired = 0,
+                       .target_index = 7,
+                       .slots = {{1, ""}, {3, ""}, {5, "mouse which eaten dog"}, {6, ", "}, {7, "cat"}},
+                       .codes = "888888",
+                       .tags = "      "}},
+                 });
+}
+
+TEST(ParticipleBlocks, ClosingBlockMakesTheProgressiveAfterAPerfect) {
+    RunBlockRows(participles::Rules_Closing_First,
+                 {
+                     {"is done becomes is being done, and the being phrase leaves",
+                      {.source = {"iso", "tehty", "kissa"}, .english = {"big", "is done", "cat"}, .codes = "0501",
+                       .previous_tense = 2},
+                      Flow::Ends,
+                      {.fired = 0, .slots = {{3, "is being done"}}}},
+                     {"every whole is gets being, this keeps its ending",
+                      {.source = {"iso", "tehty", "kissa"}, .english = {"big", "is this is done", "cat"},
+                       .codes = "0501", .previous_tense = 2},
+                      Flow::Ends,
+                      {.fired = 0, .slots = {{3, "is being this is being done"}}}},
+                     {"without a perfect before nothing changes",
+                      {.source = {"iso", "tehty", "kissa"}, .english = {"big", "is done", "cat"}, .codes = "0501"},
+                      Flow::GoOn,
+                      {.fired = 0, .slots = {{3, "is done"}}}},
+                 });
+}
+
+TEST(ParticipleBlocks, APossessiveInsideThePhraseStopsTheList) {
+    RunBlockRows(participles::Rules_Closing_Second,
+                 {
+                     {"my inside the phrase leaves",
+                      {.source = {"iso", "yst\xe4v\xe4ni", "tehty", "kissa"},
+                       .english = {"big", "with my friend", "done", "cat"},
+                       .codes = "050103",
+                       .tags = {{3, "pp"}}},
+                      Flow::Ends,
+                      {.fired = 0}},
+                     {"their inside the phrase leaves",
+                      {.source = {"iso", "yst\xe4v\xe4ni", "tehty", "kissa"},
+                       .english = {"big", "with their friend", "done", "cat"},
+                       .codes = "050103",
+                       .tags = {{3, "pp"}}},
+                      Flow::Ends,
+                      {.fired = 0}},
+                     {"my at the very start does not stop the list",
+                      {.source = {"iso", "yst\xe4v\xe4ni", "tehty", "kissa"},
+                       .english = {"big", "my friend", "done", "cat"},
+                       .codes = "050103",
+                       .tags = {{3, "pp"}}},
+                      Flow::GoOn,
+                      {.fired = 0}},
+                 });
+}
+
+} // namespace
+} // namespace ombrix::testing
