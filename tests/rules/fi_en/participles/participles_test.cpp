@@ -89,6 +89,10 @@ TEST(ParticiplePhrases, RebuildsOrLeavesThePatterns) {
          {.source = {"iso", "kissa", "talon", "takana"}, .index = 3, .english = {"big", "cat", "house"},
           .codes = "0501", .genitive = {3}},
          {.fired = 0, .target_index = 5, .slots = {{5, "behind the house"}}, .codes = "0501", .source_index = 7}},
+        {"a genitive before a postposition the dictionary lacks stays as it is",
+         {.source = {"iso", "kissa", "talon", "alla"}, .index = 3, .english = {"big", "cat", "house"},
+          .codes = "0501", .genitive = {3}},
+         {.fired = 0, .target_index = 5, .slots = {{5, "house"}}, .codes = "0501", .source_index = 5}},
         {"five words and the current noun become one clause in slot 1",
          {.source = {"a1", "a2", "a3", "a4", "a5", "a6"}, .english = {"a", "b", "have", "d", "e", "f"},
           .codes = "0101950305", .tags = {{1, "pr"}, {4, "pp"}}},
@@ -214,6 +218,46 @@ TEST(ParticipleBlocks, ClosingBlockMakesTheProgressiveAfterAPerfect) {
                       {.source = {"iso", "tehty", "kissa"}, .english = {"big", "is done", "cat"}, .codes = "0501"},
                       Flow::GoOn,
                       {.fired = 0, .slots = {{3, "is done"}}}},
+                 });
+}
+
+TEST(ParticipleBlocks, ClosingBlockJoinsTheNextNounAndBuildsTheClause) {
+    RunBlockRows(participles::Rules_Closing_First,
+                 {
+                     {"the next noun joins the current one, then the adjective phrase",
+                      {.source = {"talossa", "tehty", "iso", "koira", "kissa"}, .index = 4,
+                       .english = {"in house", "made", "big", "dog"}, .codes = "010305", .tags = {{1, "pr"}}},
+                      Flow::Ends,
+                      {.fired = 1, .target_index = 1, .slots = {{1, " big dog cat made in house"}}, .codes = "88",
+                       .source_index = 9}},
+                 });
+}
+
+TEST(ParticipleBlocks, LastBlockClausesAndTheLoneNoun) {
+    RunBlockRows(participles::Rules_Closing_Second,
+                 {
+                     {"a sentence of a noun, a participle and the current noun",
+                      {.source = {"koira", "sy\xf6m\xe4", "kissa"}, .english = {"dog", "eaten", "cat"}, .codes = "0103",
+                       .tags = {{2, "pp"}}},
+                      Flow::Ends,
+                      {.fired = 1, .target_index = 1, .slots = {{1, "the cat which eaten dog"}}, .codes = "88",
+                       .separator_after = ", "}},
+                     {"a capitalised current word takes no the",
+                      {.source = {"koira", "sy\xf6m\xe4", "kissa"}, .english = {"dog", "eaten", "Cat"}, .codes = "0103",
+                       .tags = {{2, "pp"}}},
+                      Flow::Ends,
+                      {.fired = 1, .slots = {{1, "Cat which eaten dog"}}}},
+                     {"a lone noun after untagged words gets the and its own code",
+                      {.source = {"iso", "koira", "sy\xf6", "kissa"}, .english = {"big", "dog", "eats", "cat"},
+                       .codes = "050103"},
+                      Flow::Ends,
+                      {.fired = 1, .target_index = 7, .slots = {{7, "the cat"}}, .codes = "05010301"}},
+                     {"two nouns and a participle before a verb: merged, the verb kept",
+                      {.source = {"koira", "sy\xf6m\xe4", "hiiri", "juoksee"}, .english = {"dog", "eaten", "mouse", "runs"},
+                       .codes = "010301", .tags = {{2, "pp"}}, .word_class = 3},
+                      Flow::Ends,
+                      {.fired = 0, .target_index = 3, .slots = {{1, "the mouse which eaten the dog,"}, {3, "runs"}},
+                       .codes = "88", .tags = "      "}},
                  });
 }
 
