@@ -265,7 +265,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     at();
     if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); }) && e.WordClass < 3 &&
-        holds([&] { return Ends(e, i - 2, " by") & (G(e, i) > 0) & (S(e, s + 1) != " "); })) {
+        e.GenitiveMarks.get(i) > 0 && S(e, s + 1) != " " && holds([&] { return Ends(e, i - 2, " by"); })) {
         Fix(e);
         ReplaceIn(e, i - 2, " by", "");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });

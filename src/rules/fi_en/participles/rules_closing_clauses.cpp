@@ -62,7 +62,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
 
     // Two genitives: the perfect auxiliary goes, and the pattern is not restructured.
     at();
-    if (Codes(e, "0103") && holds([&] { return (G(e, i) > 0) & (G(e, i - 4) > 0); })) {
+    if (Codes(e, "0103") && e.GenitiveMarks.get(i) > 0 && holds([&] { return G(e, i - 4) > 0; })) {
         if (holds([&] { return Starts(e, i - 2, "has "); })) ReplaceIn(e, i - 2, "has ", "");
         return Leave();
     }
@@ -282,7 +282,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     // A genitive current word after a genitive agent and a participle: the phrase keeps "g1".
     at();
     if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) > 0; }) &&
-        holds([&] { return Tags(e, i - 4, "g1pp") & (G(e, i) > 0); })) {
+        holds([&] { return Tags(e, i - 4, "g1pp"); }) && e.GenitiveMarks.get(i) > 0) {
         if (e.PluralFlag > 0) Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
         e.TargetIndex = i - 4;

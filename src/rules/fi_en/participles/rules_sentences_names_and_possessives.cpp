@@ -80,7 +80,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "0103") && holds([&] { return (G(e, i) > 0) & Tags(e, i - 4, "prpp"); })) return Leave();
+    if (Codes(e, "0103") && e.GenitiveMarks.get(i) > 0 && holds([&] { return Tags(e, i - 4, "prpp"); })) return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return Ends(e, i - 2, "ing") & Starts(e, i - 2, "are "); })) return Leave();
     at();
@@ -141,7 +141,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     // A sentence: a prepositional phrase, a participle and a genitive: "the N of X done in Y".
     at();
     if (AllCodes(e, "010301") && Mid(e.WordTags, 1, 4) == "prpp" && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return (G(e, i) == 0) & (G(e, i - 2) > 0); })) {
+        e.GenitiveMarks.get(i) == 0 && holds([&] { return G(e, i - 2) > 0; })) {
         Fix(e);
         Put(e, i - 2, [&] { return "the " + W(e, i) + " of " + W(e, i - 2); });
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });

@@ -122,6 +122,24 @@ TEST(ParticiplePhrases, RebuildsOrLeavesThePatterns) {
           .english = {"in the house", "has", "seen", "dog", "cat"}, .codes = "01950301", .tags = {{1, "pr"}}},
          {.fired = 0, .target_index = 3, .slots = {{1, "dog which has seen the in the house"}, {2, ", "}, {3, "cat"}},
           .codes = "88"}},
+        {"three words before the current one merge, the current word moves down",
+         {.source = {"koira", "sy\xf6m\xe4", "hiiri", "kissa"}, .english = {"dog", "eaten", "mouse", "cat"},
+          .codes = "010301", .tags = {{1, "Nu"}, {2, "pp"}}},
+         {.fired = 0, .target_index = 3, .slots = {{1, "mouse eaten dog"}, {2, ", "}, {3, "cat"}}, .codes = "88",
+          .tags = "Nu      "}},
+        {"an auxiliary agrees with a singular noun",
+         {.source = {"talon", "on", "n\xe4hnyt", "kissa"}, .english = {"house", "have", "seen", "cat"},
+          .codes = "019503", .tags = {{1, "pr"}}},
+         {.fired = 1, .target_index = 1, .slots = {{1, "cat has seen the house"}}, .codes = "88",
+          .separator_after = ", "}},
+        {"a plural noun keeps have",
+         {.source = {"talon", "on", "n\xe4hnyt", "kissat"}, .english = {"house", "have", "seen", "cat"},
+          .codes = "019503", .tags = {{1, "pr"}}, .plural = 1},
+         {.fired = 1, .slots = {{1, "cats have seen the house"}}}},
+        {"a plural noun makes has have",
+         {.source = {"talon", "on", "n\xe4hnyt", "kissat"}, .english = {"house", "has", "seen", "cat"},
+          .codes = "019503", .tags = {{1, "pr"}}, .plural = 1},
+         {.fired = 1, .slots = {{1, "cats have seen the house"}}}},
     });
 }
 
@@ -184,6 +202,19 @@ TEST(ParticipleBlocks, MergeNeverMovesTheIndexBeforeTheFirstSlot) {
                  });
 }
 
+// The same state at the second word: the whole-sentence clause that moves the index four slots
+// back stops at slot 1.
+TEST(ParticipleBlocks, SentenceClauseNeverMovesTheIndexBelowOne) {
+    RunBlockRows(participles::Rules_Closing_Second,
+                 {
+                     {"two codes before the second word",
+                      {.source = {"sy\xf6m\xe4", "kissa"}, .english = {"eaten", "cat"}, .codes = "0103",
+                       .tags = {{2, "pp"}}},
+                      Flow::Ends,
+                      {.fired = 1, .target_index = 1, .codes = "88"}},
+                 });
+}
+
 TEST(ParticipleBlocks, MiddleBlockEmptiesTheFirstThreeWordsInPlace) {
     RunBlockRows(participles::Rules_Middle,
                  {
@@ -199,6 +230,41 @@ TEST(ParticipleBlocks, MiddleBlockEmptiesTheFirstThreeWordsInPlace) {
                        .codes = "888888",
                        .tags = "      "}},
                  });
+}
+
+TEST(ParticipleBlocks, MiddleBlockJoinsANumberOrANameWithTheNextWord) {
+    RunBlockRows(participles::Rules_Middle,
+                 {
+                     {"an empty translation counts as a number and takes the next noun",
+                      {.source = {"koira", "sy\xf6", "kolme", "kissa"}, .index = 3, .english = {"dog", "eats", ""},
+                       .codes = "0103"},
+                      Flow::Ends,
+                      {.fired = 0, .target_index = 5, .slots = {{5, " cat"}}, .source_index = 7}},
+                     {"a number does not take a verb",
+                      {.source = {"koira", "sy\xf6", "3", "juosta"}, .index = 3, .english = {"dog", "eats", "3"},
+                       .codes = "0103"},
+                      Flow::Ends,
+                      {.fired = 0, .target_index = 5, .slots = {{5, "3"}}, .source_index = 5}},
+                     {"a name takes a capitalised next word",
+                      {.source = {"iso", "koira", "Matti", "Kissa"}, .index = 3, .english = {"big", "dog", "Matti"},
+                       .codes = "0501"},
+                      Flow::GoOn,
+                      {.fired = 0, .target_index = 5, .slots = {{5, "Matti Cat"}}, .source_index = 7}},
+                 });
+}
+
+TEST(ParticipleBlocks, UntranslatedCapitalisedWordTakesTheNextWord) {
+    RuleEngine t(ParticipleWords());
+    t.Place({.source = {"iso", "koira", "sy\xf6", "Xyz", "Kissa"}, .index = 4, .english = {"big", "dog", "eats", "xyz"},
+             .codes = "050103", .tags = {{3, "pp"}}});
+    int fired = 0;
+    EXPECT_EQ(participles::Rules_Closing_Second(t.e, fired), Flow::GoOn);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(t.e.TargetWords.get(7), "xyz Cat");
+    EXPECT_EQ(t.e.TargetIndex, 7);
+    EXPECT_EQ(t.e.SourceIndex, 9);
+    EXPECT_EQ(t.e.LookupKey, "kissa");
+    EXPECT_EQ(t.e.LookAheadAnalysis, 0);
 }
 
 TEST(ParticipleBlocks, ClosingBlockMakesTheProgressiveAfterAPerfect) {
