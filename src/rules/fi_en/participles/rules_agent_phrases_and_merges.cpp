@@ -91,7 +91,9 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     at();
     if (Codes(e, "01950301")) {
         Fix(e);
-        Put(e, i - 8, [&] { return W(e, i - 2) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " the " + W(e, i - 8); });
+        Put(e, i - 8, [&] {
+            return W(e, i - 2) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " the " + W(e, i - 8);
+        });
         if (Shift(e, i, i - 8, 6) == Flow::Ends) return Flow::Ends;
     }
     // Three words before the current one become one phrase; the current word stays.
@@ -104,11 +106,13 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
 
     // An auxiliary and a verb after a noun: "N has done the X", the auxiliary agreeing.
     at();
-    if (Codes(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         if (holds([&] { return W(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetW(e, i - 4, "has");
         if (holds([&] { return W(e, i - 4) == "has"; }) && e.PluralFlag > 0) SetW(e, i - 4, "have");
-        Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " the " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " the " + W(e, i - 6); });
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
     }
@@ -148,7 +152,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "01950305") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, "01950305") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 8, [&] {
             return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 8);
@@ -212,7 +217,8 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "had ") & !Starts(e, i - 2, "had been "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "have ") & !Starts(e, i - 2, "have been "); }))
+    if (Codes(e, "0103") &&
+        holds([&] { return Starts(e, i - 2, "have ") & !Starts(e, i - 2, "have been "); }))
         return Leave();
 
     // A plural partitive participle in -neita: "N which done X".

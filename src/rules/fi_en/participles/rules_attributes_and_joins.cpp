@@ -25,7 +25,9 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     // A genitive after a merged phrase and a "to be" participle: "N done in X".
     at();
     if (Codes(e, "0188") && e.WordClass < 3 && holds([&] { return (G(e, i) > 0) & (S(e, s + 1) != " "); }) &&
-        holds([&] { return (Tag(e, i - 4) == "pr") & Starts(e, i - 2, "to be ") & EndsWith(S(e, s - 2), "n"); })) {
+        holds([&] {
+            return (Tag(e, i - 4) == "pr") & Starts(e, i - 2, "to be ") & EndsWith(S(e, s - 2), "n");
+        })) {
         Fix(e);
         ReplaceIn(e, i - 2, "to be ", "");
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
@@ -35,7 +37,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (holds([&] { return Ends(e, i - 2, "ing"); })) return Leave();
     at();
-    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "    ") | Tags(e, i - 6, "  g1"); })) return Leave();
+    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "    ") | Tags(e, i - 6, "  g1"); }))
+        return Leave();
     at();
     if (Codes(e, "010305") && holds([&] { return Ends(e, i - 4, "ing"); })) return Leave();
 
@@ -62,12 +65,14 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "prpt  "); })) {
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
     }
 
     at();
-    if (AllCodes(e, "019503") && e.WordClass < 3 && e.PluralFlag > 0 && Mid(e.WordTags, 1, 2) == "  ") return Leave();
+    if (AllCodes(e, "019503") && e.WordClass < 3 && e.PluralFlag > 0 && Mid(e.WordTags, 1, 2) == "  ")
+        return Leave();
 
     at();
     if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "pr  pp"); })) {
@@ -82,7 +87,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     if (AllCodes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pp  "); })) {
         Fix(e);
         Put(e, i - 6, [&] {
-            return "the " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " the " + W(e, i - 6);
+            return "the " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " the " +
+                   W(e, i - 6);
         });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
@@ -90,13 +96,15 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (AllCodes(e, "010305") && holds([&] { return Tags(e, i - 6, "prpt"); })) {
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
     }
 
     // A number joins the next word when that is a noun or a name: "3 kissaa" -> "3 cats".
     at();
-    if (Codes(e, "0103") && StartsWithDigit(e.TargetWords.get(i)) && holds([&] { return S(e, s + 1) == " "; })) {
+    if (Codes(e, "0103") && StartsWithDigit(e.TargetWords.get(i)) &&
+        holds([&] { return S(e, s + 1) == " "; })) {
         LookUpNext(e, s);
         if (e.WordFound > 0 && e.WordClass > 2) {
             e.WordFound = 0;
@@ -121,13 +129,15 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // A plural noun makes "is" plural.
     at();
-    if (Codes(e, "0103") && e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "is ") & !Ends(e, i - 2, "ing"); }))
+    if (Codes(e, "0103") && e.PluralFlag > 0 &&
+        holds([&] { return Starts(e, i - 2, "is ") & !Ends(e, i - 2, "ing"); }))
         ReplaceIn(e, i - 2, "is ", "are ");
 
     at();
     if (Codes(e, "0103") && e.WordClass < 3 && !e.PendingWord.empty()) return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ")); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ")); }))
+        return Leave();
     at();
     if (Codes(e, "010301") &&
         holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ") & (S(e, s - 5) == " ")); }))
@@ -167,8 +177,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // A genitive, a "by" participle and a genitive: "the X of the Y done by Z".
     at();
-    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && !e.PendingWord.empty() &&
-        holds([&] { return Tags(e, i - 6, "g1ppg1") & Ends(e, i - 4, " by"); })) {
+    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
+        !e.PendingWord.empty() && holds([&] { return Tags(e, i - 6, "g1ppg1") & Ends(e, i - 4, " by"); })) {
         Put(e, i - 2, [&] { return e.PendingWord + " " + W(e, i) + " of the " + W(e, i - 2); });
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
@@ -195,7 +205,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // A prepositional phrase, a "to have" participle and a genitive: "X which has done A N".
     at();
-    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
+        e.PendingWord.empty() &&
         holds([&] { return Tags(e, i - 6, "prppg1") & Starts(e, i - 4, "to have "); })) {
         ReplaceIn(e, i - 4, "to have ", "");
         const std::string joint = e.PluralFlag > 0 ? " which have " : " which has ";
@@ -228,10 +239,11 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // The same preposition pending twice: "in the N which done in X".
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); }) && e.WordClass < 3 && !e.PendingWord.empty() &&
-        e.PendingWord == e.PreviousPendingWord) {
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); }) && e.WordClass < 3 &&
+        !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
         Fix(e);
-        Put(e, i - 4, [&] { return e.PendingWord + " the " + W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
+        Put(e, i - 4,
+            [&] { return e.PendingWord + " the " + W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
         SetG(e, i - 4, 0);
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
@@ -257,7 +269,9 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "pr  pp"); }) && e.WordClass < 3 &&
         holds([&] { return G(e, i) == 0; })) {
         Fix(e);
-        Put(e, i - 6, [&] { return "the " + W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
+        Put(e, i - 6, [&] {
+            return "the " + W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6);
+        });
         SetG(e, i - 6, 0);
         Comma(e, s);
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
@@ -285,18 +299,22 @@ Flow Rules_Middle(Engine& e, int& Fired) {
         }
 
     at();
-    if (e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "is "); })) ReplaceIn(e, i - 2, "is ", "are ");
+    if (e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "is "); }))
+        ReplaceIn(e, i - 2, "is ", "are ");
     at();
     if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "to "); })) return Leave();
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "become "); }))
+    if (Codes(e, "0103") && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return Starts(e, i - 2, "become "); }))
         return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return Tag(e, i - 4) == "Nu"; })) ClearTag(e, i - 4);
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp") & !Ends(e, i - 2, " by"); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp") & !Ends(e, i - 2, " by"); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pt") & Has(e, i - 4, " "); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pt") & Has(e, i - 4, " "); }))
+        return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pt"); })) return Leave();
     at();
@@ -315,9 +333,11 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     // "its" after an owner of known gender.
     at();
-    if (holds([&] { return Starts(e, i - 4, "its "); }) && e.Possessive == "his") ReplaceIn(e, i - 4, "its ", "his ");
+    if (holds([&] { return Starts(e, i - 4, "its "); }) && e.Possessive == "his")
+        ReplaceIn(e, i - 4, "its ", "his ");
     at();
-    if (holds([&] { return Starts(e, i - 4, "its "); }) && e.Possessive == "her") ReplaceIn(e, i - 4, "its ", "her ");
+    if (holds([&] { return Starts(e, i - 4, "its "); }) && e.Possessive == "her")
+        ReplaceIn(e, i - 4, "its ", "her ");
 
     at();
     if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
@@ -328,7 +348,8 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "0103") && holds([&] { return (Tag(e, i - 4) == "va") & (Code(e, i - 4) == "01"); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return (Tag(e, i - 4) == "va") & (Code(e, i - 4) == "01"); }))
+        return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return EndsWith(S(e, s - 2), "iin"); })) return Leave();
     at();
@@ -347,13 +368,16 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "has "); }) && e.PluralFlag > 0)
         ReplaceIn(e, i - 2, "has ", "have ");
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp"); }) && S(e, s) == e.CurrentEntryKey + "ta")
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp"); }) &&
+        S(e, s) == e.CurrentEntryKey + "ta")
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp"); }) && S(e, s) == e.CurrentEntryKey + "t\xe4")
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp"); }) &&
+        S(e, s) == e.CurrentEntryKey + "t\xe4")
         return Leave();
     at();
-    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pt") | (Tag(e, i - 4) == "  "); })) return Leave();
+    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pt") | (Tag(e, i - 4) == "  "); }))
+        return Leave();
     // After an inessive -massa participle the verb is consumed.
     at();
     if (Codes(e, "0103") && holds([&] { return SourceEndsIn(e, s - 2, 5, " massa m\xe4ss\xe4 "); })) {

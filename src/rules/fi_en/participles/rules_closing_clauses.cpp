@@ -15,9 +15,11 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
 
     // Verb phrase tidying.
     at();
-    if (holds([&] { return Starts(e, i - 2, "to "); })) Put(e, i - 2, [&] { return WithoutFirst(W(e, i - 2), 3); });
+    if (holds([&] { return Starts(e, i - 2, "to "); }))
+        Put(e, i - 2, [&] { return WithoutFirst(W(e, i - 2), 3); });
     at();
-    if (holds([&] { return Starts(e, i - 2, "is "); }) && e.PreviousTense == 2) ReplaceIn(e, i - 2, "is ", "is being ");
+    if (holds([&] { return Starts(e, i - 2, "is "); }) && e.PreviousTense == 2)
+        ReplaceIn(e, i - 2, "is ", "is being ");
     at();
     if (holds([&] { return Starts(e, i - 2, "are "); }) && e.PreviousTense == 2)
         ReplaceIn(e, i - 2, "are ", "are being ");
@@ -51,11 +53,12 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
 
     // A prepositional phrase, an auxiliary and a participle: "N which has done in X".
     at();
-    if (Codes(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tags(e, i - 6, "pr  pp"); })) {
+    if (Codes(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && holds([&] { return Tags(e, i - 6, "pr  pp"); })) {
         if (holds([&] { return W(e, i - 4) == "has"; }) && e.PluralFlag > 0) SetW(e, i - 4, "have");
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
     }
@@ -67,7 +70,8 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         return Leave();
     }
     at();
-    if (Codes(e, "0103") && !e.PendingWord.empty() && holds([&] { return !Ends(e, i - 2, " by"); })) return Leave();
+    if (Codes(e, "0103") && !e.PendingWord.empty() && holds([&] { return !Ends(e, i - 2, " by"); }))
+        return Leave();
     at();
     if (Codes(e, "010301") && Trim(e.WordTags).empty()) return Leave();
     at();
@@ -99,14 +103,16 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     at();
     if (Codes(e, "010301") && i == 5) DropCodes(e, 1);
     at();
-    if (Codes(e, "010301") && holds([&] { return Tags(e, i - 6, "  pp  ") & Has(e, i - 4, " "); })) return Leave();
+    if (Codes(e, "010301") && holds([&] { return Tags(e, i - 6, "  pp  ") & Has(e, i - 4, " "); }))
+        return Leave();
     at();
     if (Codes(e, "010305") && holds([&] { return (Tag(e, i - 2) == "Nu") & Starts(e, i - 4, "was "); }))
         ReplaceIn(e, i - 4, "was ", "were ");
 
     // The next word joins the current noun when it is a noun or a name.
     at();
-    if (Codes(e, "010305") && e.WordClass < 3 && s + 2 < e.SourceLast && holds([&] { return S(e, s + 1) == " "; })) {
+    if (Codes(e, "010305") && e.WordClass < 3 && s + 2 < e.SourceLast &&
+        holds([&] { return S(e, s + 1) == " "; })) {
         LookUpNext(e, s);
         if (e.WordFound > 0 && e.WordClass > 2) {
             e.WordFound = 0;
@@ -122,7 +128,8 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
 
     // An adjective and the current noun before a participle: "the A N which done X".
     at();
-    if (Codes(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; })) {
         const bool by = holds([&] { return Ends(e, i - 4, " by"); });
         std::string art;
         std::string word = e.TargetWords.get(i - 2);
@@ -136,12 +143,14 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         Fix(e);
         if (by) {
             Put(e, i - 6, [&] {
-                return art + " " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 6);
+                return art + " " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " " +
+                       W(e, i - 6);
             });
             if (Collapse(e, Fired, i, i - 6, 0) == Flow::Ends) return Flow::Ends;
         } else {
             Put(e, i - 6, [&] {
-                return art + " " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6);
+                return art + " " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " +
+                       W(e, i - 6);
             });
             if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
         }
@@ -149,25 +158,26 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
 
     // A genitive agent after a perfect: "N which done the X".
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "g1pp"); }) && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; }) && e.PreviousTense == 2) {
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "g1pp"); }) && e.WordClass < 3 &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) && e.PreviousTense == 2) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " which " + W(e, i - 2) + " the " + W(e, i - 4); });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
     }
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prCo"); }) && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prCo"); }) && e.WordClass < 3 &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
     }
     at();
-    if (Codes(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tags(e, i - 6, "prCo  "); })) {
+    if (Codes(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && holds([&] { return Tags(e, i - 6, "prCo  "); })) {
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
     }
 
@@ -190,8 +200,10 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     at();
     if (AllCodes(e, "0103") && Mid(e.WordTags, 1, 4) == "prpp") {
         Fix(e);
-        if (holds([&] { return Starts(e, 3, "been "); }) && e.PluralFlag == 0) ReplaceIn(e, 3, "been ", "which has been ");
-        if (holds([&] { return Starts(e, 3, "been "); }) && e.PluralFlag > 0) ReplaceIn(e, 3, "been ", "which have been ");
+        if (holds([&] { return Starts(e, 3, "been "); }) && e.PluralFlag == 0)
+            ReplaceIn(e, 3, "been ", "which has been ");
+        if (holds([&] { return Starts(e, 3, "been "); }) && e.PluralFlag > 0)
+            ReplaceIn(e, 3, "been ", "which have been ");
         Put(e, 1, [&] { return W(e, i) + " " + W(e, 3) + " " + W(e, 1); });
         e.ClassCodes = "88";
         e.TargetIndex = 1;
@@ -199,11 +211,13 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
         return Fire(Fired);
     }
     at();
-    if (AllCodes(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        Mid(e.WordTags, 1, 6) == "pr    ") {
+    if (AllCodes(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && Mid(e.WordTags, 1, 6) == "pr    ") {
         Fix(e);
-        if (holds([&] { return Starts(e, 3, "be "); })) ReplaceIn(e, 3, "be ", e.PluralFlag == 0 ? "is " : "are ");
-        Put(e, 1, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        if (holds([&] { return Starts(e, 3, "be "); }))
+            ReplaceIn(e, 3, "be ", e.PluralFlag == 0 ? "is " : "are ");
+        Put(e, 1,
+            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         e.TargetIndex = 1;
         e.ClassCodes = "88";
         BlankTags(e, 1, 6);
@@ -272,7 +286,8 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
     at();
     if (AllCodes(e, "010305") && Mid(e.WordTags, 1, 6) == "prpt  ") {
         if (e.PluralFlag > 0) Fix(e);
-        Put(e, 1, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        Put(e, 1,
+            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
         MoveTo(e, i - 6);
         e.ClassCodes = "88";
         BlankTags(e, 1, 6);

@@ -67,15 +67,18 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // Progressive and past verb forms before the current word are not participle attributes.
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "is ") & Ends(e, i - 2, "ing"); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "is ") & Ends(e, i - 2, "ing"); }))
+        return Leave();
     at();
     if (Codes(e, "0103") &&
         holds([&] { return !Has(e, i - 2, " being ") & Starts(e, i - 2, "is ") & Has(e, i - 2, "ing "); }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "are ") & Ends(e, i - 2, "ing"); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "are ") & Ends(e, i - 2, "ing"); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "are ") & Has(e, i - 2, "ing "); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "are ") & Has(e, i - 2, "ing "); }))
+        return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return Has(e, i - 2, " been "); })) return Leave();
     at();
@@ -89,7 +92,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A plural noun makes "is" plural.
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "is "); }))
+    if (Codes(e, "0103") && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return Starts(e, i - 2, "is "); }))
         ReplaceIn(e, i - 2, "is ", "are ");
 
     // Two words back: "been", a progressive, or a past participle.
@@ -101,11 +105,13 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
         if (holds([&] { return Tags(e, i - 6, "  pt"); })) return Leave();
     }
     at();
-    if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "    pp"); }) && e.WordClass < 3) return Leave();
+    if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "    pp"); }) && e.WordClass < 3)
+        return Leave();
 
     // A participle in "by" followed by a genitive: "the X's N done by the Y".
     at();
-    if (Codes(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
+    if (Codes(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) &&
         holds([&] { return (Tag(e, i - 2) == "g1") & Ends(e, i - 4, " by"); })) {
         if (e.PluralFlag == 0) {
             Put(e, i - 2, [&] { return W(e, i - 2) + "'s"; });
@@ -113,20 +119,21 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
             Fix(e);
             Put(e, i - 2, [&] { return W(e, i - 2) + "'"; });
         }
-        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + W(e, i - 6); });
+        Put(e, i - 6,
+            [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + W(e, i - 6); });
         CommaIfBlank(e, s);
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
     }
 
     // A sentence of five words before the current one: the whole clause into the first slot.
     at();
-    if (AllCodes(e, "0101950305") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        Left(e.WordTags, 8) == "pr    pp") {
+    if (AllCodes(e, "0101950305") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && Left(e.WordTags, 8) == "pr    pp") {
         if (e.PluralFlag > 0) Fix(e);
         if (e.PluralFlag == 0 && holds([&] { return W(e, i - 6) == "have"; })) SetW(e, i - 6, "has");
         Put(e, 1, [&] {
-            return W(e, i - 2) + " " + W(e, i) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 8) + " " +
-                   W(e, i - 10);
+            return W(e, i - 2) + " " + W(e, i) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " " +
+                   W(e, i - 8) + " " + W(e, i - 10);
         });
         Comma(e, s);
         e.TargetIndex = 1;
@@ -137,23 +144,25 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // An auxiliary, a participle and an adjective before the current noun.
     at();
-    if (Codes(e, "01950305") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tags(e, i - 8, "    pp"); })) {
+    if (Codes(e, "01950305") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && holds([&] { return Tags(e, i - 8, "    pp"); })) {
         if (e.PluralFlag > 0) Fix(e);
         if (e.PluralFlag == 0 && holds([&] { return W(e, i - 6) == "have"; })) SetW(e, i - 6, "has");
         Put(e, i - 8, [&] {
-            return W(e, i - 2) + " " + W(e, i) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 8);
+            return W(e, i - 2) + " " + W(e, i) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " " +
+                   W(e, i - 8);
         });
         if (Collapse(e, Fired, i, i - 8, 8) == Flow::Ends) return Flow::Ends;
     }
 
     // A sentence of four words: genitive, auxiliary, participle, genitive, current noun.
     at();
-    if (AllCodes(e, "01950301") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        Left(e.WordTags, 8) == "g1  ppg1") {
+    if (AllCodes(e, "01950301") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && Left(e.WordTags, 8) == "g1  ppg1") {
         Fix(e);
         Put(e, i - 8, [&] {
-            return W(e, i) + " of " + W(e, i - 2) + " " + W(e, i - 6) + " " + W(e, i - 4) + " the " + W(e, i - 8);
+            return W(e, i) + " of " + W(e, i - 2) + " " + W(e, i - 6) + " " + W(e, i - 4) + " the " +
+                   W(e, i - 8);
         });
         if (Collapse(e, Fired, i, i - 8, 8) == Flow::Ends) return Flow::Ends;
     }
@@ -175,13 +184,15 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
     if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return Tags(e, i - 4, "prpp"); }))
         if (holds([&] { return W(e, i - 2) == "been"; })) {
             Fix(e);
-            Put(e, i - 4, [&] { return W(e, i) + " which had " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
+            Put(e, i - 4,
+                [&] { return W(e, i) + " which had " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
             if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
         }
 
     // A genitive agent and a participle in "by": "N done by the X".
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return Tags(e, i - 4, "g1pp") & Ends(e, i - 2, " by"); })) {
+    if (Codes(e, "0103") && e.WordClass < 3 &&
+        holds([&] { return Tags(e, i - 4, "g1pp") & Ends(e, i - 2, " by"); })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
         CommaIfBlank(e, s);
@@ -200,7 +211,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A plain word and a participle in "by": "N done by the X".
     at();
-    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return Tags(e, i - 4, "  pp") & Ends(e, i - 2, " by"); })) {
+    if (Codes(e, "0103") && e.WordClass < 3 &&
+        holds([&] { return Tags(e, i - 4, "  pp") & Ends(e, i - 2, " by"); })) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + LCase(W(e, i - 4)); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
@@ -226,7 +238,8 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A genitive before a verb that is no "by" participle; untagged words; "to" infinitives.
     at();
-    if (Codes(e, "0103") && holds([&] { return (Tag(e, i - 4) == "g1") & !Ends(e, i - 2, " by"); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return (Tag(e, i - 4) == "g1") & !Ends(e, i - 2, " by"); }))
+        return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "    "); })) return Leave();
     at();
@@ -260,10 +273,11 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
 
     // A sentence of three words: a prepositional phrase, a participle, a noun, the current word.
     at();
-    if (AllCodes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
-        holds([&] { return Tags(e, i - 6, "pr  "); })) {
+    if (AllCodes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
+        e.PendingWord.empty() && holds([&] { return Tags(e, i - 6, "pr  "); })) {
         Fix(e);
-        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + LCase(W(e, i - 6)); });
+        Put(e, i - 6,
+            [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " the " + LCase(W(e, i - 6)); });
         if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
     }
 

@@ -47,9 +47,11 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         BlankTags(e, 1, 6);
     };
     at();
-    if (Codes(e, "010301") && e.WordClass > 2 && holds([&] { return !Listed(" ja tai vai ", S(e, s + 2)); }) &&
+    if (Codes(e, "010301") && e.WordClass > 2 &&
+        holds([&] { return !Listed(" ja tai vai ", S(e, s + 2)); }) &&
         holds([&] { return Tags(e, i - 6, "  pp  "); })) {
-        merge_keeping_word([&] { return "the " + W(e, i - 2) + " which " + W(e, i - 4) + " the " + W(e, i - 6) + ","; });
+        merge_keeping_word(
+            [&] { return "the " + W(e, i - 2) + " which " + W(e, i - 4) + " the " + W(e, i - 6) + ","; });
         if (i - 6 >= 1) return Leave();
     }
     at();
@@ -60,8 +62,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     // A sentence of three words and the current noun into the first slot.
     at();
-    if (AllCodes(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return W(e, i - 1) == " "; })) {
+    if (AllCodes(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; }) && holds([&] { return W(e, i - 1) == " "; })) {
         if (e.PluralFlag > 0) Fix(e);
         if (holds([&] { return !Has(e, i, "'"); })) {
             Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
@@ -69,7 +71,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         }
         const std::string joint = Mid(e.WordTags, 1, 2) == "  " ? " which " : " ";
         const int k = e.TargetIndex;
-        if (joint == " which " && e.AgreementPlural == 0 && holds([&] { return Starts(e, k - 2, "to have "); }))
+        if (joint == " which " && e.AgreementPlural == 0 &&
+            holds([&] { return Starts(e, k - 2, "to have "); }))
             ReplaceIn(e, k - 2, "to have ", "has ");
         Put(e, 1, [&] { return W(e, 5) + joint + W(e, 3) + " the " + W(e, 1); });
         CommaIfBlank(e, s);
@@ -80,9 +83,11 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     }
 
     at();
-    if (Codes(e, "0103") && e.GenitiveMarks.get(i) > 0 && holds([&] { return Tags(e, i - 4, "prpp"); })) return Leave();
+    if (Codes(e, "0103") && e.GenitiveMarks.get(i) > 0 && holds([&] { return Tags(e, i - 4, "prpp"); }))
+        return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Ends(e, i - 2, "ing") & Starts(e, i - 2, "are "); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return Ends(e, i - 2, "ing") & Starts(e, i - 2, "are "); }))
+        return Leave();
     at();
     if (Codes(e, "0103") && e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "is "); }))
         ReplaceIn(e, i - 2, "is ", "are ");
@@ -123,10 +128,12 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
             ReplaceIn(e, i - 2, "has been ", "have been ");
         if (holds([&] { return Starts(e, i - 2, "have been "); }) && e.PluralFlag == 0)
             ReplaceIn(e, i - 2, "have been ", "has been ");
-        if (holds([&] { return SourceEndsIn(e, s - 2, 3, " nut nyt lut lyt sut syt ") & !Has(e, i - 2, " "); }))
+        if (holds(
+                [&] { return SourceEndsIn(e, s - 2, 3, " nut nyt lut lyt sut syt ") & !Has(e, i - 2, " "); }))
             Put(e, i - 2, [&] { return (e.PluralFlag > 0 ? "which have " : "which has ") + W(e, i - 2); });
         std::string joint = " which ";
-        if (e.PreviousTense == 3 || holds([&] { return Starts(e, i - 2, "was ") | Starts(e, i - 2, "were "); }))
+        if (e.PreviousTense == 3 ||
+            holds([&] { return Starts(e, i - 2, "was ") | Starts(e, i - 2, "were "); }))
             joint = " ";
         if (holds([&] { return Has(e, i - 2, " being "); })) joint = " ";
         if (holds([&] { return Has(e, i - 2, "will be "); })) joint = " ";
@@ -140,8 +147,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     // A sentence: a prepositional phrase, a participle and a genitive: "the N of X done in Y".
     at();
-    if (AllCodes(e, "010301") && Mid(e.WordTags, 1, 4) == "prpp" && e.WordClass < 3 && e.PendingWord.empty() &&
-        e.GenitiveMarks.get(i) == 0 && holds([&] { return G(e, i - 2) > 0; })) {
+    if (AllCodes(e, "010301") && Mid(e.WordTags, 1, 4) == "prpp" && e.WordClass < 3 &&
+        e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && holds([&] { return G(e, i - 2) > 0; })) {
         Fix(e);
         Put(e, i - 2, [&] { return "the " + W(e, i) + " of " + W(e, i - 2); });
         Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
@@ -164,7 +171,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     at();
     if (i > 5 && Codes(e, "010301") && holds([&] { return Tag(e, i - 6) == "  "; })) {
-        if (holds([&] { return Starts(e, i - 4, "has "); }) || holds([&] { return Starts(e, i - 4, "have "); }))
+        if (holds([&] { return Starts(e, i - 4, "has "); }) ||
+            holds([&] { return Starts(e, i - 4, "have "); }))
             return Leave();
     }
 
@@ -195,8 +203,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     // A genitive before a postposition after a genitive agent and a participle.
     at();
-    if (s + 2 <= e.SourceLast && Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "g1pp"); }) && e.WordClass < 3 &&
-        holds([&] { return G(e, i) > 0; }) &&
+    if (s + 2 <= e.SourceLast && Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "g1pp"); }) &&
+        e.WordClass < 3 && holds([&] { return G(e, i) > 0; }) &&
         holds([&] { return Listed(e.FinnishPostpositions, S(e, s + 2)) | (S(e, s + 2) == "yli"); })) {
         LookUpNext(e, s);
         if (e.WordFound == 0) return Leave();
@@ -214,8 +222,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
 
     // A lone noun after untagged words: "the N", with its own code.
     at();
-    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "    "); }) && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return G(e, i) == 0; })) {
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "    "); }) && e.WordClass < 3 &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
         Fix(e);
         Put(e, i, [&] { return "the " + W(e, i); });
         EmitCode(e, "01");
@@ -235,7 +243,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
         holds([&] { return G(e, i) == 0; }))
         return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Has(e, i - 2, " being ") & !Tags(e, i - 4, "prpp"); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return Has(e, i - 2, " being ") & !Tags(e, i - 4, "prpp"); }))
+        return Leave();
 
     // A progressive passive after a prepositional phrase, for a plural noun.
     at();
@@ -252,7 +261,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     if (Codes(e, "0103") && (e.WordClass == 8 || e.WordClass == 9 || e.WordClass == 5)) return Leave();
     at();
     if (Codes(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tags(e, i - 4, "prpt"); }) && holds([&] { return SourceEndsIn(e, s - 2, 3, " vat v\xe4t "); }))
+        holds([&] { return Tags(e, i - 4, "prpt"); }) &&
+        holds([&] { return SourceEndsIn(e, s - 2, 3, " vat v\xe4t "); }))
         return Leave();
 
     // A listed first name joins a capitalised next word: "Matti Virtanen".

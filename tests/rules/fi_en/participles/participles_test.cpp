@@ -24,12 +24,12 @@ const std::vector<FixtureHeadword>& ParticipleWords() {
 
 struct Want {
     int fired = 0;
-    int target_index = 0;            // 0: not checked
+    int target_index = 0;                           // 0: not checked
     std::vector<std::pair<int, std::string>> slots; // slot number and its text
-    std::string codes = "?";         // "?": not checked
-    std::string tags = "?";          // the first characters of `WordTags`; "?": not checked
-    int source_index = 0;            // 0: not checked
-    std::string separator_after = "?"; // S(s + 1) of the word as placed; "?": not checked
+    std::string codes = "?";                        // "?": not checked
+    std::string tags = "?";                         // the first characters of `WordTags`; "?": not checked
+    int source_index = 0;                           // 0: not checked
+    std::string separator_after = "?";              // S(s + 1) of the word as placed; "?": not checked
 };
 
 struct Row {
@@ -41,20 +41,12 @@ struct Row {
 
 void Check(const RuleEngine& t, const Want& w, int placed_source_index, int fired) {
     EXPECT_EQ(fired, w.fired);
-    if (w.target_index > 0) {
-        EXPECT_EQ(t.e.TargetIndex, w.target_index);
-    }
+    if (w.target_index > 0) { EXPECT_EQ(t.e.TargetIndex, w.target_index); }
     for (const auto& [k, text] : w.slots)
         EXPECT_EQ(t.e.TargetWords.get(k), text) << "slot " << k;
-    if (w.codes != "?") {
-        EXPECT_EQ(t.e.ClassCodes, w.codes);
-    }
-    if (w.tags != "?") {
-        EXPECT_EQ(t.e.WordTags.substr(0, w.tags.size()), w.tags);
-    }
-    if (w.source_index > 0) {
-        EXPECT_EQ(t.e.SourceIndex, w.source_index);
-    }
+    if (w.codes != "?") { EXPECT_EQ(t.e.ClassCodes, w.codes); }
+    if (w.tags != "?") { EXPECT_EQ(t.e.WordTags.substr(0, w.tags.size()), w.tags); }
+    if (w.source_index > 0) { EXPECT_EQ(t.e.SourceIndex, w.source_index); }
     if (w.separator_after != "?") {
         EXPECT_EQ(t.e.SourceWords.get(placed_source_index + 1), w.separator_after);
     }
@@ -86,59 +78,113 @@ TEST(ParticiplePhrases, RebuildsOrLeavesThePatterns) {
          {.source = {"iso", "kissa"}, .english = {"big", "cat"}, .codes = "05"},
          {.fired = 0, .target_index = 3, .codes = "05"}},
         {"a genitive before a postposition takes it in and goes on",
-         {.source = {"iso", "kissa", "talon", "takana"}, .index = 3, .english = {"big", "cat", "house"},
-          .codes = "0501", .genitive = {3}},
-         {.fired = 0, .target_index = 5, .slots = {{5, "behind the house"}}, .codes = "0501", .source_index = 7}},
+         {.source = {"iso", "kissa", "talon", "takana"},
+          .index = 3,
+          .english = {"big", "cat", "house"},
+          .codes = "0501",
+          .genitive = {3}},
+         {.fired = 0,
+          .target_index = 5,
+          .slots = {{5, "behind the house"}},
+          .codes = "0501",
+          .source_index = 7}},
         {"a genitive before a postposition the dictionary lacks stays as it is",
-         {.source = {"iso", "kissa", "talon", "alla"}, .index = 3, .english = {"big", "cat", "house"},
-          .codes = "0501", .genitive = {3}},
+         {.source = {"iso", "kissa", "talon", "alla"},
+          .index = 3,
+          .english = {"big", "cat", "house"},
+          .codes = "0501",
+          .genitive = {3}},
          {.fired = 0, .target_index = 5, .slots = {{5, "house"}}, .codes = "0501", .source_index = 5}},
         {"five words and the current noun become one clause in slot 1",
-         {.source = {"a1", "a2", "a3", "a4", "a5", "a6"}, .english = {"a", "b", "have", "d", "e", "f"},
-          .codes = "0101950305", .tags = {{1, "pr"}, {4, "pp"}}},
-         {.fired = 1, .target_index = 1, .slots = {{1, "e f which has d b a"}}, .codes = "88", .tags = "          ",
+         {.source = {"a1", "a2", "a3", "a4", "a5", "a6"},
+          .english = {"a", "b", "have", "d", "e", "f"},
+          .codes = "0101950305",
+          .tags = {{1, "pr"}, {4, "pp"}}},
+         {.fired = 1,
+          .target_index = 1,
+          .slots = {{1, "e f which has d b a"}},
+          .codes = "88",
+          .tags = "          ",
           .separator_after = ", "}},
         {"a genitive agent and a participle: which has",
-         {.source = {"yhti\xf6n", "perustama", "mies"}, .english = {"Company", "founded", "man"}, .codes = "0103",
+         {.source = {"yhti\xf6n", "perustama", "mies"},
+          .english = {"Company", "founded", "man"},
+          .codes = "0103",
           .tags = {{1, "g1"}, {2, "pp"}}},
-         {.fired = 1, .target_index = 1, .slots = {{1, "the man which has founded the company"}}, .codes = "88",
+         {.fired = 1,
+          .target_index = 1,
+          .slots = {{1, "the man which has founded the company"}},
+          .codes = "88",
           .tags = "    "}},
         {"a genitive agent and a perfect participle: which",
-         {.source = {"yhti\xf6n", "perustama", "mies"}, .english = {"Company", "has founded", "man"}, .codes = "0103",
+         {.source = {"yhti\xf6n", "perustama", "mies"},
+          .english = {"Company", "has founded", "man"},
+          .codes = "0103",
           .tags = {{1, "g1"}, {2, "pp"}}},
          {.fired = 1, .slots = {{1, "the man which has founded the company"}}, .codes = "88"}},
         {"an agent phrase in by after a noun",
-         {.source = {"koiran", "sy\xf6m\xe4", "kissa"}, .english = {"dog", "eaten by", "cat"}, .codes = "0103",
+         {.source = {"koiran", "sy\xf6m\xe4", "kissa"},
+          .english = {"dog", "eaten by", "cat"},
+          .codes = "0103",
           .tags = {{1, "Nu"}, {3, "pl"}}},
-         {.fired = 1, .target_index = 1, .slots = {{1, "cat eaten by the dog"}}, .codes = "88", .tags = "      "}},
+         {.fired = 1,
+          .target_index = 1,
+          .slots = {{1, "cat eaten by the dog"}},
+          .codes = "88",
+          .tags = "      "}},
         {"an agent phrase in by with a comma before the word leaves",
-         {.source = {"koiran", "sy\xf6m\xe4", "kissa"}, .english = {"dog", "eaten by", "cat"}, .codes = "0103",
+         {.source = {"koiran", "sy\xf6m\xe4", "kissa"},
+          .english = {"dog", "eaten by", "cat"},
+          .codes = "0103",
           .tags = {{1, "Nu"}, {3, "pl"}}},
-         {.fired = 0, .target_index = 5, .slots = {{1, "dog"}, {3, "eaten by"}, {5, "cat"}}, .codes = "0103",
+         {.fired = 0,
+          .target_index = 5,
+          .slots = {{1, "dog"}, {3, "eaten by"}, {5, "cat"}},
+          .codes = "0103",
           .tags = "Nu  pl"},
          {{4, ", "}}},
         {"four words before the current one: a clause, a comma, the word moved down",
          {.source = {"talossa", "on", "n\xe4hnyt", "koira", "kissa"},
-          .english = {"in the house", "has", "seen", "dog", "cat"}, .codes = "01950301", .tags = {{1, "pr"}}},
-         {.fired = 0, .target_index = 3, .slots = {{1, "dog which has seen the in the house"}, {2, ", "}, {3, "cat"}},
+          .english = {"in the house", "has", "seen", "dog", "cat"},
+          .codes = "01950301",
+          .tags = {{1, "pr"}}},
+         {.fired = 0,
+          .target_index = 3,
+          .slots = {{1, "dog which has seen the in the house"}, {2, ", "}, {3, "cat"}},
           .codes = "88"}},
         {"three words before the current one merge, the current word moves down",
-         {.source = {"koira", "sy\xf6m\xe4", "hiiri", "kissa"}, .english = {"dog", "eaten", "mouse", "cat"},
-          .codes = "010301", .tags = {{1, "Nu"}, {2, "pp"}}},
-         {.fired = 0, .target_index = 3, .slots = {{1, "mouse eaten dog"}, {2, ", "}, {3, "cat"}}, .codes = "88",
+         {.source = {"koira", "sy\xf6m\xe4", "hiiri", "kissa"},
+          .english = {"dog", "eaten", "mouse", "cat"},
+          .codes = "010301",
+          .tags = {{1, "Nu"}, {2, "pp"}}},
+         {.fired = 0,
+          .target_index = 3,
+          .slots = {{1, "mouse eaten dog"}, {2, ", "}, {3, "cat"}},
+          .codes = "88",
           .tags = "Nu      "}},
         {"an auxiliary agrees with a singular noun",
-         {.source = {"talon", "on", "n\xe4hnyt", "kissa"}, .english = {"house", "have", "seen", "cat"},
-          .codes = "019503", .tags = {{1, "pr"}}},
-         {.fired = 1, .target_index = 1, .slots = {{1, "cat has seen the house"}}, .codes = "88",
+         {.source = {"talon", "on", "n\xe4hnyt", "kissa"},
+          .english = {"house", "have", "seen", "cat"},
+          .codes = "019503",
+          .tags = {{1, "pr"}}},
+         {.fired = 1,
+          .target_index = 1,
+          .slots = {{1, "cat has seen the house"}},
+          .codes = "88",
           .separator_after = ", "}},
         {"a plural noun keeps have",
-         {.source = {"talon", "on", "n\xe4hnyt", "kissat"}, .english = {"house", "have", "seen", "cat"},
-          .codes = "019503", .tags = {{1, "pr"}}, .plural = 1},
+         {.source = {"talon", "on", "n\xe4hnyt", "kissat"},
+          .english = {"house", "have", "seen", "cat"},
+          .codes = "019503",
+          .tags = {{1, "pr"}},
+          .plural = 1},
          {.fired = 1, .slots = {{1, "cats have seen the house"}}}},
         {"a plural noun makes has have",
-         {.source = {"talon", "on", "n\xe4hnyt", "kissat"}, .english = {"house", "has", "seen", "cat"},
-          .codes = "019503", .tags = {{1, "pr"}}, .plural = 1},
+         {.source = {"talon", "on", "n\xe4hnyt", "kissat"},
+          .english = {"house", "has", "seen", "cat"},
+          .codes = "019503",
+          .tags = {{1, "pr"}},
+          .plural = 1},
          {.fired = 1, .slots = {{1, "cats have seen the house"}}}},
     });
 }
@@ -147,8 +193,11 @@ TEST(ParticiplePhrases, RebuildsOrLeavesThePatterns) {
 TEST(ParticiplePhrases, AgreementReplacesWholeWordsOnly) {
     RunRows({
         {"a plural noun makes is plural, this stays",
-         {.source = {"koira", "sy\xf6ty", "kissat"}, .english = {"dog", "is this done", "cat"}, .codes = "0103",
-          .tags = {{2, "pp"}}, .plural = 1},
+         {.source = {"koira", "sy\xf6ty", "kissat"},
+          .english = {"dog", "is this done", "cat"},
+          .codes = "0103",
+          .tags = {{2, "pp"}},
+          .plural = 1},
          {.fired = 1, .target_index = 1, .slots = {{1, "cats which are this done the dog"}}, .codes = "88"}},
     });
 }
@@ -192,27 +241,31 @@ void RunBlockRows(Flow (*block)(Engine&, int&), const std::vector<BlockRow>& row
 // merge of three words would start before slot 1. It is not made, so the index never goes below
 // 1 and slot 1 keeps its word.
 TEST(ParticipleBlocks, MergeNeverMovesTheIndexBeforeTheFirstSlot) {
-    RunBlockRows(participles::Rules_R42_To_R78,
-                 {
-                     {"three codes before the third word",
-                      {.source = {"koira", "sy\xf6", "kissa"}, .english = {"dog", "eats", "cat"}, .codes = "010301",
-                       .tags = {{1, "pp"}}},
-                      Flow::GoOn,
-                      {.fired = 0, .target_index = 5, .slots = {{0, ""}, {1, "dog"}, {5, "cat"}}, .codes = "010301"}},
-                 });
+    RunBlockRows(
+        participles::Rules_R42_To_R78,
+        {
+            {"three codes before the third word",
+             {.source = {"koira", "sy\xf6", "kissa"},
+              .english = {"dog", "eats", "cat"},
+              .codes = "010301",
+              .tags = {{1, "pp"}}},
+             Flow::GoOn,
+             {.fired = 0, .target_index = 5, .slots = {{0, ""}, {1, "dog"}, {5, "cat"}}, .codes = "010301"}},
+        });
 }
 
 // The same state at the second word: the whole-sentence clause that moves the index four slots
 // back stops at slot 1.
 TEST(ParticipleBlocks, SentenceClauseNeverMovesTheIndexBelowOne) {
-    RunBlockRows(participles::Rules_Closing_Second,
-                 {
-                     {"two codes before the second word",
-                      {.source = {"sy\xf6m\xe4", "kissa"}, .english = {"eaten", "cat"}, .codes = "0103",
-                       .tags = {{2, "pp"}}},
-                      Flow::Ends,
-                      {.fired = 1, .target_index = 1, .codes = "88"}},
-                 });
+    RunBlockRows(participles::Rules_Closing_Second, {
+                                                        {"two codes before the second word",
+                                                         {.source = {"sy\xf6m\xe4", "kissa"},
+                                                          .english = {"eaten", "cat"},
+                                                          .codes = "0103",
+                                                          .tags = {{2, "pp"}}},
+                                                         Flow::Ends,
+                                                         {.fired = 1, .target_index = 1, .codes = "88"}},
+                                                    });
 }
 
 TEST(ParticipleBlocks, MiddleBlockEmptiesTheFirstThreeWordsInPlace) {
@@ -236,17 +289,23 @@ TEST(ParticipleBlocks, MiddleBlockJoinsANumberOrANameWithTheNextWord) {
     RunBlockRows(participles::Rules_Middle,
                  {
                      {"an empty translation counts as a number and takes the next noun",
-                      {.source = {"koira", "sy\xf6", "kolme", "kissa"}, .index = 3, .english = {"dog", "eats", ""},
+                      {.source = {"koira", "sy\xf6", "kolme", "kissa"},
+                       .index = 3,
+                       .english = {"dog", "eats", ""},
                        .codes = "0103"},
                       Flow::Ends,
                       {.fired = 0, .target_index = 5, .slots = {{5, " cat"}}, .source_index = 7}},
                      {"a number does not take a verb",
-                      {.source = {"koira", "sy\xf6", "3", "juosta"}, .index = 3, .english = {"dog", "eats", "3"},
+                      {.source = {"koira", "sy\xf6", "3", "juosta"},
+                       .index = 3,
+                       .english = {"dog", "eats", "3"},
                        .codes = "0103"},
                       Flow::Ends,
                       {.fired = 0, .target_index = 5, .slots = {{5, "3"}}, .source_index = 5}},
                      {"a name takes a capitalised next word",
-                      {.source = {"iso", "koira", "Matti", "Kissa"}, .index = 3, .english = {"big", "dog", "Matti"},
+                      {.source = {"iso", "koira", "Matti", "Kissa"},
+                       .index = 3,
+                       .english = {"big", "dog", "Matti"},
                        .codes = "0501"},
                       Flow::GoOn,
                       {.fired = 0, .target_index = 5, .slots = {{5, "Matti Cat"}}, .source_index = 7}},
@@ -255,8 +314,11 @@ TEST(ParticipleBlocks, MiddleBlockJoinsANumberOrANameWithTheNextWord) {
 
 TEST(ParticipleBlocks, UntranslatedCapitalisedWordTakesTheNextWord) {
     RuleEngine t(ParticipleWords());
-    t.Place({.source = {"iso", "koira", "sy\xf6", "Xyz", "Kissa"}, .index = 4, .english = {"big", "dog", "eats", "xyz"},
-             .codes = "050103", .tags = {{3, "pp"}}});
+    t.Place({.source = {"iso", "koira", "sy\xf6", "Xyz", "Kissa"},
+             .index = 4,
+             .english = {"big", "dog", "eats", "xyz"},
+             .codes = "050103",
+             .tags = {{3, "pp"}}});
     int fired = 0;
     EXPECT_EQ(participles::Rules_Closing_Second(t.e, fired), Flow::GoOn);
     EXPECT_EQ(fired, 0);
@@ -268,33 +330,44 @@ TEST(ParticipleBlocks, UntranslatedCapitalisedWordTakesTheNextWord) {
 }
 
 TEST(ParticipleBlocks, ClosingBlockMakesTheProgressiveAfterAPerfect) {
-    RunBlockRows(participles::Rules_Closing_First,
-                 {
-                     {"is done becomes is being done, and the being phrase leaves",
-                      {.source = {"iso", "tehty", "kissa"}, .english = {"big", "is done", "cat"}, .codes = "0501",
-                       .previous_tense = 2},
-                      Flow::Ends,
-                      {.fired = 0, .slots = {{3, "is being done"}}}},
-                     {"every whole is gets being, this keeps its ending",
-                      {.source = {"iso", "tehty", "kissa"}, .english = {"big", "is this is done", "cat"},
-                       .codes = "0501", .previous_tense = 2},
-                      Flow::Ends,
-                      {.fired = 0, .slots = {{3, "is being this is being done"}}}},
-                     {"without a perfect before nothing changes",
-                      {.source = {"iso", "tehty", "kissa"}, .english = {"big", "is done", "cat"}, .codes = "0501"},
-                      Flow::GoOn,
-                      {.fired = 0, .slots = {{3, "is done"}}}},
-                 });
+    RunBlockRows(
+        participles::Rules_Closing_First,
+        {
+            {"is done becomes is being done, and the being phrase leaves",
+             {.source = {"iso", "tehty", "kissa"},
+              .english = {"big", "is done", "cat"},
+              .codes = "0501",
+              .previous_tense = 2},
+             Flow::Ends,
+             {.fired = 0, .slots = {{3, "is being done"}}}},
+            {"every whole is gets being, this keeps its ending",
+             {.source = {"iso", "tehty", "kissa"},
+              .english = {"big", "is this is done", "cat"},
+              .codes = "0501",
+              .previous_tense = 2},
+             Flow::Ends,
+             {.fired = 0, .slots = {{3, "is being this is being done"}}}},
+            {"without a perfect before nothing changes",
+             {.source = {"iso", "tehty", "kissa"}, .english = {"big", "is done", "cat"}, .codes = "0501"},
+             Flow::GoOn,
+             {.fired = 0, .slots = {{3, "is done"}}}},
+        });
 }
 
 TEST(ParticipleBlocks, ClosingBlockJoinsTheNextNounAndBuildsTheClause) {
     RunBlockRows(participles::Rules_Closing_First,
                  {
                      {"the next noun joins the current one, then the adjective phrase",
-                      {.source = {"talossa", "tehty", "iso", "koira", "kissa"}, .index = 4,
-                       .english = {"in house", "made", "big", "dog"}, .codes = "010305", .tags = {{1, "pr"}}},
+                      {.source = {"talossa", "tehty", "iso", "koira", "kissa"},
+                       .index = 4,
+                       .english = {"in house", "made", "big", "dog"},
+                       .codes = "010305",
+                       .tags = {{1, "pr"}}},
                       Flow::Ends,
-                      {.fired = 1, .target_index = 1, .slots = {{1, " big dog cat made in house"}}, .codes = "88",
+                      {.fired = 1,
+                       .target_index = 1,
+                       .slots = {{1, " big dog cat made in house"}},
+                       .codes = "88",
                        .source_index = 9}},
                  });
 }
@@ -303,27 +376,41 @@ TEST(ParticipleBlocks, LastBlockClausesAndTheLoneNoun) {
     RunBlockRows(participles::Rules_Closing_Second,
                  {
                      {"a sentence of a noun, a participle and the current noun",
-                      {.source = {"koira", "sy\xf6m\xe4", "kissa"}, .english = {"dog", "eaten", "cat"}, .codes = "0103",
+                      {.source = {"koira", "sy\xf6m\xe4", "kissa"},
+                       .english = {"dog", "eaten", "cat"},
+                       .codes = "0103",
                        .tags = {{2, "pp"}}},
                       Flow::Ends,
-                      {.fired = 1, .target_index = 1, .slots = {{1, "the cat which eaten dog"}}, .codes = "88",
+                      {.fired = 1,
+                       .target_index = 1,
+                       .slots = {{1, "the cat which eaten dog"}},
+                       .codes = "88",
                        .separator_after = ", "}},
                      {"a capitalised current word takes no the",
-                      {.source = {"koira", "sy\xf6m\xe4", "kissa"}, .english = {"dog", "eaten", "Cat"}, .codes = "0103",
+                      {.source = {"koira", "sy\xf6m\xe4", "kissa"},
+                       .english = {"dog", "eaten", "Cat"},
+                       .codes = "0103",
                        .tags = {{2, "pp"}}},
                       Flow::Ends,
                       {.fired = 1, .slots = {{1, "Cat which eaten dog"}}}},
                      {"a lone noun after untagged words gets the and its own code",
-                      {.source = {"iso", "koira", "sy\xf6", "kissa"}, .english = {"big", "dog", "eats", "cat"},
+                      {.source = {"iso", "koira", "sy\xf6", "kissa"},
+                       .english = {"big", "dog", "eats", "cat"},
                        .codes = "050103"},
                       Flow::Ends,
                       {.fired = 1, .target_index = 7, .slots = {{7, "the cat"}}, .codes = "05010301"}},
                      {"two nouns and a participle before a verb: merged, the verb kept",
-                      {.source = {"koira", "sy\xf6m\xe4", "hiiri", "juoksee"}, .english = {"dog", "eaten", "mouse", "runs"},
-                       .codes = "010301", .tags = {{2, "pp"}}, .word_class = 3},
+                      {.source = {"koira", "sy\xf6m\xe4", "hiiri", "juoksee"},
+                       .english = {"dog", "eaten", "mouse", "runs"},
+                       .codes = "010301",
+                       .tags = {{2, "pp"}},
+                       .word_class = 3},
                       Flow::Ends,
-                      {.fired = 0, .target_index = 3, .slots = {{1, "the mouse which eaten the dog,"}, {3, "runs"}},
-                       .codes = "88", .tags = "      "}},
+                      {.fired = 0,
+                       .target_index = 3,
+                       .slots = {{1, "the mouse which eaten the dog,"}, {3, "runs"}},
+                       .codes = "88",
+                       .tags = "      "}},
                  });
 }
 
