@@ -414,6 +414,51 @@ TEST(ParticipleBlocks, LastBlockClausesAndTheLoneNoun) {
                  });
 }
 
+TEST(ParticipleBlocks, LastBlockRebuildsTheSentenceIntoItsFirstSlot) {
+    RunBlockRows(participles::Rules_Closing_Second,
+                 {
+                     {"three words and the current noun: to have becomes has after which",
+                      {.source = {"koira", "sy\xf6nyt", "iso", "kissa"},
+                       .english = {"dog", "to have eaten", "big", "cat"},
+                       .codes = "010301"},
+                      Flow::Ends,
+                      {.fired = 1,
+                       .target_index = 1,
+                       .slots = {{1, "big cat which has eaten the dog"}},
+                       .codes = "88"}},
+                     {"a current word with an apostrophe is not joined",
+                      {.source = {"koira", "sy\xf6nyt", "iso", "kissan"},
+                       .english = {"dog", "to have eaten", "big", "cat's"},
+                       .codes = "010301"},
+                      Flow::Ends,
+                      {.fired = 1,
+                       .target_index = 1,
+                       .slots = {{1, "big which to have eaten the dog"}},
+                       .codes = "88"}},
+                     {"a noun, a participle and a prepositional phrase",
+                      {.source = {"talossa", "tehty", "kissa"},
+                       .english = {"in the house", "been made", "cat"},
+                       .codes = "0103",
+                       .tags = {{1, "pr"}, {2, "pp"}}},
+                      Flow::Ends,
+                      {.fired = 1,
+                       .target_index = 1,
+                       .slots = {{1, " cat which been made in the house"}},
+                       .codes = "88",
+                       .separator_after = "."}},
+                     {"a numeral three words back makes the noun plural, with no which before has been",
+                      {.source = {"kolme", "talossa", "tehty", "kissa"},
+                       .english = {"three", "in the house", "has been made", "cat"},
+                       .codes = "050103",
+                       .tags = {{1, "Nu"}, {2, "pr"}, {3, "pp"}}},
+                      Flow::Ends,
+                      {.fired = 1,
+                       .target_index = 3,
+                       .slots = {{3, " cats have been made in the house"}},
+                       .codes = "0588"}},
+                 });
+}
+
 TEST(ParticipleBlocks, APossessiveInsideThePhraseStopsTheList) {
     RunBlockRows(participles::Rules_Closing_Second,
                  {
