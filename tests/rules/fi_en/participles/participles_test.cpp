@@ -459,6 +459,52 @@ TEST(ParticipleBlocks, LastBlockRebuildsTheSentenceIntoItsFirstSlot) {
                  });
 }
 
+TEST(ParticipleBlocks, LastBlockTakesAPostpositionAfterTheGenitive) {
+    RunBlockRows(
+        participles::Rules_Closing_Second,
+        {
+            {"a found postposition: the phrase with its article stripped from the agent",
+             {.source = {"yhti\xf6n", "perustama", "kissan", "takana"},
+              .index = 3,
+              .english = {"the company", "founded", "cat"},
+              .codes = "0103",
+              .tags = {{1, "g1"}, {2, "pp"}},
+              .genitive = {3}},
+             Flow::Ends,
+             {.fired = 1,
+              .target_index = 1,
+              .slots = {{1, "behind the cat founded the company"}},
+              .codes = "88",
+              .source_index = 7}},
+            {"a postposition the dictionary lacks leaves with nothing joined",
+             {.source = {"yhti\xf6n", "perustama", "kissan", "alla"},
+              .index = 3,
+              .english = {"the company", "founded", "cat"},
+              .codes = "0103",
+              .tags = {{1, "g1"}, {2, "pp"}},
+              .genitive = {3}},
+             Flow::Ends,
+             {.fired = 0, .target_index = 5, .slots = {{5, "cat"}}, .codes = "0103", .source_index = 5}},
+        });
+}
+
+TEST(ParticipleBlocks, ClosingBlockMergesTheFirstThreeWordsInPlace) {
+    RunBlockRows(
+        participles::Rules_Closing_First,
+        {
+            {"be + participle becomes which has been, the two slots above are emptied",
+             {.source = {"talossa", "sy\xf6ty", "hiiri", "kissa"},
+              .english = {"in the house", "be eaten", "mouse", "cat"},
+              .codes = "010301",
+              .tags = {{1, "pr"}, {2, "pp"}}},
+             Flow::Ends,
+             {.fired = 0,
+              .target_index = 7,
+              .slots = {{1, "mouse which has been eaten in the house"}, {3, ""}, {5, ""}, {7, "cat"}},
+              .codes = "888888"}},
+        });
+}
+
 TEST(ParticipleBlocks, APossessiveInsideThePhraseStopsTheList) {
     RunBlockRows(participles::Rules_Closing_Second,
                  {
