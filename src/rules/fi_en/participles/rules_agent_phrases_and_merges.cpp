@@ -1,0 +1,236 @@
+// Participle phrases, second block: guards for auxiliaries, genitives and separators, agent
+// phrases in "by", relative clauses of two to four words, and the two merges that keep the
+// current word for the calling stage.
+#include "rules/fi_en/participles/participle_rules.h"
+
+namespace ombrix::participles {
+
+Flow Rules_R42_To_R78(Engine& e, int& Fired) {
+    int i = 0;
+    int s = 0;
+    const auto at = [&] {
+        i = e.TargetIndex;
+        s = e.SourceIndex;
+    };
+
+    // A dash after the word, or a bare "and".
+    at();
+    if (holds([&] { return (S(e, s + 1) == "- ") | (W(e, i) == "and"); })) return Leave();
+    at();
+    if (Codes(e, "0103") && e.WordClass > 2) return Leave();
+    at();
+    if (Codes(e, "010301") && !e.PreviousPendingWord.empty()) return Leave();
+    at();
+    if (Codes(e, "01950301") && holds([&] { return Tag(e, i - 2) == "g1"; })) return Leave();
+    // A genitive current word after an auxiliary and a verb: the verb is consumed.
+    at();
+    if (Codes(e, "019503") && holds([&] { return G(e, i) > 0; })) {
+        Recode(e, i - 2);
+        return Leave();
+    }
+    at();
+    if (Codes(e, "019503") && holds([&] { return Tag(e, i - 6) == "  "; })) return Leave();
+    at();
+    if (Codes(e, "01950301") && holds([&] { return Tag(e, i - 8) == "  "; })) return Leave();
+    at();
+    if (Codes(e, "01950301") && holds([&] { return G(e, i) > 0; })) {
+        Recode(e, i - 4);
+        return Leave();
+    }
+    at();
+    if (Codes(e, "010301") && holds([&] { return Starts(e, i - 4, "was "); })) return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tag(e, i - 4) == "g1"; })) return Leave();
+    at();
+    if (Codes(e, "010301")) {
+        if (holds([&] { return Starts(e, i - 4, "were "); })) return Leave();
+        if (holds([&] { return Tag(e, i - 4) == "  "; })) return Leave();
+    }
+
+    // An agent phrase in "by" after a noun: "N done by the X". Only with single blanks between.
+    at();
+    if (Codes(e, "0103")) {
+        if (holds([&] { return !((W(e, i - 3) == " ") & (W(e, i - 1) == " ")); })) return Leave();
+        if (holds([&] { return Has(e, i - 4, "'s "); })) return Leave();
+        if (holds([&] { return Ends(e, i - 2, " by"); })) {
+            Fix(e);
+            Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
+            if (Collapse(e, Fired, i, i - 4, 6) == Flow::Ends) return Flow::Ends;
+        }
+    }
+
+    // Genitives and past auxiliaries before an auxiliary run.
+    at();
+    if (Codes(e, "019503") && holds([&] { return Tag(e, i - 6) == "g1"; })) return Leave();
+    at();
+    if (Codes(e, "01950301") && holds([&] { return Tag(e, i - 8) == "g1"; })) return Leave();
+    at();
+    if (Codes(e, "019503") && holds([&] { return Listed(" was were ", W(e, i - 4)); }) &&
+        holds([&] { return Tag(e, i - 6) != "pr"; }))
+        return Leave();
+    at();
+    if (Codes(e, "019503") && holds([&] { return Ends(e, i - 4, " been"); }) &&
+        holds([&] { return Tag(e, i - 6) != "pr"; }))
+        return Leave();
+
+    // A singular noun makes "are" singular.
+    at();
+    if (Codes(e, "0103") && e.PluralFlag == 0 && holds([&] { return Starts(e, i - 2, "are "); }))
+        ReplaceIn(e, i - 2, "are ", "is ");
+
+    // "... been" auxiliary and a verb: "N has been done X".
+    at();
+    if (Codes(e, "019503") && holds([&] { return Ends(e, i - 4, " been"); }) && e.WordClass < 3 &&
+        e.PendingWord.empty() && holds([&] { return G(e, i) == 0; })) {
+        Fix(e);
+        Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    // Four words before the current one become a relative clause; the current word stays.
+    at();
+    if (Codes(e, "01950301")) {
+        Fix(e);
+        Put(e, i - 8, [&] {
+            return W(e, i - 2) + " which " + W(e, i - 6) + " " + W(e, i - 4) + " the " + W(e, i - 8);
+        });
+        if (Shift(e, i, i - 8, 6) == Flow::Ends) return Flow::Ends;
+    }
+    // Three words before the current one become one phrase; the current word stays.
+    at();
+    if (Codes(e, "010301")) {
+        Fix(e);
+        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        if (Shift(e, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    // An auxiliary and a verb after a noun: "N has done the X", the auxiliary agreeing.
+    at();
+    if (Codes(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; })) {
+        Fix(e);
+        if (holds([&] { return W(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetW(e, i - 4, "has");
+        if (holds([&] { return W(e, i - 4) == "has"; }) && e.PluralFlag > 0) SetW(e, i - 4, "have");
+        Put(e, i - 6,
+            [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " the " + W(e, i - 6); });
+        Comma(e, s);
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    // A prepositional phrase and a participle: "N (which) done in X".
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); })) {
+        std::string joint = " ";
+        if (holds([&] { return Starts(e, i - 2, "to have "); })) {
+            joint = " which ";
+            ReplaceIn(e, i - 2, "to have ", "");
+        }
+        Fix(e);
+        Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " " + W(e, i - 4); });
+        Comma(e, s);
+        if (Collapse(e, Fired, i, i - 4, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    at();
+    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "prpp"); })) {
+        Fix(e);
+        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    // A genitive after a merged phrase and a "to have" infinitive: "N which has done the X".
+    at();
+    if (Codes(e, "030188") && e.WordClass < 3 && holds([&] { return G(e, i) > 0; }) &&
+        holds([&] { return Starts(e, i - 2, "to have "); })) {
+        ReplaceIn(e, i - 2, "to have ", "");
+        const std::string joint = e.PluralFlag == 0 ? " which has " : " which have ";
+        Fix(e);
+        if (holds([&] { return W(e, i - 4) == "have"; }) && e.PluralFlag == 0) SetW(e, i - 4, "has");
+        Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " the " + W(e, i - 4); });
+        Comma(e, s);
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    at();
+    if (Codes(e, "01950305") && e.WordClass < 3 && e.PendingWord.empty() &&
+        holds([&] { return G(e, i) == 0; })) {
+        Fix(e);
+        Put(e, i - 8, [&] {
+            return W(e, i - 2) + " " + W(e, i) + " " + W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 8);
+        });
+        Comma(e, s);
+        if (Collapse(e, Fired, i, i - 8, 8) == Flow::Ends) return Flow::Ends;
+    }
+
+    // A prepositional phrase and a past form: the article helper runs on the current word (it may
+    // join a coordinated noun) but its article is not used.
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpt"); })) {
+        Fix(e);
+        int slot = i;
+        std::string article;
+        Choose_Article_For_Slot(e, slot, article);
+        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        if (Collapse(e, Fired, i, i - 4, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    // A plain word and a participle: "N which done the X" ("N is done the X" after "is").
+    at();
+    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+        holds([&] { return Tags(e, i - 4, "  pp"); })) {
+        Fix(e);
+        std::string joint = " which ";
+        if (holds([&] { return Starts(e, i - 2, "is "); })) joint = " ";
+        Put(e, i - 4, [&] { return W(e, i) + joint + W(e, i - 2) + " the " + W(e, i - 4); });
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    // Perfect and past auxiliaries that are no participle.
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tag(e, i - 4) != "pr"; })) {
+        if (holds([&] { return Starts(e, i - 2, "has "); })) return Leave();
+        if (holds([&] { return Starts(e, i - 2, "have "); })) return Leave();
+    }
+    at();
+    if (i == 5) {
+        if (holds([&] { return Starts(e, i - 4, "has "); })) return Leave();
+        if (holds([&] { return Starts(e, i - 4, "have "); })) return Leave();
+        if (holds([&] { return Starts(e, i - 4, "was "); })) return Leave();
+        if (holds([&] { return Starts(e, i - 4, "were "); })) return Leave();
+    }
+    // Separators other than a single blank.
+    at();
+    if (holds([&] { return W(e, i - 1) != " "; })) return Leave();
+    at();
+    if (holds([&] { return W(e, i - 3) != " "; })) return Leave();
+    at();
+    if (e.WordClass == 5 && !e.PreviousPendingWord.empty()) return Leave();
+    at();
+    if (Codes(e, "0301") && holds([&] { return Tags(e, i - 4, "ppg1"); })) {
+        Recode(e, i - 2);
+        return Leave();
+    }
+    at();
+    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "has ") & !Starts(e, i - 2, "has been "); }))
+        return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "had ") & !Starts(e, i - 2, "had been "); }))
+        return Leave();
+    at();
+    if (Codes(e, "0103") &&
+        holds([&] { return Starts(e, i - 2, "have ") & !Starts(e, i - 2, "have been "); }))
+        return Leave();
+
+    // A plural partitive participle in -neita: "N which done X".
+    at();
+    if (Codes(e, "0103") && e.PluralFlag > 0 && holds([&] { return Tags(e, i - 4, "  pp"); }) &&
+        holds([&] { return SourceEndsIn(e, s - 2, 5, " neita neit\xe4 "); })) {
+        Fix(e);
+        Put(e, i - 4, [&] { return W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::participles

@@ -1,0 +1,391 @@
+// Participle phrases, middle block: attributes before their noun become "which", "which has" and
+// "of the" phrases; a number or a name joins the next word; small agreement repairs; and the
+// guards for -ing forms, "would" and "to" forms, names, coordination and punctuation.
+#include "rules/fi_en/participles/participle_rules.h"
+
+namespace ombrix::participles {
+
+namespace {
+
+/// The current translation begins with a digit; an empty one counts as a digit too.
+bool StartsWithDigit(std::string_view w) {
+    return InStr("0123456789", Left(w, 1)) > 0;
+}
+
+} // namespace
+
+Flow Rules_Middle(Engine& e, int& Fired) {
+    int i = 0;
+    int s = 0;
+    const auto at = [&] {
+        i = e.TargetIndex;
+        s = e.SourceIndex;
+    };
+
+    // A genitive after a merged phrase and a "to be" participle: "N done in X".
+    at();
+    if (Codes(e, "0188") && e.WordClass < 3 && holds([&] { return (G(e, i) > 0) & (S(e, s + 1) != " "); }) &&
+        holds([&] {
+            return (Tag(e, i - 4) == "pr") & Starts(e, i - 2, "to be ") & EndsWith(S(e, s - 2), "n");
+        })) {
+        Fix(e);
+        ReplaceIn(e, i - 2, "to be ", "");
+        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    at();
+    if (holds([&] { return Ends(e, i - 2, "ing"); })) return Leave();
+    at();
+    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "    ") | Tags(e, i - 6, "  g1"); }))
+        return Leave();
+    at();
+    if (Codes(e, "010305") && holds([&] { return Ends(e, i - 4, "ing"); })) return Leave();
+
+    // A "by" participle whose genitive agrees with the source word's final "n": "N done the X".
+    at();
+    {
+        bool agrees = false;
+        if (holds([&] { return !EndsWith(S(e, s - 2), "n") & (G(e, i - 4) == 0); })) agrees = true;
+        if (holds([&] { return EndsWith(S(e, s - 2), "n") & (G(e, i - 4) > 0); })) agrees = true;
+        if (Codes(e, "0103") && holds([&] { return Ends(e, i - 2, " by"); }) && agrees) {
+            ReplaceIn(e, i - 2, " by", "");
+            Fix(e);
+            Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+            if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+        }
+    }
+
+    // Two capitalised words in a row: a name.
+    at();
+    if (Codes(e, "0103") && holds([&] { return BeginsUpper(S(e, s)); }))
+        if (holds([&] { return (S(e, s + 1) == " ") & BeginsUpper(S(e, s + 2)); })) return Leave();
+
+    // A prepositional phrase and a past form before an adjective: "A N done in X".
+    at();
+    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "prpt  "); })) {
+        Fix(e);
+        Put(e, i - 6,
+            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    at();
+    if (AllCodes(e, "019503") && e.WordClass < 3 && e.PluralFlag > 0 && Mid(e.WordTags, 1, 2) == "  ")
+        return Leave();
+
+    at();
+    if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "pr  pp"); })) {
+        Fix(e);
+        Put(e, i - 6, [&] { return W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6); });
+        CommaIfBlank(e, s);
+        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    // Three words, a participle in the middle: "the A N which done the X".
+    at();
+    if (AllCodes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pp  "); })) {
+        Fix(e);
+        Put(e, i - 6, [&] {
+            return "the " + W(e, i - 2) + W(e, i - 1) + W(e, i) + " which " + W(e, i - 4) + " the " +
+                   W(e, i - 6);
+        });
+        CommaIfBlank(e, s);
+        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
+    }
+    at();
+    if (AllCodes(e, "010305") && holds([&] { return Tags(e, i - 6, "prpt"); })) {
+        Fix(e);
+        Put(e, i - 6,
+            [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        if (Collapse(e, Fired, i, i - 6, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    // A number joins the next word when that is a noun or a name: "3 kissaa" -> "3 cats".
+    at();
+    if (Codes(e, "0103") && StartsWithDigit(e.TargetWords.get(i)) &&
+        holds([&] { return S(e, s + 1) == " "; })) {
+        LookUpNext(e, s);
+        if (e.WordFound > 0 && e.WordClass > 2) {
+            e.WordFound = 0;
+            e.TargetIndex = i;
+        }
+        if (e.WordFound > 0) {
+            Put(e, i, [&] { return W(e, i) + " " + W(e, i + 1); });
+            e.TargetIndex = i;
+            e.SourceIndex = s;
+            MoveOn(e, 2);
+        }
+    }
+
+    at();
+    if (AllCodes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpr"); }) &&
+        holds([&] { return LCase(Left(W(e, i - 4), 6)) == "to be "; }) && e.PreviousTense == 2) {
+        Fix(e);
+        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
+        Comma(e, s);
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    // A plural noun makes "is" plural.
+    at();
+    if (Codes(e, "0103") && e.PluralFlag > 0 &&
+        holds([&] { return Starts(e, i - 2, "is ") & !Ends(e, i - 2, "ing"); }))
+        ReplaceIn(e, i - 2, "is ", "are ");
+
+    at();
+    if (Codes(e, "0103") && e.WordClass < 3 && !e.PendingWord.empty()) return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ")); }))
+        return Leave();
+    at();
+    if (Codes(e, "010301") &&
+        holds([&] { return !((S(e, s - 1) == " ") & (S(e, s - 3) == " ") & (S(e, s - 5) == " ")); }))
+        return Leave();
+    at();
+    if (holds([&] { return Starts(e, i - 2, "would "); })) return Leave();
+    at();
+    if (holds([&] { return (G(e, i) > 0) & (S(e, s + 1) == " "); })) return Leave();
+
+    // "is waited" is the Finnish "odotetaan": "is expected".
+    at();
+    if (holds([&] { return W(e, i - 2) == "is waited"; })) {
+        SetW(e, i - 2, "is expected");
+        if (e.PluralFlag > 0) ReplaceIn(e, i - 2, "is ", "are ");
+    }
+    at();
+    if (holds([&] { return W(e, i - 2) == "are waited"; })) SetW(e, i - 2, "are expected");
+
+    // A name joins a capitalised next word: "Matti Virtanen".
+    at();
+    if (holds([&] { return (S(e, s + 1) == " ") & BeginsUpper(W(e, i)) & BeginsUpper(S(e, s + 2)); }) &&
+        holds([&] { return LCase(W(e, i)) == LCase(S(e, s)); })) {
+        LookUpNext(e, s);
+        if (e.WordFound > 0) {
+            Fix(e);
+            Put(e, i, [&] { return W(e, i) + " " + W(e, i + 1); });
+            e.TargetIndex = i;
+            e.SourceIndex = s;
+            MoveOn(e, 2);
+        }
+    }
+
+    at();
+    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
+        holds([&] { return Tag(e, i - 2) == "pt"; }))
+        return Leave();
+
+    // A genitive, a "by" participle and a genitive: "the X of the Y done by Z".
+    at();
+    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
+        !e.PendingWord.empty() && holds([&] { return Tags(e, i - 6, "g1ppg1") & Ends(e, i - 4, " by"); })) {
+        Put(e, i - 2, [&] { return e.PendingWord + " " + W(e, i) + " of the " + W(e, i - 2); });
+        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+    at();
+    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
+        holds([&] { return Tags(e, i - 6, "g1ppg1") & Ends(e, i - 4, " by"); })) {
+        Put(e, i - 2, [&] { return W(e, i) + " of the " + W(e, i - 2); });
+        Put(e, i - 6, [&] { return W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6); });
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    at();
+    if (Codes(e, "010301") && holds([&] { return Tag(e, i - 4) == "  "; })) return Leave();
+    at();
+    if (Codes(e, "0103") && e.PendingWord == "as") return Leave();
+    at();
+    if (Codes(e, "010301") && e.PreviousPendingWord == "as") return Leave();
+    at();
+    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pp  "); }) && e.WordClass < 3) {
+        Recode(e, i - 4);
+        return Leave();
+    }
+
+    // A prepositional phrase, a "to have" participle and a genitive: "X which has done A N".
+    at();
+    if (Codes(e, "010301") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) &&
+        e.PendingWord.empty() &&
+        holds([&] { return Tags(e, i - 6, "prppg1") & Starts(e, i - 4, "to have "); })) {
+        ReplaceIn(e, i - 4, "to have ", "");
+        const std::string joint = e.PluralFlag > 0 ? " which have " : " which has ";
+        Fix(e);
+        Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
+        Put(e, i - 6, [&] { return W(e, i - 2) + joint + W(e, i - 4) + " " + W(e, i - 6); });
+        Comma(e, s);
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    // The first three words of a sentence become one clause in slot i - 2, emptied in place; the
+    // current word stays.
+    at();
+    if (AllCodes(e, "010301") && holds([&] { return Tags(e, i - 6, "  pp  "); })) {
+        Put(e, i - 2, [&] { return W(e, i - 2) + " which " + W(e, i - 4) + " " + W(e, i - 6); });
+        attempt([&] { MidSet(e.ClassCodes, i - 6, 6, "888888"); });
+        BlankTags(e, i - 6, 6);
+        SetW(e, i - 1, ", ");
+        SetW(e, i - 4, "");
+        SetW(e, i - 6, "");
+        return Leave();
+    }
+
+    at();
+    if (holds([&] { return Tag(e, i - 2) == "vt"; })) return Leave();
+    at();
+    if (holds([&] { return Ends(e, i - 2, " by"); })) SetTag(e, i - 2, "pp");
+    at();
+    if (Codes(e, "0103") && holds([&] { return Left(Tag(e, i - 2), 1) != "p"; })) return Leave();
+
+    // The same preposition pending twice: "in the N which done in X".
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); }) && e.WordClass < 3 &&
+        !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
+        Fix(e);
+        Put(e, i - 4,
+            [&] { return e.PendingWord + " the " + W(e, i) + " which " + W(e, i - 2) + " " + W(e, i - 4); });
+        SetG(e, i - 4, 0);
+        Comma(e, s);
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    // A genitive before a postposition after a "to have" participle: a noun phrase coded "01".
+    at();
+    if (Codes(e, "0103") && holds([&] { return G(e, i) > 0; }) &&
+        holds([&] { return Listed(e.FinnishPostpositions, S(e, s + 2)); }) &&
+        holds([&] { return Tags(e, i - 4, "prpp") & Starts(e, i - 2, "to have "); })) {
+        Fix(e);
+        ReplaceIn(e, i - 2, "to have been ", "");
+        ReplaceIn(e, i - 2, "to have ", "");
+        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        e.TargetIndex = i - 4;
+        DropCodes(e, 2);
+        EmitCode(e, "01");
+        SetG(e, i - 4, 1);
+        return Fire(Fired);
+    }
+
+    at();
+    if (Codes(e, "019503") && holds([&] { return Tags(e, i - 6, "pr  pp"); }) && e.WordClass < 3 &&
+        holds([&] { return G(e, i) == 0; })) {
+        Fix(e);
+        Put(e, i - 6, [&] {
+            return "the " + W(e, i) + " which " + W(e, i - 4) + " " + W(e, i - 2) + " " + W(e, i - 6);
+        });
+        SetG(e, i - 6, 0);
+        Comma(e, s);
+        if (Collapse(e, Fired, i, i - 6, 6) == Flow::Ends) return Flow::Ends;
+    }
+
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpp"); }) && e.WordClass < 3 &&
+        e.GenitiveMarks.get(i) > 0 && S(e, s + 1) != " " && holds([&] { return Ends(e, i - 2, " by"); })) {
+        Fix(e);
+        ReplaceIn(e, i - 2, " by", "");
+        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        SetG(e, i - 4, 0);
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    // Names: two capitalised words.
+    at();
+    if (Codes(e, "0103") && holds([&] { return BeginsUpper(S(e, s)); }))
+        if (holds([&] { return StartsWith(S(e, s + 1), " ") & BeginsUpper(S(e, s + 2)); })) return Leave();
+    at();
+    if (Codes(e, "019503") && holds([&] { return BeginsUpper(S(e, s)); }))
+        if (holds([&] { return StartsWith(S(e, s + 1), " ") & BeginsUpper(S(e, s + 2)); })) {
+            Recode(e, i - 2);
+            return Leave();
+        }
+
+    at();
+    if (e.PluralFlag > 0 && holds([&] { return Starts(e, i - 2, "is "); }))
+        ReplaceIn(e, i - 2, "is ", "are ");
+    at();
+    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "to "); })) return Leave();
+    at();
+    if (Codes(e, "0103") && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return Starts(e, i - 2, "become "); }))
+        return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tag(e, i - 4) == "Nu"; })) ClearTag(e, i - 4);
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp") & !Ends(e, i - 2, " by"); }))
+        return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pt") & Has(e, i - 4, " "); }))
+        return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pt"); })) return Leave();
+    at();
+    if (e.TargetIndex > 6 && Codes(e, "010305") &&
+        holds([&] { return Tags(e, i - 6, "  pp") & !Ends(e, i - 4, " by"); }))
+        return Leave();
+
+    // An adjective after a "by" participle joins the current noun, which is then the word in
+    // slot i - 2; the rules after this one count from there.
+    at();
+    if (Codes(e, "05") && e.WordClass < 3 && holds([&] { return Ends(e, i - 4, " by"); })) {
+        Put(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
+        MoveTo(e, i - 2);
+        DropCodes(e, 1);
+    }
+
+    // "its" after an owner of known gender.
+    at();
+    if (holds([&] { return Starts(e, i - 4, "its "); }) && e.Possessive == "his")
+        ReplaceIn(e, i - 4, "its ", "his ");
+    at();
+    if (holds([&] { return Starts(e, i - 4, "its "); }) && e.Possessive == "her")
+        ReplaceIn(e, i - 4, "its ", "her ");
+
+    at();
+    if (Codes(e, "0103") && e.WordClass < 3 && holds([&] { return G(e, i) == 0; }) && e.PendingWord.empty() &&
+        holds([&] { return Tags(e, i - 4, "  pt"); })) {
+        Fix(e);
+        Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;
+    }
+
+    at();
+    if (Codes(e, "0103") && holds([&] { return (Tag(e, i - 4) == "va") & (Code(e, i - 4) == "01"); }))
+        return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return EndsWith(S(e, s - 2), "iin"); })) return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return Listed(" ja tai ", S(e, s + 2)); })) return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return S(e, s - 1) != " "; })) {
+        Recode(e, i - 2);
+        return Leave();
+    }
+    at();
+    if (Codes(e, "0103") && holds([&] { return S(e, s - 3) != " "; })) {
+        Recode(e, i - 2);
+        return Leave();
+    }
+    at();
+    if (Codes(e, "0103") && holds([&] { return Starts(e, i - 2, "has "); }) && e.PluralFlag > 0)
+        ReplaceIn(e, i - 2, "has ", "have ");
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp"); }) &&
+        S(e, s) == e.CurrentEntryKey + "ta")
+        return Leave();
+    at();
+    if (Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "  pp"); }) &&
+        S(e, s) == e.CurrentEntryKey + "t\xe4")
+        return Leave();
+    at();
+    if (Codes(e, "010305") && holds([&] { return Tags(e, i - 6, "  pt") | (Tag(e, i - 4) == "  "); }))
+        return Leave();
+    // After an inessive -massa participle the verb is consumed.
+    at();
+    if (Codes(e, "0103") && holds([&] { return SourceEndsIn(e, s - 2, 5, " massa m\xe4ss\xe4 "); })) {
+        Recode(e, i - 2);
+        return Leave();
+    }
+
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::participles
