@@ -553,14 +553,7 @@ inline void KeepStanding(SegmentRun& run) {
 
 namespace ombrix::suffix_rules {
 
-/// The noun or adjective behind a noun form: `LookupKey` less `cut` characters with `ending`
-/// appended, rebuilt by the noun-ending rules of `stem_class` (fresh copies of the arguments). A
-/// find that still stands is taken back first.
-inline void NounStemLookUp(Engine& e, int stem_class, int cut, std::string_view ending = {}) {
-    if (Found(e)) TakeBack(e);
-    std::string fresh(ending);
-    Look_Up_Finnish_Noun_Stem(e, stem_class, cut, fresh);
-}
+// `NounStemLookUp` (above) serves these chains too.
 
 /// What one try of a chain looks up.
 enum class By : std::uint8_t { Word, VerbStem, NounStem };
