@@ -173,7 +173,8 @@ void AfterHas(Engine& e) {
 } // namespace
 
 Outcome Segment_6_Group_10(Engine& e, Segment6Run& run) {
-    if (EndsIn(e.LookupKey, 3, " vin ") && Superlative(e, run) == Outcome::Completes) return Outcome::Completes;
+    if (EndsIn(e.LookupKey, 3, " vin ") && Superlative(e, run) == Outcome::Completes)
+        return Outcome::Completes;
 
     if (EndsIn(e.LookupKey, 8, " mmillaan mmill\xE4\xE4n ")) {
         Hit(e, run, {{8, "n"}});

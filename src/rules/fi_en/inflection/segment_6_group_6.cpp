@@ -20,7 +20,8 @@ constexpr Row kCasesAndPlurals[] = {
     row(ends(5, " tusta tyst\xE4 "), look({{3, ""}}, {pending("from")}), look({{2, ""}})),
     row(ends(6, " toista t\xF6ist\xE4 "), look({{3, "nen"}})),
     row(ends(3, " via vi\xE4 "), look({{2, "a"}}, {plural()})),
-    row(ends(6, " isiaan isi\xE4\xE4n "), look({{6, "a"}}, Keep::NounOrName, {plural(), pending_possessive()})),
+    row(ends(6, " isiaan isi\xE4\xE4n "),
+        look({{6, "a"}}, Keep::NounOrName, {plural(), pending_possessive()})),
     row(ends(3, " pui pyi "), look({{1, "a"}}, Keep::Verb, {tense(1)})),
     row(ends(4, " aina \xE4in\xE4 "), look({{0, "a"}})),
     row(ends(7, " kseenne "), look({{7, "s"}}, {pending("to your")})),
@@ -33,9 +34,9 @@ constexpr Row kCasesAndPlurals[] = {
         look({{3, "nen"}}, {word_class(5)})),
     row(ends(5, " eimpa eimp\xE4 "), look({{3, "n"}})),
     // -mastanne: "from" + "your" + the participle
-    row(ends(8, " mastanne m\xE4st\xE4nne "), look({{8, ""}, {8, "a"}, {9, "ta"}}, Keep::Verb,
-                                                   {past_form(2), tense(0), word_class(5), pending("from"),
-                                                    prefix("your ")})),
+    row(ends(8, " mastanne m\xE4st\xE4nne "),
+        look({{8, ""}, {8, "a"}, {9, "ta"}}, Keep::Verb,
+             {past_form(2), tense(0), word_class(5), pending("from"), prefix("your ")})),
 };
 
 constexpr Row kWholeWordsAndGenitives[] = {

@@ -91,8 +91,7 @@ constexpr Row kLast[] = {
         },
         look({{0, "a"}})),
     row(
-        ends(6, " stivat stiv\xE4t "),
-        +[](Engine& e) { return LastCode(e) == "01" && e.SubjectPlural == 0; },
+        ends(6, " stivat stiv\xE4t "), +[](Engine& e) { return LastCode(e) == "01" && e.SubjectPlural == 0; },
         look({{4, "aa"}}, {tense(1)})),
     row(
         ends(5, " nevat nev\xE4t "), +[](Engine& e) { return LastCode(e) == "01"; }, look({{4, "taa"}})),

@@ -25,11 +25,14 @@ constexpr Row kGenitivesAndClitics[] = {
     row(ends(3, " rsi "), look({{0, "a"}}, Keep::Verb)),
     row(ends(6, " stamme st\xE4mme "), look({{6, ""}, {6, "nen"}}, {pending("from our")})),
     row(ends(5, " htaan ht\xE4\xE4n "), look({{4, "das"}}, {genitive()})),
-    row(ends(5, " aadin \xE4\xE4" "din "), look({{3, "ti"}}, {genitive()})),
+    row(ends(5, " aadin \xE4\xE4"
+                "din "),
+        look({{3, "ti"}}, {genitive()})),
     row(ends(6, " paiden p\xE4iden "), look({{6, "vas"}}, {genitive(), plural()})),
     row(ends(4, " pana p\xE4n\xE4 "), look({{3, "i"}}, {pending("as")})),
     row(ends(6, " isikin "), look({{6, "a"}}, {pending("would also")})),
-    row(ends(6, " ttukin ttykin "), look({{7, "a"}, {7, "aa"}, {7, "taa"}}, Keep::Verb, {tense(3), pending("also")})),
+    row(ends(6, " ttukin ttykin "),
+        look({{7, "a"}, {7, "aa"}, {7, "taa"}}, Keep::Verb, {tense(3), pending("also")})),
     row(ends(6, " lankin l\xE4nkin "), look({{6, "ta"}}, {pending("also")})),
     row(ends(7, " janakin j\xE4n\xE4kin "), look({{5, ""}}, {pending("also as")})),
     row(ends(8, " ksestasi ksest\xE4si "), look({{8, "s"}}, {pending("from your")})),
@@ -50,7 +53,8 @@ constexpr Row kPersonsAndCases[] = {
     row(ends(4, " meni "), look({{3, "i"}}, {pending("my")})),
     row(ends(4, " mesi "), look({{3, "i"}}, {pending("your")})),
     row(ends(6, " ssanne ss\xE4nne "), look({{6, ""}}, {pending("in your")})),
-    row(ends(5, " oihin \xF6ihin uihin yihin "), look({{4, ""}, {5, "a"}, {4, "u"}}, {pending("to"), plural()})),
+    row(ends(5, " oihin \xF6ihin uihin yihin "),
+        look({{4, ""}, {5, "a"}, {4, "u"}}, {pending("to"), plural()})),
     row(ends(5, " tavan t\xE4v\xE4n "), look({{1, ""}}, {genitive()})),
     row(ends(8, " uillenne "), look({{7, ""}}, {plural(), pending("to your")})),
     row(ends(3, " ton t\xF6n "), look({{2, "to"}}, {genitive()})),
@@ -131,10 +135,8 @@ Outcome Segment_6_Group_8(Engine& e, Segment6Run& run) {
 
     if (Rows(e, run, kPossessives) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 5, " vaksi v\xE4ksi ") &&
-        e.PreviousPendingWord.empty() && e.TargetIndex > 1 && e.PreviousWordClass < 3 &&
-        e.SourceIndex + 2 >= e.SourceLast &&
-        ToBe(e, run) == Outcome::Completes)
+    if (EndsIn(e.LookupKey, 5, " vaksi v\xE4ksi ") && e.PreviousPendingWord.empty() && e.TargetIndex > 1 &&
+        e.PreviousWordClass < 3 && e.SourceIndex + 2 >= e.SourceLast && ToBe(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
     if (Rows(e, run, kPersonsAndCases) == Outcome::Completes) return Outcome::Completes;
@@ -144,9 +146,8 @@ Outcome Segment_6_Group_8(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 4, " iaan i\xE4\xE4n ")) {
         Hit(e, run, {{3, ""}});
         if (Found(e)) {
-            if (holds([&] { return e.TargetIndex > 2; }) && holds([&] {
-                    return EndsIn(Right(Near(e, -2), 2), 2, " ia i\xE4 ") & (LastCode(e) == "05");
-                }))
+            if (holds([&] { return e.TargetIndex > 2; }) &&
+                holds([&] { return EndsIn(Right(Near(e, -2), 2), 2, " ia i\xE4 ") & (LastCode(e) == "05"); }))
                 JoinWithPreviousAdjective(e);
             Apply(e, {pending_possessive(), plural()});
             return Outcome::Completes;

@@ -54,7 +54,8 @@ constexpr Row kLast[] = {
     // -miseen: "to"; else "for" + the -ing of the verb, the -ing request left standing
     row(ends(6, " miseen "), look({{4, "nen"}}, {pending("to")}),
         look({{6, "a"}}, {pending("for"), ing_form(), ing_flag(1), word_class(5)})),
-    row(ends(5, " lessa less\xE4 "), look({{4, "a"}}, Keep::Verb, {ing_form(), prefix("when "), word_class(9)})),
+    row(ends(5, " lessa less\xE4 "),
+        look({{4, "a"}}, Keep::Verb, {ing_form(), prefix("when "), word_class(9)})),
     row(ends(6, " deista deist\xE4 "), look({{6, "ti"}}, {plural(), pending("from")})),
     row(ends(5, " duttu dytty "), look({{5, "tua"}}, Keep::Verb, {tense(3)})),
     row(ends(8, " semmista semmist\xE4 "), look({{8, "nen"}}, {pending("from")})),
@@ -141,7 +142,8 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
     // -un, -yn: a genitive whose consonant before the ending stands single ("kadun": "katu")
     if (EndsIn(e.LookupKey, 2, " un yn ")) {
         std::string ending;
-        if (assign(ending, [&] { return Mid(e.LookupKey, Len(e.LookupKey) - 2, 2); })) Hit(e, run, {{2, ending}});
+        if (assign(ending, [&] { return Mid(e.LookupKey, Len(e.LookupKey) - 2, 2); }))
+            Hit(e, run, {{2, ending}});
         if (Found(e)) {
             Apply(e, genitive());
             return Outcome::Completes;

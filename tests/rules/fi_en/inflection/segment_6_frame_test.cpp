@@ -10,12 +10,8 @@ namespace {
 const std::vector<FixtureHeadword>& FrameWords() {
     static const std::vector<FixtureHeadword> words = {
         // verb readings in -a that the -t rule after the stop would find ("you" + verb)
-        {"juossua", {{"run", 3}}},
-        {"maanantai", {{"Monday", 1}}},
-        {"matto", {{"carpet", 1}}},
-        {"tekeminen", {{"doing", 1}}},
-        {"tullua", {{"come", 3}}},
-        {"vuosi", {{"year", 1}}},
+        {"juossua", {{"run", 3}}},     {"maanantai", {{"Monday", 1}}}, {"matto", {{"carpet", 1}}},
+        {"tekeminen", {{"doing", 1}}}, {"tullua", {{"come", 3}}},      {"vuosi", {{"year", 1}}},
     };
     return words;
 }

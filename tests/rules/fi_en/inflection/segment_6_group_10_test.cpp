@@ -9,28 +9,25 @@ namespace {
 
 const std::vector<FixtureHeadword>& Group10Words() {
     static const std::vector<FixtureHeadword> words = {
-        {"auto", {{"car", 1}}},
-        {"halpa", {{"cheap", 5}}},
-        {"kirja", {{"book", 1}}},
-        {"lapsi", {{"child", 1}}},
-        {"laukku", {{"bag", 1}}},
-        {"maanantai", {{"monday", 1}}},
-        {"norja", {{"Norway", 2}}},
-        {"ostaa", {{"buy", 3}}},
-        {"saada", {{"get", 3}}},
-        {"ter\xE4v\xE4", {{"sharp", 5}}},
-        {"vuosi", {{"year", 1}}},
+        {"auto", {{"car", 1}}},           {"halpa", {{"cheap", 5}}}, {"kirja", {{"book", 1}}},
+        {"lapsi", {{"child", 1}}},        {"laukku", {{"bag", 1}}},  {"maanantai", {{"monday", 1}}},
+        {"norja", {{"Norway", 2}}},       {"ostaa", {{"buy", 3}}},   {"saada", {{"get", 3}}},
+        {"ter\xE4v\xE4", {{"sharp", 5}}}, {"vuosi", {{"year", 1}}},
     };
     return words;
 }
 
-void ExpectGroup10(const std::vector<GroupRow>& rows, const std::vector<FixtureHeadword>& words = Group10Words()) {
+void ExpectGroup10(const std::vector<GroupRow>& rows,
+                   const std::vector<FixtureHeadword>& words = Group10Words()) {
     ExpectGroup(inflection::Segment_6_Group_10, rows, words);
 }
 
 TEST(InflectionSegment6Group10Test, Rules) {
     ExpectGroup10({
-        {"-vin of an adjective: most", "ter\xE4vin", {}, {.slot = "sharp", .found = 1, .word_class = 5, .pending = "most"}},
+        {"-vin of an adjective: most",
+         "ter\xE4vin",
+         {},
+         {.slot = "sharp", .found = 1, .word_class = 5, .pending = "most"}},
         {"-vin found only in -pa: a genitive",
          "halvin",
          {},
@@ -64,7 +61,10 @@ TEST(InflectionSegment6Group10Test, Rules) {
          "lapsia",
          {.source = {"monta", "lapsia"}, .targets = {"many"}},
          {.slot = "child", .found = 1, .word_class = 1, .plural = 1}},
-        {"-aa by the partitive noun stem", "kirjaa", {}, {.slot = "book", .found = 1, .word_class = 1, .key = "kirja"}},
+        {"-aa by the partitive noun stem",
+         "kirjaa",
+         {},
+         {.slot = "book", .found = 1, .word_class = 1, .key = "kirja"}},
     });
 }
 
@@ -82,7 +82,9 @@ TEST(InflectionSegment6Group10Test, TtaAfterANumeralTriesTheSFormForPlural) {
     const std::vector<FixtureHeadword> words = {{"vuos", {{"flow", 3}}}};
     ExpectGroup10(
         {
-            {"after a numeral", "vuotta", {.source = {"kaksi", "vuotta"}, .previous_tag = "Nu"},
+            {"after a numeral",
+             "vuotta",
+             {.source = {"kaksi", "vuotta"}, .previous_tag = "Nu"},
              {.slot = "flow", .found = 1, .word_class = 3, .plural = 1}},
             {"after another word", "vuotta", {.source = {"talo", "vuotta"}}, {}},
         },
@@ -93,7 +95,8 @@ TEST(InflectionSegment6Group10Test, TtaAfterANumeralTriesTheSFormForPlural) {
 TEST(InflectionSegment6Group10Test, UaanAfterHasEmptiesAPossessiveBefore) {
     InflectionEngine t(Group10Words());
     SetGroupLists(t.e);
-    t.Place("ostettuaan", {.source = {"x", "h\xE4nen", "ostettuaan"}, .codes = "0998", .targets = {"x", "his"}});
+    t.Place("ostettuaan",
+            {.source = {"x", "h\xE4nen", "ostettuaan"}, .codes = "0998", .targets = {"x", "his"}});
     t.e.PendingWord = "was";
     inflection::Segment6Run run;
     run.SavedKey = t.e.LookupKey;

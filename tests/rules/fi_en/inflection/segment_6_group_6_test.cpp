@@ -18,13 +18,17 @@ const std::vector<FixtureHeadword>& Group6Words() {
     return words;
 }
 
-void ExpectGroup6(const std::vector<GroupRow>& rows, const std::vector<FixtureHeadword>& words = Group6Words()) {
+void ExpectGroup6(const std::vector<GroupRow>& rows,
+                  const std::vector<FixtureHeadword>& words = Group6Words()) {
     ExpectGroup(inflection::Segment_6_Group_6, rows, words);
 }
 
 TEST(InflectionSegment6Group6Test, Rules) {
     ExpectGroup6({
-        {"pantu: the passive of panna", "pantu", {}, {.slot = "put", .found = 1, .word_class = 3, .tense = 3}},
+        {"pantu: the passive of panna",
+         "pantu",
+         {},
+         {.slot = "put", .found = 1, .word_class = 3, .tense = 3}},
         {"-pui of a verb: the past", "loppui", {}, {.slot = "end", .found = 1, .word_class = 3, .tense = 1}},
         {"-mastanne: from + your + participle",
          "kirjoittamastanne",
@@ -54,12 +58,18 @@ TEST(InflectionSegment6Group6Test, Rules) {
          "helsinkil\xE4ist\xE4",
          {.source = {"3", "helsinkil\xE4ist\xE4"}, .targets = {"3"}},
          {.slot = "Helsinki resident", .found = 1, .word_class = 5}},
-        {"-laista after another word: neither rule", "helsinkil\xE4ist\xE4", {.source = {"talo", "helsinkil\xE4ist\xE4"}}, {}},
+        {"-laista after another word: neither rule",
+         "helsinkil\xE4ist\xE4",
+         {.source = {"talo", "helsinkil\xE4ist\xE4"}},
+         {}},
         {"-sta before a form of olla: the word less its -ta",
          "talosta",
          {.source = {"talosta", "on"}, .index = 1},
          {.slot = "building", .found = 1, .word_class = 1}},
-        {"-sta before another word is not looked up", "talosta", {.source = {"talosta", "iso"}, .index = 1}, {}},
+        {"-sta before another word is not looked up",
+         "talosta",
+         {.source = {"talosta", "iso"}, .index = 1},
+         {}},
     });
 }
 

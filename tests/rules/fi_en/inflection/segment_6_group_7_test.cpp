@@ -10,24 +10,17 @@ namespace {
 const std::vector<FixtureHeadword>& Group7Words() {
     static const std::vector<FixtureHeadword> words = {
         // verb readings in -a that the rules after the stop would find for -nut and -sut keys
-        {"juossua", {{"run", 3}}},
-        {"kalkka", {{"lime", 1}}},
-        {"kirja", {{"book", 1}}},
-        {"kukka", {{"flower", 1}}},
-        {"lukea", {{"read", 3}}},
-        {"lukeminen", {{"reading", 1}}},
-        {"matto", {{"carpet", 1}}},
-        {"ostaa", {{"buy", 3}}},
-        {"ostava", {{"buying", 5}}},
-        {"painava", {{"heavy", 5}}},
-        {"talo", {{"house", 1}}},
-        {"tullua", {{"come", 3}}},
+        {"juossua", {{"run", 3}}},   {"kalkka", {{"lime", 1}}}, {"kirja", {{"book", 1}}},
+        {"kukka", {{"flower", 1}}},  {"lukea", {{"read", 3}}},  {"lukeminen", {{"reading", 1}}},
+        {"matto", {{"carpet", 1}}},  {"ostaa", {{"buy", 3}}},   {"ostava", {{"buying", 5}}},
+        {"painava", {{"heavy", 5}}}, {"talo", {{"house", 1}}},  {"tullua", {{"come", 3}}},
         {"vanha", {{"old", 5}}},
     };
     return words;
 }
 
-void ExpectGroup7(const std::vector<GroupRow>& rows, const std::vector<FixtureHeadword>& words = Group7Words()) {
+void ExpectGroup7(const std::vector<GroupRow>& rows,
+                  const std::vector<FixtureHeadword>& words = Group7Words()) {
     ExpectGroup(inflection::Segment_6_Group_7, rows, words);
 }
 
@@ -127,7 +120,8 @@ TEST(InflectionSegment6Group7Test, SivusiTestsAStandingFindWithoutALookUp) {
     for (const bool genitive : {false, true}) {
         SCOPED_TRACE(genitive ? "after a genitive" : "after a plain noun");
         InflectionEngine t(words);
-        t.Place("sivusi", {.source = {"talo", "sivusi"}, .codes = "01", .previous_genitive = genitive ? 1 : 0});
+        t.Place("sivusi",
+                {.source = {"talo", "sivusi"}, .codes = "01", .previous_genitive = genitive ? 1 : 0});
         inflection::Segment6Run run;
         run.SavedKey = t.e.LookupKey;
         const bool done = inflection::Segment_6_Group_7(t.e, run) == suffix_rules::Outcome::Completes;

@@ -9,9 +9,9 @@ namespace {
 
 const std::vector<FixtureHeadword>& Group8Words() {
     static const std::vector<FixtureHeadword> words = {
-        {"hyv\xE4", {{"good", 5}}},       {"imuroida", {{"vacuum", 3}}}, {"kestoida", {{"durability", 1}}},
-        {"lapsi", {{"child", 1}}},        {"nimi", {{"name", 1}}},       {"ostaa", {{"buy", 3}}},
-        {"salvata", {{"bolt", 3}}},     {"talo", {{"house", 1}}},
+        {"hyv\xE4", {{"good", 5}}}, {"imuroida", {{"vacuum", 3}}}, {"kestoida", {{"durability", 1}}},
+        {"lapsi", {{"child", 1}}},  {"nimi", {{"name", 1}}},       {"ostaa", {{"buy", 3}}},
+        {"salvata", {{"bolt", 3}}}, {"talo", {{"house", 1}}},
     };
     return words;
 }
@@ -54,14 +54,20 @@ TEST(InflectionSegment6Group8Test, Rules) {
          "hyv\xE4ksi",
          {.source = {"talo", "hyv\xE4ksi", "nyt"}, .index = 2, .previous_class = 1},
          {}},
-        {"-vaksi after a verb is not taken", "hyv\xE4ksi", {.source = {"ostaa", "hyv\xE4ksi"}, .previous_class = 3}, {}},
+        {"-vaksi after a verb is not taken",
+         "hyv\xE4ksi",
+         {.source = {"ostaa", "hyv\xE4ksi"}, .previous_class = 3},
+         {}},
         {"-meni: my", "nimeni", {}, {.slot = "name", .found = 1, .word_class = 1, .pending = "my"}},
         {"-mesi: your", "nimesi", {}, {.slot = "name", .found = 1, .word_class = 1, .pending = "your"}},
         {"-voin of a verb: I + past",
          "salvoin",
          {},
          {.slot = "bolt", .found = 1, .word_class = 3, .pending = "I", .tense = 1}},
-        {"-oihin: to, plural", "taloihin", {}, {.slot = "house", .found = 1, .word_class = 1, .pending = "to", .plural = 1}},
+        {"-oihin: to, plural",
+         "taloihin",
+         {},
+         {.slot = "house", .found = 1, .word_class = 1, .pending = "to", .plural = 1}},
         {"-iaan after another word: the possessive, plural",
          "lapsiaan",
          {.source = {"talo", "lapsiaan"}, .codes = "01"},

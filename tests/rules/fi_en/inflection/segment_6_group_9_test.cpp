@@ -10,22 +10,16 @@ namespace {
 
 const std::vector<FixtureHeadword>& Group9Words() {
     static const std::vector<FixtureHeadword> words = {
-        {"hattu", {{"hat", 1}}},
-        {"kolme", {{"three", 9}}},
-        {"kyll\xE4sty\xE4", {{"tire", 3}}},
-        {"lukea", {{"read", 3}}},
-        {"ostaa", {{"buy", 3}}},
-        {"seuraava", {{"next", 5}}},
-        {"suuttua", {{"be angry", 3}}},
-        {"tehd\xE4", {{"do", 3}}},
-        {"tehdy", {{"deed", 1}}},
-        {"tekeminen", {{"doing", 1}}},
-        {"vene", {{"boat", 1}}},
+        {"hattu", {{"hat", 1}}},        {"kolme", {{"three", 9}}}, {"kyll\xE4sty\xE4", {{"tire", 3}}},
+        {"lukea", {{"read", 3}}},       {"ostaa", {{"buy", 3}}},   {"seuraava", {{"next", 5}}},
+        {"suuttua", {{"be angry", 3}}}, {"tehd\xE4", {{"do", 3}}}, {"tehdy", {{"deed", 1}}},
+        {"tekeminen", {{"doing", 1}}},  {"vene", {{"boat", 1}}},
     };
     return words;
 }
 
-void ExpectGroup9(const std::vector<GroupRow>& rows, const std::vector<FixtureHeadword>& words = Group9Words()) {
+void ExpectGroup9(const std::vector<GroupRow>& rows,
+                  const std::vector<FixtureHeadword>& words = Group9Words()) {
     ExpectGroup(inflection::Segment_6_Group_9, rows, words);
 }
 
