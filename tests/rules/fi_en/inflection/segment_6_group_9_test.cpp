@@ -106,5 +106,23 @@ TEST(InflectionSegment6Group9Test, EssaWithoutAVerbPutsTheSegmentsKeyBack) {
     EXPECT_EQ(t.e.WordFound, 0);
 }
 
+// -dut with a singular subject makes no look-up of its own, but a find that stands completes it
+// as a plural before the participle reading is tried.
+TEST(InflectionSegment6Group9Test, DutTestsAStandingFindWithoutALookUp) {
+    InflectionEngine t(Group9Words());
+    t.Place("tehdyt", {.source = {"talo", "tehdyt"}});
+    t.e.TargetIndex += 1;
+    t.e.TargetWords[t.e.TargetIndex] = "deeds";
+    t.e.WordFound = 1;
+    t.e.WordClass = 1;
+    inflection::Segment6Run run;
+    run.SavedKey = t.e.LookupKey;
+    run.Finds = suffix_rules::Standing::Stays;
+    EXPECT_EQ(inflection::Segment_6_Group_9(t.e, run), suffix_rules::Outcome::Completes);
+    EXPECT_EQ(t.e.TargetIndex, 3);
+    EXPECT_EQ(t.e.TargetWords.get(3), "deeds");
+    EXPECT_EQ(t.e.PluralFlag, 1);
+}
+
 } // namespace
 } // namespace ombrix::testing
