@@ -16,8 +16,10 @@ void Analyse_Finnish_Inflection_6(Engine& e) {
 
     using Group = Outcome (*)(Engine&, Segment6Run&);
     static constexpr Group kGroups[] = {
-        inflection::Segment_6_Group_1, inflection::Segment_6_Group_2, inflection::Segment_6_Group_3,
-        inflection::Segment_6_Group_4, inflection::Segment_6_Group_5,
+        inflection::Segment_6_Group_1,  inflection::Segment_6_Group_2, inflection::Segment_6_Group_3,
+        inflection::Segment_6_Group_4,  inflection::Segment_6_Group_5, inflection::Segment_6_Group_6,
+        inflection::Segment_6_Group_7,  inflection::Segment_6_Group_8, inflection::Segment_6_Group_9,
+        inflection::Segment_6_Group_10,
     };
     for (Group group : kGroups)
         if (group(e, run) == Outcome::Completes) return;

@@ -16,5 +16,10 @@ suffix_rules::Outcome Segment_6_Group_2(Engine& e, Segment6Run& run);
 suffix_rules::Outcome Segment_6_Group_3(Engine& e, Segment6Run& run);
 suffix_rules::Outcome Segment_6_Group_4(Engine& e, Segment6Run& run);
 suffix_rules::Outcome Segment_6_Group_5(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_6(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_7(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_8(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_9(Engine& e, Segment6Run& run);
+suffix_rules::Outcome Segment_6_Group_10(Engine& e, Segment6Run& run);
 
 } // namespace ombrix::inflection

@@ -62,10 +62,10 @@ TEST(InflectionSegment5Test, Group2DerivationsNamesAndWholeWords) {
          "nimesi",
          {.source = {"talo", "nimesi"}, .codes = "01"},
          {.slot = "name", .found = 1, .word_class = 3, .tense = 1}},
-        {"nimesi after a genitive is not the past verb",
+        {"nimesi after a genitive is not the past verb: the sixth segment reads your name",
          "nimesi",
          {.source = {"talon", "nimesi"}, .codes = "01", .previous_genitive = 1},
-         {}},
+         {.slot = "name", .found = 1, .word_class = 1, .pending = "your"}},
     });
 }
 
