@@ -26,5 +26,9 @@ void Translate_Finnish_Clock_Time(Engine& e);
 /// Comparatives, superlatives, present participles and -ton forms of `LookupKey`; on
 /// success a find as the look-up leaves one. `LookupKey` stays as it is.
 void Analyse_Finnish_Comparative(Engine& e);
+/// Present passives of `LookupKey` (-ttaan, -taan, -daan, -laan) as the English participle with
+/// "is", "are" or "will be" held in `PendingWord` ("let's" at a sentence's start), and last a
+/// noun with a possessive suffix; on success a find as the look-up leaves one.
+void Analyse_Finnish_Passive(Engine& e);
 
 } // namespace ombrix

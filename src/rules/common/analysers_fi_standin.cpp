@@ -13,24 +13,4 @@ void Analyse_Finnish_Word(Engine& e) {
     e.WordFound = 0;
 }
 
-void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
-    Result = 0;
-    e.WordFound = 0;
-}
-
-void Translate_Finnish_Necessive(Engine&, int& Fired) {
-    Fired = 0;
-}
-
-void Translate_Finnish_Word_Pair(Engine&, int&) {}
-
-void Translate_Finnish_Abbreviation(Engine&) {}
-
-void Translate_Finnish_Fixed_Phrase(Engine&, int&) {}
-
-void Translate_Finnish_Clock_Time(Engine&) {}
-
-// Finds nothing: the caller goes on with its next rule.
-void Analyse_Finnish_Comparative(Engine&) {}
-
 } // namespace ombrix
