@@ -105,7 +105,8 @@ void Translate_Finnish_Abbreviation(Engine& e) {
             text = UCase(key);
             break;
         case Writes::Expansion:
-            if (listed->initial == 0 || holds([&] { return Left(Token(e), 1) == std::string(1, listed->initial); }))
+            if (listed->initial == 0 ||
+                holds([&] { return Left(Token(e), 1) == std::string(1, listed->initial); }))
                 text = std::string(listed->text);
             break;
         case Writes::Nothing:

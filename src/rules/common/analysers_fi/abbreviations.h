@@ -21,7 +21,7 @@ struct Abbreviation {
     /// The text is written only when the word as typed begins with this letter ("ME" a world
     /// record, "me" the pronoun); 0 for every word.
     char initial = 0;
-    bool genitive = false; ///< the written slot is a genitive
+    bool genitive = false;    ///< the written slot is a genitive
     bool plural_noun = false; ///< a plural noun: `WordClass` 1, `PluralFlag` 1
 };
 
@@ -34,11 +34,41 @@ constexpr Abbreviation as(std::string_view key, std::string_view text) {
 
 inline constexpr Abbreviation kAbbreviations[] = {
     // written in capitals
-    caps("fit"), caps("tek"), caps("svt"), caps("hsl"), caps("krp"), caps("bbc"), caps("fsb"),
-    caps("klm"), caps("tvt"), caps("rau"), caps("iea"), caps("alt"), caps("dn"), caps("cnn"),
-    caps("ifj"), caps("pau"), caps("who"), caps("imf"), caps("cpi"), caps("pkk"), caps("dna"),
-    caps("cia"), caps("fbi"), caps("isw"), caps("epa"), caps("eu"), caps("mtv"), caps("vnk"),
-    caps("ssab"), caps("op"), caps("nhs"), caps("ddr"), caps("mot"), caps("nhl"), caps("ps"),
+    caps("fit"),
+    caps("tek"),
+    caps("svt"),
+    caps("hsl"),
+    caps("krp"),
+    caps("bbc"),
+    caps("fsb"),
+    caps("klm"),
+    caps("tvt"),
+    caps("rau"),
+    caps("iea"),
+    caps("alt"),
+    caps("dn"),
+    caps("cnn"),
+    caps("ifj"),
+    caps("pau"),
+    caps("who"),
+    caps("imf"),
+    caps("cpi"),
+    caps("pkk"),
+    caps("dna"),
+    caps("cia"),
+    caps("fbi"),
+    caps("isw"),
+    caps("epa"),
+    caps("eu"),
+    caps("mtv"),
+    caps("vnk"),
+    caps("ssab"),
+    caps("op"),
+    caps("nhs"),
+    caps("ddr"),
+    caps("mot"),
+    caps("nhl"),
+    caps("ps"),
     caps("cdu"),
     // expanded
     as("jhl", "Trade Union for the Public and Welfare Sectors"),
@@ -118,16 +148,15 @@ struct ColonEnding {
 
 /// Tried when the key is longer than five characters.
 inline constexpr std::array kLongColonEndings = {
-    ColonEnding{4, ":kin", "also"}, ColonEnding{4, ":hun", "to"},   ColonEnding{4, ":han", "to"},
-    ColonEnding{4, ":ssa", "in"},   ColonEnding{4, ":ss\xE4", "in"}, ColonEnding{4, ":sta", "from"},
-    ColonEnding{4, ":st\xE4", "from"}, ColonEnding{4, ":lla", "in"},  ColonEnding{4, ":ll\xE4", "in"},
-    ColonEnding{4, ":lta", "from"}, ColonEnding{4, ":lt\xE4", "from"}, ColonEnding{4, ":lle", "to"},
+    ColonEnding{4, ":kin", "also"},    ColonEnding{4, ":hun", "to"},      ColonEnding{4, ":han", "to"},
+    ColonEnding{4, ":ssa", "in"},      ColonEnding{4, ":ss\xE4", "in"},   ColonEnding{4, ":sta", "from"},
+    ColonEnding{4, ":st\xE4", "from"}, ColonEnding{4, ":lla", "in"},      ColonEnding{4, ":ll\xE4", "in"},
+    ColonEnding{4, ":lta", "from"},    ColonEnding{4, ":lt\xE4", "from"}, ColonEnding{4, ":lle", "to"},
 };
 /// Tried when the key is still longer than three characters.
 inline constexpr std::array kShortColonEndings = {
-    ColonEnding{3, ":ta"},  ColonEnding{3, ":t\xE4"}, ColonEnding{2, ":n", {}, true},
-    ColonEnding{3, ":an"},  ColonEnding{3, ":\xE4n"}, ColonEnding{3, "-ta"},
-    ColonEnding{3, "-t\xE4"},
+    ColonEnding{3, ":ta"},    ColonEnding{3, ":t\xE4"}, ColonEnding{2, ":n", {}, true}, ColonEnding{3, ":an"},
+    ColonEnding{3, ":\xE4n"}, ColonEnding{3, "-ta"},    ColonEnding{3, "-t\xE4"},
 };
 
 } // namespace ombrix::abbreviations

@@ -39,7 +39,8 @@ void Translate_Finnish_Fixed_Phrase(Engine& e, int& Fired) {
         return;
     }
     // "lähteä X kaduille": the phrase, then X in the place of "kaduille"
-    if ((key == "l\xE4hte\xE4" || key == "l\xE4htiv\xE4t") && holds([&] { return AfterNext(e) == "kaduille"; })) {
+    if ((key == "l\xE4hte\xE4" || key == "l\xE4htiv\xE4t") &&
+        holds([&] { return AfterNext(e) == "kaduille"; })) {
         const bool past = key == "l\xE4htiv\xE4t";
         act(past ? "took to the streets" : "take to the streets", past ? 8 : 3);
         attempt([&] { e.SourceWords[e.SourceIndex + 4] = e.SourceWords[e.SourceIndex + 2]; });

@@ -83,8 +83,7 @@ void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
         Result = 1;
         return;
     }
-    if (Right(key, 2) == "'s" ||
-        holds([&] { return (Token(e) == "j\xE4lkeen") & (e.WordClass == 8); }) ||
+    if (Right(key, 2) == "'s" || holds([&] { return (Token(e) == "j\xE4lkeen") & (e.WordClass == 8); }) ||
         holds([&] { return Val(e.TargetWords[e.TargetIndex]) > 0; }) ||
         holds([&] { return (e.PendingWord != "") & (InStr(Token(e), "-") > 0); }))
         Result = 1;

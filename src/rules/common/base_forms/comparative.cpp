@@ -56,8 +56,8 @@ void Analyse_Finnish_Comparative(Engine& e) {
 
     // -mman, -mmat, -mmin: superlative and comparative stems
     if (LastIn(key, 4, " mman mm\xE4n mmat mm\xE4t mmin ")) {
-        const int hit = Hit(e, {cut(3, "pi"), cut(5, "empi"), cut(5, "ampi"), cut(4, "n"), cut(4), cut(4, "a"),
-                                noun_stem(6, 4), noun_stem(5, 4)});
+        const int hit = Hit(e, {cut(3, "pi"), cut(5, "empi"), cut(5, "ampi"), cut(4, "n"), cut(4),
+                                cut(4, "a"), noun_stem(6, 4), noun_stem(5, 4)});
         if (hit >= 7) {
             Target(e) = "more " + Target(e);
             return;
@@ -99,8 +99,10 @@ void Analyse_Finnish_Comparative(Engine& e) {
         }
         // "on X" + -va, the "on" already "is": "must" there
         if (e.SourceIndex > 4 && holds([&] {
-                return (LCase(Src(e, e.SourceIndex - 4)) == "on") & (e.TargetWords[e.TargetIndex - 3] == "is");
-            }) && Participle_Verb(e) > 0) {
+                return (LCase(Src(e, e.SourceIndex - 4)) == "on") &
+                       (e.TargetWords[e.TargetIndex - 3] == "is");
+            }) &&
+            Participle_Verb(e) > 0) {
             e.WordClass = 9;
             e.PendingWord.clear();
             attempt([&] { Back(e, 4) = "must"; });

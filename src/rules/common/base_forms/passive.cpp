@@ -71,7 +71,8 @@ void Complete_Passive(Engine& e) {
         if (EndsWith(previous, " wasn't")) auxiliary = "";
         if (EndsWith(previous, " weren't")) auxiliary = "";
         if (holds([&] { return Right(Prev(e), 1) == "t"; }) && e.SubjectPlural > 0) auxiliary = "will be";
-        if (e.GenitiveMarks.get(e.TargetIndex - 2) == 0 && e.SourceIndex + 2 > e.SourceLast) auxiliary = "will be";
+        if (e.GenitiveMarks.get(e.TargetIndex - 2) == 0 && e.SourceIndex + 2 > e.SourceLast)
+            auxiliary = "will be";
     }
     if (e.TargetIndex > 4) {
         const std::string be_not = e.SubjectPlural == 0 ? " is not" : " are not";

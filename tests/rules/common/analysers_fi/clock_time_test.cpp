@@ -33,13 +33,21 @@ void ExpectClockRows(const std::vector<ClockRow>& rows) {
 
 TEST(ClockTimeTest, WrittenTimes) {
     ExpectClockRows({
-        {"a time with a colon", {"klo", "14:30"}, {.slot = "at 14:30", .found = 1, .word_class = 8, .source_index = 3}},
-        {"a time with a point", {"klo", "14.30"}, {.slot = "at 14.30", .found = 1, .word_class = 8, .source_index = 3}},
-        {"an hour of one digit", {"kello", "9"}, {.slot = "at 9", .found = 1, .word_class = 8, .source_index = 3}},
+        {"a time with a colon",
+         {"klo", "14:30"},
+         {.slot = "at 14:30", .found = 1, .word_class = 8, .source_index = 3}},
+        {"a time with a point",
+         {"klo", "14.30"},
+         {.slot = "at 14.30", .found = 1, .word_class = 8, .source_index = 3}},
+        {"an hour of one digit",
+         {"kello", "9"},
+         {.slot = "at 9", .found = 1, .word_class = 8, .source_index = 3}},
         {"alkaen: starting at",
          {"kello", "9", "alkaen"},
          {.slot = "starting at 9", .found = 1, .word_class = 8, .source_index = 5}},
-        {"asti: up to", {"klo", "12", "asti"}, {.slot = "up to 12", .found = 1, .word_class = 8, .source_index = 5}},
+        {"asti: up to",
+         {"klo", "12", "asti"},
+         {.slot = "up to 12", .found = 1, .word_class = 8, .source_index = 5}},
         {"saakka: up to",
          {"Kello", "12", "saakka"},
          {.slot = "up to 12", .found = 1, .word_class = 8, .source_index = 5}},
@@ -48,8 +56,13 @@ TEST(ClockTimeTest, WrittenTimes) {
 
 TEST(ClockTimeTest, NumbersNotWrittenAsTimes) {
     ExpectClockRows({
-        {"three digits get :00", {"kello", "930"}, {.slot = "930:00", .found = 1, .word_class = 9, .source_index = 3}, "930:00"},
-        {"four digits stay", {"kello", "1000"}, {.slot = "1000", .found = 1, .word_class = 9, .source_index = 3}},
+        {"three digits get :00",
+         {"kello", "930"},
+         {.slot = "930:00", .found = 1, .word_class = 9, .source_index = 3},
+         "930:00"},
+        {"four digits stay",
+         {"kello", "1000"},
+         {.slot = "1000", .found = 1, .word_class = 9, .source_index = 3}},
         {"aikaan: about",
          {"kello", "1000", "aikaan"},
          {.slot = "about 1000", .found = 1, .word_class = 9, .source_index = 5}},
@@ -74,8 +87,12 @@ TEST(ClockTimeTest, LaterRules) {
          true},
         // The hour is written by the number-to-text conversion, with its blank before a number
         // that is not negative.
-        {"the partitive of a negative hour", {"kello", "-12:ta"}, {.slot = "-12am", .found = 1, .word_class = 8, .source_index = 3}},
-        {"the partitive of no number: the hour 0", {"kello", "x:t\xE4"}, {.slot = " 0am", .found = 1, .word_class = 8, .source_index = 3}},
+        {"the partitive of a negative hour",
+         {"kello", "-12:ta"},
+         {.slot = "-12am", .found = 1, .word_class = 8, .source_index = 3}},
+        {"the partitive of no number: the hour 0",
+         {"kello", "x:t\xE4"},
+         {.slot = " 0am", .found = 1, .word_class = 8, .source_index = 3}},
     });
 }
 

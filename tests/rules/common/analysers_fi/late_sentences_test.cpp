@@ -45,7 +45,8 @@ TEST(LateAnalysersSentencesTest, BuiltData) {
     };
     const Row rows[] = {
         {"Ombrix_SE", "Asun EU:ssa.", "eu", ":ssa"},
-        {"Ombrix_SE", "H\xE4n asui USA:ssa vuoden 1990 j\xE4lkeen.", "united states of america since the year 1990", "usa"},
+        {"Ombrix_SE", "H\xE4n asui USA:ssa vuoden 1990 j\xE4lkeen.",
+         "united states of america since the year 1990", "usa"},
         {"Ombrix_SE", "1990-luvun musiikki oli hyv\xE4\xE4.", "1990's music", "luvun"},
         {"Ombrix_SE", "SDP:laisten mielest\xE4 se on hyv\xE4.", "sdp people", "laisten"},
         {"Ombrix_SE", "He l\xE4htiv\xE4t taas kaduille.", "took to the streets again", "kaduille"},

@@ -17,9 +17,8 @@ struct ComparativeRow {
 
 /// Forms the attempts reach; "korjattaa" and "lukea" stand for the verbs behind the participles.
 std::vector<FixtureHeadword> ComparativeWords() {
-    return BaseFormWordsWith({{"isompi", {{"bigger", 5}}},
-                              {"korjattaa", {{"repair", 3}}},
-                              {"rahaton", {{"penniless", 5}}}});
+    return BaseFormWordsWith(
+        {{"isompi", {{"bigger", 5}}}, {"korjattaa", {{"repair", 3}}}, {"rahaton", {{"penniless", 5}}}});
 }
 
 void ExpectComparativeRows(const std::vector<ComparativeRow>& rows) {
@@ -47,11 +46,17 @@ TEST(ComparativeTest, ComparativeAndSuperlativeStems) {
          {},
          {.slot = "more house", .found = 1, .word_class = 1, .plural = 1, .key = "talo"}},
         {"-paa: the -pi stem", "isompaa", {}, {.slot = "bigger", .found = 1, .word_class = 5}},
-        {"-mmaksi: to be more", "isommaksi", {}, {.slot = "big", .found = 1, .word_class = 5, .pending = "to be more"}},
+        {"-mmaksi: to be more",
+         "isommaksi",
+         {},
+         {.slot = "big", .found = 1, .word_class = 5, .pending = "to be more"}},
         {"-paan: to", "isompaan", {}, {.slot = "bigger", .found = 1, .word_class = 5, .pending = "to"}},
         {"-mpi: more", "isompi", {}, {.slot = "big", .found = 1, .word_class = 5, .pending = "more"}},
         {"-tomat: the -ton adjective", "rahattomat", {}, {.slot = "penniless", .found = 1, .word_class = 5}},
-        {"-toman: its genitive", "rahattoman", {}, {.slot = "penniless", .found = 1, .word_class = 5, .genitive = 1}},
+        {"-toman: its genitive",
+         "rahattoman",
+         {},
+         {.slot = "penniless", .found = 1, .word_class = 5, .genitive = 1}},
         {"no base form", "zzzommin", {}, {}},
     });
 }
@@ -83,16 +88,28 @@ TEST(ComparativeTest, ParticiplesAfterAFormOfOlla) {
          {.source = {"auto", "korjattava"}, .codes = "01", .targets = {"car"}},
          {.slot = "repairing", .found = 1, .word_class = 5},
          {"car"}},
-        {"the first word: the -ing form", "korjattava", {}, {.slot = "repairing", .found = 1, .word_class = 5}},
+        {"the first word: the -ing form",
+         "korjattava",
+         {},
+         {.slot = "repairing", .found = 1, .word_class = 5}},
     });
 }
 
 TEST(ComparativeTest, OtherParticipleForms) {
     ExpectComparativeRows({
-        {"-vaksi: to be", "lukevaksi", {}, {.slot = "read", .found = 1, .word_class = 3, .pending = "to be", .tense = 2}},
-        {"-vaan of a verb: to + -ing", "lukevaan", {}, {.slot = "reading", .found = 1, .word_class = 5, .pending = "to"}},
+        {"-vaksi: to be",
+         "lukevaksi",
+         {},
+         {.slot = "read", .found = 1, .word_class = 3, .pending = "to be", .tense = 2}},
+        {"-vaan of a verb: to + -ing",
+         "lukevaan",
+         {},
+         {.slot = "reading", .found = 1, .word_class = 5, .pending = "to"}},
         {"-vaan of a noun: taken back", "mutvaan", {}, {}},
-        {"-vien: genitive plural", "kuvien", {}, {.slot = "picture", .found = 1, .word_class = 1, .plural = 1, .genitive = 1}},
+        {"-vien: genitive plural",
+         "kuvien",
+         {},
+         {.slot = "picture", .found = 1, .word_class = 1, .plural = 1, .genitive = 1}},
         {"-van: the -ing flag", "lukevan", {}, {.slot = "read", .found = 1, .word_class = 3, .ing = 1}},
     });
 }
