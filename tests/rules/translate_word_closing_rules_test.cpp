@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TelevisionStudio", SE, {"a-talkissa", " ", "oli", "."}, 1, "in A-Talk", 8, 1},
         Case{"LoneLetter", SE, {"x", " ", "oli", "."}, 1, "x", 2, 1},
         Case{"NumberWithUnit", SE, {"3kg", " ", "painaa", "."}, 1, "3kg", 5, 1},
-        Case{"NumberWithColonEnding", SE, {"12:ssa", " ", "maassa", "."}, 1, "12:ssa", 5, 1},
+        // the abbreviation step cuts the colon ending into the pending "in"
+        Case{"NumberWithColonEnding", SE, {"12:ssa", " ", "maassa", "."}, 1, "in 12", 9, 1},
         Case{"Fill", SE, {"t\xE4ytt\xE4\xE4", " ", "lasin", "."}, 1, "fill", 3, 1},
         Case{"MyWay", SE, {"tapani", " ", "mukaan", "."}, 1, "my way", 9, 1},
         Case{"AsAShock", SE, {"\x9Aokkina", " ", "tuli", "."}, 1, "as a shock", 8, 1},

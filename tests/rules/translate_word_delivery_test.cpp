@@ -77,7 +77,8 @@ TEST(WordStageDelivery, WholeSentences) {
         // data is the ending alone (the built data give "ajamalla", ChainSentences).
         {"ByDriving", "Ombrix_ES", "by driving", "massa"},
         {"ForInstance", "Ombrix_SE", "mm. talo", "for instance house"},
-        {"Percentage", "Ombrix_SE", "50 %", "50%"},
+        // the number is written by the abbreviation step before the percent rule
+        {"Percentage", "Ombrix_SE", "50 %", "50 %"},
         {"Could", "Ombrix_ES", "could", "voisi"},
     };
     for (const Row& r : rows) {

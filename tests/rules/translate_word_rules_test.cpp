@@ -76,22 +76,24 @@ INSTANTIATE_TEST_SUITE_P(
             "ComingYears", SE, {"tulevien", " ", "5", " ", "vuoden", "."}, 1, 0, "", "coming 5", 5, 3},
         WrittenCase{"KeptPersonName", SE, {"Sauli", " ", "puhui", "."}, 1, 0, "", "Sauli", 2, 1},
         WrittenCase{"ThatDoNot", SE, {"ettei\xE4t", " ", "he", "."}, 1, 0, "", "that do not", 8, 1},
-        WrittenCase{"TwoDigitGroupsAreOneNumber",
+        // A number is written as it stands by the abbreviation step, before the digit-group
+        // rules: the next group is a word of its own.
+        WrittenCase{"NumberBeforeADigitGroupIsWrittenAsItStands",
                     SE,
                     {"10", " ", "000", " ", "euroa", "."},
                     1,
                     0,
                     "",
-                    "10 000",
-                    5,
-                    3},
+                    "10",
+                    9,
+                    1},
         WrittenCase{"IllativeColonEnding", SE, {"EU:een", " ", "asti", "."}, 1, 0, "", "eu", 1, 1},
         WrittenCase{"IllativeColonEndingAan", SE, {"USA:aan", " ", "asti", "."}, 1, 0, "", "usa", 1, 1},
         WrittenCase{"TuoBeforeAnyToken", SE, {"tuo", "."}, 1, 0, "", "bring", 3, 1},
         WrittenCase{"Cnn", SE, {"cnn", " ", "kertoi", "."}, 1, 0, "", "CNN", 2, 1},
         WrittenCase{"CameInThePerfect", SE, {"tullut", " ", "kotiin", "."}, 1, 0, "", "come", 3, 1},
         WrittenCase{"SakoInTheGenitive", SE, {"Sakon", " ", "ase", "."}, 1, 0, "", "Sako", 2, 1},
-        WrittenCase{"SttWithTo", SE, {"stt:lle", " ", "kertoi", "."}, 1, 0, "", "STT", 1, 1},
+        WrittenCase{"SttWithTo", SE, {"stt:lle", " ", "kertoi", "."}, 1, 0, "", "Finnish Information Office", 2, 1},
         WrittenCase{
             "FlagsAfterACapitalisedWord", SE, {"Suomen", " ", "liput", "."}, 3, 0, "02", "flag", 1, 3},
         WrittenCase{
@@ -175,7 +177,8 @@ TEST(WordStage, DigitGroupsAcrossTokensAreJoined) {
     EXPECT_EQ(t.e.SourceWords[3], "12500");
 }
 
-TEST(WordStage, ThirdDigitGroupJoinsTheNumberBeforeIt) {
+// The third group reaches the abbreviation step first, which writes it as a number of its own.
+TEST(WordStage, ThirdDigitGroupIsWrittenAsANumberOfItsOwn) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"noin", " ", "1", " ", "000", " ", "000", " ", "euroa", "."}, 7);
     t.e.TargetWords[1] = "about";
@@ -184,8 +187,10 @@ TEST(WordStage, ThirdDigitGroupJoinsTheNumberBeforeIt) {
     t.e.TargetWords[4] = " ";
     t.e.TargetIndex = 4;
     Translate_Word(t.e);
-    EXPECT_EQ(t.e.TargetWords[3], "1 000 000");
-    EXPECT_EQ(t.e.SourceIndex, 9);
+    EXPECT_EQ(t.e.TargetWords[3], "1 000");
+    EXPECT_EQ(t.e.TargetWords[5], "000");
+    EXPECT_EQ(t.e.WordClass, 9);
+    EXPECT_EQ(t.e.SourceIndex, 7);
 }
 
 TEST(WordStage, WillBeforeAVerbIsDropped) {

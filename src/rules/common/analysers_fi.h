@@ -31,9 +31,9 @@ void Translate_Finnish_Clock_Time(Engine& e);
 /// Comparatives, superlatives, present participles and -ton forms of `LookupKey`; on
 /// success a find as the look-up leaves one. `LookupKey` stays as it is.
 void Analyse_Finnish_Comparative(Engine& e);
-/// Translates a Finnish passive form in `LookupKey` (-ttaan, -taan, -daan, -laan and their
-/// front-vowel forms) into the English passive or first-person plural: success is
-/// `WordFound` > 0; `PendingWord` and `Tense` stay as set, also when the caller rejects the hit.
+/// Present passives of `LookupKey` (-ttaan, -taan, -daan, -laan) as the English participle with
+/// "is", "are" or "will be" held in `PendingWord` ("let's" at a sentence's start), and last a
+/// noun with a possessive suffix; on success a find as the look-up leaves one.
 void Analyse_Finnish_Passive(Engine& e);
 
 } // namespace ombrix

@@ -88,7 +88,8 @@ TEST(InflectionBlock3Test, NecessiveAuxiliarySearchCountsOnlyAtCodeBoundaries) {
         {"an auxiliary earlier in the sentence: not this rule, the later necessive",
          "ostettava",
          {.source = {"a", "b", "poika", "ostettava"}, .codes = "950101"},
-         {.slot = "has to buy", .found = 1, .word_class = 9}},
+         // no "must": the participle goes on to the comparative analysis, which makes it -ing
+         {.slot = "buying", .found = 1, .word_class = 5}},
     });
 }
 

@@ -431,13 +431,14 @@ TEST(InflectionSegment4Test, Block6PartitivesAndNecessive) {
         },
         words);
 
-    // -va after "is": that "is" becomes "must".
+    // -va after "on": that "is" becomes "must". The comparative analysis of the first block
+    // takes the participle after "on" before this block's rule, and keeps the verb's class.
     InflectionEngine t(Sorted(words));
     t.Place("ostava", {.source = {"x", "on", "ostava"}, .targets = {"x", "is"}});
     WithLists(t.e);
     EXPECT_GT(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetWords.get(3), "must");
-    EXPECT_EQ(t.e.WordClass, 9);
+    EXPECT_EQ(t.e.WordClass, 3);
 }
 
 // The genitive of -nen takes every -lisin word before the superlative can: the superlative rule

@@ -1,0 +1,131 @@
+// Abbreviations and acronyms in both directions: listed ones expanded, unlisted ones in
+// capitals, a word ending in a digit passed through; for an English target a Finnish case ending
+// after a colon ("EU:ssa", "YK:n") becomes a held-back preposition or a genitive mark.
+#include "rules/common/analysers_fi/abbreviations.h"
+#include "rules/common/analysers_fi/late_rules.h"
+
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+namespace ombrix {
+
+using namespace late_rules;
+using abbreviations::Abbreviation;
+using abbreviations::ColonEnding;
+using abbreviations::Writes;
+
+namespace {
+
+/// The listed row of `key`, nullptr when it is not listed.
+const Abbreviation* Listed(const std::string& key) {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, const Abbreviation*> m;
+        for (const Abbreviation& a : abbreviations::kAbbreviations)
+            m.emplace(a.key, &a);
+        return m;
+    }();
+    const auto it = index.find(key);
+    return it == index.end() ? nullptr : it->second;
+}
+
+/// Cuts each ending of `endings` that the key ends in, in order (a later one may act on what an
+/// earlier one left); answers the length of the last cut, 0 when none acted.
+int Cut_Colon_Endings(Engine& e, std::span<const ColonEnding> endings, int cut_count) {
+    std::string& key = e.LookupKey;
+    for (const ColonEnding& c : endings) {
+        if (Found(e) || Right(key, c.length) != c.ending) continue;
+        key = CutRight(key, c.length);
+        if (!c.preposition.empty()) e.PendingWord = std::string(c.preposition);
+        if (c.genitive) e.GenitiveMarks.set(e.TargetIndex + 1, 1);
+        cut_count = c.length;
+    }
+    return cut_count;
+}
+
+} // namespace
+
+void Translate_Finnish_Abbreviation(Engine& e) {
+    clear_fault();
+    std::string& key = e.LookupKey;
+
+    // a closing bracket goes to the separator after the word; the separator's own mark (the
+    // sentence's full stop) stays after it
+    if (Right(key, 1) == ")") {
+        attempt([&] {
+            e.SourceWords[e.SourceIndex] = CutRight(e.SourceWords[e.SourceIndex], 1);
+            key = LCase(e.SourceWords[e.SourceIndex]);
+            const std::string separator = e.SourceWords[e.SourceIndex + 1];
+            e.SourceWords[e.SourceIndex + 1] = Trim(separator).empty() ? ") " : ")" + separator;
+        });
+    }
+    int CutCount = 0;
+    // "tyksin", the hospital's genitive written without its colon
+    if (key == "tyksin") key = Replace(key, "i", ":");
+
+    // colon case endings, for an English target
+    if (TargetIsEnglish(e) && InStr(key, ":") > 0) {
+        if (Len(key) > 5) CutCount = Cut_Colon_Endings(e, abbreviations::kLongColonEndings, CutCount);
+        if (Len(key) > 3) CutCount = Cut_Colon_Endings(e, abbreviations::kShortColonEndings, CutCount);
+        if (CutCount > 0)
+            attempt([&] { e.SourceWords[e.SourceIndex] = CutRight(e.SourceWords[e.SourceIndex], CutCount); });
+    }
+
+    // a word ending in a digit: in capitals, after its preposition
+    if (EndsInDigit(key)) {
+        Write(e, e.PendingWord.empty() ? UCase(key) : e.PendingWord + " " + UCase(key), 9);
+        return;
+    }
+    // "EVA", the business forum
+    if (!Found(e) && holds([&] { return Left(Token(e), 3) == "EVA"; })) {
+        Write(e, "Finnish Business and Policy Forum", 2);
+        if (Right(key, 1) == "n") MarkGenitive(e);
+        return;
+    }
+
+    const Abbreviation* listed = Listed(key);
+    // In English text a listed key is an abbreviation only when typed in capitals: "who" and
+    // "me" are pronouns there ("GPs" and "NI" are taken).
+    if (listed && !TargetIsEnglish(e) && !holds([&] {
+            const std::string lead = Left(Token(e), 2);
+            return Len(lead) == 2 && lead == UCase(lead) && lead != LCase(lead);
+        }))
+        listed = nullptr;
+    // an unlisted word in the genitive or with a preposition: in capitals
+    if (!listed && !Found(e) &&
+        (holds([&] { return e.GenitiveMarks[e.TargetIndex + 1] > 0; }) || !e.PendingWord.empty())) {
+        Write(e, UCase(key), 2);
+        return;
+    }
+    // a listed abbreviation: its expansion
+    if (listed && !Found(e)) {
+        std::string text;
+        switch (listed->writes) {
+        case Writes::Capitals:
+            text = UCase(key);
+            break;
+        case Writes::Expansion:
+            if (listed->initial == 0 ||
+                holds([&] { return Left(Token(e), 1) == std::string(1, listed->initial); }))
+                text = std::string(listed->text);
+            break;
+        case Writes::Nothing:
+            break;
+        }
+        if (!text.empty()) {
+            Write(e, text, 2);
+            if (listed->genitive) MarkGenitive(e);
+            if (listed->plural_noun) {
+                e.WordClass = 1;
+                e.PluralFlag = 1;
+            }
+            return;
+        }
+    }
+    // an unlisted word in capitals whose colon ending said nothing more
+    std::string typed;
+    if (CutCount > 0 && !Found(e) && assign(typed, [&] { return Token(e); }) && typed == UCase(typed))
+        Write(e, typed, 2);
+}
+
+} // namespace ombrix

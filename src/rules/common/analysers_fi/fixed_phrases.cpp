@@ -1,0 +1,53 @@
+// Fixed phrases of the word translation stage, in both directions: a number passed through,
+// "valtaa" and "kartan" by the class of the word before, "lähteä ... kaduille" as "take to the
+// streets", and one first name kept as typed.
+#include "rules/common/analysers_fi/late_rules.h"
+
+#include <string_view>
+
+namespace ombrix {
+
+using namespace late_rules;
+
+namespace {
+
+/// A first name that is also a common Finnish word ("aino", only), kept when typed with its
+/// capital.
+constexpr std::string_view kKeptFirstName = "Aino";
+
+} // namespace
+
+void Translate_Finnish_Fixed_Phrase(Engine& e, int& Fired) {
+    clear_fault();
+    const std::string& key = e.LookupKey;
+    auto act = [&](const std::string& text, int word_class) {
+        Write(e, text, word_class);
+        Fired = 1;
+    };
+
+    // a number: kept as it is, written once
+    if (EndsInDigit(key)) {
+        if (!Found(e)) act(key, 5);
+        return;
+    }
+    // The phrases below translate a word that has no slot yet.
+    if (Found(e)) return;
+    if (key == "valtaa" && e.PreviousWordClass == 5) return act("power", 2);
+    if (key == "kartan" && e.PreviousWordClass == 3) {
+        act("map", 1);
+        MarkGenitive(e);
+        return;
+    }
+    // "lähteä X kaduille": the phrase, then X in the place of "kaduille"
+    if ((key == "l\xE4hte\xE4" || key == "l\xE4htiv\xE4t") &&
+        holds([&] { return AfterNext(e) == "kaduille"; })) {
+        const bool past = key == "l\xE4htiv\xE4t";
+        act(past ? "took to the streets" : "take to the streets", past ? 8 : 3);
+        attempt([&] { e.SourceWords[e.SourceIndex + 4] = e.SourceWords[e.SourceIndex + 2]; });
+        Consume(e, 1);
+        return;
+    }
+    if (holds([&] { return Token(e) == kKeptFirstName; })) act(std::string(kKeptFirstName), 2);
+}
+
+} // namespace ombrix

@@ -1,0 +1,92 @@
+// Late rescue rules of the general look-up for a Finnish word: a colon genitive, a few fixed
+// words, a -tettava participle after "must", short names kept as they are, negative numbers and
+// single characters; and, for a word already translated, whether the look-up is done with it.
+#include "rules/common/analysers_fi/late_rules.h"
+
+namespace ombrix {
+
+using namespace late_rules;
+
+void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
+    clear_fault();
+    Result = 0;
+    const std::string& key = e.LookupKey;
+    auto act = [&](const std::string& text, int word_class) {
+        Write(e, text, word_class);
+        Result = 1;
+    };
+
+    // Rules that write a slot act only for a word that has none yet.
+    if (!Found(e)) {
+        // a colon genitive ("EU:n"): the word as typed, marked
+        if (Right(key, 2) == ":n") {
+            std::string typed;
+            assign(typed, [&] { return CutRight(Token(e), 2); });
+            act(typed, 2);
+            MarkGenitive(e);
+            return;
+        }
+        // "kosket" after a river's genitive ("Kemijoen kosket"): rapids
+        if (key == "kosket" && e.TargetIndex > 1 && holds([&] { return Right(Prev(e), 4) == "joen"; })) {
+            e.PluralFlag = 1;
+            return act("rapid", 1);
+        }
+        if (key == "eu:kin") return act("also the EU", 8);
+        // "must" + a participle in -tettava: the verb, and "must" an adverbial
+        if (Right(e.ClassCodes, 4) == "0195" && InList(" tettava tett\xE4v\xE4 ", Right(key, 7))) {
+            LookUp(e, 6, "taa");
+            if (Found(e) && holds([&] { return e.TargetWords[e.TargetIndex - 2] == "must"; })) {
+                attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "08"); });
+                Result = 1;
+                return;
+            }
+            if (Found(e)) Withdraw(e);
+        }
+        if (InList(" fi hs ", key)) return act(key, 2);
+        // a negative number ("-5")
+        if (Left(key, 1) == "-" && Val(Right(key, 1)) > 0) return act(key, 5);
+        // verb forms the analysers miss
+        if (key == "miellyt\xE4") {
+            act("please", 3);
+            e.Tense = 2;
+            return;
+        }
+        if (key == "hoideta") {
+            act("treat", 3);
+            e.Tense = 2;
+            e.PendingWord = "is";
+            return;
+        }
+        if (key == "laula") return act("sing", 3);
+        if (key == "it-j\xE4tin") {
+            act("IT giant", 2);
+            MarkGenitive(e);
+            return;
+        }
+        // a single character stays as typed
+        if (TargetIsEnglish(e) && Len(key) == 1) {
+            std::string typed;
+            assign(typed, [&] { return Token(e); });
+            return act(typed, 8);
+        }
+        return;
+    }
+
+    // A word already translated: settle its class, or end the look-up for it.
+    if (e.WordClass == 51) {
+        e.WordClass = 1;
+        Result = 1;
+        return;
+    }
+    if (e.WordClass == 56) {
+        e.WordClass = 88;
+        Result = 1;
+        return;
+    }
+    if (Right(key, 2) == "'s" || holds([&] { return (Token(e) == "j\xE4lkeen") & (e.WordClass == 8); }) ||
+        holds([&] { return Val(e.TargetWords[e.TargetIndex]) > 0; }) ||
+        holds([&] { return (e.PendingWord != "") & (InStr(Token(e), "-") > 0); }))
+        Result = 1;
+}
+
+} // namespace ombrix

@@ -1,0 +1,111 @@
+// Finnish expressions decided by the word with its neighbours: a verb after a noun, a year
+// before "jälkeen", decades in -luvun, party abbreviations, numbers with a colon case ending, a
+// few names, the prefix "ex-", ":laisten" after a capitalised abbreviation, and "on" with a
+// participle that the dictionary holds as a phrase.
+#include "rules/common/analysers_fi/late_rules.h"
+#include "rules/fi_en/finnish_inflection.h"
+
+namespace ombrix {
+
+using namespace late_rules;
+
+namespace {
+
+/// A word written into the next slot by a rule of this list, which then reports through `Fired`.
+struct Acts {
+    Engine& e;
+    int& Fired;
+    void operator()(const std::string& text, int word_class, const char* pending = nullptr,
+                    bool genitive = false) const {
+        Write(e, text, word_class);
+        if (pending) e.PendingWord = pending;
+        if (genitive) MarkGenitive(e);
+        Fired = 1;
+    }
+};
+
+} // namespace
+
+void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
+    clear_fault();
+    std::string& key = e.LookupKey;
+    const std::string entry_key = key;
+    const Acts act{e, Fired};
+    const std::string previous_code = LastCode(e);
+
+    // "täyttää tänään": "today becomes" (an age reached today)
+    if (holds([&] { return key == "t\xE4ytt\xE4\xE4" && Next(e) == "t\xE4n\xE4\xE4n"; })) {
+        Consume(e, 1);
+        return act("today becomes", 8);
+    }
+    // "vastaa" after a noun: the verb "answer"
+    if (previous_code == "01" && e.PreviousPendingWord != "" && key == "vastaa") return act("answer", 3);
+    if (key == "vastaa" && e.SubjectPlural == 0 && previous_code == "01") return act("answer", 3);
+    // party and drug abbreviations, and "olivat"
+    if (key == "ps") return act("True Finns", 2);
+    if (key == "sd") return act("Social Democrats", 2);
+    if (key == "lsd:ll\xE4") return act("LSD", 2, "with");
+    if (key == "olivat") return act("was", 95);
+    // a decade: "1990-luvun" is "1990's"
+    if (Right(key, 6) == "-luvun") return act(CutRight(key, 6) + "'s", 2, nullptr, true);
+    // "vuoden N jälkeen": "since the year N"
+    if (holds([&] { return (Val(Next(e)) > 0) & (key == "vuoden") & (AfterNext(e) == "j\xE4lkeen"); })) {
+        const std::string year = Next(e);
+        Consume(e, 2);
+        return act("since the year " + year, 8);
+    }
+    // after a noun: "virtaa" flows, "teillä" is on the roads
+    if (previous_code == "01" && key == "virtaa") return act("flow", 3);
+    if (previous_code == "01" && key == "teill\xE4") return act("on the roads", 9);
+    // "on" with a participle: the two words as one dictionary phrase
+    if (holds([&] { return (key == "on") & (Sep(e) == " ") & InList(" va v\xE4 ", Right(Next(e), 2)); })) {
+        assign(key, [&] { return "on " + Next(e); });
+        LookUp(e, 0);
+        if (Found(e)) {
+            Consume(e, 1);
+            Fired = 1;
+            return;
+        }
+        key = entry_key;
+    }
+    // a number with a colon ending: the illative "to", the adessive "by"
+    if (Val(key) > 0 && Right(key, 4) == ":aan") {
+        key = Replace(key, ":aan", "");
+        return act(key, 1, "to");
+    }
+    if (Val(key) > 0 && Right(key, 4) == ":lla") {
+        key = Replace(key, ":lla", "");
+        return act(key, 1, "by");
+    }
+    // a programme and a place name
+    if (key == "a-studion") return act("a-studio", 1, nullptr, true);
+    if (key == "a-studiossa") return act("a-studio", 1, "in");
+    if (holds([&] { return Token(e) == "X:ss\xE4"; })) return act("X", 2, "in");
+    if (holds([&] { return Token(e) == "kolarissa"; })) return act("collision", 1, "in");
+    if (holds([&] { return Token(e) == "Kolarissa"; })) return act("kolari", 1, "in");
+    // "ex-": "former" before the rest of the word
+    if (Left(key, 3) == "ex-") {
+        key = Mid(key, 4);
+        LookUp(e, 0);
+        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (Found(e)) {
+            Written(e) = "former " + Written(e);
+            Fired = 1;
+            return;
+        }
+        assign(key, [&] { return LCase(Token(e)); });
+    }
+    // ":laisten" after an abbreviation in capitals: its people
+    if (const int p = InStr(key, ":laisten"); p > 0) {
+        std::string typed;
+        if (assign(typed, [&] { return Left(Token(e), p - 1); }) && typed == UCase(typed))
+            return act(typed + " people", 2, nullptr, true);
+    }
+    // a short verb in -aa/-ää: the word without its last letter
+    if (Len(key) < 5 && InList(" aa \xE4\xE4 ", Right(key, 2))) {
+        LookUp(e, 1);
+        if (Found(e)) Fired = 1;
+    }
+}
+
+} // namespace ombrix

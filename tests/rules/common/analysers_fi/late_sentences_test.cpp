@@ -1,0 +1,68 @@
+// Whole sentences through the main window's translation on the built data, as the command line
+// runs them: abbreviations with colon endings, word pairs, fixed phrases, the necessive and
+// passives. (The ablative clock time, "kello kahdelta", needs a number word that the built
+// inflection segments do not translate yet; its rule is tested on a fixture.)
+#include "core/engine.h"
+#include "core/text.h"
+#include "forms/runtime.h"
+#include "support/test_engine.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// The program on the built data: started up once, then one translation per call.
+class BuiltProgram {
+  public:
+    BuiltProgram() { Form_Activate(e); }
+    std::string Translate(const std::string& mode, const std::string& text) {
+        e.ModeString = mode;
+        forms.Form1.Text1[0].Text = text;
+        forms.Form1.Text1[1].Text.clear();
+        Label1_Click(e, 4);
+        return LCase(forms.Form1.Text1[1].Text);
+    }
+
+  private:
+    TempFolder user;
+    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
+    Engine& e = *engine;
+};
+
+TEST(LateAnalysersSentencesTest, BuiltData) {
+    struct Row {
+        const char* mode;
+        const char* text;
+        const char* contains;
+        const char* lacks;
+    };
+    const Row rows[] = {
+        {"Ombrix_SE", "Asun EU:ssa.", "eu", ":ssa"},
+        {"Ombrix_SE", "H\xE4n asui USA:ssa vuoden 1990 j\xE4lkeen.",
+         "united states of america since the year 1990", "usa"},
+        {"Ombrix_SE", "1990-luvun musiikki oli hyv\xE4\xE4.", "1990's music", "luvun"},
+        {"Ombrix_SE", "SDP:laisten mielest\xE4 se on hyv\xE4.", "sdp people", "laisten"},
+        {"Ombrix_SE", "He l\xE4htiv\xE4t taas kaduille.", "took to the streets again", "kaduille"},
+        {"Ombrix_SE", "Talo on korjattava.", "must repair", "korjattava"},
+        {"Ombrix_SE", "L\xE4hdet\xE4\xE4n kotiin.", "let's leave", "l\xE4hdet\xE4\xE4n"},
+        {"Ombrix_ES", "GPs are busy.", "l\xE4\xE4k\xE4ri", "gps"},
+        {"Ombrix_ES", "The man who came was old.", "joka", "who"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.Translate(r.mode, r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+        EXPECT_EQ(got.find(r.lacks), std::string::npos) << got;
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing
