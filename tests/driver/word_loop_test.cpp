@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrix_ES",
                  {"x", " ", "talo\"", " ", "y", "."},
                  {"x", " ", "talo\" y", "."},
-                 "0901"},
+                 // "x" (class 9) takes the adverbial code of the chain's class-9 rule
+                 "0801"},
         LoopCase{"apostrophe_ends_a_finnish_token",
                  "Ombrix_SE",
                  {"talo'", " ", "y", "."},

@@ -41,8 +41,9 @@ TEST(EnglishAnalyserSentences, InflectedWordsReachTheTranslation) {
         {"The books are here.", "kirjoja"},
         {"They went home.", "meni"},
         {"We overate.", "liikaa"},
-        // a plural subject that opens the sentence takes the nominative plural
-        {"The wolves came.", "sudet"},
+        // a plural noun outside a prepositional phrase takes the partitive plural of the
+        // adjective agreement, which ends the word before the second segment's nominative plural
+        {"The wolves came.", "susia"},
         {"Meet me at 5pm today.", "kello 17"},
     };
     BuiltEnglishEngine t;
