@@ -38,9 +38,9 @@ std::string& Back(Engine& e, int k) {
 void Possessive_To_Subject(Engine& e) {
     constexpr std::pair<const char*, const char*> kSubjects[] = {
         {"my", "i"}, {"your", "you"}, {"our", "we"}, {"its", "it"}, {"his", "he"}};
-    for (const auto& [possessive, subject] : kSubjects)
+    for (const auto& row : kSubjects)
         attempt([&] {
-            if (Back(e, 4) == possessive) Back(e, 4) = subject;
+            if (Back(e, 4) == row.first) Back(e, 4) = row.second;
         });
 }
 
