@@ -9,30 +9,40 @@
 namespace ombrix::testing {
 namespace {
 
+/// The whole analysis with the compound splitter held off, as while a compound's parts are
+/// analysed: a word no rule finds stays unfound instead of being copied by the splitter's last
+/// resorts.
+void AnalyseWithoutSplitter(Engine& e) {
+    e.CompoundReanalysis = true;
+    Analyse_Finnish_Inflection_1(e);
+}
+
 TEST(InflectionBlock5Test, EndingsAndWhatTheyLeave) {
-    ExpectRows({
-        {"-uu: third person of a long-vowel verb",
-         "asuu",
-         {},
-         {.slot = "live", .found = 1, .word_class = 3, .plural = 1}},
-        {"-ko after a separator that is no blank: do we",
-         "ostaako",
-         {.source = {"x", "ostaako"}, .before = "-"},
-         {.slot = "do we buy", .found = 1, .word_class = 8}},
-        {"pannaanko: do ... put",
-         "pannaanko",
-         {},
-         {.slot = "do", .found = 1, .word_class = 8, .held_phrase = "put"}},
-        {"-ko handed to the question clitic",
-         "tuliko",
-         {},
-         {.slot = "did", .found = 1, .word_class = 8, .held_verb = "come"}},
-        {"Niinist\xF6 as typed: a name",
-         "Niinist\xF6",
-         {},
-         {.slot = "Niinist\xF6", .found = 1, .word_class = 2}},
-        {"the surname in lower case is no name", "niinist\xF6", {.source = {"niinist\xF6"}}, {}},
-    });
+    ExpectRows(
+        {
+            {"-uu: third person of a long-vowel verb",
+             "asuu",
+             {},
+             {.slot = "live", .found = 1, .word_class = 3, .plural = 1}},
+            {"-ko after a separator that is no blank: do we",
+             "ostaako",
+             {.source = {"x", "ostaako"}, .before = "-"},
+             {.slot = "do we buy", .found = 1, .word_class = 8}},
+            {"pannaanko: do ... put",
+             "pannaanko",
+             {},
+             {.slot = "do", .found = 1, .word_class = 8, .held_phrase = "put"}},
+            {"-ko handed to the question clitic",
+             "tuliko",
+             {},
+             {.slot = "did", .found = 1, .word_class = 8, .held_verb = "come"}},
+            {"Niinist\xF6 as typed: a name",
+             "Niinist\xF6",
+             {},
+             {.slot = "Niinist\xF6", .found = 1, .word_class = 2}},
+            {"the surname in lower case is no name", "niinist\xF6", {.source = {"niinist\xF6"}}, {}},
+        },
+        InflectionWords(), AnalyseWithoutSplitter);
 }
 
 // -pasit, -pasin: "did you" + verb in a question, else the subject pending and the past.

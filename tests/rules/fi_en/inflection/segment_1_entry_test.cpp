@@ -8,24 +8,34 @@
 namespace ombrix::testing {
 namespace {
 
+/// The whole analysis with the compound splitter held off, as while a compound's parts are
+/// analysed: a word no rule finds stays unfound instead of being copied by the splitter's last
+/// resorts.
+void AnalyseWithoutSplitter(Engine& e) {
+    e.CompoundReanalysis = true;
+    Analyse_Finnish_Inflection_1(e);
+}
+
 TEST(InflectionEntryTest, WholeWordsAndRewritesBeforeTheRules) {
-    ExpectRows({
-        {"fear: written without a look-up",
-         "pelk\xE4\xE4m\xE4\xE4n",
-         {},
-         {.slot = "fear", .found = 1, .word_class = 3, .pending = "to"}},
-        {"a listed surname is left to the name handling", "nieminen", {}, {}},
-        {"a leading hyphen takes every hyphen away",
-         "-talo-sta",
-         {},
-         {.slot = "house", .found = 1, .word_class = 1, .pending = "from", .key = "talosta"}},
-        {"a hyphen inside the word stays", "talo-sta", {}, {.key = "talo-sta"}},
-        {"after a negation word -deta is spelt -teta",
-         "hoideta",
-         {.source = {"ei", "hoideta"}, .codes = "78", .targets = {"not"}},
-         {.slot = "take care", .found = 1, .word_class = 3, .tense = 2, .key = "hoiteta"}},
-        {"without a negation word -deta stays", "hoideta", {}, {}},
-    });
+    ExpectRows(
+        {
+            {"fear: written without a look-up",
+             "pelk\xE4\xE4m\xE4\xE4n",
+             {},
+             {.slot = "fear", .found = 1, .word_class = 3, .pending = "to"}},
+            {"a listed surname is left to the name handling", "nieminen", {}, {}},
+            {"a leading hyphen takes every hyphen away",
+             "-talo-sta",
+             {},
+             {.slot = "house", .found = 1, .word_class = 1, .pending = "from", .key = "talosta"}},
+            {"a hyphen inside the word stays", "talo-sta", {}, {.key = "talo-sta"}},
+            {"after a negation word -deta is spelt -teta",
+             "hoideta",
+             {.source = {"ei", "hoideta"}, .codes = "78", .targets = {"not"}},
+             {.slot = "take care", .found = 1, .word_class = 3, .tense = 2, .key = "hoiteta"}},
+            {"without a negation word -deta stays", "hoideta", {}, {}},
+        },
+        InflectionWords(), AnalyseWithoutSplitter);
 }
 
 TEST(InflectionEntryTest, LeadingHyphenRewritesTheSourceWordAndKeepsTheInitialKey) {

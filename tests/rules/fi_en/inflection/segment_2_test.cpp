@@ -8,9 +8,19 @@
 namespace ombrix::testing {
 namespace {
 
+/// The segment and those after it, with the word as the entry leaves it: the entry's key
+/// recorded (the analysis gives an unfound word that key back) and the compound splitter held
+/// off, as while a compound's parts are analysed, so that a word no rule finds stays unfound
+/// instead of being copied by the splitter's last resorts.
+void Segment2Alone(Engine& e) {
+    e.InitialAnalysisWord = e.LookupKey;
+    e.CompoundReanalysis = true;
+    Analyse_Finnish_Inflection_2(e);
+}
+
 void ExpectSegment2(const std::vector<InflectionRow>& rows,
                     const std::vector<FixtureHeadword>& words = InflectionWords()) {
-    ExpectRows(rows, words, Analyse_Finnish_Inflection_2);
+    ExpectRows(rows, words, Segment2Alone);
 }
 
 TEST(InflectionSegment2Test, WholeWordsAndEndings) {
@@ -89,7 +99,7 @@ TEST(InflectionSegment2Test, TranslativeOfComparatives) {
 TEST(InflectionSegment2Test, KeyIsPutBackForTheNextSegment) {
     InflectionEngine t;
     t.Place("xyzsta", {});
-    Analyse_Finnish_Inflection_2(t.e);
+    Segment2Alone(t.e);
     EXPECT_EQ(t.e.LookupKey, "xyzsta");
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 0);

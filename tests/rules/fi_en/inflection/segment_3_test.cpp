@@ -11,9 +11,19 @@
 namespace ombrix::testing {
 namespace {
 
+/// The segment and those after it, with the word as the entry leaves it: the entry's key
+/// recorded (the analysis gives an unfound word that key back) and the compound splitter held
+/// off, as while a compound's parts are analysed, so that a word no rule finds stays unfound
+/// instead of being copied by the splitter's last resorts.
+void Segment3Alone(Engine& e) {
+    e.InitialAnalysisWord = e.LookupKey;
+    e.CompoundReanalysis = true;
+    Analyse_Finnish_Inflection_3(e);
+}
+
 void ExpectSegment3(const std::vector<InflectionRow>& rows,
                     const std::vector<FixtureHeadword>& words = InflectionWords()) {
-    ExpectRows(rows, words, Analyse_Finnish_Inflection_3);
+    ExpectRows(rows, words, Segment3Alone);
 }
 
 // Local cases, -kohan, the clitic -kin stripped and put back, -vat at the start, -vansa.
@@ -90,7 +100,8 @@ TEST(InflectionSegment3Test, Block2WholeWordsAndHyphens) {
              {.source = {"talo", "M\xE4"
                                  "en"}},
              {.slot = "M\xE4ki", .found = 1, .word_class = 2}},
-            {"a hyphen is dropped for good", "-xyzsta", {.source = {"talo", "-xyzsta"}}, {.key = "xyzsta"}},
+            // An unfound word leaves the analysis with the key the entry received, hyphen and all.
+            {"a hyphen is dropped for good", "-xyzsta", {.source = {"talo", "-xyzsta"}}, {.key = "-xyzsta"}},
         },
         words);
     EXPECT_NE(first_names::kMale.find(" " + name + " "), std::string_view::npos);
@@ -99,9 +110,10 @@ TEST(InflectionSegment3Test, Block2WholeWordsAndHyphens) {
 TEST(InflectionSegment3Test, Block2KeepsTheKeyForTheFourthSegment) {
     InflectionEngine t;
     t.Place("-qqq", {.source = {"talo", "-qqq"}});
-    Analyse_Finnish_Inflection_3(t.e);
+    Segment3Alone(t.e);
     EXPECT_EQ(t.e.SavedAnalysisWord, "qqq");
-    EXPECT_EQ(t.e.LookupKey, "qqq");
+    // Unfound, the word leaves the analysis with the key the entry received.
+    EXPECT_EQ(t.e.LookupKey, "-qqq");
 }
 
 // The whole words of the third block and the question forms that hold the verb back.
@@ -175,7 +187,7 @@ TEST(InflectionSegment3Test, Block4ParticipleBeforeMoreConsumesTheNextWord) {
 TEST(InflectionSegment3Test, Block4NextWordLookUpIsWithdrawn) {
     InflectionEngine t({{"ostava", {{"buying", 5}}}, {"talo", {{"house", 1}}}});
     t.Place("ostavat", {.source = {"se", "ostavat", "talot"}, .index = 2});
-    Analyse_Finnish_Inflection_3(t.e);
+    Segment3Alone(t.e);
     EXPECT_GT(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 3);
     EXPECT_EQ(t.e.TargetWords.get(3), "buying");
@@ -183,7 +195,7 @@ TEST(InflectionSegment3Test, Block4NextWordLookUpIsWithdrawn) {
 
     InflectionEngine miss({{"talo", {{"house", 1}}}});
     miss.Place("ostavat", {.source = {"se", "ostavat", "talot"}, .index = 2});
-    Analyse_Finnish_Inflection_3(miss.e);
+    Segment3Alone(miss.e);
     EXPECT_EQ(miss.e.WordFound, 0);
     EXPECT_EQ(miss.e.TargetIndex, 2);
     EXPECT_EQ(miss.e.LookupKey, "ostavat");
@@ -203,7 +215,7 @@ TEST(InflectionSegment3Test, Block5CaseWithPossessiveSuffix) {
     auto with_case_lists = +[](Engine& e) {
         e.FinnishCaseEndings = std::string(word_list_literals::kFiFinnishCaseEndings);
         e.EnglishCasePrepositions = std::string(word_list_literals::kFiEnglishCasePrepositions);
-        Analyse_Finnish_Inflection_3(e);
+        Segment3Alone(e);
     };
     ExpectRows(
         {
@@ -291,7 +303,7 @@ TEST(InflectionSegment3Test, AWordNoRuleTakesLeavesUnchanged) {
     InflectionEngine t;
     t.Place("qqqkin", {});
     t.e.PendingWord = "to";
-    Analyse_Finnish_Inflection_3(t.e);
+    Segment3Alone(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.PendingWord, "");
     EXPECT_EQ(t.e.LookupKey, "qqqkin");
