@@ -16,9 +16,8 @@ Outcome inflection::Apply_Segment_6_Rules(Engine& e) {
 
     using Group = Outcome (*)(Engine&, Segment6Run&);
     static constexpr Group kGroups[] = {
-        Segment_6_Group_1, Segment_6_Group_2, Segment_6_Group_3, Segment_6_Group_4,
-        Segment_6_Group_5, Segment_6_Group_6, Segment_6_Group_7, Segment_6_Group_8,
-        Segment_6_Group_9, Segment_6_Group_10,
+        Segment_6_Group_1, Segment_6_Group_2, Segment_6_Group_3, Segment_6_Group_4, Segment_6_Group_5,
+        Segment_6_Group_6, Segment_6_Group_7, Segment_6_Group_8, Segment_6_Group_9, Segment_6_Group_10,
     };
     for (Group group : kGroups)
         if (group(e, run) == Outcome::Completes) return Outcome::Completes;
