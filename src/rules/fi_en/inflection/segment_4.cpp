@@ -29,21 +29,23 @@ void CutKey(Engine& e, int n) {
 using inflection::Segment4Run;
 using suffix_rules::Outcome;
 
-void Analyse_Finnish_Inflection_4(Engine& e) {
+Outcome inflection::Apply_Segment_4_Rules(Engine& e) {
     clear_fault();
     Segment4Run run;
     run.SavedKey = e.LookupKey;
 
     using Block = Outcome (*)(Engine&, Segment4Run&);
     static constexpr Block kBlocks[] = {
-        inflection::Segment_4_Block_1, inflection::Segment_4_Block_2, inflection::Segment_4_Block_3,
-        inflection::Segment_4_Block_4, inflection::Segment_4_Block_5, inflection::Segment_4_Block_6,
-        inflection::Segment_4_Block_7, inflection::Segment_4_Block_8,
+        Segment_4_Block_1, Segment_4_Block_2, Segment_4_Block_3, Segment_4_Block_4,
+        Segment_4_Block_5, Segment_4_Block_6, Segment_4_Block_7, Segment_4_Block_8,
     };
     for (Block block : kBlocks)
-        if (block(e, run) == Outcome::Completes) return;
+        if (block(e, run) == Outcome::Completes) return Outcome::Completes;
+    return Outcome::GoOn;
+}
 
-    Analyse_Finnish_Inflection_5(e);
+void Analyse_Finnish_Inflection_4(Engine& e) {
+    if (inflection::Apply_Segment_4_Rules(e) == Outcome::GoOn) Analyse_Finnish_Inflection_5(e);
 }
 
 } // namespace ombrix

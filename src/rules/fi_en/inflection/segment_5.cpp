@@ -9,21 +9,24 @@ namespace ombrix {
 using inflection::Segment5Run;
 using suffix_rules::Outcome;
 
-void Analyse_Finnish_Inflection_5(Engine& e) {
+Outcome inflection::Apply_Segment_5_Rules(Engine& e) {
     clear_fault();
     Segment5Run run;
     run.SavedKey = e.LookupKey;
 
     using Group = Outcome (*)(Engine&, Segment5Run&);
     static constexpr Group kGroups[] = {
-        inflection::Segment_5_Group_1, inflection::Segment_5_Group_2, inflection::Segment_5_Group_3,
-        inflection::Segment_5_Group_4, inflection::Segment_5_Group_5, inflection::Segment_5_Group_6,
+        Segment_5_Group_1, Segment_5_Group_2, Segment_5_Group_3,
+        Segment_5_Group_4, Segment_5_Group_5, Segment_5_Group_6,
     };
     for (Group group : kGroups)
-        if (group(e, run) == Outcome::Completes) return;
-
+        if (group(e, run) == Outcome::Completes) return Outcome::Completes;
     // The key is not put back: the sixth segment takes its own copy of it as it stands.
-    Analyse_Finnish_Inflection_6(e);
+    return Outcome::GoOn;
+}
+
+void Analyse_Finnish_Inflection_5(Engine& e) {
+    if (inflection::Apply_Segment_5_Rules(e) == Outcome::GoOn) Analyse_Finnish_Inflection_6(e);
 }
 
 } // namespace ombrix

@@ -32,4 +32,9 @@ suffix_rules::Outcome Segment_5_Group_4(Engine& e, Segment5Run& run);
 suffix_rules::Outcome Segment_5_Group_5(Engine& e, Segment5Run& run);
 suffix_rules::Outcome Segment_5_Group_6(Engine& e, Segment5Run& run);
 
+/// The whole rule list of the segment, its groups in order, without the hand-on to the next
+/// segment: answers whether a rule completed the word. A word it leaves unfinished stands as the
+/// segment hands it on (the key as the rules left it).
+suffix_rules::Outcome Apply_Segment_5_Rules(Engine& e);
+
 } // namespace ombrix::inflection

@@ -9,23 +9,24 @@ namespace ombrix {
 using inflection::Segment6Run;
 using suffix_rules::Outcome;
 
-void Analyse_Finnish_Inflection_6(Engine& e) {
+Outcome inflection::Apply_Segment_6_Rules(Engine& e) {
     clear_fault();
     Segment6Run run;
     run.SavedKey = e.LookupKey;
 
     using Group = Outcome (*)(Engine&, Segment6Run&);
     static constexpr Group kGroups[] = {
-        inflection::Segment_6_Group_1,  inflection::Segment_6_Group_2, inflection::Segment_6_Group_3,
-        inflection::Segment_6_Group_4,  inflection::Segment_6_Group_5, inflection::Segment_6_Group_6,
-        inflection::Segment_6_Group_7,  inflection::Segment_6_Group_8, inflection::Segment_6_Group_9,
-        inflection::Segment_6_Group_10,
+        Segment_6_Group_1, Segment_6_Group_2, Segment_6_Group_3, Segment_6_Group_4, Segment_6_Group_5,
+        Segment_6_Group_6, Segment_6_Group_7, Segment_6_Group_8, Segment_6_Group_9, Segment_6_Group_10,
     };
     for (Group group : kGroups)
-        if (group(e, run) == Outcome::Completes) return;
-
+        if (group(e, run) == Outcome::Completes) return Outcome::Completes;
     e.LookupKey = run.SavedKey;
-    Analyse_Finnish_Inflection_7(e);
+    return Outcome::GoOn;
+}
+
+void Analyse_Finnish_Inflection_6(Engine& e) {
+    if (inflection::Apply_Segment_6_Rules(e) == Outcome::GoOn) Analyse_Finnish_Inflection_7(e);
 }
 
 } // namespace ombrix

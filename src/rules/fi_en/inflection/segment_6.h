@@ -22,4 +22,9 @@ suffix_rules::Outcome Segment_6_Group_8(Engine& e, Segment6Run& run);
 suffix_rules::Outcome Segment_6_Group_9(Engine& e, Segment6Run& run);
 suffix_rules::Outcome Segment_6_Group_10(Engine& e, Segment6Run& run);
 
+/// The whole rule list of the segment, its groups in order, without the hand-on to the next
+/// segment: answers whether a rule completed the word. A word it leaves unfinished stands as the
+/// segment hands it on, with the key put back as the segment received it.
+suffix_rules::Outcome Apply_Segment_6_Rules(Engine& e);
+
 } // namespace ombrix::inflection

@@ -1,5 +1,7 @@
 // The fourth inflection segment called directly on tiny dictionaries, one table per block: the
-// ending, its neighbours, codes and marks in; the slot, the state and the key out.
+// ending, its neighbours, codes and marks in; the slot, the state and the key out. The word comes
+// as the entry segment leaves it, and the compound splitter is kept out (the word counts as
+// re-analysed) so that a word no rule takes stays unfound.
 #include "rules/fi_en/inflection/inflection_fixture.h"
 #include "rules/fi_en/inflection/segment_4.h"
 
@@ -19,17 +21,36 @@ std::vector<FixtureHeadword> Sorted(std::vector<FixtureHeadword> words) {
     return words;
 }
 
-/// The segment with the Finnish word lists the rules read in place.
-void WithLists(Engine& e) {
+/// The Finnish word lists the rules read in place, and the word as the entry segment leaves it.
+void Prepare(Engine& e) {
     e.FinnishCaseEndings = std::string(word_list_literals::kFiFinnishCaseEndings);
     e.EnglishCasePrepositions = std::string(word_list_literals::kFiEnglishCasePrepositions);
     e.NumberWords = std::string(word_list_literals::kFiNumberWords);
+    e.CompoundReanalysis = true;
+    e.InitialAnalysisWord = e.LookupKey;
+}
+
+/// The segment with its hand-on to the later segments.
+void WithLists(Engine& e) {
+    Prepare(e);
     Analyse_Finnish_Inflection_4(e);
+}
+
+/// The segment's own rules without the hand-on: for rows about what this segment refuses or
+/// hands on, where a later segment's rule of its own would take the word.
+void Alone(Engine& e) {
+    Prepare(e);
+    inflection::Apply_Segment_4_Rules(e);
 }
 
 void ExpectSegment4(const std::vector<InflectionRow>& rows,
                     const std::vector<FixtureHeadword>& words = InflectionWords()) {
     ExpectRows(rows, Sorted(words), WithLists);
+}
+
+void ExpectSegment4Alone(const std::vector<InflectionRow>& rows,
+                         const std::vector<FixtureHeadword>& words = InflectionWords()) {
+    ExpectRows(rows, Sorted(words), Alone);
 }
 
 // Plural partitives, negative passives, -kerroksinen, -matta, whole-word questions, -n, the case
@@ -153,10 +174,11 @@ TEST(InflectionSegment4Test, Block2ConditionalsAndPossessives) {
 }
 
 // The guarded group for -vat: the subject's number from the context, and the plural flag the
-// earlier stages kept compared with the slot before the word.
+// earlier stages kept compared with the slot before the word. The segment on its own: the
+// seventh segment's plural-verb rules read the context by their own, looser tests.
 TEST(InflectionSegment4Test, Block2ThirdPersonPluralReadsTheContext) {
     const std::vector<FixtureHeadword> words = {{"sanoa", {{"say", 3}}}, {"lukea", {{"read", 3}}}};
-    ExpectSegment4(
+    ExpectSegment4Alone(
         {
             {"after a noun, a singular subject, no plural context: no find",
              "sanovat",
@@ -207,16 +229,18 @@ TEST(InflectionSegment4Test, Block3PersonsParticiplesAndTheSavedWord) {
              "lukemasta",
              {.source = {"talo", "lukemasta", "ja"}, .index = 2, .codes = "01"},
              {.slot = "read", .found = 1, .word_class = 3, .pending = "from", .ing = 1}},
-            {"-vat after ja two words back: exact case",
-             "sanovat",
-             {.source = {"Ja", "x", "sanovat"}, .targets = {"x", "x"}},
-             {}},
             {"-neen on a verb: to have + participle",
              "ostaneen",
              {.source = {"x", "ostaneen"}},
              {.slot = "to have bought", .found = 1, .word_class = 8}},
         },
         words);
+    // The segment on its own: the seventh segment's plural verb takes the word by its own rules.
+    ExpectSegment4Alone({{"-vat after ja two words back: exact case",
+                          "sanovat",
+                          {.source = {"Ja", "x", "sanovat"}, .targets = {"x", "x"}},
+                          {}}},
+                        words);
 }
 
 // The block on its own: the segment's later possessive rule gives the whole word back again.
@@ -498,22 +522,25 @@ TEST(InflectionSegment4Test, Block8IllativesPersonsAndHyphens) {
              "halaa",
              {},
              {.slot = "hug", .found = 1, .word_class = 3, .plural = 1}},
-            {"-talo after the first word loses its hyphen",
-             "-talo",
-             {.source = {"x", "-qqq"}},
-             {.key = "talo"}},
         },
         words);
+
+    // The key as the segment hands it on (the last segment puts the entry's word back).
+    ExpectSegment4Alone({{"-talo after the first word loses its hyphen",
+                          "-talo",
+                          {.source = {"x", "-qqq"}},
+                          {.key = "talo"}}},
+                        words);
 
     // The hyphen goes from the source word too; at the first word it stays.
     InflectionEngine t(Sorted(words));
     t.Place("-qqq", {.source = {"x", "-qqq"}});
-    WithLists(t.e);
+    Alone(t.e);
     EXPECT_EQ(t.e.LookupKey, "qqq");
     EXPECT_EQ(t.e.SourceWords[t.e.SourceIndex], "qqq");
     InflectionEngine first(Sorted(words));
     first.Place("-qqq", {});
-    WithLists(first.e);
+    Alone(first.e);
     EXPECT_EQ(first.e.LookupKey, "-qqq");
 }
 
@@ -526,10 +553,11 @@ TEST(InflectionSegment4Test, Block8IllativeLeavesMaan) {
     EXPECT_EQ(t.e.WordFound, 0);
 }
 
+// The segment on its own: the last segment's case analysis reads the illative of any word.
 TEST(InflectionSegment4Test, Block8IllativeVerbIsWithdrawn) {
     InflectionEngine t({{"sanoo", {{"say", 3}}}});
     t.Place("sanooon", {.source = {"x", "sanooon"}});
-    WithLists(t.e);
+    Alone(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 2);
 }
@@ -543,12 +571,14 @@ TEST(InflectionSegment4Test, FirstWordReadsBeforeTheFirstSlotCountAsMet) {
              "ostivat",
              {},
              {.slot = "purchase", .found = 1, .word_class = 1, .tense = 1}},
-            {"-stivat later after a word not in -t: nothing",
-             "ostivat",
-             {.source = {"x", "talo", "ostivat"}, .codes = "0101"},
-             {}},
         },
         {{"ostaa", {{"purchase", 1}}}});
+    // The segment on its own: a later segment's -stivat row takes a find of any class anywhere.
+    ExpectSegment4Alone({{"-stivat later after a word not in -t: nothing",
+                          "ostivat",
+                          {.source = {"x", "talo", "ostivat"}, .codes = "0101"},
+                          {}}},
+                        {{"ostaa", {{"purchase", 1}}}});
     ExpectSegment4({{"-vat at the first word: the plural verb of the last -vat rule",
                      "sanovat",
                      {},

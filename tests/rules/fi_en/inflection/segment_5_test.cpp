@@ -1,6 +1,9 @@
 // The fifth inflection segment called directly on tiny dictionaries, one table per group: the
-// key, its neighbours, codes and marks in; the slot, the state and the key out.
+// key, its neighbours, codes and marks in; the slot, the state and the key out. The word comes as
+// the entry segment leaves it, and the compound splitter is kept out (the word counts as
+// re-analysed) so that a word no rule takes stays unfound.
 #include "rules/fi_en/inflection/inflection_fixture.h"
+#include "rules/fi_en/inflection/segment_5.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +23,28 @@ const std::vector<FixtureHeadword>& Segment5Words() {
     return words;
 }
 
+void Fifth(Engine& e) {
+    e.CompoundReanalysis = true;
+    e.InitialAnalysisWord = e.LookupKey;
+    Analyse_Finnish_Inflection_5(e);
+}
+
+/// The segment's own rules without the hand-on: for rows about what this segment refuses or
+/// hands on, where a later segment's rule of its own would take the word or put the key back.
+void Alone(Engine& e) {
+    e.CompoundReanalysis = true;
+    e.InitialAnalysisWord = e.LookupKey;
+    inflection::Apply_Segment_5_Rules(e);
+}
+
 void ExpectSegment5(const std::vector<InflectionRow>& rows,
                     const std::vector<FixtureHeadword>& words = Segment5Words()) {
-    ExpectRows(rows, words, Analyse_Finnish_Inflection_5);
+    ExpectRows(rows, words, Fifth);
+}
+
+void ExpectSegment5Alone(const std::vector<InflectionRow>& rows,
+                         const std::vector<FixtureHeadword>& words = Segment5Words()) {
+    ExpectRows(rows, words, Alone);
 }
 
 // Genitive plurals and the instructive, the conditional with its person, the plural -t, clitics.
@@ -73,7 +95,7 @@ TEST(InflectionSegment5Test, Group2DerivationsNamesAndWholeWords) {
 TEST(InflectionSegment5Test, Group2TtujenHandsOnTheShortenedKey) {
     InflectionEngine t(Segment5Words());
     t.Place("kirjoitettujen", {.source = {"kirjoitettujen", "talojen"}, .index = 1});
-    Analyse_Finnish_Inflection_5(t.e);
+    Alone(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.GenitiveMarks.get(1), 1);
     EXPECT_EQ(t.e.LookupKey, "kirjoitettu");
@@ -91,10 +113,6 @@ TEST(InflectionSegment5Test, Group3ParticiplesPartitivesAndNeighbours) {
          "vastausta",
          {.source = {"3", "vastausta"}, .targets = {"3"}},
          {.slot = "answer", .found = 1, .word_class = 1, .plural = 1}},
-        {"-sta after another word is not met (nor any later rule here)",
-         "vastausta",
-         {.source = {"iso", "vastausta"}, .targets = {"big"}},
-         {}},
         {"-ttava with no verb still ends the word, with the -ing request",
          "kirjoituttava",
          {.source = {"a", "b", "c", "kirjoituttava"}},
@@ -108,16 +126,22 @@ TEST(InflectionSegment5Test, Group3ParticiplesPartitivesAndNeighbours) {
          {.source = {"seuraavat", "talot"}, .index = 1, .subject_plural = 1},
          {}},
     });
+    // The segment on its own: the seventh segment's elative rules read the word by their own tests.
+    ExpectSegment5Alone({{"-sta after another word is not met (nor any later rule here)",
+                          "vastausta",
+                          {.source = {"iso", "vastausta"}, .targets = {"big"}},
+                          {}}});
 }
 
-// An English number word before an elative makes it plural; the list is read, not guessed.
+// An English number word before an elative makes it plural; the list is read, not guessed. The
+// segment on its own: a later segment's elative rule takes the word after any other word.
 TEST(InflectionSegment5Test, Group3ElativeAfterANumberWord) {
     for (const auto& [previous, plural] : {std::pair{"two", 1}, std::pair{"one", 0}}) {
         SCOPED_TRACE(previous);
         InflectionEngine t(Segment5Words());
         t.e.NumberWords = " two three twenty ";
         t.Place("vastausta", {.source = {"x", "vastausta"}, .targets = {previous}});
-        Analyse_Finnish_Inflection_5(t.e);
+        Alone(t.e);
         EXPECT_EQ(t.e.WordFound > 0, plural == 1);
         EXPECT_EQ(t.e.PluralFlag, plural);
     }
@@ -127,7 +151,7 @@ TEST(InflectionSegment5Test, Group3ElativeAfterANumberWord) {
 TEST(InflectionSegment5Test, Group3StayingFindPushesTheNextOneSlotOn) {
     InflectionEngine t(Segment5Words());
     t.Place("maalaa", {});
-    Analyse_Finnish_Inflection_5(t.e);
+    Fifth(t.e);
     EXPECT_GT(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 2);
     EXPECT_EQ(t.e.TargetWords.get(1), "painting");
@@ -149,6 +173,9 @@ TEST(InflectionSegment5Test, Group4ParticiplesPassivesAndClitics) {
          "halutaan",
          {.source = {"talo", "halutaan"}, .codes = "01", .previous_pending = "the"},
          {}},
+    });
+    // The key as the segment hands it on (the last segment puts the entry's word back).
+    ExpectSegment5Alone({
         {"-taankin: the plain passive for the rest", "otetaankin", {}, {.key = "otetaan"}},
         {"-takaan: the plain passive for the rest", "otetakaan", {}, {.key = "otetaan"}},
     });

@@ -1,5 +1,7 @@
 // The whole sixth segment on a tiny dictionary: the stop of the past participles, the hand-on of
 // a word that no rule completes, and words that reach the later groups through the earlier ones.
+// The word comes as the entry segment leaves it, and the compound splitter is kept out (the word
+// counts as re-analysed) so that a word no rule takes stays unfound.
 #include "rules/fi_en/inflection/segment_6_group_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +18,21 @@ const std::vector<FixtureHeadword>& FrameWords() {
     return words;
 }
 
+void Sixth(Engine& e) {
+    e.CompoundReanalysis = true;
+    e.InitialAnalysisWord = e.LookupKey;
+    Analyse_Finnish_Inflection_6(e);
+}
+
 TEST(InflectionSegment6FrameTest, StopsAndHandOn) {
+    // `handed_on` rows leave the word to the seventh segment: they are run through the segment's
+    // own rules, which must not complete the word, so that the state handed on is what they check.
     struct Row {
         const char* name;
         std::string key;
         WordContext context;
         WordOutcome want;
+        bool handed_on = false;
     };
     const Row rows[] = {
         {"-nut: the analysis ends with nothing looked up or changed",
@@ -36,11 +47,13 @@ TEST(InflectionSegment6FrameTest, StopsAndHandOn) {
         {"a word no rule completes is handed on with the key it came with",
          "lukiessa",
          {.source = {"talo", "lukiessa"}},
-         {.target_index = 2}},
+         {.target_index = 2},
+         true},
         {"a key cut for the participle rules is handed on whole, nothing pending",
          "sy\xF6ty\xE4\xE4n",
          {.source = {"talo", "sy\xF6ty\xE4\xE4n"}},
-         {.target_index = 2}},
+         {.target_index = 2},
+         true},
         {"-t through the earlier groups: the fourth attempt",
          "matot",
          {.source = {"talo", "matot"}},
@@ -62,7 +75,14 @@ TEST(InflectionSegment6FrameTest, StopsAndHandOn) {
         SCOPED_TRACE(r.name);
         InflectionEngine t(FrameWords());
         SetGroupLists(t.e);
-        const WordOutcome got = t.Analyse(r.key, r.context, Analyse_Finnish_Inflection_6);
+        WordOutcome got;
+        if (r.handed_on) {
+            t.Place(r.key, r.context);
+            EXPECT_EQ(inflection::Apply_Segment_6_Rules(t.e), suffix_rules::Outcome::GoOn);
+            got = t.Result();
+        } else {
+            got = t.Analyse(r.key, r.context, Sixth);
+        }
         EXPECT_EQ(got.slot, r.want.slot);
         EXPECT_EQ(got.found, r.want.found);
         if (r.want.found) { EXPECT_EQ(got.word_class, r.want.word_class); }

@@ -1,6 +1,9 @@
 // The sixth inflection segment called directly on tiny dictionaries, one table per group: the
-// key, its neighbours, codes and marks in; the slot, the state and the key out.
+// key, its neighbours, codes and marks in; the slot, the state and the key out. The word comes as
+// the entry segment leaves it, and the compound splitter is kept out (the word counts as
+// re-analysed) so that a word no rule takes stays unfound.
 #include "rules/fi_en/inflection/inflection_fixture.h"
+#include "rules/fi_en/inflection/segment_6.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +21,23 @@ const std::vector<FixtureHeadword>& Segment6Words() {
     return words;
 }
 
+void Sixth(Engine& e) {
+    e.CompoundReanalysis = true;
+    e.InitialAnalysisWord = e.LookupKey;
+    Analyse_Finnish_Inflection_6(e);
+}
+
+/// The segment's own rules without the hand-on: for rows about what this segment refuses, where
+/// a later segment's rule of its own would take the word.
+void Alone(Engine& e) {
+    e.CompoundReanalysis = true;
+    e.InitialAnalysisWord = e.LookupKey;
+    inflection::Apply_Segment_6_Rules(e);
+}
+
 void ExpectSegment6(const std::vector<InflectionRow>& rows,
                     const std::vector<FixtureHeadword>& words = Segment6Words()) {
-    ExpectRows(rows, words, Analyse_Finnish_Inflection_6);
+    ExpectRows(rows, words, Sixth);
 }
 
 // The necessive after a noun, the participle with its clitic cut, the elative before -aa.
@@ -38,15 +55,17 @@ TEST(InflectionSegment6Test, Group1NecessiveAndPastParticiples) {
          "ostettava",
          {.source = {"poika", "ostettava"}, .codes = "01"},
          {.slot = "has to buy", .found = 1, .word_class = 9}},
-        {"-tettava after a verb passes the rule by",
-         "ostettava",
-         {.source = {"poika", "ostettava"}, .codes = "03"},
-         {}},
         {"-utkaan: the clitic cut, the participle a perfect, the key left short",
          "tullutkaan",
          {},
          {.slot = "come", .found = 1, .word_class = 3, .tense = 2, .key = "tullut"}},
     });
+    // The segment on its own: the seventh segment's present participle reads -va by its own tests.
+    ExpectRows({{"-tettava after a verb passes the rule by",
+                 "ostettava",
+                 {.source = {"poika", "ostettava"}, .codes = "03"},
+                 {}}},
+               Segment6Words(), Alone);
 }
 
 TEST(InflectionSegment6Test, Group1NecessiveRewritesTheAuxiliary) {
@@ -76,7 +95,7 @@ TEST(InflectionSegment6Test, Group1NecessiveRewritesTheAuxiliary) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InflectionEngine t(Segment6Words());
-        t.Analyse("ostettava", c.context, Analyse_Finnish_Inflection_6);
+        t.Analyse("ostettava", c.context, Sixth);
         EXPECT_EQ(t.e.TargetWords.get(c.slot), c.want);
     }
 }
@@ -85,7 +104,7 @@ TEST(InflectionSegment6Test, Group1NecessiveRewritesTheAuxiliary) {
 TEST(InflectionSegment6Test, Group1ElativeBeforeAWordInAaLooksTheNextWordUpFirst) {
     InflectionEngine t({{"sa", {{"it", 9}}}, {"talos", {{"building", 1}}}});
     t.Place("talosta", {.source = {"talosta", "saa"}, .index = 1});
-    Analyse_Finnish_Inflection_6(t.e);
+    Sixth(t.e);
     EXPECT_GT(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 1);
     EXPECT_EQ(t.e.TargetWords.get(1), "building");
