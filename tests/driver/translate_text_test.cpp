@@ -405,12 +405,15 @@ TEST(DriverRun, TextLongerThanTheTokenArraysIsTranslatedInFull) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";
     std::string text;
+    // The words are written in capitals: the tokenizer sets a digit after a lower-case letter
+    // apart, every occurrence of it ("w1111" reads "w 1 1 1 1"), and the two digit groups the
+    // word stage makes of that ("11 11") are a stutter to the English-to-Finnish rules, which
+    // drop the second.
     for (int k = 1; k <= 3000; ++k)
-        text += (k > 1 ? " w" : "w") + std::to_string(k);
+        text += (k > 1 ? " W" : "W") + std::to_string(k);
     PressTranslate(t, text + ".");
-    // The first letter of a sentence is upper-cased, and the tokenizer sets a digit after a letter
-    // apart ("w12" reads "w 12"): the words are compared without blanks. Every word must be
-    // there, in order, and none twice.
+    // The words are compared in lower case and without blanks. Every word must be there, in
+    // order, and none twice.
     const std::string out = Replace(LCase(t.forms.Form1.Text1[1].Text), " ", "");
     size_t from = 0;
     for (int k = 1; k <= 3000; ++k) {

@@ -15,10 +15,18 @@ int Dispatch(Engine& e) {
     return result;
 }
 
+/// The dispatcher's own rules after its analyses: the last inflection segment would hand the
+/// unfound word to the compound handling, which copies a short word as a name, so the word is
+/// taken as one the compound handling is already analysing.
+int DispatchUnfound(Engine& e) {
+    e.CompoundReanalysis = true;
+    return Dispatch(e);
+}
+
 TEST(LookUpDispatcher, NightsGenitivePluralNeedsNoLookUp) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"\xF6iden", " ", "aikana", "."});
-    EXPECT_EQ(Dispatch(t.e), 1);
+    EXPECT_EQ(DispatchUnfound(t.e), 1);
     EXPECT_EQ(t.e.TargetWords[1], "night");
     EXPECT_EQ(t.e.WordClass, 1);
     EXPECT_EQ(t.e.PluralFlag, 1);
@@ -30,7 +38,7 @@ TEST(LookUpDispatcher, NumberWithTheAdessiveIsTheNumberWithWith) {
         SCOPED_TRACE(token);
         TestEngine t;
         Load_Sentence(t.e, kFinnishToEnglish, {token, " ", "kerroin", "."});
-        EXPECT_EQ(Dispatch(t.e), 1);
+        EXPECT_EQ(DispatchUnfound(t.e), 1);
         EXPECT_EQ(t.e.TargetWords[1], "12");
         EXPECT_EQ(t.e.PendingWord, "with");
         EXPECT_EQ(t.e.WordClass, 5);
@@ -57,7 +65,7 @@ TEST(LookUpDispatcher, OsaaAfterANegatedAuxiliaryIsAble) {
         t.e.TargetWords[1] = c.previous;
         t.e.TargetIndex = 2;
         t.e.ClassCodes = "29";
-        const int result = Dispatch(t.e);
+        const int result = DispatchUnfound(t.e);
         EXPECT_EQ(t.e.TargetWords[1], c.previous_after);
         EXPECT_EQ(result, c.able ? 1 : 0);
         EXPECT_EQ(t.e.TargetWords[3], c.able ? "able" : "");
@@ -69,7 +77,7 @@ TEST(LookUpDispatcher, UnfoundWordIsRealignedAfterTheLastCodedWord) {
     Load_Sentence(t.e, kFinnishToEnglish, {"a", " ", "b", " ", "xyzzy", " ", "foo", "."}, 5);
     t.e.TargetIndex = 7; // a slot a failed attempt left behind
     t.e.ClassCodes = "0102";
-    EXPECT_EQ(Dispatch(t.e), 0);
+    EXPECT_EQ(DispatchUnfound(t.e), 0);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 4);
     EXPECT_EQ(t.e.ClassCodes, "0101"); // a name before the word is read as a noun

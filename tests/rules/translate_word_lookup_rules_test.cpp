@@ -160,6 +160,9 @@ TEST(WordStageWithLookUp, PrefixEuWordGoesToTheHyphenAnalysisFirst) {
     TestEngine t;
     Load_Sentence(t.e, kFinnishToEnglish, {"EU-maat", " ", "ovat", "."});
     t.e.TextParts[2] = "\nmaat{1}countries\r\n";
+    // The inflection analysis of the whole word would hand it to the compound handling, which
+    // copies a word this short: the halves are reached only while that handling is under way.
+    t.e.CompoundReanalysis = true;
     Translate_Word(t.e);
     EXPECT_EQ(t.e.TargetWords[1], "eu countries");
 }

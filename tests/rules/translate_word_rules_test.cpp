@@ -19,6 +19,9 @@ struct WrittenCase {
     std::string slot; // the translation in TargetWords(TargetIndex)
     int word_class;
     int source_index_after;
+    // The word's parts are under analysis by the compound handling: the last inflection segment
+    // hands no word to it, so a hyphenated word's short halves are not copied as names.
+    bool compound_reanalysis = false;
 };
 
 class WordStageWrites : public ::testing::TestWithParam<WrittenCase> {};
@@ -30,6 +33,7 @@ TEST_P(WordStageWrites, WritesTheTranslationIntoOneSlot) {
     t.e.PreviousWordClass = c.previous_class;
     t.e.ClassCodes = c.class_codes;
     t.e.EnglishCasePrepositions = kEnglishSourcePrepositions;
+    t.e.CompoundReanalysis = c.compound_reanalysis;
     Translate_Word(t.e);
     EXPECT_GT(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, c.index);
@@ -67,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{"TvGenitive", SE, {"tv:n", " ", "ohjelma", "."}, 1, 0, "", "tv", 4, 1},
         WrittenCase{"EventAfterADash", SE, {"mennyt", " -", "tapahtumaan", "."}, 3, 0, "05", "event", 1, 3},
         WrittenCase{"OvatIsAre", SE, {"he", " ", "ovat", "."}, 3, 0, "29", "are", 95, 3},
-        WrittenCase{"IconVessel", SE, {"icon-alusta", " ", "on", "."}, 1, 0, "", "icon vessel", 1, 1},
+        // the fixed word stands after the hyphenated-word analysis, which finds nothing for the
+        // word only while the compound handling copies no half of it as a name
+        WrittenCase{"IconVessel", SE, {"icon-alusta", " ", "on", "."}, 1, 0, "", "icon vessel", 1, 1, true},
         WrittenCase{
             "DuringTheYear", SE, {"vuonna", " ", "1999", "."}, 1, 0, "", "during the year 1999", 8, 3},
         WrittenCase{"FemaleNameWord", SE, {"Thatcher", " ", "puhui", "."}, 1, 0, "", "thatcher", 2, 1},

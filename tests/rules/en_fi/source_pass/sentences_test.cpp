@@ -59,10 +59,11 @@ TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
         // the chain gives the verb the past of its subject
         {"He shored up the wall.", 3, "tuki", 0},
         {"I have lots of time.", 5, "paljon", 0},
-        // the numeral takes its noun in the partitive into its slot; the clock time after the verb
-        // is taken for its object (genitive)
+        // the numeral takes its noun in the partitive into its slot
         {"It was the 19th century.", 5, "18 vuosisataa", 0},
-        {"They came at 17 o'clock today.", 5, "klo. 05:n", 0},
+        // the word stage writes the number as a number (class 9, not a noun): the clock time is no
+        // object of the verb, and the noun after it joins its slot in the partitive
+        {"They came at 17 o'clock today.", 5, "klo. 05 t\xE4m\xE4 p\xE4iv\xE4\xE4", 0},
     };
     BuiltDataEngine t;
     for (const Row& r : rows) {

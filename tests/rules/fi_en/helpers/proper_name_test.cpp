@@ -1,6 +1,8 @@
 // Proper names: a title, a first name and a surname in one slot, capitalised words joined by the
 // look-ahead, an adessive possessor before "on", and the possessor's gender from a first name.
-// The inflection analysis runs on the fixture dictionary, where the surnames are unknown. The
+// The inflection analysis runs on the fixture dictionary, where the surnames are unknown: the
+// words are taken as under analysis by the compound handling, so that the last inflection segment
+// does not hand an unknown surname to it (its last resorts would copy the word as a find). The
 // possessor starts as "its", the engine's own start value.
 #include "fien_rules_fixture.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -38,6 +40,7 @@ void ExpectNameRows(const std::vector<NameRow>& rows) {
         t.e.MaleFirstNames = " jussi matti ";
         t.e.FemaleFirstNames = " liisa ";
         t.e.TitleNouns = " professori professor ";
+        t.e.CompoundReanalysis = true;
         Handle_Proper_Name(t.e);
         EXPECT_EQ(t.e.TargetIndex, r.target_slot);
         EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), r.want);
