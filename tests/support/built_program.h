@@ -1,0 +1,36 @@
+// The program on the generated data, as the command line runs it: the main window started up
+// once, then one translation per call through its Translate button.
+#pragma once
+
+#include "core/engine.h"
+#include "core/text.h"
+#include "forms/runtime.h"
+#include "support/test_engine.h"
+#include "ui/form1.h"
+
+#include <memory>
+#include <string>
+
+namespace ombrix::testing {
+
+class BuiltProgram {
+  public:
+    BuiltProgram() { Form_Activate(e); }
+    /// The Finnish `text` (Windows-1252) translated into English, in lower case.
+    std::string TranslateFinnish(const std::string& text) {
+        e.ModeString = "Ombrix_SE";
+        forms.Form1.Text1[0].Text = text;
+        forms.Form1.Text1[1].Text.clear();
+        Label1_Click(e, 4);
+        return LCase(forms.Form1.Text1[1].Text);
+    }
+
+  private:
+    TempFolder user;
+    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
+    Engine& e = *engine;
+};
+
+} // namespace ombrix::testing
