@@ -10,6 +10,7 @@
 #include "core/fault.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/common/unknown_words/stages.h"
 
 #include <algorithm>
 #include <string>
@@ -24,6 +25,7 @@ using word_stage::IsDigit;
 using word_stage::LookUp;
 using word_stage::Withdraw;
 using word_stage::Write;
+using unknown_words::Analyse_Inflection;
 
 /// How a rule ends: the next rule is tested, or the analysis is over for the word.
 enum class Flow { GoOn, Leave };

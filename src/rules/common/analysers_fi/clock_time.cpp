@@ -1,7 +1,6 @@
 // Finnish clock times: "klo"/"kello" with the time after it, and a following word of direction
 // or approximation ("asti", "alkaen", "aikaan"), as one English slot; the words used are consumed.
 #include "rules/common/analysers_fi/late_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix {
 
@@ -88,7 +87,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
     if (holds([&] { return key == "kello" && InList(" lta lt\xE4 ", Right(Next(e), 3)); })) {
         key = LCase(Next(e));
         if (InStr(key, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) {
             Written(e) = "at " + Written(e) + " o'clock";
             Consume(e, 1);

@@ -2,7 +2,6 @@
 // tail translated apart and joined by a blank in one slot ("syöpä-lääkäri": cancer doctor).
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::analysers_fi {
 
@@ -28,7 +27,7 @@ Flow Ending_Retries(Engine& e, const HyphenWord& h) {
         if (Found(e)) return Flow::Leave;
     }
     if (EndsWith(e.LookupKey, "n")) {
-        Analyse_Finnish_Inflection_1(e);
+        Analyse_Inflection(e);
         if (Found(e)) return Flow::Leave;
     }
     if (LastIn(e.LookupKey, "a\xE4")) {
@@ -52,7 +51,7 @@ Flow Hyphen_Ending_Retries_And_Halves(Engine& e, HyphenWord& h) {
     if (!Found(e)) LookUp(e, 0);
     // The benefits agency is a name, not a coil.
     if (Found(e) && Slot(e) == "coil") SetSlot(e, "Kela");
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     if (!Found(e)) return Flow::GoOn;
 
     // The tail.
@@ -64,7 +63,7 @@ Flow Hyphen_Ending_Retries_And_Halves(Engine& e, HyphenWord& h) {
         e.PendingWord = t.pending;
     }
     if (!Found(e)) LookUp(e, 0);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     if (!Found(e)) {
         // The head's slot is given up: the word stays untranslated.
         e.TargetIndex -= 1;

@@ -2,7 +2,6 @@
 // (fixed words, genitives, ages, numbers, the ELY centres) and the table of known prefixes
 // ("pohjois-suomen": north-Finland, genitive).
 #include "rules/common/analysers_fi/analyser_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::analysers_fi {
 
@@ -57,7 +56,7 @@ bool Number_Range(Engine& e, int hyphen) {
 Flow Late_Whole_Word_Rules(Engine& e, HyphenWord& h) {
     std::string& key = e.LookupKey;
     key = h.EntryWord;
-    Analyse_Finnish_Inflection_1(e);
+    Analyse_Inflection(e);
     if (Found(e)) return Flow::Leave;
 
     if (key == "a-klinikkas\xE4\xE4ti\xF6n") {
@@ -104,7 +103,7 @@ Flow Late_Whole_Word_Rules(Engine& e, HyphenWord& h) {
     if (Left(key, 4) == "ely-") {
         key = Mid(key, 5);
         LookUp(e, 0);
-        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) {
             SetSlot(e, "Economic Development, Transport and Environment " + Slot(e));
             return Flow::Leave;
@@ -143,7 +142,7 @@ Flow Listed_Prefix(Engine& e, HyphenWord& h) {
     }
     key = tail;
     LookUp(e, 0);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     if (Found(e) && InStr(Slot(e), " ") > 0) {
         if (StartsWithCasePreposition(e, Slot(e))) {
             const int b = InStr(Slot(e), " ");

@@ -2,7 +2,6 @@
 // right, and the English of all parts joined by blanks into the word's first slot. A part that
 // is not a noun, name or adjective, or a last part that nothing translates, gives the word up.
 #include "rules/common/analysers_fi/analyser_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 
 namespace ombrix::analysers_fi {
@@ -32,7 +31,7 @@ bool Translate_Part(Engine& e, const std::string& part, const std::string& parts
     }
     if (!Found(e)) {
         key = part;
-        Analyse_Finnish_Inflection_1(e);
+        Analyse_Inflection(e);
         // An analysis that kept a hyphen is no translation of the part.
         if (InStr(Slot(e), "-") > 0 && e.WordFound == 1) SetSlot(e, part);
     }

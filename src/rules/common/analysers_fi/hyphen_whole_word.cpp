@@ -4,7 +4,6 @@
 #include "rules/common/analysers_fi.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 
 namespace ombrix {
@@ -88,7 +87,7 @@ Flow Hyphen_Whole_Word_Rules(Engine& e, HyphenWord& h) {
     if (InStr(key, "-") > 0 && InList(" me se mm sm ", head)) {
         key = Mid(key, 4);
         LookUp(e, 0);
-        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) {
             if (e.WordClass == 9 && StartsWithCasePreposition(e, Slot(e))) Detach_Leading_Preposition(e);
             for (const ContestPrefix& p : kContestPrefixes)
@@ -100,7 +99,7 @@ Flow Hyphen_Whole_Word_Rules(Engine& e, HyphenWord& h) {
     // The word as it stands, looked up or analysed.
     key = h.EntryWord;
     LookUp(e, 0);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     return Found(e) ? Flow::Leave : Flow::GoOn;
 }
 

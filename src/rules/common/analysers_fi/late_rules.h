@@ -11,12 +11,14 @@
 #include "core/text.h"
 #include "rules/common/analysers_fi.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/common/unknown_words/stages.h"
 
 #include <algorithm>
 #include <string>
 
 namespace ombrix::late_rules {
 
+using unknown_words::Analyse_Inflection;
 using word_stage::CutRight;
 using word_stage::FindClassCode;
 using word_stage::Found;

@@ -4,7 +4,6 @@
 #include "rules/common/analysers_fi.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix {
 
@@ -76,7 +75,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
         MoveOn(e, 4);
         SetS(e, e.SourceIndex, key);
         LookUp(e, 0);
-        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) return Flow::Leave;
         key = s.EntryKey;
     }

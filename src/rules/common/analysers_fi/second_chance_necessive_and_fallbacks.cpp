@@ -4,7 +4,6 @@
 #include "driver/driver.h"
 #include "rules/common/analysers_fi/analyser_rules.h"
 #include "rules/common/unknown_words.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::analysers_fi {
 
@@ -112,20 +111,22 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
     if (!Found(e) && Hyphens_Inside_Word(e, s) == Flow::Leave) return Flow::Leave;
 
     // A word before punctuation: the look-up, the inflection analysis and the compound split;
-    // a word that they copy unchanged goes on the unknown-word list.
+    // a word that they copy unchanged goes on the unknown-word list. The copy may be the compound
+    // split's own or that of the split the inflection analysis handed the word to.
     if ((Sep(e) != " ") & !Found(e)) {
         s.SavedTargetIndex = e.TargetIndex;
         LookUp(e, 0);
+        const bool looked_up = Found(e);
         if (!Found(e)) {
             e.TargetIndex = s.SavedTargetIndex;
-            Analyse_Finnish_Inflection_1(e);
+            Analyse_Inflection(e);
         }
         key = s.EntryKey;
         if (!Found(e)) {
             e.TargetIndex = s.SavedTargetIndex;
             Split_Finnish_Compound(e);
-            if ((Slot(e) == key) & (e.WordFound == 1)) Offer_Unknown_Word(e, key);
         }
+        if (!looked_up && (Slot(e) == key) & (e.WordFound == 1)) Offer_Unknown_Word(e, key);
         key = s.EntryKey;
         Close_Final_Quote(e);
         if (Found(e)) return Flow::Leave;
@@ -134,7 +135,7 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
     // The word before the sentence's last token.
     if (!Found(e) & (e.SourceLast == e.SourceIndex + 1)) {
         LookUp(e, 0);
-        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (!Found(e)) Analyse_Inflection(e);
         if (!Found(e)) Split_Finnish_Compound(e);
         Close_Final_Quote(e);
         if (Found(e)) return Flow::Leave;

@@ -2,7 +2,6 @@
 // two-word tokens and word pairs, the elided compound "koti- ja ulkomaat", and single words,
 // abbreviations and names with a fixed English form.
 #include "rules/common/analysers_fi/analyser_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::analysers_fi {
 
@@ -28,7 +27,7 @@ Flow Elided_Compound(Engine& e) {
     if (!Found(e)) return Flow::GoOn;
     e.LookupKey = LCase(S(e, e.SourceIndex + 4));
     LookUp(e, 0);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     // The second word stays for the caller's own look-up and analysis.
     if (!Found(e)) return Flow::Leave;
     const int i = e.TargetIndex;

@@ -3,7 +3,6 @@
 // few names, the prefix "ex-", ":laisten" after a capitalised abbreviation, and "on" with a
 // participle that the dictionary holds as a phrase.
 #include "rules/common/analysers_fi/late_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix {
 
@@ -87,7 +86,7 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
     if (Left(key, 3) == "ex-") {
         key = Mid(key, 4);
         LookUp(e, 0);
-        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) {
             Written(e) = "former " + Written(e);
             Fired = 1;

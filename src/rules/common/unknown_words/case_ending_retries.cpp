@@ -2,7 +2,6 @@
 // split in two, a letter typed three times, and a capitalised genitive name.
 #include "rules/common/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::unknown_words {
 
@@ -27,7 +26,7 @@ constexpr GenitiveHead kGenitiveHeads[] = {
 /// nothing is found.
 void Analyse_Part(Engine& e) {
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
 }
 
 /// The stem before a case ending split into two known words, longest first part first, both

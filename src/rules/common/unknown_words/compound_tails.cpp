@@ -2,7 +2,6 @@
 // the word without it is looked up and the English of the last part appended; and words typed
 // with a soft hyphen.
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 #include <span>
 
@@ -86,7 +85,7 @@ Stage Translate_Soft_Hyphen_Word(Engine& e) {
         if (SourceIsFinnish(e)) {
             e.LookupKey = LCase(Mid(Token(e), e.MatchPos + 1));
             LookUpPart(e);
-            if (!Found(e) && !e.LookupKey.empty()) Analyse_Finnish_Inflection_1(e);
+            if (!Found(e) && !e.LookupKey.empty()) Analyse_Inflection(e);
             if (Found(e)) {
                 e.TargetWords.set(e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " " + Slot(e));
                 e.TargetIndex -= 1;

@@ -2,7 +2,6 @@
 // hyphenated Finnish words, the length guard and the prefix "vale" (fake).
 #include "rules/common/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::unknown_words {
 
@@ -77,7 +76,7 @@ Stage Translate_Fake_Prefix(Engine& e) {
     if (Left(e.LookupKey, 4) == "vale") {
         e.LookupKey = DropFirst(e.LookupKey, 4);
         LookUp(e, 0);
-        if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+        if (!Found(e)) Analyse_Inflection(e);
         if (Found(e)) {
             SetSlot(e, "fake " + Slot(e));
             return Stage::Leave;

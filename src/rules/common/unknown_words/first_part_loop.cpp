@@ -1,7 +1,6 @@
 // Splits after the shortest noun first part (street names among them) and after a -lainen adjective.
 #include "rules/common/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::unknown_words {
 
@@ -55,9 +54,9 @@ Stage Complete_First_Part(Engine& e) {
     LookUp(e, 0);
     // The genitive "n" of the first part may stand at the front of the rest.
     if (!Found(e) && StartsWith(e.LookupKey, "n")) Try_Without_First_Letter(e, [&] { LookUpPart(e); });
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     if (!Found(e) && StartsWith(e.LookupKey, "a"))
-        Try_Without_First_Letter(e, [&] { Analyse_Finnish_Inflection_1(e); });
+        Try_Without_First_Letter(e, [&] { Analyse_Inflection(e); });
     KeepNounsOnly(e);
     if (Found(e)) {
         JoinParts(e);
@@ -100,7 +99,7 @@ Stage Split_Lais_Compound(Engine& e) {
     e.LaisSplitKey = e.LookupKey;
     LookUpPart(e);
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-    if (!Found(e) && !e.LookupKey.empty()) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e) && !e.LookupKey.empty()) Analyse_Inflection(e);
     e.LookupKey = e.LaisSplitKey;
     if (!Found(e)) {
         GiveUpPart(e);

@@ -2,7 +2,6 @@
 // is tried harder, and the first part's translation is written before the rest's.
 #include "rules/common/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::unknown_words {
 
@@ -16,7 +15,7 @@ Stage Translate_Rest_As_Typed(Engine& e) {
     if (Found(e) && e.WordClass == 3) Withdraw(e);
     if (!Found(e) && e.LookupKey == "ajan") Write(e, "time", 1);
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     if (!Found(e)) return Stage::GoOn;
 
     // A possessive or preposition in front of the rest's translation is held back, and the
@@ -49,7 +48,7 @@ Stage Translate_Rest_After_Head(Engine& e) {
     LookUp(e, 0);
     if (SplitsFinnish(e) && !Found(e)) {
         e.SavedEntryKey = e.CurrentEntryKey;
-        Analyse_Finnish_Inflection_1(e);
+        Analyse_Inflection(e);
         if (Found(e)) {
             const std::string rest = Slot(e);
             e.ListPos = InStr(rest, " ");

@@ -2,7 +2,6 @@
 // first part from two characters up, and ending the word as soon as a part's remainder is found.
 #include "rules/common/unknown_words.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::unknown_words {
 
@@ -58,7 +57,7 @@ bool Find_Remainder(Engine& e) {
         }
     }
     if (SplitsFinnish(e) && !Found(e)) {
-        Analyse_Finnish_Inflection_1(e);
+        Analyse_Inflection(e);
         // A remainder in -sta read as a verb is tried as the partitive of a noun in -s; the
         // verb's slot is taken back first, so that a miss leaves the remainder unfound.
         if (Found(e) && e.WordClass == 3 &&

@@ -2,7 +2,6 @@
 // on -ilais- (the part after it translated, the place before it kept as typed).
 #include "rules/common/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 #include <iterator>
 #include <span>
@@ -39,7 +38,7 @@ Stage Translate_Ilais_Word(Engine& e) {
     e.LookupKey = DropFirst(e.LookupKey, e.MatchPos + 4);
     LookUp(e, 0);
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     if (!Found(e)) return Stage::GoOn;
     SetSlot(e, Left(Token(e), e.MatchPos - 1) + " " + Slot(e));
     return Stage::Leave;

@@ -2,7 +2,6 @@
 // the remainder is tried as the last part or becomes the text of the next pass.
 #include "rules/common/analysers_en.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::unknown_words {
 
@@ -14,7 +13,7 @@ namespace {
 void Analyse_Part(Engine& e) {
     if (Found(e)) return;
     if (SplitsFinnish(e))
-        Analyse_Finnish_Inflection_1(e);
+        Analyse_Inflection(e);
     else
         Analyse_English_Affixes(e);
 }

@@ -3,6 +3,7 @@
 
 #include "rules/common/translate_word_rules.h"
 #include "rules/common/unknown_words/compound_heads.h"
+#include "rules/fi_en/finnish_inflection.h"
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,14 @@ inline void LookUpPart(Engine& e, int cut = 0, std::string ending = {}) {
         return;
     }
     word_stage::LookUp(e, cut, std::move(ending));
+}
+/// The inflection analysis of `LookupKey`. A key that it does not find leaves `PendingWord` as it
+/// was: the analysis reads the preposition of a case ending before it looks for the word behind
+/// the ending, and a miss must not hand that preposition to whatever rule writes the word next.
+inline void Analyse_Inflection(Engine& e) {
+    const std::string pending = e.PendingWord;
+    Analyse_Finnish_Inflection_1(e);
+    if (e.WordFound == 0) e.PendingWord = pending;
 }
 /// The source word's first character is unchanged by upper-casing (digits and marks count).
 inline bool StartsWithCapital(Engine& e) {

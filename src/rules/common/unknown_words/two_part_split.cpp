@@ -2,7 +2,6 @@
 // cut whose first and last parts are both found written as one slot.
 #include "rules/common/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
 
 namespace ombrix::unknown_words {
 
@@ -89,7 +88,7 @@ Stage Retry_Tail_Without_Genitive_N(Engine& e) {
     e.LookupKey = DropFirst(e.LookupKey, 1);
     LookUp(e, 0);
     if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-    if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+    if (!Found(e)) Analyse_Inflection(e);
     if (Found(e)) {
         JoinParts(e);
         return Stage::Leave;

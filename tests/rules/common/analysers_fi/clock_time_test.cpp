@@ -11,6 +11,9 @@ struct ClockRow {
     LateOutcome want;
     std::string key_after; // `LookupKey` afterwards, checked when given
     bool ablative = false;
+    // The compound split is analysing the word already: the inflection analysis hands it no
+    // short unknown word to copy, so a word that nothing translates stays unfound.
+    bool compound_reanalysis = false;
 };
 
 void ExpectClockRows(const std::vector<ClockRow>& rows) {
@@ -20,6 +23,7 @@ void ExpectClockRows(const std::vector<ClockRow>& rows) {
         t.Put(r.source[0], {.source = r.source, .index = 1});
         // a pending word that only the ablative rule, through the analysis it calls, changes
         if (!r.ablative) t.e.PendingWord = "at";
+        t.e.CompoundReanalysis = r.compound_reanalysis;
         const std::string pending_in = t.e.PendingWord;
         Translate_Finnish_Clock_Time(t.e);
         LateOutcome want = r.want;
@@ -100,7 +104,7 @@ TEST(ClockTimeTest, NothingForOtherWords) {
     ExpectClockRows({
         {"the clock word ends the sentence", {"kello"}, {}},
         {"a word of two letters that is no number", {"kello", "on"}, {}},
-        {"an ablative that nothing translates", {"kello", "xyzlt\xE4"}, {}, "kello", true},
+        {"an ablative that nothing translates", {"kello", "xyzlt\xE4"}, {}, "kello", true, true},
         {"kl is not a clock word here", {"kl", "14:30"}, {}},
         {"another word", {"talo", "14:30"}, {}},
     });

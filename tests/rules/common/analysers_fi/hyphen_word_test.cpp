@@ -12,12 +12,35 @@ struct Row {
     Expected expected;
 };
 
-void RunRows(const std::vector<Row>& rows) {
+using Block = analysers_fi::Flow (*)(Engine&, analysers_fi::HyphenWord&);
+
+/// Puts the word in place as the compound split hands it to the analysis: the split is
+/// analysing the word already, so the inflection analysis that the rules call hands no word on
+/// to it (whose copy of a short unknown word would stand for any part that nothing translates).
+void PlaceForTheSplit(AnalyserEngine& t, const Context& c) {
+    t.Place(c);
+    t.e.CompoundReanalysis = true;
+}
+
+/// One block of the list by itself, on the word as the entry leaves it for the blocks.
+analysers_fi::Flow RunBlock(AnalyserEngine& t, Block block) {
+    t.e.LastHyphenWord = t.e.LookupKey;
+    t.e.LastSplitSourceIndex = t.e.SourceIndex;
+    analysers_fi::HyphenWord h;
+    h.EntryWord = t.e.LookupKey;
+    return block(t.e, h);
+}
+
+/// The whole analysis on each row, or only `block` (which must then end the analysis).
+void RunRows(const std::vector<Row>& rows, Block block = nullptr) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         AnalyserEngine t;
-        t.Place(r.context);
-        Translate_Finnish_Hyphen_Word(t.e);
+        PlaceForTheSplit(t, r.context);
+        if (block == nullptr)
+            Translate_Finnish_Hyphen_Word(t.e);
+        else
+            EXPECT_EQ(RunBlock(t, block), analysers_fi::Flow::Leave);
         ExpectOutcome(t, r.expected);
     }
 }
@@ -47,6 +70,8 @@ TEST(HyphenWordWholeWordRules, Table) {
     });
 }
 
+// The block by itself: before it the whole word goes to the inflection analysis, whose own rules
+// take some of these words first ("4-tien" as a street).
 TEST(HyphenWordNumberLedRules, Table) {
     RunRows({
         {"a road number",
@@ -94,7 +119,8 @@ TEST(HyphenWordNumberLedRules, Table) {
         {"a second part kept as typed before the last part's English",
          {.source = {"3-D-tulostin", "on"}},
          {.slot = "3-D-printer", .word_class = 1}},
-    });
+    },
+            analysers_fi::Hyphen_Number_Led_Rules);
 }
 
 TEST(HyphenWordNumberLedRules, ThenBeforeADecadeReadsSinceThe) {
@@ -127,7 +153,7 @@ TEST(HyphenWordHalves, Table) {
 
 TEST(HyphenWordHalves, UntranslatableTailLeavesTheWordUntranslated) {
     AnalyserEngine t;
-    t.Place({.source = {"Se", "kissa-blaah", "on"}, .index = 2});
+    PlaceForTheSplit(t, {.source = {"Se", "kissa-blaah", "on"}, .index = 2});
     Translate_Finnish_Hyphen_Word(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.Moved(), 0);
@@ -166,7 +192,7 @@ TEST(HyphenWordLateRulesAndPrefixes, Table) {
 
 TEST(HyphenWordLateRulesAndPrefixes, ListedPrefixWithAnUntranslatableTailGoesToThePartLoop) {
     AnalyserEngine t;
-    t.Place({.source = {"Se", "pohjois-blaah", "on"}, .index = 2});
+    PlaceForTheSplit(t, {.source = {"Se", "pohjois-blaah", "on"}, .index = 2});
     Translate_Finnish_Hyphen_Word(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.Moved(), 0);
@@ -197,7 +223,7 @@ TEST(HyphenWordParts, Table) {
 
 TEST(HyphenWordParts, GivingUpClearsTheWordsState) {
     AnalyserEngine t;
-    t.Place({.source = {"Se", "blaah-kissa-blaah", "on"}, .index = 2});
+    PlaceForTheSplit(t, {.source = {"Se", "blaah-kissa-blaah", "on"}, .index = 2});
     t.e.PluralFlag = 1;
     Translate_Finnish_Hyphen_Word(t.e);
     EXPECT_EQ(t.e.WordFound, 0);
@@ -251,6 +277,22 @@ TEST(HyphenWordEntry, SecondCallForTheSameWordChangesNothing) {
     Translate_Finnish_Hyphen_Word(t.e);
     EXPECT_GT(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, index + 1);
+}
+
+// In a sentence (no compound split under way): the whole word in -ssa goes to the inflection
+// analysis first, which reads the inessive's "in" and finds nothing; that "in" must not stay for
+// the prefix table's "ex-cat", nor for the caller of a word given up.
+TEST(HyphenWordEntry, AnAnalysisThatFindsNothingLeavesNoPreposition) {
+    AnalyserEngine t;
+    t.Place({.source = {"ex-kissa", "on"}});
+    Translate_Finnish_Hyphen_Word(t.e);
+    EXPECT_EQ(t.Slot(), "ex-cat");
+    EXPECT_EQ(t.e.PendingWord, "");
+
+    AnalyserEngine u;
+    u.Place({.source = {"Se", "blaah-talo-kissa", "on"}, .index = 2});
+    Translate_Finnish_Hyphen_Word(u.e);
+    EXPECT_EQ(u.e.PendingWord, "");
 }
 
 TEST(HyphenWordEntry, PendingWordIsEmptiedAtEntry) {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ombrix::testing {
 namespace {
@@ -36,14 +37,25 @@ class BuiltProgram {
     Engine& e = *engine;
 };
 
+struct SentenceRow {
+    const char* mode;
+    const char* text;
+    const char* contains;
+    const char* lacks;
+};
+
+void ExpectSentences(const std::vector<SentenceRow>& rows) {
+    BuiltProgram p;
+    for (const SentenceRow& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.Translate(r.mode, r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+        EXPECT_EQ(got.find(r.lacks), std::string::npos) << got;
+    }
+}
+
 TEST(LateAnalysersSentencesTest, BuiltData) {
-    struct Row {
-        const char* mode;
-        const char* text;
-        const char* contains;
-        const char* lacks;
-    };
-    const Row rows[] = {
+    ExpectSentences({
         {"Ombrix_SE", "Asun EU:ssa.", "eu", ":ssa"},
         {"Ombrix_SE", "H\xE4n asui USA:ssa vuoden 1990 j\xE4lkeen.",
          "united states of america since the year 1990", "usa"},
@@ -52,16 +64,16 @@ TEST(LateAnalysersSentencesTest, BuiltData) {
         {"Ombrix_SE", "He l\xE4htiv\xE4t taas kaduille.", "took to the streets again", "kaduille"},
         {"Ombrix_SE", "Talo on korjattava.", "must repair", "korjattava"},
         {"Ombrix_SE", "L\xE4hdet\xE4\xE4n kotiin.", "let's leave", "l\xE4hdet\xE4\xE4n"},
+    });
+}
+
+// The abbreviation step in English text: a listed abbreviation expanded, a pronoun that is also
+// a listed key left to the English-to-Finnish rules.
+TEST(LateAnalysersSentencesTest, EnglishSourceBuiltData) {
+    ExpectSentences({
         {"Ombrix_ES", "GPs are busy.", "l\xE4\xE4k\xE4ri", "gps"},
         {"Ombrix_ES", "The man who came was old.", "joka", "who"},
-    };
-    BuiltProgram p;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.text);
-        const std::string got = p.Translate(r.mode, r.text);
-        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
-        EXPECT_EQ(got.find(r.lacks), std::string::npos) << got;
-    }
+    });
 }
 
 } // namespace

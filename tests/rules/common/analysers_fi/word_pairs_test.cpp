@@ -12,6 +12,9 @@ struct PairRow {
     BaseFormContext context;
     LateOutcome want;
     std::string key_after; // `LookupKey` afterwards, checked when given
+    // The compound split is analysing the word already: the inflection analysis hands it no
+    // short unknown word to copy, so a rest that nothing translates stays unfound.
+    bool compound_reanalysis = false;
 };
 
 void ExpectPairRows(const std::vector<PairRow>& rows) {
@@ -19,6 +22,7 @@ void ExpectPairRows(const std::vector<PairRow>& rows) {
         SCOPED_TRACE(r.name);
         LateEngine t;
         t.Put(r.key, r.context);
+        t.e.CompoundReanalysis = r.compound_reanalysis;
         const int source_in = t.e.SourceIndex;
         int fired = 0;
         Translate_Finnish_Word_Pair(t.e, fired);
@@ -121,7 +125,7 @@ TEST(WordPairTest, LookedUpForms) {
          "ex-presidentti",
          {},
          {.slot = "former president", .found = 1, .word_class = 1, .fired = 1}},
-        {"ex- with an unknown rest: the key back", "ex-zzzz", {}, {}, "ex-zzzz"},
+        {"ex- with an unknown rest: the key back", "ex-zzzz", {}, {}, "ex-zzzz", true},
         {"on + participle as a dictionary phrase",
          "on",
          {.source = {"se", "on", "sopiva"}, .index = 2},

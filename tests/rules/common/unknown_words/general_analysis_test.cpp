@@ -88,6 +88,8 @@ TEST(UnknownWordCompoundTails, SoftHyphen) {
         t.Place({"se", r.word}, 2);
         t.e.LookupKey = LCase(r.word);
         t.e.SavedWord = t.e.LookupKey;
+        // As the fall-back has it by this stage: its parts are not handed back to it.
+        t.e.CompoundReanalysis = true;
         EXPECT_EQ(unknown_words::Apply_Compound_Tail_Rules(t.e), Stage::GoOn);
         EXPECT_EQ(t.e.WordFound, 0);
         EXPECT_EQ(t.e.TargetIndex, t.start);

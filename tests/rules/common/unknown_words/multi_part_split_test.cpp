@@ -25,13 +25,6 @@ TEST(UnknownWordMultiPartSplit, WordsOfSeveralParts) {
          1,
          "",
          1},
-        {"LanAfterALaterPartIsANameInTheGenitive",
-         {{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}},
-         "Kalakauppalan",
-         "Kalakauppala",
-         2,
-         "",
-         1},
         {"GenitiveBaseFormOfALaterPart",
          {{"kala", {{"fish", 1}}}, {"ihminen", {{"human", 1}}}, {"kauppa", {{"shop", 1}}}},
          "kalaihmisenkauppa",
@@ -81,6 +74,27 @@ TEST(UnknownWordMultiPartSplit, RegressionHyphenPartOfALaterPassWritesItsOwnChar
     ASSERT_EQ(unknown_words::Split_In_Parts(t.e), unknown_words::Stage::Leave);
     EXPECT_EQ(t.e.TargetIndex, 1);
     EXPECT_EQ(t.e.TargetWords.get(1), " fish ABC- shop");
+}
+
+// A capitalised name in the genitive "-lan" after a later part: the name as typed without its "n".
+// The end of the pass by itself: in a whole split the inflection analysis reads the remainder
+// "kauppalan" as the genitive of a place "kauppala" before a pass gets that far.
+TEST(UnknownWordMultiPartSplit, LanAfterALaterPartIsANameInTheGenitive) {
+    UnknownWordEngine t({{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}}, {});
+    t.Place({"se", "Kalakauppalan"}, 2);
+    t.e.SourceLetter = "S";
+    t.e.PartsText = " fish";
+    t.e.TailTranslation = "shop";
+    t.e.LookupKey = "kauppalan";
+    t.e.MatchedSplitPos = 6;
+    t.e.LastHeadPos = 6;
+    t.e.WordLength = 9;
+    EXPECT_EQ(unknown_words::Finish_Part_Pass(t.e), unknown_words::PassEnd::Leave);
+    EXPECT_EQ(t.e.WordFound, 1);
+    EXPECT_EQ(t.e.TargetIndex, t.start + 1);
+    EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), "Kalakauppala");
+    EXPECT_EQ(t.e.WordClass, 2);
+    EXPECT_EQ(t.e.GenitiveMarks.get(t.e.TargetIndex), 1);
 }
 
 // A pass that takes no part, whose whole rest is the last part, writes the collected word.

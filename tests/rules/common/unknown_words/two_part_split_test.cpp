@@ -54,9 +54,13 @@ TEST(UnknownWordTwoPartSplit, FinnishCompounds) {
 }
 
 TEST(UnknownWordTwoPartSplit, VerbTailNeverJoins) {
-    // "uida" is found only as a verb: no split takes it, and the multi-part split gives up.
+    // "uida" is found only as a verb: the two-part split does not join it. The split by itself:
+    // the stages after it join whatever the inflection analysis finds for the rest, a verb too.
     UnknownWordEngine t({{"kala", {{"fish", 1}}}, {"uida", {{"swim", 3}}}}, {});
-    const Outcome o = t.Run({"kalauida"});
+    t.PlaceForPartSearch({"kalauida"});
+    ASSERT_EQ(unknown_words::Prepare_Part_Search(t.e), unknown_words::Stage::GoOn);
+    EXPECT_EQ(unknown_words::Split_In_Two(t.e), unknown_words::Stage::GoOn);
+    const Outcome o = t.Result();
     EXPECT_EQ(o.found, 0);
     EXPECT_EQ(o.slots, 0);
     EXPECT_TRUE(o.pending.empty());

@@ -53,14 +53,19 @@ struct UnknownWordEngine : LookUpEngine {
     /// Runs only the part search and the last resorts on word `index`, as the fall-back reaches
     /// them after its earlier stages gave the word up.
     Outcome RunPartSearch(const std::vector<std::string>& words, int index = 1) {
+        PlaceForPartSearch(words, index);
+        unknown_words::Search_Compound_Parts(e);
+        return Result();
+    }
+
+    /// Puts word `index` of `words` in place as the fall-back reaches its part search.
+    void PlaceForPartSearch(const std::vector<std::string>& words, int index = 1) {
         Place(words, index);
         e.LastSplitSourceIndex = e.SourceIndex;
         e.LookupKey = LCase(e.SourceWords.get(e.SourceIndex));
         e.SavedWord = e.LookupKey;
         e.CompoundReanalysis = true;
         e.CompoundAnalysisStarted = 1;
-        unknown_words::Search_Compound_Parts(e);
-        return Result();
     }
 
     Outcome Result() const {
@@ -95,7 +100,9 @@ struct WordCase {
 /// earlier stage would otherwise take).
 enum class Stages { All, PartSearch };
 
-/// Runs each case as the second word of a sentence, each with a fresh engine, and checks it.
+/// Runs each case as the second word of a sentence, each with a fresh engine, and checks it. The
+/// word before it is in lower case: the inflection analysis takes a word in -nen after a
+/// capitalised one for a surname.
 inline void ExpectTranslatedWords(const std::vector<WordCase>& cases, const std::string& mode = "Ombrix_SE",
                                   Stages stages = Stages::All) {
     const bool finnish = mode == "Ombrix_SE";
@@ -103,7 +110,7 @@ inline void ExpectTranslatedWords(const std::vector<WordCase>& cases, const std:
         SCOPED_TRACE(c.name);
         UnknownWordEngine t(finnish ? c.dictionary : std::vector<FixtureHeadword>{},
                             finnish ? std::vector<FixtureHeadword>{} : c.dictionary, mode);
-        const Outcome o = stages == Stages::All ? t.Run({"Se", c.word}, 2) : t.RunPartSearch({"Se", c.word}, 2);
+        const Outcome o = stages == Stages::All ? t.Run({"se", c.word}, 2) : t.RunPartSearch({"se", c.word}, 2);
         EXPECT_GT(o.found, 0);
         EXPECT_EQ(o.slots, 1);
         EXPECT_EQ(o.slot, c.slot);

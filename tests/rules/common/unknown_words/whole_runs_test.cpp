@@ -87,8 +87,9 @@ TEST(UnknownWordRuns, BuiltDataSplitTheCompounds) {
         {"Ombrix_SE", "korjaus", "repair"},
         {"Ombrix_SE", "nuoret", "young people"},
         {"Ombrix_SE", "voi", "can"},
-        // A street name: "ale" is found first and given up with its rest.
-        {"Ombrix_SE", "Asun Aleksanterinkadulla.", "alexander road"},
+        // A street name: the inflection analysis's street rule takes it before the compound
+        // split, which would have found "aleksanteri" (Alexander) in it.
+        {"Ombrix_SE", "Asun Aleksanterinkadulla.", "aleksanterin road"},
         // The places of -lainen derivatives.
         {"Ombrix_SE", "Ne ovat porilaisten.", "pori resident"},
         {"Ombrix_SE", "Ne ovat turkulaiset.", "turku person"},
