@@ -3,6 +3,7 @@
 #include "data/dictionary.h"
 #include "driver/driver.h"
 #include "rules/common/translate_word_rules.h"
+#include "support/built_data.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,10 @@ namespace {
 /// An engine over a copy of the built data files, translating from English.
 struct BuiltSenseEngine : TestEngine {
     BuiltSenseEngine() {
-        for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds", "Ombrix.mph"})
-            std::filesystem::copy_file(std::filesystem::path(OMBRIX_DATA_DIR) / name, data.path() / name);
-        Load_Bilingual_Dictionaries(e);
-        e.ModeString = "Ombrix_ES";
+        Use_Built_Data(*this, "Ombrix_ES");
     }
     std::string Translate(const std::string& text) {
-        e.SourceText = text;
-        Translate_Text(e);
-        std::string out;
-        for (int k = 0; k <= e.LastSentenceIndex; ++k)
-            out += e.TranslatedSentences.get(k);
-        return LCase(out);
+        return LCase(Translate_Whole_Text(e, text));
     }
 };
 

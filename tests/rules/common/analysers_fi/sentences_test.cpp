@@ -4,6 +4,7 @@
 #include "data/dictionary.h"
 #include "data/look_up.h"
 #include "driver/driver.h"
+#include "support/built_data.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,10 @@ namespace {
 /// An engine over a copy of the built data files, translating from Finnish.
 struct BuiltFinnishEngine : TestEngine {
     BuiltFinnishEngine() {
-        for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds", "Ombrix.mph"})
-            std::filesystem::copy_file(std::filesystem::path(OMBRIX_DATA_DIR) / name, data.path() / name);
-        Load_Bilingual_Dictionaries(e);
-        e.ModeString = "Ombrix_SE";
+        Use_Built_Data(*this, "Ombrix_SE");
     }
     std::string Translate(const std::string& text) {
-        e.SourceText = text;
-        Translate_Text(e);
-        std::string out;
-        for (int k = 0; k <= e.LastSentenceIndex; ++k)
-            out += e.TranslatedSentences.get(k);
-        return out;
+        return Translate_Whole_Text(e, text);
     }
 };
 

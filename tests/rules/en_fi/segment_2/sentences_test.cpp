@@ -5,6 +5,7 @@
 #include "data/entries.h"
 #include "data/look_up.h"
 #include "driver/driver.h"
+#include "support/built_data.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ namespace {
 /// An engine over a copy of the built data files, translating from English.
 struct BuiltDataEngine : TestEngine {
     BuiltDataEngine() {
-        for (const char* name : {"English.db", "finnish.wds", "Finnish.db", "English.wds", "Ombrix.mph"})
-            std::filesystem::copy_file(std::filesystem::path(OMBRIX_DATA_DIR) / name, data.path() / name);
-        Load_Bilingual_Dictionaries(e);
-        e.ModeString = "Ombrix_ES";
+        Use_Built_Data(*this, "Ombrix_ES");
     }
     std::string Translate(const std::string& text) {
         e.SourceText = text;
