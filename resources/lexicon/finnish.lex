@@ -364,3 +364,6 @@ kuopio | pn | Kuopio
 // "klo" (the abbreviation of "kello") as "at": a clock time after it reads "at 07:00", and the
 // rule that writes the time empties this "at" (FreeDict lacks the word).
 klo | other | at
+
+// juosta keeps "ks" in its present and past stems (juoksee, juoksi), which no stem rule rebuilds.
+juoksee | v | run

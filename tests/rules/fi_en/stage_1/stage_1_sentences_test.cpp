@@ -112,7 +112,7 @@ TEST(Stage1SentencesTest, BuiltDataGiveClockTimesNamesAndClauseCommas) {
         {"T\xE4n\xE4\xE4n professori Liisa Heikkil\xE4 on t\xE4\xE4ll\xE4 ja h\xE4nen auto on uusi.",
          "her car is new"},
         // After a comma "ja" opens a clause: the comma is kept.
-        {"Koira juoksee, ja kissa istuu.", "juoksee, and cat"},
+        {"Koira juoksee, ja kissa istuu.", "run, and cat"},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
