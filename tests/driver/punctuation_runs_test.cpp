@@ -123,6 +123,9 @@ const Row kRows[] = {
     {"TwoQuotedWords", "fi", "\"Koira\" on iso ja \"kissa\" pieni.", "\"Dog\" ", true},
     {"CommaAfterClosingBracketKept", "fi", "Koira (iso), kissa ja hevonen.", "(big), cat", true},
     {"CommaAfterClosingBracketKeptFromEnglish", "en", "The dog (big), the cat and the horse.", "), ", true},
+    // A dictionary phrase ("big cat") never runs over a mark between its words.
+    {"PhraseNeverRunsOverAComma", "en", "The big, cat runs.", "Iso, kissa", true},
+    {"PhraseNeverRunsOverABracketAndComma", "en", "(big), cat.", "iso), kissa", true},
     {"FinnishClockTime", "fi", "Juna lähtee kello 10.", "", true},
     {"FinnishEllipsisAtTheEnd", "fi", "En tiedä...", "...", true},
     {"FinnishColonBeforeList", "fi", "Tarvitsen kolme asiaa: aikaa, rahaa ja onnea.", "", true},

@@ -35,8 +35,12 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         e.TargetIndex = PhraseSlot;
     };
 
+    // A phrase runs over blanks only: a mark between two words ("big), cat") ends it there.
+    auto after_a_blank = [&](int offset) { return Trim(word_at(offset - 1)).empty(); };
     for (int PhraseOffset = 2; PhraseOffset <= 20; PhraseOffset += 2) {
+        if (!after_a_blank(PhraseOffset)) break;
         if (word_at(PhraseOffset).empty()) PhraseOffset += 2;
+        if (!after_a_blank(PhraseOffset)) break;
         e.WordFound = 0;
         // Headwords write an article as "#", and "her" as "his".
         if (InList(" a an the ", word_at(PhraseOffset))) {
