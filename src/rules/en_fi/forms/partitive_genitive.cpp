@@ -113,7 +113,8 @@ void Make_Genitive(Engine& e) {
     if (next == "or") conjunction = "tai";
     if (next == "and") conjunction = "ja";
     if (conjunction.empty()) return;
-    w += " " + conjunction;
+    // The mark between the word and the conjunction (a closing quote, a comma) stays with the word.
+    w += RTrim(Src(e, e.SourceIndex + 1)) + " " + conjunction;
     e.SourceIndex += 2;
 }
 

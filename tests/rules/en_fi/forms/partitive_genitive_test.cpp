@@ -151,5 +151,20 @@ TEST(Genitive, FromTheTableNamesAndConjunctions) {
     }
 }
 
+// The mark between the possessor and the conjunction stays with the possessor.
+TEST(Genitive, MarkBeforeTheConjunctionStays) {
+    for (const auto& [separator, genitive] : std::vector<std::pair<std::string, std::string>>{
+             {" ", "talon ja"}, {", ", "talon, ja"}, {"\" ", "talon\" ja"}}) {
+        SCOPED_TRACE("'" + separator + "'");
+        FormsEngine t;
+        t.Use_Nominal_Lists(kLists);
+        Put_Words(t.e, {"talo"}, {"house", "and", "garden"}, 1);
+        t.e.SourceWords.set(t.e.SourceIndex + 1, separator);
+        t.e.WordClass = 1;
+        Make_Genitive(t.e);
+        EXPECT_EQ(t.e.TargetWords[t.e.TargetIndex], genitive);
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
