@@ -16,6 +16,11 @@ TEST(GenitivePhraseRules, Coordination) {
          {.exit = Exit::Done, .target = {{"talo ja"}}, .target_step = -2}},
         {"tai joins the noun before it", "house or garden", {"talo", "tai"}, "01", {.word_class = 9},
          {.exit = Exit::Done, .target = {{"talo tai"}}, .target_step = -2}},
+        // the mark between them stays after the noun
+        {"ja after a comma", "house, and garden", {"talo", "ja"}, "01", {.word_class = 9, .separator = ", "},
+         {.exit = Exit::Done, .target = {{"talo, ja"}}, .target_step = -2}},
+        {"ja after a closing quote", "house\" and garden", {"talo", "ja"}, "01", {.word_class = 9, .separator = "\" "},
+         {.exit = Exit::Done, .target = {{"talo\" ja"}}, .target_step = -2}},
         {"ja after an adjective", "big and small", {"iso", "ja"}, "05", {.word_class = 9}},
         {"both ... and", "both cats and dogs", {"molemmat", "kissa"}, "05", {},
          {.target = {{"sek\xE4", "kissa"}}, .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(5), "that"); }}},
