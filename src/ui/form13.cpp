@@ -176,25 +176,9 @@ std::string Find_Synonym_Line(Engine& e, const std::string& key) {
 }
 
 namespace {
-void Look_Up_Search_Word(Engine& e, std::string& Searchword, std::string& WordString, std::string& Synonym);
-} // namespace
 
-void GetDictionaryWords(Engine& e, std::string& Searchword, std::string&, std::string& WordString,
-                        std::string& Synonym) {
-    if (Trim(Searchword).empty()) return;
-    // A look-up runs the driver on the shared translation state: never beside another run.
-    if (RunActive(e)) return;
-    const size_t known_errors = e.LoadErrors.size();
-    {
-        RunScope run(e, RunKind::Lookup);
-        Look_Up_Search_Word(e, Searchword, WordString, Synonym);
-    }
-    // A damaged or missing data file met by the look-up is named, as after a translation.
-    Report_Run_Faults(e, known_errors);
-}
-
-namespace {
-
+/// The look-up itself: the word translated alone, then its dictionary entries and synonym line
+/// into the window's boxes.
 void Look_Up_Search_Word(Engine& e, std::string& Searchword, std::string& WordString,
                          std::string& Synonym) {
     e.TargetWords.reset(0, 1000);
@@ -233,6 +217,20 @@ void Look_Up_Search_Word(Engine& e, std::string& Searchword, std::string& WordSt
 }
 
 } // namespace
+
+void GetDictionaryWords(Engine& e, std::string& Searchword, std::string&, std::string& WordString,
+                        std::string& Synonym) {
+    if (Trim(Searchword).empty()) return;
+    // A look-up runs the driver on the shared translation state: never beside another run.
+    if (RunActive(e)) return;
+    const size_t known_errors = e.LoadErrors.size();
+    {
+        RunScope run(e, RunKind::Lookup);
+        Look_Up_Search_Word(e, Searchword, WordString, Synonym);
+    }
+    // A damaged or missing data file met by the look-up is named, as after a translation.
+    Report_Run_Faults(e, known_errors);
+}
 
 namespace form13 {
 
