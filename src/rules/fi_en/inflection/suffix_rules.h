@@ -22,6 +22,7 @@
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_forms.h"
+#include "rules/common/base_forms/ending_filter.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/fi_en/word_forms.h"
 
@@ -61,7 +62,11 @@ inline bool TailWithin(std::string_view key, int k, std::string_view text) {
 /// Tail-and-blank test: the tail followed by one blank occurs in the text, so a short key that
 /// ends one of the listed endings passes too ("jen" in " ojen öjen ").
 inline bool TailAndBlankIn(std::string_view key, int k, std::string_view text) {
-    return text.find(std::string(Tail(key, k)) + ' ') != std::string_view::npos;
+    // Each place the tail stands is tested for a blank after it, without building tail & " ".
+    const std::string_view tail = Tail(key, k);
+    for (size_t p = text.find(tail); p != std::string_view::npos; p = text.find(tail, p + 1))
+        if (p + tail.size() < text.size() && text[p + tail.size()] == ' ') return true;
+    return false;
 }
 /// Whole-key test: " " & key & " " occurs in the list.
 inline bool KeyIn(std::string_view key, std::string_view list) {
@@ -71,27 +76,116 @@ inline bool KeyIn(std::string_view key, std::string_view list) {
 /// The kinds of test a row makes on the key.
 enum class Test : std::uint8_t { EndsIn, TailWithin, TailAndBlankIn, KeyIn, KeyIs };
 
-/// A row's test on the key: the kind, the tail length and the literal, byte-exact.
+/// How a row's bloom is probed: with the whole tail (an entry of a list), with its last one or
+/// two characters (a place in a text), with its last character before a blank, or not at all.
+enum class Probe : std::uint8_t { None, Entry, Pair, BeforeBlank };
+
+/// A row's test on the key: the kind, the tail length and the literal, byte-exact. The literal's
+/// bloom, built with the row at compile time, rejects most keys before the literal is searched.
 struct KeyTest {
     Test test = Test::EndsIn;
     int k = 0;
     std::string_view text;
+    base_forms::EndingBloom filter;
+    Probe probe = Probe::Entry;
+    size_t tail_length = 0; ///< the probed length: `k` (0 when below), the whole key for KeyIn
+
+    constexpr KeyTest() = default;
+    constexpr KeyTest(Test kind, int k_chars, std::string_view literal)
+        : test(kind), k(k_chars), text(literal),
+          filter(kind == Test::EndsIn || kind == Test::KeyIn ? base_forms::EndingBloom::OfEntries(literal)
+                 : kind == Test::KeyIs                       ? base_forms::EndingBloom{}
+                                                             : base_forms::EndingBloom::OfPairs(literal)),
+          probe(kind == Test::EndsIn || kind == Test::KeyIn ? Probe::Entry
+                : kind == Test::TailWithin                  ? Probe::Pair
+                : kind == Test::TailAndBlankIn              ? Probe::BeforeBlank
+                                                            : Probe::None),
+          tail_length(kind == Test::KeyIn ? static_cast<size_t>(-1) : static_cast<size_t>(k_chars < 0 ? 0 : k_chars)) {}
 };
 
-inline bool Passes(std::string_view key, const KeyTest& t) {
-    switch (t.test) {
-    case Test::EndsIn:
-        return EndsIn(key, t.k, t.text);
-    case Test::TailWithin:
-        return TailWithin(key, t.k, t.text);
-    case Test::TailAndBlankIn:
-        return TailAndBlankIn(key, t.k, t.text);
-    case Test::KeyIn:
-        return KeyIn(key, t.text);
-    case Test::KeyIs:
-        return key == t.text;
+/// The plain test, without the bloom.
+bool PassesPlain(std::string_view key, const KeyTest& t);
+
+/// The key as a walk over rows probes it with their blooms. A bloom only ever says "cannot
+/// pass": for a non-empty tail (or key) that no listed entry, or no place of the text, can equal.
+/// An entry test is answered by the bloom only for a tail without blanks (a tail holding a blank
+/// may match across entries). The probe holds the bloom bit of each tail length of the key, so a
+/// row costs one bit test.
+class KeyProbe {
+  public:
+    explicit KeyProbe(std::string_view key) : key_(key) {
+        using base_forms::EndingBloom;
+        const size_t longest = std::min(key.size(), kShort);
+        bool blank = false;
+        for (size_t n = 1; n <= longest; ++n) {
+            const std::string_view w = key.substr(key.size() - n);
+            blank = blank || w.front() == ' ';
+            entry_bit_[n] = blank ? EndingBloom::kAlways : static_cast<std::uint16_t>(EndingBloom::BitOf(w));
+        }
+        if (!key.empty()) {
+            pair_bit_[1] = static_cast<std::uint16_t>(EndingBloom::BitOf(key.substr(key.size() - 1)));
+            if (key.size() > 1) pair_bit_[2] = static_cast<std::uint16_t>(EndingBloom::BitOf(key.substr(key.size() - 2)));
+            before_blank_bit_ = static_cast<std::uint16_t>(EndingBloom::Bit(2, ' ', key.back()));
+        }
     }
-    return false;
+
+    /// False only when the test cannot pass for this key.
+    bool MayPass(const KeyTest& t) const {
+        const size_t n = std::min(t.tail_length, key_.size());
+        switch (t.probe) {
+        case Probe::Entry:
+            return t.filter.Has(n <= kShort ? entry_bit_[n] : LongEntryBit(n));
+        case Probe::Pair:
+            return t.filter.Has(pair_bit_[std::min<size_t>(n, 2)]);
+        case Probe::BeforeBlank:
+            return n == 0 || t.filter.Has(before_blank_bit_);
+        case Probe::None:
+            break;
+        }
+        return true;
+    }
+
+    /// The same answer for a single test, without the table.
+    static bool MayPassOnce(std::string_view key, const KeyTest& t) {
+        const std::string_view w = key.substr(key.size() - std::min(t.tail_length, key.size()));
+        switch (t.probe) {
+        case Probe::Entry:
+            return t.filter.MayBeEntry(w);
+        case Probe::Pair:
+            return t.filter.MayOccur(w);
+        case Probe::BeforeBlank:
+            return t.filter.MayOccurBeforeBlank(w);
+        case Probe::None:
+            break;
+        }
+        return true;
+    }
+
+  private:
+    static constexpr size_t kShort = 16;
+    /// The bit of a tail longer than the precomputed ones.
+    unsigned LongEntryBit(size_t n) const {
+        const std::string_view w = key_.substr(key_.size() - n);
+        return base_forms::EndingBloom::HasBlank(w) ? base_forms::EndingBloom::kAlways
+                                                    : base_forms::EndingBloom::BitOf(w);
+    }
+
+    std::string_view key_;
+    // Index 0 (the empty tail) and tails holding a blank: the bit every bloom has.
+    std::array<std::uint16_t, kShort + 1> entry_bit_ = [] {
+        std::array<std::uint16_t, kShort + 1> a{};
+        a.fill(base_forms::EndingBloom::kAlways);
+        return a;
+    }();
+    std::array<std::uint16_t, 3> pair_bit_{base_forms::EndingBloom::kAlways, base_forms::EndingBloom::kAlways,
+                                          base_forms::EndingBloom::kAlways};
+    std::uint16_t before_blank_bit_ = base_forms::EndingBloom::kAlways;
+};
+
+/// Whether the key passes the row's test: the bloom first, then the plain test.
+inline bool Passes(std::string_view key, const KeyTest& t) {
+    if (t.test == Test::KeyIs) return key == t.text;
+    return KeyProbe::MayPassOnce(key, t) && PassesPlain(key, t);
 }
 
 constexpr KeyTest ends(int k, std::string_view list) {
@@ -492,18 +586,28 @@ inline bool TryGroup(Engine& e, const Group& g, Standing standing = Standing::Ta
     return true;
 }
 
-inline Outcome Try(Engine& e, const Row& r, Standing standing = Standing::TakeBack) {
-    if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
+/// A row whose key test has passed: its further condition and its groups.
+inline Outcome TryPassed(Engine& e, const Row& r, Standing standing) {
     if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
     for (size_t n = 0; n < r.group_count; ++n)
         if (TryGroup(e, r.groups[n], standing)) return Outcome::Completes;
     return Outcome::GoOn;
 }
 
-/// Tries the rows in order; the first that completes the word ends the walk.
+inline Outcome Try(Engine& e, const Row& r, Standing standing = Standing::TakeBack) {
+    if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
+    return TryPassed(e, r, standing);
+}
+
+/// Tries the rows in order; the first that completes the word ends the walk. A row its bloom
+/// rejects runs nothing, so the key stays as probed; after any other row it is probed afresh.
 inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Standing::TakeBack) {
-    for (const Row& r : rows)
-        if (Try(e, r, standing) == Outcome::Completes) return Outcome::Completes;
+    KeyProbe probe(e.LookupKey);
+    for (const Row& r : rows) {
+        if (!probe.MayPass(r.test) || !PassesPlain(e.LookupKey, r.test)) continue;
+        if (TryPassed(e, r, standing) == Outcome::Completes) return Outcome::Completes;
+        probe = KeyProbe(e.LookupKey);
+    }
     return Outcome::GoOn;
 }
 
@@ -656,8 +760,8 @@ constexpr MixedRow mixed(KeyTest test, std::initializer_list<Trial> tries, Keep 
     return mixed(test, nullptr, tries, keep, effects);
 }
 
-inline Outcome Try(Engine& e, const MixedRow& r) {
-    if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
+/// A row whose key test has passed: its further condition, its tries and effects.
+inline Outcome TryPassed(Engine& e, const MixedRow& r) {
     if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
     FirstTrial(e, std::span<const Trial>(r.tries.data(), r.try_count));
     if (!TakeBackUnless(e, r.keep)) return Outcome::GoOn;
@@ -665,10 +769,20 @@ inline Outcome Try(Engine& e, const MixedRow& r) {
     return Outcome::Completes;
 }
 
-/// Tries the rows in order; the first that completes the word ends the walk.
+inline Outcome Try(Engine& e, const MixedRow& r) {
+    if (!Passes(e.LookupKey, r.test)) return Outcome::GoOn;
+    return TryPassed(e, r);
+}
+
+/// Tries the rows in order; the first that completes the word ends the walk. As for `Row`, a
+/// row its bloom rejects runs nothing and the key stays as probed.
 inline Outcome Run(Engine& e, std::span<const MixedRow> rows) {
-    for (const MixedRow& r : rows)
-        if (Try(e, r) == Outcome::Completes) return Outcome::Completes;
+    KeyProbe probe(e.LookupKey);
+    for (const MixedRow& r : rows) {
+        if (!probe.MayPass(r.test) || !PassesPlain(e.LookupKey, r.test)) continue;
+        if (TryPassed(e, r) == Outcome::Completes) return Outcome::Completes;
+        probe = KeyProbe(e.LookupKey);
+    }
     return Outcome::GoOn;
 }
 

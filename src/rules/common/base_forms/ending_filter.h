@@ -1,0 +1,91 @@
+// Pre-filters for the ending tests of the rule rows.
+//
+// A row's list of endings is a literal, so a small bloom of its entries is built at compile time
+// next to it. A tail that no entry can equal is then rejected with one bit test instead of a
+// search of the list; a set bit proves nothing and the plain test decides. The filter only ever
+// answers "cannot match", never "matches", so it cannot change a result.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace ombrix::base_forms {
+
+/// 256 bits of (length, last character, character before it).
+class EndingBloom {
+  public:
+    /// Mixes a length and the last two characters into a bit number (Fibonacci hashing).
+    static constexpr unsigned Bit(size_t length, char last, char before) {
+        const std::uint32_t packed = static_cast<unsigned char>(last) |
+                                     static_cast<std::uint32_t>(static_cast<unsigned char>(before)) << 8 |
+                                     static_cast<std::uint32_t>(length & 0xFFFF) << 16;
+        return (packed * 0x9E3779B1u) >> 24;
+    }
+    /// The bit of a non-empty word: its length and last two characters (0 before a single one).
+    static constexpr unsigned BitOf(std::string_view w) {
+        return Bit(w.size(), w.back(), w.size() > 1 ? w[w.size() - 2] : '\0');
+    }
+    static constexpr bool HasBlank(std::string_view w) {
+        for (const char c : w)
+            if (c == ' ') return true;
+        return false;
+    }
+
+    /// A bit number past the 256 that every bloom has: a probe that must pass to the plain test.
+    static constexpr std::uint16_t kAlways = 256;
+
+    constexpr void Set(unsigned bit) { words_[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
+    constexpr bool Has(unsigned bit) const { return (words_[bit >> 6] >> (bit & 63)) & 1u; }
+
+    /// The entries of a blank-padded list: the runs without blanks that have a blank on both
+    /// sides. A word without blanks is " " & w & " " in the list exactly when it equals one.
+    static constexpr EndingBloom OfEntries(std::string_view list) {
+        EndingBloom f;
+        size_t i = 0;
+        while (i < list.size()) {
+            if (list[i] == ' ') {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < list.size() && list[j] != ' ')
+                ++j;
+            if (i > 0 && j < list.size()) f.Set(BitOf(list.substr(i, j - i)));
+            i = j;
+        }
+        return f;
+    }
+    /// Every character and every pair of neighbours of a text (length 1 and 2), for the tests
+    /// that find a tail anywhere in it.
+    static constexpr EndingBloom OfPairs(std::string_view text) {
+        EndingBloom f;
+        for (size_t i = 0; i < text.size(); ++i) {
+            f.Set(BitOf(text.substr(i, 1)));
+            if (i > 0) f.Set(BitOf(text.substr(i - 1, 2)));
+        }
+        return f;
+    }
+
+    /// False only when `w` cannot stand padded in the list the bloom was built from
+    /// (`OfEntries`): a non-empty word without blanks whose bit is unset. An empty word or one
+    /// holding a blank may match across entries, so it passes to the plain test.
+    constexpr bool MayBeEntry(std::string_view w) const {
+        return w.empty() || Has(BitOf(w)) || HasBlank(w);
+    }
+    /// False only when `w` cannot occur in the text the bloom was built from (`OfPairs`): its
+    /// last character, or its last two, do not stand there. The empty word occurs everywhere.
+    constexpr bool MayOccur(std::string_view w) const {
+        return w.empty() || Has(BitOf(w.size() > 1 ? w.substr(w.size() - 2) : w));
+    }
+    /// False only when `w` followed by a blank cannot occur in the text (`OfPairs`).
+    constexpr bool MayOccurBeforeBlank(std::string_view w) const {
+        return w.empty() || Has(Bit(2, ' ', w.back()));
+    }
+
+  private:
+    std::array<std::uint64_t, 5> words_{0, 0, 0, 0, 1}; // the fifth word holds `kAlways`
+};
+
+} // namespace ombrix::base_forms

@@ -1,0 +1,23 @@
+// The plain key tests of the suffix rows, out of line: most keys are rejected by the row's bloom
+// before they get here.
+#include "rules/fi_en/inflection/suffix_rules.h"
+
+namespace ombrix::suffix_rules {
+
+bool PassesPlain(std::string_view key, const KeyTest& t) {
+    switch (t.test) {
+    case Test::EndsIn:
+        return EndsIn(key, t.k, t.text);
+    case Test::TailWithin:
+        return TailWithin(key, t.k, t.text);
+    case Test::TailAndBlankIn:
+        return TailAndBlankIn(key, t.k, t.text);
+    case Test::KeyIn:
+        return KeyIn(key, t.text);
+    case Test::KeyIs:
+        return key == t.text;
+    }
+    return false;
+}
+
+} // namespace ombrix::suffix_rules

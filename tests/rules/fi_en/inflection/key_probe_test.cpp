@@ -1,0 +1,113 @@
+// The blooms of the suffix rows reject a key only where the plain test fails: every key against
+// every kind of test, with the edge cases of the plain tests (an empty key or tail, a key holding
+// a blank, a key shorter or longer than the tail, lists without an outer blank, long keys).
+#include "rules/fi_en/inflection/suffix_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+namespace sr = suffix_rules;
+
+constexpr sr::KeyTest kTests[] = {
+    sr::ends(3, " ssa ss\xE4 "),
+    sr::ends(3, "ssa ss\xE4"), // no outer blanks: neither entry can be matched
+    sr::ends(3, " ssa  lla "),
+    sr::ends(3, " neet  "),
+    sr::ends(0, " a  "),
+    sr::ends(-2, " a "),
+    sr::ends(1, " a \xE4 n "),
+    sr::ends(4, " a ssa "),
+    sr::ends(5, " talo ssa "),
+    sr::ends(8, " talo ssa "),
+    sr::ends(20, " ep\xE4j\xE4rjestelm\xE4llisyydell\xE4 "),
+    sr::ends(18, " j\xE4rjestelm\xE4llisyydell\xE4 "),
+    sr::key_in(" talo ssa talossa "),
+    sr::key_in(" talo  "),
+    sr::key_in(" ep\xE4j\xE4rjestelm\xE4llisyydell\xE4 x "),
+    sr::within(2, "aa\xE4\xE4"),
+    sr::within(0, ""),
+    sr::within(1, "a\xE4"),
+    sr::within(3, " ta ka "),
+    sr::within(4, " ilta ilt\xE4  ista ist\xE4"),
+    sr::tail_and_blank(4, " ojen \xF6jen "),
+    sr::tail_and_blank(3, "jen"),
+    sr::tail_and_blank(0, " x"),
+    sr::tail_and_blank(0, "x"),
+    sr::tail_and_blank(2, " a b "),
+    sr::key_is("talo"),
+    sr::key_is(""),
+};
+
+const std::vector<std::string> kKeys = {
+    "",
+    " ",
+    "a",
+    "\xE4",
+    "n",
+    "sa",
+    "ssa",
+    " ssa",
+    "ssa ",
+    "a ssa",
+    "talo ssa",
+    "talossa",
+    "kyl\xE4ss\xE4",
+    "talolla",
+    "kirjojen",
+    "jen",
+    "en",
+    "a k",
+    "ist\xE4",
+    "talo",
+    "talo ",
+    "x y",
+    "ep\xE4j\xE4rjestelm\xE4llisyydell\xE4",
+    "ep\xE4 j\xE4rjestelm\xE4llisyydell\xE4",
+    "xep\xE4j\xE4rjestelm\xE4llisyydell\xE4",
+    "aaaaaaaaaaaaaaaaaaaaaaaaa ssa",
+};
+
+TEST(KeyProbeTests, TheBloomNeverChangesATestsAnswer) {
+    for (const std::string& key : kKeys) {
+        const sr::KeyProbe probe(key);
+        for (size_t n = 0; n < std::size(kTests); ++n) {
+            const sr::KeyTest& t = kTests[n];
+            const bool plain = sr::PassesPlain(key, t);
+            SCOPED_TRACE("key \"" + key + "\", test " + std::to_string(n) + " \"" + std::string(t.text) + "\"");
+            EXPECT_EQ(sr::Passes(key, t), plain);
+            EXPECT_EQ(probe.MayPass(t) && plain, plain) << "the probe rejected a passing key";
+            EXPECT_EQ(sr::KeyProbe::MayPassOnce(key, t) && plain, plain) << "the single probe rejected a passing key";
+        }
+    }
+}
+
+TEST(KeyProbeTests, TheBloomRejectsATailNoEntryEquals) {
+    // Not required for correctness, but a bloom that passes everything would be no filter.
+    EXPECT_FALSE(sr::KeyProbe("talolla").MayPass(sr::ends(3, " ssa ss\xE4 ")));
+    EXPECT_FALSE(sr::KeyProbe::MayPassOnce("talolla", sr::ends(3, " ssa ss\xE4 ")));
+    EXPECT_TRUE(sr::KeyProbe("talossa").MayPass(sr::ends(3, " ssa ss\xE4 ")));
+}
+
+TEST(KeyProbeTests, TheBloomsOfAListAndAText) {
+    using base_forms::EndingBloom;
+    constexpr EndingBloom entries = EndingBloom::OfEntries("ssa lla nna ");
+    EXPECT_FALSE(entries.MayBeEntry("ssa")); // the first run has no blank before it
+    EXPECT_TRUE(entries.MayBeEntry("lla"));
+    EXPECT_TRUE(entries.MayBeEntry("nna"));
+    EXPECT_TRUE(entries.MayBeEntry(""));
+    EXPECT_TRUE(entries.MayBeEntry("a b")); // a blank may span two entries
+    constexpr EndingBloom pairs = EndingBloom::OfPairs("ab c");
+    EXPECT_TRUE(pairs.MayOccur("xab"));
+    EXPECT_TRUE(pairs.MayOccur("b "));
+    EXPECT_TRUE(pairs.MayOccur(""));
+    EXPECT_TRUE(pairs.MayOccurBeforeBlank("b"));
+    EXPECT_TRUE(pairs.MayOccurBeforeBlank(""));
+}
+
+} // namespace
+} // namespace ombrix::testing
