@@ -15,9 +15,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ombrix::base_forms {
 
@@ -98,6 +101,26 @@ struct TailRange {
 
 enum class RuleSearch : std::uint8_t { Verb, Noun };
 enum class SearchEnd : std::uint8_t { Accepted, NoneAccepted, BlankInKey };
+
+/// The replacement of the rule whose tail ends just before position `from` of an ending-rule
+/// string: the text after the next "#" up to the next "/" ("" when no "/" follows).
+std::string Replacement_At(const std::string& rules, int from);
+
+/// The rules of one ending-rule string by their tails: for each tail the replacements of its
+/// rules in string order. A rule's tail is the text after a "/" up to the next "#" when no "/"
+/// comes first, so a tail without "/" and "#" finds through the index exactly the places where
+/// the search of "/" & tail & "#" stops, in the same order.
+class RuleIndex {
+  public:
+    explicit RuleIndex(const std::string& rules);
+    const std::string& Text() const { return text_; }
+    /// The replacements of the rules of `tail`, in string order (none: nullptr).
+    const std::vector<std::string>* Rules_Of(std::string_view tail) const;
+
+  private:
+    std::string text_;
+    std::map<std::string, std::vector<std::string>, std::less<>> by_tail_;
+};
 
 /// Builds the candidate dictionary forms of `reduced` with the ending rules in `rules`, tails of
 /// `range` characters, shorter tails first and every rule of a tail in string order. A candidate

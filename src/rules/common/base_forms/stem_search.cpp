@@ -3,6 +3,8 @@
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_form_rules.h"
 
+#include <memory>
+
 namespace ombrix::base_forms {
 
 bool Reduce_Key(Engine& e, int Cut, const std::string& Ending) {
@@ -13,6 +15,28 @@ bool Reduce_Key(Engine& e, int Cut, const std::string& Ending) {
     }
     e.LookupKey += Ending;
     return true;
+}
+
+std::string Replacement_At(const std::string& rules, int from) {
+    const int hash = InStr(from, rules, "#");
+    const int slash = InStr(from, rules, "/");
+    if (slash == 0 || hash == 0 || slash < hash) return {};
+    return Mid(rules, hash + 1, slash - hash - 1);
+}
+
+RuleIndex::RuleIndex(const std::string& rules) : text_(rules) {
+    for (size_t i = 0; i < rules.size(); ++i) {
+        if (rules[i] != '/') continue;
+        const size_t end = rules.find_first_of("/#", i + 1);
+        if (end == std::string::npos || rules[end] != '#') continue;
+        // The search stops at `i` + 1 (1-based) and reads the replacement from two further on.
+        by_tail_[rules.substr(i + 1, end - i - 1)].push_back(Replacement_At(rules, static_cast<int>(i) + 3));
+    }
+}
+
+const std::vector<std::string>* RuleIndex::Rules_Of(std::string_view tail) const {
+    const auto it = by_tail_.find(tail);
+    return it == by_tail_.end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -31,13 +55,23 @@ bool Accepts(Engine& e, RuleSearch kind) {
     return !(e.WordClass == 5 && e.TargetIndex > 2 && IsCapitalised(Token(e)));
 }
 
-/// The replacement of the rule whose tail ends just before position `from`: the text after the
-/// next "#" up to the next "/" ("" when no "/" follows).
-std::string Replacement_At(const std::string& rules, int from) {
-    const int hash = InStr(from, rules, "#");
-    const int slash = InStr(from, rules, "/");
-    if (slash == 0 || hash == 0 || slash < hash) return {};
-    return Mid(rules, hash + 1, slash - hash - 1);
+/// The index of an ending-rule string, built on its first use. An index is kept per string
+/// object and checked against the string's text on every use, so a table that is loaded again
+/// or changed gets a fresh index.
+std::shared_ptr<const RuleIndex> Index_Of(const std::string& rules) {
+    struct Cached {
+        const std::string* source;
+        std::shared_ptr<const RuleIndex> index;
+    };
+    thread_local std::vector<Cached> cache;
+    for (Cached& c : cache) {
+        if (c.source != &rules) continue;
+        if (c.index->Text() != rules) c.index = std::make_shared<const RuleIndex>(rules);
+        return c.index;
+    }
+    if (cache.size() >= 64) cache.clear();
+    cache.push_back({&rules, std::make_shared<const RuleIndex>(rules)});
+    return cache.back().index;
 }
 
 } // namespace
@@ -45,24 +79,43 @@ std::string Replacement_At(const std::string& rules, int from) {
 SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::string& reduced,
                               TailRange range, RuleSearch kind) {
     const int length = Len(reduced);
+    const std::shared_ptr<const RuleIndex> index = Index_Of(rules);
     for (int n = range.lo; n <= range.hi; ++n) {
         // A noun's tails stop at a word group's blank, counted from the key's start.
         if (kind == RuleSearch::Noun && Mid(reduced, n, 1) == " ") return SearchEnd::BlankInKey;
-        const std::string rule_head = "/" + Right(reduced, n) + "#";
+        const std::string tail = Right(reduced, n);
+        // One rule of the tail: its candidate, looked up when listed; true when it is accepted.
+        auto try_rule = [&](const std::string& replacement) {
+            // A noun tail as long as the key or longer keeps the whole key before the replacement.
+            const std::string stem =
+                kind == RuleSearch::Noun && length <= n ? reduced : Left(reduced, length - n);
+            e.LookupKey = stem + replacement;
+            if (Candidate_Listed(e, e.LookupKey)) LookUp(e, 0);
+            if (Found(e) && !Accepts(e, kind)) Withdraw(e);
+            if (kind == RuleSearch::Verb || !Found(e)) e.LookupKey = reduced;
+            return Found(e);
+        };
+        if (tail.find_first_of("/#") == std::string::npos) {
+            // Through the index; a verb search yields once per rule and once for the search that
+            // finds no further one, as the string search does.
+            if (const std::vector<std::string>* replacements = index->Rules_Of(tail)) {
+                for (const std::string& replacement : *replacements) {
+                    if (kind == RuleSearch::Verb) DoEvents(e);
+                    if (try_rule(replacement)) return SearchEnd::Accepted;
+                }
+            }
+            if (kind == RuleSearch::Verb) DoEvents(e);
+            continue;
+        }
+        // A tail holding a rule mark: the plain search of the string.
+        const std::string rule_head = "/" + tail + "#";
         int from = 1;
         for (;;) {
             const int at = InStr(from, rules, rule_head);
             if (kind == RuleSearch::Verb) DoEvents(e);
             if (at == 0) break;
             from = at + 2;
-            // A noun tail as long as the key or longer keeps the whole key before the replacement.
-            const std::string stem =
-                kind == RuleSearch::Noun && length <= n ? reduced : Left(reduced, length - n);
-            e.LookupKey = stem + Replacement_At(rules, from);
-            if (Candidate_Listed(e, e.LookupKey)) LookUp(e, 0);
-            if (Found(e) && !Accepts(e, kind)) Withdraw(e);
-            if (kind == RuleSearch::Verb || !Found(e)) e.LookupKey = reduced;
-            if (Found(e)) return SearchEnd::Accepted;
+            if (try_rule(Replacement_At(rules, from))) return SearchEnd::Accepted;
         }
     }
     return SearchEnd::NoneAccepted;
