@@ -33,9 +33,6 @@ class EndingBloom {
         return false;
     }
 
-    /// A bit number past the 256 that every bloom has: a probe that must pass to the plain test.
-    static constexpr std::uint16_t kAlways = 256;
-
     constexpr void Set(unsigned bit) { words_[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
     constexpr bool Has(unsigned bit) const { return (words_[bit >> 6] >> (bit & 63)) & 1u; }
 
@@ -85,7 +82,35 @@ class EndingBloom {
     }
 
   private:
-    std::array<std::uint64_t, 5> words_{0, 0, 0, 0, 1}; // the fifth word holds `kAlways`
+    std::array<std::uint64_t, 4> words_{};
+};
+
+/// A blank-padded list of endings with the bloom of its entries, built at compile time: from a
+/// literal or a constant only.
+class EndingList {
+  public:
+    consteval EndingList(const char* list) : EndingList(std::string_view(list)) {}
+    consteval EndingList(std::string_view list) : text_(list), bloom_(EndingBloom::OfEntries(list)) {}
+    constexpr std::string_view Text() const { return text_; }
+    constexpr const EndingBloom& Bloom() const { return bloom_; }
+
+  private:
+    std::string_view text_;
+    EndingBloom bloom_;
+};
+
+/// A text searched for tails anywhere, with the bloom of its characters and neighbour pairs,
+/// built at compile time: from a literal or a constant only.
+class EndingText {
+  public:
+    consteval EndingText(const char* text) : EndingText(std::string_view(text)) {}
+    consteval EndingText(std::string_view text) : text_(text), bloom_(EndingBloom::OfPairs(text)) {}
+    constexpr std::string_view Text() const { return text_; }
+    constexpr const EndingBloom& Bloom() const { return bloom_; }
+
+  private:
+    std::string_view text_;
+    EndingBloom bloom_;
 };
 
 } // namespace ombrix::base_forms

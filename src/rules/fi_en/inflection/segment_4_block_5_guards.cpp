@@ -24,7 +24,7 @@ constexpr Row kBlock5First[] = {
 
 // A case ending behind the possessive suffix -nsa or -mme: the case analysed on the word less
 // the suffix, the possessive after its preposition. The whole word comes back after it.
-Outcome CaseWithPossessive(Engine& e, Segment4Run& run, std::string_view suffixes, std::string_view owner) {
+Outcome CaseWithPossessive(Engine& e, Segment4Run& run, const EndingList& suffixes, std::string_view owner) {
     if (EndsIn(e.LookupKey, 3, suffixes)) {
         CutKey(e, 3);
         if (KeyEndsInCaseEnding(e)) {

@@ -129,7 +129,7 @@ constexpr Row kPassiveParticiples[] = {
 /// Elatives with a possessive suffix, in the order they are tested; a later match wins.
 struct FromPhrase {
     int k;
-    std::string_view endings;
+    EndingList endings;
     std::string_view phrase;
 };
 constexpr FromPhrase kFromPhrases[] = {

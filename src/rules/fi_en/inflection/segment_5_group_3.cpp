@@ -88,7 +88,7 @@ constexpr Row kElativesByNeighbours[] = {
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
-                       return (Val(PreviousEnglish(e)) > 0) | KeyIn(LCase(PreviousEnglish(e)), e.NumberWords);
+                       return (Val(PreviousEnglish(e)) > 0) | plain::KeyIn(LCase(PreviousEnglish(e)), e.NumberWords);
                    });
         },
         look({{2, ""}}, {plural()})),

@@ -94,7 +94,7 @@ constexpr Row kPluralsAndPassives[] = {
 };
 
 /// The agent participle after a genitive noun, before a word in the same case: verb + " by".
-bool AgentBefore(Engine& e, std::string_view next_case) {
+bool AgentBefore(Engine& e, const EndingList& next_case) {
     return holds([&] { return LastCode(e) == "01"; }) &&
            holds([&] { return AfterGenitive(e) & EndsIn(Near(e, 2), 3, next_case); });
 }

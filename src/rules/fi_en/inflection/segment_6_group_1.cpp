@@ -49,7 +49,7 @@ constexpr Row kAfterTheCuts[] = {
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return KeyIn(PreviousEnglish(e), e.ModifierWords); });
+                   holds([&] { return plain::KeyIn(PreviousEnglish(e), e.ModifierWords); });
         },
         look({{3, ""}}, {pending("from")})),
     row(ends(3, " ttu tty idu idy "), look({{3, "a"}, {1, "aa"}, {5, "taa"}}, {tense(3)})),

@@ -51,7 +51,7 @@ constexpr Row kLast[] = {
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds([&] { return LastCode(e) == "01"; }) &&
-                   holds([&] { return KeyIn(PreviousEnglish(e), e.NumberWords); });
+                   holds([&] { return plain::KeyIn(PreviousEnglish(e), e.NumberWords); });
         },
         look({{3, ""}}, {pending("from"), plural()})),
     row(

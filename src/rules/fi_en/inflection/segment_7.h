@@ -30,7 +30,7 @@ suffix_rules::Outcome Segment_8_Block_1(Engine& e, ClosingRun& run);
 suffix_rules::Outcome Segment_8_Block_2(Engine& e, ClosingRun& run);
 
 /// The key ends in one of the endings of length `k` in the blank-delimited list.
-inline bool KeyEnds(const Engine& e, int k, std::string_view list) {
+inline bool KeyEnds(const Engine& e, int k, const suffix_rules::EndingList& list) {
     return suffix_rules::EndsIn(e.LookupKey, k, list);
 }
 /// The key loses its last `n` characters (a shorter key becomes "").

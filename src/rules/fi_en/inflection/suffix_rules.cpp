@@ -7,13 +7,13 @@ namespace ombrix::suffix_rules {
 bool PassesPlain(std::string_view key, const KeyTest& t) {
     switch (t.test) {
     case Test::EndsIn:
-        return EndsIn(key, t.k, t.text);
+        return plain::EndsIn(key, t.k, t.text);
     case Test::TailWithin:
-        return TailWithin(key, t.k, t.text);
+        return plain::TailWithin(key, t.k, t.text);
     case Test::TailAndBlankIn:
-        return TailAndBlankIn(key, t.k, t.text);
+        return plain::TailAndBlankIn(key, t.k, t.text);
     case Test::KeyIn:
-        return KeyIn(key, t.text);
+        return plain::KeyIn(key, t.text);
     case Test::KeyIs:
         return key == t.text;
     }

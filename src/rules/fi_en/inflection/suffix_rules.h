@@ -51,16 +51,14 @@ inline std::string_view Tail(std::string_view key, int k) {
     return key.size() <= n ? key : key.substr(key.size() - n);
 }
 
-/// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
+/// The plain tests on a literal known only at run time.
+namespace plain {
 inline bool EndsIn(std::string_view key, int k, std::string_view list) {
     return InList(list, Tail(key, k));
 }
-/// Unpadded test: the tail occurs anywhere in the text, blanks included ("aä" within "aaää").
 inline bool TailWithin(std::string_view key, int k, std::string_view text) {
     return text.find(Tail(key, k)) != std::string_view::npos;
 }
-/// Tail-and-blank test: the tail followed by one blank occurs in the text, so a short key that
-/// ends one of the listed endings passes too ("jen" in " ojen öjen ").
 inline bool TailAndBlankIn(std::string_view key, int k, std::string_view text) {
     // Each place the tail stands is tested for a blank after it, without building tail & " ".
     const std::string_view tail = Tail(key, k);
@@ -68,9 +66,34 @@ inline bool TailAndBlankIn(std::string_view key, int k, std::string_view text) {
         if (p + tail.size() < text.size() && text[p + tail.size()] == ' ') return true;
     return false;
 }
-/// Whole-key test: " " & key & " " occurs in the list.
 inline bool KeyIn(std::string_view key, std::string_view list) {
     return InList(list, key);
+}
+} // namespace plain
+
+// The tests below take their literal with its bloom, built at compile time (a literal or a
+// constant); the bloom rejects most keys before the literal is searched.
+using base_forms::EndingList;
+using base_forms::EndingText;
+
+/// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
+inline bool EndsIn(std::string_view key, int k, const EndingList& list) {
+    const std::string_view tail = Tail(key, k);
+    return list.Bloom().MayBeEntry(tail) && InList(list.Text(), tail);
+}
+/// Unpadded test: the tail occurs anywhere in the text, blanks included ("aä" within "aaää").
+inline bool TailWithin(std::string_view key, int k, const EndingText& text) {
+    const std::string_view tail = Tail(key, k);
+    return text.Bloom().MayOccur(tail) && text.Text().find(tail) != std::string_view::npos;
+}
+/// Tail-and-blank test: the tail followed by one blank occurs in the text, so a short key that
+/// ends one of the listed endings passes too ("jen" in " ojen öjen ").
+inline bool TailAndBlankIn(std::string_view key, int k, const EndingText& text) {
+    return text.Bloom().MayOccurBeforeBlank(Tail(key, k)) && plain::TailAndBlankIn(key, k, text.Text());
+}
+/// Whole-key test: " " & key & " " occurs in the list.
+inline bool KeyIn(std::string_view key, const EndingList& list) {
+    return list.Bloom().MayBeEntry(key) && InList(list.Text(), key);
 }
 
 /// The kinds of test a row makes on the key.
@@ -109,43 +132,35 @@ bool PassesPlain(std::string_view key, const KeyTest& t);
 /// The key as a walk over rows probes it with their blooms. A bloom only ever says "cannot
 /// pass": for a non-empty tail (or key) that no listed entry, or no place of the text, can equal.
 /// An entry test is answered by the bloom only for a tail without blanks (a tail holding a blank
-/// may match across entries). The probe holds the bloom bit of each tail length of the key, so a
-/// row costs one bit test.
+/// may match across entries), so the probe keeps where the key's last word starts.
 class KeyProbe {
   public:
     explicit KeyProbe(std::string_view key) : key_(key) {
-        using base_forms::EndingBloom;
-        const size_t longest = std::min(key.size(), kShort);
-        bool blank = false;
-        for (size_t n = 1; n <= longest; ++n) {
-            const std::string_view w = key.substr(key.size() - n);
-            blank = blank || w.front() == ' ';
-            entry_bit_[n] = blank ? EndingBloom::kAlways : static_cast<std::uint16_t>(EndingBloom::BitOf(w));
-        }
-        if (!key.empty()) {
-            pair_bit_[1] = static_cast<std::uint16_t>(EndingBloom::BitOf(key.substr(key.size() - 1)));
-            if (key.size() > 1) pair_bit_[2] = static_cast<std::uint16_t>(EndingBloom::BitOf(key.substr(key.size() - 2)));
-            before_blank_bit_ = static_cast<std::uint16_t>(EndingBloom::Bit(2, ' ', key.back()));
-        }
+        word_start_ = key.size();
+        while (word_start_ > 0 && key[word_start_ - 1] != ' ')
+            --word_start_;
     }
 
     /// False only when the test cannot pass for this key.
     bool MayPass(const KeyTest& t) const {
+        using base_forms::EndingBloom;
         const size_t n = std::min(t.tail_length, key_.size());
+        if (n == 0) return true;
+        const std::string_view w = key_.substr(key_.size() - n);
         switch (t.probe) {
         case Probe::Entry:
-            return t.filter.Has(n <= kShort ? entry_bit_[n] : LongEntryBit(n));
+            return key_.size() - n < word_start_ || t.filter.Has(EndingBloom::BitOf(w));
         case Probe::Pair:
-            return t.filter.Has(pair_bit_[std::min<size_t>(n, 2)]);
+            return t.filter.MayOccur(w);
         case Probe::BeforeBlank:
-            return n == 0 || t.filter.Has(before_blank_bit_);
+            return t.filter.MayOccurBeforeBlank(w);
         case Probe::None:
             break;
         }
         return true;
     }
 
-    /// The same answer for a single test, without the table.
+    /// The same answer for a single test, without the probe's blank position.
     static bool MayPassOnce(std::string_view key, const KeyTest& t) {
         const std::string_view w = key.substr(key.size() - std::min(t.tail_length, key.size()));
         switch (t.probe) {
@@ -162,24 +177,8 @@ class KeyProbe {
     }
 
   private:
-    static constexpr size_t kShort = 16;
-    /// The bit of a tail longer than the precomputed ones.
-    unsigned LongEntryBit(size_t n) const {
-        const std::string_view w = key_.substr(key_.size() - n);
-        return base_forms::EndingBloom::HasBlank(w) ? base_forms::EndingBloom::kAlways
-                                                    : base_forms::EndingBloom::BitOf(w);
-    }
-
     std::string_view key_;
-    // Index 0 (the empty tail) and tails holding a blank: the bit every bloom has.
-    std::array<std::uint16_t, kShort + 1> entry_bit_ = [] {
-        std::array<std::uint16_t, kShort + 1> a{};
-        a.fill(base_forms::EndingBloom::kAlways);
-        return a;
-    }();
-    std::array<std::uint16_t, 3> pair_bit_{base_forms::EndingBloom::kAlways, base_forms::EndingBloom::kAlways,
-                                          base_forms::EndingBloom::kAlways};
-    std::uint16_t before_blank_bit_ = base_forms::EndingBloom::kAlways;
+    size_t word_start_ = 0; ///< after the key's last blank; 0 without one
 };
 
 /// Whether the key passes the row's test: the bloom first, then the plain test.

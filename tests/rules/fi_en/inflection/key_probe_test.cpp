@@ -86,6 +86,43 @@ TEST(KeyProbeTests, TheBloomNeverChangesATestsAnswer) {
     }
 }
 
+constexpr sr::EndingList kLists[] = {
+    " ssa ss\xE4 ", "ssa ss\xE4", " neet  ", " a  ", " a \xE4 n ", " talo ssa talossa ", " ", "",
+    " ep\xE4j\xE4rjestelm\xE4llisyydell\xE4 ",
+};
+constexpr sr::EndingText kTexts[] = {
+    "aa\xE4\xE4", "", " ta ka ", " ilta ilt\xE4  ista ist\xE4", " ojen \xF6jen ", "jen", " x", "x", " a b ",
+};
+
+TEST(KeyProbeTests, TheTestsOnLiteralsAnswerAsThePlainTests) {
+    for (const std::string& key : kKeys) {
+        for (int k = -1; k <= 20; ++k) {
+            for (const sr::EndingList& list : kLists) {
+                SCOPED_TRACE("key \"" + key + "\", k " + std::to_string(k) + ", list \"" + std::string(list.Text()) + "\"");
+                EXPECT_EQ(sr::EndsIn(key, k, list), sr::plain::EndsIn(key, k, list.Text()));
+                if (k == 0) EXPECT_EQ(sr::KeyIn(key, list), sr::plain::KeyIn(key, list.Text()));
+            }
+            for (const sr::EndingText& text : kTexts) {
+                SCOPED_TRACE("key \"" + key + "\", k " + std::to_string(k) + ", text \"" + std::string(text.Text()) + "\"");
+                EXPECT_EQ(sr::TailWithin(key, k, text), sr::plain::TailWithin(key, k, text.Text()));
+                EXPECT_EQ(sr::TailAndBlankIn(key, k, text), sr::plain::TailAndBlankIn(key, k, text.Text()));
+            }
+        }
+    }
+}
+
+TEST(KeyProbeTests, TheTailAndBlankTestFindsTheTailBeforeABlank) {
+    // The plain test itself, against the search of tail & " " it stands for.
+    for (const std::string& key : kKeys)
+        for (int k = -1; k <= 6; ++k)
+            for (const sr::EndingText& text : kTexts) {
+                const std::string wanted = std::string(sr::Tail(key, k)) + " ";
+                EXPECT_EQ(sr::plain::TailAndBlankIn(key, k, text.Text()),
+                          text.Text().find(wanted) != std::string_view::npos)
+                    << key << " " << k << " \"" << text.Text() << "\"";
+            }
+}
+
 TEST(KeyProbeTests, TheBloomRejectsATailNoEntryEquals) {
     // Not required for correctness, but a bloom that passes everything would be no filter.
     EXPECT_FALSE(sr::KeyProbe("talolla").MayPass(sr::ends(3, " ssa ss\xE4 ")));
