@@ -16,12 +16,17 @@ namespace ombrix::base_forms {
 /// 256 bits of (length, last character, character before it).
 class EndingBloom {
   public:
-    /// Mixes a length and the last two characters into a bit number (Fibonacci hashing).
+    /// The last character and the one before it, packed for `Mix`.
+    static constexpr std::uint32_t Chars(char last, char before) {
+        return static_cast<unsigned char>(last) | static_cast<std::uint32_t>(static_cast<unsigned char>(before)) << 8;
+    }
+    /// Mixes a length and packed characters into a bit number (Fibonacci hashing).
+    static constexpr unsigned Mix(size_t length, std::uint32_t chars) {
+        return ((chars | static_cast<std::uint32_t>(length & 0xFFFF) << 16) * 0x9E3779B1u) >> 24;
+    }
+    /// Mixes a length and the last two characters into a bit number.
     static constexpr unsigned Bit(size_t length, char last, char before) {
-        const std::uint32_t packed = static_cast<unsigned char>(last) |
-                                     static_cast<std::uint32_t>(static_cast<unsigned char>(before)) << 8 |
-                                     static_cast<std::uint32_t>(length & 0xFFFF) << 16;
-        return (packed * 0x9E3779B1u) >> 24;
+        return Mix(length, Chars(last, before));
     }
     /// The bit of a non-empty word: its length and last two characters (0 before a single one).
     static constexpr unsigned BitOf(std::string_view w) {

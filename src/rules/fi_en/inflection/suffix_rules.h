@@ -136,9 +136,9 @@ bool PassesPlain(std::string_view key, const KeyTest& t);
 class KeyProbe {
   public:
     explicit KeyProbe(std::string_view key) : key_(key) {
-        word_start_ = key.size();
-        while (word_start_ > 0 && key[word_start_ - 1] != ' ')
-            --word_start_;
+        if (key.find(' ') != std::string_view::npos) word_start_ = key.rfind(' ') + 1;
+        if (!key.empty()) last_one_ = base_forms::EndingBloom::Chars(key.back(), '\0');
+        if (key.size() > 1) last_two_ = base_forms::EndingBloom::Chars(key.back(), key[key.size() - 2]);
     }
 
     /// False only when the test cannot pass for this key.
@@ -146,14 +146,17 @@ class KeyProbe {
         using base_forms::EndingBloom;
         const size_t n = std::min(t.tail_length, key_.size());
         if (n == 0) return true;
+        if (t.probe == Probe::Entry) {
+            // A tail reaching over the key's last blank goes to the plain test.
+            return key_.size() - n < word_start_ || t.filter.Has(EndingBloom::Mix(n, n > 1 ? last_two_ : last_one_));
+        }
         const std::string_view w = key_.substr(key_.size() - n);
         switch (t.probe) {
-        case Probe::Entry:
-            return key_.size() - n < word_start_ || t.filter.Has(EndingBloom::BitOf(w));
         case Probe::Pair:
             return t.filter.MayOccur(w);
         case Probe::BeforeBlank:
             return t.filter.MayOccurBeforeBlank(w);
+        case Probe::Entry:
         case Probe::None:
             break;
         }
@@ -179,6 +182,8 @@ class KeyProbe {
   private:
     std::string_view key_;
     size_t word_start_ = 0; ///< after the key's last blank; 0 without one
+    std::uint32_t last_one_ = 0; ///< the key's last character, as the bloom packs it
+    std::uint32_t last_two_ = 0; ///< its last two characters
 };
 
 /// Whether the key passes the row's test: the bloom first, then the plain test.
