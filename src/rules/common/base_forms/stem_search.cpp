@@ -1,5 +1,6 @@
 // The search over the ending rules of the grammar tables that rebuilds a Finnish dictionary form
 // from an inflected stem, shared by the verb and the noun base-form look-ups.
+#include "data/dictionary.h"
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_form_rules.h"
 
@@ -44,7 +45,9 @@ namespace {
 /// A candidate is worth a look-up only when the user word pairs or the loaded dictionary bucket
 /// have a line for it; the bucket is that of the latest look-up, never loaded here.
 bool Candidate_Listed(Engine& e, const std::string& candidate) {
-    return Find_User_Pair_Line(e, candidate) > 0 || word_stage::InBucket(e, candidate + ";");
+    // A bucket line beginning with candidate & ";" is the candidate's headword line, which the
+    // headword search finds through the bucket's index instead of a search of the bucket text.
+    return Find_User_Pair_Line(e, candidate) > 0 || Find_Headword_Line(e, candidate) > 0;
 }
 
 /// A verb search takes verbs only; a noun search takes no verb, and no adjective reading of a
