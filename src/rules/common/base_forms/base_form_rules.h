@@ -11,6 +11,7 @@
 #include "core/fault.h"
 #include "core/text.h"
 #include "rules/common/base_forms/base_forms.h"
+#include "rules/common/base_forms/ending_filter.h"
 #include "rules/common/translate_word_rules.h"
 
 #include <array>
@@ -176,12 +177,14 @@ struct KeyTest {
     KeyTestKind kind = KeyTestKind::Always;
     int n = 0;
     std::string_view text;
+    /// For `LastIn`: the bloom of the list's entries, built at compile time with the row.
+    EndingBloom entries{};
 };
 constexpr KeyTest any_key() {
     return {};
 }
 constexpr KeyTest last_in(int n, std::string_view list) {
-    return {KeyTestKind::LastIn, n, list};
+    return {KeyTestKind::LastIn, n, list, EndingBloom::OfEntries(list)};
 }
 constexpr KeyTest last_is(int n, std::string_view text) {
     return {KeyTestKind::LastIs, n, text};
@@ -189,13 +192,21 @@ constexpr KeyTest last_is(int n, std::string_view text) {
 constexpr KeyTest key_is(std::string_view word) {
     return {KeyTestKind::KeyIs, 0, word};
 }
+/// The last `n` characters of `key` (the whole key when it is shorter), for `n` >= 0: what
+/// `Right` gives, without the copy.
+inline std::string_view LastChars(std::string_view key, int n) {
+    return key.size() <= static_cast<size_t>(n) ? key : key.substr(key.size() - static_cast<size_t>(n));
+}
 inline bool Passes(std::string_view key, const KeyTest& t) {
     switch (t.kind) {
     case KeyTestKind::Always:
         return true;
     case KeyTestKind::LastIn:
+        // The bloom rejects a tail no entry can equal; a negative length keeps `Right`'s fault.
+        if (t.n >= 0 && !t.entries.MayBeEntry(LastChars(key, t.n))) return false;
         return LastIn(key, t.n, t.text);
     case KeyTestKind::LastIs:
+        if (t.n >= 0) return LastChars(key, t.n) == t.text;
         return Right(key, t.n) == t.text;
     case KeyTestKind::KeyIs:
         return key == t.text;
