@@ -51,7 +51,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         if (w == "her") w = "his";
         e.LookupKey += " " + w;
         bool genitive = false;
-        if (Right(e.LookupKey, 2) == "'s") {
+        if (LastChars(e.LookupKey, 2) == "'s") {
             e.LookupKey = Replace(e.LookupKey, "'s", "");
             genitive = true;
         }
@@ -59,7 +59,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         if (Found(e) && genitive) e.GenitiveMarks.set(PhraseSlot, 1);
 
         // A genitive in -in on the last word of the phrase.
-        if (!Found(e) && Right(e.LookupKey, 2) == "in" && e.LookupKey != "in") {
+        if (!Found(e) && LastChars(e.LookupKey, 2) == "in" && e.LookupKey != "in") {
             LookUp(e, 2);
             if (Found(e) && e.WordClass < 3) {
                 e.GenitiveMarks.set(PhraseSlot, 1);
@@ -101,7 +101,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         else
             keep_hit();
         // A genitive in -n on the last word, for an English target.
-        if (!Found(e) && toEnglish && Right(e.LookupKey, 1) == "n") {
+        if (!Found(e) && toEnglish && LastChars(e.LookupKey, 1) == "n") {
             LookUp(e, 1);
             if (Found(e) && e.WordClass != 3) e.GenitiveMarks.set(PhraseSlot, 1);
             if (Found(e)) {
@@ -165,11 +165,11 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     const bool verb = Found(e) && e.WordClass == 3;
     e.BaseFormVerbFlag = verb && e.CurrentEntryKey == e.CurrentSourceWord ? 1 : 0;
-    e.PluralVerbEndingFlag = verb && InList(" vat v\xE4t ", Right(Token(e), 3)) ? 1 : 0;
+    e.PluralVerbEndingFlag = verb && InList(" vat v\xE4t ", LastChars(Token(e), 3)) ? 1 : 0;
 
     // "-lla on tarkoitus": the adessive is adverbial.
     if (holds([&] {
-            return e.WordClass == 9 && InList(" lla ll\xE4 ", Right(e.CurrentSourceWord, 3)) &&
+            return e.WordClass == 9 && InList(" lla ll\xE4 ", LastChars(e.CurrentSourceWord, 3)) &&
                    Src(e, e.SourceIndex + 2) == "on" && Src(e, e.SourceIndex + 4) == "tarkoitus";
         }))
         e.WordClass = 8;
@@ -283,7 +283,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     // English source: the singular of a plural, then the affixes.
     if (!Found(e) && toFinnish) {
-        if (LastCode(e) != "01" && Right(e.LookupKey, 1) == "s") {
+        if (!LastCodeIs(e, "01") && LastChars(e.LookupKey, 1) == "s") {
             e.PreferNominalSense = 1;
             LookUp(e, 1);
             if (Found(e)) e.PluralFlag = 1;

@@ -82,14 +82,14 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     assign(e.CurrentSourceWord, [&] { return e.SourceWords[e.SourceIndex]; });
 
     // An English preposition is kept for the case rules of the Finnish target.
-    if (toFinnish && InList(e.EnglishCasePrepositions, e.LookupKey)) {
+    if (toFinnish && IsCasePreposition(e, e.LookupKey)) {
         Write(e, LCase(Token(e)), 90);
         return result(2);
     }
 
     // After an auxiliary: a form in -d is tried as a past form.
-    if (LastCode(e) == "95") {
-        if (Right(e.LookupKey, 1) == "d") {
+    if (LastCodeIs(e, "95")) {
+        if (LastChars(e.LookupKey, 1) == "d") {
             LookUp(e, 1);
             if (Found(e)) e.Tense = 1;
         }
@@ -100,16 +100,16 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // It gives up slots that this word's failed attempts left behind, never the slots of the
     // tokens before the word: a token passed through unchanged ("ab\c") has no code.
     e.TargetIndex = std::max(Len(e.ClassCodes), e.WordStartTargetIndex);
-    if (LastCode(e) == "02") MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
+    if (LastCodeIs(e, "02")) MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
     if (e.Tense > 0) return result(2);
 
     // A word before punctuation gets one more pass of the look-up and the analysers.
     if (holds([&] { return Sep(e) != " "; })) {
         LookUp(e, 0);
-        if (Found(e) && InList(e.FinnishPostpositions, e.FoundHeadword)) e.WordClass = 81;
+        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = 81;
         if (!Found(e) && toEnglish) Analyse_Finnish_Inflection_1(e);
         if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-        if (Found(e) && InList(e.FinnishPostpositions, e.FoundHeadword)) e.WordClass = 81;
+        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = 81;
         if (!Found(e) && toFinnish) Analyse_English_Affixes(e);
         if (Found(e)) return result(1);
     }
@@ -123,7 +123,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
     // A number with the adessive ending: "with" and the number.
     if (holds([&] {
-            return InList(" :lla :ll\xE4 ", Right(e.LookupKey, 4)) && IsDigit(Left(e.LookupKey, 1));
+            return InList(" :lla :ll\xE4 ", LastChars(e.LookupKey, 4)) && IsDigit(Left(e.LookupKey, 1));
         })) {
         e.PendingWord = "with";
         Write(e, CutRight(e.LookupKey, 4), 5);
@@ -131,7 +131,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
     // A present participle in the genitive before a postposition is read as a noun.
     if (holds([&] {
-            return InList(" van v\xE4n ", Right(e.LookupKey, 3)) && InList(e.FinnishPostpositions, Next(e));
+            return InList(" van v\xE4n ", LastChars(e.LookupKey, 3)) && IsPostposition(e, Next(e));
         })) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass < 3) {
@@ -162,7 +162,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
 
     // An English preposition not before an article is kept; the steps below need an unfound word.
     if (holds([&] {
-            return toFinnish && !Found(e) && InList(e.EnglishCasePrepositions, e.LookupKey) &&
+            return toFinnish && !Found(e) && IsCasePreposition(e, e.LookupKey) &&
                    !InList(" a an the ", Next(e));
         }))
         Write(e, e.LookupKey, 90);
@@ -195,7 +195,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             e.LookupKey = DispatchKey;
             if (InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
         }
-        if (Found(e) && InList(e.FinnishPostpositions, Token(e))) e.WordClass = 81;
+        if (Found(e) && IsPostposition(e, Token(e))) e.WordClass = 81;
         if (Found(e)) return result(e.WordClass != 3 ? 1 : 2);
     }
 
@@ -221,7 +221,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (toFinnish) {
             std::string noun = ":1";
             // A sentence-initial English plural is tried as a noun without its "s".
-            if (Right(e.LookupKey, 1) == "s" && e.SourceIndex == 1) {
+            if (LastChars(e.LookupKey, 1) == "s" && e.SourceIndex == 1) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
                 if (Found(e)) e.PluralFlag = 1;

@@ -22,12 +22,12 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Arabic names with "al-" in the genitive: the name without -in or -n.
-    if (holds([&] { return Left(key, 3) == "al-" && Right(key, 2) == "in"; })) {
+    if (holds([&] { return FirstChars(key, 3) == "al-" && LastChars(key, 2) == "in"; })) {
         Write(e, CutRight(key, 2), 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (holds([&] { return Left(key, 3) == "al-" && Right(key, 1) == "n"; })) {
+    if (holds([&] { return FirstChars(key, 3) == "al-" && LastChars(key, 1) == "n"; })) {
         Write(e, CutRight(key, 1), 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
@@ -78,7 +78,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
 
     // "on" + translative participle: "has to be done".
-    if (holds([&] { return key == "on" && InList(" vaksi v\xE4ksi ", Right(Next(e), 5)); })) {
+    if (holds([&] { return key == "on" && InList(" vaksi v\xE4ksi ", LastChars(Next(e), 5)); })) {
         key = Next(e);
         LookUp(e, 5, "a");
         if (Found(e) && e.WordClass != 3) Withdraw(e);
@@ -95,8 +95,8 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
     // A participle in -ttava after "must": the plain verb.
     if (holds([&] {
-            return e.TargetIndex > 1 && Right(PrevTarget(e), 4) == "must" &&
-                   InList(kMustEndings, Right(key, 7));
+            return e.TargetIndex > 1 && LastChars(PrevTarget(e), 4) == "must" &&
+                   InList(kMustEndings, LastChars(key, 7));
         })) {
         LookUp(e, 6, "aa");
         if (!Found(e)) LookUp(e, 6, "taa");
@@ -105,7 +105,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
     // A participle in -ttava after an earlier is/are/was: "has to", "have to", "had to".
     const int aux = FindClassCode(e.ClassCodes, "95");
-    if (holds([&] { return aux > 0 && InList(kNecessiveEndings, Right(key, 7)); })) {
+    if (holds([&] { return aux > 0 && InList(kNecessiveEndings, LastChars(key, 7)); })) {
         std::string must;
         const std::string w = e.TargetWords.get(aux);
         if (w == "is") must = "has to";
@@ -124,7 +124,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
 
     // Third-person plural verbs in -vat/-vät after a noun-like word.
     if (holds([&] {
-            return InList(" vat v\xE4t ", Right(key, 3)) && Sep(e) == " " && e.PreviousWordClass < 3;
+            return InList(" vat v\xE4t ", LastChars(key, 3)) && Sep(e) == " " && e.PreviousWordClass < 3;
         })) {
         // The verb with the next word as one headword.
         key = st.EntryLookupKey + " " + LCase(Next(e));
@@ -134,17 +134,19 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             return Exit::Plain;
         }
         key = st.EntryLookupKey;
-        if (holds([&] { return Right(Next(e), 1) == "t"; })) {
+        if (holds([&] { return LastChars(Next(e), 1) == "t"; })) {
             LookUp(e, 1);
             if (Found(e)) return Exit::Plain;
         }
         // After "X and Y": the infinitive.
-        if (holds([&] { return LastCode(e) == "01" && InStr(PrevTarget(e), " and ") > 0; })) {
+        if (holds([&] { return LastCodeIs(e, "01") && InStr(PrevTarget(e), " and ") > 0; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
         // After a plural two words back: the verb's infinitive, else the -ata infinitive.
-        if (holds([&] { return e.SourceIndex > 2 && e.PreviousWordClass < 3 && Right(Prev(e), 1) == "t"; })) {
+        if (holds([&] {
+                return e.SourceIndex > 2 && e.PreviousWordClass < 3 && LastChars(Prev(e), 1) == "t";
+            })) {
             LookUp(e, 3, "a");
             if (Found(e) && e.WordClass != 3) Withdraw(e);
             if (Found(e)) return Exit::Finishing;
@@ -154,11 +156,11 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             }
         }
         // After a plural subject noun.
-        if (holds([&] { return LastCode(e) == "01" && e.SubjectPlural > 0; })) {
+        if (holds([&] { return LastCodeIs(e, "01") && e.SubjectPlural > 0; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
-        if (holds([&] { return LastCode(e) == "01" && e.SubjectPlural > 0; })) {
+        if (holds([&] { return LastCodeIs(e, "01") && e.SubjectPlural > 0; })) {
             LookUp(e, 4, "la");
             if (Found(e)) return Exit::Finishing;
         }
@@ -177,12 +179,14 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
 
     // "on" before a present participle is "is".
-    if (holds([&] { return TargetIsEnglish(e) && key == "on" && InList(" va v\xE4 ", Right(Next(e), 2)); })) {
+    if (holds([&] {
+            return TargetIsEnglish(e) && key == "on" && InList(" va v\xE4 ", LastChars(Next(e), 2));
+        })) {
         Write(e, "is", 95);
         return Exit::Finishing;
     }
     // The necessive construction.
-    if (holds([&] { return TargetIsEnglish(e) && InList(" va v\xE4 ", Right(key, 2)); })) {
+    if (holds([&] { return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)); })) {
         Translate_Finnish_Necessive(e, st.StageResult);
         if (st.StageResult > 0) return Exit::Plain;
         if (Found(e)) return Exit::Finishing;
@@ -215,7 +219,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         }
     }
     // Words in -junat: "-trains".
-    if (Right(key, 6) == "-junat") {
+    if (LastChars(key, 6) == "-junat") {
         Write(e, CutRight(key, 5) + "trains", 2);
         return Exit::Plain;
     }
@@ -245,7 +249,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     }
     // A verb in -aa/-ää after a genitive noun, and after an adjective.
     if (holds([&] {
-            return LastCode(e) == "01" && InList(" aa \xE4\xE4 ", Right(key, 2)) && key != "kannattaa";
+            return LastCodeIs(e, "01") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) && key != "kannattaa";
         })) {
         if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"; })) {
             LookUp(e, 1);
@@ -253,7 +257,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         }
     }
     if (holds([&] {
-            return LastCode(e) == "05" && InList(" aa \xE4\xE4 ", Right(key, 2)) && key != "kannattaa";
+            return LastCodeIs(e, "05") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) && key != "kannattaa";
         })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
@@ -282,18 +286,18 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // "ym" after a noun: "etc" on the noun; the next word becomes current.
-    if (LastCode(e) == "01" && key == "ym") {
+    if (LastCodeIs(e, "01") && key == "ym") {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " etc"; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // The genitive of "tv".
-    if (Right(key, 2) == ":n" && Left(key, 2) == "tv") {
+    if (LastChars(key, 2) == ":n" && FirstChars(key, 2) == "tv") {
         Write(e, CutRight(key, 2), 4);
         return Exit::Plain;
     }
     // A number before a detached ":een" is joined to it.
-    if (holds([&] { return IsDigit(Right(key, 1)) && Right(Next(e), 4) == ":een"; })) {
+    if (holds([&] { return IsDigit(Right(key, 1)) && LastChars(Next(e), 4) == ":een"; })) {
         attempt([&] { e.SourceWords[e.SourceIndex + 2] = key + e.SourceWords[e.SourceIndex + 2]; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
@@ -345,7 +349,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     if (TargetIsFinnish(e) && Found(e) && e.WordClass == 90) return Exit::Finishing;
     if (TargetIsFinnish(e) && Found(e) && e.WordClass == 29) return Exit::Finishing;
     // English source: a preposition is kept for the case rules.
-    if (TargetIsFinnish(e) && InList(e.EnglishCasePrepositions, key) && !Found(e)) {
+    if (TargetIsFinnish(e) && IsCasePreposition(e, key) && !Found(e)) {
         Write(e, key, 90);
         return Exit::Finishing;
     }

@@ -18,18 +18,18 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // "takaa" after a noun is "guarantee".
-    if (LastCode(e) == "01" && key == "takaa") {
+    if (LastCodeIs(e, "01") && key == "takaa") {
         Write(e, "guarantee", 3);
         return Exit::Finishing;
     }
     // After an auxiliary, a verb in -aa/-ää is read as its -ta infinitive.
-    if (LastCode(e) == "95" && InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
+    if (LastCodeIs(e, "95") && InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
         LookUp(e, 1, "ta");
         if (Found(e)) return Exit::Finishing;
     }
     // Verbs in -aa/-ää: a plural after a noun with a pending word, else the whole word.
     if (InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
-        if (LastCode(e) == "01" && e.PreviousPendingWord != "") {
+        if (LastCodeIs(e, "01") && e.PreviousPendingWord != "") {
             LookUp(e, 1);
             if (Found(e)) {
                 e.PluralFlag = 1;
@@ -47,7 +47,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     // "on/oli/olisi" + a participle in -ava: "have to", "had to", "would have to".
     if (holds([&] {
             return (key == "on" || key == "oli" || key == "olisi") && Len(Next(e)) > 7 &&
-                   InList(" ava \xE4v\xE4 ", Right(Next(e), 3));
+                   InList(" ava \xE4v\xE4 ", LastChars(Next(e), 3));
         })) {
         key = LCase(Next(e));
         LookUp(e, 3, "taa");
@@ -77,7 +77,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     // English source: a verb after "not".
-    if (Right(e.ModeString, 1) == "S" && !Found(e) && e.SourceIndex > 2) {
+    if (LastChars(e.ModeString, 1) == "S" && !Found(e) && e.SourceIndex > 2) {
         if (holds([&] { return Prev(e) == "not"; })) {
             e.PreferVerbSense = 1;
             e.PreferNominalSense = 0;
@@ -86,7 +86,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         }
     }
     // English source: a verb after "to" after a verb ("want to go").
-    if (Right(e.ClassCodes, 4) == "0390" && TargetIsFinnish(e) && !Found(e)) {
+    if (LastChars(e.ClassCodes, 4) == "0390" && TargetIsFinnish(e) && !Found(e)) {
         if (holds([&] { return Prev(e) == "to"; })) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
@@ -96,7 +96,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     // English source: a translation already stands.
     if (TargetIsFinnish(e) && Found(e)) return Exit::Finishing;
     // A plural verb after the negation verb ("eivät tiedä" has its -vät form too).
-    if (LastCode(e) == "78" && InList(" v\xE4t ", Right(key, 3))) {
+    if (LastCodeIs(e, "78") && InList(" v\xE4t ", LastChars(key, 3))) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -112,7 +112,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         }
     }
     // A partitive object after a singular noun subject.
-    if (Len(key) > 4 && LastCode(e) == "01" && InList(" aa \xE4\xE4 ", Right(key, 2)) &&
+    if (Len(key) > 4 && LastCodeIs(e, "01") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) &&
         e.SubjectPlural == 0) {
         LookUp(e, 1, "ta");
         if (Found(e)) {
@@ -128,7 +128,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
 
     // English source: the neighbours decide between the verb and the nominal sense.
     if (!Found(e) && TargetIsFinnish(e)) {
-        if (LastCode(e) == "90") {
+        if (LastCodeIs(e, "90")) {
             if (holds([&] { return InList(kArticles, Next(e)); })) { // "for a ..."
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
@@ -139,13 +139,13 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
             }
         }
         if (holds([&] {
-                return !Found(e) && LastCode(e) == "90" && InList(kArticles, Next(e)) && Prev(e) == "to";
+                return !Found(e) && LastCodeIs(e, "90") && InList(kArticles, Next(e)) && Prev(e) == "to";
             })) {
             e.PreferVerbSense = 1; // "to buy a car"
             LookUp(e, 0);
             if (!Found(e)) Analyse_English_Affixes(e);
         }
-        if (!Found(e) && Right(e.ClassCodes, 4) == "9001") {
+        if (!Found(e) && LastChars(e.ClassCodes, 4) == "9001") {
             if (holds([&] { return Prev(e) == "and"; })) {
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
@@ -165,7 +165,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
             LookUp(e, 0);
         }
         if (holds([&] { return !Found(e) && e.TargetIndex == 0 && Next(e) != ""; })) {
-            if (holds([&] { return InList(e.EnglishCasePrepositions, Next(e)); })) { // "go to ..."
+            if (holds([&] { return IsCasePreposition(e, Next(e)); })) { // "go to ..."
                 e.PreferVerbSense = 1;
                 LookUp(e, 0);
             }
@@ -205,7 +205,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         st.EntryLookupKey = key;
     }
-    if (holds([&] { return Left(key, 5) == "oliva" && Sep(e) == " "; })) {
+    if (holds([&] { return FirstChars(key, 5) == "oliva" && Sep(e) == " "; })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         st.EntryLookupKey = key;

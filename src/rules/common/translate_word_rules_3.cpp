@@ -86,12 +86,12 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         Write(e, "that do not", 8);
         return Exit::Finishing;
     }
-    if (LastCode(e) == "01" && e.PreviousPendingWord != "" && key == "toimia") {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord != "" && key == "toimia") {
         Write(e, "action", 2);
         return Exit::Plain;
     }
     // A plural verb form at the sentence start or after a possessive is a plural participle.
-    if (InList(kVat, Right(key, 3)) && (e.TargetIndex == 0 || LastCode(e) == "98")) {
+    if (InList(kVat, LastChars(key, 3)) && (e.TargetIndex == 0 || LastCodeIs(e, "98"))) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -102,7 +102,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     // Third-person plural verbs: cues for a plural subject, then the verb's readings.
     int plural_cue = 0;
     if (holds([&] {
-            return e.TargetIndex > 1 && TargetIsEnglish(e) && InList(kVat, Right(key, 3)) && Len(key) > 6;
+            return e.TargetIndex > 1 && TargetIsEnglish(e) && InList(kVat, LastChars(key, 3)) && Len(key) > 6;
         })) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Plain;
@@ -115,14 +115,14 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
             }
             if (Found(e)) return Exit::Plain;
         }
-        if (holds([&] { return Right(Prev(e), 1) == "t"; })) plural_cue = 1;
+        if (holds([&] { return LastChars(Prev(e), 1) == "t"; })) plural_cue = 1;
         if (holds([&] { return LCase(Prev(e)) == "jotka"; })) plural_cue = 1;
         if (holds([&] { return LCase(Tgt(e, e.TargetIndex - 2)) == "they"; })) plural_cue = 1;
         if (holds([&] { return InList(" he ne ", LCase(Prev(e))); })) plural_cue = 1;
     }
-    if (holds([&] { return e.SourceIndex > 4 && InList(kVat, Right(key, 3)) && Len(key) > 6; })) {
+    if (holds([&] { return e.SourceIndex > 4 && InList(kVat, LastChars(key, 3)) && Len(key) > 6; })) {
         // "laulavat ja tanssivat", "X ja Y puhuvat"
-        if (holds([&] { return InList(kVat, Right(Src(e, e.SourceIndex - 4), 3)) && Prev(e) == "ja"; }))
+        if (holds([&] { return InList(kVat, LastChars(Src(e, e.SourceIndex - 4), 3)) && Prev(e) == "ja"; }))
             plural_cue = 1;
         if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"; })) plural_cue = 1;
     }
@@ -138,7 +138,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         }
         key = st.EntryLookupKey;
         // The past in -ivat: the infinitive in -a.
-        if (InList(" ivat iv\xE4t ", Right(key, 4))) {
+        if (InList(" ivat iv\xE4t ", LastChars(key, 4))) {
             LookUp(e, 4, "a");
             if (Found(e) && e.WordClass == 3) {
                 e.Tense = 1;
@@ -174,7 +174,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
 
     // A participle in -ava in a question that begins with a form of be: the first word is adverbial.
     if (holds([&] {
-            return e.TargetIndex > 1 && InList(" ava \xE4v\xE4 ", Right(key, 3)) &&
+            return e.TargetIndex > 1 && InList(" ava \xE4v\xE4 ", LastChars(key, 3)) &&
                    InList(" is are was were ", LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?";
         }))
         attempt([&] { MidSet(e.ClassCodes, 1, 2, "08"); });
@@ -200,7 +200,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // Ordinals with ":s" ("5:s kerros"): the number, and the next word becomes current.
-    if (Right(key, 2) == ":s" && IsDigit(Left(key, 1))) {
+    if (LastChars(key, 2) == ":s" && IsDigit(Left(key, 1))) {
         Write(e, CutRight(key, 2), 8);
         if (holds([&] { return Sep(e) == " "; })) {
             e.WordFound = 0;
@@ -214,7 +214,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     }
     // "uhkaa" after a genitive noun is the noun "threat".
     if (holds([&] {
-            return LastCode(e) == "01" && key == "uhkaa" && e.GenitiveMarks[e.TargetIndex - 1] > 0;
+            return LastCodeIs(e, "01") && key == "uhkaa" && e.GenitiveMarks[e.TargetIndex - 1] > 0;
         })) {
         Write(e, "threat", 1);
         return Exit::Plain;
@@ -257,11 +257,11 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         e.PendingWord = "at";
         e.SourceIndex += 2;
         std::string hour = Token(e);
-        if (Right(hour, 2) == ":n") {
+        if (LastChars(hour, 2) == ":n") {
             hour = Replace(hour, ":n", "");
             e.PendingWord = "at";
         }
-        if (Right(hour, 4) == ":een") {
+        if (LastChars(hour, 4) == ":een") {
             hour = Replace(hour, ":een", "");
             e.PendingWord = "to";
         }
@@ -273,14 +273,14 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     }
     // Illative colon endings ("EU:een"): the word with "to".
     for (std::string_view ending : {":een", ":aan", ":\xE4\xE4n"}) {
-        if (Right(key, 4) == ending) {
+        if (LastChars(key, 4) == ending) {
             Write(e, CutRight(key, 4), 1);
             e.PendingWord = "to";
             return Exit::Plain;
         }
     }
     // A sentence-initial word in -vaa/-vää: the form in -va/-vä.
-    if (e.TargetIndex == 0 && InList(" vaa v\xE4\xE4 ", Right(key, 3))) {
+    if (e.TargetIndex == 0 && InList(" vaa v\xE4\xE4 ", LastChars(key, 3))) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }
@@ -314,7 +314,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // "kello" before an hour in the genitive.
-    if (holds([&] { return key == "kello" && Right(Next(e), 2) == ":n"; })) {
+    if (holds([&] { return key == "kello" && LastChars(Next(e), 2) == ":n"; })) {
         key = Next(e);
         e.SourceIndex += 2;
         key = FullClockTime(Replace(key, ":n", ""));
@@ -322,7 +322,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Postpositions: with the next word as one headword, else alone.
-    if (InList(e.FinnishPostpositions, key)) {
+    if (IsPostposition(e, key)) {
         st.EntryLookupKey = key;
         if (holds([&] { return Sep(e) == " "; })) {
             key = key + " " + LCase(Next(e));

@@ -86,7 +86,7 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage&) {
         key = LCase(Token(e));
     }
     // The month prefix "tammi-" written out.
-    if (Left(Token(e), 6) == "tammi-")
+    if (FirstChars(Token(e), 6) == "tammi-")
         e.SourceWords.set(e.SourceIndex, Replace(Token(e), "tammi-", "tammikuu-"));
     assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
 
@@ -132,7 +132,7 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Fixed translations; month names are written before a dash ("elo-syyskuu").
-    const bool dash_follows = Left(Sep(e), 1) == "-";
+    const bool dash_follows = FirstChars(Sep(e), 1) == "-";
     const struct {
         bool when;
         const char* writes;
@@ -151,11 +151,11 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // An abbreviation with points goes on without them.
-    if (Right(key, 1) == ".") {
+    if (LastChars(key, 1) == ".") {
         key = Replace(key, ".", "");
         e.SourceWords.set(e.SourceIndex, key);
     }
-    if (Left(key, 3) == "yo-") {
+    if (FirstChars(key, 3) == "yo-") {
         key = Replace(key, "yo-", "yliopisto-");
         e.SourceWords.set(e.SourceIndex, key);
     }
@@ -176,7 +176,7 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Web addresses stay as they are.
-    if (Right(key, 3) == ".fi" || Right(key, 4) == ".com") {
+    if (LastChars(key, 3) == ".fi" || LastChars(key, 4) == ".com") {
         Write(e, key, 8);
         return Exit::Plain;
     }
@@ -219,7 +219,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         }
     }
     // An -aa/-ää word with the next word as one headword.
-    if (holds([&] { return InList(kAa, Right(key, 2)) && Sep(e) == " "; })) {
+    if (holds([&] { return InList(kAa, LastChars(key, 2)) && Sep(e) == " "; })) {
         st.EntryLookupKey = key;
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
@@ -230,7 +230,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         key = st.EntryLookupKey;
     }
     // An -aa/-ää word at the end of the sentence; after a vowel, the form without its last letter.
-    if (InList(kAa, Right(key, 2))) {
+    if (InList(kAa, LastChars(key, 2))) {
         if (e.SourceIndex + 1 >= e.SourceLast) {
             LookUp(e, 0);
             if (Found(e)) return Exit::Finishing;
@@ -262,21 +262,21 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         key = LCase(Token(e));
         e.SourceIndex += 2;
     }
-    if (holds([&] { return Val(key) > 0 && Right(Token(e), 4) == ":lla"; })) {
+    if (holds([&] { return Val(key) > 0 && LastChars(Token(e), 4) == ":lla"; })) {
         Write(e, CutRight(key, 4), 5);
         e.PendingWord = "by";
         return Exit::Plain;
     }
     // Thousands written "000:ta" after a number.
-    if (holds([&] { return LastCode(e) == "05" && key == "000:ta" && Sep(e) == " "; })) {
+    if (holds([&] { return LastCodeIs(e, "05") && key == "000:ta" && Sep(e) == " "; })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + "000"; });
         e.SourceIndex += 2;
         assign(key, [&] { return e.SourceWords[e.SourceIndex]; });
     }
     // An -aa/-ää word after a singular noun: a plural partitive, else the -ta infinitive.
-    if (LastCode(e) == "01" && e.PreviousPendingWord == "" && InList(kAa, Right(key, 2)) &&
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "" && InList(kAa, LastChars(key, 2)) &&
         e.SubjectPlural == 0) {
-        if (holds([&] { return InList(" sta st\xE4 ", Right(Prev(e), 3)); })) {
+        if (holds([&] { return InList(" sta st\xE4 ", LastChars(Prev(e), 3)); })) {
             LookUp(e, 1);
             if (Found(e) && e.WordClass < 3) {
                 e.PluralFlag = 1;
@@ -290,7 +290,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
             return Exit::Finishing;
         }
     }
-    if (Right(e.ModeString, 2) == "ES" && key == "and") {
+    if (LastChars(e.ModeString, 2) == "ES" && key == "and") {
         Write(e, "ja", 8);
         return Exit::Plain;
     }
@@ -299,7 +299,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         return Exit::Finishing;
     }
     // A closing bracket goes to the separator.
-    if (Len(key) > 2 && Right(key, 1) == ")") {
+    if (Len(key) > 2 && LastChars(key, 1) == ")") {
         key = CutRight(key, 1);
         // The separator's own punctuation (a sentence's final full stop) stays after the bracket.
         const std::string separator = e.SourceWords.get(e.SourceIndex + 1);
@@ -354,7 +354,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     // Third-person plural verbs: whole, as a plural participle, or by the subject's number.
-    if (InList(kVat, Right(key, 3)) && e.TargetIndex > 1) {
+    if (InList(kVat, LastChars(key, 3)) && e.TargetIndex > 1) {
         if (e.SubjectPlural == 0) {
             LookUp(e, 0);
             if (Found(e)) return Exit::Finishing;
@@ -368,7 +368,8 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         if (e.SubjectPlural == 0 && e.SourceIndex > 2) {
             // A participle adjective before a plural noun.
             if (holds([&] {
-                    return Right(Next(e), 1) == "t" && e.PreviousPendingWord != "" && e.PreviousWordClass < 3;
+                    return LastChars(Next(e), 1) == "t" && e.PreviousPendingWord != "" &&
+                           e.PreviousWordClass < 3;
                 })) {
                 LookUp(e, 1);
                 if (Found(e) && e.WordClass != 5) Withdraw(e);
@@ -378,7 +379,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
                     return Exit::Finishing;
                 }
             }
-            if (holds([&] { return Right(Prev(e), 1) == "t" && e.PreviousWordClass < 3; }))
+            if (holds([&] { return LastChars(Prev(e), 1) == "t" && e.PreviousWordClass < 3; }))
                 e.SubjectPlural = 1;
             if (holds([&] { return LCase(Prev(e)) == "jotka"; })) e.SubjectPlural = 1;
         }
@@ -396,17 +397,18 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         if (Found(e)) Withdraw(e);
     }
     // A -vat/-vät word after a noun: before a word in -t a participle, else the infinitive.
-    if (holds(
-            [&] { return LastCode(e) == "01" && InList(kVat, Right(key, 3)) && Right(Next(e), 1) == "t"; })) {
+    if (holds([&] {
+            return LastCodeIs(e, "01") && InList(kVat, LastChars(key, 3)) && LastChars(Next(e), 1) == "t";
+        })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }
-    if (LastCode(e) == "01" && InList(kVat, Right(key, 3)) && Right(Token(e), 1) == "t") {
+    if (LastCodeIs(e, "01") && InList(kVat, LastChars(key, 3)) && LastChars(Token(e), 1) == "t") {
         LookUp(e, 3, "a");
         if (Found(e)) return Exit::Finishing;
     }
     // -aa/-ää words: whole, without the last letter, the -ta infinitive, or the -vata verb.
-    if (InList(kAa, Right(key, 2))) {
+    if (InList(kAa, LastChars(key, 2))) {
         LookUp(e, 0);
         if (!Found(e)) LookUp(e, 1);
         if (!Found(e)) LookUp(e, 1, "ta");
@@ -429,7 +431,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // -kaa/-kää and -aa/-ää verbs after a noun that is no genitive.
-    if (LastCode(e) == "01" && e.PreviousPendingWord == "" && InList(" kaa k\xE4\xE4 ", Right(key, 3))) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "" && InList(" kaa k\xE4\xE4 ", LastChars(key, 3))) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
             LookUp(e, 3, "ata");
             if (Found(e)) {
@@ -438,9 +440,10 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
             }
         }
     }
-    if (LastCode(e) == "01" && e.PreviousPendingWord == "" && InList(kAa, Right(key, 2))) {
-        if (holds(
-                [&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0 && !InList(kAa, Right(Next(e), 2)); })) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "" && InList(kAa, LastChars(key, 2))) {
+        if (holds([&] {
+                return e.GenitiveMarks[e.TargetIndex - 1] == 0 && !InList(kAa, LastChars(Next(e), 2));
+            })) {
             LookUp(e, 1, "ta");
             if (Found(e)) {
                 e.PluralFlag = 1;

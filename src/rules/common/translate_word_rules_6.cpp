@@ -22,8 +22,8 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
     }
     // "on" + -va/-vä: "is" becomes "must" ("se on tehtävä": "it must be done").
     if (holds([&] {
-            return TargetIsEnglish(e) && InList(" va v\xE4 ", Right(key, 2)) && e.TargetIndex > 1 &&
-                   !Found(e) && LastCode(e) == "95" && InList(" is are ", PrevTarget(e));
+            return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)) && e.TargetIndex > 1 &&
+                   !Found(e) && LastCodeIs(e, "95") && InList(" is are ", PrevTarget(e));
         })) {
         LookUp(e, 2, "a");
         if (!Found(e)) LookUp(e, 4, "da");
@@ -38,7 +38,7 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
     }
     // The same with one word between "is" and the -va/-vä form.
     if (holds([&] {
-            return TargetIsEnglish(e) && InList(" va v\xE4 ", Right(key, 2)) && e.TargetIndex > 3 &&
+            return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)) && e.TargetIndex > 3 &&
                    e.SubjectPlural == 0 && !Found(e) && e.GenitiveMarks[e.TargetIndex - 1] == 0 &&
                    InList(" is are ", Tgt(e, e.TargetIndex - 3));
         })) {
@@ -118,7 +118,7 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // English "is/are" + -ing: the phrase, else the verb for both words.
-    if (holds([&] { return !Found(e) && InList(" is are ", key) && Right(Next(e), 3) == "ing"; })) {
+    if (holds([&] { return !Found(e) && InList(" is are ", key) && LastChars(Next(e), 3) == "ing"; })) {
         key = LCase(Token(e)) + " " + LCase(Next(e)) + " " + LCase(Src(e, e.SourceIndex + 4));
         LookUp(e, 0);
         if (Found(e)) {
@@ -143,7 +143,9 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
         e.PluralFlag = 1;
     }
     // A noun coordinated with "and"/"or" after a noun.
-    if (holds([&] { return !Found(e) && Right(e.ClassCodes, 4) == "0108" && InList(" and or ", Prev(e)); })) {
+    if (holds([&] {
+            return !Found(e) && LastChars(e.ClassCodes, 4) == "0108" && InList(" and or ", Prev(e));
+        })) {
         e.PreferNominalSense = 1;
         LookUp(e, 0);
         if (Found(e) && e.WordClass < 3) return Exit::Finishing;
@@ -160,13 +162,13 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
 
     // "ero"/"eroaa" after a capitalised name: resignation.
     if (holds([&] {
-            return !Found(e) && LastCode(e) == "01" && key == "ero" &&
+            return !Found(e) && LastCodeIs(e, "01") && key == "ero" &&
                    e.GenitiveMarks[e.TargetIndex - 1] > 0 && IsCapitalised(Prev(e));
         })) {
         Write(e, "resignation", 1);
         return Exit::Plain;
     }
-    if (holds([&] { return !Found(e) && LastCode(e) == "01" && key == "eroaa" && IsCapitalised(Prev(e)); })) {
+    if (holds([&] { return !Found(e) && LastCodeIs(e, "01") && key == "eroaa" && IsCapitalised(Prev(e)); })) {
         Write(e, "resign", 3);
         e.PluralFlag = 1;
         return Exit::Plain;

@@ -26,8 +26,8 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
     if (Token(e) == kGivenNameAamu) Write(e, Token(e), 2);
     // Numbers and "+" words that already have their translation.
     if (Found(e) && Val(key) > 0 && e.WordClass == 5) return Exit::Plain;
-    if (Found(e) && Left(key, 1) == "+") return Exit::Plain;
-    if (!Found(e) && Left(key, 1) == "+" && IsDigit(Right(key, 1))) {
+    if (Found(e) && FirstChars(key, 1) == "+") return Exit::Plain;
+    if (!Found(e) && FirstChars(key, 1) == "+" && IsDigit(Right(key, 1))) {
         Write(e, key, 5);
         return Exit::Plain;
     }
@@ -52,7 +52,7 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, "on");
         key = "on";
     }
-    if (!Found(e) && Right(key, 2) == ":n" && Val(key) > 0) {
+    if (!Found(e) && LastChars(key, 2) == ":n" && Val(key) > 0) {
         Write(e, CutRight(key, 2), 5);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
@@ -76,13 +76,13 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
         LookUp(e, 0);
     }
     if (Found(e) && Val(Left(key, 1)) > 0) return Exit::Plain;
-    if (!Found(e) && InList(" staa st\xE4\xE4 ", Right(key, 4))) LookUp(e, 0);
+    if (!Found(e) && InList(" staa st\xE4\xE4 ", LastChars(key, 4))) LookUp(e, 0);
     if (key == "t\xE4ytt\xE4\xE4") {
         Write(e, "fill", 3);
         return Exit::Finishing;
     }
     // "f-35-koneet": the rest, with the aircraft's name in front.
-    if (Left(key, 5) == "f-35-") {
+    if (FirstChars(key, 5) == "f-35-") {
         key = Mid(key, 6);
         LookUp(e, 0);
         if (!Found(e)) Analyse_Finnish_Inflection_1(e);
@@ -112,7 +112,7 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
     }
     // "on/ovat/oli" + -va/-vä: "has to", "have to", "had to" before the verb.
     if (holds([&] {
-            return !Found(e) && InList(" on ovat oli ", key) && InList(" va v\xE4 ", Right(Next(e), 2));
+            return !Found(e) && InList(" on ovat oli ", key) && InList(" va v\xE4 ", LastChars(Next(e), 2));
         })) {
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
@@ -157,9 +157,9 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
     }
     key = st.EntryLookupKey;
     // A possessive "'s" after a preposition and a noun: those two words are consumed.
-    if (Right(e.ClassCodes, 4) == "9001" && Right(key, 1) == "'")
+    if (LastChars(e.ClassCodes, 4) == "9001" && LastChars(key, 1) == "'")
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, "8888"); });
-    if (Right(e.ClassCodes, 4) == "9001" && Right(key, 2) == "'s")
+    if (LastChars(e.ClassCodes, 4) == "9001" && LastChars(key, 2) == "'s")
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, "8888"); });
     if (key == "eu-tuomioistuin") {
         Write(e, "European Court of Justice", 2);
@@ -200,7 +200,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // A closing double quote moves off the next word to the separator after it.
-    if (holds([&] { return Right(Next(e), 1) == "\""; })) {
+    if (holds([&] { return LastChars(Next(e), 1) == "\""; })) {
         e.SourceWords.set(e.SourceIndex + 2, Replace(Next(e), "\"", ""));
         e.SourceWords.set(e.SourceIndex + 3, "\"" + Src(e, e.SourceIndex + 3));
     }
@@ -214,7 +214,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
     if (holds([&] { return Found(e) && Val(Next(e)) > 0; })) return Exit::Plain;
     key = st.EntryLookupKey;
     // A possessive apostrophe: the translation stands.
-    const int apostrophe = Right(key, 1) == "s" ? InStr(key, "'") : 0;
+    const int apostrophe = LastChars(key, 1) == "s" ? InStr(key, "'") : 0;
     if (Found(e) && apostrophe > 0) return Exit::Plain;
     if (!Found(e) && key == "had") {
         Write(e, key, 95);
@@ -237,7 +237,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         key = "professor";
         e.SourceWords.set(e.SourceIndex, "professor");
     }
-    if (Left(key, 1) == "\x91") {
+    if (FirstChars(key, 1) == "\x91") {
         key = Mid(key, 2);
         e.SourceWords.set(e.SourceIndex, key);
     }
@@ -256,7 +256,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }
-    if (LastCode(e) == "03" && key == "disabled") {
+    if (LastCodeIs(e, "03") && key == "disabled") {
         key = "invalid";
         e.SourceWords.set(e.SourceIndex, "invalid");
     }

@@ -51,7 +51,7 @@ void Translate_Finnish_Abbreviation(Engine& e) {
 
     // a closing bracket goes to the separator after the word; the separator's own mark (the
     // sentence's full stop) stays after it
-    if (Right(key, 1) == ")") {
+    if (LastChars(key, 1) == ")") {
         attempt([&] {
             e.SourceWords[e.SourceIndex] = CutRight(e.SourceWords[e.SourceIndex], 1);
             key = LCase(e.SourceWords[e.SourceIndex]);
@@ -77,9 +77,9 @@ void Translate_Finnish_Abbreviation(Engine& e) {
         return;
     }
     // "EVA", the business forum
-    if (!Found(e) && holds([&] { return Left(Token(e), 3) == "EVA"; })) {
+    if (!Found(e) && holds([&] { return FirstChars(Token(e), 3) == "EVA"; })) {
         Write(e, "Finnish Business and Policy Forum", 2);
-        if (Right(key, 1) == "n") MarkGenitive(e);
+        if (LastChars(key, 1) == "n") MarkGenitive(e);
         return;
     }
 
@@ -106,7 +106,7 @@ void Translate_Finnish_Abbreviation(Engine& e) {
             break;
         case Writes::Expansion:
             if (listed->initial == 0 ||
-                holds([&] { return Left(Token(e), 1) == std::string(1, listed->initial); }))
+                holds([&] { return FirstChars(Token(e), 1) == std::string(1, listed->initial); }))
                 text = std::string(listed->text);
             break;
         case Writes::Nothing:

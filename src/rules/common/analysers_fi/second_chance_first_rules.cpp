@@ -49,7 +49,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
     // "lisää" after a verb or before a word in -a/-ä is the adjective "additional".
     if (key == "lis\xE4\xE4") {
         const std::string next = Next(e);
-        if ((LastCode(e) == "03") | LastIn(next, "a") | LastIn(next, "\xE4")) {
+        if ((LastCodeIs(e, "03")) | LastIn(next, "a") | LastIn(next, "\xE4")) {
             Write(e, "additional", 5);
             return Flow::Leave;
         }
@@ -70,7 +70,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
 
     // "henkilö- ja pakettiautoja": the elided compound read as one group.
     if ((key == "henkil\xF6") & (Sep(e) == "- ") & (Next(e) == "ja") &
-        (Left(S(e, e.SourceIndex + 4), 3) == "pak")) {
+        (FirstChars(S(e, e.SourceIndex + 4), 3) == "pak")) {
         key = key + " ja " + LCase(S(e, e.SourceIndex + 4));
         MoveOn(e, 4);
         SetS(e, e.SourceIndex, key);

@@ -25,7 +25,7 @@ void Close_Final_Quote(Engine& e) {
 /// the verb's infinitive.
 Flow Necessive(Engine& e) {
     const std::string& key = e.LookupKey;
-    if (!(InList(" va v\xE4 ", Right(key, 2)) & !Found(e) & (e.TargetIndex > 1))) return Flow::GoOn;
+    if (!(InList(" va v\xE4 ", LastChars(key, 2)) & !Found(e) & (e.TargetIndex > 1))) return Flow::GoOn;
     if (!holds([&] { return InList(kFormsOfBe, W(e, e.TargetIndex - 1)); })) return Flow::GoOn;
     LookUp(e, 3, "a");
     if (!Found(e)) LookUp(e, 4, "da");
@@ -65,7 +65,7 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
     std::string& key = e.LookupKey;
 
     // "2 tekijää" after a numeral: "factor", plural.
-    if ((LastCode(e) == "05") & (key == "tekij\xE4\xE4")) {
+    if ((LastCodeIs(e, "05")) & (key == "tekij\xE4\xE4")) {
         if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "Nu"; })) {
             Write(e, "factor", 1);
             e.PluralFlag = 1;

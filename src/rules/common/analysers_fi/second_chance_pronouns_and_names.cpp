@@ -67,7 +67,7 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
     if (key == kWomansName) e.Possessive = "her";
 
     // "1998-2000" before a word in ":een": "at " and the rest of the range.
-    if ((Right(Next(e), 4) == ":een") & FirstIn(key, "123456789")) {
+    if ((LastChars(Next(e), 4) == ":een") & FirstIn(key, "123456789")) {
         // A key of four characters or fewer leaves "at " alone.
         Write(e, "at " + Mid(key, 5), 9);
         return Flow::Leave;
@@ -87,7 +87,7 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
         Write(e, "in " + CutRight(key, 4), 8);
         return Flow::Leave;
     }
-    if ((LastCode(e) == "01") & (key == "nimesi")) {
+    if ((LastCodeIs(e, "01")) & (key == "nimesi")) {
         Write(e, "name", 3);
         e.Tense = 1;
         return Flow::Leave;

@@ -46,7 +46,7 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
     if (key == "lsd:ll\xE4") return act("LSD", 2, "with");
     if (key == "olivat") return act("was", 95);
     // a decade: "1990-luvun" is "1990's"
-    if (Right(key, 6) == "-luvun") return act(CutRight(key, 6) + "'s", 2, nullptr, true);
+    if (LastChars(key, 6) == "-luvun") return act(CutRight(key, 6) + "'s", 2, nullptr, true);
     // "vuoden N jälkeen": "since the year N"
     if (holds([&] { return (Val(Next(e)) > 0) & (key == "vuoden") & (AfterNext(e) == "j\xE4lkeen"); })) {
         const std::string year = Next(e);
@@ -57,7 +57,8 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
     if (previous_code == "01" && key == "virtaa") return act("flow", 3);
     if (previous_code == "01" && key == "teill\xE4") return act("on the roads", 9);
     // "on" with a participle: the two words as one dictionary phrase
-    if (holds([&] { return (key == "on") & (Sep(e) == " ") & InList(" va v\xE4 ", Right(Next(e), 2)); })) {
+    if (holds(
+            [&] { return (key == "on") & (Sep(e) == " ") & InList(" va v\xE4 ", LastChars(Next(e), 2)); })) {
         assign(key, [&] { return "on " + Next(e); });
         LookUp(e, 0);
         if (Found(e)) {
@@ -68,11 +69,11 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
         key = entry_key;
     }
     // a number with a colon ending: the illative "to", the adessive "by"
-    if (Val(key) > 0 && Right(key, 4) == ":aan") {
+    if (Val(key) > 0 && LastChars(key, 4) == ":aan") {
         key = Replace(key, ":aan", "");
         return act(key, 1, "to");
     }
-    if (Val(key) > 0 && Right(key, 4) == ":lla") {
+    if (Val(key) > 0 && LastChars(key, 4) == ":lla") {
         key = Replace(key, ":lla", "");
         return act(key, 1, "by");
     }
@@ -83,7 +84,7 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
     if (holds([&] { return Token(e) == "kolarissa"; })) return act("collision", 1, "in");
     if (holds([&] { return Token(e) == "Kolarissa"; })) return act("kolari", 1, "in");
     // "ex-": "former" before the rest of the word
-    if (Left(key, 3) == "ex-") {
+    if (FirstChars(key, 3) == "ex-") {
         key = Mid(key, 4);
         LookUp(e, 0);
         if (!Found(e)) Analyse_Inflection(e);
@@ -101,7 +102,7 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
             return act(typed + " people", 2, nullptr, true);
     }
     // a short verb in -aa/-ää: the word without its last letter
-    if (Len(key) < 5 && InList(" aa \xE4\xE4 ", Right(key, 2))) {
+    if (Len(key) < 5 && InList(" aa \xE4\xE4 ", LastChars(key, 2))) {
         LookUp(e, 1);
         if (Found(e)) Fired = 1;
     }

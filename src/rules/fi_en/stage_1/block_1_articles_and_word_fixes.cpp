@@ -40,12 +40,12 @@ void ReplaceInPrevious(Engine& e, std::string_view find, std::string_view by) {
 Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
         BeginsLower(S(e, j))) {
         ReplaceInPrevious(e, " a ", " the ");
         ReplaceInPrevious(e, " an ", " the ");
@@ -58,11 +58,11 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // An article after a verb: a noun in its dictionary form, or a genitive before a separator.
     v.RuleFlag = 0;
-    if (LastCode(e) == "03" && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
-        Right(w(), 2) != "ly")
+    if (LastCodeIs(e, "03") && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
+        LastChars(w(), 2) != "ly")
         v.RuleFlag = 1;
-    if (LastCode(e) == "03" && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
-        Right(w(), 2) != "ly")
+    if (LastCodeIs(e, "03") && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
+        LastChars(w(), 2) != "ly")
         v.RuleFlag = 1;
     if (BeginsUpper(S(e, j)) || Val(csw) > 0) v.RuleFlag = 0;
     if (!e.PendingWord.empty()) v.RuleFlag = 0;
@@ -72,8 +72,8 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // A plural or a preposition phrase after a noun or a numeral: the previous word loses "a".
     v.RuleFlag = 0;
-    if (LastCode(e) == "01" && e.WordClass < 3 && !e.PendingWord.empty()) v.RuleFlag = 1;
-    if (LastCode(e) == "05" && ((e.WordClass < 3 && e.PluralFlag > 0) || e.WordClass > 2)) v.RuleFlag = 1;
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty()) v.RuleFlag = 1;
+    if (LastCodeIs(e, "05") && ((e.WordClass < 3 && e.PluralFlag > 0) || e.WordClass > 2)) v.RuleFlag = 1;
     if (e.PendingWord.empty() && v.RuleFlag > 0) {
         const int k = i - 2;
         if (holds([&] { return StartsWith(W(e, k), "a "); }))
@@ -84,14 +84,14 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         ReplaceInPrevious(e, " an ", " the ");
     }
     // The object of a perfect verb with its preposition: "the", or "a" at its first mention.
-    if (e.PreviousTense == 2 && LastCode(e) == "03" && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
+    if (e.PreviousTense == 2 && LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
         InBaseForm(e)) {
         v.Article = "the";
         if (e.FirstMentionFlag == 1) Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
     // Genitive + "varrelta": "from the" before the genitive noun; the word itself is dropped.
-    if (LastCode(e) == "01" && w() == "arm" && csw == "varrelta" && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "arm" && csw == "varrelta" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         SetW(e, i - 2, "from the " + e.TargetWords.get(i - 2));
         i -= 2;
@@ -100,18 +100,18 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // An adjective after a genitive noun.
-    if (LastCode(e) == "01" && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
         holds([&] { return Tag(e, i - 2) == "g1"; }))
         return Emit(e, "05");
     // "toimia" after a genitive is the noun.
-    if (LastCode(e) == "01" && e.WordClass == 3 && w() == "function" && csw == "toimia" &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && w() == "function" && csw == "toimia" &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         set("action");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // Numeral + "in" + a period: "three times a year".
-    if (LastCode(e) == "05" && e.PendingWord == "in" && InList(" day week month year ", w()) && i > 2 &&
+    if (LastCodeIs(e, "05") && e.PendingWord == "in" && InList(" day week month year ", w()) && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "Nu"; })) {
         JoinIntoPrevious(e, " a ");
         return Flow::EndsWord;
@@ -123,7 +123,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // "lippu": a flag after an adjective or a name.
     if (w() == "ticket" && i > 2) {
-        if (LastCode(e) == "05") set("flag");
+        if (LastCodeIs(e, "05")) set("flag");
         if (holds([&] { return BeginsUpper(W(e, i - 2)); })) set("flag");
     }
     // A noun that already carries its "'s".
@@ -146,20 +146,18 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     if (w() == "his" && e.Possessive == "her") set("her");
     // A phrase headed by a preposition is no noun.
     v.FoundPos = InStr(w(), " ");
-    if (v.FoundPos > 0 && e.WordClass < 3 && InList(e.EnglishCasePrepositions, Left(w(), v.FoundPos - 1)))
-        e.WordClass = 9;
+    if (v.FoundPos > 0 && e.WordClass < 3 && IsCasePreposition(e, Left(w(), v.FoundPos - 1))) e.WordClass = 9;
     // The partitive singular of the dictionary form is no plural.
-    if (LastCode(e) != "05" && e.WordClass < 2 && e.PluralFlag > 0) {
+    if (!LastCodeIs(e, "05") && e.WordClass < 2 && e.PluralFlag > 0) {
         if (csw == e.CurrentEntryKey + "ta") e.PluralFlag = 0;
         if (csw == e.CurrentEntryKey + "t\xE4") e.PluralFlag = 0;
     }
     // "kello" + a number: the number alone tells the time.
-    if (InList(e.NumberWords, w()) && i > 2 && holds([&] { return W(e, i - 2) == "clock"; }))
-        SetW(e, i - 2, "");
+    if (IsNumberWord(e, w()) && i > 2 && holds([&] { return W(e, i - 2) == "clock"; })) SetW(e, i - 2, "");
     if (EndsWith(e.PendingWord, " its")) e.PendingWord = Replace(e.PendingWord, " its", "");
     if (EndsWith(w(), "calculate") && Val(S(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
     // "yksi" after a noun is the numeral.
-    if (LastCode(e) == "01" && w() == "one" && csw == "yksi") return Emit(e, "05");
+    if (LastCodeIs(e, "01") && w() == "one" && csw == "yksi") return Emit(e, "05");
     if (e.HeldVerb == "hear") e.HeldVerb = "belong";
     // A sentence opening with "to have": the possession verb.
     if (StartsWith(w(), "to have ") && i == 1) {
@@ -185,11 +183,11 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         set("in addition");
     }
     // Genitive + "pelossa": "in fear of".
-    if (LastCode(e) == "01" && w() == "in fear" && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "in fear" && holds([&] { return Tag(e, i - 2) == "g1"; })) {
         set("in fear of");
         e.WordClass = 81;
     }
-    if (LastCode(e) == "01" && w() == "since the turn of" && holds([&] { return Tag(e, i - 2) == "g1"; }))
+    if (LastCodeIs(e, "01") && w() == "since the turn of" && holds([&] { return Tag(e, i - 2) == "g1"; }))
         e.WordClass = 81;
     // "Kanta" with a capital is the name.
     if (w() == "point-of-view" && S(e, j) == "Kanta") {
@@ -205,14 +203,14 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         set("shoot down");
         SetS(e, j + 6, "");
     }
-    if (LastCode(e) == "01" && w() == "opposing" && e.PendingWord == "as") {
+    if (LastCodeIs(e, "01") && w() == "opposing" && e.PendingWord == "as") {
         set("as opposing");
         e.PendingWord.clear();
         e.WordClass = 81;
     }
     if (w() == "break" && S(e, j + 4) == "ilmatilaa") set("infringe");
     // A sentence opening with a number word: the numeral tag.
-    if (e.ClassCodes == "05" && holds([&] { return InList(e.NumberWords, LCase(W(e, i - 2))); }))
+    if (e.ClassCodes == "05" && holds([&] { return IsNumberWord(e, LCase(W(e, i - 2))); }))
         SetTag(e, 1, "Nu");
     // A negated verb phrase is complete.
     if (e.WordClass != 8 && (StartsWith(w(), "do not ") || StartsWith(w(), "does not ")))

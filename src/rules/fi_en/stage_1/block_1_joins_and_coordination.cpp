@@ -31,9 +31,9 @@ Flow RestructureParticiple(Engine& e, Locals& v) {
 
 Flow Joins_And_Coordination(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const int j = e.SourceIndex;
@@ -41,7 +41,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
 
     set(Replace(w(), " person ", " "));
     // Genitive noun + noun: "X's Y" in the genitive's slot.
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, "'s ");
@@ -62,7 +62,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Emit(e, "05");
     }
     // "would like" + a verb: the auxiliary slot is consumed.
-    if (LastCode(e) == "95" && e.WordClass == 3 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return prev() == "would like"; }))
         SetCode(e, i - 2, "88");
     // "X- ja Y": the first part with "and"; "ja" is consumed.
@@ -78,19 +78,19 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         if (holds([&] { return (prev() == "different") & (S(e, j - 2) == "eri"); })) Merge(e);
         if (holds([&] { return (prev() == "next") & (S(e, j - 2) == "ensi"); })) Merge(e);
     }
-    if (LastCode(e) == "01" && e.PendingWord == "as" && EndsWith(w(), "ing") && StartsWith(w(), "is ") &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "as" && EndsWith(w(), "ing") && StartsWith(w(), "is ") &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         AssignW(e, i - 2, [&] { return "as the " + prev(); });
         e.PendingWord.clear();
     }
     // Two adjectives with the same preposition: one phrase.
-    if (LastCode(e) == "05" && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord && i > 2) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         return Flow::EndsWord;
     }
     // A verb after a numeral: the numeral is consumed.
-    if (LastCode(e) == "05" && e.WordClass == 3 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
         SetCode(e, i - 2, "88");
         ClearTag(e, i - 2);
     }
@@ -114,7 +114,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         SetCode(e, i - 2, "98");
     }
     // Coordination with "and": the noun joins the "X and" of the previous slot.
-    if (LastCode(e) == "01" && e.WordClass < 3 && i > 2) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2) {
         const auto ends_in_and = [&] { return EndsWith(prev(), " and"); };
         const auto hyphenated = [&] { return S(e, j - 3) == "- "; };
         const auto join = [&](const std::string& lead, std::string_view tag) {
@@ -136,11 +136,11 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         !e.PreviousPendingWord.empty() && InList(list, e.PreviousPendingWord))
         SetTag(e, i - 2, "pr");
     // "X and" + a noun with its own preposition: the "and" slot is consumed.
-    if (LastCode(e) == "01" && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
         holds([&] { return EndsWith(prev(), " and"); }))
         SetCode(e, i - 2, "88");
     // Genitive + "by ...ing": the by-phrase goes in front.
-    if (LastCode(e) == "01" && StartsWith(w(), "by ") && EndsWith(w(), "ing") && i > 2 &&
+    if (LastCodeIs(e, "01") && StartsWith(w(), "by ") && EndsWith(w(), "ing") && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         SetW(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         i -= 2;
@@ -148,7 +148,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // Genitive + a verb in its dictionary form, with no negation in the sentence: "to" + verb.
-    if (LastCode(e) == "01" && e.WordClass == 3 && InBaseForm(e) && !HasCode(e, "78") &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && InBaseForm(e) && !HasCode(e, "78") &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         set("to " + w());
         return Emit(e, "03");
@@ -163,13 +163,13 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // Genitive + essive "-van": the adjective of the genitive noun.
-    if (LastCode(e) == "01" && StartsWith(w(), "to be ") && InList(" van v\xE4n ", Right(csw, 3)) &&
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && InList(" van v\xE4n ", LastChars(csw, 3)) &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         set(Replace(w(), "to be ", ""));
         return Emit(e, "05");
     }
     // A plural subject: "have been".
-    if (LastCode(e) == "01" && StartsWith(w(), "has been ") && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "has been ") && e.SubjectPlural > 0) {
         set(Replace(w(), "has been ", "have been "));
         EmitCode(e, "44");
         e.WordClass = 8;
@@ -239,9 +239,9 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         set("households");
         e.WordClass = 2;
     }
-    if (LastCode(e) == "01" && w() == "refering" && e.PreviousPendingWord == "to") e.WordClass = 2;
+    if (LastCodeIs(e, "01") && w() == "refering" && e.PreviousPendingWord == "to") e.WordClass = 2;
     // A possessive + a genitive adjective: one slot.
-    if (LastCode(e) == "98" && e.WordClass == 5 && g() > 0 && i > 2) {
+    if (LastCodeIs(e, "98") && e.WordClass == 5 && g() > 0 && i > 2) {
         JoinIntoPrevious(e, " ");
         SetCode(e, i, "05");
         SetTag(e, i, "g1");
@@ -259,14 +259,14 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A noun + "ei ole" at the clause's end: "there is no" + noun (the repairs turn " nx " into " no ").
-    if (LastCode(e) == "01" && w() == "is not" && S(e, j + 1) != " " && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "is not" && S(e, j + 1) != " " && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "  "; })) {
         SetW(e, i - 2, "there is nx " + e.TargetWords.get(i - 2));
         i -= 2;
         return Flow::EndsWord;
     }
     // Genitive + "määrä": "amount of" + noun, and a comma after.
-    if (LastCode(e) == "01" && w() == "amount" && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "amount" && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"; })) {
         SetW(e, i - 2, "amount of  " + e.TargetWords.get(i - 2));
         SetS(e, j + 1, ", ");
         i -= 2;
@@ -279,7 +279,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // A noun before "ja": the genitive before it takes its "'s", the noun its "and". Only over a
     // plain blank: after a comma "ja" opens a clause, and consuming it would lose the comma.
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
         S(e, j + 2) == "ja") {
         v.WorkText = e.SubjectPlural == 0 ? "'s" : "'";
         if (holds([&] { return Tag(e, i - 2) == "g1"; }))

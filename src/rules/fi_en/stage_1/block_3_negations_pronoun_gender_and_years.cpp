@@ -65,9 +65,9 @@ Flow SplitOffNot(Engine& e, const SplitNegation& s) {
 
 Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const auto j = [&] { return e.SourceIndex; };
@@ -90,7 +90,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         }
     }
     // A passive with its agent: "seen by".
-    if (e.WordClass == 3 && e.Tense == 2 && Right(w(), 3) == " by") {
+    if (e.WordClass == 3 && e.Tense == 2 && LastChars(w(), 3) == " by") {
         Make_Past_Form(e);
         EmitCode(e, "03");
         SetTag(e, i, "pp");
@@ -107,7 +107,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     // A passive perfect after "is": "has been".
     if (v.NegationPos == 0 && v.AuxiliaryPos > 0 && e.WordClass == 3 && e.Tense == 3 && g() == 0 &&
-        e.PendingWord.empty() && Left(w(), 3) != "be ") {
+        e.PendingWord.empty() && FirstChars(w(), 3) != "be ") {
         const int p = v.AuxiliaryPos;
         for (const std::string_view from : {"is", "are"}) {
             if (holds([&] { return W(e, p) == from; })) {
@@ -139,7 +139,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     // A female possessor: "he" -> "she".
     if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
-    if (LastCode(e) == "01") e.PreviousWordClass = 1;
+    if (LastCodeIs(e, "01")) e.PreviousWordClass = 1;
     // "been" makes the auxiliary of the sentence a perfect one.
     if (w() == "been" && v.AuxiliaryPos > 0) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
@@ -157,8 +157,9 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     // A present participle in -va as an attribute.
     if (i > 2 && e.PendingWord.empty() && g() == 0 && e.WordClass == 5 &&
-        InList(" va v\xE4 ", Right(csw, 2)) && Right(w(), 3) == "ing" && holds([&] {
-            return ((LastCode(e) == "01") | (InStr(prev(), " of ") > 0)) & (Right(S(e, j() - 2), 1) != "t");
+        InList(" va v\xE4 ", LastChars(csw, 2)) && LastChars(w(), 3) == "ing" && holds([&] {
+            return ((LastCodeIs(e, "01")) | (InStr(prev(), " of ") > 0)) &
+                   (LastChars(S(e, j() - 2), 1) != "t");
         })) {
         SetCode(e, i - 2, "01");
         SetTag(e, i, "va");
@@ -172,16 +173,16 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     if (InStr(w(), " his ") > 0 && e.Possessive == "her") set(Replace(w(), " his ", " her "));
     // "his" after a noun with a pending preposition: the noun is the possessor.
-    if (Left(w(), 4) == "his " && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
+    if (FirstChars(w(), 4) == "his " && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
         set(Mid(w(), 5));
         e.WordClass = 1;
     }
     if (e.PendingWord.empty() && g() == 0 && InList(" quarter half third ", LCase(w()))) return Emit(e, "01");
     if ((!e.PendingWord.empty() && g() == 0) || e.WordClass > 2) e.GenitiveAttributeIndex = 0;
-    if (Left(w(), 5) == "fuss ") set(Replace(w(), "fuss ", "fussed "));
+    if (FirstChars(w(), 5) == "fuss ") set(Replace(w(), "fuss ", "fussed "));
     if (w() == "was" && e.PreviousWordClass < 3 && e.SubjectPlural > 0) set("were");
     if (w() == "tell" && csw == "kerro") e.WordClass = 3;
-    if (Right(w(), 3) == " by" && v.NegationPos == 0) {
+    if (LastChars(w(), 3) == " by" && v.NegationPos == 0) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
@@ -209,7 +210,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         set("around");
         e.WordClass = 81;
     }
-    if (w() == "theft" && Left(S(e, j()), 6) == "Varkau") {
+    if (w() == "theft" && FirstChars(S(e, j()), 6) == "Varkau") {
         e.WordClass = 2;
         set("Varkaus");
     }
@@ -220,7 +221,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         e.PluralFlag = 1;
     }
     if (w() == "tensions between") e.WordClass = 81;
-    if (Right(w(), 5) == " alan") {
+    if (LastChars(w(), 5) == " alan") {
         set(Replace(w(), " alan", " trade"));
         SetG(e, i, 1);
     }
@@ -232,11 +233,11 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "kello ... asti": "up to".
-    if (Left(w(), 3) == "At " && S(e, j() + 2) == "asti" && j() > 2 && S(e, j() - 2) == "kello") {
+    if (FirstChars(w(), 3) == "At " && S(e, j() + 2) == "asti" && j() > 2 && S(e, j() - 2) == "kello") {
         set(Replace(w(), "At ", "up to "));
         MoveOn(e, 2);
     }
-    if (w() == "they" && i > 2 && holds([&] { return Left(prev(), 6) == "to be "; })) set("them");
+    if (w() == "they" && i > 2 && holds([&] { return FirstChars(prev(), 6) == "to be "; })) set("them");
     if (i > 2 && e.WordClass == 3 && S(e, j()) == e.CurrentEntryKey &&
         holds([&] { return prev() == "is coming"; }))
         SetW(e, i - 2, "will come");
@@ -249,20 +250,20 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         set("until the year " + S(e, j() + 2));
         MoveOn(e, 4);
     }
-    if (LastCode(e) == "01" && w() == "at the time" && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "at the time" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         SetW(e, i - 2, "at the time of the " + prev());
         i -= 2;
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "05" && w() == "from the beginning" && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
+    if (LastCodeIs(e, "05") && w() == "from the beginning" && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         e.WordClass = 1;
         set("vessel");
     }
     // A number and "person": "5 persons" in one slot.
-    if (LastCode(e) == "05" && InList(" person resident ", w()) && i > 2 &&
+    if (LastCodeIs(e, "05") && InList(" person resident ", w()) && i > 2 &&
         holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
@@ -271,7 +272,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A possessive and a noun with a possessive suffix: one noun phrase.
-    if (LastCode(e) == "98" && InList(" nsa ns\xE4 ", Right(csw, 3)) && i > 2) {
+    if (LastCodeIs(e, "98") && InList(" nsa ns\xE4 ", LastChars(csw, 3)) && i > 2) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         e.PendingWord = "";

@@ -49,15 +49,15 @@ bool StartsWithDigit(std::string_view w) {
 Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
 
     // A plural subject: "has" -> "have", "was" -> "were" all through the verb group.
-    if (LastCode(e) == "01" && e.SubjectPlural > 0) {
-        if (Left(w(), 4) == "has ") set(ReplaceWords(w(), "has ", "have "));
-        if (Left(w(), 4) == "was ") set(ReplaceWords(w(), "was ", "were "));
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
+        if (FirstChars(w(), 4) == "has ") set(ReplaceWords(w(), "has ", "have "));
+        if (FirstChars(w(), 4) == "was ") set(ReplaceWords(w(), "was ", "were "));
     }
     // "X- ja" / "X- tai": the first part of a hyphenated coordination takes the conjunction.
     if (S(e, j + 1) == "- " && e.PendingWord.empty() && g() == 0 && e.WordClass < 3) {
@@ -81,7 +81,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         if (v.ParticipleFired > 0) return Flow::EndsWord;
     }
     // The genitive noun after an adjective recorded between a verb and a genitive consumes it.
-    if (LastCode(e) == "01" && e.WordClass < 3 && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
         SetCode(e, i - 2, "88");
     if (e.WordClass == 2) e.WordClass = 1;
     if (e.WordClass == 1 && i == 1) set(LCase(w()));
@@ -142,10 +142,10 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
-    if (Left(w(), 3) == "he " && e.Possessive == "her") set("she " + WithoutFirst(w(), 3));
+    if (FirstChars(w(), 3) == "he " && e.Possessive == "her") set("she " + WithoutFirst(w(), 3));
     // An adessive phrase before "on": "X has".
-    if (Left(w(), 5) == "with " && e.WordClass == 9 && S(e, j + 2) == "on" &&
-        InList(" lla ll\xE4 ", Right(S(e, j), 3))) {
+    if (FirstChars(w(), 5) == "with " && e.WordClass == 9 && S(e, j + 2) == "on" &&
+        InList(" lla ll\xE4 ", LastChars(S(e, j), 3))) {
         set(ReplaceWords(w(), "with ", "") + " has");
         MoveOn(e, 2);
     }
@@ -160,7 +160,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // Before an adjective: no article, and "hyvin" or "time" as the adverb "really". The reads
     // of the previous Finnish word need one (j > 2): at the first source word there is none.
     if (e.WordClass == 5 && i > 2) {
-        if (Left(prev(), 4) == "the ") SetW(e, i - 2, ReplaceWords(prev(), "the ", ""));
+        if (FirstChars(prev(), 4) == "the ") SetW(e, i - 2, ReplaceWords(prev(), "the ", ""));
         if (prev() == "well" && j > 2 && S(e, j - 2) == "hyvin") {
             SetW(e, i - 2, "really");
             SetTag(e, i - 2, "g1");
@@ -189,19 +189,19 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     }
     if (S(e, j + 1) == "- " && e.WordClass == 5) e.WordClass = 1;
     // "to have" + a participle after a pending "to": an adjective attribute.
-    if (LastCode(e) == "01" && Left(w(), 8) == "to have " && !e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, "01") && FirstChars(w(), 8) == "to have " && !e.PreviousPendingWord.empty() &&
         e.PreviousPendingWord == "to") {
         set(ReplaceWords(w(), "to have ", ""));
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // "... part" + a pending "from": "of the" + the word.
-    if (e.PendingWord == "from" && i > 2 && Right(prev(), 5) == " part") {
+    if (e.PendingWord == "from" && i > 2 && LastChars(prev(), 5) == " part") {
         Fix_Target_Case_And_Number(e);
         set("of the " + w());
         return Emit(e, "01");
     }
-    if (e.PendingWord == "from" && i > 2 && Left(prev(), 3) == "of " && e.PreviousPendingWord == "from")
+    if (e.PendingWord == "from" && i > 2 && FirstChars(prev(), 3) == "of " && e.PreviousPendingWord == "from")
         e.PendingWord = "of";
     // "saa" + an infinitive: "can".
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
@@ -210,12 +210,12 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "about" + a number: one quantity.
-    if (LastCode(e) == "05" && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev()))) {
+    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev()))) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "Nu");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "05" && e.WordClass == 5 && W(e, i - 1) == ", ") SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && W(e, i - 1) == ", ") SetCode(e, i - 2, "88");
     if (StartsWithDigit(S(e, j + 2)) && InList(kQuantityWords, LCase(w()))) return Emit(e, "05");
     // A pending "would" with the sentence's negation: "would not", the negation word consumed.
     if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would") {
