@@ -8,6 +8,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace word_stage;
 
 namespace {
@@ -48,10 +50,10 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             PhraseOffset += 2;
         }
         std::string w = LCase(word_at(PhraseOffset));
-        if (w == "her") w = "his";
+        if (w == "her"sv) w = "his";
         e.LookupKey += " " + w;
         bool genitive = false;
-        if (LastChars(e.LookupKey, 2) == "'s") {
+        if (LastChars(e.LookupKey, 2) == "'s"sv) {
             e.LookupKey = Replace(e.LookupKey, "'s", "");
             genitive = true;
         }
@@ -59,7 +61,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         if (Found(e) && genitive) e.GenitiveMarks.set(PhraseSlot, 1);
 
         // A genitive in -in on the last word of the phrase.
-        if (!Found(e) && LastChars(e.LookupKey, 2) == "in" && e.LookupKey != "in") {
+        if (!Found(e) && LastChars(e.LookupKey, 2) == "in"sv && e.LookupKey != "in"sv) {
             LookUp(e, 2);
             if (Found(e) && e.WordClass < 3) {
                 e.GenitiveMarks.set(PhraseSlot, 1);
@@ -83,13 +85,13 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             }
         }
         // The key with one or two more words.
-        if (!Found(e) && word_at(PhraseOffset + 1) == " ") {
+        if (!Found(e) && word_at(PhraseOffset + 1) == " "sv) {
             const std::string aside = e.LookupKey;
             e.LookupKey = Replace(aside + " " + LCase(word_at(PhraseOffset + 2)), "'s", "");
             LookUp(e, 0);
             if (Found(e)) {
                 PhraseOffset += 2;
-            } else if (word_at(PhraseOffset + 3) == " ") {
+            } else if (word_at(PhraseOffset + 3) == " "sv) {
                 e.LookupKey = Replace(e.LookupKey + " " + LCase(word_at(PhraseOffset + 4)), "'s", "");
                 LookUp(e, 0);
                 if (Found(e)) PhraseOffset += 4;
@@ -101,7 +103,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         else
             keep_hit();
         // A genitive in -n on the last word, for an English target.
-        if (!Found(e) && toEnglish && LastChars(e.LookupKey, 1) == "n") {
+        if (!Found(e) && toEnglish && LastChars(e.LookupKey, 1) == "n"sv) {
             LookUp(e, 1);
             if (Found(e) && e.WordClass != 3) e.GenitiveMarks.set(PhraseSlot, 1);
             if (Found(e)) {
@@ -170,7 +172,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     // "-lla on tarkoitus": the adessive is adverbial.
     if (holds([&] {
             return e.WordClass == 9 && InList(" lla ll\xE4 ", LastChars(e.CurrentSourceWord, 3)) &&
-                   Src(e, e.SourceIndex + 2) == "on" && Src(e, e.SourceIndex + 4) == "tarkoitus";
+                   Src(e, e.SourceIndex + 2) == "on"sv && Src(e, e.SourceIndex + 4) == "tarkoitus"sv;
         }))
         e.WordClass = 8;
 
@@ -192,7 +194,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     if (toEnglish) {
         // Punctuation follows: the word stands as it is.
-        if (holds([&] { return Found(e) && Sep(e) != " " && Sep(e) != "- "; })) return;
+        if (holds([&] { return Found(e) && Sep(e) != " "sv && Sep(e) != "- "sv; })) return;
         // A first name decides the possessive (the lists in lower case, held as sets).
         const std::string& word = e.TargetWords.get(e.TargetIndex);
         if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, word)) e.Possessive = "his";
@@ -204,18 +206,18 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     if (toFinnish && Found(e) && e.TargetIndex % 2 == 0) Move_To_Word_Slot(e);
     if (!Found(e) && e.SourceIndex == 1 && e.TargetIndex == 1) e.TargetIndex = 0;
 
-    if (holds([&] { return toEnglish && Found(e) && Sep(e) == " " && InStr(Token(e), "-") > 0; }))
+    if (holds([&] { return toEnglish && Found(e) && Sep(e) == " "sv && InStr(Token(e), "-") > 0; }))
         e.LookupKey = LCase(Token(e));
 
     // A plural word that begins a two- or three-word headword is translated as the phrase.
-    if (holds([&] { return toEnglish && Found(e) && e.PluralFlag > 0 && Sep(e) == " "; })) {
+    if (holds([&] { return toEnglish && Found(e) && e.PluralFlag > 0 && Sep(e) == " "sv; })) {
         const std::string two = e.LookupKey + " " + LCase(Next(e));
         std::string key;
         int n = 0;
         if (InBucket(e, two + ";")) {
             n = 2;
             key = two;
-        } else if (Src(e, e.SourceIndex + 3) == " " &&
+        } else if (Src(e, e.SourceIndex + 3) == " "sv &&
                    InBucket(e, two + " " + LCase(Src(e, e.SourceIndex + 4)) + ";")) {
             n = 4;
             key = two + " " + LCase(Src(e, e.SourceIndex + 4));
@@ -235,14 +237,14 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     }
 
     // An unfound word that begins a headword with the next word(s) is looked up as the phrase.
-    if (!Found(e) && toEnglish && Sep(e) == " ") {
+    if (!Found(e) && toEnglish && Sep(e) == " "sv) {
         const std::string two = e.LookupKey + " " + LCase(Next(e));
         if (InBucket(e, two + ";")) {
             e.LookupKey = two;
             e.SourceIndex += 2;
         }
     }
-    if (!Found(e) && toFinnish && Sep(e) == " ") {
+    if (!Found(e) && toFinnish && Sep(e) == " "sv) {
         const std::string two = e.LookupKey + " " + LCase(Next(e));
         const std::string three = two + " " + LCase(Src(e, e.SourceIndex + 4));
         if (InBucket(e, two + ";")) {
@@ -283,7 +285,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     // English source: the singular of a plural, then the affixes.
     if (!Found(e) && toFinnish) {
-        if (!LastCodeIs(e, "01") && LastChars(e.LookupKey, 1) == "s") {
+        if (!LastCodeIs(e, "01") && LastChars(e.LookupKey, 1) == "s"sv) {
             e.PreferNominalSense = 1;
             LookUp(e, 1);
             if (Found(e)) e.PluralFlag = 1;
