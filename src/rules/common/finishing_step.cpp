@@ -1,6 +1,7 @@
 // The finishing step of the word translation stage: verb flags, capitals, his/her, slot parity,
 // the multi-word dictionary phrase that begins with the word, and the fall-backs of an unfound word.
 #include "rules/common/analysers_en.h"
+#include "rules/common/first_name_lists.h"
 #include "rules/common/translate_word.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/common/unknown_words.h"
@@ -13,6 +14,19 @@ using namespace std::literals;
 using namespace word_stage;
 
 namespace {
+
+/// A separator token of blanks only (or none): what `Trim` would leave empty.
+bool AllBlank(std::string_view s) {
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+/// `key` & " " & `word`, without its "'s" (which headwords never hold).
+std::string WithNextWord(const std::string& key, std::string_view word) {
+    std::string joined = key;
+    joined += ' ';
+    joined += LCase(word);
+    return joined.find("'s") == std::string::npos ? joined : Replace(joined, "'s", "");
+}
 
 /// Moves a translation that landed on a separator slot to the next word slot.
 void Move_To_Word_Slot(Engine& e) {
@@ -30,7 +44,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
     int PhraseClass = e.WordClass;
     if (e.WordClass == 3 && !e.CurrentEntryKey.empty()) e.LookupKey = e.CurrentEntryKey;
     int PhraseEnd = e.SourceIndex;
-    auto word_at = [&](int offset) { return Src(e, e.SourceIndex + offset); };
+    auto word_at = [&](int offset) -> const std::string& { return Src(e, e.SourceIndex + offset); };
     // The phrase hit (in the slot the look-up wrote) takes the kept translation's place.
     auto keep_hit = [&] {
         e.TargetWords.set(PhraseSlot, e.TargetWords.get(e.TargetIndex));
@@ -38,7 +52,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
     };
 
     // A phrase runs over blanks only: a mark between two words ("big), cat") ends it there.
-    auto after_a_blank = [&](int offset) { return Trim(word_at(offset - 1)).empty(); };
+    auto after_a_blank = [&](int offset) { return AllBlank(word_at(offset - 1)); };
     for (int PhraseOffset = 2; PhraseOffset <= 20; PhraseOffset += 2) {
         if (!after_a_blank(PhraseOffset)) break;
         if (word_at(PhraseOffset).empty()) PhraseOffset += 2;
@@ -51,7 +65,8 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         }
         std::string w = LCase(word_at(PhraseOffset));
         if (w == "her"sv) w = "his";
-        e.LookupKey += " " + w;
+        e.LookupKey += ' ';
+        e.LookupKey += w;
         bool genitive = false;
         if (LastChars(e.LookupKey, 2) == "'s"sv) {
             e.LookupKey = Replace(e.LookupKey, "'s", "");
@@ -87,12 +102,12 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         // The key with one or two more words.
         if (!Found(e) && word_at(PhraseOffset + 1) == " "sv) {
             const std::string aside = e.LookupKey;
-            e.LookupKey = Replace(aside + " " + LCase(word_at(PhraseOffset + 2)), "'s", "");
+            e.LookupKey = WithNextWord(aside, word_at(PhraseOffset + 2));
             LookUp(e, 0);
             if (Found(e)) {
                 PhraseOffset += 2;
             } else if (word_at(PhraseOffset + 3) == " "sv) {
-                e.LookupKey = Replace(e.LookupKey + " " + LCase(word_at(PhraseOffset + 4)), "'s", "");
+                e.LookupKey = WithNextWord(e.LookupKey, word_at(PhraseOffset + 4));
                 LookUp(e, 0);
                 if (Found(e)) PhraseOffset += 4;
             }
@@ -126,10 +141,16 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             return;
         }
         // No headword goes on with the next word: keep the longest phrase found.
-        const std::string after = word_at(PhraseOffset + 2);
-        const std::string p =
+        const std::string& after = word_at(PhraseOffset + 2);
+        std::string probe =
             InList(" a an the ", after) ? e.LookupKey + " #" : e.LookupKey + " " + LCase(after);
-        if (!InBucket(e, p + ";") && !InBucket(e, p + " ")) {
+        probe += ';';
+        bool goes_on = InBucket(e, probe);
+        if (!goes_on) {
+            probe.back() = ' ';
+            goes_on = InBucket(e, probe);
+        }
+        if (!goes_on) {
             for (const auto& [suffix, cut, ending] :
                  {std::tuple<const char*, int, const char*>{"s", 1, ""}, {"ies", 3, "y"}}) {
                 if (!Found(e) && toFinnish && EndsWith(e.LookupKey, suffix)) {
@@ -197,8 +218,8 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
         if (holds([&] { return Found(e) && Sep(e) != " "sv && Sep(e) != "- "sv; })) return;
         // A first name decides the possessive (the lists in lower case, held as sets).
         const std::string& word = e.TargetWords.get(e.TargetIndex);
-        if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, word)) e.Possessive = "his";
-        if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, word)) e.Possessive = "her";
+        if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, word)) e.Possessive = "his";
+        if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, word)) e.Possessive = "her";
     }
 
     // Slot parity.
