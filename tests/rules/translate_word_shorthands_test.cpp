@@ -2,6 +2,7 @@
 // heads, the class-code test, the lower-case comparison and the word lists answered by sets.
 #include "core/fault.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/fi_en/stage_1/stage_1.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,14 @@ TEST(WordStageShorthands, LowerCaseIsComparesTheLowerCasedText) {
         for (const char* lower : lowers)
             EXPECT_EQ(word_stage::LowerCaseIs(w, lower), LCase(w) == lower)
                 << '"' << w << "\" \"" << lower << '"';
+}
+
+TEST(WordStageShorthands, SameLowerCaseComparesBothLowerCased) {
+    const char* words[] = {"",        "Kello",   "KELLO",   "kello", "kell",
+                           "\xC4iti", "\xE4iti", "\xC4ITI", "a b",   "A B"};
+    for (const char* a : words)
+        for (const char* b : words)
+            EXPECT_EQ(stage_1::SameLowerCase(a, b), LCase(a) == LCase(b)) << '"' << a << "\" \"" << b << '"';
 }
 
 TEST(WordStageShorthands, TargetLanguageFromTheModeString) {

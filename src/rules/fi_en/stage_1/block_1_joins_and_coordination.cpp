@@ -291,7 +291,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         MoveOn(e, 2);
         return Emit(e, "01");
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return LCase(prev()) == "them"sv; }))
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return LowerCaseIs(prev(), "them"); }))
         SetW(e, i - 2, "these");
     // A verb phrase with "his" in it: "the".
     v.HisPos = InStr(w(), " his ");
@@ -304,7 +304,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         i -= 2;
     }
     // A company name + "Oyj:n": "... OYJ", a genitive.
-    if (BeginsUpper(S(e, j)) && LCase(S(e, j + 2)) == "oyj:n"sv) {
+    if (BeginsUpper(S(e, j)) && LowerCaseIs(S(e, j + 2), "oyj:n")) {
         set(w() + " OYJ");
         MoveOn(e, 2);
         SetG(e, i, 1);

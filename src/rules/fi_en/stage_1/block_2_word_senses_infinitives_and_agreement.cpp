@@ -171,7 +171,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         EmitCode(e, "29");
     }
     // "tammi-": January, and "tammi- ja helmikuussa" as one phrase.
-    if (LCase(w()) == "oak"sv && S(e, j + 1) == "- "sv) {
+    if (LowerCaseIs(w(), "oak") && S(e, j + 1) == "- "sv) {
         set("january");
         if (S(e, j + 2) == "ja"sv) {
             set(w() + " and");

@@ -148,7 +148,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
             return Flow::EndsWord;
         }
     }
-    if (LastCodeIs(e, "01") && LCase(w()) == "in finland"sv && tag_before("g1")) ClearTag(e, i - 2);
+    if (LastCodeIs(e, "01") && LowerCaseIs(w(), "in finland") && tag_before("g1")) ClearTag(e, i - 2);
     if (LastCodeIs(e, "01") && w() == "being"sv && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
     // A genitive noun after "ja" and a genitive: joined to it.
     if (LastCodeIs(e, "01") && g() > 0 && i > 2 &&
@@ -189,17 +189,17 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && w() == "in the middle of"sv && holds([&] { return G(e, i - 2) == 0; }))
         return Emit(e, "88");
     // A word kept as typed, or in its base form, before a capitalised word: maybe a name.
-    if (LCase(csw) == LCase(w()) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
+    if (SameLowerCase(csw, w()) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
         Handle_Proper_Name(e);
-    if (LCase(csw) == LCase(e.CurrentEntryKey) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)) &&
+    if (SameLowerCase(csw, e.CurrentEntryKey) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)) &&
         e.WordClass < 3)
         Handle_Proper_Name(e);
-    if (CodesEndIn(e, "88") && e.WordClass == 3 && LCase(csw) == LCase(e.CurrentEntryKey) &&
+    if (CodesEndIn(e, "88") && e.WordClass == 3 && SameLowerCase(csw, e.CurrentEntryKey) &&
         e.PluralFlag == 0 && e.Tense == 0 && holds([&] { return InStr(prev(), " of the ") > 0; }))
         SetCode(e, i - 2, "01");
     // "kannattaa" + an infinitive: "is worth" + the -ing form ("is worth to" for other forms).
     if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && e.Tense == 0 && j > 2 &&
-        LCase(S(e, j - 2)) == "kannattaa"sv) {
+        LowerCaseIs(S(e, j - 2), "kannattaa")) {
         v.WorkText = " to";
         if (csw == e.CurrentEntryKey) {
             e.IngFlag = 1;
