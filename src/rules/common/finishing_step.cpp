@@ -1,6 +1,7 @@
 // The finishing step of the word translation stage: verb flags, capitals, his/her, slot parity,
 // the multi-word dictionary phrase that begins with the word, and the fall-backs of an unfound word.
 #include "rules/common/analysers_en.h"
+#include "rules/common/first_name_lists.h"
 #include "rules/common/translate_word.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/common/unknown_words.h"
@@ -8,9 +9,24 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace word_stage;
 
 namespace {
+
+/// A separator token of blanks only (or none): what `Trim` would leave empty.
+bool AllBlank(std::string_view s) {
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+/// `key` & " " & `word`, without its "'s" (which headwords never hold).
+std::string WithNextWord(const std::string& key, std::string_view word) {
+    std::string joined = key;
+    joined += ' ';
+    joined += LCase(word);
+    return joined.find("'s") == std::string::npos ? joined : Replace(joined, "'s", "");
+}
 
 /// Moves a translation that landed on a separator slot to the next word slot.
 void Move_To_Word_Slot(Engine& e) {
@@ -28,7 +44,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
     int PhraseClass = e.WordClass;
     if (e.WordClass == 3 && !e.CurrentEntryKey.empty()) e.LookupKey = e.CurrentEntryKey;
     int PhraseEnd = e.SourceIndex;
-    auto word_at = [&](int offset) { return Src(e, e.SourceIndex + offset); };
+    auto word_at = [&](int offset) -> const std::string& { return Src(e, e.SourceIndex + offset); };
     // The phrase hit (in the slot the look-up wrote) takes the kept translation's place.
     auto keep_hit = [&] {
         e.TargetWords.set(PhraseSlot, e.TargetWords.get(e.TargetIndex));
@@ -36,7 +52,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
     };
 
     // A phrase runs over blanks only: a mark between two words ("big), cat") ends it there.
-    auto after_a_blank = [&](int offset) { return Trim(word_at(offset - 1)).empty(); };
+    auto after_a_blank = [&](int offset) { return AllBlank(word_at(offset - 1)); };
     for (int PhraseOffset = 2; PhraseOffset <= 20; PhraseOffset += 2) {
         if (!after_a_blank(PhraseOffset)) break;
         if (word_at(PhraseOffset).empty()) PhraseOffset += 2;
@@ -48,10 +64,11 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             PhraseOffset += 2;
         }
         std::string w = LCase(word_at(PhraseOffset));
-        if (w == "her") w = "his";
-        e.LookupKey += " " + w;
+        if (w == "her"sv) w = "his";
+        e.LookupKey += ' ';
+        e.LookupKey += w;
         bool genitive = false;
-        if (Right(e.LookupKey, 2) == "'s") {
+        if (LastChars(e.LookupKey, 2) == "'s"sv) {
             e.LookupKey = Replace(e.LookupKey, "'s", "");
             genitive = true;
         }
@@ -59,7 +76,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         if (Found(e) && genitive) e.GenitiveMarks.set(PhraseSlot, 1);
 
         // A genitive in -in on the last word of the phrase.
-        if (!Found(e) && Right(e.LookupKey, 2) == "in" && e.LookupKey != "in") {
+        if (!Found(e) && LastChars(e.LookupKey, 2) == "in"sv && e.LookupKey != "in"sv) {
             LookUp(e, 2);
             if (Found(e) && e.WordClass < 3) {
                 e.GenitiveMarks.set(PhraseSlot, 1);
@@ -83,14 +100,14 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             }
         }
         // The key with one or two more words.
-        if (!Found(e) && word_at(PhraseOffset + 1) == " ") {
+        if (!Found(e) && word_at(PhraseOffset + 1) == " "sv) {
             const std::string aside = e.LookupKey;
-            e.LookupKey = Replace(aside + " " + LCase(word_at(PhraseOffset + 2)), "'s", "");
+            e.LookupKey = WithNextWord(aside, word_at(PhraseOffset + 2));
             LookUp(e, 0);
             if (Found(e)) {
                 PhraseOffset += 2;
-            } else if (word_at(PhraseOffset + 3) == " ") {
-                e.LookupKey = Replace(e.LookupKey + " " + LCase(word_at(PhraseOffset + 4)), "'s", "");
+            } else if (word_at(PhraseOffset + 3) == " "sv) {
+                e.LookupKey = WithNextWord(e.LookupKey, word_at(PhraseOffset + 4));
                 LookUp(e, 0);
                 if (Found(e)) PhraseOffset += 4;
             }
@@ -101,7 +118,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         else
             keep_hit();
         // A genitive in -n on the last word, for an English target.
-        if (!Found(e) && toEnglish && Right(e.LookupKey, 1) == "n") {
+        if (!Found(e) && toEnglish && LastChars(e.LookupKey, 1) == "n"sv) {
             LookUp(e, 1);
             if (Found(e) && e.WordClass != 3) e.GenitiveMarks.set(PhraseSlot, 1);
             if (Found(e)) {
@@ -124,10 +141,16 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             return;
         }
         // No headword goes on with the next word: keep the longest phrase found.
-        const std::string after = word_at(PhraseOffset + 2);
-        const std::string p =
+        const std::string& after = word_at(PhraseOffset + 2);
+        std::string probe =
             InList(" a an the ", after) ? e.LookupKey + " #" : e.LookupKey + " " + LCase(after);
-        if (!InBucket(e, p + ";") && !InBucket(e, p + " ")) {
+        probe += ';';
+        bool goes_on = InBucket(e, probe);
+        if (!goes_on) {
+            probe.back() = ' ';
+            goes_on = InBucket(e, probe);
+        }
+        if (!goes_on) {
             for (const auto& [suffix, cut, ending] :
                  {std::tuple<const char*, int, const char*>{"s", 1, ""}, {"ies", 3, "y"}}) {
                 if (!Found(e) && toFinnish && EndsWith(e.LookupKey, suffix)) {
@@ -165,12 +188,12 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     const bool verb = Found(e) && e.WordClass == 3;
     e.BaseFormVerbFlag = verb && e.CurrentEntryKey == e.CurrentSourceWord ? 1 : 0;
-    e.PluralVerbEndingFlag = verb && InList(" vat v\xE4t ", Right(Token(e), 3)) ? 1 : 0;
+    e.PluralVerbEndingFlag = verb && InList(" vat v\xE4t ", LastChars(Token(e), 3)) ? 1 : 0;
 
     // "-lla on tarkoitus": the adessive is adverbial.
     if (holds([&] {
-            return e.WordClass == 9 && InList(" lla ll\xE4 ", Right(e.CurrentSourceWord, 3)) &&
-                   Src(e, e.SourceIndex + 2) == "on" && Src(e, e.SourceIndex + 4) == "tarkoitus";
+            return e.WordClass == 9 && InList(" lla ll\xE4 ", LastChars(e.CurrentSourceWord, 3)) &&
+                   Src(e, e.SourceIndex + 2) == "on"sv && Src(e, e.SourceIndex + 4) == "tarkoitus"sv;
         }))
         e.WordClass = 8;
 
@@ -192,11 +215,11 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     if (toEnglish) {
         // Punctuation follows: the word stands as it is.
-        if (holds([&] { return Found(e) && Sep(e) != " " && Sep(e) != "- "; })) return;
+        if (holds([&] { return Found(e) && Sep(e) != " "sv && Sep(e) != "- "sv; })) return;
         // A first name decides the possessive (the lists in lower case, held as sets).
         const std::string& word = e.TargetWords.get(e.TargetIndex);
-        if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, word)) e.Possessive = "his";
-        if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, word)) e.Possessive = "her";
+        if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, word)) e.Possessive = "his";
+        if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, word)) e.Possessive = "her";
     }
 
     // Slot parity.
@@ -204,18 +227,18 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     if (toFinnish && Found(e) && e.TargetIndex % 2 == 0) Move_To_Word_Slot(e);
     if (!Found(e) && e.SourceIndex == 1 && e.TargetIndex == 1) e.TargetIndex = 0;
 
-    if (holds([&] { return toEnglish && Found(e) && Sep(e) == " " && InStr(Token(e), "-") > 0; }))
+    if (holds([&] { return toEnglish && Found(e) && Sep(e) == " "sv && InStr(Token(e), "-") > 0; }))
         e.LookupKey = LCase(Token(e));
 
     // A plural word that begins a two- or three-word headword is translated as the phrase.
-    if (holds([&] { return toEnglish && Found(e) && e.PluralFlag > 0 && Sep(e) == " "; })) {
+    if (holds([&] { return toEnglish && Found(e) && e.PluralFlag > 0 && Sep(e) == " "sv; })) {
         const std::string two = e.LookupKey + " " + LCase(Next(e));
         std::string key;
         int n = 0;
         if (InBucket(e, two + ";")) {
             n = 2;
             key = two;
-        } else if (Src(e, e.SourceIndex + 3) == " " &&
+        } else if (Src(e, e.SourceIndex + 3) == " "sv &&
                    InBucket(e, two + " " + LCase(Src(e, e.SourceIndex + 4)) + ";")) {
             n = 4;
             key = two + " " + LCase(Src(e, e.SourceIndex + 4));
@@ -235,14 +258,14 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
     }
 
     // An unfound word that begins a headword with the next word(s) is looked up as the phrase.
-    if (!Found(e) && toEnglish && Sep(e) == " ") {
+    if (!Found(e) && toEnglish && Sep(e) == " "sv) {
         const std::string two = e.LookupKey + " " + LCase(Next(e));
         if (InBucket(e, two + ";")) {
             e.LookupKey = two;
             e.SourceIndex += 2;
         }
     }
-    if (!Found(e) && toFinnish && Sep(e) == " ") {
+    if (!Found(e) && toFinnish && Sep(e) == " "sv) {
         const std::string two = e.LookupKey + " " + LCase(Next(e));
         const std::string three = two + " " + LCase(Src(e, e.SourceIndex + 4));
         if (InBucket(e, two + ";")) {
@@ -283,7 +306,7 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     // English source: the singular of a plural, then the affixes.
     if (!Found(e) && toFinnish) {
-        if (LastCode(e) != "01" && Right(e.LookupKey, 1) == "s") {
+        if (!LastCodeIs(e, "01") && LastChars(e.LookupKey, 1) == "s"sv) {
             e.PreferNominalSense = 1;
             LookUp(e, 1);
             if (Found(e)) e.PluralFlag = 1;

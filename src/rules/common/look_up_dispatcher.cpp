@@ -11,6 +11,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace word_stage;
 
 void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
@@ -24,7 +26,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // English source: the look-up, the sense chosen by context, then the affixes.
     if (toFinnish) {
         if (holds([&] { return InList(" a an the ", Next(e)); })) e.PreferVerbSense = 1;
-        if (holds([&] { return e.TargetIndex > 1 && Tgt(e, e.TargetIndex - 1) == "\xE4lk\xE4\xE4"; }))
+        if (holds([&] { return e.TargetIndex > 1 && Tgt(e, e.TargetIndex - 1) == "\xE4lk\xE4\xE4"sv; }))
             e.PreferVerbSense = 1;
         LookUp(e, 0);
         if (Found(e)) return result(1);
@@ -82,14 +84,14 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     assign(e.CurrentSourceWord, [&] { return e.SourceWords[e.SourceIndex]; });
 
     // An English preposition is kept for the case rules of the Finnish target.
-    if (toFinnish && InList(e.EnglishCasePrepositions, e.LookupKey)) {
+    if (toFinnish && IsCasePreposition(e, e.LookupKey)) {
         Write(e, LCase(Token(e)), 90);
         return result(2);
     }
 
     // After an auxiliary: a form in -d is tried as a past form.
-    if (LastCode(e) == "95") {
-        if (Right(e.LookupKey, 1) == "d") {
+    if (LastCodeIs(e, "95")) {
+        if (LastChars(e.LookupKey, 1) == "d"sv) {
             LookUp(e, 1);
             if (Found(e)) e.Tense = 1;
         }
@@ -100,22 +102,22 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // It gives up slots that this word's failed attempts left behind, never the slots of the
     // tokens before the word: a token passed through unchanged ("ab\c") has no code.
     e.TargetIndex = std::max(Len(e.ClassCodes), e.WordStartTargetIndex);
-    if (LastCode(e) == "02") MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
+    if (LastCodeIs(e, "02")) MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
     if (e.Tense > 0) return result(2);
 
     // A word before punctuation gets one more pass of the look-up and the analysers.
-    if (holds([&] { return Sep(e) != " "; })) {
+    if (holds([&] { return Sep(e) != " "sv; })) {
         LookUp(e, 0);
-        if (Found(e) && InList(e.FinnishPostpositions, e.FoundHeadword)) e.WordClass = 81;
+        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = 81;
         if (!Found(e) && toEnglish) Analyse_Finnish_Inflection_1(e);
         if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
-        if (Found(e) && InList(e.FinnishPostpositions, e.FoundHeadword)) e.WordClass = 81;
+        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = 81;
         if (!Found(e) && toFinnish) Analyse_English_Affixes(e);
         if (Found(e)) return result(1);
     }
 
     // "öiden": the genitive plural of "yö", night.
-    if (e.LookupKey == "\xF6iden") {
+    if (e.LookupKey == "\xF6iden"sv) {
         Write(e, "night", 1);
         e.PluralFlag = 1;
         e.GenitiveMarks.set(e.TargetIndex, 1);
@@ -123,7 +125,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
     // A number with the adessive ending: "with" and the number.
     if (holds([&] {
-            return InList(" :lla :ll\xE4 ", Right(e.LookupKey, 4)) && IsDigit(Left(e.LookupKey, 1));
+            return InList(" :lla :ll\xE4 ", LastChars(e.LookupKey, 4)) && IsDigit(Left(e.LookupKey, 1));
         })) {
         e.PendingWord = "with";
         Write(e, CutRight(e.LookupKey, 4), 5);
@@ -131,7 +133,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
     // A present participle in the genitive before a postposition is read as a noun.
     if (holds([&] {
-            return InList(" van v\xE4n ", Right(e.LookupKey, 3)) && InList(e.FinnishPostpositions, Next(e));
+            return InList(" van v\xE4n ", LastChars(e.LookupKey, 3)) && IsPostposition(e, Next(e));
         })) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass < 3) {
@@ -141,7 +143,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (Found(e)) Withdraw(e);
     }
     // "osaa" after a negated auxiliary: "is/are not able".
-    if (holds([&] { return e.LookupKey == "osaa" && e.TargetIndex > 1; })) {
+    if (holds([&] { return e.LookupKey == "osaa"sv && e.TargetIndex > 1; })) {
         std::string w = Tgt(e, e.TargetIndex - 1);
         if (EndsWith(w, " do not")) w = Replace(w, " do not", " are not");
         if (EndsWith(w, " does not")) w = Replace(w, " does not", " is not");
@@ -162,7 +164,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
 
     // An English preposition not before an article is kept; the steps below need an unfound word.
     if (holds([&] {
-            return toFinnish && !Found(e) && InList(e.EnglishCasePrepositions, e.LookupKey) &&
+            return toFinnish && !Found(e) && IsCasePreposition(e, e.LookupKey) &&
                    !InList(" a an the ", Next(e));
         }))
         Write(e, e.LookupKey, 90);
@@ -178,7 +180,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         // A word that begins a two- or three-word headword is left to the phrase search.
         if (holds([&] {
                 const std::string two = e.LookupKey + " " + LCase(Next(e));
-                return Sep(e) == " " && Found(e) && e.WordClass != 3 &&
+                return Sep(e) == " "sv && Found(e) && e.WordClass != 3 &&
                        (InBucket(e, two + ";") ||
                         InBucket(e, two + " " + LCase(Src(e, e.SourceIndex + 4)) + ";"));
             })) {
@@ -195,12 +197,12 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             e.LookupKey = DispatchKey;
             if (InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
         }
-        if (Found(e) && InList(e.FinnishPostpositions, Token(e))) e.WordClass = 81;
+        if (Found(e) && IsPostposition(e, Token(e))) e.WordClass = 81;
         if (Found(e)) return result(e.WordClass != 3 ? 1 : 2);
     }
 
     // Further fall-backs ("according" waits for the word after it).
-    if (!Found(e) && e.LookupKey != "according") {
+    if (!Found(e) && e.LookupKey != "according"sv) {
         // The analysers looked other words up ("mice" as "mouse"): the test reads the word's own bucket.
         std::string own_key = e.LookupKey;
         Load_Dictionary_Bucket(e, own_key);
@@ -221,7 +223,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (toFinnish) {
             std::string noun = ":1";
             // A sentence-initial English plural is tried as a noun without its "s".
-            if (Right(e.LookupKey, 1) == "s" && e.SourceIndex == 1) {
+            if (LastChars(e.LookupKey, 1) == "s"sv && e.SourceIndex == 1) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
                 if (Found(e)) e.PluralFlag = 1;
@@ -265,7 +267,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
 
     // The word joined with the next word; a hit consumes the next word.
-    if (holds([&] { return Sep(e) == " " && !Found(e); })) {
+    if (holds([&] { return Sep(e) == " "sv && !Found(e); })) {
         const std::string before = e.LookupKey;
         e.LookupKey = e.LookupKey + " " + Next(e);
         LookUp(e, 0);

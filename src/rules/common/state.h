@@ -24,6 +24,12 @@ struct CommonRuleState {
     /// The first-name lists as sets, for the possessive that a first name decides.
     WordSet MaleFirstNameSet;
     WordSet FemaleFirstNameSet;
+    /// The word lists that the rules test word after word, as sets (caches of the lists, which
+    /// stay where they are; each set is rebuilt when its list has changed).
+    mutable WordSet NumberWordSet;
+    mutable WordSet PostpositionSet;
+    mutable WordSet CasePrepositionSet;
+    mutable WordSet MonthDayNameSet;
 
     // Look-up results that belong to the dictionary subsystem, declared here until it lands.
     /// Headword of the last hit of `Look_Up_Word` (the source side of the entry found).

@@ -52,38 +52,80 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st);
 // Shorthands, in absolute slot numbers.
 
 /// Source token k as typed; tokens past the sentence's last read as empty (no stale words).
-inline std::string Src(Engine& e, int k) {
-    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return {};
-    return e.SourceWords[k];
+/// Reads give the slot itself (or a shared empty text), never a copy; a slot outside the array
+/// faults as the array's own read does.
+inline const std::string& Src(Engine& e, int k) {
+    static const std::string kNoWord;
+    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return kNoWord;
+    return std::as_const(e.SourceWords)[k];
 }
-inline std::string Token(Engine& e) {
+inline const std::string& Token(Engine& e) {
     return Src(e, e.SourceIndex);
 }
-inline std::string Next(Engine& e) {
+inline const std::string& Next(Engine& e) {
     return Src(e, e.SourceIndex + 2);
 }
-inline std::string Prev(Engine& e) {
+inline const std::string& Prev(Engine& e) {
     return Src(e, e.SourceIndex - 2);
 }
 /// The separator token after the current word.
-inline std::string Sep(Engine& e) {
+inline const std::string& Sep(Engine& e) {
     return Src(e, e.SourceIndex + 1);
 }
-inline std::string Tgt(Engine& e, int k) {
-    return e.TargetWords[k];
+inline const std::string& Tgt(Engine& e, int k) {
+    return std::as_const(e.TargetWords)[k];
 }
 /// The previous target word while the current word has no slot yet.
-inline std::string PrevTarget(Engine& e) {
-    return e.TargetWords[e.TargetIndex - 1];
+inline const std::string& PrevTarget(Engine& e) {
+    return Tgt(e, e.TargetIndex - 1);
 }
 inline std::string LastCode(Engine& e) {
     return Right(e.ClassCodes, 2);
 }
+
+/// The last `n` characters of `s`, the whole of `s` when it is shorter: `Right(s, n)` without a
+/// copy, for a tail that is only compared or looked for in a list (`n` is never negative here,
+/// so there is no fault to raise).
+inline std::string_view LastChars(std::string_view s, size_t n) {
+    return s.size() <= n ? s : s.substr(s.size() - n);
+}
+/// The first `n` characters of `s`: `Left(s, n)` without a copy.
+inline std::string_view FirstChars(std::string_view s, size_t n) {
+    return s.substr(0, n);
+}
+/// The previous word's class code is `code`: `LastCode(e) == code` without a copy.
+inline bool LastCodeIs(const Engine& e, std::string_view code) {
+    return LastChars(e.ClassCodes, 2) == code;
+}
+/// `InList(list, w)` for the lists that rules test at every word, answered by their sets.
+inline bool IsNumberWord(const Engine& e, std::string_view w) {
+    return e.NumberWordSet.InList(e.NumberWords, w);
+}
+inline bool IsPostposition(const Engine& e, std::string_view w) {
+    return e.PostpositionSet.InList(e.FinnishPostpositions, w);
+}
+inline bool IsCasePreposition(const Engine& e, std::string_view w) {
+    return e.CasePrepositionSet.InList(e.EnglishCasePrepositions, w);
+}
+inline bool IsMonthOrDayName(const Engine& e, std::string_view w) {
+    return e.MonthDayNameSet.InList(e.MonthDayNames, w);
+}
+/// `LCase(w) == lower` without building the lower-cased copy.
+inline bool LowerCaseIs(std::string_view w, std::string_view lower) {
+    if (w.size() != lower.size()) return false;
+    for (size_t k = 0; k < w.size(); ++k)
+        if (LCaseChar(w[k]) != lower[k]) return false;
+    return true;
+}
+/// The last character of `ModeString`, in upper case, is `letter` (the target language's).
+inline bool ModeEndsIn(const Engine& e, char letter) {
+    return !e.ModeString.empty() && UCaseChar(e.ModeString.back()) == letter;
+}
 inline bool TargetIsEnglish(Engine& e) {
-    return UCase(Right(e.ModeString, 1)) == "E";
+    return ModeEndsIn(e, 'E');
 }
 inline bool TargetIsFinnish(Engine& e) {
-    return UCase(Right(e.ModeString, 1)) == "S";
+    return ModeEndsIn(e, 'S');
 }
 inline bool Found(Engine& e) {
     return e.WordFound > 0;
@@ -95,7 +137,7 @@ inline bool IsDigit(std::string_view c) {
 }
 /// The first character is unchanged by upper-casing (a capital, a digit or a sign).
 inline bool IsCapitalised(std::string_view w) {
-    return Left(w, 1) == UCase(Left(w, 1));
+    return w.empty() || UCaseChar(w.front()) == w.front();
 }
 
 /// `s` without its last `n` characters; a text shorter than `n` gives "", never a stale value.

@@ -7,6 +7,8 @@
 
 namespace ombrix::word_stage {
 
+using namespace std::literals;
+
 namespace {
 constexpr std::string_view kNecessiveEndings = " dettava dett\xE4v\xE4 tettava tett\xE4v\xE4 ";
 constexpr std::string_view kMustEndings =
@@ -17,48 +19,48 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // A number glued to punctuation is kept as typed.
-    if (holds([&] { return Sep(e) != " " && IsDigit(Right(key, 1)); })) {
+    if (holds([&] { return Sep(e) != " "sv && IsDigit(Right(key, 1)); })) {
         Write(e, Token(e), 5);
         return Exit::Plain;
     }
     // Arabic names with "al-" in the genitive: the name without -in or -n.
-    if (holds([&] { return Left(key, 3) == "al-" && Right(key, 2) == "in"; })) {
+    if (holds([&] { return FirstChars(key, 3) == "al-"sv && LastChars(key, 2) == "in"sv; })) {
         Write(e, CutRight(key, 2), 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (holds([&] { return Left(key, 3) == "al-" && Right(key, 1) == "n"; })) {
+    if (holds([&] { return FirstChars(key, 3) == "al-"sv && LastChars(key, 1) == "n"sv; })) {
         Write(e, CutRight(key, 1), 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
 
     // Fixed words.
-    if (key == "el") {
+    if (key == "el"sv) {
         Write(e, "el", 2);
         return Exit::Plain;
     }
-    if (key == "hoipu") {
+    if (key == "hoipu"sv) {
         Write(e, "teeter", 3);
         return Exit::Plain;
     }
-    if (key == "y-tunnusta") {
+    if (key == "y-tunnusta"sv) {
         Write(e, "business registration", 1);
         return Exit::Plain;
     }
-    if (key == "hirve\xE4" && e.PreviousWordClass == 5) { // "a big elk", not "terrible"
+    if (key == "hirve\xE4"sv && e.PreviousWordClass == 5) { // "a big elk", not "terrible"
         Write(e, "elk", 1);
         return Exit::Plain;
     }
-    if (key == "maksaa") {
+    if (key == "maksaa"sv) {
         Write(e, "pay", 3);
         return Exit::Finishing;
     }
-    if (key == "vajaa") {
+    if (key == "vajaa"sv) {
         Write(e, "less than", 8);
         return Exit::Finishing;
     }
-    if (key == "saavat") {
+    if (key == "saavat"sv) {
         Write(e, "get", 3);
         return Exit::Finishing;
     }
@@ -67,7 +69,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (holds([&] { return key == "tuo" && Next(e) == "mukaan"; })) {
+    if (holds([&] { return key == "tuo"sv && Next(e) == "mukaan"sv; })) {
         Write(e, "brings along", 8);
         e.SourceIndex += 2;
         return Exit::Plain;
@@ -78,7 +80,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
 
     // "on" + translative participle: "has to be done".
-    if (holds([&] { return key == "on" && InList(" vaksi v\xE4ksi ", Right(Next(e), 5)); })) {
+    if (holds([&] { return key == "on"sv && InList(" vaksi v\xE4ksi ", LastChars(Next(e), 5)); })) {
         key = Next(e);
         LookUp(e, 5, "a");
         if (Found(e) && e.WordClass != 3) Withdraw(e);
@@ -95,8 +97,8 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
     // A participle in -ttava after "must": the plain verb.
     if (holds([&] {
-            return e.TargetIndex > 1 && Right(PrevTarget(e), 4) == "must" &&
-                   InList(kMustEndings, Right(key, 7));
+            return e.TargetIndex > 1 && LastChars(PrevTarget(e), 4) == "must"sv &&
+                   InList(kMustEndings, LastChars(key, 7));
         })) {
         LookUp(e, 6, "aa");
         if (!Found(e)) LookUp(e, 6, "taa");
@@ -105,11 +107,11 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
     // A participle in -ttava after an earlier is/are/was: "has to", "have to", "had to".
     const int aux = FindClassCode(e.ClassCodes, "95");
-    if (holds([&] { return aux > 0 && InList(kNecessiveEndings, Right(key, 7)); })) {
+    if (holds([&] { return aux > 0 && InList(kNecessiveEndings, LastChars(key, 7)); })) {
         std::string must;
         const std::string w = e.TargetWords.get(aux);
-        if (w == "is") must = "has to";
-        if (w == "are") must = "have to";
+        if (w == "is"sv) must = "has to";
+        if (w == "are"sv) must = "have to";
         if (InList(" was were ", w)) must = "had to";
         LookUp(e, 6, "aa");
         if (!Found(e)) LookUp(e, 6, "taa");
@@ -124,7 +126,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
 
     // Third-person plural verbs in -vat/-vät after a noun-like word.
     if (holds([&] {
-            return InList(" vat v\xE4t ", Right(key, 3)) && Sep(e) == " " && e.PreviousWordClass < 3;
+            return InList(" vat v\xE4t ", LastChars(key, 3)) && Sep(e) == " "sv && e.PreviousWordClass < 3;
         })) {
         // The verb with the next word as one headword.
         key = st.EntryLookupKey + " " + LCase(Next(e));
@@ -134,17 +136,19 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             return Exit::Plain;
         }
         key = st.EntryLookupKey;
-        if (holds([&] { return Right(Next(e), 1) == "t"; })) {
+        if (holds([&] { return LastChars(Next(e), 1) == "t"sv; })) {
             LookUp(e, 1);
             if (Found(e)) return Exit::Plain;
         }
         // After "X and Y": the infinitive.
-        if (holds([&] { return LastCode(e) == "01" && InStr(PrevTarget(e), " and ") > 0; })) {
+        if (holds([&] { return LastCodeIs(e, "01") && InStr(PrevTarget(e), " and ") > 0; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
         // After a plural two words back: the verb's infinitive, else the -ata infinitive.
-        if (holds([&] { return e.SourceIndex > 2 && e.PreviousWordClass < 3 && Right(Prev(e), 1) == "t"; })) {
+        if (holds([&] {
+                return e.SourceIndex > 2 && e.PreviousWordClass < 3 && LastChars(Prev(e), 1) == "t"sv;
+            })) {
             LookUp(e, 3, "a");
             if (Found(e) && e.WordClass != 3) Withdraw(e);
             if (Found(e)) return Exit::Finishing;
@@ -154,20 +158,20 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
             }
         }
         // After a plural subject noun.
-        if (holds([&] { return LastCode(e) == "01" && e.SubjectPlural > 0; })) {
+        if (holds([&] { return LastCodeIs(e, "01") && e.SubjectPlural > 0; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
-        if (holds([&] { return LastCode(e) == "01" && e.SubjectPlural > 0; })) {
+        if (holds([&] { return LastCodeIs(e, "01") && e.SubjectPlural > 0; })) {
             LookUp(e, 4, "la");
             if (Found(e)) return Exit::Finishing;
         }
-        if (holds([&] { return LCase(Prev(e)) == "ihmiset"; })) {
+        if (holds([&] { return LCase(Prev(e)) == "ihmiset"sv; })) {
             LookUp(e, 4, "ta");
             if (Found(e)) return Exit::Finishing;
         }
         // After a genitive: the plural noun in -va/-vä.
-        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"; })) {
+        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"sv; })) {
             LookUp(e, 1);
             if (Found(e)) {
                 e.PluralFlag = 1;
@@ -177,12 +181,14 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
 
     // "on" before a present participle is "is".
-    if (holds([&] { return TargetIsEnglish(e) && key == "on" && InList(" va v\xE4 ", Right(Next(e), 2)); })) {
+    if (holds([&] {
+            return TargetIsEnglish(e) && key == "on"sv && InList(" va v\xE4 ", LastChars(Next(e), 2));
+        })) {
         Write(e, "is", 95);
         return Exit::Finishing;
     }
     // The necessive construction.
-    if (holds([&] { return TargetIsEnglish(e) && InList(" va v\xE4 ", Right(key, 2)); })) {
+    if (holds([&] { return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)); })) {
         Translate_Finnish_Necessive(e, st.StageResult);
         if (st.StageResult > 0) return Exit::Plain;
         if (Found(e)) return Exit::Finishing;
@@ -196,16 +202,16 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     // "and/that do not V": "eikä"/"ettei" with the verb.
     {
         std::string conj;
-        if (key == "and") conj = " eik\xE4";
-        if (key == "that") conj = " ettei";
+        if (key == "and"sv) conj = " eik\xE4";
+        if (key == "that"sv) conj = " ettei";
         if (holds([&] {
-                return conj != "" && InStarList("*do*does*did*", LCase(Next(e))) &&
-                       Src(e, e.SourceIndex + 4) == "not" && e.TargetIndex > 1;
+                return conj != ""sv && InStarList("*do*does*did*", LCase(Next(e))) &&
+                       Src(e, e.SourceIndex + 4) == "not"sv && e.TargetIndex > 1;
             })) {
             assign(key, [&] { return LCase(Src(e, e.SourceIndex + 6)); });
             e.PreferVerbSense = 1;
             LookUp(e, 0);
-            if (holds([&] { return Next(e) == "did" && Found(e); })) e.Tense = 2;
+            if (holds([&] { return Next(e) == "did"sv && Found(e); })) e.Tense = 2;
             if (Found(e)) {
                 e.SourceIndex += 6;
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = e.TargetWords[e.TargetIndex - 2] + conj; });
@@ -215,12 +221,12 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         }
     }
     // Words in -junat: "-trains".
-    if (Right(key, 6) == "-junat") {
+    if (LastChars(key, 6) == "-junat"sv) {
         Write(e, CutRight(key, 5) + "trains", 2);
         return Exit::Plain;
     }
     // The word with its neighbour.
-    if (holds([&] { return Sep(e) == " "; })) {
+    if (holds([&] { return Sep(e) == " "sv; })) {
         st.StageResult = 0;
         Translate_Finnish_Word_Pair(e, st.StageResult);
         if (st.StageResult > 0) return Exit::Plain;
@@ -234,7 +240,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }
-    if (holds([&] { return Token(e) == "had"; })) {
+    if (holds([&] { return Token(e) == "had"sv; })) {
         Write(e, "had", 95);
         return Exit::Plain;
     }
@@ -245,15 +251,15 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
     }
     // A verb in -aa/-ää after a genitive noun, and after an adjective.
     if (holds([&] {
-            return LastCode(e) == "01" && InList(" aa \xE4\xE4 ", Right(key, 2)) && key != "kannattaa";
+            return LastCodeIs(e, "01") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) && key != "kannattaa"sv;
         })) {
-        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"; })) {
+        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"sv; })) {
             LookUp(e, 1);
             if (Found(e)) return Exit::Plain;
         }
     }
     if (holds([&] {
-            return LastCode(e) == "05" && InList(" aa \xE4\xE4 ", Right(key, 2)) && key != "kannattaa";
+            return LastCodeIs(e, "05") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) && key != "kannattaa"sv;
         })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
@@ -264,7 +270,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         if (Found(e)) return Exit::Plain;
     }
     // Pronouns, a surname and fixed expressions.
-    if (key == "me") {
+    if (key == "me"sv) {
         Write(e, "we", 29);
         return Exit::Finishing;
     }
@@ -272,28 +278,28 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         Write(e, std::string(kForeignSurname), 2);
         return Exit::Finishing;
     }
-    if (holds([&] { return key == "t\xE4ytt\xE4\xE4" && Src(e, e.SourceIndex + 4) == "vuotta"; })) {
+    if (holds([&] { return key == "t\xE4ytt\xE4\xE4"sv && Src(e, e.SourceIndex + 4) == "vuotta"sv; })) {
         Write(e, "become", 3);
         return Exit::Finishing;
     }
-    if (key == "oy:n" && e.SourceIndex > 2) {
+    if (key == "oy:n"sv && e.SourceIndex > 2) {
         Write(e, "Ltd", 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
     // "ym" after a noun: "etc" on the noun; the next word becomes current.
-    if (LastCode(e) == "01" && key == "ym") {
+    if (LastCodeIs(e, "01") && key == "ym"sv) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " etc"; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // The genitive of "tv".
-    if (Right(key, 2) == ":n" && Left(key, 2) == "tv") {
+    if (LastChars(key, 2) == ":n"sv && FirstChars(key, 2) == "tv"sv) {
         Write(e, CutRight(key, 2), 4);
         return Exit::Plain;
     }
     // A number before a detached ":een" is joined to it.
-    if (holds([&] { return IsDigit(Right(key, 1)) && Right(Next(e), 4) == ":een"; })) {
+    if (holds([&] { return IsDigit(Right(key, 1)) && LastChars(Next(e), 4) == ":een"sv; })) {
         attempt([&] { e.SourceWords[e.SourceIndex + 2] = key + e.SourceWords[e.SourceIndex + 2]; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
@@ -314,22 +320,23 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         Write(e, Token(e), 2);
         return Exit::Finishing;
     }
-    if (holds([&] { return Token(e) == "se" || Token(e) == "Se"; })) {
+    if (holds([&] { return Token(e) == "se"sv || Token(e) == "Se"sv; })) {
         Write(e, "it", 29);
         return Exit::Finishing;
     }
-    if (holds([&] { return Token(e) == "Me"; })) {
+    if (holds([&] { return Token(e) == "Me"sv; })) {
         Write(e, "we", 29);
         return Exit::Finishing;
     }
     // "tapahtumaan" after a dash.
-    if (holds(
-            [&] { return key == "tapahtumaan" && e.SourceIndex > 1 && Src(e, e.SourceIndex - 1) == " -"; })) {
+    if (holds([&] {
+            return key == "tapahtumaan"sv && e.SourceIndex > 1 && Src(e, e.SourceIndex - 1) == " -"sv;
+        })) {
         Write(e, "event", 1);
         return Exit::Plain;
     }
     // "sataa" with the next word ("sataa lunta").
-    if (holds([&] { return key == "sataa" && Next(e) != ""; })) {
+    if (holds([&] { return key == "sataa"sv && Next(e) != ""sv; })) {
         key = key + " " + Next(e);
         LookUp(e, 0);
         if (Found(e)) {
@@ -339,13 +346,14 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // Source rewrites ahead: "yh" is a one-room flat; "of that" reads "of the".
-    if (key == "yh") e.SourceWords.set(e.SourceIndex + 2, "yksi\xF6");
-    if (holds([&] { return key == "of" && Next(e) == "that"; })) e.SourceWords.set(e.SourceIndex + 2, "the");
+    if (key == "yh"sv) e.SourceWords.set(e.SourceIndex + 2, "yksi\xF6");
+    if (holds([&] { return key == "of"sv && Next(e) == "that"sv; }))
+        e.SourceWords.set(e.SourceIndex + 2, "the");
     // English source: prepositions and pronouns the source pass already translated.
     if (TargetIsFinnish(e) && Found(e) && e.WordClass == 90) return Exit::Finishing;
     if (TargetIsFinnish(e) && Found(e) && e.WordClass == 29) return Exit::Finishing;
     // English source: a preposition is kept for the case rules.
-    if (TargetIsFinnish(e) && InList(e.EnglishCasePrepositions, key) && !Found(e)) {
+    if (TargetIsFinnish(e) && IsCasePreposition(e, key) && !Found(e)) {
         Write(e, key, 90);
         return Exit::Finishing;
     }

@@ -8,6 +8,8 @@
 
 namespace ombrix::word_stage {
 
+using namespace std::literals;
+
 namespace {
 constexpr std::string_view kArticles = " a an the ";
 constexpr std::string_view kModals = " will must can could would should ";
@@ -18,18 +20,18 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // "takaa" after a noun is "guarantee".
-    if (LastCode(e) == "01" && key == "takaa") {
+    if (LastCodeIs(e, "01") && key == "takaa"sv) {
         Write(e, "guarantee", 3);
         return Exit::Finishing;
     }
     // After an auxiliary, a verb in -aa/-ää is read as its -ta infinitive.
-    if (LastCode(e) == "95" && InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
+    if (LastCodeIs(e, "95") && InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
         LookUp(e, 1, "ta");
         if (Found(e)) return Exit::Finishing;
     }
     // Verbs in -aa/-ää: a plural after a noun with a pending word, else the whole word.
     if (InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
-        if (LastCode(e) == "01" && e.PreviousPendingWord != "") {
+        if (LastCodeIs(e, "01") && e.PreviousPendingWord != ""sv) {
             LookUp(e, 1);
             if (Found(e)) {
                 e.PluralFlag = 1;
@@ -46,8 +48,8 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     if (Found(e)) return Exit::Plain;
     // "on/oli/olisi" + a participle in -ava: "have to", "had to", "would have to".
     if (holds([&] {
-            return (key == "on" || key == "oli" || key == "olisi") && Len(Next(e)) > 7 &&
-                   InList(" ava \xE4v\xE4 ", Right(Next(e), 3));
+            return (key == "on"sv || key == "oli"sv || key == "olisi"sv) && Len(Next(e)) > 7 &&
+                   InList(" ava \xE4v\xE4 ", LastChars(Next(e), 3));
         })) {
         key = LCase(Next(e));
         LookUp(e, 3, "taa");
@@ -57,9 +59,9 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         if (Found(e)) {
             const std::string tok = Token(e);
             std::string prefix;
-            if (tok == "on") prefix = "have to ";
-            if (tok == "oli") prefix = "had to ";
-            if (tok == "olisi") prefix = "would have to ";
+            if (tok == "on"sv) prefix = "have to ";
+            if (tok == "oli"sv) prefix = "had to ";
+            if (tok == "olisi"sv) prefix = "would have to ";
             attempt([&] { e.TargetWords[e.TargetIndex] = prefix + e.TargetWords[e.TargetIndex]; });
             e.SourceIndex += 2;
             e.WordClass = 8;
@@ -77,8 +79,8 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     // English source: a verb after "not".
-    if (Right(e.ModeString, 1) == "S" && !Found(e) && e.SourceIndex > 2) {
-        if (holds([&] { return Prev(e) == "not"; })) {
+    if (LastChars(e.ModeString, 1) == "S"sv && !Found(e) && e.SourceIndex > 2) {
+        if (holds([&] { return Prev(e) == "not"sv; })) {
             e.PreferVerbSense = 1;
             e.PreferNominalSense = 0;
             LookUp(e, 0);
@@ -86,8 +88,8 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         }
     }
     // English source: a verb after "to" after a verb ("want to go").
-    if (Right(e.ClassCodes, 4) == "0390" && TargetIsFinnish(e) && !Found(e)) {
-        if (holds([&] { return Prev(e) == "to"; })) {
+    if (LastChars(e.ClassCodes, 4) == "0390"sv && TargetIsFinnish(e) && !Found(e)) {
+        if (holds([&] { return Prev(e) == "to"sv; })) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
             if (Found(e)) return Exit::Finishing;
@@ -96,7 +98,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     // English source: a translation already stands.
     if (TargetIsFinnish(e) && Found(e)) return Exit::Finishing;
     // A plural verb after the negation verb ("eivät tiedä" has its -vät form too).
-    if (LastCode(e) == "78" && InList(" v\xE4t ", Right(key, 3))) {
+    if (LastCodeIs(e, "78") && InList(" v\xE4t ", LastChars(key, 3))) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -112,7 +114,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         }
     }
     // A partitive object after a singular noun subject.
-    if (Len(key) > 4 && LastCode(e) == "01" && InList(" aa \xE4\xE4 ", Right(key, 2)) &&
+    if (Len(key) > 4 && LastCodeIs(e, "01") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) &&
         e.SubjectPlural == 0) {
         LookUp(e, 1, "ta");
         if (Found(e)) {
@@ -128,30 +130,30 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
 
     // English source: the neighbours decide between the verb and the nominal sense.
     if (!Found(e) && TargetIsFinnish(e)) {
-        if (LastCode(e) == "90") {
+        if (LastCodeIs(e, "90")) {
             if (holds([&] { return InList(kArticles, Next(e)); })) { // "for a ..."
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
             }
-            if (holds([&] { return Prev(e) == "to" && Next(e) == "to"; })) {
+            if (holds([&] { return Prev(e) == "to"sv && Next(e) == "to"sv; })) {
                 e.PreferVerbSense = 1;
                 LookUp(e, 0);
             }
         }
         if (holds([&] {
-                return !Found(e) && LastCode(e) == "90" && InList(kArticles, Next(e)) && Prev(e) == "to";
+                return !Found(e) && LastCodeIs(e, "90") && InList(kArticles, Next(e)) && Prev(e) == "to"sv;
             })) {
             e.PreferVerbSense = 1; // "to buy a car"
             LookUp(e, 0);
             if (!Found(e)) Analyse_English_Affixes(e);
         }
-        if (!Found(e) && Right(e.ClassCodes, 4) == "9001") {
-            if (holds([&] { return Prev(e) == "and"; })) {
+        if (!Found(e) && LastChars(e.ClassCodes, 4) == "9001"sv) {
+            if (holds([&] { return Prev(e) == "and"sv; })) {
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
                 if (!Found(e)) Analyse_English_Affixes(e);
             }
-            if (holds([&] { return Sep(e) != " "; })) {
+            if (holds([&] { return Sep(e) != " "sv; })) {
                 // A find of the word after "and" is taken back first: the look-up writes the
                 // same slot again instead of a second one beside it.
                 if (Found(e)) Withdraw(e);
@@ -164,8 +166,8 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
         }
-        if (holds([&] { return !Found(e) && e.TargetIndex == 0 && Next(e) != ""; })) {
-            if (holds([&] { return InList(e.EnglishCasePrepositions, Next(e)); })) { // "go to ..."
+        if (holds([&] { return !Found(e) && e.TargetIndex == 0 && Next(e) != ""sv; })) {
+            if (holds([&] { return IsCasePreposition(e, Next(e)); })) { // "go to ..."
                 e.PreferVerbSense = 1;
                 LookUp(e, 0);
             }
@@ -174,7 +176,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
                 LookUp(e, 0);
             }
         }
-        if (holds([&] { return !Found(e) && Next(e) != "" && InList(kObjectPronouns, Next(e)); })) {
+        if (holds([&] { return !Found(e) && Next(e) != ""sv && InList(kObjectPronouns, Next(e)); })) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
         }
@@ -200,33 +202,33 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
     }
 
     // "olivien" and forms of "oliva" (olive) before a blank are dropped.
-    if (holds([&] { return key == "olivien" && Sep(e) == " "; })) {
+    if (holds([&] { return key == "olivien"sv && Sep(e) == " "sv; })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         st.EntryLookupKey = key;
     }
-    if (holds([&] { return Left(key, 5) == "oliva" && Sep(e) == " "; })) {
+    if (holds([&] { return FirstChars(key, 5) == "oliva"sv && Sep(e) == " "sv; })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         st.EntryLookupKey = key;
     }
 
     // Fixed translations.
-    if (key == "ovat") {
+    if (key == "ovat"sv) {
         Write(e, "are", 95);
         return Exit::Finishing;
     }
-    if (key == "tue") {
+    if (key == "tue"sv) {
         Write(e, "support", 3);
         return Exit::Finishing;
     }
-    if (key == "icon-alusta") {
+    if (key == "icon-alusta"sv) {
         Write(e, "icon vessel", 1);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
     // "vuonna 1999": "during the year 1999".
-    if (holds([&] { return key == "vuonna" && Sep(e) == " " && Val(Next(e)) > 0; })) {
+    if (holds([&] { return key == "vuonna"sv && Sep(e) == " "sv && Val(Next(e)) > 0; })) {
         Write(e, "during the year " + Next(e), 8);
         e.SourceIndex += 2;
         return Exit::Plain;
@@ -236,12 +238,12 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
         e.Possessive = "her";
         return Exit::Finishing;
     }
-    if (holds([&] { return Token(e) == "ITV"; })) {
+    if (holds([&] { return Token(e) == "ITV"sv; })) {
         Write(e, "ITV", 2);
         return Exit::Finishing;
     }
     // "tulevien 5 vuoden": "coming 5" in the genitive.
-    if (holds([&] { return key == "tulevien" && Sep(e) == " " && Val(Next(e)) > 0; })) {
+    if (holds([&] { return key == "tulevien"sv && Sep(e) == " "sv && Val(Next(e)) > 0; })) {
         Write(e, "coming " + Next(e), 5);
         e.SourceIndex += 2;
         e.GenitiveMarks.set(e.TargetIndex, 1);

@@ -7,6 +7,8 @@
 
 namespace ombrix::word_stage {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr std::string_view kVat = " vat v\xE4t ";
@@ -52,12 +54,12 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     if (TargetIsEnglish(e) && !Found(e)) {
         // "eroa" after a genitive is the noun "separation".
         if (holds([&] {
-                return key == "eroa" && e.TargetIndex > 1 && e.GenitiveMarks[e.TargetIndex - 1] > 0;
+                return key == "eroa"sv && e.TargetIndex > 1 && e.GenitiveMarks[e.TargetIndex - 1] > 0;
             })) {
             Write(e, "separation", 1);
             return Exit::Plain;
         }
-        if (key == "mahdollista" && e.PreviousWordClass == 3) {
+        if (key == "mahdollista"sv && e.PreviousWordClass == 3) {
             Write(e, "possible", 5);
             return Exit::Plain;
         }
@@ -70,7 +72,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
             if (Found(e)) return Exit::Plain;
         }
         // A capitalised word with the next word as one name or headword.
-        if (holds([&] { return Sep(e) == " " && IsCapitalised(Token(e)); })) {
+        if (holds([&] { return Sep(e) == " "sv && IsCapitalised(Token(e)); })) {
             key = key + " " + LCase(Next(e));
             LookUp(e, 0);
             if (Found(e)) {
@@ -82,16 +84,16 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         key = st.EntryLookupKey;
     }
 
-    if (key == "ettei\xE4t") {
+    if (key == "ettei\xE4t"sv) {
         Write(e, "that do not", 8);
         return Exit::Finishing;
     }
-    if (LastCode(e) == "01" && e.PreviousPendingWord != "" && key == "toimia") {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord != ""sv && key == "toimia"sv) {
         Write(e, "action", 2);
         return Exit::Plain;
     }
     // A plural verb form at the sentence start or after a possessive is a plural participle.
-    if (InList(kVat, Right(key, 3)) && (e.TargetIndex == 0 || LastCode(e) == "98")) {
+    if (InList(kVat, LastChars(key, 3)) && (e.TargetIndex == 0 || LastCodeIs(e, "98"))) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -102,7 +104,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     // Third-person plural verbs: cues for a plural subject, then the verb's readings.
     int plural_cue = 0;
     if (holds([&] {
-            return e.TargetIndex > 1 && TargetIsEnglish(e) && InList(kVat, Right(key, 3)) && Len(key) > 6;
+            return e.TargetIndex > 1 && TargetIsEnglish(e) && InList(kVat, LastChars(key, 3)) && Len(key) > 6;
         })) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Plain;
@@ -115,20 +117,20 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
             }
             if (Found(e)) return Exit::Plain;
         }
-        if (holds([&] { return Right(Prev(e), 1) == "t"; })) plural_cue = 1;
-        if (holds([&] { return LCase(Prev(e)) == "jotka"; })) plural_cue = 1;
-        if (holds([&] { return LCase(Tgt(e, e.TargetIndex - 2)) == "they"; })) plural_cue = 1;
+        if (holds([&] { return LastChars(Prev(e), 1) == "t"sv; })) plural_cue = 1;
+        if (holds([&] { return LCase(Prev(e)) == "jotka"sv; })) plural_cue = 1;
+        if (holds([&] { return LCase(Tgt(e, e.TargetIndex - 2)) == "they"sv; })) plural_cue = 1;
         if (holds([&] { return InList(" he ne ", LCase(Prev(e))); })) plural_cue = 1;
     }
-    if (holds([&] { return e.SourceIndex > 4 && InList(kVat, Right(key, 3)) && Len(key) > 6; })) {
+    if (holds([&] { return e.SourceIndex > 4 && InList(kVat, LastChars(key, 3)) && Len(key) > 6; })) {
         // "laulavat ja tanssivat", "X ja Y puhuvat"
-        if (holds([&] { return InList(kVat, Right(Src(e, e.SourceIndex - 4), 3)) && Prev(e) == "ja"; }))
+        if (holds([&] { return InList(kVat, LastChars(Src(e, e.SourceIndex - 4), 3)) && Prev(e) == "ja"sv; }))
             plural_cue = 1;
-        if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"; })) plural_cue = 1;
+        if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"sv; })) plural_cue = 1;
     }
     if (plural_cue == 1) {
         st.EntryLookupKey = key;
-        if (holds([&] { return Sep(e) == " "; })) {
+        if (holds([&] { return Sep(e) == " "sv; })) {
             key = key + " " + LCase(Next(e));
             LookUp(e, 0);
             if (Found(e)) {
@@ -138,7 +140,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         }
         key = st.EntryLookupKey;
         // The past in -ivat: the infinitive in -a.
-        if (InList(" ivat iv\xE4t ", Right(key, 4))) {
+        if (InList(" ivat iv\xE4t ", LastChars(key, 4))) {
             LookUp(e, 4, "a");
             if (Found(e) && e.WordClass == 3) {
                 e.Tense = 1;
@@ -174,16 +176,16 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
 
     // A participle in -ava in a question that begins with a form of be: the first word is adverbial.
     if (holds([&] {
-            return e.TargetIndex > 1 && InList(" ava \xE4v\xE4 ", Right(key, 3)) &&
-                   InList(" is are was were ", LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?";
+            return e.TargetIndex > 1 && InList(" ava \xE4v\xE4 ", LastChars(key, 3)) &&
+                   InList(" is are was were ", LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?"sv;
         }))
         attempt([&] { MidSet(e.ClassCodes, 1, 2, "08"); });
 
     // English source: a verb after "to" and before a determiner ("to read my book").
     if (!Found(e) && TargetIsFinnish(e)) {
         if (holds([&] {
-                return e.TargetIndex > 2 && e.PreviousWordClass == 90 && Sep(e) == " " &&
-                       InList(kDeterminers, First_Word(Next(e))) && PrevTarget(e) == "to";
+                return e.TargetIndex > 2 && e.PreviousWordClass == 90 && Sep(e) == " "sv &&
+                       InList(kDeterminers, First_Word(Next(e))) && PrevTarget(e) == "to"sv;
             })) {
             e.PreferVerbSense = 1;
             e.PreferNominalSense = 0;
@@ -194,15 +196,15 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     }
     // English "will" before a verb other than "be" is carried by the verb's tense.
     if (holds([&] {
-            return !Found(e) && TargetIsFinnish(e) && key == "will" && Sep(e) == " " && Next(e) != "be";
+            return !Found(e) && TargetIsFinnish(e) && key == "will"sv && Sep(e) == " "sv && Next(e) != "be"sv;
         })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // Ordinals with ":s" ("5:s kerros"): the number, and the next word becomes current.
-    if (Right(key, 2) == ":s" && IsDigit(Left(key, 1))) {
+    if (LastChars(key, 2) == ":s"sv && IsDigit(Left(key, 1))) {
         Write(e, CutRight(key, 2), 8);
-        if (holds([&] { return Sep(e) == " "; })) {
+        if (holds([&] { return Sep(e) == " "sv; })) {
             e.WordFound = 0;
             e.TargetIndex += 1;
             e.TargetWords.set(e.TargetIndex, " ");
@@ -214,7 +216,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     }
     // "uhkaa" after a genitive noun is the noun "threat".
     if (holds([&] {
-            return LastCode(e) == "01" && key == "uhkaa" && e.GenitiveMarks[e.TargetIndex - 1] > 0;
+            return LastCodeIs(e, "01") && key == "uhkaa"sv && e.GenitiveMarks[e.TargetIndex - 1] > 0;
         })) {
         Write(e, "threat", 1);
         return Exit::Plain;
@@ -228,7 +230,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // Two numbers ("10 000") are one number.
-    if (holds([&] { return IsDigit(Right(key, 1)) && Sep(e) == " " && IsDigit(Right(Next(e), 1)); })) {
+    if (holds([&] { return IsDigit(Right(key, 1)) && Sep(e) == " "sv && IsDigit(Right(Next(e), 1)); })) {
         e.WordFound = 1;
         e.WordClass = 5;
         e.TargetIndex += 1;
@@ -253,44 +255,44 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     st.EntryLookupKey = key;
 
     // "kello 9": "at 09:00"; "kello 9:een": "to 09:00"; "kello 10 aikaan": "at 10:00".
-    if (holds([&] { return key == "kello" && IsDigit(Left(Next(e), 1)); })) {
+    if (holds([&] { return key == "kello"sv && IsDigit(Left(Next(e), 1)); })) {
         e.PendingWord = "at";
         e.SourceIndex += 2;
         std::string hour = Token(e);
-        if (Right(hour, 2) == ":n") {
+        if (LastChars(hour, 2) == ":n"sv) {
             hour = Replace(hour, ":n", "");
             e.PendingWord = "at";
         }
-        if (Right(hour, 4) == ":een") {
+        if (LastChars(hour, 4) == ":een"sv) {
             hour = Replace(hour, ":een", "");
             e.PendingWord = "to";
         }
         e.SourceWords.set(e.SourceIndex, hour);
         key = FullClockTime(LCase(hour));
-        if (holds([&] { return Next(e) == "aikaan"; })) e.SourceWords.set(e.SourceIndex + 2, "");
+        if (holds([&] { return Next(e) == "aikaan"sv; })) e.SourceWords.set(e.SourceIndex + 2, "");
         Write(e, e.PendingWord + " " + key, 8);
         return Exit::Plain;
     }
     // Illative colon endings ("EU:een"): the word with "to".
     for (std::string_view ending : {":een", ":aan", ":\xE4\xE4n"}) {
-        if (Right(key, 4) == ending) {
+        if (LastChars(key, 4) == ending) {
             Write(e, CutRight(key, 4), 1);
             e.PendingWord = "to";
             return Exit::Plain;
         }
     }
     // A sentence-initial word in -vaa/-vää: the form in -va/-vä.
-    if (e.TargetIndex == 0 && InList(" vaa v\xE4\xE4 ", Right(key, 3))) {
+    if (e.TargetIndex == 0 && InList(" vaa v\xE4\xE4 ", LastChars(key, 3))) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }
-    if (holds([&] { return key == "tuo" && Sep(e) != ""; })) {
+    if (holds([&] { return key == "tuo"sv && Sep(e) != ""sv; })) {
         Write(e, "bring", 3);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
     // "olevasta" before a blank is dropped.
-    if (holds([&] { return key == "olevasta" && Sep(e) == " "; })) {
+    if (holds([&] { return key == "olevasta"sv && Sep(e) == " "sv; })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         e.PendingWord.clear();
@@ -307,14 +309,14 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     }
     // "liput" after a capitalised word ("Suomen liput") is "flags".
     if (holds([&] {
-            return key == "liput" && e.SourceIndex > 2 && Val(Prev(e)) == 0 && IsCapitalised(Prev(e));
+            return key == "liput"sv && e.SourceIndex > 2 && Val(Prev(e)) == 0 && IsCapitalised(Prev(e));
         })) {
         Write(e, "flag", 1);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
     // "kello" before an hour in the genitive.
-    if (holds([&] { return key == "kello" && Right(Next(e), 2) == ":n"; })) {
+    if (holds([&] { return key == "kello"sv && LastChars(Next(e), 2) == ":n"sv; })) {
         key = Next(e);
         e.SourceIndex += 2;
         key = FullClockTime(Replace(key, ":n", ""));
@@ -322,9 +324,9 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Postpositions: with the next word as one headword, else alone.
-    if (InList(e.FinnishPostpositions, key)) {
+    if (IsPostposition(e, key)) {
         st.EntryLookupKey = key;
-        if (holds([&] { return Sep(e) == " "; })) {
+        if (holds([&] { return Sep(e) == " "sv; })) {
             key = key + " " + LCase(Next(e));
             LookUp(e, 0);
         }

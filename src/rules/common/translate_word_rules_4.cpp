@@ -9,6 +9,8 @@
 
 namespace ombrix::word_stage {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr std::string_view kVat = " vat v\xE4t ";
@@ -44,12 +46,12 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     std::string& key = e.LookupKey;
 
     // Finnish source: a plural verb in -vat/-vät after a noun-like word.
-    if (TargetIsEnglish(e) && LastCode(e) == "01" && InList(kVat, Right(key, 3)) && !Found(e)) {
+    if (TargetIsEnglish(e) && LastCodeIs(e, "01") && InList(kVat, LastChars(key, 3)) && !Found(e)) {
         if (e.SubjectPlural > 0) {
             LookUp(e, 3, "a"); // the infinitive
             if (Found(e)) return Exit::Finishing;
         }
-        if (holds([&] { return Sep(e) != " "; })) {
+        if (holds([&] { return Sep(e) != " "sv; })) {
             LookUp(e, 0);
             if (!Found(e)) Analyse_Finnish_Inflection_1(e);
             if (Found(e)) return Exit::Plain;
@@ -60,12 +62,12 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     // English source from here on.
 
     // A verb after a plural noun.
-    if (LastCode(e) == "01" && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
         TryVerb(e, 0);
         if (Found(e)) return Exit::Finishing;
     }
     // A plural noun after an adjective.
-    if (LastCode(e) == "01" && Right(key, 1) == "s" && e.PreviousWordClass == 5) {
+    if (LastCodeIs(e, "01") && LastChars(key, 1) == "s"sv && e.PreviousWordClass == 5) {
         LookUpNoun(e, 1);
         if (Found(e) && e.WordClass > 2) Withdraw(e);
         if (Found(e)) {
@@ -75,7 +77,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     }
     // An -ing form after a form of "be": the verb, and the auxiliary gives way.
     if (holds([&] {
-            return Right(key, 3) == "ing" && e.TargetIndex > 1 &&
+            return LastChars(key, 3) == "ing"sv && e.TargetIndex > 1 &&
                    InList(" olen olet olemme is am are was were ", LCase(PrevTarget(e)));
         })) {
         TryVerb(e, 3);
@@ -105,7 +107,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     }
     // A participle in -ed after an article or a form of "be".
     if (holds([&] {
-            return Right(key, 2) == "ed" && e.TargetIndex > 1 &&
+            return LastChars(key, 2) == "ed"sv && e.TargetIndex > 1 &&
                    InList(" the a an being be ", LCase(Prev(e)));
         })) {
         std::string saved_code;
@@ -127,11 +129,11 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         if (!saved_code.empty()) attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, saved_code); });
     }
     // A verbal noun in -minen after a noun and an auxiliary.
-    if (Right(e.ClassCodes, 4) == "0195" && Right(key, 3) == "ing") {
+    if (LastChars(e.ClassCodes, 4) == "0195"sv && LastChars(key, 3) == "ing"sv) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
         LookUp(e, 0);
-        if (Found(e) && Right(e.TargetWords.get(e.TargetIndex), 5) == "minen") return Exit::Plain;
+        if (Found(e) && LastChars(e.TargetWords.get(e.TargetIndex), 5) == "minen"sv) return Exit::Plain;
         if (Found(e)) Withdraw(e);
     }
     if (Found(e)) return Exit::Finishing;
@@ -143,7 +145,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     }
     // A noun after a determiner.
     if (holds([&] {
-            return e.SourceIndex > 2 && Prev(e) != "" &&
+            return e.SourceIndex > 2 && Prev(e) != ""sv &&
                    InList(" a an the some any many much ", LCase(Prev(e)));
         })) {
         LookUpNoun(e, 0);
@@ -151,13 +153,13 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         if (Found(e)) Withdraw(e);
     }
     // A noun before "be" or "have".
-    if (holds([&] { return Next(e) != "" && InList(kEnglishAuxiliaries, Next(e)); })) {
+    if (holds([&] { return Next(e) != ""sv && InList(kEnglishAuxiliaries, Next(e)); })) {
         LookUpNoun(e, 0);
         if (Found(e) && (e.WordClass < 3 || e.WordClass == 5)) return Exit::Finishing;
         if (Found(e)) Withdraw(e);
     }
     // "about the" is "from" (the elative).
-    if (holds([&] { return key == "about" && Next(e) == "the"; })) {
+    if (holds([&] { return key == "about"sv && Next(e) == "the"sv; })) {
         key = "from";
         e.SourceWords.set(e.SourceIndex, "from");
     }
@@ -168,7 +170,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     }
     // "by driving": the Finnish -malla/-mällä form of the verb.
     if (holds([&] {
-            return e.TargetIndex > 1 && PrevTarget(e) == "by" && Right(key, 3) == "ing" && !Found(e);
+            return e.TargetIndex > 1 && PrevTarget(e) == "by"sv && LastChars(key, 3) == "ing"sv && !Found(e);
         })) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
@@ -190,19 +192,19 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // The abbreviation "mm." is "for instance"; its full stop goes.
-    if (key == "mm") {
+    if (key == "mm"sv) {
         Write(e, "for instance", 8);
         e.SourceWords.set(e.SourceIndex + 1, " ");
         return Exit::Plain;
     }
-    if (key == "saa" && Found(e)) {
+    if (key == "saa"sv && Found(e)) {
         key = "saada";
         e.SourceWords.set(e.SourceIndex, "saada");
         e.PluralFlag = 1;
     }
     // A partitive after a genitive noun: the form without its last letter.
     if (holds([&] {
-            return LastCode(e) == "01" && InStr("aa\xE4\xE4", Right(key, 2)) > 0 &&
+            return LastCodeIs(e, "01") && InStr("aa\xE4\xE4", Right(key, 2)) > 0 &&
                    e.GenitiveMarks[e.TargetIndex - 1] > 0;
         })) {
         LookUp(e, 1);
@@ -229,8 +231,8 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
         return row.exit;
     }
     // A plural verb after "ja": the infinitive.
-    if (e.SourceIndex > 4 && InList(kVat, Right(key, 3)) && Len(key) > 5) {
-        if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"; })) {
+    if (e.SourceIndex > 4 && InList(kVat, LastChars(key, 3)) && Len(key) > 5) {
+        if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"sv; })) {
             LookUp(e, 3, "\xE4");
             if (Found(e)) return Exit::Finishing;
         }
@@ -241,7 +243,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     if (Found(e)) return Exit::Finishing;
 
     // The prefixes "eu-" and "3d-": the rest, with the prefix as typed.
-    if (InList(" eu- 3d- ", Left(key, 3))) {
+    if (InList(" eu- 3d- ", FirstChars(key, 3))) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Plain;
         key = Right(key, Len(key) - 3);
@@ -256,7 +258,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
         key = st.EntryLookupKey;
     }
     // An abbreviation in capitals with the genitive ending "in" ("NATOin").
-    if (Len(key) > 3 && Right(key, 2) == "in" && UCase(Mid(Token(e), 2, 1)) == Mid(Token(e), 2, 1)) {
+    if (Len(key) > 3 && LastChars(key, 2) == "in"sv && UCase(Mid(Token(e), 2, 1)) == Mid(Token(e), 2, 1)) {
         key = CutRight(key, 2);
         Write(e, UCase(key), 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
@@ -267,19 +269,19 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
         st.EntryLookupKey = key;
     }
     // A past plural in -livat/-livät: the infinitive in -lla/-llä.
-    if (InList(" livat liv\xE4t ", Right(key, 5))) {
+    if (InList(" livat liv\xE4t ", LastChars(key, 5))) {
         LookUp(e, 4, "la");
         if (Found(e)) {
             e.Tense = 1;
             return Exit::Finishing;
         }
     }
-    if (Token(e) == "Mik\xE4\xE4n") {
+    if (Token(e) == "Mik\xE4\xE4n"sv) {
         Write(e, "no", 8);
         return Exit::Plain;
     }
     // An abbreviation typed in capitals with ":n" ("EU:n").
-    if (Right(key, 2) == ":n" && !Found(e)) {
+    if (LastChars(key, 2) == ":n"sv && !Found(e)) {
         const std::string stem = CutRight(key, 2);
         if (Left(Token(e), Len(stem)) == UCase(stem)) {
             Write(e, UCase(stem), 2);
@@ -289,26 +291,26 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     }
     // The end of a number range ("5 -10 asti").
     if (holds([&] {
-            return e.SourceIndex > 1 && Val(key) > 0 && Left(Next(e), 3) == "ast" &&
-                   Src(e, e.SourceIndex - 1) == " -";
+            return e.SourceIndex > 1 && Val(key) > 0 && FirstChars(Next(e), 3) == "ast"sv &&
+                   Src(e, e.SourceIndex - 1) == " -"sv;
         })) {
         e.TargetWords.set(e.TargetIndex, " ");
         Write(e, "-" + key, 5);
         return Exit::Plain;
     }
     // Plural verbs in -vat/-vät.
-    if (e.SourceIndex > 2 && InList(kVat, Right(key, 3)) && Len(key) > 5) {
+    if (e.SourceIndex > 2 && InList(kVat, LastChars(key, 3)) && Len(key) > 5) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Finishing;
         if (holds([&] { return InList(" ja tai ", Prev(e)); })) {
             LookUp(e, 1); // the participle in -va/-vä
             if (Found(e)) return Exit::Plain;
         }
-        if (holds([&] { return Right(Prev(e), 1) == "t" && e.PreviousWordClass < 3; })) {
+        if (holds([&] { return LastChars(Prev(e), 1) == "t"sv && e.PreviousWordClass < 3; })) {
             LookUp(e, 3, "a");
             if (Found(e)) return Exit::Finishing;
         }
-        if (holds([&] { return Right(Next(e), 1) == "t"; })) {
+        if (holds([&] { return LastChars(Next(e), 1) == "t"sv; })) {
             LookUp(e, 1);
             if (Found(e)) return Exit::Plain;
         }

@@ -7,6 +7,8 @@
 
 namespace ombrix::word_stage {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr std::string_view kVat = " vat v\xE4t ";
@@ -80,13 +82,13 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage&) {
     std::string& key = e.LookupKey;
 
     // "50 %" is one word "50%".
-    if (holds([&] { return Val(key) > 0 && Next(e) == "%"; })) {
+    if (holds([&] { return Val(key) > 0 && Next(e) == "%"sv; })) {
         e.SourceWords.set(e.SourceIndex + 2, Token(e) + "%");
         e.SourceIndex += 2;
         key = LCase(Token(e));
     }
     // The month prefix "tammi-" written out.
-    if (Left(Token(e), 6) == "tammi-")
+    if (FirstChars(Token(e), 6) == "tammi-"sv)
         e.SourceWords.set(e.SourceIndex, Replace(Token(e), "tammi-", "tammikuu-"));
     assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
 
@@ -104,7 +106,7 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage&) {
         if (row.by_token ? Token(e) != row.trigger : key != row.trigger) continue;
         return Apply_Fixed_Word(e, row);
     }
-    if (holds([&] { return Token(e) == "vanhempaa" && Sep(e) != " "; })) {
+    if (holds([&] { return Token(e) == "vanhempaa"sv && Sep(e) != " "sv; })) {
         Write(e, "parent", 1);
         e.PluralFlag = 1;
         return Exit::Finishing;
@@ -114,7 +116,7 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage&) {
         return Exit::Finishing;
     }
     // Shifts after a number.
-    if (holds([&] { return key == "vuoroa" && e.SourceIndex > 2 && Val(Prev(e)) > 0; })) {
+    if (holds([&] { return key == "vuoroa"sv && e.SourceIndex > 2 && Val(Prev(e)) > 0; })) {
         Write(e, "shift", 1);
         e.PluralFlag = 1;
         return Exit::Plain;
@@ -132,18 +134,18 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Fixed translations; month names are written before a dash ("elo-syyskuu").
-    const bool dash_follows = Left(Sep(e), 1) == "-";
+    const bool dash_follows = FirstChars(Sep(e), 1) == "-"sv;
     const struct {
         bool when;
         const char* writes;
         int word_class;
     } fixed[] = {
-        {key == "ap", "associated press", 2},
-        {key == "elo" && dash_follows, "August", 2},
-        {key == "touko" && dash_follows, "May", 2},
-        {key == "vihr", "Green", 8},
-        {key == "vihr.", "Green", 8},
-        {key == "vihr.)", "Green)", 8},
+        {key == "ap"sv, "associated press", 2},
+        {key == "elo"sv && dash_follows, "August", 2},
+        {key == "touko"sv && dash_follows, "May", 2},
+        {key == "vihr"sv, "Green", 8},
+        {key == "vihr."sv, "Green", 8},
+        {key == "vihr.)"sv, "Green)", 8},
     };
     for (const auto& row : fixed) {
         if (!row.when) continue;
@@ -151,16 +153,16 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // An abbreviation with points goes on without them.
-    if (Right(key, 1) == ".") {
+    if (LastChars(key, 1) == "."sv) {
         key = Replace(key, ".", "");
         e.SourceWords.set(e.SourceIndex, key);
     }
-    if (Left(key, 3) == "yo-") {
+    if (FirstChars(key, 3) == "yo-"sv) {
         key = Replace(key, "yo-", "yliopisto-");
         e.SourceWords.set(e.SourceIndex, key);
     }
     // "3:n" after a word joins it ("Audi 3:n"); the word after it becomes current.
-    if (key == "3:n" && e.SourceIndex > 2) {
+    if (key == "3:n"sv && e.SourceIndex > 2) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " 3"; });
         e.GenitiveMarks.set(e.TargetIndex - 1, 1);
         e.SourceIndex += 2;
@@ -171,12 +173,12 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
         Write(e, std::string(row.writes), 2);
         return Exit::Plain;
     }
-    if (key == "von") {
+    if (key == "von"sv) {
         Write(e, "Von", 1);
         return Exit::Plain;
     }
     // Web addresses stay as they are.
-    if (Right(key, 3) == ".fi" || Right(key, 4) == ".com") {
+    if (LastChars(key, 3) == ".fi"sv || LastChars(key, 4) == ".com"sv) {
         Write(e, key, 8);
         return Exit::Plain;
     }
@@ -219,7 +221,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         }
     }
     // An -aa/-ää word with the next word as one headword.
-    if (holds([&] { return InList(kAa, Right(key, 2)) && Sep(e) == " "; })) {
+    if (holds([&] { return InList(kAa, LastChars(key, 2)) && Sep(e) == " "sv; })) {
         st.EntryLookupKey = key;
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
@@ -230,7 +232,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         key = st.EntryLookupKey;
     }
     // An -aa/-ää word at the end of the sentence; after a vowel, the form without its last letter.
-    if (InList(kAa, Right(key, 2))) {
+    if (InList(kAa, LastChars(key, 2))) {
         if (e.SourceIndex + 1 >= e.SourceLast) {
             LookUp(e, 0);
             if (Found(e)) return Exit::Finishing;
@@ -252,8 +254,8 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Colloquial pronouns.
-    if (key == "m\xE4" || key == "s\xE4") {
-        key = key == "m\xE4" ? "min\xE4" : "sin\xE4";
+    if (key == "m\xE4"sv || key == "s\xE4"sv) {
+        key = key == "m\xE4"sv ? "min\xE4" : "sin\xE4";
         e.SourceWords.set(e.SourceIndex, key);
     }
     // Digit groups split by a blank ("3 500").
@@ -262,21 +264,21 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         key = LCase(Token(e));
         e.SourceIndex += 2;
     }
-    if (holds([&] { return Val(key) > 0 && Right(Token(e), 4) == ":lla"; })) {
+    if (holds([&] { return Val(key) > 0 && LastChars(Token(e), 4) == ":lla"sv; })) {
         Write(e, CutRight(key, 4), 5);
         e.PendingWord = "by";
         return Exit::Plain;
     }
     // Thousands written "000:ta" after a number.
-    if (holds([&] { return LastCode(e) == "05" && key == "000:ta" && Sep(e) == " "; })) {
+    if (holds([&] { return LastCodeIs(e, "05") && key == "000:ta"sv && Sep(e) == " "sv; })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + "000"; });
         e.SourceIndex += 2;
         assign(key, [&] { return e.SourceWords[e.SourceIndex]; });
     }
     // An -aa/-ää word after a singular noun: a plural partitive, else the -ta infinitive.
-    if (LastCode(e) == "01" && e.PreviousPendingWord == "" && InList(kAa, Right(key, 2)) &&
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv && InList(kAa, LastChars(key, 2)) &&
         e.SubjectPlural == 0) {
-        if (holds([&] { return InList(" sta st\xE4 ", Right(Prev(e), 3)); })) {
+        if (holds([&] { return InList(" sta st\xE4 ", LastChars(Prev(e), 3)); })) {
             LookUp(e, 1);
             if (Found(e) && e.WordClass < 3) {
                 e.PluralFlag = 1;
@@ -290,24 +292,24 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
             return Exit::Finishing;
         }
     }
-    if (Right(e.ModeString, 2) == "ES" && key == "and") {
+    if (LastChars(e.ModeString, 2) == "ES"sv && key == "and"sv) {
         Write(e, "ja", 8);
         return Exit::Plain;
     }
-    if (Token(e) == "se") {
+    if (Token(e) == "se"sv) {
         Write(e, "it", 98);
         return Exit::Finishing;
     }
     // A closing bracket goes to the separator.
-    if (Len(key) > 2 && Right(key, 1) == ")") {
+    if (Len(key) > 2 && LastChars(key, 1) == ")"sv) {
         key = CutRight(key, 1);
         // The separator's own punctuation (a sentence's final full stop) stays after the bracket.
         const std::string separator = e.SourceWords.get(e.SourceIndex + 1);
         e.SourceWords.set(e.SourceIndex + 1, Trim(separator).empty() ? ") " : ")" + separator);
         e.SourceWords.set(e.SourceIndex, key);
     }
-    if (Token(e) == "Me" || Token(e) == "Se") {
-        Write(e, Token(e) == "Me" ? "we" : "it", 29);
+    if (Token(e) == "Me"sv || Token(e) == "Se"sv) {
+        Write(e, Token(e) == "Me"sv ? "we" : "it", 29);
         return Exit::Finishing;
     }
     if (InList(" kl kello ", key)) {
@@ -328,7 +330,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
 
     // Two capitalised words as one name.
     if (holds([&] {
-            return Sep(e) == " " && IsCapitalised(Token(e)) && IsCapitalised(Next(e)) && Val(Next(e)) == 0;
+            return Sep(e) == " "sv && IsCapitalised(Token(e)) && IsCapitalised(Next(e)) && Val(Next(e)) == 0;
         })) {
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
@@ -340,7 +342,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         key = st.EntryLookupKey;
     }
     // An English "the" in Finnish text is skipped.
-    if (holds([&] { return Sep(e) == " " && key == "the"; })) {
+    if (holds([&] { return Sep(e) == " "sv && key == "the"sv; })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
@@ -349,12 +351,12 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (key == "ent") {
+    if (key == "ent"sv) {
         key = "entinen";
         e.SourceWords.set(e.SourceIndex, key);
     }
     // Third-person plural verbs: whole, as a plural participle, or by the subject's number.
-    if (InList(kVat, Right(key, 3)) && e.TargetIndex > 1) {
+    if (InList(kVat, LastChars(key, 3)) && e.TargetIndex > 1) {
         if (e.SubjectPlural == 0) {
             LookUp(e, 0);
             if (Found(e)) return Exit::Finishing;
@@ -368,7 +370,8 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         if (e.SubjectPlural == 0 && e.SourceIndex > 2) {
             // A participle adjective before a plural noun.
             if (holds([&] {
-                    return Right(Next(e), 1) == "t" && e.PreviousPendingWord != "" && e.PreviousWordClass < 3;
+                    return LastChars(Next(e), 1) == "t"sv && e.PreviousPendingWord != ""sv &&
+                           e.PreviousWordClass < 3;
                 })) {
                 LookUp(e, 1);
                 if (Found(e) && e.WordClass != 5) Withdraw(e);
@@ -378,14 +381,14 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
                     return Exit::Finishing;
                 }
             }
-            if (holds([&] { return Right(Prev(e), 1) == "t" && e.PreviousWordClass < 3; }))
+            if (holds([&] { return LastChars(Prev(e), 1) == "t"sv && e.PreviousWordClass < 3; }))
                 e.SubjectPlural = 1;
-            if (holds([&] { return LCase(Prev(e)) == "jotka"; })) e.SubjectPlural = 1;
+            if (holds([&] { return LCase(Prev(e)) == "jotka"sv; })) e.SubjectPlural = 1;
         }
         if (!Found(e) && e.SubjectPlural > 0 && e.PreviousWordClass < 3) LookUp(e, 4, "la");
         if (!Found(e) && e.SubjectPlural > 0 && e.PreviousWordClass < 3) LookUp(e, 3, "a");
         if (!Found(e)) LookUp(e, 3, "a");
-        if (key == "uhkaavat" && Found(e)) {
+        if (key == "uhkaavat"sv && Found(e)) {
             e.TargetWords.set(e.TargetIndex, "threaten");
             e.WordClass = 3;
         }
@@ -396,17 +399,18 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         if (Found(e)) Withdraw(e);
     }
     // A -vat/-vät word after a noun: before a word in -t a participle, else the infinitive.
-    if (holds(
-            [&] { return LastCode(e) == "01" && InList(kVat, Right(key, 3)) && Right(Next(e), 1) == "t"; })) {
+    if (holds([&] {
+            return LastCodeIs(e, "01") && InList(kVat, LastChars(key, 3)) && LastChars(Next(e), 1) == "t"sv;
+        })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }
-    if (LastCode(e) == "01" && InList(kVat, Right(key, 3)) && Right(Token(e), 1) == "t") {
+    if (LastCodeIs(e, "01") && InList(kVat, LastChars(key, 3)) && LastChars(Token(e), 1) == "t"sv) {
         LookUp(e, 3, "a");
         if (Found(e)) return Exit::Finishing;
     }
     // -aa/-ää words: whole, without the last letter, the -ta infinitive, or the -vata verb.
-    if (InList(kAa, Right(key, 2))) {
+    if (InList(kAa, LastChars(key, 2))) {
         LookUp(e, 0);
         if (!Found(e)) LookUp(e, 1);
         if (!Found(e)) LookUp(e, 1, "ta");
@@ -419,17 +423,18 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (key == "t\xE4m\xE4n") {
+    if (key == "t\xE4m\xE4n"sv) {
         Write(e, "this", 5);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (key == "siirry") {
+    if (key == "siirry"sv) {
         Write(e, "transfer", 3);
         return Exit::Plain;
     }
     // -kaa/-kää and -aa/-ää verbs after a noun that is no genitive.
-    if (LastCode(e) == "01" && e.PreviousPendingWord == "" && InList(" kaa k\xE4\xE4 ", Right(key, 3))) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv &&
+        InList(" kaa k\xE4\xE4 ", LastChars(key, 3))) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
             LookUp(e, 3, "ata");
             if (Found(e)) {
@@ -438,9 +443,10 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
             }
         }
     }
-    if (LastCode(e) == "01" && e.PreviousPendingWord == "" && InList(kAa, Right(key, 2))) {
-        if (holds(
-                [&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0 && !InList(kAa, Right(Next(e), 2)); })) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv && InList(kAa, LastChars(key, 2))) {
+        if (holds([&] {
+                return e.GenitiveMarks[e.TargetIndex - 1] == 0 && !InList(kAa, LastChars(Next(e), 2));
+            })) {
             LookUp(e, 1, "ta");
             if (Found(e)) {
                 e.PluralFlag = 1;

@@ -8,10 +8,12 @@
 
 namespace ombrix::word_stage {
 
+using namespace std::literals;
+
 Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
     std::string& key = e.LookupKey;
 
-    if (Token(e) == "SE") {
+    if (Token(e) == "SE"sv) {
         Write(e, "Finnish Record", 2);
         return Exit::Plain;
     }
@@ -22,8 +24,8 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
     }
     // "on" + -va/-vä: "is" becomes "must" ("se on tehtävä": "it must be done").
     if (holds([&] {
-            return TargetIsEnglish(e) && InList(" va v\xE4 ", Right(key, 2)) && e.TargetIndex > 1 &&
-                   !Found(e) && LastCode(e) == "95" && InList(" is are ", PrevTarget(e));
+            return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)) && e.TargetIndex > 1 &&
+                   !Found(e) && LastCodeIs(e, "95") && InList(" is are ", PrevTarget(e));
         })) {
         LookUp(e, 2, "a");
         if (!Found(e)) LookUp(e, 4, "da");
@@ -38,7 +40,7 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
     }
     // The same with one word between "is" and the -va/-vä form.
     if (holds([&] {
-            return TargetIsEnglish(e) && InList(" va v\xE4 ", Right(key, 2)) && e.TargetIndex > 3 &&
+            return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)) && e.TargetIndex > 3 &&
                    e.SubjectPlural == 0 && !Found(e) && e.GenitiveMarks[e.TargetIndex - 1] == 0 &&
                    InList(" is are ", Tgt(e, e.TargetIndex - 3));
         })) {
@@ -52,7 +54,7 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
     if (TargetIsFinnish(e)) {
         // A verb after "does not".
         if (e.SourceIndex > 2) {
-            if (Prev(e) == "does not") {
+            if (Prev(e) == "does not"sv) {
                 e.PreferVerbSense = 1;
                 LookUp(e, 0);
                 if (Found(e)) return Exit::Finishing;
@@ -89,21 +91,23 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
         e.PendingWord.clear();
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
-    if (TargetIsFinnish(e) && Token(e) == "on" && !Found(e)) {
+    if (TargetIsFinnish(e) && Token(e) == "on"sv && !Found(e)) {
         Write(e, "on", 90);
         return Exit::Finishing;
     }
     // Fixed words.
-    if ((Token(e) == kVerbSurname && e.SourceIndex > 2) || (Token(e) == "Lataa" && e.SourceIndex == 1) ||
-        Token(e) == "partaalla") {
+    if ((Token(e) == kVerbSurname && e.SourceIndex > 2) || (Token(e) == "Lataa"sv && e.SourceIndex == 1) ||
+        Token(e) == "partaalla"sv) {
         if (Token(e) == kVerbSurname) Write(e, Token(e), 2);
-        if (Token(e) == "Lataa") Write(e, "load", 3);
-        if (Token(e) == "partaalla") Write(e, "on the brink of", 81);
+        if (Token(e) == "Lataa"sv) Write(e, "load", 3);
+        if (Token(e) == "partaalla"sv) Write(e, "on the brink of", 81);
         return Exit::Finishing;
     }
     // "Nord Stream 2".
     const double pipeline = Val(Src(e, e.SourceIndex + 4));
-    if (holds([&] { return key == "nord" && LCase(Next(e)) == "stream" && pipeline > 0 && pipeline < 3; })) {
+    if (holds([&] {
+            return key == "nord"sv && LCase(Next(e)) == "stream"sv && pipeline > 0 && pipeline < 3;
+        })) {
         e.WordFound = 1;
         e.TargetIndex += 1;
         e.WordClass = 2;
@@ -118,7 +122,7 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // English "is/are" + -ing: the phrase, else the verb for both words.
-    if (holds([&] { return !Found(e) && InList(" is are ", key) && Right(Next(e), 3) == "ing"; })) {
+    if (holds([&] { return !Found(e) && InList(" is are ", key) && LastChars(Next(e), 3) == "ing"sv; })) {
         key = LCase(Token(e)) + " " + LCase(Next(e)) + " " + LCase(Src(e, e.SourceIndex + 4));
         LookUp(e, 0);
         if (Found(e)) {
@@ -138,12 +142,14 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
         if (Found(e)) Withdraw(e);
         key = st.EntryLookupKey;
     }
-    if (!Found(e) && key == "believes") {
+    if (!Found(e) && key == "believes"sv) {
         Write(e, "uskoa", 3);
         e.PluralFlag = 1;
     }
     // A noun coordinated with "and"/"or" after a noun.
-    if (holds([&] { return !Found(e) && Right(e.ClassCodes, 4) == "0108" && InList(" and or ", Prev(e)); })) {
+    if (holds([&] {
+            return !Found(e) && LastChars(e.ClassCodes, 4) == "0108"sv && InList(" and or ", Prev(e));
+        })) {
         e.PreferNominalSense = 1;
         LookUp(e, 0);
         if (Found(e) && e.WordClass < 3) return Exit::Finishing;
@@ -160,24 +166,25 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
 
     // "ero"/"eroaa" after a capitalised name: resignation.
     if (holds([&] {
-            return !Found(e) && LastCode(e) == "01" && key == "ero" &&
+            return !Found(e) && LastCodeIs(e, "01") && key == "ero"sv &&
                    e.GenitiveMarks[e.TargetIndex - 1] > 0 && IsCapitalised(Prev(e));
         })) {
         Write(e, "resignation", 1);
         return Exit::Plain;
     }
-    if (holds([&] { return !Found(e) && LastCode(e) == "01" && key == "eroaa" && IsCapitalised(Prev(e)); })) {
+    if (holds(
+            [&] { return !Found(e) && LastCodeIs(e, "01") && key == "eroaa"sv && IsCapitalised(Prev(e)); })) {
         Write(e, "resign", 3);
         e.PluralFlag = 1;
         return Exit::Plain;
     }
-    if (key == "ihmiset") e.Possessive = "their";
+    if (key == "ihmiset"sv) e.Possessive = "their";
     if (!Found(e) && InStr(key, "-") > 0 && TargetIsEnglish(e)) {
         key = st.EntryLookupKey;
         Translate_Finnish_Hyphen_Word(e);
         if (Found(e)) return Exit::Plain;
     }
-    if (holds([&] { return Token(e) == "AY" && Val(Next(e)) > 0; })) {
+    if (holds([&] { return Token(e) == "AY"sv && Val(Next(e)) > 0; })) {
         Write(e, Token(e) + " " + Next(e), 2);
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
@@ -187,11 +194,11 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }
-    if (e.SourceIndex == 1 && Token(e) == "Suuntaa") Write(e, "direction", 1);
+    if (e.SourceIndex == 1 && Token(e) == "Suuntaa"sv) Write(e, "direction", 1);
     // A first name decides his or her.
     if (e.MaleFirstNameSet.InList(e.MaleFirstNames, key)) e.Possessive = "his";
     if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, key)) e.Possessive = "her";
-    if (key == "h\xE4n" && e.Possessive == "her") {
+    if (key == "h\xE4n"sv && e.Possessive == "her"sv) {
         Write(e, "she", 29);
         return Exit::Finishing;
     }

@@ -8,11 +8,13 @@
 
 namespace ombrix::word_stage {
 
+using namespace std::literals;
+
 Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // "yhä elämään": "live" with "to".
-    if (holds([&] { return e.SourceIndex > 2 && key == "el\xE4m\xE4\xE4n" && Prev(e) == "yh\xE4"; })) {
+    if (holds([&] { return e.SourceIndex > 2 && key == "el\xE4m\xE4\xE4n"sv && Prev(e) == "yh\xE4"sv; })) {
         Write(e, "live", 3);
         e.PendingWord = "to";
         return Exit::Plain;
@@ -26,8 +28,8 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
     if (Token(e) == kGivenNameAamu) Write(e, Token(e), 2);
     // Numbers and "+" words that already have their translation.
     if (Found(e) && Val(key) > 0 && e.WordClass == 5) return Exit::Plain;
-    if (Found(e) && Left(key, 1) == "+") return Exit::Plain;
-    if (!Found(e) && Left(key, 1) == "+" && IsDigit(Right(key, 1))) {
+    if (Found(e) && FirstChars(key, 1) == "+"sv) return Exit::Plain;
+    if (!Found(e) && FirstChars(key, 1) == "+"sv && IsDigit(Right(key, 1))) {
         Write(e, key, 5);
         return Exit::Plain;
     }
@@ -40,19 +42,19 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }
-    if (key == "h\xE4n") e.Possessive = "his";
-    if (!Found(e) && key == "eu-aikana") {
+    if (key == "h\xE4n"sv) e.Possessive = "his";
+    if (!Found(e) && key == "eu-aikana"sv) {
         Write(e, "in the EU time", 9);
         return Exit::Plain;
     }
     // Numbers.
     if (Val(key) > 0 && IsDigit(Right(key, 1))) Write(e, key, 5);
     if (!Found(e) && e.SourceIndex > 2 && Token(e) == kGivenNameInto) Write(e, Token(e), 2);
-    if (!Found(e) && Token(e) == "On") {
+    if (!Found(e) && Token(e) == "On"sv) {
         e.SourceWords.set(e.SourceIndex, "on");
         key = "on";
     }
-    if (!Found(e) && Right(key, 2) == ":n" && Val(key) > 0) {
+    if (!Found(e) && LastChars(key, 2) == ":n"sv && Val(key) > 0) {
         Write(e, CutRight(key, 2), 5);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
@@ -67,7 +69,7 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Checks on a translation that stands.
-    if (Found(e) && e.TargetWords.get(e.TargetIndex) == "vr")
+    if (Found(e) && e.TargetWords.get(e.TargetIndex) == "vr"sv)
         e.TargetWords.set(e.TargetIndex, "State Railway");
     if (Found(e) && InStr(Token(e), ":") > 0) return Exit::Plain;
     if (Found(e) && e.TargetWords.get(e.TargetIndex).empty() && e.TargetIndex % 2 != 0) {
@@ -76,13 +78,13 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
         LookUp(e, 0);
     }
     if (Found(e) && Val(Left(key, 1)) > 0) return Exit::Plain;
-    if (!Found(e) && InList(" staa st\xE4\xE4 ", Right(key, 4))) LookUp(e, 0);
-    if (key == "t\xE4ytt\xE4\xE4") {
+    if (!Found(e) && InList(" staa st\xE4\xE4 ", LastChars(key, 4))) LookUp(e, 0);
+    if (key == "t\xE4ytt\xE4\xE4"sv) {
         Write(e, "fill", 3);
         return Exit::Finishing;
     }
     // "f-35-koneet": the rest, with the aircraft's name in front.
-    if (Left(key, 5) == "f-35-") {
+    if (FirstChars(key, 5) == "f-35-"sv) {
         key = Mid(key, 6);
         LookUp(e, 0);
         if (!Found(e)) Analyse_Finnish_Inflection_1(e);
@@ -99,7 +101,7 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // The word with the next word as one headword.
-    if (holds([&] { return !Found(e) && Sep(e) == " "; })) {
+    if (holds([&] { return !Found(e) && Sep(e) == " "sv; })) {
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
         if (Found(e)) {
@@ -112,7 +114,7 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
     }
     // "on/ovat/oli" + -va/-vä: "has to", "have to", "had to" before the verb.
     if (holds([&] {
-            return !Found(e) && InList(" on ovat oli ", key) && InList(" va v\xE4 ", Right(Next(e), 2));
+            return !Found(e) && InList(" on ovat oli ", key) && InList(" va v\xE4 ", LastChars(Next(e), 2));
         })) {
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
@@ -130,11 +132,11 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
         }
         if (Found(e)) {
             std::string modal = "has to";
-            if (Token(e) == "ovat") modal = "have to";
+            if (Token(e) == "ovat"sv) modal = "have to";
             if (e.PreviousWordClass == 29 &&
                 InList(" i you we they ", LCase(e.TargetWords.get(e.TargetIndex - 2))))
                 modal = "have to";
-            if (Token(e) == "oli") modal = "had to";
+            if (Token(e) == "oli"sv) modal = "had to";
             e.TargetWords.set(e.TargetIndex, modal + " " + e.TargetWords.get(e.TargetIndex));
             e.SourceIndex += 2;
             e.WordClass = 8;
@@ -142,12 +144,12 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
         }
         key = st.EntryLookupKey;
     }
-    if (!Found(e) && Token(e) == "Sakon") {
+    if (!Found(e) && Token(e) == "Sakon"sv) {
         Write(e, "Sako", 2);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (!Found(e) && Token(e) == "tapani") {
+    if (!Found(e) && Token(e) == "tapani"sv) {
         Write(e, "my way", 9);
         return Exit::Plain;
     }
@@ -157,11 +159,11 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
     }
     key = st.EntryLookupKey;
     // A possessive "'s" after a preposition and a noun: those two words are consumed.
-    if (Right(e.ClassCodes, 4) == "9001" && Right(key, 1) == "'")
+    if (LastChars(e.ClassCodes, 4) == "9001"sv && LastChars(key, 1) == "'"sv)
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, "8888"); });
-    if (Right(e.ClassCodes, 4) == "9001" && Right(key, 2) == "'s")
+    if (LastChars(e.ClassCodes, 4) == "9001"sv && LastChars(key, 2) == "'s"sv)
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 3, 4, "8888"); });
-    if (key == "eu-tuomioistuin") {
+    if (key == "eu-tuomioistuin"sv) {
         Write(e, "European Court of Justice", 2);
         return Exit::Plain;
     }
@@ -175,7 +177,7 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
         }
     }
     // A one-letter prefix with a hyphen ("e-kirja"): whole, else the rest with the prefix.
-    if (Mid(key, 2, 1) == "-" && TargetIsEnglish(e)) {
+    if (Mid(key, 2, 1) == "-"sv && TargetIsEnglish(e)) {
         LookUp(e, 0);
         if (!Found(e)) Analyse_Finnish_Inflection_1(e);
         if (Found(e)) return Exit::Plain;
@@ -200,13 +202,13 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // A closing double quote moves off the next word to the separator after it.
-    if (holds([&] { return Right(Next(e), 1) == "\""; })) {
+    if (holds([&] { return LastChars(Next(e), 1) == "\""sv; })) {
         e.SourceWords.set(e.SourceIndex + 2, Replace(Next(e), "\"", ""));
         e.SourceWords.set(e.SourceIndex + 3, "\"" + Src(e, e.SourceIndex + 3));
     }
     key = st.EntryLookupKey;
     if (holds([&] {
-            return e.SourceIndex > 2 && key == "number" && Next(e) == "of" && !InList(" a the ", Prev(e));
+            return e.SourceIndex > 2 && key == "number"sv && Next(e) == "of"sv && !InList(" a the ", Prev(e));
         })) {
         Write(e, "luku", 1);
         return Exit::Plain;
@@ -214,9 +216,9 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
     if (holds([&] { return Found(e) && Val(Next(e)) > 0; })) return Exit::Plain;
     key = st.EntryLookupKey;
     // A possessive apostrophe: the translation stands.
-    const int apostrophe = Right(key, 1) == "s" ? InStr(key, "'") : 0;
+    const int apostrophe = LastChars(key, 1) == "s"sv ? InStr(key, "'") : 0;
     if (Found(e) && apostrophe > 0) return Exit::Plain;
-    if (!Found(e) && key == "had") {
+    if (!Found(e) && key == "had"sv) {
         Write(e, key, 95);
         return Exit::Finishing;
     }
@@ -225,28 +227,28 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         return Exit::Finishing;
     }
     // Key repairs.
-    if (holds([&] { return key == "wo" && Next(e) == "not"; })) {
+    if (holds([&] { return key == "wo"sv && Next(e) == "not"sv; })) {
         key = "will";
         e.SourceWords.set(e.SourceIndex, "will");
     }
-    if (holds([&] { return key == "storm" && IsCapitalised(Next(e)); })) {
+    if (holds([&] { return key == "storm"sv && IsCapitalised(Next(e)); })) {
         Write(e, "myrsky", 1);
         return Exit::Finishing;
     }
-    if (key == "prof") {
+    if (key == "prof"sv) {
         key = "professor";
         e.SourceWords.set(e.SourceIndex, "professor");
     }
-    if (Left(key, 1) == "\x91") {
+    if (FirstChars(key, 1) == "\x91"sv) {
         key = Mid(key, 2);
         e.SourceWords.set(e.SourceIndex, key);
     }
     if (Found(e) && e.WordClass == 0) e.WordClass = 2;
-    if (holds([&] { return TargetIsFinnish(e) && Val(key) > 0 && Trim(Sep(e)) != ""; })) {
+    if (holds([&] { return TargetIsFinnish(e) && Val(key) > 0 && Trim(Sep(e)) != ""sv; })) {
         Write(e, key, 2);
         return Exit::Plain;
     }
-    if (Token(e) == "teille") {
+    if (Token(e) == "teille"sv) {
         Write(e, "road", 1);
         e.PendingWord = "to";
         e.PluralFlag = 1;
@@ -256,7 +258,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }
-    if (LastCode(e) == "03" && key == "disabled") {
+    if (LastCodeIs(e, "03") && key == "disabled"sv) {
         key = "invalid";
         e.SourceWords.set(e.SourceIndex, "invalid");
     }

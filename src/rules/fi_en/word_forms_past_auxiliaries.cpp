@@ -36,7 +36,7 @@ Flow Fixed_Past_Forms(Engine& e) {
     if (w == "snap at") return becomes("snapped at");
     if (w == "step") return becomes(w + "ped");
     // lie (tell an untruth, its entry a verb) -> lied; lie (recline) is irregular
-    if (w == "lie" && Left(e.CurrentEntryKey, 1) == "v") return becomes("lied");
+    if (w == "lie" && FirstChars(e.CurrentEntryKey, 1) == "v") return becomes("lied");
     if (w == "fit") return becomes("fitted");
     if (w == "equip with") return becomes("equipped with");
     if (InList(" cancel travel ", w)) return becomes(w + "led");

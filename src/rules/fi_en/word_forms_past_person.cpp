@@ -45,7 +45,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     if (w == "able") return Flow::Ends;
 
     // Perfect of a Finnish passive participle in -tu/-ty: is -> has (been)
-    if (InList(" tu ty ", Right(S(e, 0), 2)) && e.TargetIndex > 2 && e.Tense == 3) {
+    if (InList(" tu ty ", LastChars(S(e, 0), 2)) && e.TargetIndex > 2 && e.Tense == 3) {
         std::string& before = T(e, -2);
         const bool get_phrase = StartsWith(w, "get ");
         if (before == "is")
@@ -62,7 +62,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     }
 
     // A Finnish active participle after "don't" is a negative past (I don't -> I didn't)
-    if (InList(" nut nyt eet ", Right(S(e, 0), 3)) && e.TargetIndex > 2 && e.Tense == 2) {
+    if (InList(" nut nyt eet ", LastChars(S(e, 0), 3)) && e.TargetIndex > 2 && e.Tense == 2) {
         for (int j = e.TargetIndex - 2; j >= 1; j -= 2) {
             if (Mid(e.ClassCodes, j, 2) == "03") break;
             std::string& slot = e.TargetWords[j];
@@ -86,7 +86,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     }
 
     // An auxiliary with its person turns perfect after a Finnish active participle
-    if (InList(" lut lyt eet sut syt nut nyt ", Right(S(e, 0), 3)) && (e.Tense == 2 || e.Tense == 3) &&
+    if (InList(" lut lyt eet sut syt nut nyt ", LastChars(S(e, 0), 3)) && (e.Tense == 2 || e.Tense == 3) &&
         e.TargetIndex > 4) {
         for (int j : {e.TargetIndex - 2, e.TargetIndex - 4}) {
             if (!Trim(e.TargetWords[j + 1]).empty()) break;
@@ -152,7 +152,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     }
 
     // Markup, infinitives and long future phrases stay
-    if (Left(w, 1) == "\\" || StartsWith(w, "to ") ||
+    if (FirstChars(w, 1) == "\\" || StartsWith(w, "to ") ||
         (StartsWith(w, "will ") && Len(w) > 8 && !StartsWith(w, "will be ")))
         return Flow::Ends;
 

@@ -33,7 +33,7 @@ Flow Plural_Form_Entry(Engine& e) {
     // A Finnish genitive singular of a noun stays singular
     if (e.WordClass < 3 && e.CurrentSourceWord == e.CurrentEntryKey + "n") return Flow::Ends;
     // A verb takes the third person only for a Finnish third person singular (long final vowel)
-    if (e.WordClass == 3 && !InList(kLongVowelEndings, Right(e.CurrentSourceWord, 2))) return Flow::Ends;
+    if (e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(e.CurrentSourceWord, 2))) return Flow::Ends;
     e.SavedPluralFlag = 1;
     // No English forms for a Finnish target
     if (UCase(Right(e.ModeString, 1)) == "S") return Flow::Ends;
@@ -100,7 +100,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     // A phrase at the start of the sentence is lower-cased
     if (i == 1 && Contains(w, " ")) w = LCase(w);
     // A verb right after a verb is an infinitive
-    if (LastCode(e) == "03" && e.WordClass == 3 && T(e, -1) == " ") return ends("to " + w);
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && T(e, -1) == " ") return ends("to " + w);
 
     // A noun once per source position
     if (e.WordClass != 3 && e.PluralisedWordIndex == e.SourceIndex) return Flow::Ends;
@@ -125,14 +125,14 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (i > 2 && T(e, -2) == "to can") return Flow::Ends;
     // A one-word verb whose source has no long final vowel
     if (i > 2 && e.GenitiveMarks[i - 2] == 0 && e.WordClass == 3 && !Contains(w, " ") &&
-        !InList(" aa ee ii oo uu yy \xF6\xF6 ", Right(e.CurrentSourceWord, 2)) &&
-        !InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", Right(S(e, 0), 2)))
+        !InList(" aa ee ii oo uu yy \xF6\xF6 ", LastChars(e.CurrentSourceWord, 2)) &&
+        !InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(S(e, 0), 2)))
         return Flow::Ends;
 
     // After a number the partitive-like form is plural
     if (i > 2) flag = (Tag(e, i - 2) == "Nu" || Val(T(e, -2)) > 0) ? 1 : 0;
     // An adjective before a partitive-like noun: no plural asked for
-    if (flag == 0 && LastCode(e) == "05" && e.WordClass < 3 &&
+    if (flag == 0 && LastCodeIs(e, "05") && e.WordClass < 3 &&
         holds([&] { return (Tag(e, i - 2) != "Nu") & Headword_Plus_A(e, S(e, 0)); })) {
         e.PluralFlag = 0;
         return Flow::Ends;
@@ -159,7 +159,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     DoEvents(e);
 
     // A verb after a plural noun in a prepositional phrase is an infinitive
-    if (LastCode(e) == "01" && e.WordClass == 3 && S(e, 0) == e.CurrentEntryKey && e.SubjectPlural > 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && S(e, 0) == e.CurrentEntryKey && e.SubjectPlural > 0 &&
         holds([&] { return (Tag(e, i - 2) == "pr") & (T(e, -1) == " "); })) {
         attempt([&] { MidSet(e.ClassCodes, i - 2, 2, "08"); });
         return ends("to " + w);
@@ -188,7 +188,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
         return Flow::Ends;
     // The same noun repeated after a word that is no number
     if (i > 2 && e.WordClass != 3 && e.CurrentEntryKey == e.PreviousEntryKey && Val(T(e, -2)) == 0 &&
-        Tag(e, i - 2) == "  " && !InList(e.NumberWords, LCase(T(e, -2))))
+        Tag(e, i - 2) == "  " && !IsNumberWord(e, LCase(T(e, -2))))
         return Flow::Ends;
     // A verb after a singular noun subject
     if (e.WordClass == 3 && e.PreviousWordClass < 3 && e.SubjectPlural == 0) e.AgreementPlural = 0;
@@ -206,13 +206,12 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (i > 2 && Contains(T(e, -2), "-year")) return Flow::Ends;
     if (InList(" can will must could would should might ", w)) return Flow::Ends;
     // A number word before an adjective
-    if (LastCode(e) == "05" &&
-        holds([&] { return (Tag(e, i - 2) == "  ") & InList(e.NumberWords, T(e, -2)); }))
+    if (LastCodeIs(e, "05") && holds([&] { return (Tag(e, i - 2) == "  ") & IsNumberWord(e, T(e, -2)); }))
         attempt([&] { SetTag(e, i - 2, "Nu"); });
     if (i > 2 && e.WordClass == 3 && LCase(T(e, -2)) == "children") return Flow::Ends;
     if (e.WordClass == 3 && e.PendingWord == "would") return Flow::Ends;
     // A verb after a possessive phrase
-    if (i > 2 && !InList(" aa ee ii oo uu \xE4\xE4 ", Right(S(e, 0), 2)) && T(e, -1) == " " &&
+    if (i > 2 && !InList(" aa ee ii oo uu \xE4\xE4 ", LastChars(S(e, 0), 2)) && T(e, -1) == " " &&
         !e.PreviousPendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
         e.PreviousWordClass < 3 && InList(" my your our their his her its ", e.PreviousPendingWord))
         return Flow::Ends;
@@ -222,7 +221,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (w == "belief" && S(e, 0) == "uskoo") return ends("believes");
 
     // A verb after its noun subject, with no long final vowel in the source: continuous form
-    if (LastCode(e) == "01" && e.WordClass == 3 && !InList(kLongVowelEndings, Right(S(e, 0), 2)) &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(S(e, 0), 2)) &&
         holds([&] { return (T(e, -1) == " ") & (e.GenitiveMarks[i - 2] == 0); })) {
         Make_Continuous_Form(e);
         return Flow::Ends;

@@ -56,7 +56,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
         return Flow::Ends;
 
     // äänet: votes, not sounds
-    if (w == "sound" && Left(S(e, 0), 1) == "\xE4") return ends("votes");
+    if (w == "sound" && FirstChars(S(e, 0), 1) == "\xE4") return ends("votes");
     if (StartsWith(w, "the ")) w = Mid(w, 5);
 
     // A verb after a plural subject; be phrases; coordinations; quantities
@@ -69,7 +69,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (e.PendingWord == "to be" && !EndsWith(e.CurrentSourceWord, "ksi")) return Flow::Ends;
     if (e.WordClass == 3 && (Contains(w, " and ") || Contains(w, " or "))) return Flow::Ends;
     if (LCase(w) == "majority") return Flow::Ends;
-    if (InList(e.NumberWords, LCase(w))) return Flow::Ends;
+    if (IsNumberWord(e, LCase(w))) return Flow::Ends;
     if (InList(" rice some crisps norms dollars young glasses companies streets ", w)) return Flow::Ends;
 
     if (w == "brief") return ends("briefs");
@@ -114,9 +114,9 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (w == "people") return Flow::Ends;
     if (Ends_In_Any(w, {"jobs", " people", " million", "'s", " hundred"})) return Flow::Ends;
     if (Contains(w, " ago ")) return Flow::Ends;
-    if (InList(e.NumberWords, LCase(w))) return Flow::Ends;
-    if (LastCode(e) == "09" && Right(e.ClassCodes, 4) != "0109" && e.WordClass == 3 &&
-        !InList(" aa ee ii oo uu yy \xE4\xE4 ", Right(S(e, 0), 2)))
+    if (IsNumberWord(e, LCase(w))) return Flow::Ends;
+    if (LastCodeIs(e, "09") && LastChars(e.ClassCodes, 4) != "0109" && e.WordClass == 3 &&
+        !InList(" aa ee ii oo uu yy \xE4\xE4 ", LastChars(S(e, 0), 2)))
         return Flow::Ends;
     if (e.WordClass == 3 && StartsWith(w, "does ")) return Flow::Ends;
 
@@ -132,7 +132,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (e.WordClass == 3 && i > 2 && T(e, -2) == "do not") return Flow::Ends;
 
     // No indefinite article before an adjective and a plural noun
-    if (LastCode(e) == "05") {
+    if (LastCodeIs(e, "05")) {
         if (holds([&] { return StartsWith(T(e, -2), "a "); })) attempt([&] { T(e, -2) = Mid(T(e, -2), 3); });
         if (holds([&] { return StartsWith(T(e, -2), "an "); })) attempt([&] { T(e, -2) = Mid(T(e, -2), 4); });
     }

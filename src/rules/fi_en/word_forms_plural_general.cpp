@@ -126,7 +126,7 @@ void Plural_Form_General_Rules(Engine& e) {
         w = Left(w, Len(w) - 5) + "geese";
         return;
     }
-    if (Val(w) > 0 && Contains(w, " ") && InList(e.NumberWords, RestOfWords(w))) return;
+    if (Val(w) > 0 && Contains(w, " ") && IsNumberWord(e, RestOfWords(w))) return;
     if (w == "was" || w == "were") return;
     if (StartsWith(w, "be ")) {
         w = "is" + Mid(w, 3);
@@ -160,14 +160,15 @@ void Plural_Form_General_Rules(Engine& e) {
         if (InList(kAuxiliariesAndModals, T(e, -2))) return;
         if (Contains(w, " ") && InList(kAuxiliariesAndModals, FirstWord(w))) return;
     }
-    if (e.WordClass == 3 && !Contains(w, " ") && InList(kFinnishInfinitiveEndings, Right(S(e, 0), 4))) return;
+    if (e.WordClass == 3 && !Contains(w, " ") && InList(kFinnishInfinitiveEndings, LastChars(S(e, 0), 4)))
+        return;
     if (e.WordClass == 3 && Contains(w, " ") && InList(kPhraseAuxiliaries, FirstWord(w))) return;
     if (i > 2 && Tag(e, i) != "va" && InList(kPluralSubjectPronouns, LCase(T(e, -2)))) return;
 
     // Words that stay unchanged
     if (w == "came" || w == "finnish" || w == "met") return;
     if (Len(w) < 2) return;
-    if (Left(w, 1) == "\\") return;
+    if (FirstChars(w, 1) == "\\") return;
     if (StartsWith(w, "was ") || StartsWith(w, "were ")) return;
     if (Mid(e.ClassCodes, i, 2) == "02") return;
     if (InList(kModals, w)) return;

@@ -3,11 +3,17 @@
 
 #include "core/engine.h"
 #include "core/text.h"
+#include "rules/common/translate_word_rules.h"
 
 #include <string>
 #include <string_view>
 
 namespace ombrix::word_forms {
+
+using word_stage::FirstChars;
+using word_stage::IsNumberWord;
+using word_stage::LastChars;
+using word_stage::LastCodeIs;
 
 /// What a stretch of a rule list tells the procedure it belongs to.
 enum class Flow {

@@ -10,6 +10,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace late_rules;
 using abbreviations::Abbreviation;
 using abbreviations::ColonEnding;
@@ -51,7 +53,7 @@ void Translate_Finnish_Abbreviation(Engine& e) {
 
     // a closing bracket goes to the separator after the word; the separator's own mark (the
     // sentence's full stop) stays after it
-    if (Right(key, 1) == ")") {
+    if (LastChars(key, 1) == ")"sv) {
         attempt([&] {
             e.SourceWords[e.SourceIndex] = CutRight(e.SourceWords[e.SourceIndex], 1);
             key = LCase(e.SourceWords[e.SourceIndex]);
@@ -61,7 +63,7 @@ void Translate_Finnish_Abbreviation(Engine& e) {
     }
     int CutCount = 0;
     // "tyksin", the hospital's genitive written without its colon
-    if (key == "tyksin") key = Replace(key, "i", ":");
+    if (key == "tyksin"sv) key = Replace(key, "i", ":");
 
     // colon case endings, for an English target
     if (TargetIsEnglish(e) && InStr(key, ":") > 0) {
@@ -77,9 +79,9 @@ void Translate_Finnish_Abbreviation(Engine& e) {
         return;
     }
     // "EVA", the business forum
-    if (!Found(e) && holds([&] { return Left(Token(e), 3) == "EVA"; })) {
+    if (!Found(e) && holds([&] { return FirstChars(Token(e), 3) == "EVA"sv; })) {
         Write(e, "Finnish Business and Policy Forum", 2);
-        if (Right(key, 1) == "n") MarkGenitive(e);
+        if (LastChars(key, 1) == "n"sv) MarkGenitive(e);
         return;
     }
 
@@ -106,7 +108,7 @@ void Translate_Finnish_Abbreviation(Engine& e) {
             break;
         case Writes::Expansion:
             if (listed->initial == 0 ||
-                holds([&] { return Left(Token(e), 1) == std::string(1, listed->initial); }))
+                holds([&] { return FirstChars(Token(e), 1) == std::string(1, listed->initial); }))
                 text = std::string(listed->text);
             break;
         case Writes::Nothing:

@@ -20,6 +20,14 @@
 namespace ombrix::analysers_fi {
 
 using word_stage::CutRight;
+using word_stage::FirstChars;
+using word_stage::LastChars;
+using word_stage::IsCasePreposition;
+using word_stage::IsMonthOrDayName;
+using word_stage::IsNumberWord;
+using word_stage::IsPostposition;
+using word_stage::LastCodeIs;
+using word_stage::LowerCaseIs;
 using word_stage::Found;
 using word_stage::IsDigit;
 using word_stage::LookUp;
@@ -33,32 +41,32 @@ enum class Flow { GoOn, Leave };
 // Shorthands.
 
 /// Source slot k as typed; slots past the sentence's last read empty, slots before it fault.
-inline std::string S(Engine& e, int k) {
+inline const std::string& S(Engine& e, int k) {
     return word_stage::Src(e, k);
 }
 inline void SetS(Engine& e, int k, std::string text) {
     e.SourceWords.set(k, std::move(text));
 }
 /// The current source word as typed and the separator after it.
-inline std::string Token(Engine& e) {
+inline const std::string& Token(Engine& e) {
     return S(e, e.SourceIndex);
 }
-inline std::string Sep(Engine& e) {
+inline const std::string& Sep(Engine& e) {
     return S(e, e.SourceIndex + 1);
 }
 /// The word after the separator.
-inline std::string Next(Engine& e) {
+inline const std::string& Next(Engine& e) {
     return S(e, e.SourceIndex + 2);
 }
 /// Target slot k; faults outside the array.
-inline std::string W(Engine& e, int k) {
-    return e.TargetWords[k];
+inline const std::string& W(Engine& e, int k) {
+    return std::as_const(e.TargetWords)[k];
 }
 inline void SetW(Engine& e, int k, std::string text) {
     e.TargetWords.set(k, std::move(text));
 }
 /// The slot at `TargetIndex` (the last written one).
-inline std::string Slot(Engine& e) {
+inline const std::string& Slot(Engine& e) {
     return e.TargetWords.get(e.TargetIndex);
 }
 inline void SetSlot(Engine& e, std::string text) {

@@ -44,7 +44,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
     if (holds([&] { return Val(Next(e)) > 0; })) {
         Consume(e, 1);
         key = LCase(Token(e));
-        if (Right(key, 2) == ":n") {
+        if (LastChars(key, 2) == ":n") {
             key = CutRight(key, 2);
             e.GenitiveMarks.set(e.TargetIndex + 1, 1);
         }
@@ -59,11 +59,11 @@ void Translate_Finnish_Clock_Time(Engine& e) {
             Consume(e, 1);
         }
         Write(e, key, 9);
-        if (Right(Written(e), 4) == ":een") Written(e) = "to " + CutRight(key, 4) + ":00";
+        if (LastChars(Written(e), 4) == ":een") Written(e) = "to " + CutRight(key, 4) + ":00";
         return;
     }
     // an hour in the illative ("9:een"): "to" the hour
-    if (holds([&] { return key == "kello" && Right(Next(e), 4) == ":een"; })) {
+    if (holds([&] { return key == "kello" && LastChars(Next(e), 4) == ":een"; })) {
         std::string time = CutRight(Next(e), 4);
         if (Len(time) < 2) time = "0" + time;
         if (Len(time) == 2) time += ":00";
@@ -84,7 +84,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
         return;
     }
     // a number word in the ablative ("kello kahdelta"): "at two o'clock"
-    if (holds([&] { return key == "kello" && InList(" lta lt\xE4 ", Right(Next(e), 3)); })) {
+    if (holds([&] { return key == "kello" && InList(" lta lt\xE4 ", LastChars(Next(e), 3)); })) {
         key = LCase(Next(e));
         if (InStr(key, "-") > 0) Translate_Finnish_Hyphen_Word(e);
         if (!Found(e)) Analyse_Inflection(e);
@@ -99,7 +99,7 @@ void Translate_Finnish_Clock_Time(Engine& e) {
         key = LCase(Token(e));
     }
     // an hour in the partitive ("9:ta"): the hour in the morning
-    if (holds([&] { return key == "kello" && InList(" :ta :t\xE4 ", Right(Next(e), 3)); })) {
+    if (holds([&] { return key == "kello" && InList(" :ta :t\xE4 ", LastChars(Next(e), 3)); })) {
         const double hour = Val(CutRight(Next(e), 3));
         Consume(e, 1);
         Write(e, Str(hour) + "am", 8);

@@ -7,6 +7,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace late_rules;
 
 namespace {
@@ -32,16 +34,16 @@ void Translate_Finnish_Fixed_Phrase(Engine& e, int& Fired) {
     }
     // The phrases below translate a word that has no slot yet.
     if (Found(e)) return;
-    if (key == "valtaa" && e.PreviousWordClass == 5) return act("power", 2);
-    if (key == "kartan" && e.PreviousWordClass == 3) {
+    if (key == "valtaa"sv && e.PreviousWordClass == 5) return act("power", 2);
+    if (key == "kartan"sv && e.PreviousWordClass == 3) {
         act("map", 1);
         MarkGenitive(e);
         return;
     }
     // "lähteä X kaduille": the phrase, then X in the place of "kaduille"
-    if ((key == "l\xE4hte\xE4" || key == "l\xE4htiv\xE4t") &&
-        holds([&] { return AfterNext(e) == "kaduille"; })) {
-        const bool past = key == "l\xE4htiv\xE4t";
+    if ((key == "l\xE4hte\xE4"sv || key == "l\xE4htiv\xE4t"sv) &&
+        holds([&] { return AfterNext(e) == "kaduille"sv; })) {
+        const bool past = key == "l\xE4htiv\xE4t"sv;
         act(past ? "took to the streets" : "take to the streets", past ? 8 : 3);
         attempt([&] { e.SourceWords[e.SourceIndex + 4] = e.SourceWords[e.SourceIndex + 2]; });
         Consume(e, 1);

@@ -22,7 +22,7 @@ constexpr EventTail kEventTails[] = {
 /// inflection analysis, a word in -a/-ä without its vowel.
 Flow Ending_Retries(Engine& e, const HyphenWord& h) {
     e.LookupKey = h.EntryWord;
-    if (InList(" sta st\xE4 ", Right(h.EntryWord, 3))) {
+    if (InList(" sta st\xE4 ", LastChars(h.EntryWord, 3))) {
         LookUp(e, 3, "nen");
         if (Found(e)) return Flow::Leave;
     }

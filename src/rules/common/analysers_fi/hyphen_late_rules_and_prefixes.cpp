@@ -100,7 +100,7 @@ Flow Late_Whole_Word_Rules(Engine& e, HyphenWord& h) {
         return Flow::Leave;
     }
     // The ELY centres: "ely-keskus".
-    if (Left(key, 4) == "ely-") {
+    if (FirstChars(key, 4) == "ely-") {
         key = Mid(key, 5);
         LookUp(e, 0);
         if (!Found(e)) Analyse_Inflection(e);

@@ -134,7 +134,7 @@ Flow Hyphen_Number_Led_Rules(Engine& e, HyphenWord& h) {
         return Flow::Leave;
     }
     // A translative in -seksi: "to be" and the number before the base form in -nen.
-    if ((key == LCase(Token(e))) & (Right(key, 5) == "seksi")) {
+    if ((key == LCase(Token(e))) & (LastChars(key, 5) == "seksi")) {
         key = Mid(key, p + 1);
         LookUp(e, 5, "nen");
         key = LCase(Token(e));

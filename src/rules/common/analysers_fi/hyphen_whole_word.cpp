@@ -91,7 +91,7 @@ Flow Hyphen_Whole_Word_Rules(Engine& e, HyphenWord& h) {
         if (Found(e)) {
             if (e.WordClass == 9 && StartsWithCasePreposition(e, Slot(e))) Detach_Leading_Preposition(e);
             for (const ContestPrefix& p : kContestPrefixes)
-                if (Left(h.EntryWord, 2) == p.head) SetSlot(e, std::string(p.label) + " " + Slot(e));
+                if (FirstChars(h.EntryWord, 2) == p.head) SetSlot(e, std::string(p.label) + " " + Slot(e));
             return Flow::Leave;
         }
     }

@@ -44,7 +44,8 @@ void Translate_Finnish_Necessive(Engine& e, int& Fired) {
         }
     }
     // after a slot that ends in " must"
-    if (e.TargetIndex > 1 && holds([&] { return Right(e.TargetWords[e.TargetIndex - 1], 5) == " must"; })) {
+    if (e.TargetIndex > 1 &&
+        holds([&] { return LastChars(e.TargetWords[e.TargetIndex - 1], 5) == " must"; })) {
         Verb_Look_Up(e, 2, "a");
         if (Found(e)) {
             Fired = 1;
@@ -52,7 +53,7 @@ void Translate_Finnish_Necessive(Engine& e, int& Fired) {
         }
     }
     // near the sentence's end: the word as it stands
-    if (InList(" va v\xE4 ", Right(key, 2)) && e.SourceIndex + 2 >= e.SourceLast) {
+    if (InList(" va v\xE4 ", LastChars(key, 2)) && e.SourceIndex + 2 >= e.SourceLast) {
         LookUp(e, 0);
         if (Found(e)) Fired = 1;
     }

@@ -5,6 +5,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace late_rules;
 
 void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
@@ -19,7 +21,7 @@ void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
     // Rules that write a slot act only for a word that has none yet.
     if (!Found(e)) {
         // a colon genitive ("EU:n"): the word as typed, marked
-        if (Right(key, 2) == ":n") {
+        if (LastChars(key, 2) == ":n"sv) {
             std::string typed;
             assign(typed, [&] { return CutRight(Token(e), 2); });
             act(typed, 2);
@@ -27,15 +29,16 @@ void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
             return;
         }
         // "kosket" after a river's genitive ("Kemijoen kosket"): rapids
-        if (key == "kosket" && e.TargetIndex > 1 && holds([&] { return Right(Prev(e), 4) == "joen"; })) {
+        if (key == "kosket"sv && e.TargetIndex > 1 &&
+            holds([&] { return LastChars(Prev(e), 4) == "joen"sv; })) {
             e.PluralFlag = 1;
             return act("rapid", 1);
         }
-        if (key == "eu:kin") return act("also the EU", 8);
+        if (key == "eu:kin"sv) return act("also the EU", 8);
         // "must" + a participle in -tettava: the verb, and "must" an adverbial
-        if (Right(e.ClassCodes, 4) == "0195" && InList(" tettava tett\xE4v\xE4 ", Right(key, 7))) {
+        if (LastChars(e.ClassCodes, 4) == "0195"sv && InList(" tettava tett\xE4v\xE4 ", LastChars(key, 7))) {
             LookUp(e, 6, "taa");
-            if (Found(e) && holds([&] { return e.TargetWords[e.TargetIndex - 2] == "must"; })) {
+            if (Found(e) && holds([&] { return e.TargetWords[e.TargetIndex - 2] == "must"sv; })) {
                 attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "08"); });
                 Result = 1;
                 return;
@@ -44,21 +47,21 @@ void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
         }
         if (InList(" fi hs ", key)) return act(key, 2);
         // a negative number ("-5")
-        if (Left(key, 1) == "-" && Val(Right(key, 1)) > 0) return act(key, 5);
+        if (FirstChars(key, 1) == "-"sv && Val(Right(key, 1)) > 0) return act(key, 5);
         // verb forms the analysers miss
-        if (key == "miellyt\xE4") {
+        if (key == "miellyt\xE4"sv) {
             act("please", 3);
             e.Tense = 2;
             return;
         }
-        if (key == "hoideta") {
+        if (key == "hoideta"sv) {
             act("treat", 3);
             e.Tense = 2;
             e.PendingWord = "is";
             return;
         }
-        if (key == "laula") return act("sing", 3);
-        if (key == "it-j\xE4tin") {
+        if (key == "laula"sv) return act("sing", 3);
+        if (key == "it-j\xE4tin"sv) {
             act("IT giant", 2);
             MarkGenitive(e);
             return;
@@ -83,9 +86,10 @@ void Apply_Finnish_Rescue_Rules(Engine& e, int& Result) {
         Result = 1;
         return;
     }
-    if (Right(key, 2) == "'s" || holds([&] { return (Token(e) == "j\xE4lkeen") & (e.WordClass == 8); }) ||
+    if (LastChars(key, 2) == "'s"sv ||
+        holds([&] { return (Token(e) == "j\xE4lkeen"sv) & (e.WordClass == 8); }) ||
         holds([&] { return Val(e.TargetWords[e.TargetIndex]) > 0; }) ||
-        holds([&] { return (e.PendingWord != "") & (InStr(Token(e), "-") > 0); }))
+        holds([&] { return (e.PendingWord != ""sv) & (InStr(Token(e), "-") > 0); }))
         Result = 1;
 }
 

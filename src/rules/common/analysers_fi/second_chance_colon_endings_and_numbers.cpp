@@ -5,6 +5,8 @@
 
 namespace ombrix::analysers_fi {
 
+using namespace std::literals;
+
 namespace {
 
 /// Abbreviations written in capitals.
@@ -24,7 +26,7 @@ Flow Second_Chance_Colon_Endings_And_Numbers(Engine& e, SecondChance& s) {
     }
     // "EU:n": the abbreviation in capitals, marked genitive (the first rules have put the
     // source word in capitals).
-    if (EndsWith(key, ":n") & (Left(Token(e), 1) == UCase(Left(Token(e), 1)))) {
+    if (EndsWith(key, ":n") & (FirstChars(Token(e), 1) == UCase(Left(Token(e), 1)))) {
         key = CutRight(key, 2);
         Write(e, UCase(key), 2);
         Mark(e, e.TargetIndex);
@@ -34,13 +36,13 @@ Flow Second_Chance_Colon_Endings_And_Numbers(Engine& e, SecondChance& s) {
         Write(e, UCase(key), 2);
         return Flow::Leave;
     }
-    if (key == "vaaditaan") {
+    if (key == "vaaditaan"sv) {
         Write(e, "demand", 3);
         e.PendingWord = "is being";
         e.Tense = 2;
         return Flow::Leave;
     }
-    if ((key == "us") & (Token(e) == "us")) {
+    if ((key == "us"sv) & (Token(e) == "us"sv)) {
         Write(e, "meid\xE4t", 8);
         return Flow::Leave;
     }
@@ -74,21 +76,21 @@ Flow Second_Chance_Colon_Endings_And_Numbers(Engine& e, SecondChance& s) {
         return Flow::Leave;
     }
     // "oli ollut": "had been"; the later rules leave the word so.
-    if (key == "oli ollut") {
+    if (key == "oli ollut"sv) {
         Write(e, "had been", 8);
         return Flow::GoOn;
     }
-    if (Token(e) == "WHO:n") {
+    if (Token(e) == "WHO:n"sv) {
         Write(e, "WHO", 1);
         Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
-    if (Token(e) == "PPE") {
+    if (Token(e) == "PPE"sv) {
         Write(e, "PPE", 1);
         Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
-    if (key == "en ole") {
+    if (key == "en ole"sv) {
         Write(e, "i am not", 8);
         return Flow::Leave;
     }

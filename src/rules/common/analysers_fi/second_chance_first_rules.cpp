@@ -7,6 +7,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace analysers_fi;
 
 namespace {
@@ -47,9 +49,9 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
     }
 
     // "lisää" after a verb or before a word in -a/-ä is the adjective "additional".
-    if (key == "lis\xE4\xE4") {
+    if (key == "lis\xE4\xE4"sv) {
         const std::string next = Next(e);
-        if ((LastCode(e) == "03") | LastIn(next, "a") | LastIn(next, "\xE4")) {
+        if ((LastCodeIs(e, "03")) | LastIn(next, "a") | LastIn(next, "\xE4")) {
             Write(e, "additional", 5);
             return Flow::Leave;
         }
@@ -69,8 +71,8 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
     }
 
     // "henkilö- ja pakettiautoja": the elided compound read as one group.
-    if ((key == "henkil\xF6") & (Sep(e) == "- ") & (Next(e) == "ja") &
-        (Left(S(e, e.SourceIndex + 4), 3) == "pak")) {
+    if ((key == "henkil\xF6"sv) & (Sep(e) == "- "sv) & (Next(e) == "ja"sv) &
+        (FirstChars(S(e, e.SourceIndex + 4), 3) == "pak"sv)) {
         key = key + " ja " + LCase(S(e, e.SourceIndex + 4));
         MoveOn(e, 4);
         SetS(e, e.SourceIndex, key);
@@ -82,7 +84,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
 
     // A two-word dictionary group: the hit is given back and the current word becomes the
     // second one holding the group; the caller's own look-up of the group writes it.
-    if (Sep(e) == " ") {
+    if (Sep(e) == " "sv) {
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
         if (Found(e)) {
@@ -95,7 +97,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
     }
 
     // "§:n": of the section.
-    if ((key == "\xA7:n") & !Found(e)) {
+    if ((key == "\xA7:n"sv) & !Found(e)) {
         Write(e, "section", 1);
         Mark(e, e.TargetIndex);
         return Flow::Leave;
@@ -116,7 +118,7 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
         Write(e, Token(e), 2);
 
     // "kanssa" before punctuation has no word of its own (its slot is written empty).
-    if ((key == "kanssa") & (Sep(e) != " ")) {
+    if ((key == "kanssa"sv) & (Sep(e) != " "sv)) {
         Write(e, "", 81);
         return Flow::Leave;
     }

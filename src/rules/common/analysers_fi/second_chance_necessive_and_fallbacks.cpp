@@ -7,6 +7,8 @@
 
 namespace ombrix::analysers_fi {
 
+using namespace std::literals;
+
 namespace {
 
 /// A first name written with its capital.
@@ -18,21 +20,21 @@ constexpr std::string_view kFormsOfBe = " is are am was were ";
 
 /// A straight double quote that ends the sentence takes the full stop after it.
 void Close_Final_Quote(Engine& e) {
-    if ((Sep(e) == "\"") & (e.SourceIndex + 1 >= e.SourceLast)) SetS(e, e.SourceIndex + 1, Sep(e) + ".");
+    if ((Sep(e) == "\""sv) & (e.SourceIndex + 1 >= e.SourceLast)) SetS(e, e.SourceIndex + 1, Sep(e) + ".");
 }
 
 /// The necessive: "is" + a participle in -va/-vä becomes "must" (after "oli": "had to") with
 /// the verb's infinitive.
 Flow Necessive(Engine& e) {
     const std::string& key = e.LookupKey;
-    if (!(InList(" va v\xE4 ", Right(key, 2)) & !Found(e) & (e.TargetIndex > 1))) return Flow::GoOn;
+    if (!(InList(" va v\xE4 ", LastChars(key, 2)) & !Found(e) & (e.TargetIndex > 1))) return Flow::GoOn;
     if (!holds([&] { return InList(kFormsOfBe, W(e, e.TargetIndex - 1)); })) return Flow::GoOn;
     LookUp(e, 3, "a");
     if (!Found(e)) LookUp(e, 4, "da");
     if (!Found(e)) LookUp(e, 6, "taa");
     if (!Found(e)) return Flow::GoOn;
     // The look-up has written the verb: the previous word's slot is two back.
-    const bool past = holds([&] { return S(e, e.SourceIndex - 2) == "oli"; });
+    const bool past = holds([&] { return S(e, e.SourceIndex - 2) == "oli"sv; });
     SetW(e, e.TargetIndex - 2, past ? "had to" : "must");
     return Flow::Leave;
 }
@@ -65,8 +67,8 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
     std::string& key = e.LookupKey;
 
     // "2 tekijää" after a numeral: "factor", plural.
-    if ((LastCode(e) == "05") & (key == "tekij\xE4\xE4")) {
-        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "Nu"; })) {
+    if ((LastCodeIs(e, "05")) & (key == "tekij\xE4\xE4"sv)) {
+        if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "Nu"sv; })) {
             Write(e, "factor", 1);
             e.PluralFlag = 1;
             return Flow::Leave;
@@ -80,13 +82,13 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
         return Flow::Leave;
     }
     // "vasta": "just"; the later rules leave the word so.
-    if ((key == "vasta") & !Found(e)) Write(e, "just", 5);
-    if ((key == "qr-koodilla") & !Found(e)) {
+    if ((key == "vasta"sv) & !Found(e)) Write(e, "just", 5);
+    if ((key == "qr-koodilla"sv) & !Found(e)) {
         Write(e, "QR-code", 2);
         e.PendingWord = "with";
         return Flow::Leave;
     }
-    if ((key == "un") & !Found(e)) {
+    if ((key == "un"sv) & !Found(e)) {
         Write(e, "YK", 2);
         return Flow::Leave;
     }
@@ -97,13 +99,13 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
         return Flow::Leave;
     }
     // "vastaa" before punctuation is the verb "reply".
-    if ((key == "vastaa") & (Sep(e) != " ") & !Found(e)) {
+    if ((key == "vastaa"sv) & (Sep(e) != " "sv) & !Found(e)) {
         Write(e, "reply", 3);
         e.PluralFlag = 1;
         return Flow::Leave;
     }
     // The first part of an elided compound ("koti- ja ulkomaat") looked up as it stands.
-    if ((Sep(e) == "- ") & !Found(e)) {
+    if ((Sep(e) == "- "sv) & !Found(e)) {
         LookUp(e, 0);
         if (Found(e)) return Flow::Leave;
     }
@@ -113,7 +115,7 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
     // A word before punctuation: the look-up, the inflection analysis and the compound split;
     // a word that they copy unchanged goes on the unknown-word list. The copy may be the compound
     // split's own or that of the split the inflection analysis handed the word to.
-    if ((Sep(e) != " ") & !Found(e)) {
+    if ((Sep(e) != " "sv) & !Found(e)) {
         s.SavedTargetIndex = e.TargetIndex;
         LookUp(e, 0);
         const bool looked_up = Found(e);

@@ -5,6 +5,8 @@
 
 namespace ombrix::analysers_fi {
 
+using namespace std::literals;
+
 namespace {
 
 /// "minun on mentävä" -> "I must go": the genitive of the necessive is the English subject.
@@ -53,41 +55,41 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
             }
         }
     }
-    if (key == "mit\xE4 k\xE4y") {
+    if (key == "mit\xE4 k\xE4y"sv) {
         Write(e, "what happens", 8);
         return Flow::Leave;
     }
-    if ((key == "tv:n") & (Next(e) == "n\xE4yt\xF6ll\xE4")) {
+    if ((key == "tv:n"sv) & (Next(e) == "n\xE4yt\xF6ll\xE4"sv)) {
         Write(e, "on the television screen", 8);
         MoveOn(e, 2);
         return Flow::Leave;
     }
-    if ((Sep(e) == "- ") & (Next(e) == "ja") && Elided_Compound(e) == Flow::Leave) return Flow::Leave;
+    if ((Sep(e) == "- "sv) & (Next(e) == "ja"sv) && Elided_Compound(e) == Flow::Leave) return Flow::Leave;
 
     if (key == kWomansName) e.Possessive = "her";
 
     // "1998-2000" before a word in ":een": "at " and the rest of the range.
-    if ((Right(Next(e), 4) == ":een") & FirstIn(key, "123456789")) {
+    if ((LastChars(Next(e), 4) == ":een"sv) & FirstIn(key, "123456789")) {
         // A key of four characters or fewer leaves "at " alone.
         Write(e, "at " + Mid(key, 5), 9);
         return Flow::Leave;
     }
-    if ((key == "vuodet") & (Next(e) == "t\xE4ytt\xE4neille")) {
+    if ((key == "vuodet"sv) & (Next(e) == "t\xE4ytt\xE4neille"sv)) {
         Write(e, "year olds", 2);
         e.PendingWord = "to";
         MoveOn(e, 2);
         return Flow::Leave;
     }
     // Programme names in the inessive: "in a-studio", "in a-talk".
-    if (key == "a-studiossa") {
+    if (key == "a-studiossa"sv) {
         Write(e, "in " + CutRight(key, 3), 8);
         return Flow::Leave;
     }
-    if (key == "a-talkissa") {
+    if (key == "a-talkissa"sv) {
         Write(e, "in " + CutRight(key, 4), 8);
         return Flow::Leave;
     }
-    if ((LastCode(e) == "01") & (key == "nimesi")) {
+    if ((LastCodeIs(e, "01")) & (key == "nimesi"sv)) {
         Write(e, "name", 3);
         e.Tense = 1;
         return Flow::Leave;
@@ -101,17 +103,17 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
 
     // Words told by their form as typed.
     const std::string typed = Token(e);
-    if (typed == "p\xE4\xE4siv\xE4t") {
+    if (typed == "p\xE4\xE4siv\xE4t"sv) {
         Write(e, "get", 3);
         e.Tense = 1;
         return Flow::Leave;
     }
-    if (typed == "Pfizerin") {
+    if (typed == "Pfizerin"sv) {
         Write(e, "Pfizer", 2);
         Mark(e, e.TargetIndex);
         return Flow::Leave;
     }
-    if (typed == "OTKES") {
+    if (typed == "OTKES"sv) {
         Write(e, "Accident Investigation Centre", 2);
         return Flow::Leave;
     }

@@ -6,6 +6,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace late_rules;
 
 namespace {
@@ -33,31 +35,34 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
     const std::string previous_code = LastCode(e);
 
     // "täyttää tänään": "today becomes" (an age reached today)
-    if (holds([&] { return key == "t\xE4ytt\xE4\xE4" && Next(e) == "t\xE4n\xE4\xE4n"; })) {
+    if (holds([&] { return key == "t\xE4ytt\xE4\xE4"sv && Next(e) == "t\xE4n\xE4\xE4n"sv; })) {
         Consume(e, 1);
         return act("today becomes", 8);
     }
     // "vastaa" after a noun: the verb "answer"
-    if (previous_code == "01" && e.PreviousPendingWord != "" && key == "vastaa") return act("answer", 3);
-    if (key == "vastaa" && e.SubjectPlural == 0 && previous_code == "01") return act("answer", 3);
+    if (previous_code == "01"sv && e.PreviousPendingWord != ""sv && key == "vastaa"sv)
+        return act("answer", 3);
+    if (key == "vastaa"sv && e.SubjectPlural == 0 && previous_code == "01"sv) return act("answer", 3);
     // party and drug abbreviations, and "olivat"
-    if (key == "ps") return act("True Finns", 2);
-    if (key == "sd") return act("Social Democrats", 2);
-    if (key == "lsd:ll\xE4") return act("LSD", 2, "with");
-    if (key == "olivat") return act("was", 95);
+    if (key == "ps"sv) return act("True Finns", 2);
+    if (key == "sd"sv) return act("Social Democrats", 2);
+    if (key == "lsd:ll\xE4"sv) return act("LSD", 2, "with");
+    if (key == "olivat"sv) return act("was", 95);
     // a decade: "1990-luvun" is "1990's"
-    if (Right(key, 6) == "-luvun") return act(CutRight(key, 6) + "'s", 2, nullptr, true);
+    if (LastChars(key, 6) == "-luvun"sv) return act(CutRight(key, 6) + "'s", 2, nullptr, true);
     // "vuoden N jälkeen": "since the year N"
-    if (holds([&] { return (Val(Next(e)) > 0) & (key == "vuoden") & (AfterNext(e) == "j\xE4lkeen"); })) {
+    if (holds([&] { return (Val(Next(e)) > 0) & (key == "vuoden"sv) & (AfterNext(e) == "j\xE4lkeen"sv); })) {
         const std::string year = Next(e);
         Consume(e, 2);
         return act("since the year " + year, 8);
     }
     // after a noun: "virtaa" flows, "teillä" is on the roads
-    if (previous_code == "01" && key == "virtaa") return act("flow", 3);
-    if (previous_code == "01" && key == "teill\xE4") return act("on the roads", 9);
+    if (previous_code == "01"sv && key == "virtaa"sv) return act("flow", 3);
+    if (previous_code == "01"sv && key == "teill\xE4"sv) return act("on the roads", 9);
     // "on" with a participle: the two words as one dictionary phrase
-    if (holds([&] { return (key == "on") & (Sep(e) == " ") & InList(" va v\xE4 ", Right(Next(e), 2)); })) {
+    if (holds([&] {
+            return (key == "on"sv) & (Sep(e) == " "sv) & InList(" va v\xE4 ", LastChars(Next(e), 2));
+        })) {
         assign(key, [&] { return "on " + Next(e); });
         LookUp(e, 0);
         if (Found(e)) {
@@ -68,22 +73,22 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
         key = entry_key;
     }
     // a number with a colon ending: the illative "to", the adessive "by"
-    if (Val(key) > 0 && Right(key, 4) == ":aan") {
+    if (Val(key) > 0 && LastChars(key, 4) == ":aan"sv) {
         key = Replace(key, ":aan", "");
         return act(key, 1, "to");
     }
-    if (Val(key) > 0 && Right(key, 4) == ":lla") {
+    if (Val(key) > 0 && LastChars(key, 4) == ":lla"sv) {
         key = Replace(key, ":lla", "");
         return act(key, 1, "by");
     }
     // a programme and a place name
-    if (key == "a-studion") return act("a-studio", 1, nullptr, true);
-    if (key == "a-studiossa") return act("a-studio", 1, "in");
-    if (holds([&] { return Token(e) == "X:ss\xE4"; })) return act("X", 2, "in");
-    if (holds([&] { return Token(e) == "kolarissa"; })) return act("collision", 1, "in");
-    if (holds([&] { return Token(e) == "Kolarissa"; })) return act("kolari", 1, "in");
+    if (key == "a-studion"sv) return act("a-studio", 1, nullptr, true);
+    if (key == "a-studiossa"sv) return act("a-studio", 1, "in");
+    if (holds([&] { return Token(e) == "X:ss\xE4"sv; })) return act("X", 2, "in");
+    if (holds([&] { return Token(e) == "kolarissa"sv; })) return act("collision", 1, "in");
+    if (holds([&] { return Token(e) == "Kolarissa"sv; })) return act("kolari", 1, "in");
     // "ex-": "former" before the rest of the word
-    if (Left(key, 3) == "ex-") {
+    if (FirstChars(key, 3) == "ex-"sv) {
         key = Mid(key, 4);
         LookUp(e, 0);
         if (!Found(e)) Analyse_Inflection(e);
@@ -101,7 +106,7 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
             return act(typed + " people", 2, nullptr, true);
     }
     // a short verb in -aa/-ää: the word without its last letter
-    if (Len(key) < 5 && InList(" aa \xE4\xE4 ", Right(key, 2))) {
+    if (Len(key) < 5 && InList(" aa \xE4\xE4 ", LastChars(key, 2))) {
         LookUp(e, 1);
         if (Found(e)) Fired = 1;
     }

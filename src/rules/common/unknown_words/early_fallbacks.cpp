@@ -44,7 +44,7 @@ Stage Apply_English_Word_Fallbacks(Engine& e) {
         Write(e, e.LookupKey, 90);
         return Stage::Leave;
     }
-    if (InList(e.EnglishCasePrepositions, e.LookupKey) && !Found(e)) {
+    if (IsCasePreposition(e, e.LookupKey) && !Found(e)) {
         Write(e, e.LookupKey, 90);
         return Stage::Leave;
     }
@@ -73,7 +73,7 @@ Stage Refuse_Unsplittable_Key(Engine& e) {
 Stage Translate_Fake_Prefix(Engine& e) {
     DoEvents(e);
     e.SavedWord = e.LookupKey;
-    if (Left(e.LookupKey, 4) == "vale") {
+    if (FirstChars(e.LookupKey, 4) == "vale") {
         e.LookupKey = DropFirst(e.LookupKey, 4);
         LookUp(e, 0);
         if (!Found(e)) Analyse_Inflection(e);

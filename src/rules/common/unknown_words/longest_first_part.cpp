@@ -28,7 +28,7 @@ Stage Translate_Rest_As_Typed(Engine& e) {
         rest = DropLeadingArticles(DropFirst(rest, e.MatchPos));
         e.PendingWord = e.PendingWord.empty() ? e.SplitOffText : e.PendingWord + " " + e.SplitOffText;
     }
-    if (!e.PendingWord.empty() && InList(e.EnglishCasePrepositions, e.PendingWord)) e.PendingWord += " the";
+    if (!e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) e.PendingWord += " the";
     if (!e.PendingWord.empty()) {
         SetSlot(e, e.PendingWord + " " + e.WorkWord + " " + rest);
         e.WordClass = 9;

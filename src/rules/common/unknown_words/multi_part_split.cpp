@@ -18,7 +18,7 @@ void Look_Up_Candidate(Engine& e) {
             SetSlot(e, std::string(listed->english));
             e.WordClass = 2;
             e.WordFound = static_cast<int>(listed - kCompoundPrefixes) + 1;
-        } else if (Right(e.LookupKey, 5) == "elais" || Right(e.LookupKey, 5) == "el\xE4is") {
+        } else if (LastChars(e.LookupKey, 5) == "elais" || LastChars(e.LookupKey, 5) == "el\xE4is") {
             LookUp(e, 4);
             if (!Found(e)) LookUp(e, 5, "i");
         }

@@ -22,7 +22,7 @@ inline std::string Lower(Engine& e) {
     return LCase(word_stage::Token(e));
 }
 /// The target slot at `TargetIndex`.
-inline std::string Slot(Engine& e) {
+inline const std::string& Slot(Engine& e) {
     return word_stage::Tgt(e, e.TargetIndex);
 }
 inline void SetSlot(Engine& e, std::string text) {

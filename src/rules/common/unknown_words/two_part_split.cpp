@@ -82,7 +82,7 @@ Stage Move_Leading_Words_Of_Tail(Engine& e) {
 /// A last part that begins with the first part's genitive "n" and a consonant is tried without
 /// the "n". Gives Leave when the parts were joined.
 Stage Retry_Tail_Without_Genitive_N(Engine& e) {
-    if (Found(e) || Left(e.LookupKey, 1) != "n" || InStr("aeiouy\xE4\xF6", Mid(e.LookupKey, 2, 1)) > 0)
+    if (Found(e) || FirstChars(e.LookupKey, 1) != "n" || InStr("aeiouy\xE4\xF6", Mid(e.LookupKey, 2, 1)) > 0)
         return Stage::GoOn;
     e.WorkWord = e.LookupKey;
     e.LookupKey = DropFirst(e.LookupKey, 1);
@@ -107,7 +107,7 @@ Stage Try_Cut(Engine& e) {
 
     // The last part; a verb or an adverbial is no last part.
     e.LookupKey = DropFirst(e.SplitWord, e.SplitPos);
-    if (InList(" lais l\xE4is ", Left(e.LookupKey, 4))) e.LookupKey = DropFirst(e.LookupKey, 4);
+    if (InList(" lais l\xE4is ", FirstChars(e.LookupKey, 4))) e.LookupKey = DropFirst(e.LookupKey, 4);
     LookUpPart(e);
     if (Found(e) && (e.WordClass == 3 || e.WordClass == 8)) Withdraw(e);
 

@@ -49,7 +49,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     Article.clear();
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto slot = [&] { return W(e, Index); };
+    const auto slot = [&]() -> const std::string& { return W(e, Index); };
 
     // Names, numbers and empty slots get none.
     if (holds([&] { return BeginsUpper(slot()); })) return;
@@ -72,7 +72,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     // The previous word, a proper noun.
     if (e.PreviousWordClass == 2 && Index + 2 == i) return;
     if (e.PendingWord == "as") return;
-    if (LastCode(e) == "03" && holds([&] { return InStr(W(e, i - 2), " ") > 0; })) return;
+    if (LastCodeIs(e, "03") && holds([&] { return InStr(W(e, i - 2), " ") > 0; })) return;
     if (holds([&] { return StartsWith(slot(), "the ") | StartsWith(slot(), "as "); })) return;
     // A partitive of the dictionary form.
     if ((e.CurrentSourceWord == e.CurrentEntryKey + "ta" ||
@@ -83,15 +83,15 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     }
     if (e.LookupClass == 2 && i == Index) return;
     // A past verb before: a passive or a participle phrase needs none.
-    if (LastCode(e) == "03" && e.PreviousTense > 0) {
+    if (LastCodeIs(e, "03") && e.PreviousTense > 0) {
         if (holds([&] { return StartsWith(W(e, i - 2), "was ") | StartsWith(W(e, i - 2), "were "); })) return;
-        if (holds([&] { return InList(kParticipleEndings, Right(S(e, j - 2), 3)); })) return;
+        if (holds([&] { return InList(kParticipleEndings, LastChars(S(e, j - 2), 3)); })) return;
     }
-    if (Index > 2 && holds([&] { return InList(kParticipleEndings, Right(S(e, Index), 3)); })) return;
+    if (Index > 2 && holds([&] { return InList(kParticipleEndings, LastChars(S(e, Index), 3)); })) return;
     // "X ja Y" and "X tai Y" become one slot first.
     if (InList(" ja tai ", S(e, j + 2)) && S(e, j + 3) == " ") JoinCoordinatedNextWord(e);
-    if (holds([&] { return InList(e.NumberWords, slot()); })) return;
-    if (InList(" uus yys ", Right(e.CurrentEntryKey, 3))) {
+    if (holds([&] { return IsNumberWord(e, slot()); })) return;
+    if (InList(" uus yys ", LastChars(e.CurrentEntryKey, 3))) {
         Article = "the";
         return;
     }

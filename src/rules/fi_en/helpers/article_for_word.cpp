@@ -62,7 +62,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
         Article = "the";
         return;
     }
-    if (InList(e.NumberWords, Word) || InList(kDeterminers, Word) || Word == "one") return;
+    if (IsNumberWord(e, Word) || InList(kDeterminers, Word) || Word == "one") return;
     // After a passive verb.
     if (e.PreviousWordClass == 3 && e.PreviousTense == 3) return;
     // A name, a number or a sign: the caller gets one blank.
@@ -70,12 +70,12 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
         Article = " ";
         return;
     }
-    if (Right(Word, 2) == "ly") return;
+    if (LastChars(Word, 2) == "ly") return;
     for (const std::string_view start : kArticleLikeStarts)
         if (StartsWith(Word, start)) return;
     // After "but" or "if" the base form tells nothing.
     if (i > 2 && InList(" but if ", W(e, i - 2))) e.CurrentEntryKey.clear();
-    if (LastCode(e) == "05" && VowelFirst(Word)) {
+    if (LastCodeIs(e, "05") && VowelFirst(Word)) {
         Article = "an";
         return;
     }

@@ -45,7 +45,7 @@ void Fix_Target_Case_And_Number(Engine& e) {
     const std::string head = blank > 0 ? Left(w, blank - 1) : "xxx";
 
     // A preposition already pending heads the target: it is not put there twice.
-    if (InList(e.EnglishCasePrepositions, head) && e.PendingWord == head) {
+    if (IsCasePreposition(e, head) && e.PendingWord == head) {
         e.PendingWord.clear();
         e.WordClass = 9;
         return;
@@ -53,8 +53,7 @@ void Fix_Target_Case_And_Number(Engine& e) {
     // A phrase headed by a preposition, a month or a weekday name, and those names alone. The
     // "to" of "to be ..." is no preposition here: the predicate takes the capital below.
     const bool to_be = LCase(Left(w, 6)) == "to be ";
-    if ((InList(e.EnglishCasePrepositions, head) && !to_be) || InList(e.MonthDayNames, head) ||
-        InList(e.MonthDayNames, w)) {
+    if ((IsCasePreposition(e, head) && !to_be) || IsMonthOrDayName(e, head) || IsMonthOrDayName(e, w)) {
         Raise(w, 1);
         return write();
     }
@@ -72,7 +71,7 @@ void Fix_Target_Case_And_Number(Engine& e) {
         return write();
     }
     // After a numeral the noun is plural. A sentence's first words have no numeral before them.
-    if (i > 2 && LastCode(e) == "05" && holds([&] { return Tag(e, i - 2) == "Nu"; })) e.PluralFlag = 1;
+    if (i > 2 && LastCodeIs(e, "05") && holds([&] { return Tag(e, i - 2) == "Nu"; })) e.PluralFlag = 1;
     // A name of several words whose source is capitalised at both ends ("McDonald").
     const bool last_upper = CharUpper(source, Len(source));
     if (blank > 0 && CharUpper(source, 2) && e.WordClass < 3 && last_upper) {

@@ -37,7 +37,7 @@ void TrailingPrepositionToComma(Engine& e, int n) {
 void Detach_Leading_Preposition(Engine& e) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    const auto cur = [&] { return e.TargetWords.get(i); };
+    const auto cur = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
     const std::string& list = e.EnglishCasePrepositions;
 
@@ -66,7 +66,7 @@ void Detach_Leading_Preposition(Engine& e) {
     if (detached) return;
 
     // After a numeral the noun is plural. A sentence's first words have no numeral before them.
-    if (i > 2 && LastCode(e) == "05" && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (i > 2 && LastCodeIs(e, "05") && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         e.PluralFlag = 0;
@@ -75,26 +75,26 @@ void Detach_Leading_Preposition(Engine& e) {
     if (e.PreviousPendingWord == "with" && StartsWith(cur(), "on ") && i > 2)
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "with ", "on "); });
     // A third-person possessive suffix: the previous noun is no genitive attribute.
-    if (LastCode(e) == "01" && InList(" nsa ns\xE4 ", Right(S(e, j), 3)) &&
+    if (LastCodeIs(e, "01") && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)) &&
         holds([&] { return G(e, i - 2) > 0; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
     if (i > 2 && holds([&] { return (Tag(e, i - 2) == "  ") & (G(e, i - 2) > 0); })) SetG(e, i - 2, 0);
     // After a consumed slot a genitive attribute ends its phrase with a comma.
-    if (LastCode(e) == "88" && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "88") && holds([&] { return Tag(e, i - 2) == "g1"; })) {
         ClearTag(e, i - 2);
         SetW(e, i - 1, ", ");
     }
     // "paljon" + comparative translative: "to be much more".
-    if (StartsWith(cur(), "to be ") && InList(" mmaksi mm\xE4ksi ", Right(S(e, j), 6)) &&
+    if (StartsWith(cur(), "to be ") && InList(" mmaksi mm\xE4ksi ", LastChars(S(e, j), 6)) &&
         InStr(cur(), " more ") == 0 && holds([&] { return S(e, j - 2) == "paljon"; })) {
         set(WithoutFirst(cur(), 6));
         SetW(e, i - 2, "to be much more");
         return;
     }
     // Genitive + translative: "to be the" moves before the genitive noun.
-    if (LastCode(e) == "01" && StartsWith(cur(), "to be ") && e.WordClass == 9 &&
+    if (LastCodeIs(e, "01") && StartsWith(cur(), "to be ") && e.WordClass == 9 &&
         holds([&] { return (Tag(e, i - 2) == "g1") | (e.PreviousPendingWord == "to be"); })) {
         for (const std::string_view lead : {"to be a ", "to be an ", "to be the ", "to be "}) {
             if (StartsWith(cur(), lead)) {
@@ -114,12 +114,12 @@ void Detach_Leading_Preposition(Engine& e) {
         if (!w.empty()) w[0] = LCaseChar(w[0]);
         set(w);
     }
-    if (LastCode(e) != "05" && StartsWith(cur(), "to be ")) return;
+    if (!LastCodeIs(e, "05") && StartsWith(cur(), "to be ")) return;
     if (StartsWith(cur(), "to have ")) return;
     // After a multi-word preposition the previous slot is consumed.
     if (e.WordClass < 3 && e.PreviousWordClass == 81) SetCode(e, i - 2, "88");
     // A capitalised noun after a lower-case genitive: the genitive is consumed.
-    if (LastCode(e) == "01" && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) &&
         holds([&] { return BeginsLower(W(e, i - 2)) & (G(e, i - 2) > 0); }))
         SetCode(e, i - 2, "88");
     if (StartsWith(cur(), "to be ") && !EndsWith(S(e, j), "ksi")) return;
@@ -129,7 +129,7 @@ void Detach_Leading_Preposition(Engine& e) {
         set(WithoutFirst(cur(), 6));
         if (InStr(cur(), " ") > 0 && InList(kArticles, FirstWord(cur())))
             set(WithoutFirst(cur(), InStr(cur(), " ")));
-        if (LastCode(e) == "05" && holds([&] { return EndsWith(W(e, i - 2), "ly"); })) SetTag(e, i - 2, "g1");
+        if (LastCodeIs(e, "05") && holds([&] { return EndsWith(W(e, i - 2), "ly"); })) SetTag(e, i - 2, "g1");
         e.WordClass = 1;
         return;
     }
@@ -139,7 +139,7 @@ void Detach_Leading_Preposition(Engine& e) {
     if (InStr(list, " " + LCase(Left(cur(), p))) > 0 || StartsWith(cur(), "with "))
         assign(e.PendingWord, [&] { return LCase(Left(cur(), p - 1)); });
     // The same preposition as the previous word's, before a capitalised word: a phrase of its own.
-    if (LastCode(e) == "01" && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
         BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(S(e, j - 2)); })) {
         SetTag(e, i, "pr");
         EmitCode(e, "01");
@@ -147,7 +147,7 @@ void Detach_Leading_Preposition(Engine& e) {
     }
     // A preposition left at the end of the previous slot ("house in") becomes a comma.
     if (i > 2 && holds([&] {
-            return !EndsWith(W(e, i - 2), " by") & !EndsWith(W(e, i - 2), " of") & (LastCode(e) != "03");
+            return !EndsWith(W(e, i - 2), " by") & !EndsWith(W(e, i - 2), " of") & (!LastCodeIs(e, "03"));
         })) {
         TrailingPrepositionToComma(e, 3);
         TrailingPrepositionToComma(e, 4);
@@ -157,15 +157,15 @@ void Detach_Leading_Preposition(Engine& e) {
     }
     set(WithoutFirst(cur(), p));
     // "three" + "from ten": "three out of ten".
-    if (LastCode(e) == "05" && e.PendingWord == "from" && InList(e.NumberWords, cur()) &&
-        holds([&] { return InList(e.NumberWords, W(e, i - 2)); })) {
+    if (LastCodeIs(e, "05") && e.PendingWord == "from" && IsNumberWord(e, cur()) &&
+        holds([&] { return IsNumberWord(e, W(e, i - 2)); })) {
         set("out of " + cur());
         e.PendingWord.clear();
         e.WordClass = 5;
         return;
     }
     // A degree word before an adjective marks it as its attribute.
-    if (LastCode(e) == "05" && holds([&] { return InList(" badly much really extremely ", W(e, i - 2)); })) {
+    if (LastCodeIs(e, "05") && holds([&] { return InList(" badly much really extremely ", W(e, i - 2)); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
@@ -191,7 +191,7 @@ void Detach_Leading_Preposition(Engine& e) {
         SetTag(e, i - 2, "g1");
     }
     // "about" + a number: one numeral slot.
-    if (LastCode(e) == "05" && i > 2 &&
+    if (LastCodeIs(e, "05") && i > 2 &&
         holds([&] { return InList(" under over about almost nearly ", LCase(W(e, i - 2))); })) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "Nu");
@@ -204,8 +204,9 @@ void Detach_Leading_Preposition(Engine& e) {
         }))
         SetCode(e, i - 2, "88");
     // Genitive noun + noun with a preposition: "X's Y".
-    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && InList(list, e.PendingWord) && i > 2 &&
-        holds([&] { return !InList(e.FinnishCaseEndings, Right(S(e, j), 3)) & (Tag(e, i - 2) == "g1"); })) {
+    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && InList(list, e.PendingWord) && i > 2 && holds([&] {
+            return !InList(e.FinnishCaseEndings, LastChars(S(e, j), 3)) & (Tag(e, i - 2) == "g1");
+        })) {
         const std::string genitive = holds([&] { return e.SubjectPlural > 0; }) ? "'" : "'s";
         JoinIntoPrevious(e, genitive + " ");
         SetG(e, i, 0);
@@ -216,16 +217,16 @@ void Detach_Leading_Preposition(Engine& e) {
         e.PendingWord.clear();
     e.WordClass = 1;
     e.PluralFlag = 0;
-    if (InList(e.NumberWords, cur())) e.WordClass = 5;
+    if (IsNumberWord(e, cur())) e.WordClass = 5;
     // The word after a number word is plural.
     if (j == e.NumberFollowerIndex) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
     }
-    e.NumberFollowerIndex = InList(e.NumberWords, cur()) ? j + 2 : 0;
-    if (LastCode(e) != "05") return;
+    e.NumberFollowerIndex = IsNumberWord(e, cur()) ? j + 2 : 0;
+    if (!LastCodeIs(e, "05")) return;
     // A number word after a numeral: one numeral slot ("twenty" + "three").
-    if (InList(e.NumberWords, cur()) && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (IsNumberWord(e, cur()) && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         DropCodes(e);
         ClearTag(e, i);

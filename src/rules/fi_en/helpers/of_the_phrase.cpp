@@ -14,9 +14,10 @@ using namespace fien_rules;
 void Build_Of_The_Phrase(Engine& e, int& Fired) {
     int& i = e.TargetIndex;
     const std::string& csw = e.CurrentSourceWord;
-    const auto w = [&] { return e.TargetWords.get(i); };
-    if (Right(csw, 6) == "miseen" && e.PendingWord == "to" && Right(w(), 3) == "ing") e.PendingWord = "for";
-    if (e.PendingWord == "from" && InList(" misesta misest\xE4 ", Right(csw, 7))) e.PendingWord = "for";
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    if (LastChars(csw, 6) == "miseen" && e.PendingWord == "to" && LastChars(w(), 3) == "ing")
+        e.PendingWord = "for";
+    if (e.PendingWord == "from" && InList(" misesta misest\xE4 ", LastChars(csw, 7))) e.PendingWord = "for";
     // The joins below need a slot before the current one.
     if (i < 3) return;
     const auto genitive_before = [&] { return Tag(e, i - 2) == "g1"; };
@@ -30,7 +31,7 @@ void Build_Of_The_Phrase(Engine& e, int& Fired) {
         return;
     }
     // A verb + a verbal noun in -misen: the -ing word first.
-    if (CodesEndIn(e, "0301") && Right(csw, 5) == "misen") {
+    if (CodesEndIn(e, "0301") && LastChars(csw, 5) == "misen") {
         SetW(e, i - 2, w() + " " + W(e, i - 2));
         i -= 2;
         SetCode(e, i, "88");

@@ -54,7 +54,7 @@ struct Clause {
             if (S(e, e.SourceIndex + 2) == v.finnish) h = v.english;
         return h;
     }
-    bool AdessiveSource() { return InList(kAdessiveEndings, Right(S(e, e.SourceIndex), 3)); }
+    bool AdessiveSource() { return InList(kAdessiveEndings, LastChars(S(e, e.SourceIndex), 3)); }
     /// W(i-2) = front & W(i-2) & W(i-1) & W(i), i two back; at the first word nothing is joined.
     bool JoinIntoPrevious(const std::string& front) {
         if (i() <= 2) return false;
@@ -78,7 +78,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     c.HeadToPending();
     // A phrase after a slot tagged "xx" with the same head: that slot is a phrase of its own. A
     // slot without a blank has no head to compare.
-    if (LastCode(e) == "88" && c.n > 0 &&
+    if (LastCodeIs(e, "88") && c.n > 0 &&
         holds([&] { return (Tag(e, i - 2) == "xx") & (e.PendingWord == Left(W(e, i - 2), c.n - 1)); })) {
         SetCode(e, i - 2, "01");
         SetTag(e, i - 2, "pr");
@@ -98,7 +98,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         }
     }
     // The same preposition as the phrase before: one phrase.
-    if (LastCode(e) == "01" && e.PendingWord == e.PreviousPendingWord && i > 2) {
+    if (LastCodeIs(e, "01") && e.PendingWord == e.PreviousPendingWord && i > 2) {
         c.DropHead();
         c.StripArticle();
         Fix_Target_Case_And_Number(e);
@@ -110,7 +110,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     c.TakeBlank();
     c.HeadToPending();
     // An agreeing word before the phrase, in the phrase's case: it joins the phrase.
-    if (LastCode(e) == "05" && e.WordClass == 9 && !e.PreviousPendingWord.empty() && i > 2) {
+    if (LastCodeIs(e, "05") && e.WordClass == 9 && !e.PreviousPendingWord.empty() && i > 2) {
         const std::string& before = e.PreviousPendingWord;
         const int m = Len(before) + 1;
         if (holds([&] { return (Tag(e, i - 2) == "pr") & (Left(c.w(), m) == before + " "); })) {
@@ -141,7 +141,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     c.TakeBlank();
     c.HeadToPending();
     // A number before the phrase: the preposition goes before the number.
-    if (LastCode(e) == "05" && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCodeIs(e, "05") && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
         c.HeadToPending();
         c.DropHead();
         c.StripArticle();
@@ -151,7 +151,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         SetTag(e, i, "pr");
         return fire();
     }
-    if ((LastCode(e) == "88" || LastCode(e) == "09") && !c.AdessiveSource()) {
+    if ((LastCodeIs(e, "88") || LastCodeIs(e, "09")) && !c.AdessiveSource()) {
         EmitCode(e, "01");
         SetTag(e, i, "pr");
         return fire();
@@ -161,7 +161,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     // Only a phrase headed by a case preposition, or an adessive "with", goes on.
     int v = 0;
     if (HeadIn(e.EnglishCasePrepositions, c.w())) v = 1;
-    if (Left(c.w(), 5) == "with " && c.AdessiveSource()) v = 1;
+    if (FirstChars(c.w(), 5) == "with " && c.AdessiveSource()) v = 1;
     if (v <= 0) return;
     if (i > 2) {
         if (W(e, i - 2) == "is considered") SetW(e, i - 2, "is being held");
@@ -184,7 +184,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         }
     }
     // "too", "almost", "every" or a possessive before the phrase joins it.
-    if (i > 2 && holds([&] { return (LastCode(e) == "98") | InList(" too almost every ", W(e, i - 2)); })) {
+    if (i > 2 && holds([&] { return (LastCodeIs(e, "98")) | InList(" too almost every ", W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         c.JoinIntoPrevious(e.PendingWord + " ");
         SetCode(e, i, "01");
@@ -216,7 +216,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         SetTag(e, i, "pr");
         return fire();
     }
-    if (Val(LastCode(e)) > 5 && !InList(e.NumberWords, c.w())) {
+    if (Val(LastCode(e)) > 5 && !IsNumberWord(e, c.w())) {
         Fix_Target_Case_And_Number(e);
         c.set(e.PendingWord + " " + c.w());
         EmitCode(e, "01");
@@ -228,14 +228,14 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     if (c.n > 0 && InStr(kPossessives, " " + Left(c.w(), c.n)) > 0) {
         e.PendingWord += " " + Left(c.w(), c.n - 1);
         c.DropHead();
-        if (LastCode(e) == "98" && i > 2) {
+        if (LastCodeIs(e, "98") && i > 2) {
             SetW(e, i - 2, e.PendingWord + " " + c.w());
             i -= 2;
             SetCode(e, i, "88");
             return fire();
         }
     }
-    e.WordClass = InList(e.NumberWords, c.w()) ? 5 : 2;
+    e.WordClass = IsNumberWord(e, c.w()) ? 5 : 2;
 }
 
 } // namespace ombrix

@@ -45,21 +45,21 @@ bool JoinBack(Engine& e, const std::string& text) {
 void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto fire = [&] { Fired = 1; };
     const std::string& csw = e.CurrentSourceWord;
     const std::string last = LastCode(e);
 
     // A phrase with "to" after one with a different ending.
-    if (e.PreviousPendingWord == "to" && j > 2 && !InList(" nsa ns\xE4 ", Right(csw, 3)) &&
-        holds([&] { return Right(S(e, j - 2), 1) != Right(S(e, j), 1); })) {
+    if (e.PreviousPendingWord == "to" && j > 2 && !InList(" nsa ns\xE4 ", LastChars(csw, 3)) &&
+        holds([&] { return LastChars(S(e, j - 2), 1) != LastChars(S(e, j), 1); })) {
         ClosePhrase(e);
         return fire();
     }
     // "from ... to ...": one phrase; the joined slot keeps its code.
-    if (Left(w(), 3) == "to " && i > 2 && holds([&] { return Left(prev(), 5) == "from "; })) {
+    if (FirstChars(w(), 3) == "to " && i > 2 && holds([&] { return FirstChars(prev(), 5) == "from "; })) {
         JoinBack(e, e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
         return fire();
     }
@@ -67,9 +67,11 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     const auto head_word = [&] { return Left(w(), b - 1); };
 
     // Only a slot headed by a case preposition, "with" or "as", or a single word, is taken up.
-    if (!HeadIn(e.EnglishCasePrepositions, w()) && Left(w(), 5) != "with " && Left(w(), 3) != "as ") return;
+    if (!HeadIn(e.EnglishCasePrepositions, w()) && FirstChars(w(), 5) != "with " &&
+        FirstChars(w(), 3) != "as ")
+        return;
     // "with" before "on" or "oli": the owner of a possession clause.
-    if (Left(w(), 5) == "with " && S(e, j + 1) == " " && InList(" on oli ", S(e, j + 2))) {
+    if (FirstChars(w(), 5) == "with " && S(e, j + 1) == " " && InList(" on oli ", S(e, j + 2))) {
         set(Replace(w(), "with ", ""));
         e.PendingWord = "on";
         e.WordClass = 1;
@@ -77,23 +79,26 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     // The same preposition twice: "person" of the previous phrase is left out.
     if (!e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord && e.WordClass < 3 && i > 2) {
-        if (holds([&] { return Right(prev(), 7) == " person"; }))
+        if (holds([&] { return LastChars(prev(), 7) == " person"; }))
             AssignW(e, i - 2, [&] { return Replace(prev(), " person", ""); });
-        if (holds([&] { return Right(prev(), 8) == " persons"; }))
+        if (holds([&] { return LastChars(prev(), 8) == " persons"; }))
             AssignW(e, i - 2, [&] { return Replace(prev(), " persons", ""); });
     }
     // "on ... at ...": the earlier phrase takes "at" as well.
     for (const std::string_view code : {"01", "05"}) {
-        if (last == code && Left(w(), 3) == "at " && holds([&] { return Left(prev(), 3) == "on "; }))
+        if (last == code && FirstChars(w(), 3) == "at " &&
+            holds([&] { return FirstChars(prev(), 3) == "on "; }))
             AssignW(e, i - 2, [&] { return Replace(prev(), "on ", "at "); });
     }
-    if (last == "01" && j > 4 && holds([&] { return Right(prev(), 4) == " and"; })) SetTag(e, i - 2, "g1");
+    if (last == "01" && j > 4 && holds([&] { return LastChars(prev(), 4) == " and"; }))
+        SetTag(e, i - 2, "g1");
     // "in ... with ...": an adessive or a number before takes "with" as well.
-    if (last == "01" && Left(w(), 5) == "with " &&
-        holds([&] { return (Left(prev(), 3) == "in ") & InList(" lla ll\xE4 ", Right(S(e, j - 2), 3)); }))
+    if (last == "01" && FirstChars(w(), 5) == "with " && holds([&] {
+            return (FirstChars(prev(), 3) == "in ") & InList(" lla ll\xE4 ", LastChars(S(e, j - 2), 3));
+        }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
-    if (last == "01" && Left(w(), 5) == "with " &&
-        holds([&] { return (Left(prev(), 3) == "in ") & (Val(S(e, j - 2)) > 0); })) {
+    if (last == "01" && FirstChars(w(), 5) == "with " &&
+        holds([&] { return (FirstChars(prev(), 3) == "in ") & (Val(S(e, j - 2)) > 0); })) {
         AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
         e.PluralFlag = 1;
     }
@@ -112,7 +117,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         return fire();
     }
     // "in the house and in the garden": the second phrase joins the first without its preposition.
-    if (Right(e.ClassCodes, 4) == "0188" && i > 4 &&
+    if (LastChars(e.ClassCodes, 4) == "0188" && i > 4 &&
         holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "pr"); })) {
         const std::string h = LCase(e.TargetWords.get(i - 4));
         const int c = InStr(h, " ");
@@ -128,7 +133,8 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     // An inessive and then an adessive: two phrases.
     if (j > 2 && holds([&] {
-            return InList(" ssa ss\xE4 ", Right(S(e, j - 2), 3)) & InList(" lla ll\xE4 ", Right(S(e, j), 3));
+            return InList(" ssa ss\xE4 ", LastChars(S(e, j - 2), 3)) &
+                   InList(" lla ll\xE4 ", LastChars(S(e, j), 3));
         })) {
         ClosePhrase(e);
         return fire();
@@ -149,10 +155,10 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     set(Replace(w(), " The ", " "));
     if (last == "01" && e.WordClass < 3 &&
-        holds([&] { return (Left(S(e, j - 2), 3) != "ihm") & (Right(prev(), 7) == " people"); }))
+        holds([&] { return (FirstChars(S(e, j - 2), 3) != "ihm") & (LastChars(prev(), 7) == " people"); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
     if (InList(kOrdinals, w())) e.WordClass = 5;
-    if (InList(e.NumberWords, w())) e.WordClass = 5;
+    if (IsNumberWord(e, w())) e.WordClass = 5;
     // An adjective after a noun: the phrase begins here.
     if (last == "05" && e.PreviousWordClass < 3) {
         ClosePhrase(e);
@@ -161,7 +167,8 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         return fire();
     }
     Detach_Leading_Preposition(e);
-    if (last == "01" && e.PreviousPendingWord.empty() && holds([&] { return Right(prev(), 4) == " and"; }))
+    if (last == "01" && e.PreviousPendingWord.empty() &&
+        holds([&] { return LastChars(prev(), 4) == " and"; }))
         SetCode(e, i - 2, "88");
     // A number before: "in 5 houses".
     if (last == "05" && i > 2 && holds([&] { return EndsInDigit(S(e, j - 2)); })) {
@@ -170,8 +177,8 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         return fire();
     }
     // "from two to three": "of".
-    if (last == "05" && InList(e.NumberWords, w()) && e.PendingWord == "from" &&
-        holds([&] { return InList(e.NumberWords, prev()) | (prev() == "one"); })) {
+    if (last == "05" && IsNumberWord(e, w()) && e.PendingWord == "from" &&
+        holds([&] { return IsNumberWord(e, prev()) | (prev() == "one"); })) {
         e.PendingWord = "of";
         SetCode(e, i - 2, "88");
     }
@@ -199,7 +206,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         return fire();
     }
     if (i <= 2) return;
-    if (e.PendingWord == "at" && holds([&] { return Left(prev(), 3) == "by "; }))
+    if (e.PendingWord == "at" && holds([&] { return FirstChars(prev(), 3) == "by "; }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "by ", "at "); });
     // An adjective before with the same preposition: one phrase.
     if (last == "05" && e.PendingWord == e.PreviousPendingWord) {

@@ -53,8 +53,8 @@ void Make_Possessive_Subject(Engine& e) {
     const std::string w = e.TargetWords.get(i);
     int v = 0;
     if (InList(" is are ", e.PendingWord)) v = 1;
-    if (Left(w, 3) == "is ") v = 1;
-    if (Left(w, 4) == "are ") v = 1;
+    if (FirstChars(w, 3) == "is ") v = 1;
+    if (FirstChars(w, 4) == "are ") v = 1;
     if (v == 0) return;
     std::string r;
     for (const PronounSubject& p : kPossessiveSubjects) {

@@ -154,7 +154,7 @@ struct NameRun {
 void NameRun::Run() {
     DoEvents(e);
     SavedPendingWord = e.PendingWord;
-    if (Right(s(j() + 2), 1) == "n" && i() == 1 && g() == 0) return;
+    if (LastChars(s(j() + 2), 1) == "n" && i() == 1 && g() == 0) return;
     if (i() == 1 && e.WordClass == 1) return;
     TitleFlag = 0;
 
@@ -170,17 +170,17 @@ void NameRun::Run() {
 
     if (BeginsLower(s(j())) && TitleFlag == 0) return;
     if (s(j() + 1) != " ") return;
-    if (Left(w(), 6) == "to be ") return;
+    if (FirstChars(w(), 6) == "to be ") return;
     if (e.WordClass < 3 && e.PluralFlag > 0) return;
     if (w() == "people" || w() == "women") return;
     if (w() == proper_names::kOrphanName.english) set(std::string(proper_names::kOrphanName.name));
     if (s(j() + 2) == "Ylell\xE4") return;
     set(Trim(w()));
-    if (!e.PendingWord.empty() && Right(s(j() + 2), 1) == "n") return;
+    if (!e.PendingWord.empty() && LastChars(s(j() + 2), 1) == "n") return;
     if (BeginsUpper(s(j())) && BeginsLower(s(j() + 2))) return;
-    if (BeginsLower(s(j())) && InList(" aa \xE4\xE4 ", Right(e.CurrentSourceWord, 2))) return;
+    if (BeginsLower(s(j())) && InList(" aa \xE4\xE4 ", LastChars(e.CurrentSourceWord, 2))) return;
     if (!e.PendingWord.empty()) return;
-    if (BeginsLower(s(j())) && e.WordClass < 3 && g() > 0 && Right(s(j() + 2), 1) == "n") return;
+    if (BeginsLower(s(j())) && e.WordClass < 3 && g() > 0 && LastChars(s(j() + 2), 1) == "n") return;
     // "vaimonsa Liisa": the spouse word and the name in one slot.
     if (BeginsUpper(s(j())) && i() > 2 &&
         holds([&] { return InList(" vaimonsa miehens\xE4 ", s(j() - 2)); })) {
@@ -218,8 +218,8 @@ void NameRun::Run() {
     if (Gender(LCase(s(j())))) FirstNameFlag = 1;
     if (FirstNameFlag > 0 && FirstNameHere()) return;
     if (Gender(LCase(w()))) TargetNameFlag = 1;
-    if (LastCode(e) == "05" && BeginsLower(s(j()))) return;
-    if (LastCode(e) == "01" && BeginsLower(s(j())) &&
+    if (LastCodeIs(e, "05") && BeginsLower(s(j()))) return;
+    if (LastCodeIs(e, "01") && BeginsLower(s(j())) &&
         holds([&] { return (Tag(e, i() - 2) == "pr") & e.PendingWord.empty(); }))
         return;
     if (TitleFlag > 0) {
@@ -231,7 +231,7 @@ void NameRun::Run() {
         }
     }
     if (TargetNameFlag > 0) return TargetName();
-    if (Right(w(), 7) == " person" && i() > 2) {
+    if (LastChars(w(), 7) == " person" && i() > 2) {
         set(Replace(w(), " person", ""));
         e.WordClass = 5;
         return;
@@ -267,11 +267,11 @@ void NameRun::FirstNameAfter() {
         return;
     }
     CutMark = 0;
-    if (Right(e.LookupKey, 2) == "in" && e.WordFound == 0) {
+    if (LastChars(e.LookupKey, 2) == "in" && e.WordFound == 0) {
         LookUp(2);
         if (e.WordFound > 0) CutMark = 1;
     }
-    if (Right(e.LookupKey, 1) == "n" && e.WordFound == 0) {
+    if (LastChars(e.LookupKey, 1) == "n" && e.WordFound == 0) {
         LookUp(1);
         if (e.WordFound > 0) CutMark = 1;
     }
@@ -361,7 +361,7 @@ bool NameRun::FirstNameHere() {
     if (e.WordFound > 0) {
         Fix_Target_Case_And_Number(e);
         MergeBackOne();
-        if (Right(s(j() + 2), 1) == "n") {
+        if (LastChars(s(j() + 2), 1) == "n") {
             e.WordClass = 8;
             return true;
         }
@@ -411,7 +411,7 @@ void NameRun::TargetName() {
 
 void NameRun::SecondHalf() {
     // The next word ends in "n" and is known without it: a genitive, no name.
-    if (e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass < 3 && Right(s(j() + 2), 1) == "n") {
+    if (e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass < 3 && LastChars(s(j() + 2), 1) == "n") {
         e.LookupKey = LCase(s(j() + 2));
         LookUp(1);
         if (e.WordFound > 0) {
@@ -424,7 +424,7 @@ void NameRun::SecondHalf() {
     if (InStr(s(j() + 2), ":") > 0) return;
     if (Trim(s(j() + 2)).empty()) return;
     if (e.WordClass < 3 && e.PluralFlag > 0) return;
-    if (Right(e.CurrentSourceWord, 5) == "minen" && Right(w(), 3) == "ing") return;
+    if (LastChars(e.CurrentSourceWord, 5) == "minen" && LastChars(w(), 3) == "ing") return;
     if (!BeginsUpper(s(j())) && InStr(w(), " ") > 0 && TitleFlag == 0) return;
     // A title and the name after it.
     if (s(j() + 1) == " " && TitleFlag > 0 && s(j() + 3) == " " && BeginsUpper(s(j() + 4)) &&
@@ -459,10 +459,10 @@ void NameRun::SecondHalf() {
         MergeBackOne();
         j() += 2;
     }
-    if (LastCode(e) == "01" && BeginsLower(s(j())) && TitleFlag == 0 && g() == 0 &&
+    if (LastCodeIs(e, "01") && BeginsLower(s(j())) && TitleFlag == 0 && g() == 0 &&
         holds([&] { return G(e, i() - 2) > 0; }))
         return;
-    if (Left(w(), 4) == "The ") {
+    if (FirstChars(w(), 4) == "The ") {
         set(Replace(w(), "The ", ""));
         Capitalise();
     }
@@ -508,7 +508,7 @@ void NameRun::LookAhead() {
         e.WordFound = 0;
         e.LookupKey = LCase(s(j() + 2));
         // A partitive of a word in -ainen: its base form.
-        if (InList(" aista \xE4ist\xE4 ", Right(e.LookupKey, 5))) {
+        if (InList(" aista \xE4ist\xE4 ", LastChars(e.LookupKey, 5))) {
             LookUp(3, "nen");
             if (e.WordFound == 0) {
                 e.WordFound = 1;
@@ -521,12 +521,12 @@ void NameRun::LookAhead() {
         if (e.WordFound > 0) {
             const int p = InStr(w(), " ");
             if (p > 0 &&
-                (InStr(e.EnglishCasePrepositions, " " + Left(w(), p)) > 0 || Left(w(), 5) == "with "))
+                (InStr(e.EnglishCasePrepositions, " " + Left(w(), p)) > 0 || FirstChars(w(), 5) == "with "))
                 Detach_Leading_Preposition(e);
         }
         // An adessive possessor before "on": "X has".
         if (!e.PendingWord.empty() && InList(" on with ", e.PendingWord) && e.WordFound > 0 &&
-            InList(" lla ll\xE4 ", Right(e.CurrentEntryKey, 3))) {
+            InList(" lla ll\xE4 ", LastChars(e.CurrentEntryKey, 3))) {
             for (const Possession& p : kPossessions) {
                 if (s(j() + 4) == p.verb) {
                     set(w() + std::string(p.english));
@@ -536,7 +536,7 @@ void NameRun::LookAhead() {
             }
             if (e.PendingWord.empty()) return;
         }
-        if (Right(e.LookupKey, 1) == "n" && e.WordFound == 0) {
+        if (LastChars(e.LookupKey, 1) == "n" && e.WordFound == 0) {
             LookUp(1);
             if (e.WordFound > 0) SetG(e, i(), 1);
         }
@@ -575,7 +575,7 @@ void NameRun::LookAhead() {
             if (LCase(e.TargetWords.get(i() - 1)) == LCase(w()) && e.WordFound > 0) set(s(j() + 2));
             // A word the analysis found in its -i stem ("Jussi" + ...) loses the stem vowel; an
             // unknown word is left whole.
-            if (e.WordFound > 0 && Right(w(), 1) == "i" && g() == 0) {
+            if (e.WordFound > 0 && LastChars(w(), 1) == "i" && g() == 0) {
                 set(Left(w(), Len(w()) - 1));
                 SetG(e, i(), 1);
             }

@@ -32,9 +32,9 @@ void Build_Relative_Has_Clause(Engine& e, int& Fired) {
     int& i = e.TargetIndex;
     Fired = 0;
     if (i < 5) return;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     // "to have" + a genitive: "the X which has ...".
-    if (Right(e.ClassCodes, 6) == "030101" && G(e, i) > 0 && Left(W(e, i - 2), 8) == "to have ") {
+    if (LastChars(e.ClassCodes, 6) == "030101" && G(e, i) > 0 && FirstChars(W(e, i - 2), 8) == "to have ") {
         std::string h = "which has";
         if (e.PluralFlag > 0) {
             Fix_Target_Case_And_Number(e);

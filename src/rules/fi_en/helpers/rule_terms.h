@@ -15,12 +15,22 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ombrix::fien_rules {
 
+using word_stage::FirstChars;
+using word_stage::IsCasePreposition;
+using word_stage::IsMonthOrDayName;
+using word_stage::IsNumberWord;
+using word_stage::IsPostposition;
+using word_stage::LastChars;
+using word_stage::LastCodeIs;
+using word_stage::LowerCaseIs;
+
 /// Target slot k; faults outside the array.
-inline std::string W(Engine& e, int k) {
-    return e.TargetWords[k];
+inline const std::string& W(Engine& e, int k) {
+    return std::as_const(e.TargetWords)[k];
 }
 /// Writes target slot k; a slot outside the array is simply not written.
 inline void SetW(Engine& e, int k, std::string text) {
@@ -32,7 +42,7 @@ template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
     if (assign(v, std::forward<F>(compute))) SetW(e, k, std::move(v));
 }
 /// Source token k as typed; tokens past the sentence read as empty, slots before it fault.
-inline std::string S(Engine& e, int k) {
+inline const std::string& S(Engine& e, int k) {
     return word_stage::Src(e, k);
 }
 inline void SetS(Engine& e, int k, std::string text) {
@@ -73,7 +83,7 @@ inline std::string LastCode(const Engine& e) {
 }
 /// The last codes end in `codes` ("0301": the older code first).
 inline bool CodesEndIn(const Engine& e, std::string_view codes) {
-    return Right(e.ClassCodes, Len(codes)) == codes;
+    return LastChars(e.ClassCodes, codes.size()) == codes;
 }
 /// Records the current word's code.
 inline void EmitCode(Engine& e, std::string_view code) {
@@ -95,11 +105,11 @@ inline bool HasCode(const Engine& e, std::string_view code) {
 /// The first character is unchanged by upper-casing: a capital, a digit, a sign, or no
 /// character at all.
 inline bool BeginsUpper(std::string_view w) {
-    return Left(w, 1) == UCase(Left(w, 1));
+    return w.empty() || UCaseChar(w.front()) == w.front();
 }
 /// The first character is unchanged by lower-casing.
 inline bool BeginsLower(std::string_view w) {
-    return Left(w, 1) == LCase(Left(w, 1));
+    return w.empty() || LCaseChar(w.front()) == w.front();
 }
 /// Character n is unchanged by upper-casing (an absent character is).
 inline bool CharUpper(std::string_view w, int n) {
@@ -115,7 +125,7 @@ inline bool VowelFirst(std::string_view w) {
 }
 /// The last character is a digit; an empty text passes.
 inline bool EndsInDigit(std::string_view w) {
-    return InStr("0123456789", Right(w, 1)) > 0;
+    return w.empty() || (w.back() >= '0' && w.back() <= '9');
 }
 
 /// The head of `w` (its text up to and with its first blank) stands in the blank-delimited

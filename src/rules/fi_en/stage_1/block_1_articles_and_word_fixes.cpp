@@ -6,6 +6,8 @@
 
 namespace ombrix::stage_1 {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace fien_rules;
@@ -40,12 +42,12 @@ void ReplaceInPrevious(Engine& e, std::string_view find, std::string_view by) {
 Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
     const std::string& csw = e.CurrentSourceWord;
 
     // A plural noun after a noun: "a" and "an" inside the previous phrase become "the".
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
         BeginsLower(S(e, j))) {
         ReplaceInPrevious(e, " a ", " the ");
         ReplaceInPrevious(e, " an ", " the ");
@@ -58,11 +60,11 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // An article after a verb: a noun in its dictionary form, or a genitive before a separator.
     v.RuleFlag = 0;
-    if (LastCode(e) == "03" && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
-        Right(w(), 2) != "ly")
+    if (LastCodeIs(e, "03") && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " "sv &&
+        LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
-    if (LastCode(e) == "03" && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
-        Right(w(), 2) != "ly")
+    if (LastCodeIs(e, "03") && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " "sv &&
+        LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
     if (BeginsUpper(S(e, j)) || Val(csw) > 0) v.RuleFlag = 0;
     if (!e.PendingWord.empty()) v.RuleFlag = 0;
@@ -72,8 +74,8 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // A plural or a preposition phrase after a noun or a numeral: the previous word loses "a".
     v.RuleFlag = 0;
-    if (LastCode(e) == "01" && e.WordClass < 3 && !e.PendingWord.empty()) v.RuleFlag = 1;
-    if (LastCode(e) == "05" && ((e.WordClass < 3 && e.PluralFlag > 0) || e.WordClass > 2)) v.RuleFlag = 1;
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty()) v.RuleFlag = 1;
+    if (LastCodeIs(e, "05") && ((e.WordClass < 3 && e.PluralFlag > 0) || e.WordClass > 2)) v.RuleFlag = 1;
     if (e.PendingWord.empty() && v.RuleFlag > 0) {
         const int k = i - 2;
         if (holds([&] { return StartsWith(W(e, k), "a "); }))
@@ -84,15 +86,15 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         ReplaceInPrevious(e, " an ", " the ");
     }
     // The object of a perfect verb with its preposition: "the", or "a" at its first mention.
-    if (e.PreviousTense == 2 && LastCode(e) == "03" && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
+    if (e.PreviousTense == 2 && LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
         InBaseForm(e)) {
         v.Article = "the";
         if (e.FirstMentionFlag == 1) Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
     // Genitive + "varrelta": "from the" before the genitive noun; the word itself is dropped.
-    if (LastCode(e) == "01" && w() == "arm" && csw == "varrelta" && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "arm"sv && csw == "varrelta"sv && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "from the " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i, "88");
@@ -100,30 +102,30 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // An adjective after a genitive noun.
-    if (LastCode(e) == "01" && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; }))
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         return Emit(e, "05");
     // "toimia" after a genitive is the noun.
-    if (LastCode(e) == "01" && e.WordClass == 3 && w() == "function" && csw == "toimia" &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && w() == "function"sv && csw == "toimia"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("action");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // Numeral + "in" + a period: "three times a year".
-    if (LastCode(e) == "05" && e.PendingWord == "in" && InList(" day week month year ", w()) && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCodeIs(e, "05") && e.PendingWord == "in"sv && InList(" day week month year ", w()) && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         JoinIntoPrevious(e, " a ");
         return Flow::EndsWord;
     }
     // Adessive before "on": the phrase waits for "on".
-    if (e.WordClass == 9 && StartsWith(w(), "with ") && S(e, j + 2) == "on") {
+    if (e.WordClass == 9 && StartsWith(w(), "with ") && S(e, j + 2) == "on"sv) {
         Detach_Leading_Preposition(e);
         e.PendingWord = "on";
     }
     // "lippu": a flag after an adjective or a name.
-    if (w() == "ticket" && i > 2) {
-        if (LastCode(e) == "05") set("flag");
+    if (w() == "ticket"sv && i > 2) {
+        if (LastCodeIs(e, "05")) set("flag");
         if (holds([&] { return BeginsUpper(W(e, i - 2)); })) set("flag");
     }
     // A noun that already carries its "'s".
@@ -132,87 +134,85 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         SetG(e, i, 0);
     }
     // Genitive + "väliä": "between".
-    if (i > 2 && w() == "importance" && csw == "v\xE4li\xE4" &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (i > 2 && w() == "importance"sv && csw == "v\xE4li\xE4"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("between");
         e.WordClass = 81;
     }
     // A number before punctuation.
-    if (S(e, j + 1) != " " && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (S(e, j + 1) != " "sv && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         return Emit(e, "05");
     // Numbers are adjectives.
     if (Val(w()) > 0 && e.WordClass != 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         e.WordClass = 5;
-    if (w() == "his" && e.Possessive == "her") set("her");
+    if (w() == "his"sv && e.Possessive == "her"sv) set("her");
     // A phrase headed by a preposition is no noun.
     v.FoundPos = InStr(w(), " ");
-    if (v.FoundPos > 0 && e.WordClass < 3 && InList(e.EnglishCasePrepositions, Left(w(), v.FoundPos - 1)))
-        e.WordClass = 9;
+    if (v.FoundPos > 0 && e.WordClass < 3 && IsCasePreposition(e, Left(w(), v.FoundPos - 1))) e.WordClass = 9;
     // The partitive singular of the dictionary form is no plural.
-    if (LastCode(e) != "05" && e.WordClass < 2 && e.PluralFlag > 0) {
+    if (!LastCodeIs(e, "05") && e.WordClass < 2 && e.PluralFlag > 0) {
         if (csw == e.CurrentEntryKey + "ta") e.PluralFlag = 0;
         if (csw == e.CurrentEntryKey + "t\xE4") e.PluralFlag = 0;
     }
     // "kello" + a number: the number alone tells the time.
-    if (InList(e.NumberWords, w()) && i > 2 && holds([&] { return W(e, i - 2) == "clock"; }))
-        SetW(e, i - 2, "");
+    if (IsNumberWord(e, w()) && i > 2 && holds([&] { return W(e, i - 2) == "clock"sv; })) SetW(e, i - 2, "");
     if (EndsWith(e.PendingWord, " its")) e.PendingWord = Replace(e.PendingWord, " its", "");
     if (EndsWith(w(), "calculate") && Val(S(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
     // "yksi" after a noun is the numeral.
-    if (LastCode(e) == "01" && w() == "one" && csw == "yksi") return Emit(e, "05");
-    if (e.HeldVerb == "hear") e.HeldVerb = "belong";
+    if (LastCodeIs(e, "01") && w() == "one"sv && csw == "yksi"sv) return Emit(e, "05");
+    if (e.HeldVerb == "hear"sv) e.HeldVerb = "belong";
     // A sentence opening with "to have": the possession verb.
     if (StartsWith(w(), "to have ") && i == 1) {
         set(Replace(w(), "to have ", ""));
         e.WordClass = 4;
     }
-    if (w() == "brought") {
+    if (w() == "brought"sv) {
         EmitCode(e, "03");
         SetTag(e, i, "pt");
         return Flow::EndsWord;
     }
-    if (w() == "six" && e.WordClass == 2) e.WordClass = 5;
-    if (w() == "to itself" && e.Possessive == "his") set("to himself");
-    if (w() == "for you" && S(e, j) == "teille") set("you");
-    if (w() == "be" && csw == "olivat") {
+    if (w() == "six"sv && e.WordClass == 2) e.WordClass = 5;
+    if (w() == "to itself"sv && e.Possessive == "his"sv) set("to himself");
+    if (w() == "for you"sv && S(e, j) == "teille"sv) set("you");
+    if (w() == "be"sv && csw == "olivat"sv) {
         set("was");
         e.WordClass = 95;
     }
     for (const std::string_view preposition : kMultiWordPrepositions)
         if (w() == preposition) e.WordClass = 81;
-    if (w() == "in addition to" && i == 1) {
+    if (w() == "in addition to"sv && i == 1) {
         e.WordClass = 8;
         set("in addition");
     }
     // Genitive + "pelossa": "in fear of".
-    if (LastCode(e) == "01" && w() == "in fear" && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "in fear"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("in fear of");
         e.WordClass = 81;
     }
-    if (LastCode(e) == "01" && w() == "since the turn of" && holds([&] { return Tag(e, i - 2) == "g1"; }))
+    if (LastCodeIs(e, "01") && w() == "since the turn of"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // "Kanta" with a capital is the name.
-    if (w() == "point-of-view" && S(e, j) == "Kanta") {
+    if (w() == "point-of-view"sv && S(e, j) == "Kanta"sv) {
         set("Kanta");
         e.WordClass = 2;
     }
     // "ampua ... alas": "shoot down"; the particle is consumed.
-    if (w() == "shoot" && S(e, j + 4) == "alas") {
+    if (w() == "shoot"sv && S(e, j + 4) == "alas"sv) {
         set("shoot down");
         SetS(e, j + 4, "");
     }
-    if (w() == "shoot" && S(e, j + 6) == "alas") {
+    if (w() == "shoot"sv && S(e, j + 6) == "alas"sv) {
         set("shoot down");
         SetS(e, j + 6, "");
     }
-    if (LastCode(e) == "01" && w() == "opposing" && e.PendingWord == "as") {
+    if (LastCodeIs(e, "01") && w() == "opposing"sv && e.PendingWord == "as"sv) {
         set("as opposing");
         e.PendingWord.clear();
         e.WordClass = 81;
     }
-    if (w() == "break" && S(e, j + 4) == "ilmatilaa") set("infringe");
+    if (w() == "break"sv && S(e, j + 4) == "ilmatilaa"sv) set("infringe");
     // A sentence opening with a number word: the numeral tag.
-    if (e.ClassCodes == "05" && holds([&] { return InList(e.NumberWords, LCase(W(e, i - 2))); }))
+    if (e.ClassCodes == "05"sv && holds([&] { return IsNumberWord(e, LCase(W(e, i - 2))); }))
         SetTag(e, 1, "Nu");
     // A negated verb phrase is complete.
     if (e.WordClass != 8 && (StartsWith(w(), "do not ") || StartsWith(w(), "does not ")))

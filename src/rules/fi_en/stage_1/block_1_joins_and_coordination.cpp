@@ -8,6 +8,8 @@
 
 namespace ombrix::stage_1 {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace fien_rules;
@@ -31,9 +33,9 @@ Flow RestructureParticiple(Engine& e, Locals& v) {
 
 Flow Joins_And_Coordination(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const int j = e.SourceIndex;
@@ -41,8 +43,8 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
 
     set(Replace(w(), " person ", " "));
     // Genitive noun + noun: "X's Y" in the genitive's slot.
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, "'s ");
         ClearTag(e, i);
@@ -50,7 +52,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // A noun after a verb after a participle: the participle tag goes.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return FourTags(e, i - 4) == "  pp"; }))
+        holds([&] { return FourTags(e, i - 4) == "  pp"sv; }))
         attempt([&] { MidSet(e.WordTags, i - 4, 4, "    "); });
     // A sentence's first word that is a single particle.
     if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0) return Emit(e, "88");
@@ -62,11 +64,11 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Emit(e, "05");
     }
     // "would like" + a verb: the auxiliary slot is consumed.
-    if (LastCode(e) == "95" && e.WordClass == 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return prev() == "would like"; }))
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return prev() == "would like"sv; }))
         SetCode(e, i - 2, "88");
     // "X- ja Y": the first part with "and"; "ja" is consumed.
-    if (e.WordClass < 3 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+    if (e.WordClass < 3 && S(e, j + 1) == "- "sv && S(e, j + 2) == "ja"sv) {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         EmitCode(e, "01");
@@ -75,48 +77,48 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // "eri" and "ensi" join the noun they qualify; the joined slot is the current word.
     if (e.WordClass < 3 && j > 2 && i > 2) {
-        if (holds([&] { return (prev() == "different") & (S(e, j - 2) == "eri"); })) Merge(e);
-        if (holds([&] { return (prev() == "next") & (S(e, j - 2) == "ensi"); })) Merge(e);
+        if (holds([&] { return (prev() == "different"sv) & (S(e, j - 2) == "eri"sv); })) Merge(e);
+        if (holds([&] { return (prev() == "next"sv) & (S(e, j - 2) == "ensi"sv); })) Merge(e);
     }
-    if (LastCode(e) == "01" && e.PendingWord == "as" && EndsWith(w(), "ing") && StartsWith(w(), "is ") &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && e.PendingWord == "as"sv && EndsWith(w(), "ing") && StartsWith(w(), "is ") &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         AssignW(e, i - 2, [&] { return "as the " + prev(); });
         e.PendingWord.clear();
     }
     // Two adjectives with the same preposition: one phrase.
-    if (LastCode(e) == "05" && e.WordClass == 5 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord && i > 2) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         return Flow::EndsWord;
     }
     // A verb after a numeral: the numeral is consumed.
-    if (LastCode(e) == "05" && e.WordClass == 3 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         SetCode(e, i - 2, "88");
         ClearTag(e, i - 2);
     }
     // A participle phrase opening the sentence.
-    if (e.ClassCodes == "0103" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return FourTags(e, i - 4) == "prpt"; })) {
+    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return FourTags(e, i - 4) == "prpt"sv; })) {
         if (RestructureParticiple(e, v) == Flow::EndsWord) return Flow::EndsWord;
     }
     // A plural genitive after a verb and a noun.
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && e.SubjectPlural == 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; }))
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         SetCode(e, i - 2, "88");
     // A participle phrase with "by".
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (FourTags(e, i - 4) == "  pp") & EndsWith(prev(), " by"); })) {
+        holds([&] { return (FourTags(e, i - 4) == "  pp"sv) & EndsWith(prev(), " by"); })) {
         if (RestructureParticiple(e, v) == Flow::EndsWord) return Flow::EndsWord;
     }
     // "them" before a noun is the possessive.
-    if (i > 2 && e.WordClass < 3 && holds([&] { return prev() == "them"; })) {
+    if (i > 2 && e.WordClass < 3 && holds([&] { return prev() == "them"sv; })) {
         SetW(e, i - 2, "their");
         SetCode(e, i - 2, "98");
     }
     // Coordination with "and": the noun joins the "X and" of the previous slot.
-    if (LastCode(e) == "01" && e.WordClass < 3 && i > 2) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2) {
         const auto ends_in_and = [&] { return EndsWith(prev(), " and"); };
-        const auto hyphenated = [&] { return S(e, j - 3) == "- "; };
+        const auto hyphenated = [&] { return S(e, j - 3) == "- "sv; };
         const auto join = [&](const std::string& lead, std::string_view tag) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 2, lead + e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
@@ -132,30 +134,30 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         if (ends_in_and() && holds(hyphenated)) return join("", "  ");
     }
     // An adjective after the sentence's first noun, which had a preposition of its own.
-    if (e.ClassCodes == "01" && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+    if (e.ClassCodes == "01"sv && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
         !e.PreviousPendingWord.empty() && InList(list, e.PreviousPendingWord))
         SetTag(e, i - 2, "pr");
     // "X and" + a noun with its own preposition: the "and" slot is consumed.
-    if (LastCode(e) == "01" && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
         holds([&] { return EndsWith(prev(), " and"); }))
         SetCode(e, i - 2, "88");
     // Genitive + "by ...ing": the by-phrase goes in front.
-    if (LastCode(e) == "01" && StartsWith(w(), "by ") && EndsWith(w(), "ing") && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "by ") && EndsWith(w(), "ing") && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i - 2, "88");
         return Flow::EndsWord;
     }
     // Genitive + a verb in its dictionary form, with no negation in the sentence: "to" + verb.
-    if (LastCode(e) == "01" && e.WordClass == 3 && InBaseForm(e) && !HasCode(e, "78") &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && InBaseForm(e) && !HasCode(e, "78") &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("to " + w());
         return Emit(e, "03");
     }
     // Two genitives joined over "and".
     if (CodesEndIn(e, "0188") && g() > 0 && (e.WordClass < 3 || e.WordClass == 5) && i > 4 &&
-        holds([&] { return (prev() == "and") & (Tag(e, i - 4) == "g1"); })) {
+        holds([&] { return (prev() == "and"sv) & (Tag(e, i - 4) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + e.TargetWords.get(i));
         DropCodes(e);
@@ -163,13 +165,13 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // Genitive + essive "-van": the adjective of the genitive noun.
-    if (LastCode(e) == "01" && StartsWith(w(), "to be ") && InList(" van v\xE4n ", Right(csw, 3)) &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && InList(" van v\xE4n ", LastChars(csw, 3)) &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set(Replace(w(), "to be ", ""));
         return Emit(e, "05");
     }
     // A plural subject: "have been".
-    if (LastCode(e) == "01" && StartsWith(w(), "has been ") && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "has been ") && e.SubjectPlural > 0) {
         set(Replace(w(), "has been ", "have been "));
         EmitCode(e, "44");
         e.WordClass = 8;
@@ -177,7 +179,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "to be" twice: the second joins the first.
-    if (i > 2 && StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be") {
+    if (i > 2 && StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be"sv) {
         set(Replace(w(), " be ", " "));
         Detach_Leading_Preposition(e);
         JoinIntoPrevious(e, " ");
@@ -199,10 +201,10 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
             return Emit(e, "03");
         }
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return prev() == "others"; }))
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return prev() == "others"sv; }))
         SetW(e, i - 2, "other");
     // "X of" + an elative noun: "X of the Y".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from" &&
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from"sv &&
         holds([&] { return EndsWith(prev(), " of"); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " the ");
@@ -216,7 +218,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // "and" or "or" after a hyphenated first part.
-    if (InList(" and or ", w()) && i > 2 && holds([&] { return S(e, j - 1) == "- "; })) {
+    if (InList(" and or ", w()) && i > 2 && holds([&] { return S(e, j - 1) == "- "sv; })) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
@@ -235,13 +237,13 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         e.PendingWord = "as";
         e.WordClass = 2;
     }
-    if (i > 2 && e.WordClass < 3 && w() == "economy" && holds([&] { return EndsInDigit(prev()); })) {
+    if (i > 2 && e.WordClass < 3 && w() == "economy"sv && holds([&] { return EndsInDigit(prev()); })) {
         set("households");
         e.WordClass = 2;
     }
-    if (LastCode(e) == "01" && w() == "refering" && e.PreviousPendingWord == "to") e.WordClass = 2;
+    if (LastCodeIs(e, "01") && w() == "refering"sv && e.PreviousPendingWord == "to"sv) e.WordClass = 2;
     // A possessive + a genitive adjective: one slot.
-    if (LastCode(e) == "98" && e.WordClass == 5 && g() > 0 && i > 2) {
+    if (LastCodeIs(e, "98") && e.WordClass == 5 && g() > 0 && i > 2) {
         JoinIntoPrevious(e, " ");
         SetCode(e, i, "05");
         SetTag(e, i, "g1");
@@ -259,50 +261,50 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A noun + "ei ole" at the clause's end: "there is no" + noun (the repairs turn " nx " into " no ").
-    if (LastCode(e) == "01" && w() == "is not" && S(e, j + 1) != " " && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "  "; })) {
+    if (LastCodeIs(e, "01") && w() == "is not"sv && S(e, j + 1) != " "sv && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         SetW(e, i - 2, "there is nx " + e.TargetWords.get(i - 2));
         i -= 2;
         return Flow::EndsWord;
     }
     // Genitive + "määrä": "amount of" + noun, and a comma after.
-    if (LastCode(e) == "01" && w() == "amount" && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "amount"sv && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "amount of  " + e.TargetWords.get(i - 2));
         SetS(e, j + 1, ", ");
         i -= 2;
         return Flow::EndsWord;
     }
-    if (w() == "once again" && i > 2 && holds([&] { return InStr(prev(), " being ") > 0; })) {
+    if (w() == "once again"sv && i > 2 && holds([&] { return InStr(prev(), " being ") > 0; })) {
         SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), " being ", " once again being "));
         i -= 2;
         return Flow::EndsWord;
     }
     // A noun before "ja": the genitive before it takes its "'s", the noun its "and". Only over a
     // plain blank: after a comma "ja" opens a clause, and consuming it would lose the comma.
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
-        S(e, j + 2) == "ja") {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " "sv &&
+        S(e, j + 2) == "ja"sv) {
         v.WorkText = e.SubjectPlural == 0 ? "'s" : "'";
-        if (holds([&] { return Tag(e, i - 2) == "g1"; }))
+        if (holds([&] { return Tag(e, i - 2) == "g1"sv; }))
             AssignW(e, i - 2, [&] { return prev() + v.WorkText; });
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         MoveOn(e, 2);
         return Emit(e, "01");
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return LCase(prev()) == "them"; }))
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return LowerCaseIs(prev(), "them"); }))
         SetW(e, i - 2, "these");
     // A verb phrase with "his" in it: "the".
     v.HisPos = InStr(w(), " his ");
     if (e.WordClass == 3 && v.HisPos > 0) set(Replace(w(), " his ", " the "));
     // "yhä" + an adjective: "still ..." goes on as the word.
-    if (i > 2 && e.WordClass == 5 && holds([&] { return prev() == "still"; }) &&
-        holds([&] { return S(e, j - 2) == "yh\xE4"; })) {
+    if (i > 2 && e.WordClass == 5 && holds([&] { return prev() == "still"sv; }) &&
+        holds([&] { return S(e, j - 2) == "yh\xE4"sv; })) {
         SetW(e, i - 2, "still " + w());
         DropCodes(e);
         i -= 2;
     }
     // A company name + "Oyj:n": "... OYJ", a genitive.
-    if (BeginsUpper(S(e, j)) && LCase(S(e, j + 2)) == "oyj:n") {
+    if (BeginsUpper(S(e, j)) && LowerCaseIs(S(e, j + 2), "oyj:n")) {
         set(w() + " OYJ");
         MoveOn(e, 2);
         SetG(e, i, 1);

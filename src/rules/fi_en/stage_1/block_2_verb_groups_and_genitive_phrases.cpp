@@ -10,6 +10,8 @@
 
 namespace ombrix::stage_1 {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace fien_rules;
@@ -45,9 +47,9 @@ Flow TaggedVerb(Engine& e, std::string_view code, std::string_view tag) {
 
 Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& list = e.EnglishCasePrepositions;
@@ -61,8 +63,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     const auto head = [&] { return Left(w(), v.SpacePos - 1); };
 
     // A prepositional phrase after "to be ...".
-    if (i > 2 && e.WordClass == 9 && Left(w(), 3) == "to " &&
-        holds([&] { return Left(prev(), 6) == "to be "; }))
+    if (i > 2 && e.WordClass == 9 && FirstChars(w(), 3) == "to "sv &&
+        holds([&] { return FirstChars(prev(), 6) == "to be "sv; }))
         return PrepositionalPhrase(e);
     // A perfect after a negation: "has not".
     if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
@@ -73,20 +75,20 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // An adverbial headed by a preposition is complete.
     if (e.WordClass == 8 && v.SpacePos > 0 && head_in(list)) return Emit(e, "88");
-    if (v.NegationPos > 0 && w() == "action" && csw == "toimi") {
+    if (v.NegationPos > 0 && w() == "action"sv && csw == "toimi"sv) {
         set("function");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // A consumed genitive before a prepositional phrase with the previous word's preposition.
-    if (v.SpacePos > 0 && LastCode(e) == "88" && e.WordClass == 9 && !e.PreviousPendingWord.empty() &&
+    if (v.SpacePos > 0 && LastCodeIs(e, "88") && e.WordClass == 9 && !e.PreviousPendingWord.empty() &&
         InList(list, e.PreviousPendingWord) && head_in(list) &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetCode(e, i - 2, "01");
         SetTag(e, i - 2, "pr");
     }
     // A pronoun already written: the pending word loses its repeated first word.
-    if (InStr(e.PendingWord, " ") > 0 && LastCode(e) == "29") {
+    if (InStr(e.PendingWord, " ") > 0 && LastCodeIs(e, "29")) {
         v.FoundPos = InStr(e.PendingWord, " ");
         if (holds([&] { return LCase(prev()) == LCase(Left(e.PendingWord, v.FoundPos - 1)); }))
             e.PendingWord = Right(e.PendingWord, Len(e.PendingWord) - v.FoundPos);
@@ -95,7 +97,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (v.SpacePos > 0 && i == 1 && head_in(list)) return PrepositionalPhrase(e);
     // A perfect with "is": "has".
     if (v.AuxiliaryPos > 0 && e.WordClass == 3 && e.Tense == 2 && v.NegationPos == 0 &&
-        holds([&] { return W(e, v.AuxiliaryPos) == "is"; })) {
+        holds([&] { return W(e, v.AuxiliaryPos) == "is"sv; })) {
         SetW(e, v.AuxiliaryPos, "has");
         SetCode(e, v.AuxiliaryPos, "88");
         Make_Past_Form(e);
@@ -112,20 +114,20 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         return PrepositionalPhrase(e);
     if (v.NegationPos == 0 && InList(kModals, w())) return Emit(e, "03");
     // The infinitive after a pending "to".
-    if (v.NegationPos == 0 && e.WordClass == 3 && e.PendingWord == "to" && e.Tense == 0) {
+    if (v.NegationPos == 0 && e.WordClass == 3 && e.PendingWord == "to"sv && e.Tense == 0) {
         set("to " + w());
         return Emit(e, "03");
     }
     // "eivät" + a present verb: "do not".
     if (v.NegationPos > 0 && v.NegationPos == i - 2 && e.WordClass == 3 && e.PendingWord.empty() &&
-        e.Tense == 0 && holds([&] { return S(e, j - 2) == "eiv\xE4t"; })) {
+        e.Tense == 0 && holds([&] { return S(e, j - 2) == "eiv\xE4t"sv; })) {
         SetW(e, i - 2, "do not ");
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
     }
     // A negated passive: "is not".
     if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 &&
-        InList(" teta tet\xE4 deta det\xE4 ", Right(csw, 4))) {
+        InList(" teta tet\xE4 deta det\xE4 ", LastChars(csw, 4))) {
         SetW(e, v.NegationPos, "is not ");
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
@@ -140,53 +142,53 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
             SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " does ", " has "));
     }
     // A conditional after a negation: "would not".
-    if (v.NegationPos > 0 && e.PendingWord == "would") {
+    if (v.NegationPos > 0 && e.PendingWord == "would"sv) {
         set("would not " + w());
         SetW(e, v.NegationPos, "");
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
         return Emit(e, "03");
     }
-    if (Left(w(), 3) == "by " && Right(w(), 3) == "ing") return Emit(e, "88");
+    if (FirstChars(w(), 3) == "by "sv && LastChars(w(), 3) == "ing"sv) return Emit(e, "88");
     // "toimia" after a verb is the noun.
-    if (LastCode(e) == "03" && e.WordClass == 3 && w() == "function" && csw == "toimia") {
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && w() == "function"sv && csw == "toimia"sv) {
         set("task");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // Genitive + an agent participle in -ma: the participle is the genitive's attribute.
-    if (LastCode(e) == "01" && e.WordClass == 8 && Right(w(), 3) == " by" &&
-        InList(" man m\xE4n ", Right(csw, 3)) && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && e.WordClass == 8 && LastChars(w(), 3) == " by"sv &&
+        InList(" man m\xE4n ", LastChars(csw, 3)) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set(ReplaceWords(w(), " by", ""));
         EmitCode(e, "05");
         SetTag(e, i, "g1");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "01" && w() == "pay" && e.WordClass == 3 && !e.PreviousPendingWord.empty())
+    if (LastCodeIs(e, "01") && w() == "pay"sv && e.WordClass == 3 && !e.PreviousPendingWord.empty())
         set("cost");
-    if (LastCode(e) == "05" && w() == "once" && holds([&] { return Tag(e, i - 2) == "Nu"; })) set("time");
+    if (LastCodeIs(e, "05") && w() == "once"sv && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) set("time");
     // Elative + "alkaen": "starting from ..."; the word itself is dropped.
-    if (LastCode(e) == "01" && e.PreviousPendingWord == "from" && w() == "starting" && csw == "alkaen" &&
-        i > 2) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "from"sv && w() == "starting"sv &&
+        csw == "alkaen"sv && i > 2) {
         SetW(e, i - 2, "starting " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
     // An adjective in -sen before an adjective: the adverb.
-    if (e.WordClass == 5 && LastCode(e) == "05" && g() == 0 && e.PendingWord.empty() &&
-        Right(S(e, j), 3) != "sti" &&
-        holds([&] { return (Right(S(e, j - 2), 3) == "sen") & (Right(prev(), 1) != "y"); }))
+    if (e.WordClass == 5 && LastCodeIs(e, "05") && g() == 0 && e.PendingWord.empty() &&
+        LastChars(S(e, j), 3) != "sti"sv &&
+        holds([&] { return (LastChars(S(e, j - 2), 3) == "sen"sv) & (LastChars(prev(), 1) != "y"sv); }))
         AssignW(e, i - 2, [&] { return prev() + "ly"; });
     // Genitive + a passive with "by".
-    if (e.WordClass == 3 && LastCode(e) == "01" && Right(w(), 3) == " by" && e.Tense == 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (e.WordClass == 3 && LastCodeIs(e, "01") && LastChars(w(), 3) == " by"sv && e.Tense == 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Make_Past_Form(e);
         return TaggedVerb(e, "03", "pp");
     }
     // Phrase + numeral + noun: the number and the noun move in front of the phrase.
     if (e.WordClass < 3 && CodesEndIn(e, "0105") && e.PendingWord.empty() && g() == 0 && i > 4 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prNu"; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prNu"sv; })) {
         e.PluralFlag = 1;
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4,
@@ -198,14 +200,14 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A participle phrase in a sentence of three words so far.
-    if (e.WordClass > 2 && e.ClassCodes == "010301" &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prpt  "; })) {
+    if (e.WordClass > 2 && e.ClassCodes == "010301"sv &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prpt  "sv; })) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Flow::EndsWord;
     }
     // Genitive + translative: the stem looked up; an adjective stem completes the word.
-    if (e.WordClass == 9 && LastCode(e) == "01" && Left(w(), 6) == "to be " && Right(csw, 3) == "ksi" &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (e.WordClass == 9 && LastCodeIs(e, "01") && FirstChars(w(), 6) == "to be "sv &&
+        LastChars(csw, 3) == "ksi"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         e.LookupKey = csw;
         int cut = 3;
         std::string ending;
@@ -217,49 +219,49 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         if (e.WordFound > 0) i -= 1;
     }
     // Genitives coordinated with "and".
-    if (e.WordClass < 3 && LastCode(e) == "01" && g() > 0 && i > 2 &&
-        holds([&] { return (Right(prev(), 4) == " and") & (G(e, i - 2) > 0); })) {
+    if (e.WordClass < 3 && LastCodeIs(e, "01") && g() > 0 && i > 2 &&
+        holds([&] { return (LastChars(prev(), 4) == " and"sv) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "g1");
         return Flow::EndsWord;
     }
     // A genitive after a genitive.
-    if (e.WordClass < 3 && LastCode(e) == "01" && g() > 0 && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (e.WordClass < 3 && LastCodeIs(e, "01") && g() > 0 && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         return Flow::EndsWord;
     }
     // A genitive adjective.
-    if (e.WordClass == 5 && LastCode(e) != "05" && g() > 0) {
+    if (e.WordClass == 5 && !LastCodeIs(e, "05") && g() > 0) {
         EmitCode(e, "05");
         SetTag(e, i, "g1");
         return Flow::EndsWord;
     }
     // A company name + "Oy:n": "... Ltd", a genitive; the company form is consumed.
-    if (BeginsUpper(S(e, j)) && S(e, j + 2) == "Oy:n") {
+    if (BeginsUpper(S(e, j)) && S(e, j + 2) == "Oy:n"sv) {
         set(w() + " Ltd");
         MoveOn(e, 2);
         SetG(e, i, 1);
     }
-    if (w() == "head" && S(e, j + 1) == "- ") set("main");
+    if (w() == "head"sv && S(e, j + 1) == "- "sv) set("main");
     // "with ..." + "by ...": one phrase.
-    if (i > 2 && Left(w(), 3) == "by " && holds([&] { return Left(prev(), 5) == "with "; })) {
+    if (i > 2 && FirstChars(w(), 3) == "by "sv && holds([&] { return FirstChars(prev(), 5) == "with "sv; })) {
         e.WordClass = 9;
         Detach_Leading_Preposition(e);
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // A noun in brackets joins the noun before it.
-    if (e.WordClass < 3 && LastCode(e) == "01" && i > 2 &&
-        holds([&] { return (Trim(W(e, i - 1)) == "(") & (Trim(S(e, j + 1)) == ")"); })) {
+    if (e.WordClass < 3 && LastCodeIs(e, "01") && i > 2 &&
+        holds([&] { return (Trim(W(e, i - 1)) == "("sv) & (Trim(S(e, j + 1)) == ")"sv); })) {
         JoinIntoPrevious(e, " (");
         return Flow::EndsWord;
     }
     // "X and" + a noun before a postposition: the "and" slot is consumed.
-    if (e.WordClass < 3 && LastCode(e) == "01" && S(e, j + 1) == " " && e.PendingWord.empty() && g() == 0 &&
-        InList(e.FinnishPostpositions, S(e, j + 2)) && holds([&] { return EndsWith(prev(), " and"); }))
+    if (e.WordClass < 3 && LastCodeIs(e, "01") && S(e, j + 1) == " "sv && e.PendingWord.empty() && g() == 0 &&
+        IsPostposition(e, S(e, j + 2)) && holds([&] { return EndsWith(prev(), " and"); }))
         SetCode(e, i - 2, "88");
     // Verbs that are also case forms of a noun: the third-person verb.
     if (i > 2 && e.PreviousWordClass != 5) {
@@ -271,26 +273,26 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
             }
         }
     }
-    if (LastCode(e) == "01" && w() == "bait" && csw == "sy\xF6tti") {
+    if (LastCodeIs(e, "01") && w() == "bait"sv && csw == "sy\xF6tti"sv) {
         set("feed");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // "impact on" + an ablative adjective: "seem".
-    if (e.WordClass == 5 && CodesEndIn(e, "0388") && e.PendingWord == "from" &&
-        InList(" lta lt\xE4 ", Right(csw, 3)) && holds([&] { return W(e, i - 4) == "impact on"; })) {
+    if (e.WordClass == 5 && CodesEndIn(e, "0388") && e.PendingWord == "from"sv &&
+        InList(" lta lt\xE4 ", LastChars(csw, 3)) && holds([&] { return W(e, i - 4) == "impact on"sv; })) {
         SetW(e, i - 4, "seem");
         e.PendingWord.clear();
     }
-    if (LastCode(e) == "01" && w() == "points" && csw == "kohteita" &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "points"sv && csw == "kohteita"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("base");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // Genitive + "... by": the agent phrase goes in front ("written by father").
-    if (LastCode(e) == "01" && Right(w(), 3) == " by" && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && LastChars(w(), 3) == " by"sv && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i, "88");

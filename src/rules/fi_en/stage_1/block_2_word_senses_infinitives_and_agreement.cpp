@@ -9,6 +9,8 @@
 
 namespace ombrix::stage_1 {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace fien_rules;
@@ -20,9 +22,9 @@ constexpr std::string_view kPersonEndings[] = {" resident", " residents", " pers
 
 Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const int j = e.SourceIndex;
@@ -30,52 +32,53 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     const bool nothing_held = e.PendingWord.empty() && e.HeldVerb.empty() && e.HeldPhrase.empty();
 
     // "nousua" after a genitive: a noun, "the rise".
-    if (LastCode(e) == "01" && w() == "rise" && csw == "nousua" &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "rise"sv && csw == "nousua"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // An adjective in -sti after a verb is an adverb.
-    if (e.WordClass == 5 && CodesEndIn(e, "0103") && Right(csw, 3) == "sti") e.WordClass = 8;
+    if (e.WordClass == 5 && CodesEndIn(e, "0103") && LastChars(csw, 3) == "sti"sv) e.WordClass = 8;
     // "yli" after a genitive: "over the ...".
-    if (LastCode(e) == "01" && w() == "over" && csw == "yli" && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "over"sv && csw == "yli"sv && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         AssignW(e, i - 2, [&] { return "over the " + prev(); });
         i -= 2;
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
     // A verb after an adverb in -sesti.
-    if (e.WordClass == 3 && LastCode(e) == "05" && e.PendingWord.empty() && e.Tense == 0 &&
-        holds([&] { return Right(S(e, j - 2), 5) == "sesti"; }))
+    if (e.WordClass == 3 && LastCodeIs(e, "05") && e.PendingWord.empty() && e.Tense == 0 &&
+        holds([&] { return LastChars(S(e, j - 2), 5) == "sesti"sv; }))
         return Emit(e, "03");
     // A capitalised genitive after a lower-case one: the earlier is consumed.
-    if (e.WordClass < 3 && LastCode(e) == "01" && g() > 0 && BeginsUpper(S(e, j)) && holds([&] {
-            return (Right(S(e, j - 2), 3) != "sen") & (Tag(e, i - 2) == "g1") & BeginsLower(S(e, j - 2));
+    if (e.WordClass < 3 && LastCodeIs(e, "01") && g() > 0 && BeginsUpper(S(e, j)) && holds([&] {
+            return (LastChars(S(e, j - 2), 3) != "sen"sv) & (Tag(e, i - 2) == "g1"sv) &
+                   BeginsLower(S(e, j - 2));
         }))
         SetCode(e, i - 2, "88");
-    if (e.WordClass < 3 && LastCode(e) == "01" && g() > 0 &&
-        holds([&] { return (Right(prev(), 4) == " and") & (Tag(e, i - 2) == "  "); }))
+    if (e.WordClass < 3 && LastCodeIs(e, "01") && g() > 0 &&
+        holds([&] { return (LastChars(prev(), 4) == " and"sv) & (Tag(e, i - 2) == "  "sv); }))
         SetCode(e, i - 2, "88");
     // A verb after a modal two words back.
-    if (i > 4 && LastCode(e) == "01" && e.WordClass == 3 && e.Tense == 0 && nothing_held &&
+    if (i > 4 && LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && nothing_held &&
         !e.PreviousPendingWord.empty() && holds([&] { return InList(" can cannot should ", W(e, i - 4)); }))
         return Emit(e, "03");
     // The infinitive with "to".
-    if (j > 4 && LastCode(e) == "01" && base_form && e.WordClass == 3 && e.Tense == 0 && nothing_held &&
+    if (j > 4 && LastCodeIs(e, "01") && base_form && e.WordClass == 3 && e.Tense == 0 && nothing_held &&
         !e.PreviousPendingWord.empty()) {
         set("to " + w());
         return Emit(e, "03");
     }
     // "to be" + an adjective in -ksi.
-    if (e.WordClass == 5 && LastCode(e) == "05" && e.PendingWord == "to be" && Right(csw, 3) == "ksi" &&
-        i > 2 && holds([&] { return Left(prev(), 6) == "to be "; })) {
+    if (e.WordClass == 5 && LastCodeIs(e, "05") && e.PendingWord == "to be"sv &&
+        LastChars(csw, 3) == "ksi"sv && i > 2 && holds([&] { return FirstChars(prev(), 6) == "to be "sv; })) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // Two genitives joined by "and".
     if (e.WordClass < 3 && CodesEndIn(e, "0188") && g() > 0 && i > 4 &&
-        holds([&] { return (Tag(e, i - 4) == "g1") & (prev() == "and"); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (prev() == "and"sv); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
@@ -83,51 +86,52 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A noun after an adjective in -llista: one phrase.
-    if (e.WordClass < 3 && LastCode(e) == "05" && !e.PendingWord.empty() &&
-        holds([&] { return InList(" llista llist\xE4 ", Right(S(e, j - 2), 6)); }))
+    if (e.WordClass < 3 && LastCodeIs(e, "05") && !e.PendingWord.empty() &&
+        holds([&] { return InList(" llista llist\xE4 ", LastChars(S(e, j - 2), 6)); }))
         Merge(e);
     // A translative "to be ..." is a prepositional phrase.
-    if (e.WordClass == 9 && LastCode(e) == "01" && Left(w(), 6) == "to be " && Right(csw, 3) == "ksi") {
+    if (e.WordClass == 9 && LastCodeIs(e, "01") && FirstChars(w(), 6) == "to be "sv &&
+        LastChars(csw, 3) == "ksi"sv) {
         Attach_Preposition_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Flow::EndsWord;
     }
     // Resident and person words before a noun go, unless the Finnish word is one of them.
     if (i > 2 && e.WordClass < 3) {
-        v.RuleFlag = holds([&] { return InList(" ihm hen asu ", Left(S(e, j - 2), 3)); }) ? 1 : 0;
+        v.RuleFlag = holds([&] { return InList(" ihm hen asu ", FirstChars(S(e, j - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings) {
             if (v.RuleFlag == 0 && Right(e.TargetWords.get(i - 2), Len(ending)) == ending)
                 SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), ending, ""));
         }
-        if (holds([&] { return Right(S(e, j - 2), 6) == "lainen"; })) SetCode(e, i - 2, "05");
+        if (holds([&] { return LastChars(S(e, j - 2), 6) == "lainen"sv; })) SetCode(e, i - 2, "05");
     }
-    if (LastCode(e) == "01" && w() == "beside" && holds([&] { return Tag(e, i - 2) == "g1"; }))
+    if (LastCodeIs(e, "01") && w() == "beside"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // The progressive from -massa: "is eating".
-    if (e.WordClass == 8 && LastCode(e) == "01" && Right(w(), 3) == "ing" &&
-        InList(" massa m\xE4ss\xE4 ", Right(csw, 5)) && InStr(w(), " ") == 0) {
+    if (e.WordClass == 8 && LastCodeIs(e, "01") && LastChars(w(), 3) == "ing"sv &&
+        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)) && InStr(w(), " ") == 0) {
         v.WorkText = holds([&] { return e.SubjectPlural == 0; }) ? "is " : "are ";
         set(v.WorkText + w());
     }
     // A perfect after "have".
     if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 &&
-        holds([&] { return Right(prev(), 5) == " have"; }))
+        holds([&] { return LastChars(prev(), 5) == " have"sv; }))
         e.Tense = 2;
-    if (LastCode(e) == "05" &&
-        holds([&] { return (Left(prev(), 6) == "to be ") & (Right(S(e, j - 2), 3) == "ksi"); }))
+    if (LastCodeIs(e, "05") &&
+        holds([&] { return (FirstChars(prev(), 6) == "to be "sv) & (LastChars(S(e, j - 2), 3) == "ksi"sv); }))
         SetCode(e, i - 2, "01");
     // "older" before a verb is a noun: "parent".
-    if (LastCode(e) == "05" && e.WordClass == 3 && holds([&] { return prev() == "older"; })) {
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return prev() == "older"sv; })) {
         SetW(e, i - 2, "parent");
         SetCode(e, i - 2, "01");
     }
     // A held verb follows its noun.
-    if (e.WordClass > 2 && LastCode(e) == "01" && !e.HeldVerb.empty() && i > 2) {
+    if (e.WordClass > 2 && LastCodeIs(e, "01") && !e.HeldVerb.empty() && i > 2) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldVerb; });
         e.HeldPhrase = "";
         e.HeldVerb = "";
     }
     // A third-person possessive suffix after a consumed slot: a genitive attribute.
-    if (e.WordClass < 3 && LastCode(e) == "88" && InList(" nsa ns\xE4 ", Right(csw, 3)) &&
+    if (e.WordClass < 3 && LastCodeIs(e, "88") && InList(" nsa ns\xE4 ", LastChars(csw, 3)) &&
         e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
@@ -136,28 +140,28 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "muisti" without a genitive before: "remember".
-    if (LastCode(e) == "01" && w() == "memory" && csw == "muisti" &&
-        holds([&] { return Tag(e, i - 2) == "  "; })) {
+    if (LastCodeIs(e, "01") && w() == "memory"sv && csw == "muisti"sv &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         set("remember");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // "kuulostaa" takes an ablative without "from".
-    if (LastCode(e) == "03" && e.PendingWord == "from" && InList(" lta lt\xE4 ", Right(csw, 3)) &&
-        holds([&] { return Left(S(e, j - 2), 5) == "kuulo"; }))
+    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InList(" lta lt\xE4 ", LastChars(csw, 3)) &&
+        holds([&] { return FirstChars(S(e, j - 2), 5) == "kuulo"sv; }))
         e.PendingWord = "";
     // "between" after a coordination: "between A and B".
-    if (i > 2 && w() == "between" && holds([&] { return InStr(prev(), " and ") > 0; })) {
+    if (i > 2 && w() == "between"sv && holds([&] { return InStr(prev(), " and ") > 0; })) {
         AssignW(e, i - 2, [&] { return "between " + prev(); });
         i -= 2;
         return Flow::EndsWord;
     }
-    if (e.SubjectPlural == 0 && Left(w(), 5) == "have ") set(Replace(w(), "have ", "has "));
-    if (LastCode(e) == "01" && e.PendingWord == "as" &&
-        holds([&] { return InList(" nsa ns\xE4 ", Right(S(e, j - 2), 3)); }))
+    if (e.SubjectPlural == 0 && FirstChars(w(), 5) == "have "sv) set(Replace(w(), "have ", "has "));
+    if (LastCodeIs(e, "01") && e.PendingWord == "as"sv &&
+        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); }))
         SetCode(e, i - 2, "88");
     // A trailing "is" becomes a word of its own; the rest of the slot is a pronoun.
-    if (Right(w(), 3) == " is") {
+    if (LastChars(w(), 3) == " is"sv) {
         set(Left(w(), Len(w()) - 3));
         ++i;
         set(" ");
@@ -167,17 +171,18 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         EmitCode(e, "29");
     }
     // "tammi-": January, and "tammi- ja helmikuussa" as one phrase.
-    if (LCase(w()) == "oak" && S(e, j + 1) == "- ") {
+    if (LowerCaseIs(w(), "oak") && S(e, j + 1) == "- "sv) {
         set("january");
-        if (S(e, j + 2) == "ja") {
+        if (S(e, j + 2) == "ja"sv) {
             set(w() + " and");
             MoveOn(e, 2);
             SetG(e, i, 1);
         }
     }
-    if (LCase(Left(w(), 4)) == "oak " && InStr(csw, "-") > 0) set(Replace(w(), "oak", "january"));
+    if (LCase(Left(w(), 4)) == "oak "sv && InStr(csw, "-") > 0) set(Replace(w(), "oak", "january"));
     // A span of years: "from ... to the year".
-    if (i > 2 && w() == "for years" && holds([&] { return Left(prev(), 5) == "from "; })) set("to the year");
+    if (i > 2 && w() == "for years"sv && holds([&] { return FirstChars(prev(), 5) == "from "sv; }))
+        set("to the year");
     // A pending subject pronoun before a past verb.
     if (e.WordClass == 3 && e.Tense > 0 && !e.PendingWord.empty() &&
         InList(" i you we they he she it ", e.PendingWord)) {
@@ -188,7 +193,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "laski" after a punctuation mark: "calculate".
-    if (i > 2 && w() == "dropped" && holds([&] { return S(e, e.SourceIndex - 1) != " "; })) {
+    if (i > 2 && w() == "dropped"sv && holds([&] { return S(e, e.SourceIndex - 1) != " "sv; })) {
         set("calculate");
         e.WordClass = 3;
         e.Tense = 1;
@@ -200,36 +205,36 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // "will" after an -minen noun with "of the".
     if (i > 2 && e.WordClass == 3 && base_form && holds([&] {
-            return (InStr(prev(), "of the") > 0) & (Right(S(e, e.SourceIndex - 2), 5) == "minen");
+            return (InStr(prev(), "of the") > 0) & (LastChars(S(e, e.SourceIndex - 2), 5) == "minen"sv);
         })) {
         set("will " + w());
         return Emit(e, "03");
     }
     // A verb after a numeral: "of the".
-    if (i > 2 && e.WordClass == 3 && base_form && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (i > 2 && e.WordClass == 3 && base_form && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " of the ");
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "03" && Left(w(), 8) == "to have " && Right(csw, 1) == "n") {
+    if (LastCodeIs(e, "03") && FirstChars(w(), 8) == "to have "sv && LastChars(csw, 1) == "n"sv) {
         set(Replace(w(), "to have ", ""));
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // A numeral and a plural elative: "of the".
-    if (e.WordClass < 3 && LastCode(e) == "05" && e.PendingWord == "from" && e.PluralFlag > 0 && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (e.WordClass < 3 && LastCodeIs(e, "05") && e.PendingWord == "from"sv && e.PluralFlag > 0 && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " of the ");
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "88" && e.WordClass == 3 && holds([&] { return prev() == "does not support"; }))
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && holds([&] { return prev() == "does not support"sv; }))
         SetW(e, i - 2, "is not worth");
     // Two numbers joined by "and".
-    if (e.WordClass == 5 && CodesEndIn(e, "0588") && InList(e.NumberWords, w()) && e.PendingWord.empty() &&
-        g() == 0 && i > 4 && holds([&] { return (Tag(e, i - 4) == "Nu") & (prev() == "and"); })) {
+    if (e.WordClass == 5 && CodesEndIn(e, "0588") && IsNumberWord(e, w()) && e.PendingWord.empty() &&
+        g() == 0 && i > 4 && holds([&] { return (Tag(e, i - 4) == "Nu"sv) & (prev() == "and"sv); })) {
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
         DropCodes(e);
@@ -239,17 +244,17 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0301") && !CodesEndIn(e, "010301") && i > 2) {
         if (e.WordClass > 3 && e.WordClass != 81 && e.PreviousPendingWord.empty() && InStr(prev(), " ") == 0)
             SetW(e, i - 2, "the " + prev());
-        if (Left(prev(), 4) == "the ") SetCode(e, i - 2, "88");
+        if (FirstChars(prev(), 4) == "the "sv) SetCode(e, i - 2, "88");
     }
     // "was" with a plural subject.
     if (i > 2) {
-        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && Left(w(), 4) == "was ")
+        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
             set(Replace(w(), "was ", "were "));
-        if (InStr(prev(), " and ") > 0 && Left(w(), 4) == "was ") set(Replace(w(), "was ", "were "));
+        if (InStr(prev(), " and ") > 0 && FirstChars(w(), 4) == "was "sv) set(Replace(w(), "was ", "were "));
     }
     // A negated present before a perfect: "have not".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
-        if (prev() == "not" && holds([&] { return S(e, e.SourceIndex - 2) == "eiv\xE4t"; })) {
+        if (prev() == "not"sv && holds([&] { return S(e, e.SourceIndex - 2) == "eiv\xE4t"sv; })) {
             SetW(e, i - 2, "have not");
             SetCode(e, i - 2, "88");
             v.NegationPos = 0;

@@ -9,6 +9,8 @@
 
 namespace ombrix::stage_1 {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace fien_rules;
@@ -65,39 +67,39 @@ Flow SplitOffNot(Engine& e, const SplitNegation& s) {
 
 Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
     const auto j = [&] { return e.SourceIndex; };
 
     if (w() == kSplitNegations[0].text) return SplitOffNot(e, kSplitNegations[0]);
     // "ottaa huomioon kantaa": "take into consideration".
-    if (w() == "take" && S(e, j() + 6) == "kantaa") {
+    if (w() == "take"sv && S(e, j() + 6) == "kantaa"sv) {
         set("take into consideration");
         SetS(e, j() + 6, "");
     }
     // "would come" and "tulee" before a verb: "should".
     if (i > 2 && v.NegationPos == 0 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) {
-        if (holds([&] { return prev() == "would come"; })) {
+        if (holds([&] { return prev() == "would come"sv; })) {
             SetW(e, i - 2, "should");
             return Emit(e, "03");
         }
-        if (holds([&] { return S(e, j() - 2) == "tulee"; })) {
+        if (holds([&] { return S(e, j() - 2) == "tulee"sv; })) {
             SetW(e, i - 2, "should");
             return Emit(e, "03");
         }
     }
     // A passive with its agent: "seen by".
-    if (e.WordClass == 3 && e.Tense == 2 && Right(w(), 3) == " by") {
+    if (e.WordClass == 3 && e.Tense == 2 && LastChars(w(), 3) == " by"sv) {
         Make_Past_Form(e);
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
     // A clause ends without a verb: the auxiliary stands alone.
-    if (v.NegationPos == 0 && v.AuxiliaryPos > 0 && S(e, j() + 1) != " " && e.WordClass != 3 &&
+    if (v.NegationPos == 0 && v.AuxiliaryPos > 0 && S(e, j() + 1) != " "sv && e.WordClass != 3 &&
         !HasCode(e, "9503"))
         SetCode(e, v.AuxiliaryPos, "88");
     if (v.NegationPos > 0 && e.WordClass == 3 && e.PluralFlag > 0) {
@@ -107,11 +109,11 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     // A passive perfect after "is": "has been".
     if (v.NegationPos == 0 && v.AuxiliaryPos > 0 && e.WordClass == 3 && e.Tense == 3 && g() == 0 &&
-        e.PendingWord.empty() && Left(w(), 3) != "be ") {
+        e.PendingWord.empty() && FirstChars(w(), 3) != "be "sv) {
         const int p = v.AuxiliaryPos;
         for (const std::string_view from : {"is", "are"}) {
             if (holds([&] { return W(e, p) == from; })) {
-                SetW(e, p, from == "is" ? "has been" : "have been");
+                SetW(e, p, from == "is"sv ? "has been" : "have been");
                 SetCode(e, p, "88");
             }
         }
@@ -122,7 +124,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     if (w() == kSplitNegations[1].text) return SplitOffNot(e, kSplitNegations[1]);
     // A clause ends: the negation has been used.
-    if (S(e, j() + 1) != " " && v.NegationPos > 0) {
+    if (S(e, j() + 1) != " "sv && v.NegationPos > 0) {
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
     }
@@ -132,16 +134,16 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
             ConsumeNegation(e, v);
         }
     }
-    if (w() == "can" && v.NegationPos > 0) {
+    if (w() == "can"sv && v.NegationPos > 0) {
         set("cannot");
         ConsumeNegation(e, v);
         e.WordClass = 95;
     }
     // A female possessor: "he" -> "she".
-    if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
-    if (LastCode(e) == "01") e.PreviousWordClass = 1;
+    if (e.Possessive == "her"sv && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
+    if (LastCodeIs(e, "01")) e.PreviousWordClass = 1;
     // "been" makes the auxiliary of the sentence a perfect one.
-    if (w() == "been" && v.AuxiliaryPos > 0) {
+    if (w() == "been"sv && v.AuxiliaryPos > 0) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
             if (v.AuxiliaryPos > 0 && holds([&] { return W(e, v.AuxiliaryPos) == a.be; })) {
                 SetW(e, v.AuxiliaryPos, std::string(a.have));
@@ -150,81 +152,82 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         }
     }
     // "lisää" after a noun: "is increasing".
-    if (i > 2 && w() == "more" && S(e, j()) == "lis\xE4\xE4" && e.PreviousPendingWord.empty() &&
+    if (i > 2 && w() == "more"sv && S(e, j()) == "lis\xE4\xE4"sv && e.PreviousPendingWord.empty() &&
         e.PreviousWordClass < 3 && v.NegationPos == 0) {
         set("is increasing");
         return Emit(e, "03");
     }
     // A present participle in -va as an attribute.
     if (i > 2 && e.PendingWord.empty() && g() == 0 && e.WordClass == 5 &&
-        InList(" va v\xE4 ", Right(csw, 2)) && Right(w(), 3) == "ing" && holds([&] {
-            return ((LastCode(e) == "01") | (InStr(prev(), " of ") > 0)) & (Right(S(e, j() - 2), 1) != "t");
+        InList(" va v\xE4 ", LastChars(csw, 2)) && LastChars(w(), 3) == "ing"sv && holds([&] {
+            return ((LastCodeIs(e, "01")) | (InStr(prev(), " of ") > 0)) &
+                   (LastChars(S(e, j() - 2), 1) != "t"sv);
         })) {
         SetCode(e, i - 2, "01");
         SetTag(e, i, "va");
         return Emit(e, "05");
     }
-    if (w() == "last" && e.WordClass == 3 && e.Tense == 2) {
+    if (w() == "last"sv && e.WordClass == 3 && e.Tense == 2) {
         set("lasted");
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her") set(Replace(w(), " his ", " her "));
+    if (InStr(w(), " his ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " his ", " her "));
     // "his" after a noun with a pending preposition: the noun is the possessor.
-    if (Left(w(), 4) == "his " && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
+    if (FirstChars(w(), 4) == "his "sv && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
         set(Mid(w(), 5));
         e.WordClass = 1;
     }
     if (e.PendingWord.empty() && g() == 0 && InList(" quarter half third ", LCase(w()))) return Emit(e, "01");
     if ((!e.PendingWord.empty() && g() == 0) || e.WordClass > 2) e.GenitiveAttributeIndex = 0;
-    if (Left(w(), 5) == "fuss ") set(Replace(w(), "fuss ", "fussed "));
-    if (w() == "was" && e.PreviousWordClass < 3 && e.SubjectPlural > 0) set("were");
-    if (w() == "tell" && csw == "kerro") e.WordClass = 3;
-    if (Right(w(), 3) == " by" && v.NegationPos == 0) {
+    if (FirstChars(w(), 5) == "fuss "sv) set(Replace(w(), "fuss ", "fussed "));
+    if (w() == "was"sv && e.PreviousWordClass < 3 && e.SubjectPlural > 0) set("were");
+    if (w() == "tell"sv && csw == "kerro"sv) e.WordClass = 3;
+    if (LastChars(w(), 3) == " by"sv && v.NegationPos == 0) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
     // Word senses keyed on the English and the Finnish word.
-    if (w() == "also after" && csw == "j\xE4lkeenkin") e.WordClass = 81;
-    if (w() == "in front of" && csw == "edest\xE4" && S(e, j() + 1) != " ") {
+    if (w() == "also after"sv && csw == "j\xE4lkeenkin"sv) e.WordClass = 81;
+    if (w() == "in front of"sv && csw == "edest\xE4"sv && S(e, j() + 1) != " "sv) {
         set("in total");
         e.WordClass = 8;
     }
-    if (w() == "on the left") return Emit(e, "88");
-    if (w() == "makes") {
+    if (w() == "on the left"sv) return Emit(e, "88");
+    if (w() == "makes"sv) {
         set("make");
         e.WordClass = 3;
         e.PluralFlag = 1;
         e.CurrentEntryKey = "xxx";
     }
-    if (w() == "right" && i == 1) set("court");
-    if (w() == "adults") {
+    if (w() == "right"sv && i == 1) set("court");
+    if (w() == "adults"sv) {
         set("adult");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
-    if (w() == "to times") {
+    if (w() == "to times"sv) {
         set("around");
         e.WordClass = 81;
     }
-    if (w() == "theft" && Left(S(e, j()), 6) == "Varkau") {
+    if (w() == "theft"sv && FirstChars(S(e, j()), 6) == "Varkau"sv) {
         e.WordClass = 2;
         set("Varkaus");
     }
-    if (w() == "coil" && i == 1) set("Kela");
-    if (w() == "sees") {
+    if (w() == "coil"sv && i == 1) set("Kela");
+    if (w() == "sees"sv) {
         set("see");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (w() == "tensions between") e.WordClass = 81;
-    if (Right(w(), 5) == " alan") {
+    if (w() == "tensions between"sv) e.WordClass = 81;
+    if (LastChars(w(), 5) == " alan"sv) {
         set(Replace(w(), " alan", " trade"));
         SetG(e, i, 1);
     }
-    if (w() == "dead" && S(e, j()) == "kuollut") {
+    if (w() == "dead"sv && S(e, j()) == "kuollut"sv) {
         set("has died");
         e.WordClass = 3;
         EmitCode(e, "03");
@@ -232,37 +235,38 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "kello ... asti": "up to".
-    if (Left(w(), 3) == "At " && S(e, j() + 2) == "asti" && j() > 2 && S(e, j() - 2) == "kello") {
+    if (FirstChars(w(), 3) == "At "sv && S(e, j() + 2) == "asti"sv && j() > 2 && S(e, j() - 2) == "kello"sv) {
         set(Replace(w(), "At ", "up to "));
         MoveOn(e, 2);
     }
-    if (w() == "they" && i > 2 && holds([&] { return Left(prev(), 6) == "to be "; })) set("them");
+    if (w() == "they"sv && i > 2 && holds([&] { return FirstChars(prev(), 6) == "to be "sv; })) set("them");
     if (i > 2 && e.WordClass == 3 && S(e, j()) == e.CurrentEntryKey &&
-        holds([&] { return prev() == "is coming"; }))
+        holds([&] { return prev() == "is coming"sv; }))
         SetW(e, i - 2, "will come");
     // A noun after a participle and its adjective: the participle's noun is consumed.
     if (CodesEndIn(e, "010305") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 4) == "  pt"; }))
+        holds([&] { return Mid(e.WordTags, i - 6, 4) == "  pt"sv; }))
         SetCode(e, i - 4, "88");
     // "vuodesta 1990 asti": "until the year 1990".
-    if (w() == "for years" && EndsInDigit(S(e, j() + 2)) && S(e, j() + 4) == "asti") {
+    if (w() == "for years"sv && EndsInDigit(S(e, j() + 2)) && S(e, j() + 4) == "asti"sv) {
         set("until the year " + S(e, j() + 2));
         MoveOn(e, 4);
     }
-    if (LastCode(e) == "01" && w() == "at the time" && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "at the time"sv && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "at the time of the " + prev());
         i -= 2;
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "05" && w() == "from the beginning" && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
+    if (LastCodeIs(e, "05") && w() == "from the beginning"sv &&
+        holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         e.WordClass = 1;
         set("vessel");
     }
     // A number and "person": "5 persons" in one slot.
-    if (LastCode(e) == "05" && InList(" person resident ", w()) && i > 2 &&
+    if (LastCodeIs(e, "05") && InList(" person resident ", w()) && i > 2 &&
         holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
@@ -271,7 +275,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A possessive and a noun with a possessive suffix: one noun phrase.
-    if (LastCode(e) == "98" && InList(" nsa ns\xE4 ", Right(csw, 3)) && i > 2) {
+    if (LastCodeIs(e, "98") && InList(" nsa ns\xE4 ", LastChars(csw, 3)) && i > 2) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         e.PendingWord = "";

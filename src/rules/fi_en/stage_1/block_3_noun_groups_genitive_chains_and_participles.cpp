@@ -11,6 +11,8 @@
 
 namespace ombrix::stage_1 {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace fien_rules;
@@ -43,17 +45,17 @@ bool Participle(Engine& e, Locals& v) {
 
 Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto j = [&] { return e.SourceIndex; };
     const std::string& csw = e.CurrentSourceWord;
     const auto noun_alone = [&] { return e.WordClass < 3 && e.PendingWord.empty() && g() == 0; };
 
-    if (noun_alone() && holds([&] { return prev() == "is nothing"; })) SetW(e, i - 2, "there is no");
+    if (noun_alone() && holds([&] { return prev() == "is nothing"sv; })) SetW(e, i - 2, "there is no");
     // A numeral and its noun: one plural group ("3 books").
-    if (LastCode(e) == "05" && noun_alone() && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCodeIs(e, "05") && noun_alone() && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         JoinIntoPrevious(e, " ");
@@ -62,8 +64,8 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
-        if (Right(prev(), 7) == " person") SetW(e, i - 2, Replace(prev(), " person", ""));
-        if (Right(prev(), 8) == " persons") SetW(e, i - 2, Replace(prev(), " persons", ""));
+        if (LastChars(prev(), 7) == " person"sv) SetW(e, i - 2, Replace(prev(), " person", ""));
+        if (LastChars(prev(), 8) == " persons"sv) SetW(e, i - 2, Replace(prev(), " persons", ""));
     }
     // "President" before a name is a title.
     if (InStr(w(), "President") > 0) {
@@ -79,94 +81,96 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     if (w() == proper_names::kBonfireName.english && S(e, j()) == proper_names::kBonfireName.name)
         set(S(e, j()));
-    if (w() == "broken") {
+    if (w() == "broken"sv) {
         set("break");
         e.WordClass = 3;
         e.Tense = 3;
     }
-    if (w() == "to have left") return Emit(e, "88");
-    if (w() == "in the area between") e.WordClass = 81;
+    if (w() == "to have left"sv) return Emit(e, "88");
+    if (w() == "in the area between"sv) e.WordClass = 81;
     // Participle attributes after a prepositional phrase or a genitive.
     if (CodesEndIn(e, "0103") && noun_alone()) {
-        if (holds([&] { return Tags4(e, i - 4) == "prpp"; }) && Participle(e, v)) return Flow::EndsWord;
-        if (holds([&] { return (Tags4(e, i - 4) == "g1pp") & (Right(prev(), 3) == " by"); }) &&
+        if (holds([&] { return Tags4(e, i - 4) == "prpp"sv; }) && Participle(e, v)) return Flow::EndsWord;
+        if (holds([&] { return (Tags4(e, i - 4) == "g1pp"sv) & (LastChars(prev(), 3) == " by"sv); }) &&
             Participle(e, v))
             return Flow::EndsWord;
     }
     if (CodesEndIn(e, "010305") && noun_alone()) {
-        if (holds([&] { return Tags4(e, i - 6) == "prpp"; }) && Participle(e, v)) return Flow::EndsWord;
-        if (holds([&] { return (Tags4(e, i - 6) == "g1pp") & (Right(W(e, i - 4), 3) == " by"); }) &&
+        if (holds([&] { return Tags4(e, i - 6) == "prpp"sv; }) && Participle(e, v)) return Flow::EndsWord;
+        if (holds([&] { return (Tags4(e, i - 6) == "g1pp"sv) & (LastChars(W(e, i - 4), 3) == " by"sv); }) &&
             Participle(e, v))
             return Flow::EndsWord;
     }
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"; }))
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.GenitiveAttributeIndex = i - 2;
     // "vuoden 1990": the year joins.
-    if (csw == "vuoden" && S(e, j() + 1) == " " && EndsInDigit(S(e, j() + 2))) {
+    if (csw == "vuoden"sv && S(e, j() + 1) == " "sv && EndsInDigit(S(e, j() + 2))) {
         set(w() + " " + S(e, j() + 2));
         MoveOn(e, 2);
     }
-    if (e.ClassCodes == "019503" && noun_alone() && Left(e.WordTags, 6) == "pr  pp" && Participle(e, v))
+    if (e.ClassCodes == "019503"sv && noun_alone() && FirstChars(e.WordTags, 6) == "pr  pp"sv &&
+        Participle(e, v))
         return Flow::EndsWord;
     // "after" a clock time goes before it.
-    if (w() == "after" && i > 2 && EndsWith(prev(), " o' clock")) {
+    if (w() == "after"sv && i > 2 && EndsWith(prev(), " o' clock")) {
         SetW(e, i - 2, "after " + prev());
         i -= 2;
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "01" && e.WordClass == 3 && holds([&] { return S(e, j() - 1) != " "; }))
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return S(e, j() - 1) != " "sv; }))
         SetCode(e, i - 2, "88");
-    if (LastCode(e) == "01" && EndsInDigit(Right(csw, 1)) && !csw.empty() && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && EndsInDigit(Right(csw, 1)) && !csw.empty() && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "01" && w() == "on him" && csw == "p\xE4\xE4ll\xE4\xE4n") {
+    if (LastCodeIs(e, "01") && w() == "on him"sv && csw == "p\xE4\xE4ll\xE4\xE4n"sv) {
         set("wearing");
         e.WordClass = 81;
     }
     // Two genitives over "and": one genitive group.
-    if (LastCode(e) == "01" && e.WordClass < 3 && g() > 0 && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "g1") & (Right(prev(), 4) == " and"); })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && i > 2 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (LastChars(prev(), 4) == " and"sv); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PluralFlag > 0 && e.SubjectPlural == 0 && g() > 0 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; }))
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.SubjectPlural == 0 && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         SetCode(e, i - 2, "88");
-    if (LastCode(e) == "01" && w() == "plenty of" && e.SubjectPlural > 0 && i > 2) {
+    if (LastCodeIs(e, "01") && w() == "plenty of"sv && e.SubjectPlural > 0 && i > 2) {
         SetW(e, i - 2, "plenty of " + prev());
         i -= 2;
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
     // The first part of a hyphenated coordination: "koira- ja kissa...".
-    if (LastCode(e) == "01" && noun_alone() && S(e, j() + 1) == "- ") {
+    if (LastCodeIs(e, "01") && noun_alone() && S(e, j() + 1) == "- "sv) {
         Fix_Target_Case_And_Number(e);
-        if (S(e, j() + 2) == "ja") {
+        if (S(e, j() + 2) == "ja"sv) {
             set(w() + " and");
             MoveOn(e, 2);
         }
         return Emit(e, "01");
     }
-    if (LastCode(e) == "01" && e.WordClass < 3 && Right(csw, 1) == "n" && e.PendingWord == "to" && i > 2 &&
-        holds([&] { return InList(" nsa ns\xE4 ", Right(S(e, j() - 2), 3)); })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(csw, 1) == "n"sv && e.PendingWord == "to"sv &&
+        i > 2 && holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A verbal noun in -misen after a genitive: the -ing word first.
-    if (LastCode(e) == "01" && e.WordClass < 3 && Right(csw, 5) == "misen" && Right(w(), 3) == "ing" &&
-        i > 2 && holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(csw, 5) == "misen"sv &&
+        LastChars(w(), 3) == "ing"sv && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, w() + " " + prev());
         i -= 2;
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "05" && Left(w(), 4) == "year" && holds([&] { return Tag(e, i - 2) == "Nu"; }))
+    if (LastCodeIs(e, "05") && FirstChars(w(), 4) == "year"sv &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
         ClearTag(e, i - 2);
     // A comparison with "kuin": "... as".
-    if (LastCode(e) == "05" && e.WordClass < 3 && e.PluralFlag > 0 && S(e, j() + 2) == "kuin" &&
-        e.PendingWord.empty() && g() == 0 && i > 2 && holds([&] { return Tag(e, i - 2) == "  "; })) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 && S(e, j() + 2) == "kuin"sv &&
+        e.PendingWord.empty() && g() == 0 && i > 2 && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, prev() + " " + w() + " as");
         i -= 2;
@@ -174,40 +178,40 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     const bool base_form = csw == e.CurrentEntryKey;
-    if (LastCode(e) == "88" && e.WordClass == 3 && base_form &&
-        holds([&] { return Left(prev(), 7) == "is not "; })) {
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && base_form &&
+        holds([&] { return FirstChars(prev(), 7) == "is not "sv; })) {
         SetW(e, i - 2, Replace(prev(), "is not ", "does not "));
         return Emit(e, "03");
     }
-    if (LastCode(e) == "88" && e.WordClass == 3 && e.Tense == 0 && S(e, j()) == csw &&
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && S(e, j()) == csw &&
         Val(S(e, j() + 2)) > 0 && v.NegationPos == 0) {
         set("to " + w());
         return Emit(e, "03");
     }
     // A noun ending a clause after a verb: "the".
-    if (LastCode(e) == "03" && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) != " ") {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) != " "sv) {
         if (g() > 0) SetTag(e, i, "g1");
         Fix_Target_Case_And_Number(e);
         set("the " + w());
         return Emit(e, "01");
     }
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "  ") & (InStr(prev(), " ") == 0); }))
+        holds([&] { return (Tag(e, i - 2) == "  "sv) & (InStr(prev(), " ") == 0); }))
         SetW(e, i - 2, "the " + prev());
-    if (LastCode(e) == "01" && w() == "over" && csw == "yli" && S(e, j() + 1) != " " && i > 2 &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+    if (LastCodeIs(e, "01") && w() == "over"sv && csw == "yli"sv && S(e, j() + 1) != " "sv && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "over the " + prev());
         i -= 2;
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord == "for" && Right(csw, 3) == "ksi" && i > 2 &&
-        Left(w(), 6) == "to be ") {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "for"sv && LastChars(csw, 3) == "ksi"sv &&
+        i > 2 && FirstChars(w(), 6) == "to be "sv) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // The previous noun's preposition gives way to the current word's preposition and possessive.
-    if (LastCode(e) == "01" && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         InStr(e.PendingWord, " ") > 0) {
         v.FoundPos = InStr(e.PendingWord, " ");
         v.WorkText = e.PreviousPendingWord + " ";
@@ -220,62 +224,63 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         }
     }
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j())) && Val(w()) == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1") & BeginsLower(prev()); }))
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(prev()); }))
         SetCode(e, i - 2, "88");
-    if (LastCode(e) == "05" && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
         InList(kPossessives, e.PendingWord) && i > 2 &&
-        holds([&] { return InList(" lista list\xE4 ", Right(S(e, j() - 2), 5)); })) {
+        holds([&] { return InList(" lista list\xE4 ", LastChars(S(e, j() - 2), 5)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
-    if (LastCode(e) == "05" && e.WordClass == 1 && e.PluralFlag == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "  ") & (Val(S(e, j() - 2)) > 0); })) {
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PluralFlag == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == "  "sv) & (Val(S(e, j() - 2)) > 0); })) {
         e.PluralFlag = 1;
         SetTag(e, i - 2, "Nu");
     }
-    if (CodesEndIn(e, "0103") && w() == "one") e.WordClass = 5;
-    if (i > 2 && e.PreviousPendingWord == "as" && !e.PendingWord.empty() && e.PendingWord != "as")
+    if (CodesEndIn(e, "0103") && w() == "one"sv) e.WordClass = 5;
+    if (i > 2 && e.PreviousPendingWord == "as"sv && !e.PendingWord.empty() && e.PendingWord != "as"sv)
         SetCode(e, i - 2, "88");
     // "kukka" read as a verb: "flower".
-    if ((LastCode(e) == "03" && e.WordClass == 3 && w() == "bloom") ||
-        (e.WordClass == 3 && w() == "bloom" && S(e, j() + 1) != " ")) {
+    if ((LastCodeIs(e, "03") && e.WordClass == 3 && w() == "bloom"sv) ||
+        (e.WordClass == 3 && w() == "bloom"sv && S(e, j() + 1) != " "sv)) {
         set("flower");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // A held verb, or else a held phrase, follows its noun.
-    if (LastCode(e) == "01" && !e.HeldVerb.empty() && i > 2) {
+    if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && i > 2) {
         SetW(e, i - 2, prev() + " " + e.HeldVerb);
         e.HeldVerb = "";
         e.HeldPhrase = "";
         SetCode(e, i - 2, "88");
     }
-    if (LastCode(e) == "01" && Left(w(), 4) == "was " && i - 2 == e.LastPluralNounIndex)
+    if (LastCodeIs(e, "01") && FirstChars(w(), 4) == "was "sv && i - 2 == e.LastPluralNounIndex)
         set(Replace(w(), "was ", "were "));
-    if (LastCode(e) == "05" && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
         holds([&] { return EndsInDigit(S(e, j() - 2)); })) {
         SetTag(e, i - 2, "g1");
         e.PluralFlag = 1;
     }
     // Two numbers over "and": one slot.
     if (CodesEndIn(e, "0588") && Val(w()) > 0 && g() == 0 && e.PendingWord.empty() && i > 4 &&
-        holds([&] { return (Tag(e, i - 4) == "Nu") & (prev() == "and"); })) {
+        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & (prev() == "and"sv); })) {
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
         DropCodes(e);
         return Flow::EndsWord;
     }
     if (CodesEndIn(e, "0301") && !CodesEndIn(e, "010301") && noun_alone() && i > 2 &&
-        holds([&] { return Tags4(e, i - 4) == "ppg1"; })) {
+        holds([&] { return Tags4(e, i - 4) == "ppg1"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         ClearTag(e, i);
         return Flow::EndsWord;
     }
-    if (e.ClassCodes == "010305" && noun_alone() && Tag(e, 1) == "pr" && Participle(e, v))
+    if (e.ClassCodes == "010305"sv && noun_alone() && Tag(e, 1) == "pr"sv && Participle(e, v))
         return Flow::EndsWord;
-    if (LastCode(e) == "01" && Left(w(), 3) == "is " && e.SubjectPlural > 0) set("are " + Mid(w(), 4));
-    if (LastCode(e) == "01" && !e.HeldPhrase.empty() && i > 2) {
+    if (LastCodeIs(e, "01") && FirstChars(w(), 3) == "is "sv && e.SubjectPlural > 0)
+        set("are " + Mid(w(), 4));
+    if (LastCodeIs(e, "01") && !e.HeldPhrase.empty() && i > 2) {
         SetW(e, i - 2, prev() + " " + e.HeldPhrase);
         e.HeldVerb = "";
         e.HeldPhrase = "";

@@ -9,6 +9,8 @@
 
 namespace ombrix::stage_1 {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace fien_rules;
@@ -49,30 +51,30 @@ bool StartsWithDigit(std::string_view w) {
 Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
 
     // A plural subject: "has" -> "have", "was" -> "were" all through the verb group.
-    if (LastCode(e) == "01" && e.SubjectPlural > 0) {
-        if (Left(w(), 4) == "has ") set(ReplaceWords(w(), "has ", "have "));
-        if (Left(w(), 4) == "was ") set(ReplaceWords(w(), "was ", "were "));
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
+        if (FirstChars(w(), 4) == "has "sv) set(ReplaceWords(w(), "has ", "have "));
+        if (FirstChars(w(), 4) == "was "sv) set(ReplaceWords(w(), "was ", "were "));
     }
     // "X- ja" / "X- tai": the first part of a hyphenated coordination takes the conjunction.
-    if (S(e, j + 1) == "- " && e.PendingWord.empty() && g() == 0 && e.WordClass < 3) {
-        if (S(e, j + 2) == "ja") {
+    if (S(e, j + 1) == "- "sv && e.PendingWord.empty() && g() == 0 && e.WordClass < 3) {
+        if (S(e, j + 2) == "ja"sv) {
             set(w() + " and");
             MoveOn(e, 2);
         }
-        if (S(e, j + 2) == "tai") {
+        if (S(e, j + 2) == "tai"sv) {
             set(w() + " or");
             MoveOn(e, 2);
         }
     }
     // A perfect verb after a sentence-initial phrase with a pending preposition: the phrase is one.
-    if (e.ClassCodes == "01" && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty() && j == 5 &&
-        Tag(e, 1) == "  ")
+    if (e.ClassCodes == "01"sv && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty() &&
+        j == 5 && Tag(e, 1) == "  "sv)
         SetTag(e, 1, "pr");
     // A noun after a genitive and a participle: the participle phrases.
     if (CodesEndIn(e, "010301") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
@@ -81,19 +83,19 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         if (v.ParticipleFired > 0) return Flow::EndsWord;
     }
     // The genitive noun after an adjective recorded between a verb and a genitive consumes it.
-    if (LastCode(e) == "01" && e.WordClass < 3 && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
         SetCode(e, i - 2, "88");
     if (e.WordClass == 2) e.WordClass = 1;
     if (e.WordClass == 1 && i == 1) set(LCase(w()));
     if (e.WordClass == 3) set(LCase(w()));
     if (InStr(w(), "supposed") > 0 && e.WordClass == 8) return Emit(e, "88");
-    if (w() == "is belonging" && Val(S(e, j + 2)) > 0) {
+    if (w() == "is belonging"sv && Val(S(e, j + 2)) > 0) {
         set("is including");
         return Emit(e, "88");
     }
     for (const std::string_view phrase : kPrepositionPhrases)
         if (w() == phrase) e.WordClass = 81;
-    if (w() == "this" && e.WordClass == 4) {
+    if (w() == "this"sv && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
@@ -103,53 +105,54 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
             e.WordClass = f.word_class;
         }
     }
-    if (w() == "do" && e.PluralFlag == 0) set("does");
-    if (w() == "came") {
+    if (w() == "do"sv && e.PluralFlag == 0) set("does");
+    if (w() == "came"sv) {
         set("come");
         e.WordClass = 3;
         e.Tense = 1;
     }
-    if (w() == "after which") return Emit(e, "88");
-    if (w() == "outside" && S(e, j + 1) == "- ") set("foreign");
-    if (w() == "over" && S(e, j) == "yli") return Emit(e, "05");
-    if (w() == "have made") {
+    if (w() == "after which"sv) return Emit(e, "88");
+    if (w() == "outside"sv && S(e, j + 1) == "- "sv) set("foreign");
+    if (w() == "over"sv && S(e, j) == "yli"sv) return Emit(e, "05");
+    if (w() == "have made"sv) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
     // "vuodesta 1990 lähtien": "since the year 1990".
-    if (w() == "from year" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien") {
+    if (w() == "from year"sv && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien"sv) {
         set("since the year " + S(e, j + 2));
         MoveOn(e, 4);
         e.WordClass = 8;
     }
     // A noun in its base form after "them": the possessive "their".
-    if (S(e, j) == e.CurrentEntryKey && e.WordClass < 3 && i > 2 && prev() == "them") SetW(e, i - 2, "their");
+    if (S(e, j) == e.CurrentEntryKey && e.WordClass < 3 && i > 2 && prev() == "them"sv)
+        SetW(e, i - 2, "their");
     // "tapaa" after a separator other than a blank: the verb "meet", not the noun "way".
-    if (w() == "way" && S(e, j) == "tapaa" && i > 2 && W(e, i - 1) != " ") {
+    if (w() == "way"sv && S(e, j) == "tapaa"sv && i > 2 && W(e, i - 1) != " "sv) {
         set("meet");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (w() == "is expected") {
+    if (w() == "is expected"sv) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
-    if (w() == "with regard to") e.WordClass = 81;
+    if (w() == "with regard to"sv) e.WordClass = 81;
     // "vuodesta 1990": the year joins the phrase.
-    if (w() == "from year" && Val(S(e, j + 2)) > 0) {
+    if (w() == "from year"sv && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
-    if (Left(w(), 3) == "he " && e.Possessive == "her") set("she " + WithoutFirst(w(), 3));
+    if (FirstChars(w(), 3) == "he "sv && e.Possessive == "her"sv) set("she " + WithoutFirst(w(), 3));
     // An adessive phrase before "on": "X has".
-    if (Left(w(), 5) == "with " && e.WordClass == 9 && S(e, j + 2) == "on" &&
-        InList(" lla ll\xE4 ", Right(S(e, j), 3))) {
+    if (FirstChars(w(), 5) == "with "sv && e.WordClass == 9 && S(e, j + 2) == "on"sv &&
+        InList(" lla ll\xE4 ", LastChars(S(e, j), 3))) {
         set(ReplaceWords(w(), "with ", "") + " has");
         MoveOn(e, 2);
     }
-    if (w() == "hundreds of" && e.WordClass == 4) {
+    if (w() == "hundreds of"sv && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
@@ -160,17 +163,17 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // Before an adjective: no article, and "hyvin" or "time" as the adverb "really". The reads
     // of the previous Finnish word need one (j > 2): at the first source word there is none.
     if (e.WordClass == 5 && i > 2) {
-        if (Left(prev(), 4) == "the ") SetW(e, i - 2, ReplaceWords(prev(), "the ", ""));
-        if (prev() == "well" && j > 2 && S(e, j - 2) == "hyvin") {
+        if (FirstChars(prev(), 4) == "the "sv) SetW(e, i - 2, ReplaceWords(prev(), "the ", ""));
+        if (prev() == "well"sv && j > 2 && S(e, j - 2) == "hyvin"sv) {
             SetW(e, i - 2, "really");
             SetTag(e, i - 2, "g1");
         }
-        if (prev() == "time") {
+        if (prev() == "time"sv) {
             SetW(e, i - 2, "really");
             SetCode(e, i - 2, "05");
         }
     }
-    if (S(e, j) == "N\xE4in" && w() == "such") set("This is how");
+    if (S(e, j) == "N\xE4in"sv && w() == "such"sv) set("This is how");
     if (InList(kAblativePronouns, e.CurrentEntryKey)) {
         EmitCode(e, "01");
         SetTag(e, i, "pr");
@@ -178,47 +181,48 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     }
     // "saattaa" + an infinitive: "may".
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && j > 2 &&
-        S(e, j - 2) == "saattaa") {
+        S(e, j - 2) == "saattaa"sv) {
         SetW(e, i - 2, "may");
         return Emit(e, "03");
     }
     // "hänen" before a phrase that already holds the possessive: the phrase stands for both.
     if (i > 2 && j > 2) {
-        if (InStr(w(), " his ") > 0 && S(e, j - 2) == "h\xE4nen") return Emit(e, "88");
-        if (InStr(w(), " her ") > 0 && S(e, j - 2) == "h\xE4nen") return Emit(e, "88");
+        if (InStr(w(), " his ") > 0 && S(e, j - 2) == "h\xE4nen"sv) return Emit(e, "88");
+        if (InStr(w(), " her ") > 0 && S(e, j - 2) == "h\xE4nen"sv) return Emit(e, "88");
     }
-    if (S(e, j + 1) == "- " && e.WordClass == 5) e.WordClass = 1;
+    if (S(e, j + 1) == "- "sv && e.WordClass == 5) e.WordClass = 1;
     // "to have" + a participle after a pending "to": an adjective attribute.
-    if (LastCode(e) == "01" && Left(w(), 8) == "to have " && !e.PreviousPendingWord.empty() &&
-        e.PreviousPendingWord == "to") {
+    if (LastCodeIs(e, "01") && FirstChars(w(), 8) == "to have "sv && !e.PreviousPendingWord.empty() &&
+        e.PreviousPendingWord == "to"sv) {
         set(ReplaceWords(w(), "to have ", ""));
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // "... part" + a pending "from": "of the" + the word.
-    if (e.PendingWord == "from" && i > 2 && Right(prev(), 5) == " part") {
+    if (e.PendingWord == "from"sv && i > 2 && LastChars(prev(), 5) == " part"sv) {
         Fix_Target_Case_And_Number(e);
         set("of the " + w());
         return Emit(e, "01");
     }
-    if (e.PendingWord == "from" && i > 2 && Left(prev(), 3) == "of " && e.PreviousPendingWord == "from")
+    if (e.PendingWord == "from"sv && i > 2 && FirstChars(prev(), 3) == "of "sv &&
+        e.PreviousPendingWord == "from"sv)
         e.PendingWord = "of";
     // "saa" + an infinitive: "can".
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
-        e.PreviousEntryKey == "saa") {
+        e.PreviousEntryKey == "saa"sv) {
         SetW(e, i - 2, "can");
         return Emit(e, "03");
     }
     // "about" + a number: one quantity.
-    if (LastCode(e) == "05" && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev()))) {
+    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev()))) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "Nu");
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "05" && e.WordClass == 5 && W(e, i - 1) == ", ") SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && W(e, i - 1) == ", "sv) SetCode(e, i - 2, "88");
     if (StartsWithDigit(S(e, j + 2)) && InList(kQuantityWords, LCase(w()))) return Emit(e, "05");
     // A pending "would" with the sentence's negation: "would not", the negation word consumed.
-    if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would") {
+    if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would"sv) {
         e.PendingWord = "would not";
         SetW(e, v.NegationPos, "");
         SetCode(e, v.NegationPos, "88");

@@ -9,6 +9,8 @@
 
 namespace ombrix::stage_1 {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace fien_rules;
@@ -50,9 +52,9 @@ void JoinQuantity(Engine& e) {
 Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const auto w = [&] { return e.TargetWords.get(i); };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
-    const auto prev = [&] { return W(e, i - 2); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
@@ -63,7 +65,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetCode(e, i - 2, "01");
     // "X ja Y" over two noun slots: "X and Y" as the current word.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
-        prev() == "and" && Tag(e, i - 4) == "  ") {
+        prev() == "and"sv && Tag(e, i - 4) == "  "sv) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " and " + w());
         i -= 4;
@@ -72,7 +74,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A month or weekday with its number: "may 5". The number must be there: at the sentence's
     // end there is none, and the full stop after the name must not be stepped over.
-    if (InList(e.MonthDayNames, w()) && EndsInDigit(S(e, j + 2)) && !S(e, j + 2).empty()) {
+    if (IsMonthOrDayName(e, w()) && EndsInDigit(S(e, j + 2)) && !S(e, j + 2).empty()) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
@@ -83,16 +85,16 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "-miseksi" after a possessive: "for" + the -ing word + the possessor.
-    if (LastCode(e) == "01" && e.PendingWord == "for" && Right(csw, 7) == "miseksi" &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "for"sv && LastChars(csw, 7) == "miseksi"sv &&
         !e.PreviousPendingWord.empty() && InList(kPossessives, e.PreviousPendingWord) && i > 2) {
         JoinFront(e, "for " + w() + " " + prev());
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
     // A verbal noun in -misesta / -miseen after a genitive: "for" + the -ing word + "the" + genitive.
-    if (LastCode(e) == "01" && e.WordClass < 3 && Right(e.CurrentEntryKey, 5) == "minen" && i > 2) {
-        const bool from_form = e.PendingWord == "from" && InList(" sesta sest\xE4 ", Right(csw, 5));
-        const bool for_form = e.PendingWord == "for" && InList(" miseen misiin ", Right(csw, 6));
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(e.CurrentEntryKey, 5) == "minen"sv && i > 2) {
+        const bool from_form = e.PendingWord == "from"sv && InList(" sesta sest\xE4 ", LastChars(csw, 5));
+        const bool for_form = e.PendingWord == "for"sv && InList(" miseen misiin ", LastChars(csw, 6));
         if ((from_form || for_form) && tag_before("g1")) {
             JoinFront(e, "for " + w() + " the " + prev());
             SetCode(e, i, "88");
@@ -100,33 +102,33 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         }
     }
     // A noun after a number in the genitive ("viiden"): the number is a genitive attribute.
-    if (LastCode(e) == "05" && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu") & (Right(S(e, j - 2), 3) == "nen"); })) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (LastChars(S(e, j - 2), 3) == "nen"sv); })) {
         SetTag(e, i - 2, "g1");
         e.PluralFlag = 1;
     }
-    if (LastCode(e) == "01" && e.WordClass == 3 && csw == "toimia" && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == "toimia"sv && tag_before("g1")) {
         set("activity");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // A genitive noun after a genitive: one chain in the slot before.
-    if (LastCode(e) == "01" && e.WordClass < 3 && g() > 0 && i > 2 && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && i > 2 && tag_before("g1")) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, W(e, i - 1));
         return Flow::EndsWord;
     }
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "others")
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "others"sv)
         SetW(e, i - 2, "other");
-    if (LastCode(e) == "01" && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && tag_before("g1") &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && tag_before("g1") &&
         e.SubjectPlural == 0)
         SetCode(e, i - 2, "88");
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1") & (S(e, j - 1) != " "); }))
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j - 1) != " "sv); }))
         SetCode(e, i - 2, "88");
     // "is ...ing and" + a verb: both -ing forms in one slot.
-    if (CodesEndIn(e, "0388") && e.WordClass == 3 && csw == e.CurrentEntryKey && i > 4 && prev() == "and" &&
-        Left(W(e, i - 4), 3) == "is " && Right(W(e, i - 4), 3) == "ing") {
+    if (CodesEndIn(e, "0388") && e.WordClass == 3 && csw == e.CurrentEntryKey && i > 4 && prev() == "and"sv &&
+        FirstChars(W(e, i - 4), 3) == "is "sv && LastChars(W(e, i - 4), 3) == "ing"sv) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         SetW(e, i - 4, W(e, i - 4) + " and " + w());
@@ -135,35 +137,35 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 1;
-    if (LastCode(e) == "01" && w() == "night between") e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "night between"sv) e.WordClass = 81;
     // A verbal noun in -minen with a pending preposition after a genitive.
-    if (LastCode(e) == "01" && e.WordClass < 3 && !e.PendingWord.empty() &&
-        Right(e.CurrentEntryKey, 5) == "minen" && Right(w(), 3) == "ing") {
-        v.WorkText = e.PendingWord == "for" ? " " : " the ";
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        LastChars(e.CurrentEntryKey, 5) == "minen"sv && LastChars(w(), 3) == "ing"sv) {
+        v.WorkText = e.PendingWord == "for"sv ? " " : " the ";
         if (i > 2 && tag_before("g1")) {
             JoinFront(e, e.PendingWord + v.WorkText + w() + " " + prev());
             SetCode(e, i, "88");
             return Flow::EndsWord;
         }
     }
-    if (LastCode(e) == "01" && LCase(w()) == "in finland" && tag_before("g1")) ClearTag(e, i - 2);
-    if (LastCode(e) == "01" && w() == "being" && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && LowerCaseIs(w(), "in finland") && tag_before("g1")) ClearTag(e, i - 2);
+    if (LastCodeIs(e, "01") && w() == "being"sv && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
     // A genitive noun after "ja" and a genitive: joined to it.
-    if (LastCode(e) == "01" && g() > 0 && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "g1") & InList(" ja tai vai ", S(e, j - 2)); })) {
+    if (LastCodeIs(e, "01") && g() > 0 && i > 2 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InList(" ja tai vai ", S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // A capitalised genitive after a lower-case one: a genitive of its own.
-    if (LastCode(e) == "01" && g() > 0 && BeginsUpper(S(e, j)) &&
-        holds([&] { return (Tag(e, i - 2) == "g1") & BeginsLower(S(e, j - 2)); })) {
+    if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "g1");
         return Emit(e, "01");
     }
     // A number + "asemaa": "... stations".
-    if (LastCode(e) == "05" && w() == "situation" && S(e, j) == "asemaa" && i > 2 && tag_before("Nu")) {
+    if (LastCodeIs(e, "05") && w() == "situation"sv && S(e, j) == "asemaa"sv && i > 2 && tag_before("Nu")) {
         SetW(e, i - 2, prev() + " stations");
         e.PluralFlag = 1;
         i -= 2;
@@ -172,8 +174,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "kello viisi": "at five", or "five" as a genitive before a postposition.
-    if (InList(e.NumberWords, w()) && j > 2 && i > 2 && S(e, j - 2) == "kello" && S(e, j + 1) == " ") {
-        if (InList(e.FinnishPostpositions, S(e, j + 2))) {
+    if (IsNumberWord(e, w()) && j > 2 && i > 2 && S(e, j - 2) == "kello"sv && S(e, j + 1) == " "sv) {
+        if (IsPostposition(e, S(e, j + 2))) {
             JoinFront(e, w());
             SetTag(e, i, "g1");
             SetCode(e, i, "01");
@@ -183,21 +185,21 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A trailing " for" before a separator: only that one goes ("the forest for" keeps "forest").
-    if (Right(w(), 4) == " for" && S(e, j + 1) != " ") set(Left(w(), Len(w()) - 4));
-    if (LastCode(e) == "01" && w() == "in the middle of" && holds([&] { return G(e, i - 2) == 0; }))
+    if (LastChars(w(), 4) == " for"sv && S(e, j + 1) != " "sv) set(Left(w(), Len(w()) - 4));
+    if (LastCodeIs(e, "01") && w() == "in the middle of"sv && holds([&] { return G(e, i - 2) == 0; }))
         return Emit(e, "88");
     // A word kept as typed, or in its base form, before a capitalised word: maybe a name.
-    if (LCase(csw) == LCase(w()) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
+    if (SameLowerCase(csw, w()) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
         Handle_Proper_Name(e);
-    if (LCase(csw) == LCase(e.CurrentEntryKey) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) &&
+    if (SameLowerCase(csw, e.CurrentEntryKey) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)) &&
         e.WordClass < 3)
         Handle_Proper_Name(e);
-    if (CodesEndIn(e, "88") && e.WordClass == 3 && LCase(csw) == LCase(e.CurrentEntryKey) &&
+    if (CodesEndIn(e, "88") && e.WordClass == 3 && SameLowerCase(csw, e.CurrentEntryKey) &&
         e.PluralFlag == 0 && e.Tense == 0 && holds([&] { return InStr(prev(), " of the ") > 0; }))
         SetCode(e, i - 2, "01");
     // "kannattaa" + an infinitive: "is worth" + the -ing form ("is worth to" for other forms).
     if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && e.Tense == 0 && j > 2 &&
-        LCase(S(e, j - 2)) == "kannattaa") {
+        LowerCaseIs(S(e, j - 2), "kannattaa")) {
         v.WorkText = " to";
         if (csw == e.CurrentEntryKey) {
             e.IngFlag = 1;
@@ -212,8 +214,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         v.WorkText = "at";
         if (Len(w()) == 2) set(w() + ":00");
         if (Len(w()) == 1) set("0" + w() + ":00");
-        if (prev() == "at") SetW(e, i - 2, "");
-        if (S(e, j + 2) == "asti") {
+        if (prev() == "at"sv) SetW(e, i - 2, "");
+        if (S(e, j + 2) == "asti"sv) {
             v.WorkText = "up to";
             MoveOn(e, 2);
         }
@@ -221,23 +223,23 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A number before a word in the genitive, after a genitive: one group.
-    if (Val(w()) > 0 && LastCode(e) == "05" && e.PendingWord.empty() && Right(S(e, j + 2), 1) == "n" &&
+    if (Val(w()) > 0 && LastCodeIs(e, "05") && e.PendingWord.empty() && LastChars(S(e, j + 2), 1) == "n"sv &&
         i > 2 && tag_before("g1")) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // "toukokuun alun": "beginning of may".
-    if (InList(e.MonthDayNames, w()) && S(e, j + 2) == "alun" && g() > 0) {
+    if (IsMonthOrDayName(e, w()) && S(e, j + 2) == "alun"sv && g() > 0) {
         set("beginning of " + w());
         MoveOn(e, 2);
         SetG(e, i, 0);
         e.WordClass = 8;
     }
-    if (w() == "leave" && csw == "j\xE4tt\xE4\xE4" && S(e, j + 4) == "v\xE4list\xE4") {
+    if (w() == "leave"sv && csw == "j\xE4tt\xE4\xE4"sv && S(e, j + 4) == "v\xE4list\xE4"sv) {
         set("skip");
         SetS(e, j + 4, "");
     }
-    if (w() == "to the relationship" && csw == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
+    if (w() == "to the relationship"sv && csw == "suhteen"sv && holds([&] { return G(e, i - 2) > 0; })) {
         set("in relation to");
         e.WordClass = 81;
     }
@@ -253,7 +255,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (v.FoundPos > 2 && v.FoundPos != i - 2 &&
         word_stage::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), "95") > 0)
         SetCode(e, v.FoundPos, "88");
-    if (w() == "has died" && v.NegationPos == 0) {
+    if (w() == "has died"sv && v.NegationPos == 0) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
@@ -266,7 +268,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetW(e, 1, first);
     }
     // A genitive noun before "ja": "X and" as a genitive.
-    if (S(e, j + 1) == " " && S(e, j + 2) == "ja" && g() > 0 && e.WordClass < 3) {
+    if (S(e, j + 1) == " "sv && S(e, j + 2) == "ja"sv && g() > 0 && e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         EmitCode(e, "01");
@@ -286,7 +288,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
                 SetW(e, i - 2, "should");
                 return Emit(e, "03");
             }
-            if (e.PreviousWordClass == 3 && e.PreviousTense == 1 && W(e, i - 1) == " ") {
+            if (e.PreviousWordClass == 3 && e.PreviousTense == 1 && W(e, i - 1) == " "sv) {
                 set("to " + w());
                 return Emit(e, "03");
             }
@@ -302,26 +304,25 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         }
     }
     // A sentence-initial adjective with a pending case preposition: a prepositional phrase.
-    if (i == 1 && e.WordClass == 5 && !e.PendingWord.empty() &&
-        InList(e.EnglishCasePrepositions, e.PendingWord)) {
+    if (i == 1 && e.WordClass == 5 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
         set(e.PendingWord + " " + w());
         EmitCode(e, "05");
         SetTag(e, i, "pr");
         return Flow::EndsWord;
     }
-    if (w() == "to have died" && i == 1) {
+    if (w() == "to have died"sv && i == 1) {
         set("dead");
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // "about" + "5-year-old", "about" + a number: one quantity, the current word from here on.
     if (InStr(w(), "year-old") > 0 && i > 2 && InList(kQuantityWords, LCase(prev()))) JoinQuantity(e);
-    if (LastCode(e) == "05" && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev())))
+    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev())))
         JoinQuantity(e);
     // A noun in its base form after "has" / "have": "a" or "an".
     if (i > 2 && e.WordClass == 1 && e.CurrentEntryKey == csw && g() == 0) {
         v.Article = InStr("aeiou", Left(w(), 1)) > 0 ? "an" : "a";
-        if (Right(prev(), 4) == " has" || Right(prev(), 5) == " have") {
+        if (LastChars(prev(), 4) == " has"sv || LastChars(prev(), 5) == " have"sv) {
             set(v.Article + " " + w());
             return Emit(e, "01");
         }

@@ -66,8 +66,8 @@ void Mention(Engine& e, const std::string& noun) {
 bool NounCandidate(Engine& e, bool word_class_fits) {
     const int i = e.TargetIndex;
     const std::string w = e.TargetWords.get(i);
-    return Right(e.CurrentSourceWord, 3) != "sti" && !InList(e.NumberWords, w) &&
-           S(e, e.SourceIndex + 1) == " " && Right(w, 2) != "ly" && word_class_fits;
+    return LastChars(e.CurrentSourceWord, 3) != "sti" && !IsNumberWord(e, w) &&
+           S(e, e.SourceIndex + 1) == " " && LastChars(w, 2) != "ly" && word_class_fits;
 }
 
 void SetUp(Engine& e, stage_1::Locals& v) {

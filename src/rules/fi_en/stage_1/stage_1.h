@@ -6,6 +6,7 @@
 #include "rules/fi_en/helpers/rule_terms.h"
 
 #include <string>
+#include <string_view>
 
 namespace ombrix::stage_1 {
 
@@ -27,6 +28,14 @@ struct Locals {
     int NegationPos = 0;     ///< slot of the first negation code "78", taken at the second block
     int AuxiliaryPos = 0;    ///< slot of the first auxiliary code "95", taken at the second block
 };
+
+/// `LCase(a) == LCase(b)` without the two lower-cased copies.
+inline bool SameLowerCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (LCaseChar(a[k]) != LCaseChar(b[k])) return false;
+    return true;
+}
 
 /// One rule block: its rules in list order.
 using Block = Flow (*)(Engine&, Locals&);
