@@ -7,6 +7,7 @@
 #include "data/resource_pack.h"
 #include "data/scramble.h"
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -22,27 +23,35 @@ bool Is_Hex_Digit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
-// The lines of a text whose every line ends in CR LF, without their line ends.
-std::vector<std::string_view> Crlf_Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 2;
-    }
-    return lines;
+// The next line of a text whose every line ends in CR LF (as `Line_End_Fault` found it), without
+// its line end; false at the end of the text.
+bool Next_Crlf_Line(std::string_view text, size_t& pos, std::string_view& line) {
+    if (pos >= text.size()) return false;
+    const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
+    const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+    // The CR before the LF is not part of the line.
+    line = text.substr(pos, (lf ? end - 1 : end) - pos);
+    pos = end + 1;
+    return true;
 }
 
 // "CR LF ends every line": no LF without its CR, no CR without its LF, and a line end at the end.
+// The first fault in the text is named. One pass, line by line: up to each LF, the only CR may
+// stand right before it.
 std::string Line_End_Fault(std::string_view bytes) {
-    for (size_t k = 0; k < bytes.size(); ++k) {
-        if (bytes[k] == '\n' && (k == 0 || bytes[k - 1] != '\r'))
-            return "its lines end in LF alone where CR LF is expected";
-        if (bytes[k] == '\r' && (k + 1 == bytes.size() || bytes[k + 1] != '\n'))
-            return k + 1 == bytes.size() ? "it is truncated: its last line has no line end"
-                                         : "its lines end in CR alone where CR LF is expected";
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* p = begin;
+    while (p < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* line_end = lf ? lf : end;
+        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(line_end - p)));
+        if (lf && !cr) return "its lines end in LF alone where CR LF is expected";
+        if (cr && cr + 1 != lf)
+            return cr + 1 == end ? "it is truncated: its last line has no line end"
+                                 : "its lines end in CR alone where CR LF is expected";
+        if (!lf) break;
+        p = lf + 1;
     }
     if (!bytes.empty() && bytes.back() != '\n') return "it is truncated: its last line has no line end";
     return {};
@@ -61,9 +70,9 @@ long long Entry_Position(std::string_view entry) {
     return p;
 }
 
-// Splits the plain tables part into its sections as the loader reads them; false with the
-// section that never ends.
-bool Parse_Table_Sections(const std::vector<std::string>& lines, GrammarTableSections& t,
+// Splits the plain tables part into its sections as the loader reads them (the lines are moved
+// into them); false with the section that never ends.
+bool Parse_Table_Sections(std::vector<std::string>& lines, GrammarTableSections& t,
                           std::string& error) {
     size_t k = 0;
     for (auto& h : t.Header) {
@@ -71,7 +80,7 @@ bool Parse_Table_Sections(const std::vector<std::string>& lines, GrammarTableSec
             error = "the grammar tables end inside their header";
             return false;
         }
-        h = lines[k++];
+        h = std::move(lines[k++]);
     }
     std::vector<std::pair<TableSection*, const char*>> sections = {
         {&t.Paradigms, "the paradigms"},
@@ -90,15 +99,16 @@ bool Parse_Table_Sections(const std::vector<std::string>& lines, GrammarTableSec
         const std::string_view prefix = section == &t.Paradigms ? "**" : "***";
         section->Lines.clear();
         while (k < lines.size() && !Starts(lines[k], prefix))
-            section->Lines.push_back(lines[k++]);
+            section->Lines.push_back(std::move(lines[k++]));
         if (k + 1 >= lines.size()) {
             error = std::string("the grammar tables end inside ") + name;
             return false;
         }
-        section->Terminator = lines[k++];
-        section->AfterTerminator = lines[k++];
+        section->Terminator = std::move(lines[k++]);
+        section->AfterTerminator = std::move(lines[k++]);
     }
-    t.Trailer.assign(lines.begin() + static_cast<std::ptrdiff_t>(k), lines.end());
+    t.Trailer.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(k)),
+                     std::make_move_iterator(lines.end()));
     return true;
 }
 
@@ -129,22 +139,23 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
-        const std::string where = "line " + std::to_string(number);
+        // The line's name is built only for the fault that names it.
+        const auto where = [number] { return "line " + std::to_string(number); };
         const size_t semi = line.find(';');
         if (semi == 0 || semi == std::string_view::npos)
-            return where + " is not \"headword;position:class,...\"";
+            return where() + " is not \"headword;position:class,...\"";
         std::string_view entries = line.substr(semi + 1);
         while (true) {
             const size_t comma = entries.find(',');
             const long long p = Entry_Position(entries.substr(0, comma));
-            if (p == 0) return where + " is not \"headword;position:class,...\"";
+            if (p == 0) return where() + " is not \"headword;position:class,...\"";
             if (words) {
                 const auto size = static_cast<long long>(words->size());
                 const bool line_start = p == 1 || (p <= size && p >= 3 && (*words)[p - 2] == '\n');
                 if (!line_start) {
                     words_at_fault = true;
-                    return p > size ? where + " of the index points past its end"
-                                    : where + " of the index points into the middle of one of its lines";
+                    return p > size ? where() + " of the index points past its end"
+                                    : where() + " of the index points into the middle of one of its lines";
                 }
             }
             if (comma == std::string_view::npos) break;
@@ -157,7 +168,6 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
 std::string Resource_File_Shape_Fault(const std::string& bytes) {
     if (bytes.empty()) return "it is empty";
     if (auto fault = Line_End_Fault(bytes); !fault.empty()) return fault;
-    const auto lines = Crlf_Lines(bytes);
     // The closing markers in file order; the tables part is stored scrambled and never reads as
     // a marker, the other parts are plain.
     struct Marker {
@@ -167,22 +177,26 @@ std::string Resource_File_Shape_Fault(const std::string& bytes) {
     constexpr Marker kMarkers[] = {{"xxxxx", "the grammar tables"},   {"zzzzz", "the synonyms"},
                                    {"xxxxx", "the English messages"}, {"xxxxx", "the Finnish messages"},
                                    {"xxxxx", "the English help"},     {"xxxxx", "the Finnish help"}};
-    size_t k = 0;
-    size_t tables_end = 0;
-    for (const auto& m : kMarkers) {
-        while (k < lines.size() && !Starts(lines[k], m.text))
-            ++k;
-        if (k >= lines.size())
-            return std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
-        if (m.ends == kMarkers[0].ends) tables_end = k;
-        ++k;
-    }
+    // The lines are walked once; those before the first marker are the tables part, unscrambled
+    // as they go by (the scrambler runs on from line to line in file order).
     TableScrambler scrambler;
     scrambler.Reset();
     std::vector<std::string> plain;
-    plain.reserve(tables_end);
-    for (size_t n = 0; n < tables_end; ++n)
-        plain.push_back(scrambler.Unscramble(lines[n]));
+    size_t pos = 0;
+    std::string_view line;
+    bool in_tables = true;
+    for (const auto& m : kMarkers) {
+        bool found = false;
+        while (Next_Crlf_Line(bytes, pos, line)) {
+            if (Starts(line, m.text)) {
+                found = true;
+                break;
+            }
+            if (in_tables) plain.push_back(scrambler.Unscramble(line));
+        }
+        if (!found) return std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
+        in_tables = false;
+    }
     GrammarTableSections tables;
     std::string error;
     if (!Parse_Table_Sections(plain, tables, error)) return error;
