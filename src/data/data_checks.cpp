@@ -57,16 +57,22 @@ std::string Line_End_Fault(std::string_view bytes) {
     return {};
 }
 
-// One entry of an index line, "position:class"; 0 when it is not one.
-long long Entry_Position(std::string_view entry) {
-    const size_t colon = entry.find(':');
-    if (colon == 0 || colon == std::string_view::npos || colon > 12 || colon + 2 != entry.size()) return 0;
-    if (entry[colon + 1] < '0' || entry[colon + 1] > '9') return 0;
+// The entry of an index line that starts at `at` of its entries, "position:class": its position,
+// 0 when it is not one (at most twelve upper-case hex digits, ":", one digit, then "," or the
+// end). On an entry `at` moves to the "," after it or to the end.
+long long Read_Entry(std::string_view entries, size_t& at) {
+    const size_t n = entries.size();
+    size_t k = at;
     long long p = 0;
-    for (size_t k = 0; k < colon; ++k) {
-        if (!Is_Hex_Digit(entry[k])) return 0;
-        p = p * 16 + (entry[k] <= '9' ? entry[k] - '0' : entry[k] - 'A' + 10);
+    // A thirteenth digit already spoils the entry; reading stops there.
+    while (k < n && k - at <= 12 && Is_Hex_Digit(entries[k])) {
+        p = p * 16 + (entries[k] <= '9' ? entries[k] - '0' : entries[k] - 'A' + 10);
+        ++k;
     }
+    if (k == at || k - at > 12 || k >= n || entries[k] != ':') return 0;
+    if (k + 1 >= n || entries[k + 1] < '0' || entries[k + 1] > '9') return 0;
+    if (k + 2 < n && entries[k + 2] != ',') return 0;
+    at = k + 2;
     return p;
 }
 
@@ -144,10 +150,10 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
         const size_t semi = line.find(';');
         if (semi == 0 || semi == std::string_view::npos)
             return where() + " is not \"headword;position:class,...\"";
-        std::string_view entries = line.substr(semi + 1);
+        const std::string_view entries = line.substr(semi + 1);
+        size_t at = 0;
         while (true) {
-            const size_t comma = entries.find(',');
-            const long long p = Entry_Position(entries.substr(0, comma));
+            const long long p = Read_Entry(entries, at);
             if (p == 0) return where() + " is not \"headword;position:class,...\"";
             if (words) {
                 const auto size = static_cast<long long>(words->size());
@@ -158,8 +164,8 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
                                     : where() + " of the index points into the middle of one of its lines";
                 }
             }
-            if (comma == std::string_view::npos) break;
-            entries.remove_prefix(comma + 1);
+            if (at == entries.size()) break;
+            ++at; // past the ","
         }
     }
     return {};

@@ -7,6 +7,7 @@
 #include "data/data_checks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace ombrix {
@@ -80,19 +81,40 @@ int BucketKeyPositions::BucketAt(int p) const {
     return static_cast<int>(it - Starts.begin()) + 1;
 }
 
-std::string Dictionary_Line_Key(std::string_view line, bool english) {
-    const auto semi = line.find(';');
-    if (semi == std::string_view::npos) return {};
+namespace {
+
+// A bucket key as `Dictionary_Line_Key` gives it, held without allocating: at most four characters.
+struct LineKey {
+    char text[4] = {};
+    size_t size = 0;
+    std::string_view view() const { return {text, size}; }
+};
+
+LineKey Line_Key(std::string_view line, bool english, size_t semi) {
+    LineKey key;
+    if (semi == std::string_view::npos) return key;
     // The first three characters up to the ";", without blanks at either end.
     std::string_view k = line.substr(0, std::min<size_t>(semi + 1, 3));
     while (!k.empty() && k.front() == ' ')
         k.remove_prefix(1);
     while (!k.empty() && k.back() == ' ')
         k.remove_suffix(1);
-    std::string key(k);
-    if (key.size() == 2) key += ' ';
-    if (english && key.size() == 1) key += ";  ";
+    k.copy(key.text, k.size());
+    key.size = k.size();
+    if (key.size == 2) key.text[key.size++] = ' ';
+    if (english && key.size == 1) {
+        key.text[1] = ';';
+        key.text[2] = ' ';
+        key.text[3] = ' ';
+        key.size = 4;
+    }
     return key;
+}
+
+} // namespace
+
+std::string Dictionary_Line_Key(std::string_view line, bool english) {
+    return std::string(Line_Key(line, english, line.find(';')).view());
 }
 
 void Add_Load_Error(Engine& e, const std::string& line) {
@@ -138,60 +160,84 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", name));
         return false;
     }
-    std::vector<std::string> bucket_texts(1);
-    // The position of each line's LF in its bucket, bucket by bucket.
-    std::vector<uint32_t> line_starts;
+    // First the lines with a key and where each key's bucket starts among them, then each bucket
+    // built at its final size.
+    struct Line {
+        std::string_view text;     // without its line end
+        std::string_view headword; // up to its first ";"
+    };
+    std::vector<Line> lines;
     std::vector<uint32_t> first_line(1, 0);
-    std::string previous;
+    LineKey previous;
     size_t pos = 0;
     while (pos < bytes.size()) {
-        size_t end = bytes.find('\n', pos);
-        if (end == std::string::npos) end = bytes.size();
+        const void* lf = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
+        const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
         std::string_view line(bytes.data() + pos, end - pos);
         pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const std::string k = Dictionary_Line_Key(line, english);
-        if (k.empty()) continue;
-        if (k != previous) {
+        const size_t semi = line.find(';');
+        const LineKey k = Line_Key(line, english, semi);
+        if (k.size == 0) continue;
+        if (k.view() != previous.view()) {
             previous = k;
+            const std::string key(k.view());
             starts.Starts.push_back(Len(key_index));
-            key_index += k;
+            key_index += key;
             key_index += '*';
-            if (bucket_texts.size() > 1) bucket_texts.back() += '\r';
-            bucket_texts.emplace_back("\n");
-            first_line.push_back(static_cast<uint32_t>(line_starts.size()));
+            first_line.push_back(static_cast<uint32_t>(lines.size()));
             // The first bucket of each three-character key, and of each first one or two
             // characters of a key: what a search of the key index for "*" & text answers.
-            if (Len(k) == 3) starts.FirstBucket.emplace(k, static_cast<int>(starts.Starts.size()));
-            for (size_t n = 1; n <= 2 && n <= k.size(); ++n)
-                starts.FirstBucket.emplace(k.substr(0, n), static_cast<int>(starts.Starts.size()));
+            if (Len(key) == 3) starts.FirstBucket.emplace(key, static_cast<int>(starts.Starts.size()));
+            for (size_t n = 1; n <= 2 && n <= key.size(); ++n)
+                starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
             if (!english) DoEvents(e);
         }
-        auto& b = bucket_texts.back();
-        b += '\r';
-        line_starts.push_back(static_cast<uint32_t>(b.size()));
-        b += '\n';
-        b += line;
+        lines.push_back({line, line.substr(0, semi)});
     }
-    if (bucket_texts.size() > 1) bucket_texts.back() += '\r';
-    first_line.push_back(static_cast<uint32_t>(line_starts.size()));
+    first_line.push_back(static_cast<uint32_t>(lines.size()));
     // Every key keeps its lines: the arrays grow past their usual 30000 when a file needs it.
-    const int n = static_cast<int>(bucket_texts.size()) - 1;
+    const int n = static_cast<int>(first_line.size()) - 2;
     buckets.reset(0, std::max(30000, n));
-    for (int k = 0; k <= n; ++k)
-        buckets.set(k, std::move(bucket_texts[static_cast<size_t>(k)]));
+    // Each bucket as the fetch shows it: LF, then CR LF and the line for each line, then CR; the
+    // position of each line's LF in its bucket, bucket by bucket.
+    std::vector<uint32_t> line_starts;
+    line_starts.reserve(lines.size());
+    for (int k = 1; k <= n; ++k) {
+        const size_t from = first_line[static_cast<size_t>(k)];
+        const size_t to = first_line[static_cast<size_t>(k) + 1];
+        size_t size = 2;
+        for (size_t l = from; l < to; ++l)
+            size += 2 + lines[l].text.size();
+        std::string b;
+        b.reserve(size);
+        b += '\n';
+        for (size_t l = from; l < to; ++l) {
+            b += '\r';
+            line_starts.push_back(static_cast<uint32_t>(b.size()));
+            b += '\n';
+            b += lines[l].text;
+        }
+        b += '\r';
+        buckets.set(k, std::move(b));
+    }
     // Each bucket's lines ordered by headword, the first line of a headword first.
     headwords.First = std::move(first_line);
     headwords.Lines = std::move(line_starts);
     for (int k = 1; k <= n; ++k) {
+        const size_t from = headwords.First[static_cast<size_t>(k)];
+        const size_t to = headwords.First[static_cast<size_t>(k) + 1];
+        // The files are mostly in order already: the check reads the headwords in the file bytes.
+        bool sorted = true;
+        for (size_t l = from + 1; l < to && sorted; ++l)
+            sorted = !(lines[l].headword < lines[l - 1].headword);
+        if (sorted) continue;
         const std::string& text = buckets.get(k);
-        auto from = headwords.Lines.begin() + headwords.First[static_cast<size_t>(k)];
-        auto to = headwords.Lines.begin() + headwords.First[static_cast<size_t>(k) + 1];
         const auto by_headword = [&](uint32_t a, uint32_t b) {
             return HeadwordIndex::HeadwordAt(text, a) < HeadwordIndex::HeadwordAt(text, b);
         };
-        // The files are mostly in order already.
-        if (!std::is_sorted(from, to, by_headword)) std::stable_sort(from, to, by_headword);
+        std::stable_sort(headwords.Lines.begin() + static_cast<std::ptrdiff_t>(from),
+                         headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
     }
     return true;
 }
