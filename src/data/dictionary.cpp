@@ -13,28 +13,62 @@
 namespace ombrix {
 
 std::string_view HeadwordIndex::HeadwordAt(const std::string& bucket, uint32_t lf) {
+    // Headwords are short: a plain scan for the ";" beats a library search.
     const size_t start = lf + 1;
-    const size_t semi = bucket.find(';', start);
+    size_t semi = start;
+    while (semi < bucket.size() && bucket[semi] != ';')
+        ++semi;
     return std::string_view(bucket).substr(start, semi - start);
-}
-
-int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
-    if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
-    const auto from = Lines.begin() + First[static_cast<size_t>(n)];
-    const auto to = Lines.begin() + First[static_cast<size_t>(n) + 1];
-    const auto it = std::lower_bound(
-        from, to, key, [&](uint32_t lf, std::string_view k) { return HeadwordAt(bucket, lf) < k; });
-    if (it == to || HeadwordAt(bucket, *it) != key) return 0;
-    return static_cast<int>(*it) + 1;
 }
 
 namespace {
 
-/// The headword index of the current bucket when `DictBucket`(1) shows it as loaded and `text`
-/// (no ";", CR or LF, not empty) can only match at a headword; null when the text must be searched.
-const HeadwordIndex* Index_For(const Engine& e, std::string_view text) {
-    if (text.empty() || text.find_first_of(";\r\n") != std::string_view::npos) return nullptr;
-    const bool finnish = e.BucketLanguage == "S";
+/// The first line of bucket `n` whose headword is not before `key`, as an index into `Lines`.
+size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key) {
+    size_t from = index.First[n];
+    size_t count = index.First[n + 1] - from;
+    while (count > 0) {
+        const size_t half = count / 2;
+        if (HeadwordIndex::HeadwordAt(bucket, index.Lines[from + half]) < key) {
+            from += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return from;
+}
+
+/// Whether a headword of bucket `n` begins with `text`: the headwords that begin with it come
+/// first at its place in the order.
+bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view text) {
+    const size_t at = Lower_Bound(index, bucket, n, text);
+    return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
+}
+
+} // namespace
+
+int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
+    if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
+    const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key);
+    if (at == First[static_cast<size_t>(n) + 1] || HeadwordAt(bucket, Lines[at]) != key) return 0;
+    return static_cast<int>(Lines[at]) + 1;
+}
+
+namespace {
+
+/// Whether a text can only match at a headword: not empty and without ";", CR or LF.
+bool Plain_Headword_Text(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c == ';' || c == '\r' || c == '\n') return false;
+    return true;
+}
+
+/// The headword index of the current bucket when `DictBucket`(1) shows it as loaded; null when
+/// the bucket text must be searched.
+const HeadwordIndex* Index_For(const Engine& e) {
+    const bool finnish = e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == 'S';
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const std::string* shown = e.DictBucket.shown(1);
     if (!shown || e.BucketNumber <= 0 || shown != &buckets.get(e.BucketNumber)) return nullptr;
@@ -55,22 +89,21 @@ std::string Line_Start(std::string_view text, std::string_view after = {}) {
 
 int Find_Headword_Line(const Engine& e, std::string_view key) {
     const std::string& bucket = e.DictBucket.get(1);
-    if (const HeadwordIndex* index = Index_For(e, key)) return index->Find(bucket, e.BucketNumber, key);
+    if (Plain_Headword_Text(key))
+        if (const HeadwordIndex* index = Index_For(e)) return index->Find(bucket, e.BucketNumber, key);
     return InStr(bucket, Line_Start(key, ";"));
 }
 
 bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text) {
     const std::string& bucket = e.DictBucket.get(1);
-    if (const HeadwordIndex* index = Index_For(e, text)) {
-        // A line begins with a text without ";" when its headword does; the headwords that begin
-        // with it come first at their place in the order.
-        const auto n = static_cast<size_t>(e.BucketNumber);
-        const auto from = index->Lines.begin() + index->First[n];
-        const auto to = index->Lines.begin() + index->First[n + 1];
-        const auto it = std::lower_bound(from, to, text, [&](uint32_t lf, std::string_view t) {
-            return HeadwordIndex::HeadwordAt(bucket, lf) < t;
-        });
-        return it != to && HeadwordIndex::HeadwordAt(bucket, *it).starts_with(text);
+    // A line begins with a text without ";" when its headword does; with a headword and its ";"
+    // when the headword is exactly that one.
+    if (Plain_Headword_Text(text)) {
+        if (const HeadwordIndex* index = Index_For(e))
+            return Has_Headword_Starting(*index, bucket, static_cast<size_t>(e.BucketNumber), text);
+    } else if (text.size() > 1 && text.back() == ';' && Plain_Headword_Text(text.substr(0, text.size() - 1))) {
+        if (const HeadwordIndex* index = Index_For(e))
+            return index->Find(bucket, e.BucketNumber, text.substr(0, text.size() - 1)) > 0;
     }
     return bucket.find(Line_Start(text)) != std::string::npos;
 }
