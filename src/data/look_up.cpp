@@ -11,6 +11,8 @@
 #pragma GCC diagnostic ignored "-Wparentheses"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace ombrix {
 
@@ -202,9 +204,60 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
 
 } // namespace
 
+namespace {
+
+// The user word pairs by key: for each text that stands between a line end (CR or LF) and the
+// next "{", the 1-based position of the first such line end. A search for line end & key & "{"
+// finds exactly that line end when the key holds no line end and no "{".
+struct UserPairIndex {
+    std::string text; // the pair text the index was built from
+    std::unordered_map<std::string, int> first;
+};
+
+bool Plain_Pair_Key(const std::string& key) {
+    for (const char c : key)
+        if (c == '\r' || c == '\n' || c == '{') return false;
+    return true;
+}
+
+const UserPairIndex& User_Pair_Index(const std::string& pairs) {
+    // The index depends on the text alone: it is rebuilt only when the text differs from the one
+    // it was built from, and one index serves every engine of a thread.
+    thread_local UserPairIndex index;
+    thread_local bool built = false;
+    if (built && index.text == pairs) return index;
+    index.text = pairs;
+    index.first.clear();
+    built = true;
+    // One pass: from each line end up to the next line end or "{"; a "{" first closes a key.
+    const auto line_end = [&](size_t k) { return pairs[k] == '\r' || pairs[k] == '\n'; };
+    size_t k = 0;
+    while (k < pairs.size() && !line_end(k))
+        ++k;
+    while (k < pairs.size()) {
+        size_t j = k + 1;
+        while (j < pairs.size() && !line_end(j) && pairs[j] != '{')
+            ++j;
+        if (j < pairs.size() && pairs[j] == '{')
+            index.first.emplace(pairs.substr(k + 1, j - k - 1), static_cast<int>(k) + 1);
+        while (j < pairs.size() && !line_end(j))
+            ++j;
+        k = j;
+    }
+    return index;
+}
+
+} // namespace
+
 int Find_User_Pair_Line(const Engine& e, const std::string& key) {
     // A pair's line starts after a line end, whichever the file has: LF (alone or after CR) or CR.
     const std::string& pairs = e.TextParts[2];
+    if (pairs.empty()) return 0;
+    if (Plain_Pair_Key(key)) {
+        const UserPairIndex& index = User_Pair_Index(pairs);
+        const auto it = index.first.find(key);
+        return it == index.first.end() ? 0 : it->second;
+    }
     const int after_lf = InStr(pairs, "\n" + key + "{");
     const int after_cr = InStr(pairs, "\r" + key + "{");
     if (after_lf == 0 || after_cr == 0) return std::max(after_lf, after_cr);
