@@ -23,13 +23,27 @@ std::string_view HeadwordIndex::HeadwordAt(const std::string& bucket, uint32_t l
 
 namespace {
 
+/// The headword of the line whose LF stands at `lf` of `bucket` compared with `key` as
+/// HeadwordAt(bucket, lf).compare(key) compares them (by unsigned characters), in one scan.
+int Compare_Headword(const std::string& bucket, uint32_t lf, std::string_view key) {
+    size_t at = lf + 1;
+    for (size_t i = 0;; ++i, ++at) {
+        const bool head_ends = at >= bucket.size() || bucket[at] == ';';
+        if (i == key.size()) return head_ends ? 0 : 1;
+        if (head_ends) return -1;
+        const auto h = static_cast<unsigned char>(bucket[at]);
+        const auto k = static_cast<unsigned char>(key[i]);
+        if (h != k) return h < k ? -1 : 1;
+    }
+}
+
 /// The first line of bucket `n` whose headword is not before `key`, as an index into `Lines`.
 size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key) {
     size_t from = index.First[n];
     size_t count = index.First[n + 1] - from;
     while (count > 0) {
         const size_t half = count / 2;
-        if (HeadwordIndex::HeadwordAt(bucket, index.Lines[from + half]) < key) {
+        if (Compare_Headword(bucket, index.Lines[from + half], key) < 0) {
             from += half + 1;
             count -= half + 1;
         } else {
@@ -51,7 +65,7 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
 int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
     if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
     const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key);
-    if (at == First[static_cast<size_t>(n) + 1] || HeadwordAt(bucket, Lines[at]) != key) return 0;
+    if (at == First[static_cast<size_t>(n) + 1] || Compare_Headword(bucket, Lines[at], key) != 0) return 0;
     return static_cast<int>(Lines[at]) + 1;
 }
 
@@ -298,19 +312,38 @@ void Load_Bilingual_Dictionaries(Engine& e) {
     e.BucketKey = "xxx";
 }
 
+namespace {
+
+/// UCase(mode) == "OMBRIX_SE" without building the upper-case copy.
+bool Finnish_Mode(std::string_view mode) {
+    constexpr std::string_view kFinnish = "OMBRIX_SE";
+    if (mode.size() != kFinnish.size()) return false;
+    for (size_t k = 0; k < mode.size(); ++k)
+        if (UCaseChar(mode[k]) != kFinnish[k]) return false;
+    return true;
+}
+
+} // namespace
+
 void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     DoEvents(e);
-    const std::string first3 = Left(Word, 3);
-    std::string h = first3;
+    const std::string_view first3 = std::string_view(Word).substr(0, 3);
+    if (e.SingleWordMode > 0) e.BucketKey = "xxx";
+    const bool finnish = Finnish_Mode(e.ModeString);
+    const char language = finnish ? 'S' : 'E';
+    // The same letters of the same language: the bucket is already there. No search text at all
+    // (an empty word, or three blanks, which trim away): nothing is fetched.
+    const bool cached = first3 == e.BucketKey && e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == language;
+    const bool no_text = first3.empty() || (first3.size() == 3 && first3.find_first_not_of(' ') == std::string_view::npos);
+    if (cached || no_text) return;
+    // Held apart from `Word`, which the yield below may change.
+    const std::string letters(first3);
+    std::string h = letters;
     if (Len(h) == 2)
         h += ";";
     else if (Len(h) == 1)
         h += "; ";
     h = Trim(h);
-    if (e.SingleWordMode > 0) e.BucketKey = "xxx";
-    const bool finnish = UCase(e.ModeString) == "OMBRIX_SE";
-    const std::string language = finnish ? "S" : "E";
-    if ((first3 == e.BucketKey && language == e.BucketLanguage) || h.empty()) return;
     const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const BucketKeyPositions& starts = finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts;
@@ -333,8 +366,8 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
         e.BucketNumber = 0;
     }
     DoEvents(e);
-    e.BucketKey = first3;
-    e.BucketLanguage = language;
+    e.BucketKey = letters;
+    e.BucketLanguage.assign(1, language);
 }
 
 } // namespace ombrix
