@@ -24,11 +24,22 @@ constexpr const char* kUntranslatedNames = " linus torvalds ";
 constexpr const char* kSurnameWord = "kivi";
 constexpr const char* kSurnameCapitalised = "Kivi";
 
+// Character n (from 1) of the mode string is `c`: Mid(ModeString, n, 1) == c, without the copy.
+bool Mode_Char_Is(const Engine& e, size_t n, char c) {
+    return e.ModeString.size() >= n && e.ModeString[n - 1] == c;
+}
 bool Finnish_Source(const Engine& e) {
-    return Mid(e.ModeString, 8, 1) == "S";
+    return Mode_Char_Is(e, 8, 'S');
 }
 bool English_Source(const Engine& e) {
-    return Mid(e.ModeString, 9, 1) == "S";
+    return Mode_Char_Is(e, 9, 'S');
+}
+
+// The text without blanks at either end, as Trim gives it, without the copy.
+std::string_view Trimmed(std::string_view s) {
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 void Write_Fixed(Engine& e, const std::string& word, int cls) {
@@ -308,11 +319,12 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         return;
     }
     // An English preposition that governs a Finnish case stays in its own slot.
-    if (Right(e.ModeString, 1) == "S" && InList(e.EnglishCasePrepositions, e.LookupKey))
+    if (!e.ModeString.empty() && e.ModeString.back() == 'S' && InList(e.EnglishCasePrepositions, e.LookupKey))
         Write_Fixed(e, e.LookupKey, 90);
 
     // The cut must leave the first word of a word group whole.
-    if (Len(e.LookupKey) - Cut < InStr(e.LookupKey, " ")) return;
+    const size_t blank = e.LookupKey.find(' ');
+    if (Len(e.LookupKey) - Cut < (blank == std::string::npos ? 0 : static_cast<int>(blank) + 1)) return;
     if (Ending == "0") Ending.clear();
     e.WordFound = 0;
     e.CurrentEntry.clear();
@@ -327,20 +339,21 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
             second_key = e.LookupText;
         }
     }
-    if (Trim(Left(e.LookupText, 3)) != Left(e.LookupKey, 3)) Load_Dictionary_Bucket(e, e.LookupText);
-    if (Trim(e.LookupText).empty()) {
+    const std::string_view text3 = std::string_view(e.LookupText).substr(0, 3);
+    if (Trimmed(text3) != std::string_view(e.LookupKey).substr(0, 3)) Load_Dictionary_Bucket(e, e.LookupText);
+    if (Trimmed(e.LookupText).empty()) {
         DoEvents(e);
         return;
     }
     // A verb after "to" following a verb and a preposition; a noun after a genitive.
     if (holds([&] {
-            return English_Source(e) & Right(e.ClassCodes, 4) == "0390" &
+            return English_Source(e) & EndsWith(e.ClassCodes, "0390") &
                    e.TargetWords[e.TargetIndex - 1] == "to";
         })) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
     }
-    if (Mid(e.ModeString, 8, 2) == "ES" && e.SourceIndex > 2) {
+    if (Mode_Char_Is(e, 8, 'E') && Mode_Char_Is(e, 9, 'S') && e.SourceIndex > 2) {
         if (holds([&] {
                 const std::string back = e.SourceWords[e.SourceIndex - 2];
                 return EndsWith(back, "'s") | EndsWith(back, "'");
