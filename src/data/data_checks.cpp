@@ -7,6 +7,7 @@
 #include "data/resource_pack.h"
 #include "data/scramble.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -19,54 +20,74 @@ bool Starts(std::string_view line, std::string_view prefix) {
     return line.substr(0, prefix.size()) == prefix;
 }
 
-bool Is_Hex_Digit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
+// The lines of a text read one by one while checking that CR LF ends every line: no LF without
+// its CR, no CR without its LF, and a line end at the end. The first fault in the text ends the
+// reading and is named. Up to each LF the only CR may stand right before it.
+class CrlfLines {
+public:
+    explicit CrlfLines(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-// The next line of a text whose every line ends in CR LF (as `Line_End_Fault` found it), without
-// its line end; false at the end of the text.
-bool Next_Crlf_Line(std::string_view text, size_t& pos, std::string_view& line) {
-    if (pos >= text.size()) return false;
-    const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
-    const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-    // The CR before the LF is not part of the line.
-    line = text.substr(pos, (lf ? end - 1 : end) - pos);
-    pos = end + 1;
-    return true;
-}
-
-// "CR LF ends every line": no LF without its CR, no CR without its LF, and a line end at the end.
-// The first fault in the text is named. One pass, line by line: up to each LF, the only CR may
-// stand right before it.
-std::string Line_End_Fault(std::string_view bytes) {
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    const char* p = begin;
-    while (p < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char* line_end = lf ? lf : end;
-        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(line_end - p)));
-        if (lf && !cr) return "its lines end in LF alone where CR LF is expected";
-        if (cr && cr + 1 != lf)
-            return cr + 1 == end ? "it is truncated: its last line has no line end"
-                                 : "its lines end in CR alone where CR LF is expected";
-        if (!lf) break;
-        p = lf + 1;
+    // The next line without its line end; false at the end of the text or at a fault.
+    bool Next(std::string_view& line) {
+        if (p_ >= end_ || !fault_.empty()) return false;
+        const auto* lf = static_cast<const char*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
+        const char* line_end = lf ? lf : end_;
+        const auto* cr = static_cast<const char*>(std::memchr(p_, '\r', static_cast<size_t>(line_end - p_)));
+        if (lf && !cr) {
+            fault_ = "its lines end in LF alone where CR LF is expected";
+        } else if (cr && cr + 1 != lf) {
+            fault_ = cr + 1 == end_ ? "it is truncated: its last line has no line end"
+                                    : "its lines end in CR alone where CR LF is expected";
+        } else if (!lf) {
+            fault_ = "it is truncated: its last line has no line end";
+        } else {
+            line = std::string_view(p_, static_cast<size_t>(cr - p_));
+            p_ = lf + 1;
+            return true;
+        }
+        return false;
     }
-    if (!bytes.empty() && bytes.back() != '\n') return "it is truncated: its last line has no line end";
-    return {};
+    // Reads the rest of the text; what is wrong with its line ends, or "".
+    const std::string& Rest_Fault() {
+        std::string_view line;
+        while (Next(line)) {
+        }
+        return fault_;
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+    std::string fault_;
+};
+
+std::string Line_End_Fault(std::string_view bytes) {
+    return CrlfLines(bytes).Rest_Fault();
 }
 
 // The entry of an index line that starts at `at` of its entries, "position:class": its position,
 // 0 when it is not one (at most twelve upper-case hex digits, ":", one digit, then "," or the
 // end). On an entry `at` moves to the "," after it or to the end.
 long long Read_Entry(std::string_view entries, size_t& at) {
+    // The value of each upper-case hex digit, -1 for every other byte.
+    static constexpr auto kHexValue = [] {
+        std::array<signed char, 256> t{};
+        for (auto& v : t)
+            v = -1;
+        for (int c = '0'; c <= '9'; ++c)
+            t[static_cast<size_t>(c)] = static_cast<signed char>(c - '0');
+        for (int c = 'A'; c <= 'F'; ++c)
+            t[static_cast<size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+        return t;
+    }();
     const size_t n = entries.size();
     size_t k = at;
     long long p = 0;
     // A thirteenth digit already spoils the entry; reading stops there.
-    while (k < n && k - at <= 12 && Is_Hex_Digit(entries[k])) {
-        p = p * 16 + (entries[k] <= '9' ? entries[k] - '0' : entries[k] - 'A' + 10);
+    while (k < n && k - at <= 12) {
+        const int v = kHexValue[static_cast<unsigned char>(entries[k])];
+        if (v < 0) break;
+        p = p * 16 + v;
         ++k;
     }
     if (k == at || k - at > 12 || k >= n || entries[k] != ':') return 0;
@@ -173,7 +194,6 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
 
 std::string Resource_File_Shape_Fault(const std::string& bytes) {
     if (bytes.empty()) return "it is empty";
-    if (auto fault = Line_End_Fault(bytes); !fault.empty()) return fault;
     // The closing markers in file order; the tables part is stored scrambled and never reads as
     // a marker, the other parts are plain.
     struct Marker {
@@ -183,26 +203,33 @@ std::string Resource_File_Shape_Fault(const std::string& bytes) {
     constexpr Marker kMarkers[] = {{"xxxxx", "the grammar tables"},   {"zzzzz", "the synonyms"},
                                    {"xxxxx", "the English messages"}, {"xxxxx", "the Finnish messages"},
                                    {"xxxxx", "the English help"},     {"xxxxx", "the Finnish help"}};
-    // The lines are walked once; those before the first marker are the tables part, unscrambled
-    // as they go by (the scrambler runs on from line to line in file order).
+    // The lines are walked once, their line ends checked on the way; those before the first
+    // marker are the tables part, unscrambled as they go by (the scrambler runs on from line to
+    // line in file order). A line-end fault anywhere is named before a missing marker.
     TableScrambler scrambler;
     scrambler.Reset();
     std::vector<std::string> plain;
-    size_t pos = 0;
+    CrlfLines lines(bytes);
     std::string_view line;
     bool in_tables = true;
+    std::string missing;
     for (const auto& m : kMarkers) {
         bool found = false;
-        while (Next_Crlf_Line(bytes, pos, line)) {
+        while (lines.Next(line)) {
             if (Starts(line, m.text)) {
                 found = true;
                 break;
             }
             if (in_tables) plain.push_back(scrambler.Unscramble(line));
         }
-        if (!found) return std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
+        if (!found) {
+            missing = std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
+            break;
+        }
         in_tables = false;
     }
+    if (const std::string& fault = lines.Rest_Fault(); !fault.empty()) return fault;
+    if (!missing.empty()) return missing;
     GrammarTableSections tables;
     std::string error;
     if (!Parse_Table_Sections(plain, tables, error)) return error;

@@ -1,7 +1,11 @@
 // The start-up shape checks answer what a plain byte-by-byte reading of the file answers.
 #include "data/data_checks.h"
 
+#include "core/files.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <random>
 #include <string>
@@ -143,6 +147,33 @@ TEST(DataChecks, IndexEntriesAreReadAsThePlainSplitAtCommasReadsThem) {
             << ::testing::PrintToString(index);
         ASSERT_EQ(fast_words, plain_words) << ::testing::PrintToString(index);
     }
+}
+
+// The resource file's line ends are checked in the same walk that finds its markers: a line-end
+// fault anywhere is named before a missing marker, as a check of the whole file first names it.
+TEST(DataChecks, ResourceLineEndFaultsComeBeforeMissingMarkers) {
+    std::string good;
+    if (!ReadWholeFile(std::filesystem::path(OMBRIX_DATA_DIR) / "Ombrix.mph", good)) GTEST_SKIP() << "no built data";
+    ASSERT_EQ(Resource_File_Shape_Fault(good), "");
+    std::string no_synonym_marker = good;
+    const auto at = no_synonym_marker.find("\r\nzzzzz\r\n");
+    ASSERT_NE(at, std::string::npos);
+    no_synonym_marker.replace(at, 9, "\r\nzzzz\r\n");
+    const struct {
+        std::string bytes;
+        std::string fault;
+    } cases[] = {
+        {good + "x\n", "its lines end in LF alone where CR LF is expected"},
+        {good + "x\ry\r\n", "its lines end in CR alone where CR LF is expected"},
+        {good + "x\r", "it is truncated: its last line has no line end"},
+        {good + "x", "it is truncated: its last line has no line end"},
+        {no_synonym_marker + "x\n", "its lines end in LF alone where CR LF is expected"},
+        {no_synonym_marker, "the \"zzzzz\" line that ends the synonyms is missing"},
+        {"\r\n", "the \"xxxxx\" line that ends the grammar tables is missing"},
+        {"\n", "its lines end in LF alone where CR LF is expected"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Resource_File_Shape_Fault(c.bytes), c.fault) << c.fault;
 }
 
 } // namespace
