@@ -65,36 +65,20 @@ std::string Line_End_Fault(std::string_view bytes) {
     return CrlfLines(bytes).Rest_Fault();
 }
 
-// The entry of an index line that starts at `at` of its entries, "position:class": its position,
-// 0 when it is not one (at most twelve upper-case hex digits, ":", one digit, then "," or the
-// end). On an entry `at` moves to the "," after it or to the end.
-long long Read_Entry(std::string_view entries, size_t& at) {
-    // The value of each upper-case hex digit, -1 for every other byte.
-    static constexpr auto kHexValue = [] {
-        std::array<signed char, 256> t{};
-        for (auto& v : t)
-            v = -1;
-        for (int c = '0'; c <= '9'; ++c)
-            t[static_cast<size_t>(c)] = static_cast<signed char>(c - '0');
-        for (int c = 'A'; c <= 'F'; ++c)
-            t[static_cast<size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
-        return t;
-    }();
-    const size_t n = entries.size();
-    size_t k = at;
-    long long p = 0;
-    // A thirteenth digit already spoils the entry; reading stops there.
-    while (k < n && k - at <= 12) {
-        const int v = kHexValue[static_cast<unsigned char>(entries[k])];
-        if (v < 0) break;
-        p = p * 16 + v;
-        ++k;
-    }
-    if (k == at || k - at > 12 || k >= n || entries[k] != ':') return 0;
-    if (k + 1 >= n || entries[k + 1] < '0' || entries[k + 1] > '9') return 0;
-    if (k + 2 < n && entries[k + 2] != ',') return 0;
-    at = k + 2;
-    return p;
+// The value of each upper-case hex digit, -1 for every other byte.
+constexpr auto kHexValue = [] {
+    std::array<signed char, 256> t{};
+    for (auto& v : t)
+        v = -1;
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<size_t>(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[static_cast<size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+    return t;
+}();
+
+int Hex_Value(char c) {
+    return kHexValue[static_cast<unsigned char>(c)];
 }
 
 // Splits the plain tables part into its sections as the loader reads them (the lines are moved
@@ -157,25 +141,50 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
     if (bytes.empty()) return "it is empty";
     // The loader reads LF line ends as well; a last line without its end is a cut file.
     if (bytes.back() != '\n') return "it is truncated: its last line has no line end";
+    // One scan of the bytes, line by line. A line is the text before its LF less one CR at its
+    // end; each entry of a line ends at a "," or at the line's end. The text ends in LF, so every
+    // scan below stops inside it.
+    const std::string_view b(bytes);
     size_t pos = 0;
     long long number = 0;
-    while (pos < bytes.size()) {
-        size_t end = bytes.find('\n', pos);
-        std::string_view line(bytes.data() + pos, end - pos);
-        pos = end + 1;
+    while (pos < b.size()) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
         // The line's name is built only for the fault that names it.
         const auto where = [number] { return "line " + std::to_string(number); };
-        const size_t semi = line.find(';');
-        if (semi == 0 || semi == std::string_view::npos)
-            return where() + " is not \"headword;position:class,...\"";
-        const std::string_view entries = line.substr(semi + 1);
-        size_t at = 0;
+        const auto not_a_line = [&] { return where() + " is not \"headword;position:class,...\""; };
+        // An empty line.
+        if (b[pos] == '\n') {
+            pos += 1;
+            continue;
+        }
+        if (b[pos] == '\r' && b[pos + 1] == '\n') {
+            pos += 2;
+            continue;
+        }
+        // The headword: up to the line's first ";", never empty.
+        size_t k = pos;
+        while (b[k] != ';' && b[k] != '\n')
+            ++k;
+        if (b[k] == '\n' || k == pos) return not_a_line();
+        // The entries: at most twelve hex digits, ":", one digit, then "," or the line's end.
+        size_t at = k + 1;
         while (true) {
-            const long long p = Read_Entry(entries, at);
-            if (p == 0) return where() + " is not \"headword;position:class,...\"";
+            size_t d = at;
+            long long p = 0;
+            // A thirteenth digit already spoils the entry; reading stops there.
+            while (d - at <= 12 && Hex_Value(b[d]) >= 0)
+                p = p * 16 + Hex_Value(b[d++]);
+            if (d == at || d - at > 12 || b[d] != ':' || b[d + 1] < '0' || b[d + 1] > '9') return not_a_line();
+            size_t next = d + 3;
+            bool line_ends = true;
+            if (b[d + 2] == ',') {
+                line_ends = false;
+            } else if (b[d + 2] == '\r' && b[d + 3] == '\n') {
+                next = d + 4;
+            } else if (b[d + 2] != '\n') {
+                return not_a_line();
+            }
+            if (p == 0) return not_a_line();
             if (words) {
                 const auto size = static_cast<long long>(words->size());
                 const bool line_start = p == 1 || (p <= size && p >= 3 && (*words)[p - 2] == '\n');
@@ -185,9 +194,10 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
                                     : where() + " of the index points into the middle of one of its lines";
                 }
             }
-            if (at == entries.size()) break;
-            ++at; // past the ","
+            at = next;
+            if (line_ends) break;
         }
+        pos = at;
     }
     return {};
 }
@@ -237,7 +247,21 @@ std::string Resource_File_Shape_Fault(const std::string& bytes) {
     return {};
 }
 
-void Check_Data_Files(Engine& e) {
+namespace {
+
+// Takes the bytes of `name` from `read` when they are there, else reads the file.
+bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, std::string& bytes) {
+    if (read) {
+        if (const auto it = read->find(name); it != read->end()) {
+            bytes = std::move(it->second);
+            read->erase(it);
+            return true;
+        }
+    }
+    return ReadWholeFile(e.rt.DataFolder() / name, bytes);
+}
+
+void Check_Files(Engine& e, DataFileBytes* read) {
     const auto folder = e.rt.DataFolder();
     struct Pair {
         const char* index;
@@ -254,7 +278,7 @@ void Check_Data_Files(Engine& e) {
             checked_words = &words;
         }
         std::string index;
-        if (!ReadWholeFile(folder / p.index, index)) {
+        if (!Take_Or_Read(e, read, p.index, index)) {
             Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
             continue;
         }
@@ -269,11 +293,21 @@ void Check_Data_Files(Engine& e) {
             Add_Load_Error(e, Damaged_File_Message(e, "dictionary index", p.index, fault));
     }
     std::string resources;
-    if (!ReadWholeFile(folder / "Ombrix.mph", resources)) {
+    if (!Take_Or_Read(e, read, "Ombrix.mph", resources)) {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
     } else if (auto fault = Resource_File_Shape_Fault(resources); !fault.empty()) {
         Add_Load_Error(e, Damaged_File_Message(e, "resource file", "Ombrix.mph", fault));
     }
+}
+
+} // namespace
+
+void Check_Data_Files(Engine& e) {
+    Check_Files(e, nullptr);
+}
+
+void Check_Data_Files(Engine& e, DataFileBytes& read) {
+    Check_Files(e, &read);
 }
 
 } // namespace ombrix

@@ -194,7 +194,8 @@ namespace {
 // lines after them from their key and give every later key the wrong bucket. Each bucket is stored
 // as the fetch shows it (LF & lines & CR), with the headword index of its lines beside it.
 bool Load_Index_File(Engine& e, const std::string& name, bool english, std::string& key_index,
-                     StringSlots& buckets, BucketKeyPositions& starts, HeadwordIndex& headwords) {
+                     StringSlots& buckets, BucketKeyPositions& starts, HeadwordIndex& headwords,
+                     DataFileBytes* keep) {
     key_index = "*";
     starts.Starts.clear();
     starts.FirstBucket.clear();
@@ -214,6 +215,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         std::string_view headword; // up to its first ";"
     };
     std::vector<Line> lines;
+    lines.reserve(bytes.size() / 16);
     std::vector<uint32_t> first_line(1, 0);
     LineKey previous;
     size_t pos = 0;
@@ -256,17 +258,17 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         size_t size = 2;
         for (size_t l = from; l < to; ++l)
             size += 2 + lines[l].text.size();
-        std::string b;
-        b.reserve(size);
-        b += '\n';
+        std::string b(size, '\r');
+        size_t at = 0;
+        b[at++] = '\n';
         for (size_t l = from; l < to; ++l) {
-            b += '\r';
-            line_starts.push_back(static_cast<uint32_t>(b.size()));
-            b += '\n';
-            b += lines[l].text;
+            b[at++] = '\r';
+            line_starts.push_back(static_cast<uint32_t>(at));
+            b[at++] = '\n';
+            lines[l].text.copy(b.data() + at, lines[l].text.size());
+            at += lines[l].text.size();
         }
-        b += '\r';
-        buckets.set(k, std::move(b));
+        buckets.set(k, std::move(b)); // its last character is the closing CR
     }
     // Each bucket's lines ordered by headword, the first line of a headword first.
     headwords.First = std::move(first_line);
@@ -286,12 +288,11 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         std::stable_sort(headwords.Lines.begin() + static_cast<std::ptrdiff_t>(from),
                          headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
     }
+    if (keep) (*keep)[name] = std::move(bytes);
     return true;
 }
 
-} // namespace
-
-void Load_Bilingual_Dictionaries(Engine& e) {
+void Load_Both_Index_Files(Engine& e, DataFileBytes* keep) {
     auto& notice = e.ui.Form1.Text2;
     DoEvents(e);
     notice[1].Visible = false;
@@ -299,17 +300,27 @@ void Load_Bilingual_Dictionaries(Engine& e) {
     // The fetched bucket may show a bucket of the old data: it keeps a copy of it.
     e.DictBucket.own_all();
     Load_Index_File(e, "Finnish.db", false, e.FinnishKeyIndex, e.FinnishBuckets, e.FinnishKeyStarts,
-                    e.FinnishHeadwords);
+                    e.FinnishHeadwords, keep);
     notice[1].Visible = true;
     notice[3].Visible = true;
     DoEvents(e);
     Load_Index_File(e, "English.db", true, e.EnglishKeyIndex, e.EnglishBuckets, e.EnglishKeyStarts,
-                    e.EnglishHeadwords);
+                    e.EnglishHeadwords, keep);
     DoEvents(e);
     for (int k = 0; k <= 3; ++k)
         notice[k].Visible = false;
     // A fetch after a reload must not serve a bucket of the old data.
     e.BucketKey = "xxx";
+}
+
+} // namespace
+
+void Load_Bilingual_Dictionaries(Engine& e) {
+    Load_Both_Index_Files(e, nullptr);
+}
+
+void Load_Bilingual_Dictionaries(Engine& e, DataFileBytes& read) {
+    Load_Both_Index_Files(e, &read);
 }
 
 namespace {
