@@ -37,13 +37,31 @@ int Compare_Headword(const std::string& bucket, uint32_t lf, std::string_view ke
     }
 }
 
+/// `Compare_Headword` for a key without ";": a ";" of the bucket then always differs from the
+/// key, so the headword's end needs looking at only where the texts part.
+int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_view key) {
+    const size_t start = lf + 1;
+    const size_t room = bucket.size() - std::min<size_t>(start, bucket.size());
+    const size_t n = std::min(room, key.size());
+    const char* head = bucket.data() + start;
+    for (size_t i = 0; i < n; ++i) {
+        const auto h = static_cast<unsigned char>(head[i]);
+        const auto k = static_cast<unsigned char>(key[i]);
+        if (h != k) return h == ';' || h < k ? -1 : 1;
+    }
+    if (n < key.size()) return -1; // the bucket ends inside the key
+    return n == room || head[n] == ';' ? 0 : 1;
+}
+
 /// The first line of bucket `n` whose headword is not before `key`, as an index into `Lines`.
 size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key) {
+    const bool plain = key.find(';') == std::string_view::npos;
     size_t from = index.First[n];
     size_t count = index.First[n + 1] - from;
     while (count > 0) {
         const size_t half = count / 2;
-        if (Compare_Headword(bucket, index.Lines[from + half], key) < 0) {
+        const uint32_t lf = index.Lines[from + half];
+        if ((plain ? Compare_Headword_Plain(bucket, lf, key) : Compare_Headword(bucket, lf, key)) < 0) {
             from += half + 1;
             count -= half + 1;
         } else {
@@ -328,6 +346,7 @@ namespace {
 /// UCase(mode) == "OMBRIX_SE" without building the upper-case copy.
 bool Finnish_Mode(std::string_view mode) {
     constexpr std::string_view kFinnish = "OMBRIX_SE";
+    if (mode == "Ombrix_SE") return true; // as the program writes it
     if (mode.size() != kFinnish.size()) return false;
     for (size_t k = 0; k < mode.size(); ++k)
         if (UCaseChar(mode[k]) != kFinnish[k]) return false;
