@@ -20,7 +20,15 @@ namespace {
 
 // Names that stay untranslated (first and last name of one person), and one surname that is
 // also a common word, kept as a name when the source writes it with a capital.
-constexpr const char* kUntranslatedNames = " linus torvalds ";
+// Each name alone and the whole name: the keys a blank-separated list " linus torvalds " holds.
+constexpr std::string_view kUntranslatedNameKeys[] = {"linus", "torvalds", "linus torvalds"};
+
+bool Untranslated_Name(std::string_view key) {
+    // A set of three: compared in turn.
+    for (const std::string_view name : kUntranslatedNameKeys)
+        if (key == name) return true;
+    return false;
+}
 constexpr const char* kSurnameWord = "kivi";
 constexpr const char* kSurnameCapitalised = "Kivi";
 
@@ -303,7 +311,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     e.WordFound = 0;
     const std::string source = e.SourceWords.get(e.SourceIndex);
     // Names that stay as they are.
-    if (InList(kUntranslatedNames, e.LookupKey)) {
+    if (Untranslated_Name(e.LookupKey)) {
         Write_Fixed(e, e.LookupKey, 2);
         DoEvents(e);
         return;

@@ -188,6 +188,22 @@ TEST(LookUpWordTest, UserPairLineIsWhatTheWholeTextSearchFinds) {
     EXPECT_EQ(Find_User_Pair_Line(t.e, "koira"), 0);
 }
 
+// The untranslated names are the keys the list " linus torvalds " holds between blanks.
+TEST(LookUpWordTest, UntranslatedNamesAreTheKeysOfTheirList) {
+    for (const std::string key : {"linus", "torvalds", "linus torvalds", "linus ", " linus", "torvald", "s t",
+                                  "linus  torvalds", "inus", "kissa"}) {
+        testing::LookUpEngine t(FinnishWords(), EnglishWords());
+        t.e.LookupKey = key;
+        t.e.SourceWords[1] = key;
+        t.e.SourceIndex = 1;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(t.e, cut, ending);
+        const bool kept = t.e.TargetIndex == 1 && t.e.TargetWords[1] == key && t.e.WordClass == 2;
+        EXPECT_EQ(kept, InList(" linus torvalds ", key)) << key;
+    }
+}
+
 TEST(LookUpWordTest, UserPairOfTheOtherHarmonyIsFound) {
     LookUpEngine t(FinnishWords(), EnglishWords());
     t.e.TextParts[2] = "\r\nkyl\xE4ss\xE4{8}in the village";
