@@ -17,6 +17,8 @@ namespace ombrix {
 namespace {
 
 bool Starts(std::string_view line, std::string_view prefix) {
+    // The first character settles most lines without a compare.
+    if (line.size() < prefix.size() || (!prefix.empty() && line[0] != prefix[0])) return false;
     return line.substr(0, prefix.size()) == prefix;
 }
 

@@ -176,6 +176,25 @@ LineKey Line_Key(std::string_view line, bool english, size_t semi) {
     return key;
 }
 
+bool Same_Key(const LineKey& a, const LineKey& b) {
+    if (a.size != b.size) return false;
+    for (size_t k = 0; k < a.size; ++k)
+        if (a.text[k] != b.text[k]) return false;
+    return true;
+}
+
+/// a < b for two headwords (as unsigned characters, as string_view compares them), in one scan:
+/// headwords are short and mostly share their first letters.
+bool Headword_Less(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t k = 0; k < n; ++k) {
+        const auto x = static_cast<unsigned char>(a[k]);
+        const auto y = static_cast<unsigned char>(b[k]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
 } // namespace
 
 std::string Dictionary_Line_Key(std::string_view line, bool english) {
@@ -246,7 +265,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         const size_t semi = line.find(';');
         const LineKey k = Line_Key(line, english, semi);
         if (k.size == 0) continue;
-        if (k.view() != previous.view()) {
+        if (!Same_Key(k, previous)) {
             previous = k;
             const std::string key(k.view());
             starts.Starts.push_back(Len(key_index));
@@ -297,7 +316,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         // The files are mostly in order already: the check reads the headwords in the file bytes.
         bool sorted = true;
         for (size_t l = from + 1; l < to && sorted; ++l)
-            sorted = !(lines[l].headword < lines[l - 1].headword);
+            sorted = !Headword_Less(lines[l].headword, lines[l - 1].headword);
         if (sorted) continue;
         const std::string& text = buckets.get(k);
         const auto by_headword = [&](uint32_t a, uint32_t b) {
