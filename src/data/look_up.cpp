@@ -309,7 +309,8 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
 void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     DoEvents(e);
     e.WordFound = 0;
-    const std::string source = e.SourceWords.get(e.SourceIndex);
+    // Only the name checks below read it, before anything can change the source words.
+    const std::string& source = e.SourceWords.get(e.SourceIndex);
     // Names that stay as they are.
     if (Untranslated_Name(e.LookupKey)) {
         Write_Fixed(e, e.LookupKey, 2);
@@ -337,12 +338,26 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     e.WordFound = 0;
     e.CurrentEntry.clear();
     std::string second_key;
-    const std::string stem = Cut > 0 ? Left(e.LookupKey, std::max(0, Len(e.LookupKey) - Cut)) : e.LookupKey;
-    e.LookupText = stem + Ending;
+    // The stem is the key less the cut (a Left of a length never below 0, which raises no fault),
+    // read in place; an ending that is the key or the text itself gets the stem held apart.
+    std::string_view stem = e.LookupKey;
+    if (Cut > 0) stem = stem.substr(0, static_cast<size_t>(std::max(0, Len(e.LookupKey) - Cut)));
+    std::string stem_apart;
+    const bool ending_apart = &Ending != &e.LookupKey && &Ending != &e.LookupText;
+    if (!ending_apart) {
+        stem_apart = std::string(stem);
+        stem = stem_apart;
+        e.LookupText = stem_apart + Ending;
+    } else {
+        // Built in place: the text keeps its storage from one look-up to the next.
+        e.LookupText.assign(stem);
+        e.LookupText += Ending;
+    }
     if (!Ending.empty()) {
         if (Finnish_Source(e)) {
             Ending = Switch_Vowel_Harmony(Ending);
-            second_key = stem + Ending;
+            second_key.assign(stem);
+            second_key += Ending;
         } else {
             second_key = e.LookupText;
         }
