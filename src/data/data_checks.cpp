@@ -163,11 +163,12 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
             pos += 2;
             continue;
         }
-        // The headword: up to the line's first ";", never empty.
-        size_t k = pos;
-        while (b[k] != ';' && b[k] != '\n')
-            ++k;
-        if (b[k] == '\n' || k == pos) return not_a_line();
+        // The headword: up to the line's first ";" (the first one of the text from here, when no
+        // LF comes before it), never empty.
+        const void* semi = std::memchr(b.data() + pos, ';', b.size() - pos);
+        if (!semi) return not_a_line();
+        const size_t k = static_cast<size_t>(static_cast<const char*>(semi) - b.data());
+        if (k == pos || std::memchr(b.data() + pos, '\n', k - pos)) return not_a_line();
         // The entries: at most twelve hex digits, ":", one digit, then "," or the line's end.
         size_t at = k + 1;
         while (true) {
