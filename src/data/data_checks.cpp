@@ -7,6 +7,8 @@
 #include "data/resource_pack.h"
 #include "data/scramble.h"
 
+#include <array>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -15,55 +17,75 @@ namespace ombrix {
 namespace {
 
 bool Starts(std::string_view line, std::string_view prefix) {
+    // The first character settles most lines without a compare.
+    if (line.size() < prefix.size() || (!prefix.empty() && line[0] != prefix[0])) return false;
     return line.substr(0, prefix.size()) == prefix;
 }
 
-bool Is_Hex_Digit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
+// The lines of a text read one by one while checking that CR LF ends every line: no LF without
+// its CR, no CR without its LF, and a line end at the end. The first fault in the text ends the
+// reading and is named. Up to each LF the only CR may stand right before it.
+class CrlfLines {
+public:
+    explicit CrlfLines(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-// The lines of a text whose every line ends in CR LF, without their line ends.
-std::vector<std::string_view> Crlf_Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 2;
+    // The next line without its line end; false at the end of the text or at a fault.
+    bool Next(std::string_view& line) {
+        if (p_ >= end_ || !fault_.empty()) return false;
+        const auto* lf = static_cast<const char*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
+        const char* line_end = lf ? lf : end_;
+        const auto* cr = static_cast<const char*>(std::memchr(p_, '\r', static_cast<size_t>(line_end - p_)));
+        if (lf && !cr) {
+            fault_ = "its lines end in LF alone where CR LF is expected";
+        } else if (cr && cr + 1 != lf) {
+            fault_ = cr + 1 == end_ ? "it is truncated: its last line has no line end"
+                                    : "its lines end in CR alone where CR LF is expected";
+        } else if (!lf) {
+            fault_ = "it is truncated: its last line has no line end";
+        } else {
+            line = std::string_view(p_, static_cast<size_t>(cr - p_));
+            p_ = lf + 1;
+            return true;
+        }
+        return false;
     }
-    return lines;
-}
+    // Reads the rest of the text; what is wrong with its line ends, or "".
+    const std::string& Rest_Fault() {
+        std::string_view line;
+        while (Next(line)) {
+        }
+        return fault_;
+    }
 
-// "CR LF ends every line": no LF without its CR, no CR without its LF, and a line end at the end.
+private:
+    const char* p_;
+    const char* end_;
+    std::string fault_;
+};
+
 std::string Line_End_Fault(std::string_view bytes) {
-    for (size_t k = 0; k < bytes.size(); ++k) {
-        if (bytes[k] == '\n' && (k == 0 || bytes[k - 1] != '\r'))
-            return "its lines end in LF alone where CR LF is expected";
-        if (bytes[k] == '\r' && (k + 1 == bytes.size() || bytes[k + 1] != '\n'))
-            return k + 1 == bytes.size() ? "it is truncated: its last line has no line end"
-                                         : "its lines end in CR alone where CR LF is expected";
-    }
-    if (!bytes.empty() && bytes.back() != '\n') return "it is truncated: its last line has no line end";
-    return {};
+    return CrlfLines(bytes).Rest_Fault();
 }
 
-// One entry of an index line, "position:class"; 0 when it is not one.
-long long Entry_Position(std::string_view entry) {
-    const size_t colon = entry.find(':');
-    if (colon == 0 || colon == std::string_view::npos || colon > 12 || colon + 2 != entry.size()) return 0;
-    if (entry[colon + 1] < '0' || entry[colon + 1] > '9') return 0;
-    long long p = 0;
-    for (size_t k = 0; k < colon; ++k) {
-        if (!Is_Hex_Digit(entry[k])) return 0;
-        p = p * 16 + (entry[k] <= '9' ? entry[k] - '0' : entry[k] - 'A' + 10);
-    }
-    return p;
+// The value of each upper-case hex digit, -1 for every other byte.
+constexpr auto kHexValue = [] {
+    std::array<signed char, 256> t{};
+    for (auto& v : t)
+        v = -1;
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<size_t>(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[static_cast<size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+    return t;
+}();
+
+int Hex_Value(char c) {
+    return kHexValue[static_cast<unsigned char>(c)];
 }
 
-// Splits the plain tables part into its sections as the loader reads them; false with the
-// section that never ends.
-bool Parse_Table_Sections(const std::vector<std::string>& lines, GrammarTableSections& t,
+// Splits the plain tables part into its sections as the loader reads them (the lines are moved
+// into them); false with the section that never ends.
+bool Parse_Table_Sections(std::vector<std::string>& lines, GrammarTableSections& t,
                           std::string& error) {
     size_t k = 0;
     for (auto& h : t.Header) {
@@ -71,7 +93,7 @@ bool Parse_Table_Sections(const std::vector<std::string>& lines, GrammarTableSec
             error = "the grammar tables end inside their header";
             return false;
         }
-        h = lines[k++];
+        h = std::move(lines[k++]);
     }
     std::vector<std::pair<TableSection*, const char*>> sections = {
         {&t.Paradigms, "the paradigms"},
@@ -90,15 +112,16 @@ bool Parse_Table_Sections(const std::vector<std::string>& lines, GrammarTableSec
         const std::string_view prefix = section == &t.Paradigms ? "**" : "***";
         section->Lines.clear();
         while (k < lines.size() && !Starts(lines[k], prefix))
-            section->Lines.push_back(lines[k++]);
+            section->Lines.push_back(std::move(lines[k++]));
         if (k + 1 >= lines.size()) {
             error = std::string("the grammar tables end inside ") + name;
             return false;
         }
-        section->Terminator = lines[k++];
-        section->AfterTerminator = lines[k++];
+        section->Terminator = std::move(lines[k++]);
+        section->AfterTerminator = std::move(lines[k++]);
     }
-    t.Trailer.assign(lines.begin() + static_cast<std::ptrdiff_t>(k), lines.end());
+    t.Trailer.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(k)),
+                     std::make_move_iterator(lines.end()));
     return true;
 }
 
@@ -120,44 +143,70 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
     if (bytes.empty()) return "it is empty";
     // The loader reads LF line ends as well; a last line without its end is a cut file.
     if (bytes.back() != '\n') return "it is truncated: its last line has no line end";
+    // One scan of the bytes, line by line. A line is the text before its LF less one CR at its
+    // end; each entry of a line ends at a "," or at the line's end. The text ends in LF, so every
+    // scan below stops inside it.
+    const std::string_view b(bytes);
     size_t pos = 0;
     long long number = 0;
-    while (pos < bytes.size()) {
-        size_t end = bytes.find('\n', pos);
-        std::string_view line(bytes.data() + pos, end - pos);
-        pos = end + 1;
+    while (pos < b.size()) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        const std::string where = "line " + std::to_string(number);
-        const size_t semi = line.find(';');
-        if (semi == 0 || semi == std::string_view::npos)
-            return where + " is not \"headword;position:class,...\"";
-        std::string_view entries = line.substr(semi + 1);
+        // The line's name is built only for the fault that names it.
+        const auto where = [number] { return "line " + std::to_string(number); };
+        const auto not_a_line = [&] { return where() + " is not \"headword;position:class,...\""; };
+        // An empty line.
+        if (b[pos] == '\n') {
+            pos += 1;
+            continue;
+        }
+        if (b[pos] == '\r' && b[pos + 1] == '\n') {
+            pos += 2;
+            continue;
+        }
+        // The headword: up to the line's first ";" (the first one of the text from here, when no
+        // LF comes before it), never empty.
+        const void* semi = std::memchr(b.data() + pos, ';', b.size() - pos);
+        if (!semi) return not_a_line();
+        const size_t k = static_cast<size_t>(static_cast<const char*>(semi) - b.data());
+        if (k == pos || std::memchr(b.data() + pos, '\n', k - pos)) return not_a_line();
+        // The entries: at most twelve hex digits, ":", one digit, then "," or the line's end.
+        size_t at = k + 1;
         while (true) {
-            const size_t comma = entries.find(',');
-            const long long p = Entry_Position(entries.substr(0, comma));
-            if (p == 0) return where + " is not \"headword;position:class,...\"";
+            size_t d = at;
+            long long p = 0;
+            // A thirteenth digit already spoils the entry; reading stops there.
+            while (d - at <= 12 && Hex_Value(b[d]) >= 0)
+                p = p * 16 + Hex_Value(b[d++]);
+            if (d == at || d - at > 12 || b[d] != ':' || b[d + 1] < '0' || b[d + 1] > '9') return not_a_line();
+            size_t next = d + 3;
+            bool line_ends = true;
+            if (b[d + 2] == ',') {
+                line_ends = false;
+            } else if (b[d + 2] == '\r' && b[d + 3] == '\n') {
+                next = d + 4;
+            } else if (b[d + 2] != '\n') {
+                return not_a_line();
+            }
+            if (p == 0) return not_a_line();
             if (words) {
                 const auto size = static_cast<long long>(words->size());
                 const bool line_start = p == 1 || (p <= size && p >= 3 && (*words)[p - 2] == '\n');
                 if (!line_start) {
                     words_at_fault = true;
-                    return p > size ? where + " of the index points past its end"
-                                    : where + " of the index points into the middle of one of its lines";
+                    return p > size ? where() + " of the index points past its end"
+                                    : where() + " of the index points into the middle of one of its lines";
                 }
             }
-            if (comma == std::string_view::npos) break;
-            entries.remove_prefix(comma + 1);
+            at = next;
+            if (line_ends) break;
         }
+        pos = at;
     }
     return {};
 }
 
 std::string Resource_File_Shape_Fault(const std::string& bytes) {
     if (bytes.empty()) return "it is empty";
-    if (auto fault = Line_End_Fault(bytes); !fault.empty()) return fault;
-    const auto lines = Crlf_Lines(bytes);
     // The closing markers in file order; the tables part is stored scrambled and never reads as
     // a marker, the other parts are plain.
     struct Marker {
@@ -167,22 +216,33 @@ std::string Resource_File_Shape_Fault(const std::string& bytes) {
     constexpr Marker kMarkers[] = {{"xxxxx", "the grammar tables"},   {"zzzzz", "the synonyms"},
                                    {"xxxxx", "the English messages"}, {"xxxxx", "the Finnish messages"},
                                    {"xxxxx", "the English help"},     {"xxxxx", "the Finnish help"}};
-    size_t k = 0;
-    size_t tables_end = 0;
-    for (const auto& m : kMarkers) {
-        while (k < lines.size() && !Starts(lines[k], m.text))
-            ++k;
-        if (k >= lines.size())
-            return std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
-        if (m.ends == kMarkers[0].ends) tables_end = k;
-        ++k;
-    }
+    // The lines are walked once, their line ends checked on the way; those before the first
+    // marker are the tables part, unscrambled as they go by (the scrambler runs on from line to
+    // line in file order). A line-end fault anywhere is named before a missing marker.
     TableScrambler scrambler;
     scrambler.Reset();
     std::vector<std::string> plain;
-    plain.reserve(tables_end);
-    for (size_t n = 0; n < tables_end; ++n)
-        plain.push_back(scrambler.Unscramble(lines[n]));
+    CrlfLines lines(bytes);
+    std::string_view line;
+    bool in_tables = true;
+    std::string missing;
+    for (const auto& m : kMarkers) {
+        bool found = false;
+        while (lines.Next(line)) {
+            if (Starts(line, m.text)) {
+                found = true;
+                break;
+            }
+            if (in_tables) plain.push_back(scrambler.Unscramble(line));
+        }
+        if (!found) {
+            missing = std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
+            break;
+        }
+        in_tables = false;
+    }
+    if (const std::string& fault = lines.Rest_Fault(); !fault.empty()) return fault;
+    if (!missing.empty()) return missing;
     GrammarTableSections tables;
     std::string error;
     if (!Parse_Table_Sections(plain, tables, error)) return error;
@@ -190,7 +250,21 @@ std::string Resource_File_Shape_Fault(const std::string& bytes) {
     return {};
 }
 
-void Check_Data_Files(Engine& e) {
+namespace {
+
+// Takes the bytes of `name` from `read` when they are there, else reads the file.
+bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, std::string& bytes) {
+    if (read) {
+        if (const auto it = read->find(name); it != read->end()) {
+            bytes = std::move(it->second);
+            read->erase(it);
+            return true;
+        }
+    }
+    return ReadWholeFile(e.rt.DataFolder() / name, bytes);
+}
+
+void Check_Files(Engine& e, DataFileBytes* read) {
     const auto folder = e.rt.DataFolder();
     struct Pair {
         const char* index;
@@ -207,7 +281,7 @@ void Check_Data_Files(Engine& e) {
             checked_words = &words;
         }
         std::string index;
-        if (!ReadWholeFile(folder / p.index, index)) {
+        if (!Take_Or_Read(e, read, p.index, index)) {
             Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
             continue;
         }
@@ -222,11 +296,21 @@ void Check_Data_Files(Engine& e) {
             Add_Load_Error(e, Damaged_File_Message(e, "dictionary index", p.index, fault));
     }
     std::string resources;
-    if (!ReadWholeFile(folder / "Ombrix.mph", resources)) {
+    if (!Take_Or_Read(e, read, "Ombrix.mph", resources)) {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
     } else if (auto fault = Resource_File_Shape_Fault(resources); !fault.empty()) {
         Add_Load_Error(e, Damaged_File_Message(e, "resource file", "Ombrix.mph", fault));
     }
+}
+
+} // namespace
+
+void Check_Data_Files(Engine& e) {
+    Check_Files(e, nullptr);
+}
+
+void Check_Data_Files(Engine& e, DataFileBytes& read) {
+    Check_Files(e, &read);
 }
 
 } // namespace ombrix

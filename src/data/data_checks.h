@@ -2,6 +2,7 @@
 // translated with.
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace ombrix {
@@ -14,6 +15,13 @@ struct Engine;
 /// in order, the grammar tables part whole and valid). Adds one line naming the file to
 /// `LoadErrors` for each damaged file; a file that cannot be read at all is reported as such.
 void Check_Data_Files(Engine& e);
+
+/// Bytes of data files by file name, as the start-up has read them already.
+using DataFileBytes = std::map<std::string, std::string>;
+
+/// `Check_Data_Files` on the files as the loading read them moments before: a file in `read` is
+/// checked from its bytes there (which are taken), any other file is read.
+void Check_Data_Files(Engine& e, DataFileBytes& read);
 
 /// "The <what> "<name>" in the data folder "<folder>" is damaged: <why>."
 std::string Damaged_File_Message(const Engine& e, const std::string& what, const std::string& name,

@@ -7,33 +7,100 @@
 #include "data/data_checks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace ombrix {
 
 std::string_view HeadwordIndex::HeadwordAt(const std::string& bucket, uint32_t lf) {
+    // Headwords are short: a plain scan for the ";" beats a library search.
     const size_t start = lf + 1;
-    const size_t semi = bucket.find(';', start);
+    size_t semi = start;
+    while (semi < bucket.size() && bucket[semi] != ';')
+        ++semi;
     return std::string_view(bucket).substr(start, semi - start);
-}
-
-int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
-    if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
-    const auto from = Lines.begin() + First[static_cast<size_t>(n)];
-    const auto to = Lines.begin() + First[static_cast<size_t>(n) + 1];
-    const auto it = std::lower_bound(
-        from, to, key, [&](uint32_t lf, std::string_view k) { return HeadwordAt(bucket, lf) < k; });
-    if (it == to || HeadwordAt(bucket, *it) != key) return 0;
-    return static_cast<int>(*it) + 1;
 }
 
 namespace {
 
-/// The headword index of the current bucket when `DictBucket`(1) shows it as loaded and `text`
-/// (no ";", CR or LF, not empty) can only match at a headword; null when the text must be searched.
-const HeadwordIndex* Index_For(const Engine& e, std::string_view text) {
-    if (text.empty() || text.find_first_of(";\r\n") != std::string_view::npos) return nullptr;
-    const bool finnish = e.BucketLanguage == "S";
+/// The headword of the line whose LF stands at `lf` of `bucket` compared with `key` as
+/// HeadwordAt(bucket, lf).compare(key) compares them (by unsigned characters), in one scan.
+int Compare_Headword(const std::string& bucket, uint32_t lf, std::string_view key) {
+    size_t at = lf + 1;
+    for (size_t i = 0;; ++i, ++at) {
+        const bool head_ends = at >= bucket.size() || bucket[at] == ';';
+        if (i == key.size()) return head_ends ? 0 : 1;
+        if (head_ends) return -1;
+        const auto h = static_cast<unsigned char>(bucket[at]);
+        const auto k = static_cast<unsigned char>(key[i]);
+        if (h != k) return h < k ? -1 : 1;
+    }
+}
+
+/// `Compare_Headword` for a key without ";": a ";" of the bucket then always differs from the
+/// key, so the headword's end needs looking at only where the texts part.
+int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_view key) {
+    const size_t start = lf + 1;
+    const size_t room = bucket.size() - std::min<size_t>(start, bucket.size());
+    const size_t n = std::min(room, key.size());
+    const char* head = bucket.data() + start;
+    for (size_t i = 0; i < n; ++i) {
+        const auto h = static_cast<unsigned char>(head[i]);
+        const auto k = static_cast<unsigned char>(key[i]);
+        if (h != k) return h == ';' || h < k ? -1 : 1;
+    }
+    if (n < key.size()) return -1; // the bucket ends inside the key
+    return n == room || head[n] == ';' ? 0 : 1;
+}
+
+/// The first line of bucket `n` whose headword is not before `key`, as an index into `Lines`.
+size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key) {
+    const bool plain = key.find(';') == std::string_view::npos;
+    size_t from = index.First[n];
+    size_t count = index.First[n + 1] - from;
+    while (count > 0) {
+        const size_t half = count / 2;
+        const uint32_t lf = index.Lines[from + half];
+        if ((plain ? Compare_Headword_Plain(bucket, lf, key) : Compare_Headword(bucket, lf, key)) < 0) {
+            from += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return from;
+}
+
+/// Whether a headword of bucket `n` begins with `text`: the headwords that begin with it come
+/// first at its place in the order.
+bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view text) {
+    const size_t at = Lower_Bound(index, bucket, n, text);
+    return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
+}
+
+} // namespace
+
+int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
+    if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
+    const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key);
+    if (at == First[static_cast<size_t>(n) + 1] || Compare_Headword(bucket, Lines[at], key) != 0) return 0;
+    return static_cast<int>(Lines[at]) + 1;
+}
+
+namespace {
+
+/// Whether a text can only match at a headword: not empty and without ";", CR or LF.
+bool Plain_Headword_Text(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c == ';' || c == '\r' || c == '\n') return false;
+    return true;
+}
+
+/// The headword index of the current bucket when `DictBucket`(1) shows it as loaded; null when
+/// the bucket text must be searched.
+const HeadwordIndex* Index_For(const Engine& e) {
+    const bool finnish = e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == 'S';
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const std::string* shown = e.DictBucket.shown(1);
     if (!shown || e.BucketNumber <= 0 || shown != &buckets.get(e.BucketNumber)) return nullptr;
@@ -54,22 +121,21 @@ std::string Line_Start(std::string_view text, std::string_view after = {}) {
 
 int Find_Headword_Line(const Engine& e, std::string_view key) {
     const std::string& bucket = e.DictBucket.get(1);
-    if (const HeadwordIndex* index = Index_For(e, key)) return index->Find(bucket, e.BucketNumber, key);
+    if (Plain_Headword_Text(key))
+        if (const HeadwordIndex* index = Index_For(e)) return index->Find(bucket, e.BucketNumber, key);
     return InStr(bucket, Line_Start(key, ";"));
 }
 
 bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text) {
     const std::string& bucket = e.DictBucket.get(1);
-    if (const HeadwordIndex* index = Index_For(e, text)) {
-        // A line begins with a text without ";" when its headword does; the headwords that begin
-        // with it come first at their place in the order.
-        const auto n = static_cast<size_t>(e.BucketNumber);
-        const auto from = index->Lines.begin() + index->First[n];
-        const auto to = index->Lines.begin() + index->First[n + 1];
-        const auto it = std::lower_bound(from, to, text, [&](uint32_t lf, std::string_view t) {
-            return HeadwordIndex::HeadwordAt(bucket, lf) < t;
-        });
-        return it != to && HeadwordIndex::HeadwordAt(bucket, *it).starts_with(text);
+    // A line begins with a text without ";" when its headword does; with a headword and its ";"
+    // when the headword is exactly that one.
+    if (Plain_Headword_Text(text)) {
+        if (const HeadwordIndex* index = Index_For(e))
+            return Has_Headword_Starting(*index, bucket, static_cast<size_t>(e.BucketNumber), text);
+    } else if (text.size() > 1 && text.back() == ';' && Plain_Headword_Text(text.substr(0, text.size() - 1))) {
+        if (const HeadwordIndex* index = Index_For(e))
+            return index->Find(bucket, e.BucketNumber, text.substr(0, text.size() - 1)) > 0;
     }
     return bucket.find(Line_Start(text)) != std::string::npos;
 }
@@ -80,19 +146,59 @@ int BucketKeyPositions::BucketAt(int p) const {
     return static_cast<int>(it - Starts.begin()) + 1;
 }
 
-std::string Dictionary_Line_Key(std::string_view line, bool english) {
-    const auto semi = line.find(';');
-    if (semi == std::string_view::npos) return {};
+namespace {
+
+// A bucket key as `Dictionary_Line_Key` gives it, held without allocating: at most four characters.
+struct LineKey {
+    char text[4] = {};
+    size_t size = 0;
+    std::string_view view() const { return {text, size}; }
+};
+
+LineKey Line_Key(std::string_view line, bool english, size_t semi) {
+    LineKey key;
+    if (semi == std::string_view::npos) return key;
     // The first three characters up to the ";", without blanks at either end.
     std::string_view k = line.substr(0, std::min<size_t>(semi + 1, 3));
     while (!k.empty() && k.front() == ' ')
         k.remove_prefix(1);
     while (!k.empty() && k.back() == ' ')
         k.remove_suffix(1);
-    std::string key(k);
-    if (key.size() == 2) key += ' ';
-    if (english && key.size() == 1) key += ";  ";
+    k.copy(key.text, k.size());
+    key.size = k.size();
+    if (key.size == 2) key.text[key.size++] = ' ';
+    if (english && key.size == 1) {
+        key.text[1] = ';';
+        key.text[2] = ' ';
+        key.text[3] = ' ';
+        key.size = 4;
+    }
     return key;
+}
+
+bool Same_Key(const LineKey& a, const LineKey& b) {
+    if (a.size != b.size) return false;
+    for (size_t k = 0; k < a.size; ++k)
+        if (a.text[k] != b.text[k]) return false;
+    return true;
+}
+
+/// a < b for two headwords (as unsigned characters, as string_view compares them), in one scan:
+/// headwords are short and mostly share their first letters.
+bool Headword_Less(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t k = 0; k < n; ++k) {
+        const auto x = static_cast<unsigned char>(a[k]);
+        const auto y = static_cast<unsigned char>(b[k]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+} // namespace
+
+std::string Dictionary_Line_Key(std::string_view line, bool english) {
+    return std::string(Line_Key(line, english, line.find(';')).view());
 }
 
 void Add_Load_Error(Engine& e, const std::string& line) {
@@ -125,7 +231,8 @@ namespace {
 // lines after them from their key and give every later key the wrong bucket. Each bucket is stored
 // as the fetch shows it (LF & lines & CR), with the headword index of its lines beside it.
 bool Load_Index_File(Engine& e, const std::string& name, bool english, std::string& key_index,
-                     StringSlots& buckets, BucketKeyPositions& starts, HeadwordIndex& headwords) {
+                     StringSlots& buckets, BucketKeyPositions& starts, HeadwordIndex& headwords,
+                     DataFileBytes* keep) {
     key_index = "*";
     starts.Starts.clear();
     starts.FirstBucket.clear();
@@ -138,67 +245,91 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", name));
         return false;
     }
-    std::vector<std::string> bucket_texts(1);
-    // The position of each line's LF in its bucket, bucket by bucket.
-    std::vector<uint32_t> line_starts;
+    // First the lines with a key and where each key's bucket starts among them, then each bucket
+    // built at its final size.
+    struct Line {
+        std::string_view text;     // without its line end
+        std::string_view headword; // up to its first ";"
+    };
+    std::vector<Line> lines;
+    lines.reserve(bytes.size() / 16);
     std::vector<uint32_t> first_line(1, 0);
-    std::string previous;
+    LineKey previous;
     size_t pos = 0;
     while (pos < bytes.size()) {
-        size_t end = bytes.find('\n', pos);
-        if (end == std::string::npos) end = bytes.size();
+        const void* lf = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
+        const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
         std::string_view line(bytes.data() + pos, end - pos);
         pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const std::string k = Dictionary_Line_Key(line, english);
-        if (k.empty()) continue;
-        if (k != previous) {
+        const size_t semi = line.find(';');
+        const LineKey k = Line_Key(line, english, semi);
+        if (k.size == 0) continue;
+        if (!Same_Key(k, previous)) {
             previous = k;
+            const std::string key(k.view());
             starts.Starts.push_back(Len(key_index));
-            key_index += k;
+            key_index += key;
             key_index += '*';
-            if (bucket_texts.size() > 1) bucket_texts.back() += '\r';
-            bucket_texts.emplace_back("\n");
-            first_line.push_back(static_cast<uint32_t>(line_starts.size()));
+            first_line.push_back(static_cast<uint32_t>(lines.size()));
             // The first bucket of each three-character key, and of each first one or two
             // characters of a key: what a search of the key index for "*" & text answers.
-            if (Len(k) == 3) starts.FirstBucket.emplace(k, static_cast<int>(starts.Starts.size()));
-            for (size_t n = 1; n <= 2 && n <= k.size(); ++n)
-                starts.FirstBucket.emplace(k.substr(0, n), static_cast<int>(starts.Starts.size()));
+            if (Len(key) == 3) starts.FirstBucket.emplace(key, static_cast<int>(starts.Starts.size()));
+            for (size_t n = 1; n <= 2 && n <= key.size(); ++n)
+                starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
             if (!english) DoEvents(e);
         }
-        auto& b = bucket_texts.back();
-        b += '\r';
-        line_starts.push_back(static_cast<uint32_t>(b.size()));
-        b += '\n';
-        b += line;
+        lines.push_back({line, line.substr(0, semi)});
     }
-    if (bucket_texts.size() > 1) bucket_texts.back() += '\r';
-    first_line.push_back(static_cast<uint32_t>(line_starts.size()));
+    first_line.push_back(static_cast<uint32_t>(lines.size()));
     // Every key keeps its lines: the arrays grow past their usual 30000 when a file needs it.
-    const int n = static_cast<int>(bucket_texts.size()) - 1;
+    const int n = static_cast<int>(first_line.size()) - 2;
     buckets.reset(0, std::max(30000, n));
-    for (int k = 0; k <= n; ++k)
-        buckets.set(k, std::move(bucket_texts[static_cast<size_t>(k)]));
+    // Each bucket as the fetch shows it: LF, then CR LF and the line for each line, then CR; the
+    // position of each line's LF in its bucket, bucket by bucket.
+    std::vector<uint32_t> line_starts;
+    line_starts.reserve(lines.size());
+    for (int k = 1; k <= n; ++k) {
+        const size_t from = first_line[static_cast<size_t>(k)];
+        const size_t to = first_line[static_cast<size_t>(k) + 1];
+        size_t size = 2;
+        for (size_t l = from; l < to; ++l)
+            size += 2 + lines[l].text.size();
+        std::string b(size, '\r');
+        size_t at = 0;
+        b[at++] = '\n';
+        for (size_t l = from; l < to; ++l) {
+            b[at++] = '\r';
+            line_starts.push_back(static_cast<uint32_t>(at));
+            b[at++] = '\n';
+            lines[l].text.copy(b.data() + at, lines[l].text.size());
+            at += lines[l].text.size();
+        }
+        buckets.set(k, std::move(b)); // its last character is the closing CR
+    }
     // Each bucket's lines ordered by headword, the first line of a headword first.
     headwords.First = std::move(first_line);
     headwords.Lines = std::move(line_starts);
     for (int k = 1; k <= n; ++k) {
+        const size_t from = headwords.First[static_cast<size_t>(k)];
+        const size_t to = headwords.First[static_cast<size_t>(k) + 1];
+        // The files are mostly in order already: the check reads the headwords in the file bytes.
+        bool sorted = true;
+        for (size_t l = from + 1; l < to && sorted; ++l)
+            sorted = !Headword_Less(lines[l].headword, lines[l - 1].headword);
+        if (sorted) continue;
         const std::string& text = buckets.get(k);
-        auto from = headwords.Lines.begin() + headwords.First[static_cast<size_t>(k)];
-        auto to = headwords.Lines.begin() + headwords.First[static_cast<size_t>(k) + 1];
         const auto by_headword = [&](uint32_t a, uint32_t b) {
             return HeadwordIndex::HeadwordAt(text, a) < HeadwordIndex::HeadwordAt(text, b);
         };
-        // The files are mostly in order already.
-        if (!std::is_sorted(from, to, by_headword)) std::stable_sort(from, to, by_headword);
+        std::stable_sort(headwords.Lines.begin() + static_cast<std::ptrdiff_t>(from),
+                         headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
     }
+    if (keep) (*keep)[name] = std::move(bytes);
     return true;
 }
 
-} // namespace
-
-void Load_Bilingual_Dictionaries(Engine& e) {
+void Load_Both_Index_Files(Engine& e, DataFileBytes* keep) {
     auto& notice = e.ui.Form1.Text2;
     DoEvents(e);
     notice[1].Visible = false;
@@ -206,12 +337,12 @@ void Load_Bilingual_Dictionaries(Engine& e) {
     // The fetched bucket may show a bucket of the old data: it keeps a copy of it.
     e.DictBucket.own_all();
     Load_Index_File(e, "Finnish.db", false, e.FinnishKeyIndex, e.FinnishBuckets, e.FinnishKeyStarts,
-                    e.FinnishHeadwords);
+                    e.FinnishHeadwords, keep);
     notice[1].Visible = true;
     notice[3].Visible = true;
     DoEvents(e);
     Load_Index_File(e, "English.db", true, e.EnglishKeyIndex, e.EnglishBuckets, e.EnglishKeyStarts,
-                    e.EnglishHeadwords);
+                    e.EnglishHeadwords, keep);
     DoEvents(e);
     for (int k = 0; k <= 3; ++k)
         notice[k].Visible = false;
@@ -219,19 +350,49 @@ void Load_Bilingual_Dictionaries(Engine& e) {
     e.BucketKey = "xxx";
 }
 
+} // namespace
+
+void Load_Bilingual_Dictionaries(Engine& e) {
+    Load_Both_Index_Files(e, nullptr);
+}
+
+void Load_Bilingual_Dictionaries(Engine& e, DataFileBytes& read) {
+    Load_Both_Index_Files(e, &read);
+}
+
+namespace {
+
+/// UCase(mode) == "OMBRIX_SE" without building the upper-case copy.
+bool Finnish_Mode(std::string_view mode) {
+    constexpr std::string_view kFinnish = "OMBRIX_SE";
+    if (mode == "Ombrix_SE") return true; // as the program writes it
+    if (mode.size() != kFinnish.size()) return false;
+    for (size_t k = 0; k < mode.size(); ++k)
+        if (UCaseChar(mode[k]) != kFinnish[k]) return false;
+    return true;
+}
+
+} // namespace
+
 void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     DoEvents(e);
-    const std::string first3 = Left(Word, 3);
-    std::string h = first3;
+    const std::string_view first3 = std::string_view(Word).substr(0, 3);
+    if (e.SingleWordMode > 0) e.BucketKey = "xxx";
+    const bool finnish = Finnish_Mode(e.ModeString);
+    const char language = finnish ? 'S' : 'E';
+    // The same letters of the same language: the bucket is already there. No search text at all
+    // (an empty word, or three blanks, which trim away): nothing is fetched.
+    const bool cached = first3 == e.BucketKey && e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == language;
+    const bool no_text = first3.empty() || (first3.size() == 3 && first3.find_first_not_of(' ') == std::string_view::npos);
+    if (cached || no_text) return;
+    // Held apart from `Word`, which the yield below may change.
+    const std::string letters(first3);
+    std::string h = letters;
     if (Len(h) == 2)
         h += ";";
     else if (Len(h) == 1)
         h += "; ";
     h = Trim(h);
-    if (e.SingleWordMode > 0) e.BucketKey = "xxx";
-    const bool finnish = UCase(e.ModeString) == "OMBRIX_SE";
-    const std::string language = finnish ? "S" : "E";
-    if ((first3 == e.BucketKey && language == e.BucketLanguage) || h.empty()) return;
     const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const BucketKeyPositions& starts = finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts;
@@ -254,8 +415,8 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
         e.BucketNumber = 0;
     }
     DoEvents(e);
-    e.BucketKey = first3;
-    e.BucketLanguage = language;
+    e.BucketKey = letters;
+    e.BucketLanguage.assign(1, language);
 }
 
 } // namespace ombrix

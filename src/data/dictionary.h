@@ -1,6 +1,8 @@
 // The bilingual dictionaries in memory: loading the index files and fetching a word's bucket.
 #pragma once
 
+#include "data/data_checks.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,8 @@ struct Engine;
 /// showing and hiding the loading notices (`Text2`) of the main window. A file that cannot be
 /// read leaves its language empty (every fetch gives "xxx") and adds one line to `LoadErrors`.
 void Load_Bilingual_Dictionaries(Engine& e);
+/// The same, keeping the bytes of each index file it read in `read` for the start-up checks.
+void Load_Bilingual_Dictionaries(Engine& e, DataFileBytes& read);
 
 /// Makes the bucket of `Word`'s first three characters current in `DictBucket`(1) (LF & bucket &
 /// CR, or "xxx" when the key is not indexed). The fetch is cached by those letters and by the

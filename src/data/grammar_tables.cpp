@@ -102,7 +102,9 @@ void Read_Tables_Part(Engine& e, const std::string& bytes) {
 
 } // namespace
 
-void Load_Grammar_Tables(Engine& e) {
+namespace {
+
+void Load_Tables(Engine& e, DataFileBytes* keep) {
     e.InflectionParadigms.reset(0, 3000);
     e.VerbParadigms.reset(0, 2);
     e.NounEndingRules.reset(0, 10);
@@ -112,6 +114,7 @@ void Load_Grammar_Tables(Engine& e) {
     e.ResourceFileBytes = std::string();
     if (!bytes.empty() || ReadWholeFile(e.rt.DataFolder() / "Ombrix.mph", bytes)) {
         Read_Tables_Part(e, bytes);
+        if (keep) (*keep)["Ombrix.mph"] = std::move(bytes);
     } else {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
         Read_Tables_Part(e, std::string());
@@ -123,6 +126,16 @@ void Load_Grammar_Tables(Engine& e) {
     e.EnglishMultiwordPrepositions.clear();
     for (auto part : grammar_builtin::kMultiwordPrepositions)
         e.EnglishMultiwordPrepositions += part;
+}
+
+} // namespace
+
+void Load_Grammar_Tables(Engine& e) {
+    Load_Tables(e, nullptr);
+}
+
+void Load_Grammar_Tables(Engine& e, DataFileBytes& read) {
+    Load_Tables(e, &read);
 }
 
 } // namespace ombrix

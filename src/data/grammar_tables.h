@@ -1,6 +1,8 @@
 // Loading the grammar tables from the resource file's scrambled tables part.
 #pragma once
 
+#include "data/data_checks.h"
+
 namespace ombrix {
 
 struct Engine;
@@ -11,5 +13,7 @@ struct Engine;
 /// when the file cannot be read) and sets `TablesLoaded`. A file that cannot be read adds one
 /// line to `LoadErrors`; the built-in entries are still made.
 void Load_Grammar_Tables(Engine& e);
+/// The same, keeping the bytes of "Ombrix.mph" it read (or took) in `read` for the start-up checks.
+void Load_Grammar_Tables(Engine& e, DataFileBytes& read);
 
 } // namespace ombrix

@@ -11,6 +11,8 @@
 #pragma GCC diagnostic ignored "-Wparentheses"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace ombrix {
 
@@ -18,15 +20,34 @@ namespace {
 
 // Names that stay untranslated (first and last name of one person), and one surname that is
 // also a common word, kept as a name when the source writes it with a capital.
-constexpr const char* kUntranslatedNames = " linus torvalds ";
+// Each name alone and the whole name: the keys a blank-separated list " linus torvalds " holds.
+constexpr std::string_view kUntranslatedNameKeys[] = {"linus", "torvalds", "linus torvalds"};
+
+bool Untranslated_Name(std::string_view key) {
+    // A set of three: compared in turn.
+    for (const std::string_view name : kUntranslatedNameKeys)
+        if (key == name) return true;
+    return false;
+}
 constexpr const char* kSurnameWord = "kivi";
 constexpr const char* kSurnameCapitalised = "Kivi";
 
+// Character n (from 1) of the mode string is `c`: Mid(ModeString, n, 1) == c, without the copy.
+bool Mode_Char_Is(const Engine& e, size_t n, char c) {
+    return e.ModeString.size() >= n && e.ModeString[n - 1] == c;
+}
 bool Finnish_Source(const Engine& e) {
-    return Mid(e.ModeString, 8, 1) == "S";
+    return Mode_Char_Is(e, 8, 'S');
 }
 bool English_Source(const Engine& e) {
-    return Mid(e.ModeString, 9, 1) == "S";
+    return Mode_Char_Is(e, 9, 'S');
+}
+
+// The text without blanks at either end, as Trim gives it, without the copy.
+std::string_view Trimmed(std::string_view s) {
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 void Write_Fixed(Engine& e, const std::string& word, int cls) {
@@ -202,9 +223,60 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
 
 } // namespace
 
+namespace {
+
+// The user word pairs by key: for each text that stands between a line end (CR or LF) and the
+// next "{", the 1-based position of the first such line end. A search for line end & key & "{"
+// finds exactly that line end when the key holds no line end and no "{".
+struct UserPairIndex {
+    std::string text; // the pair text the index was built from
+    std::unordered_map<std::string, int> first;
+};
+
+bool Plain_Pair_Key(const std::string& key) {
+    for (const char c : key)
+        if (c == '\r' || c == '\n' || c == '{') return false;
+    return true;
+}
+
+const UserPairIndex& User_Pair_Index(const std::string& pairs) {
+    // The index depends on the text alone: it is rebuilt only when the text differs from the one
+    // it was built from, and one index serves every engine of a thread.
+    thread_local UserPairIndex index;
+    thread_local bool built = false;
+    if (built && index.text == pairs) return index;
+    index.text = pairs;
+    index.first.clear();
+    built = true;
+    // One pass: from each line end up to the next line end or "{"; a "{" first closes a key.
+    const auto line_end = [&](size_t k) { return pairs[k] == '\r' || pairs[k] == '\n'; };
+    size_t k = 0;
+    while (k < pairs.size() && !line_end(k))
+        ++k;
+    while (k < pairs.size()) {
+        size_t j = k + 1;
+        while (j < pairs.size() && !line_end(j) && pairs[j] != '{')
+            ++j;
+        if (j < pairs.size() && pairs[j] == '{')
+            index.first.emplace(pairs.substr(k + 1, j - k - 1), static_cast<int>(k) + 1);
+        while (j < pairs.size() && !line_end(j))
+            ++j;
+        k = j;
+    }
+    return index;
+}
+
+} // namespace
+
 int Find_User_Pair_Line(const Engine& e, const std::string& key) {
     // A pair's line starts after a line end, whichever the file has: LF (alone or after CR) or CR.
     const std::string& pairs = e.TextParts[2];
+    if (pairs.empty()) return 0;
+    if (Plain_Pair_Key(key)) {
+        const UserPairIndex& index = User_Pair_Index(pairs);
+        const auto it = index.first.find(key);
+        return it == index.first.end() ? 0 : it->second;
+    }
     const int after_lf = InStr(pairs, "\n" + key + "{");
     const int after_cr = InStr(pairs, "\r" + key + "{");
     if (after_lf == 0 || after_cr == 0) return std::max(after_lf, after_cr);
@@ -237,9 +309,10 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
 void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     DoEvents(e);
     e.WordFound = 0;
-    const std::string source = e.SourceWords.get(e.SourceIndex);
+    // Only the name checks below read it, before anything can change the source words.
+    const std::string& source = e.SourceWords.get(e.SourceIndex);
     // Names that stay as they are.
-    if (InList(kUntranslatedNames, e.LookupKey)) {
+    if (Untranslated_Name(e.LookupKey)) {
         Write_Fixed(e, e.LookupKey, 2);
         DoEvents(e);
         return;
@@ -255,39 +328,55 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         return;
     }
     // An English preposition that governs a Finnish case stays in its own slot.
-    if (Right(e.ModeString, 1) == "S" && InList(e.EnglishCasePrepositions, e.LookupKey))
+    if (!e.ModeString.empty() && e.ModeString.back() == 'S' && InList(e.EnglishCasePrepositions, e.LookupKey))
         Write_Fixed(e, e.LookupKey, 90);
 
     // The cut must leave the first word of a word group whole.
-    if (Len(e.LookupKey) - Cut < InStr(e.LookupKey, " ")) return;
+    const size_t blank = e.LookupKey.find(' ');
+    if (Len(e.LookupKey) - Cut < (blank == std::string::npos ? 0 : static_cast<int>(blank) + 1)) return;
     if (Ending == "0") Ending.clear();
     e.WordFound = 0;
     e.CurrentEntry.clear();
     std::string second_key;
-    const std::string stem = Cut > 0 ? Left(e.LookupKey, std::max(0, Len(e.LookupKey) - Cut)) : e.LookupKey;
-    e.LookupText = stem + Ending;
+    // The stem is the key less the cut (a Left of a length never below 0, which raises no fault),
+    // read in place; an ending that is the key or the text itself gets the stem held apart.
+    std::string_view stem = e.LookupKey;
+    if (Cut > 0) stem = stem.substr(0, static_cast<size_t>(std::max(0, Len(e.LookupKey) - Cut)));
+    std::string stem_apart;
+    const bool ending_apart = &Ending != &e.LookupKey && &Ending != &e.LookupText;
+    if (!ending_apart) {
+        stem_apart = std::string(stem);
+        stem = stem_apart;
+        e.LookupText = stem_apart + Ending;
+    } else {
+        // Built in place: the text keeps its storage from one look-up to the next.
+        e.LookupText.assign(stem);
+        e.LookupText += Ending;
+    }
     if (!Ending.empty()) {
         if (Finnish_Source(e)) {
             Ending = Switch_Vowel_Harmony(Ending);
-            second_key = stem + Ending;
+            second_key.assign(stem);
+            second_key += Ending;
         } else {
             second_key = e.LookupText;
         }
     }
-    if (Trim(Left(e.LookupText, 3)) != Left(e.LookupKey, 3)) Load_Dictionary_Bucket(e, e.LookupText);
-    if (Trim(e.LookupText).empty()) {
+    const std::string_view text3 = std::string_view(e.LookupText).substr(0, 3);
+    if (Trimmed(text3) != std::string_view(e.LookupKey).substr(0, 3)) Load_Dictionary_Bucket(e, e.LookupText);
+    if (Trimmed(e.LookupText).empty()) {
         DoEvents(e);
         return;
     }
     // A verb after "to" following a verb and a preposition; a noun after a genitive.
     if (holds([&] {
-            return English_Source(e) & Right(e.ClassCodes, 4) == "0390" &
+            return English_Source(e) & EndsWith(e.ClassCodes, "0390") &
                    e.TargetWords[e.TargetIndex - 1] == "to";
         })) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
     }
-    if (Mid(e.ModeString, 8, 2) == "ES" && e.SourceIndex > 2) {
+    if (Mode_Char_Is(e, 8, 'E') && Mode_Char_Is(e, 9, 'S') && e.SourceIndex > 2) {
         if (holds([&] {
                 const std::string back = e.SourceWords[e.SourceIndex - 2];
                 return EndsWith(back, "'s") | EndsWith(back, "'");

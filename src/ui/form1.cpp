@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "data/data_checks.h"
 #include "data/dictionary.h"
+#include "data/grammar_tables.h"
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
 #include "driver/driver.h"
@@ -113,6 +114,10 @@ void Start_Up(Engine& e) {
     f.Menu_6[1].Checked = false;
     f.Menu_6[2].Checked = true;
     DoEvents(e);
+    // The word lists load the grammar tables first when they are not loaded; loaded here, the
+    // tables keep the resource file's bytes for the checks below, which then read it once.
+    DataFileBytes read;
+    if (e.TablesLoaded == 0) Load_Grammar_Tables(e, read);
     Init_Word_Lists(e);
     DoEvents(e);
     DoEvents(e);
@@ -126,8 +131,9 @@ void Start_Up(Engine& e) {
             f.Text2[k].Text = std::string(english ? kLoadingEnglish : kLoadingFinnish);
         for (int k = 0; k <= 3; ++k)
             f.Text2[k].Visible = true;
-        Load_Bilingual_Dictionaries(e);
-        Check_Data_Files(e);
+        // The checks read each index file as the loading just read it.
+        Load_Bilingual_Dictionaries(e, read);
+        Check_Data_Files(e, read);
         // Text the user typed or pasted while the data loaded is theirs: the placeholder only
         // goes into an empty box.
         if (Blank(f.Text1[0].Text)) {

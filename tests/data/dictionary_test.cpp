@@ -57,6 +57,32 @@ TEST(LoadDictionaryBucketTest, ShortWordsFindTheirKeys) {
     }
 }
 
+// Words with no search text (empty, three blanks) fetch nothing and leave the cache as it was;
+// one or two blanks still search; the mode is read without regard to case.
+TEST(LoadDictionaryBucketTest, BlankWordsAndTheModeCase) {
+    LookUpEngine t({{"kissa", {{"cat", 1}}}}, {{"cat", {{"kissa", 1}}}});
+    const struct {
+        const char* mode;
+        std::string word;
+        std::string key_after; // BucketKey afterwards
+        bool found;            // a bucket of the dictionary is shown
+    } cases[] = {
+        {"Ombrix_SE", "kissa", "kis", true}, {"Ombrix_SE", "", "kis", true},
+        {"Ombrix_SE", "   ", "kis", true},   {"Ombrix_SE", "    x", "kis", true},
+        {"Ombrix_SE", " ", " ", false},      {"Ombrix_SE", "  ", "  ", false},
+        {"ombrix_se", "kissa", "kis", true}, {"OMBRIX_ES", "cat", "cat", true},
+        {"Ombrix_ES", "kissa", "kis", false}, {"ombrix_se", "kissa", "kis", true},
+    };
+    for (const auto& c : cases) {
+        t.e.ModeString = c.mode;
+        std::string w = c.word;
+        Load_Dictionary_Bucket(t.e, w);
+        EXPECT_EQ(w, c.word);
+        EXPECT_EQ(t.e.BucketKey, c.key_after) << c.mode << " [" << c.word << "]";
+        EXPECT_EQ(t.e.BucketNumber > 0, c.found) << c.mode << " [" << c.word << "]";
+    }
+}
+
 // The cache is keyed by language as well as letters: the same three letters in the other
 // direction must give the other dictionary's bucket.
 TEST(LoadDictionaryBucketTest, DirectionSwitchNeverServesTheOtherDictionarysBucket) {

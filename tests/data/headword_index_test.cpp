@@ -31,7 +31,8 @@ TEST(HeadwordIndexTest, FindsTheFirstLineOfAHeadwordAsTheBucketSearch) {
     }
     EXPECT_GT(Find_Headword_Line(t.e, "talo"), 0);
     for (const char* text :
-         {"tal", "talo", "talo ", "talo a", "talous", "talx", "ta", "x", "", "talo;", "talo;1"}) {
+         {"tal", "talo", "talo ", "talo a", "talous", "talx", "ta", "x", "", "talo;", "talo;1", "tal;",
+          "talous;", "talo a;", "ta;", "talot;", ";", "talo;;", "talo\r;", "x;"}) {
         EXPECT_EQ(Bucket_Has_Line_Starting(t.e, text),
                   t.e.DictBucket.get(1).find("\n" + std::string(text)) != std::string::npos)
             << text;
@@ -63,11 +64,33 @@ TEST(HeadwordIndexTest, EveryHeadwordOfTheBuiltDictionaries) {
                 for (const std::string& key : {head, head + "a", Left(head, Len(head) - 1)}) {
                     if (key.empty()) continue;
                     ASSERT_EQ(index.Find(bucket, n, key), InStr(bucket, "\n" + key + ";")) << key;
+
                     ++checked;
                 }
             }
         }
         EXPECT_GT(checked, 1000);
+    }
+    // The line-start test on the fetched bucket, with and without the ";" after the text.
+    for (const bool finnish : {true, false}) {
+        t.e.ModeString = finnish ? "Ombrix_SE" : "Ombrix_ES";
+        const StringSlots& buckets = finnish ? t.e.FinnishBuckets : t.e.EnglishBuckets;
+        const HeadwordIndex& index = finnish ? t.e.FinnishHeadwords : t.e.EnglishHeadwords;
+        int checked = 0;
+        for (int n = 1; n + 1 < static_cast<int>(index.First.size()); n += 7) {
+            const uint32_t first = index.First[static_cast<size_t>(n)];
+            if (first == index.First[static_cast<size_t>(n) + 1]) continue;
+            std::string head(HeadwordIndex::HeadwordAt(buckets.get(n), index.Lines[first]));
+            Load_Dictionary_Bucket(t.e, head);
+            const std::string& bucket = t.e.DictBucket.get(1);
+            for (const std::string& text : {head + ";", head, head + "a;", Left(head, Len(head) - 1) + ";",
+                                            Left(head, Len(head) - 1), head + " ;", head + ";;"}) {
+                ASSERT_EQ(Bucket_Has_Line_Starting(t.e, text), bucket.find("\n" + text) != std::string::npos)
+                    << text;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 500);
     }
 }
 

@@ -1,10 +1,13 @@
 // Word look-up on tiny fixture dictionaries: cuts, endings, vowel harmony, user pairs, entry choice.
 #include "data/look_up.h"
 
+#include "core/text.h"
 #include "data/dictionary.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ombrix {
 namespace {
@@ -143,6 +146,61 @@ TEST(LookUpWordTest, UserPairFileLineEndsCrLfLfAndCrAlike) {
             EXPECT_EQ(t.e.TargetWords[1], pair);
             EXPECT_EQ(t.e.CurrentEntry, std::string(word) + "{1}" + pair);
         }
+    }
+}
+
+// The pair search as a search of the whole text: the first CR or LF followed by the key and "{".
+int Searched_Pair_Line(const std::string& pairs, const std::string& key) {
+    const int after_lf = InStr(pairs, "\n" + key + "{");
+    const int after_cr = InStr(pairs, "\r" + key + "{");
+    if (after_lf == 0 || after_cr == 0) return std::max(after_lf, after_cr);
+    return std::min(after_lf, after_cr);
+}
+
+TEST(LookUpWordTest, UserPairLineIsWhatTheWholeTextSearchFinds) {
+    const std::string texts[] = {
+        "",
+        "kissa{1}cat",
+        "\r\nkissa{1}cat\r\nkoira{1}dog\r\n",
+        "\nkissa{1}cat\nkissa{1}feline\n",
+        "\rkoira{1}dog\rkissa{1}cat",
+        "\r\nkoira\r\nkissa{1}cat\r\n",
+        "\nkissa kala{1}catfish\n{1}empty\n\n\r{5}x",
+        "\nkissa\nkoira{1}dog{2}x\nk{i}ssa{1}y\n",
+        "\n\r\n\rkissa{{1}\nkissa {1}z\n kissa{1}w",
+        "\r\nkissa,{1}a\r\nkissa{1}b,c\r\nno brace at all\r\n",
+    };
+    const std::string keys[] = {"kissa", "koira", "", "kissa kala", "k", "kissa ", " kissa", "kissa{",
+                                "koira\r\nkissa", "\nkissa", "k{i}ssa", "kissa,", "no brace at all", "x"};
+    testing::LookUpEngine t({}, {});
+    for (const auto& text : texts) {
+        t.e.TextParts[2] = text;
+        for (const auto& key : keys)
+            EXPECT_EQ(Find_User_Pair_Line(t.e, key), Searched_Pair_Line(text, key))
+                << ::testing::PrintToString(text) << " " << ::testing::PrintToString(key);
+    }
+    // A changed pair text is read afresh, also when only one character changed.
+    t.e.TextParts[2] = "\nkissa{1}cat";
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "kissa"), 1);
+    t.e.TextParts[2] = "\nkissa{1}cat\nkoira{1}dog";
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "koira"), 13);
+    t.e.TextParts[2] = "\nkissa{1}cat\nkoiro{1}dog";
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "koira"), 0);
+}
+
+// The untranslated names are the keys the list " linus torvalds " holds between blanks.
+TEST(LookUpWordTest, UntranslatedNamesAreTheKeysOfTheirList) {
+    for (const std::string key : {"linus", "torvalds", "linus torvalds", "linus ", " linus", "torvald", "s t",
+                                  "linus  torvalds", "inus", "kissa"}) {
+        testing::LookUpEngine t(FinnishWords(), EnglishWords());
+        t.e.LookupKey = key;
+        t.e.SourceWords[1] = key;
+        t.e.SourceIndex = 1;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(t.e, cut, ending);
+        const bool kept = t.e.TargetIndex == 1 && t.e.TargetWords[1] == key && t.e.WordClass == 2;
+        EXPECT_EQ(kept, InList(" linus torvalds ", key)) << key;
     }
 }
 

@@ -21,5 +21,35 @@ TEST(Scramble, RoundTripsAcrossLinesWithTheCounterRunningOn) {
     EXPECT_NE(a.Scramble("abcdef"), a.Scramble("abcdef"));
 }
 
+// The plain transform: the counter steps as counter % 23 + 1 from 7, and each printable byte moves
+// by it within its block, with the remainder taken on the shifted value.
+std::string Plain_Transform(const std::string& text, int& counter, int sign) {
+    std::string out = text;
+    for (char& c : out) {
+        counter = counter % 23 + 1;
+        const int by = sign * counter;
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 32 && u <= 126)
+            c = static_cast<char>(32 + (u - 32 + by + 95) % 95);
+        else if (u >= 160)
+            c = static_cast<char>(160 + (u - 160 + by + 96) % 96);
+    }
+    return out;
+}
+
+TEST(Scramble, EveryByteAtEveryCounterMatchesThePlainTransform) {
+    // Each byte value 0..255, repeated past a whole counter cycle, so every byte meets every step.
+    std::string all;
+    for (int round = 0; round < 25; ++round)
+        for (int b = 0; b < 256; ++b)
+            all += static_cast<char>(b);
+    TableScrambler writer, reader;
+    int wc = 7, rc = 7;
+    const std::string packed = writer.Scramble(all);
+    EXPECT_EQ(packed, Plain_Transform(all, wc, 1));
+    EXPECT_EQ(reader.Unscramble(packed), Plain_Transform(packed, rc, -1));
+    EXPECT_EQ(reader.Unscramble("\x7f\x9f \xa0~\xff"), Plain_Transform("\x7f\x9f \xa0~\xff", rc, -1));
+}
+
 } // namespace
 } // namespace ombrix
