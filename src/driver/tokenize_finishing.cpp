@@ -29,7 +29,7 @@ void Move_Particle_To_Verb(SentenceScan& s) {
 
 void Apply_Token_Finishing(SentenceScan& s) {
     Engine& e = s.e;
-    const auto cur = [&] { return TokenRef(s.Current()); };
+    const auto cur = [&]() __attribute__((always_inline)) { return TokenRef(s.Current()); };
 
     // A question that closes a quotation
     if (EndsWith(cur(), "?\"")) {

@@ -39,7 +39,7 @@ bool IsDigit(const std::string& c) {
 
 void Apply_Token_Merges_2(SentenceScan& s) {
     Engine& e = s.e;
-    const auto cur = [&] { return TokenRef(s.Current()); };
+    const auto cur = [&]() __attribute__((always_inline)) { return TokenRef(s.Current()); };
 
     if (cur() == "j\xE4tt\xE4\xE4") s.JattaaTokenIndex = e.SourceLast;
     if (cur() == "p\xE4\xE4sseet") s.PaastaTokenIndex = e.SourceLast;
