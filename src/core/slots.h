@@ -34,13 +34,15 @@ public:
 
     int lo() const { return lo_; }
     int hi() const { return hi_; }
+    /// The last element that can hold anything: every element after it is empty (none was
+    /// handed out for writing since the array was last emptied). lo() - 1 when all are empty.
+    int last_written() const { return lo_ + static_cast<int>(written_) - 1; }
     bool in_range(int k) const { return k >= lo_ && k <= hi_; }
 
     T& operator[](int k) {
-        if (in_range(k)) return items_[Written(k)];
-        raise_fault();
-        scratch_ = T{};
-        return scratch_;
+        if (in_range(k)) [[likely]]
+            return items_[Written(k)];
+        return Scratch();
     }
     const T& operator[](int k) const {
         if (in_range(k)) return items_[static_cast<size_t>(k - lo_)];
@@ -56,6 +58,13 @@ public:
     }
 
 private:
+    /// A write out of range: the fault, and an emptied element that lands nowhere. Kept out of
+    /// line so that the reads and writes in range stay small enough to inline.
+    [[gnu::noinline]] T& Scratch() {
+        raise_fault();
+        scratch_ = T{};
+        return scratch_;
+    }
     /// The index of element `k` (in range), noted as written.
     size_t Written(int k) {
         const size_t index = static_cast<size_t>(k - lo_);

@@ -45,7 +45,11 @@ TEST(SlotsClear, EmptiesEveryElementWrittenInAnyWay) {
     s.set(99, "out of range");
     clear_fault();
     StringSlots copy = s;
+    EXPECT_EQ(s.last_written(), 7);
+    for (int k = s.last_written() + 1; k <= s.hi(); ++k)
+        EXPECT_EQ(s.get(k), "") << k;
     s.clear();
+    EXPECT_EQ(s.last_written(), s.lo() - 1);
     for (int k = s.lo(); k <= s.hi(); ++k)
         EXPECT_EQ(s.get(k), "") << k;
     copy[12] = "d";
