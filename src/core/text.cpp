@@ -454,7 +454,7 @@ std::string String(int n, char c) {
 
 namespace {
 // `w` with the delimiter before and after it stands in the list.
-bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) {
+[[gnu::always_inline]] inline bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) {
     // Delimiter, word, delimiter: each place the word stands is tested for the two delimiters,
     // without building the delimited key.
     if (w.empty()) {
@@ -463,18 +463,17 @@ bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) 
     }
     const size_t n = w.size();
     if (list.size() < n + 2) return false;
-    const char* const h = list.data();
-    // The word may start at 1 .. last: a delimiter stands before it and after it.
-    const size_t last = list.size() - n - 1;
-    const auto middle_matches = [&](size_t p) { return std::memcmp(h + p + 1, w.data() + 1, n - 1) == 0; };
+    // The word may start at list[1] .. *last: a delimiter stands before it and after it.
+    const char* p = list.data() + 1;
+    const char* const last = list.data() + (list.size() - n - 1);
+    const char first = w[0];
     // From one place of the first character to the next (a fast scan: a word's first character
     // seldom recurs in a list), testing the two delimiters before the rest of the word.
-    size_t p = 1;
     while (p <= last) {
-        const void* q = std::memchr(h + p, w[0], last - p + 1);
-        if (!q) return false;
-        p = static_cast<size_t>(static_cast<const char*>(q) - h);
-        if (h[p - 1] == delimiter && h[p + n] == delimiter && middle_matches(p)) return true;
+        p = static_cast<const char*>(std::memchr(p, first, static_cast<size_t>(last - p) + 1));
+        if (p == nullptr) return false;
+        if (p[-1] == delimiter && p[n] == delimiter && (n == 1 || std::memcmp(p + 1, w.data() + 1, n - 1) == 0))
+            return true;
         ++p;
     }
     return false;

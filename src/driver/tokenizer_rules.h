@@ -17,7 +17,9 @@ namespace ombrix {
 class TokenRef {
   public:
     explicit TokenRef(std::string& token) : t_(token) {}
-    bool operator==(std::string_view other) const { return std::string_view(t_) == other; }
+    [[gnu::always_inline]] bool operator==(std::string_view other) const {
+        return std::string_view(t_) == other;
+    }
     template <class V> TokenRef& operator=(V&& value) {
         t_ = std::forward<V>(value);
         return *this;
