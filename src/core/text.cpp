@@ -80,7 +80,9 @@ void MidSet(std::string& s, int start, std::string_view replacement) {
     MidSet(s, start, Len(replacement), replacement);
 }
 
-size_t FindText(std::string_view s, std::string_view needle, size_t from) {
+namespace {
+// FindText's search, inlined into the helpers that search (InStr, Replace, ReplaceWords).
+[[gnu::always_inline]] inline size_t Find(std::string_view s, std::string_view needle, size_t from) {
     const size_t n = needle.size();
     if (n == 0) return from <= s.size() ? from : std::string_view::npos;
     if (from >= s.size() || s.size() - from < n) return std::string_view::npos;
@@ -128,6 +130,11 @@ size_t FindText(std::string_view s, std::string_view needle, size_t from) {
     }
     return std::string_view::npos;
 }
+} // namespace
+
+size_t FindText(std::string_view s, std::string_view needle, size_t from) {
+    return Find(s, needle, from);
+}
 
 int InStr(int start, std::string_view s, std::string_view needle) {
     if (start < 1) {
@@ -136,12 +143,15 @@ int InStr(int start, std::string_view s, std::string_view needle) {
     }
     if (static_cast<size_t>(start) > s.size() + 1) return 0;
     if (needle.empty()) return start;
-    size_t pos = FindText(s, needle, static_cast<size_t>(start - 1));
+    size_t pos = Find(s, needle, static_cast<size_t>(start - 1));
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
 int InStr(std::string_view s, std::string_view needle) {
-    return InStr(1, s, needle);
+    // InStr(1, s, needle): the start is always valid, and an empty needle is found at 1.
+    if (needle.empty()) return 1;
+    const size_t pos = Find(s, needle, 0);
+    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
 int InStrRev(std::string_view s, std::string_view needle, int start) {
@@ -164,7 +174,7 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
     out.reserve(s.size());
     size_t i = 0;
     while (true) {
-        size_t pos = FindText(s, find, i);
+        size_t pos = Find(s, find, i);
         if (pos == std::string_view::npos) break;
         out.append(s.substr(i, pos - i));
         out.append(replacement);
@@ -180,7 +190,7 @@ std::string ReplaceWords(std::string_view s, std::string_view find, std::string_
     size_t i = 0;
     size_t from = 0;
     while (true) {
-        size_t pos = FindText(s, find, from);
+        size_t pos = Find(s, find, from);
         if (pos == std::string_view::npos) break;
         const size_t end = pos + find.size();
         const bool starts = pos == 0 || s[pos - 1] == ' ' || find.front() == ' ';
