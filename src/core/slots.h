@@ -23,19 +23,26 @@ public:
         lo_ = lo;
         hi_ = hi < lo ? lo - 1 : hi;
         items_.assign(static_cast<size_t>(hi_ - lo_ + 1), T{});
+        written_ = 0;
     }
-    /// Empties every element, keeping the bounds.
-    void clear() { std::fill(items_.begin(), items_.end(), T{}); }
+    /// Empties every element, keeping the bounds. Only the elements up to the highest one handed
+    /// out for writing since the last emptying can hold anything, so only those are emptied.
+    void clear() {
+        std::fill(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(written_), T{});
+        written_ = 0;
+    }
 
     int lo() const { return lo_; }
     int hi() const { return hi_; }
+    /// The last element that can hold anything: every element after it is empty (none was
+    /// handed out for writing since the array was last emptied). lo() - 1 when all are empty.
+    int last_written() const { return lo_ + static_cast<int>(written_) - 1; }
     bool in_range(int k) const { return k >= lo_ && k <= hi_; }
 
     T& operator[](int k) {
-        if (in_range(k)) return items_[static_cast<size_t>(k - lo_)];
-        raise_fault();
-        scratch_ = T{};
-        return scratch_;
+        if (in_range(k)) [[likely]]
+            return items_[Written(k)];
+        return Scratch();
     }
     const T& operator[](int k) const {
         if (in_range(k)) return items_[static_cast<size_t>(k - lo_)];
@@ -47,10 +54,23 @@ public:
     const T& get(int k) const { return in_range(k) ? items_[static_cast<size_t>(k - lo_)] : Empty(); }
     /// Writes only inside the bounds, without raising a fault.
     void set(int k, T value) {
-        if (in_range(k)) items_[static_cast<size_t>(k - lo_)] = std::move(value);
+        if (in_range(k)) items_[Written(k)] = std::move(value);
     }
 
 private:
+    /// A write out of range: the fault, and an emptied element that lands nowhere. Kept out of
+    /// line so that the reads and writes in range stay small enough to inline.
+    [[gnu::noinline]] T& Scratch() {
+        raise_fault();
+        scratch_ = T{};
+        return scratch_;
+    }
+    /// The index of element `k` (in range), noted as written.
+    size_t Written(int k) {
+        const size_t index = static_cast<size_t>(k - lo_);
+        written_ = std::max(written_, index + 1);
+        return index;
+    }
     static const T& Empty() {
         static const T empty{};
         return empty;
@@ -58,6 +78,7 @@ private:
     int lo_ = 0;
     int hi_ = -1;
     std::vector<T> items_;
+    size_t written_ = 0; // elements from the first up to the last handed out for writing
     T scratch_{};
 };
 

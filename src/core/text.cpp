@@ -6,47 +6,64 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ombrix {
 
-int Len(std::string_view s) {
-    return static_cast<int>(s.size());
-}
-
-std::string Left(std::string_view s, int n) {
+std::string_view LeftView(std::string_view s, int n) {
     if (n < 0) {
         raise_fault();
         return {};
     }
-    return std::string(s.substr(0, static_cast<size_t>(n)));
+    return s.substr(0, static_cast<size_t>(n));
 }
 
-std::string Right(std::string_view s, int n) {
+std::string_view RightView(std::string_view s, int n) {
     if (n < 0) {
         raise_fault();
         return {};
     }
-    if (static_cast<size_t>(n) >= s.size()) return std::string(s);
-    return std::string(s.substr(s.size() - static_cast<size_t>(n)));
+    if (static_cast<size_t>(n) >= s.size()) return s;
+    return s.substr(s.size() - static_cast<size_t>(n));
 }
 
-std::string Mid(std::string_view s, int start) {
+std::string_view MidView(std::string_view s, int start) {
     if (start < 1) {
         raise_fault();
         return {};
     }
     if (static_cast<size_t>(start) > s.size()) return {};
-    return std::string(s.substr(static_cast<size_t>(start - 1)));
+    return s.substr(static_cast<size_t>(start - 1));
 }
 
-std::string Mid(std::string_view s, int start, int length) {
+std::string_view MidView(std::string_view s, int start, int length) {
     if (start < 1 || length < 0) {
         raise_fault();
         return {};
     }
     if (static_cast<size_t>(start) > s.size()) return {};
-    return std::string(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+    return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length));
+}
+
+std::string Left(std::string_view s, int n) {
+    return std::string(LeftView(s, n));
+}
+
+std::string Right(std::string_view s, int n) {
+    return std::string(RightView(s, n));
+}
+
+std::string Mid(std::string_view s, int start) {
+    return std::string(MidView(s, start));
+}
+
+std::string Mid(std::string_view s, int start, int length) {
+    return std::string(MidView(s, start, length));
 }
 
 void MidSet(std::string& s, int start, int length, std::string_view replacement) {
@@ -63,6 +80,62 @@ void MidSet(std::string& s, int start, std::string_view replacement) {
     MidSet(s, start, Len(replacement), replacement);
 }
 
+namespace {
+// FindText's search, inlined into the helpers that search (InStr, Replace, ReplaceWords).
+[[gnu::always_inline]] inline size_t Find(std::string_view s, std::string_view needle, size_t from) {
+    const size_t n = needle.size();
+    if (n == 0) return from <= s.size() ? from : std::string_view::npos;
+    if (from >= s.size() || s.size() - from < n) return std::string_view::npos;
+    const char* const h = s.data();
+    const char* const nd = needle.data();
+    if (n == 1) {
+        const void* q = std::memchr(h + from, nd[0], s.size() - from);
+        return q ? static_cast<size_t>(static_cast<const char*>(q) - h) : std::string_view::npos;
+    }
+    // A place where the first, second and last characters stand is compared whole; the three
+    // cover a needle of up to three characters entirely.
+    const char c0 = nd[0], c1 = nd[1], cl = nd[n - 1];
+    const auto rest_matches = [&](size_t p) { return n <= 3 || std::memcmp(h + p + 2, nd + 2, n - 3) == 0; };
+    const size_t last = s.size() - n; // the last place the needle can start
+    const auto next_first = [&](size_t at) -> size_t {
+        const void* q = std::memchr(h + at, c0, last - at + 1);
+        return q ? static_cast<size_t>(static_cast<const char*>(q) - h) : std::string_view::npos;
+    };
+    // A scan for the first character is fastest while that character is rare in the text; after
+    // a few places where it stands without the needle, the three characters are tested together.
+    size_t p = from;
+    for (int misses = 0; misses < 4 && p <= last; ++misses, ++p) {
+        p = next_first(p);
+        if (p == std::string_view::npos) return p;
+        if (h[p + 1] == c1 && h[p + n - 1] == cl && rest_matches(p)) return p;
+    }
+#if defined(__SSE2__)
+    const __m128i v0 = _mm_set1_epi8(c0), v1 = _mm_set1_epi8(c1), vl = _mm_set1_epi8(cl);
+    // The loads of 16 places from p reach p + n + 14 <= last + n - 1, the text's last character.
+    for (; p + 15 <= last; p += 16) {
+        const auto at = [&](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k)); };
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(at(p), v0), _mm_cmpeq_epi8(at(p + 1), v1));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(at(p + n - 1), vl))));
+        for (; mask != 0; mask &= mask - 1) {
+            const size_t q = p + static_cast<size_t>(__builtin_ctz(mask));
+            if (rest_matches(q)) return q;
+        }
+    }
+#endif
+    // The last places: from one first character to the next.
+    for (; p <= last; ++p) {
+        p = next_first(p);
+        if (p == std::string_view::npos) return p;
+        if (h[p + 1] == c1 && h[p + n - 1] == cl && rest_matches(p)) return p;
+    }
+    return std::string_view::npos;
+}
+} // namespace
+
+size_t FindText(std::string_view s, std::string_view needle, size_t from) {
+    return Find(s, needle, from);
+}
+
 int InStr(int start, std::string_view s, std::string_view needle) {
     if (start < 1) {
         raise_fault();
@@ -70,12 +143,15 @@ int InStr(int start, std::string_view s, std::string_view needle) {
     }
     if (static_cast<size_t>(start) > s.size() + 1) return 0;
     if (needle.empty()) return start;
-    size_t pos = s.find(needle, static_cast<size_t>(start - 1));
+    size_t pos = Find(s, needle, static_cast<size_t>(start - 1));
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
 int InStr(std::string_view s, std::string_view needle) {
-    return InStr(1, s, needle);
+    // InStr(1, s, needle): the start is always valid, and an empty needle is found at 1.
+    if (needle.empty()) return 1;
+    const size_t pos = Find(s, needle, 0);
+    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
 int InStrRev(std::string_view s, std::string_view needle, int start) {
@@ -98,7 +174,7 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
     out.reserve(s.size());
     size_t i = 0;
     while (true) {
-        size_t pos = s.find(find, i);
+        size_t pos = Find(s, find, i);
         if (pos == std::string_view::npos) break;
         out.append(s.substr(i, pos - i));
         out.append(replacement);
@@ -114,7 +190,7 @@ std::string ReplaceWords(std::string_view s, std::string_view find, std::string_
     size_t i = 0;
     size_t from = 0;
     while (true) {
-        size_t pos = s.find(find, from);
+        size_t pos = Find(s, find, from);
         if (pos == std::string_view::npos) break;
         const size_t end = pos + find.size();
         const bool starts = pos == 0 || s[pos - 1] == ' ' || find.front() == ' ';
@@ -131,54 +207,103 @@ std::string ReplaceWords(std::string_view s, std::string_view find, std::string_
     return out;
 }
 
+namespace {
+// Eight bytes at a time: a run of blanks (a padded slot, a blank tag array) is passed over fast.
+constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+uint64_t Load8(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+} // namespace
+
+std::string_view LTrimView(std::string_view s) {
+    size_t b = 0;
+    while (b + 8 <= s.size() && Load8(s.data() + b) == kEightBlanks)
+        b += 8;
+    while (b < s.size() && s[b] == ' ')
+        ++b;
+    return s.substr(b);
+}
+
+std::string_view RTrimView(std::string_view s) {
+    size_t e = s.size();
+    while (e >= 8 && Load8(s.data() + e - 8) == kEightBlanks)
+        e -= 8;
+    while (e > 0 && s[e - 1] == ' ')
+        --e;
+    return s.substr(0, e);
+}
+
+std::string_view TrimView(std::string_view s) {
+    return LTrimView(RTrimView(s));
+}
+
 std::string LTrim(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
+    return std::string(LTrimView(s));
 }
 
 std::string RTrim(std::string_view s) {
-    size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+    return std::string(RTrimView(s));
 }
 
 std::string Trim(std::string_view s) {
-    return LTrim(RTrim(s));
-}
-
-char LCaseChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
-    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);
-    if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 16);
-    if (u == 0x9F) return static_cast<char>(0xFF);
-    return c;
-}
-
-char UCaseChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
-    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
-    if (u == 0x9A || u == 0x9C || u == 0x9E) return static_cast<char>(u - 16);
-    if (u == 0xFF) return static_cast<char>(0x9F);
-    return c;
+    return std::string(TrimView(s));
 }
 
 bool IsLetter1252(char c) {
     return LCaseChar(c) != UCaseChar(c) || c == '\xDF';
 }
 
+namespace {
+// Changes the case of `s` in place by `table`. Eight plain ASCII characters at a time move their
+// letters by the bit 0x20 together: `from`..`to` is A-Z or a-z, and the 1252 table agrees with
+// that bit on every ASCII character. Any byte from 0x80 up goes through the table.
+template <bool kToLower> void ChangeCase(std::string& s, const std::array<char, 256>& table) {
+    constexpr unsigned char from = kToLower ? 'A' : 'a';
+    constexpr unsigned char to = kToLower ? 'Z' : 'z';
+    // Per byte below 0x80 (no carry between bytes): the high bit of b + (0x80 - from) is set
+    // when b >= from, that of b + (0x7F - to) when b > to.
+    constexpr uint64_t at_least_from = 0x0101010101010101ull * (0x80 - from);
+    constexpr uint64_t above_to = 0x0101010101010101ull * (0x7F - to);
+    char* p = s.data();
+    const size_t n = s.size();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x = Load8(p + i);
+        if ((x & kHighBits) != 0) {
+            for (size_t k = i; k < i + 8; ++k)
+                p[k] = table[static_cast<unsigned char>(p[k])];
+            continue;
+        }
+        const uint64_t letters = ((x + at_least_from) & ~(x + above_to) & kHighBits) >> 2;
+        x = kToLower ? (x | letters) : (x & ~letters);
+        std::memcpy(p + i, &x, 8);
+    }
+    for (; i < n; ++i)
+        p[i] = table[static_cast<unsigned char>(p[i])];
+}
+} // namespace
+
 std::string LCase(std::string_view s) {
     std::string out(s);
-    for (char& c : out)
-        c = LCaseChar(c);
+    ChangeCase<true>(out, text_detail::kLower);
     return out;
 }
 
 std::string UCase(std::string_view s) {
     std::string out(s);
-    for (char& c : out)
-        c = UCaseChar(c);
+    ChangeCase<false>(out, text_detail::kUpper);
     return out;
+}
+
+bool LCaseEquals(std::string_view s, std::string_view lower) {
+    if (s.size() != lower.size()) return false;
+    for (size_t k = 0; k < s.size(); ++k)
+        if (LCaseChar(s[k]) != lower[k]) return false;
+    return true;
 }
 
 namespace {
@@ -255,7 +380,7 @@ std::string Str(double n) {
 }
 
 bool IsNumeric(std::string_view s) {
-    std::string t = Trim(s);
+    const std::string_view t = TrimView(s);
     if (t.empty()) return false;
     size_t i = 0;
     if (t[i] == '-' || t[i] == '+') ++i;
@@ -339,19 +464,29 @@ std::string String(int n, char c) {
 
 namespace {
 // `w` with the delimiter before and after it stands in the list.
-bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) {
+[[gnu::always_inline]] inline bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) {
     // Delimiter, word, delimiter: each place the word stands is tested for the two delimiters,
     // without building the delimited key.
     if (w.empty()) {
         const char both[2] = {delimiter, delimiter};
         return list.find(std::string_view(both, 2)) != std::string_view::npos;
     }
-    for (size_t from = 1;;) {
-        const size_t p = list.find(w, from);
-        if (p == std::string_view::npos || p + w.size() >= list.size()) return false;
-        if (list[p - 1] == delimiter && list[p + w.size()] == delimiter) return true;
-        from = p + 1;
+    const size_t n = w.size();
+    if (list.size() < n + 2) return false;
+    // The word may start at list[1] .. *last: a delimiter stands before it and after it.
+    const char* p = list.data() + 1;
+    const char* const last = list.data() + (list.size() - n - 1);
+    const char first = w[0];
+    // From one place of the first character to the next (a fast scan: a word's first character
+    // seldom recurs in a list), testing the two delimiters before the rest of the word.
+    while (p <= last) {
+        p = static_cast<const char*>(std::memchr(p, first, static_cast<size_t>(last - p) + 1));
+        if (p == nullptr) return false;
+        if (p[-1] == delimiter && p[n] == delimiter && (n == 1 || std::memcmp(p + 1, w.data() + 1, n - 1) == 0))
+            return true;
+        ++p;
     }
+    return false;
 }
 } // namespace
 
@@ -389,13 +524,6 @@ std::string Join(const std::vector<std::string>& parts, std::string_view delimit
     return out;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-bool EndsWith(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
 
 namespace {
 // Unicode code points of 1252 bytes 0x80..0x9F (0 where the code page leaves the byte undefined).

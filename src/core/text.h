@@ -1,6 +1,7 @@
 // Windows-1252 text helpers with 1-based positions and the failing cases of the rule language.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ inline constexpr char kDigitHyphen = '\xFB';   // 251, a hyphen between two digi
 inline constexpr char kProtectedMark = '\xFF'; // 255, protected blank or full stop
 
 /// Length in characters (one byte a character).
-int Len(std::string_view s);
+inline int Len(std::string_view s) { return static_cast<int>(s.size()); }
 /// The first `n` characters; a negative `n` faults; more than there are gives the whole text.
 std::string Left(std::string_view s, int n);
 /// The last `n` characters; a negative `n` faults; more than there are gives the whole text.
@@ -32,10 +33,20 @@ std::string Mid(std::string_view s, int start, int length);
 void MidSet(std::string& s, int start, int length, std::string_view replacement);
 void MidSet(std::string& s, int start, std::string_view replacement);
 
+/// `Left`, `Right` and `Mid` without a copy: the same characters and the same faults, as a view
+/// into `s` (which must outlive it). `Right(x, 2) == "ab"` reads `RightView(x, 2) == "ab"`.
+std::string_view LeftView(std::string_view s, int n);
+std::string_view RightView(std::string_view s, int n);
+std::string_view MidView(std::string_view s, int start);
+std::string_view MidView(std::string_view s, int start, int length);
+
 /// 1-based position of `needle` from `start`, 0 when absent. An empty needle is found at `start`.
 /// `start` below 1 faults.
 int InStr(int start, std::string_view s, std::string_view needle);
 int InStr(std::string_view s, std::string_view needle);
+/// `s.find(needle, from)` (0-based, npos when absent), found faster in a long text: the places
+/// where the needle's first, second and last characters stand are picked out 16 at a time.
+size_t FindText(std::string_view s, std::string_view needle, size_t from = 0);
 /// Last position of `needle` at or before `start` (-1: from the end), 0 when absent.
 int InStrRev(std::string_view s, std::string_view needle, int start = -1);
 
@@ -47,11 +58,47 @@ std::string ReplaceWords(std::string_view s, std::string_view find, std::string_
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
+/// The trims without a copy: a view into `s`.
+std::string_view TrimView(std::string_view s);
+std::string_view LTrimView(std::string_view s);
+std::string_view RTrimView(std::string_view s);
 std::string LCase(std::string_view s);
 std::string UCase(std::string_view s);
-char LCaseChar(char c);
-char UCaseChar(char c);
+
+namespace text_detail {
+/// The case pairs of Windows-1252: A-Z, the accented capitals C0-DE but the multiplication sign,
+/// S/Z with caron, OE and Y with diaeresis.
+constexpr char Lower1252(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);
+    if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 16);
+    if (u == 0x9F) return static_cast<char>(0xFF);
+    return c;
+}
+constexpr char Upper1252(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
+    if (u == 0x9A || u == 0x9C || u == 0x9E) return static_cast<char>(u - 16);
+    if (u == 0xFF) return static_cast<char>(0x9F);
+    return c;
+}
+template <char (*F)(char)> constexpr std::array<char, 256> CaseTable() {
+    std::array<char, 256> t{};
+    for (int k = 0; k < 256; ++k)
+        t[static_cast<size_t>(k)] = F(static_cast<char>(k));
+    return t;
+}
+inline constexpr std::array<char, 256> kLower = CaseTable<Lower1252>();
+inline constexpr std::array<char, 256> kUpper = CaseTable<Upper1252>();
+} // namespace text_detail
+
+inline char LCaseChar(char c) { return text_detail::kLower[static_cast<unsigned char>(c)]; }
+inline char UCaseChar(char c) { return text_detail::kUpper[static_cast<unsigned char>(c)]; }
 bool IsLetter1252(char c);
+/// LCase(s) == lower, without building the lower-cased copy.
+bool LCaseEquals(std::string_view s, std::string_view lower);
 
 /// Leading number of a text as the rule language reads it: blanks, tabs and line feeds are
 /// skipped anywhere, "&H" reads hexadecimal, reading stops at the first other character.
@@ -85,8 +132,12 @@ bool InStarList(std::string_view list, std::string_view w);
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter);
 std::string Join(const std::vector<std::string>& parts, std::string_view delimiter);
 
-bool StartsWith(std::string_view s, std::string_view prefix);
-bool EndsWith(std::string_view s, std::string_view suffix);
+inline bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+inline bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
 
 /// UTF-8 to Windows-1252; a character that 1252 lacks becomes "?" and is counted in `unmapped`.
 /// Invalid UTF-8 bytes count too.

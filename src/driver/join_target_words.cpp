@@ -48,19 +48,24 @@ constexpr PronounVerb kOllaForms[] = {
 /// Finnish forms that the English-to-Finnish word rules leave unfinished or untranslated.
 void RepairEnglishToFinnishSlot(Engine& e, int k) {
     std::string w = Tgt(e, k);
-    auto lower = [&] { return LCase(w); };
-    if (InList(" has have is ", lower())) w = "on";
-    if (InList(" the of to in at ", lower())) w = "";
-    if (lower() == "n\xE4m\xE4t") w = "n\xE4it\xE4";
-    if (lower() == "n\xE4"
-                   "ee")
-        w = "n\xE4kee";
-    if (lower() == "teee") w = "tekee";
-    if (Trim(lower()) == "tei") w = "teki";
-    if (Trim(lower()) == "lukki") w = "luki";
+    // The word in lower case, made again whenever a rule rewrites the word.
+    std::string lower = LCase(w);
+    const auto rewrite = [&](const char* to) {
+        w = to;
+        lower = LCase(w);
+    };
+    if (InList(" has have is ", lower)) rewrite("on");
+    if (InList(" the of to in at ", lower)) rewrite("");
+    if (lower == "n\xE4m\xE4t") rewrite("n\xE4it\xE4");
+    if (lower == "n\xE4"
+                 "ee")
+        rewrite("n\xE4kee");
+    if (lower == "teee") rewrite("tekee");
+    if (TrimView(lower) == "tei") rewrite("teki");
+    if (TrimView(lower) == "lukki") rewrite("luki");
     SetTgt(e, k, w);
     // Pronoun + "olla": the verb takes the pronoun's person (the pronoun as written, exact case).
-    if (InList(" min\xE4 sin\xE4 me he h\xE4n se ", lower()) && Tgt(e, k + 2) == "olla") {
+    if (InList(" min\xE4 sin\xE4 me he h\xE4n se ", lower) && Tgt(e, k + 2) == "olla") {
         for (const auto& form : kOllaForms)
             if (w == form.pronoun) SetTgt(e, k + 2, form.verb);
     }
@@ -69,9 +74,9 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
 /// A phrase translated whole may bring its own question or exclamation mark ("mit\xE4 kello on?"):
 /// where the source's punctuation follows in the separator, that mark is the one that stands.
 void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
-    const std::string w = Tgt(e, k);
-    if (k >= end || Trim(w).empty() || !(EndsWith(w, "?") || EndsWith(w, "!"))) return;
-    const std::string next = Trim(Tgt(e, k + 1));
+    const std::string& w = Tgt(e, k);
+    if (k >= end || TrimView(w).empty() || !(EndsWith(w, "?") || EndsWith(w, "!"))) return;
+    const std::string_view next = TrimView(Tgt(e, k + 1));
     if (!next.empty() && InStr(".,;:?!", Left(next, 1)) > 0) SetTgt(e, k, Left(w, Len(w) - 1));
 }
 
@@ -82,7 +87,7 @@ void Join_Target_Words(Engine& e) {
     e.TranslatedSentence.clear();
     int start = e.TargetIndex + 1;
     for (int k = 1; k <= e.TargetIndex; ++k) {
-        if (!Trim(Tgt(e, k)).empty()) {
+        if (!TrimView(Tgt(e, k)).empty()) {
             start = k;
             break;
         }
@@ -90,8 +95,8 @@ void Join_Target_Words(Engine& e) {
 
     // J3: "Are/Is ... ?" is a Finnish yes/no question.
     if (driver::TargetLetter(e) == 'S') {
-        if (Tgt(e, 1) == "Are" && Trim(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
-        if (Tgt(e, 1) == "Is" && Trim(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
+        if (Tgt(e, 1) == "Are" && TrimView(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
+        if (Tgt(e, 1) == "Is" && TrimView(Tgt(e, e.TargetIndex)) == "?") SetTgt(e, 1, "Onko");
     }
 
     // J4, J5
@@ -118,7 +123,7 @@ void Join_Target_Words(Engine& e) {
 
     // J9
     for (const auto& row : kSequenceRepairs)
-        s = Replace(s, row.find, row.replacement);
+        driver::ReplaceInPlace(s, row.find, row.replacement);
 
     // J10: after a sentence that ended with a comma the text goes on in lower case.
     if (e.PreviousSentenceEnd != ",")

@@ -96,7 +96,7 @@ void Apply_Keyed_Correction_Rows(std::string& sentence, std::span<const Correcti
     for (size_t k = 0; k < rows.size(); ++k) {
         const CorrectionRow& row = rows[k];
         if (keys[k] != kNoKey && !present.Has(keys[k])) continue;
-        if (sentence.find(row.find) == std::string::npos) continue;
+        if (FindText(sentence, row.find) == std::string_view::npos) continue;
         std::string changed = row.match == Match::WholeWords
                                   ? ReplaceWords(sentence, row.find, row.replacement)
                                   : Replace(sentence, row.find, row.replacement);

@@ -9,13 +9,14 @@
 namespace ombrix::driver {
 
 /// Source slot k; a slot beyond the array reads as an empty token, as the rest of the sentence does.
-inline std::string Src(const Engine& e, int k) {
+/// The reads give the slot itself (no copy): a caller that writes the slot copies it first.
+inline const std::string& Src(const Engine& e, int k) {
     return e.SourceWords.get(k);
 }
 inline void SetSrc(Engine& e, int k, std::string v) {
     e.SourceWords.set(k, std::move(v));
 }
-inline std::string Tgt(const Engine& e, int k) {
+inline const std::string& Tgt(const Engine& e, int k) {
     return e.TargetWords.get(k);
 }
 inline void SetTgt(Engine& e, int k, std::string v) {
@@ -29,13 +30,13 @@ template <class F> void AssignTgt(Engine& e, int k, F&& compute) {
 }
 
 /// The current token (source slot `SourceIndex`) and the separator after it.
-inline std::string Token(const Engine& e) {
+inline const std::string& Token(const Engine& e) {
     return Src(e, e.SourceIndex);
 }
 inline void SetToken(Engine& e, std::string v) {
     SetSrc(e, e.SourceIndex, std::move(v));
 }
-inline std::string NextSeparator(const Engine& e) {
+inline const std::string& NextSeparator(const Engine& e) {
     return Src(e, e.SourceIndex + 1);
 }
 inline void SetNextSeparator(Engine& e, std::string v) {
@@ -46,6 +47,13 @@ inline void SetNextSeparator(Engine& e, std::string v) {
 inline void CopyToTarget(Engine& e, std::string x) {
     ++e.TargetIndex;
     SetTgt(e, e.TargetIndex, std::move(x));
+}
+
+/// Replace(s, find, replacement) written back into `s`; a text without `find` is left as it is,
+/// uncopied.
+inline void ReplaceInPlace(std::string& s, std::string_view find, std::string_view replacement) {
+    if (find.empty() || FindText(s, find) == std::string_view::npos) return;
+    s = Replace(s, find, replacement);
 }
 
 /// `LookupKey` from the current token again.

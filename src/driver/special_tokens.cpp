@@ -13,7 +13,7 @@ namespace {
 using namespace driver;
 
 /// Token `SourceIndex` + k; a look-ahead past the sentence reads the empty slots after it.
-std::string W(const Engine& e, int k) {
+const std::string& W(const Engine& e, int k) {
     return Src(e, e.SourceIndex + k);
 }
 void SetW(Engine& e, int k, std::string v) {
@@ -51,10 +51,10 @@ void DropLastChar(Engine& e) {
 }
 
 bool BlankToken(const Engine& e) {
-    return Trim(W(e, 0)).empty();
+    return TrimView(W(e, 0)).empty();
 }
 bool BackslashCode(const Engine& e) {
-    const std::string t = Trim(W(e, 0));
+    const std::string_view t = TrimView(W(e, 0));
     return StartsWith(t, "\\") && !StartsWith(t, "\\'");
 }
 
@@ -67,7 +67,7 @@ void PassBackslashCode(Engine& e) {
 }
 
 bool IsAb(const std::string& w) {
-    return LCase(Left(w, 2)) == "ab";
+    return LCaseEquals(LeftView(w, 2), "ab");
 }
 
 /// Patterns of Finnish sources only.
@@ -89,13 +89,13 @@ void HandleFinnishPatterns(Engine& e) {
         InList(" olen olin olet olit olemme olimme olette olitte ", LCase(W(e, 2))))
         e.SourceIndex += 2;
     // "siitä, että" is translated as one "siitä".
-    if (W(e, 0) == "siit\xE4" && Trim(W(e, 1)) == "," && W(e, 2) == "ett\xE4") {
+    if (W(e, 0) == "siit\xE4" && TrimView(W(e, 1)) == "," && W(e, 2) == "ett\xE4") {
         e.SourceIndex += 2;
         SetW(e, 0, "siit\xE4");
     }
     // "Oy" in any case: the company form is stepped over.
-    if (LCase(W(e, 0)) == "oy") {
-        if (LCase(W(e, 4)) == "ab" || LCase(W(e, 6)) == "ab") e.SourceIndex += 2;
+    if (LCaseEquals(W(e, 0), "oy")) {
+        if (LCaseEquals(W(e, 4), "ab") || LCaseEquals(W(e, 6), "ab")) e.SourceIndex += 2;
         if (e.SourceIndex > 2 && W(e, -2) == LCase(W(e, -2))) e.SourceIndex += 2;
     }
     RefreshKey(e);
@@ -140,7 +140,7 @@ void HandleFinnishPatterns(Engine& e) {
 
 void Handle_Special_Tokens(Engine& e) {
     // Company name "Oy X Ab" is one token.
-    if (e.LookupKey == "oy" && LCase(W(e, 4)) == "ab") {
+    if (e.LookupKey == "oy" && LCaseEquals(W(e, 4), "ab")) {
         SetW(e, 4, W(e, 0) + " " + W(e, 2) + " " + W(e, 4));
         e.SourceIndex += 4;
         RefreshKey(e);
@@ -164,7 +164,7 @@ void Handle_Special_Tokens(Engine& e) {
     }
     // Control codes, line breaks and blank keys are copied lower-cased.
     if (InStr(e.LookupKey, "\r") > 0 || StartsWith(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
-    if (Trim(e.LookupKey).empty()) SingleStep(e, e.LookupKey);
+    if (TrimView(e.LookupKey).empty()) SingleStep(e, e.LookupKey);
     // Web and mail addresses and bracketed tokens pass through with their separator.
     if (InStr(e.LookupKey, "http") > 0) PairCopy(e);
     while (StartsWith(e.LookupKey, "[")) {

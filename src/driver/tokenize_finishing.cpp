@@ -29,7 +29,7 @@ void Move_Particle_To_Verb(SentenceScan& s) {
 
 void Apply_Token_Finishing(SentenceScan& s) {
     Engine& e = s.e;
-    const auto cur = [&]() -> std::string& { return s.Current(); };
+    const auto cur = [&]() __attribute__((always_inline)) { return TokenRef(s.Current()); };
 
     // A question that closes a quotation
     if (EndsWith(cur(), "?\"")) {
@@ -86,7 +86,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     // who's, what's ... -> who is, towards Finnish
     if (Right(e.ModeString, 1) == "S" &&
-        InList(" how's who's what's when's why's that's there's where's ", s.Lower())) {
+        InList(" how's who's what's when's why's that's there's where's ", s.Lower().str())) {
         s.Cut(2);
         s.Insert(" ", "is");
     }
@@ -107,7 +107,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // One more final punctuation mark is dropped
     if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) s.Cut(1);
     // The first listed verb of the clause waits for its particle
-    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(s.Lower())) s.ParticleVerbTokenIndex = e.SourceLast;
+    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(s.Lower().str())) s.ParticleVerbTokenIndex = e.SourceLast;
     Move_Particle_To_Verb(s);
     if (cur() == "hy\xF6k\xE4nneen") s.HyokaTokenIndex = e.SourceLast;
     if (cur() == "eteenp\xE4in" && s.PaastiinTokenIndex > 0) {

@@ -8,7 +8,7 @@ namespace ombrix {
 
 void Apply_Token_Merges_1(SentenceScan& s) {
     Engine& e = s.e;
-    const auto cur = [&]() -> std::string& { return s.Current(); };
+    const auto cur = [&]() __attribute__((always_inline)) { return TokenRef(s.Current()); };
 
     // Abbreviation of a one-room flat
     if (cur() == "YH") cur() = "yksi\xF6";

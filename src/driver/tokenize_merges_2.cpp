@@ -39,7 +39,7 @@ bool IsDigit(const std::string& c) {
 
 void Apply_Token_Merges_2(SentenceScan& s) {
     Engine& e = s.e;
-    const auto cur = [&]() -> std::string& { return s.Current(); };
+    const auto cur = [&]() __attribute__((always_inline)) { return TokenRef(s.Current()); };
 
     if (cur() == "j\xE4tt\xE4\xE4") s.JattaaTokenIndex = e.SourceLast;
     if (cur() == "p\xE4\xE4sseet") s.PaastaTokenIndex = e.SourceLast;
@@ -91,7 +91,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     }
     // Mitä tämä on? -> Mitä on tämä ?
     if (!s.Pieces.empty() && s.Pieces.back() == "on?" && e.SourceLast == 1) {
-        if (InList(" mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ", s.Lower())) {
+        if (InList(" mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ", s.Lower().str())) {
             s.Pieces.back() = "?";
             s.Insert(" ", "on");
         }
@@ -163,7 +163,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (Left(cur(), 5) == "hy\xF6k\xE4") s.HyokaTokenIndex = e.SourceLast;
     if (s.Lower() == "p\xE4\xE4stiin") s.PaastiinTokenIndex = e.SourceLast;
     if (s.Lower() == "is") s.IsTokenIndex = e.SourceLast;
-    if (InList(" olen olet olemme ", s.Lower())) s.OlenTokenIndex = e.SourceLast;
+    if (InList(" olen olet olemme ", s.Lower().str())) s.OlenTokenIndex = e.SourceLast;
     if (Left(cur(), 7) == "kirjata") s.KirjataTokenIndex = e.SourceLast;
     // Negation verbs in lower case
     if (cur() == "Ei")

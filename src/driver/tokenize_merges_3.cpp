@@ -23,7 +23,7 @@ void Join_Particle_To_Verb(SentenceScan& s) {
 
 void Apply_Token_Merges_3(SentenceScan& s) {
     Engine& e = s.e;
-    const auto cur = [&]() -> std::string& { return s.Current(); };
+    const auto cur = [&]() __attribute__((always_inline)) { return TokenRef(s.Current()); };
     const auto join = [&](int& mark, std::string_view text) {
         s.Tok(mark) = text;
         mark = 0;

@@ -6,9 +6,45 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ombrix {
+
+/// A token slot as the rules read and write it. It compares with a literal in place (a plain
+/// std::string compared with a literal counts the literal's length and calls a comparison at
+/// run time), and otherwise reads and writes as the string itself.
+class TokenRef {
+  public:
+    explicit TokenRef(std::string& token) : t_(token) {}
+    [[gnu::always_inline]] bool operator==(std::string_view other) const {
+        return std::string_view(t_) == other;
+    }
+    template <class V> TokenRef& operator=(V&& value) {
+        t_ = std::forward<V>(value);
+        return *this;
+    }
+    template <class V> TokenRef& operator+=(V&& value) {
+        t_ += std::forward<V>(value);
+        return *this;
+    }
+    operator std::string&() const { return t_; }
+    operator std::string_view() const { return t_; }
+    bool empty() const { return t_.empty(); }
+    friend std::string operator+(const TokenRef& a, std::string_view b) {
+        std::string joined = a.t_;
+        joined += b;
+        return joined;
+    }
+    friend std::string operator+(std::string_view a, const TokenRef& b) {
+        std::string joined(a);
+        joined += b.t_;
+        return joined;
+    }
+
+  private:
+    std::string& t_;
+};
 
 /// What one call of the tokenizer keeps while it builds the token array: the split pieces, the
 /// separator to write after the current word, and the marks (each the slot of an earlier word
@@ -85,7 +121,13 @@ struct SentenceScan {
     std::string& Previous() { return Tok(e.SourceLast - 2); }
     std::string& SeparatorBefore() { return Tok(e.SourceLast - 1); }
     std::string& SeparatorAfter() { return Tok(e.SourceLast + 1); }
-    std::string Lower() { return LCase(Current()); }
+    /// The current token in lower case; `s.Lower() == "ei"` compares in place, without a copy.
+    struct LowerToken {
+        const std::string& token;
+        bool operator==(std::string_view lower) const { return LCaseEquals(token, lower); }
+        std::string str() const { return LCase(token); }
+    };
+    LowerToken Lower() { return {Current()}; }
     /// The comma, semicolon or colon that the separator before the current word holds, else "":
     /// a rule that moves a closing bracket into that separator keeps it.
     std::string ClauseMarkBefore() {

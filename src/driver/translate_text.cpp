@@ -101,8 +101,9 @@ void ExtendPostpositions(Engine& e) {
 
 /// Token slots above `SourceLast` hold nothing of an earlier sentence.
 void ClearSlotsAfterSentence(Engine& e) {
-    for (int k = std::max(e.SourceLast + 1, e.SourceWords.lo()); k <= e.SourceWords.hi(); ++k)
-        if (!e.SourceWords[k].empty()) e.SourceWords[k].clear();
+    // Past the last element written since the tokenizer emptied the array every slot is empty.
+    for (int k = std::max(e.SourceLast + 1, e.SourceWords.lo()); k <= e.SourceWords.last_written(); ++k)
+        if (!e.SourceWords.get(k).empty()) e.SourceWords[k].clear();
 }
 
 std::string Last(const Engine& e) {
@@ -207,7 +208,7 @@ void Finish_Translated_Sentence(Engine& e) {
         working_text::Append(e, "\r");
     }
     s = Trim(s);
-    if (LCase(Left(s, 8)) == "the the ") s.erase(0, 4);
+    if (LCaseEquals(LeftView(s, 8), "the the ")) s.erase(0, 4);
     if (WorkingTextStartsWith(e, "\"")) {
         DropFront(e, 1);
         s += "\"";
@@ -216,7 +217,7 @@ void Finish_Translated_Sentence(Engine& e) {
     Polish_Translated_Sentence(e);
     if (TargetLetter(e) == 'S') {
         for (const auto& row : kFinnishTargetRepairs)
-            s = Replace(s, row.find, row.replacement);
+            ReplaceInPlace(s, row.find, row.replacement);
     }
     KeepMarksOfTheSource(e, s);
     JoinCutSentence(e, s);
@@ -231,7 +232,7 @@ void Finish_Translated_Sentence(Engine& e) {
         DropFront(e, 2);
         TrimWorkingText(e);
     }
-    s = Replace(s, "nenn ", "nen ");
+    ReplaceInPlace(s, "nenn ", "nen ");
     e.TranslatedSentences.set(e.CurrentSentence, s);
 }
 

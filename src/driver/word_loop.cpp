@@ -38,22 +38,22 @@ void CleanUpToken(Engine& e) {
         SetNextSeparator(e, " >> ");
     }
     if (Len(Token(e)) > 2) SetToken(e, Trim(Token(e)));
-    if (LCase(e.ModeString) == "ombrix_se" && EndsWith(Token(e), "'")) {
+    if (LCaseEquals(e.ModeString, "ombrix_se") && EndsWith(Token(e), "'")) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));
     }
     // A hyphenated continuation after a noun ("-kauppa") keeps its dash in the separator.
-    if (Right(e.ClassCodes, 2) == "01" && StartsWith(Token(e), "-") && Len(Token(e)) > 3) {
+    if (EndsWith(e.ClassCodes, "01") && StartsWith(Token(e), "-") && Len(Token(e)) > 3) {
         SetTgt(e, e.TargetIndex, " -");
         SetToken(e, Replace(Token(e), "-", ""));
     }
     // A sentence that opens with an empty word and a quote or a stray full stop starts later.
     if (e.SourceIndex == 1) {
-        if (Trim(Src(e, 1)).empty() && Trim(Src(e, 2)) == "\"" && Trim(Src(e, 3)) == ".") {
+        if (TrimView(Src(e, 1)).empty() && TrimView(Src(e, 2)) == "\"" && TrimView(Src(e, 3)) == ".") {
             SetSrc(e, 3, "\"");
             e.SourceIndex = 3;
         }
-        if (Trim(Src(e, 1)).empty() && Trim(Src(e, 2)) == "." && Trim(Src(e, 3)) == ".") {
+        if (TrimView(Src(e, 1)).empty() && TrimView(Src(e, 2)) == "." && TrimView(Src(e, 3)) == ".") {
             SetSrc(e, 3, "");
             e.SourceIndex = 3;
         }
@@ -74,7 +74,7 @@ void TakeLookupKey(Engine& e) {
             SetTgt(e, e.TargetIndex, "");
         e.SourceIndex += 1;
         RefreshKey(e);
-        if (Trim(e.LookupKey).empty()) {
+        if (TrimView(e.LookupKey).empty()) {
             e.SourceIndex += 1;
             RefreshKey(e);
         }
@@ -94,7 +94,7 @@ void HandleArticle(Engine& e) {
     }
     if (!InList(" a an the ", e.LookupKey)) return;
     // After a noun and punctuation the article's place is kept by an empty word slot.
-    if (Right(e.ClassCodes, 2) == "01" && !Trim(Src(e, e.SourceIndex - 1)).empty()) {
+    if (EndsWith(e.ClassCodes, "01") && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {
         CopyToTarget(e, " ");
         CopyToTarget(e, "");
         e.ClassCodes += "09";
@@ -146,7 +146,7 @@ WordLoopExit TranslateWord(Engine& e) {
 
     const int target_index_before = e.TargetIndex;
     const int class_codes_length_before = Len(e.ClassCodes);
-    if (Right(e.ModeString, 2) == "SE") {
+    if (EndsWith(e.ModeString, "SE")) {
         DoEvents(e);
         Apply_FiEn_Rules_1(e);
         if (e.WordClass < 3 && e.PluralFlag > 0) e.LastPluralNounIndex = e.TargetIndex;
@@ -188,7 +188,7 @@ WordLoopExit TranslateToken(Engine& e) {
         e.LookupKey = LCase(e.SourceText);
     }
 
-    if (!Trim(e.LookupKey).empty() && InStr(e.LookupKey, "\\") == 0) {
+    if (!TrimView(e.LookupKey).empty() && InStr(e.LookupKey, "\\") == 0) {
         if (TranslateWord(e) == WordLoopExit::EndRun) return WordLoopExit::EndRun;
     } else {
         // Blank tokens and control codes reach the target unchanged.

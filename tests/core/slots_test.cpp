@@ -34,6 +34,41 @@ TEST(SlotsReads, GiveTheElementAndFaultOnlyOutsideTheBounds) {
     clear_fault();
 }
 
+TEST(SlotsClear, EmptiesEveryElementWrittenInAnyWay) {
+    // Clearing empties only up to the highest element handed out for writing: every way of
+    // writing (set, a reference kept from [] and written later, a copy of the array) counts.
+    StringSlots s(-2, 20);
+    s.set(-2, "a");
+    std::string& kept = s[7];
+    s[3] = "b";
+    kept = "c";
+    s.set(99, "out of range");
+    clear_fault();
+    StringSlots copy = s;
+    EXPECT_EQ(s.last_written(), 7);
+    for (int k = s.last_written() + 1; k <= s.hi(); ++k)
+        EXPECT_EQ(s.get(k), "") << k;
+    s.clear();
+    EXPECT_EQ(s.last_written(), s.lo() - 1);
+    for (int k = s.lo(); k <= s.hi(); ++k)
+        EXPECT_EQ(s.get(k), "") << k;
+    copy[12] = "d";
+    copy.clear();
+    for (int k = copy.lo(); k <= copy.hi(); ++k)
+        EXPECT_EQ(copy.get(k), "") << k;
+    // After a clear the next writes count afresh, and a reset forgets them.
+    s[20] = "e";
+    s.clear();
+    EXPECT_EQ(s.get(20), "");
+    s[5] = "f";
+    s.reset(0, 5);
+    EXPECT_EQ(s.get(5), "");
+    s.set(5, "g");
+    s.clear();
+    EXPECT_EQ(s.get(5), "");
+    clear_fault();
+}
+
 TEST(ShownStringSlots, ReadThroughUntilWritten) {
     const std::string bucket = "\n\r\ntalo;1A:1\r";
     ShownStringSlots s(0, 1);

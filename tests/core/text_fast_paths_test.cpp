@@ -1,0 +1,188 @@
+// The text helpers' fast paths (16 places at a time, eight bytes at a time) against the plain
+// definitions they replace, on tables of edge cases and on many generated texts.
+#include "core/fault.h"
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace ombrix {
+namespace {
+
+// The plain definitions.
+bool PlainInDelimited(std::string_view list, std::string_view w, char d) {
+    std::string key;
+    key += d;
+    key += w;
+    key += d;
+    return list.find(key) != std::string_view::npos;
+}
+std::string PlainCase(std::string_view s, bool lower) {
+    std::string out(s);
+    for (char& c : out)
+        c = lower ? text_detail::Lower1252(c) : text_detail::Upper1252(c);
+    return out;
+}
+std::string PlainTrim(std::string_view s, bool left, bool right) {
+    std::string t(s);
+    if (right) {
+        const size_t e = t.find_last_not_of(' ');
+        t = e == std::string::npos ? std::string() : t.substr(0, e + 1);
+    }
+    if (left) {
+        const size_t b = t.find_first_not_of(' ');
+        t = b == std::string::npos ? std::string() : t.substr(b);
+    }
+    return t;
+}
+
+// Texts from a small alphabet (so that needles and list words recur), of every length around
+// the 16-place blocks.
+std::string RandomText(std::mt19937& rng, size_t length, std::string_view alphabet) {
+    std::string s;
+    for (size_t k = 0; k < length; ++k)
+        s += alphabet[rng() % alphabet.size()];
+    return s;
+}
+
+TEST(TextFastPaths, FindTextAnswersAsFindOnEdgeCases) {
+    const std::string long_text = std::string(40, 'a') + "/ssa#x/" + std::string(40, 'b') + "/ssa#";
+    struct Case {
+        std::string s, needle;
+        size_t from;
+    };
+    const Case cases[] = {
+        {"", "", 0},
+        {"abc", "", 3},
+        {"abc", "", 4},
+        {"abc", "c", 2},
+        {"abc", "c", 3},
+        {"abc", "abcd", 0},
+        {"abcabc", "bc", 2},
+        {"aaaa", "aa", 1},
+        {long_text, "/ssa#", 0},
+        {long_text, "/ssa#", 41},
+        {long_text, "/ssa#", long_text.size() - 5},
+        {long_text, "/ssa#", long_text.size() - 4},
+        {long_text, "b/ssa#", 0},
+        {long_text, "aa/", 0},
+        {long_text, std::string(41, 'a'), 0},
+        {std::string(32, ' ') + "x", " x", 0},
+        {std::string(17, '\xE4') + "\xE4\xE4", "\xE4\xE4\xE4", 16},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindText(c.s, c.needle, c.from), std::string_view(c.s).find(c.needle, c.from))
+            << '"' << c.s << "\" \"" << c.needle << "\" " << c.from;
+}
+
+TEST(TextFastPaths, FindTextAnswersAsFindOnGeneratedTexts) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string s = RandomText(rng, rng() % 130, "ab/# ");
+        const std::string needle = RandomText(rng, 1 + rng() % 6, "ab/# ");
+        const size_t from = rng() % (s.size() + 2);
+        ASSERT_EQ(FindText(s, needle, from), std::string_view(s).find(needle, from))
+            << '"' << s << "\" \"" << needle << "\" " << from;
+    }
+}
+
+TEST(TextFastPaths, InListNeedsBothDelimitersOnEdgeCases) {
+    const std::string long_list = " " + std::string(30, 'x') + " ab abc  bc cab ab* *ab " + std::string(20, 'y') + " z ";
+    struct Case {
+        std::string list, w;
+    };
+    const Case cases[] = {
+        {"", ""},           {" ", ""},        {"  ", ""},         {"a", "a"},        {" a", "a"},
+        {"a ", "a"},        {" a ", "a"},     {" a ", "a "},      {"  a ", " a"},    {" a b ", "a b"},
+        {" ab ", "a"},      {" ba ", "a"},    {long_list, "ab"},  {long_list, "bc"}, {long_list, "c"},
+        {long_list, "z"},   {long_list, "y"}, {long_list, std::string(20, 'y')},     {long_list, "cab ab"},
+        {long_list, "*ab"}, {long_list, ""},  {long_list, std::string(31, 'x')},     {long_list, std::string(30, 'x')},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InList(c.list, c.w), PlainInDelimited(c.list, c.w, ' ')) << '"' << c.list << "\" \"" << c.w << '"';
+        EXPECT_EQ(InStarList(c.list, c.w), PlainInDelimited(c.list, c.w, '*')) << '"' << c.list << "\" \"" << c.w << '"';
+    }
+}
+
+TEST(TextFastPaths, InListAnswersAsTheDelimitedKeyOnGeneratedLists) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string list = RandomText(rng, rng() % 80, "ab *");
+        const std::string w = RandomText(rng, rng() % 5, "ab *");
+        ASSERT_EQ(InList(list, w), PlainInDelimited(list, w, ' ')) << '"' << list << "\" \"" << w << '"';
+        ASSERT_EQ(InStarList(list, w), PlainInDelimited(list, w, '*')) << '"' << list << "\" \"" << w << '"';
+    }
+}
+
+TEST(TextFastPaths, CaseChangesAgreeWithTheCharacterTableOnEveryByte) {
+    // Every byte at every place of an eight-byte group, with and without a high byte beside it.
+    std::string all;
+    for (int k = 0; k < 256; ++k)
+        all += static_cast<char>(k);
+    std::mt19937 rng(3);
+    std::vector<std::string> texts = {"", "A", "Z@[`az{", all, all.substr(1, 127), "ABCDEFGH\xC4", "abcdefgh\xE4"};
+    for (int round = 0; round < 2000; ++round)
+        texts.push_back(RandomText(rng, rng() % 40, "@AZ[`az{ \x7F\x80\x8A\x9A\x9F\xC0\xD7\xDE\xDF\xE0\xF7\xFE\xFF"));
+    for (const std::string& s : texts) {
+        ASSERT_EQ(LCase(s), PlainCase(s, true)) << s;
+        ASSERT_EQ(UCase(s), PlainCase(s, false)) << s;
+        ASSERT_TRUE(LCaseEquals(s, PlainCase(s, true))) << s;
+        ASSERT_FALSE(LCaseEquals(s, PlainCase(s, true) + "x")) << s;
+    }
+    EXPECT_FALSE(LCaseEquals("Ab", "Ab"));
+    EXPECT_TRUE(LCaseEquals("", ""));
+}
+
+TEST(TextFastPaths, TrimsAgreeWithThePlainTrimsAroundEightBlanks) {
+    std::vector<std::string> texts = {"", " ", "a", "\t a \t"};
+    for (size_t front = 0; front < 20; front += 3)
+        for (size_t back = 0; back < 20; back += 3)
+            for (const char* middle : {"", "x", "x  y", " "})
+                texts.push_back(std::string(front, ' ') + middle + std::string(back, ' '));
+    for (const std::string& s : texts) {
+        EXPECT_EQ(Trim(s), PlainTrim(s, true, true)) << '"' << s << '"';
+        EXPECT_EQ(LTrim(s), PlainTrim(s, true, false)) << '"' << s << '"';
+        EXPECT_EQ(RTrim(s), PlainTrim(s, false, true)) << '"' << s << '"';
+        EXPECT_EQ(TrimView(s), PlainTrim(s, true, true)) << '"' << s << '"';
+    }
+}
+
+TEST(TextFastPaths, ViewsGiveTheCopiesCharactersAndFaults) {
+    const std::string s = "talossa";
+    for (int n = -2; n <= 9; ++n) {
+        clear_fault();
+        const std::string_view left = LeftView(s, n);
+        const bool left_faulted = fault_raised();
+        clear_fault();
+        EXPECT_EQ(left, Left(s, n)) << n;
+        EXPECT_EQ(fault_raised(), left_faulted) << n;
+        clear_fault();
+        const std::string_view right = RightView(s, n);
+        const bool right_faulted = fault_raised();
+        clear_fault();
+        EXPECT_EQ(right, Right(s, n)) << n;
+        EXPECT_EQ(fault_raised(), right_faulted) << n;
+        for (int length = -1; length <= 9; ++length) {
+            clear_fault();
+            const std::string_view mid = MidView(s, n, length);
+            const bool mid_faulted = fault_raised();
+            clear_fault();
+            EXPECT_EQ(mid, Mid(s, n, length)) << n << ' ' << length;
+            EXPECT_EQ(fault_raised(), mid_faulted) << n << ' ' << length;
+        }
+        clear_fault();
+        const std::string_view tail = MidView(s, n);
+        const bool tail_faulted = fault_raised();
+        clear_fault();
+        EXPECT_EQ(tail, Mid(s, n)) << n;
+        EXPECT_EQ(fault_raised(), tail_faulted) << n;
+        EXPECT_EQ(tail_faulted, n < 1) << n;
+    }
+    clear_fault();
+}
+
+} // namespace
+} // namespace ombrix
