@@ -53,8 +53,8 @@ constexpr Block kRuleList[] = {
 void Record_State_Line(Engine& e) {
     std::string line;
     const bool made = assign(line, [&] {
-        return Tgt(e, e.TargetIndex) + "/" + e.ClassCodes + "/" + RTrim(e.WordTags) + "/" + Str(e.WordClass) +
-               "/" + Str(e.PluralFlag) + "/" + Str(e.Tense) + "/" + Str(e.IngFlag) + "/" +
+        return Tgt(e, e.TargetIndex) + "/" + e.ClassCodes + "/" + std::string(Without_Trailing_Blanks(e.WordTags)) +
+               "/" + Str(e.WordClass) + "/" + Str(e.PluralFlag) + "/" + Str(e.Tense) + "/" + Str(e.IngFlag) + "/" +
                Str(e.SourceIndex) + Str(e.TargetIndex);
     });
     if (made) e.ui.Form1.Combo1.AddItem(std::move(line), kStateLineItem);

@@ -7,10 +7,13 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
+#include "core/word_set.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -141,6 +144,27 @@ using word_stage::IsCapitalised;
 using word_stage::LastCode;
 using word_stage::Src;
 using word_stage::Tgt;
+
+/// `s` without its trailing blanks, as RTrim gives it, but read in place and eight characters at
+/// a time: `WordTags` is a long blank-padded text whose tags stand at its start.
+inline std::string_view Without_Trailing_Blanks(std::string_view s) {
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+    size_t n = s.size();
+    for (std::uint64_t eight = 0; n >= 8; n -= 8) {
+        std::memcpy(&eight, s.data() + n - 8, 8);
+        if (eight != kEightBlanks) break;
+    }
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return s.substr(0, n);
+}
+
+/// InList(FinnishPostpositions, w), answered from a set of the list's words (built again when the
+/// list is not the one it was built from).
+inline bool Is_Postposition(Engine& e, std::string_view w) {
+    thread_local WordSet postpositions;
+    return postpositions.InList(e.FinnishPostpositions, w);
+}
 
 /// Target slot `k` to write; before the first slot it faults and the write is lost.
 inline std::string& T(Engine& e, int k) {

@@ -58,6 +58,20 @@ TEST(ChainEntry, StateLineHoldsTheWordsStateFieldByField) {
     }
 }
 
+// The tags of the state line lose their trailing blanks as RTrim takes them, whatever the length
+// of the text and wherever its last character stands against the eight-character steps.
+TEST(ChainEntry, TrailingBlanksGoAsRTrimTakesThem) {
+    const std::string cases[] = {
+        "", " ", "        ", std::string(2000, ' '), "a", "a ", " a", "  pp", "  pp" + std::string(1996, ' '),
+        "abcdefgh", "abcdefgh ", "abcdefg" + std::string(9, ' '), "x" + std::string(15, ' '),
+        std::string(8, ' ') + "x" + std::string(7, ' '), "a\tb\t ", "a\xA0 ", "tags  inside  ",
+    };
+    for (const std::string& s : cases) {
+        SCOPED_TRACE("[" + s.substr(0, 20) + "] of " + std::to_string(s.size()));
+        EXPECT_EQ(std::string(enfi_chain::Without_Trailing_Blanks(s)), RTrim(s));
+    }
+}
+
 // A state line is a trace for the reader, no word to pair: it stays in the unknown-word list,
 // but the word-pair editor never offers it, and it never counts as a listed unknown word.
 TEST(ChainEntry, StateLineIsNeverOfferedAsAWordPair) {
