@@ -79,14 +79,30 @@ void Derive_Slots(Engine& e) {
            [&] { return Right(t[9], 3) == "hin" ? Left(t[9], Len(t[9]) - 3) : Left(t[9], Len(t[9]) - 2); });
 }
 
-bool Row_Holds(const Engine& e, const Row& row, const std::string& word) {
+/// The word that the rows of one list test, with its lower-case form made once for all of them
+/// (the rows write only the table, never the word).
+struct RowWord {
+    const std::string& word;
+    std::string lower;
+    bool lowered = false;
+};
+
+bool Row_Holds(const Engine& e, const Row& row, RowWord& w) {
+    const std::string& word = w.word;
     switch (row.test) {
     case WordTest::Ends:
+        // Most rows end in another letter than the word: the last letters are compared first.
+        if (!row.text.empty() && (word.size() < row.text.size() || word.back() != row.text.back()))
+            return false;
         return EndsWith(word, row.text);
     case WordTest::IsExactly:
         return word == row.text;
     case WordTest::IsAnyCase:
-        return LCase(word) == row.text;
+        if (!w.lowered) {
+            w.lower = LCase(word);
+            w.lowered = true;
+        }
+        return w.lower == row.text;
     case WordTest::PassiveIs:
         return e.InflectionTable.get(6) == row.text;
     }
@@ -96,9 +112,10 @@ bool Row_Holds(const Engine& e, const Row& row, const std::string& word) {
 } // namespace
 
 void Apply_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows) {
+    RowWord w{word};
     for (const Row& row : rows) {
         if (row.needs_no_match && call.EndingMatch != 0) continue;
-        if (!Row_Holds(e, row, word)) continue;
+        if (!Row_Holds(e, row, w)) continue;
         for (const Tail& tail : row.tails)
             if (tail.slot > 0) e.InflectionTable.set(tail.slot, std::string(tail.text));
         if (row.cut != kKeepCut) e.InflectionCut = row.cut;
