@@ -371,5 +371,48 @@ TEST(NominalOverrides, AWordOfSeveralPartsIsTestedOnItsLastPart) {
     EXPECT_EQ(t.e.InflectionTable[6], "velji") << "veli as a whole word only";
 }
 
+// The row tests on their edge cases, each row against the plain test it stands for: an empty
+// ending holds for every word, an ending longer than the word or ending in another letter never
+// holds, a word in any case is lowered for every row of the list, and the passive test reads
+// the table as the rows before it left it.
+TEST(NominalOverrideRows, EachRowTestHoldsAsItsPlainTest) {
+    using finnish_forms::Apply_Rows;
+    using finnish_forms::Row;
+    using finnish_forms::WordTest;
+    static constexpr std::array<Row, 8> rows{{
+        {WordTest::Ends, "", {{{1, "any"}}}},
+        {WordTest::Ends, "talo", {{{2, "ends"}}}},
+        {WordTest::Ends, "o", {{{3, "o"}}}},
+        {WordTest::IsAnyCase, "talo", {{{4, "lower"}}}},
+        {WordTest::IsAnyCase, "TALO", {{{5, "never"}}}},
+        {WordTest::IsExactly, "Talo", {{{6, "ohi"}}}},
+        {WordTest::PassiveIs, "ohi", {{{7, "passive"}}}},
+        {WordTest::IsAnyCase, "vanhatalo", {{{8, "lower again"}}}},
+    }};
+    const char* words[] = {"", "o", "talo", "Talo", "TALO", "vanhatalo", "VanhaTalo", "tal", "alo", "talot"};
+    FormsEngine t;
+    for (const char* w : words) {
+        SCOPED_TRACE(w);
+        const std::string word = w;
+        t.e.InflectionTable.reset(0, 10);
+        FillCall call;
+        Apply_Rows(t.e, call, word, rows);
+        std::string expected[10];
+        for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+            const Row& r = rows[static_cast<size_t>(k)];
+            bool holds = false;
+            switch (r.test) {
+            case WordTest::Ends: holds = EndsWith(word, r.text); break;
+            case WordTest::IsExactly: holds = word == r.text; break;
+            case WordTest::IsAnyCase: holds = LCase(word) == r.text; break;
+            case WordTest::PassiveIs: holds = expected[6] == r.text; break;
+            }
+            if (holds) expected[r.tails[0].slot] = std::string(r.tails[0].text);
+        }
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(t.e.InflectionTable.get(k), expected[k]) << "slot " << k;
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
