@@ -142,8 +142,21 @@ int Probe_Word_Class(Engine& e, const std::string& key);
 using word_stage::FindClassCode;
 using word_stage::IsCapitalised;
 using word_stage::LastCode;
-using word_stage::Src;
-using word_stage::Tgt;
+
+// The word stage's token and slot reads, given by reference instead of as copies: each read is
+// used within its statement (a rule's `word()` copies it), before any slot is written.
+
+/// Source token k as typed; tokens past the sentence's last read as empty, a slot outside the
+/// array faults.
+inline const std::string& Src(Engine& e, int k) {
+    static const std::string none;
+    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return none;
+    return e.SourceWords[k];
+}
+/// Target slot k; before the first slot it faults.
+inline const std::string& Tgt(Engine& e, int k) {
+    return e.TargetWords[k];
+}
 
 /// `s` without its trailing blanks, as RTrim gives it, but read in place and eight characters at
 /// a time: `WordTags` is a long blank-padded text whose tags stand at its start.
