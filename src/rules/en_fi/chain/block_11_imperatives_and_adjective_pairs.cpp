@@ -25,7 +25,7 @@ constexpr AuxiliaryTense kAuxiliaryTenses[] = {
 Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A word group in "... by" rendered by an agent participle (tekemä).
     if (holds([&] { return (Right(Src(e, j), 3) == " by") & InList(" ma m\xE4 ", Right(word(), 2)); }))

@@ -35,7 +35,7 @@ constexpr std::string_view kPossessives = " my your our their his her its ";
 Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (holds([&] { return (word() == "olla") & (Src(e, j) == "was"); })) {
         attempt([&] { T(e, i) = "oli"; });

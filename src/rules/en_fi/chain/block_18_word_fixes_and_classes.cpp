@@ -37,7 +37,7 @@ constexpr std::string_view kPostpositionLike = " liittyen asti with kanssa tilal
 Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (Ends(e, "90") && e.WordClass == 98) {
         Append(e, "98");

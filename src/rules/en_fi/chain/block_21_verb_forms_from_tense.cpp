@@ -30,7 +30,7 @@ std::string After_First_Blank(std::string_view token) {
 Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // The simple past.
     if (e.WordClass == 3 && e.Tense == 1) {

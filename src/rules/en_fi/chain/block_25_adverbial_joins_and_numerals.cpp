@@ -14,7 +14,7 @@ constexpr std::string_view kObjectPronouns = " me you us him her them it ";
 Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // Two adverbials in a row share one slot and one code.
     if (Ends(e, "08") && e.WordClass == 8) {

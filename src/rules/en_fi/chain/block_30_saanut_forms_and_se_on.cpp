@@ -28,7 +28,7 @@ constexpr SaanutRow kHaveHad[] = {
 Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // onko ... on: the second "on" goes.
     if (i > 4 && holds([&] { return (Right(Tgt(e, i - 2), 3) == " on") & (LCase(Tgt(e, i - 4)) == "onko"); }))

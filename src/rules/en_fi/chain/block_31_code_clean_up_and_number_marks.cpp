@@ -11,7 +11,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (i > 2) {
         // Every word coded "09" is an adverbial; a "09" across two codes is no code.

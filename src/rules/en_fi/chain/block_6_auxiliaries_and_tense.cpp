@@ -9,7 +9,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto set_word = [&](const char* text) { attempt([&] { T(e, i) = text; }); };
 
     // "has" rendered as "is" is "has" again; "oli" is the placeholder "was".

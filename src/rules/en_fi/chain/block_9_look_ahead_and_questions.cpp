@@ -9,7 +9,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto question = [&] { return Src(e, e.SourceLast) == "?"; };
 
     // A noun before has/have/had and a verb is the subject (dogs have eaten); before anything

@@ -70,7 +70,7 @@ Exit Partitive_Plural(Engine& e) {
 Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto word_is = [&](const char* w) { return holds([&] { return Tgt(e, i) == w; }); };
 
     // A verb after a possessive phrase whose word ends in "t": a plural subject.
