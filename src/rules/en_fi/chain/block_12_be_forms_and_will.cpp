@@ -46,7 +46,7 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
 
     for (const FixedWord& f : kFixedWords) {
         const bool lower = std::string_view(f.word) == "alla";
-        if (!holds([&] { return (lower ? LCase(word()) : word()) == f.word; })) continue;
+        if (!holds([&] { return lower ? LCase(word()) == f.word : word() == f.word; })) continue;
         if (f.further && !holds([&] { return f.further(e); })) continue;
         if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
         if (f.word_class) e.WordClass = f.word_class;
