@@ -158,11 +158,15 @@ inline const std::string& Tgt(Engine& e, int k) {
     return e.TargetWords[k];
 }
 
-/// `s` without its trailing blanks, as RTrim gives it, but read in place and eight characters at
-/// a time: `WordTags` is a long blank-padded text whose tags stand at its start.
+/// `s` without its trailing blanks, as RTrim gives it, but read in place and a run of characters
+/// at a time: `WordTags` is a long blank-padded text whose tags stand at its start.
 inline std::string_view Without_Trailing_Blanks(std::string_view s) {
+    constexpr size_t kRun = 256;
+    static const std::string blank_run(kRun, ' ');
     constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
     size_t n = s.size();
+    while (n >= kRun && std::memcmp(s.data() + n - kRun, blank_run.data(), kRun) == 0)
+        n -= kRun;
     for (std::uint64_t eight = 0; n >= 8; n -= 8) {
         std::memcpy(&eight, s.data() + n - 8, 8);
         if (eight != kEightBlanks) break;

@@ -64,7 +64,8 @@ TEST(ChainEntry, TrailingBlanksGoAsRTrimTakesThem) {
     const std::string cases[] = {
         "", " ", "        ", std::string(2000, ' '), "a", "a ", " a", "  pp", "  pp" + std::string(1996, ' '),
         "abcdefgh", "abcdefgh ", "abcdefg" + std::string(9, ' '), "x" + std::string(15, ' '),
-        std::string(8, ' ') + "x" + std::string(7, ' '), "a\tb\t ", "a\xA0 ", "tags  inside  ",
+        std::string(8, ' ') + "x" + std::string(7, ' '), "x" + std::string(256, ' '), std::string(256, ' '),
+        std::string(300, 'y') + std::string(512, ' '), "z" + std::string(255, ' ') + "z" + std::string(257, ' '), "a\tb\t ", "a\xA0 ", "tags  inside  ",
     };
     for (const std::string& s : cases) {
         SCOPED_TRACE("[" + s.substr(0, 20) + "] of " + std::to_string(s.size()));
