@@ -7,9 +7,9 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
-#include "core/word_set.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/word_list_sets.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -176,12 +176,8 @@ inline std::string_view Without_Trailing_Blanks(std::string_view s) {
     return s.substr(0, n);
 }
 
-/// InList(FinnishPostpositions, w), answered from a set of the list's words (built again when the
-/// list is not the one it was built from).
-inline bool Is_Postposition(Engine& e, std::string_view w) {
-    thread_local WordSet postpositions;
-    return postpositions.InList(e.FinnishPostpositions, w);
-}
+using enfi_lists::Is_Number_Word;
+using enfi_lists::Is_Postposition;
 
 /// Target slot `k` to write; before the first slot it faults and the write is lost.
 inline std::string& T(Engine& e, int k) {
