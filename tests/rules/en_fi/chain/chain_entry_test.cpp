@@ -73,6 +73,20 @@ TEST(ChainEntry, TrailingBlanksGoAsRTrimTakesThem) {
     }
 }
 
+// The test of the last codes answers as EndsWith on `ClassCodes`: empty codes, codes longer than
+// all there are, a difference at either end.
+TEST(ChainEntry, EndingCodesAnswerAsEndsWith) {
+    ChainEngine t;
+    const char* all_codes[] = {"", "0", "01", "0190", "019005", "9001"};
+    const char* tested[] = {"", "1", "01", "90", "0190", "9001", "019005", "1019005", "05", "x1"};
+    for (const char* codes : all_codes)
+        for (const char* c : tested) {
+            SCOPED_TRACE(std::string(codes) + " / " + c);
+            t.e.ClassCodes = codes;
+            EXPECT_EQ(enfi_chain::Ends(t.e, c), EndsWith(codes, c));
+        }
+}
+
 // A state line is a trace for the reader, no word to pair: it stays in the unknown-word list,
 // but the word-pair editor never offers it, and it never counts as a listed unknown word.
 TEST(ChainEntry, StateLineIsNeverOfferedAsAWordPair) {
