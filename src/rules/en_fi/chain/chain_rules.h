@@ -141,7 +141,13 @@ int Probe_Word_Class(Engine& e, const std::string& key);
 // sentence's last as empty, `Tgt` faults before the first slot.
 using word_stage::FindClassCode;
 using word_stage::IsCapitalised;
-using word_stage::LastCode;
+
+/// The previous word's code, as the word stage's `LastCode` gives it (the last two characters of
+/// `ClassCodes`, all of them when there are fewer), read in place within a statement.
+inline std::string_view LastCode(const Engine& e) {
+    const std::string_view codes = e.ClassCodes;
+    return codes.substr(codes.size() < 2 ? 0 : codes.size() - 2);
+}
 
 // The word stage's token and slot reads, given by reference instead of as copies: each read is
 // used within its statement (a rule's `word()` copies it), before any slot is written.
