@@ -90,11 +90,14 @@ struct RowWord {
 bool Row_Holds(const Engine& e, const Row& row, RowWord& w) {
     const std::string& word = w.word;
     switch (row.test) {
-    case WordTest::Ends:
-        // Most rows end in another letter than the word: the last letters are compared first.
-        if (!row.text.empty() && (word.size() < row.text.size() || word.back() != row.text.back()))
-            return false;
-        return EndsWith(word, row.text);
+    case WordTest::Ends: {
+        // EndsWith compared in place from the last letter, where most rows differ from the word.
+        const std::string_view text = row.text;
+        if (word.size() < text.size()) return false;
+        for (size_t k = 1; k <= text.size(); ++k)
+            if (word[word.size() - k] != text[text.size() - k]) return false;
+        return true;
+    }
     case WordTest::IsExactly:
         return word == row.text;
     case WordTest::IsAnyCase:
