@@ -27,7 +27,7 @@ constexpr std::string_view kKeptFirstName = "Frank";
 Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // An adjective after a numeral joins it, an -inen adjective in the partitive.
     if (Ends(e, "05") && e.WordClass == 5 && FindClassCode(e.ClassCodes, "90") == 0 &&

@@ -25,7 +25,7 @@ constexpr AuxiliaryTense kAuxiliaryTenses[] = {
 Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A word group in "... by" rendered by an agent participle (tekemä).
     if (holds([&] { return (Right(Src(e, j), 3) == " by") & InList(" ma m\xE4 ", Right(word(), 2)); }))
@@ -72,7 +72,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
 
     // "one in 5": the number takes the elative (yksi viidest\xE4).
     if (holds([&] {
-            return (InList(e.NumberWords, Src(e, j)) | (Src(e, j) == "one")) & (Src(e, j + 2) == "in") &
+            return (Is_Number_Word(e, Src(e, j)) | (Src(e, j) == "one")) & (Src(e, j + 2) == "in") &
                    (Val(Src(e, j + 4)) > 0);
         })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });

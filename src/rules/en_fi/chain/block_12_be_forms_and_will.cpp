@@ -35,7 +35,7 @@ constexpr std::string_view kPossessives = " my your our their his her its ";
 Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (holds([&] { return (word() == "olla") & (Src(e, j) == "was"); })) {
         attempt([&] { T(e, i) = "oli"; });
@@ -46,7 +46,7 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
 
     for (const FixedWord& f : kFixedWords) {
         const bool lower = std::string_view(f.word) == "alla";
-        if (!holds([&] { return (lower ? LCase(word()) : word()) == f.word; })) continue;
+        if (!holds([&] { return lower ? LCase(word()) == f.word : word() == f.word; })) continue;
         if (f.further && !holds([&] { return f.further(e); })) continue;
         if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
         if (f.word_class) e.WordClass = f.word_class;

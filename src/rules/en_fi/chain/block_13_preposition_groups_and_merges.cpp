@@ -9,7 +9,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A word group opened by a case preposition (in front): the preposition in a slot of its own,
     // the translation in the next; a conjunction after it joins as "ja"/"tai".

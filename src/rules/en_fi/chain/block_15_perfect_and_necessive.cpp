@@ -8,7 +8,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto before = [&] { return Tgt(e, i - 2); };
 
     if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Src(e, j - 2), 4) == " had"; }))

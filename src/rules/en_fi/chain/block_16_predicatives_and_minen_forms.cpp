@@ -23,7 +23,7 @@ constexpr InenAfterBe kInenAfterBe[] = {
 Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // An adjective after "be" is complete, an -inen adjective in the partitive.
     if (i > 2 && e.WordClass == 5) {

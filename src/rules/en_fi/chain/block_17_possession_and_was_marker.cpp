@@ -37,7 +37,7 @@ constexpr Rewrite kObjectPronouns[] = {
 Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A noun before has/have/had and an object: the noun in the adessive, then "on"/"oli".
     if (!Ends(e, "9001") && e.PreviousWordClass != 90 && e.WordClass < 3 &&

@@ -37,7 +37,7 @@ constexpr std::string_view kPostpositionLike = " liittyen asti with kanssa tilal
 Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (Ends(e, "90") && e.WordClass == 98) {
         Append(e, "98");
@@ -45,19 +45,24 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
     }
 
     for (const WordFix& f : kWordFixes) {
-        if (!holds([&] {
-                const std::string w = f.lower ? LCase(word()) : word();
-                const std::string s = f.lower ? LCase(Src(e, j)) : Src(e, j);
-                return (w == f.rendering) & (f.source == nullptr || f.source(s));
+        if (!holds([&]() -> bool {
+                // Both slots are read first, for their faults. Lower-casing keeps the length, and
+                // the source tests neither fault nor change anything: a rendering of another
+                // length is passed over without either.
+                const std::string& w = word();
+                const std::string& s = Src(e, j);
+                if (w.size() != std::string_view(f.rendering).size()) return false;
+                if (!f.lower) return (w == f.rendering) & (f.source == nullptr || f.source(s));
+                return (LCase(w) == f.rendering) & (f.source == nullptr || f.source(LCase(s)));
             }))
             continue;
         if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
         if (f.word_class) e.WordClass = f.word_class;
     }
 
-    call.Work = std::string(kPostpositionLike);
+    call.Work = kPostpositionLike;
     if (holds([&] { return InList(call.Work, word()); })) e.WordClass = 61;
-    if (holds([&] { return InList(e.FinnishPostpositions, LCase(word())); })) e.WordClass = 61;
+    if (holds([&] { return Is_Postposition(e, LCase(word())); })) e.WordClass = 61;
     if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"; })) e.Tense = 2;
     return Exit::GoOn;
 }

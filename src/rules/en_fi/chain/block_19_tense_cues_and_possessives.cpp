@@ -22,7 +22,7 @@ Exit Possessive_Suffix_After_Possessive(Engine& e, ChainCall& call) {
 Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A verb after an article is a participle ("the written word").
     if (j > 2 && e.WordClass == 3 && holds([&] { return InList(" a an the ", LCase(Src(e, j - 2))); }))

@@ -31,7 +31,7 @@ constexpr std::array<Rewrite, 7> kObjectPronounGenitives{{
 Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A past verb after a negation is the participle: has not finished.
     if (LastCode(e) == "78" && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;

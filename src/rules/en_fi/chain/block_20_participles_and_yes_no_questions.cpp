@@ -37,7 +37,7 @@ constexpr Rewrite kBeQuestions[] = {
 Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     const bool question = holds([&] { return Src(e, e.SourceLast) == "?"; });
 
     // A past verb after an earlier word.

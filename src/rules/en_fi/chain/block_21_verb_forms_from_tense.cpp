@@ -30,7 +30,7 @@ std::string After_First_Blank(std::string_view token) {
 Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // The simple past.
     if (e.WordClass == 3 && e.Tense == 1) {
@@ -100,7 +100,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         });
         if (holds([&] {
                 const std::string next = Src(e, j + 2);
-                return InList(" be been is are am was were ", call.Work) | InList(e.NumberWords, next) |
+                return InList(" be been is are am was were ", call.Work) | Is_Number_Word(e, next) |
                        InList(e.EnglishCasePrepositions, next) | InList(" a an the ", next);
             })) {
             attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });

@@ -14,7 +14,7 @@ constexpr std::string_view kModals = " can could would should must ";
 Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (i > 2 && holds([&] { return Left(Tgt(e, i - 2), 3) == "do "; }))
         attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), "do "); });
@@ -36,7 +36,7 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
 
     // two living: "kaksi el\xE4m\xE4\xE4".
     if (i > 2 && holds([&] { return word() == "el\xE4v\xE4"; }) &&
-        holds([&] { return InList(e.NumberWords, Src(e, j - 2)); })) {
+        holds([&] { return Is_Number_Word(e, Src(e, j - 2)); })) {
         attempt([&] { T(e, i) = "el\xE4m\xE4"; });
         e.WordClass = 1;
         e.PluralFlag = 1;

@@ -30,7 +30,7 @@ void Join_Genitive_Into_Previous(Engine& e) {
 Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // noun, "for", noun, then the verb: the second noun in the genitive before the first.
     if (e.ClassCodes == "019001" && e.WordClass > 2 && holds([&] { return Tgt(e, i - 4) == "for"; })) {

@@ -17,7 +17,7 @@ void Conditional(Engine& e) {
 Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     const bool sentence_end = j + 2 >= e.SourceLast;
 
     // A long -minen noun before a noun takes the article code.

@@ -14,7 +14,7 @@ constexpr std::string_view kObjectPronouns = " me you us him her them it ";
 Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // Two adverbials in a row share one slot and one code.
     if (Ends(e, "08") && e.WordClass == 8) {
@@ -37,7 +37,7 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == 29 && holds([&] { return (word() == "he") & (Src(e, j) == "he"); }))
         attempt([&] { T(e, i) = "h\xE4n"; });
 
-    if (!e.CurrentEntryKey.empty() && InList(e.NumberWords, e.CurrentEntryKey) && e.WordClass < 3) e.WordClass = 5;
+    if (!e.CurrentEntryKey.empty() && Is_Number_Word(e, e.CurrentEntryKey) && e.WordClass < 3) e.WordClass = 5;
 
     if (i > 1 && holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
 

@@ -8,7 +8,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (e.WordClass < 3 && e.ArticledWordIndex > 0) e.ArticledWordIndex = e.SourceIndex;
     if (e.WordClass > 2 && e.ArticledWordIndex > 0) e.ArticledWordIndex = 0;

@@ -38,7 +38,7 @@ void Close_Prepositional_Phrase(Engine& e, int p, int end) {
 Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (i > 2 && e.WordClass == 5 && holds([&] { return !Trim(Tgt(e, i - 1)).empty(); })) {
         Append(e, "05");

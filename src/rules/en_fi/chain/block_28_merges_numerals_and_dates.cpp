@@ -33,7 +33,7 @@ void Join_Into_Previous(Engine& e) {
 Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto no_genitive = [&](int k) { return holds([&] { return e.GenitiveMarks[k] == 0; }); };
 
     if (i > 4 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty()) {

@@ -54,7 +54,7 @@ Exit Illative_After_To_Entry(Engine& e) {
 Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // help me.: "auttaa minun", the pronoun skipped.
     if (e.WordClass == 3 && holds([&] { return Src(e, j + 3) != " "; })) {

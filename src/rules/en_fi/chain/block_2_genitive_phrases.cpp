@@ -9,7 +9,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // Noun + "ja"/"tai": the conjunction goes into the noun's slot, which keeps its code "01"; the
     // mark between them (a closing quote, a comma) stays after the noun.

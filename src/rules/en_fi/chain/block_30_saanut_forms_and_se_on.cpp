@@ -28,7 +28,7 @@ constexpr SaanutRow kHaveHad[] = {
 Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // onko ... on: the second "on" goes.
     if (i > 4 && holds([&] { return (Right(Tgt(e, i - 2), 3) == " on") & (LCase(Tgt(e, i - 4)) == "onko"); }))
@@ -99,7 +99,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
 
     // A word group opened by a case preposition: the preposition waits for the noun.
     call.Position = InStr(e.FoundHeadword, " ");
-    if (!InList(e.FinnishPostpositions, e.FoundHeadword) && i > 2 && e.WordClass == 9 && call.Position > 0 &&
+    if (!Is_Postposition(e, e.FoundHeadword) && i > 2 && e.WordClass == 9 && call.Position > 0 &&
         Val(Right(e.ClassCodes, 2)) > 2 &&
         holds([&] {
             return (InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0) &

@@ -11,7 +11,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     if (i > 2) {
         // Every word coded "09" is an adverbial; a "09" across two codes is no code.
@@ -70,7 +70,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
         }
     }
 
-    if (e.WordClass < 3 && j > 2 && holds([&] { return InList(e.NumberWords, Src(e, j - 2)); })) {
+    if (e.WordClass < 3 && j > 2 && holds([&] { return Is_Number_Word(e, Src(e, j - 2)); })) {
         Set_Tag(e, i - 2, "Nu");
         e.PluralFlag = 1;
     }

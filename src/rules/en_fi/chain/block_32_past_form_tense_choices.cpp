@@ -10,7 +10,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto simple_past = [&] { return e.WordClass == 3 && e.Tense == 1; };
 
     if (simple_past() && e.PendingWord.empty() && j + 2 >= e.SourceLast) e.Tense = 2;

@@ -30,7 +30,7 @@ void Third_Person_Plural(Engine& e) {
 Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A verb after a plural noun (its slot ends in "t"): the third person plural.
     e.ThirdPersonPluralFlag = 0;

@@ -32,7 +32,7 @@ constexpr std::array<Rewrite, 8> kPossessivePronouns{{
 Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // "hän" standing for "his"/"her" is a possessive.
     if (holds([&] { return word() == "h\xE4n"; })) e.WordClass = 98;

@@ -25,7 +25,7 @@ void Absorb_Preposition(Engine& e, int slot) {
 Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // X of Y of Z: the genitive of Z before Y, the second "of" and Z's own slot emptied.
     if (Ends(e, "01910191") && e.WordClass < 3) {

@@ -8,7 +8,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A noun closing a phrase after a preposition takes its case. The flag is not tested: a set
     // flag ends the word at the next builder that does not clear it.

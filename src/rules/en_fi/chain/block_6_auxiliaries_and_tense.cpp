@@ -9,7 +9,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto set_word = [&](const char* text) { attempt([&] { T(e, i) = text; }); };
 
     // "has" rendered as "is" is "has" again; "oli" is the placeholder "was".
@@ -84,7 +84,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // Postpositions and prepositions by their lists.
-    if (holds([&] { return InList(e.FinnishPostpositions, word()); })) e.WordClass = 61;
+    if (holds([&] { return Is_Postposition(e, word()); })) e.WordClass = 61;
     if (holds([&] { return InList(e.EnglishCasePrepositions, word()); })) e.WordClass = 90;
 
     // "on" rendered as "is" is the preposition.
@@ -116,7 +116,11 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // An untranslated preposition left the word on an even slot: the word moves over it.
-    if (holds([&] { return (i % 2 == 0) & InList(e.EnglishCasePrepositions, Tgt(e, i - 1)); })) {
+    // The slot is read on every word for its fault; the list only matters on an even slot.
+    if (holds([&] {
+            const std::string& before = e.TargetWords[i - 1];
+            return (i % 2 == 0) && InList(e.EnglishCasePrepositions, before);
+        })) {
         e.TargetIndex -= 1;
         assign(T(e, i), [&] { return Tgt(e, i + 1); });
         attempt([&] { T(e, i + 1) = ""; });

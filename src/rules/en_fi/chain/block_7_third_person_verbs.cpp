@@ -25,7 +25,7 @@ constexpr std::array<Surname, 1> kSurnames{{
 Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // "Share" alone as a command is the verb.
     if (holds([&] { return (word() == "osuus") & (Src(e, j) == "Share") & (e.SourceLast < 4); }))

@@ -9,7 +9,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // The class the word has now counts as its look-up class.
     e.LookupClass = e.WordClass;

@@ -9,7 +9,7 @@ namespace ombrix::enfi_chain {
 Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto question = [&] { return Src(e, e.SourceLast) == "?"; };
 
     // A noun before has/have/had and a verb is the subject (dogs have eaten); before anything
@@ -52,7 +52,7 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
         Join_Proper_Name_Words(e);
 
     // A number word before "of": "from" (two of them -> kaksi niistä).
-    if (holds([&] { return InList(e.NumberWords, Src(e, j)) & (Src(e, j + 2) == "of"); }))
+    if (holds([&] { return Is_Number_Word(e, Src(e, j)) & (Src(e, j + 2) == "of"); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     // Noun, "of" link and noun, then another noun.

@@ -53,9 +53,15 @@ constexpr Block kRuleList[] = {
 void Record_State_Line(Engine& e) {
     std::string line;
     const bool made = assign(line, [&] {
-        return Tgt(e, e.TargetIndex) + "/" + e.ClassCodes + "/" + RTrim(e.WordTags) + "/" + Str(e.WordClass) +
-               "/" + Str(e.PluralFlag) + "/" + Str(e.Tense) + "/" + Str(e.IngFlag) + "/" +
-               Str(e.SourceIndex) + Str(e.TargetIndex);
+        std::string made_line;
+        made_line.reserve(64 + e.ClassCodes.size());
+        for (std::string_view part : {std::string_view(Tgt(e, e.TargetIndex)), std::string_view("/"),
+                                      std::string_view(e.ClassCodes), std::string_view("/"),
+                                      Without_Trailing_Blanks(e.WordTags), std::string_view("/")})
+            made_line += part;
+        made_line += Str(e.WordClass) + "/" + Str(e.PluralFlag) + "/" + Str(e.Tense) + "/" + Str(e.IngFlag) + "/" +
+                     Str(e.SourceIndex) + Str(e.TargetIndex);
+        return made_line;
     });
     if (made) e.ui.Form1.Combo1.AddItem(std::move(line), kStateLineItem);
 }

@@ -9,8 +9,11 @@
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
+#include "rules/en_fi/word_list_sets.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -138,9 +141,49 @@ int Probe_Word_Class(Engine& e, const std::string& key);
 // sentence's last as empty, `Tgt` faults before the first slot.
 using word_stage::FindClassCode;
 using word_stage::IsCapitalised;
-using word_stage::LastCode;
-using word_stage::Src;
-using word_stage::Tgt;
+
+/// The previous word's code, as the word stage's `LastCode` gives it (the last two characters of
+/// `ClassCodes`, all of them when there are fewer), read in place within a statement.
+inline std::string_view LastCode(const Engine& e) {
+    const std::string_view codes = e.ClassCodes;
+    return codes.substr(codes.size() < 2 ? 0 : codes.size() - 2);
+}
+
+// The word stage's token and slot reads, given by reference instead of as copies: each read is
+// used within its statement (a rule's `word()` copies it), before any slot is written.
+
+/// Source token k as typed; tokens past the sentence's last read as empty, a slot outside the
+/// array faults.
+inline const std::string& Src(Engine& e, int k) {
+    static const std::string none;
+    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return none;
+    return e.SourceWords[k];
+}
+/// Target slot k; before the first slot it faults.
+inline const std::string& Tgt(Engine& e, int k) {
+    return e.TargetWords[k];
+}
+
+/// `s` without its trailing blanks, as RTrim gives it, but read in place and a run of characters
+/// at a time: `WordTags` is a long blank-padded text whose tags stand at its start.
+inline std::string_view Without_Trailing_Blanks(std::string_view s) {
+    constexpr size_t kRun = 256;
+    static const std::string blank_run(kRun, ' ');
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+    size_t n = s.size();
+    while (n >= kRun && std::memcmp(s.data() + n - kRun, blank_run.data(), kRun) == 0)
+        n -= kRun;
+    for (std::uint64_t eight = 0; n >= 8; n -= 8) {
+        std::memcpy(&eight, s.data() + n - 8, 8);
+        if (eight != kEightBlanks) break;
+    }
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return s.substr(0, n);
+}
+
+using enfi_lists::Is_Number_Word;
+using enfi_lists::Is_Postposition;
 
 /// Target slot `k` to write; before the first slot it faults and the write is lost.
 inline std::string& T(Engine& e, int k) {
@@ -149,7 +192,13 @@ inline std::string& T(Engine& e, int k) {
 
 /// `ClassCodes` ends in `codes`: the codes of the last words, the previous word's last.
 inline bool Ends(const Engine& e, std::string_view codes) {
-    return EndsWith(e.ClassCodes, codes);
+    // EndsWith compared in place from the last character: the codes are a few characters and
+    // most tests fail on the previous word's code, so no library compare is called.
+    const std::string& all = e.ClassCodes;
+    if (codes.size() > all.size()) return false;
+    for (size_t k = 1; k <= codes.size(); ++k)
+        if (all[all.size() - k] != codes[codes.size() - k]) return false;
+    return true;
 }
 /// The word's own code (or codes) put at the end of `ClassCodes`.
 inline void Append(Engine& e, std::string_view codes) {

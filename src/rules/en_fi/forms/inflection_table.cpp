@@ -79,30 +79,84 @@ void Derive_Slots(Engine& e) {
            [&] { return Right(t[9], 3) == "hin" ? Left(t[9], Len(t[9]) - 3) : Left(t[9], Len(t[9]) - 2); });
 }
 
-bool Row_Holds(const Engine& e, const Row& row, const std::string& word) {
+/// The word that the rows of one list test, with its lower-case form made once for all of them
+/// (the rows write only the table, never the word).
+struct RowWord {
+    const std::string& word;
+    std::string lower;
+    bool lowered = false;
+};
+
+bool Row_Holds(const Engine& e, const Row& row, RowWord& w) {
+    const std::string& word = w.word;
     switch (row.test) {
-    case WordTest::Ends:
-        return EndsWith(word, row.text);
+    case WordTest::Ends: {
+        // EndsWith compared in place from the last letter, where most rows differ from the word.
+        const std::string_view text = row.text;
+        if (word.size() < text.size()) return false;
+        for (size_t k = 1; k <= text.size(); ++k)
+            if (word[word.size() - k] != text[text.size() - k]) return false;
+        return true;
+    }
     case WordTest::IsExactly:
         return word == row.text;
     case WordTest::IsAnyCase:
-        return LCase(word) == row.text;
+        if (!w.lowered) {
+            w.lower = LCase(word);
+            w.lowered = true;
+        }
+        return w.lower == row.text;
     case WordTest::PassiveIs:
         return e.InflectionTable.get(6) == row.text;
     }
     return false;
 }
 
+void Apply_Row(Engine& e, FillCall& call, const Row& row, RowWord& w) {
+    if (row.needs_no_match && call.EndingMatch != 0) return;
+    if (!Row_Holds(e, row, w)) return;
+    for (const Tail& tail : row.tails)
+        if (tail.slot > 0) e.InflectionTable.set(tail.slot, std::string(tail.text));
+    if (row.cut != kKeepCut) e.InflectionCut = row.cut;
+    if (row.marks_match) call.EndingMatch = 1;
+}
+
 } // namespace
 
 void Apply_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows) {
-    for (const Row& row : rows) {
-        if (row.needs_no_match && call.EndingMatch != 0) continue;
-        if (!Row_Holds(e, row, word)) continue;
-        for (const Tail& tail : row.tails)
-            if (tail.slot > 0) e.InflectionTable.set(tail.slot, std::string(tail.text));
-        if (row.cut != kKeepCut) e.InflectionCut = row.cut;
-        if (row.marks_match) call.EndingMatch = 1;
+    RowWord w{word};
+    for (const Row& row : rows)
+        Apply_Row(e, call, row, w);
+}
+
+RowIndex Index_Rows(std::span<const Row> rows) {
+    RowIndex index;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        const auto at = static_cast<std::uint16_t>(r);
+        if (row.test == WordTest::PassiveIs || row.text.empty()) {
+            index.always.push_back(at);
+        } else if (row.test == WordTest::IsAnyCase) {
+            for (int c = 0; c < 256; ++c)
+                if (LCaseChar(static_cast<char>(c)) == row.text.back()) index.by_last[static_cast<size_t>(c)].push_back(at);
+        } else {
+            index.by_last[static_cast<unsigned char>(row.text.back())].push_back(at);
+        }
+    }
+    return index;
+}
+
+void Apply_Indexed_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows,
+                        const RowIndex& index) {
+    static const std::vector<std::uint16_t> none;
+    RowWord w{word};
+    // The two lists merged back into list order.
+    const std::vector<std::uint16_t>& a = index.always;
+    const std::vector<std::uint16_t>& b = word.empty() ? none : index.by_last[static_cast<unsigned char>(word.back())];
+    size_t x = 0, y = 0;
+    while (x < a.size() || y < b.size()) {
+        const bool from_a = y == b.size() || (x < a.size() && a[x] < b[y]);
+        Apply_Row(e, call, rows[from_a ? a[x++] : b[y++]], w);
     }
 }
 
@@ -128,7 +182,7 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
     const MatchKind kind = Look_Up_Ending(e, call, Word);
     if (call.EndingMatch > 0) Copy_Paradigm(e, call, kind);
     Derive_Slots(e);
-    Apply_Rows(e, call, Word, kNominalOverrides1);
+    Apply_Rows_Of<kNominalOverrides1>(e, call, Word);
     Apply_Nominal_Overrides_2(e, call, Word);
     Apply_Nominal_Overrides_3(e, call, Word);
     Finish_Nominal(e, call, Word);

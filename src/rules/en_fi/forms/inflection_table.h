@@ -5,9 +5,11 @@
 #include "core/engine.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ombrix::finnish_forms {
 
@@ -52,6 +54,27 @@ struct Row {
 
 /// Tests every row in order on `word`, writing the tails of each that holds.
 void Apply_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows);
+
+/// The rows of a list that can hold for a word, in list order: the rows whose test the word's
+/// last character cannot decide (the passive test, an empty text) for every word, and each other
+/// row under the last characters a word that it holds for can have: the last letter of its text
+/// (for the any-case test, each character that lower-cases to it). A row left out cannot hold
+/// for the word, so testing only the rows listed writes what testing them all would.
+struct RowIndex {
+    std::vector<std::uint16_t> always;
+    std::array<std::vector<std::uint16_t>, 256> by_last;
+};
+RowIndex Index_Rows(std::span<const Row> rows);
+
+/// Apply_Rows over the rows that `index` (built from `rows`) lists for the word.
+void Apply_Indexed_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows,
+                        const RowIndex& index);
+
+/// Apply_Rows on one of the constant lists, with the list's index built at its first use.
+template <const auto& kRows> void Apply_Rows_Of(Engine& e, FillCall& call, const std::string& word) {
+    static const RowIndex index = Index_Rows(kRows);
+    Apply_Indexed_Rows(e, call, word, kRows, index);
+}
 
 /// The special words, tested on `word` (the caller's slot) before the class split for every class:
 /// a few are rewritten in place; answers true when the word is settled and the fill ends.

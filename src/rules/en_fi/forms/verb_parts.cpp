@@ -62,14 +62,14 @@ void Fill_Verb_Parts(Engine& e, const std::string& word) {
     e.InflectionCut = 4;
     Copy_Verb_Paradigm(e, call, word);
 
-    Apply_Rows(e, call, word, kVerbCorrections1);
+    Apply_Rows_Of<kVerbCorrections1>(e, call, word);
     // antaa in the plural keeps its long stem (antaa, not anta-)
     if (LCase(word) == "antaa" && e.PluralFlag > 0) e.InflectionTable[1] = "ntaa";
-    Apply_Rows(e, call, word, kVerbCorrections2);
+    Apply_Rows_Of<kVerbCorrections2>(e, call, word);
     // -da, -dä verbs: the passive participle from the corrected passive past
     if (Right(word, 2) == "da") Derive_Passive_Participle(e, "u");
     if (Right(word, 2) == "d\xE4") Derive_Passive_Participle(e, "y");
-    Apply_Rows(e, call, word, kVerbCorrections3);
+    Apply_Rows_Of<kVerbCorrections3>(e, call, word);
 }
 
 } // namespace ombrix::finnish_forms

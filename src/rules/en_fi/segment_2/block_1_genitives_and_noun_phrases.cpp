@@ -85,7 +85,7 @@ Exit Noun_After_Article_Or_Of(Engine& e) {
 Exit Noun_Starting_A_Phrase(Engine& e) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
-    const std::string last = LastCode(e);
+    const std::string last(LastCode(e));
     if (!(last == "05" || last == "01" || last == "08" || i == 1)) return Exit::GoOn;
     if (e.WordClass >= 3) return Exit::GoOn;
     // Searched at code boundaries: "0919" holds no "91".

@@ -61,7 +61,7 @@ void Verb_After_Do(Engine& e) {
 Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto word_is = [&](const char* w) { return holds([&] { return Tgt(e, i) == w; }); };
 
     // "over" before an adjective and this noun: "kanssa", a postposition.

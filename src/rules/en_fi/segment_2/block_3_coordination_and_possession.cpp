@@ -156,7 +156,7 @@ Exit By_And_Ing_Form(Engine& e) {
 Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     int& j = e.SourceIndex;
-    auto word = [&] { return Tgt(e, i); };
+    auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // The future "tulla" + verb: the verb takes the place of "tulla".
     if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&

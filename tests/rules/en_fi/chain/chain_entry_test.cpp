@@ -58,6 +58,36 @@ TEST(ChainEntry, StateLineHoldsTheWordsStateFieldByField) {
     }
 }
 
+// The tags of the state line lose their trailing blanks as RTrim takes them, whatever the length
+// of the text and wherever its last character stands against the eight-character steps.
+TEST(ChainEntry, TrailingBlanksGoAsRTrimTakesThem) {
+    const std::string cases[] = {
+        "", " ", "        ", std::string(2000, ' '), "a", "a ", " a", "  pp", "  pp" + std::string(1996, ' '),
+        "abcdefgh", "abcdefgh ", "abcdefg" + std::string(9, ' '), "x" + std::string(15, ' '),
+        std::string(8, ' ') + "x" + std::string(7, ' '), "x" + std::string(256, ' '), std::string(256, ' '),
+        std::string(300, 'y') + std::string(512, ' '), "z" + std::string(255, ' ') + "z" + std::string(257, ' '), "a\tb\t ", "a\xA0 ", "tags  inside  ",
+    };
+    for (const std::string& s : cases) {
+        SCOPED_TRACE("[" + s.substr(0, 20) + "] of " + std::to_string(s.size()));
+        EXPECT_EQ(std::string(enfi_chain::Without_Trailing_Blanks(s)), RTrim(s));
+    }
+}
+
+// The test of the last codes answers as EndsWith on `ClassCodes`: empty codes, codes longer than
+// all there are, a difference at either end.
+TEST(ChainEntry, EndingCodesAnswerAsEndsWith) {
+    ChainEngine t;
+    const char* all_codes[] = {"", "0", "01", "0190", "019005", "9001"};
+    const char* tested[] = {"", "1", "01", "90", "0190", "9001", "019005", "1019005", "05", "x1"};
+    for (const char* codes : all_codes)
+        for (const char* c : tested) {
+            SCOPED_TRACE(std::string(codes) + " / " + c);
+            t.e.ClassCodes = codes;
+            EXPECT_EQ(enfi_chain::Ends(t.e, c), EndsWith(codes, c));
+            EXPECT_EQ(std::string(enfi_chain::LastCode(t.e)), word_stage::LastCode(t.e));
+        }
+}
+
 // A state line is a trace for the reader, no word to pair: it stays in the unknown-word list,
 // but the word-pair editor never offers it, and it never counts as a listed unknown word.
 TEST(ChainEntry, StateLineIsNeverOfferedAsAWordPair) {

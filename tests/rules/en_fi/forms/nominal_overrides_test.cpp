@@ -3,6 +3,10 @@
 // several rules.
 #include "forms_fixture.h"
 #include "rules/en_fi/forms/inflection_table.h"
+#include "rules/en_fi/forms/nominal_overrides_1.h"
+#include "rules/en_fi/forms/nominal_overrides_2.h"
+#include "rules/en_fi/forms/nominal_overrides_3.h"
+#include "rules/en_fi/forms/verb_corrections.h"
 
 #include <gtest/gtest.h>
 
@@ -369,6 +373,100 @@ TEST(NominalOverrides, AWordOfSeveralPartsIsTestedOnItsLastPart) {
     EXPECT_EQ(t.e.InflectionTable[6], "veljie");
     EXPECT_EQ(t.Fill("isoveli"), "isoveli");
     EXPECT_EQ(t.e.InflectionTable[6], "velji") << "veli as a whole word only";
+}
+
+// The row tests on their edge cases, each row against the plain test it stands for: an empty
+// ending holds for every word, an ending longer than the word or ending in another letter never
+// holds, a word in any case is lowered for every row of the list, and the passive test reads
+// the table as the rows before it left it.
+TEST(NominalOverrideRows, EachRowTestHoldsAsItsPlainTest) {
+    using finnish_forms::Apply_Rows;
+    using finnish_forms::Row;
+    using finnish_forms::WordTest;
+    static constexpr std::array<Row, 8> rows{{
+        {WordTest::Ends, "", {{{1, "any"}}}},
+        {WordTest::Ends, "talo", {{{2, "ends"}}}},
+        {WordTest::Ends, "o", {{{3, "o"}}}},
+        {WordTest::IsAnyCase, "talo", {{{4, "lower"}}}},
+        {WordTest::IsAnyCase, "TALO", {{{5, "never"}}}},
+        {WordTest::IsExactly, "Talo", {{{6, "ohi"}}}},
+        {WordTest::PassiveIs, "ohi", {{{7, "passive"}}}},
+        {WordTest::IsAnyCase, "vanhatalo", {{{8, "lower again"}}}},
+    }};
+    const char* words[] = {"", "o", "talo", "Talo", "TALO", "vanhatalo", "VanhaTalo", "tal", "alo", "talot"};
+    FormsEngine t;
+    for (const char* w : words) {
+        SCOPED_TRACE(w);
+        const std::string word = w;
+        t.e.InflectionTable.reset(0, 10);
+        FillCall call;
+        Apply_Rows(t.e, call, word, rows);
+        std::string expected[10];
+        for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+            const Row& r = rows[static_cast<size_t>(k)];
+            bool holds = false;
+            switch (r.test) {
+            case WordTest::Ends: holds = EndsWith(word, r.text); break;
+            case WordTest::IsExactly: holds = word == r.text; break;
+            case WordTest::IsAnyCase: holds = LCase(word) == r.text; break;
+            case WordTest::PassiveIs: holds = expected[6] == r.text; break;
+            }
+            if (holds) expected[r.tails[0].slot] = std::string(r.tails[0].text);
+        }
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(t.e.InflectionTable.get(k), expected[k]) << "slot " << k;
+    }
+}
+
+// The indexed rows write what testing every row writes, on every list of the fill: for each row's
+// own text as a word (and with a letter before it, and in capitals), for the empty word, one
+// letter and words no row takes, with and without an ending match, and with a passive slot that
+// the passive rows test.
+TEST(NominalOverrideRows, IndexedRowsWriteWhatEveryRowWrites) {
+    using finnish_forms::Apply_Indexed_Rows;
+    using finnish_forms::Apply_Rows;
+    using finnish_forms::Index_Rows;
+    using finnish_forms::Row;
+    const std::span<const Row> lists[] = {
+        finnish_forms::kNominalOverrides1,          finnish_forms::kNominalOverrides2ToKansleri,
+        finnish_forms::kNominalOverrides2AfterKansleri, finnish_forms::kNominalOverrides3ToMpi,
+        finnish_forms::kNominalOverrides3ToMinen,   finnish_forms::kNominalOverrides3ToLlinen,
+        finnish_forms::kNominalOverrides3ToRata,    finnish_forms::kNominalOverrides3ToMatta,
+        finnish_forms::kNominalOverrides3FromMatta, finnish_forms::kVerbCorrections1,
+        finnish_forms::kVerbCorrections2,           finnish_forms::kVerbCorrections3,
+    };
+    FormsEngine t;
+    auto run = [&](std::span<const Row> rows, const std::string& word, int match, const std::string& passive,
+                   const finnish_forms::RowIndex* index) {
+        t.e.InflectionTable.reset(0, 10);
+        for (int k = 1; k <= 9; ++k)
+            t.e.InflectionTable[k] = ".";
+        t.e.InflectionTable[6] = passive;
+        t.e.InflectionCut = 9;
+        FillCall call;
+        call.EndingMatch = match;
+        if (index)
+            Apply_Indexed_Rows(t.e, call, word, rows, *index);
+        else
+            Apply_Rows(t.e, call, word, rows);
+        return t.Slots() + " cut " + std::to_string(t.e.InflectionCut) + " match " + std::to_string(call.EndingMatch);
+    };
+    for (const std::span<const Row> rows : lists) {
+        const finnish_forms::RowIndex index = Index_Rows(rows);
+        std::vector<std::string> words = {"", "a", "\xE4", "talo", "TALO", "kissa", "x y"};
+        std::vector<std::string> passives = {"."};
+        for (const Row& r : rows) {
+            const std::string text(r.text);
+            words.insert(words.end(), {text, "k" + text, UCase(text), text + "x"});
+            passives.push_back(text);
+        }
+        for (const std::string& word : words)
+            for (int match : {0, 7})
+                for (const std::string& passive : {passives.front(), passives.back()}) {
+                    SCOPED_TRACE(word + " / " + passive + " / " + std::to_string(match));
+                    ASSERT_EQ(run(rows, word, match, passive, &index), run(rows, word, match, passive, nullptr));
+                }
+    }
 }
 
 } // namespace
