@@ -104,8 +104,12 @@ void Apply_Token_Finishing(SentenceScan& s) {
         e.EikaTokenIndex = 0;
     }
     if (cur() == "uus") cur() = "uusi";
-    // One more final punctuation mark is dropped
-    if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) s.Cut(1);
+    // One more final punctuation mark is dropped; a closing quote before the mark split off
+    // ("kyll\xE4\",") goes in front of it in the separator
+    if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) {
+        if (Right(cur(), 1) == "\"" && s.SeparatorText != " ") s.SeparatorText = "\"" + s.SeparatorText;
+        s.Cut(1);
+    }
     // The first listed verb of the clause waits for its particle
     if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(s.Lower())) s.ParticleVerbTokenIndex = e.SourceLast;
     Move_Particle_To_Verb(s);

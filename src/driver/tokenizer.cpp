@@ -67,6 +67,7 @@ void Tokenize_Sentence(Engine& e) {
     // A lone closing bracket that opens the sentence is dropped.
     const int first = (count > 0 && s.Pieces[0] == ")") ? 1 : 0;
     for (int k = first; k < count; ++k) {
+        s.PieceIndex = k;
         // A sentence longer than the array holds: while there is still room for two pieces, the
         // rest of it becomes one last token, so no text is lost and nothing is written past the
         // last slot.

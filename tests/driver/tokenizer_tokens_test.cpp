@@ -119,6 +119,22 @@ TEST(TokenizerTokens, QuotesDashesAndBracketsGoIntoSeparators) {
     });
 }
 
+// The normalisation marks off every quotation after a blank by a comma, which the quote replaces;
+// a comma the writer typed before the quotation stays. A closing quote before a word's closing
+// mark, and a comma before an opening bracket, stay in the separators.
+TEST(TokenizerTokens, TypedMarksBeforeQuotesAndBracketsAreKept) {
+    ExpectRows({
+        {"H\xE4n sanoi, \"kyll\xE4\".", {"H\xE4n", " ", "sanoi", ", \"", "kyll\xE4", "\"."}},
+        {"H\xE4n sanoi \"kyll\xE4\".", {"H\xE4n", " ", "sanoi", " \"", "kyll\xE4", "\"."}},
+        {"He said, \"yes\".", {"He", " ", "said", ", \"", "yes", "\"."}, "Ombrix_ES"},
+        {"She said, \"I know.\"", {"She", " ", "said", ", \"", "I", " ", "know", ".\""}, "Ombrix_ES"},
+        {"\"Kyll\xE4\", h\xE4n sanoi.", {"Kyll\xE4", "\", ", "h\xE4n", " ", "sanoi", "."}},
+        {"h\xE4n sanoi \"kyll\xE4\", ja l\xE4hti",
+         {"h\xE4n", " ", "sanoi", " \"", "kyll\xE4", "\", ", "ja", " ", "l\xE4hti", "."}},
+        {"talo, (vanha) ja iso", {"talo", ", (", "vanha", ") ", "ja", " ", "iso", "."}},
+    });
+}
+
 TEST(TokenizerTokens, QuestionWordBeforeOnTakesTheVerbFirst) {
     // The final "?" becomes an empty word followed by the separator "?".
     ExpectRows({
