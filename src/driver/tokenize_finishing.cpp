@@ -36,6 +36,14 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.Cut(2);
         s.SeparatorText = "?";
     }
+    // A question or exclamation that closes a quotation before a comma ("mit\xE4?\","): the three
+    // marks go into the separator together
+    if (EndsWith(cur(), "?\",") || EndsWith(cur(), "!\",")) {
+        const std::string marks = Right(cur(), 3);
+        s.Cut(3);
+        working_text::PutMarkInFront(e, ",");
+        s.SeparatorText = marks + " ";
+    }
     // A closing character becomes the separator after the word; it also goes in front of the
     // working text, from which the driver moves it onto the translation (driver/working_text.h)
     if (InStr(kClosingPunctuation, Right(cur(), 1)) > 0) {

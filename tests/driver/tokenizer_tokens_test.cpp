@@ -132,6 +132,9 @@ TEST(TokenizerTokens, TypedMarksBeforeQuotesAndBracketsAreKept) {
         {"h\xE4n sanoi \"kyll\xE4\", ja l\xE4hti",
          {"h\xE4n", " ", "sanoi", " \"", "kyll\xE4", "\", ", "ja", " ", "l\xE4hti", "."}},
         {"talo, (vanha) ja iso", {"talo", ", (", "vanha", ") ", "ja", " ", "iso", "."}},
+        // A quoted question before a comma: its three marks stand together in the separator.
+        {"\"Mit\xE4?\", h\xE4n kysyi.", {"Mit\xE4", "?\", ", "h\xE4n", " ", "kysyi", "."}},
+        {"h\xE4n kysyi \"mit\xE4?\", ja", {"h\xE4n", " ", "kysyi", " \"", "mit\xE4", "?\", ", "ja", "."}},
     });
 }
 
