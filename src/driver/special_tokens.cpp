@@ -84,8 +84,9 @@ void HandleFinnishPatterns(Engine& e) {
         if (IsAb(W(e, 6))) e.SourceIndex += 2;
         if (IsAb(W(e, 8))) e.SourceIndex += 2;
     }
-    // Personal pronoun before a form of "olla": the verb form carries the person.
-    if (InList(" min\xE4 sin\xE4 me te ", LCase(W(e, 0))) &&
+    // Personal pronoun before a form of "olla": the verb form carries the person. A mark between
+    // them ("(Min\xE4) olen") would go with the pronoun, so then both are translated.
+    if (InList(" min\xE4 sin\xE4 me te ", LCase(W(e, 0))) && Trim(W(e, 1)).empty() &&
         InList(" olen olin olet olit olemme olimme olette olitte ", LCase(W(e, 2))))
         e.SourceIndex += 2;
     // "siitä, että" is translated as one "siitä".

@@ -140,6 +140,10 @@ const Row kRows[] = {
     {"NoBlankAfterBracketOpeningTheSentenceFromEnglishWithBlankInside", "en", "( Big) dog.", "(iso) koira.",
      true},
     {"WordAfterTwoBracketedWordsKept", "fi", "(iso koira) juoksee.", ") run", true},
+    {"NoBlankAfterBracketBeforeAJoinedNounFromEnglish", "en", "(Note: the meeting is at ten).", "(Nuotti:", true},
+    {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Nuotti) ", true},
+    // A pronoun that the form of "olla" after it stands for keeps the bracket between them.
+    {"BracketBetweenPronounAndOllaKept", "fi", "(Minä) olen täällä.", ") am here.", true},
     // A comma typed before a quotation or an opening bracket stays.
     {"TypedCommaBeforeQuotationKept", "fi", "Hän sanoi, \"kyllä\".", ", \"yes\".", true},
     {"TypedCommaBeforeQuotationKeptFromEnglish", "en", "He said, \"yes\".", ", \"", true},

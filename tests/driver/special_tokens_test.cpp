@@ -185,6 +185,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"(", ""},
                     "09",
                     {"iso", ") ", "koira", "."}},
+        // A mark between the pronoun and "olla" would go with the pronoun: both stay words.
+        SpecialCase{"pronoun_before_olla_with_a_mark_between_stays",
+                    "Ombrix_SE",
+                    {"min\xE4", ") ", "olen", " ", "t\xE4\xE4ll\xE4", "."},
+                    1,
+                    {"(", ""},
+                    1,
+                    "min\xE4",
+                    {"(", ""},
+                    "",
+                    {}},
         // A token of marks only keeps the single step after its mark (no empty separator added).
         SpecialCase{"lone_mark_token_is_not_given_a_separator",
                     "Ombrix_SE",
