@@ -113,8 +113,16 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     if (cur() == "uus") cur() = "uusi";
     // One more final punctuation mark is dropped; a closing quote before the mark split off
-    // ("kyll\xE4\",") goes in front of it in the separator
-    if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) {
+    // ("kyll\xE4\","), and a question or exclamation mark with the bracket that closes it
+    // ("miksi?)", "miksi?)."), go in front of it in the separator
+    if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && Trim(s.SeparatorText) == "." && Len(cur()) > 2) {
+        s.SeparatorText = Right(cur(), 2) + s.SeparatorText;
+        s.Cut(2);
+    } else if ((Right(cur(), 1) == "?" || Right(cur(), 1) == "!") && Left(s.SeparatorText, 1) == ")" &&
+               Len(cur()) > 1) {
+        s.SeparatorText = Right(cur(), 1) + s.SeparatorText;
+        s.Cut(1);
+    } else if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) {
         if (Right(cur(), 1) == "\"" && s.SeparatorText != " ") s.SeparatorText = "\"" + s.SeparatorText;
         s.Cut(1);
     }

@@ -158,6 +158,11 @@ const Row kRows[] = {
     {"QuotedQuestionBeforeCommaStaysOneSentence", "fi", "\"Mitä?\", hän kysyi.", "\"What?\", he", true},
     {"QuotedQuestionBeforeCommaStaysOneSentenceFromEnglish", "en", "\"What?\", he asked.", "?\", hän", true},
     {"QuotedQuestionBeforeCommaInTheMiddleKept", "fi", "Hän kysyi \"mitä?\", ja lähti.", "?\", and", true},
+    // A question or exclamation mark inside brackets stays there, and ends no sentence.
+    {"QuestionMarkInsideBracketsKept", "fi", "Koira (miksi?) juoksee.", "(why?) run.", true},
+    {"QuestionMarkBeforeClosingBracketAtTheEndKept", "fi", "Hän kysyi (miksi?).", "(why?).", true},
+    {"ExclamationInsideBracketsBeforeCommaStaysOneSentence", "fi", "Tule tänne (heti!), kiitos.", "!), thank you.",
+     true},
     // No blank after an opening bracket where a dropped article kept its place.
     {"NoBlankAfterBracketBeforeDroppedArticle", "en", "The car (a red one) is new.", "(punainen", true},
     // No blank between a closing bracket and the mark after it.

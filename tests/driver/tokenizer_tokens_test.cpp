@@ -132,6 +132,9 @@ TEST(TokenizerTokens, TypedMarksBeforeQuotesAndBracketsAreKept) {
         {"h\xE4n sanoi \"kyll\xE4\", ja l\xE4hti",
          {"h\xE4n", " ", "sanoi", " \"", "kyll\xE4", "\", ", "ja", " ", "l\xE4hti", "."}},
         {"talo, (vanha) ja iso", {"talo", ", (", "vanha", ") ", "ja", " ", "iso", "."}},
+        // A question or exclamation mark that a bracket closes goes with the bracket.
+        {"koira (miksi?) juoksee", {"koira", " (", "miksi", "?) ", "juoksee", "."}},
+        {"h\xE4n kysyi (miksi?).", {"h\xE4n", " ", "kysyi", " (", "miksi", "?)."}},
         // A quoted question before a comma: its three marks stand together in the separator.
         {"\"Mit\xE4?\", h\xE4n kysyi.", {"Mit\xE4", "?\", ", "h\xE4n", " ", "kysyi", "."}},
         {"h\xE4n kysyi \"mit\xE4?\", ja", {"h\xE4n", " ", "kysyi", " \"", "mit\xE4", "?\", ", "ja", "."}},
