@@ -115,7 +115,8 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // One more final punctuation mark is dropped; a closing quote before the mark split off
     // ("kyll\xE4\","), and a question or exclamation mark with the bracket that closes it
     // ("miksi?)", "miksi?)."), go in front of it in the separator
-    if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && Trim(s.SeparatorText) == "." && Len(cur()) > 2) {
+    if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && InList(" . , ", Trim(s.SeparatorText)) &&
+        Len(cur()) > 2) {
         s.SeparatorText = Right(cur(), 2) + s.SeparatorText;
         s.Cut(2);
     } else if ((Right(cur(), 1) == "?" || Right(cur(), 1) == "!") && Left(s.SeparatorText, 1) == ")" &&

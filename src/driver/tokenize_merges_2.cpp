@@ -130,7 +130,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     // A comma before the word
     if (e.SourceLast > 2) {
         const std::string mark = Replace(s.SeparatorBefore(), " ", "");
-        if (mark == "," || mark == "),") Clear_Marks_At_Comma(s);
+        if (mark == "," || mark == ")," || mark == "?)," || mark == "!),") Clear_Marks_At_Comma(s);
     }
     // A soft hyphen becomes a hyphen
     if (InStr(cur(), "\xAD") > 0) MidSet(cur(), InStr(cur(), "\xAD"), 1, "-");

@@ -37,7 +37,9 @@ void Store_Piece(SentenceScan& s, const std::string& piece) {
         separator = s.SeparatorText;
     else if (s.SeparatorText != " ")
         separator = RTrim(s.SeparatorText) + separator;
-    if (Replace(separator, " ", "") == ",") {
+    // (A comma after a bracketed question or exclamation, "?), ", is the clause's comma as well.)
+    const std::string marks = Replace(separator, " ", "");
+    if (marks == "," || marks == "?)," || marks == "!),") {
         s.EiTokenIndex = 0;
         s.ParticleVerbTokenIndex = 0;
     }

@@ -163,6 +163,7 @@ const Row kRows[] = {
     {"QuestionMarkBeforeClosingBracketAtTheEndKept", "fi", "Hän kysyi (miksi?).", "(why?).", true},
     {"ExclamationInsideBracketsBeforeCommaStaysOneSentence", "fi", "Tule tänne (heti!), kiitos.", "!), thank you.",
      true},
+    {"ExclamationInsideBracketsBeforeCommaFromEnglish", "en", "Come here (now!), please.", "!), ", true},
     // No blank after an opening bracket where a dropped article kept its place.
     {"NoBlankAfterBracketBeforeDroppedArticle", "en", "The car (a red one) is new.", "(punainen", true},
     // No blank between a closing bracket and the mark after it.

@@ -135,6 +135,8 @@ TEST(TokenizerTokens, TypedMarksBeforeQuotesAndBracketsAreKept) {
         // A question or exclamation mark that a bracket closes goes with the bracket.
         {"koira (miksi?) juoksee", {"koira", " (", "miksi", "?) ", "juoksee", "."}},
         {"h\xE4n kysyi (miksi?).", {"h\xE4n", " ", "kysyi", " (", "miksi", "?)."}},
+        // Before a comma as well; the comma still ends the pending negation.
+        {"ei h\xE4n (nyt!), voi", {"ei", " ", "h\xE4n", " (", "nyt", "!), ", "voi", "."}},
         // A quoted question before a comma: its three marks stand together in the separator.
         {"\"Mit\xE4?\", h\xE4n kysyi.", {"Mit\xE4", "?\", ", "h\xE4n", " ", "kysyi", "."}},
         {"h\xE4n kysyi \"mit\xE4?\", ja", {"h\xE4n", " ", "kysyi", " \"", "mit\xE4", "?\", ", "ja", "."}},
