@@ -274,7 +274,8 @@ void Apply_Token_Merges_1(SentenceScan& s) {
         while (end > 0 && InStr(".,;:?!", t.substr(end - 1, 1)) > 0)
             --end;
         const bool closes = end > 1 && end < t.size() && t[end - 1] == '"';
-        cur() = Replace(t.substr(0, closes ? end - 1 : t.size()), "\"", "") + (closes ? t.substr(end - 1) : "");
+        cur() =
+            Replace(t.substr(0, closes ? end - 1 : t.size()), "\"", "") + (closes ? t.substr(end - 1) : "");
     }
 }
 

@@ -140,8 +140,10 @@ const Row kRows[] = {
     {"NoBlankAfterBracketOpeningTheSentenceFromEnglishWithBlankInside", "en", "( Big) dog.", "(iso) koira.",
      true},
     {"WordAfterTwoBracketedWordsKept", "fi", "(iso koira) juoksee.", ") run", true},
-    {"NoBlankAfterBracketBeforeAJoinedNounFromEnglish", "en", "(Note: the meeting is at ten).", "(Nuotti:", true},
-    {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Nuotti) ", true},
+    {"NoBlankAfterBracketBeforeAJoinedNounFromEnglish", "en", "(Note: the meeting is at ten).",
+     "(Nuotti:", true},
+    {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Nuotti) ",
+     true},
     // A pronoun that the form of "olla" after it stands for keeps the bracket between them.
     {"BracketBetweenPronounAndOllaKept", "fi", "(Minä) olen täällä.", ") am here.", true},
     // A comma typed before a quotation or an opening bracket stays.
@@ -161,14 +163,15 @@ const Row kRows[] = {
     // A question or exclamation mark inside brackets stays there, and ends no sentence.
     {"QuestionMarkInsideBracketsKept", "fi", "Koira (miksi?) juoksee.", "(why?) run.", true},
     {"QuestionMarkBeforeClosingBracketAtTheEndKept", "fi", "Hän kysyi (miksi?).", "(why?).", true},
-    {"ExclamationInsideBracketsBeforeCommaStaysOneSentence", "fi", "Tule tänne (heti!), kiitos.", "!), thank you.",
-     true},
+    {"ExclamationInsideBracketsBeforeCommaStaysOneSentence", "fi", "Tule tänne (heti!), kiitos.",
+     "!), thank you.", true},
     {"ExclamationInsideBracketsBeforeCommaFromEnglish", "en", "Come here (now!), please.", "!), ", true},
     // No blank after an opening bracket where a dropped article kept its place.
     {"NoBlankAfterBracketBeforeDroppedArticle", "en", "The car (a red one) is new.", "(punainen", true},
     // No blank between a closing bracket and the mark after it.
     {"NoBlankBeforeFullStopAfterClosingBracket", "fi", "Koira juoksee (nopeasti).", "(fast).", true},
-    {"NoBlankBeforeExclamationAfterClosingBracket", "fi", "Koira juoksee, kissa nukkuu (taas)!", "(again)!", true},
+    {"NoBlankBeforeExclamationAfterClosingBracket", "fi", "Koira juoksee, kissa nukkuu (taas)!", "(again)!",
+     true},
     {"BracketsAroundTwoWordsInTheMiddle", "fi", "Kissa (ja koira) nukkuu.", "(and dog)", true},
     {"BracketsAtTheEndAfterANumber", "fi", "Minulla on 3 koiraa (ja kissa).", "3 dogs (and cat).", true},
     {"QuotedWordsWithCommaBetween", "fi", "Koira on \"iso\", kissa on \"pieni\".", "\"big\", cat", true},
@@ -187,9 +190,7 @@ TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {
         ASSERT_FALSE(Trim(out).empty());
         // The sentence's closing marks stand once, at the end.
         EXPECT_EQ(ClosingMarks(out), ClosingMarks(source)) << out;
-        if (r.all_marks) {
-            EXPECT_EQ(Marks(out), Marks(source)) << out;
-        }
+        if (r.all_marks) { EXPECT_EQ(Marks(out), Marks(source)) << out; }
         // No blank before a closing mark, no two blanks in a row.
         for (const char* blank_mark : {" ,", " .", " ?", " !", " :", " ;", " )"}) {
             if (source.find(blank_mark) == std::string::npos) {
@@ -203,9 +204,7 @@ TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {
             }
         }
         EXPECT_EQ(out.find("  "), std::string::npos) << out;
-        if (*r.expect) {
-            EXPECT_NE(out.find(r.expect), std::string::npos) << out;
-        }
+        if (*r.expect) { EXPECT_NE(out.find(r.expect), std::string::npos) << out; }
     }
 }
 
