@@ -75,9 +75,12 @@ void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
     if (!next.empty() && InStr(".,;:?!", Left(next, 1)) > 0) SetTgt(e, k, Left(w, Len(w) - 1));
 }
 
-/// The text ends with an opening bracket, or with a quote that opens a quotation (after a blank).
+/// The text ends with an opening bracket, or with a quote that opens a quotation (after a blank),
+/// or is nothing but the marks that opened the sentence ("-", "...", "(" before the first word).
 bool OpensMark(const std::string& text) {
-    return EndsWith(text, "(") || EndsWith(text, "[") || EndsWith(text, "{") || EndsWith(text, " \"");
+    if (EndsWith(text, "(") || EndsWith(text, "[") || EndsWith(text, "{") || EndsWith(text, " \""))
+        return true;
+    return !text.empty() && text.find_first_not_of(".-([{\"'\xAB\xBB/") == std::string::npos;
 }
 
 } // namespace

@@ -107,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "He say, \"yes\".",
                  "."},
+        // Nor after the marks that open the sentence ("-5", "...ja").
+        JoinCase{"no_blank_after_marks_opening_the_sentence",
+                 "Ombrix_ES",
+                 {"-", " ", "5 aste", " ", "on", "."},
+                 "",
+                 "-5 aste on.",
+                 "."},
         // Blank slots elsewhere still join as they are; a closing quote is no opening mark.
         JoinCase{"blank_slot_after_closing_quote_kept",
                  "Ombrix_SE",

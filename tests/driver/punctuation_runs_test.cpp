@@ -144,6 +144,8 @@ const Row kRows[] = {
      "(Nuotti:", true},
     {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Nuotti) ",
      true},
+    {"MinusOpeningTheSentenceKeptOnItsNumber", "en", "-5 degrees is cold.", "-5 aste", true},
+    {"EllipsisOpeningTheSentenceKeptOnItsWord", "en", "...and then we left.", "...ja", true},
     // A pronoun that the form of "olla" after it stands for keeps the bracket between them.
     {"BracketBetweenPronounAndOllaKept", "fi", "(Minä) olen täällä.", ") am here.", true},
     // A comma typed before a quotation or an opening bracket stays.
