@@ -80,6 +80,14 @@ void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
     if (!next.empty() && InStr(".,;:?!", Left(next, 1)) > 0) SetTgt(e, k, Left(w, Len(w) - 1));
 }
 
+/// The text ends with an opening bracket, or with a quote that opens a quotation (after a blank),
+/// or is nothing but the marks that opened the sentence ("-", "...", "(" before the first word).
+bool OpensMark(const std::string& text) {
+    if (EndsWith(text, "(") || EndsWith(text, "[") || EndsWith(text, "{") || EndsWith(text, " \""))
+        return true;
+    return !text.empty() && text.find_first_not_of(".-([{\"'\xAB\xBB/") == std::string::npos;
+}
+
 } // namespace
 
 void Join_Target_Words(Engine& e) {
@@ -110,6 +118,9 @@ void Join_Target_Words(Engine& e) {
     for (int k = start; k <= end; ++k) {
         if (Tgt(e, k) == "tei" || Tgt(e, k) == "teiv\xE4t") SetTgt(e, k, "teki");
         DropPhraseMarkBeforePunctuation(e, k, end);
+        // A slot that only keeps a place (a dropped article, a moved word) adds no blank after an
+        // opening bracket or quote ("auto (punainen", not "auto ( punainen").
+        if (Trim(Tgt(e, k)).empty() && OpensMark(e.TranslatedSentence)) continue;
         e.TranslatedSentence += Tgt(e, k);
     }
 

@@ -125,6 +125,16 @@ constexpr CorrectionRow kTurnRows[] = {
     {" turned ", " translated "}, {" Turn ", " Translate "},   {" turn ", " translate "},
 };
 
+/// The sentence's last word, before its closing marks, is "ja" or "and".
+bool Ends_With_Conjunction(const std::string& sentence) {
+    std::string t = Trim(sentence);
+    while (!t.empty() && InStr(".,;:?!\")", Right(t, 1)) > 0)
+        t.pop_back();
+    const size_t blank = t.find_last_of(' ');
+    const std::string last = LCase(blank == std::string::npos ? t : t.substr(blank + 1));
+    return last == "ja" || last == "and";
+}
+
 void Apply_General_Repairs(Engine& e) {
     std::string& s = e.TranslatedSentence;
 
@@ -135,9 +145,12 @@ void Apply_General_Repairs(Engine& e) {
     s = Replace(s, "  ", " ");
     s = Replace(s, "^", " ");
     if (s == ".") s = "-";
-    // A dangling "and" left by a dropped last word.
-    if (EndsWith(s, " and.")) s = Replace(s, " and.", ".");
-    if (EndsWith(s, " and")) s = Left(s, Len(s) - 4);
+    // A dangling "and" left by a dropped last word; a source that itself ends with the conjunction
+    // ("Koira ja") keeps it.
+    if (!Ends_With_Conjunction(e.SourceSentences.get(e.CurrentSentence))) {
+        if (EndsWith(s, " and.")) s = Replace(s, " and.", ".");
+        if (EndsWith(s, " and")) s = Left(s, Len(s) - 4);
+    }
     // The digit hyphen raised to upper case by a capitalising rule; only the first is mended.
     if (const int p = InStr(s, "\xDB"); p > 0) MidSet(s, p, 1, "-");
     // The source's closing punctuation survives a translation that lost it.
@@ -187,9 +200,11 @@ void Apply_Closing_Repairs(std::string& s) {
     // A correction that deletes a word (" for" -> " ") leaves the blanks on both sides of it.
     while (s.find("  ") != std::string::npos)
         s = Replace(s, "  ", " ");
-    // The row that puts a blank after every closing bracket parts it from a comma after it.
-    s = Replace(s, ") ,", "),");
-    s = Replace(s, ") ;", ");");
+    // The row that puts a blank after every closing bracket parts it from a mark after it, and
+    // at the end of the sentence leaves a blank after it.
+    for (const char* mark : {",", ";", ".", ":", "?", "!"})
+        s = Replace(s, std::string(") ") + mark, std::string(")") + mark);
+    if (EndsWith(s, ") ")) s.pop_back();
     s = Replace(s, "\"\"", "\".");
     if (Right(s, 2) == "'s") s = Left(s, Len(s) - 2);
     bool topic = false;

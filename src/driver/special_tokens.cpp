@@ -84,8 +84,9 @@ void HandleFinnishPatterns(Engine& e) {
         if (IsAb(W(e, 6))) e.SourceIndex += 2;
         if (IsAb(W(e, 8))) e.SourceIndex += 2;
     }
-    // Personal pronoun before a form of "olla": the verb form carries the person.
-    if (InList(" min\xE4 sin\xE4 me te ", LCase(W(e, 0))) &&
+    // Personal pronoun before a form of "olla": the verb form carries the person. A mark between
+    // them ("(Min\xE4) olen") would go with the pronoun, so then both are translated.
+    if (InList(" min\xE4 sin\xE4 me te ", LCase(W(e, 0))) && Trim(W(e, 1)).empty() &&
         InList(" olen olin olet olit olemme olimme olette olitte ", LCase(W(e, 2))))
         e.SourceIndex += 2;
     // "siitä, että" is translated as one "siitä".
@@ -190,7 +191,9 @@ void Handle_Special_Tokens(Engine& e) {
     PassBlankToken(e);
     PassBackslashCode(e);
     // Leading punctuation gets a target slot of its own; a run of full stops (an ellipsis after
-    // an emptied word) goes there whole.
+    // an emptied word) goes there whole. When a word follows in the token ("(iso" opening the
+    // sentence) the mark is passed through as a token with an empty separator after it, so that
+    // the word's translation still lands on a word slot and its class code in its place.
     if (!BlankToken(e)) {
         const std::string first = Left(W(e, 0), 1);
         if (InStr(e.PunctuationChars, first) > 0) {
@@ -198,6 +201,10 @@ void Handle_Special_Tokens(Engine& e) {
             const size_t n = first == "." ? std::min(t.find_first_not_of('.'), t.size()) : 1;
             CopyToTarget(e, t.substr(0, n));
             SetW(e, 0, t.substr(n));
+            if (!BlankToken(e)) {
+                CopyToTarget(e, "");
+                e.ClassCodes += "09";
+            }
         }
     }
     PassBlankToken(e);

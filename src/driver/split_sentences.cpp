@@ -184,6 +184,12 @@ void Split_Into_Sentences(Engine& e) {
     // A closing quote after a question or exclamation mark belongs to that sentence.
     w = Replace(w, "?@@\"", "?\"@@");
     w = Replace(w, "!@@\"", "!\"@@");
+    // A quoted question or exclamation that a comma follows goes on in the same sentence
+    // ("\"Mit\xE4?\", h\xE4n kysyi."); a bracketed one ends no sentence ("Tule (heti!), kiitos.").
+    w = Replace(w, "?\"@@,", "?\",");
+    w = Replace(w, "!\"@@,", "!\",");
+    w = Replace(w, "?@@)", "?)");
+    w = Replace(w, "!@@)", "!)");
     e.CutSentences.clear();
     w = CutOverlongSentences(w, e.CutSentences);
     e.TextParts.set(1, w);

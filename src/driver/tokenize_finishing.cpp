@@ -36,6 +36,14 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.Cut(2);
         s.SeparatorText = "?";
     }
+    // A question or exclamation that closes a quotation before a comma ("mit\xE4?\","): the three
+    // marks go into the separator together
+    if (EndsWith(cur(), "?\",") || EndsWith(cur(), "!\",")) {
+        const std::string marks = Right(cur(), 3);
+        s.Cut(3);
+        working_text::PutMarkInFront(e, ",");
+        s.SeparatorText = marks + " ";
+    }
     // A closing character becomes the separator after the word; it also goes in front of the
     // working text, from which the driver moves it onto the translation (driver/working_text.h)
     if (InStr(kClosingPunctuation, Right(cur(), 1)) > 0) {
@@ -104,8 +112,21 @@ void Apply_Token_Finishing(SentenceScan& s) {
         e.EikaTokenIndex = 0;
     }
     if (cur() == "uus") cur() = "uusi";
-    // One more final punctuation mark is dropped
-    if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) s.Cut(1);
+    // One more final punctuation mark is dropped; a closing quote before the mark split off
+    // ("kyll\xE4\","), and a question or exclamation mark with the bracket that closes it
+    // ("miksi?)", "miksi?)."), go in front of it in the separator
+    if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && InList(" . , ", Trim(s.SeparatorText)) &&
+        Len(cur()) > 2) {
+        s.SeparatorText = Right(cur(), 2) + s.SeparatorText;
+        s.Cut(2);
+    } else if ((Right(cur(), 1) == "?" || Right(cur(), 1) == "!") && Left(s.SeparatorText, 1) == ")" &&
+               Len(cur()) > 1) {
+        s.SeparatorText = Right(cur(), 1) + s.SeparatorText;
+        s.Cut(1);
+    } else if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) {
+        if (Right(cur(), 1) == "\"" && s.SeparatorText != " ") s.SeparatorText = "\"" + s.SeparatorText;
+        s.Cut(1);
+    }
     // The first listed verb of the clause waits for its particle
     if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(s.Lower().str())) s.ParticleVerbTokenIndex = e.SourceLast;
     Move_Particle_To_Verb(s);

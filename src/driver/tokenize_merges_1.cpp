@@ -167,7 +167,7 @@ void Apply_Token_Merges_1(SentenceScan& s) {
     if (cur() == "he's") cur() = "he is";
     // An opening quote goes into the separator before the word
     if (Left(cur(), 1) == "\"" && e.SourceLast > 2) {
-        s.SeparatorBefore() = " \"";
+        s.SeparatorBefore() = s.QuotationSeparator();
         cur() = Mid(cur(), 2);
     }
     // ei kannata X lähteä -> "ei kannata lähteä"
@@ -266,8 +266,17 @@ void Apply_Token_Merges_1(SentenceScan& s) {
         s.SeparatorAfter() = "\" ";
         cur() = Left(cur(), Len(cur()) - 1);
     }
-    // The first word of a sentence loses its quotes
-    if (Left(cur(), 1) == "\"" && e.SourceLast == 1) cur() = Replace(cur(), "\"", "");
+    // The first word of a sentence loses its quotes, but for the one that closes a quotation
+    // before the word's own closing marks ("\"Kyll\xE4\","): the punctuation split keeps that one
+    if (Left(cur(), 1) == "\"" && e.SourceLast == 1) {
+        const std::string t = cur();
+        size_t end = t.size();
+        while (end > 0 && InStr(".,;:?!", t.substr(end - 1, 1)) > 0)
+            --end;
+        const bool closes = end > 1 && end < t.size() && t[end - 1] == '"';
+        cur() =
+            Replace(t.substr(0, closes ? end - 1 : t.size()), "\"", "") + (closes ? t.substr(end - 1) : "");
+    }
 }
 
 } // namespace ombrix

@@ -96,9 +96,10 @@ void Apply_Token_Merges_2(SentenceScan& s) {
             s.Insert(" ", "on");
         }
     }
-    // An opening bracket goes into the separator before the word
+    // An opening bracket goes into the separator before the word, behind the separator's own
+    // mark ("talo, (vanha)" keeps its comma)
     if (e.SourceLast > 2 && Left(cur(), 1) == "(") {
-        s.SeparatorBefore() = " (";
+        s.SeparatorBefore() = s.ClauseMarkBefore() + " (";
         cur() = Replace(cur(), "(", "");
     }
     // A closing bracket on the word before goes into the separator after it, in front of the
@@ -129,7 +130,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     // A comma before the word
     if (e.SourceLast > 2) {
         const std::string mark = Replace(s.SeparatorBefore(), " ", "");
-        if (mark == "," || mark == "),") Clear_Marks_At_Comma(s);
+        if (mark == "," || mark == ")," || mark == "?)," || mark == "!),") Clear_Marks_At_Comma(s);
     }
     // A soft hyphen becomes a hyphen
     if (InStr(cur(), "\xAD") > 0) MidSet(cur(), InStr(cur(), "\xAD"), 1, "-");
@@ -149,7 +150,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     // Every quote of a later word goes, and the separator before it opens a quotation
     if (Left(cur(), 1) == "\"" && e.SourceLast > 1) {
         cur() = Replace(cur(), "\"", "");
-        s.SeparatorBefore() = " \"";
+        s.SeparatorBefore() = s.QuotationSeparator();
     }
     // ei ole ... enää -> "ei ole enää"
     if (cur() == "en\xE4\xE4" && s.EiOleTokenIndex > 0) {

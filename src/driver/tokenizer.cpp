@@ -37,7 +37,9 @@ void Store_Piece(SentenceScan& s, const std::string& piece) {
         separator = s.SeparatorText;
     else if (s.SeparatorText != " ")
         separator = RTrim(s.SeparatorText) + separator;
-    if (Replace(separator, " ", "") == ",") {
+    // (A comma after a bracketed question or exclamation, "?), ", is the clause's comma as well.)
+    const std::string marks = Replace(separator, " ", "");
+    if (marks == "," || marks == "?)," || marks == "!),") {
         s.EiTokenIndex = 0;
         s.ParticleVerbTokenIndex = 0;
     }
@@ -67,6 +69,7 @@ void Tokenize_Sentence(Engine& e) {
     // A lone closing bracket that opens the sentence is dropped.
     const int first = (count > 0 && s.Pieces[0] == ")") ? 1 : 0;
     for (int k = first; k < count; ++k) {
+        s.PieceIndex = k;
         // A sentence longer than the array holds: while there is still room for two pieces, the
         // rest of it becomes one last token, so no text is lost and nothing is written past the
         // last slot.

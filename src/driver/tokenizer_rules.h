@@ -54,6 +54,8 @@ struct SentenceScan {
     Engine& e;
 
     std::vector<std::string> Pieces;
+    /// The number of the piece being stored.
+    int PieceIndex = 0;
     std::string SeparatorText = " ";
     /// Set when a rule ends the iteration at once: no later rule and no separator follow.
     bool IterationEnded = false;
@@ -133,6 +135,15 @@ struct SentenceScan {
     std::string ClauseMarkBefore() {
         const std::string mark = Trim(SeparatorBefore());
         return mark == "," || mark == ";" || mark == ":" ? mark : std::string();
+    }
+
+    /// The separator that opens a quotation before the current word. The normalisation marks off
+    /// every quotation after a blank by a comma of its own, which the quote then replaces; a comma
+    /// the writer typed there as well (the piece before ends in two commas) stays before the quote.
+    std::string QuotationSeparator() const {
+        const bool typed_comma = PieceIndex > 0 && static_cast<size_t>(PieceIndex) <= Pieces.size() &&
+                                 EndsWith(Pieces[static_cast<size_t>(PieceIndex) - 1], ",,");
+        return typed_comma ? ", \"" : " \"";
     }
 
     /// Takes the current word (n = 2) or two words (n = 4) with their separators out of the array.

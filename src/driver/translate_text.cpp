@@ -116,11 +116,12 @@ void SetLast(Engine& e, std::string v) {
 /// Steps S3 and S5 to S15: the sentence's first and last tokens as the word loop expects them.
 /// Answers false when an interrupt was asked for during the yield.
 bool PrepareSentenceEnds(Engine& e) {
-    // A run of full stops (an ellipsis) is the sentence's closing mark, not a last word.
-    const auto full_stops = [](const std::string& t) {
-        return !t.empty() && t.find_first_not_of('.') == std::string::npos;
+    // A run of full stops (an ellipsis), or a closing mark with the bracket or quote it closes
+    // ("?)."), is the sentence's closing mark, not a last word.
+    const auto closing_marks = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of(".?!)\"") == std::string::npos;
     };
-    if (Len(Last(e)) > 3 && !full_stops(Last(e))) {
+    if (Len(Last(e)) > 3 && !closing_marks(Last(e))) {
         ++e.SourceLast;
         SetLast(e, ".");
     }
@@ -133,7 +134,7 @@ bool PrepareSentenceEnds(Engine& e) {
     if (e.SourceLast > 2 && Trim(Src(e, e.SourceLast - 1)) == "?") --e.SourceLast;
     if (StartsWith(Src(e, 1), "\"")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     SetLast(e, Trim(Last(e)));
-    if (Len(Trim(Last(e))) > 2 && !full_stops(Last(e))) {
+    if (Len(Trim(Last(e))) > 2 && !closing_marks(Last(e))) {
         ++e.SourceLast;
         SetLast(e, " ");
     }

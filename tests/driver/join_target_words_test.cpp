@@ -93,7 +93,34 @@ INSTANTIATE_TEST_SUITE_P(
                  ",",
                  "then we left.",
                  "."},
-        JoinCase{"full_stop_and_blank_at_start_empties_it", "Ombrix_SE", {". ", "x"}, "", "", "x"}),
+        JoinCase{"full_stop_and_blank_at_start_empties_it", "Ombrix_SE", {". ", "x"}, "", "", "x"},
+        // A slot that only keeps a dropped article's place adds no blank after the bracket.
+        JoinCase{"no_blank_after_opening_bracket",
+                 "Ombrix_ES",
+                 {"auto", " (", " ", " ", "punainen", ") ", "uusi", "."},
+                 "",
+                 "Auto (punainen) uusi.",
+                 "."},
+        JoinCase{"no_blank_after_opening_quote",
+                 "Ombrix_SE",
+                 {"he", " ", "say", ", \"", " ", "", "yes", "\"."},
+                 "",
+                 "He say, \"yes\".",
+                 "."},
+        // Nor after the marks that open the sentence ("-5", "...ja").
+        JoinCase{"no_blank_after_marks_opening_the_sentence",
+                 "Ombrix_ES",
+                 {"-", " ", "5 aste", " ", "on", "."},
+                 "",
+                 "-5 aste on.",
+                 "."},
+        // Blank slots elsewhere still join as they are; a closing quote is no opening mark.
+        JoinCase{"blank_slot_after_closing_quote_kept",
+                 "Ombrix_SE",
+                 {"\"yes", "\"", " ", "", "he", " ", "said", "."},
+                 "",
+                 "\"yes\" he said.",
+                 "."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

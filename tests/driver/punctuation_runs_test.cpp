@@ -131,6 +131,56 @@ const Row kRows[] = {
     {"FinnishColonBeforeList", "fi", "Tarvitsen kolme asiaa: aikaa, rahaa ja onnea.", "", true},
     {"FinnishQuestionAndExclamation", "fi", "Todellako? Ei voi olla!", "", true},
     {"FinnishManyCommas", "fi", "Kyllä, ei, ehkä, myöhemmin.", "", true},
+    // A bracket opening the sentence: the first word's translation stays on a word slot, so the
+    // word after the bracket and the bracket's own blank are kept, in both directions.
+    {"WordAfterBracketedFirstWordKept", "fi", "(iso) koira.", "(big) dog.", true},
+    {"WordAfterBracketedFirstWordKeptWithBlankInside", "fi", "( iso) koira.", "(big) dog.", true},
+    {"ClosingBracketAndBlankAfterCapitalisedFirstWordKept", "fi", "(Iso) koira juoksee.", "big) dog ", true},
+    {"NoBlankAfterBracketOpeningTheSentenceFromEnglish", "en", "(big) dog.", "(iso) koira.", true},
+    {"NoBlankAfterBracketOpeningTheSentenceFromEnglishWithBlankInside", "en", "( Big) dog.", "(iso) koira.",
+     true},
+    {"WordAfterTwoBracketedWordsKept", "fi", "(iso koira) juoksee.", ") run", true},
+    {"NoBlankAfterBracketBeforeAJoinedNounFromEnglish", "en", "(Note: the meeting is at ten).",
+     "(Nuotti:", true},
+    {"NoBlankAfterBracketBeforeANounFromEnglish", "en", "(Note) the meeting is cancelled.", "(Nuotti) ",
+     true},
+    {"MinusOpeningTheSentenceKeptOnItsNumber", "en", "-5 degrees is cold.", "-5 aste", true},
+    {"EllipsisOpeningTheSentenceKeptOnItsWord", "en", "...and then we left.", "...ja", true},
+    // A pronoun that the form of "olla" after it stands for keeps the bracket between them.
+    {"BracketBetweenPronounAndOllaKept", "fi", "(Minä) olen täällä.", ") am here.", true},
+    // A comma typed before a quotation or an opening bracket stays.
+    {"TypedCommaBeforeQuotationKept", "fi", "Hän sanoi, \"kyllä\".", ", \"yes\".", true},
+    {"TypedCommaBeforeQuotationKeptFromEnglish", "en", "He said, \"yes\".", ", \"", true},
+    {"TypedCommaBeforeQuotedSentenceKept", "en", "She said, \"I know.\"", ", \"", true},
+    {"NoCommaAddedBeforeQuotationWithoutOne", "fi", "Hän sanoi \"kyllä\".", "say \"yes\".", true},
+    {"CommaBeforeOpeningBracketKept", "en", "The house, (old) and big, is for sale.", ", (", true},
+    {"CommaBeforeOpeningBracketKeptFromFinnish", "fi", "Talo, (vanha) ja iso, on myynnissä.", ", (", true},
+    // A closing quote before the word's own mark stays before that mark.
+    {"ClosingQuoteOfQuotedFirstWordBeforeCommaKept", "fi", "\"Kyllä\", hän sanoi.", "\"Yes\", he", true},
+    {"ClosingQuoteOfQuotedFirstWordBeforeCommaKeptFromEnglish", "en", "\"Yes\", he said.", "\", hän", true},
+    {"ClosingQuoteBeforeCommaKeptInTheMiddle", "fi", "Hän sanoi \"kyllä\", ja lähti.", "\"yes\", and", true},
+    {"QuotedQuestionBeforeCommaStaysOneSentence", "fi", "\"Mitä?\", hän kysyi.", "\"What?\", he", true},
+    {"QuotedQuestionBeforeCommaStaysOneSentenceFromEnglish", "en", "\"What?\", he asked.", "?\", hän", true},
+    {"QuotedQuestionBeforeCommaInTheMiddleKept", "fi", "Hän kysyi \"mitä?\", ja lähti.", "?\", and", true},
+    // A question or exclamation mark inside brackets stays there, and ends no sentence.
+    {"QuestionMarkInsideBracketsKept", "fi", "Koira (miksi?) juoksee.", "(why?) run.", true},
+    {"QuestionMarkBeforeClosingBracketAtTheEndKept", "fi", "Hän kysyi (miksi?).", "(why?).", true},
+    {"ExclamationInsideBracketsBeforeCommaStaysOneSentence", "fi", "Tule tänne (heti!), kiitos.",
+     "!), thank you.", true},
+    {"ExclamationInsideBracketsBeforeCommaFromEnglish", "en", "Come here (now!), please.", "!), ", true},
+    // No blank after an opening bracket where a dropped article kept its place.
+    {"NoBlankAfterBracketBeforeDroppedArticle", "en", "The car (a red one) is new.", "(punainen", true},
+    // No blank between a closing bracket and the mark after it.
+    {"NoBlankBeforeFullStopAfterClosingBracket", "fi", "Koira juoksee (nopeasti).", "(fast).", true},
+    {"NoBlankBeforeExclamationAfterClosingBracket", "fi", "Koira juoksee, kissa nukkuu (taas)!", "(again)!",
+     true},
+    {"BracketsAroundTwoWordsInTheMiddle", "fi", "Kissa (ja koira) nukkuu.", "(and dog)", true},
+    {"BracketsAtTheEndAfterANumber", "fi", "Minulla on 3 koiraa (ja kissa).", "3 dogs (and cat).", true},
+    {"QuotedWordsWithCommaBetween", "fi", "Koira on \"iso\", kissa on \"pieni\".", "\"big\", cat", true},
+    {"QuotedWordBeforeExclamation", "fi", "Tule tänne, \"heti\"!", ", \"at once\"!", true},
+    {"NumberOpensTheSentence", "fi", "5 koiraa juoksee.", "5 dogs", true},
+    {"NumberEndsTheSentence", "fi", "Juna lähtee kello 10.", "", true},
+    {"ColonAfterNumber", "fi", "Luku 3: koirat.", "3:", true},
 };
 
 TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {
@@ -142,14 +192,31 @@ TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {
         ASSERT_FALSE(Trim(out).empty());
         // The sentence's closing marks stand once, at the end.
         EXPECT_EQ(ClosingMarks(out), ClosingMarks(source)) << out;
-        if (r.all_marks) EXPECT_EQ(Marks(out), Marks(source)) << out;
+        if (r.all_marks) { EXPECT_EQ(Marks(out), Marks(source)) << out; }
         // No blank before a closing mark, no two blanks in a row.
-        for (const char* blank_mark : {" ,", " .", " ?", " !", " :", " ;", " )"})
-            if (source.find(blank_mark) == std::string::npos)
+        for (const char* blank_mark : {" ,", " .", " ?", " !", " :", " ;", " )"}) {
+            if (source.find(blank_mark) == std::string::npos) {
                 EXPECT_EQ(out.find(blank_mark), std::string::npos) << "'" << blank_mark << "' in " << out;
+            }
+        }
+        // No blank after an opening bracket, or after a quote that opens a quotation.
+        for (const char* mark_blank : {"( ", " \" "}) {
+            if (source.find(mark_blank) == std::string::npos) {
+                EXPECT_EQ(out.find(mark_blank), std::string::npos) << "'" << mark_blank << "' in " << out;
+            }
+        }
         EXPECT_EQ(out.find("  "), std::string::npos) << out;
-        if (*r.expect) EXPECT_NE(out.find(r.expect), std::string::npos) << out;
+        if (*r.expect) { EXPECT_NE(out.find(r.expect), std::string::npos) << out; }
     }
+}
+
+// "Koira ja": a conjunction that the source itself ends with is translated, not taken for one left
+// dangling by a dropped word.
+TEST(PunctuationRuns, TrailingConjunctionOfTheSourceKept) {
+    BuiltDataRun t;
+    EXPECT_EQ(t.Translate("fi", "Koira ja"), "Dog and.");
+    EXPECT_EQ(t.Translate("fi", "Koira ja."), "Dog and.");
+    EXPECT_EQ(t.Translate("en", "The dog and"), "Koira ja.");
 }
 
 // '"I went." We ate.': the full stop inside the quotation is not lost with the quote.

@@ -37,6 +37,22 @@ TEST(RepairsClosing, DoubledQuoteAndTrailingGenitive) {
             EXPECT_EQ(Polish(c.in, mode), c.out) << mode << ": '" << c.in << "'";
 }
 
+// The English row that puts a blank after every closing bracket leaves none before a mark or at
+// the end of the sentence.
+TEST(RepairsClosing, NoBlankAfterClosingBracketBeforeAMark) {
+    const Case cases[] = {
+        {"Dog run (fast).", "Dog run (fast)."},
+        {"Dog (big), cat.", "Dog (big), cat."},
+        {"Is it (big)?", "Is it (big)?"},
+        {"Stop (now)!", "Stop (now)!"},
+        {"Note (this): x.", "Note (this): x."},
+        {"Dog (big) runs.", "Dog (big) runs."},
+        {"(big)", "(big)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Polish(c.in, "Ombrix_SE"), c.out) << "in: '" << c.in << "'";
+}
+
 TEST(RepairsClosing, TurnIsTranslateOnlyInASentenceAboutLanguage) {
     const Case cases[] = {
         {"He turns the page over.", "He translates the page over."},

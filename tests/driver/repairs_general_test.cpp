@@ -20,6 +20,7 @@ struct Case {
     const char* last_token; // the last token of the source sentence
     const char* in;
     const char* out;
+    const char* source = ""; // the source sentence
 };
 
 std::string Polish(const Case& c) {
@@ -30,6 +31,9 @@ std::string Polish(const Case& c) {
     e.SourceWords[1] = "x";
     e.SourceWords[2] = c.last_token;
     e.SourceLast = 2;
+    e.SourceSentences = StringSlots(0, 0);
+    e.CurrentSentence = 0;
+    e.SourceSentences.set(0, c.source);
     e.TranslatedSentence = c.in;
     Polish_Translated_Sentence(e);
     return e.TranslatedSentence;
@@ -51,6 +55,11 @@ TEST(RepairsGeneral, EndsBlanksAndFinalPunctuation) {
         {"Ombrix_SE", "", "he came and. she came and.", "He came. she came."},
         // Only a sentence that ends in " and." loses its inner " and." too.
         {"Ombrix_SE", "", "he came and. she came", "He came and. she came"},
+        // A source that itself ends with the conjunction keeps its translation.
+        {"Ombrix_SE", ".", "dog and.", "Dog and.", "Koira ja"},
+        {"Ombrix_SE", ".", "dog and", "Dog and.", "Koira ja."},
+        {"Ombrix_ES", ".", "koira ja.", "Koira ja.", "The dog and"},
+        {"Ombrix_SE", ".", "dog and.", "Dog.", "Koira juoksee"},
         {"Ombrix_ES", ".", "talo on iso.", "Talo on iso."},
         {"Ombrix_ES", ":", "talo on iso", "Talo on iso:"},
         {"Ombrix_ES", "?", "talo on iso", "Talo on iso"},

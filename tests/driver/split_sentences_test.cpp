@@ -67,7 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"question_and_exclamation", "Ombrix_ES", "Is it? Yes!", {"Is it?", " Yes!", "", ""}},
         SplitCase{"dash_at_start_is_removed", "Ombrix_ES", "- Yes.", {"Yes.", ""}},
         SplitCase{"spaced_hyphen_ends_a_sentence", "Ombrix_ES", "One - two", {"One.", " two", ""}},
-        SplitCase{"soft_hyphen_is_removed", "Ombrix_ES", "in\xADside", {"inside", ""}}),
+        SplitCase{"soft_hyphen_is_removed", "Ombrix_ES", "in\xADside", {"inside", ""}},
+        // A quoted question or exclamation that a comma follows goes on in the same sentence.
+        SplitCase{"quoted_question_before_comma_goes_on",
+                  "Ombrix_SE",
+                  "\"Mit\xE4?\", h\xE4n kysyi. Hei!",
+                  {"\"Mit\xE4?\", h\xE4n kysyi.", " Hei!", "", ""}},
+        SplitCase{"quoted_exclamation_before_comma_goes_on",
+                  "Ombrix_ES",
+                  "\"Stop!\", he said.",
+                  {"\"Stop!\", he said.", ""}},
+        SplitCase{"bracketed_question_ends_no_sentence",
+                  "Ombrix_SE",
+                  "Koira (miksi?) juoksee. Hei (heti!), kiitos.",
+                  {"Koira (miksi?) juoksee.", " Hei (heti!), kiitos.", ""}},
+        SplitCase{"quoted_question_without_comma_ends_the_sentence",
+                  "Ombrix_SE",
+                  "\"Mit\xE4?\" h\xE4n kysyi.",
+                  {"\"Mit\xE4?\"", " h\xE4n kysyi.", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriverSplit, TemplateKeepsLayoutAndDigitRanges) {

@@ -119,6 +119,30 @@ TEST(TokenizerTokens, QuotesDashesAndBracketsGoIntoSeparators) {
     });
 }
 
+// The normalisation marks off every quotation after a blank by a comma, which the quote replaces;
+// a comma the writer typed before the quotation stays. A closing quote before a word's closing
+// mark, and a comma before an opening bracket, stay in the separators.
+TEST(TokenizerTokens, TypedMarksBeforeQuotesAndBracketsAreKept) {
+    ExpectRows({
+        {"H\xE4n sanoi, \"kyll\xE4\".", {"H\xE4n", " ", "sanoi", ", \"", "kyll\xE4", "\"."}},
+        {"H\xE4n sanoi \"kyll\xE4\".", {"H\xE4n", " ", "sanoi", " \"", "kyll\xE4", "\"."}},
+        {"He said, \"yes\".", {"He", " ", "said", ", \"", "yes", "\"."}, "Ombrix_ES"},
+        {"She said, \"I know.\"", {"She", " ", "said", ", \"", "I", " ", "know", ".\""}, "Ombrix_ES"},
+        {"\"Kyll\xE4\", h\xE4n sanoi.", {"Kyll\xE4", "\", ", "h\xE4n", " ", "sanoi", "."}},
+        {"h\xE4n sanoi \"kyll\xE4\", ja l\xE4hti",
+         {"h\xE4n", " ", "sanoi", " \"", "kyll\xE4", "\", ", "ja", " ", "l\xE4hti", "."}},
+        {"talo, (vanha) ja iso", {"talo", ", (", "vanha", ") ", "ja", " ", "iso", "."}},
+        // A question or exclamation mark that a bracket closes goes with the bracket.
+        {"koira (miksi?) juoksee", {"koira", " (", "miksi", "?) ", "juoksee", "."}},
+        {"h\xE4n kysyi (miksi?).", {"h\xE4n", " ", "kysyi", " (", "miksi", "?)."}},
+        // Before a comma as well; the comma still ends the pending negation.
+        {"ei h\xE4n (nyt!), voi", {"ei", " ", "h\xE4n", " (", "nyt", "!), ", "voi", "."}},
+        // A quoted question before a comma: its three marks stand together in the separator.
+        {"\"Mit\xE4?\", h\xE4n kysyi.", {"Mit\xE4", "?\", ", "h\xE4n", " ", "kysyi", "."}},
+        {"h\xE4n kysyi \"mit\xE4?\", ja", {"h\xE4n", " ", "kysyi", " \"", "mit\xE4", "?\", ", "ja", "."}},
+    });
+}
+
 TEST(TokenizerTokens, QuestionWordBeforeOnTakesTheVerbFirst) {
     // The final "?" becomes an empty word followed by the separator "?".
     ExpectRows({

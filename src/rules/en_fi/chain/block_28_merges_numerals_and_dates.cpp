@@ -68,7 +68,10 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
         if (holds([&] { return Tgt(e, i - 2) == "on"; })) attempt([&] { T(e, i - 2) = ""; });
     }
 
-    if (i > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return Val(Src(e, j - 2)) > 0; }))
+    // (From the second source word on: a bracket passed through before the first word gives it
+    // target slots before it, and the read of the word before would fault there.)
+    if (i > 2 && j > 2 && (e.WordClass < 3 || e.WordClass == 5) &&
+        holds([&] { return Val(Src(e, j - 2)) > 0; }))
         Set_Tag(e, i - 2, "Nu");
 
     // A numeral and its noun: the noun in the partitive singular in the numeral's slot.

@@ -100,8 +100,9 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
         Emit(e, "henki\xE4", 2);
         return Exit::Emitted;
     }
-    // "thanks for" is thanks from.
-    if (LastCode(e) == "09" && holds([&] { return (key == "for") & (LCase(Prev(e)) == "thanks"); }))
+    // "thanks for" is thanks from. (Only after a word: a mark passed through before the first
+    // word has the code "09" too, and the read of the word before would fault there.)
+    if (i > 2 && LastCode(e) == "09" && holds([&] { return (key == "for") & (LCase(Prev(e)) == "thanks"); }))
         RewriteWord(e, "from");
     // "a to z": the whole range as one word.
     if (holds([&] { return (key == "a") & (Next(e) == "to") & (LCase(Src(e, i + 4)) == "z"); })) {
