@@ -4,12 +4,17 @@
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {
 
 using driver::SetTgt;
 using driver::Tgt;
+
+/// Marks that may open a sentence before its first letter.
+constexpr const char* kOpeningMarks = "([{\"'\x93\xAB";
 
 struct Rewrite {
     const char* find;
@@ -120,11 +125,13 @@ void Join_Target_Words(Engine& e) {
     for (const auto& row : kSequenceRepairs)
         s = Replace(s, row.find, row.replacement);
 
-    // J10: after a sentence that ended with a comma the text goes on in lower case.
+    // J10: after a sentence that ended with a comma the text goes on in lower case. The case is
+    // that of the first letter, after the opening marks before it ("(Iso) koira").
+    const size_t first = std::min(s.find_first_not_of(kOpeningMarks), s.size() - 1);
     if (e.PreviousSentenceEnd != ",")
-        s[0] = UCaseChar(s[0]);
+        s[first] = UCaseChar(s[first]);
     else
-        s[0] = LCaseChar(s[0]);
+        s[first] = LCaseChar(s[first]);
 
     // J11, J12
     e.PreviousSentenceEnd = Right(Trim(s), 1);

@@ -99,6 +99,21 @@ void HandleArticle(Engine& e) {
         CopyToTarget(e, "");
         e.ClassCodes += "09";
     }
+    // A mark that opens the next word ("The (big) dog") ends no phrase with the article: the
+    // article goes, and the mark stays before the next word, in a slot of its own at the
+    // sentence start.
+    const std::string separator = NextSeparator(e);
+    if (StartsWith(separator, " ") && !Trim(separator).empty() && e.SourceIndex + 2 <= e.SourceLast) {
+        if (e.TargetIndex > 0) {
+            SetTgt(e, e.TargetIndex, RTrim(Tgt(e, e.TargetIndex)) + separator);
+        } else {
+            CopyToTarget(e, "");
+            CopyToTarget(e, LTrim(separator));
+        }
+        e.SourceIndex += 2;
+        RefreshKey(e);
+        return;
+    }
     e.LookupKey = e.LookupKey + " " + LCase(Src(e, e.SourceIndex + 2));
     int cut = 0;
     std::string ending;

@@ -79,7 +79,7 @@ const Row kRows[] = {
     {"EllipsisBeforeLowerCaseWordKeptFromFinnish", "fi", "Odota... mitä?", "... ", true},
     {"EllipsisAtTheEndKept", "en", "I don't know...", "...", true},
     {"LoneEllipsisKept", "en", "Wait ... what?", "...", true},
-    {"FullStopBeforeClosingQuoteKept", "en", "\"I went.\" We ate.", "", false},
+    {"FullStopBeforeClosingQuoteKept", "en", "\"I went.\" We ate.", "", true},
     {"FullStopInsideQuotationKept", "en", "He said \"yes.\"", "\"kyllä.\"", true},
     {"QuestionInsideQuotationKeepsItsQuote", "en", "He asked \"why?\"", "?\"", true},
     {"BackslashTokenCopiedInFinnishSentence", "fi", "Koira ab\\c juoksee.", "ab\\c", true},
@@ -101,9 +101,7 @@ const Row kRows[] = {
     {"ThreeSentences", "en", "Good morning. How are you? I am fine.", "", true},
     {"EllipsisThenCapital", "en", "Well... I think so.", "...", true},
     {"ColonBeforeList", "en", "We need three things: time, money and luck.", "", true},
-    // The closing quote of a quotation inside the sentence is still lost on the way through the
-    // English-to-Finnish rules; its row checks the rest until that is mended.
-    {"QuotationInTheMiddle", "en", "He said \"yes\" and left.", "\"", false},
+    {"QuotationInTheMiddle", "en", "He said \"yes\" and left.", "\"", true},
     {"ClockTimeAndFullStop", "en", "The train leaves at 10:30.", "", true},
     {"ManyCommas", "en", "Yes, no, maybe, later.", "", true},
     {"ExclamationAndQuestion", "en", "Really? No way!", "", true},
@@ -125,12 +123,20 @@ const Row kRows[] = {
     {"CommaAfterClosingBracketKeptFromEnglish", "en", "The dog (big), the cat and the horse.", "), ", true},
     // A dictionary phrase ("big cat") never runs over a mark between its words.
     {"PhraseNeverRunsOverAComma", "en", "The big, cat runs.", "Iso, kissa", true},
-    {"PhraseNeverRunsOverABracketAndComma", "en", "(big), cat.", "iso), kissa", true},
+    {"PhraseNeverRunsOverABracketAndComma", "en", "(big), cat.", "(Iso), kissa", true},
     {"FinnishClockTime", "fi", "Juna lähtee kello 10.", "", true},
     {"FinnishEllipsisAtTheEnd", "fi", "En tiedä...", "...", true},
     {"FinnishColonBeforeList", "fi", "Tarvitsen kolme asiaa: aikaa, rahaa ja onnea.", "", true},
     {"FinnishQuestionAndExclamation", "fi", "Todellako? Ei voi olla!", "", true},
     {"FinnishManyCommas", "fi", "Kyllä, ei, ehkä, myöhemmin.", "", true},
+    // English to Finnish: marks kept through the joins of the rules, capitals after quotations.
+    {"ClosingQuoteKeptWhereAndJoinsTwoWords", "en", "He said \"yes\" and left.", "\"kyllä\" ja ", true},
+    {"CapitalAfterFullStopThatClosesAQuotation", "en", "\"I went.\" We ate.", "\"Menin.\" Söimme.", true},
+    {"SmallLetterAfterQuotationThatTheSourceGoesOnWith", "en", "\"Stop!\" he shouted.", "!\" hän ", true},
+    {"SmallLetterAfterQuestionInQuotes", "en", "\"Where are you?\" she asked.", "?\" hän ", true},
+    {"OpeningBracketAfterDroppedArticleKept", "en", "The (big) dog runs.", "(Iso) koira", true},
+    {"NoBlankAfterOpeningBracketOfTheFirstWord", "en", "(Big) dogs run.", "(Isoja) koiria", true},
+    {"NoBlankAfterOpeningBracketBeforeAnd", "en", "I have two cats (and a dog).", " (ja ", true},
 };
 
 TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {

@@ -123,6 +123,23 @@ TEST(DriverWordLoop, ArticleIsDroppedOnlyBeforeAFinnishTarget) {
     }
 }
 
+// "The (big) dog": the article goes, its bracket stays before the next word, with no blank.
+TEST(DriverWordLoop, DroppedArticleLeavesTheBracketThatOpensTheNextWord) {
+    LookUpEngine t({}, {{"big", {{"iso", 5}}}, {"dog", {{"koira", 1}}}}, "Ombrix_ES");
+    LoadSentence(t.e, {"The", " (", "big", ") ", "dog", "."});
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
+    Join_Target_Words(t.e);
+    EXPECT_EQ(t.e.TranslatedSentence.substr(0, 5), "(Iso)");
+}
+
+// "I saw the (big) dog": after a word the bracket joins the separator before the article.
+TEST(DriverWordLoop, DroppedArticleInsideTheSentenceLeavesItsBracket) {
+    LookUpEngine t({}, {{"big", {{"iso", 5}}}, {"saw", {{"n\xE4in", 3}}}}, "Ombrix_ES");
+    LoadSentence(t.e, {"saw", " ", "the", " (", "big", ")."});
+    Translate_Sentence_Words(t.e);
+    EXPECT_EQ(t.e.TargetWords.get(2), " (");
+}
+
 TEST(DriverWordLoop, NothingRunsWhenTheSentenceIsEmpty) {
     TestEngine t;
     LoadSentence(t.e, {});

@@ -12,11 +12,15 @@ using namespace word_stage;
 
 namespace {
 
-/// Moves a translation that landed on a separator slot to the next word slot.
+/// Moves a translation that landed on a separator slot to the next word slot. The separator slot
+/// left behind holds a blank, but none after an opening mark that stood on the word itself
+/// ("(Big)"): the mark took a slot of its own, which is why the word landed there.
 void Move_To_Word_Slot(Engine& e) {
     e.TargetIndex += 1;
     e.TargetWords.set(e.TargetIndex, e.TargetWords.get(e.TargetIndex - 1));
-    e.TargetWords.set(e.TargetIndex - 1, " ");
+    const std::string before = e.TargetWords.get(e.TargetIndex - 2);
+    const bool opening_mark = !before.empty() && InStr("([{\"\x93\xAB", Right(before, 1)) > 0;
+    e.TargetWords.set(e.TargetIndex - 1, opening_mark ? "" : " ");
 }
 
 /// Longest match of a dictionary headword that begins with the word and runs over the

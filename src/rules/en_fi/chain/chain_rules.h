@@ -174,11 +174,16 @@ inline void Move_Source(Engine& e, int n) {
     e.SourceIndex = std::clamp(e.SourceIndex + n, 1, std::max(e.SourceLast, e.SourceIndex));
 }
 
+/// What joins two words in one slot where `separator` stood between them: the separator when it
+/// holds a mark (", " and " (" stay as they are), else one blank.
+inline std::string Join_Gap(const std::string& separator) {
+    return Trim(separator).empty() ? std::string(" ") : separator;
+}
+
 /// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it
 /// is punctuation (", " stays), else one blank.
 inline std::string Join_Separator(Engine& e, int k) {
-    const std::string separator = e.TargetWords.get(k);
-    return Trim(separator).empty() ? std::string(" ") : separator;
+    return Join_Gap(e.TargetWords.get(k));
 }
 
 /// The token after the current word is punctuation (or the sentence ends there).
