@@ -88,6 +88,13 @@ std::string Join(const std::vector<std::string>& parts, std::string_view delimit
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
 
+/// Marks that open what follows them with no blank between: brackets and opening quotes.
+inline constexpr std::string_view kOpeningMarks = "([{\"'\x93\xAB";
+/// `s` ends with an opening mark ("(" before "big)"): no blank goes after it.
+inline bool EndsWithOpeningMark(std::string_view s) {
+    return !s.empty() && kOpeningMarks.find(s.back()) != std::string_view::npos;
+}
+
 /// UTF-8 to Windows-1252; a character that 1252 lacks becomes "?" and is counted in `unmapped`.
 /// Invalid UTF-8 bytes count too.
 std::string Utf8To1252(std::string_view utf8, int* unmapped = nullptr);

@@ -13,9 +13,6 @@ namespace {
 using driver::SetTgt;
 using driver::Tgt;
 
-/// Marks that may open a sentence before its first letter.
-constexpr const char* kOpeningMarks = "([{\"'\x93\xAB";
-
 struct Rewrite {
     const char* find;
     const char* replacement;
@@ -55,7 +52,11 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
     std::string w = Tgt(e, k);
     auto lower = [&] { return LCase(w); };
     if (InList(" has have is ", lower())) w = "on";
-    if (InList(" the of to in at ", lower())) w = "";
+    if (InList(" the of to in at ", lower())) {
+        w = "";
+        // After an opening mark ("(in 1990)") the blank after the emptied word goes with it.
+        if (EndsWithOpeningMark(Tgt(e, k - 1)) && Tgt(e, k + 1) == " ") SetTgt(e, k + 1, "");
+    }
     if (lower() == "n\xE4m\xE4t") w = "n\xE4it\xE4";
     if (lower() == "n\xE4"
                    "ee")

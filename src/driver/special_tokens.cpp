@@ -198,6 +198,9 @@ void Handle_Special_Tokens(Engine& e) {
             const size_t n = first == "." ? std::min(t.find_first_not_of('.'), t.size()) : 1;
             CopyToTarget(e, t.substr(0, n));
             SetW(e, 0, t.substr(n));
+            // The key is the word without the mark, so the rules after this see the word itself
+            // ("(The dog" has its article).
+            RefreshKey(e);
         }
     }
     PassBlankToken(e);

@@ -93,9 +93,16 @@ void HandleArticle(Engine& e) {
         RefreshKey(e);
     }
     if (!InList(" a an the ", e.LookupKey)) return;
-    // After a noun and punctuation the article's place is kept by an empty word slot.
+    // After a noun and punctuation the article's place is kept by an empty word slot. An opening
+    // mark before the article ("dog (a big one)") moves into that slot, so no blank follows it.
     if (Right(e.ClassCodes, 2) == "01" && !Trim(Src(e, e.SourceIndex - 1)).empty()) {
-        CopyToTarget(e, " ");
+        const std::string before = Tgt(e, e.TargetIndex);
+        if (e.TargetIndex > 0 && EndsWithOpeningMark(before)) {
+            SetTgt(e, e.TargetIndex, Left(before, Len(before) - 1));
+            CopyToTarget(e, Right(before, 1));
+        } else {
+            CopyToTarget(e, " ");
+        }
         CopyToTarget(e, "");
         e.ClassCodes += "09";
     }

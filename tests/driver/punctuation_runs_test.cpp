@@ -137,6 +137,12 @@ const Row kRows[] = {
     {"OpeningBracketAfterDroppedArticleKept", "en", "The (big) dog runs.", "(Iso) koira", true},
     {"NoBlankAfterOpeningBracketOfTheFirstWord", "en", "(Big) dogs run.", "(Isoja) koiria", true},
     {"NoBlankAfterOpeningBracketBeforeAnd", "en", "I have two cats (and a dog).", " (ja ", true},
+    {"ClosingBracketAfterNumberNotDoubled", "en", "The meeting is at 10:30 (not 11).", "(ei 11).", true},
+    {"WordAfterArticleAfterOpeningBracketKept", "en", "(The dog) runs.", "(Koira) ", true},
+    {"WordAfterIndefiniteArticleAfterOpeningBracketKept", "en", "(A dog) runs.", "(Koira) ", true},
+    {"NoBlankAfterBracketBeforeArticleAfterNoun", "en", "The dog (a big one) and the cat sleep.", "(iso ",
+     true},
+    {"NoBlankAfterBracketBeforeEmptiedPreposition", "en", "He was born (in 1990).", "(1990).", true},
 };
 
 TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {

@@ -140,6 +140,14 @@ TEST(DriverWordLoop, DroppedArticleInsideTheSentenceLeavesItsBracket) {
     EXPECT_EQ(t.e.TargetWords.get(2), " (");
 }
 
+// "dog (a big one)": the article's kept place takes the bracket, so no blank follows it.
+TEST(DriverWordLoop, ArticleAfterNounAndBracketKeepsItsPlaceWithTheBracket) {
+    LookUpEngine t({}, {{"house", {{"talo", 1}}}}, "Ombrix_ES");
+    LoadSentence(t.e, {"house", " (", "the", " ", "talo", ")."});
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
+    EXPECT_EQ(TargetSlots(t.e), (Tokens{"talo", " ", "(", "", "talo", ")."}));
+}
+
 TEST(DriverWordLoop, NothingRunsWhenTheSentenceIsEmpty) {
     TestEngine t;
     LoadSentence(t.e, {});

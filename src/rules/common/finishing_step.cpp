@@ -18,9 +18,8 @@ namespace {
 void Move_To_Word_Slot(Engine& e) {
     e.TargetIndex += 1;
     e.TargetWords.set(e.TargetIndex, e.TargetWords.get(e.TargetIndex - 1));
-    const std::string before = e.TargetWords.get(e.TargetIndex - 2);
-    const bool opening_mark = !before.empty() && InStr("([{\"\x93\xAB", Right(before, 1)) > 0;
-    e.TargetWords.set(e.TargetIndex - 1, opening_mark ? "" : " ");
+    e.TargetWords.set(e.TargetIndex - 1,
+                      EndsWithOpeningMark(e.TargetWords.get(e.TargetIndex - 2)) ? "" : " ");
 }
 
 /// Longest match of a dictionary headword that begins with the word and runs over the

@@ -186,6 +186,14 @@ inline std::string Join_Separator(Engine& e, int k) {
     return Join_Gap(e.TargetWords.get(k));
 }
 
+/// An empty separator slot before the current word gets a blank, but none after an opening mark
+/// ("(koira"), which the word follows directly as in the source.
+inline void Fill_Empty_Separator(Engine& e) {
+    const int i = e.TargetIndex;
+    if (EndsWithOpeningMark(e.TargetWords.get(i - 2))) return;
+    if (holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
+}
+
 /// The token after the current word is punctuation (or the sentence ends there).
 inline bool Punctuation_Follows(Engine& e) {
     return Src(e, e.SourceIndex + 1) != " ";

@@ -30,9 +30,10 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
     std::string& key = e.LookupKey;
     int& i = e.SourceIndex;
 
-    // A number as typed, in lower case: "3D" as "3d".
+    // A number as typed, in lower case: "3D" as "3d". A closing bracket on it ("11)") is no part
+    // of the number: the word stage moves it to the separator.
     if (Val(key) != 0) {
-        Emit(e, key, 1);
+        Emit(e, EndsWith(key, ")") ? Left(key, Len(key) - 1) : key, 1);
         return Exit::Emitted;
     }
     if (key == "men") {
