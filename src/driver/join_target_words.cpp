@@ -52,11 +52,7 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
     std::string w = Tgt(e, k);
     auto lower = [&] { return LCase(w); };
     if (InList(" has have is ", lower())) w = "on";
-    if (InList(" the of to in at ", lower())) {
-        w = "";
-        // After an opening mark ("(in 1990)") the blank after the emptied word goes with it.
-        if (EndsWithOpeningMark(Tgt(e, k - 1)) && Tgt(e, k + 1) == " ") SetTgt(e, k + 1, "");
-    }
+    if (InList(" the of to in at ", lower())) w = "";
     if (lower() == "n\xE4m\xE4t") w = "n\xE4it\xE4";
     if (lower() == "n\xE4"
                    "ee")
@@ -79,6 +75,16 @@ void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
     if (k >= end || Trim(w).empty() || !(EndsWith(w, "?") || EndsWith(w, "!"))) return;
     const std::string next = Trim(Tgt(e, k + 1));
     if (!next.empty() && InStr(".,;:?!", Left(next, 1)) > 0) SetTgt(e, k, Left(w, Len(w) - 1));
+}
+
+/// A blank slot that would follow an opening mark: none follows a bracket (the source never has
+/// one there, its normalisation takes it away), nor an opening quote before a word that a rule
+/// emptied ("(in 1990)", "\"in the house\"" lose "in" and keep no blank for it).
+bool BlankAfterOpeningMark(const Engine& e, int k) {
+    const std::string w = Tgt(e, k);
+    const std::string& joined = e.TranslatedSentence;
+    if (w.empty() || !Trim(w).empty() || !EndsWithOpeningMark(joined)) return false;
+    return InStr("([{", Right(joined, 1)) > 0 || Tgt(e, k - 1).empty();
 }
 
 } // namespace
@@ -111,6 +117,7 @@ void Join_Target_Words(Engine& e) {
     for (int k = start; k <= end; ++k) {
         if (Tgt(e, k) == "tei" || Tgt(e, k) == "teiv\xE4t") SetTgt(e, k, "teki");
         DropPhraseMarkBeforePunctuation(e, k, end);
+        if (BlankAfterOpeningMark(e, k)) continue;
         e.TranslatedSentence += Tgt(e, k);
     }
 

@@ -143,6 +143,10 @@ const Row kRows[] = {
     {"NoBlankAfterBracketBeforeArticleAfterNoun", "en", "The dog (a big one) and the cat sleep.", "(iso ",
      true},
     {"NoBlankAfterBracketBeforeEmptiedPreposition", "en", "He was born (in 1990).", "(1990).", true},
+    {"NoBlankAfterBracketWhereThePronounGoes", "en", "It was (I think) a good day.", "(ajattelen)", true},
+    {"HyphenBetweenDigitsKept", "en", "Call me at 555-1234.", " 555-1234.", true},
+    {"SmallLetterAfterColonAsInTheSource", "en", "Note: the shop is closed.", ": kauppa ", true},
+    {"CapitalAfterColonAsInTheSource", "en", "Note: The shop is closed.", ": Kauppa ", true},
 };
 
 TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {

@@ -181,9 +181,11 @@ inline std::string Join_Gap(const std::string& separator) {
 }
 
 /// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it
-/// is punctuation (", " stays), else one blank.
+/// is punctuation (", " stays), else one blank, but none after an opening mark ("(kyll\xE4").
 inline std::string Join_Separator(Engine& e, int k) {
-    return Join_Gap(e.TargetWords.get(k));
+    const std::string separator = e.TargetWords.get(k);
+    if (Trim(separator).empty() && EndsWithOpeningMark(e.TargetWords.get(k - 1))) return "";
+    return Join_Gap(separator);
 }
 
 /// An empty separator slot before the current word gets a blank, but none after an opening mark
