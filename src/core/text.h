@@ -139,6 +139,13 @@ inline bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
+/// Marks that open what follows them with no blank between: brackets and opening quotes.
+inline constexpr std::string_view kOpeningMarks = "([{\"'\x93\xAB";
+/// `s` ends with an opening mark ("(" before "big)"): no blank goes after it.
+inline bool EndsWithOpeningMark(std::string_view s) {
+    return !s.empty() && kOpeningMarks.find(s.back()) != std::string_view::npos;
+}
+
 /// UTF-8 to Windows-1252; a character that 1252 lacks becomes "?" and is counted in `unmapped`.
 /// Invalid UTF-8 bytes count too.
 std::string Utf8To1252(std::string_view utf8, int* unmapped = nullptr);

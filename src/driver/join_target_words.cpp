@@ -4,6 +4,8 @@
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {
@@ -80,12 +82,25 @@ void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
     if (!next.empty() && InStr(".,;:?!", Left(next, 1)) > 0) SetTgt(e, k, Left(w, Len(w) - 1));
 }
 
-/// The text ends with an opening bracket, or with a quote that opens a quotation (after a blank),
-/// or is nothing but the marks that opened the sentence ("-", "...", "(" before the first word).
-bool OpensMark(const std::string& text) {
-    if (EndsWith(text, "(") || EndsWith(text, "[") || EndsWith(text, "{") || EndsWith(text, " \""))
-        return true;
+/// The joined text ends with an opening bracket, or with a quote that opens a quotation and came
+/// with the separator before it (", \""), or is nothing but the marks that opened the sentence
+/// ("-", "...", "(" before the first word). A quote that stands as a token of its own keeps the
+/// blank its source has after it.
+bool OpensMark(const Engine& e, int k) {
+    const std::string& text = e.TranslatedSentence;
+    if (EndsWith(text, "(") || EndsWith(text, "[") || EndsWith(text, "{")) return true;
+    if (EndsWith(text, " \"") && Tgt(e, k - 1) != "\"") return true;
     return !text.empty() && text.find_first_not_of(".-([{\"'\xAB\xBB/") == std::string::npos;
+}
+
+/// A blank slot that would follow an opening mark: none follows a bracket (the source never has
+/// one there, its normalisation takes it away), nor an opening quote before a word that a rule
+/// emptied ("(in 1990)", "\"in the house\"" lose "in" and keep no blank for it).
+bool BlankAfterOpeningMark(const Engine& e, int k) {
+    const std::string w = Tgt(e, k);
+    const std::string& joined = e.TranslatedSentence;
+    if (w.empty() || !Trim(w).empty() || !EndsWithOpeningMark(joined)) return false;
+    return InStr("([{", Right(joined, 1)) > 0 || Tgt(e, k - 1).empty();
 }
 
 } // namespace
@@ -118,9 +133,9 @@ void Join_Target_Words(Engine& e) {
     for (int k = start; k <= end; ++k) {
         if (Tgt(e, k) == "tei" || Tgt(e, k) == "teiv\xE4t") SetTgt(e, k, "teki");
         DropPhraseMarkBeforePunctuation(e, k, end);
-        // A slot that only keeps a place (a dropped article, a moved word) adds no blank after an
-        // opening bracket or quote ("auto (punainen", not "auto ( punainen").
-        if (Trim(Tgt(e, k)).empty() && OpensMark(e.TranslatedSentence)) continue;
+        // A slot that only keeps a place (a dropped article, a moved word, a word a rule emptied)
+        // adds no blank after an opening bracket or quote ("auto (punainen", not "auto ( punainen").
+        if ((Trim(Tgt(e, k)).empty() && OpensMark(e, k)) || BlankAfterOpeningMark(e, k)) continue;
         e.TranslatedSentence += Tgt(e, k);
     }
 
@@ -136,11 +151,13 @@ void Join_Target_Words(Engine& e) {
     for (const auto& row : kSequenceRepairs)
         driver::ReplaceInPlace(s, row.find, row.replacement);
 
-    // J10: after a sentence that ended with a comma the text goes on in lower case.
+    // J10: after a sentence that ended with a comma the text goes on in lower case. The case is
+    // that of the first letter, after the opening marks before it ("(Iso) koira").
+    const size_t first = std::min(s.find_first_not_of(kOpeningMarks), s.size() - 1);
     if (e.PreviousSentenceEnd != ",")
-        s[0] = UCaseChar(s[0]);
+        s[first] = UCaseChar(s[first]);
     else
-        s[0] = LCaseChar(s[0]);
+        s[first] = LCaseChar(s[first]);
 
     // J11, J12
     e.PreviousSentenceEnd = Right(Trim(s), 1);

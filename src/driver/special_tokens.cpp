@@ -205,6 +205,9 @@ void Handle_Special_Tokens(Engine& e) {
                 CopyToTarget(e, "");
                 e.ClassCodes += "09";
             }
+            // The key is the word without the mark, so the rules after this see the word itself
+            // ("(The dog" has its article).
+            RefreshKey(e);
         }
     }
     PassBlankToken(e);

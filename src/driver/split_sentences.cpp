@@ -158,13 +158,17 @@ void Split_Into_Sentences(Engine& e) {
     e.TextParts.set(4, w);
 
     // P10: a full stop inside a token ("file.txt") ends no sentence, nor does an ellipsis before a
-    // lower-case word ("Wait... what?").
+    // lower-case word ("Wait... what?"). A full stop that closes a quotation before a blank
+    // ("\"I went.\" We ate.") ends its sentence after the quote, as "?\"" and "!\"" do.
     Scan(e, w, ".", 1, false, [&](int pos) {
         // (the full stops before it are protected already)
         const bool ellipsis_goes_on = pos > 1 && w[static_cast<size_t>(pos - 2)] == '*' && pos + 1 < Len(w) &&
                                       w[static_cast<size_t>(pos)] == ' ' &&
                                       IsLowerAscii(w[static_cast<size_t>(pos + 1)]);
-        if ((pos < Len(w) && static_cast<unsigned char>(w[static_cast<size_t>(pos)]) > ' ') ||
+        const bool closes_quotation =
+            pos + 1 < Len(w) && w[static_cast<size_t>(pos)] == '"' && w[static_cast<size_t>(pos + 1)] == ' ';
+        if ((pos < Len(w) && static_cast<unsigned char>(w[static_cast<size_t>(pos)]) > ' ' &&
+             !closes_quotation) ||
             ellipsis_goes_on)
             w[static_cast<size_t>(pos - 1)] = '*';
     });
@@ -190,6 +194,7 @@ void Split_Into_Sentences(Engine& e) {
     w = Replace(w, "!\"@@,", "!\",");
     w = Replace(w, "?@@)", "?)");
     w = Replace(w, "!@@)", "!)");
+    w = Replace(w, ".@@\" ", ".\"@@ ");
     e.CutSentences.clear();
     w = CutOverlongSentences(w, e.CutSentences);
     e.TextParts.set(1, w);

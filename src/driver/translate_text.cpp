@@ -195,6 +195,17 @@ void JoinCutSentence(const Engine& e, std::string& s) {
         s[0] = LCaseChar(s[0]);
 }
 
+/// A sentence that goes on after a quotation ("\"Stop!\" he shouted.") or a colon ("Note: the
+/// shop") keeps the small letter of its source: only the quotation or the lead-in ended there.
+void GoOnAfterQuotationOrColon(const Engine& e, std::string& s) {
+    if (e.CurrentSentence < 1 || s.empty()) return;
+    const std::string before = Trim(e.SourceSentences.get(e.CurrentSentence - 1));
+    const std::string source = Trim(e.SourceSentences.get(e.CurrentSentence));
+    if (!(EndsWith(before, "\"") || EndsWith(before, ":")) || source.empty()) return;
+    const char c = source[0];
+    if (LCaseChar(c) == c && UCaseChar(c) != c) s[0] = LCaseChar(s[0]);
+}
+
 } // namespace
 
 void Finish_Translated_Sentence(Engine& e) {
@@ -222,6 +233,7 @@ void Finish_Translated_Sentence(Engine& e) {
     }
     KeepMarksOfTheSource(e, s);
     JoinCutSentence(e, s);
+    GoOnAfterQuotationOrColon(e, s);
     // Blanks and line breaks at the front of the working text follow this sentence's translation.
     if (WorkingTextStartsWith(e, " ")) {
         s += " ";

@@ -93,11 +93,33 @@ void HandleArticle(Engine& e) {
         RefreshKey(e);
     }
     if (!InList(" a an the ", e.LookupKey)) return;
-    // After a noun and punctuation the article's place is kept by an empty word slot.
+    // After a noun and punctuation the article's place is kept by an empty word slot. An opening
+    // mark before the article ("dog (a big one)") moves into that slot, so no blank follows it.
     if (EndsWith(e.ClassCodes, "01") && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {
-        CopyToTarget(e, " ");
+        const std::string before = Tgt(e, e.TargetIndex);
+        if (e.TargetIndex > 0 && EndsWithOpeningMark(before)) {
+            SetTgt(e, e.TargetIndex, Left(before, Len(before) - 1));
+            CopyToTarget(e, Right(before, 1));
+        } else {
+            CopyToTarget(e, " ");
+        }
         CopyToTarget(e, "");
         e.ClassCodes += "09";
+    }
+    // A mark that opens the next word ("The (big) dog") ends no phrase with the article: the
+    // article goes, and the mark stays before the next word, in a slot of its own at the
+    // sentence start.
+    const std::string separator = NextSeparator(e);
+    if (StartsWith(separator, " ") && !Trim(separator).empty() && e.SourceIndex + 2 <= e.SourceLast) {
+        if (e.TargetIndex > 0) {
+            SetTgt(e, e.TargetIndex, RTrim(Tgt(e, e.TargetIndex)) + separator);
+        } else {
+            CopyToTarget(e, "");
+            CopyToTarget(e, LTrim(separator));
+        }
+        e.SourceIndex += 2;
+        RefreshKey(e);
+        return;
     }
     e.LookupKey = e.LookupKey + " " + LCase(Src(e, e.SourceIndex + 2));
     int cut = 0;

@@ -79,7 +79,7 @@ const Row kRows[] = {
     {"EllipsisBeforeLowerCaseWordKeptFromFinnish", "fi", "Odota... mitä?", "... ", true},
     {"EllipsisAtTheEndKept", "en", "I don't know...", "...", true},
     {"LoneEllipsisKept", "en", "Wait ... what?", "...", true},
-    {"FullStopBeforeClosingQuoteKept", "en", "\"I went.\" We ate.", "", false},
+    {"FullStopBeforeClosingQuoteKept", "en", "\"I went.\" We ate.", "", true},
     {"FullStopInsideQuotationKept", "en", "He said \"yes.\"", "\"kyllä.\"", true},
     {"QuestionInsideQuotationKeepsItsQuote", "en", "He asked \"why?\"", "?\"", true},
     {"BackslashTokenCopiedInFinnishSentence", "fi", "Koira ab\\c juoksee.", "ab\\c", true},
@@ -101,9 +101,7 @@ const Row kRows[] = {
     {"ThreeSentences", "en", "Good morning. How are you? I am fine.", "", true},
     {"EllipsisThenCapital", "en", "Well... I think so.", "...", true},
     {"ColonBeforeList", "en", "We need three things: time, money and luck.", "", true},
-    // The closing quote of a quotation inside the sentence is still lost on the way through the
-    // English-to-Finnish rules; its row checks the rest until that is mended.
-    {"QuotationInTheMiddle", "en", "He said \"yes\" and left.", "\"", false},
+    {"QuotationInTheMiddle", "en", "He said \"yes\" and left.", "\"", true},
     {"ClockTimeAndFullStop", "en", "The train leaves at 10:30.", "", true},
     {"ManyCommas", "en", "Yes, no, maybe, later.", "", true},
     {"ExclamationAndQuestion", "en", "Really? No way!", "", true},
@@ -125,7 +123,7 @@ const Row kRows[] = {
     {"CommaAfterClosingBracketKeptFromEnglish", "en", "The dog (big), the cat and the horse.", "), ", true},
     // A dictionary phrase ("big cat") never runs over a mark between its words.
     {"PhraseNeverRunsOverAComma", "en", "The big, cat runs.", "Iso, kissa", true},
-    {"PhraseNeverRunsOverABracketAndComma", "en", "(big), cat.", "iso), kissa", true},
+    {"PhraseNeverRunsOverABracketAndComma", "en", "(big), cat.", "(Iso), kissa", true},
     {"FinnishClockTime", "fi", "Juna lähtee kello 10.", "", true},
     {"FinnishEllipsisAtTheEnd", "fi", "En tiedä...", "...", true},
     {"FinnishColonBeforeList", "fi", "Tarvitsen kolme asiaa: aikaa, rahaa ja onnea.", "", true},
@@ -133,11 +131,11 @@ const Row kRows[] = {
     {"FinnishManyCommas", "fi", "Kyllä, ei, ehkä, myöhemmin.", "", true},
     // A bracket opening the sentence: the first word's translation stays on a word slot, so the
     // word after the bracket and the bracket's own blank are kept, in both directions.
-    {"WordAfterBracketedFirstWordKept", "fi", "(iso) koira.", "(big) dog.", true},
-    {"WordAfterBracketedFirstWordKeptWithBlankInside", "fi", "( iso) koira.", "(big) dog.", true},
-    {"ClosingBracketAndBlankAfterCapitalisedFirstWordKept", "fi", "(Iso) koira juoksee.", "big) dog ", true},
-    {"NoBlankAfterBracketOpeningTheSentenceFromEnglish", "en", "(big) dog.", "(iso) koira.", true},
-    {"NoBlankAfterBracketOpeningTheSentenceFromEnglishWithBlankInside", "en", "( Big) dog.", "(iso) koira.",
+    {"WordAfterBracketedFirstWordKept", "fi", "(iso) koira.", "(Big) dog.", true},
+    {"WordAfterBracketedFirstWordKeptWithBlankInside", "fi", "( iso) koira.", "(Big) dog.", true},
+    {"ClosingBracketAndBlankAfterCapitalisedFirstWordKept", "fi", "(Iso) koira juoksee.", "(Big) dog ", true},
+    {"NoBlankAfterBracketOpeningTheSentenceFromEnglish", "en", "(big) dog.", "(Iso) koira.", true},
+    {"NoBlankAfterBracketOpeningTheSentenceFromEnglishWithBlankInside", "en", "( Big) dog.", "(Iso) koira.",
      true},
     {"WordAfterTwoBracketedWordsKept", "fi", "(iso koira) juoksee.", ") run", true},
     {"NoBlankAfterBracketBeforeAJoinedNounFromEnglish", "en", "(Note: the meeting is at ten).",
@@ -181,6 +179,24 @@ const Row kRows[] = {
     {"NumberOpensTheSentence", "fi", "5 koiraa juoksee.", "5 dogs", true},
     {"NumberEndsTheSentence", "fi", "Juna lähtee kello 10.", "", true},
     {"ColonAfterNumber", "fi", "Luku 3: koirat.", "3:", true},
+    // English to Finnish: marks kept through the joins of the rules, capitals after quotations.
+    {"ClosingQuoteKeptWhereAndJoinsTwoWords", "en", "He said \"yes\" and left.", "\"kyllä\" ja ", true},
+    {"CapitalAfterFullStopThatClosesAQuotation", "en", "\"I went.\" We ate.", "\"Menin.\" Söimme.", true},
+    {"SmallLetterAfterQuotationThatTheSourceGoesOnWith", "en", "\"Stop!\" he shouted.", "!\" hän ", true},
+    {"SmallLetterAfterQuestionInQuotes", "en", "\"Where are you?\" she asked.", "?\" hän ", true},
+    {"OpeningBracketAfterDroppedArticleKept", "en", "The (big) dog runs.", "(Iso) koira", true},
+    {"NoBlankAfterOpeningBracketOfTheFirstWord", "en", "(Big) dogs run.", "(Isoja) koiria", true},
+    {"NoBlankAfterOpeningBracketBeforeAnd", "en", "I have two cats (and a dog).", " (ja ", true},
+    {"ClosingBracketAfterNumberNotDoubled", "en", "The meeting is at 10:30 (not 11).", "(ei 11).", true},
+    {"WordAfterArticleAfterOpeningBracketKept", "en", "(The dog) runs.", "(Koira) ", true},
+    {"WordAfterIndefiniteArticleAfterOpeningBracketKept", "en", "(A dog) runs.", "(Koira) ", true},
+    {"NoBlankAfterBracketBeforeArticleAfterNoun", "en", "The dog (a big one) and the cat sleep.", "(iso ",
+     true},
+    {"NoBlankAfterBracketBeforeEmptiedPreposition", "en", "He was born (in 1990).", "(1990).", true},
+    {"NoBlankAfterBracketWhereThePronounGoes", "en", "It was (I think) a good day.", "(ajattelen)", true},
+    {"HyphenBetweenDigitsKept", "en", "Call me at 555-1234.", " 555-1234.", true},
+    {"SmallLetterAfterColonAsInTheSource", "en", "Note: the shop is closed.", ": kauppa ", true},
+    {"CapitalAfterColonAsInTheSource", "en", "Note: The shop is closed.", ": Kauppa ", true},
 };
 
 TEST(PunctuationRuns, MarksAndBlanksOfTheSourceStand) {

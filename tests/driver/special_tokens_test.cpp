@@ -164,13 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"x", " ", "(", ""},
                     "09",
                     {}},
-        SpecialCase{"leading_punctuation_english_keeps_the_key",
+        // The key is the word without its mark in both directions: a stale "(the" was no article
+        // to the word loop, and the source pass then dropped the word after it as well.
+        SpecialCase{"leading_punctuation_english_refreshes_the_key",
                     "Ombrix_ES",
                     {"x", " ", "(sana", " ", "y"},
                     3,
                     {"x", " "},
                     3,
-                    "(sana",
+                    "sana",
                     {"x", " ", "(", ""},
                     "09",
                     {}},

@@ -123,6 +123,31 @@ TEST(DriverWordLoop, ArticleIsDroppedOnlyBeforeAFinnishTarget) {
     }
 }
 
+// "The (big) dog": the article goes, its bracket stays before the next word, with no blank.
+TEST(DriverWordLoop, DroppedArticleLeavesTheBracketThatOpensTheNextWord) {
+    LookUpEngine t({}, {{"big", {{"iso", 5}}}, {"dog", {{"koira", 1}}}}, "Ombrix_ES");
+    LoadSentence(t.e, {"The", " (", "big", ") ", "dog", "."});
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
+    Join_Target_Words(t.e);
+    EXPECT_EQ(t.e.TranslatedSentence.substr(0, 5), "(Iso)");
+}
+
+// "I saw the (big) dog": after a word the bracket joins the separator before the article.
+TEST(DriverWordLoop, DroppedArticleInsideTheSentenceLeavesItsBracket) {
+    LookUpEngine t({}, {{"big", {{"iso", 5}}}, {"saw", {{"n\xE4in", 3}}}}, "Ombrix_ES");
+    LoadSentence(t.e, {"saw", " ", "the", " (", "big", ")."});
+    Translate_Sentence_Words(t.e);
+    EXPECT_EQ(t.e.TargetWords.get(2), " (");
+}
+
+// "dog (a big one)": the article's kept place takes the bracket, so no blank follows it.
+TEST(DriverWordLoop, ArticleAfterNounAndBracketKeepsItsPlaceWithTheBracket) {
+    LookUpEngine t({}, {{"house", {{"talo", 1}}}}, "Ombrix_ES");
+    LoadSentence(t.e, {"house", " (", "the", " ", "talo", ")."});
+    EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::SentenceDone);
+    EXPECT_EQ(TargetSlots(t.e), (Tokens{"talo", " ", "(", "", "talo", ")."}));
+}
+
 TEST(DriverWordLoop, NothingRunsWhenTheSentenceIsEmpty) {
     TestEngine t;
     LoadSentence(t.e, {});

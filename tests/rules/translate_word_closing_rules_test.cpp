@@ -71,7 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StormBeforeAName", ES, {"storm", " ", "Ciara", "."}, 1, "myrsky", 1, 1},
         Case{"PossessiveCopied", ES, {"his", " ", "xyzzy", "."}, 1, "his", 98, 1},
         Case{"PronounCopied", ES, {"she", " ", "xyzzy", "."}, 1, "she", 29, 1},
-        Case{"ListedPrepositionCopied", ES, {"about", " ", "xyzzy", "."}, 1, "about", 90, 1}),
+        Case{"ListedPrepositionCopied", ES, {"about", " ", "xyzzy", "."}, 1, "about", 90, 1},
+        // the hyphen between digits is a hyphen again in the copied number
+        Case{"NumberBeforePunctuationKeepsItsHyphen",
+             ES,
+             {"at", " ",
+              "555\xFB"
+              "1234",
+              "."},
+             3,
+             "555-1234",
+             5,
+             3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The closed-class copies match whole listed words only: the tail of a listed word is no match.

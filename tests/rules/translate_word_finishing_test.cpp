@@ -65,6 +65,17 @@ TEST(FinishingStep, FinnishTargetTranslationOnASeparatorSlotMovesToTheWordSlot) 
     EXPECT_EQ(t.e.TargetWords[2], " ");
 }
 
+// "(Big) dogs": the bracket took a slot of its own before the word; no blank comes between them.
+TEST(FinishingStep, WordMovedAfterAnOpeningBracketGetsNoBlankBeforeIt) {
+    TestEngine t;
+    Load_Found(t.e, kEnglishToFinnish, {"Big", ") ", "dogs", "."}, 1, 2, "iso", 5);
+    t.e.TargetWords[1] = "(";
+    Finish(t.e);
+    EXPECT_EQ(t.e.TargetIndex, 3);
+    EXPECT_EQ(t.e.TargetWords[3], "iso");
+    EXPECT_EQ(t.e.TargetWords[2], "");
+}
+
 TEST(FinishingStep, AdessiveBeforeOnTarkoitusIsAdverbial) {
     TestEngine t;
     Load_Found(t.e, kFinnishToEnglish, {"heill\xE4", " ", "on", " ", "tarkoitus", "."}, 1, 1, "they", 9);

@@ -28,11 +28,14 @@ std::string WithNextWord(const std::string& key, std::string_view word) {
     return joined.find("'s") == std::string::npos ? joined : Replace(joined, "'s", "");
 }
 
-/// Moves a translation that landed on a separator slot to the next word slot.
+/// Moves a translation that landed on a separator slot to the next word slot. The separator slot
+/// left behind holds a blank, but none after an opening mark that stood on the word itself
+/// ("(Big)"): the mark took a slot of its own, which is why the word landed there.
 void Move_To_Word_Slot(Engine& e) {
     e.TargetIndex += 1;
     e.TargetWords.set(e.TargetIndex, e.TargetWords.get(e.TargetIndex - 1));
-    e.TargetWords.set(e.TargetIndex - 1, " ");
+    e.TargetWords.set(e.TargetIndex - 1,
+                      EndsWithOpeningMark(e.TargetWords.get(e.TargetIndex - 2)) ? "" : " ");
 }
 
 /// Longest match of a dictionary headword that begins with the word and runs over the

@@ -140,6 +140,12 @@ inline bool IsCapitalised(std::string_view w) {
     return w.empty() || UCaseChar(w.front()) == w.front();
 }
 
+/// A number as typed: the hyphen the splitter marked between two digits ("555-1234") is a hyphen
+/// again.
+inline std::string NumberAsTyped(std::string_view w) {
+    return Replace(w, std::string(1, kDigitHyphen), "-");
+}
+
 /// `s` without its last `n` characters; a text shorter than `n` gives "", never a stale value.
 inline std::string CutRight(std::string_view s, int n) {
     const int keep = Len(s) - n;

@@ -20,7 +20,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
 
     // A number glued to punctuation is kept as typed.
     if (holds([&] { return Sep(e) != " "sv && IsDigit(Right(key, 1)); })) {
-        Write(e, Token(e), 5);
+        Write(e, NumberAsTyped(Token(e)), 5);
         return Exit::Plain;
     }
     // Arabic names with "al-" in the genitive: the name without -in or -n.

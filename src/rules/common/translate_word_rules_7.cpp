@@ -244,8 +244,9 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     if (Found(e) && e.WordClass == 0) e.WordClass = 2;
+    // A number before punctuation stands as typed, a hyphen between its digits too ("555-1234").
     if (holds([&] { return TargetIsFinnish(e) && Val(key) > 0 && Trim(Sep(e)) != ""sv; })) {
-        Write(e, key, 2);
+        Write(e, NumberAsTyped(key), 2);
         return Exit::Plain;
     }
     if (Token(e) == "teille"sv) {

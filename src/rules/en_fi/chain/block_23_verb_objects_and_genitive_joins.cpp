@@ -51,7 +51,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         const char* code = e.WordClass == 5 ? "05" : "01";
         Make_Genitive(e);
         Append(e, code);
-        if (holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
+        Fill_Empty_Separator(e);
         return Exit::Done;
     }
 

@@ -39,7 +39,7 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
 
     if (!e.CurrentEntryKey.empty() && Is_Number_Word(e, e.CurrentEntryKey) && e.WordClass < 3) e.WordClass = 5;
 
-    if (i > 1 && holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
+    if (i > 1) Fill_Empty_Separator(e);
 
     if (e.WordClass == 8) {
         Append(e, "08");

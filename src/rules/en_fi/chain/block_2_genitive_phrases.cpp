@@ -12,9 +12,9 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // Noun + "ja"/"tai": the conjunction goes into the noun's slot, which keeps its code "01"; the
-    // mark between them (a closing quote, a comma) stays after the noun.
+    // mark between them (a closing quote, a comma, an opening bracket) stays between them.
     if (LastCode(e) == "01" && holds([&] { return InList(" ja tai ", word()); })) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + RTrim(Tgt(e, i - 1)) + " " + word(); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Exit::Done;
     }

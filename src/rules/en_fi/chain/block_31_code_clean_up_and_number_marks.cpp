@@ -63,7 +63,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     }
 
     if (i > 2) {
-        if (holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
+        Fill_Empty_Separator(e);
         if (holds([&] { return (Tgt(e, i - 2) == "noin") & (Right(word(), 5) == "minen"); })) {
             attempt([&] { T(e, i - 2) = "from"; });
             Set_Code(e, i - 2, "90");

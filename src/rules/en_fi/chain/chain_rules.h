@@ -223,11 +223,26 @@ inline void Move_Source(Engine& e, int n) {
     e.SourceIndex = std::clamp(e.SourceIndex + n, 1, std::max(e.SourceLast, e.SourceIndex));
 }
 
+/// What joins two words in one slot where `separator` stood between them: the separator when it
+/// holds a mark (", " and " (" stay as they are), else one blank.
+inline std::string Join_Gap(const std::string& separator) {
+    return Trim(separator).empty() ? std::string(" ") : separator;
+}
+
 /// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it
-/// is punctuation (", " stays), else one blank.
+/// is punctuation (", " stays), else one blank, but none after an opening mark ("(kyll\xE4").
 inline std::string Join_Separator(Engine& e, int k) {
     const std::string separator = e.TargetWords.get(k);
-    return Trim(separator).empty() ? std::string(" ") : separator;
+    if (Trim(separator).empty() && EndsWithOpeningMark(e.TargetWords.get(k - 1))) return "";
+    return Join_Gap(separator);
+}
+
+/// An empty separator slot before the current word gets a blank, but none after an opening mark
+/// ("(koira"), which the word follows directly as in the source.
+inline void Fill_Empty_Separator(Engine& e) {
+    const int i = e.TargetIndex;
+    if (EndsWithOpeningMark(e.TargetWords.get(i - 2))) return;
+    if (holds([&] { return Tgt(e, i - 1).empty(); })) attempt([&] { T(e, i - 1) = " "; });
 }
 
 /// The token after the current word is punctuation (or the sentence ends there).

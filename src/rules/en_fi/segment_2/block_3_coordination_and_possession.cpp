@@ -52,7 +52,10 @@ Exit Join_Coordinated_Nouns(Engine& e) {
         Capitalise_Like(e, i, Src(e, j + 4));
         Become_Form(e, i, 3);
     }
-    assign(T(e, i - 1), [&] { return Tgt(e, i - 1) + " " + conjunction + " " + Tgt(e, i); });
+    // The marks around the conjunction ("yes\" and left", "cats and \"dogs\"") stay where they stood.
+    assign(T(e, i - 1), [&] {
+        return Tgt(e, i - 1) + Join_Gap(Src(e, j + 1)) + conjunction + Join_Gap(Src(e, j + 3)) + Tgt(e, i);
+    });
     i -= 1;
     j += 4;
     Append(e, "01");

@@ -21,6 +21,8 @@ TEST(GenitivePhraseRules, Coordination) {
          {.exit = Exit::Done, .target = {{"talo, ja"}}, .target_step = -2}},
         {"ja after a closing quote", "house\" and garden", {"talo", "ja"}, "01", {.word_class = 9, .separator = "\" "},
          {.exit = Exit::Done, .target = {{"talo\" ja"}}, .target_step = -2}},
+        {"ja after an opening bracket: no blank after the bracket", "house (and garden)", {"talo", "ja"}, "01",
+         {.word_class = 9, .separator = " ("}, {.exit = Exit::Done, .target = {{"talo (ja"}}, .target_step = -2}},
         {"ja after an adjective", "big and small", {"iso", "ja"}, "05", {.word_class = 9}},
         {"both ... and", "both cats and dogs", {"molemmat", "kissa"}, "05", {},
          {.target = {{"sek\xE4", "kissa"}}, .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(5), "that"); }}},

@@ -42,6 +42,19 @@ TEST(SegmentCoordination, NounsJoinedByAndOr) {
     });
 }
 
+// The marks around the conjunction stay where the source has them: a closing quote after the
+// first noun ('cat" and dog'), an opening quote before the second ('cat and "dog').
+TEST(SegmentCoordination, MarksAroundTheConjunctionStay) {
+    Expect_Segment_Block(Apply_Coordination_And_Possession_Rules, {
+        {"a closing quote after the first noun", "cat and dog .", {"kissa"}, "", {},
+         {.exit = Exit::Done, .target = {{"kissa\" ja koira"}}, .codes = "01", .source_step = 4}, 1},
+    }, [](Engine& e) { e.SourceWords.set(2, "\" "); });
+    Expect_Segment_Block(Apply_Coordination_And_Possession_Rules, {
+        {"an opening quote before the second noun", "cat and dog .", {"kissa"}, "", {},
+         {.exit = Exit::Done, .target = {{"kissa ja \"koira"}}, .codes = "01", .source_step = 4}, 1},
+    }, [](Engine& e) { e.SourceWords.set(4, " \""); });
+}
+
 TEST(SegmentCoordination, ProgressiveAndImperative) {
     Expect_Segment_Block(Apply_Coordination_And_Possession_Rules, {
         {"is moving: the verb in the place of is", "car is moving .", {"auto", "on"}, "01", {.word_class = 9},

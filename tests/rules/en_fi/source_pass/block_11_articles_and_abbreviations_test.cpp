@@ -16,6 +16,21 @@ INSTANTIATE_TEST_SUITE_P(
     ArticlesAndAbbreviations, SourcePassTable,
     ::testing::Values(
         PassRow{"NumberInLowerCase", {"3D", " ", "film", "."}, 1, kFirst, Emits("3d", 1)},
+        // (the whole pass leaves a key that ends in a digit to the word stage)
+        PassRow{"NumberKeepsTheHyphenBetweenItsDigits",
+                {"at", " ",
+                 "555\xFB"
+                 "1234",
+                 "."},
+                3,
+                Alone(),
+                Emits("555-1234", 1)},
+        // The bracket is the word stage's to move to the separator, not a part of the number.
+        PassRow{"NumberBeforeClosingBracketEmittedWithoutIt",
+                {"not", " ", "11)", "."},
+                3,
+                kFirst,
+                Emits("11", 1)},
         PassRow{"ZeroIsNoNumber", {"zero", " ", "hour", "."}, 1, kFirst, NoSlot("zero")},
         PassRow{"MenInAnyCase", {"Men", " ", "run", "."}, 1, kFirst, Emits("mies", 1).Plural()},
         // "mak" is not found, "make" is, as a verb.
