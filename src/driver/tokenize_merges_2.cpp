@@ -97,9 +97,9 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         }
     }
     // An opening bracket goes into the separator before the word, behind the separator's own
-    // mark ("talo, (vanha)" keeps its comma)
+    // mark and a closing quote ("talo, (vanha)" keeps its comma, "\"films\" (old)" its quote)
     if (e.SourceLast > 2 && Left(cur(), 1) == "(") {
-        s.SeparatorBefore() = s.ClauseMarkBefore() + " (";
+        s.SeparatorBefore() = s.QuoteAndClauseMarkBefore() + " (";
         cur() = Replace(cur(), "(", "");
     }
     // A closing bracket on the word before goes into the separator after it, in front of the

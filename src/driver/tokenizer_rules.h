@@ -136,6 +136,14 @@ struct SentenceScan {
         const std::string mark = Trim(SeparatorBefore());
         return mark == "," || mark == ";" || mark == ":" ? mark : std::string();
     }
+    /// The same, behind the closing quote that the separator holds when the word before ended a
+    /// quotation ("\"films\" (old)", "\"films\", (old)").
+    std::string QuoteAndClauseMarkBefore() {
+        const std::string mark = Trim(SeparatorBefore());
+        if (!StartsWith(mark, "\"")) return ClauseMarkBefore();
+        const std::string rest = Trim(mark.substr(1));
+        return "\"" + (rest == "," || rest == ";" || rest == ":" ? rest : std::string());
+    }
 
     /// The separator that opens a quotation before the current word. The normalisation marks off
     /// every quotation after a blank by a comma of its own, which the quote then replaces; a comma

@@ -179,6 +179,10 @@ const Row kRows[] = {
     {"NumberOpensTheSentence", "fi", "5 koiraa juoksee.", "5 dogs", true},
     {"NumberEndsTheSentence", "fi", "Juna lähtee kello 10.", "", true},
     {"ColonAfterNumber", "fi", "Luku 3: koirat.", "3:", true},
+    // A closing quote before an opening bracket stays, with a comma typed between them.
+    {"ClosingQuoteBeforeOpeningBracketKept", "fi", "Pidän \"koirista\" (vanha).", "\"dog\" (", true},
+    {"ClosingQuoteBeforeOpeningBracketKeptFromEnglish", "en", "I like \"Star Wars\" (the film).", "\" (", true},
+    {"ClosingQuoteAndCommaBeforeOpeningBracketKept", "en", "I like \"films\", (old) ones.", "\", (", true},
     // English to Finnish: marks kept through the joins of the rules, capitals after quotations.
     {"ClosingQuoteKeptWhereAndJoinsTwoWords", "en", "He said \"yes\" and left.", "\"kyllä\" ja ", true},
     {"CapitalAfterFullStopThatClosesAQuotation", "en", "\"I went.\" We ate.", "\"Menin.\" Söimme.", true},
