@@ -179,6 +179,10 @@ const Row kRows[] = {
     {"NumberOpensTheSentence", "fi", "5 koiraa juoksee.", "5 dogs", true},
     {"NumberEndsTheSentence", "fi", "Juna lähtee kello 10.", "", true},
     {"ColonAfterNumber", "fi", "Luku 3: koirat.", "3:", true},
+    // A mark that opens the sentence gives the first word target slots before it: the rules that
+    // read the source word before it (there is none) do not act there ("from" came from nowhere).
+    {"NoWordFromNowhereAfterTwoLeadingHyphens", "en", "--data dog.", "tieto koira.", false},
+    {"NoWordFromNowhereAfterLeadingBracket", "en", "(Data) dog.", "(Tieto) koira.", true},
     // A closing quote before an opening bracket stays, with a comma typed between them.
     {"ClosingQuoteBeforeOpeningBracketKept", "fi", "Pidän \"koirista\" (vanha).", "\"dog\" (", true},
     {"ClosingQuoteBeforeOpeningBracketKeptFromEnglish", "en", "I like \"Star Wars\" (the film).", "\" (", true},

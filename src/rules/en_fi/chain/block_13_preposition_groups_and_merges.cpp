@@ -68,7 +68,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 6) = ""; });
         Set_Code(e, i - 8, "88888888");
     }
-    if (i > 2 && e.WordClass == 3 && holds([&] {
+    if (i > 2 && j > 2 && e.WordClass == 3 && holds([&] {
             const std::string before = Src(e, j - 2);
             return (InStr(before, " did ") > 0) | (InStr(before, "did not") > 0) | (before == "did");
         }))

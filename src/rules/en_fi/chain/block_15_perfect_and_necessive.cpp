@@ -11,7 +11,7 @@ Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto before = [&] { return Tgt(e, i - 2); };
 
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Src(e, j - 2), 4) == " had"; }))
+    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Src(e, j - 2), 4) == " had"; }))
         e.Tense = 2;
 
     // A present verb after an auxiliary.

@@ -20,7 +20,7 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), "do "); });
 
     // After a modal the verb is in the present (could go: voisi menn\xE4).
-    if (i > 2 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return InList(kModals, Src(e, j - 2)); }))
+    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return InList(kModals, Src(e, j - 2)); }))
         e.Tense = 0;
 
     if (i > 2 && holds([&] { return (word() == "ett\xE4") & InList(kModals, Src(e, j + 2)); }))
@@ -35,7 +35,7 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
     }
 
     // two living: "kaksi el\xE4m\xE4\xE4".
-    if (i > 2 && holds([&] { return word() == "el\xE4v\xE4"; }) &&
+    if (i > 2 && j > 2 && holds([&] { return word() == "el\xE4v\xE4"; }) &&
         holds([&] { return Is_Number_Word(e, Src(e, j - 2)); })) {
         attempt([&] { T(e, i) = "el\xE4m\xE4"; });
         e.WordClass = 1;

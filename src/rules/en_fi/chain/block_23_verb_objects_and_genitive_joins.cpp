@@ -66,7 +66,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         Progressive_From_Stem(e);
         return Exit::Done;
     }
-    if (i > 2 && holds([&] { return (Right(word(), 5) == "minen") & (word() != "ihminen"); }) && holds([&] {
+    if (i > 2 && j > 2 && holds([&] { return (Right(word(), 5) == "minen") & (word() != "ihminen"); }) && holds([&] {
             return InList(" me you us them him her it ", Src(e, j - 2)) | (Right(Src(e, j - 2), 3) == " it");
         })) {
         Progressive_From_Stem(e);

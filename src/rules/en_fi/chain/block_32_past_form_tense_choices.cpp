@@ -76,7 +76,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (i > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"; })) e.Tense = 2;
+    if (i > 2 && j > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"; })) e.Tense = 2;
     if (Ends(e, "61") && simple_past()) e.Tense = 3;
     return Exit::GoOn;
 }

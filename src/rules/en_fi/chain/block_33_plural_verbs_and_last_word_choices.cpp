@@ -86,7 +86,7 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
     }
     if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Tgt(e, i - 2), 4) == "olla"; }))
         e.Tense = 3;
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Src(e, j - 2) == "worth"; }))
+    if (i > 2 && j > 2 && e.WordClass == 3 && holds([&] { return Src(e, j - 2) == "worth"; }))
         attempt([&] { T(e, i - 2) = "kannattaa"; });
 
     // A word group headed by a preposition: the preposition and the rest in two slots, cut where the

@@ -123,7 +123,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // "about" + noun: "noin" stands for a preposition.
-    if (i > 2 && holds([&] {
+    if (i > 2 && j > 2 && holds([&] {
             return !Is_Number_Word(e, Src(e, j)) & (Val(word()) == 0) & (Tgt(e, i - 2) == "noin") &
                    (Src(e, j - 2) == "about");
         })) {
@@ -132,7 +132,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // "state" after a capitalised word: the country, "valtio".
-    if (i > 2 &&
+    if (i > 2 && j > 2 &&
         holds([&] { return (word() == "olosude") & (Src(e, j) == "state") & IsCapitalised(Src(e, j - 2)); }))
         attempt([&] { T(e, i) = "valtio"; });
 
