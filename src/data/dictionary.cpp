@@ -38,34 +38,50 @@ int Compare_Headword(const std::string& bucket, uint32_t lf, std::string_view ke
 }
 
 /// `Compare_Headword` for a key without ";": a ";" of the bucket then always differs from the
-/// key, so the headword's end needs looking at only where the texts part.
-int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_view key) {
+/// key, so the headword's end needs looking at only where the texts part. The first `skip`
+/// characters are known to be equal and are not compared again; `same` is set to the length of
+/// the common beginning of headword and key.
+int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_view key, size_t skip, size_t& same) {
     const size_t start = lf + 1;
     const size_t room = bucket.size() - std::min<size_t>(start, bucket.size());
     const size_t n = std::min(room, key.size());
     const char* head = bucket.data() + start;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = skip; i < n; ++i) {
         const auto h = static_cast<unsigned char>(head[i]);
         const auto k = static_cast<unsigned char>(key[i]);
-        if (h != k) return h == ';' || h < k ? -1 : 1;
+        if (h != k) {
+            same = i;
+            return h == ';' || h < k ? -1 : 1;
+        }
     }
+    same = n;
     if (n < key.size()) return -1; // the bucket ends inside the key
     return n == room || head[n] == ';' ? 0 : 1;
 }
 
 /// The first line of bucket `n` whose headword is not before `key`, as an index into `Lines`.
+/// A bucket's headwords are in order, so every headword between two that begin with the same
+/// characters as the key begins with them too: the search compares only from the shorter of the
+/// two common beginnings of the key with the headwords that bound the range.
 size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key) {
     const bool plain = key.find(';') == std::string_view::npos;
     size_t from = index.First[n];
     size_t count = index.First[n + 1] - from;
+    size_t low_same = 0;  // common beginning of the key and the headword before the range
+    size_t high_same = 0; // of the key and the headword after it
     while (count > 0) {
         const size_t half = count / 2;
         const uint32_t lf = index.Lines[from + half];
-        if ((plain ? Compare_Headword_Plain(bucket, lf, key) : Compare_Headword(bucket, lf, key)) < 0) {
+        size_t same = 0;
+        const int c = plain ? Compare_Headword_Plain(bucket, lf, key, std::min(low_same, high_same), same)
+                            : Compare_Headword(bucket, lf, key);
+        if (c < 0) {
             from += half + 1;
             count -= half + 1;
+            low_same = same;
         } else {
             count = half;
+            high_same = same;
         }
     }
     return from;
