@@ -62,13 +62,17 @@ int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_v
 /// The first line of bucket `n` whose headword is not before `key`, as an index into `Lines`.
 /// A bucket's headwords are in order, so every headword between two that begin with the same
 /// characters as the key begins with them too: the search compares only from the shorter of the
-/// two common beginnings of the key with the headwords that bound the range.
-size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key) {
+/// two common beginnings of the key with the headwords that bound the range. `equal` tells
+/// whether the headword found equals the key: the line after the range is always one compared
+/// as not before the key (or the bucket's end), so the last such comparison answers for it.
+size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key,
+                   bool& equal) {
     const bool plain = key.find(';') == std::string_view::npos;
     size_t from = index.First[n];
     size_t count = index.First[n + 1] - from;
     size_t low_same = 0;  // common beginning of the key and the headword before the range
     size_t high_same = 0; // of the key and the headword after it
+    equal = false;
     while (count > 0) {
         const size_t half = count / 2;
         const uint32_t lf = index.Lines[from + half];
@@ -82,6 +86,7 @@ size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t
         } else {
             count = half;
             high_same = same;
+            equal = c == 0;
         }
     }
     return from;
@@ -90,7 +95,8 @@ size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t
 /// Whether a headword of bucket `n` begins with `text`: the headwords that begin with it come
 /// first at its place in the order.
 bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view text) {
-    const size_t at = Lower_Bound(index, bucket, n, text);
+    bool equal = false;
+    const size_t at = Lower_Bound(index, bucket, n, text, equal);
     return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
 }
 
@@ -98,8 +104,9 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
 
 int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
     if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
-    const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key);
-    if (at == First[static_cast<size_t>(n) + 1] || Compare_Headword(bucket, Lines[at], key) != 0) return 0;
+    bool equal = false;
+    const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key, equal);
+    if (at == First[static_cast<size_t>(n) + 1] || !equal) return 0;
     return static_cast<int>(Lines[at]) + 1;
 }
 
