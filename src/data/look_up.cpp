@@ -283,9 +283,11 @@ int Find_User_Pair_Line(const Engine& e, const std::string& key) {
     return std::min(after_lf, after_cr);
 }
 
-std::string Switch_Vowel_Harmony(const std::string& ending) {
-    const bool back = ending.find_first_of("aou") != std::string::npos;
-    std::string out = ending;
+namespace {
+
+// The vowels of an ending switched to the other harmony, in its own storage.
+void Switch_Vowel_Harmony_In_Place(std::string& out) {
+    const bool back = out.find_first_of("aou") != std::string::npos;
     for (char& c : out) {
         if (back) {
             if (c == 'a')
@@ -303,6 +305,13 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
                 c = 'u';
         }
     }
+}
+
+} // namespace
+
+std::string Switch_Vowel_Harmony(const std::string& ending) {
+    std::string out = ending;
+    Switch_Vowel_Harmony_In_Place(out);
     return out;
 }
 
@@ -355,7 +364,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     }
     if (!Ending.empty()) {
         if (Finnish_Source(e)) {
-            Ending = Switch_Vowel_Harmony(Ending);
+            Switch_Vowel_Harmony_In_Place(Ending);
             second_key.assign(stem);
             second_key += Ending;
         } else {
