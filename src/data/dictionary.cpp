@@ -146,6 +146,9 @@ int Find_Headword_Line(const Engine& e, std::string_view key) {
     const std::string& bucket = e.DictBucket.get(1);
     if (Plain_Headword_Text(key))
         if (const HeadwordIndex* index = Index_For(e)) return index->Find(bucket, e.BucketNumber, key);
+    // The line end, the key and the ";" cannot stand in a shorter bucket (such as the "xxx" of
+    // no bucket at all): no search text built for it.
+    if (bucket.size() < key.size() + 2) return 0;
     return InStr(bucket, Line_Start(key, ";"));
 }
 

@@ -43,6 +43,14 @@ TEST(HeadwordIndexTest, FindsTheFirstLineOfAHeadwordAsTheBucketSearch) {
     EXPECT_EQ(Find_Headword_Line(t.e, "talo"), 0);
     EXPECT_TRUE(Bucket_Has_Line_Starting(t.e, "kis"));
     EXPECT_FALSE(Bucket_Has_Line_Starting(t.e, "tal"));
+    // Buckets no longer than a line end, the key and its ";": found only when exactly that.
+    t.e.DictBucket[1] = "\nab;";
+    EXPECT_EQ(Find_Headword_Line(t.e, "ab"), 1);
+    EXPECT_EQ(Find_Headword_Line(t.e, "abc"), 0);
+    t.e.DictBucket[1] = "xxx";
+    for (const char* key : {"x", "xx", "xxx", "xxxx", ""}) {
+        EXPECT_EQ(Find_Headword_Line(t.e, key), Searched(t.e, key)) << key;
+    }
 }
 
 TEST(HeadwordIndexTest, HeadwordsSharingLongBeginningsAsTheBucketSearch) {
