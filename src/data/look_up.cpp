@@ -45,6 +45,8 @@ bool English_Source(const Engine& e) {
 
 // The text without blanks at either end, as Trim gives it, without the copy.
 std::string_view Trimmed(std::string_view s) {
+    // Most texts have no blank at either end: they are their own trim.
+    if (!s.empty() && s.front() != ' ' && s.back() != ' ') return s;
     const size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
@@ -373,7 +375,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     }
     const std::string_view text3 = std::string_view(e.LookupText).substr(0, 3);
     if (Trimmed(text3) != std::string_view(e.LookupKey).substr(0, 3)) Load_Dictionary_Bucket(e, e.LookupText);
-    if (Trimmed(e.LookupText).empty()) {
+    if (e.LookupText.find_first_not_of(' ') == std::string::npos) { // nothing but blanks
         DoEvents(e);
         return;
     }
