@@ -38,34 +38,55 @@ int Compare_Headword(const std::string& bucket, uint32_t lf, std::string_view ke
 }
 
 /// `Compare_Headword` for a key without ";": a ";" of the bucket then always differs from the
-/// key, so the headword's end needs looking at only where the texts part.
-int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_view key) {
+/// key, so the headword's end needs looking at only where the texts part. The first `skip`
+/// characters are known to be equal and are not compared again; `same` is set to the length of
+/// the common beginning of headword and key.
+int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_view key, size_t skip, size_t& same) {
     const size_t start = lf + 1;
     const size_t room = bucket.size() - std::min<size_t>(start, bucket.size());
     const size_t n = std::min(room, key.size());
     const char* head = bucket.data() + start;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = skip; i < n; ++i) {
         const auto h = static_cast<unsigned char>(head[i]);
         const auto k = static_cast<unsigned char>(key[i]);
-        if (h != k) return h == ';' || h < k ? -1 : 1;
+        if (h != k) {
+            same = i;
+            return h == ';' || h < k ? -1 : 1;
+        }
     }
+    same = n;
     if (n < key.size()) return -1; // the bucket ends inside the key
     return n == room || head[n] == ';' ? 0 : 1;
 }
 
 /// The first line of bucket `n` whose headword is not before `key`, as an index into `Lines`.
-size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key) {
+/// A bucket's headwords are in order, so every headword between two that begin with the same
+/// characters as the key begins with them too: the search compares only from the shorter of the
+/// two common beginnings of the key with the headwords that bound the range. `equal` tells
+/// whether the headword found equals the key: the line after the range is always one compared
+/// as not before the key (or the bucket's end), so the last such comparison answers for it.
+size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key,
+                   bool& equal) {
     const bool plain = key.find(';') == std::string_view::npos;
     size_t from = index.First[n];
     size_t count = index.First[n + 1] - from;
+    size_t low_same = 0;  // common beginning of the key and the headword before the range
+    size_t high_same = 0; // of the key and the headword after it
+    equal = false;
     while (count > 0) {
         const size_t half = count / 2;
         const uint32_t lf = index.Lines[from + half];
-        if ((plain ? Compare_Headword_Plain(bucket, lf, key) : Compare_Headword(bucket, lf, key)) < 0) {
+        size_t same = 0;
+        const int c = plain ? Compare_Headword_Plain(bucket, lf, key, std::min(low_same, high_same), same)
+                            : Compare_Headword(bucket, lf, key);
+        if (c < 0) {
             from += half + 1;
             count -= half + 1;
+            low_same = same;
         } else {
             count = half;
+            high_same = same;
+            equal = c == 0;
         }
     }
     return from;
@@ -74,7 +95,8 @@ size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t
 /// Whether a headword of bucket `n` begins with `text`: the headwords that begin with it come
 /// first at its place in the order.
 bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view text) {
-    const size_t at = Lower_Bound(index, bucket, n, text);
+    bool equal = false;
+    const size_t at = Lower_Bound(index, bucket, n, text, equal);
     return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
 }
 
@@ -82,8 +104,9 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
 
 int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
     if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
-    const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key);
-    if (at == First[static_cast<size_t>(n) + 1] || Compare_Headword(bucket, Lines[at], key) != 0) return 0;
+    bool equal = false;
+    const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key, equal);
+    if (at == First[static_cast<size_t>(n) + 1] || !equal) return 0;
     return static_cast<int>(Lines[at]) + 1;
 }
 
@@ -123,6 +146,9 @@ int Find_Headword_Line(const Engine& e, std::string_view key) {
     const std::string& bucket = e.DictBucket.get(1);
     if (Plain_Headword_Text(key))
         if (const HeadwordIndex* index = Index_For(e)) return index->Find(bucket, e.BucketNumber, key);
+    // The line end, the key and the ";" cannot stand in a shorter bucket (such as the "xxx" of
+    // no bucket at all): no search text built for it.
+    if (bucket.size() < key.size() + 2) return 0;
     return InStr(bucket, Line_Start(key, ";"));
 }
 

@@ -45,6 +45,8 @@ bool English_Source(const Engine& e) {
 
 // The text without blanks at either end, as Trim gives it, without the copy.
 std::string_view Trimmed(std::string_view s) {
+    // Most texts have no blank at either end: they are their own trim.
+    if (!s.empty() && s.front() != ' ' && s.back() != ' ') return s;
     const size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
@@ -283,9 +285,11 @@ int Find_User_Pair_Line(const Engine& e, const std::string& key) {
     return std::min(after_lf, after_cr);
 }
 
-std::string Switch_Vowel_Harmony(const std::string& ending) {
-    const bool back = ending.find_first_of("aou") != std::string::npos;
-    std::string out = ending;
+namespace {
+
+// The vowels of an ending switched to the other harmony, in its own storage.
+void Switch_Vowel_Harmony_In_Place(std::string& out) {
+    const bool back = out.find_first_of("aou") != std::string::npos;
     for (char& c : out) {
         if (back) {
             if (c == 'a')
@@ -303,6 +307,13 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
                 c = 'u';
         }
     }
+}
+
+} // namespace
+
+std::string Switch_Vowel_Harmony(const std::string& ending) {
+    std::string out = ending;
+    Switch_Vowel_Harmony_In_Place(out);
     return out;
 }
 
@@ -355,7 +366,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     }
     if (!Ending.empty()) {
         if (Finnish_Source(e)) {
-            Ending = Switch_Vowel_Harmony(Ending);
+            Switch_Vowel_Harmony_In_Place(Ending);
             second_key.assign(stem);
             second_key += Ending;
         } else {
@@ -364,7 +375,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     }
     const std::string_view text3 = std::string_view(e.LookupText).substr(0, 3);
     if (Trimmed(text3) != std::string_view(e.LookupKey).substr(0, 3)) Load_Dictionary_Bucket(e, e.LookupText);
-    if (Trimmed(e.LookupText).empty()) {
+    if (e.LookupText.find_first_not_of(' ') == std::string::npos) { // nothing but blanks
         DoEvents(e);
         return;
     }

@@ -43,6 +43,43 @@ TEST(HeadwordIndexTest, FindsTheFirstLineOfAHeadwordAsTheBucketSearch) {
     EXPECT_EQ(Find_Headword_Line(t.e, "talo"), 0);
     EXPECT_TRUE(Bucket_Has_Line_Starting(t.e, "kis"));
     EXPECT_FALSE(Bucket_Has_Line_Starting(t.e, "tal"));
+    // Buckets no longer than a line end, the key and its ";": found only when exactly that.
+    t.e.DictBucket[1] = "\nab;";
+    EXPECT_EQ(Find_Headword_Line(t.e, "ab"), 1);
+    EXPECT_EQ(Find_Headword_Line(t.e, "abc"), 0);
+    t.e.DictBucket[1] = "xxx";
+    for (const char* key : {"x", "xx", "xxx", "xxxx", ""}) {
+        EXPECT_EQ(Find_Headword_Line(t.e, key), Searched(t.e, key)) << key;
+    }
+}
+
+TEST(HeadwordIndexTest, HeadwordsSharingLongBeginningsAsTheBucketSearch) {
+    // The search skips the characters the key shares with both bounds of its range: keys that
+    // part from the headwords early, late, at their end and beyond it.
+    LookUpEngine t({{"talousarvio", {{"budget", 1}}},
+                    {"talo", {{"house", 1}}},
+                    {"taloissa", {{"in houses", 1}}},
+                    {"talojen", {{"of houses", 1}}},
+                    {"talon", {{"of house", 1}}},
+                    {"talot", {{"houses", 1}}},
+                    {"talous", {{"economy", 1}}},
+                    {"taloudet", {{"economies", 1}}},
+                    {"talousarviot", {{"budgets", 1}}},
+                    {"tala", {{"x", 1}}},
+                    {"talz", {{"z", 1}}}},
+                   {});
+    std::string word = "talossa";
+    Load_Dictionary_Bucket(t.e, word);
+    ASSERT_NE(t.e.DictBucket.shown(1), nullptr);
+    for (const char* key : {"talo", "talous", "talousarvio", "talousarviot", "talousarvi", "talousarvioa",
+                            "taloissa", "taloiss", "talojen", "talojea", "talon", "talot", "taloudet",
+                            "talouden", "tala", "talz", "tal", "talb", "talp", "talzz", "ta", "talo a"}) {
+        EXPECT_EQ(Find_Headword_Line(t.e, key), Searched(t.e, key)) << key;
+        EXPECT_EQ(Bucket_Has_Line_Starting(t.e, key),
+                  t.e.DictBucket.get(1).find("\n" + std::string(key)) != std::string::npos)
+            << key;
+    }
+    EXPECT_GT(Find_Headword_Line(t.e, "talousarviot"), 0);
 }
 
 TEST(HeadwordIndexTest, EveryHeadwordOfTheBuiltDictionaries) {
