@@ -187,6 +187,12 @@ const Row kRows[] = {
     {"ClosingQuoteBeforeOpeningBracketKept", "fi", "Pidän \"koirista\" (vanha).", "\"dog\" (", true},
     {"ClosingQuoteBeforeOpeningBracketKeptFromEnglish", "en", "I like \"Star Wars\" (the film).", "\" (", true},
     {"ClosingQuoteAndCommaBeforeOpeningBracketKept", "en", "I like \"films\", (old) ones.", "\", (", true},
+    // English to Finnish: a bracket between two words that a rule joins into one slot is kept.
+    {"BracketKeptWhereAnAdjectiveJoinsItsNumeral", "en", "I have 123 (big) dogs.", "123 (iso) ", true},
+    {"BracketKeptWhereACaseFormJoinsAClockTime", "en", "We meet at 9:00 (today).", "9:00 (tämä ", true},
+    {"ClosingBracketKeptWhereANounJoinsItsNumeral", "en", "Call me (number 123) tomorrow.", "(numeroimme 123:n) ",
+     false},
+    {"BracketKeptAroundTheNounJoinedAfterAPossessive", "en", "My friend (Matti) came.", " (Matini) ", true},
     // English to Finnish: marks kept through the joins of the rules, capitals after quotations.
     {"ClosingQuoteKeptWhereAndJoinsTwoWords", "en", "He said \"yes\" and left.", "\"kyllä\" ja ", true},
     {"CapitalAfterFullStopThatClosesAQuotation", "en", "\"I went.\" We ate.", "\"Menin.\" Söimme.", true},

@@ -35,7 +35,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
         for (const Partitive& p : kInenPartitives)
             if (holds([&] { return Right(word(), 5) == p.ending; }))
                 attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Exit::Done;
     }

@@ -81,7 +81,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
 
     // A preposition, a possessive and an adjective: the adjective joins the phrase.
     if (Ends(e, "909805") && e.WordClass == 5) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Exit::Done;
     }

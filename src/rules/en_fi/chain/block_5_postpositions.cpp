@@ -68,7 +68,7 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
             e.SourceIndex += 2;
         }
         if (Ends(e, "6101") || Ends(e, "6105")) {
-            assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+            assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
             e.TargetIndex -= 2;
             Set_Code(e, i, "01");
         }

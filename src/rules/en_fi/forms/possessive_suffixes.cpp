@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/chain/chain_rules.h"
 
 #include <array>
 #include <string>
@@ -69,9 +70,15 @@ void Attach_Possessive_Suffix(Engine& e, int& FiredFlag) {
     if (e.WordClass < 3 && EndsWith(codes, "9805")) attempt([&] { Set_Code(e, e.TargetIndex - 2, "01"); });
     // possessive and noun before a word that is not a noun: the noun is two slots back
     const int shift = e.WordClass > 2 && EndsWith(codes, "9801") ? 2 : 0;
-    // possessive, noun, noun (or adjective and noun): the two share one slot
+    // possessive, noun, noun (or adjective and noun): the two share one slot; a mark between them
+    // ("friend (Matti") goes into the slot with them, and the separator it stood in is left blank so
+    // that it does not come back when the slot moves on
     if (e.WordClass < 3 && EndsWith(codes, "9801")) {
-        attempt([&] { T(e, e.TargetIndex - 2) = Tgt(e, e.TargetIndex - 2) + " " + Tgt(e, e.TargetIndex); });
+        const int i = e.TargetIndex;
+        attempt([&] {
+            T(e, i - 2) = Tgt(e, i - 2) + enfi_chain::Join_Separator(e, i - 1) + Tgt(e, i);
+            if (!Trim(Tgt(e, i - 1)).empty()) T(e, i - 1) = " ";
+        });
         e.TargetIndex -= 2;
     }
     const int p = First_Code(e, "98");

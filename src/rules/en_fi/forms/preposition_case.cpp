@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/chain/chain_rules.h"
 
 #include <algorithm>
 #include <string>
@@ -121,7 +122,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         c.Fill_Table(e.PluralFlag);
         if (holds([&] { return Tag(e, i - 2) == "Nu"; })) e.PluralFlag = 1;
         c.k = e.PluralFlag > 0 ? 6 : 5;
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + c.Form(); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + enfi_chain::Join_Separator(e, i - 1) + c.Form(); });
         e.TargetIndex = std::max(i - 2, 1);
         attempt([&] { Set_Code(e, e.TargetIndex, "01"); });
         FiredFlag = 1;

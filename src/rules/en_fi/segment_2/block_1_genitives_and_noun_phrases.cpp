@@ -182,7 +182,9 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
         Fix_Target_Case_And_Number(e);
         Fill_Slot(e, i, kNominalParts);
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Table_Form(e, Tgt(e, i), Genitive_Form(e)); });
+        assign(T(e, i - 2), [&] {
+            return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Table_Form(e, Tgt(e, i), Genitive_Form(e));
+        });
         e.TargetIndex -= 2;
         return Exit::Done;
     }
@@ -220,7 +222,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     // A noun after a numeral: its partitive singular joined to the numeral.
     if (LastCode(e) == "05" && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
         Make_Partitive_Singular(e);
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Tgt(e, i); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 2, "01");
         return Exit::Done;

@@ -237,7 +237,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
             Fill_Slot(e, i, kNominalParts);
             Become_Form(e, i, 3);
         }
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         e.GenitiveMarks.set(i, 0);
         Set_Tag(e, i, "  ");

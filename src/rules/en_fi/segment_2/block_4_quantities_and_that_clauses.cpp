@@ -83,7 +83,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // "about fifty": "noin" and the number word in one slot, a numeral.
     if (i > 2 && holds([&] { return Is_Number_Word(e, Src(e, j)) & (Tgt(e, i - 2) == "noin"); })) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "05");
         Set_Tag(e, i, "Nu");
@@ -94,7 +94,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // An age in "vuotias" after a numeral: one slot.
     if (LastCode(e) == "05" && holds([&] { return (Right(word(), 7) == "vuotias") & (Val(word()) > 0); })) {
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + word(); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Tag(e, i, "Nu");
         return Exit::Done;
@@ -106,7 +106,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         if (holds([&] { return LCase(Tgt(e, i - 2)) == "v\xE4h\xE4n"; }))
             attempt([&] { T(e, i - 2) = "jotkut"; });
         Fill_Slot(e, i, kNominalParts);
-        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + " " + Table_Form(e, word(), 3); });
+        assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Table_Form(e, word(), 3); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "01");
         Set_Tag(e, i, "pn");
