@@ -249,6 +249,23 @@ void Finish_Translated_Sentence(Engine& e) {
     e.TranslatedSentences.set(e.CurrentSentence, s);
 }
 
+namespace {
+
+/// Marks the sentence loop of a run as one in which the ending lists do not change (they are
+/// written only when the tables are loaded, before it), with a number of its own.
+struct FixedListsScope {
+    explicit FixedListsScope(Engine& e) : e_(e) {
+        if (++e.LastRun == 0) ++e.LastRun;
+        e.FixedListsRun = e.LastRun;
+    }
+    ~FixedListsScope() { e_.FixedListsRun = 0; }
+    FixedListsScope(const FixedListsScope&) = delete;
+    FixedListsScope& operator=(const FixedListsScope&) = delete;
+    Engine& e_;
+};
+
+} // namespace
+
 void Translate_Text(Engine& e) {
     clear_fault();
     // Set-up.
@@ -278,7 +295,8 @@ void Translate_Text(Engine& e) {
     if (e.SingleWordMode == 0) Split_Into_Sentences(e);
     Reset_Run_Values_After_Split(e);
 
-    // Sentence loop.
+    // Sentence loop. The ending lists of the word forms stay as they are while it runs.
+    FixedListsScope fixed_lists(e);
     while (true) {
         Reset_Sentence_State(e);
         if (e.SingleWordMode == 0) {

@@ -39,7 +39,7 @@ MatchKind Look_Up_Ending(Engine& e, FillCall& call, const std::string& word) {
     MatchKind kind = MatchKind::Four;
     auto test = [&](EndingListIndex& index, const std::string& list, int letters, MatchKind k) {
         if (call.EndingMatch > 0) return;
-        const int at = Find_Paradigm_Key(index, list, LCase(Right(word, letters)) + "/");
+        const int at = Find_Paradigm_Key(index, list, LCase(Right(word, letters)) + "/", e.FixedListsRun);
         if (at == 0) return;
         call.EndingMatch = at;
         kind = k;

@@ -12,6 +12,9 @@ namespace ombrix {
 struct EndingListIndex {
     std::string list;
     std::unordered_map<std::string, int> first;
+    /// The translation run in which the list was last compared with `list` (see
+    /// `FinnishFormState::FixedListsRun`).
+    unsigned checked_run = 0;
 };
 
 /// The inflection table itself (`InflectionTable`, `InflectionCut`) is shared state: the
@@ -20,6 +23,12 @@ struct FinnishFormState {
     /// A work text that each user sets before use: the rest of a multiword verb while its first
     /// word is inflected, or a suffix handed over to have its vowel harmony set.
     std::string ExtraText;
+
+    /// Nonzero while a translation runs its sentences, a different number for every run. Nothing
+    /// writes the ending lists then (only the table loading does, which comes before), so an index
+    /// compares its list with the one it was built from once per run instead of at every look-up.
+    unsigned FixedListsRun = 0;
+    unsigned LastRun = 0;
 
     EndingListIndex ShortEndingIndex;
     EndingListIndex LongEndingIndex;

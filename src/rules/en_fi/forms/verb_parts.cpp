@@ -26,7 +26,7 @@ void Copy_Verb_Paradigm(Engine& e, FillCall& call, const std::string& word) {
     const std::string& list = e.VerbParadigms.in_range(2) ? e.VerbParadigms[2] : kNoList;
     const std::string lower = LCase(word);
     auto search = [&](int letters) {
-        return Find_Verb_Key(e.VerbEndingIndex, list, "/" + Right(lower, letters) + "#");
+        return Find_Verb_Key(e.VerbEndingIndex, list, "/" + Right(lower, letters) + "#", e.FixedListsRun);
     };
     if (Len(word) > 5) {
         call.EndingMatch = search(6);

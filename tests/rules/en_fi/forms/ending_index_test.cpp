@@ -49,5 +49,17 @@ TEST(EndingIndex, FollowsTheListItIsAskedAbout) {
     EXPECT_EQ(Find_Verb_Key(index, "/uhua#uhu#/puhua#a#", "/hua#"), 0);
 }
 
+// Within one run the list is compared once; a new run, or run 0, sees a changed list again.
+TEST(EndingIndex, ComparesTheListOncePerRun) {
+    EndingListIndex index;
+    EXPECT_EQ(Find_Paradigm_Key(index, "/talo/kala/", "ala/", 7), 8);
+    EXPECT_EQ(Find_Paradigm_Key(index, "/talo/kala/", "alo/", 7), 3);
+    EXPECT_EQ(Find_Paradigm_Key(index, "/kala/talo/", "ala/", 8), 3);
+    EXPECT_EQ(Find_Paradigm_Key(index, "/talo/kala/", "ala/", 0), 8);
+    EXPECT_EQ(Find_Paradigm_Key(index, "/kala/talo/", "ala/", 0), 3);
+    // A key with a separator inside is searched for in the list as given, in a run as well.
+    EXPECT_EQ(Find_Paradigm_Key(index, "/talo/kala/", "o/kala/", 8), 5);
+}
+
 } // namespace
 } // namespace ombrix::testing
