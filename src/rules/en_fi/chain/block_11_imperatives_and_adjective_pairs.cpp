@@ -72,7 +72,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
 
     // "one in 5": the number takes the elative (yksi viidest\xE4).
     if (holds([&] {
-            return (Is_Number_Word(e, Src(e, j)) | (Src(e, j) == "one")) & (Src(e, j + 2) == "in") &
+            return (IsNumberWord(e, Src(e, j)) | (Src(e, j) == "one")) & (Src(e, j + 2) == "in") &
                    (Val(Src(e, j + 4)) > 0);
         })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });

@@ -62,7 +62,7 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
 
     call.Work = kPostpositionLike;
     if (holds([&] { return InList(call.Work, word()); })) e.WordClass = 61;
-    if (holds([&] { return Is_Postposition(e, LCase(word())); })) e.WordClass = 61;
+    if (holds([&] { return IsPostposition(e, LCase(word())); })) e.WordClass = 61;
     if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"; })) e.Tense = 2;
     return Exit::GoOn;
 }

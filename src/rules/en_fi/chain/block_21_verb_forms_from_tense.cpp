@@ -100,7 +100,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         });
         if (holds([&] {
                 const std::string next = Src(e, j + 2);
-                return InList(" be been is are am was were ", call.Work) | Is_Number_Word(e, next) |
+                return InList(" be been is are am was were ", call.Work) | IsNumberWord(e, next) |
                        InList(e.EnglishCasePrepositions, next) | InList(" a an the ", next);
             })) {
             attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });

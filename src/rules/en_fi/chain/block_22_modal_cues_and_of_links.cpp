@@ -36,7 +36,7 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
 
     // two living: "kaksi el\xE4m\xE4\xE4".
     if (i > 2 && j > 2 && holds([&] { return word() == "el\xE4v\xE4"; }) &&
-        holds([&] { return Is_Number_Word(e, Src(e, j - 2)); })) {
+        holds([&] { return IsNumberWord(e, Src(e, j - 2)); })) {
         attempt([&] { T(e, i) = "el\xE4m\xE4"; });
         e.WordClass = 1;
         e.PluralFlag = 1;

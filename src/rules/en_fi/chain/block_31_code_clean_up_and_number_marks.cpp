@@ -70,7 +70,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
         }
     }
 
-    if (e.WordClass < 3 && j > 2 && holds([&] { return Is_Number_Word(e, Src(e, j - 2)); })) {
+    if (e.WordClass < 3 && j > 2 && holds([&] { return IsNumberWord(e, Src(e, j - 2)); })) {
         Set_Tag(e, i - 2, "Nu");
         e.PluralFlag = 1;
     }

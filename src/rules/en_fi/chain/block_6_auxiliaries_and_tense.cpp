@@ -84,7 +84,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // Postpositions and prepositions by their lists.
-    if (holds([&] { return Is_Postposition(e, word()); })) e.WordClass = 61;
+    if (holds([&] { return IsPostposition(e, word()); })) e.WordClass = 61;
     if (holds([&] { return InList(e.EnglishCasePrepositions, word()); })) e.WordClass = 90;
 
     // "on" rendered as "is" is the preposition.

@@ -52,7 +52,7 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
         Join_Proper_Name_Words(e);
 
     // A number word before "of": "from" (two of them -> kaksi niistä).
-    if (holds([&] { return Is_Number_Word(e, Src(e, j)) & (Src(e, j + 2) == "of"); }))
+    if (holds([&] { return IsNumberWord(e, Src(e, j)) & (Src(e, j + 2) == "of"); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     // Noun, "of" link and noun, then another noun.

@@ -9,7 +9,6 @@
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
-#include "rules/en_fi/word_list_sets.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -182,8 +181,8 @@ inline std::string_view Without_Trailing_Blanks(std::string_view s) {
     return s.substr(0, n);
 }
 
-using enfi_lists::Is_Number_Word;
-using enfi_lists::Is_Postposition;
+using word_stage::IsNumberWord;
+using word_stage::IsPostposition;
 
 /// Target slot `k` to write; before the first slot it faults and the write is lost.
 inline std::string& T(Engine& e, int k) {

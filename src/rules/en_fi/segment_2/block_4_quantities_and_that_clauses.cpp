@@ -82,7 +82,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         attempt([&] { T(e, i) = "miten"; });
 
     // "about fifty": "noin" and the number word in one slot, a numeral.
-    if (i > 2 && holds([&] { return Is_Number_Word(e, Src(e, j)) & (Tgt(e, i - 2) == "noin"); })) {
+    if (i > 2 && holds([&] { return IsNumberWord(e, Src(e, j)) & (Tgt(e, i - 2) == "noin"); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "05");
@@ -124,7 +124,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // "about" + noun: "noin" stands for a preposition.
     if (i > 2 && j > 2 && holds([&] {
-            return !Is_Number_Word(e, Src(e, j)) & (Val(word()) == 0) & (Tgt(e, i - 2) == "noin") &
+            return !IsNumberWord(e, Src(e, j)) & (Val(word()) == 0) & (Tgt(e, i - 2) == "noin") &
                    (Src(e, j - 2) == "about");
         })) {
         attempt([&] { T(e, i - 2) = "from"; });

@@ -192,13 +192,13 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     }
     // Counts of a charge: "two counts".
     if (InList(kCountNouns, key) && i > 2 &&
-        holds([&] { return Is_Number_Word(e, Prev(e)) | (Val(Next(e)) > 0) | (Prev(e) == "one"); })) {
+        holds([&] { return IsNumberWord(e, Prev(e)) | (Val(Next(e)) > 0) | (Prev(e) == "one"); })) {
         Emit(e, "syyte", 1);
         if (holds([&] { return Prev(e) != "one"; })) e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // A numbered phase.
-    if (key == "phase" && holds([&] { return Is_Number_Word(e, Next(e)) | (Val(Next(e)) > 0); })) {
+    if (key == "phase" && holds([&] { return IsNumberWord(e, Next(e)) | (Val(Next(e)) > 0); })) {
         Emit(e, "vaihe", 1);
         return Exit::Emitted;
     }

@@ -6,7 +6,6 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
-#include "rules/en_fi/word_list_sets.h"
 
 #include <string>
 #include <string_view>
@@ -63,7 +62,7 @@ using word_stage::IsCapitalised;
 using word_stage::LastCode;
 using word_stage::LookUp;
 using word_stage::Withdraw;
-using enfi_lists::Is_Number_Word;
+using word_stage::IsNumberWord;
 
 // The word stage's token and slot reads, given by reference instead of as copies: each read is
 // used within its statement, before any slot is written.

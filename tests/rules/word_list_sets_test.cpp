@@ -1,7 +1,7 @@
-// The data lists as sets answer as the plain list test does: on the words of the list, on words
+// The data lists the rules test at every word, as the engine's sets, answer as the plain list test does: on the words of the list, on words
 // that are none of them, on an empty word and on runs of words, and again after the list changes.
 #include "core/text.h"
-#include "rules/en_fi/word_list_sets.h"
+#include "rules/common/translate_word_rules.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +28,16 @@ TEST(WordListSets, AnswerAsThePlainListTest) {
         e.FinnishPostpositions = list;
         for (const char* w : words) {
             SCOPED_TRACE(std::string("[") + list + "] [" + w + "]");
-            EXPECT_EQ(enfi_lists::Is_Number_Word(e, w), InList(list, w));
-            EXPECT_EQ(enfi_lists::Is_Postposition(e, w), InList(list, w));
+            EXPECT_EQ(word_stage::IsNumberWord(e, w), InList(list, w));
+            EXPECT_EQ(word_stage::IsPostposition(e, w), InList(list, w));
         }
     }
     // A list changed in place, to the same length, is answered as it now stands.
     e.NumberWords = " one two ";
-    EXPECT_TRUE(enfi_lists::Is_Number_Word(e, "one"));
+    EXPECT_TRUE(word_stage::IsNumberWord(e, "one"));
     e.NumberWords[1] = 'x';
-    EXPECT_FALSE(enfi_lists::Is_Number_Word(e, "one"));
-    EXPECT_TRUE(enfi_lists::Is_Number_Word(e, "xne"));
+    EXPECT_FALSE(word_stage::IsNumberWord(e, "one"));
+    EXPECT_TRUE(word_stage::IsNumberWord(e, "xne"));
 }
 
 } // namespace
