@@ -16,14 +16,17 @@ namespace ombrix::testing {
 class BuiltProgram {
   public:
     BuiltProgram() { Form_Activate(e); }
-    /// The Finnish `text` (Windows-1252) translated into English, in lower case.
-    std::string TranslateFinnish(const std::string& text) {
-        e.ModeString = "Ombrix_SE";
+    /// `text` (Windows-1252) translated in the direction of `mode` ("Ombrix_SE", "Ombrix_ES"), in
+    /// lower case.
+    std::string Translate(const std::string& mode, const std::string& text) {
+        e.ModeString = mode;
         forms.Form1.Text1[0].Text = text;
         forms.Form1.Text1[1].Text.clear();
         Label1_Click(e, 4);
         return LCase(forms.Form1.Text1[1].Text);
     }
+    /// The Finnish `text` translated into English, in lower case.
+    std::string TranslateFinnish(const std::string& text) { return Translate("Ombrix_SE", text); }
 
   private:
     TempFolder user;

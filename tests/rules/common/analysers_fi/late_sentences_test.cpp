@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "forms/runtime.h"
+#include "support/built_program.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
 
@@ -16,26 +17,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-/// The program on the built data: started up once, then one translation per call.
-class BuiltProgram {
-  public:
-    BuiltProgram() { Form_Activate(e); }
-    std::string Translate(const std::string& mode, const std::string& text) {
-        e.ModeString = mode;
-        forms.Form1.Text1[0].Text = text;
-        forms.Form1.Text1[1].Text.clear();
-        Label1_Click(e, 4);
-        return LCase(forms.Form1.Text1[1].Text);
-    }
-
-  private:
-    TempFolder user;
-    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
-    Forms forms;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
-    Engine& e = *engine;
-};
 
 struct SentenceRow {
     const char* mode;
