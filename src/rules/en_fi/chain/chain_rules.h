@@ -148,20 +148,10 @@ inline std::string_view LastCode(const Engine& e) {
     return codes.substr(codes.size() < 2 ? 0 : codes.size() - 2);
 }
 
-// The word stage's token and slot reads, given by reference instead of as copies: each read is
-// used within its statement (a rule's `word()` copies it), before any slot is written.
-
-/// Source token k as typed; tokens past the sentence's last read as empty, a slot outside the
-/// array faults.
-inline const std::string& Src(Engine& e, int k) {
-    static const std::string none;
-    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return none;
-    return e.SourceWords[k];
-}
-/// Target slot k; before the first slot it faults.
-inline const std::string& Tgt(Engine& e, int k) {
-    return e.TargetWords[k];
-}
+// The word stage's token and slot reads give the slot itself, not a copy (a rule's `word()`
+// copies it).
+using word_stage::Src;
+using word_stage::Tgt;
 
 /// `s` without its trailing blanks, as RTrim gives it, but read in place and a run of characters
 /// at a time: `WordTags` is a long blank-padded text whose tags stand at its start.

@@ -64,26 +64,11 @@ using word_stage::LookUp;
 using word_stage::Withdraw;
 using word_stage::IsNumberWord;
 
-// The word stage's token and slot reads, given by reference instead of as copies: each read is
-// used within its statement, before any slot is written.
-
-/// Source token k as typed; tokens past the sentence's last read as empty, a slot outside the
-/// array faults.
-inline const std::string& Src(Engine& e, int k) {
-    static const std::string none;
-    if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return none;
-    return e.SourceWords[k];
-}
-inline const std::string& Next(Engine& e) {
-    return Src(e, e.SourceIndex + 2);
-}
-inline const std::string& Prev(Engine& e) {
-    return Src(e, e.SourceIndex - 2);
-}
-/// Target slot k; a slot outside the array faults.
-inline const std::string& Tgt(Engine& e, int k) {
-    return e.TargetWords[k];
-}
+// The word stage's token and slot reads give the slot itself, not a copy.
+using word_stage::Next;
+using word_stage::Prev;
+using word_stage::Src;
+using word_stage::Tgt;
 
 /// Emits `text` into the next target slot as the word's translation of class `word_class`.
 inline void Emit(Engine& e, const std::string& text, int word_class) {
