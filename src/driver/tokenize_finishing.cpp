@@ -14,10 +14,11 @@ constexpr std::string_view kClosingPunctuation = ".,;:?!)}]'\"";
 
 // A particle that stands further on moves right after its verb; the words between move on.
 void Move_Particle_To_Verb(SentenceScan& s) {
-    const std::string w = s.Current();
-    if (!Is_Listed_Particle(w) || s.ParticleVerbTokenIndex <= 0) return;
+    if (s.ParticleVerbTokenIndex <= 0 || !Is_Listed_Particle(s.Current())) return;
     const int verb = s.ParticleVerbTokenIndex;
-    if (!Is_Listed_Pair(LCase(s.Tok(verb)), w)) return;
+    if (!Is_Listed_Pair(LCase(s.Tok(verb)), s.Current())) return;
+    // The moves below write over the current slot.
+    const std::string w = s.Current();
     for (int i = s.e.SourceLast; i >= verb + 2; i -= 2)
         s.Tok(i) = s.Tok(i - 2);
     s.Tok(verb + 2) = w;
@@ -46,7 +47,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     // A closing character becomes the separator after the word; it also goes in front of the
     // working text, from which the driver moves it onto the translation (driver/working_text.h)
-    if (InStr(kClosingPunctuation, Right(cur(), 1)) > 0) {
+    if (LastIn(kClosingPunctuation, cur())) {
         // A run of full stops (an ellipsis) closes the word as one mark.
         int n = 1;
         while (EndsWith(cur(), "..") && Mid(cur(), Len(cur()) - n, 1) == ".")
@@ -62,11 +63,11 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.Tok(s.ModalTokenIndex) = "";
         s.ModalTokenIndex = 0;
     }
-    const auto english_source = [&] { return Mid(e.ModeString, 8, 1) == "E"; };
+    const auto english_source = [&] { return MidView(e.ModeString, 8, 1) == "E"; };
     // An opening character becomes the separator before the word; an English "'s" standing alone
     // keeps its apostrophe, so that it joins the word before it further on
     const bool possessive_s = english_source() && cur() == "'s";
-    if (InStr(".,:;?!({['", Left(cur(), 1)) > 0 && e.SourceLast > 1 && !possessive_s) {
+    if (FirstIn(".,:;?!({['", cur()) && e.SourceLast > 1 && !possessive_s) {
         s.SeparatorBefore() = " " + Left(cur(), 1);
         cur() = Mid(cur(), 2);
     }
@@ -93,8 +94,8 @@ void Apply_Token_Finishing(SentenceScan& s) {
         if (!s.Drop(2)) return;
     }
     // who's, what's ... -> who is, towards Finnish
-    if (Right(e.ModeString, 1) == "S" &&
-        InList(" how's who's what's when's why's that's there's where's ", s.Lower().str())) {
+    if (EndsWith(e.ModeString, "S") &&
+        InListLower(" how's who's what's when's why's that's there's where's ", s.Current())) {
         s.Cut(2);
         s.Insert(" ", "is");
     }
@@ -115,16 +116,16 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // One more final punctuation mark is dropped; a closing quote before the mark split off
     // ("kyll\xE4\","), and a question or exclamation mark with the bracket that closes it
     // ("miksi?)", "miksi?)."), go in front of it in the separator
-    if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && InList(" . , ", Trim(s.SeparatorText)) &&
+    if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && InList(" . , ", TrimView(s.SeparatorText)) &&
         Len(cur()) > 2) {
         s.SeparatorText = Right(cur(), 2) + s.SeparatorText;
         s.Cut(2);
-    } else if ((Right(cur(), 1) == "?" || Right(cur(), 1) == "!") && Left(s.SeparatorText, 1) == ")" &&
+    } else if ((EndsWith(cur(), "?") || EndsWith(cur(), "!")) && StartsWith(s.SeparatorText, ")") &&
                Len(cur()) > 1) {
         s.SeparatorText = Right(cur(), 1) + s.SeparatorText;
         s.Cut(1);
-    } else if (!cur().empty() && InStr(".,:;?!\"", Right(cur(), 1)) > 0) {
-        if (Right(cur(), 1) == "\"" && s.SeparatorText != " ") s.SeparatorText = "\"" + s.SeparatorText;
+    } else if (!cur().empty() && LastIn(".,:;?!\"", cur())) {
+        if (EndsWith(cur(), "\"") && std::string_view(s.SeparatorText) != " ") s.SeparatorText = "\"" + s.SeparatorText;
         s.Cut(1);
     }
     // The first listed verb of the clause waits for its particle
@@ -142,6 +143,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
         if (!s.Drop(2)) return;
     }
     DoEvents(e);
+    s.Forget_Slots();
     // 50% -> 50 per cent
     if (english_source() && EndsWith(cur(), "%")) {
         s.Cut(1);
@@ -154,7 +156,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     // ja/tai -> ja / tai
     {
-        const int p = InStr(cur(), "/");
+        const int p = Position(cur(), '/');
         if (p > 1 && p < Len(cur())) {
             const std::string after = Mid(cur(), p + 1);
             cur() = Left(cur(), p - 1);
@@ -163,7 +165,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     // A backslash word joins the blank before it into one token, which the driver passes through;
     // the words after it stand on even slots
-    if (Left(cur(), 1) == "\\" && e.SourceLast > 1 && s.SeparatorBefore() == " ") {
+    if (StartsWith(cur(), "\\") && e.SourceLast > 1 && std::string_view(s.SeparatorBefore()) == " ") {
         s.SeparatorBefore() = " " + cur() + " ";
         e.SourceLast -= 1;
         e.InflectionCut = 1;
@@ -173,7 +175,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     if (s.Lower() == "siun") cur() = "sinun";
     if (s.Lower() == "meij\xE4n") cur() = "meid\xE4n";
     // A leading punctuation character goes onto the separator before the word
-    if (InStr(e.PunctuationChars, Left(cur(), 1)) > 0 && e.SourceLast > 1) {
+    if (FirstIn(e.PunctuationChars, cur()) && e.SourceLast > 1) {
         s.SeparatorBefore() += Left(cur(), 1);
         cur() = Mid(cur(), 2);
     }

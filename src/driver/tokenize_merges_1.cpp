@@ -156,7 +156,7 @@ void Apply_Token_Merges_1(SentenceScan& s) {
         e.EikaTokenIndex = 0;
     }
     // A number written in groups of three digits: "10 000" -> "10000"
-    if (Right(cur(), 2) == "00" && e.SourceLast > 2) {
+    if (EndsWith(cur(), "00") && e.SourceLast > 2) {
         if (Val(s.Previous()) > 0) {
             s.Previous() += cur();
             if (!s.Drop(2)) return;
@@ -166,7 +166,7 @@ void Apply_Token_Merges_1(SentenceScan& s) {
     if (cur() == "He's") cur() = "He is";
     if (cur() == "he's") cur() = "he is";
     // An opening quote goes into the separator before the word
-    if (Left(cur(), 1) == "\"" && e.SourceLast > 2) {
+    if (StartsWith(cur(), "\"") && e.SourceLast > 2) {
         s.SeparatorBefore() = s.QuotationSeparator();
         cur() = Mid(cur(), 2);
     }
@@ -205,11 +205,12 @@ void Apply_Token_Merges_1(SentenceScan& s) {
         s.EiTokenIndex = 0;
     }
     // "comments on" towards English reads "comments from"
-    if (cur() == "on" && e.SourceLast > 2 && Right(e.ModeString, 1) == "E") {
-        if (LCase(s.Previous()) == "comments") cur() = "from";
+    if (cur() == "on" && e.SourceLast > 2 && EndsWith(e.ModeString, "E")) {
+        if (LCaseEquals(s.Previous(), "comments")) cur() = "from";
     }
     // von der Name -> one name token
-    if (UCase(Left(cur(), 1)) == Left(cur(), 1) && e.SourceLast > 3) {
+    // (The first character, or none, is its own capital.)
+    if (e.SourceLast > 3 && (cur().empty() || UCaseChar(s.Current().front()) == s.Current().front())) {
         if (s.Tok(e.SourceLast - 4) == "von" && s.Previous() == "der") {
             s.Tok(e.SourceLast - 4) = "Von der " + cur();
             if (!s.Drop(4)) return;
@@ -249,26 +250,26 @@ void Apply_Token_Merges_1(SentenceScan& s) {
         }
     }
     // A leading dash goes into the separator before the word
-    if (Left(cur(), 1) == "-" && e.SourceLast > 2) {
+    if (StartsWith(cur(), "-") && e.SourceLast > 2) {
         cur() = Replace(cur(), "-", "");
         s.SeparatorBefore() = " -";
     }
     // koti- ja -> "koti", "- ", "ja"
     if (cur() == "ja" && e.SourceLast > 2) {
-        if (Right(s.Previous(), 1) == "-") {
+        if (EndsWith(s.Previous(), "-")) {
             s.SeparatorBefore() = "- ";
             s.Previous() = Left(s.Previous(), Len(s.Previous()) - 1);
         }
     }
     // A closing quote goes into the separator after the word, written ahead; the first word's
     // too, so a quotation that opens the sentence keeps its end ("\"koira\" juoksee").
-    if (Right(cur(), 1) == "\"" && (e.SourceLast > 2 || (Left(cur(), 1) == "\"" && Len(cur()) > 2))) {
+    if (EndsWith(cur(), "\"") && (e.SourceLast > 2 || (StartsWith(cur(), "\"") && Len(cur()) > 2))) {
         s.SeparatorAfter() = "\" ";
         cur() = Left(cur(), Len(cur()) - 1);
     }
     // The first word of a sentence loses its quotes, but for the one that closes a quotation
     // before the word's own closing marks ("\"Kyll\xE4\","): the punctuation split keeps that one
-    if (Left(cur(), 1) == "\"" && e.SourceLast == 1) {
+    if (StartsWith(cur(), "\"") && e.SourceLast == 1) {
         const std::string t = cur();
         size_t end = t.size();
         while (end > 0 && InStr(".,;:?!", t.substr(end - 1, 1)) > 0)

@@ -51,7 +51,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         e.EikaTokenIndex = 0;
     }
     // A group of thousands: "2 000000" -> "2000000"
-    if (Left(cur(), 3) == "000" && e.SourceLast > 2) {
+    if (StartsWith(cur(), "000") && e.SourceLast > 2) {
         if (Val(s.Previous()) > 0) {
             s.Previous() += cur();
             if (!s.Drop(2)) return;
@@ -90,7 +90,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         if (!s.Drop(2)) return;
     }
     // Mitä tämä on? -> Mitä on tämä ?
-    if (!s.Pieces.empty() && s.Pieces.back() == "on?" && e.SourceLast == 1) {
+    if (!s.Pieces.empty() && std::string_view(s.Pieces.back()) == "on?" && e.SourceLast == 1) {
         if (InList(" mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ", s.Lower().str())) {
             s.Pieces.back() = "?";
             s.Insert(" ", "on");
@@ -98,14 +98,14 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     }
     // An opening bracket goes into the separator before the word, behind the separator's own
     // mark and a closing quote ("talo, (vanha)" keeps its comma, "\"films\" (old)" its quote)
-    if (e.SourceLast > 2 && Left(cur(), 1) == "(") {
+    if (e.SourceLast > 2 && StartsWith(cur(), "(")) {
         s.SeparatorBefore() = s.QuoteAndClauseMarkBefore() + " (";
         cur() = Replace(cur(), "(", "");
     }
     // A closing bracket on the word before goes into the separator after it, in front of the
     // separator's own mark ("(iso), kissa" keeps its comma)
     if (e.SourceLast > 2) {
-        if (Right(s.Previous(), 1) == ")") {
+        if (EndsWith(s.Previous(), ")")) {
             s.SeparatorBefore() = ")" + s.ClauseMarkBefore() + " ";
             s.Previous() = Replace(s.Previous(), ")", "");
         }
@@ -124,19 +124,20 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     }
     // A question mark inside a number is a decimal comma
     {
-        const int p = InStr(cur(), "?");
-        if (Val(cur()) > 0 && p > 0 && p < Len(cur())) MidSet(cur(), p, 1, ",");
+        const int p = Position(cur(), '?');
+        if (p > 0 && p < Len(cur()) && Val(cur()) > 0) MidSet(cur(), p, 1, ",");
     }
     // A comma before the word
     if (e.SourceLast > 2) {
-        const std::string mark = Replace(s.SeparatorBefore(), " ", "");
-        if (mark == "," || mark == ")," || mark == "?)," || mark == "!),") Clear_Marks_At_Comma(s);
+        const std::string& sep = s.SeparatorBefore();
+        if (MarksAre(sep, ",") || MarksAre(sep, "),") || MarksAre(sep, "?),") || MarksAre(sep, "!),"))
+            Clear_Marks_At_Comma(s);
     }
     // A soft hyphen becomes a hyphen
-    if (InStr(cur(), "\xAD") > 0) MidSet(cur(), InStr(cur(), "\xAD"), 1, "-");
+    if (const int p = Position(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
     // 1)2 -> "1", ") ", "2"
     {
-        const int p = InStr(cur(), ")");
+        const int p = Position(cur(), ')');
         if (p > 0 && p < Len(cur())) {
             if (IsDigit(Mid(cur(), p + 1, 1))) {
                 const std::string after = Mid(cur(), p + 1);
@@ -146,9 +147,9 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         }
     }
     if (cur() == "US") cur() = "United States";
-    if (Left(cur(), 5) == "kutsu") s.KutsuTokenIndex = e.SourceLast;
+    if (StartsWith(cur(), "kutsu")) s.KutsuTokenIndex = e.SourceLast;
     // Every quote of a later word goes, and the separator before it opens a quotation
-    if (Left(cur(), 1) == "\"" && e.SourceLast > 1) {
+    if (StartsWith(cur(), "\"") && e.SourceLast > 1) {
         cur() = Replace(cur(), "\"", "");
         s.SeparatorBefore() = s.QuotationSeparator();
     }
@@ -160,12 +161,12 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         if (!s.Drop(2)) return;
     }
     // Triggers for the later merges
-    if (Left(cur(), 5) == "kutsu") s.KutsuTokenIndex = e.SourceLast;
-    if (Left(cur(), 5) == "hy\xF6k\xE4") s.HyokaTokenIndex = e.SourceLast;
+    if (StartsWith(cur(), "kutsu")) s.KutsuTokenIndex = e.SourceLast;
+    if (StartsWith(cur(), "hy\xF6k\xE4")) s.HyokaTokenIndex = e.SourceLast;
     if (s.Lower() == "p\xE4\xE4stiin") s.PaastiinTokenIndex = e.SourceLast;
     if (s.Lower() == "is") s.IsTokenIndex = e.SourceLast;
-    if (InList(" olen olet olemme ", s.Lower().str())) s.OlenTokenIndex = e.SourceLast;
-    if (Left(cur(), 7) == "kirjata") s.KirjataTokenIndex = e.SourceLast;
+    if (InListLower(" olen olet olemme ", s.Current())) s.OlenTokenIndex = e.SourceLast;
+    if (StartsWith(cur(), "kirjata")) s.KirjataTokenIndex = e.SourceLast;
     // Negation verbs in lower case
     if (cur() == "Ei")
         cur() = "ei";
@@ -207,7 +208,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (cur() == "p\xE4\xE4si") s.PaasiTokenIndex = e.SourceLast;
     // Punctuation before the word ends a pending negation
     if (e.SourceLast > 2) {
-        if (Replace(s.SeparatorBefore(), " ", "") != "") {
+        if (HoldsMark(s.SeparatorBefore())) {
             s.EiTokenIndex = 0;
             s.OnTokenIndex = 0;
             s.ParticleVerbTokenIndex = 0;
@@ -224,8 +225,8 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         }
     }
     // Soft hyphens, twice
-    if (InStr(cur(), "\xAD") > 0) MidSet(cur(), InStr(cur(), "\xAD"), 1, "-");
-    if (InStr(cur(), "\xAD") > 0) MidSet(cur(), InStr(cur(), "\xAD"), 1, "-");
+    if (const int p = Position(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
+    if (const int p = Position(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
     if (cur() == "sek\xE4") e.SekaTokenIndex = e.SourceLast;
     if (cur() == "maksaa") s.MaksaaTokenIndex = e.SourceLast;
 }

@@ -10,7 +10,7 @@ namespace {
 // keep their slots.
 void Join_Particle_To_Verb(SentenceScan& s) {
     std::string& w = s.Current();
-    if (w == "vuoden" || s.ParticleVerbTokenIndex <= 0 || !Is_Listed_Particle(w)) return;
+    if (std::string_view(w) == "vuoden" || s.ParticleVerbTokenIndex <= 0 || !Is_Listed_Particle(w)) return;
     std::string& verb = s.Tok(s.ParticleVerbTokenIndex);
     if (!Is_Listed_Pair(LCase(verb), w)) return;
     verb += " " + w;
@@ -186,7 +186,7 @@ void Apply_Token_Merges_3(SentenceScan& s) {
         s.EiOleTokenIndex = e.SourceLast;
     }
     // Punctuation before the word ends "sekä"
-    if (e.SekaTokenIndex > 0 && Trim(s.SeparatorBefore()) != "") e.SekaTokenIndex = 0;
+    if (e.SekaTokenIndex > 0 && !TrimView(s.SeparatorBefore()).empty()) e.SekaTokenIndex = 0;
     // English contractions: you're, I'm, we'll
     if (EndsWith(cur(), "'re")) {
         s.Cut(3);

@@ -33,19 +33,32 @@ void Store_Piece(SentenceScan& s, const std::string& piece) {
     std::string& separator = s.Tok(e.SourceLast);
     // A closing quote written ahead by the word's rules stays, after the word's own closing mark
     // ("went.\"" -> ".\" ").
-    if (separator != "\" ")
+    if (std::string_view(separator) != "\" ")
         separator = s.SeparatorText;
-    else if (s.SeparatorText != " ")
+    else if (std::string_view(s.SeparatorText) != " ")
         separator = RTrim(s.SeparatorText) + separator;
     // (A comma after a bracketed question or exclamation, "?), ", is the clause's comma as well.)
-    const std::string marks = Replace(separator, " ", "");
-    if (marks == "," || marks == "?)," || marks == "!),") {
+    if (MarksAre(separator, ",") || MarksAre(separator, "?),") || MarksAre(separator, "!),")) {
         s.EiTokenIndex = 0;
         s.ParticleVerbTokenIndex = 0;
     }
 }
 
 } // namespace
+
+bool InListLower(std::string_view list, std::string_view token) {
+    if (token.empty() || token.find(' ') != std::string_view::npos || list.empty() || list.front() != ' ')
+        return InList(list, LCase(token));
+    // The words of the list, each behind a blank; the last one counts only with a blank after it.
+    size_t k = 1;
+    while (k < list.size()) {
+        const size_t end = list.find(' ', k);
+        if (end == std::string_view::npos) return false;
+        if (end - k == token.size() && LCaseEquals(token, list.substr(k, end - k))) return true;
+        k = end + 1;
+    }
+    return false;
+}
 
 void Tokenize_Sentence(Engine& e) {
     clear_fault();

@@ -18,7 +18,9 @@ class TokenRef {
   public:
     explicit TokenRef(std::string& token) : t_(token) {}
     [[gnu::always_inline]] bool operator==(std::string_view other) const {
-        return std::string_view(t_) == other;
+        // The length first, then the characters: with a literal both are known here, so the
+        // comparison is a few instructions rather than a call.
+        return t_.size() == other.size() && __builtin_memcmp(t_.data(), other.data(), other.size()) == 0;
     }
     template <class V> TokenRef& operator=(V&& value) {
         t_ = std::forward<V>(value);
@@ -116,8 +118,34 @@ struct SentenceScan {
     int EdesTokenIndex = 0;
     int EiOlisiTokenIndex = 0;
 
-    /// The token in slot `k`.
-    std::string& Tok(int k) { return e.SourceWords[k]; }
+    /// The slots `Tok` reads without the array: ReachedLo to ReachedHi, from ReachedBase.
+    int ReachedLo = 0;
+    int ReachedHi = -1;
+    std::string* ReachedBase = nullptr;
+
+    /// The token in slot `k`. A slot up to the highest one reached so far is read through the
+    /// place kept from that access, without asking the array again: the array noted every slot
+    /// up to it as written then, and only emptying or re-creating the array undoes that, which
+    /// happens at the start of a sentence (before the scan) or in what runs during DoEvents
+    /// (the finishing rules call `Forget_Slots` after it). Any other slot goes through the
+    /// array, with its fault and scratch value out of range.
+    std::string& Tok(int k) {
+        if (k >= ReachedLo && k <= ReachedHi) [[likely]]
+            return ReachedBase[k - ReachedLo];
+        return Reach(k);
+    }
+    /// Slot `k` through the array; a slot in range becomes the highest reached.
+    [[gnu::noinline]] std::string& Reach(int k) {
+        std::string& t = e.SourceWords[k];
+        if (e.SourceWords.in_range(k)) {
+            ReachedLo = e.SourceWords.lo();
+            ReachedHi = k;
+            ReachedBase = &t - (k - ReachedLo);
+        }
+        return t;
+    }
+    /// Every later slot read goes through the array again (after DoEvents).
+    void Forget_Slots() { ReachedHi = ReachedLo - 1; }
     /// The token the rules are looking at: the piece just stored, or what a move left there.
     std::string& Current() { return Tok(e.SourceLast); }
     std::string& Previous() { return Tok(e.SourceLast - 2); }
@@ -126,7 +154,11 @@ struct SentenceScan {
     /// The current token in lower case; `s.Lower() == "ei"` compares in place, without a copy.
     struct LowerToken {
         const std::string& token;
-        bool operator==(std::string_view lower) const { return LCaseEquals(token, lower); }
+        // A token of another length cannot equal the literal lower-cased: only one of the same
+        // length is compared.
+        [[gnu::always_inline]] bool operator==(std::string_view lower) const {
+            return token.size() == lower.size() && LCaseEquals(token, lower);
+        }
         std::string str() const { return LCase(token); }
     };
     LowerToken Lower() { return {Current()}; }
@@ -176,6 +208,41 @@ struct SentenceScan {
         assign(t, [&] { return Left(t, Len(t) - n); });
     }
 };
+
+/// InStr(set, Left(token, 1)) > 0: the token's first character is one of `set`. An empty token
+/// gives an empty mark, which InStr finds at the start of any set.
+inline bool FirstIn(std::string_view set, std::string_view token) {
+    return token.empty() || set.find(token.front()) != std::string_view::npos;
+}
+/// InStr(set, Right(token, 1)) > 0, the same for the last character.
+inline bool LastIn(std::string_view set, std::string_view token) {
+    return token.empty() || set.find(token.back()) != std::string_view::npos;
+}
+/// InStr(text, c) for one character: its first place (1-based), 0 when it is not there.
+inline int Position(std::string_view text, char c) {
+    const size_t p = text.find(c);
+    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+/// Replace(separator, " ", "") == marks for marks without a blank, without building the text:
+/// the separator holds the marks in their order with nothing but blanks around and between.
+inline bool MarksAre(std::string_view separator, std::string_view marks) {
+    size_t m = 0;
+    for (const char c : separator) {
+        if (c == ' ') continue;
+        if (m == marks.size() || c != marks[m]) return false;
+        ++m;
+    }
+    return m == marks.size();
+}
+/// Replace(separator, " ", "") != "": the separator holds a mark, not only blanks.
+inline bool HoldsMark(std::string_view separator) {
+    return separator.find_first_not_of(' ') != std::string_view::npos;
+}
+/// InList(list, LCase(token)) for a list of blank-delimited words that starts and ends with a
+/// blank and holds no double blank, without the lower-cased copy: a token without blanks stands
+/// in such a list exactly when it is one of its words. An empty token, or one holding a blank
+/// (a merged group such as "ei ole", which may span words of the list), takes the plain test.
+bool InListLower(std::string_view list, std::string_view token);
 
 /// Normalises the stored sentence and gives the working copy to split; false when the sentence
 /// has no tokens.

@@ -1,7 +1,10 @@
-// The tokenizer's helpers: the verb-particle sets answer as a scan of the table does, and the
-// token reference compares and writes as the string it stands for.
+// The tokenizer's helpers: the verb-particle sets answer as a scan of the table does, the token
+// reference compares and writes as the string it stands for, the in-place tests answer as the
+// copying expressions they stand for, and the scan's slot reads stay those of the array.
+#include "core/fault.h"
 #include "driver/tokenizer_rules.h"
 #include "driver/verb_particles.h"
+#include "support/test_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,81 @@ TEST(TokenRef, ComparesAndWritesAsTheString) {
     std::string& same = TokenRef(slot);
     EXPECT_EQ(&same, &slot);
     EXPECT_EQ(Len(TokenRef(slot)), 2);
+}
+
+TEST(InListLower, AnswersAsTheLowerCasedCopy) {
+    // Lists of the usual shape and of odd ones (no blank at an end, double blanks, a single
+    // word, empty), and tokens in every case, merged groups, parts of words and the empty token.
+    const std::vector<std::string> lists = {
+        " olen olet olemme ", " how's who's what's ", " mit\xE4 mik\xE4 miss\xE4 ", "olen olet ", " olen olet",
+        " olen  olet ", "  ", " ", "", " x ", "olen", " \xE4iti ",
+    };
+    const std::vector<std::string> tokens = {
+        "", " ", "olen", "OLEN", "Olen", "ole", "olenx", "olet", "olemme", "OlEmMe", "olen olet", "olet olemme",
+        " olen", "olen ", "WHO'S", "who's", "what", "MIT\xC4", "mit\xE4", "Mik\xC4", "x", "X", "\xC4ITI", "\xE4iti",
+        "olen  olet", "len", "lemme",
+    };
+    for (const auto& list : lists)
+        for (const auto& token : tokens)
+            EXPECT_EQ(InListLower(list, token), InList(list, LCase(token))) << "[" << list << "] [" << token << "]";
+}
+
+TEST(TokenizerMarkTests, AnswerAsTheCopies) {
+    const std::vector<std::string> texts = {
+        "", " ", "  ", ",", " , ", ", ", " ,", "),", " ) , ", "?),", " ? ) , ", "!),", ",,", ", ,", ")", "?)",
+        "a", "ab", "a,", ",a", "\"", "x/y", "/", "1?5", "\xAD", "a\xAD" "b", "))",
+    };
+    const std::vector<std::string> marks = {"", ",", "),", "?),", "!),"};
+    const std::vector<std::string> sets = {"", ".,;:?!)}]'\"", "/", "?", ")", "\xAD", "a"};
+    for (const auto& t : texts) {
+        for (const auto& m : marks)
+            EXPECT_EQ(MarksAre(t, m), Replace(t, " ", "") == m) << "[" << t << "] [" << m << "]";
+        EXPECT_EQ(HoldsMark(t), Replace(t, " ", "") != "") << "[" << t << "]";
+        for (const auto& set : sets) {
+            EXPECT_EQ(FirstIn(set, t), InStr(set, Left(t, 1)) > 0) << "[" << set << "] [" << t << "]";
+            EXPECT_EQ(LastIn(set, t), InStr(set, Right(t, 1)) > 0) << "[" << set << "] [" << t << "]";
+            if (set.size() == 1) {
+                EXPECT_EQ(Position(t, set[0]), InStr(t, set)) << "[" << set << "] [" << t << "]";
+            }
+        }
+    }
+}
+
+TEST(SentenceScanSlots, ReadAndWriteAsTheArray) {
+    testing::TestEngine t;
+    Engine& e = t.e;
+    e.SourceWords.reset(0, 10);
+    e.SourceWords.set(3, "talo");
+    SentenceScan s(e);
+    // A slot out of range faults every time and gives an empty value that lands nowhere.
+    for (const int k : {-1, 11, -1}) {
+        clear_fault();
+        std::string& out = s.Tok(k);
+        EXPECT_TRUE(fault_raised()) << k;
+        EXPECT_EQ(out, "") << k;
+        out = "lost";
+    }
+    clear_fault();
+    EXPECT_EQ(s.Tok(3), "talo");
+    // Slots below the highest one reached are the array's own elements, noted as written: the
+    // array's emptying takes what they were given.
+    s.Tok(5) = "koira";
+    s.Tok(1) = "iso";
+    EXPECT_FALSE(fault_raised());
+    EXPECT_EQ(&s.Tok(1), &e.SourceWords[1]);
+    EXPECT_EQ(e.SourceWords.get(1), "iso");
+    EXPECT_EQ(e.SourceWords.last_written(), 5);
+    e.SourceWords.clear();
+    EXPECT_EQ(e.SourceWords.get(1), "");
+    EXPECT_EQ(e.SourceWords.get(5), "");
+    // After the array is made anew (what DoEvents may do), the scan forgets its places.
+    e.SourceWords.reset(0, 20);
+    e.SourceWords.set(15, "uusi");
+    s.Forget_Slots();
+    EXPECT_EQ(s.Tok(15), "uusi");
+    s.Tok(2) = "kissa";
+    EXPECT_EQ(e.SourceWords.get(2), "kissa");
+    EXPECT_EQ(&s.Tok(2), &e.SourceWords[2]);
 }
 
 } // namespace
