@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "driver/tokenize_in_place.h"
 
 #include <algorithm>
 
@@ -15,6 +16,10 @@ using namespace driver;
 /// Token `SourceIndex` + k; a look-ahead past the sentence reads the empty slots after it.
 const std::string& W(const Engine& e, int k) {
     return Src(e, e.SourceIndex + k);
+}
+/// W(e, k) == word, compared in place.
+bool Is(const Engine& e, int k, std::string_view word) {
+    return std::string_view(W(e, k)) == word;
 }
 void SetW(Engine& e, int k, std::string v) {
     SetSrc(e, e.SourceIndex + k, std::move(v));
@@ -51,19 +56,23 @@ void DropLastChar(Engine& e) {
 }
 
 bool BlankToken(const Engine& e) {
-    return TrimView(W(e, 0)).empty();
+    return AllBlanks(W(e, 0));
 }
 bool BackslashCode(const Engine& e) {
     const std::string_view t = TrimView(W(e, 0));
     return StartsWith(t, "\\") && !StartsWith(t, "\\'");
 }
 
-/// Steps 12 and 13: blank tokens and backslash codes are copied as typed.
-void PassBlankToken(Engine& e) {
-    if (BlankToken(e)) SingleStep(e, W(e, 0));
+/// Blank tokens and backslash codes are copied as typed; each answers whether it stepped.
+bool PassBlankToken(Engine& e) {
+    if (!BlankToken(e)) return false;
+    SingleStep(e, W(e, 0));
+    return true;
 }
-void PassBackslashCode(Engine& e) {
-    if (BackslashCode(e)) SingleStep(e, W(e, 0));
+bool PassBackslashCode(Engine& e) {
+    if (!BackslashCode(e)) return false;
+    SingleStep(e, W(e, 0));
+    return true;
 }
 
 bool IsAb(const std::string& w) {
@@ -73,24 +82,24 @@ bool IsAb(const std::string& w) {
 /// Patterns of Finnish sources only.
 void HandleFinnishPatterns(Engine& e) {
     // Letter greeting: "Terve" + name at the start of the sentence.
-    if (W(e, 0) == "Terve" && e.SourceIndex < 2 && Left(W(e, 2), 1) == UCase(Left(W(e, 2), 1))) {
+    if (Is(e, 0, "Terve") && e.SourceIndex < 2 && StartsUpper(W(e, 2))) {
         CopyToTarget(e, "Dear");
         e.ClassCodes += "99";
         e.SourceIndex += 1;
     }
     // Lower-case "oy" with "Ab" further on: the words up to "Ab" are stepped over.
-    if (W(e, 0) == "oy") {
+    if (Is(e, 0, "oy")) {
         if (IsAb(W(e, 4))) e.SourceIndex += 2;
         if (IsAb(W(e, 6))) e.SourceIndex += 2;
         if (IsAb(W(e, 8))) e.SourceIndex += 2;
     }
     // Personal pronoun before a form of "olla": the verb form carries the person. A mark between
     // them ("(Min\xE4) olen") would go with the pronoun, so then both are translated.
-    if (InList(" min\xE4 sin\xE4 me te ", LCase(W(e, 0))) && Trim(W(e, 1)).empty() &&
-        InList(" olen olin olet olit olemme olimme olette olitte ", LCase(W(e, 2))))
+    if (InListLower(" min\xE4 sin\xE4 me te ", W(e, 0)) && AllBlanks(W(e, 1)) &&
+        InListLower(" olen olin olet olit olemme olimme olette olitte ", W(e, 2)))
         e.SourceIndex += 2;
     // "siitä, että" is translated as one "siitä".
-    if (W(e, 0) == "siit\xE4" && TrimView(W(e, 1)) == "," && W(e, 2) == "ett\xE4") {
+    if (Is(e, 0, "siit\xE4") && TrimView(W(e, 1)) == "," && Is(e, 2, "ett\xE4")) {
         e.SourceIndex += 2;
         SetW(e, 0, "siit\xE4");
     }
@@ -101,7 +110,7 @@ void HandleFinnishPatterns(Engine& e) {
     }
     RefreshKey(e);
     // "välisenä aikana": "aikana" adds nothing to "välisenä".
-    if (W(e, 0) == "v\xE4lisen\xE4" && W(e, 2) == "aikana") e.SourceIndex += 2;
+    if (Is(e, 0, "v\xE4lisen\xE4") && Is(e, 2, "aikana")) e.SourceIndex += 2;
     // Leading hyphen ("yksi -kaksi"): the hyphen goes to the slot before the separator.
     if (StartsWith(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
         if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + "-");
@@ -109,12 +118,12 @@ void HandleFinnishPatterns(Engine& e) {
         RefreshKey(e);
     }
     // "syttyä X tuleen": the subject comes first ("talo syttyi tuleen").
-    if (InList(" sytty\xE4 syttyi ", W(e, 0)) && W(e, 4) == "tuleen") SwapW(e, 0, 2);
+    if (InList(" sytty\xE4 syttyi ", W(e, 0)) && Is(e, 4, "tuleen")) SwapW(e, 0, 2);
     // Possessor + "on/oli": the verb moves next to the possessor ("minulla on ...").
     if (InList(" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ", W(e, 0))) {
         const bool negated = InList(" ei eiv\xE4t ", W(e, 2));
-        if (!negated && InList(" on oli ", W(e, 4)) && W(e, 6) != "se") SwapW(e, 2, 4);
-        if (!negated && InList(" on oli ", W(e, 6)) && W(e, 8) != "se" && W(e, 2) != "oli") {
+        if (!negated && InList(" on oli ", W(e, 4)) && !Is(e, 6, "se")) SwapW(e, 2, 4);
+        if (!negated && InList(" on oli ", W(e, 6)) && !Is(e, 8, "se") && !Is(e, 2, "oli")) {
             const std::string w2 = W(e, 2);
             const std::string w4 = W(e, 4);
             SetW(e, 2, W(e, 6));
@@ -123,15 +132,14 @@ void HandleFinnishPatterns(Engine& e) {
         }
     }
     // "ota X vastaan" reads "ota vastaan X".
-    if (W(e, 0) == "ota" && W(e, 4) == "vastaan") {
+    if (Is(e, 0, "ota") && Is(e, 4, "vastaan")) {
         SetW(e, 4, W(e, 2));
         SetW(e, 2, "vastaan");
     }
     // A full stop protected inside a token is restored.
-    const std::string t = W(e, 0);
-    const size_t protected_stop = t.find(kProtectedMark);
+    const size_t protected_stop = W(e, 0).find(kProtectedMark);
     if (protected_stop != std::string::npos) {
-        std::string restored = t;
+        std::string restored = W(e, 0);
         restored[protected_stop] = '.';
         SetW(e, 0, restored);
     }
@@ -141,7 +149,7 @@ void HandleFinnishPatterns(Engine& e) {
 
 void Handle_Special_Tokens(Engine& e) {
     // Company name "Oy X Ab" is one token.
-    if (e.LookupKey == "oy" && LCaseEquals(W(e, 4), "ab")) {
+    if (std::string_view(e.LookupKey) == "oy" && LCaseEquals(W(e, 4), "ab")) {
         SetW(e, 4, W(e, 0) + " " + W(e, 2) + " " + W(e, 4));
         e.SourceIndex += 4;
         RefreshKey(e);
@@ -164,16 +172,16 @@ void Handle_Special_Tokens(Engine& e) {
         RefreshKey(e);
     }
     // Control codes, line breaks and blank keys are copied lower-cased.
-    if (InStr(e.LookupKey, "\r") > 0 || StartsWith(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
+    if (Position(e.LookupKey, '\r') > 0 || StartsWith(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
     if (TrimView(e.LookupKey).empty()) SingleStep(e, e.LookupKey);
     // Web and mail addresses and bracketed tokens pass through with their separator.
-    if (InStr(e.LookupKey, "http") > 0) PairCopy(e);
+    if (e.LookupKey.find("http") != std::string::npos) PairCopy(e);
     while (StartsWith(e.LookupKey, "[")) {
         PairCopy(e);
         if (!(e.SourceIndex + 2 < e.SourceLast)) break;
     }
-    if (InStr(e.LookupKey, "www") > 0) PairCopy(e);
-    if (InStr(e.LookupKey, "@") > 0) PairCopy(e);
+    if (e.LookupKey.find("www") != std::string::npos) PairCopy(e);
+    if (Position(e.LookupKey, '@') > 0) PairCopy(e);
     // Apostrophes around a word go to the separators on either side.
     if (Len(e.LookupKey) > 2 && e.SourceIndex > 1) {
         const std::string key = e.LookupKey;
@@ -186,19 +194,23 @@ void Handle_Special_Tokens(Engine& e) {
             DropLastChar(e);
         }
     }
-    PassBlankToken(e);
-    PassBackslashCode(e);
-    PassBlankToken(e);
-    PassBackslashCode(e);
+    // Twice over; a first round that stepped over neither left the token as it was, so the
+    // second would find neither again.
+    const bool blank_passed = PassBlankToken(e);
+    const bool code_passed = PassBackslashCode(e);
+    if (blank_passed || code_passed) {
+        PassBlankToken(e);
+        PassBackslashCode(e);
+    }
     // Leading punctuation gets a target slot of its own; a run of full stops (an ellipsis after
     // an emptied word) goes there whole. When a word follows in the token ("(iso" opening the
     // sentence) the mark is passed through as a token with an empty separator after it, so that
     // the word's translation still lands on a word slot and its class code in its place.
     if (!BlankToken(e)) {
-        const std::string first = Left(W(e, 0), 1);
-        if (InStr(e.PunctuationChars, first) > 0) {
-            const std::string t = W(e, 0);
-            const size_t n = first == "." ? std::min(t.find_first_not_of('.'), t.size()) : 1;
+        const std::string& t0 = W(e, 0);
+        if (FirstIn(e.PunctuationChars, t0)) {
+            const std::string t = t0;
+            const size_t n = t.front() == '.' ? std::min(t.find_first_not_of('.'), t.size()) : 1;
             CopyToTarget(e, t.substr(0, n));
             SetW(e, 0, t.substr(n));
             if (!BlankToken(e)) {
@@ -212,7 +224,8 @@ void Handle_Special_Tokens(Engine& e) {
     }
     PassBlankToken(e);
 
-    if (Direction(e) != "SE") return;
+    // Finnish to English only ("SE", characters 8 and 9 of the mode).
+    if (SourceLetter(e) != 'S' || TargetLetter(e) != 'E') return;
     HandleFinnishPatterns(e);
 }
 

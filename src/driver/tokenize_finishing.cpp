@@ -129,7 +129,8 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.Cut(1);
     }
     // The first listed verb of the clause waits for its particle
-    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(s.Lower().str())) s.ParticleVerbTokenIndex = e.SourceLast;
+    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(LowerCopy(s.Current()).view()))
+        s.ParticleVerbTokenIndex = e.SourceLast;
     Move_Particle_To_Verb(s);
     if (cur() == "hy\xF6k\xE4nneen") s.HyokaTokenIndex = e.SourceLast;
     if (cur() == "eteenp\xE4in" && s.PaastiinTokenIndex > 0) {
@@ -145,12 +146,13 @@ void Apply_Token_Finishing(SentenceScan& s) {
     DoEvents(e);
     s.Forget_Slots();
     // 50% -> 50 per cent
-    if (english_source() && EndsWith(cur(), "%")) {
+    const bool english = english_source(); // read after DoEvents, for the two rules below
+    if (english && EndsWith(cur(), "%")) {
         s.Cut(1);
         s.Insert(" ", "per cent");
     }
     // dog 's -> dog's
-    if (english_source() && cur() == "'s" && e.SourceLast > 2) {
+    if (english && cur() == "'s" && e.SourceLast > 2) {
         if (!s.Drop(2)) return;
         cur() += "'s";
     }

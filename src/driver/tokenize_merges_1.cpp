@@ -1,5 +1,6 @@
 // Word-group merges, first block: negations and auxiliaries with their verbs, verbs with their
 // complements, numbers in digit groups, quotes and dashes on a word.
+#include "driver/slot_access.h"
 #include "driver/tokenizer_rules.h"
 
 #include <algorithm>
@@ -209,8 +210,7 @@ void Apply_Token_Merges_1(SentenceScan& s) {
         if (LCaseEquals(s.Previous(), "comments")) cur() = "from";
     }
     // von der Name -> one name token
-    // (The first character, or none, is its own capital.)
-    if (e.SourceLast > 3 && (cur().empty() || UCaseChar(s.Current().front()) == s.Current().front())) {
+    if (driver::StartsUpper(s.Current()) && e.SourceLast > 3) {
         if (s.Tok(e.SourceLast - 4) == "von" && s.Previous() == "der") {
             s.Tok(e.SourceLast - 4) = "Von der " + cur();
             if (!s.Drop(4)) return;

@@ -208,7 +208,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (cur() == "p\xE4\xE4si") s.PaasiTokenIndex = e.SourceLast;
     // Punctuation before the word ends a pending negation
     if (e.SourceLast > 2) {
-        if (HoldsMark(s.SeparatorBefore())) {
+        if (!AllBlanks(s.SeparatorBefore())) {
             s.EiTokenIndex = 0;
             s.OnTokenIndex = 0;
             s.ParticleVerbTokenIndex = 0;

@@ -1,5 +1,6 @@
 // First phase of the tokenizer: the stored sentence cleaned, shown in the source box and
 // rewritten into the working copy that the token builder splits at blanks.
+#include "driver/slot_access.h"
 #include "driver/tokenizer_rules.h"
 #include "driver/working_text.h"
 
@@ -8,6 +9,8 @@
 namespace ombrix {
 
 namespace {
+
+using driver::ReplaceInPlace;
 
 // Letters after which a digit or a "+" is split off ("abc1" -> "abc 1"); no capitals, no "å".
 constexpr std::string_view kLowerLetters = "abcdefghijklmnopqrstuvwxyz\xE4\xF6";
@@ -55,50 +58,50 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     std::string w = sentence;
 
     // An opening bracket glued to the word before it.
-    w = Replace(w, "(siirryt", " (siirryt");
+    ReplaceInPlace(w, "(siirryt", " (siirryt");
     // A quotation after a blank is marked off by a comma.
-    w = Replace(w, " \"", ", \"");
-    w = Replace(w, "\x9A", "s"); // s with caron
-    w = Replace(w, "\x92", "'"); // typographic apostrophe
-    w = Replace(w, "*", " ");
-    w = Replace(w, "( ", "(");
-    w = Replace(w, " )", ")");
+    ReplaceInPlace(w, " \"", ", \"");
+    ReplaceInPlace(w, "\x9A", "s"); // s with caron
+    ReplaceInPlace(w, "\x92", "'"); // typographic apostrophe
+    ReplaceInPlace(w, "*", " ");
+    ReplaceInPlace(w, "( ", "(");
+    ReplaceInPlace(w, " )", ")");
     // Emphatic do with have.
-    w = Replace(w, " do have ", " have ");
-    w = Replace(w, " does have ", " has ");
-    w = Replace(w, " did have ", " had ");
-    w = Replace(w, "A-studiossa", "a-studiossa");
+    ReplaceInPlace(w, " do have ", " have ");
+    ReplaceInPlace(w, " does have ", " has ");
+    ReplaceInPlace(w, " did have ", " had ");
+    ReplaceInPlace(w, "A-studiossa", "a-studiossa");
     // Contractions whose general rule below would go wrong, and "I'm" in lower case.
-    w = Replace(w, "can't", "cannot");
-    w = Replace(w, "i'm", "i am");
-    w = Replace(w, "I'm", "i am");
-    w = Replace(w, "[", "(");
-    w = Replace(w, "]", ")");
+    ReplaceInPlace(w, "can't", "cannot");
+    ReplaceInPlace(w, "i'm", "i am");
+    ReplaceInPlace(w, "I'm", "i am");
+    ReplaceInPlace(w, "[", "(");
+    ReplaceInPlace(w, "]", ")");
     // Party abbreviations lose their full stop so they do not end the word.
-    w = Replace(w, "vihr.", "vihr");
-    w = Replace(w, "kesk.", "kesk");
-    w = Replace(w, "Toista video", " - Toista video");
+    ReplaceInPlace(w, "vihr.", "vihr");
+    ReplaceInPlace(w, "kesk.", "kesk");
+    ReplaceInPlace(w, "Toista video", " - Toista video");
     // Digits written onto a word ("abc1"): every occurrence of that digit is split off.
     for (char d = '0'; d <= '9'; ++d) {
         const std::string digit(1, d);
-        if (FollowsLowerLetter(w, digit)) w = Replace(w, digit, " " + digit);
+        if (FollowsLowerLetter(w, digit)) ReplaceInPlace(w, digit, " " + digit);
     }
-    if (FollowsLowerLetter(w, "+")) w = Replace(w, "+", " + ");
-    w = Replace(w, "  ", " ");
+    if (FollowsLowerLetter(w, "+")) ReplaceInPlace(w, "+", " + ");
+    ReplaceInPlace(w, "  ", " ");
     // Negative contractions.
-    w = Replace(w, "n't", " not");
-    w = Replace(w, " ?", "?");
-    w = Replace(w, "\n", "");
+    ReplaceInPlace(w, "n't", " not");
+    ReplaceInPlace(w, " ?", "?");
+    ReplaceInPlace(w, "\n", "");
     // Finnish word order: "never has been" with the adverb last.
-    w = Replace(w, "ei koskaan ole ollut", "ei ole ollut koskaan");
+    ReplaceInPlace(w, "ei koskaan ole ollut", "ei ole ollut koskaan");
     // Doubled perfect auxiliaries.
-    w = Replace(w, " has had ", " had ");
-    w = Replace(w, " have had ", " had ");
-    w = Replace(w, " had had ", " had ");
+    ReplaceInPlace(w, " has had ", " had ");
+    ReplaceInPlace(w, " have had ", " had ");
+    ReplaceInPlace(w, " had had ", " had ");
     // "asettaa ... syytteeseen": the complement comes next to its verb.
     if (InStr(w, " asettaa ") > 0 && InStr(w, " syytteeseen") > 0) {
-        w = Replace(w, "syytteeseen", "");
-        w = Replace(w, " asettaa ", " asettaa syytteeseen ");
+        ReplaceInPlace(w, "syytteeseen", "");
+        ReplaceInPlace(w, " asettaa ", " asettaa syytteeseen ");
     }
     // Every working copy ends in a punctuation mark; a closing quote after the sentence's own
     // mark ("yes.\"") ends it already.

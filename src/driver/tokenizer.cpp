@@ -18,7 +18,7 @@ void Store_Piece(SentenceScan& s, const std::string& piece) {
     s.SeparatorText = " ";
     s.IterationEnded = false;
     e.SourceLast += 1;
-    s.Tok(e.SourceLast) = Trim(piece);
+    s.Tok(e.SourceLast).assign(TrimView(piece));
 
     Apply_Token_Merges_1(s);
     if (s.IterationEnded) return;
@@ -45,20 +45,6 @@ void Store_Piece(SentenceScan& s, const std::string& piece) {
 }
 
 } // namespace
-
-bool InListLower(std::string_view list, std::string_view token) {
-    if (token.empty() || token.find(' ') != std::string_view::npos || list.empty() || list.front() != ' ')
-        return InList(list, LCase(token));
-    // The words of the list, each behind a blank; the last one counts only with a blank after it.
-    size_t k = 1;
-    while (k < list.size()) {
-        const size_t end = list.find(' ', k);
-        if (end == std::string_view::npos) return false;
-        if (end - k == token.size() && LCaseEquals(token, list.substr(k, end - k))) return true;
-        k = end + 1;
-    }
-    return false;
-}
 
 void Tokenize_Sentence(Engine& e) {
     clear_fault();

@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "core/text.h"
+#include "driver/tokenize_in_place.h"
 
 #include <string>
 #include <string_view>
@@ -47,6 +48,18 @@ class TokenRef {
   private:
     std::string& t_;
 };
+
+/// EndsWith and StartsWith on a token, always in place: in the long rule functions the compiler
+/// would call the general ones.
+[[gnu::always_inline]] inline bool EndsWith(const TokenRef& token, std::string_view suffix) {
+    const std::string_view t = token;
+    return t.size() >= suffix.size() &&
+           __builtin_memcmp(t.data() + (t.size() - suffix.size()), suffix.data(), suffix.size()) == 0;
+}
+[[gnu::always_inline]] inline bool StartsWith(const TokenRef& token, std::string_view prefix) {
+    const std::string_view t = token;
+    return t.size() >= prefix.size() && __builtin_memcmp(t.data(), prefix.data(), prefix.size()) == 0;
+}
 
 /// What one call of the tokenizer keeps while it builds the token array: the split pieces, the
 /// separator to write after the current word, and the marks (each the slot of an earlier word
@@ -129,7 +142,7 @@ struct SentenceScan {
     /// happens at the start of a sentence (before the scan) or in what runs during DoEvents
     /// (the finishing rules call `Forget_Slots` after it). Any other slot goes through the
     /// array, with its fault and scratch value out of range.
-    std::string& Tok(int k) {
+    [[gnu::always_inline]] std::string& Tok(int k) {
         if (k >= ReachedLo && k <= ReachedHi) [[likely]]
             return ReachedBase[k - ReachedLo];
         return Reach(k);
@@ -147,7 +160,7 @@ struct SentenceScan {
     /// Every later slot read goes through the array again (after DoEvents).
     void Forget_Slots() { ReachedHi = ReachedLo - 1; }
     /// The token the rules are looking at: the piece just stored, or what a move left there.
-    std::string& Current() { return Tok(e.SourceLast); }
+    [[gnu::always_inline]] std::string& Current() { return Tok(e.SourceLast); }
     std::string& Previous() { return Tok(e.SourceLast - 2); }
     std::string& SeparatorBefore() { return Tok(e.SourceLast - 1); }
     std::string& SeparatorAfter() { return Tok(e.SourceLast + 1); }
@@ -208,41 +221,6 @@ struct SentenceScan {
         assign(t, [&] { return Left(t, Len(t) - n); });
     }
 };
-
-/// InStr(set, Left(token, 1)) > 0: the token's first character is one of `set`. An empty token
-/// gives an empty mark, which InStr finds at the start of any set.
-inline bool FirstIn(std::string_view set, std::string_view token) {
-    return token.empty() || set.find(token.front()) != std::string_view::npos;
-}
-/// InStr(set, Right(token, 1)) > 0, the same for the last character.
-inline bool LastIn(std::string_view set, std::string_view token) {
-    return token.empty() || set.find(token.back()) != std::string_view::npos;
-}
-/// InStr(text, c) for one character: its first place (1-based), 0 when it is not there.
-inline int Position(std::string_view text, char c) {
-    const size_t p = text.find(c);
-    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
-}
-/// Replace(separator, " ", "") == marks for marks without a blank, without building the text:
-/// the separator holds the marks in their order with nothing but blanks around and between.
-inline bool MarksAre(std::string_view separator, std::string_view marks) {
-    size_t m = 0;
-    for (const char c : separator) {
-        if (c == ' ') continue;
-        if (m == marks.size() || c != marks[m]) return false;
-        ++m;
-    }
-    return m == marks.size();
-}
-/// Replace(separator, " ", "") != "": the separator holds a mark, not only blanks.
-inline bool HoldsMark(std::string_view separator) {
-    return separator.find_first_not_of(' ') != std::string_view::npos;
-}
-/// InList(list, LCase(token)) for a list of blank-delimited words that starts and ends with a
-/// blank and holds no double blank, without the lower-cased copy: a token without blanks stands
-/// in such a list exactly when it is one of its words. An empty token, or one holding a blank
-/// (a merged group such as "ei ole", which may span words of the list), takes the plain test.
-bool InListLower(std::string_view list, std::string_view token);
 
 /// Normalises the stored sentence and gives the working copy to split; false when the sentence
 /// has no tokens.

@@ -100,6 +100,18 @@ TEST(InListLower, AnswersAsTheLowerCasedCopy) {
             EXPECT_EQ(InListLower(list, token), InList(list, LCase(token))) << "[" << list << "] [" << token << "]";
 }
 
+TEST(LowerCopy, IsTheLowerCasedText) {
+    // Short tokens in the buffer, up to its end and past it, with the capitals of 1252.
+    const std::string capitals = "ABC\xC4\xD6\xC5\xC9\x8A\x8C\x8E\x9F\xD7xyz";
+    for (const size_t n : {0, 1, 15, 16, 47, 48, 49, 100}) {
+        std::string t;
+        while (t.size() < n)
+            t += capitals;
+        t.resize(n);
+        EXPECT_EQ(LowerCopy(t).view(), LCase(t)) << n;
+    }
+}
+
 TEST(TokenizerMarkTests, AnswerAsTheCopies) {
     const std::vector<std::string> texts = {
         "", " ", "  ", ",", " , ", ", ", " ,", "),", " ) , ", "?),", " ? ) , ", "!),", ",,", ", ,", ")", "?)",
@@ -110,7 +122,8 @@ TEST(TokenizerMarkTests, AnswerAsTheCopies) {
     for (const auto& t : texts) {
         for (const auto& m : marks)
             EXPECT_EQ(MarksAre(t, m), Replace(t, " ", "") == m) << "[" << t << "] [" << m << "]";
-        EXPECT_EQ(HoldsMark(t), Replace(t, " ", "") != "") << "[" << t << "]";
+        EXPECT_EQ(AllBlanks(t), Replace(t, " ", "") == "") << "[" << t << "]";
+        EXPECT_EQ(AllBlanks(t), TrimView(t).empty()) << "[" << t << "]";
         for (const auto& set : sets) {
             EXPECT_EQ(FirstIn(set, t), InStr(set, Left(t, 1)) > 0) << "[" << set << "] [" << t << "]";
             EXPECT_EQ(LastIn(set, t), InStr(set, Right(t, 1)) > 0) << "[" << set << "] [" << t << "]";
