@@ -18,7 +18,7 @@ const std::string& W(const Engine& e, int k) {
     return Src(e, e.SourceIndex + k);
 }
 /// W(e, k) == word, compared in place.
-bool Is(const Engine& e, int k, std::string_view word) {
+[[gnu::always_inline]] inline bool Is(const Engine& e, int k, std::string_view word) {
     return std::string_view(W(e, k)) == word;
 }
 void SetW(Engine& e, int k, std::string v) {

@@ -1,16 +1,14 @@
 // First phase of the tokenizer: the stored sentence cleaned, shown in the source box and
 // rewritten into the working copy that the token builder splits at blanks.
-#include "driver/slot_access.h"
 #include "driver/tokenizer_rules.h"
 #include "driver/working_text.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace ombrix {
 
 namespace {
-
-using driver::ReplaceInPlace;
 
 // Letters after which a digit or a "+" is split off ("abc1" -> "abc 1"); no capitals, no "å".
 constexpr std::string_view kLowerLetters = "abcdefghijklmnopqrstuvwxyz\xE4\xF6";
@@ -56,52 +54,72 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     if (StartsWith(sentence, "'")) sentence = Mid(sentence, 2);
     // Edits from here on stay out of the stored sentence, which the output writer searches for.
     std::string w = sentence;
+    // The characters the working copy holds, noted afresh after each rewrite: a text to find with
+    // a character the copy lacks cannot be in it, so most rewrites below search nothing.
+    std::bitset<256> held;
+    const auto note_held = [&] {
+        held.reset();
+        for (const char c : w)
+            held.set(static_cast<unsigned char>(c));
+    };
+    const auto may_hold = [&](std::string_view find) {
+        for (const char c : find)
+            if (!held[static_cast<unsigned char>(c)]) return false;
+        return true;
+    };
+    // w = Replace(w, find, with)
+    const auto rewrite = [&](std::string_view find, std::string_view with) {
+        if (!may_hold(find) || FindText(w, find) == std::string_view::npos) return;
+        w = Replace(w, find, with);
+        note_held();
+    };
+    note_held();
 
     // An opening bracket glued to the word before it.
-    ReplaceInPlace(w, "(siirryt", " (siirryt");
+    rewrite("(siirryt", " (siirryt");
     // A quotation after a blank is marked off by a comma.
-    ReplaceInPlace(w, " \"", ", \"");
-    ReplaceInPlace(w, "\x9A", "s"); // s with caron
-    ReplaceInPlace(w, "\x92", "'"); // typographic apostrophe
-    ReplaceInPlace(w, "*", " ");
-    ReplaceInPlace(w, "( ", "(");
-    ReplaceInPlace(w, " )", ")");
+    rewrite(" \"", ", \"");
+    rewrite("\x9A", "s"); // s with caron
+    rewrite("\x92", "'"); // typographic apostrophe
+    rewrite("*", " ");
+    rewrite("( ", "(");
+    rewrite(" )", ")");
     // Emphatic do with have.
-    ReplaceInPlace(w, " do have ", " have ");
-    ReplaceInPlace(w, " does have ", " has ");
-    ReplaceInPlace(w, " did have ", " had ");
-    ReplaceInPlace(w, "A-studiossa", "a-studiossa");
+    rewrite(" do have ", " have ");
+    rewrite(" does have ", " has ");
+    rewrite(" did have ", " had ");
+    rewrite("A-studiossa", "a-studiossa");
     // Contractions whose general rule below would go wrong, and "I'm" in lower case.
-    ReplaceInPlace(w, "can't", "cannot");
-    ReplaceInPlace(w, "i'm", "i am");
-    ReplaceInPlace(w, "I'm", "i am");
-    ReplaceInPlace(w, "[", "(");
-    ReplaceInPlace(w, "]", ")");
+    rewrite("can't", "cannot");
+    rewrite("i'm", "i am");
+    rewrite("I'm", "i am");
+    rewrite("[", "(");
+    rewrite("]", ")");
     // Party abbreviations lose their full stop so they do not end the word.
-    ReplaceInPlace(w, "vihr.", "vihr");
-    ReplaceInPlace(w, "kesk.", "kesk");
-    ReplaceInPlace(w, "Toista video", " - Toista video");
+    rewrite("vihr.", "vihr");
+    rewrite("kesk.", "kesk");
+    rewrite("Toista video", " - Toista video");
     // Digits written onto a word ("abc1"): every occurrence of that digit is split off.
     for (char d = '0'; d <= '9'; ++d) {
         const std::string digit(1, d);
-        if (FollowsLowerLetter(w, digit)) ReplaceInPlace(w, digit, " " + digit);
+        if (may_hold(digit) && FollowsLowerLetter(w, digit)) rewrite(digit, " " + digit);
     }
-    if (FollowsLowerLetter(w, "+")) ReplaceInPlace(w, "+", " + ");
-    ReplaceInPlace(w, "  ", " ");
+    if (may_hold("+") && FollowsLowerLetter(w, "+")) rewrite("+", " + ");
+    rewrite("  ", " ");
     // Negative contractions.
-    ReplaceInPlace(w, "n't", " not");
-    ReplaceInPlace(w, " ?", "?");
-    ReplaceInPlace(w, "\n", "");
+    rewrite("n't", " not");
+    rewrite(" ?", "?");
+    rewrite("\n", "");
     // Finnish word order: "never has been" with the adverb last.
-    ReplaceInPlace(w, "ei koskaan ole ollut", "ei ole ollut koskaan");
+    rewrite("ei koskaan ole ollut", "ei ole ollut koskaan");
     // Doubled perfect auxiliaries.
-    ReplaceInPlace(w, " has had ", " had ");
-    ReplaceInPlace(w, " have had ", " had ");
-    ReplaceInPlace(w, " had had ", " had ");
+    rewrite(" has had ", " had ");
+    rewrite(" have had ", " had ");
+    rewrite(" had had ", " had ");
     // "asettaa ... syytteeseen": the complement comes next to its verb.
-    if (InStr(w, " asettaa ") > 0 && InStr(w, " syytteeseen") > 0) {
-        ReplaceInPlace(w, "syytteeseen", "");
-        ReplaceInPlace(w, " asettaa ", " asettaa syytteeseen ");
+    if (may_hold(" asettaa syytteeseen") && InStr(w, " asettaa ") > 0 && InStr(w, " syytteeseen") > 0) {
+        rewrite("syytteeseen", "");
+        rewrite(" asettaa ", " asettaa syytteeseen ");
     }
     // Every working copy ends in a punctuation mark; a closing quote after the sentence's own
     // mark ("yes.\"") ends it already.

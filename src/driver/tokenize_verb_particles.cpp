@@ -3,6 +3,9 @@
 
 #include "driver/tokenizer_rules.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_set>
 #include <utility>
@@ -22,9 +25,31 @@ struct WordPairHash {
     }
 };
 
-const std::unordered_set<std::string_view>& Listed_Verbs() {
-    static const std::unordered_set<std::string_view> verbs = [] {
-        std::unordered_set<std::string_view> set;
+/// A set of the table's words with a quick no in front: for each first character, the lengths of
+/// the words that start with it (31 standing for 31 and longer). A word whose first character
+/// and length no listed word has is not in the set, and the hash is not asked.
+class ListedWords {
+  public:
+    void insert(std::string_view word) {
+        words_.insert(word);
+        if (!word.empty()) lengths_[First(word)] |= LengthBit(word);
+    }
+    /// The word is in the set; an empty word only when it was inserted.
+    bool holds(std::string_view word) const {
+        if (!word.empty() && (lengths_[First(word)] & LengthBit(word)) == 0) return false;
+        return words_.count(word) > 0;
+    }
+
+  private:
+    static size_t First(std::string_view word) { return static_cast<unsigned char>(word.front()); }
+    static uint32_t LengthBit(std::string_view word) { return uint32_t{1} << std::min<size_t>(word.size(), 31); }
+    std::unordered_set<std::string_view> words_;
+    std::array<uint32_t, 256> lengths_{};
+};
+
+const ListedWords& Listed_Verbs() {
+    static const ListedWords verbs = [] {
+        ListedWords set;
         for (const auto& pair : kVerbParticles)
             set.insert(pair.verb);
         for (const auto verb : kVerbsWithoutParticle)
@@ -34,9 +59,9 @@ const std::unordered_set<std::string_view>& Listed_Verbs() {
     return verbs;
 }
 
-const std::unordered_set<std::string_view>& Listed_Particles() {
-    static const std::unordered_set<std::string_view> particles = [] {
-        std::unordered_set<std::string_view> set;
+const ListedWords& Listed_Particles() {
+    static const ListedWords particles = [] {
+        ListedWords set;
         for (const auto& pair : kVerbParticles)
             set.insert(pair.particle);
         return set;
@@ -58,12 +83,12 @@ const std::unordered_set<WordPair, WordPairHash>& Listed_Pairs() {
 
 bool Is_Listed_Verb(std::string_view word) {
     if (word.empty()) return true;
-    return Listed_Verbs().count(word) > 0;
+    return Listed_Verbs().holds(word);
 }
 
 bool Is_Listed_Particle(std::string_view word) {
     if (word.empty()) return true;
-    return Listed_Particles().count(word) > 0;
+    return Listed_Particles().holds(word);
 }
 
 bool Is_Listed_Pair(std::string_view verb, std::string_view particle) {

@@ -131,9 +131,9 @@ struct SentenceScan {
     int EdesTokenIndex = 0;
     int EiOlisiTokenIndex = 0;
 
-    /// The slots `Tok` reads without the array: ReachedLo to ReachedHi, from ReachedBase.
+    /// The slots `Tok` reads without the array: ReachedCount slots from ReachedLo, at ReachedBase.
     int ReachedLo = 0;
-    int ReachedHi = -1;
+    unsigned ReachedCount = 0;
     std::string* ReachedBase = nullptr;
 
     /// The token in slot `k`. A slot up to the highest one reached so far is read through the
@@ -143,8 +143,10 @@ struct SentenceScan {
     /// (the finishing rules call `Forget_Slots` after it). Any other slot goes through the
     /// array, with its fault and scratch value out of range.
     [[gnu::always_inline]] std::string& Tok(int k) {
-        if (k >= ReachedLo && k <= ReachedHi) [[likely]]
-            return ReachedBase[k - ReachedLo];
+        // (Below ReachedLo the unsigned difference is too large as well.)
+        const unsigned index = static_cast<unsigned>(k) - static_cast<unsigned>(ReachedLo);
+        if (index < ReachedCount) [[likely]]
+            return ReachedBase[index];
         return Reach(k);
     }
     /// Slot `k` through the array; a slot in range becomes the highest reached.
@@ -152,13 +154,13 @@ struct SentenceScan {
         std::string& t = e.SourceWords[k];
         if (e.SourceWords.in_range(k)) {
             ReachedLo = e.SourceWords.lo();
-            ReachedHi = k;
+            ReachedCount = static_cast<unsigned>(k - ReachedLo) + 1;
             ReachedBase = &t - (k - ReachedLo);
         }
         return t;
     }
     /// Every later slot read goes through the array again (after DoEvents).
-    void Forget_Slots() { ReachedHi = ReachedLo - 1; }
+    void Forget_Slots() { ReachedCount = 0; }
     /// The token the rules are looking at: the piece just stored, or what a move left there.
     [[gnu::always_inline]] std::string& Current() { return Tok(e.SourceLast); }
     std::string& Previous() { return Tok(e.SourceLast - 2); }

@@ -36,7 +36,7 @@ bool ScannedPair(std::string_view v, std::string_view p) {
 
 TEST(VerbParticleSets, AnswerAsTheTableScan) {
     // Every word of the table, in both places, near misses and the empty word.
-    std::vector<std::string> words = {"", " ", "on", "On", "ei", "yli ", "xyz"};
+    std::vector<std::string> words = {"", " ", "on", "On", "ei", "yli ", "xyz", std::string(31, 'k'), std::string(40, 'e')};
     for (const auto& pair : kVerbParticles) {
         words.emplace_back(pair.verb);
         words.emplace_back(pair.particle);
