@@ -60,6 +60,20 @@ template <class Act> void Scan(Engine& e, std::string& w, const char* needle, in
 /// Inserts a sentence mark before the word that would make a sentence too long; `cut` notes, by
 /// sentence index, the sentences so cut.
 std::string CutOverlongSentences(const std::string& w, std::vector<bool>& cut) {
+    // A sentence of at most twice as many characters as the words allowed has no word too many
+    // (its words need a blank between them): when every sentence is that short, nothing is cut.
+    {
+        constexpr size_t kShortSentence = 2 * static_cast<size_t>(kMaxWordsPerSentence);
+        const std::string_view mark = kMark;
+        bool all_short = true;
+        for (size_t start = 0; all_short;) {
+            const size_t end = FindText(w, mark, start);
+            all_short = (end == std::string_view::npos ? w.size() : end) - start <= kShortSentence;
+            if (end == std::string_view::npos) break;
+            start = end + mark.size();
+        }
+        if (all_short) return w;
+    }
     std::string out;
     out.reserve(w.size());
     int words = 0;
@@ -114,11 +128,16 @@ void Split_Into_Sentences(Engine& e) {
     // P2: a leading dash is no sentence start.
     if (StartsWith(w, "\x96")) w = " " + w;
 
-    // P3: capital initials ("J. Smith") never end a sentence before a Finnish target.
+    // P3: capital initials ("J. Smith") never end a sentence before a Finnish target. The
+    // letters that stand between a blank and a full stop are found in one pass: the rewrite of
+    // one letter's initials changes no other letter's.
+    bool initial[26] = {};
+    for (size_t k = 0; k + 2 < w.size(); ++k)
+        if (w[k] == ' ' && w[k + 1] >= 'A' && w[k + 1] <= 'Z' && w[k + 2] == '.') initial[w[k + 1] - 'A'] = true;
     for (char x = 'A'; x <= 'Z'; ++x) {
         const std::string with_stop = std::string(" ") + x + ".";
         const std::string with_comma = std::string(" ") + x + ",";
-        if (InStr(w, with_stop) > 0) {
+        if (initial[x - 'A']) { // InStr(w, with_stop) > 0
             if (finnish_target)
                 w = Replace(w, with_stop, with_comma);
             else

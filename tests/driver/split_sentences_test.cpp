@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ombrix::testing {
 namespace {
 
@@ -60,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ombrix_ES",
                   "Mr J. Smith came.",
                   {"Mr J, Smith came.", ""}},
+        // Initials of several letters, one at the start of the text (no blank before it) and a
+        // letter with a comma only.
+        SplitCase{"capital_initials_of_several_letters_before_finnish_target",
+                  "Ombrix_ES",
+                  "J. K. Smith and Z, P. Jones came.",
+                  {"J.", " K, Smith and Z, P, Jones came.", ""}},
         SplitCase{"capital_initial_before_english_target",
                   "Ombrix_SE",
                   "Mr J. Smith tuli.",
@@ -136,6 +144,37 @@ TEST(DriverSplit, OverlongSentenceIsCutIntoPiecesThatFitTheTokenArrays) {
     EXPECT_EQ(joined, text);
     EXPECT_GE(t.e.LastSentenceIndex, 3);
     EXPECT_EQ(t.e.TextParts.get(4), text + "@@");
+}
+
+// A sentence is cut after its 500th word, and one of 500 words is not, whatever its length: the
+// first sentence of the text (no blank before its first word) and a later one.
+struct CutCase {
+    const char* before;
+    int words;
+    const char* blank;
+    bool cut;
+};
+
+TEST(DriverSplit, SentenceIsCutAfterItsFiveHundredthWordOnly) {
+    const CutCase cases[] = {
+        {"", 500, " ", false},       {"", 501, " ", true},       {"", 500, "  ", false},
+        {"", 501, "  ", true},       {"Alku.", 500, " ", false}, {"Alku.", 501, " ", true},
+        {"Alku.", 500, "  ", false}, {"Alku.", 1, " ", false},
+    };
+    for (const auto& c : cases) {
+        TestEngine t;
+        std::string text = c.before;
+        for (int k = 0; k < c.words; ++k)
+            text += (k == 0 && text.empty() ? std::string() : std::string(c.blank)) + "B";
+        t.e.TextParts.set(1, text + "@@");
+        Split_Into_Sentences(t.e);
+        const bool cut = std::find(t.e.CutSentences.begin(), t.e.CutSentences.end(), true) != t.e.CutSentences.end();
+        EXPECT_EQ(cut, c.cut) << c.before << " " << c.words << " [" << c.blank << "]";
+        std::string joined;
+        for (int k = 0; k <= t.e.LastSentenceIndex; ++k)
+            joined += t.e.SourceSentences.get(k);
+        EXPECT_EQ(joined, text) << c.before << " " << c.words << " [" << c.blank << "]";
+    }
 }
 
 } // namespace
