@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "driver/tokenize_in_place.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -135,6 +136,10 @@ struct SentenceScan {
     int ReachedLo = 0;
     unsigned ReachedCount = 0;
     std::string* ReachedBase = nullptr;
+    /// The current token's slot and place (`Current`); kNoSlot for none kept.
+    static constexpr int kNoSlot = std::numeric_limits<int>::min();
+    int CurrentSlot = kNoSlot;
+    std::string* CurrentToken = nullptr;
 
     /// The token in slot `k`. A slot up to the highest one reached so far is read through the
     /// place kept from that access, without asking the array again: the array noted every slot
@@ -160,9 +165,26 @@ struct SentenceScan {
         return t;
     }
     /// Every later slot read goes through the array again (after DoEvents).
-    void Forget_Slots() { ReachedCount = 0; }
-    /// The token the rules are looking at: the piece just stored, or what a move left there.
-    [[gnu::always_inline]] std::string& Current() { return Tok(e.SourceLast); }
+    void Forget_Slots() {
+        ReachedCount = 0;
+        CurrentSlot = kNoSlot;
+    }
+    /// The token the rules are looking at: the piece just stored, or what a move left there. Its
+    /// place is kept with its slot number, as `Tok` keeps the places of the slots it reached.
+    [[gnu::always_inline]] std::string& Current() {
+        if (e.SourceLast == CurrentSlot) [[likely]]
+            return *CurrentToken;
+        return Reach_Current();
+    }
+    [[gnu::noinline]] std::string& Reach_Current() {
+        const int k = e.SourceLast;
+        std::string& t = Tok(k);
+        if (e.SourceWords.in_range(k)) {
+            CurrentSlot = k;
+            CurrentToken = &t;
+        }
+        return t;
+    }
     std::string& Previous() { return Tok(e.SourceLast - 2); }
     std::string& SeparatorBefore() { return Tok(e.SourceLast - 1); }
     std::string& SeparatorAfter() { return Tok(e.SourceLast + 1); }

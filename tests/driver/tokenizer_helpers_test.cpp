@@ -169,6 +169,23 @@ TEST(SentenceScanSlots, ReadAndWriteAsTheArray) {
     s.Tok(2) = "kissa";
     EXPECT_EQ(e.SourceWords.get(2), "kissa");
     EXPECT_EQ(&s.Tok(2), &e.SourceWords[2]);
+    // The current token follows `SourceLast`, out of range too, and forgets its place as well.
+    e.SourceLast = 15;
+    EXPECT_EQ(s.Current(), "uusi");
+    e.SourceLast = 2;
+    EXPECT_EQ(s.Current(), "kissa");
+    e.SourceLast = 21;
+    clear_fault();
+    EXPECT_EQ(s.Current(), "");
+    EXPECT_TRUE(fault_raised());
+    clear_fault();
+    e.SourceLast = 2;
+    s.Current() = "hiiri";
+    e.SourceWords.reset(0, 30);
+    e.SourceWords.set(2, "lintu");
+    s.Forget_Slots();
+    EXPECT_EQ(s.Current(), "lintu");
+    EXPECT_EQ(&s.Current(), &e.SourceWords[2]);
 }
 
 } // namespace
