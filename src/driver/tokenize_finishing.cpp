@@ -82,7 +82,8 @@ void Apply_Token_Finishing(SentenceScan& s) {
         if (!s.Drop(2)) return;
     }
     // A negation verb takes a later "ole" or "ollut"
-    if (InList(" ei en et emme ", cur())) s.NegationVerbTokenIndex = e.SourceLast;
+    // (Every word of the list begins with "e".)
+    if (StartsWith(cur(), "e") && InList(" ei en et emme ", cur())) s.NegationVerbTokenIndex = e.SourceLast;
     if (cur() == "ole" && s.NegationVerbTokenIndex > 0 && s.EiOleTokenIndex == 0 &&
         !EndsWith(s.Tok(s.NegationVerbTokenIndex), " ole")) {
         s.Tok(s.NegationVerbTokenIndex) += " ole";
@@ -94,7 +95,8 @@ void Apply_Token_Finishing(SentenceScan& s) {
         if (!s.Drop(2)) return;
     }
     // who's, what's ... -> who is, towards Finnish
-    if (EndsWith(e.ModeString, "S") &&
+    // (Every word of the list ends in "'s", which a token lower-cased must end in as well.)
+    if (EndsWith(e.ModeString, "S") && (EndsWith(cur(), "'s") || EndsWith(cur(), "'S")) &&
         InListLower(" how's who's what's when's why's that's there's where's ", s.Current())) {
         s.Cut(2);
         s.Insert(" ", "is");

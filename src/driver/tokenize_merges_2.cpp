@@ -165,7 +165,9 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (StartsWith(cur(), "hy\xF6k\xE4")) s.HyokaTokenIndex = e.SourceLast;
     if (s.Lower() == "p\xE4\xE4stiin") s.PaastiinTokenIndex = e.SourceLast;
     if (s.Lower() == "is") s.IsTokenIndex = e.SourceLast;
-    if (InListLower(" olen olet olemme ", s.Current())) s.OlenTokenIndex = e.SourceLast;
+    // (Every word of the list begins with "o", which a token lower-cased must begin with too.)
+    if ((StartsWith(cur(), "o") || StartsWith(cur(), "O")) && InListLower(" olen olet olemme ", s.Current()))
+        s.OlenTokenIndex = e.SourceLast;
     if (StartsWith(cur(), "kirjata")) s.KirjataTokenIndex = e.SourceLast;
     // Negation verbs in lower case
     if (cur() == "Ei")

@@ -4,7 +4,7 @@
 #include "driver/working_text.h"
 
 #include <algorithm>
-#include <bitset>
+#include <iterator>
 
 namespace ombrix {
 
@@ -56,11 +56,11 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     std::string w = sentence;
     // The characters the working copy holds, noted afresh after each rewrite: a text to find with
     // a character the copy lacks cannot be in it, so most rewrites below search nothing.
-    std::bitset<256> held;
+    bool held[256];
     const auto note_held = [&] {
-        held.reset();
+        std::fill(std::begin(held), std::end(held), false);
         for (const char c : w)
-            held.set(static_cast<unsigned char>(c));
+            held[static_cast<unsigned char>(c)] = true;
     };
     const auto may_hold = [&](std::string_view find) {
         for (const char c : find)

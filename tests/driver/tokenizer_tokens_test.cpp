@@ -219,6 +219,19 @@ TEST(TokenizerTokens, EnglishContractionsAreSpeltOut) {
     });
 }
 
+// Words asked of a list in lower case are found whatever their case ("Emme" joins its "ole" as a
+// listed verb with its particle, which are asked in lower case).
+TEST(TokenizerTokens, ListedWordsInCapitals) {
+    ExpectRows({
+        {"WHO'S there", {"WHO", " ", "is", " ", "there", "."}, "Ombrix_ES"},
+        {"What'S that", {"What", " ", "is", " ", "that", "."}, "Ombrix_ES"},
+        {"Olen ollut t\xE4\xE4ll\xE4", {"Olen ollut", " ", "t\xE4\xE4ll\xE4", "."}},
+        {"h\xE4n OLET ollut t\xE4\xE4ll\xE4", {"h\xE4n", " ", "OLET ollut", " ", "t\xE4\xE4ll\xE4", "."}},
+        {"emme ole t\xE4\xE4ll\xE4", {"emme ole", " ", "t\xE4\xE4ll\xE4", "."}},
+        {"Emme ole t\xE4\xE4ll\xE4", {"Emme ole", " ", "t\xE4\xE4ll\xE4", "."}},
+    });
+}
+
 TEST(TokenizerTokens, EnglishSourceFormsOnlyForEnglishSources) {
     ExpectRows({
         {"50% of them", {"50", " ", "per cent", " ", "of", " ", "them", "."}, "Ombrix_ES"},
