@@ -117,10 +117,14 @@ void HandleFinnishPatterns(Engine& e) {
         DropFirstChar(e);
         RefreshKey(e);
     }
-    // "syttyä X tuleen": the subject comes first ("talo syttyi tuleen").
-    if (InList(" sytty\xE4 syttyi ", W(e, 0)) && Is(e, 4, "tuleen")) SwapW(e, 0, 2);
-    // Possessor + "on/oli": the verb moves next to the possessor ("minulla on ...").
-    if (InList(" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ", W(e, 0))) {
+    // "syttyä X tuleen": the subject comes first ("talo syttyi tuleen"). (Both forms of the list
+    // begin with "sytty".)
+    if (StartsWith(W(e, 0), "sytty") && InList(" sytty\xE4 syttyi ", W(e, 0)) && Is(e, 4, "tuleen"))
+        SwapW(e, 0, 2);
+    // Possessor + "on/oli": the verb moves next to the possessor ("minulla on ..."). (Every
+    // possessor of the list ends in "lla" or "ll\xE4".)
+    if ((EndsWith(W(e, 0), "lla") || EndsWith(W(e, 0), "ll\xE4")) &&
+        InList(" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ", W(e, 0))) {
         const bool negated = InList(" ei eiv\xE4t ", W(e, 2));
         if (!negated && InList(" on oli ", W(e, 4)) && !Is(e, 6, "se")) SwapW(e, 2, 4);
         if (!negated && InList(" on oli ", W(e, 6)) && !Is(e, 8, "se") && !Is(e, 2, "oli")) {
