@@ -51,7 +51,7 @@ void Tokenize_Sentence(Engine& e) {
     e.SourceLast = 0;
     e.TranslatedSentence = "";
     e.ClassCodes = "";
-    e.WordTags = std::string(2000, ' ');
+    e.WordTags.assign(2000, ' ');
     // No token of an earlier sentence may reach a rule of this one.
     e.SourceWords.clear();
 
