@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/en_fi/forms/literal_compare.h"
 #include "rules/fi_en/word_forms_rules.h"
 
 #include <string>

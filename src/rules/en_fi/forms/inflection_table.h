@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/engine.h"
+#include "rules/en_fi/forms/literal_compare.h"
 
 #include <array>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/en_fi/forms/literal_compare.h"
 
 #include <string>
 #include <string_view>
