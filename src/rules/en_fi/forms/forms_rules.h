@@ -16,7 +16,10 @@ namespace ombrix::finnish_forms {
 using word_forms::SetTag;
 using word_forms::Tag;
 using word_stage::IsCapitalised;
+using word_stage::IsCasePreposition;
+using word_stage::IsNumberWord;
 using word_stage::LastCode;
+using word_stage::LastCodeIs;
 using word_stage::Src;
 using word_stage::Tgt;
 

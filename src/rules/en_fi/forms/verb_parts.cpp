@@ -49,8 +49,8 @@ void Copy_Verb_Paradigm(Engine& e, FillCall& call, const std::string& word) {
         t[k] = Mid(list, position, hash - position);
         position = hash + 1;
     }
-    const std::string vowel = Right(word, 1) == "a" ? "u" : "y";
-    if (Right(word, 4) == "est\xE4") t[6] = "estiin";
+    const std::string vowel = RightView(word, 1) == "a" ? "u" : "y";
+    if (RightView(word, 4) == "est\xE4") t[6] = "estiin";
     t[7] = t[3];
     Derive_Passive_Participle(e, vowel);
 }
@@ -67,8 +67,8 @@ void Fill_Verb_Parts(Engine& e, const std::string& word) {
     if (LCase(word) == "antaa" && e.PluralFlag > 0) e.InflectionTable[1] = "ntaa";
     Apply_Rows_Of<kVerbCorrections2>(e, call, word);
     // -da, -dä verbs: the passive participle from the corrected passive past
-    if (Right(word, 2) == "da") Derive_Passive_Participle(e, "u");
-    if (Right(word, 2) == "d\xE4") Derive_Passive_Participle(e, "y");
+    if (RightView(word, 2) == "da") Derive_Passive_Participle(e, "u");
+    if (RightView(word, 2) == "d\xE4") Derive_Passive_Participle(e, "y");
     Apply_Rows_Of<kVerbCorrections3>(e, call, word);
 }
 

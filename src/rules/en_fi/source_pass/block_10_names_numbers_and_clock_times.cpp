@@ -13,7 +13,7 @@ namespace {
 
 /// The text has an ordinal ending: "21st", "2nd", "3rd", "19th".
 bool HasOrdinalEnding(std::string_view word) {
-    return InList(kOrdinalEndings, Right(word, 2));
+    return InWords<kOrdinalEndings>(RightView(word, 2));
 }
 
 /// "clock 5": the clock time "kello 05.00".
@@ -66,7 +66,7 @@ Exit Translate_Have_Possessive(Engine& e, const HavePossessive& form) {
     } else if (e.TargetIndex == 0) {
         text = "onko " + genitive;
     } else if (e.TargetIndex > 1) {
-        const bool after_question_word = InList(kQuestionWords, LCase(Tgt(e, e.TargetIndex - 1)));
+        const bool after_question_word = InWordsLowered<kQuestionWords>(Tgt(e, e.TargetIndex - 1));
         text = after_question_word ? genitive : "onko " + genitive;
     } else {
         return Exit::GoOn;
@@ -90,7 +90,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         i += 2;
         SetSrc(e, i, key);
     }
-    if (InList(kRomanNumerals, key)) {
+    if (InWords<kRomanNumerals>(key)) {
         Emit(e, key, 9);
         return Exit::Emitted;
     }
@@ -107,7 +107,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
     }
     key = pass.SavedKey;
 
-    if (InList(e.EnglishCasePrepositions, key)) {
+    if (IsCasePreposition(e, key)) {
         Emit(e, key, 90);
         return Exit::Emitted;
     }
@@ -126,7 +126,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         Translate_English_Numbers_And_Times(e);
         if (e.WordFound > 0) return Exit::Emitted;
     }
-    if (e.TargetIndex > 2 && InList(kTitlesBeforeName, LCase(Prev(e))) && IsCapitalised(Src(e, i))) {
+    if (e.TargetIndex > 2 && InWordsLowered<kTitlesBeforeName>(Prev(e)) && IsCapitalised(Src(e, i))) {
         if (Join_Name_To_Title(e) == Exit::Emitted) return Exit::Emitted;
     }
     // A genitive found without its "'s".

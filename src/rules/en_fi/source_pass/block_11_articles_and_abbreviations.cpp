@@ -61,7 +61,7 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
         if (e.WordFound > 0) return Exit::Emitted;
     }
     // An article with the next word as an entry; otherwise the article is dropped.
-    if (InList(kArticles, key)) {
+    if (InWords<kArticles>(key)) {
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
         if (e.WordFound > 0) return Exit::Emitted;
@@ -92,8 +92,8 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "seemed to have gone": "to" and "have" get no words after a verb in the past.
-    if (key == "to" && Next(e) == "have" && LastCode(e) == "03" &&
-        holds([&] { return Left(TagAt(e, e.TargetIndex - 1), 1) == "3"; })) {
+    if (key == "to" && Next(e) == "have" && LastCodeIs(e, "03") &&
+        holds([&] { return LeftView(TagAt(e, e.TargetIndex - 1), 1) == "3"; })) {
         if (i + 4 > e.SourceLast) {
             i += 2;
             return Consume_Final_Word(e);

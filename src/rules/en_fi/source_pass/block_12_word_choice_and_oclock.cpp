@@ -40,17 +40,17 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         Emit(e, "joukko", 1);
         return Exit::Emitted;
     }
-    if (key == "worth" && Val(Next(e)) > 0 && LastCode(e) == "01") {
+    if (key == "worth" && Val(Next(e)) > 0 && LastCodeIs(e, "01")) {
         Emit(e, "arvo", 1);
         return Exit::Emitted;
     }
-    if (key == "remains" && i > 2 && InList(kPossessiveDeterminers, LCase(Prev(e)))) {
+    if (key == "remains" && i > 2 && InWordsLowered<kPossessiveDeterminers>(Prev(e))) {
         Emit(e, "j\xE4\xE4nn\xF6s", 1);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "I saw": the verb, not the tool.
-    if (key == "saw" && i > 2 && !InList(" a the ", LCase(Prev(e)))) {
+    if (key == "saw" && i > 2 && !InWordsLowered<" a the ">(Prev(e))) {
         Emit(e, "n\xE4hd\xE4", 3);
         e.Tense = 1;
         return Exit::Emitted;
@@ -73,7 +73,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "is due": expected.
-    if (key == "due" && i > 2 && Next(e) != "to" && InList(" am is are was were be been ", Prev(e))) {
+    if (key == "due" && i > 2 && Next(e) != "to" && InWords<" am is are was were be been ">(Prev(e))) {
         Emit(e, "odottaa", 3);
         e.Tense = 1;
         return Exit::Emitted;
@@ -83,7 +83,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "of" after a verb in the present is "from", unless the verb was an -ing form.
-    if (LastCode(e) == "03" && key == "of" && e.PreviousTense == 0 &&
+    if (LastCodeIs(e, "03") && key == "of" && e.PreviousTense == 0 &&
         holds([&] { return TagAt(e, e.TargetIndex - 1) != "44"; }))
         RewriteWord(e, "from");
     if (Src(e, i) == "Miss") {

@@ -45,7 +45,7 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
     int& i = e.SourceIndex;
 
     // "thought" as a verb: the past of "think".
-    if (i > 2 && key == "thought" && !InList(kArticles, LCase(Prev(e)))) {
+    if (i > 2 && key == "thought" && !InWordsLowered<kArticles>(Prev(e))) {
         key = "think";
         LookUp(e, 0);
         e.Tense = 1;
@@ -83,7 +83,7 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // An article that opens a dictionary phrase with the word after it.
-    if (InList(kArticles, key) && WordFollows(e) && Move_Article_Phrase(e)) return Exit::Nothing;
+    if (InWords<kArticles>(key) && WordFollows(e) && Move_Article_Phrase(e)) return Exit::Nothing;
     // "U.S.": an abbreviation with dots and no lower-case letter, with its full stop.
     if (InStr(key, ".") > 0 && Src(e, i) == UCase(key)) {
         std::string written = Src(e, i);

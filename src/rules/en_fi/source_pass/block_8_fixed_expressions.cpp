@@ -79,7 +79,7 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "is he being": the word after "is" moves in front of it.
-    if (InList(" is are ", key) && Src(e, i + 4) == "being") {
+    if (InWords<" is are ">(key) && Src(e, i + 4) == "being") {
         SetSrc(e, i, Next(e));
         SetSrc(e, i + 2, key);
         key = LCase(Src(e, i));
@@ -108,7 +108,7 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
     // "on to": the "on" gets no word.
     if (Src(e, i) == "on" && Next(e) == "to") Step_To_Next_Word(e);
     // "our lives", "short lives": the plural of "life".
-    if (i > 2 && key == "lives" && (e.PreviousWordClass == 5 || InList(" our their ", Prev(e)))) {
+    if (i > 2 && key == "lives" && (e.PreviousWordClass == 5 || InWords<" our their ">(Prev(e)))) {
         RewriteWord(e, "life");
         e.PluralFlag = 1;
     }

@@ -60,10 +60,13 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass& pass);
 using word_stage::CutRight;
 using word_stage::InBucket;
 using word_stage::IsCapitalised;
+using word_stage::IsCasePreposition;
+using word_stage::IsMonthOrDayName;
+using word_stage::IsNumberWord;
 using word_stage::LastCode;
+using word_stage::LastCodeIs;
 using word_stage::LookUp;
 using word_stage::Withdraw;
-using word_stage::IsNumberWord;
 
 // The word stage's token and slot reads give the slot itself, not a copy.
 using word_stage::Next;
