@@ -37,7 +37,7 @@ Flow First_Group(Engine& e) {
     // "tämä ... books": a verb in -s after a demonstrative and its noun.
     if (e.TargetIndex > 3 && EndsWith(key, "s") && holds([&] {
             return (RightView(e.ClassCodes, 4) == "0501") &
-                   (LCase(e.TargetWords[e.TargetIndex - 3]) == "t\xE4m\xE4");
+                   (LCaseEquals(e.TargetWords[e.TargetIndex - 3], "t\xE4m\xE4"));
         })) {
         e.PreferVerbSense = 1;
         LookUp(e, 1);
@@ -268,8 +268,8 @@ Flow Second_Group(Engine& e, const std::string& saved_key) {
         e.WordFound = 0;
     }
     // non-smoker, nonsmoker
-    if (LCase(Left(Token(e), 4)) == "non-" && Negated(e, 4, saved_key)) return Flow::Leave;
-    if (LCase(Left(Token(e), 3)) == "non" && Negated(e, 3, saved_key)) return Flow::Leave;
+    if (LCaseEquals(Left(Token(e), 4), "non-") && Negated(e, 4, saved_key)) return Flow::Leave;
+    if (LCaseEquals(Left(Token(e), 3), "non") && Negated(e, 3, saved_key)) return Flow::Leave;
     return Flow::GoOn;
 }
 

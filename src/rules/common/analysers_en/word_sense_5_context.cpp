@@ -130,7 +130,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         if (Found(e)) Withdraw(e);
     }
     // After "on pakko" in any case: the verb, any hit kept.
-    if (holds([&] { return (LCase(PrevTarget(e)) == "on pakko") & NotFound(e); })) {
+    if (holds([&] { return (LCaseEquals(PrevTarget(e), "on pakko")) & NotFound(e); })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }

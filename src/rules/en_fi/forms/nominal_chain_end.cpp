@@ -88,7 +88,7 @@ void Finish_Nominal(Engine& e, FillCall& call, std::string& word) {
     } else {
         // A five-letter ending's tails replace the word's last four letters.
         if (e.InflectionCut == 5) e.InflectionCut = 4;
-        if (LCase(word) == "housut") e.InflectionCut = 5;
+        if (LCaseEquals(word, "housut")) e.InflectionCut = 5;
     }
     word = call.WordHead + word;
 }

@@ -66,7 +66,8 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     // Preposition before punctuation: a clock time after "at" takes "kello", anything else the case
     if (holds([&] { return LastCodeIs(e, "90") & (e.WordClass != 3) & (Src(e, s + 1) != " "); })) {
         if (holds([&] {
-                return (Val(Tgt(e, i)) > 0) & (InStr(Tgt(e, i), ":") > 0) & (LCase(Tgt(e, i - 2)) == "at");
+                return (Val(Tgt(e, i)) > 0) & (InStr(Tgt(e, i), ":") > 0) &
+                       (LCaseEquals(Tgt(e, i - 2), "at"));
             })) {
             attempt([&] { T(e, i - 2) = "kello"; });
             e.WordClass = 8;
@@ -144,7 +145,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         c.Fill_Table(e.SubjectPlural);
         // after a capitalised word the elative becomes the ablative (sta -> lta)
         if (IsCapitalised(Src(e, s)) && LeftView(c.ending, 2) == "st") MidSet(c.ending, 1, 2, "lt");
-        if (holds([&] { return (LCase(Tgt(e, i)) == "suomi") & (Tgt(e, i - 2) == "to"); }))
+        if (holds([&] { return (LCaseEquals(Tgt(e, i), "suomi")) & (Tgt(e, i - 2) == "to"); }))
             T(e, i) = "suomeen";
         else
             c.Write_Form();

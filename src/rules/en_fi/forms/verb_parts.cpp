@@ -64,7 +64,7 @@ void Fill_Verb_Parts(Engine& e, const std::string& word) {
 
     Apply_Rows_Of<kVerbCorrections1>(e, call, word);
     // antaa in the plural keeps its long stem (antaa, not anta-)
-    if (LCase(word) == "antaa" && e.PluralFlag > 0) e.InflectionTable[1] = "ntaa";
+    if (LCaseEquals(word, "antaa") && e.PluralFlag > 0) e.InflectionTable[1] = "ntaa";
     Apply_Rows_Of<kVerbCorrections2>(e, call, word);
     // -da, -dä verbs: the passive participle from the corrected passive past
     if (RightView(word, 2) == "da") Derive_Passive_Participle(e, "u");

@@ -30,7 +30,7 @@ Exit Read_Back(Engine& e) {
         }
     }
     if (phrase) {
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
         e.WordFound = 0;
         return Exit::Nothing;
     }
@@ -53,7 +53,7 @@ Exit Translate_Decade(Engine& e) {
         return Exit::Emitted;
     }
     e.SourceIndex += 2;
-    e.LookupKey = LCase(Src(e, e.SourceIndex));
+    AssignLower(e.LookupKey, Src(e, e.SourceIndex));
     return Exit::GoOn;
 }
 
@@ -118,8 +118,9 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "in 60s": in the sixties.
-    if (EndsWith(key, "s") && e.TargetIndex > 1 &&
-        holds([&] { return (LCase(Tgt(e, e.TargetIndex - 1)) == "in") & (Val(CutRight(key, 1)) > 0); })) {
+    if (EndsWith(key, "s") && e.TargetIndex > 1 && holds([&] {
+            return (LCaseEquals(Tgt(e, e.TargetIndex - 1), "in")) & (WordVal(CutRight(key, 1)) > 0);
+        })) {
         if (Translate_Decade(e) == Exit::Emitted) return Exit::Emitted;
     }
     // "Watch" opening a sentence is the verb.

@@ -85,7 +85,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
     // "he may": "ehkä" takes the pronoun's slot, and the pronoun becomes the current word.
     if (key == "may" && LastCodeIs(e, "29")) {
         SetSrc(e, i, Prev(e));
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
         SetTgt(e, e.TargetIndex - 1, "ehk\xE4");
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, "09"); });
     }
@@ -113,12 +113,13 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
             if (key == p.pronoun) return Move_Possessive_Before_Noun(e, p.determiner);
     }
     // "1960s": a decade.
-    if (EndsWith(key, "s") && Val(CutRight(key, 1)) != 0) return Translate_Decade_Word(e, CutRight(key, 1));
+    if (EndsWith(key, "s") && WordVal(CutRight(key, 1)) != 0)
+        return Translate_Decade_Word(e, CutRight(key, 1));
     // "man in his 50s": an age given by decade.
     if ((key == "man" || key == "woman") && Next(e) == "in" &&
         Src(e, i + 4) == (key == "man" ? "his" : "her")) {
         const std::string decade = Src(e, i + 6);
-        if (EndsWith(decade, "s") && Val(CutRight(decade, 1)) != 0) {
+        if (EndsWith(decade, "s") && WordVal(CutRight(decade, 1)) != 0) {
             Emit(e, "noin " + CutRight(decade, 1) + " vuotta vanha " + (key == "man" ? "mies" : "nainen"), 9);
             i += 6;
             return Exit::Emitted;
@@ -201,14 +202,14 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
             Withdraw(e);
             return Exit::Nothing;
         }
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
     }
     if (key == "ii") {
         Emit(e, "II", 2);
         return Exit::Emitted;
     }
     // A capitalised word inside the sentence that opens a dictionary entry.
-    if (Val(key) == 0 && IsCapitalised(Src(e, i)) && e.TargetIndex > 2 && Opens_Capitalised_Phrase(e))
+    if (WordVal(key) == 0 && IsCapitalised(Src(e, i)) && e.TargetIndex > 2 && Opens_Capitalised_Phrase(e))
         return Exit::Nothing;
     // "it works" with "sen" for the pronoun: "work" is to function.
     if (key == "work") {

@@ -14,7 +14,7 @@ namespace {
 
 /// The hit of a capitalised noun: its translation after "the", else the word as typed.
 Exit Keep_Noun_Or_Name(Engine& e, const std::string& typed) {
-    if (LCase(Prev(e)) != "the") SetTgt(e, e.TargetIndex, typed);
+    if (!LCaseEquals(Prev(e), "the")) SetTgt(e, e.TargetIndex, typed);
     return Exit::Emitted;
 }
 
@@ -47,7 +47,7 @@ Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
         Withdraw(e);
     }
     // A word that goes on the name copied before it ("Jane" "Grey").
-    if (e.TargetIndex > 1 && Val(Prev(e)) == 0 && Val(CodeAt(e, e.TargetIndex - 1)) < 3) {
+    if (e.TargetIndex > 1 && WordVal(Prev(e)) == 0 && WordVal(CodeAt(e, e.TargetIndex - 1)) < 3) {
         const std::string previous = LCase(Prev(e));
         const std::string written = LCase(Tgt(e, e.TargetIndex - 1));
         if (written == previous || Right(written, Len(previous)) == previous) {
@@ -70,7 +70,7 @@ Exit Read_Capitalised_Word(Engine& e) {
         if (e.WordFound > 0) {
             MarkGenitive(e, e.TargetIndex);
             if (e.WordClass == 1 || e.WordClass == 5) {
-                if (i > 2 && LCase(Prev(e)) == "the") return Exit::Emitted;
+                if (i > 2 && LCaseEquals(Prev(e), "the")) return Exit::Emitted;
                 SetTgt(e, e.TargetIndex, CutRight(Src(e, i), 2));
                 return Exit::Emitted;
             }
@@ -165,15 +165,18 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
     int& i = e.SourceIndex;
 
     // The capital is tested before the number: both read the same word, and few words have one.
-    if (i > 2 && IsCapitalised(Src(e, i)) && Val(Src(e, i)) == 0) {
+    if (i > 2 && IsCapitalised(Src(e, i)) && WordVal(Src(e, i)) == 0) {
         if (const Exit exit = Read_Capitalised_Word_Inside(e, pass); exit != Exit::GoOn) return exit;
     }
-    if (IsCapitalised(Src(e, i)) && Val(Src(e, i)) == 0) {
+    if (IsCapitalised(Src(e, i)) && WordVal(Src(e, i)) == 0) {
         if (const Exit exit = Read_Capitalised_Word(e); exit != Exit::GoOn) return exit;
     }
     if (Src(e, i) == "PM") RewriteWord(e, "prime minister");
-    // A surname that is also a common noun, in the genitive, and a first name that is one.
-    if (key == LCase(kKeptSurnameGenitive) + "'s") {
+    // A surname that is also a common noun, in the genitive (the key is the name in lower case and
+    // "'s"), and a first name that is one.
+    const size_t name_length = kKeptSurnameGenitive.size();
+    if (key.size() == name_length + 2 && EndsWith(key, "'s") &&
+        LCaseEquals(kKeptSurnameGenitive, std::string_view(key).substr(0, name_length))) {
         Emit(e, std::string(kKeptSurnameGenitive), 1);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
@@ -219,7 +222,7 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // Rewrites for the rules that follow.
-    if (key == "some" && Val(Next(e)) != 0) RewriteWord(e, "approximately");
+    if (key == "some" && WordVal(Next(e)) != 0) RewriteWord(e, "approximately");
     if (key == "proceeds") {
         RewriteWord(e, "income");
         e.PluralFlag = 1;
@@ -231,12 +234,12 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
     if (i > 2 && InWordsLowered<kArticles>(Prev(e))) {
         if (Look_Up_With_Article(e) == Exit::Emitted) return Exit::Emitted;
     }
-    key = LCase(Src(e, i));
+    AssignLower(key, Src(e, i));
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i))) {
         if (const Exit exit = Look_Up_Capitalised_Pair(e, pass); exit != Exit::GoOn) return exit;
     }
     // "next Tuesday".
-    if (key == "next" && Val(Next(e)) == 0 && IsCapitalised(Next(e))) {
+    if (key == "next" && WordVal(Next(e)) == 0 && IsCapitalised(Next(e))) {
         Emit(e, "ensi", 5);
         return Exit::Emitted;
     }
