@@ -8,6 +8,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/nominal_overrides_1.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ombrix {
@@ -148,22 +149,24 @@ RowIndex Index_Rows(std::span<const Row> rows) {
             index.by_last[static_cast<unsigned char>(row.text.back())].push_back(at);
         }
     }
+    for (size_t c = 0; c < 256; ++c) {
+        if (index.by_last[c].empty()) continue; // such a word is tested against `always` alone
+        std::vector<std::uint16_t>& merged = index.merged[c];
+        merged.resize(index.always.size() + index.by_last[c].size());
+        std::merge(index.always.begin(), index.always.end(), index.by_last[c].begin(), index.by_last[c].end(),
+                   merged.begin());
+    }
     return index;
 }
 
 void Apply_Indexed_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows,
                         const RowIndex& index) {
-    static const std::vector<std::uint16_t> none;
     RowWord w{word};
-    // The two lists merged back into list order.
-    const std::vector<std::uint16_t>& a = index.always;
-    const std::vector<std::uint16_t>& b =
-        word.empty() ? none : index.by_last[static_cast<unsigned char>(word.back())];
-    size_t x = 0, y = 0;
-    while (x < a.size() || y < b.size()) {
-        const bool from_a = y == b.size() || (x < a.size() && a[x] < b[y]);
-        Apply_Row(e, call, rows[from_a ? a[x++] : b[y++]], w);
-    }
+    const std::vector<std::uint16_t>* listed = &index.always;
+    if (!word.empty() && !index.merged[static_cast<unsigned char>(word.back())].empty())
+        listed = &index.merged[static_cast<unsigned char>(word.back())];
+    for (const std::uint16_t r : *listed)
+        Apply_Row(e, call, rows[r], w);
 }
 
 } // namespace finnish_forms
