@@ -92,7 +92,7 @@ struct RowWord {
     bool lowered = false;
 };
 
-bool Row_Holds(const Engine& e, const Row& row, RowWord& w) {
+[[gnu::always_inline]] inline bool Row_Holds(const Engine& e, const Row& row, RowWord& w) {
     const std::string& word = w.word;
     switch (row.test) {
     case WordTest::Ends: {

@@ -42,11 +42,11 @@ void Copy_Verb_Paradigm(Engine& e, FillCall& call, const std::string& word) {
     // The list's order is present stem, past, conditional, the two active participles, passive
     // past; the conditional goes to slot 7 and the passive participle takes its place.
     StringSlots& t = e.InflectionTable;
-    int position = call.EndingMatch + e.InflectionCut + 2;
+    size_t position = static_cast<size_t>(call.EndingMatch + e.InflectionCut + 1); // 0-based
     for (int k = 1; k <= 6; ++k) {
-        const int hash = InStr(position, list, "#");
-        if (hash == 0) break;
-        t[k] = Mid(list, position, hash - position);
+        const size_t hash = list.find('#', position);
+        if (hash == std::string::npos) break;
+        t[k] = list.substr(position, hash - position);
         position = hash + 1;
     }
     const std::string vowel = RightView(word, 1) == "a" ? "u" : "y";
