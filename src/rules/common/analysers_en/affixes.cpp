@@ -36,8 +36,8 @@ Flow First_Group(Engine& e) {
     const std::string key = e.LookupKey;
     // "tämä ... books": a verb in -s after a demonstrative and its noun.
     if (e.TargetIndex > 3 && EndsWith(key, "s") && holds([&] {
-            return (Right(e.ClassCodes, 4) == "0501") &
-                   (LCase(e.TargetWords[e.TargetIndex - 3]) == "t\xE4m\xE4");
+            return (RightView(e.ClassCodes, 4) == "0501") &
+                   (LCaseEquals(e.TargetWords[e.TargetIndex - 3], "t\xE4m\xE4"));
         })) {
         e.PreferVerbSense = 1;
         LookUp(e, 1);
@@ -268,8 +268,8 @@ Flow Second_Group(Engine& e, const std::string& saved_key) {
         e.WordFound = 0;
     }
     // non-smoker, nonsmoker
-    if (LCase(Left(Token(e), 4)) == "non-" && Negated(e, 4, saved_key)) return Flow::Leave;
-    if (LCase(Left(Token(e), 3)) == "non" && Negated(e, 3, saved_key)) return Flow::Leave;
+    if (LCaseEquals(Left(Token(e), 4), "non-") && Negated(e, 4, saved_key)) return Flow::Leave;
+    if (LCaseEquals(Left(Token(e), 3), "non") && Negated(e, 3, saved_key)) return Flow::Leave;
     return Flow::GoOn;
 }
 
@@ -362,10 +362,10 @@ Flow Third_Group(Engine& e, const std::string& saved_key) {
         return Flow::Leave;
     }
     // mislead, dishonest -> "epä-"; impossible, unhappy, irregular
-    if (InList(" mis dis ", Left(now, 3)) && Prefixed(e, 3, saved_key)) return Flow::Leave;
-    if (InList(" im in un ir ", Left(e.LookupKey, 2)) && Prefixed(e, 2, saved_key)) return Flow::Leave;
+    if (InWords<" mis dis ">(LeftView(now, 3)) && Prefixed(e, 3, saved_key)) return Flow::Leave;
+    if (InWords<" im in un ir ">(LeftView(e.LookupKey, 2)) && Prefixed(e, 2, saved_key)) return Flow::Leave;
     // rewrite, rebuilt -> the stem & "uudestaan"
-    if (InList(" re ", Left(e.LookupKey, 2))) {
+    if (InWords<" re ">(LeftView(e.LookupKey, 2))) {
         e.LookupKey = Mid(e.LookupKey, 3);
         LookUp(e, 0);
         if (EndsWith(e.LookupKey, "d") && !Found(e)) FirstHit(e, {{1, ""}, {2, ""}});
@@ -383,7 +383,7 @@ Flow Third_Group(Engine& e, const std::string& saved_key) {
     }
     // Abbey Road -> "Abbey tie"
     e.LookupKey = LCase(Token(e));
-    if (word_stage::IsCapitalised(Token(e)) && holds([&] { return InList(" road street ", Next(e)); })) {
+    if (word_stage::IsCapitalised(Token(e)) && holds([&] { return InWords<" road street ">(Next(e)); })) {
         const std::string name = Token(e);
         ConsumeNext(e);
         WriteWord(e, name + " tie", 2);
@@ -397,7 +397,7 @@ Flow Third_Group(Engine& e, const std::string& saved_key) {
 void Analyse_English_Affixes(Engine& e) {
     if (e.LookupKey.empty()) return;
     // A preposition stays as it is, for the later rules to give it a case.
-    if (InList(e.EnglishCasePrepositions, e.LookupKey)) {
+    if (IsCasePreposition(e, e.LookupKey)) {
         WriteWord(e, e.LookupKey, 90);
         return;
     }

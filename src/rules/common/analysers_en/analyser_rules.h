@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/en_fi/forms/literal_compare.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -25,22 +26,26 @@ namespace ombrix::analysers_en {
 
 using word_stage::CutRight;
 using word_stage::Found;
+using word_stage::IsCasePreposition;
+using word_stage::IsNumberWord;
+using word_stage::LastCodeIs;
 using word_stage::Withdraw;
 
-/// Source token `k` as typed; tokens past the sentence's last read empty.
-inline std::string Src(Engine& e, int k) {
+/// Source token `k` as typed; tokens past the sentence's last read empty. The reads give the
+/// slot itself, used within the statement that reads it (a kept word is copied).
+inline const std::string& Src(Engine& e, int k) {
     return word_stage::Src(e, k);
 }
 /// The current source token.
-inline std::string Token(Engine& e) {
+inline const std::string& Token(Engine& e) {
     return word_stage::Token(e);
 }
 /// The next word (the token after the separator).
-inline std::string Next(Engine& e) {
+inline const std::string& Next(Engine& e) {
     return word_stage::Next(e);
 }
 /// The separator token after the current word.
-inline std::string Sep(Engine& e) {
+inline const std::string& Sep(Engine& e) {
     return word_stage::Sep(e);
 }
 /// The slot the last hit wrote.

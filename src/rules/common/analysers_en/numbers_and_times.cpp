@@ -69,14 +69,14 @@ void Ordinal(Engine& e) {
 void Translate_English_Numbers_And_Times(Engine& e) {
     const std::string key = Trim(e.LookupKey);
     // "5 pm" (as typed: "5 PM" is no clock time); the number alone would be copied as it is
-    const bool time_word_follows = WordFollows(e) && InList(" pm am ", Next(e));
+    const bool time_word_follows = WordFollows(e) && InWords<" pm am ">(Next(e));
     // 1990, 3-4: copied
     if (word_stage::IsDigit(Left(key, 1)) && word_stage::IsDigit(Right(key, 1)) && !time_word_follows) {
         WriteWord(e, e.LookupKey, 2);
         return clear_fault();
     }
     // 5pm, 5.30am
-    if (InList(" pm am ", Right(e.LookupKey, 2))) {
+    if (InWords<" pm am ">(RightView(e.LookupKey, 2))) {
         Clock_Time(e, Val(e.LookupKey) + (EndsWith(e.LookupKey, "pm") ? 12 : 0), 2);
         return clear_fault();
     }
@@ -85,7 +85,7 @@ void Translate_English_Numbers_And_Times(Engine& e) {
         return clear_fault();
     }
     // 1st, 4th
-    if (InList(" st nd rd th ", Right(e.LookupKey, 2))) {
+    if (InWords<" st nd rd th ">(RightView(e.LookupKey, 2))) {
         Ordinal(e);
         return clear_fault();
     }

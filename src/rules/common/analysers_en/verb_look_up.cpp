@@ -47,11 +47,11 @@ void Accept(Engine& e, int cut, std::string_view ending, bool rewrite_token) {
 /// Context that rules a verb out: after an adjective or number, an article, a preposition or
 /// "of", a word with an apostrophe; a preposition itself.
 bool Verb_Ruled_Out(Engine& e) {
-    if (holds([&] { return LastCode(e) == "05"; })) return true;
+    if (holds([&] { return LastCodeIs(e, "05"); })) return true;
     if (e.Tense == 0 && e.SourceIndex > 2 &&
-        holds([&] { return InList(" a an the ", LCase(Src(e, e.SourceIndex - 2))); }))
+        holds([&] { return InWordsLowered<" a an the ">(Src(e, e.SourceIndex - 2)); }))
         return true;
-    if (holds([&] { return InList(e.EnglishCasePrepositions, e.LookupKey); })) return true;
+    if (holds([&] { return IsCasePreposition(e, e.LookupKey); })) return true;
     if (holds([&] { return Val(LastCode(e)) == 90; })) return true;
     if (holds([&] { return Val(LastCode(e)) == 91; })) return true;
     if (e.SourceIndex > 2 && holds([&] { return InStr(Src(e, e.SourceIndex - 2), "'") > 0; })) return true;
@@ -80,7 +80,7 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
 
     // After an article: the word is a noun unless its line has a verb sense too. The noun's slot
     // is given up first, so the verb sense takes the same slot.
-    if (LastCode(e) == "01" && e.ArticledWordIndex == e.TargetIndex - 1) {
+    if (LastCodeIs(e, "01") && e.ArticledWordIndex == e.TargetIndex - 1) {
         s.look(e, 0);
         if (Found(e)) {
             const bool verb = s.verb_line(e);
@@ -101,7 +101,7 @@ void Regular_Forms(Engine& e, VerbSearch& s) {
         }
     }
     // After an auxiliary: -ing, with a doubled consonant ("running") or without.
-    if (ing && LastCode(e) == "95") {
+    if (ing && LastCodeIs(e, "95")) {
         if (holds([&] { return Mid(key, n - 4, 1) == Mid(key, n - 3, 1); })) {
             s.look(e, 4);
             if (Found(e) && s.verb_line(e)) {

@@ -67,25 +67,25 @@ inline const std::string& Word(const Engine& e) {
     return e.LookupKey;
 }
 /// The previous word and the word before that, as typed.
-inline std::string PrevWord(Engine& e) {
+inline const std::string& PrevWord(Engine& e) {
     return Src(e, e.SourceIndex - 2);
 }
-inline std::string WordBeforePrev(Engine& e) {
+inline const std::string& WordBeforePrev(Engine& e) {
     return Src(e, e.SourceIndex - 4);
 }
 /// The word after next and the third following word, as typed.
-inline std::string AfterNext(Engine& e) {
+inline const std::string& AfterNext(Engine& e) {
     return Src(e, e.SourceIndex + 4);
 }
-inline std::string ThirdNext(Engine& e) {
+inline const std::string& ThirdNext(Engine& e) {
     return Src(e, e.SourceIndex + 6);
 }
 /// The separator token before the word.
-inline std::string SepBefore(Engine& e) {
+inline const std::string& SepBefore(Engine& e) {
     return Src(e, e.SourceIndex - 1);
 }
 /// The previous target word (faults at the first word of a sentence).
-inline std::string PrevTarget(Engine& e) {
+inline const std::string& PrevTarget(Engine& e) {
     return e.TargetWords[e.TargetIndex - 1];
 }
 /// The last `n` class codes.
@@ -97,8 +97,8 @@ inline std::string TagBeforePrev(const Engine& e) {
     return Mid(e.WordTags, e.TargetIndex - 3, 2);
 }
 
-inline constexpr std::string_view kArticles = " a an the ";
-inline constexpr std::string_view kPossessives = " my your our their his her its ";
+inline constexpr WordList kArticles = " a an the ";
+inline constexpr WordList kPossessives = " my your our their his her its ";
 
 // The terms the rules are written in.
 

@@ -28,7 +28,7 @@ Flow Auxiliary_Phrases(Engine& e, SenseCall& s) {
         return Flow::Leave;
     }
     e.LookupKey = s.SavedKey;
-    if (InList(" have has had ", Word(e))) return KeepWordWithClass(e, 95);
+    if (InWords<" have has had ">(Word(e))) return KeepWordWithClass(e, 95);
     return Flow::GoOn;
 }
 
@@ -36,22 +36,22 @@ Flow Auxiliary_Phrases(Engine& e, SenseCall& s) {
 
 Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
     // After a possessive determiner: the noun.
-    if (LastCode(e) == "98" && NotFound(e)) {
+    if (LastCodeIs(e, "98") && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (Found(e)) return Flow::Leave;
     }
     // After a personal pronoun: the verb.
-    if (LastCode(e) == "29" && NotFound(e)) {
+    if (LastCodeIs(e, "29") && NotFound(e)) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
     // After a noun with a plural subject: the verb.
-    if (LastCode(e) == "01" && NotFound(e) && e.SubjectPlural > 0) {
+    if (LastCodeIs(e, "01") && NotFound(e) && e.SubjectPlural > 0) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
     // After an adjective: the noun.
-    if (LastCode(e) == "05" && NotFound(e)) {
+    if (LastCodeIs(e, "05") && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (Found(e)) return Flow::Leave;
     }
@@ -82,7 +82,7 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // After a noun with a singular subject: a third-person verb in "s", else the noun.
-    if (LastCode(e) == "01" && NotFound(e) && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, "01") && NotFound(e) && e.SubjectPlural == 0) {
         if (EndsWith(Word(e), "s")) {
             CutWord(e, 1);
             ClassLookUp(e, ":3");
@@ -106,13 +106,13 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
     }
     // After a preposition of place: the noun.
     if (e.SourceIndex > 2 && NotFound(e) &&
-        holds([&] { return InList(" under over above below beneath ", PrevWord(e)); })) {
+        holds([&] { return InWords<" under over above below beneath ">(PrevWord(e)); })) {
         ClassLookUp(e, ":1");
         if (Found(e)) return Flow::Leave;
     }
     // After an article: the noun.
     if (e.SourceIndex > 2 && NotFound(e) &&
-        holds([&] { return InList(kArticles, LCase(PrevWord(e))) & (SepBefore(e) == " "); })) {
+        holds([&] { return InWordsLowered<kArticles>(PrevWord(e)) & (SepBefore(e) == " "); })) {
         TrialLookUp(e);
         const int noted = e.TargetIndex;
         ClassLookUp(e, ":1");
@@ -120,7 +120,7 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
         if (Found(e)) return Flow::Leave;
     }
     // Before an article: the verb.
-    if (e.SourceIndex > 2 && NotFound(e) && InList(kArticles, LCase(Next(e))) && Sep(e) == " ") {
+    if (e.SourceIndex > 2 && NotFound(e) && InWordsLowered<kArticles>(Next(e)) && Sep(e) == " ") {
         TrialLookUp(e);
         const int noted = e.TargetIndex;
         ClassLookUp(e, ":3");
@@ -129,18 +129,19 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
     }
     // After a modal: the verb.
     if (e.TargetIndex > 1 && NotFound(e) &&
-        holds([&] { return InList(" could would should ", PrevWord(e)); })) {
+        holds([&] { return InWords<" could would should ">(PrevWord(e)); })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
     // After "on pakko" (must): the verb.
-    if (e.TargetIndex > 1 && NotFound(e) && holds([&] { return Right(PrevTarget(e), 8) == "on pakko"; })) {
+    if (e.TargetIndex > 1 && NotFound(e) &&
+        holds([&] { return RightView(PrevTarget(e), 8) == "on pakko"; })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
     // "hard to", "harder to" + the word: the verb.
     if (e.SourceIndex > 4 && NotFound(e) &&
-        holds([&] { return (PrevWord(e) == "to") & InList(" hard harder ", WordBeforePrev(e)); })) {
+        holds([&] { return (PrevWord(e) == "to") & InWords<" hard harder ">(WordBeforePrev(e)); })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
@@ -168,16 +169,16 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
         e.LookupKey = "metropolitan";
     }
     // A preposition stays in English for the case rules.
-    if (ToFinnish(e) && InList(e.EnglishCasePrepositions, Word(e))) return KeepWordWithClass(e, 90);
+    if (ToFinnish(e) && IsCasePreposition(e, Word(e))) return KeepWordWithClass(e, 90);
     // Before a possessive determiner: the verb.
-    if (Sep(e) == " " && InList(kPossessives, Next(e))) {
+    if (Sep(e) == " " && InWords<kPossessives>(Next(e))) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
     // A possessive determiner stays in English.
-    if (InList(kPossessives, Word(e))) return KeepWordWithClass(e, 98);
+    if (InWords<kPossessives>(Word(e))) return KeepWordWithClass(e, 98);
     // An -ing form before a possessive determiner: the verb.
-    if (EndsWith(Word(e), "ing") && InList(kPossessives, Next(e))) {
+    if (EndsWith(Word(e), "ing") && InWords<kPossessives>(Next(e))) {
         Look_Up_English_Verb(e);
         if (Found(e)) {
             e.IngFlag = 1;
@@ -186,12 +187,12 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
     }
     // After "not": the verb.
     if (e.SourceIndex > 2 &&
-        holds([&] { return (PrevWord(e) == "not") | (Right(PrevWord(e), 4) == " not"); })) {
+        holds([&] { return (PrevWord(e) == "not") | (RightView(PrevWord(e), 4) == " not"); })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
     // Personal pronouns and "of" stay in English.
-    if (InList(" i you we they his her it ", Word(e))) return KeepWordWithClass(e, 29);
+    if (InWords<" i you we they his her it ">(Word(e))) return KeepWordWithClass(e, 29);
     if (Word(e) == "of") return KeepWordWithClass(e, 91);
     // A hyphenated word.
     if (InStr(Word(e), "-") > 0) {
@@ -200,7 +201,7 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // Auxiliaries: phrases, else kept in English.
-    if (InList(" do does did has have had ", Word(e)) && NotFound(e)) {
+    if (InWords<" do does did has have had ">(Word(e)) && NotFound(e)) {
         if (Auxiliary_Phrases(e, s) == Flow::Leave) return Flow::Leave;
     }
     // A past form in "ed" or "d": the verb.

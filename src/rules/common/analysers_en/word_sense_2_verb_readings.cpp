@@ -23,7 +23,7 @@ void Make_Essa_Form(Engine& e) {
     std::string text = TW(e);
     const std::string c = Mid(text, std::max(1, Len(text) - 1), 1);
     if (c != "a" && c != "\xE4") text += c;
-    const std::string ending = Right(text, 1) == "a" ? "essa" : "ess\xE4";
+    const std::string ending = RightView(text, 1) == "a" ? "essa" : "ess\xE4";
     SetTW(e, CutRight(text, 1) + ending);
 }
 
@@ -73,7 +73,7 @@ bool Genitives_And_Plurals(Engine& e) {
 
 Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
     // After "has", "have", "had": the participle of a verb.
-    if (e.SourceIndex > 2 && NotFound(e) && holds([&] { return InList(" has have had ", PrevWord(e)); })) {
+    if (e.SourceIndex > 2 && NotFound(e) && holds([&] { return InWords<" has have had ">(PrevWord(e)); })) {
         TrialLookUp(e);
         ClassLookUp(e, ":3");
         if (Found(e)) {
@@ -82,14 +82,14 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         }
     }
     // Before a possessive determiner: a verb, past or third-person (the hit stays).
-    if (Sep(e) == " " && NotFound(e) && InList(kPossessives, Next(e))) {
+    if (Sep(e) == " " && NotFound(e) && InWords<kPossessives>(Next(e))) {
         TrialLookUp(e);
         ClassLookUp(e, ":3");
         if (Found(e)) e.Tense = 1;
         Verb_Without_S(e);
     }
     // After a personal pronoun: a verb (the hit stays).
-    if (LastCode(e) == "29" && NotFound(e)) {
+    if (LastCodeIs(e, "29") && NotFound(e)) {
         TrialLookUp(e);
         ClassLookUp(e, ":3");
         Verb_Without_S(e);
@@ -107,12 +107,12 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         if (Found(e)) Withdraw(e);
     }
     // After "... pakko": the verb.
-    if (e.TargetIndex > 1 && NotFound(e) && holds([&] { return Right(PrevTarget(e), 6) == " pakko"; })) {
+    if (e.TargetIndex > 1 && NotFound(e) && holds([&] { return RightView(PrevTarget(e), 6) == " pakko"; })) {
         ClassLookUp(e, ":3");
         if (KeepIfClass(e, 3)) return Flow::Leave;
     }
     // After a kept "to" in a prepositional phrase: the verb (a hit of another class stays).
-    if (LastCode(e) == "90" && NotFound(e) &&
+    if (LastCodeIs(e, "90") && NotFound(e) &&
         holds([&] { return (PrevTarget(e) == "to") & (TagBeforePrev(e) == "pr"); })) {
         ClassLookUp(e, ":3");
         if (Found(e) && e.WordClass == 3) return Flow::Leave;
@@ -128,14 +128,14 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         }
     }
     // After a noun and before an article: a verb (the hit stays).
-    if (LastCode(e) == "01" && NotFound(e) && InList(kArticles, Next(e))) {
+    if (LastCodeIs(e, "01") && NotFound(e) && InWords<kArticles>(Next(e))) {
         TrialLookUp(e);
         ClassLookUp(e, ":3");
         Verb_Without_S(e);
     }
     // -ing after "olen", "olet", "olemme": the Finnish form in "massa".
     if (EndsWith(Word(e), "ing") && e.TargetIndex > 1 && NotFound(e) &&
-        holds([&] { return InList(" olen olet olemme ", LCase(PrevTarget(e))); })) {
+        holds([&] { return InWordsLowered<" olen olet olemme ">(PrevTarget(e)); })) {
         PlainLookUp(e);
         if (Found(e) && !EndsWith(TW(e), "minen")) Withdraw(e);
         if (Found(e)) {
@@ -167,7 +167,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         s.SavedKey = e.LookupKey;
     }
     // "do not", "does not": the negation verb "ei".
-    if (InList(" do does ", Word(e)) && Next(e) == "not" && e.SourceIndex > 2 && NotFound(e)) {
+    if (InWords<" do does ">(Word(e)) && Next(e) == "not" && e.SourceIndex > 2 && NotFound(e)) {
         ConsumeWords(e, 1);
         WriteWord(e, "ei", 78);
         return Flow::Leave;
@@ -182,7 +182,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
         e.LookupKey = LCase(Token(e));
     }
     // "when", "while" + -ing: the Finnish form in "essa".
-    if (InList(" when while ", Word(e)) && EndsWith(Next(e), "ing") && NotFound(e)) {
+    if (InWords<" when while ">(Word(e)) && EndsWith(Next(e), "ing") && NotFound(e)) {
         e.LookupKey = LCase(Next(e));
         PlainLookUp(e, 4);
         WithdrawUnless(e, 3);
@@ -197,7 +197,8 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
     }
     // After an adverb in "sesti": only a verb reading.
     if (ToFinnish(e) && e.TargetIndex > 1 && NotFound(e) && holds([&] {
-            return (Right(PrevTarget(e), 5) == "sesti") & (SepBefore(e) == " ") & !EndsWith(Word(e), "ly");
+            return (RightView(PrevTarget(e), 5) == "sesti") & (SepBefore(e) == " ") &
+                   !EndsWith(Word(e), "ly");
         })) {
         PlainLookUp(e);
         if (NotFound(e)) Analyse_English_Affixes(e);

@@ -55,7 +55,7 @@ bool To_Be_Ing(Engine& e, SenseCall& s) {
     int verb = kVerbParts;
     std::string& slot = e.TargetWords[e.TargetIndex];
     Fill_Finnish_Inflection_Table(e, verb, slot);
-    const std::string ending = Right(e.InflectionTable.get(3), 3) == "nyt" ? "v\xE4n" : "van";
+    const std::string ending = RightView(e.InflectionTable.get(3), 3) == "nyt" ? "v\xE4n" : "van";
     e.InflectionTable.set(5, Replace(e.InflectionTable.get(5), "neet", ending));
     std::string form;
     if (assign(form, [&] { return Left(TW(e), Len(TW(e)) - e.InflectionCut) + e.InflectionTable.get(5); }))
@@ -77,7 +77,7 @@ Flow Choose_Sense_After_Modals(Engine& e, SenseCall& s) {
     // After a modal or "do": the verb.
     e.LookupKey = s.KeptKey;
     if (ToFinnish(e) && NotFound(e) && e.SourceIndex > 2 &&
-        holds([&] { return InList(" might may can must could would should will do does ", PrevWord(e)); })) {
+        holds([&] { return InWords<" might may can must could would should will do does ">(PrevWord(e)); })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
@@ -141,7 +141,7 @@ Flow Choose_Sense_After_Modals(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // A pronoun + "is"/"are" + -ing with a "to be" phrase: the phrase in "sa" or "sä".
-    if (InList(" they he she it ", Word(e)) && NotFound(e) && InList(" is are ", Next(e)) &&
+    if (InWords<" they he she it ">(Word(e)) && NotFound(e) && InWords<" is are ">(Next(e)) &&
         EndsWith(AfterNext(e), "ing")) {
         const std::string noted = Word(e);
         PhraseLookUp(e, "to be " + AfterNext(e));

@@ -33,7 +33,7 @@ Step Clause_Final_Word(Engine& e) {
     ClassLookUp(e, e.PreferVerbSense > 0 ? ":3" : ":1");
     if (ToFinnish(e) && Found(e) && TW(e) == "saada") SetTW(e, "hakea");
     if (Found(e) && e.WordClass == 3 && e.SourceIndex > 2 &&
-        holds([&] { return InList(kArticles, LCase(PrevWord(e))); }))
+        holds([&] { return InWordsLowered<kArticles>(PrevWord(e)); }))
         Withdraw(e);
     return Found(e) ? Step::Leave : Step::GoOn;
 }
@@ -43,13 +43,13 @@ Step Clause_Final_Word(Engine& e) {
 void Lower_Case_Block(Engine& e, SenseCall& s) {
     s.SavedKey = e.LookupKey;
     // Before a number, after a noun: "costs 5".
-    if (LastCode(e) == "01" && NotFound(e) && Val(Next(e)) > 0) Look_Up_English_Verb(e);
+    if (LastCodeIs(e, "01") && NotFound(e) && Val(Next(e)) > 0) Look_Up_English_Verb(e);
     // After a single noun that opens the sentence.
     if (e.ClassCodes == "01" && NotFound(e) && e.SourceIndex > 5) Look_Up_English_Verb(e);
     // -ing after an auxiliary.
-    if (EndsWith(Word(e), "ing") && LastCode(e) == "95" && NotFound(e)) Look_Up_English_Verb(e);
+    if (EndsWith(Word(e), "ing") && LastCodeIs(e, "95") && NotFound(e)) Look_Up_English_Verb(e);
     // After a noun that followed an article.
-    if (LastCode(e) == "01" && NotFound(e) && e.SourceIndex - 2 == e.ArticledWordIndex)
+    if (LastCodeIs(e, "01") && NotFound(e) && e.SourceIndex - 2 == e.ArticledWordIndex)
         Look_Up_English_Verb(e);
     // A long -ing form somewhere after an auxiliary.
     if (EndsWith(Word(e), "ing") && Len(Word(e)) > 6 && NotFound(e) && e.TargetIndex > 1 &&
@@ -74,7 +74,7 @@ Flow Choose_Sense_Of_Clause_Final_Words(Engine& e, SenseCall& s) {
     }
     // -ing after "when" or "after".
     if (EndsWith(Word(e), "ing") && e.TargetIndex > 1 && NotFound(e) &&
-        holds([&] { return InList(" when after ", PrevWord(e)); })) {
+        holds([&] { return InWords<" when after ">(PrevWord(e)); })) {
         PlainLookUp(e, 3);
         if (NotFound(e)) PlainLookUp(e, 3, "e");
         if (WithdrawUnless(e, 3)) {
@@ -90,12 +90,12 @@ Flow Choose_Sense_Of_Clause_Final_Words(Engine& e, SenseCall& s) {
         }
     }
     // "has got to", "has to": "on pakko".
-    if (InList(" has have ", Word(e)) && Next(e) == "got" && AfterNext(e) == "to") {
+    if (InWords<" has have ">(Word(e)) && Next(e) == "got" && AfterNext(e) == "to") {
         WriteWord(e, "on pakko", 8);
         ConsumeWords(e, 2);
         return Flow::Leave;
     }
-    if (InList(" has have ", Word(e)) && Next(e) == "to") {
+    if (InWords<" has have ">(Word(e)) && Next(e) == "to") {
         // A dictionary phrase that begins so ("has to do with") is left to the phrase rules.
         if (!InBucket(e, Word(e) + " to ")) {
             WriteWord(e, "on pakko", 8);

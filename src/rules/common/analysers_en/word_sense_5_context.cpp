@@ -13,11 +13,11 @@ namespace {
 bool Passive_Participle(Engine& e, SenseCall& s) {
     int flag = 0;
     if (holds([&] {
-            return InList(" a an the of from with for in on ", LCase(PrevWord(e))) & EndsWith(Word(e), "d");
+            return InWordsLowered<" a an the of from with for in on ">(PrevWord(e)) & EndsWith(Word(e), "d");
         }))
         flag = 1;
     if (holds([&] {
-            return (LastCodes(e, 2) == "0508") & InList(" and or ", PrevWord(e)) & EndsWith(Word(e), "d");
+            return (LastCodes(e, 2) == "0508") & InWords<" and or ">(PrevWord(e)) & EndsWith(Word(e), "d");
         }))
         flag = 1;
     if (flag == 1 && NotFound(e)) {
@@ -74,14 +74,14 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         if (KeepIfClass(e, 3)) return Flow::Leave;
     }
     // An article + the word + a form of "be" or "have": the noun.
-    if (e.SourceIndex > 2 && NotFound(e) && InList(kArticles, LCase(PrevWord(e))) &&
+    if (e.SourceIndex > 2 && NotFound(e) && InWordsLowered<kArticles>(PrevWord(e)) &&
         InList(e.BeHaveForms, Next(e))) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // A question that so far is a verb and a noun, the word before an article: the verb.
     if (e.TargetIndex > 1 && NotFound(e) && e.ClassCodes == "0301" && Src(e, e.SourceLast) == "?" &&
-        InList(kArticles, LCase(Next(e)))) {
+        InWordsLowered<kArticles>(Next(e))) {
         ClassLookUp(e, ":3");
         if (KeepIfClass(e, 3)) return Flow::Leave;
     }
@@ -115,7 +115,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
     }
     // -ing after "olen", "olet", "olemme": the verb's stem in the source, the -ing in the flag.
     if (e.TargetIndex > 1 && NotFound(e) &&
-        holds([&] { return InList(" olen olet olemme ", LCase(PrevTarget(e))); }) &&
+        holds([&] { return InWordsLowered<" olen olet olemme ">(PrevTarget(e)); }) &&
         EndsWith(Word(e), "ing")) {
         PlainLookUp(e, 3);
         if (Found(e) && e.WordClass == 3) {
@@ -130,7 +130,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         if (Found(e)) Withdraw(e);
     }
     // After "on pakko" in any case: the verb, any hit kept.
-    if (holds([&] { return (LCase(PrevTarget(e)) == "on pakko") & NotFound(e); })) {
+    if (holds([&] { return (LCaseEquals(PrevTarget(e), "on pakko")) & NotFound(e); })) {
         ClassLookUp(e, ":3");
         if (Found(e)) return Flow::Leave;
     }
@@ -147,7 +147,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
     }
     // Between an article and a preposition: the noun.
     if (holds([&] {
-            return InList(kArticles, LCase(PrevWord(e))) & InList(" as to in on for from with ", Next(e)) &
+            return InWordsLowered<kArticles>(PrevWord(e)) & InWords<" as to in on for from with ">(Next(e)) &
                    NotFound(e);
         })) {
         ClassLookUp(e, ":1");
@@ -173,26 +173,26 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // After a noun with a plural subject, before a word in "s": the noun.
-    if (LastCode(e) == "01" && e.SubjectPlural > 0 && EndsWith(Next(e), "s") && NotFound(e)) {
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && EndsWith(Next(e), "s") && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // After a kept "to", before a preposition: the verb.
-    if (LastCode(e) == "90" && InList(e.EnglishCasePrepositions, Next(e)) && NotFound(e)) {
+    if (LastCodeIs(e, "90") && IsCasePreposition(e, Next(e)) && NotFound(e)) {
         if (holds([&] { return PrevTarget(e) == "to"; })) {
             ClassLookUp(e, ":3");
             if (KeepIfClass(e, 3)) return Flow::Leave;
         }
     }
     // After any other preposition: the noun.
-    if (LastCode(e) == "90" && NotFound(e)) {
+    if (LastCodeIs(e, "90") && NotFound(e)) {
         if (holds([&] { return PrevTarget(e) != "to"; })) {
             ClassLookUp(e, ":1");
             if (KeepIfNoun(e)) return Flow::Leave;
         }
     }
     // After an article's code: the noun.
-    if (LastCode(e) == "61" && NotFound(e)) {
+    if (LastCodeIs(e, "61") && NotFound(e)) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
@@ -202,7 +202,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // Before a possessive determiner, or after "kuka" (who): the verb.
-    if (holds([&] { return NotFound(e) & (InList(kPossessives, Next(e)) | (PrevTarget(e) == "kuka")); })) {
+    if (holds([&] { return NotFound(e) & (InWords<kPossessives>(Next(e)) | (PrevTarget(e) == "kuka")); })) {
         ClassLookUp(e, ":3");
         if (KeepIfClass(e, 3)) return Flow::Leave;
     }

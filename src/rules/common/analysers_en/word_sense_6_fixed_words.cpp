@@ -45,16 +45,16 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
         return Flow::Leave;
     }
     // After "of": a noun or an adjective (the nominal preference stays for the word).
-    if (LastCode(e) == "91" && NotFound(e)) {
+    if (LastCodeIs(e, "91") && NotFound(e)) {
         e.PreferNominalSense = 1;
         PlainLookUp(e);
         if (WithdrawUnlessNominal(e)) return Flow::Leave;
     }
     // "two of them": "of" is read as "from".
-    if (InList(e.NumberWords, Word(e)) && Next(e) == "of" && NotFound(e))
+    if (IsNumberWord(e, Word(e)) && Next(e) == "of" && NotFound(e))
         e.SourceWords.set(e.SourceIndex + 2, "from");
     // A kept "to" before an article: the verb.
-    if (LastCode(e) == "90" && InList(kArticles, Next(e)) && NotFound(e)) {
+    if (LastCodeIs(e, "90") && InWords<kArticles>(Next(e)) && NotFound(e)) {
         if (holds([&] { return PrevTarget(e) == "to"; })) {
             ClassLookUp(e, ":3");
             if (KeepIfClass(e, 3)) return Flow::Leave;
@@ -62,7 +62,7 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
     }
     // A verb and a kept "to": the verb.
     if (LastCodes(e, 2) == "0390" && NotFound(e)) {
-        if (holds([&] { return (PrevTarget(e) == "to") & !InList(kArticles, PrevWord(e)); })) {
+        if (holds([&] { return (PrevTarget(e) == "to") & !InWords<kArticles>(PrevWord(e)); })) {
             ClassLookUp(e, ":3");
             if (KeepIfClass(e, 3)) return Flow::Leave;
         }
@@ -70,14 +70,14 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
     // "each one of them": "of" is read as "from".
     if (Next(e) == "one" && AfterNext(e) == "of" && NotFound(e)) e.SourceWords.set(e.SourceIndex + 4, "from");
     // After a possessive determiner: the noun, else the adjective.
-    if (e.SourceIndex > 2 && NotFound(e) && InList(kPossessives, LCase(PrevWord(e)))) {
+    if (e.SourceIndex > 2 && NotFound(e) && InWordsLowered<kPossessives>(PrevWord(e))) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
         ClassLookUp(e, ":5");
         if (KeepIfClass(e, 5)) return Flow::Leave;
     }
     // After an article: the adjective, else the noun.
-    if (e.SourceIndex > 2 && NotFound(e) && InList(kArticles, LCase(PrevWord(e)))) {
+    if (e.SourceIndex > 2 && NotFound(e) && InWordsLowered<kArticles>(PrevWord(e))) {
         ClassLookUp(e, ":5");
         if (KeepIfClass(e, 5)) return Flow::Leave;
         ClassLookUp(e, ":1");
@@ -90,7 +90,7 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
         if (KeepIfClass(e, 3)) return Flow::Leave;
     }
     // A clause-final word in "s" after a singular noun: a plural noun.
-    if (LastCode(e) == "01" && e.SubjectPlural == 0 && EndsWith(Word(e), "s") && NotFound(e) &&
+    if (LastCodeIs(e, "01") && e.SubjectPlural == 0 && EndsWith(Word(e), "s") && NotFound(e) &&
         e.SourceIndex + 2 >= e.SourceLast) {
         CutWord(e, 1);
         ClassLookUp(e, ":1");
@@ -102,12 +102,12 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // After "is", "are", "am": the previous word counts as an auxiliary.
-    if (LastCode(e) != "95" && NotFound(e) && e.SourceIndex > 2) {
-        if (InList(" is are am ", PrevWord(e)))
+    if (!LastCodeIs(e, "95") && NotFound(e) && e.SourceIndex > 2) {
+        if (InWords<" is are am ">(PrevWord(e)))
             attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "95"); });
     }
     // An auxiliary + -ing before "and"/"or": an adjective or a noun.
-    if (LastCode(e) == "95" && EndsWith(Word(e), "ing") && InList(" and or ", Next(e)) && NotFound(e)) {
+    if (LastCodeIs(e, "95") && EndsWith(Word(e), "ing") && InWords<" and or ">(Next(e)) && NotFound(e)) {
         ClassLookUp(e, ":5");
         if (Found(e)) return Flow::Leave;
         ClassLookUp(e, ":1");
@@ -115,7 +115,7 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
         e.LookupKey = s.SavedKey;
     }
     // An auxiliary + -ing: one Finnish verb in the auxiliary's slot.
-    if (LastCode(e) == "95" && EndsWith(Word(e), "ing") && NotFound(e)) {
+    if (LastCodeIs(e, "95") && EndsWith(Word(e), "ing") && NotFound(e)) {
         if (Auxiliary_Merge(e, s)) return Flow::Leave;
     }
     // The word and the next word as a dictionary phrase; the source keeps them as typed.

@@ -18,7 +18,7 @@ bool Noun_Sense(Engine& e) {
 bool Later_Word(Engine& e, SenseCall& s) {
     TrialLookUp(e);
     // After a preposition: the noun, a plural one through its singular.
-    if (LastCode(e) == "90") {
+    if (LastCodeIs(e, "90")) {
         ClassLookUp(e, ":1");
         if (EndsWith(Word(e), "s") && NotFound(e)) {
             CutWord(e, 1);
@@ -54,14 +54,14 @@ bool Later_Word(Engine& e, SenseCall& s) {
         if (Found(e)) return true;
     }
     // After a genitive: the noun.
-    if (Right(PrevWord(e), 2) == "'s") {
+    if (RightView(PrevWord(e), 2) == "'s") {
         if (Noun_Sense(e)) return true;
     }
     if (e.TargetIndex > 1 && e.GenitiveMarks.get(e.TargetIndex - 1) > 0) {
         if (Noun_Sense(e)) return true;
     }
     // After an article, "more", "much", an adjective or a verb: the noun.
-    if (InList(" a an the more much ", LCase(PrevWord(e))) || LastCode(e) == "05" ||
+    if (InWordsLowered<" a an the more much ">(PrevWord(e)) || LastCodeIs(e, "05") ||
         e.PreviousWordClass == 3) {
         if (Noun_Sense(e)) return true;
         if (EndsWith(Word(e), "s") && NotFound(e)) {
@@ -80,7 +80,7 @@ bool Later_Word(Engine& e, SenseCall& s) {
 
 Flow Choose_Sense_Of_Later_Words(Engine& e, SenseCall& s) {
     // After a token such as "does not": the verb.
-    if (e.SourceIndex > 2 && NotFound(e) && Right(PrevWord(e), 4) == " not") {
+    if (e.SourceIndex > 2 && NotFound(e) && RightView(PrevWord(e), 4) == " not") {
         ClassLookUp(e, ":3");
         if (KeepIfClass(e, 3)) return Flow::Leave;
     }

@@ -17,7 +17,7 @@ bool Verb_Sense(Engine& e) {
 /// A word in "s" as a plural noun. Answers whether the word is done.
 bool Plural_Noun(Engine& e, SenseCall& s) {
     // Before a form of "be" or "have".
-    if (InList(" is are am was were has have had be been ", Next(e))) {
+    if (InWords<" is are am was were has have had be been ">(Next(e))) {
         CutWord(e, 1);
         ClassLookUp(e, ":1");
         if (Found(e)) {
@@ -62,7 +62,7 @@ bool Plural_Noun(Engine& e, SenseCall& s) {
 bool Passive_After_Article(Engine& e, SenseCall& s) {
     e.Tense = 3;
     Look_Up_English_Verb(e);
-    if (LastCode(e) != "95" && Next(e) == "to" && AfterNext(e) == "be" && Found(e)) {
+    if (!LastCodeIs(e, "95") && Next(e) == "to" && AfterNext(e) == "be" && Found(e)) {
         ConsumeWords(e, 2);
         e.Tense = 0;
     }
@@ -82,7 +82,7 @@ bool Massa_Form(Engine& e) {
     if (NotFound(e)) return false;
     std::string slot = TW(e);
     std::string ending = "massa";
-    if (Right(slot, 1) != "a") ending = "m\xE4ss\xE4";
+    if (RightView(slot, 1) != "a") ending = "m\xE4ss\xE4";
     if (slot.empty()) ending = "massa";
     const std::string source = Token(e);
     if (source == "by") ending = Replace(ending, "ss", "ll");
@@ -106,8 +106,8 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
         if (Verb_Sense(e)) return Flow::Leave;
     }
     // -ing after an adjective, or after a noun: the verb.
-    if ((LastCode(e) == "05" && EndsWith(Word(e), "ing")) ||
-        (LastCode(e) == "01" && EndsWith(Word(e), "ing") && NotFound(e))) {
+    if ((LastCodeIs(e, "05") && EndsWith(Word(e), "ing")) ||
+        (LastCodeIs(e, "01") && EndsWith(Word(e), "ing") && NotFound(e))) {
         if (Verb_Sense(e)) return Flow::Leave;
     }
     // A word in "s": a plural noun.
@@ -125,12 +125,11 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
         if (Found(e)) return Flow::Leave;
     }
     // After an adjective: the verb.
-    if (LastCode(e) == "05") {
+    if (LastCodeIs(e, "05")) {
         if (Verb_Sense(e)) return Flow::Leave;
     }
     // "that" + verb + preposition: the verb; "that" becomes the relative "joka".
-    if (e.SourceIndex > 2 && NotFound(e) && PrevWord(e) == "that" &&
-        InList(e.EnglishCasePrepositions, Next(e))) {
+    if (e.SourceIndex > 2 && NotFound(e) && PrevWord(e) == "that" && IsCasePreposition(e, Next(e))) {
         ClassLookUp(e, ":3");
         if (EndsWith(Word(e), "s") && NotFound(e)) {
             CutWord(e, 1);
@@ -151,35 +150,35 @@ Flow Choose_Sense_Of_Verb_Forms(Engine& e, SenseCall& s) {
     }
     // A word in "d" after an article or "there": a passive participle.
     if (EndsWith(Word(e), "d") && NotFound(e) && e.TargetIndex > 2 &&
-        InList(" the a an there ", PrevWord(e))) {
+        InWords<" the a an there ">(PrevWord(e))) {
         if (Passive_After_Article(e, s)) return Flow::Leave;
     }
     // An -ing form before an object pronoun: the verb.
-    if (EndsWith(Word(e), "ing") && InList(" me you us them him her it ", Next(e)) && NotFound(e)) {
+    if (EndsWith(Word(e), "ing") && InWords<" me you us them him her it ">(Next(e)) && NotFound(e)) {
         if (Verb_Sense(e)) {
             e.IngFlag = 1;
             return Flow::Leave;
         }
     }
     // "is being", "are being": the auxiliary alone, at the position of "being".
-    if (InList(" is are ", Word(e)) && Next(e) == "being" && NotFound(e)) {
+    if (InWords<" is are ">(Word(e)) && Next(e) == "being" && NotFound(e)) {
         e.SourceWords.set(e.SourceIndex + 2, Word(e));
         ConsumeWords(e, 1);
     }
     // be + -ing, by + -ing: the Finnish form in "massa" or "malla".
-    if (InList(" is are was were by ", Word(e)) && EndsWith(Next(e), "ing") &&
-        !InList(" and or ", AfterNext(e)) && NotFound(e)) {
+    if (InWords<" is are was were by ">(Word(e)) && EndsWith(Next(e), "ing") &&
+        !InWords<" and or ">(AfterNext(e)) && NotFound(e)) {
         if (Massa_Form(e)) return Flow::Leave;
     }
     // After a preposition, a word in "d": a past participle used as a passive.
-    if (LastCode(e) == "90" && EndsWith(Word(e), "d") && NotFound(e)) {
+    if (LastCodeIs(e, "90") && EndsWith(Word(e), "d") && NotFound(e)) {
         if (FirstHit(e, {{1, ""}, {2, ""}}, 3)) {
             e.Tense = 3;
             return Flow::Leave;
         }
     }
     // After an auxiliary, a word in "d": the perfect (the hit stands for the rules after).
-    if (LastCode(e) == "95" && EndsWith(Word(e), "d") && NotFound(e)) {
+    if (LastCodeIs(e, "95") && EndsWith(Word(e), "d") && NotFound(e)) {
         if (FirstHit(e, {{1, ""}, {2, ""}, {3, ""}}, 3)) {
             e.Tense = 2;
             if (e.TargetWords.get(e.TargetIndex - 2) == "be") e.TargetWords.set(e.TargetIndex - 2, "olla");

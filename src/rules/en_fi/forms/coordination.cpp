@@ -95,7 +95,7 @@ void Translate_And_Or_Phrase(Engine& e) {
     };
     auto as_it_stands = [&] { return Tgt(e, t - 1); };
     // after a postposition: the first conjunct in the genitive
-    if (Right(e.ClassCodes, 2) == "61") {
+    if (RightView(e.ClassCodes, 2) == "61") {
         const int k = e.SavedPluralFlag > 0 ? 2 : 1;
         join([&] { return first_form(k); });
         attempt([&] { MidSet(e.WordTags, e.TargetIndex, 6, "      "); });

@@ -16,6 +16,9 @@ namespace {
 void Index_Entry_Ends(EndingListIndex& index) {
     index.first.clear();
     const std::string& list = index.list;
+    // Room for every end at once (at most one for each character and slash), so the map is not
+    // rehashed while it fills.
+    index.first.reserve(list.size());
     size_t entry = 0; // where the entry before the next slash begins
     for (size_t slash = list.find('/'); slash != std::string::npos; slash = list.find('/', slash + 1)) {
         for (size_t start = entry; start <= slash; ++start)
@@ -53,14 +56,12 @@ int Find_In_Index(EndingListIndex& index, const std::string& list, const std::st
 
 } // namespace
 
-int Find_Paradigm_Key(EndingListIndex& index, const std::string& list, const std::string& key,
-                      unsigned run) {
+int Find_Paradigm_Key(EndingListIndex& index, const std::string& list, const std::string& key, unsigned run) {
     const std::string_view inner = std::string_view(key).substr(0, key.empty() ? 0 : key.size() - 1);
     return Find_In_Index(index, list, key, inner, Index_Entry_Ends, run);
 }
 
-int Find_Verb_Key(EndingListIndex& index, const std::string& list, const std::string& key,
-                  unsigned run) {
+int Find_Verb_Key(EndingListIndex& index, const std::string& list, const std::string& key, unsigned run) {
     const std::string_view inner = key.size() >= 2 ? std::string_view(key).substr(1, key.size() - 2) : "";
     return Find_In_Index(index, list, key, inner, Index_Entry_Openings, run);
 }

@@ -77,8 +77,8 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     auto set_before = [&](std::string_view text) { attempt([&] { T(e, i - 2) = std::string(text); }); };
 
     // Tense: after an auxiliary the perfect; after a number word the participle (two eaten ...)
-    if (e.Tense > 0 && LastCode(e) == "95") e.Tense = 2;
-    if (e.SourceIndex > 2 && LastCode(e) == "05" && InList(e.NumberWords, LCase(Src(e, e.SourceIndex - 2))))
+    if (e.Tense > 0 && LastCodeIs(e, "95")) e.Tense = 2;
+    if (e.SourceIndex > 2 && LastCodeIs(e, "05") && IsNumberWord(e, LCase(Src(e, e.SourceIndex - 2))))
         e.Tense = 3;
     // "I have" left in English becomes the possession phrase, then the auxiliary
     if (i > 4 && Tgt(e, i - 4) == "I" && before() == "have") {
@@ -111,17 +111,17 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         return;
     }
     // The infinitive's last letter gives the vowel of the plural person ending (menevät, puhuvat).
-    const bool front_vowels = Right(verb, 1) == "\xE4";
+    const bool front_vowels = RightView(verb, 1) == "\xE4";
     int verb_class = kVerbParts;
     Fill_Finnish_Inflection_Table(e, verb_class, verb);
     // The passive participle as an adjective: the chain goes on with the word
-    if (e.Tense == 3 && LastCode(e) != "95") {
+    if (e.Tense == 3 && !LastCodeIs(e, "95")) {
         build(3, {});
         e.WordClass = 5;
         return;
     }
     // After a subject pronoun: the person ending, in the present or the past
-    if (LastCode(e) == "29" && e.Tense < 2) {
+    if (LastCodeIs(e, "29") && e.Tense < 2) {
         attempt([&] { T(e, i - 2) = LCase(Tgt(e, i - 2)); });
         std::string ending;
         for (const SubjectPronoun& p : kPronounPersonEndings) {
@@ -134,10 +134,10 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         return complete(e.Tense == 0 ? 1 : 2, ending);
     }
     // The perfect after an auxiliary
-    if (e.Tense > 0 && e.WordClass == 3 && e.PendingWord.empty() && LastCode(e) == "95") {
+    if (e.Tense > 0 && e.WordClass == 3 && e.PendingWord.empty() && LastCodeIs(e, "95")) {
         const std::string auxiliary = before();
         if (perfect) return complete(4);
-        if (InList(" has have had ", auxiliary)) {
+        if (InWords<" has have had ">(auxiliary)) {
             int k = 4;
             std::string_view finnish;
             for (const std::string& word : {Src(e, e.SourceIndex - 2), auxiliary}) {
@@ -150,7 +150,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
             return;
         }
         // was, were + verb: the passive past
-        if (InList(" was were ", auxiliary)) {
+        if (InWords<" was were ">(auxiliary)) {
             complete(6);
             set_before("");
             return;
@@ -178,7 +178,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     }
     if (e.Tense == 1 && e.PendingWord.empty()) return complete(2);
     // to + verb: the third infinitive illative (to buy -> ostamaan)
-    if (i > 2 && e.Tense == 0 && LastCode(e) == "90" && before() == "to") {
+    if (i > 2 && e.Tense == 0 && LastCodeIs(e, "90") && before() == "to") {
         const std::string vowel = Right(verb, 1);
         if (!assign(verb, [&] {
                 const std::string participle = Table_Form(e, verb, 4);

@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/en_fi/forms/literal_compare.h"
 #include "rules/fi_en/word_forms_rules.h"
 
 #include <string>
@@ -15,7 +16,10 @@ namespace ombrix::finnish_forms {
 using word_forms::SetTag;
 using word_forms::Tag;
 using word_stage::IsCapitalised;
+using word_stage::IsCasePreposition;
+using word_stage::IsNumberWord;
 using word_stage::LastCode;
+using word_stage::LastCodeIs;
 using word_stage::Src;
 using word_stage::Tgt;
 

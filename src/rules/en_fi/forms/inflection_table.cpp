@@ -8,6 +8,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/nominal_overrides_1.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ombrix {
@@ -59,12 +60,15 @@ void Copy_Paradigm(Engine& e, const FillCall& call, MatchKind kind) {
                                                : 1 + (call.EndingMatch - 1) / kShortEntryWidth;
     std::string paradigm;
     if (!assign(paradigm, [&] { return e.InflectionParadigms[number]; })) return;
-    const int skip = e.InflectionCut == 3 ? 1 : 0;
-    int position = 2;
+    const size_t skip = e.InflectionCut == 3 ? 1 : 0;
+    size_t position = 1; // 0-based: the fields follow the paradigm's first character
     for (int k = 1; k <= 9; ++k) {
-        const int hash = InStr(position, paradigm, "#");
-        if (hash == 0) return; // a paradigm of fewer fields leaves the remaining slots empty
-        assign(e.InflectionTable[k], [&] { return Mid(paradigm, position + skip, hash - position - skip); });
+        const size_t hash = paradigm.find('#', position);
+        if (hash == std::string::npos) return; // a paradigm of fewer fields leaves the remaining slots empty
+        // An empty field whose first letter is to be dropped has nothing to drop: the slot is
+        // left as it is.
+        if (hash >= position + skip)
+            e.InflectionTable[k] = paradigm.substr(position + skip, hash - position - skip);
         position = hash + 1;
     }
 }
@@ -75,8 +79,9 @@ void Derive_Slots(Engine& e) {
     StringSlots& t = e.InflectionTable;
     assign(t[5], [&] { return Left(t[1], Len(t[1]) - 1); });
     assign(t[3], [&] { return Left(t[1], Len(t[1]) - 1) + "t"; });
-    assign(t[6],
-           [&] { return Right(t[9], 3) == "hin" ? Left(t[9], Len(t[9]) - 3) : Left(t[9], Len(t[9]) - 2); });
+    assign(t[6], [&] {
+        return RightView(t[9], 3) == "hin" ? Left(t[9], Len(t[9]) - 3) : Left(t[9], Len(t[9]) - 2);
+    });
 }
 
 /// The word that the rows of one list test, with its lower-case form made once for all of them
@@ -87,7 +92,7 @@ struct RowWord {
     bool lowered = false;
 };
 
-bool Row_Holds(const Engine& e, const Row& row, RowWord& w) {
+[[gnu::always_inline]] inline bool Row_Holds(const Engine& e, const Row& row, RowWord& w) {
     const std::string& word = w.word;
     switch (row.test) {
     case WordTest::Ends: {
@@ -138,26 +143,30 @@ RowIndex Index_Rows(std::span<const Row> rows) {
             index.always.push_back(at);
         } else if (row.test == WordTest::IsAnyCase) {
             for (int c = 0; c < 256; ++c)
-                if (LCaseChar(static_cast<char>(c)) == row.text.back()) index.by_last[static_cast<size_t>(c)].push_back(at);
+                if (LCaseChar(static_cast<char>(c)) == row.text.back())
+                    index.by_last[static_cast<size_t>(c)].push_back(at);
         } else {
             index.by_last[static_cast<unsigned char>(row.text.back())].push_back(at);
         }
+    }
+    for (size_t c = 0; c < 256; ++c) {
+        if (index.by_last[c].empty()) continue; // such a word is tested against `always` alone
+        std::vector<std::uint16_t>& merged = index.merged[c];
+        merged.resize(index.always.size() + index.by_last[c].size());
+        std::merge(index.always.begin(), index.always.end(), index.by_last[c].begin(), index.by_last[c].end(),
+                   merged.begin());
     }
     return index;
 }
 
 void Apply_Indexed_Rows(Engine& e, FillCall& call, const std::string& word, std::span<const Row> rows,
                         const RowIndex& index) {
-    static const std::vector<std::uint16_t> none;
     RowWord w{word};
-    // The two lists merged back into list order.
-    const std::vector<std::uint16_t>& a = index.always;
-    const std::vector<std::uint16_t>& b = word.empty() ? none : index.by_last[static_cast<unsigned char>(word.back())];
-    size_t x = 0, y = 0;
-    while (x < a.size() || y < b.size()) {
-        const bool from_a = y == b.size() || (x < a.size() && a[x] < b[y]);
-        Apply_Row(e, call, rows[from_a ? a[x++] : b[y++]], w);
-    }
+    const std::vector<std::uint16_t>* listed = &index.always;
+    if (!word.empty() && !index.merged[static_cast<unsigned char>(word.back())].empty())
+        listed = &index.merged[static_cast<unsigned char>(word.back())];
+    for (const std::uint16_t r : *listed)
+        Apply_Row(e, call, rows[r], w);
 }
 
 } // namespace finnish_forms

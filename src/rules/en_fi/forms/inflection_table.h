@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/engine.h"
+#include "rules/en_fi/forms/literal_compare.h"
 
 #include <array>
 #include <cstdint>
@@ -63,6 +64,10 @@ void Apply_Rows(Engine& e, FillCall& call, const std::string& word, std::span<co
 struct RowIndex {
     std::vector<std::uint16_t> always;
     std::array<std::vector<std::uint16_t>, 256> by_last;
+    /// For each last character that has rows of its own: `always` and `by_last` of it merged into
+    /// list order, the rows a word ending in it is tested against (empty for the other characters,
+    /// whose words are tested against `always` alone).
+    std::array<std::vector<std::uint16_t>, 256> merged;
 };
 RowIndex Index_Rows(std::span<const Row> rows);
 

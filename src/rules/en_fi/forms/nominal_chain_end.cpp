@@ -57,17 +57,17 @@ void Finish_Nominal(Engine& e, FillCall& call, std::string& word) {
     StringSlots& t = e.InflectionTable;
 
     // Harmony of the partitive tails of -linen and -ginen words, from the three letters before
-    if (Right(word, 5) == "linen" || Right(word, 5) == "ginen") {
+    if (RightView(word, 5) == "linen" || RightView(word, 5) == "ginen") {
         Set_Partitive_Harmony(e, Right(Left(word, Len(word) - 5), 3));
         call.HarmonyFlag = 1;
     }
     // Harmony of other -nen words and of -mpi comparatives, from the four letters before
-    if ((Right(word, 3) == "nen" || Right(word, 3) == "mpi") && call.HarmonyFlag == 0) {
+    if ((RightView(word, 3) == "nen" || RightView(word, 3) == "mpi") && call.HarmonyFlag == 0) {
         Set_Partitive_Harmony(e, Right(Left(word, Len(word) - 3), 4));
         call.HarmonyFlag = 1;
     }
     // -päilty: participial nouns in -iltyjä
-    if (Right(word, 6) == "p\xE4ilty") {
+    if (RightView(word, 6) == "p\xE4ilty") {
         t[1] = "iltyj\xE4n";
         t[2] = "iltyjien";
         t[3] = "iltyj\xE4";
@@ -78,7 +78,7 @@ void Finish_Nominal(Engine& e, FillCall& call, std::string& word) {
         e.InflectionCut = 4;
     }
     // -päin: stems in -äime-, -äimi-
-    if (Right(word, 4) == "p\xE4in") {
+    if (RightView(word, 4) == "p\xE4in") {
         t[5] = "\xE4ime";
         t[6] = "\xE4imi";
         e.InflectionCut = 4;
@@ -88,7 +88,7 @@ void Finish_Nominal(Engine& e, FillCall& call, std::string& word) {
     } else {
         // A five-letter ending's tails replace the word's last four letters.
         if (e.InflectionCut == 5) e.InflectionCut = 4;
-        if (LCase(word) == "housut") e.InflectionCut = 5;
+        if (LCaseEquals(word, "housut")) e.InflectionCut = 5;
     }
     word = call.WordHead + word;
 }

@@ -48,7 +48,7 @@ void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + " " + Tgt(e, i); });
         e.TargetIndex = i - 2;
         const int s = e.SourceIndex;
-        if (InList(" has had have ", Src(e, s + 2)) || Src(e, s + 1) != " " || s + 2 >= e.SourceLast) {
+        if (InWords<" has had have ">(Src(e, s + 2)) || Src(e, s + 1) != " " || s + 2 >= e.SourceLast) {
             attempt([&] { T(e, i - 6) = Tgt(e, i - 2) + " " + Tgt(e, i - 6); });
             e.TargetIndex = i - 6;
             blank_tags(i - 6);
@@ -57,8 +57,8 @@ void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
         return fire();
     }
     // a -minen gerund after "of" from an English -ing word: its genitive in -misen
-    if (last_codes(2) == "0191" && Right(Tgt(e, i), 5) == "minen" &&
-        Right(Src(e, e.SourceIndex), 3) == "ing" && e.WordClass < 3) {
+    if (last_codes(2) == "0191" && RightView(Tgt(e, i), 5) == "minen" &&
+        RightView(Src(e, e.SourceIndex), 3) == "ing" && e.WordClass < 3) {
         attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", "misen"); });
         e.ClassCodes += "01";
         return fire();
@@ -90,7 +90,7 @@ void Agree_Noun_And_Noun(Engine& e, int& FiredFlag) {
     // of, gerund genitive, then a noun: the gerund in the elative (tekemisestä), the noun in the
     // genitive
     if (last_codes(2) == "9101" && e.WordClass < 3 && Len(Tgt(e, i - 2)) > 7 &&
-        Right(Tgt(e, i - 2), 5) == "misen") {
+        RightView(Tgt(e, i - 2), 5) == "misen") {
         const std::string gerund = Tgt(e, i - 2);
         const std::string ending = Mid(gerund, Len(gerund) - 6, 1) == "a" ? "misesta" : "misest\xE4";
         attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "misen", ending); });

@@ -16,7 +16,7 @@ namespace {
 
 /// Words that stay as they are in the partitive. Its own list: the run's list of uninflected
 /// words is left as the run set it, so later builders do not depend on whether a partitive was made.
-constexpr std::string_view kPartitiveIndeclinables =
+constexpr WordList kPartitiveIndeclinables =
     " noin v\xE4hint\xE4\xE4n yksin pian vakavin ensin yh\xE4 pian voimassa ennen vahan mit\xE4\xE4n "
     "yht\xE4\xE4n lis\xE4\xE4 lis\xE4 n\xE4m\xE4 niit\xE4 nuota t\xE4m\xE4 alla yli ett\xE4 jopa joka perus "
     "suomen englannin ranskan ven\xE4j\xE4n ruotsin saksan monta paljon usein eritt\xE4in nyt ";
@@ -39,7 +39,7 @@ constexpr std::array<PartitiveEnding, 6> kPartitiveEndings{{
 }};
 
 /// English words whose translation takes no genitive.
-constexpr std::string_view kNoGenitiveWords = " more if and but or as any ";
+constexpr WordList kNoGenitiveWords = " more if and but or as any ";
 
 void Capitalise_First(std::string& w) {
     attempt([&] { MidSet(w, 1, 1, UCase(Left(w, 1))); });
@@ -52,7 +52,7 @@ void Make_Partitive_Singular(Engine& e) {
     clear_fault();
     e.InflectionCut = 0;
     std::string& w = T(e, e.TargetIndex);
-    if (InList(kPartitiveIndeclinables, w)) return;
+    if (InWords<kPartitiveIndeclinables>(w)) return;
     // an adverb in -sti stays
     if (holds([&] { return (Code(e, e.TargetIndex) == "05") & EndsWith(w, "sti"); })) return;
     if (w == "kuolema") {
@@ -84,10 +84,10 @@ void Make_Genitive(Engine& e) {
     std::string& w = T(e, e.TargetIndex);
     const std::string source = Src(e, e.SourceIndex);
     if (EndsWith(w, "sti") && e.WordClass == 5) return;
-    if (LastCode(e) == "03" && e.WordClass > 2 && InList(e.IndeclinableWords, w)) return;
+    if (LastCodeIs(e, "03") && e.WordClass > 2 && InList(e.IndeclinableWords, w)) return;
     // a preposition before the noun goes with the genitive phrase
     if (Last_Two_Codes(e) == "9001") attempt([&] { Set_Code(e, e.TargetIndex - 4, "08"); });
-    if (InList(kNoGenitiveWords, source)) return;
+    if (InWords<kNoGenitiveWords>(source)) return;
     // An untranslated name: n after a vowel, :n after a consonant (Oslon, Berlin:n)
     if (LCase(source) == LCase(w) && IsCapitalised(source)) {
         Capitalise_First(w);

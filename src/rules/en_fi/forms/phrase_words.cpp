@@ -65,7 +65,7 @@ void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag) {
     using namespace finnish_forms;
     clear_fault();
     const int i = e.TargetIndex;
-    const bool after_adjective = LastCode(e) == "05";
+    const bool after_adjective = LastCodeIs(e, "05");
     // a noun counted by a numeral keeps its form
     if (e.WordClass < 3 && after_adjective && i > 2 && Tag(e, i - 2) == "Nu") return;
     const int first = after_adjective && i > 2 ? i - 2 : i;

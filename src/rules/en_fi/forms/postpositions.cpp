@@ -50,7 +50,7 @@ void Place_Postposition_Phrase(Engine& e, int& FiredFlag) {
     if (previous == "61" && e.WordClass < 3) {
         Make_Genitive(e);
         const int s = e.SourceIndex;
-        if (InList(" a an the ", Src(e, s + 2))) {
+        if (InWords<" a an the ">(Src(e, s + 2))) {
             attempt([&] { T(e, i) = Tgt(e, i) + " " + Tgt(e, i - 2); });
             attempt([&] { T(e, i - 2) = ""; });
             e.ClassCodes += "01";

@@ -3,9 +3,9 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
+#include "rules/en_fi/chain/chain_rules.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
-#include "rules/en_fi/chain/chain_rules.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +16,7 @@ namespace ombrix {
 namespace {
 
 /// Illative endings: a word after a preposition slot ending so lengthens its vowel instead.
-constexpr std::string_view kIllativeEndings = " aan een iin oon uun yyn \xE4\xE4n \xF6\xF6n ";
+constexpr WordList kIllativeEndings = " aan een iin oon uun yyn \xE4\xE4n \xF6\xF6n ";
 
 /// What the rules of one call share: the ending, the stem slot and the steps they are built of.
 struct PrepositionCall {
@@ -41,7 +41,7 @@ struct PrepositionCall {
     }
     /// After an illative in slot `j` the word lengthens its last vowel and adds n.
     void Check_Illative(int j) {
-        if (!holds([&] { return InList(kIllativeEndings, Right(finnish_forms::Tgt(e, j), 3)); })) return;
+        if (!holds([&] { return InWords<kIllativeEndings>(RightView(finnish_forms::Tgt(e, j), 3)); })) return;
         ending = Right(finnish_forms::Tgt(e, i), 1) + "n";
         e.InflectionTable[k] = "";
         e.InflectionCut = 0;
@@ -64,9 +64,10 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     const int s = e.SourceIndex;
 
     // Preposition before punctuation: a clock time after "at" takes "kello", anything else the case
-    if (holds([&] { return (LastCode(e) == "90") & (e.WordClass != 3) & (Src(e, s + 1) != " "); })) {
+    if (holds([&] { return LastCodeIs(e, "90") & (e.WordClass != 3) & (Src(e, s + 1) != " "); })) {
         if (holds([&] {
-                return (Val(Tgt(e, i)) > 0) & (InStr(Tgt(e, i), ":") > 0) & (LCase(Tgt(e, i - 2)) == "at");
+                return (Val(Tgt(e, i)) > 0) & (InStr(Tgt(e, i), ":") > 0) &
+                       (LCaseEquals(Tgt(e, i - 2), "at"));
             })) {
             attempt([&] { T(e, i - 2) = "kello"; });
             e.WordClass = 8;
@@ -88,7 +89,8 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         return;
     }
     // An adverb in -sti after a preposition stays as it is
-    if (holds([&] { return (LastCode(e) == "90") & (Right(Tgt(e, i), 3) == "sti") & (e.WordClass == 5); })) {
+    if (holds(
+            [&] { return LastCodeIs(e, "90") & (RightView(Tgt(e, i), 3) == "sti") & (e.WordClass == 5); })) {
         e.ClassCodes += "05";
         FiredFlag = 1;
         return;
@@ -103,7 +105,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     if (IsCapitalised(Src(e, s))) attempt([&] { MidSet(T(e, i), 1, 1, UCase(Left(Tgt(e, i), 1))); });
     // An adjective ending in a consonant waits for its noun
     if (holds([&] {
-            return (LastCode(e) == "90") & (s + 2 <= e.SourceLast) &
+            return LastCodeIs(e, "90") & (s + 2 <= e.SourceLast) &
                    (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == 5);
         })) {
         attempt([&] { SetTag(e, i, "Av"); });
@@ -138,12 +140,12 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         return;
     }
     // A noun or adjective after a preposition: the case ending on the word
-    if (holds([&] { return (LastCode(e) == "90") & ((e.WordClass < 3) | (e.WordClass == 5)); })) {
+    if (holds([&] { return LastCodeIs(e, "90") & ((e.WordClass < 3) | (e.WordClass == 5)); })) {
         c.Case_Ending(i, i - 2);
         c.Fill_Table(e.SubjectPlural);
         // after a capitalised word the elative becomes the ablative (sta -> lta)
-        if (IsCapitalised(Src(e, s)) && Left(c.ending, 2) == "st") MidSet(c.ending, 1, 2, "lt");
-        if (holds([&] { return (LCase(Tgt(e, i)) == "suomi") & (Tgt(e, i - 2) == "to"); }))
+        if (IsCapitalised(Src(e, s)) && LeftView(c.ending, 2) == "st") MidSet(c.ending, 1, 2, "lt");
+        if (holds([&] { return (LCaseEquals(Tgt(e, i), "suomi")) & (Tgt(e, i - 2) == "to"); }))
             T(e, i) = "suomeen";
         else
             c.Write_Form();

@@ -69,11 +69,11 @@ void Make_Ko_Question(Engine& e, int& FiredFlag) {
     // the question's do, does or did: marked, the verb comes later
     if (Src(e, e.SourceLast) == "?" && e.TargetIndex == 1) {
         const std::string word = LCase(e.CurrentSourceWord);
-        if (InList(" do does ", word) && e.Tense == 0) {
+        if (InWords<" do does ">(word) && e.Tense == 0) {
             mark_do_word(kDoTag);
             return fire();
         }
-        if (InList(" did ", word)) {
+        if (InWords<" did ">(word)) {
             mark_do_word(kDidTag);
             return fire();
         }
@@ -85,7 +85,7 @@ void Make_Ko_Question(Engine& e, int& FiredFlag) {
     // the verb after a noun-like subject: verb-class do-word, noun, verb
     const int d = e.TargetIndex - 4;
     const std::string tag = d >= 1 ? Tag(e, d) : std::string();
-    if (Right(e.ClassCodes, 4) != "0301" || e.WordClass != 3 || (tag != kDoTag && tag != kDidTag)) return;
+    if (RightView(e.ClassCodes, 4) != "0301" || e.WordClass != 3 || (tag != kDoTag && tag != kDidTag)) return;
     std::string& w = T(e, e.TargetIndex);
     const bool front = Takes_Front_Vowels(e, w);
     const std::string_view back = e.SubjectPlural > 0 ? "vatko" : "ko";

@@ -53,11 +53,11 @@ constexpr Tails kUmaTails{{{1, "uman"}, {2, "umien"}, {3, "umat"}, {4, "umia"}, 
 /// Words that take no endings at all: the table stays empty.
 constexpr std::array<std::string_view, 4> kUninflected{"yli", "ett\xE4", "kovin", "hyvin"};
 /// Words and runs of words that keep their form before any ending.
-constexpr std::string_view kIndeclinables = " kunnon paljon ainoa ja tai eri t\xE4ytyy ";
+constexpr WordList kIndeclinables = " kunnon paljon ainoa ja tai eri t\xE4ytyy ";
 /// Adverbs in -sti whose last five letters stand alone.
-constexpr std::string_view kStiAdverbs = " vasti v\xE4sti ";
+constexpr WordList kStiAdverbs = " vasti v\xE4sti ";
 /// Language names in the genitive, which stay as they are ("suomen kielellä").
-constexpr std::string_view kLanguageGenitives = " suomen englannin ranskan saksan ruotsin ven\xE4j\xE4n ";
+constexpr WordList kLanguageGenitives = " suomen englannin ranskan saksan ruotsin ven\xE4j\xE4n ";
 
 void Write(Engine& e, const Tails& tails, int cut) {
     for (const Tail& t : tails)
@@ -119,7 +119,7 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
         return true;
     }
     // indeclinable words and street names in Drive keep their form
-    if (InList(kIndeclinables, w) || EndsWith(w, " Drive")) {
+    if (InWords<kIndeclinables>(w) || EndsWith(w, " Drive")) {
         Write_All(e, Right(w, 2), 2);
         return true;
     }
@@ -187,7 +187,7 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
     if (w == "uusi" && nominal) return Write(e, kUusiTails, 4), true;
     if (w == "t\xE4m\xE4" && nominal) return Write(e, kTamaTails, 4), true;
     // adverbs in -vasti, -västi stay as they are
-    if (InList(kStiAdverbs, Right(w, 5)) && nominal) {
+    if (InWords<kStiAdverbs>(RightView(w, 5)) && nominal) {
         Write_All(e, Right(w, 4), 4);
         return true;
     }
@@ -203,7 +203,7 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
     if (is("it\xE4") || EndsWith(w, "-it\xE4")) return Write(e, kItaTails, 3), true;
     if (EndsWith(w, "uma") && nominal) return Write(e, kUmaTails, 3), true;
     // a closing double quote is no part of the word
-    if (Right(w, 1) == "\"") rewrite(Left(w, Len(w) - 1));
+    if (RightView(w, 1) == "\"") rewrite(Left(w, Len(w) - 1));
     // kerta and kertaa freed of their quote
     if (is("kerta")) {
         Write_All(e, "taa", 2);
@@ -213,12 +213,12 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
         Write_All(e, "ta", 3);
         return true;
     }
-    if (InList(kLanguageGenitives, lower)) {
+    if (InWords<kLanguageGenitives>(lower)) {
         Write_All(e, Right(w, 3), 3);
         return true;
     }
     // a word with a colon (Helsinki:) loses it and stays as it is
-    if (Right(w, 1) == ":" && nominal) {
+    if (RightView(w, 1) == ":" && nominal) {
         w = Left(w, Len(w) - 1);
         Write_All(e, Right(w, 3), 3);
         return true;

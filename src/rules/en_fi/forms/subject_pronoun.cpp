@@ -113,7 +113,7 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
 
 void Translate_Subject_Pronoun(Engine& e, int& FiredFlag) {
     FiredFlag = 0;
-    if (e.WordClass != 3 || Right(e.ClassCodes, 2) != "29") return;
+    if (e.WordClass != 3 || RightView(e.ClassCodes, 2) != "29") return;
     Conjugate_Verb_For_Pronoun(e);
     FiredFlag = 1;
 }

@@ -61,7 +61,7 @@ void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, in
     }
     const std::string w = Tgt(e, Index);
     // a compound with a back-vowel last part
-    if (mark == "\xE4" && Class == 1 && (Has_Any(Right(w, 4), kBackVowels) || LCase(w) == "kongressi"))
+    if (mark == "\xE4" && Class == 1 && (Has_Any(Right(w, 4), kBackVowels) || LCaseEquals(w, "kongressi")))
         set_mark("a");
     if (Class == 2) {
         int verb = kVerbParts;

@@ -59,7 +59,7 @@ std::string Third_Infinitive_Stem(Engine& e, std::string& w) {
         t[1] = "";
         e.InflectionCut = 1;
     };
-    if (InList(" ntaa nt\xE4\xE4 ", Right(w, 4))) whole_infinitive_less_one();
+    if (InWords<" ntaa nt\xE4\xE4 ">(RightView(w, 4))) whole_infinitive_less_one();
     if (EndsWith(t[1], "gi")) t[1] = "ki";
     if (EndsWith(t[1], "d\xE4") && EndsWith(w, "t\xE4\xE4")) t[1] = Replace(t[1], "d\xE4", "t\xE4");
     for (std::string_view end : {"ue", "ea", "aa", "\xE4\xE4"})
@@ -112,7 +112,7 @@ void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag) {
     std::string& w = T(e, e.TargetIndex);
     e.ExtraText = Split_Rest(w);
     const std::string stem = Third_Infinitive_Stem(e, w);
-    const std::string ending = Right(e.InflectionTable[3], 1) == "u" ? "maan" : "m\xE4\xE4n";
+    const std::string ending = RightView(e.InflectionTable[3], 1) == "u" ? "maan" : "m\xE4\xE4n";
     w = stem + ending;
     if (!e.ExtraText.empty()) w += " " + e.ExtraText;
     // the "to" goes: its slot emptied and its code "88"
@@ -127,12 +127,12 @@ void Make_Finnish_Necessive(Engine& e) {
     clear_fault();
     const int i = e.TargetIndex;
     // "on pakko" and the infinitive is itself the construction
-    if (holds([&] { return Right(Tgt(e, i - 2), 6) == " pakko"; })) return;
+    if (holds([&] { return RightView(Tgt(e, i - 2), 6) == " pakko"; })) return;
     attempt([&] { T(e, i - 2) = Replace(Replace(Tgt(e, i - 2), " oltava", ""), "on pakko", "on"); });
     std::string& w = T(e, i);
     const int p = InStr(w, " ");
     const std::string first = p > 0 ? Left(w, p - 1) : w;
-    const std::string ending = Right(first, 1) == "a" ? "ava" : "\xE4v\xE4";
+    const std::string ending = RightView(first, 1) == "a" ? "ava" : "\xE4v\xE4";
     int verb = kVerbParts;
     Fill_Finnish_Inflection_Table(e, verb, w);
     // the passive past less its "iin", then the participle ending: ostettiin -> ostettava
@@ -172,8 +172,8 @@ void Make_Finnish_Passive(Engine& e, int& FiredFlag) {
     if (Auxiliary_In(e, " is are am ")) {
         verb_table();
         StringSlots& t = e.InflectionTable;
-        if (Right(t[3], 1) == "u") t[6] = Replace(t[6], "tiin", "taan");
-        if (Right(t[3], 1) == "y") t[6] = Replace(t[6], "tiin", "t\xE4\xE4n");
+        if (RightView(t[3], 1) == "u") t[6] = Replace(t[6], "tiin", "taan");
+        if (RightView(t[3], 1) == "y") t[6] = Replace(t[6], "tiin", "t\xE4\xE4n");
         return into_auxiliary();
     }
     // was, were: the past passive

@@ -42,15 +42,15 @@ void Copy_Verb_Paradigm(Engine& e, FillCall& call, const std::string& word) {
     // The list's order is present stem, past, conditional, the two active participles, passive
     // past; the conditional goes to slot 7 and the passive participle takes its place.
     StringSlots& t = e.InflectionTable;
-    int position = call.EndingMatch + e.InflectionCut + 2;
+    size_t position = static_cast<size_t>(call.EndingMatch + e.InflectionCut + 1); // 0-based
     for (int k = 1; k <= 6; ++k) {
-        const int hash = InStr(position, list, "#");
-        if (hash == 0) break;
-        t[k] = Mid(list, position, hash - position);
+        const size_t hash = list.find('#', position);
+        if (hash == std::string::npos) break;
+        t[k] = list.substr(position, hash - position);
         position = hash + 1;
     }
-    const std::string vowel = Right(word, 1) == "a" ? "u" : "y";
-    if (Right(word, 4) == "est\xE4") t[6] = "estiin";
+    const std::string vowel = RightView(word, 1) == "a" ? "u" : "y";
+    if (RightView(word, 4) == "est\xE4") t[6] = "estiin";
     t[7] = t[3];
     Derive_Passive_Participle(e, vowel);
 }
@@ -64,11 +64,11 @@ void Fill_Verb_Parts(Engine& e, const std::string& word) {
 
     Apply_Rows_Of<kVerbCorrections1>(e, call, word);
     // antaa in the plural keeps its long stem (antaa, not anta-)
-    if (LCase(word) == "antaa" && e.PluralFlag > 0) e.InflectionTable[1] = "ntaa";
+    if (LCaseEquals(word, "antaa") && e.PluralFlag > 0) e.InflectionTable[1] = "ntaa";
     Apply_Rows_Of<kVerbCorrections2>(e, call, word);
     // -da, -dä verbs: the passive participle from the corrected passive past
-    if (Right(word, 2) == "da") Derive_Passive_Participle(e, "u");
-    if (Right(word, 2) == "d\xE4") Derive_Passive_Participle(e, "y");
+    if (RightView(word, 2) == "da") Derive_Passive_Participle(e, "u");
+    if (RightView(word, 2) == "d\xE4") Derive_Passive_Participle(e, "y");
     Apply_Rows_Of<kVerbCorrections3>(e, call, word);
 }
 

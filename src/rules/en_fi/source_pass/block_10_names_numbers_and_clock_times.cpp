@@ -13,7 +13,7 @@ namespace {
 
 /// The text has an ordinal ending: "21st", "2nd", "3rd", "19th".
 bool HasOrdinalEnding(std::string_view word) {
-    return InList(kOrdinalEndings, Right(word, 2));
+    return InWords<kOrdinalEndings>(RightView(word, 2));
 }
 
 /// "clock 5": the clock time "kello 05.00".
@@ -31,11 +31,11 @@ Exit Translate_Clock_Time(Engine& e) {
 Exit Translate_Ordinal(Engine& e) {
     std::string word = Trim(CutRight(e.LookupKey, 2));
     const std::string next = Next(e);
-    if (Trim(Src(e, e.SourceIndex + 1)) == "-" && Val(next) != 0 && HasOrdinalEnding(next)) {
+    if (Trim(Src(e, e.SourceIndex + 1)) == "-" && WordVal(next) != 0 && HasOrdinalEnding(next)) {
         word += " - " + Trim(CutRight(next, 2));
         e.SourceIndex += 2;
     }
-    if (Next(e) == "century") word = Trim(Str(Val(word) - 1));
+    if (Next(e) == "century") word = Trim(Str(WordVal(word) - 1));
     Emit(e, word, 1);
     return Exit::Emitted;
 }
@@ -66,7 +66,7 @@ Exit Translate_Have_Possessive(Engine& e, const HavePossessive& form) {
     } else if (e.TargetIndex == 0) {
         text = "onko " + genitive;
     } else if (e.TargetIndex > 1) {
-        const bool after_question_word = InList(kQuestionWords, LCase(Tgt(e, e.TargetIndex - 1)));
+        const bool after_question_word = InWordsLowered<kQuestionWords>(Tgt(e, e.TargetIndex - 1));
         text = after_question_word ? genitive : "onko " + genitive;
     } else {
         return Exit::GoOn;
@@ -83,19 +83,19 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
     int& i = e.SourceIndex;
 
     if (Src(e, i) == "US") RewriteWord(e, "america");
-    if (key == "clock" && Val(Next(e)) != 0) return Translate_Clock_Time(e);
+    if (key == "clock" && WordVal(Next(e)) != 0) return Translate_Clock_Time(e);
     // "John ' s": the genitive in one token again.
     if (Src(e, i + 1) == " '" && Next(e) == "s") {
         key += "'s";
         i += 2;
         SetSrc(e, i, key);
     }
-    if (InList(kRomanNumerals, key)) {
+    if (InWords<kRomanNumerals>(key)) {
         Emit(e, key, 9);
         return Exit::Emitted;
     }
     // "10 . 5": one number again.
-    if (Val(key) != 0 && Src(e, i + 1) == "." && Val(Next(e)) != 0) {
+    if (WordVal(key) != 0 && Src(e, i + 1) == "." && WordVal(Next(e)) != 0) {
         key = key + "." + Next(e);
         i += 2;
         SetSrc(e, i, key);
@@ -107,7 +107,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
     }
     key = pass.SavedKey;
 
-    if (InList(e.EnglishCasePrepositions, key)) {
+    if (IsCasePreposition(e, key)) {
         Emit(e, key, 90);
         return Exit::Emitted;
     }
@@ -121,12 +121,12 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         Emit(e, "m\xE4\xE4r\xE4ys", 1);
         return Exit::Emitted;
     }
-    if (Val(key) != 0 && HasOrdinalEnding(key)) return Translate_Ordinal(e);
-    if (Val(key) != 0) {
+    if (WordVal(key) != 0 && HasOrdinalEnding(key)) return Translate_Ordinal(e);
+    if (WordVal(key) != 0) {
         Translate_English_Numbers_And_Times(e);
         if (e.WordFound > 0) return Exit::Emitted;
     }
-    if (e.TargetIndex > 2 && InList(kTitlesBeforeName, LCase(Prev(e))) && IsCapitalised(Src(e, i))) {
+    if (e.TargetIndex > 2 && InWordsLowered<kTitlesBeforeName>(Prev(e)) && IsCapitalised(Src(e, i))) {
         if (Join_Name_To_Title(e) == Exit::Emitted) return Exit::Emitted;
     }
     // A genitive found without its "'s".
@@ -139,7 +139,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         }
     }
     // "1066 AD", "300 BC".
-    if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && Val(Prev(e)) > 0) {
+    if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && WordVal(Prev(e)) > 0) {
         if (Src(e, i) == "AD") {
             Emit(e, "jK", 2);
             return Exit::Emitted;
@@ -151,7 +151,8 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
     }
     // A capitalised word that goes on a name copied as typed before it.
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && Trim(Src(e, i - 1)).empty() &&
-        LCase(Tgt(e, e.TargetIndex - 1)) == LCase(Prev(e)) && Val(LastCode(e)) < 10 && Val(Prev(e)) == 0) {
+        LCase(Tgt(e, e.TargetIndex - 1)) == LCase(Prev(e)) && WordVal(LastCode(e)) < 10 &&
+        WordVal(Prev(e)) == 0) {
         Emit(e, Src(e, i), 2);
         return Exit::Emitted;
     }

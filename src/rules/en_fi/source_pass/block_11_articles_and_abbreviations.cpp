@@ -33,7 +33,7 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
     // A number as typed, in lower case: "3D" as "3d", with the hyphen between its digits ("555-1234")
     // as typed. A closing bracket on it ("11)") is no part of the number: the word stage moves it
     // to the separator.
-    if (Val(key) != 0) {
+    if (WordVal(key) != 0) {
         const std::string number = word_stage::NumberAsTyped(key);
         Emit(e, EndsWith(number, ")") ? Left(number, Len(number) - 1) : number, 1);
         return Exit::Emitted;
@@ -43,7 +43,7 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
-    if (i > 2 && LCase(Prev(e)) == "by" && EndsWith(key, "ing")) {
+    if (i > 2 && LCaseEquals(Prev(e), "by") && EndsWith(key, "ing")) {
         if (Translate_By_Ing(e) == Exit::Emitted) return Exit::Emitted;
     }
     // "on to": the "on" gets no word.
@@ -61,14 +61,14 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
         if (e.WordFound > 0) return Exit::Emitted;
     }
     // An article with the next word as an entry; otherwise the article is dropped.
-    if (InList(kArticles, key)) {
+    if (InWords<kArticles>(key)) {
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
         if (e.WordFound > 0) return Exit::Emitted;
         if (!WordFollows(e)) return Consume_Final_Word(e);
         Step_To_Next_Word(e);
     }
-    if (key == "means" && i > 2 && LCase(Prev(e)) == "the") {
+    if (key == "means" && i > 2 && LCaseEquals(Prev(e), "the")) {
         Emit(e, "varat", 2);
         return Exit::Emitted;
     }
@@ -76,7 +76,7 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
         Emit(e, "ole hyv\xE4 ja", 9);
         return Exit::Emitted;
     }
-    if (LCase(Src(e, i)) == "children's") {
+    if (LCaseEquals(Src(e, i), "children's")) {
         Emit(e, "lapsi", 1);
         MarkGenitive(e, e.TargetIndex);
         e.PluralFlag = 1;
@@ -92,14 +92,14 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "seemed to have gone": "to" and "have" get no words after a verb in the past.
-    if (key == "to" && Next(e) == "have" && LastCode(e) == "03" &&
-        holds([&] { return Left(TagAt(e, e.TargetIndex - 1), 1) == "3"; })) {
+    if (key == "to" && Next(e) == "have" && LastCodeIs(e, "03") &&
+        holds([&] { return LeftView(TagAt(e, e.TargetIndex - 1), 1) == "3"; })) {
         if (i + 4 > e.SourceLast) {
             i += 2;
             return Consume_Final_Word(e);
         }
         i += 4;
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
     }
     return Exit::GoOn;
 }

@@ -14,7 +14,7 @@ namespace {
 Exit Translate_O_Clock(Engine& e) {
     const int number_slot = e.TargetIndex - 1;
     std::string time = Tgt(e, number_slot);
-    const int hour = static_cast<int>(Val(Left(time, 2)));
+    const int hour = static_cast<int>(WordVal(Left(time, 2)));
     if (hour > 12) {
         std::string hh = std::to_string(hour - 12);
         if (Len(hh) == 1) hh = "0" + hh;
@@ -32,7 +32,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
     std::string& key = e.LookupKey;
     const int i = e.SourceIndex;
 
-    if (key == "around" && Val(Next(e)) != 0) {
+    if (key == "around" && WordVal(Next(e)) != 0) {
         Emit(e, "noin", 5);
         return Exit::Emitted;
     }
@@ -40,17 +40,17 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         Emit(e, "joukko", 1);
         return Exit::Emitted;
     }
-    if (key == "worth" && Val(Next(e)) > 0 && LastCode(e) == "01") {
+    if (key == "worth" && WordVal(Next(e)) > 0 && LastCodeIs(e, "01")) {
         Emit(e, "arvo", 1);
         return Exit::Emitted;
     }
-    if (key == "remains" && i > 2 && InList(kPossessiveDeterminers, LCase(Prev(e)))) {
+    if (key == "remains" && i > 2 && InWordsLowered<kPossessiveDeterminers>(Prev(e))) {
         Emit(e, "j\xE4\xE4nn\xF6s", 1);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "I saw": the verb, not the tool.
-    if (key == "saw" && i > 2 && !InList(" a the ", LCase(Prev(e)))) {
+    if (key == "saw" && i > 2 && !InWordsLowered<" a the ">(Prev(e))) {
         Emit(e, "n\xE4hd\xE4", 3);
         e.Tense = 1;
         return Exit::Emitted;
@@ -67,13 +67,13 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         Emit(e, "kenraali", 1);
         return Exit::Emitted;
     }
-    if (key == "counts" && i > 2 && Val(Prev(e)) > 0) {
+    if (key == "counts" && i > 2 && WordVal(Prev(e)) > 0) {
         Emit(e, "syyte", 1);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "is due": expected.
-    if (key == "due" && i > 2 && Next(e) != "to" && InList(" am is are was were be been ", Prev(e))) {
+    if (key == "due" && i > 2 && Next(e) != "to" && InWords<" am is are was were be been ">(Prev(e))) {
         Emit(e, "odottaa", 3);
         e.Tense = 1;
         return Exit::Emitted;
@@ -83,7 +83,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "of" after a verb in the present is "from", unless the verb was an -ing form.
-    if (LastCode(e) == "03" && key == "of" && e.PreviousTense == 0 &&
+    if (LastCodeIs(e, "03") && key == "of" && e.PreviousTense == 0 &&
         holds([&] { return TagAt(e, e.TargetIndex - 1) != "44"; }))
         RewriteWord(e, "from");
     if (Src(e, i) == "Miss") {
@@ -94,7 +94,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         Emit(e, "paljon", 5);
         return Exit::Emitted;
     }
-    if (Src(e, i) == "interest" && i > 2 && LCase(Prev(e)) == "the") {
+    if (Src(e, i) == "interest" && i > 2 && LCaseEquals(Prev(e), "the")) {
         Emit(e, "korko", 2);
         return Exit::Emitted;
     }

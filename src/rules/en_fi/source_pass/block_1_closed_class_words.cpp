@@ -36,7 +36,7 @@ Exit Translate_Age_Adjective(Engine& e, int dash) {
         SetTgt(e, e.TargetIndex, number + "vuotiaita");
         e.WordClass = 2;
     }
-    if (LastCode(e) != "90") return Exit::Emitted;
+    if (!LastCodeIs(e, "90")) return Exit::Emitted;
 
     std::string form;
     const std::string preposition = LCase(e.TargetWords.get(e.TargetIndex - 2));
@@ -55,7 +55,7 @@ Exit Translate_Age_Adjective(Engine& e, int dash) {
 /// end") is left to the word stage, which finds the phrase.
 bool Opens_Dictionary_Phrase(Engine& e) {
     const std::string next = Src(e, e.SourceIndex + 2);
-    std::string phrase = e.LookupKey + " " + (InList(kArticles, next) ? std::string("#") : next);
+    std::string phrase = e.LookupKey + " " + (InWords<kArticles>(next) ? std::string("#") : next);
     Load_Dictionary_Bucket(e, phrase);
     return InBucket(e, phrase + " ") || InBucket(e, phrase + ";");
 }
@@ -83,7 +83,7 @@ Exit Keep_Auxiliary(Engine& e) {
         key = key + " " + LCase(Src(e, e.SourceIndex + 4));
         LookUp(e, 0);
     }
-    key = LCase(Src(e, e.SourceIndex));
+    AssignLower(key, Src(e, e.SourceIndex));
     if (e.WordFound > 0) {
         Withdraw(e);
         return Exit::Nothing;
@@ -104,7 +104,7 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // A number joined by a dash to a word: "5-star".
-    if (const int dash = InStr(key, "-"); dash > 0 && Val(Left(key, dash - 1)) > 0) {
+    if (const int dash = InStr(key, "-"); dash > 0 && WordVal(Left(key, dash - 1)) > 0) {
         if (Translate_Number_Compound(e, pass, dash) == Exit::Emitted) return Exit::Emitted;
     }
     // Abbreviations read as their words.
@@ -124,30 +124,30 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     }
     if (starts_with_number && InStr(key, "-year-") > 0) return Translate_Age_Adjective(e, InStr(key, "-"));
     // A preposition that opens a dictionary phrase with the next word.
-    if (InList(e.EnglishCasePrepositions, key) && Opens_Dictionary_Phrase(e)) return Exit::Nothing;
+    if (IsCasePreposition(e, key) && Opens_Dictionary_Phrase(e)) return Exit::Nothing;
     // "by" before an -ing form is left to the word stage.
     if (holds([&] { return (key == "by") & EndsWith(Src(e, i + 2), "ing"); })) return Exit::Nothing;
     // Text-message forms.
     if (key == "r") RewriteWord(e, "are");
     if (key == "u") RewriteWord(e, "you");
     // The forms of "do" are left to the word stage.
-    if (InList(kDoForms, key)) return Exit::Nothing;
+    if (InWords<kDoForms>(key)) return Exit::Nothing;
     // "John's": a noun or name found without its "'s".
     if (EndsWith(key, "'s") && e.WordFound == 0) {
         if (Translate_Possessive(e) == Exit::Emitted) return Exit::Emitted;
     }
     // Auxiliaries, prepositions, pronouns and possessive determiners stay in English for the rule
     // chain, as typed.
-    if (InList(kAuxiliaries, key) && e.WordFound == 0) return Keep_Auxiliary(e);
-    if (InList(kKeptPrepositions, key) && e.WordFound == 0) {
+    if (InWords<kAuxiliaries>(key) && e.WordFound == 0) return Keep_Auxiliary(e);
+    if (InWords<kKeptPrepositions>(key) && e.WordFound == 0) {
         Emit(e, Src(e, i), key == "of" ? 91 : 90);
         return Exit::Emitted;
     }
-    if (InList(kPersonalPronouns, key) && e.WordFound == 0) {
+    if (InWords<kPersonalPronouns>(key) && e.WordFound == 0) {
         Emit(e, Src(e, i), 29);
         return Exit::Emitted;
     }
-    if (InList(kPossessiveDeterminers, key) && e.WordFound == 0) {
+    if (InWords<kPossessiveDeterminers>(key) && e.WordFound == 0) {
         Emit(e, Src(e, i), 98);
         return Exit::Emitted;
     }

@@ -16,7 +16,7 @@ void Read_Lives(Engine& e) {
     const int i = e.SourceIndex;
     if (e.TargetIndex > 2 && holds([&] {
             return InList(e.PreNounWords, Src(e, i - 2)) |
-                   InList(kDeterminersBeforeLives, LCase(Src(e, i - 2)));
+                   InWordsLowered<kDeterminersBeforeLives>(Src(e, i - 2));
         }))
         key = "lifes";
     if (Src(e, i + 2) == "of") key = "lifes";
@@ -30,16 +30,16 @@ void Read_Clock_Time(Engine& e) {
     const std::string time_word = Src(e, i + 2);
     const std::string mark_word = Src(e, i + 4);
     enum { None, Morning, Afternoon, FullHour } mark = None;
-    if (InList(kMorningMarks, mark_word)) mark = Morning;
-    if (InList(kAfternoonMarks, mark_word)) mark = Afternoon;
-    if (InList(kFullHourMarks, mark_word)) mark = FullHour;
-    if (Val(time_word) == 0 || EndsWith(time_word, "%")) mark = None;
+    if (InWords<kMorningMarks>(mark_word)) mark = Morning;
+    if (InWords<kAfternoonMarks>(mark_word)) mark = Afternoon;
+    if (InWords<kFullHourMarks>(mark_word)) mark = FullHour;
+    if (WordVal(time_word) == 0 || EndsWith(time_word, "%")) mark = None;
     if (mark == None) return;
 
     std::string time = time_word;
     if (InStr(time, ".") == 0) time += ".00";
     const int point = InStr(time, ".");
-    long long hour = static_cast<long long>(Val(Left(time, point - 1)));
+    long long hour = static_cast<long long>(WordVal(Left(time, point - 1)));
     if (mark == Afternoon && hour < 12) hour += 12;
     // Midnight is written 00 whether it comes as 24 or as twelve in the morning.
     if (hour == 24 || (mark == Morning && hour == 12)) hour = 0;
@@ -91,21 +91,22 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     int& i = e.SourceIndex;
 
     // "a can" is a tin.
-    if (key == "can" && i > 2 && holds([&] { return InList(kArticles, Prev(e)); })) {
+    if (key == "can" && i > 2 && holds([&] { return InWords<kArticles>(Prev(e)); })) {
         Emit(e, "t\xF6lkki", 1);
         return Exit::Emitted;
     }
     // "3 lives": lives counted.
-    if (key == "lives" && i > 2 && holds([&] { return Val(Prev(e)) != 0; })) {
+    if (key == "lives" && i > 2 && holds([&] { return WordVal(Prev(e)) != 0; })) {
         Emit(e, "henki\xE4", 2);
         return Exit::Emitted;
     }
     // "thanks for" is thanks from. (Only after a word: a mark passed through before the first
     // word has the code "09" too, and the read of the word before would fault there.)
-    if (i > 2 && LastCode(e) == "09" && holds([&] { return (key == "for") & (LCase(Prev(e)) == "thanks"); }))
+    if (i > 2 && LastCodeIs(e, "09") &&
+        holds([&] { return (key == "for") & (LCaseEquals(Prev(e), "thanks")); }))
         RewriteWord(e, "from");
     // "a to z": the whole range as one word.
-    if (holds([&] { return (key == "a") & (Next(e) == "to") & (LCase(Src(e, i + 4)) == "z"); })) {
+    if (holds([&] { return (key == "a") & (Next(e) == "to") & (LCaseEquals(Src(e, i + 4), "z")); })) {
         i += 4;
         key = "a-z";
         SetSrc(e, i, "A-Z");
@@ -119,17 +120,17 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // Court language from here on.
-    if (InList(kCourtWords, key)) e.TopicCode = 5;
+    if (InWords<kCourtWords>(key)) e.TopicCode = 5;
     if (key == "sept") RewriteWord(e, "september");
     // "the Tube" inside a sentence is the London underground.
     if (Src(e, i) == "Tube" && e.TargetIndex > 1) RewriteWord(e, "metro");
     if (key == "trialled") RewriteWord(e, "tried");
     // "might" after a noun is the modal; a position before the first tag lets the test pass.
-    if (LastCode(e) == "01" && key == "might" &&
+    if (LastCodeIs(e, "01") && key == "might" &&
         holds([&] { return Mid(e.WordTags, e.TargetIndex - 2, 1) != "g"; }))
         RewriteWord(e, "may");
     // "around" before an amount is about.
-    if (key == "around" && holds([&] { return (Val(Next(e)) != 0) | InCharacterList("$\xA3", Next(e)); }))
+    if (key == "around" && holds([&] { return (WordVal(Next(e)) != 0) | InCharacterList("$\xA3", Next(e)); }))
         RewriteWord(e, "about");
     // In court language an offence is a crime.
     if (e.TopicCode == 5 && key == "offence") {
@@ -165,7 +166,7 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     }
     // "a number of" is an amount.
     if (key == "number" && i > 2 &&
-        holds([&] { return (Next(e) == "of") & InList(kArticlesBeforeNumber, LCase(Prev(e))); })) {
+        holds([&] { return (Next(e) == "of") & InWordsLowered<kArticlesBeforeNumber>(Prev(e)); })) {
         Emit(e, "m\xE4\xE4r\xE4", 1);
         return Exit::Emitted;
     }
@@ -184,21 +185,22 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "over the past years" is during the last years.
-    if (holds(
-            [&] { return (key == "over") & (Next(e) == "the") & InList(kPastPeriodWords, Src(e, i + 4)); })) {
+    if (holds([&] {
+            return (key == "over") & (Next(e) == "the") & InWords<kPastPeriodWords>(Src(e, i + 4));
+        })) {
         RewriteWord(e, "during");
         SetSrc(e, i + 4, "last");
         return Exit::Nothing;
     }
     // Counts of a charge: "two counts".
-    if (InList(kCountNouns, key) && i > 2 &&
-        holds([&] { return IsNumberWord(e, Prev(e)) | (Val(Next(e)) > 0) | (Prev(e) == "one"); })) {
+    if (InWords<kCountNouns>(key) && i > 2 &&
+        holds([&] { return IsNumberWord(e, Prev(e)) | (WordVal(Next(e)) > 0) | (Prev(e) == "one"); })) {
         Emit(e, "syyte", 1);
         if (holds([&] { return Prev(e) != "one"; })) e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // A numbered phase.
-    if (key == "phase" && holds([&] { return IsNumberWord(e, Next(e)) | (Val(Next(e)) > 0); })) {
+    if (key == "phase" && holds([&] { return IsNumberWord(e, Next(e)) | (WordVal(Next(e)) > 0); })) {
         Emit(e, "vaihe", 1);
         return Exit::Emitted;
     }
@@ -209,7 +211,7 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     }
     if (holds([&] { return (key == "ahead") & (Next(e) == "of"); })) RewriteWord(e, "before");
     // A preposition stays in English, and a clock time after it is read.
-    if (InList(e.EnglishCasePrepositions, key)) {
+    if (IsCasePreposition(e, key)) {
         Emit(e, key, 90);
         Read_Clock_Time(e);
         return Exit::Emitted;
@@ -223,18 +225,18 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     // "'s" is cut off; the slot the word will take is marked as a genitive.
     if (EndsWith(key, "'s")) {
         SetSrc(e, i, CutRight(Src(e, i), 2));
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
         MarkGenitive(e, e.TargetIndex + 1);
     }
     // "US forces" is left to the word stage; any other "US" is the United States.
     if (holds([&] { return (Src(e, i) == "US") & (Next(e) == "forces"); })) return Exit::Nothing;
     if (Src(e, i) == "US") RewriteWord(e, "united states");
     // "North Korea": a compass word and the name after it are one name.
-    if (WordFollows(e) && InList(kCompassNames, Src(e, i)) &&
-        holds([&] { return IsCapitalised(Next(e)) & (Val(Next(e)) == 0); }))
+    if (WordFollows(e) && InWords<kCompassNames>(Src(e, i)) &&
+        holds([&] { return IsCapitalised(Next(e)) & (WordVal(Next(e)) == 0); }))
         return Join_Compass_Name(e);
     // A colon after the previous noun is dropped.
-    if (LastCode(e) == "01" && holds([&] { return EndsWith(Prev(e), ":"); }))
+    if (LastCodeIs(e, "01") && holds([&] { return EndsWith(Prev(e), ":"); }))
         SetSrc(e, i - 2, CutRight(Prev(e), 1));
     // "means" after a verb is ways.
     if (key == "means" && e.PreviousWordClass == 3) RewriteWord(e, "ways");

@@ -30,7 +30,7 @@ Exit Read_Back(Engine& e) {
         }
     }
     if (phrase) {
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
         e.WordFound = 0;
         return Exit::Nothing;
     }
@@ -53,7 +53,7 @@ Exit Translate_Decade(Engine& e) {
         return Exit::Emitted;
     }
     e.SourceIndex += 2;
-    e.LookupKey = LCase(Src(e, e.SourceIndex));
+    AssignLower(e.LookupKey, Src(e, e.SourceIndex));
     return Exit::GoOn;
 }
 
@@ -84,14 +84,14 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     int& i = e.SourceIndex;
 
     // "their turf" is their territory.
-    if ((key == "turf" || key == "patch") && LastCode(e) == "98") RewriteWord(e, "territory");
+    if ((key == "turf" || key == "patch") && LastCodeIs(e, "98")) RewriteWord(e, "territory");
     // "blood shed" is blood leaked.
     if (key == "shed" && e.TargetIndex > 1 && holds([&] { return Prev(e) == "blood"; })) {
         RewriteWord(e, "leaked");
         e.Tense = 3;
     }
     // "back" after a plural noun that is no genitive is a verb.
-    if (LastCode(e) == "01" && key == "back" && e.SubjectPlural > 0 &&
+    if (LastCodeIs(e, "01") && key == "back" && e.SubjectPlural > 0 &&
         holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
         if (Read_Back(e) == Exit::Nothing) return Exit::Nothing;
     }
@@ -118,8 +118,9 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "in 60s": in the sixties.
-    if (EndsWith(key, "s") && e.TargetIndex > 1 &&
-        holds([&] { return (LCase(Tgt(e, e.TargetIndex - 1)) == "in") & (Val(CutRight(key, 1)) > 0); })) {
+    if (EndsWith(key, "s") && e.TargetIndex > 1 && holds([&] {
+            return (LCaseEquals(Tgt(e, e.TargetIndex - 1), "in")) & (WordVal(CutRight(key, 1)) > 0);
+        })) {
         if (Translate_Decade(e) == Exit::Emitted) return Exit::Emitted;
     }
     // "Watch" opening a sentence is the verb.
@@ -133,17 +134,17 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         Emit(e, Src(e, i), 2);
         return Exit::Emitted;
     }
-    if (InList(kKeptAbbreviations, Src(e, i)) || Src(e, i) == kKeptSurname) {
+    if (InWords<kKeptAbbreviations>(Src(e, i)) || Src(e, i) == kKeptSurname) {
         Emit(e, Src(e, i), 2);
         return Exit::Emitted;
     }
-    if (InList(kKeptGenitives, Src(e, i))) {
+    if (InWords<kKeptGenitives>(Src(e, i))) {
         Emit(e, Src(e, i), 2);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
     }
     // A title and the name after it.
-    if (InList(kTitles, key)) return Join_Title(e);
+    if (InWords<kTitles>(key)) return Join_Title(e);
     // A capitalised word inside the sentence keeps its translation only when it begins like the
     // word itself (a name the dictionary gives back as it is).
     if (IsCapitalised(Src(e, i)) && i > 2) {
@@ -154,7 +155,7 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     }
     // "lives" after a preposition is the plural of "life".
     if (key == "lives" && i > 2 &&
-        holds([&] { return (LastCode(e) == "90") | (LastCode(e) == "91") | (Prev(e) == "of"); }))
+        holds([&] { return LastCodeIs(e, "90") | LastCodeIs(e, "91") | (Prev(e) == "of"); }))
         RewriteWord(e, "lifes");
     // Source words rewritten for the later stages; the key follows in the next block.
     for (const SourceRewrite& r : kSourceRewrites) {
@@ -165,10 +166,10 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     }
     if (holds([&] { return (Src(e, i) == "head") & (Next(e) == "of"); })) SetSrc(e, i, "leader");
     // "set alight" is set afire.
-    if (Src(e, i) == "alight" && Right(e.ClassCodes, 4) == "0301" &&
+    if (Src(e, i) == "alight" && RightView(e.ClassCodes, 4) == "0301" &&
         holds([&] { return Src(e, i - 4) == "set"; }))
         SetSrc(e, i, "afire");
-    if (Src(e, i) == "lives" && LastCode(e) == "90") SetSrc(e, i, "lifes");
+    if (Src(e, i) == "lives" && LastCodeIs(e, "90")) SetSrc(e, i, "lifes");
     // "the interest of" is the benefit of.
     if (key == "interest" && i > 2 && holds([&] { return (Next(e) == "of") & (Prev(e) == "the"); }))
         SetSrc(e, i, "benefit");

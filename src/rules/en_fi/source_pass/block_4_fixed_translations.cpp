@@ -38,7 +38,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
     int& i = e.SourceIndex;
 
     // The source rewrites of the previous block reach the key.
-    key = LCase(Src(e, i));
+    AssignLower(key, Src(e, i));
 
     // Genitives of the word after a decade, which the earlier genitive rules did not see.
     if (key == "today's") {
@@ -63,7 +63,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
     }
     // A capitalised genitive that does not follow a name.
     if (EndsWith(Src(e, i), "'s") && IsCapitalised(Src(e, i)) &&
-        (LastCode(e) == "90" || e.TargetIndex <= 1 || !IsCapitalised(Tgt(e, e.TargetIndex - 1)))) {
+        (LastCodeIs(e, "90") || e.TargetIndex <= 1 || !IsCapitalised(Tgt(e, e.TargetIndex - 1)))) {
         if (Translate_Genitive(e)) return Exit::Emitted;
     }
     if (key == "freed") {
@@ -77,7 +77,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "he left": left is the past of "leave".
-    if (key == "left" && (LastCode(e) == "29" || LastCode(e) == "01")) {
+    if (key == "left" && (LastCodeIs(e, "29") || LastCodeIs(e, "01"))) {
         Emit(e, "l\xE4hte\xE4", 3);
         e.Tense = 1;
         return Exit::Emitted;
@@ -89,10 +89,10 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "Miss" and the name after it.
-    if (InList(kTitlesBeforeSurname, key) && i > 2 && WordFollows(e) && IsCapitalised(Next(e)))
+    if (InWords<kTitlesBeforeSurname>(key) && i > 2 && WordFollows(e) && IsCapitalised(Next(e)))
         return Join_Miss_And_Name(e);
     // "he would had" is "he had had".
-    if (InList(kPersonalPronouns, key) &&
+    if (InWords<kPersonalPronouns>(key) &&
         holds([&] { return (Src(e, i + 4) == "had") & (Next(e) == "would"); }))
         SetSrc(e, i + 2, "had");
     // A genitive found without its "'s".
@@ -100,18 +100,18 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
     // "hails from" is comes from.
     if (key == "hails" && holds([&] { return Next(e) == "from"; })) {
         SetSrc(e, i, "comes");
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
     }
     // "shot" after anything but an article or an adjective is the verb "shoot".
     if (key == "shot" && e.PreviousWordClass != 5 && i > 2 &&
-        holds([&] { return !InList(kArticlesBeforeShot, Prev(e)); })) {
+        holds([&] { return !InWords<kArticlesBeforeShot>(Prev(e)); })) {
         RewriteWord(e, "shoot");
         e.Tense = 1;
         Emit(e, "ampua", 3);
         return Exit::Emitted;
     }
     // "was badly shot": the verb sense of "shoot".
-    if (Right(e.ClassCodes, 4) == "9505" && key == "shot") {
+    if (RightView(e.ClassCodes, 4) == "9505" && key == "shot") {
         e.PreferVerbSense = 1;
         LookUp(e, 1, "ot");
         e.PreferVerbSense = 0;
@@ -126,7 +126,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
     if (holds([&] { return (Src(e, i) == "state") & (Next(e) == "of") & (Src(e, i + 4) == "the"); }))
         RewriteWord(e, "condition");
     // "5 posts" are jobs.
-    if (i > 2 && Src(e, i) == "posts" && holds([&] { return Val(Prev(e)) > 0; })) RewriteWord(e, "jobs");
+    if (i > 2 && Src(e, i) == "posts" && holds([&] { return WordVal(Prev(e)) > 0; })) RewriteWord(e, "jobs");
     // Amounts of money stay as written, in lower case.
     if (InCharacterList("$\xA3", Left(key, 1))) {
         Emit(e, key, 1);
@@ -154,7 +154,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // Percentages stay as typed.
-    if (EndsWith(key, "%") && Val(CutRight(key, 1)) != 0) {
+    if (EndsWith(key, "%") && WordVal(CutRight(key, 1)) != 0) {
         Emit(e, Src(e, i), 1);
         return Exit::Emitted;
     }
@@ -162,7 +162,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
     pass.SavedKey = key;
 
     // "2Bn": the second battalion.
-    if (EndsWith(Src(e, i), "Bn") && Val(CutRight(key, 2)) > 0 && Look_Up_Instead(e, "battalion")) {
+    if (EndsWith(Src(e, i), "Bn") && WordVal(CutRight(key, 2)) > 0 && Look_Up_Instead(e, "battalion")) {
         SetTgt(e, e.TargetIndex, CutRight(key, 2) + " " + Tgt(e, e.TargetIndex));
         return Exit::Emitted;
     }
@@ -175,8 +175,8 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "the body remains in": remains is the verb.
-    if (Src(e, i) == "remains" && LastCode(e) == "01" &&
-        holds([&] { return InList(e.EnglishCasePrepositions, Next(e)); })) {
+    if (Src(e, i) == "remains" && LastCodeIs(e, "01") &&
+        holds([&] { return IsCasePreposition(e, Next(e)); })) {
         Emit(e,
              "j\xE4\xE4"
              "d\xE4",

@@ -26,7 +26,7 @@ Exit Move_Possessive_Before_Noun(Engine& e, std::string_view determiner) {
 /// word's translation, in its slot.
 Exit Translate_Decade_Word(Engine& e, const std::string& number) {
     Emit(e, number + " vuosi", 1);
-    if (LastCode(e) == "05" && holds([&] { return InList(kDecadeQualifiers, Src(e, e.SourceIndex - 2)); })) {
+    if (LastCodeIs(e, "05") && holds([&] { return InWords<kDecadeQualifiers>(Src(e, e.SourceIndex - 2)); })) {
         const int qualifier_slot = e.TargetIndex - 2;
         SetTgt(e, qualifier_slot, Tgt(e, e.TargetIndex) + " " + Tgt(e, qualifier_slot));
         e.TargetIndex -= 2;
@@ -68,24 +68,24 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
     int& i = e.SourceIndex;
 
     // "mine" after a verb is "minun".
-    if (key == "mine" && LastCode(e) == "03" && holds([&] { return !InList(kArticles, Prev(e)); })) {
+    if (key == "mine" && LastCodeIs(e, "03") && holds([&] { return !InWords<kArticles>(Prev(e)); })) {
         Emit(e, "minun", 9);
         return Exit::Emitted;
     }
     // "live" after an adjective is the verb.
-    if (key == "live" && LastCode(e) == "05") {
+    if (key == "live" && LastCodeIs(e, "05")) {
         Emit(e, "el\xE4\xE4", 3);
         return Exit::Emitted;
     }
     // "the people concerned" at the sentence end (a last word without punctuation after it counts).
-    if (key == "concerned" && LastCode(e) == "01" && i + 2 >= e.SourceLast) {
+    if (key == "concerned" && LastCodeIs(e, "01") && i + 2 >= e.SourceLast) {
         Emit(e, "mukana", 9);
         return Exit::Emitted;
     }
     // "he may": "ehkä" takes the pronoun's slot, and the pronoun becomes the current word.
-    if (key == "may" && LastCode(e) == "29") {
+    if (key == "may" && LastCodeIs(e, "29")) {
         SetSrc(e, i, Prev(e));
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
         SetTgt(e, e.TargetIndex - 1, "ehk\xE4");
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 1, 2, "09"); });
     }
@@ -103,7 +103,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "capital of" something is money.
-    if (key == "capital" && LastCode(e) == "91") {
+    if (key == "capital" && LastCodeIs(e, "91")) {
         Emit(e, "p\xE4\xE4oma", 1);
         return Exit::Emitted;
     }
@@ -113,33 +113,34 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
             if (key == p.pronoun) return Move_Possessive_Before_Noun(e, p.determiner);
     }
     // "1960s": a decade.
-    if (EndsWith(key, "s") && Val(CutRight(key, 1)) != 0) return Translate_Decade_Word(e, CutRight(key, 1));
+    if (EndsWith(key, "s") && WordVal(CutRight(key, 1)) != 0)
+        return Translate_Decade_Word(e, CutRight(key, 1));
     // "man in his 50s": an age given by decade.
     if ((key == "man" || key == "woman") && Next(e) == "in" &&
         Src(e, i + 4) == (key == "man" ? "his" : "her")) {
         const std::string decade = Src(e, i + 6);
-        if (EndsWith(decade, "s") && Val(CutRight(decade, 1)) != 0) {
+        if (EndsWith(decade, "s") && WordVal(CutRight(decade, 1)) != 0) {
             Emit(e, "noin " + CutRight(decade, 1) + " vuotta vanha " + (key == "man" ? "mies" : "nainen"), 9);
             i += 6;
             return Exit::Emitted;
         }
     }
     // "back": the adverb after a noun, the noun before punctuation or after a preposition.
-    if (key == "back" && LastCode(e) == "01" &&
+    if (key == "back" && LastCodeIs(e, "01") &&
         holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
         Emit(e, "takaisin", 9);
         return Exit::Emitted;
     }
-    if (key == "back" && LastCode(e) != "95" && !Trim(Src(e, i + 1)).empty()) {
+    if (key == "back" && !LastCodeIs(e, "95") && !Trim(Src(e, i + 1)).empty()) {
         Emit(e, "selk\xE4", 1);
         return Exit::Emitted;
     }
-    if (key == "back" && LastCode(e) == "90") {
+    if (key == "back" && LastCodeIs(e, "90")) {
         Emit(e, "selk\xE4", 1);
         return Exit::Emitted;
     }
     // "BP shares" are stock.
-    if (key == "shares" && LastCode(e) == "01" && i > 2 && holds([&] { return IsCapitalised(Prev(e)); })) {
+    if (key == "shares" && LastCodeIs(e, "01") && i > 2 && holds([&] { return IsCapitalised(Prev(e)); })) {
         Emit(e, "osake", 1);
         e.PluralFlag = 1;
         return Exit::Emitted;
@@ -156,11 +157,11 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "second" before punctuation or at the sentence end is the unit of time.
-    if (key == "second" && LastCode(e) != "90" && !Trim(Src(e, i + 1)).empty()) {
+    if (key == "second" && !LastCodeIs(e, "90") && !Trim(Src(e, i + 1)).empty()) {
         Emit(e, "sekunti", 1);
         return Exit::Emitted;
     }
-    if (key == "second" && LastCode(e) != "90" && i + 2 > e.SourceLast) {
+    if (key == "second" && !LastCodeIs(e, "90") && i + 2 > e.SourceLast) {
         Emit(e, "sekunti", 1);
         return Exit::Emitted;
     }
@@ -182,7 +183,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "a flat in" is an apartment.
-    if (key == "flat" && InList(e.EnglishCasePrepositions, Next(e))) RewriteWord(e, "apartment");
+    if (key == "flat" && IsCasePreposition(e, Next(e))) RewriteWord(e, "apartment");
     if (key == "mps") {
         Emit(e, "MP", 1);
         e.PluralFlag = 1;
@@ -201,14 +202,14 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
             Withdraw(e);
             return Exit::Nothing;
         }
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
     }
     if (key == "ii") {
         Emit(e, "II", 2);
         return Exit::Emitted;
     }
     // A capitalised word inside the sentence that opens a dictionary entry.
-    if (Val(key) == 0 && IsCapitalised(Src(e, i)) && e.TargetIndex > 2 && Opens_Capitalised_Phrase(e))
+    if (WordVal(key) == 0 && IsCapitalised(Src(e, i)) && e.TargetIndex > 2 && Opens_Capitalised_Phrase(e))
         return Exit::Nothing;
     // "it works" with "sen" for the pronoun: "work" is to function.
     if (key == "work") {

@@ -14,7 +14,7 @@ namespace {
 
 /// The hit of a capitalised noun: its translation after "the", else the word as typed.
 Exit Keep_Noun_Or_Name(Engine& e, const std::string& typed) {
-    if (LCase(Prev(e)) != "the") SetTgt(e, e.TargetIndex, typed);
+    if (!LCaseEquals(Prev(e), "the")) SetTgt(e, e.TargetIndex, typed);
     return Exit::Emitted;
 }
 
@@ -23,7 +23,7 @@ Exit Keep_Noun_Or_Name(Engine& e, const std::string& typed) {
 Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
     std::string& key = e.LookupKey;
     const int i = e.SourceIndex;
-    if (InList(e.MonthDayNames, key)) return Exit::Nothing;
+    if (IsMonthOrDayName(e, key)) return Exit::Nothing;
     // "Gordon Brown's": the two words as one name in the genitive.
     if (EndsWith(Next(e), "'s")) {
         key = key + " " + LCase(CutRight(Next(e), 2));
@@ -47,7 +47,7 @@ Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
         Withdraw(e);
     }
     // A word that goes on the name copied before it ("Jane" "Grey").
-    if (e.TargetIndex > 1 && Val(Prev(e)) == 0 && Val(CodeAt(e, e.TargetIndex - 1)) < 3) {
+    if (e.TargetIndex > 1 && WordVal(Prev(e)) == 0 && WordVal(CodeAt(e, e.TargetIndex - 1)) < 3) {
         const std::string previous = LCase(Prev(e));
         const std::string written = LCase(Tgt(e, e.TargetIndex - 1));
         if (written == previous || Right(written, Len(previous)) == previous) {
@@ -63,14 +63,14 @@ Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
 Exit Read_Capitalised_Word(Engine& e) {
     const std::string& key = e.LookupKey;
     const int i = e.SourceIndex;
-    if (InList(e.MonthDayNames, key)) return Exit::Nothing;
+    if (IsMonthOrDayName(e, key)) return Exit::Nothing;
     if (EndsWith(key, "'s")) {
-        if (InList(e.MonthDayNames, CutRight(key, 2))) return Exit::Nothing;
+        if (IsMonthOrDayName(e, CutRight(key, 2))) return Exit::Nothing;
         Look_Up_Nominal(e, 2);
         if (e.WordFound > 0) {
             MarkGenitive(e, e.TargetIndex);
             if (e.WordClass == 1 || e.WordClass == 5) {
-                if (i > 2 && LCase(Prev(e)) == "the") return Exit::Emitted;
+                if (i > 2 && LCaseEquals(Prev(e), "the")) return Exit::Emitted;
                 SetTgt(e, e.TargetIndex, CutRight(Src(e, i), 2));
                 return Exit::Emitted;
             }
@@ -141,16 +141,16 @@ Exit Choose_Back(Engine& e) {
         Emit(e, "takaisin", 9);
         return Exit::Emitted;
     }
-    if (InList(e.EnglishCasePrepositions, Next(e))) {
+    if (IsCasePreposition(e, Next(e))) {
         Emit(e, "takaisin", 9);
         return Exit::Emitted;
     }
     std::string word;
-    if ((i > 2 && InList(kPossessiveDeterminers, Prev(e))) ||
-        (i > 4 && InList(kPossessiveDeterminers, Src(e, i - 4))))
+    if ((i > 2 && InWords<kPossessiveDeterminers>(Prev(e))) ||
+        (i > 4 && InWords<kPossessiveDeterminers>(Src(e, i - 4))))
         word = "selk\xE4";
     if (i > 2) {
-        if (InList(kObjectPronouns, Prev(e))) word = "takaisin";
+        if (InWords<kObjectPronouns>(Prev(e))) word = "takaisin";
         if (e.PreviousWordClass == 5 && EndsWith(Prev(e), "ly")) word = "takasin";
     }
     if (word.empty()) return Exit::GoOn;
@@ -164,15 +164,19 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
     std::string& key = e.LookupKey;
     int& i = e.SourceIndex;
 
-    if (i > 2 && Val(Src(e, i)) == 0 && IsCapitalised(Src(e, i))) {
+    // The capital is tested before the number: both read the same word, and few words have one.
+    if (i > 2 && IsCapitalised(Src(e, i)) && WordVal(Src(e, i)) == 0) {
         if (const Exit exit = Read_Capitalised_Word_Inside(e, pass); exit != Exit::GoOn) return exit;
     }
-    if (Val(Src(e, i)) == 0 && IsCapitalised(Src(e, i))) {
+    if (IsCapitalised(Src(e, i)) && WordVal(Src(e, i)) == 0) {
         if (const Exit exit = Read_Capitalised_Word(e); exit != Exit::GoOn) return exit;
     }
     if (Src(e, i) == "PM") RewriteWord(e, "prime minister");
-    // A surname that is also a common noun, in the genitive, and a first name that is one.
-    if (key == LCase(kKeptSurnameGenitive) + "'s") {
+    // A surname that is also a common noun, in the genitive (the key is the name in lower case and
+    // "'s"), and a first name that is one.
+    const size_t name_length = kKeptSurnameGenitive.size();
+    if (key.size() == name_length + 2 && EndsWith(key, "'s") &&
+        LCaseEquals(kKeptSurnameGenitive, std::string_view(key).substr(0, name_length))) {
         Emit(e, std::string(kKeptSurnameGenitive), 1);
         MarkGenitive(e, e.TargetIndex);
         return Exit::Emitted;
@@ -186,11 +190,11 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "outside the house" and "is outside".
-    if (key == "outside" && i > 2 && InList(kArticles, Next(e))) {
+    if (key == "outside" && i > 2 && InWords<kArticles>(Next(e))) {
         Emit(e, "ulkopuolella", 61);
         return Exit::Emitted;
     }
-    if (key == "outside" && i > 2 && InList(kBeFormsBeforeOutside, Prev(e))) {
+    if (key == "outside" && i > 2 && InWords<kBeFormsBeforeOutside>(Prev(e))) {
         Emit(e, "ulkona", 9);
         return Exit::Emitted;
     }
@@ -205,11 +209,11 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "Like a ..." and "As a ..." opening a sentence.
-    if (key == "like" && i < 3 && InList(kArticles, Next(e))) {
+    if (key == "like" && i < 3 && InWords<kArticles>(Next(e))) {
         Emit(e, "kuten", 9);
         return Exit::Emitted;
     }
-    if (key == "as" && i < 3 && InList(kArticles, Next(e))) {
+    if (key == "as" && i < 3 && InWords<kArticles>(Next(e))) {
         Emit(e, "kun", 9);
         return Exit::Emitted;
     }
@@ -218,7 +222,7 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // Rewrites for the rules that follow.
-    if (key == "some" && Val(Next(e)) != 0) RewriteWord(e, "approximately");
+    if (key == "some" && WordVal(Next(e)) != 0) RewriteWord(e, "approximately");
     if (key == "proceeds") {
         RewriteWord(e, "income");
         e.PluralFlag = 1;
@@ -227,15 +231,15 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
     // "ranging from 5 to 10": "ranging" gets no slot, "from" is the current word.
     if (key == "ranging" && Next(e) == "from") Step_To_Next_Word(e);
     // The article that the driver dropped, with this word as an entry.
-    if (i > 2 && InList(kArticles, LCase(Prev(e)))) {
+    if (i > 2 && InWordsLowered<kArticles>(Prev(e))) {
         if (Look_Up_With_Article(e) == Exit::Emitted) return Exit::Emitted;
     }
-    key = LCase(Src(e, i));
+    AssignLower(key, Src(e, i));
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i))) {
         if (const Exit exit = Look_Up_Capitalised_Pair(e, pass); exit != Exit::GoOn) return exit;
     }
     // "next Tuesday".
-    if (key == "next" && Val(Next(e)) == 0 && IsCapitalised(Next(e))) {
+    if (key == "next" && WordVal(Next(e)) == 0 && IsCapitalised(Next(e))) {
         Emit(e, "ensi", 5);
         return Exit::Emitted;
     }

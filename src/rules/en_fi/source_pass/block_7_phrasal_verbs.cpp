@@ -45,7 +45,7 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
     int& i = e.SourceIndex;
 
     // "thought" as a verb: the past of "think".
-    if (i > 2 && key == "thought" && !InList(kArticles, LCase(Prev(e)))) {
+    if (i > 2 && key == "thought" && !InWordsLowered<kArticles>(Prev(e))) {
         key = "think";
         LookUp(e, 0);
         e.Tense = 1;
@@ -67,7 +67,7 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
     if ((key == "was" || key == "were") && Next(e) == "being") {
         i += 2;
         SetSrc(e, i, key);
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
     }
     // "shored up": supported.
     if (key == "shored" && Next(e) == "up") {
@@ -77,13 +77,13 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "3 yards": the unit.
-    if (i > 2 && key == "yards" && Val(Prev(e)) > 0) {
+    if (i > 2 && key == "yards" && WordVal(Prev(e)) > 0) {
         Emit(e, "jaardi", 1);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // An article that opens a dictionary phrase with the word after it.
-    if (InList(kArticles, key) && WordFollows(e) && Move_Article_Phrase(e)) return Exit::Nothing;
+    if (InWords<kArticles>(key) && WordFollows(e) && Move_Article_Phrase(e)) return Exit::Nothing;
     // "U.S.": an abbreviation with dots and no lower-case letter, with its full stop.
     if (InStr(key, ".") > 0 && Src(e, i) == UCase(key)) {
         std::string written = Src(e, i);

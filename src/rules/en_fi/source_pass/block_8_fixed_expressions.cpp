@@ -68,8 +68,8 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "aged 40", "aged 5 and 6": one age word.
-    if (key == "aged" && Val(Next(e)) > 0) {
-        if (Src(e, i + 4) == "and" && Val(Src(e, i + 6)) > 0) {
+    if (key == "aged" && WordVal(Next(e)) > 0) {
+        if (Src(e, i + 4) == "and" && WordVal(Src(e, i + 6)) > 0) {
             Emit(e, Next(e) + " ja " + Src(e, i + 6) + " vuotta vanhaa", 99);
             i += 6;
         } else {
@@ -79,10 +79,10 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "is he being": the word after "is" moves in front of it.
-    if (InList(" is are ", key) && Src(e, i + 4) == "being") {
+    if (InWords<" is are ">(key) && Src(e, i + 4) == "being") {
         SetSrc(e, i, Next(e));
         SetSrc(e, i + 2, key);
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
     }
     // "Gordon Brown's": a name of two words in the genitive.
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && IsCapitalised(Next(e)) && EndsWith(Next(e), "'s")) {
@@ -93,7 +93,7 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
     }
     // A capitalised word before another capitalised word inside the sentence is a name.
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && InStr(key, "'") == 0 &&
-        !InCharacterList("0123456789", Left(key, 1)) && IsCapitalised(Next(e)) && Val(Next(e)) == 0 &&
+        !InCharacterList("0123456789", Left(key, 1)) && IsCapitalised(Next(e)) && WordVal(Next(e)) == 0 &&
         i + 2 < e.SourceLast) {
         Emit(e, Src(e, i), 1);
         return Exit::Emitted;
@@ -108,7 +108,7 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
     // "on to": the "on" gets no word.
     if (Src(e, i) == "on" && Next(e) == "to") Step_To_Next_Word(e);
     // "our lives", "short lives": the plural of "life".
-    if (i > 2 && key == "lives" && (e.PreviousWordClass == 5 || InList(" our their ", Prev(e)))) {
+    if (i > 2 && key == "lives" && (e.PreviousWordClass == 5 || InWords<" our their ">(Prev(e)))) {
         RewriteWord(e, "life");
         e.PluralFlag = 1;
     }

@@ -27,7 +27,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
     std::string& key = e.LookupKey;
     int& i = e.SourceIndex;
 
-    if (i > 2 && key == "further" && LCase(Prev(e)) == "a") RewriteWord(e, "extra");
+    if (i > 2 && key == "further" && LCaseEquals(Prev(e), "a")) RewriteWord(e, "extra");
     if (i > 2 && key == "shelves" && Prev(e) == "the") RewriteWord(e, "shelf");
     if (key == "shelves" && Next(e) == "of") {
         e.PluralFlag = 1;
@@ -66,7 +66,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "have got": the auxiliary alone, as typed.
-    if (InList(" have has had ", Src(e, i)) && Next(e) == "got") {
+    if (InWords<" have has had ">(Src(e, i)) && Next(e) == "got") {
         i += 2;
         Emit(e, Src(e, i - 2), 95);
         return Exit::Emitted;
@@ -81,7 +81,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         if (Src(e, i) != auxiliary || Next(e) != "being") continue;
         i += 2;
         SetSrc(e, i, auxiliary);
-        key = LCase(Src(e, i));
+        AssignLower(key, Src(e, i));
     }
     // "rose" with no verb before it in the sentence: improved.
     if (key == "rose" && e.TargetIndex > 1 && word_stage::FindClassCode(e.ClassCodes, "03") == 0) {
@@ -89,7 +89,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         e.Tense = 1;
         return Exit::Emitted;
     }
-    if (key == "shot" && e.TargetIndex > 1 && InList(" a an the some any ", Next(e))) {
+    if (key == "shot" && e.TargetIndex > 1 && InWords<" a an the some any ">(Next(e))) {
         Emit(e, "ampua", 3);
         e.Tense = 1;
         return Exit::Emitted;
@@ -120,7 +120,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // An article is dropped: the word after it is the current word from here on.
-    if (InList(kArticles, key)) {
+    if (InWords<kArticles>(key)) {
         if (!WordFollows(e)) return Consume_Final_Word(e);
         Step_To_Next_Word(e);
     }
@@ -130,7 +130,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "10 second", "per second": the unit of time.
-    if (i > 2 && key == "second" && LastCode(e) != "90" && (Prev(e) == "per" || Val(Prev(e)) > 0)) {
+    if (i > 2 && key == "second" && !LastCodeIs(e, "90") && (Prev(e) == "per" || WordVal(Prev(e)) > 0)) {
         Emit(e, "sekunti", 99);
         return Exit::Emitted;
     }

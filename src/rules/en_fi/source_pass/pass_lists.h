@@ -1,42 +1,44 @@
-// Fixed word lists and small tables of the pass's first blocks, searched as " " & word & " ".
+// Fixed word lists (tested with `InWords`) and small tables of the pass's first blocks.
 #pragma once
+
+#include "rules/en_fi/forms/literal_compare.h"
 
 #include <string_view>
 
 namespace ombrix::source_pass {
 
-inline constexpr std::string_view kArticles = " a an the ";
-inline constexpr std::string_view kDoForms = " do does did doing ";
-inline constexpr std::string_view kAuxiliaries = " be was been have has had am were having being is are ";
-inline constexpr std::string_view kKeptPrepositions = " as at in on to of for from upon by ";
-inline constexpr std::string_view kPersonalPronouns = " i you we they he she it ";
-inline constexpr std::string_view kPossessiveDeterminers = " my your our their his her its ";
+inline constexpr WordList kArticles = " a an the ";
+inline constexpr WordList kDoForms = " do does did doing ";
+inline constexpr WordList kAuxiliaries = " be was been have has had am were having being is are ";
+inline constexpr WordList kKeptPrepositions = " as at in on to of for from upon by ";
+inline constexpr WordList kPersonalPronouns = " i you we they he she it ";
+inline constexpr WordList kPossessiveDeterminers = " my your our their his her its ";
 
 /// Words of the courts and the police: from them on, the text is read as court language.
-inline constexpr std::string_view kCourtWords = " magistrate magistrates police court courts ";
+inline constexpr WordList kCourtWords = " magistrate magistrates police court courts ";
 /// Clock-time marks after the time: morning, afternoon, full hour.
-inline constexpr std::string_view kMorningMarks = " a.m a.m. am ";
-inline constexpr std::string_view kAfternoonMarks = " p.m p.m. pm ";
-inline constexpr std::string_view kFullHourMarks = " o-clock ";
-inline constexpr std::string_view kCountNouns = " count counts ";
-inline constexpr std::string_view kCompassNames = " North South East West ";
-inline constexpr std::string_view kDeterminersBeforeLives = " the their ";
-inline constexpr std::string_view kArticlesBeforeNumber = " a the ";
-inline constexpr std::string_view kPastPeriodWords = " past last previous ";
+inline constexpr WordList kMorningMarks = " a.m a.m. am ";
+inline constexpr WordList kAfternoonMarks = " p.m p.m. pm ";
+inline constexpr WordList kFullHourMarks = " o-clock ";
+inline constexpr WordList kCountNouns = " count counts ";
+inline constexpr WordList kCompassNames = " North South East West ";
+inline constexpr WordList kDeterminersBeforeLives = " the their ";
+inline constexpr WordList kArticlesBeforeNumber = " a the ";
+inline constexpr WordList kPastPeriodWords = " past last previous ";
 /// Abbreviations kept as typed, and the two of them that come with a genitive "'s".
-inline constexpr std::string_view kKeptAbbreviations = " US BBC Rev IFS ";
-inline constexpr std::string_view kKeptGenitives = " US's BBC's ";
-inline constexpr std::string_view kTitles = " mr mrs ms sir lord lady ";
-inline constexpr std::string_view kTitlesBeforeSurname = " miss mr mrs ms ";
-inline constexpr std::string_view kArticlesBeforeShot = " a an the another ";
+inline constexpr WordList kKeptAbbreviations = " US BBC Rev IFS ";
+inline constexpr WordList kKeptGenitives = " US's BBC's ";
+inline constexpr WordList kTitles = " mr mrs ms sir lord lady ";
+inline constexpr WordList kTitlesBeforeSurname = " miss mr mrs ms ";
+inline constexpr WordList kArticlesBeforeShot = " a an the another ";
 
-inline constexpr std::string_view kDecadeQualifiers = " early mid late ";
-inline constexpr std::string_view kBeFormsBeforeOutside = " am is are was were ";
-inline constexpr std::string_view kObjectPronouns = " me you us them him it ";
-inline constexpr std::string_view kOrdinalEndings = " st nd rd th ";
-inline constexpr std::string_view kRomanNumerals = " vol ii iii iv v vi vii viii ix x xx ";
-inline constexpr std::string_view kTitlesBeforeName = " mr mrs ms ";
-inline constexpr std::string_view kQuestionWords = " what where when how why who ";
+inline constexpr WordList kDecadeQualifiers = " early mid late ";
+inline constexpr WordList kBeFormsBeforeOutside = " am is are was were ";
+inline constexpr WordList kObjectPronouns = " me you us them him it ";
+inline constexpr WordList kOrdinalEndings = " st nd rd th ";
+inline constexpr WordList kRomanNumerals = " vol ii iii iv v vi vii viii ix x xx ";
+inline constexpr WordList kTitlesBeforeName = " mr mrs ms ";
+inline constexpr WordList kQuestionWords = " what where when how why who ";
 
 /// A possessive pronoun after "of" and the determiner that takes the noun's place.
 struct PossessivePronoun {

@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
+#include "rules/en_fi/forms/literal_compare.h"
 
 #include <string>
 #include <string_view>
@@ -59,16 +60,34 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass& pass);
 using word_stage::CutRight;
 using word_stage::InBucket;
 using word_stage::IsCapitalised;
+using word_stage::IsCasePreposition;
+using word_stage::IsMonthOrDayName;
+using word_stage::IsNumberWord;
 using word_stage::LastCode;
+using word_stage::LastCodeIs;
 using word_stage::LookUp;
 using word_stage::Withdraw;
-using word_stage::IsNumberWord;
 
 // The word stage's token and slot reads give the slot itself, not a copy.
 using word_stage::Next;
 using word_stage::Prev;
 using word_stage::Src;
 using word_stage::Tgt;
+
+/// `Val(w)`, read only when it can be other than 0: a number needs a digit, or the "&" of a
+/// hexadecimal one, so a word without either is 0 at once.
+inline double WordVal(std::string_view w) {
+    for (const char c : w)
+        if ((c >= '0' && c <= '9') || c == '&') return Val(w);
+    return 0;
+}
+
+/// `to = LCase(from)`, written into the storage `to` already has.
+inline void AssignLower(std::string& to, std::string_view from) {
+    to.assign(from);
+    for (char& c : to)
+        c = LCaseChar(c);
+}
 
 /// Emits `text` into the next target slot as the word's translation of class `word_class`.
 inline void Emit(Engine& e, const std::string& text, int word_class) {
@@ -80,7 +99,7 @@ inline void Emit(Engine& e, const std::string& text, int word_class) {
 inline bool Look_Up_Instead(Engine& e, std::string part) {
     e.LookupKey = std::move(part);
     LookUp(e, 0);
-    e.LookupKey = LCase(Src(e, e.SourceIndex));
+    AssignLower(e.LookupKey, Src(e, e.SourceIndex));
     return e.WordFound > 0;
 }
 
@@ -133,7 +152,7 @@ inline void Look_Up_Nominal(Engine& e, int cut) {
 /// Moves the current word onto the word two slots ahead, which the later rules then treat.
 inline void Step_To_Next_Word(Engine& e) {
     e.SourceIndex += 2;
-    e.LookupKey = LCase(Src(e, e.SourceIndex));
+    AssignLower(e.LookupKey, Src(e, e.SourceIndex));
 }
 
 /// A word that a rule consumes at the sentence end, where no word follows to become the current
