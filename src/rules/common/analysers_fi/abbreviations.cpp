@@ -4,6 +4,7 @@
 #include "rules/common/analysers_fi/abbreviations.h"
 #include "rules/common/analysers_fi/late_rules.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -19,16 +20,28 @@ using abbreviations::Writes;
 
 namespace {
 
+/// The listed rows by key, with the range of the keys' lengths.
+struct AbbreviationIndex {
+    std::unordered_map<std::string_view, const Abbreviation*> rows;
+    size_t shortest = std::string_view::npos;
+    size_t longest = 0;
+};
+
 /// The listed row of `key`, nullptr when it is not listed.
 const Abbreviation* Listed(const std::string& key) {
-    static const auto index = [] {
-        std::unordered_map<std::string_view, const Abbreviation*> m;
-        for (const Abbreviation& a : abbreviations::kAbbreviations)
-            m.emplace(a.key, &a);
+    static const AbbreviationIndex index = [] {
+        AbbreviationIndex m;
+        for (const Abbreviation& a : abbreviations::kAbbreviations) {
+            m.rows.emplace(a.key, &a);
+            m.shortest = std::min(m.shortest, a.key.size());
+            m.longest = std::max(m.longest, a.key.size());
+        }
         return m;
     }();
-    const auto it = index.find(key);
-    return it == index.end() ? nullptr : it->second;
+    // Most words are longer than every listed key: those are not hashed.
+    if (key.size() < index.shortest || key.size() > index.longest) return nullptr;
+    const auto it = index.rows.find(key);
+    return it == index.rows.end() ? nullptr : it->second;
 }
 
 /// Cuts each ending of `endings` that the key ends in, in order (a later one may act on what an
@@ -66,7 +79,7 @@ void Translate_Finnish_Abbreviation(Engine& e) {
     if (key == "tyksin"sv) key = Replace(key, "i", ":");
 
     // colon case endings, for an English target
-    if (TargetIsEnglish(e) && InStr(key, ":") > 0) {
+    if (TargetIsEnglish(e) && key.find(':') != std::string::npos) {
         if (Len(key) > 5) CutCount = Cut_Colon_Endings(e, abbreviations::kLongColonEndings, CutCount);
         if (Len(key) > 3) CutCount = Cut_Colon_Endings(e, abbreviations::kShortColonEndings, CutCount);
         if (CutCount > 0)

@@ -64,8 +64,8 @@ inline void MarkGenitive(Engine& e) {
 
 /// The last character of `key` is a digit; an empty key counts as one, as the ending tests of
 /// the abbreviation and fixed-phrase rules have it.
-inline bool EndsInDigit(const std::string& key) {
-    return key.empty() || IsDigit(Right(key, 1));
+inline bool EndsInDigit(std::string_view key) {
+    return key.empty() || (key.back() >= '0' && key.back() <= '9');
 }
 
 } // namespace ombrix::late_rules

@@ -26,7 +26,7 @@ Flow Second_Chance_Colon_Endings_And_Numbers(Engine& e, SecondChance& s) {
     }
     // "EU:n": the abbreviation in capitals, marked genitive (the first rules have put the
     // source word in capitals).
-    if (EndsWith(key, ":n") & (FirstChars(Token(e), 1) == UCase(Left(Token(e), 1)))) {
+    if (EndsWith(key, ":n") & word_stage::IsCapitalised(Token(e))) {
         key = CutRight(key, 2);
         Write(e, UCase(key), 2);
         Mark(e, e.TargetIndex);

@@ -102,7 +102,7 @@ Flow Second_Chance_Pronouns_Phrases_And_Names(Engine& e, SecondChance&) {
     }
 
     // Words told by their form as typed.
-    const std::string typed = Token(e);
+    const std::string& typed = Token(e); // no rule below changes the source words before it writes
     if (typed == "p\xE4\xE4siv\xE4t"sv) {
         Write(e, "get", 3);
         e.Tense = 1;

@@ -32,7 +32,8 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
     std::string& key = e.LookupKey;
     const std::string entry_key = key;
     const Acts act{e, Fired};
-    const std::string previous_code = LastCode(e);
+    // Read in place: no rule changes the class codes before the last test of it.
+    const std::string_view previous_code = LastChars(e.ClassCodes, 2);
 
     // "täyttää tänään": "today becomes" (an age reached today)
     if (holds([&] { return key == "t\xE4ytt\xE4\xE4"sv && Next(e) == "t\xE4n\xE4\xE4n"sv; })) {
@@ -51,7 +52,13 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
     // a decade: "1990-luvun" is "1990's"
     if (LastChars(key, 6) == "-luvun"sv) return act(CutRight(key, 6) + "'s", 2, nullptr, true);
     // "vuoden N jälkeen": "since the year N"
-    if (holds([&] { return (Val(Next(e)) > 0) & (key == "vuoden"sv) & (AfterNext(e) == "j\xE4lkeen"sv); })) {
+    // Both neighbours are read for their faults whatever the key; the number in the next word
+    // (Val has no fault of its own) is worked out only for "vuoden".
+    if (holds([&] {
+            const bool vuoden = key == "vuoden"sv;
+            const std::string& next = Next(e);
+            return vuoden & (AfterNext(e) == "j\xE4lkeen"sv) & (vuoden && Val(next) > 0);
+        })) {
         const std::string year = Next(e);
         Consume(e, 2);
         return act("since the year " + year, 8);
@@ -73,11 +80,12 @@ void Translate_Finnish_Word_Pair(Engine& e, int& Fired) {
         key = entry_key;
     }
     // a number with a colon ending: the illative "to", the adessive "by"
-    if (Val(key) > 0 && LastChars(key, 4) == ":aan"sv) {
+    // The ending first: reading the number (which has no fault) is the dearer test.
+    if (LastChars(key, 4) == ":aan"sv && Val(key) > 0) {
         key = Replace(key, ":aan", "");
         return act(key, 1, "to");
     }
-    if (Val(key) > 0 && LastChars(key, 4) == ":lla"sv) {
+    if (LastChars(key, 4) == ":lla"sv && Val(key) > 0) {
         key = Replace(key, ":lla", "");
         return act(key, 1, "by");
     }

@@ -3,6 +3,7 @@
 #include "rules/common/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 #include <unordered_map>
@@ -17,16 +18,24 @@ namespace {
 class HeadIndex {
   public:
     explicit HeadIndex(std::span<const CompoundHead> heads) {
-        for (const CompoundHead& h : heads)
+        for (const CompoundHead& h : heads) {
             index_.emplace(h.finnish, &h);
+            shortest_ = std::min(shortest_, h.finnish.size());
+            longest_ = std::max(longest_, h.finnish.size());
+        }
     }
     const CompoundHead* find(std::string_view head) const {
+        // The part search asks about every length of a word's front; one of a length that no
+        // head has cannot be one, and is not hashed.
+        if (head.size() < shortest_ || head.size() > longest_) return nullptr;
         const auto it = index_.find(head);
         return it == index_.end() ? nullptr : it->second;
     }
 
   private:
     std::unordered_map<std::string_view, const CompoundHead*> index_;
+    size_t shortest_ = std::string_view::npos;
+    size_t longest_ = 0;
 };
 
 /// The part after "ilais" or "iläis" is translated; the characters before it stay as typed.

@@ -184,5 +184,28 @@ TEST(AbbreviationTest, TableHoldsEachKeyOnce) {
         EXPECT_EQ(keys.count(key), 1u) << key;
 }
 
+// Every row is found by its key through the index, whatever the key's length: typed in lower
+// case before an English target, a row writes its capitals or its text (a text bound to a capital
+// initial stays unwritten), a row that writes nothing leaves the word unfound.
+TEST(AbbreviationTest, EveryRowIsFoundByItsKey) {
+    for (const abbreviations::Abbreviation& a : abbreviations::kAbbreviations) {
+        const std::string key(a.key);
+        if (key.empty() || (key.back() >= '0' && key.back() <= '9') || key.find(':') != std::string::npos ||
+            key.find(')') != std::string::npos || key == "eva" || key == "tyksin")
+            continue; // those are taken by the rules before the table
+        SCOPED_TRACE(key);
+        std::string want;
+        if (a.writes == abbreviations::Writes::Capitals) want = UCase(key);
+        if (a.writes == abbreviations::Writes::Expansion && (a.initial == 0 || a.initial == key[0]))
+            want = std::string(a.text);
+        LateEngine t;
+        t.Put(key, {.source = {"iso", key}});
+        t.e.ModeString = "Ombrix_SE";
+        Translate_Finnish_Abbreviation(t.e);
+        EXPECT_EQ(t.e.WordFound > 0, !want.empty());
+        if (!want.empty()) EXPECT_EQ(t.e.TargetWords.get(3), want);
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
