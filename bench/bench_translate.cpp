@@ -51,7 +51,7 @@ int CountWords(const std::string& text) {
 double UnknownShare(const std::string& text, const ComboBox& unknown) {
     // Lines stand as the word was typed or lower-cased; compare in lower case.
     std::set<std::string> listed;
-    for (const std::string& item : unknown.Items)
+    for (std::string_view item : unknown.Items)
         listed.insert(LCase(item));
     std::istringstream in(text);
     std::string w;
