@@ -1,5 +1,6 @@
 // ombrix: the desktop translator window.
 #include "core/engine.h"
+#include "core/memory.h"
 #include "core/text.h"
 #include "forms/arguments.h"
 #include "forms/folders.h"
@@ -56,6 +57,7 @@ std::optional<int> Answer_On_Terminal(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace ombrix;
+    Return_Large_Buffers_To_System();
     if (const auto answered = Answer_On_Terminal(argc, argv)) return *answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Ombrix");

@@ -1,5 +1,6 @@
 // ombrix-translate: translates text from the arguments or standard input on the command line.
 #include "core/engine.h"
+#include "core/memory.h"
 #include "core/text.h"
 #include "forms/arguments.h"
 #include "forms/folders.h"
@@ -32,6 +33,7 @@ int usage(const char* message) {
 
 int main(int argc, char** argv) {
     using namespace ombrix;
+    Return_Large_Buffers_To_System();
     const Arguments args = ParseArguments(std::vector<std::string>(argv + 1, argv + argc),
                                           {"--from", "--data"}, {"--help", "-h", "--version"});
     if (!args.error.empty()) return usage(args.error.c_str());
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     }
     int unmapped = 0;
     std::string source = Utf8To1252(text, &unmapped);
+    std::string().swap(text); // the text as read is not needed again: a long one costs memory
     if (unmapped > 0)
         std::cerr << "ombrix-translate: " << unmapped
                   << " character(s) cannot be written in the program's code page and became \"?\"\n";
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
     // Box 0 is the source; the direction decides which language it is read as.
     e.ModeString = from == "fi" ? "Ombrix_SE" : "Ombrix_ES";
     // The window's translate request reads CR LF, LF and CR alike as line ends.
-    forms.Form1.Text1[0].Text = source;
+    forms.Form1.Text1[0].Text = std::move(source);
     forms.Form1.Text1[1].Text.clear();
     Label1_Click(e, 4);
     // A data file that failed during the run (the word file is read then) fails the command.
@@ -99,7 +102,12 @@ int main(int argc, char** argv) {
             std::cerr << "ombrix-translate: " << line << "\n";
         return 1;
     }
-    std::string out = Replace(forms.Form1.Text1[1].Text, "\r\n", "\n");
+    // The translation is all that is left to write: the program's data and lists go first, so
+    // that writing a long one takes no memory beside them.
+    std::string out = std::move(forms.Form1.Text1[1].Text);
+    engine.reset();
+    forms.Form1.Combo1.Clear();
+    out = Replace(out, "\r\n", "\n");
     std::cout << Cp1252ToUtf8(out) << "\n";
     return 0;
 }

@@ -2,7 +2,8 @@
 // translated), translation in words per second for both directions on long texts made from
 // bench/texts/ by repetition, with the share of words that reach the unknown-word list, and the
 // time per kB at 10 kB, 100 kB and 1 MB, and at 1 MB written one word per line. The time per kB
-// must not grow with the length of the text.
+// must not grow with the length of the text. The peak of the heap (start-up and one 1 MB text) is
+// counted by this program's own allocation functions.
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
@@ -10,8 +11,11 @@
 #include "ui/form1.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -20,6 +24,36 @@
 #ifndef OMBRIX_SOURCE_DIR
 #define OMBRIX_SOURCE_DIR "."
 #endif
+
+/// Bytes on the heap while counting is on, and their highest value. Counting is off outside the
+/// memory benchmarks, where it costs a test of a flag per allocation.
+namespace heap {
+bool counting = false;
+size_t live = 0;
+size_t peak = 0;
+void Start() {
+    live = peak = 0;
+    counting = true;
+}
+} // namespace heap
+
+void* operator new(size_t bytes) {
+    void* p = std::malloc(bytes ? bytes : 1);
+    if (!p) throw std::bad_alloc();
+    if (heap::counting) {
+        heap::live += malloc_usable_size(p);
+        if (heap::live > heap::peak) heap::peak = heap::live;
+    }
+    return p;
+}
+void operator delete(void* p) noexcept {
+    if (p && heap::counting) {
+        const size_t bytes = malloc_usable_size(p);
+        heap::live -= bytes < heap::live ? bytes : heap::live;
+    }
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -51,7 +85,7 @@ int CountWords(const std::string& text) {
 double UnknownShare(const std::string& text, const ComboBox& unknown) {
     // Lines stand as the word was typed or lower-cased; compare in lower case.
     std::set<std::string> listed;
-    for (const std::string& item : unknown.Items)
+    for (std::string_view item : unknown.Items)
         listed.insert(LCase(item));
     std::istringstream in(text);
     std::string w;
@@ -174,6 +208,44 @@ void BM_TimePerKBEnglishToFinnish(benchmark::State& state) {
 BENCHMARK(BM_TimePerKBFinnishToEnglish) OMBRIX_SIZES->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TimePerKBEnglishToFinnish) OMBRIX_SIZES->Unit(benchmark::kMillisecond)->Iterations(1);
 #undef OMBRIX_SIZES
+
+/// The heap's peak in MiB while the program starts and translates a 1 MB text (state.range(1) = 1
+/// writes it one word per line); allocations made before the start are not counted when freed.
+void PeakMemory(benchmark::State& state, const char* mode) {
+    std::string text = ReadText(SourceText(mode));
+    if (text.empty()) {
+        state.SkipWithError("text not found");
+        return;
+    }
+    const std::string sized = Repeated(state.range(1) ? OneWordPerLine(text) : text, 1024 * 1024);
+    for (auto _ : state) {
+        heap::Start();
+        {
+            Program p;
+            if (!p.engine->LoadErrors.empty()) {
+                heap::counting = false;
+                state.SkipWithError(p.engine->LoadErrors.front().c_str());
+                return;
+            }
+            p.engine->ModeString = mode;
+            p.forms.Form1.Text1[0].Text = Replace(sized, "\n", "\r\n");
+            p.forms.Form1.Text1[1].Text.clear();
+            Label1_Click(*p.engine, 4);
+            benchmark::DoNotOptimize(p.forms.Form1.Text1[1].Text);
+        }
+        heap::counting = false;
+    }
+    state.counters["peak_MiB"] = static_cast<double>(heap::peak) / (1024.0 * 1024.0);
+}
+
+void BM_PeakMemoryFinnishToEnglish(benchmark::State& state) {
+    PeakMemory(state, "Ombrix_SE");
+}
+void BM_PeakMemoryEnglishToFinnish(benchmark::State& state) {
+    PeakMemory(state, "Ombrix_ES");
+}
+BENCHMARK(BM_PeakMemoryFinnishToEnglish)->Args({1024, 0})->Args({1024, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryEnglishToFinnish)->Args({1024, 0})->Args({1024, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// Start-up as a user meets it: everything loaded and one word translated.
 void BM_StartUpAndOneWord(benchmark::State& state) {

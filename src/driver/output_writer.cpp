@@ -93,15 +93,14 @@ void Write_Translation_To_Box(Engine& e) {
         e.SourceBoxIndex = 0;
     }
 
-    // W3
-    std::string tmpl = e.TextParts.get(4);
-    tmpl = Replace(tmpl, "\x96", "-");
+    // W3. A long text is held in as few copies as the steps need: the template, the output as
+    // it is built, and one step's result.
+    std::string tmpl = Replace(e.TextParts.get(4), "\x96", "-");
     tmpl = Replace(tmpl, "\xAD", "-");
-    e.TextParts.set(4, tmpl);
 
     // W4: a last line holding only the letter "a" is dropped.
-    std::string o = tmpl;
-    o = Replace(o, "  ", " ");
+    std::string o = Replace(tmpl, "  ", " ");
+    e.TextParts.set(4, std::move(tmpl));
     o = Replace(o, "\xAD", "-");
     o = Replace(o, "\na@@", "\n@@");
     o = Replace(o, "\xAD", "-");
@@ -117,6 +116,9 @@ void Write_Translation_To_Box(Engine& e) {
     // W6
     {
         OutputCursor placed{o};
+        // Room for translations a little longer than their sources, so that the output is not
+        // grown to twice its size on the way.
+        placed.out.reserve(o.size() + o.size() / 4);
         for (int i = 0; i <= e.LastSentenceIndex; ++i)
             PlaceSentence(e, placed, i);
         o = placed.Finish();
@@ -136,7 +138,7 @@ void Write_Translation_To_Box(Engine& e) {
         o = Replace(o, "From the new", "a");
 
     // W9
-    box[e.TargetBoxIndex].Text = o;
+    box[e.TargetBoxIndex].Text = std::move(o);
     DoEvents(e);
     for (int k = 0; k <= 1; ++k) {
         attempt([&] {

@@ -110,10 +110,23 @@ std::string CutOverlongSentences(const std::string& w, std::vector<bool>& cut) {
     return out;
 }
 
-void StoreSplit(StringSlots& slots, const std::vector<std::string>& parts) {
-    slots.reset(0, static_cast<int>(parts.size()) - 1);
-    for (int k = 0; k < static_cast<int>(parts.size()); ++k)
-        slots.set(k, parts[static_cast<size_t>(k)]);
+/// Both sentence arrays hold the parts of `w` between the marks, as `Split` parts it, from 0 on;
+/// the parts go straight into the arrays, with no list of them made first: a text written a word
+/// a line has hundreds of thousands of sentences.
+void StoreSentences(Engine& e, std::string_view w) {
+    const std::string_view mark = kMark;
+    int count = 1;
+    for (size_t at = w.find(mark); at != std::string_view::npos; at = w.find(mark, at + mark.size()))
+        ++count;
+    e.SourceSentences.reset(0, count - 1);
+    size_t start = 0;
+    for (int k = 0; k < count; ++k) {
+        const size_t end = k + 1 < count ? w.find(mark, start) : w.size();
+        e.SourceSentences.set(k, std::string(w.substr(start, end - start)));
+        start = end + mark.size();
+    }
+    e.TranslatedSentences = e.SourceSentences;
+    e.LastSentenceIndex = count - 1;
 }
 
 } // namespace
@@ -216,13 +229,10 @@ void Split_Into_Sentences(Engine& e) {
     w = Replace(w, ".@@\" ", ".\"@@ ");
     e.CutSentences.clear();
     w = CutOverlongSentences(w, e.CutSentences);
-    e.TextParts.set(1, w);
+    e.TextParts.set(1, std::move(w));
 
     // P13
-    const auto parts = Split(w, kMark);
-    StoreSplit(e.TranslatedSentences, parts);
-    e.LastSentenceIndex = static_cast<int>(parts.size()) - 1;
-    StoreSplit(e.SourceSentences, parts);
+    StoreSentences(e, e.TextParts.get(1));
 }
 
 } // namespace ombrix

@@ -277,7 +277,7 @@ void Translate_Text(Engine& e) {
     const bool finnish_source = UCase(Mid(e.ModeString, 8, 1)) != "E";
     std::string w = finnish_source ? ColonInClockTimes(e.SourceText) : e.SourceText;
     w = Replace(w, "p\xE4ivitetty", " p\xE4ivitetty");
-    SetWorkingText(e, w);
+    SetWorkingText(e, std::move(w));
     DoEvents(e);
     ReadUserWordPairs(e);
     Init_Word_Lists(e);
@@ -291,7 +291,8 @@ void Translate_Text(Engine& e) {
     w = Replace(w, " \x96 ", ": ");
     w = Replace(w, "\x96 ", "");
     w = Replace(w, "@@@@", "@@");
-    SetWorkingText(e, w);
+    // Handed over, not copied: a long text is not held twice for the whole run.
+    SetWorkingText(e, std::move(w));
     if (e.SingleWordMode == 0) Split_Into_Sentences(e);
     Reset_Run_Values_After_Split(e);
 

@@ -3,6 +3,7 @@
 
 #include "core/fault.h"
 #include "core/slots.h"
+#include "forms/item_list.h"
 
 #include <string>
 #include <vector>
@@ -161,9 +162,8 @@ struct Shape : Geometry {
 };
 
 struct ComboBox : Geometry, Focusable {
-    std::vector<std::string> Items;
-    /// A number kept with each item, as the program sets it (0 unless given).
-    std::vector<int> ItemData;
+    /// The items, each with a number kept with it as the program sets it (0 unless given).
+    ItemList Items;
     int ListIndex = -1;
     std::string Text;
     bool Visible = true;
@@ -171,13 +171,17 @@ struct ComboBox : Geometry, Focusable {
     std::string ToolTipText;
     Font font{"Arial", 9.75};
     int ListCount() const { return static_cast<int>(Items.size()); }
-    void AddItem(std::string item, int data = 0) {
-        Items.push_back(std::move(item));
-        ItemData.push_back(data);
+    void AddItem(std::string_view item, int data = 0) { Items.push_back(item, data); }
+    /// The number kept with item `index` (an index outside the list faults and gives 0).
+    int ItemData(int index) const {
+        if (index < 0 || index >= ListCount()) {
+            raise_fault();
+            return 0;
+        }
+        return Items.data(static_cast<size_t>(index));
     }
     void Clear() {
         Items.clear();
-        ItemData.clear();
         ListIndex = -1;
         Text.clear();
     }
@@ -188,7 +192,7 @@ struct ComboBox : Geometry, Focusable {
             return;
         }
         ListIndex = index;
-        Text = index >= 0 ? Items[static_cast<size_t>(index)] : std::string();
+        Text = index >= 0 ? std::string(Items[static_cast<size_t>(index)]) : std::string();
     }
     bool SetFocus() { return take_focus_if(Visible && Enabled); }
 };

@@ -46,7 +46,7 @@ int Px(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-QString ToQt(const std::string& s) {
+QString ToQt(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(Replace(s, "\r\n", "\n")));
 }
 
@@ -605,13 +605,13 @@ QWidget* QtFront::add_shape(QWidget* parent, Shape& shape) {
 QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void()> chosen,
                             std::function<void(int, int)> key_up) {
     auto* w = new QComboBox(parent);
-    auto shown = std::make_shared<std::vector<std::string>>();
+    auto shown = std::make_shared<ItemList>();
     pushes_.push_back([w, &combo, shown] {
         Place(w, combo);
         SetFont(w, combo.font);
         if (combo.Items != *shown) {
             QStringList items;
-            for (const auto& item : combo.Items)
+            for (std::string_view item : combo.Items)
                 items << ToQt(item);
             w->clear();
             w->addItems(items);

@@ -260,7 +260,7 @@ void Run_Translation(Engine& e, bool from_key) {
     // separator after the bracketed word.
     text = Replace(text, "  ", " ");
     box[e.SourceBoxIndex].Text = text;
-    e.SourceText = text;
+    e.SourceText = std::move(text);
     e.TranslationRunning = 1;
     const size_t known_errors = e.LoadErrors.size();
     Translate_Text(e);

@@ -88,9 +88,8 @@ void Form_Activate(Engine& e) {
     w.Combo2.Clear();
     Show_Direction(e);
     // A line that records a word's state is no word to pair.
-    for (size_t k = 0; k < unknown.Items.size(); ++k)
-        if (k >= unknown.ItemData.size() || unknown.ItemData[k] != kStateLineItem)
-            w.Combo2.AddItem(unknown.Items[k]);
+    for (auto item = unknown.Items.begin(); item != unknown.Items.end(); ++item)
+        if (item.data() != kStateLineItem) w.Combo2.AddItem(*item);
     if (w.Combo2.ListCount() > 0) w.Combo2.Select(0);
     for (int k = 0; k <= 1; ++k) {
         w.Text1[k].SetText("");

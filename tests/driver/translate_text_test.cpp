@@ -363,12 +363,12 @@ TEST(DriverRun, UnknownWordListIsClearedAndItsFirstItemSelected) {
     // The English-to-Finnish rules add a state line for each word after the unknown word.
     ASSERT_FALSE(t.forms.Form1.Combo1.Items.empty());
     EXPECT_EQ(t.forms.Form1.Combo1.Items[0], "elefantteja");
-    EXPECT_EQ(t.forms.Form1.Combo1.ItemData[0], 0);
+    EXPECT_EQ(t.forms.Form1.Combo1.ItemData(0), 0);
     EXPECT_TRUE(t.forms.Form2.Combo2.Items.empty());
     EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, 0);
     RunText(t, "ja.", "Ombrix_ES");
-    for (int data : t.forms.Form1.Combo1.ItemData)
-        EXPECT_EQ(data, kStateLineItem);
+    for (auto item = t.forms.Form1.Combo1.Items.begin(); item != t.forms.Form1.Combo1.Items.end(); ++item)
+        EXPECT_EQ(item.data(), kStateLineItem);
     t.forms.Form1.Combo1.Clear();
     // Without a dictionary "ja" before the full stop is copied and listed, alone.
     RunText(t, "ja.", "Ombrix_SE");

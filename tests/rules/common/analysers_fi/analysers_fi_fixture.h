@@ -105,7 +105,7 @@ struct AnalyserEngine : LookUpEngine {
     int Moved() const { return e.TargetIndex - start_target; }
     int SourceMoved() const { return e.SourceIndex - start_source; }
     int Genitive() const { return e.GenitiveMarks.get(e.TargetIndex); }
-    std::vector<std::string> Listed() const { return forms.Form1.Combo1.Items; }
+    std::vector<std::string> Listed() const { return forms.Form1.Combo1.Items.to_vector(); }
 
     int start_target = 0;
     int start_source = 0;

@@ -76,7 +76,7 @@ struct UnknownWordEngine : LookUpEngine {
         o.word_class = e.WordClass;
         o.genitive = e.GenitiveMarks.get(e.TargetIndex);
         o.pending = e.PendingWord;
-        o.listed = forms.Form1.Combo1.Items;
+        o.listed = forms.Form1.Combo1.Items.to_vector();
         return o;
     }
 

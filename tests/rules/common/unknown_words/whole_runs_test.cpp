@@ -42,8 +42,8 @@ TEST(UnknownWordRuns, CompoundsInSentences) {
         const std::string out = Translated(t.e, r.mode, r.text);
         EXPECT_NE(out.find(r.contains), std::string::npos) << out;
         // No word is listed as unknown; the English-to-Finnish rules list their state lines.
-        for (int data : t.forms.Form1.Combo1.ItemData)
-            EXPECT_EQ(data, kStateLineItem);
+        for (auto item = t.forms.Form1.Combo1.Items.begin(); item != t.forms.Form1.Combo1.Items.end(); ++item)
+            EXPECT_EQ(item.data(), kStateLineItem);
     }
 }
 

@@ -54,7 +54,7 @@ TEST(ChainEntry, StateLineHoldsTheWordsStateFieldByField) {
         const ComboBox& list = e.ui.Form1.Combo1;
         ASSERT_EQ(list.ListCount(), 1);
         EXPECT_EQ(list.Items[0], r.line);
-        EXPECT_EQ(list.ItemData[0], kStateLineItem);
+        EXPECT_EQ(list.ItemData(0), kStateLineItem);
     }
 }
 

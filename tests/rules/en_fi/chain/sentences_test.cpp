@@ -84,7 +84,7 @@ TEST(ChainSentences, EachWordLeavesAStateLine) {
     const ComboBox& list = t.e.ui.Form1.Combo1;
     int state_lines = 0;
     for (size_t k = 0; k < list.Items.size(); ++k)
-        if (list.ItemData[k] == kStateLineItem) ++state_lines;
+        if (list.Items.data(k) == kStateLineItem) ++state_lines;
     EXPECT_GE(state_lines, 3);
     EXPECT_EQ(InStr(t.e.UnknownWordKeys, "/"), 0);
 }
