@@ -41,6 +41,11 @@ constexpr sr::KeyTest kTests[] = {
     sr::tail_and_blank(2, " a b "),
     sr::key_is("talo"),
     sr::key_is(""),
+    sr::ends(2, " ta t\xE4"), // the last entry has no blank after it
+    sr::ends(1, "  "),
+    sr::within(2, " a b"),
+    sr::tail_and_blank(2, "ab  "),
+    sr::key_in(" a"),
 };
 
 const std::vector<std::string> kKeys = {
@@ -70,6 +75,10 @@ const std::vector<std::string> kKeys = {
     "ep\xE4 j\xE4rjestelm\xE4llisyydell\xE4",
     "xep\xE4j\xE4rjestelm\xE4llisyydell\xE4",
     "aaaaaaaaaaaaaaaaaaaaaaaaa ssa",
+    "b",
+    "  ",
+    "t\xE4",
+    "ab ",
 };
 
 TEST(KeyProbeTests, TheBloomNeverChangesATestsAnswer) {
@@ -128,6 +137,38 @@ TEST(KeyProbeTests, TheBloomRejectsATailNoEntryEquals) {
     EXPECT_FALSE(sr::KeyProbe("talolla").MayPass(sr::ends(3, " ssa ss\xE4 ")));
     EXPECT_FALSE(sr::KeyProbe::MayPassOnce("talolla", sr::ends(3, " ssa ss\xE4 ")));
     EXPECT_TRUE(sr::KeyProbe("talossa").MayPass(sr::ends(3, " ssa ss\xE4 ")));
+}
+
+TEST(KeyProbeTests, TheLastCharacterSets) {
+    using base_forms::LastCharSet;
+    struct Case {
+        const char* text;
+        char c;
+        bool before_blank; // BeforeBlank(text).Has(c)
+        bool of;           // Of(text).Has(c)
+    };
+    constexpr Case kCases[] = {
+        {" ssa ss\xE4 ", 'a', true, true},  {" ssa ss\xE4 ", '\xE4', true, true},
+        {" ssa ss\xE4 ", 's', false, true}, {" ssa ss\xE4", '\xE4', false, true}, // no blank after the last
+        {"  ", ' ', true, true},             {" a", ' ', false, true},
+        {"", 'a', false, false},             {" \xFF ", '\xFF', true, true}, // the top character code
+        {" \x01 ", '\x01', true, true},     {" x ", '\0', false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\", character " + std::to_string(static_cast<unsigned char>(c.c)));
+        EXPECT_EQ(LastCharSet::BeforeBlank(c.text).Has(c.c), c.before_blank);
+        EXPECT_EQ(LastCharSet::Of(c.text).Has(c.c), c.of);
+        EXPECT_TRUE(LastCharSet::All().Has(c.c));
+    }
+    // The empty word has no last character: every set, even an empty one, lets it pass.
+    EXPECT_TRUE(LastCharSet::Of("").MayEnd(""));
+    EXPECT_TRUE(LastCharSet::BeforeBlank("x").MayEnd(""));
+    EXPECT_FALSE(LastCharSet::BeforeBlank("x").MayEnd("x"));
+    EXPECT_TRUE(LastCharSet::BeforeBlank("x ").MayEnd("ax"));
+    // A row's set rejects a key for its last character alone.
+    EXPECT_FALSE(sr::KeyProbe("talon").MayPass(sr::ends(3, " ssa ss\xE4 ")));
+    EXPECT_FALSE(sr::KeyProbe("talon").MayPass(sr::key_is("talo")));
+    EXPECT_TRUE(sr::KeyProbe("talon").MayPass(sr::ends(0, " ssa ")));
 }
 
 TEST(KeyProbeTests, TheBloomsOfAListAndAText) {
