@@ -119,6 +119,11 @@ class LastCharSet {
     constexpr bool Has(Place p) const { return (words_[p.word] >> p.shift) & 1u; }
     /// False only when `w` is non-empty and its last character is not in the set.
     constexpr bool MayEnd(std::string_view w) const { return Has(PlaceOf(w)); }
+    /// Adds the characters of another set.
+    constexpr void AddAll(const LastCharSet& other) {
+        for (size_t i = 0; i < words_.size(); ++i)
+            words_[i] |= other.words_[i];
+    }
     /// Every character of the text (a tail found anywhere in it ends in one of them).
     static constexpr LastCharSet Of(std::string_view text) {
         LastCharSet s;

@@ -629,6 +629,36 @@ inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Sta
     return Outcome::GoOn;
 }
 
+/// A constant table of rows with the characters its rows' keys may end in (all their sets
+/// together). A key whose last character none of the rows accepts passes no row, so its walk is
+/// skipped as a whole: the answer is the walk's own.
+template <class R, size_t N> struct Table {
+    std::array<R, N> rows{};
+    base_forms::LastCharSet last{};
+
+    constexpr const R* begin() const { return rows.data(); }
+    constexpr const R* end() const { return rows.data() + N; }
+    constexpr size_t size() const { return N; }
+    constexpr const R& operator[](size_t n) const { return rows[n]; }
+    constexpr operator std::span<const R>() const { return {rows.data(), N}; }
+    /// False only when the key cannot pass any row of the table.
+    bool MayPass(std::string_view key) const { return last.Has(base_forms::LastCharSet::PlaceOf(key)); }
+};
+/// The table of the rows given, in their order.
+template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
+    Table<R, N> t;
+    for (size_t n = 0; n < N; ++n) {
+        t.rows[n] = rows[n];
+        t.last.AddAll(rows[n].test.last);
+    }
+    return t;
+}
+
+template <size_t N> Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
+    if (!rows.MayPass(e.LookupKey)) return Outcome::GoOn;
+    return Run(e, std::span<const Row>(rows), standing);
+}
+
 // ---------------------------------------------------------------------------------------------
 // One run of a segment.
 
@@ -647,6 +677,9 @@ inline int Hit(Engine& e, const SegmentRun& run, std::initializer_list<Attempt> 
     return FirstHit(e, tries, run.Finds);
 }
 inline Outcome Rows(Engine& e, const SegmentRun& run, std::span<const Row> rows) {
+    return Run(e, rows, run.Finds);
+}
+template <size_t N> Outcome Rows(Engine& e, const SegmentRun& run, const Table<Row, N>& rows) {
     return Run(e, rows, run.Finds);
 }
 /// A word written directly into the next slot, reported as found.
@@ -802,6 +835,10 @@ inline Outcome Run(Engine& e, std::span<const MixedRow> rows) {
         probe = KeyProbe(e.LookupKey);
     }
     return Outcome::GoOn;
+}
+template <size_t N> Outcome Run(Engine& e, const Table<MixedRow, N>& rows) {
+    if (!rows.MayPass(e.LookupKey)) return Outcome::GoOn;
+    return Run(e, std::span<const MixedRow>(rows));
 }
 
 } // namespace ombrix::suffix_rules

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ombrix::testing {
@@ -169,6 +170,37 @@ TEST(KeyProbeTests, TheLastCharacterSets) {
     EXPECT_FALSE(sr::KeyProbe("talon").MayPass(sr::ends(3, " ssa ss\xE4 ")));
     EXPECT_FALSE(sr::KeyProbe("talon").MayPass(sr::key_is("talo")));
     EXPECT_TRUE(sr::KeyProbe("talon").MayPass(sr::ends(0, " ssa ")));
+}
+
+// A table of rows, one per test above: the table lets every key through that one of its rows
+// passes, and rejects a key whose last character no row takes.
+template <size_t... I> constexpr auto RowsOfTests(std::index_sequence<I...>) {
+    return sr::table<sr::Row>({sr::row(kTests[I], sr::look({{0, ""}}))...});
+}
+constexpr auto kAllRows = RowsOfTests(std::make_index_sequence<std::size(kTests)>());
+constexpr auto kLocalCaseRows = sr::table<sr::Row>({
+    sr::row(sr::ends(3, " ssa ss\xE4 "), sr::look({{3, ""}})),
+    sr::row(sr::within(2, "lla"), sr::look({{3, ""}})),
+    sr::row(sr::key_is("talo"), sr::look({{0, ""}})),
+});
+
+TEST(KeyProbeTests, ATableRejectsOnlyKeysNoneOfItsRowsPasses) {
+    static_assert(kAllRows.size() == std::size(kTests));
+    for (const std::string& key : kKeys) {
+        bool any = false;
+        for (const sr::Row& r : kAllRows)
+            any = any || sr::PassesPlain(key, r.test);
+        EXPECT_EQ(kAllRows.MayPass(key) || !any, true) << "the table rejected \"" << key << "\"";
+        bool local = false;
+        for (const sr::Row& r : kLocalCaseRows)
+            local = local || sr::PassesPlain(key, r.test);
+        EXPECT_EQ(kLocalCaseRows.MayPass(key) || !local, true) << "the table rejected \"" << key << "\"";
+    }
+    EXPECT_TRUE(kLocalCaseRows.MayPass(""));       // the empty key has no last character
+    EXPECT_TRUE(kLocalCaseRows.MayPass("kalassa"));
+    EXPECT_TRUE(kLocalCaseRows.MayPass("pallo"));  // a key that ends in "o" may be "talo"
+    EXPECT_FALSE(kLocalCaseRows.MayPass("talon"));
+    EXPECT_FALSE(kLocalCaseRows.MayPass("talo "));
 }
 
 TEST(KeyProbeTests, TheBloomsOfAListAndAText) {
