@@ -77,24 +77,24 @@ using base_forms::EndingList;
 using base_forms::EndingText;
 
 /// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
-inline bool EndsIn(std::string_view key, int k, const EndingList& list) {
+[[gnu::always_inline]] inline bool EndsIn(std::string_view key, int k, const EndingList& list) {
     const std::string_view tail = Tail(key, k);
     return list.Last().MayEnd(tail) && list.Bloom().MayBeEntry(tail) && InList(list.Text(), tail);
 }
 /// Unpadded test: the tail occurs anywhere in the text, blanks included ("aä" within "aaää").
-inline bool TailWithin(std::string_view key, int k, const EndingText& text) {
+[[gnu::always_inline]] inline bool TailWithin(std::string_view key, int k, const EndingText& text) {
     const std::string_view tail = Tail(key, k);
     return text.Chars().MayEnd(tail) && text.Bloom().MayOccur(tail) && text.Text().find(tail) != std::string_view::npos;
 }
 /// Tail-and-blank test: the tail followed by one blank occurs in the text, so a short key that
 /// ends one of the listed endings passes too ("jen" in " ojen öjen ").
-inline bool TailAndBlankIn(std::string_view key, int k, const EndingText& text) {
+[[gnu::always_inline]] inline bool TailAndBlankIn(std::string_view key, int k, const EndingText& text) {
     const std::string_view tail = Tail(key, k);
     return text.BeforeBlank().MayEnd(tail) && text.Bloom().MayOccurBeforeBlank(tail) &&
            plain::TailAndBlankIn(key, k, text.Text());
 }
 /// Whole-key test: " " & key & " " occurs in the list.
-inline bool KeyIn(std::string_view key, const EndingList& list) {
+[[gnu::always_inline]] inline bool KeyIn(std::string_view key, const EndingList& list) {
     return list.Last().MayEnd(key) && list.Bloom().MayBeEntry(key) && InList(list.Text(), key);
 }
 
