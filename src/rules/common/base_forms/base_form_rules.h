@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,7 +121,12 @@ class RuleIndex {
 
   private:
     std::string text_;
-    std::map<std::string, std::vector<std::string>, std::less<>> by_tail_;
+    /// Hashed by the tail, looked up with a view of it (no copy of the tail per look-up).
+    struct TailHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view tail) const { return std::hash<std::string_view>{}(tail); }
+    };
+    std::unordered_map<std::string, std::vector<std::string>, TailHash, std::equal_to<>> by_tail_;
 };
 
 /// Builds the candidate dictionary forms of `reduced` with the ending rules in `rules`, tails of
@@ -179,12 +185,14 @@ struct KeyTest {
     std::string_view text;
     /// For `LastIn`: the bloom of the list's entries, built at compile time with the row.
     EndingBloom entries{};
+    /// For `LastIn`: the characters an entry ends in (those before a blank of the list).
+    LastCharSet last = LastCharSet::All();
 };
 constexpr KeyTest any_key() {
     return {};
 }
 constexpr KeyTest last_in(int n, std::string_view list) {
-    return {KeyTestKind::LastIn, n, list, EndingBloom::OfEntries(list)};
+    return {KeyTestKind::LastIn, n, list, EndingBloom::OfEntries(list), LastCharSet::BeforeBlank(list)};
 }
 constexpr KeyTest last_is(int n, std::string_view text) {
     return {KeyTestKind::LastIs, n, text};
@@ -203,7 +211,9 @@ inline bool Passes(std::string_view key, const KeyTest& t) {
         return true;
     case KeyTestKind::LastIn:
         // The bloom rejects a tail no entry can equal; a negative length keeps `Right`'s fault.
-        if (t.n >= 0 && !t.entries.MayBeEntry(LastChars(key, t.n))) return false;
+        // The padded tail ends before a blank of the list: its last character is one of those.
+        if (t.n >= 0 && !(t.last.MayEnd(LastChars(key, t.n)) && t.entries.MayBeEntry(LastChars(key, t.n))))
+            return false;
         return LastIn(key, t.n, t.text);
     case KeyTestKind::LastIs:
         if (t.n >= 0) return LastChars(key, t.n) == t.text;

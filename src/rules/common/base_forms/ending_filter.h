@@ -90,18 +90,85 @@ class EndingBloom {
     std::array<std::uint64_t, 4> words_{};
 };
 
+/// A set of characters by code (256 bits): the characters a non-empty tail may end in for a test
+/// to pass. Exact where the bloom hashes, so one bit test rejects most rows for a key's last
+/// character alone; like the bloom it only ever answers "cannot match". The empty word, which
+/// has no last character, is in every set (one more bit, always set), so a probe of a word tests
+/// one bit whether the word is empty or not.
+class LastCharSet {
+  public:
+    /// The word of the set that holds the empty word's bit.
+    static constexpr unsigned kEmpty = 4;
+
+    static constexpr LastCharSet All() {
+        LastCharSet s;
+        for (std::uint64_t& w : s.words_)
+            w = ~std::uint64_t{0};
+        return s;
+    }
+    /// Where a word's bit stands: the word of the set and the bit within it.
+    struct Place {
+        unsigned word = kEmpty;
+        unsigned shift = 0;
+    };
+    static constexpr Place PlaceOf(std::string_view w) {
+        if (w.empty()) return {};
+        const unsigned u = static_cast<unsigned char>(w.back());
+        return {u >> 6, u & 63};
+    }
+    constexpr bool Has(Place p) const { return (words_[p.word] >> p.shift) & 1u; }
+    /// False only when `w` is non-empty and its last character is not in the set.
+    constexpr bool MayEnd(std::string_view w) const { return Has(PlaceOf(w)); }
+    /// Adds the characters of another set.
+    constexpr void AddAll(const LastCharSet& other) {
+        for (size_t i = 0; i < words_.size(); ++i)
+            words_[i] |= other.words_[i];
+    }
+    /// Every character of the text (a tail found anywhere in it ends in one of them).
+    static constexpr LastCharSet Of(std::string_view text) {
+        LastCharSet s;
+        for (const char c : text)
+            s.Add(c);
+        return s;
+    }
+    /// The characters that stand before a blank: a word padded in a list, or a tail followed by a
+    /// blank, ends in one of them.
+    static constexpr LastCharSet BeforeBlank(std::string_view text) {
+        LastCharSet s;
+        for (size_t i = 0; i + 1 < text.size(); ++i)
+            if (text[i + 1] == ' ') s.Add(text[i]);
+        return s;
+    }
+
+    constexpr void Add(char c) {
+        const unsigned u = static_cast<unsigned char>(c);
+        words_[u >> 6] |= std::uint64_t{1} << (u & 63);
+    }
+    constexpr bool Has(char c) const {
+        const unsigned u = static_cast<unsigned char>(c);
+        return (words_[u >> 6] >> (u & 63)) & 1u;
+    }
+
+  private:
+    std::array<std::uint64_t, 5> words_{0, 0, 0, 0, 1};
+};
+
 /// A blank-padded list of endings with the bloom of its entries, built at compile time: from a
 /// literal or a constant only.
 class EndingList {
   public:
     consteval EndingList(const char* list) : EndingList(std::string_view(list)) {}
-    consteval EndingList(std::string_view list) : text_(list), bloom_(EndingBloom::OfEntries(list)) {}
+    consteval EndingList(std::string_view list)
+        : text_(list), bloom_(EndingBloom::OfEntries(list)), last_(LastCharSet::BeforeBlank(list)) {}
     constexpr std::string_view Text() const { return text_; }
     constexpr const EndingBloom& Bloom() const { return bloom_; }
+    /// The last characters of the entries (any character before a blank).
+    constexpr const LastCharSet& Last() const { return last_; }
 
   private:
     std::string_view text_;
     EndingBloom bloom_;
+    LastCharSet last_;
 };
 
 /// A text searched for tails anywhere, with the bloom of its characters and neighbour pairs,
@@ -109,13 +176,20 @@ class EndingList {
 class EndingText {
   public:
     consteval EndingText(const char* text) : EndingText(std::string_view(text)) {}
-    consteval EndingText(std::string_view text) : text_(text), bloom_(EndingBloom::OfPairs(text)) {}
+    consteval EndingText(std::string_view text)
+        : text_(text), bloom_(EndingBloom::OfPairs(text)), chars_(LastCharSet::Of(text)),
+          before_blank_(LastCharSet::BeforeBlank(text)) {}
     constexpr std::string_view Text() const { return text_; }
     constexpr const EndingBloom& Bloom() const { return bloom_; }
+    /// The text's characters, and those before a blank.
+    constexpr const LastCharSet& Chars() const { return chars_; }
+    constexpr const LastCharSet& BeforeBlank() const { return before_blank_; }
 
   private:
     std::string_view text_;
     EndingBloom bloom_;
+    LastCharSet chars_;
+    LastCharSet before_blank_;
 };
 
 } // namespace ombrix::base_forms

@@ -85,14 +85,20 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
     const std::shared_ptr<const RuleIndex> index = Index_Of(rules);
     for (int n = range.lo; n <= range.hi; ++n) {
         // A noun's tails stop at a word group's blank, counted from the key's start.
-        if (kind == RuleSearch::Noun && Mid(reduced, n, 1) == " ") return SearchEnd::BlankInKey;
-        const std::string tail = Right(reduced, n);
+        // (Character n of the key, as Mid(reduced, n, 1) reads it: none past the end.)
+        if (kind == RuleSearch::Noun && static_cast<size_t>(n) <= reduced.size() && reduced[n - 1] == ' ')
+            return SearchEnd::BlankInKey;
+        const std::string_view tail = LastChars(reduced, n);
         // One rule of the tail: its candidate, looked up when listed; true when it is accepted.
         auto try_rule = [&](const std::string& replacement) {
             // A noun tail as long as the key or longer keeps the whole key before the replacement.
-            const std::string stem =
-                kind == RuleSearch::Noun && length <= n ? reduced : Left(reduced, length - n);
-            e.LookupKey = stem + replacement;
+            if (kind == RuleSearch::Noun && length <= n)
+                e.LookupKey = reduced;
+            else if (length - n >= 0)
+                e.LookupKey.assign(reduced, 0, static_cast<size_t>(length - n));
+            else
+                e.LookupKey = Left(reduced, length - n); // faults as the cut always did
+            e.LookupKey += replacement;
             if (Candidate_Listed(e, e.LookupKey)) LookUp(e, 0);
             if (Found(e) && !Accepts(e, kind)) Withdraw(e);
             if (kind == RuleSearch::Verb || !Found(e)) e.LookupKey = reduced;
@@ -111,7 +117,7 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
             continue;
         }
         // A tail holding a rule mark: the plain search of the string.
-        const std::string rule_head = "/" + tail + "#";
+        const std::string rule_head = "/" + std::string(tail) + "#";
         int from = 1;
         for (;;) {
             const int at = InStr(from, rules, rule_head);

@@ -12,17 +12,17 @@ using namespace suffix_rules;
 
 // Question forms whose verb one look-up finds; the auxiliary takes the verb's slot or goes
 // before the verb in it.
-constexpr Row kPastAndPresentQuestions[] = {
+constexpr auto kPastAndPresentQuestions = table<Row>({
     // -oiko: past of -oaa -> "did"
     row(ends(4, " oiko \xF6ik\xF6 "), look({{4, "aa"}}, Keep::Verb, {hold_phrase("did")})),
-};
+});
 
-constexpr Row kNeekoQuestions[] = {
+constexpr auto kNeekoQuestions = table<Row>({
     // -neeko: present of -ntaa -> "do"
     row(within(5, " neeko neek\xF6 "), look({{4, "taa"}}, Keep::Verb, {hold_phrase("do")})),
-};
+});
 
-constexpr Row kPersonQuestions[] = {
+constexpr auto kPersonQuestions = table<Row>({
     // -siko: past -> "did"
     row(ends(4, " siko sik\xF6 "), look({{4, "ata"}, {4, "ta"}}, Keep::Verb, {hold_verb("did")}),
         look({{3, "ta"}}, Keep::Verb, {hold_verb("did")})),
@@ -40,9 +40,9 @@ constexpr Row kPersonQuestions[] = {
     row(ends(4, " oiko \xF6ik\xF6 "), look({{4, "ata"}}, {hold_verb("does")})),
     // -eeko: present of -ella -> "does"
     row(ends(4, " eeko eek\xF6 "), look({{4, "la"}}, {hold_verb("does")})),
-};
+});
 
-constexpr Row kMoreQuestions[] = {
+constexpr auto kMoreQuestions = table<Row>({
     // -kaako: present of -kata -> "does"
     row(ends(5, " kaako k\xE4\xE4k\xF6 "), look({{5, "ata"}}, {hold_verb("does")})),
     // -uuko: present, a long vowel -> "do"
@@ -64,10 +64,10 @@ constexpr Row kMoreQuestions[] = {
     row(ends(6, " ivatko iv\xE4tk\xF6 "), look({{6, "aa"}, {6, "ta"}}, Keep::AboveName, {hold_verb("did")})),
     // -uuko: present of -ua -> "does"
     row(ends(4, " uuko "), look({{3, "a"}}, Keep::AboveName, {hold_verb("does")})),
-};
+});
 
 // Questions whose verb the verb-ending rules rebuild.
-constexpr Row kStemQuestions[] = {
+constexpr auto kStemQuestions = table<Row>({
     // -tiinko: past passive -> "was" + participle
     row(ends(6, " tiinko tiink\xF6 "),
         look({stem(6, 2, "")}, {past_form(2), tense(0), hold_verb("was"), pending(""), word_class(8)})),
@@ -80,9 +80,9 @@ constexpr Row kStemQuestions[] = {
     row(ends(6, " isinko isink\xF6 "), look({stem(3, 3, "")}, {prefix("would I "), word_class(8)})),
     // -isiko: conditional -> "would"
     row(ends(5, " isiko isik\xF6 "), look({stem(3, 2, "")}, {hold_verb("would"), word_class(16)})),
-};
+});
 
-constexpr Row kConditionalPluralQuestions[] = {
+constexpr auto kConditionalPluralQuestions = table<Row>({
     // -isivatko, -isiinko: conditional -> "would"
     row(ends(8, " isivatko isiv\xE4tk\xF6 "),
         look({{8, "ea"}, stem(1, 8, "")}, Keep::Verb, {hold_verb("would"), word_class(62)})),
@@ -92,7 +92,7 @@ constexpr Row kConditionalPluralQuestions[] = {
     row(ends(5, " vatko v\xE4tk\xF6 "), look({{5, "a"}}, Keep::Verb, {hold_phrase("do"), word_class(8)})),
     row(ends(5, " vatko v\xE4tk\xF6 "),
         look({stem(1, 5, "")}, Keep::Verb, {hold_verb("do"), word_class(62)})),
-};
+});
 
 /// Person endings of the question verb and the English auxiliary with its subject. The first
 /// entry of a key is the one used: "vatko" gives "do", "vätkö" "do they".

@@ -18,7 +18,7 @@ bool Block1AfterNoun(Engine& e) {
 }
 
 // Possessive illatives, partitives after numerals, genitive plurals, -lut, -kuttu, -sten.
-constexpr Row kBlock1Possessives[] = {
+constexpr auto kBlock1Possessives = table<Row>({
     // -seensa: illative with a possessive ("to his")
     row(ends(6, " seensa seens\xE4 "), look({{2, ""}}), look({{6, "nen"}}, {pending("to")})),
     // numeral + partitive singular: the noun is plural in English
@@ -35,18 +35,18 @@ constexpr Row kBlock1Possessives[] = {
     row(ends(5, " kuttu kytty "), look({{4, "kua"}}, {tense(3)})),
     // -sten: genitive plural of -nen
     row(ends(4, " sten "), look({{4, "nen"}}, {plural(), genitive()})),
-};
+});
 
 // -eiden and -teli.
-constexpr Row kBlock1GenitivePlurals[] = {
+constexpr auto kBlock1GenitivePlurals = table<Row>({
     // -eiden: genitive plural
     row(ends(5, " eiden "), look({{4, ""}}, {genitive(), plural()})),
     // -teli: past of -tella
     row(ends(4, " teli "), look({{1, "la"}}, {tense(1)})),
-};
+});
 
 // Superlatives in -mmista, -sten, -isia, -nneet, -tettua.
-constexpr Row kBlock1Superlatives[] = {
+constexpr auto kBlock1Superlatives = table<Row>({
     // -mmista: "of the" + superlative, else "from" a comparative
     row(ends(6, " mmista mmist\xE4 "), look({{6, "n"}}, {prefix("of the "), word_class(8)}),
         look({{5, "pi"}, {6, "n"}}, {pending("from")})),
@@ -59,10 +59,10 @@ constexpr Row kBlock1Superlatives[] = {
     // -tettua: after the passive participle -> "when" + participle
     row(ends(6, " tettua tetty\xE4 "),
         look({{5, "aa"}, {5, "taa"}}, Keep::Verb, {past_form(3), tense(0), word_class(9), pending("when")})),
-};
+});
 
 // Illatives, essives, the conditional plural, participles and the -nsa possessive.
-constexpr Row kBlock1Illatives[] = {
+constexpr auto kBlock1Illatives = table<Row>({
     // -hun: illative -> to
     row(ends(3, " hun "), look({{3, ""}}, {pending("to")})),
     row(ends(3, " kea ke\xE4 "), look({{2, "i"}})),
@@ -81,10 +81,10 @@ constexpr Row kBlock1Illatives[] = {
     row(ends(6, " aisiin \xE4isiin "), look({{4, "nen"}}, {pending("to")})),
     // -nsa: possessive suffix; a verb or adjective there is no possessed noun
     row(ends(3, " nsa ns\xE4 "), look({{3, ""}}, Keep::NounOrName), look({{2, ""}})),
-};
+});
 
 // Past forms in -si, participles with possessives, second infinitives after a noun.
-constexpr Row kBlock1PastForms[] = {
+constexpr auto kBlock1PastForms = table<Row>({
     // -si: past
     row(ends(2, " si "), look({{1, "y\xE4"}, {1, "ua"}, {1, "ia"}}, {tense(1)})),
     // -vansa: present participle with a possessive -> "to be"
@@ -104,10 +104,10 @@ constexpr Row kBlock1PastForms[] = {
     row(within(4, " kaan k\xE4\xE4n "), look({{4, "as"}}, {genitive()})),
     // -nnut: active past participle
     row(within(4, " nnut nnyt "), look({{3, "na"}, {4, "ta"}, {4, "a"}}, {tense(2)})),
-};
+});
 
 // Essives, inessives and illatives of -s, past forms in -sti, -tettu.
-constexpr Row kBlock1Elatives[] = {
+constexpr auto kBlock1Elatives = table<Row>({
     row(ends(5, " lista list\xE4 "), look({{3, "nen"}})),
     // -na: essive -> as
     row(ends(2, " na n\xE4 "), look({{2, ""}}, {pending("as")})),
@@ -121,10 +121,10 @@ constexpr Row kBlock1Elatives[] = {
     row(ends(6, " keensa keens\xE4 "), look({{5, "i"}}, {pending("to")})),
     // -tettu: passive past participle
     row(ends(5, " tettu tetty "), look({{4, "taa"}, {4, "aa"}}, {tense(3)})),
-};
+});
 
 // -lainen derivatives, -massa, partitive plurals, -neet, -teisiin, -mansa.
-constexpr Row kBlock1Derivatives[] = {
+constexpr auto kBlock1Derivatives = table<Row>({
     row(ends(6, " lainen l\xE4inen "), look({{6, ""}})),
     // -laisesta: elative -> from
     row(ends(8, " laisesta l\xE4isest\xE4 "), look({{5, "nen"}}, {pending("from")})),
@@ -148,10 +148,10 @@ constexpr Row kBlock1Derivatives[] = {
     // -mansa: agent participle with a possessive ("written by his")
     row(ends(5, " mansa m\xE4ns\xE4 "),
         look({{5, "a"}}, {past_form(2), tense(0), word_class(5), pending_possessive()})),
-};
+});
 
 // Elatives, the potential, conditionals, comparatives and the third infinitive.
-constexpr Row kBlock1Comparatives[] = {
+constexpr auto kBlock1Comparatives = table<Row>({
     // -sta: partitive of a noun in -s, else elative -> from
     row(ends(3, " sta st\xE4 "), look({{2, ""}}, {pending(""), plural()}),
         look({{3, ""}}, {pending("from")})),
@@ -182,7 +182,7 @@ constexpr Row kBlock1Comparatives[] = {
         look({{4, "a"}, {6, "ata"}, {6, "hda"}, {5, "ta"}, {5, "taa"}, {5, "la"}}, Keep::Verb,
              {pending("to")})),
     row(ends(4, " maan m\xE4\xE4n "), look({{2, ""}}, Keep::Adjective, {pending("to")})),
-};
+});
 
 } // namespace
 

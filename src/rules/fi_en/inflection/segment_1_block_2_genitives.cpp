@@ -31,7 +31,7 @@ bool Block2AfterNoun(Engine& e) {
 }
 
 // Genitives in -in, -vat after they, partitive plurals in -ksia.
-constexpr Row kBlock2Genitives[] = {
+constexpr auto kBlock2Genitives = table<Row>({
     // -in (not -iin): genitive
     row(ends(2, " in "), Block2NotIllative, look({{2, ""}}, {genitive()})),
     // -vat after "he", "ne": third person plural
@@ -39,10 +39,10 @@ constexpr Row kBlock2Genitives[] = {
     // -ksia: partitive plural of -s
     row(ends(4, " ksia ksi\xE4 "), look({{4, "s"}}, {plural()})),
     row(ends(2, " ta t\xE4 "), look({{1, "taa"}})),
-};
+});
 
 // Genitives, participles, illatives and elatives, past forms and plurals.
-constexpr Row kBlock2Plurals[] = {
+constexpr auto kBlock2Plurals = table<Row>({
     // -ien: genitive plural
     row(ends(3, " ien  "), look({{2, ""}}, {plural(), genitive()})),
     // -nnut, -neet: active past participles
@@ -108,33 +108,33 @@ constexpr Row kBlock2Plurals[] = {
     // -isivat: conditional -> would
     row(ends(6, " isivat  isiv\xE4t "), look({{6, "a"}}, {pending("would")})),
     row(ends(4, " ista  ist\xE4 "), look({{3, "nen"}})),
-};
+});
 
 // -nnut and -iinkin.
-constexpr Row kBlock2Clitics[] = {
+constexpr auto kBlock2Clitics = table<Row>({
     row(ends(4, " nnut nnyt "), look({{4, "a"}}, Keep::Verb, {tense(2)})),
     // -iinkin: illative with -kin -> "to also"
     row(ends(6, " iinkin "), look({{5, ""}}, Keep::Adjective, {pending("to also")})),
-};
+});
 
 // Plural comparatives and possessive suffixes with participles and -kaan.
-constexpr Row kBlock2Possessives[] = {
+constexpr auto kBlock2Possessives = table<Row>({
     // -mmat: plural comparative
     row(ends(4, " mmat mm\xE4t "), look({{3, "pi"}}, Keep::Adjective, {plural()})),
     // -miaan: past participle with a possessive
     row(ends(5, " miaan mi\xE4\xE4n "),
         look({{5, "da"}, {5, "a"}, {5, ""}}, Keep::Verb, {tense(2), pending_possessive()})),
     row(ends(4, " kaan k\xE4\xE4n "), look({{4, "as"}}, {pending_possessive()})),
-};
+});
 
 // -ksen and -ja, on the key without its -kaan.
-constexpr Row kBlock2WithoutKaan[] = {
+constexpr auto kBlock2WithoutKaan = table<Row>({
     row(ends(4, " ksen "), look({{4, "s"}}, {genitive()})),
     row(ends(2, " ja j\xE4 "), look({{2, ""}}, {plural()})),
-};
+});
 
 // Passive conditionals, -ttelemassa, -lista, inessives of passive participles.
-constexpr Row kBlock2Passives[] = {
+constexpr auto kBlock2Passives = table<Row>({
     // -ttäisiin: passive conditional -> "would be"
     row(ends(8, " tt\xE4isiin ttaisiin "),
         look({{7, "a"}, {7, "taa"}, {9, "taa"}}, {pending("would be"), tense(2)})),
@@ -146,10 +146,10 @@ constexpr Row kBlock2Passives[] = {
         look({{7, "taa"}}, Keep::Verb, {past_form(2), word_class(5), tense(0), pending("in")})),
     row(ends(7, " tetussa tetyss\xE4 "),
         look({{6, "taa"}}, Keep::Verb, {past_form(2), word_class(5), tense(0), pending("in")})),
-};
+});
 
 // Illatives in -uuteen, participles and past forms, passive stems, genitives in -en.
-constexpr Row kBlock2PastForms[] = {
+constexpr auto kBlock2PastForms = table<Row>({
     // -uuteen: illative of -uus -> to
     row(ends(6, " uuteen yyteen "), look({{4, "s"}}, {pending("to")})),
     row(ends(5, " nutta nytt\xE4 "), look({{5, "da"}, {5, "a"}}, Keep::Verb, {tense(2)})),
@@ -170,7 +170,7 @@ constexpr Row kBlock2PastForms[] = {
         look({{3, "taa"}, {3, "a"}, {3, "aa"}}, Keep::Verb, {tense(2), pending("is")})),
     // -en: genitive, never a verb
     row(ends(2, " en "), look({{2, ""}, {1, ""}, {2, "i"}}, Keep::NotVerb, {genitive()})),
-};
+});
 
 /// Partitive after a numeral: the noun is plural in English ("kolme taloa", three houses).
 void Block2PluralAfterNumeral(Engine& e) {

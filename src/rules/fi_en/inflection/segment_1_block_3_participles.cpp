@@ -46,7 +46,7 @@ bool Block3SentenceStart(Engine& e) {
 }
 
 // Past forms, genitives, partitives and participles up to -kottu.
-constexpr Row kBlock3PastForms[] = {
+constexpr auto kBlock3PastForms = table<Row>({
     // -tsi: past of -ta verbs
     row(ends(3, " tsi "), look({{2, "a"}}, Keep::Verb, {tense(1)})),
     // -eidan: genitive plural
@@ -99,10 +99,10 @@ constexpr Row kBlock3PastForms[] = {
                 "en len "),
         look({{2, "a"}, {2, ""}}, Keep::Verb, {ing_form(), word_class(81)})),
     row(tail_and_blank(5, " kottu k\xF6tty "), look({{3, "a"}}, {tense(3)})),
-};
+});
 
 // Third infinitive elatives, -neensa, place names in -ista, -etkin, -isi, -van.
-constexpr Row kBlock3Infinitives[] = {
+constexpr auto kBlock3Infinitives = table<Row>({
     // -masta: third infinitive elative -> "from" + the -inen noun
     row(ends(5, " masta m\xE4st\xE4 "), look({{4, "inen"}}, {prefix("from "), word_class(8)})),
     // -neensa: "to have" + past participle
@@ -118,10 +118,10 @@ constexpr Row kBlock3Infinitives[] = {
     row(within(3, " isi "), look({{3, "a"}}, {pending("would")}), look({{2, "sta"}}, {tense(1)})),
     // -van: present participle -> "to be" + -ing
     row(ends(3, " van v\xE4n "), look({{3, "a"}}, {ing_form(), prefix("to be "), word_class(9)})),
-};
+});
 
 // Partitives, passive participles, genitives, illatives and past forms.
-constexpr Row kBlock3Genitives[] = {
+constexpr auto kBlock3Genitives = table<Row>({
     row(ends(2, " ta t\xE4 "), look({{2, "i"}})),
     // -ettu: passive participle
     row(ends(4, " ettu etty "), look({{4, "aa"}}, Keep::Verb, {tense(3)})),
@@ -158,10 +158,10 @@ constexpr Row kBlock3Genitives[] = {
     // -oista after a noun: elative plural -> from
     row(ends(5, " oista \xF6ist\xE4 "), Block3AfterNoun, look({{4, ""}}, {plural(), pending("from")})),
     row(ends(10, " televathan telev\xE4th\xE4n "), look({{10, "ella"}})),
-};
+});
 
 // -ttavaa, the necessive -ttava, plural adjectives in -vat.
-constexpr Row kBlock3Necessives[] = {
+constexpr auto kBlock3Necessives = table<Row>({
     // -ttavaa: an -ing adjective
     row(ends(8, " dettavaa dett\xE4v\xE4\xE4 tettevaa tettev\xE4\xE4 tettavaa tett\xE4v\xE4\xE4 duttavaa "
                 "dytt\xE4v\xE4\xE4 "),
@@ -173,10 +173,10 @@ constexpr Row kBlock3Necessives[] = {
     // -vat: plural adjectives before a word in -t or after a noun
     row(ends(3, " vat v\xE4t "), Block3BeforeWordInT, look({{1, ""}}, Keep::Adjective)),
     row(ends(3, " vat v\xE4t "), Block3AfterNounWithPending, look({{1, ""}}, Keep::Adjective)),
-};
+});
 
 // Allatives, past forms, partitive plurals, illatives, essive plurals, -jian.
-constexpr Row kBlock3Allatives[] = {
+constexpr auto kBlock3Allatives = table<Row>({
     // -kselle: allative of -s -> to
     row(ends(6, " kselle "), look({{6, "s"}}, {pending("to")})),
     row(ends(4, " kkaa kk\xE4\xE4 "), look({{3, "ata"}}, Keep::Verb, {plural()})),
@@ -187,14 +187,14 @@ constexpr Row kBlock3Allatives[] = {
     // -joina: essive plural -> as
     row(ends(5, " joina j\xF6in\xE4 "), look({{4, "a"}}, {plural(), pending("as")})),
     row(ends(4, " jian ji\xE4n "), look({{3, "a"}}, {plural(), genitive()})),
-};
+});
 
 // Partitives in -aa after an adjective, a noun, or at the start.
-constexpr Row kBlock3Partitives[] = {
+constexpr auto kBlock3Partitives = table<Row>({
     row(ends(2, " aa \xE4\xE4 "), Block3AfterOtherAdjective, look({{1, ""}})),
     row(ends(2, " aa \xE4\xE4 "), Block3AfterNounWithPending, look({{1, ""}})),
     row(ends(2, " aa \xE4\xE4 "), Block3SentenceStart, look({{1, "ta"}, {1, ""}})),
-};
+});
 
 } // namespace
 

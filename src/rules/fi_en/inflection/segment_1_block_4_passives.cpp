@@ -42,14 +42,14 @@ bool Block4AfterPluralNoun(Engine& e) {
 }
 
 // Past forms, plurals, -masta, -sessa, -vänsä, genitives in -n, -vissa.
-constexpr Row kBlock4PastForms[] = {
+constexpr auto kBlock4PastForms = table<Row>({
     // -tui: past
     row(ends(3, " tui tyi "), look({{1, "a"}}, {tense(1)})),
     // -pat: plural
     row(ends(3, " pat p\xE4t "), look({{2, "pa"}}, {plural()})),
-};
+});
 
-constexpr Row kBlock4Agents[] = {
+constexpr auto kBlock4Agents = table<Row>({
     // -masta: the agent participle -> "from" + participle + "by", else "from" + the -inen noun
     row(ends(5, " masta m\xE4st\xE4 "),
         look({{5, "a"}, {5, "da"}}, Keep::Verb, {tense(2), pending("from"), suffix(" by")}),
@@ -64,17 +64,17 @@ constexpr Row kBlock4Agents[] = {
     row(within(1, " n "), look({{1, ""}}, Keep::NotVerb, {genitive()})),
     // -vissa: inessive of an adjective -> in
     row(within(5, " vissa viss\xE4 "), look({{4, "a"}}, Keep::Adjective, {pending("in")})),
-};
+});
 
 // -eita, conditional questions, -oilleen, -lut, -killeen, -lleen, -tiin and on to -laisisia.
-constexpr Row kBlock4Conditionals[] = {
+constexpr auto kBlock4Conditionals = table<Row>({
     // -eita: partitive plural
     row(ends(4, " eita eit\xE4 "), look({{3, ""}, {3, "a"}, {4, "i"}, {3, ""}}, {plural()})),
     // -isiko: "would" + the verb held back
     row(ends(5, " isiko isik\xF6 "), look({{5, "a"}}, {hold_phrase("would"), word_class(3)})),
-};
+});
 
-constexpr Row kBlock4Participles[] = {
+constexpr auto kBlock4Participles = table<Row>({
     // -oilleen: allative plural with a possessive -> to his
     row(ends(7, " oilleen \xF6illeen "), look({{7, "a"}}, {plural(), pending("to his")})),
     // -lut: active past participle
@@ -117,15 +117,15 @@ constexpr Row kBlock4Participles[] = {
     row(ends(2, " aa \xE4\xE4 "), Block4AfterVerbOrGenitive, look({{1, ""}})),
     // -aa: a verb in -ta or a noun, else a plural
     row(ends(2, " aa \xE4\xE4 "), look({{1, "ta"}, {1, ""}}), look({{1, "ta"}}, {plural()})),
-};
+});
 
 // -vat after a noun, the partitive of the previous base, -t, -sivat, -vat with "their".
-constexpr Row kBlock4ThirdPlurals[] = {
+constexpr auto kBlock4ThirdPlurals = table<Row>({
     // -vat after the partitive of the previous word's base form ("lasta lukevat")
     row(ends(3, " vat v\xE4t "), Block4AfterPartitiveOfPreviousBase, look({{3, "a"}}, Keep::Verb)),
-};
+});
 
-constexpr Row kBlock4Plurals[] = {
+constexpr auto kBlock4Plurals = table<Row>({
     // -sivat: past, third person plural
     row(ends(5, " sivat siv\xE4t "), look({{5, "ta"}, {5, "taa"}, {5, "a"}}, Keep::Verb, {tense(1)})),
     // -vat after a word in -t: their
@@ -134,9 +134,9 @@ constexpr Row kBlock4Plurals[] = {
     // -vat after "they": their
     row(ends(3, " vat v\xE4t "), Block4AfterThey,
         look({{3, "a"}, {4, "la"}, {3, ""}}, {possessive("their")})),
-};
+});
 
-constexpr Row kBlock4Genitives[] = {
+constexpr auto kBlock4Genitives = table<Row>({
     // -n: genitive of a noun or name
     row(ends(1, " n "), look({{1, ""}}, Keep::NounOrName, {genitive()})),
     // -netun: passive participle as a genitive
@@ -161,7 +161,7 @@ constexpr Row kBlock4Genitives[] = {
     // -vat after a plural noun: their
     row(ends(3, " vat v\xE4t "), Block4AfterPluralNoun,
         look({{3, "a"}, {4, "la"}, {3, ""}}, {possessive("their")})),
-};
+});
 
 } // namespace
 

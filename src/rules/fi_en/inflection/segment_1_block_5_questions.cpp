@@ -62,7 +62,7 @@ bool Block5AfterLaiset(Engine& e) {
 }
 
 // Person and tense, participles and infinitives up to -maksi.
-constexpr Row kBlock5PersonAndTense[] = {
+constexpr auto kBlock5PersonAndTense = table<Row>({
     // -uu, -ii: third person singular of a long-vowel verb
     row(ends(2, " uu ii ee oo "), look({{1, "a"}, {2, "aa"}}, Keep::Verb, {plural()})),
     // -ko after a separator other than a blank: "do we" + verb
@@ -97,28 +97,28 @@ constexpr Row kBlock5PersonAndTense[] = {
     row(ends(5, " maksi m\xE4ksi miksi "),
         look({{5, "a"}}, Keep::Verb,
              {past_form(2), tense(0), prefix("to be "), suffix(" by"), word_class(81)})),
-};
+});
 
 // -ivat, -evat after a word in -t; -nkin; -aessaan.
-constexpr Row kBlock5AfterSubjects[] = {
+constexpr auto kBlock5AfterSubjects = table<Row>({
     // -ivat after a word in -t: past, their
     row(ends(4, " ivat iv\xE4t "), Block5AfterWordInT, look({{4, "aa"}}, {possessive("their"), tense(1)})),
     // -evat, -avat after a word in -t: their
     row(ends(4, " evat ev\xE4t avat \xE4v\xE4t "), Block5AfterWordInT,
         look({{3, "a"}, {4, "la"}}, {possessive("their")})),
-};
+});
 
-constexpr Row kBlock5Clitics[] = {
+constexpr auto kBlock5Clitics = table<Row>({
     // -nkin: genitive with -kin -> also
     row(ends(4, " nkin "), look({{4, ""}}, {pending("also"), genitive()}),
         look({{5, ""}}, {prefix("also "), genitive()})),
     // -aessaan: second infinitive inessive with a possessive -> "when", -ing asked of later rules
     row(ends(7, " \xE4\xE4ss\xE4\xE4n aessaan "),
         look({{6, "a"}, {6, "ta"}}, Keep::Verb, {pending("when"), ing_flag(1)})),
-};
+});
 
 // Essives, -laisiin, -du, -itta.
-constexpr Row kBlock5Essives[] = {
+constexpr auto kBlock5Essives = table<Row>({
     // -kaina: essive plural -> as
     row(ends(5, " kaina k\xE4in\xE4 "), look({{5, "as"}}, {pending("as"), plural()})),
     // -laisiin: "to" + resident
@@ -128,17 +128,17 @@ constexpr Row kBlock5Essives[] = {
     row(ends(2, " du dy "), look({{2, "tua"}, {2, "ty\xE4"}})),
     // -itta: abessive -> without
     row(ends(4, " itta itt\xE4 "), look({{4, ""}}, {pending("without")})),
-};
+});
 
-constexpr Row kBlock5AfterMisesta[] = {
+constexpr auto kBlock5AfterMisesta = table<Row>({
     // -vana: essive of the present participle -> as
     row(ends(4, " vana v\xE4n\xE4 "), look({{2, ""}}, {pending("as")})),
     // -vat after an adverb, not before a word in -t: a plural adjective
     row(ends(3, " vat v\xE4t "), Block5AfterAdverbNotBeforeT, look({{1, ""}}, Keep::Adjective)),
-};
+});
 
 // After the question clitic: abessives, genitives, plurals, illatives.
-constexpr Row kBlock5AfterClitic[] = {
+constexpr auto kBlock5AfterClitic = table<Row>({
     // -itta: "without" + plural
     row(within(4, " itta itt\xE4 "), look({{4, "a"}}, {plural(), prefix("without ")})),
     // -sten: genitive plural
@@ -147,18 +147,18 @@ constexpr Row kBlock5AfterClitic[] = {
     row(ends(3, " mia mi\xE4 "), look({{2, "a"}}, {plural()})),
     // -een: illative -> to
     row(ends(3, " een "), look({{2, ""}}, {pending("to")})),
-};
+});
 
 // Participles, passives, possessives and conditionals after the past in -pasit.
-constexpr Row kBlock5Passives[] = {
+constexpr auto kBlock5Passives = table<Row>({
     // -neilla: "with" + participle
     row(ends(6, " neilla neill\xE4  "),
         look({{6, "a"}}, Keep::Verb, {past_form(2), tense(0), word_class(5), pending("with")})),
     // -dotaan: present passive -> "is" + participle
     row(ends(6, " dotaan d\xF6t\xE4\xE4n  "), look({{6, "toa"}}, {pending("is"), tense(2)})),
-};
+});
 
-constexpr Row kBlock5Conditionals[] = {
+constexpr auto kBlock5Conditionals = table<Row>({
     // -isivat: conditional, third person plural -> would
     row(ends(6, " isivat isiv\xE4t  "), look({{6, "ea"}, {6, "ta"}}, Keep::Verb, {pending("would")})),
     // -vat after an adjective, before a word in -t: a plural adjective
@@ -173,7 +173,7 @@ constexpr Row kBlock5Conditionals[] = {
     row(ends(6, " isikin "), look({{6, "ta"}}, {pending("would also")})),
     // -ksia: partitive plural of -s
     row(ends(4, " ksia ksi\xE4 "), look({{4, "s"}}, {plural()})),
-};
+});
 
 /// The past in -pasin, -pasit, -pasimme: the subject pending, or "did" + subject + verb in a
 /// question.

@@ -52,13 +52,13 @@ bool Segment2AfterAdjective(Engine& e) {
 
 // From the agent participle after a genitive to the genitive of -tin, in list order, with the
 // rules of their own steps in between.
-constexpr Row kSegment2Participles[] = {
+constexpr auto kSegment2Participles = table<Row>({
     // -maa, -mia after a genitive: a plural, else the agent participle + "by"
     row(ends(3, " maa m\xE4\xE4 mia mi\xE4 "), Segment2BeforeWordInAAfterGenitive,
         look({{2, "a"}}, {plural()}), look({{3, "a"}}, Keep::Verb, {suffix(" by"), tense(2)})),
-};
+});
 
-constexpr Row kSegment2Conditionals[] = {
+constexpr auto kSegment2Conditionals = table<Row>({
     // -taan: present passive -> "is" + participle
     row(ends(4, " taan t\xE4\xE4n "), look({{2, ""}}, Keep::Verb, {tense(2), pending("is")})),
     // -ia: partitive plural
@@ -71,9 +71,9 @@ constexpr Row kSegment2Conditionals[] = {
     row(ends(8, " isimmeko isimmek\xF6 "), look({{8, "a"}}, {prefix("would we "), word_class(8)})),
     // -nolleen: allative with a possessive -> to
     row(ends(7, " nolleen "), look({{7, "to"}}, {pending("to")})),
-};
+});
 
-constexpr Row kSegment2PastForms[] = {
+constexpr auto kSegment2PastForms = table<Row>({
     // -ettuja: plural passive participle
     row(ends(6, " ettuja ettyj\xE4 "), look({{6, "aa"}}, {tense(3)})),
     // -aiden: genitive plural of -ainen
@@ -82,14 +82,14 @@ constexpr Row kSegment2PastForms[] = {
     row(ends(5, " uivat yiv\xE4t "), look({{4, "a"}}, Keep::Verb, {tense(1)})),
     // -kasivat: past of -kata, their
     row(ends(7, " kasivat k\xE4siv\xE4t "), look({{7, "ata"}}, {possessive("their")})),
-};
+});
 
-constexpr Row kSegment2Plurals[] = {
+constexpr auto kSegment2Plurals = table<Row>({
     // -kaat before a verb in -vat: a plural of -kas
     row(ends(4, " kaat k\xE4\xE4t "), Segment2BeforeVat, look({{4, "as"}}, {plural()})),
-};
+});
 
-constexpr Row kSegment2Genitives[] = {
+constexpr auto kSegment2Genitives = table<Row>({
     // -tat before a verb in -vat: plural of -tta
     row(ends(3, " tat t\xE4t "), Segment2BeforeVat, look({{2, "ta"}}, {plural()})),
     // -minen: the verbal noun, -ing asked of later rules
@@ -121,10 +121,10 @@ constexpr Row kSegment2Genitives[] = {
     row(ends(4, " nnin "), look({{3, "ti"}}, {genitive()})),
     // -ppoi: past of -ppaa
     row(ends(4, " ppoi pp\xF6i "), look({{2, "aa"}}, {tense(1)})),
-};
+});
 
 // After the key is put back.
-constexpr Row kSegment2Passives[] = {
+constexpr auto kSegment2Passives = table<Row>({
     // -taan after a pronoun: present passive -> "is" + participle
     row(ends(4, " taan t\xE4\xE4n "), Segment2AfterPronoun,
         look({{2, ""}}, Keep::Verb, {pending("is"), tense(2)})),
@@ -135,14 +135,14 @@ constexpr Row kSegment2Passives[] = {
     row(ends(2, " si "), Segment2AfterNoun, look({{2, "ta"}}, Keep::Verb, {tense(1)})),
     // -matta: "without" + -ing
     row(ends(5, " matta m\xE4tt\xE4 "), look({{5, "a"}}, {ing_form(), prefix("without "), word_class(8)})),
-};
+});
 
-constexpr Row kSegment2Last[] = {
+constexpr auto kSegment2Last = table<Row>({
     // -aa after an adjective: plural
     row(ends(2, " aa \xE4\xE4 "), Segment2AfterAdjective, look({{1, "ta"}}, {plural()})),
     // -jista: elative plural -> from
     row(ends(5, " jista jist\xE4 "), look({{4, "a"}}, {plural(), pending("from")})),
-};
+});
 
 /// Rules before the key is put back; answers whether one completed the word.
 Outcome Segment2FirstHalf(Engine& e) {

@@ -16,7 +16,7 @@ bool Block1AfterVerb(Engine& e) {
     return e.PreviousWordClass == 3;
 }
 
-constexpr Row kBlock1Cases[] = {
+constexpr auto kBlock1Cases = table<Row>({
     // -lleen: allative with a possessive -> to
     row(ends(5, " lleen "), look({{5, ""}}, {pending("to")})),
     // -tan after a noun and a verb with a pending word: genitive of -ta
@@ -52,10 +52,10 @@ constexpr Row kBlock1Cases[] = {
     row(ends(5, " ssaan ss\xE4\xE4n "), look({{5, ""}}, {pending("in")})),
     // -nutkaan: negated perfect
     row(ends(7, " nutkaan nytk\xE4\xE4n "), look({{7, "da"}}, {tense(2)})),
-};
+});
 
 // On the key without the clitic -kin.
-constexpr Row kBlock1WithoutKin[] = {
+constexpr auto kBlock1WithoutKin = table<Row>({
     // -nnut, -nut, -eet: active past participle
     row(ends(4, " nnut nnyt "), look({{2, "a"}, {4, "da"}, {2, "a"}, {4, "ta"}}, Keep::Verb, {tense(2)})),
     row(ends(3, " nut nyt eet "), look({{3, "da"}, {2, "a"}, {3, "ta"}, {3, "a"}}, Keep::Verb, {tense(2)})),
@@ -65,9 +65,9 @@ constexpr Row kBlock1WithoutKin[] = {
     row(ends(3, " tat t\xE4t "), look({{2, "taa"}}, {pending("you")})),
     // -tta: abessive or partitive of -s
     row(ends(3, " tta tt\xE4 "), look({{3, ""}, {3, "s"}, {3, "si"}})),
-};
+});
 
-constexpr Row kBlock1PersonEndings[] = {
+constexpr auto kBlock1PersonEndings = table<Row>({
     // -tamme: "we" + verb
     row(ends(5, " tamme t\xE4mme "), look({{4, "taa"}}, {pending("we")})),
     // -nneita: plural passive participle
@@ -82,7 +82,7 @@ constexpr Row kBlock1PersonEndings[] = {
     // -iaan: illative with a possessive -> to
     row(ends(4, " iaan i\xE4\xE4n "), look({{3, ""}}, {pending("to")})),
     row(ends(3, " sta st\xE4 "), look({{2, ""}, {3, "nen"}})),
-};
+});
 
 bool Block1AfterHe(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return LCase(Near(e, -2)) == "he"; });
@@ -111,7 +111,7 @@ bool Block1AfterNounBeforeIllative(Engine& e) {
 }
 
 // Third-person plurals in -vat and the agent participle in -miin.
-constexpr Row kBlock1ThirdPersonPlurals[] = {
+constexpr auto kBlock1ThirdPersonPlurals = table<Row>({
     row(ends(3, " vat v\xE4t "), Block1AfterHe, look({{3, "a"}, {3, ""}, {4, "la"}, {7, "della"}})),
     row(ends(3, " vat v\xE4t "), Block1TwoAfterHe, look({{3, "a"}, {3, ""}, {4, "la"}, {7, "della"}})),
     row(ends(3, " vat v\xE4t "), Block1HyphenedWord, look({{1, ""}}, {plural()})),
@@ -121,15 +121,15 @@ constexpr Row kBlock1ThirdPersonPlurals[] = {
     row(ends(5, " iavat i\xE4v\xE4t "), Block1AfterTargetSlot, look({{4, "ta"}}, Keep::Verb)),
     row(ends(3, " vat v\xE4t "), Block1AfterNounWithPluralSubject, look({{3, "a"}})),
     row(ends(3, " vat v\xE4t "), Block1BeforeWordInTAfterComma, look({{3, "a"}})),
-};
+});
 
-constexpr Row kBlock1Participles[] = {
+constexpr auto kBlock1Participles = table<Row>({
     // -miin after a noun, before an illative: agent participle + "by"
     row(ends(4, " miin "), Block1AfterNounBeforeIllative,
         look({{4, "a"}}, Keep::Verb, {tense(2), suffix(" by")})),
     // -lleen: "to have" + past participle
     row(ends(5, " lleen "), look({{3, "a"}}, {past_form(2), prefix("to have "), word_class(8), tense(0)})),
-};
+});
 
 } // namespace
 

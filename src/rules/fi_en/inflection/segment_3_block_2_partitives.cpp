@@ -24,7 +24,7 @@ bool Block2AfterNounWithPluralSubject(Engine& e) {
     return holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == "01"); });
 }
 
-constexpr Row kBlock2Partitives[] = {
+constexpr auto kBlock2Partitives = table<Row>({
     // -peeseen: illative of -pe -> to
     row(ends(7, " peeseen "), look({{7, "ve"}}, {pending("to")})),
     // -utta: passive participle as an adjective
@@ -44,23 +44,23 @@ constexpr Row kBlock2Partitives[] = {
     row(ends(3, " sta st\xE4 "), Block2BeforeSeparatorWord, look({{3, ""}}, {pending("from")})),
     row(ends(5, " aista \xE4ist\xE4 "), look({{3, "nen"}}, Keep::Adjective)),
     row(ends(3, " sta st\xE4 "), Block2AfterNumeral, look({{3, "nen"}})),
-};
+});
 
-constexpr Row kBlock2PersonEndings[] = {
+constexpr auto kBlock2PersonEndings = table<Row>({
     // -vioi: third person plural
     row(ends(4, " vioi vi\xF6i "), look({{0, "da"}}, Keep::Verb, {plural()})),
     row(ends(5, " aavat \xE4\xE4v\xE4t "), Block2AfterNounWithPluralSubject,
         look({{4, "ta"}, {3, "da"}}, Keep::Verb)),
-};
+});
 
-constexpr Row kBlock2Genitives[] = {
+constexpr auto kBlock2Genitives = table<Row>({
     // -den: genitive plural of -si
     row(within(3, " den "), look({{3, "si"}}, {genitive()})),
     row(within(6, " tomiin t\xF6miin "), look({{6, "on"}}, {pending("to")})),
     row(within(4, " hien lien "), look({{3, "a"}}, {plural(), genitive()})),
     row(within(5, " detut detyt "), look({{4, "uttaa"}}, {tense(3)})),
     row(within(5, " tomia t\xF6mi\xE4 "), look({{5, "on"}})),
-};
+});
 
 bool Block2AfterNot(Engine& e) {
     return e.HeldPhrase == "not";
@@ -75,12 +75,12 @@ bool Block2AfterGenitiveNoun(Engine& e) {
     return holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterGenitive(e); });
 }
 
-constexpr Row kBlock2AfterHyphen[] = {
+constexpr auto kBlock2AfterHyphen = table<Row>({
     row(ends(3, " sta st\xE4 "), Block2AfterNot, look({{0, "a"}})),
     row(ends(3, " vat v\xE4t "), Block2AfterJotkutOrHe, look({{3, "a"}})),
-};
+});
 
-constexpr Row kBlock2Conditionals[] = {
+constexpr auto kBlock2Conditionals = table<Row>({
     // "Päivää" never matches a lower-cased key
     row(key_is("P\xE4iv\xE4\xE4"), look({{1, ""}})),
     // -massa after a genitive noun: "in" + agent participle
@@ -100,26 +100,26 @@ constexpr Row kBlock2Conditionals[] = {
     row(ends(3, " mia mi\xE4 "), look({{1, ""}, {2, "a"}, {3, "n"}}, {plural()})),
     // -ien: genitive plural
     row(ends(3, " ien "), look({{2, ""}, {3, "a"}}, {genitive(), plural()})),
-};
+});
 
 bool Block2AfterNounWithPending(Engine& e) {
     return holds([&] { return (LastCode(e) == "01") & (e.PreviousPendingWord != ""); });
 }
 
 // On the key without the clitic -kin of a passive.
-constexpr Row kBlock2WithoutKin[] = {
+constexpr auto kBlock2WithoutKin = table<Row>({
     row(ends(8, " ttamasta tt\xE4m\xE4st\xE4 "), look({{5, "a"}}, {pending("from"), ing_flag(1)})),
     row(ends(5, " eista eist\xE4 "), look({{3, "nen"}})),
     row(ends(3, " pit "), look({{2, "pi"}}, {plural()})),
     row(within(2, "aa\xE4\xE4"), Block2AfterNounWithPending, look({{1, ""}}, {plural()})),
-};
+});
 
 bool Block2AfterNounWithGenitiveOrPending(Engine& e) {
     return holds([&] { return LastCode(e) == "01"; }) &&
            holds([&] { return AfterGenitive(e) | (e.PreviousPendingWord != ""); });
 }
 
-constexpr Row kBlock2Last[] = {
+constexpr auto kBlock2Last = table<Row>({
     row(ends(3, " vat v\xE4t "), Block2AfterNounWithGenitiveOrPending, look({{1, ""}}, {plural()})),
     // -oen: second infinitive -> "by" + -ing
     row(within(3, " oen \xF6"
@@ -130,7 +130,7 @@ constexpr Row kBlock2Last[] = {
     row(within(6, " sethan seth\xE4n "), look({{6, "nen"}}, {plural()})),
     row(within(3, " ven "), look({{2, "a"}}, {genitive()})),
     row(within(7, " nettuun nettyyn "), look({{7, "ta"}, {7, "taa"}}, {tense(3), pending("to")})),
-};
+});
 
 } // namespace
 

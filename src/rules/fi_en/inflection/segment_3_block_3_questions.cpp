@@ -14,7 +14,7 @@ bool Block3AfterNumberInDigits(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Val(Near(e, -2)) > 0; });
 }
 
-constexpr Row kBlock3PastForms[] = {
+constexpr auto kBlock3PastForms = table<Row>({
     row(within(2, "aa\xE4\xE4"), Block3AfterNumberInDigits, look({{1, ""}}, {plural()})),
     // -si: past
     row(ends(2, " si "), look({{2, "a"}}, Keep::Verb, {tense(1)})),
@@ -22,9 +22,9 @@ constexpr Row kBlock3PastForms[] = {
     row(ends(4, " aisi \xE4isi "), look({{3, "ta"}, {4, "ta"}}, {pending("would")})),
     // -vatkin: "also" + verb
     row(ends(6, " vatkin v\xE4tkin "), look({{6, ""}, {6, "a"}}, Keep::Verb, {pending("also")})),
-};
+});
 
-constexpr Row kBlock3Participles[] = {
+constexpr auto kBlock3Participles = table<Row>({
     row(ends(5, " nivat niv\xE4t "), look({{4, "na"}})),
     // -avaa: partitive, else the present participle as an -ing adjective
     row(ends(4, " avaa \xE4v\xE4\xE4 "), look({{1, ""}}),
@@ -39,13 +39,13 @@ constexpr Row kBlock3Participles[] = {
     // -tujen: genitive plural of the passive participle
     row(ends(5, " tujen tyjen "),
         look({{4, "aa"}, {5, "a"}}, Keep::Verb, {past_form(3), tense(0), word_class(5), genitive()})),
-};
+});
 
 bool Block3CapitalisedInsideSentence(Engine& e) {
     return holds([&] { return Capitalised(Near(e, 0)); }) && holds([&] { return e.TargetIndex > 1; });
 }
 
-constexpr Row kBlock3Questions[] = {
+constexpr auto kBlock3Questions = table<Row>({
     row(ends(2, " aa \xE4\xE4 "), Block3CapitalisedInsideSentence, look({{1, ""}})),
     row(within(5, "ttuun ttyyn "), look({{3, "aa"}}, {tense(3), pending("to")})),
     row(ends(4, " nnit "), look({{3, "ti"}}, {plural()})),
@@ -74,7 +74,7 @@ constexpr Row kBlock3Questions[] = {
     // -toman: genitive of -ton
     row(ends(5, " toman t\xF6m\xE4n "), look({{3, "n"}, {5, "on"}}, {genitive()})),
     row(ends(3, " vet "), look({{2, "i"}}, {plural()})),
-};
+});
 
 bool Block3AfterThirdPersonSingular(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
@@ -92,7 +92,7 @@ bool Block3AfterNounWithPluralSubject(Engine& e) {
     return holds([&] { return (LastCode(e) == "01") & (e.SubjectPlural > 0); });
 }
 
-constexpr Row kBlock3Illatives[] = {
+constexpr auto kBlock3Illatives = table<Row>({
     // -aa after he, she, it: third person present
     row(within(2, "aa\xE4\xE4"), Block3AfterThirdPersonSingular, look({{1, "ta"}}, {plural()})),
     // -ta after a negation: partitive
@@ -108,7 +108,7 @@ constexpr Row kBlock3Illatives[] = {
     // -tuaan: "after" + -ing
     row(ends(5, " tuaan ty\xE4\xE4n "), look({{4, "aa"}, {5, "da"}, {5, "a"}, {7, "taa"}, {8, "tua"}},
                                              Keep::Verb, {ing_form(), prefix("after "), word_class(81)})),
-};
+});
 
 /// Whole words with a fixed translation; "" leaves the value as it is.
 struct WholeWord {

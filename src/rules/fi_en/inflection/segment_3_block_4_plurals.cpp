@@ -21,7 +21,7 @@ bool Block4AfterTwoNounsJoinedByAnd(Engine& e) {
     return holds([&] { return (LastCodes(e, 3) == "010901") & (T(e, e.TargetIndex - 3) == "and"); });
 }
 
-constexpr Row kBlock4PluralVerbs[] = {
+constexpr auto kBlock4PluralVerbs = table<Row>({
     // -tomalta: ablative of -ton -> from
     row(ends(7, " tomalta "), look({{7, "on"}}, Keep::Adjective, {pending("from")})),
     // -aisipa: conditional -> would
@@ -33,7 +33,7 @@ constexpr Row kBlock4PluralVerbs[] = {
     // two nouns joined by "and" + -vat
     row(ends(3, " vat v\xE4t "), Block4AfterTwoNounsJoinedByAnd, look({{3, "a"}}),
         look({{3, "aa"}}, {tense(1)})),
-};
+});
 
 bool Block4BeforeWordInT(Engine& e) {
     return holds([&] { return (e.SourceIndex + 2 <= e.SourceLast) & (Right(Near(e, 2), 1) == "t"); });
@@ -46,12 +46,12 @@ bool Block4TwoAfterJa(Engine& e) {
     return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"; });
 }
 
-constexpr Row kBlock4AfterNextWord[] = {
+constexpr auto kBlock4AfterNextWord = table<Row>({
     row(ends(3, " vat v\xE4t "), Block4AfterJotkaOrPluralSubject,
         look({{3, "a"}, {4, "ta"}, {4, "da"}}, Keep::Verb)),
     row(ends(3, " vat v\xE4t "), Block4TwoAfterJa, look({{3, "a"}, {4, "ta"}}, Keep::Verb)),
     row(ends(3, " stu sty "), look({{1, "a"}}, Keep::Verb, {tense(3)})),
-};
+});
 
 bool Block4AfterMitaan(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "mit\xE4\xE4n"; });
@@ -60,13 +60,13 @@ bool Block4AfterGenitive(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] { return AfterGenitive(e); });
 }
 
-constexpr Row kBlock4Participles[] = {
+constexpr auto kBlock4Participles = table<Row>({
     row(within(8, " ttunakin ttyn\xE4kin "), look({{9, "taa"}, {9, "aa"}}, {tense(3), pending("as also")})),
     row(within(5, " tavaa t\xE4v\xE4\xE4 "), Block4AfterMitaan, look({{7, "taa"}, {4, "aa"}})),
     // genitive + -ttua: "when" + passive participle
     row(within(4, " ltua lty\xE4 ttua tty\xE4 "), Block4AfterGenitive,
         look({{2, "aa"}, {6, "toa"}, {3, "a"}, {3, "la"}}, {tense(3), pending("when")})),
-};
+});
 
 bool Block4AfterOrdinal(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
@@ -75,7 +75,7 @@ bool Block4AfterOrdinal(Engine& e) {
            });
 }
 
-constexpr Row kBlock4Possessives[] = {
+constexpr auto kBlock4Possessives = table<Row>({
     // a partitive after an English ordinal ("fifth")
     row(within(2, "aa\xE4\xE4"), Block4AfterOrdinal, look({{1, ""}})),
     row(ends(5, " mille "), look({{5, "a"}}, Keep::Verb, {tense(2), pending("to")})),
@@ -94,7 +94,7 @@ constexpr Row kBlock4Possessives[] = {
     row(ends(7, " oisista \xF6isist\xE4 "), look({{5, "nen"}}, {plural(), pending("from")})),
     row(ends(7, " mallaan m\xE4ll\xE4\xE4n "), look({{7, "a"}}, Keep::Verb, {tense(3), pending("with")})),
     row(ends(5, " tomat t\xF6m\xE4t tomin tomia t\xF6mi\xE4 "), look({{5, "on"}}, {plural()})),
-};
+});
 
 bool Block4NotAStemInTaan(Engine& e) {
     return !EndsIn(e.LookupKey, 6,
@@ -103,7 +103,7 @@ bool Block4NotAStemInTaan(Engine& e) {
                    "tetaan tet\xE4\xE4n ");
 }
 
-constexpr Row kBlock4Essives[] = {
+constexpr auto kBlock4Essives = table<Row>({
     // -taan: illative -> to; passive -> "is" + participle; possessive
     row(ends(4, " taan t\xE4\xE4n daan d\xE4\xE4n "), Block4NotAStemInTaan,
         look({{2, ""}}, Keep::NounOrName, {pending("to")}),
@@ -115,13 +115,13 @@ constexpr Row kBlock4Essives[] = {
     row(ends(4, " tena ten\xE4 "), look({{4, "s"}}, {pending("as")})),
     // "EU:n": a genitive written with a colon
     row(ends(2, " :n "), look({{2, ""}}, {genitive()})),
-};
+});
 
-constexpr Row kBlock4Last[] = {
+constexpr auto kBlock4Last = table<Row>({
     row(ends(5, " malla m\xE4ll\xE4 "), look({{4, "inen"}}, {prefix("by "), word_class(8)})),
     row(ends(7, " viamaan vi\xE4m\xE4\xE4n "), look({{5, "ta"}}, Keep::Verb, {pending("to")})),
     row(ends(4, " tkin "), look({{4, ""}}, {pending("also your")})),
-};
+});
 
 } // namespace
 

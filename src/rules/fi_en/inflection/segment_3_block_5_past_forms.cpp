@@ -32,7 +32,7 @@ bool Block5AfterAdverbOfNumeral(Engine& e) {
     return holds([&] { return (LastCode(e) == "05") & (Right(Near(e, -2), 3) == "sti"); });
 }
 
-constexpr Row kBlock5Participles[] = {
+constexpr auto kBlock5Participles = table<Row>({
     // -neensa: "to have" + participle
     row(ends(6, " neensa neens\xE4 "), look({{6, "a"}}, Keep::Verb, {tense(2), pending("to have")})),
     row(ends(4, " neen "),
@@ -50,13 +50,13 @@ constexpr Row kBlock5Participles[] = {
     row(within(2, "aa\xE4\xE4"), Block5AfterElativeOfNen, look({{1, ""}})),
     row(ends(3, " vat v\xE4t "), Block5AfterNounInT, look({{3, "ta"}, {4, "ta"}}, Keep::Verb)),
     row(ends(3, " vat v\xE4t "), Block5AfterAdverbOfNumeral, look({{3, "a"}}, Keep::Verb, {ing_flag(1)})),
-};
+});
 
 bool Block5BeforeOn(Engine& e) {
     return holds([&] { return Near(e, 2) == "on"; });
 }
 
-constexpr Row kBlock5Possessives[] = {
+constexpr auto kBlock5Possessives = table<Row>({
     row(ends(5, " nneet "), look({{5, "da"}, {5, "ta"}}, {tense(2)})),
     // -tolla + "on": "... have", the "on" belongs to this word
     row(ends(5, " tolla t\xF6ll\xE4 "), Block5BeforeOn,
@@ -92,7 +92,7 @@ constexpr Row kBlock5Possessives[] = {
     row(ends(6, " koneen k\xF6neen "), look({{2, ""}}, {genitive()})),
     row(ends(6, " tomien t\xF6mien "), look({{6, "on"}}, {plural(), genitive()})),
     row(ends(3, " pon p\xF6n "), look({{2, "po"}}, {genitive()})),
-};
+});
 
 constexpr std::string_view kBlock5CasesWithPossessive =
     " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n lleen ";

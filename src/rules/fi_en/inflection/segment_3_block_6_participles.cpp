@@ -10,14 +10,14 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kBlock6Genitives[] = {
+constexpr auto kBlock6Genitives = table<Row>({
     row(ends(3, " ren "), look({{2, "i"}}, Keep::NounOrName, {genitive()})),
     // -mia: partitive plural, else the agent participle + "by"
     row(ends(3, " mia mi\xE4 "), look({{2, "a"}}, {plural()}),
         look({{3, "a"}}, Keep::Verb, {tense(2), suffix(" by")})),
-};
+});
 
-constexpr Row kBlock6PastParticiples[] = {
+constexpr auto kBlock6PastParticiples = table<Row>({
     row(
         ends(2, " aa \xE4\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; },
         look({{1, ""}}, Keep::NounOrName)),
@@ -33,7 +33,7 @@ constexpr Row kBlock6PastParticiples[] = {
     // -tettuaan: "when he" + past
     row(ends(8, " tettuaan tetty\xE4\xE4n "), look({{7, "aa"}, {7, "taa"}}, {pending("when he"), tense(1)})),
     row(ends(4, " iaan i\xE4\xE4n "), look({{3, ""}}, {pending("to")})),
-};
+});
 
 bool Block6PartitiveOutsideNegation(Engine& e) {
     // A negation verb anywhere before: whole codes only, "17" "80" holds no "78".
@@ -45,7 +45,7 @@ bool Block6AfterNounWithPluralSubject(Engine& e) {
            holds([&] { return (e.PreviousWordClass < 3) & (e.SubjectPlural > 0); });
 }
 
-constexpr Row kBlock6Partitives[] = {
+constexpr auto kBlock6Partitives = table<Row>({
     // -neiden: genitive plural of the active past participle
     row(ends(6, " neiden "), look({{6, "a"}, {6, "taa"}}, Keep::Verb,
                                   {past_form(3), word_class(5), tense(0), plural(), genitive()})),
@@ -60,9 +60,9 @@ constexpr Row kBlock6Partitives[] = {
     row(
         ends(5, " sivat siv\xE4t "), +[](Engine& e) { return e.TargetIndex > 1; },
         look({{5, "a"}, {5, "taa"}}, {tense(1)})),
-};
+});
 
-constexpr Row kBlock6Possessives[] = {
+constexpr auto kBlock6Possessives = table<Row>({
     row(ends(4, " mien "), look({{4, "a"}}, Keep::Verb, {tense(2), suffix(" by"), genitive()})),
     row(ends(5, " kseen "), look({{5, ""}}, Keep::Verb, {pending("in order to")})),
     row(ends(3, " osi \xF6si "), look({{2, "a"}}, Keep::Verb, {tense(1)})),
@@ -76,18 +76,18 @@ constexpr Row kBlock6Possessives[] = {
     // -siko: "did" ... verb?
     row(ends(4, " siko sik\xF6 "), look({{4, "a"}}, {hold_phrase("did")})),
     row(ends(7, " telivat teliv\xE4t "), look({{7, "ella"}}, {tense(1)})),
-};
+});
 
-constexpr Row kBlock6Last[] = {
+constexpr auto kBlock6Last = table<Row>({
     row(ends(3, " itu ity "), look({{1, "taa"}}, {tense(2)})),
     row(ends(7, " aisista \xE4isist\xE4 "), look({{5, "nen"}}, {plural(), pending("from")})),
-};
+});
 
-constexpr Row kBlock6Adjectives[] = {
+constexpr auto kBlock6Adjectives = table<Row>({
     row(ends(5, " lista list\xE4 "), look({{3, "nen"}}, Keep::Adjective)),
     row(ends(6, " isivat isiv\xE4t "), look({{6, "a"}}, {pending("would")})),
     row(ends(5, " kseen "), look({{5, "s"}}, {pending("to")})),
-};
+});
 
 } // namespace
 

@@ -31,7 +31,7 @@ bool Block7AfterElativeOfNen(Engine& e) {
            });
 }
 
-constexpr Row kBlock7Cases[] = {
+constexpr auto kBlock7Cases = table<Row>({
     row(ends(6, " tellut tellyt "), look({{6, "ella"}}, {tense(2)})),
     row(ends(5, " kseen "), look({{5, "s"}}, {pending_possessive()})),
     row(ends(6, " tumaan tym\xE4\xE4n "), look({{4, "a"}}, Keep::Verb, {pending("to")})),
@@ -48,7 +48,7 @@ constexpr Row kBlock7Cases[] = {
     row(ends(3, " kat "), look({{2, "ka"}}, Keep::NounNameOrAdjective, {plural()})),
     row(ends(3, " kit "), look({{2, "ki"}}, Keep::NounOrName, {plural()})),
     row(ends(5, " oivat "), look({{4, "a"}}, Keep::Verb, {tense(1)})),
-};
+});
 
 bool Block7TwoAfterHeita(Engine& e) {
     return holds([&] { return e.SourceIndex > 4; }) &&
@@ -62,7 +62,7 @@ bool Block7AfterComma(Engine& e) {
     return holds([&] { return e.TargetIndex > 2; }) && holds([&] { return Trim(PreviousEnglish(e)) == ","; });
 }
 
-constexpr Row kBlock7PluralVerbs[] = {
+constexpr auto kBlock7PluralVerbs = table<Row>({
     row(ends(3, " vat v\xE4t "), Block7AfterPluralPronounOrAnd, look({{3, ""}, {4, "la"}, {3, "a"}})),
     row(ends(3, " git "), look({{3, "ki"}}, Keep::NounOrName, {plural()})),
     row(ends(4, " ensa ens\xE4 "), look({{4, "i"}}, {pending_possessive()})),
@@ -98,7 +98,7 @@ constexpr Row kBlock7PluralVerbs[] = {
     row(ends(4, " iisi "), look({{3, ""}}, {pending("to your")})),
     row(ends(3, " toi t\xF6i "), look({{2, "aa"}}, {tense(1)}), look({{0, "da"}})),
     row(ends(3, " kon k\xF6n "), look({{2, "ko"}}, {genitive()})),
-};
+});
 
 } // namespace
 

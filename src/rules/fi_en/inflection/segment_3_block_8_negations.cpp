@@ -11,7 +11,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kBlock8PastForms[] = {
+constexpr auto kBlock8PastForms = table<Row>({
     // -mman: superlative "most ...", a genitive
     row(ends(4, " mman mm\xE4n "), look({{4, ""}, {5, "a"}}, {prefix("most "), genitive()}),
         look({{3, "pi"}}, {genitive()})),
@@ -22,19 +22,19 @@ constexpr Row kBlock8PastForms[] = {
         ends(3, " mat m\xE4t "),
         +[](Engine& e) { return holds([&] { return Right(Near(e, 2), 1) == "t"; }); },
         look({{3, "a"}}, Keep::Verb, {tense(2), suffix(" by")})),
-};
+});
 
-constexpr Row kBlock8Plurals[] = {
+constexpr auto kBlock8Plurals = table<Row>({
     row(key_is("ota"), look({{1, "taa"}})),
     row(within(3, " mat m\xE4t "), look({{1, ""}, {3, "pi"}}, {plural()}), look({{3, "da"}}, {tense(3)})),
-};
+});
 
 bool Block8AfterBaseFormNoun(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) &&
            holds([&] { return (Near(e, -2) == e.PreviousEntryKey) & (e.PreviousWordClass < 3); });
 }
 
-constexpr Row kBlock8Partitives[] = {
+constexpr auto kBlock8Partitives = table<Row>({
     row(within(2, "aa\xE4\xE4"), Block8AfterBaseFormNoun, look({{1, "ta"}}, {plural()})),
     row(
         within(2, "aa\xE4\xE4"), +[](Engine& e) { return LastCode(e) == "05"; },
@@ -43,16 +43,16 @@ constexpr Row kBlock8Partitives[] = {
     row(
         ends(4, " taan t\xE4\xE4n daan d\xE4\xE4n "), +[](Engine& e) { return e.PreviousWordClass == 98; },
         look({{4, ""}}, Keep::NounOrName, {pending_possessive()})),
-};
+});
 
-constexpr Row kBlock8Passives[] = {
+constexpr auto kBlock8Passives = table<Row>({
     // -taan: present passive -> "is" + participle
     row(ends(4, " taan t\xE4\xE4n daan d\xE4\xE4n "), look({{2, ""}}, Keep::Verb, {pending("is"), tense(2)})),
     row(ends(5, " telut telyt "), look({{5, "ella"}}, {tense(2)})),
     row(ends(5, " livat liv\xE4t "), look({{4, "la"}}, Keep::Verb)),
-};
+});
 
-constexpr Row kBlock8Clitics[] = {
+constexpr auto kBlock8Clitics = table<Row>({
     row(
         ends(6, " lutkin lytkin "), +[](Engine& e) { return e.SourceIndex < 2; },
         look({{5, "a"}}, {pending("also"), tense(2)})),
@@ -75,14 +75,14 @@ constexpr Row kBlock8Clitics[] = {
     row(ends(5, " stasi st\xE4si "), look({{4, ""}}, {pending("your")})),
     row(ends(4, " kset "), look({{4, "s"}}, {plural()})),
     row(ends(5, " viet\xE4 "), look({{2, "d\xE4"}})),
-};
+});
 
-constexpr Row kBlock8Last[] = {
+constexpr auto kBlock8Last = table<Row>({
     row(ends(3, " tta tt\xE4 "), look({{3, "s"}, {3, "si"}, {3, ""}})),
     row(ends(4, " neet seet "), look({{4, "ta"}}, Keep::Verb, {tense(2)})),
     row(ends(8, " eaankaan e\xE4\xE4nk\xE4\xE4n "), look({{8, "i"}})),
     row(ends(6, " joiden j\xF6iden "), look({{5, "a"}}, {genitive(), plural()})),
-};
+});
 
 } // namespace
 

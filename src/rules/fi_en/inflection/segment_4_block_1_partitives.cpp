@@ -23,7 +23,7 @@ bool Block1PluralPartitive(Engine& e) {
     });
 }
 
-constexpr Row kBlock1Plurals[] = {
+constexpr auto kBlock1Plurals = table<Row>({
     row(ends(4, " taat t\xE4\xE4t "), look({{4, "das"}}, {plural()})),
     row(ends(3, " kea ke\xE4 "), look({{2, "i"}})),
     // -han: a verb in -a or -taa, else the genitive of the word less -n
@@ -31,7 +31,7 @@ constexpr Row kBlock1Plurals[] = {
     row(within(2, "aa\xE4\xE4"), Block1AfterToBeOrGenitive, look({{1, ""}})),
     // -aa before a capitalised word or at the start: partitive plural of -ta
     row(within(2, "aa\xE4\xE4"), Block1PluralPartitive, look({{1, "ta"}}, {plural()})),
-};
+});
 
 bool Block1AfterNot(Engine& e) {
     return holds([&] {
@@ -121,7 +121,7 @@ bool Block1NoCode78(Engine& e) {
     return FirstCode(e, "78") == 0;
 }
 
-constexpr Row kBlock1Pasts[] = {
+constexpr auto kBlock1Pasts = table<Row>({
     row(ends(7, " dessaan dess\xE4\xE4n "), look({{7, "s"}}, {pending("in")})),
     row(ends(6, " neensa neens\xE4 "), look({{6, "a"}}, Keep::Verb, {tense(2), pending("to have")})),
     row(ends(3, " sta st\xE4 "), Block1AfterVerbBeforeA, look({{3, "nen"}})),
@@ -130,17 +130,17 @@ constexpr Row kBlock1Pasts[] = {
     row(ends(3, " jia ji\xE4 "), look({{2, "a"}}, {plural()})),
     row(ends(3, " toi t\xF6i "), look({{2, "aa"}}, Keep::Verb, {tense(1)})),
     row(ends(2, " ta t\xE4 "), Block1NoCode78, look({{1, "taa"}, {2, ""}, {2, "s"}, {2, "si"}})),
-};
+});
 
-constexpr Row kBlock1Participles[] = {
+constexpr auto kBlock1Participles = table<Row>({
     row(ends(4, " uita yit\xE4 "), look({{3, "u"}, {3, "y"}}, {plural()})),
     row(ends(5, " nutta nytt\xE4 "), look({{5, "ta"}, {5, "taa"}}, {tense(2)})),
     // -matta: "without" + -ing
     row(ends(5, " matta m\xE4tt\xE4 "), look({{2, "on"}, {3, "as"}}),
         look({stem(1, 5, "")}, {ing_flag(1), pending("without")})),
-};
+});
 
-constexpr Row kBlock1Persons[] = {
+constexpr auto kBlock1Persons = table<Row>({
     row(ends(5, " llaan ll\xE4\xE4n "), look({{2, ""}}, {pending("is"), tense(2)})),
     row(ends(4, " kasi k\xE4si "), look({{2, "ta"}}, {tense(1)})),
     // -n: "i" + verb, else a genitive
@@ -151,24 +151,24 @@ constexpr Row kBlock1Persons[] = {
     row(ends(5, " vista vist\xE4 "), look({{3, "nen"}})),
     row(ends(8, " tettavaa tett\xE4v\xE4\xE4 "), look({{7, "ava"}})),
     row(ends(7, " tellaan tell\xE4\xE4n "), look({{2, ""}}, Keep::Verb, {tense(2), pending("is")})),
-};
+});
 
-constexpr Row kBlock1Possessives[] = {
+constexpr auto kBlock1Possessives = table<Row>({
     row(within(2, "aa\xE4\xE4"), +[](Engine& e) { return LastCode(e) == "03"; }, look({{1, ""}})),
     // -tiko: "did" + the verb held back
     row(ends(4, " tiko tik\xF6 "), look({{3, "aa"}}, {hold_phrase("did"), word_class(8)})),
     row(ends(5, " aansa \xE4\xE4ns\xE4 eensa eens\xE4 iinsa iins\xE4 oonsa \xF6\xF6ns\xE4 uunsa yyns\xE4 "),
         look({{4, ""}}, {pending("to")})),
     row(ends(5, " ksiin "), look({{5, "s"}}, {pending("for"), plural()})),
-};
+});
 
-constexpr Row kBlock1Last[] = {
+constexpr auto kBlock1Last = table<Row>({
     row(ends(5, " uivat yiv\xE4t "), look({{4, "a"}}, {tense(1)})),
     row(ends(4, " ksia ksi\xE4 "), look({{4, "s"}}, {plural()})),
     // -telemia: plural participle as an adjective
     row(ends(7, " telemia telemi\xE4 "),
         look({{7, "ella"}}, Keep::NounOrName, {past_form(2), tense(0), word_class(5), plural()})),
-};
+});
 
 /// A question word written whole: "does" with the verb held back.
 Outcome WholeQuestion(Engine& e, std::string_view word, std::string_view verb) {

@@ -11,7 +11,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kBlock2First[] = {
+constexpr auto kBlock2First = table<Row>({
     // -tamia: plural participle as an adjective
     row(ends(5, " tamia t\xE4mi\xE4 "),
         look({{3, "a"}}, Keep::NounOrName, {past_form(2), tense(0), word_class(5), plural()})),
@@ -22,7 +22,7 @@ constexpr Row kBlock2First[] = {
         ends(5, " nevat nev\xE4t "),
         +[](Engine& e) { return holds([&] { return (LastCode(e) == "01") & EndsWith(Near(e, -2), "t"); }); },
         look({{4, "taa"}})),
-};
+});
 
 // -aisiin: "to" before an illative, or "would be" + participle.
 Outcome Conditional(Engine& e) {
@@ -45,7 +45,7 @@ Outcome Conditional(Engine& e) {
     return Outcome::Completes;
 }
 
-constexpr Row kBlock2Pasts[] = {
+constexpr auto kBlock2Pasts = table<Row>({
     row(ends(4, " kasi k\xE4si "), look({{4, "ata"}}, Keep::Verb, {tense(1)})),
     row(ends(3, " lsi "), look({{2, "taa"}}, Keep::Verb, {tense(1)})),
     row(ends(3, " uun yyn "), look({{1, ""}}, {genitive()}), look({{2, ""}}, {pending("to")})),
@@ -63,7 +63,7 @@ constexpr Row kBlock2Pasts[] = {
     row(ends(3, " sia si\xE4 "), look({{1, ""}}), look({{2, "\xE4"}, {2, "a"}}, {plural()})),
     row(ends(4, " rrot rr\xF6t "), look({{3, "toa"}}, {pending("you")})),
     row(ends(3, " kaa k\xE4\xE4 "), look({{1, "ta"}}, {plural()})),
-};
+});
 
 // -neita: plural of a participle; a "be " verb stays an adjective, another becomes the passive
 // participle.
@@ -95,7 +95,7 @@ bool Block2AfterVerb(Engine& e) {
     return e.PreviousWordClass == 3;
 }
 
-constexpr Row kBlock2Possessives[] = {
+constexpr auto kBlock2Possessives = table<Row>({
     row(ends(3, " tun tyn "), look({{2, "taa"}, {2, "a"}}, {genitive(), tense(3)})),
     row(ends(4, " iini "), look({{4, "a"}}, {plural(), pending("to my")})),
     row(ends(4, " iisi "), look({{4, "a"}}, {plural(), pending("to your")})),
@@ -110,7 +110,7 @@ constexpr Row kBlock2Possessives[] = {
     row(ends(3, " sta st\xE4 "), Block2AfterVerb, look({{3, ""}, {5, "ki"}}, {pending("from")})),
     row(ends(4, " nisi "), look({{3, "na"}}, {pending("would")})),
     row(within(4, " ksen "), look({{4, "s"}}, {genitive()})),
-};
+});
 
 constexpr Attempt kPluralVerbAfterPlural[] = {{3, "a"}, {4, "ta"}, {3, ""}, {7, "ella"}};
 constexpr Attempt kPastPluralStems[] = {{4, "ea"}, {5, "taa"}, {4, "a"}, {5, "a"}, {5, "ta"}};

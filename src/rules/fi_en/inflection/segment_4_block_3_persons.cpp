@@ -41,11 +41,11 @@ bool Block3AfterPluralNoun(Engine& e) {
            holds([&] { return (Right(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
 }
 
-constexpr Row kBlock3Persons[] = {
+constexpr auto kBlock3Persons = table<Row>({
     row(within(4, " visi "), look({{2, "ta"}}, {tense(1)})),
-};
+});
 
-constexpr Row kBlock3Pasts[] = {
+constexpr auto kBlock3Pasts = table<Row>({
     row(within(4, " isin "), look({{3, "ta"}}, {tense(1), pending("i")})),
     row(within(4, " isit "), look({{3, "ta"}}, {tense(1), pending("you")})),
     row(within(6, " datkin d\xE4tkin "), look({{6, "ta"}}, {pending("also"), plural()})),
@@ -61,9 +61,9 @@ constexpr Row kBlock3Pasts[] = {
     row(within(3, " vat v\xE4t "), Block3AfterJaOrPluralFlag, look({{3, "a"}, {1, ""}}, {plural()})),
     row(within(5, " sivat siv\xE4t "), Block3AfterNoun, look({{4, "ta"}, {5, "ta"}}, {tense(1)})),
     row(within(3, " vat v\xE4t "), Block3AfterPluralNoun, look({{3, "a"}, {4, "na"}})),
-};
+});
 
-constexpr Row kBlock3Nouns[] = {
+constexpr auto kBlock3Nouns = table<Row>({
     row(ends(5, " neita neit\xE4 "), look({{3, ""}}, {plural()})),
     row(ends(3, " nna nn\xE4 "), look({{2, "taa"}})),
     row(ends(5, " joita j\xF6it\xE4 "), look({{1, "taa"}}), look({{4, "a"}}, {plural()})),
@@ -71,13 +71,13 @@ constexpr Row kBlock3Nouns[] = {
     row(ends(5, " sivat siv\xE4t "), Block3AfterNoun, look({{3, "a"}}, Keep::Verb)),
     // -oita: partitive plural, also through the noun base form
     row(ends(4, " oita \xF6it\xE4 "), look({{3, ""}}, {plural()}), look({{1, "taa"}})),
-};
+});
 
 bool Block3BeforeEi(Engine& e) {
     return holds([&] { return Near(e, 2) == "ei"; });
 }
 
-constexpr Row kBlock3Cases[] = {
+constexpr auto kBlock3Cases = table<Row>({
     row(ends(4, " uusi yysi "), look({{2, "taa"}}, {tense(1)})),
     row(ends(3, " sta st\xE4 "), Block3BeforeEi, look({{2, ""}})),
     row(ends(3, " det "), look({{3, "ti"}}, {plural()})),
@@ -86,17 +86,17 @@ constexpr Row kBlock3Cases[] = {
     row(ends(6, " meista meist\xE4 "), look({{3, "nen"}})),
     row(ends(4, " keet "), look({{4, "e"}}, {plural()})),
     row(ends(4, " oisi \xF6isi "), look({{2, "da"}}, {tense(1)})),
-};
+});
 
-constexpr Row kBlock3Stems[] = {
+constexpr auto kBlock3Stems = table<Row>({
     row(ends(3, " hdu hdy "), look({{2, "tua"}})),
     row(ends(5, " lenna lenn\xE4 "), look({{2, "taa"}})),
     row(ends(2, " le "), look({{1, "la"}})),
     row(ends(2, " ku ky "), look({{1, "ku"}, {1, "ky"}})),
     row(ends(5, " ttuun ttyyn "), look({{3, "aa"}}, {tense(3), pending("to")})),
-};
+});
 
-constexpr Row kBlock3Last[] = {
+constexpr auto kBlock3Last = table<Row>({
     row(ends(3, " maa m\xE4\xE4 "), +[](Engine& e) { return LastCode(e) == "05"; }, look({{1, ""}})),
     row(ends(4, " masi m\xE4si "), look({{2, "ta"}}, {tense(1)})),
     row(ends(3, " koa k\xF6\xE4 "), look({{2, "ko"}})),
@@ -108,7 +108,7 @@ constexpr Row kBlock3Last[] = {
     row(within(5, " aavat \xE4\xE4v\xE4t "), look({{4, "da"}, {4, "ta"}}, Keep::Verb)),
     row(ends(5, " mansa m\xE4ns\xE4 "), look({{5, "da"}}, Keep::Verb, {tense(2), pending_possessive()})),
     row(ends(5, " aansa \xE4\xE4ns\xE4 "), look({{5, "ka"}}, {pending_possessive()})),
-};
+});
 
 // -neen, -leen: a genitive; after a verb a "be " word as an adjective; else "to have" +
 // participle.

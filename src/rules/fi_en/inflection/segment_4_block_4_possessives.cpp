@@ -12,7 +12,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kBlock4First[] = {
+constexpr auto kBlock4First = table<Row>({
     row(ends(6, " viavat vi\xE4v\xE4t "), look({{4, "ta"}}, Keep::Verb)),
     row(ends(7, " telisit "), look({{7, "ella"}}, Keep::Verb, {pending("you would")})),
     row(ends(7, " telisin "), look({{7, "ella"}}, Keep::Verb, {pending("i would")})),
@@ -32,7 +32,7 @@ constexpr Row kBlock4First[] = {
     row(ends(6, " oituja \xF6ityj\xE4 "), look({{4, "da"}}, {tense(3)})),
     row(ends(4, " oitu \xF6ity "), look({{2, "da"}}, {tense(3)})),
     row(ends(2, " sy su so "), look({{0, "a"}}, Keep::Verb)),
-};
+});
 
 // -aa after a noun or after "he", "she", "it" that is its own base form: the third person
 // singular.
@@ -84,15 +84,15 @@ bool Block4PastAfterNoun(Engine& e) {
            holds([&] { return !AfterGenitive(e); });
 }
 
-constexpr Row kBlock4Plurals[] = {
+constexpr auto kBlock4Plurals = table<Row>({
     row(ends(2, " si "), Block4PastAfterNoun, look({{2, "a"}}, Keep::Verb, {tense(1)})),
     row(ends(6, " sinkin "), look({{6, "nen"}}, {plural(), pending("also")})),
     row(ends(7, " ksethan kseth\xE4n "), look({{7, "s"}}, {plural()})),
     row(ends(6, " kathan k\xE4th\xE4n "), look({{5, "ka"}}, {plural()})),
     row(ends(7, " keitaan keit\xE4\xE4n "), look({{7, "e"}}, {plural(), pending_possessive()})),
-};
+});
 
-constexpr Row kBlock4PluralsAfterQuestion[] = {
+constexpr auto kBlock4PluralsAfterQuestion = table<Row>({
     row(ends(3, " lia li\xE4 "), look({{1, ""}}, {plural()})),
     row(ends(4, " jaat j\xE4\xE4t "), look({{2, "s"}}, {plural()})),
     row(ends(3, " jat j\xE4t "), look({{3, "ika"}}, {plural()})),
@@ -101,7 +101,7 @@ constexpr Row kBlock4PluralsAfterQuestion[] = {
     row(ends(5, " temme "), look({{5, "s"}}, {pending("our")})),
     row(ends(6, " lainen l\xE4inen "), look({{4, ""}}, Keep::NounOrName, {suffix(" resident")})),
     row(ends(5, " llaan ll\xE4\xE4n "), look({{2, ""}}, Keep::Verb, {pending("is being"), tense(2)})),
-};
+});
 
 // -si, -ni after a case ending: the case analysed, "my" or "your" after its preposition; before
 // "on" or "ei ole" the verb joins the word (" has", " hasn't"). The whole word comes back for the
@@ -140,13 +140,13 @@ bool Block4PastAfterUntranslated(Engine& e) {
            });
 }
 
-constexpr Row kBlock4Last[] = {
+constexpr auto kBlock4Last = table<Row>({
     row(ends(2, " si "), Block4PastAfterUntranslated, look({{2, "ta"}, {2, "da"}}, Keep::Verb, {tense(1)})),
     row(ends(2, " ea e\xE4 "), look({{2, "i"}}, {plural()})),
     // -nsa: the possessive on a noun
     row(ends(3, " nsa ns\xE4 "), look({{4, "s"}}, Keep::NounOrName, {pending_possessive()}), look({{2, ""}}),
         look({{3, ""}}, Keep::NounOrName, {pending_possessive()})),
-};
+});
 
 } // namespace
 
@@ -160,9 +160,9 @@ Outcome Segment_4_Block_4(Engine& e, Segment4Run& run) {
         if (TakeBackUnless(e, Keep::NounOrName)) return Outcome::Completes;
     }
 
-    static constexpr Row kPastPlural[] = {
+    static constexpr auto kPastPlural = table<Row>({
         row(ends(5, " oivat \xF6iv\xE4t "), look({{5, "aa"}}, {tense(1)})),
-    };
+    });
     if (Run(e, kPastPlural) == Outcome::Completes) return Outcome::Completes;
     if (PastPluralAfterNoun(e) == Outcome::Completes) return Outcome::Completes;
     if (Run(e, kBlock4Plurals) == Outcome::Completes) return Outcome::Completes;

@@ -15,12 +15,12 @@ bool Block5TwoAfterJa(Engine& e) {
     return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"; });
 }
 
-constexpr Row kBlock5First[] = {
+constexpr auto kBlock5First = table<Row>({
     row(ends(3, " tti "), look({{0, "a"}, {1, "aa"}}, {tense(1)})),
     row(within(3, " vat v\xE4t "), Block5TwoAfterJa, look({{3, "a"}})),
     row(ends(5, " meeni "), look({{5, "n"}}, {pending("my")})),
     row(ends(5, " meesi "), look({{5, "n"}}, {pending("your")})),
-};
+});
 
 // A case ending behind the possessive suffix -nsa or -mme: the case analysed on the word less
 // the suffix, the possessive after its preposition. The whole word comes back after it.
@@ -39,24 +39,24 @@ Outcome CaseWithPossessive(Engine& e, Segment4Run& run, const EndingList& suffix
     return Outcome::GoOn;
 }
 
-constexpr Row kBlock5WouldBe[] = {
+constexpr auto kBlock5WouldBe = table<Row>({
     // -ettaisiin: "would be" + participle
     row(ends(9, " ettaisiin ett\xE4isiin "),
         look({{9, "taa"}}, {past_form(2), word_class(8), tense(0), prefix("would be ")})),
-};
+});
 
-constexpr Row kBlock5Participles[] = {
+constexpr auto kBlock5Participles = table<Row>({
     // -massa: an -ing request on a verb, "in" on a noun
     row(ends(5, " massa m\xE4ss\xE4 "), look({{5, "a"}, {5, "da"}}, Keep::Verb, {ing_flag(1)}),
         look({{3, ""}}, Keep::NounOrName, {pending("in")})),
     row(ends(5, " inaan in\xE4\xE4n "), look({{5, "a"}}, Keep::Adjective, {pending("as")})),
-};
+});
 
-constexpr Row kBlock5Cases[] = {
+constexpr auto kBlock5Cases = table<Row>({
     row(ends(6, " senkin "), look({{6, "nen"}}, {pending("also")})),
     row(ends(4, " seen "), look({{4, "nen"}}, {pending("to")})),
     row(ends(6, " ksiaan ksi\xE4\xE4n "), look({{6, "s"}}, {plural(), pending_possessive()})),
-};
+});
 
 bool Block5AfterNumber(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Val(Near(e, -2)) > 0; });
@@ -68,7 +68,7 @@ bool Block5AfterOn(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "on"; });
 }
 
-constexpr Row kBlock5Plurals[] = {
+constexpr auto kBlock5Plurals = table<Row>({
     row(
         ends(2, " ta t\xE4 "), +[](Engine& e) { return e.SourceIndex < 2; }, look({{1, "taa"}})),
     row(ends(3, " kee "), look({{3, "hd\xE4"}}, {plural()})),
@@ -97,16 +97,16 @@ constexpr Row kBlock5Plurals[] = {
     row(ends(4, " sisi "), look({{4, "a"}}, {pending("would")})),
     row(ends(3, " oja \xF6j\xE4 "), look({{2, ""}, {3, "a"}}, {plural()})),
     row(ends(5, " iensa iens\xE4 "), look({{4, ""}}, {plural(), pending_possessive()})),
-};
+});
 
 bool Block5PastAfterNoun(Engine& e) {
     return holds([&] { return (Right(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 1); }) &&
            holds([&] { return !AfterGenitive(e) & (e.PreviousWordClass < 3); });
 }
 
-constexpr Row kBlock5PastAfterNoun[] = {
+constexpr auto kBlock5PastAfterNoun = table<Row>({
     row(ends(2, " si "), Block5PastAfterNoun, look({{1, "ta"}, {2, "ta"}}, Keep::Verb, {tense(1)})),
-};
+});
 
 /// A whole word written without a look-up.
 struct WholeWord {
@@ -169,7 +169,7 @@ Outcome Guards(Engine& e, Segment4Run& run) {
     return Outcome::GoOn;
 }
 
-constexpr Row kBlock5Last[] = {
+constexpr auto kBlock5Last = table<Row>({
     // -seeko, -kiko: questions with the verb held back
     row(ends(5, " seeko "), look({{5, "a"}}, {hold_verb("does")})),
     row(ends(4, " kiko kik\xF6 "), look({{4, "hda"}}, {hold_verb("did")})),
@@ -177,7 +177,7 @@ constexpr Row kBlock5Last[] = {
     row(ends(4, " tiin "), look({{4, "a"}, {4, "da"}, {6, "aa"}}, Keep::Verb, {tense(2), pending("was")})),
     row(ends(6, " stikin "), look({{3, ""}}, {pending("also")})),
     row(ends(2, " na n\xE4 "), look({{2, ""}}, Keep::Adjective, {pending("as")})),
-};
+});
 
 } // namespace
 

@@ -21,7 +21,7 @@ bool Block6AfterQuantityWord(Engine& e) {
     return LastCode(e) == "01" && holds([&] { return InList(" many several few ", PreviousEnglishLower(e)); });
 }
 
-constexpr Row kBlock6First[] = {
+constexpr auto kBlock6First = table<Row>({
     row(ends(5, " ttaan tt\xE4\xE4n "), look({{5, "s"}, {5, ""}}, {pending_possessive()})),
     row(ends(6, " nineet "), look({{5, "ata"}}, {tense(2)})),
     row(ends(5, " ninut ninyt "), look({{4, "ata"}}, {tense(2)})),
@@ -36,7 +36,7 @@ constexpr Row kBlock6First[] = {
     row(ends(3, " ltu lty "), look({{2, "la"}}, {tense(2)})),
     row(ends(3, " ret "), look({{2, "i"}}, {plural()})),
     row(ends(3, " kit "), look({{2, "ki"}}, {plural()})),
-};
+});
 
 // -stani, -stasi: a past verb, else "from my", "from your".
 Outcome ElativeWithPossessive(Engine& e) {
@@ -73,7 +73,7 @@ bool Block6AfterGenitive(Engine& e) {
     return e.TargetIndex > 1 && holds([&] { return AfterGenitive(e); });
 }
 
-constexpr Row kBlock6Plurals[] = {
+constexpr auto kBlock6Plurals = table<Row>({
     row(ends(3, " han h\xE4n "), look({{1, ""}}, {genitive()}), look({{3, ""}})),
     row(ends(6, " ttamme tt\xE4mme "), look({{6, ""}}, {pending("our")})),
     row(ends(2, " ja j\xE4 "), look({{2, ""}}, {plural()})),
@@ -87,7 +87,7 @@ constexpr Row kBlock6Plurals[] = {
     row(within(3, " vat v\xE4t "), Block6TwoAfterJa, look({{4, "ta"}})),
     row(within(2, "aa\xE4\xE4"), Block6AfterGenitiveOrBaseForm, look({{1, ""}})),
     row(ends(5, " eista eist\xE4 "), Block6AfterGenitive, look({{3, "nen"}})),
-};
+});
 
 /// The previous word is a number word or tagged as a number.
 bool AfterNumber(Engine& e) {
@@ -132,11 +132,11 @@ Outcome NecessiveAfterIs(Engine& e) {
     return Outcome::Completes;
 }
 
-constexpr Row kBlock6Participles[] = {
+constexpr auto kBlock6Participles = table<Row>({
     row(ends(3, " via vi\xE4 "), look({{1, ""}}), look({{2, "a"}}, {plural()})),
     row(ends(4, " eina ein\xE4 "), look({{4, "i"}}, {pending("as")})),
     row(ends(5, " jattu j\xE4tty "), look({{3, "ta"}}, {tense(3)})),
-};
+});
 
 // -aa after a number, an adjective, a verb or "would": the partitive; a verb in -ta after an
 // ordinary word: plural.
@@ -168,9 +168,9 @@ bool Block6StivatAfterPlural(Engine& e) {
            });
 }
 
-constexpr Row kBlock6Stivat[] = {
+constexpr auto kBlock6Stivat = table<Row>({
     row(ends(6, " stivat stiv\xE4t "), Block6StivatAfterPlural, look({{4, "aa"}}, {tense(1)})),
-};
+});
 
 // -neet, -seet: a plural noun, a perfect participle, or a perfect whose auxiliary becomes
 // "has" or "have".
@@ -210,7 +210,7 @@ Outcome PerfectPlural(Engine& e) {
     return Outcome::Completes;
 }
 
-constexpr Row kBlock6Last[] = {
+constexpr auto kBlock6Last = table<Row>({
     row(
         ends(3, " aan \xE4\xE4n "), +[](Engine& e) { return e.CompoundAnalysisStarted > 0; },
         look({{2, ""}}, {pending("to")})),
@@ -219,7 +219,7 @@ constexpr Row kBlock6Last[] = {
     row(ends(3, " tin "), look({{2, "ti"}}, {genitive()}), look({{2, "taa"}}, Keep::Verb, {tense(1), pending("I")})),
     row(ends(5, " temme "), look({{5, "s"}}, {pending("our")})),
     row(ends(3, " pin "), look({{2, "pi"}}, {genitive()})),
-};
+});
 
 } // namespace
 

@@ -10,11 +10,11 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kBlock7First[] = {
+constexpr auto kBlock7First = table<Row>({
     row(ends(4, " nnut nnyt "), look({{2, "a"}, {2, "ta"}, {2, "da"}}, {tense(2)})),
     row(ends(2, " ia i\xE4 "), look({{3, "nen"}, {2, "a"}, {1, ""}}, Keep::NounOrName, {plural()})),
     row(ends(1, " i "), look({{0, "a"}}, Keep::Verb, {tense(1)})),
-};
+});
 
 /// The person of the saved key: "you" for a key in -t, "i" otherwise.
 std::string Person(const Segment4Run& run, std::string_view first, std::string_view second) {
@@ -74,7 +74,7 @@ Outcome ConditionalPerson(Engine& e) {
     return Outcome::Completes;
 }
 
-constexpr Row kBlock7Plurals[] = {
+constexpr auto kBlock7Plurals = table<Row>({
     row(ends(3, " ien "), look({{1, ""}, {2, ""}, {3, "\xE4"}}, {plural(), genitive()})),
     row(ends(6, " stikin "), look({{4, "a"}, {4, "aa"}}, {tense(1), pending("also")})),
     // -lisin: "most " + adjective (the genitive rule before has taken every -lisin word)
@@ -92,7 +92,7 @@ constexpr Row kBlock7Plurals[] = {
     row(ends(5, " iakin i\xE4kin "), look({{5, "a"}}, {plural(), pending("also")})),
     row(ends(4, " sena sen\xE4 "), look({{4, "nen"}}, {pending("as")})),
     row(ends(5, " dosta d\xF6st\xE4 "), look({{5, "to"}}, {pending("from")})),
-};
+});
 
 // -vat after "their", "he" or a plural subject in -t.
 Outcome ThirdPersonPlural(Engine& e) {
@@ -114,16 +114,16 @@ Outcome ThirdPersonPlural(Engine& e) {
     return Outcome::GoOn;
 }
 
-constexpr Row kBlock7Persons[] = {
+constexpr auto kBlock7Persons = table<Row>({
     row(within(4, " hien "), look({{4, "s"}}, {plural(), genitive()})),
     row(within(3, " koa k\xF6\xE4 "), look({{1, ""}})),
     row(within(6, " ksista ksist\xE4 "), look({{6, "s"}}, {pending("from"), plural()})),
     row(within(6, " netaan net\xE4\xE4n "), look({{6, "taa"}}, {pending("is"), tense(2)})),
     row(ends(4, " imme "), look({{4, "taa"}}, {pending("we"), tense(1)})),
     row(within(5, " kkeet "), look({{5, "s"}}, {plural()})),
-};
+});
 
-constexpr Row kBlock7Clitics[] = {
+constexpr auto kBlock7Clitics = table<Row>({
     row(within(4, " lien "), look({{3, "a"}}, {plural(), genitive()})),
     row(within(6, " oitaan \xF6it\xE4\xE4n "), look({{6, "a"}}, {plural(), pending_possessive()})),
     row(within(5, " noita n\xF6it\xE4 "), look({{4, "a"}}, {plural()})),
@@ -133,7 +133,7 @@ constexpr Row kBlock7Clitics[] = {
     row(ends(3, " din "), look({{3, "ti"}}, {genitive()})),
     row(ends(4, " siin "), look({{2, ""}, {4, "nen"}}, {plural(), pending("to")})),
     row(ends(3, " oit \xF6it "), look({{3, "aa"}}, {pending("you"), tense(1)})),
-};
+});
 
 bool Block7AfterBe(Engine& e) {
     return e.TargetIndex > 1 && holds([&] {
@@ -144,7 +144,7 @@ bool Block7AfterBe(Engine& e) {
            });
 }
 
-constexpr Row kBlock7Last[] = {
+constexpr auto kBlock7Last = table<Row>({
     // -massa after a form of "be": an -ing request; on an adjective "in"
     row(ends(5, " massa m\xE4ss\xE4 "), Block7AfterBe, look({{5, "a"}}, {ing_flag(1)}),
         look({{3, ""}}, Keep::Adjective, {pending("in")}), look({{5, "a"}, {5, "da"}}, {ing_flag(1)})),
@@ -154,7 +154,7 @@ constexpr Row kBlock7Last[] = {
     row(
         ends(4, " ista ist\xE4 "), +[](Engine& e) { return LastCode(e) == "03"; }, look({{3, "nen"}})),
     row(ends(5, " tujen tyjen "), look({{5, "da"}, {4, "a"}}, Keep::Verb, {genitive(), tense(3)})),
-};
+});
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kBlock8First[] = {
+constexpr auto kBlock8First = table<Row>({
     row(ends(3, " oit \xF6it "), look({{2, ""}}, {plural()})),
     row(ends(4, " ksia ksi\xE4 "), look({{4, "s"}}, {plural()})),
     row(ends(6, " veneen "), look({{2, ""}}, {genitive()})),
@@ -22,7 +22,7 @@ constexpr Row kBlock8First[] = {
     row(ends(6, " miensa miens\xE4 "), look({{6, "a"}}, {pending_possessive(), tense(3), genitive()})),
     row(ends(2, " is "), look({{1, "nen"}})),
     row(ends(6, " isivat isiv\xE4t "), look({{6, "a"}}, {pending("would")})),
-};
+});
 
 constexpr std::string_view kElative = " sta st\xE4 ";
 
@@ -34,7 +34,7 @@ Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
         e.LookupKey = run.SavedKey;
     }
 
-    static constexpr Row kAfterNegation[] = {
+    static constexpr auto kAfterNegation = table<Row>({
         row(
             ends(3, kElative),
             +[](Engine& e) {
@@ -44,7 +44,7 @@ Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
                 });
             },
             look({{0, "a"}})),
-    };
+    });
     if (Run(e, kAfterNegation) == Outcome::Completes) return Outcome::Completes;
 
     if (EndsIn(e.LookupKey, 3, kElative) && e.PreviousPendingWord == "" && e.TargetIndex > 1) {
@@ -57,12 +57,12 @@ Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
         if (Found(e)) return Outcome::Completes;
     }
 
-    static constexpr Row kAfterNumber[] = {
+    static constexpr auto kAfterNumber = table<Row>({
         row(
             ends(3, kElative),
             +[](Engine& e) { return holds([&] { return (e.SourceIndex > 2) & (Val(Near(e, -2)) > 0); }); },
             look({{3, "nen"}})),
-    };
+    });
     if (Run(e, kAfterNumber) == Outcome::Completes) return Outcome::Completes;
 
     if (EndsIn(e.LookupKey, 3, kElative) && LastCode(e) == "01") {
@@ -127,15 +127,15 @@ bool Block8AfterNumberNoun(Engine& e) {
     });
 }
 
-constexpr Row kBlock8Persons[] = {
+constexpr auto kBlock8Persons = table<Row>({
     row(ends(7, " ksemaan ksem\xE4\xE4n "), look({{7, "sta"}}, Keep::Verb, {pending("to")})),
-};
+});
 
-constexpr Row kBlock8Partitives[] = {
+constexpr auto kBlock8Partitives = table<Row>({
     row(ends(3, " nne "), look({{3, ""}}, {pending("your")})),
     row(ends(2, " aa \xE4\xE4 "), look({{1, ""}})),
     row(ends(2, " aa \xE4\xE4 "), Block8AfterNumberNoun, look({{1, ""}}, {plural()})),
-};
+});
 
 // -sta after "on", a number word or an adjective: the elative of the word less -ta.
 Outcome ElativeInContext(Engine& e) {
@@ -169,7 +169,7 @@ bool Block8AfterPluralSubject(Engine& e) {
     });
 }
 
-constexpr Row kBlock8Tenses[] = {
+constexpr auto kBlock8Tenses = table<Row>({
     row(ends(6, " votaan v\xF6t\xE4\xE4n "), look({{6, "poa"}}, {tense(2), pending("is")})),
     // -taan: a genitive of -ta, or the possessive on a noun
     row(ends(4, " taan t\xE4\xE4n "), Block8NotOtherTaan, look({{1, ""}}, {genitive()}),
@@ -181,9 +181,9 @@ constexpr Row kBlock8Tenses[] = {
     row(ends(3, " vat v\xE4t "), Block8AfterPluralSubject, look({{3, "a"}, {3, "da"}}),
         look({{4, "ea"}, {4, "a"}}, {tense(1)})),
     row(ends(6, " nnista nnist\xE4 "), look({{5, "ta"}}, {plural(), pending("from")})),
-};
+});
 
-constexpr Row kBlock8Last[] = {
+constexpr auto kBlock8Last = table<Row>({
     row(ends(6, " siensa siens\xE4 "), look({{6, "nen"}}, {plural(), pending("with")})),
     row(ends(5, " kutun kytyn "), look({{4, "kua"}}, {genitive(), tense(3)})),
     row(ends(6, " keille "), look({{5, "ke"}}, {plural(), pending("to")})),
@@ -195,7 +195,7 @@ constexpr Row kBlock8Last[] = {
     row(within(4, " pasi p\xE4si "), look({{4, "vata"}}, {tense(1)})),
     row(within(5, " htyj\xE4 "), look({{4, "d\xE4"}}, {tense(3)})),
     row(within(4, " kien "), look({{3, "\xE4"}}, {plural(), genitive()})),
-};
+});
 
 } // namespace
 
@@ -203,10 +203,10 @@ Outcome Segment_4_Block_8(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock8First) == Outcome::Completes) return Outcome::Completes;
     if (ElativesAfterFrom(e, run) == Outcome::Completes) return Outcome::Completes;
 
-    static constexpr Row kPlainElative[] = {
+    static constexpr auto kPlainElative = table<Row>({
         row(ends(3, kElative), look({{0, "a"}})),
         row(within(2, "aa\xE4\xE4"), Block8FirstWord, look({{1, "ta"}})),
-    };
+    });
     if (Run(e, kPlainElative) == Outcome::Completes) return Outcome::Completes;
 
     // A leading hyphen after the first word goes, from the key and from the source word.
@@ -218,9 +218,9 @@ Outcome Segment_4_Block_8(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock8Persons) == Outcome::Completes) return Outcome::Completes;
     if (Illative(e) == Outcome::Completes) return Outcome::Completes;
 
-    static constexpr Row kFirstPerson[] = {
+    static constexpr auto kFirstPerson = table<Row>({
         row(ends(4, " imme "), look({{4, "aa"}}, {pending("we"), tense(1)})),
-    };
+    });
     if (Run(e, kFirstPerson) == Outcome::Completes) return Outcome::Completes;
     if (FirstPersonPlural(e) == Outcome::Completes) return Outcome::Completes;
     if (Run(e, kBlock8Partitives) == Outcome::Completes) return Outcome::Completes;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kGenitivesAndElatives[] = {
+constexpr auto kGenitivesAndElatives = table<Row>({
     // -ten: genitive plural; the instructive of the infinitive gives "when"
     row(within(3, " ten "), look({{3, ""}, {3, "i"}, {4, "nen"}}, {genitive(), plural()}),
         look({{2, "a"}}, {pending("when")})),
@@ -33,9 +33,9 @@ constexpr Row kGenitivesAndElatives[] = {
                    holds([&] { return AfterGenitive(e); });
         },
         look({{5, "a"}}, {tense(2), suffix(" by")})),
-};
+});
 
-constexpr Row kClitics[] = {
+constexpr auto kClitics = table<Row>({
     row(ends(6, " takaan t\xE4k\xE4\xE4n "), look({{4, "a"}, {5, "taa"}})),
     row(ends(5, " eensa eens\xE4 "), look({{4, ""}}, {pending_possessive()})),
     row(ends(3, " dun dyn "), look({{3, "tu"}}, {genitive()})),
@@ -73,23 +73,23 @@ constexpr Row kClitics[] = {
         look({{3, ""}}, {pending("of")})),
     row(
         ends(3, " sta st\xE4 "), +[](Engine& e) { return e.SourceIndex == 1; }, look({{0, "a"}}, Keep::Verb)),
-};
+});
 
-constexpr Row kCasesBeforeTheConditional[] = {
+constexpr auto kCasesBeforeTheConditional = table<Row>({
     row(ends(3, " vet "), look({{3, "pi"}}, {plural()})),
     row(ends(5, " iseen "), look({{4, "nen"}}, {pending("for")})),
-};
+});
 
-constexpr Row kConditionalTail[] = {
+constexpr auto kConditionalTail = table<Row>({
     row(ends(6, " telisi "), look({{6, "della"}}, Keep::Verb, {pending("would")})),
     row(ends(4, " kasi k\xE4si "), look({{4, "ata"}}, {tense(1)})),
-};
+});
 
 bool NotKsi(Engine& e) {
     return !EndsIn(e.LookupKey, 3, " ksi ");
 }
 
-constexpr Row kPastAndPossessives[] = {
+constexpr auto kPastAndPossessives = table<Row>({
     row(ends(4, " jeni "), look({{4, ""}}, {pending("my")})),
     row(ends(2, " ni "), look({{1, "na"}}, {tense(1)}),
         look({{3, ""}, {2, ""}, {5, "de"}}, Keep::NounOrName, {pending("my")})),
@@ -106,9 +106,9 @@ constexpr Row kPastAndPossessives[] = {
         },
         look({{2, "ta"}, {2, "taa"}, {1, "na"}, {4, "vata"}, {4, "data"}, {2, "sta"}, {4, "ata"}},
              {tense(1)})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(5, " aamat \xE4\xE4m\xE4t "),
         look({{4, "ta"}}, {past_form(2), tense(0), plural(), word_class(5)})),
     row(ends(5, " mpana mp\xE4n\xE4 "), look({{3, "i"}, {6, "empi"}}, {pending("as")})),
@@ -122,7 +122,7 @@ constexpr Row kLast[] = {
     row(
         ends(6, " vatkin v\xE4tkin "), +[](Engine& e) { return e.SubjectPlural > 0; },
         look({{6, "a"}, {7, "ta"}, {7, "la"}}, {pending("also")})),
-};
+});
 
 } // namespace
 

@@ -14,7 +14,7 @@ bool AfterDictionaryForm(Engine& e) {
     return Near(e, -2) == e.PreviousEntryKey;
 }
 
-constexpr Row kPluralsAndElatives[] = {
+constexpr auto kPluralsAndElatives = table<Row>({
     row(ends(3, " vaa v\xE4\xE4 "), look({{1, "ta"}}, {plural()})),
     // -aa after a noun that does not end in a vowel of the same kind
     row(
@@ -36,23 +36,23 @@ constexpr Row kPluralsAndElatives[] = {
         look({{2, ""}}), look({{3, ""}, {3, "a"}}, {pending("from")}),
         look({{4, "a"}}, {plural(), pending("from")})),
     row(ends(7, " oistaan \xF6ist\xE4\xE4n "), look({{7, "a"}}, {pending("from"), plural()})),
-};
+});
 
-constexpr Row kIllativesAndPast[] = {
+constexpr auto kIllativesAndPast = table<Row>({
     row(ends(4, " iaan i\xE4\xE4n "), look({{2, ""}}, {pending("to")}),
         look({{3, ""}}, {pending_possessive()})),
-};
+});
 
-constexpr Row kPossessivesAndPast[] = {
+constexpr auto kPossessivesAndPast = table<Row>({
     row(ends(2, " ia i\xE4 "), look({{1, ""}}), look({{2, "a"}, {2, ""}}, {plural()})),
     row(ends(3, " osi \xF6si "), look({{2, "a"}}, {tense(1)})),
     row(ends(5, " kuttu kytty "), look({{4, "kua"}}, {tense(3)})),
-};
+});
 
 /// The female first name that stands as a whole-word exception; it is in neither dictionary.
 constexpr std::string_view kListedFirstName = "liisa";
 
-constexpr Row kPossessivesAndGenitives[] = {
+constexpr auto kPossessivesAndGenitives = table<Row>({
     row(ends(6, " ksensa ksens\xE4 "), look({{6, "s"}}, {pending_possessive()})),
     row(ends(4, " ensa ens\xE4 "), look({{4, "i"}}), look({{4, ""}}, {genitive(), pending_possessive()})),
     // -aa after a capitalised word or a verb: the key less its last vowel
@@ -104,16 +104,16 @@ constexpr Row kPossessivesAndGenitives[] = {
     row(ends(7, " uineita yineit\xE4 "), look({{6, "a"}}, {tense(3), plural()})),
     row(ends(5, " emaan em\xE4\xE4n "), look({{4, "a"}}, {pending("to")})),
     row(ends(4, " rkaa rk\xE4\xE4 "), look({{1, ""}})),
-};
+});
 
-constexpr Row kParticiples[] = {
+constexpr auto kParticiples = table<Row>({
     row(ends(5, " ltuja ltyj\xE4 "), look({{4, "la"}}, {tense(3)})),
     // the third infinitive's adessive: "by" + -ing
     row(ends(7, " rumalla rym\xE4ll\xE4 pamalla p\xE4m\xE4ll\xE4 "),
         look({{7, "ata"}, {5, "a"}}, {ing_flag(1), pending("by")})),
-};
+});
 
-constexpr Row kPassiveParticiples[] = {
+constexpr auto kPassiveParticiples = table<Row>({
     row(ends(6, " tettua tetty\xE4 "), look({{5, "aa"}}, {tense(3)})),
     row(ends(5, " rettu retty "), look({{5, "taa"}}, {tense(3)})),
     row(ends(8, " henkinen "), look({{8, ""}}, {suffix(" person")})),
@@ -124,7 +124,7 @@ constexpr Row kPassiveParticiples[] = {
                    holds([&] { return AfterDictionaryForm(e); });
         },
         look({{3, "ata"}}, Keep::Verb, {plural()})),
-};
+});
 
 /// Elatives with a possessive suffix, in the order they are tested; a later match wins.
 struct FromPhrase {
@@ -138,7 +138,7 @@ constexpr FromPhrase kFromPhrases[] = {
     {8, " sestamme sest\xE4mme ", "from our"},
 };
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(9, " tettaneen "), look({{8, "aa"}}, {past_form(2), prefix("will be "), word_class(9)})),
     row(ends(5, " luita lyita "), look({{3, "u"}}, {plural()})),
     row(
@@ -146,7 +146,7 @@ constexpr Row kLast[] = {
     row(ends(3, " tar t\xE4r "), look({{3, ""}}, {suffix(" female")})),
     row(ends(4, " nnut nnyt "), look({{4, "da"}, {4, "ta"}}, {tense(2)})),
     row(ends(6, " neista neist\xE4 "), look({{6, "da"}, {6, "a"}}, {tense(2), pending("from")})),
-};
+});
 
 } // namespace
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kPossessiveParticiples[] = {
+constexpr auto kPossessiveParticiples = table<Row>({
     // -mansa: the current possessive; the agent participle becomes an English participle
     row(ends(5, " mansa m\xE4ns\xE4 "), look({{3, ""}}, {pending_possessive()}),
         look({{5, "a"}, {5, ""}}, {past_form(2), tense(0), word_class(5), pending_possessive()})),
@@ -20,9 +20,9 @@ constexpr Row kPossessiveParticiples[] = {
         look({{3, ""}}, {plural()})),
     row(ends(5, " ineen "),
         look({{6, ""}, {6, "a"}, {5, ""}, {5, "a"}}, Keep::NounOrName, {pending("with its")})),
-};
+});
 
-constexpr Row kAgentParticiples[] = {
+constexpr auto kAgentParticiples = table<Row>({
     row(ends(4, " mani m\xE4ni "), look({{4, "a"}}, {suffix(" by me"), tense(2)})),
     row(ends(4, " masi m\xE4si "), look({{4, "a"}}, {suffix(" by you"), tense(2)})),
     row(ends(5, " mamme m\xE4mme "), look({{5, "a"}}, {suffix(" by us"), tense(2)})),
@@ -75,13 +75,13 @@ constexpr Row kAgentParticiples[] = {
         ends(5, " oista \xF6ist\xE4 aista \xE4ist\xE4 eista eist\xE4 "),
         +[](Engine& e) { return holds([&] { return EndsIn(Near(e, 2), 2, " aa ta t\xE4 "); }); },
         look({{3, "nen"}}, Keep::Adjective)),
-};
+});
 
 bool BeforeAdjectivePartitive(Engine& e) {
     return holds([&] { return EndsIn(Near(e, 2), 5, " aista \xE4ist\xE4 "); });
 }
 
-constexpr Row kElativesByNeighbours[] = {
+constexpr auto kElativesByNeighbours = table<Row>({
     row(ends(3, " sta st\xE4 "), BeforeAdjectivePartitive, look({{2, ""}}, Keep::Adjective)),
     // -sta after a number: a plural
     row(
@@ -93,9 +93,9 @@ constexpr Row kElativesByNeighbours[] = {
         },
         look({{2, ""}}, {plural()})),
     row(ends(5, " iesta iest\xE4 "), look({{2, ""}})),
-};
+});
 
-constexpr Row kElativesAfterTheCaseAnalysis[] = {
+constexpr auto kElativesAfterTheCaseAnalysis = table<Row>({
     row(
         ends(6, " ytosta yt\xF6st\xE4 "), +[](Engine& e) { return e.TargetIndex > 1; }, look({{4, "to"}})),
     row(
@@ -130,9 +130,9 @@ constexpr Row kElativesAfterTheCaseAnalysis[] = {
     // -llista, -laista: an adjective in -nen, else a resident of the place
     row(ends(6, " llista llist\xE4 laista l\xE4ist\xE4 "), look({{3, "nen"}}, {word_class(5)}),
         look({{7, "i"}}, {suffix(" resident")})),
-};
+});
 
-constexpr Row kGenitivesAndPlurals[] = {
+constexpr auto kGenitivesAndPlurals = table<Row>({
     row(ends(6, " vaimia v\xE4imi\xE4 "), look({{3, "n"}}, {plural()})),
     row(ends(3, " ken "), look({{2, "ke"}, {2, "i"}}, {genitive()})),
     row(ends(4, " nnon nn\xF6n "), look({{3, "to"}}, {genitive()})),
@@ -142,7 +142,7 @@ constexpr Row kGenitivesAndPlurals[] = {
     row(ends(4, " doin d\xF6in "), look({{4, "to"}}, {plural(), genitive()})),
     row(ends(5, " tunut tynyt "), look({{4, "aa"}}, {tense(2)})),
     row(ends(5, " iinsa iins\xE4 "), look({{5, "a"}}, {plural(), pending("to")})),
-};
+});
 
 } // namespace
 

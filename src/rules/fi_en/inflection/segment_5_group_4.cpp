@@ -10,14 +10,14 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kIllativesAndGenitives[] = {
+constexpr auto kIllativesAndGenitives = table<Row>({
     row(ends(4, " diin "), look({{2, ""}}, {pending("to")})),
     row(ends(6, " sateen "), look({{4, "de"}}, {genitive()})),
     row(ends(3, " lut lyt "), look({{1, ""}}, {plural()})),
     row(ends(4, " iden "), look({{4, "a"}}, Keep::Verb, {tense(3), genitive()})),
-};
+});
 
-constexpr Row kCasesAndPersons[] = {
+constexpr auto kCasesAndPersons = table<Row>({
     row(ends(4, " lkin ikin "), look({{2, "ki"}}, {genitive()})),
     row(
         ends(5, " uessa yess\xE4 "), +[](Engine& e) { return LastCode(e) == "01"; },
@@ -51,9 +51,9 @@ constexpr Row kCasesAndPersons[] = {
     row(ends(3, " lia li\xE4 "), look({{1, ""}}, {plural()})),
     row(ends(6, " teiden "), look({{6, "de"}, {6, "e"}}, {plural(), genitive()})),
     row(ends(3, " oen uen yen "), look({{2, "a"}}, {ing_flag(1)})),
-};
+});
 
-constexpr Row kPastsAndGenitives[] = {
+constexpr auto kPastsAndGenitives = table<Row>({
     row(ends(2, " ni "), look({{1, "n\xE4"}}, {tense(1)})),
     row(ends(3, " ten "), look({{2, "taa"}}, {ing_flag(1)})),
     row(ends(5, " eteen hteen "), look({{4, "de"}}, {genitive()})),
@@ -63,14 +63,14 @@ constexpr Row kPastsAndGenitives[] = {
     row(ends(5, " oinut \xF6inyt "), look({{3, "da"}}, {tense(2)})),
     row(ends(5, " eltua elty\xE4 "), look({{3, "la"}}, {tense(3)})),
     row(ends(3, " dan d\xE4n "), look({{3, "ta"}}, {genitive()})),
-};
+});
 
-constexpr Row kGenitivesAfterIllative[] = {
+constexpr auto kGenitivesAfterIllative = table<Row>({
     row(ends(4, " iden "), look({{4, "a"}}, {genitive(), plural()})),
     row(ends(8, " tettanut tett\xE4nyt "), look({{7, "taa"}}, {tense(2)})),
-};
+});
 
-constexpr Row kAblativesAndGenitives[] = {
+constexpr auto kAblativesAndGenitives = table<Row>({
     row(ends(3, " lta lt\xE4 "), look({{3, ""}}, {pending("from")})),
     row(
         ends(2, " aa \xE4\xE4 "),
@@ -84,7 +84,7 @@ constexpr Row kAblativesAndGenitives[] = {
     row(ends(4, " veni "), look({{1, "taa"}}, {tense(1)})),
     row(ends(3, " den "), look({{3, "ti"}}, {genitive()})),
     row(ends(5, " kkaan kk\xE4\xE4n "), look({{4, "as"}}, {genitive()})),
-};
+});
 
 /// -kaan: a verb; else "to" + noun, a genitive, an adjective or a noun without the clitic.
 constexpr Group kKaan[] = {
@@ -93,7 +93,7 @@ constexpr Group kKaan[] = {
     look({{5, ""}}, Keep::NounOrName),
 };
 
-constexpr Row kPluralsAndIllatives[] = {
+constexpr auto kPluralsAndIllatives = table<Row>({
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
@@ -114,9 +114,9 @@ constexpr Row kPluralsAndIllatives[] = {
     row(ends(3, " jen "), look({{3, ""}, {4, "a"}}, {genitive(), plural()}), look({{2, "a"}}, {genitive()})),
     // -euteen: the illative of a noun in -eus
     row(ends(6, " euteen "), look({{4, "s"}}, {pending("to")})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(4, " hden "), look({{4, "ksi"}}, {genitive()})),
     row(ends(4, " suun syyn "), look({{2, ""}}, {pending("to")})),
     row(ends(5, " teita teit\xE4 "), look({{3, ""}}, {plural()})),
@@ -124,7 +124,7 @@ constexpr Row kLast[] = {
     row(ends(8, " tetuiden tetyiden "), look({{7, "taa"}}, {genitive(), tense(3)})),
     row(ends(3, " lun lyn "), look({{2, "ku"}}, {genitive()})),
     row(ends(6, " tettua tetty\xE4 "), look({{5, "taa"}}, {tense(3)})),
-};
+});
 
 /// The key loses `cut` characters for the rest of the run, saved key included.
 void CutForTheRun(Engine& e, Segment5Run& run, int cut) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kIllativesAndInfinitives[] = {
+constexpr auto kIllativesAndInfinitives = table<Row>({
     row(ends(4, " teen "), look({{4, "de"}}, {pending("to")})),
     row(ends(4, " nnen "), look({{4, "s"}}, {genitive()})),
     row(ends(6, " viseen "), look({{4, "nen"}}, {pending("to")})),
@@ -21,9 +21,9 @@ constexpr Row kIllativesAndInfinitives[] = {
     row(ends(5, " ksesi "), look({{5, ""}, {5, "a"}}, Keep::Verb, {pending("in order for you to")})),
     row(ends(6, " ksemme "), look({{6, ""}, {6, "a"}}, Keep::Verb, {pending("in order for us to")})),
     row(ends(6, " ekseen "), look({{6, ""}}, Keep::NounOrName, {pending("for")})),
-};
+});
 
-constexpr Row kGenitivesAndInessives[] = {
+constexpr auto kGenitivesAndInessives = table<Row>({
     row(ends(1, " a \xE4 "), look({{1, ""}})),
     row(ends(2, " in "), look({{2, ""}}, {genitive()})),
     row(ends(5, " keita keit\xE4 "), look({{3, "a"}, {4, "ki"}}, {plural()})),
@@ -42,15 +42,15 @@ constexpr Row kGenitivesAndInessives[] = {
     row(ends(4, " tsee "), look({{3, "a"}}, {plural()})),
     row(ends(4, " teli "), look({{4, "ella"}}, {tense(1)})),
     row(ends(4, " tele "), look({{4, "ella"}})),
-};
+});
 
-constexpr Row kAfterTheAdessive[] = {
+constexpr auto kAfterTheAdessive = table<Row>({
     row(ends(2, " ia i\xE4 "), look({{2, "a"}}, {plural()})),
     row(ends(5, " aiset \xE4iset "), look({{3, "nen"}}, {plural()})),
     row(ends(5, " tonta t\xF6nt\xE4 "), look({{2, ""}})),
     row(ends(5, " tamme t\xE4mme "), look({{4, "taa"}}, {pending("we")})),
     row(ends(2, " oo ee ii uu yy "), look({{1, "a"}, {2, "la"}}, {plural()})),
-};
+});
 
 /// The inessive of the second infinitive with a personal suffix: the tail, the cut and the
 /// English subject phrase.
@@ -74,7 +74,7 @@ bool BeforeElative(Engine& e) {
     return holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "); });
 }
 
-constexpr Row kElatives[] = {
+constexpr auto kElatives = table<Row>({
     row(ends(6, " taista t\xE4ist\xE4 "), AfterAdjective, look({{3, "nen"}})),
     row(
         ends(5, " tusta tyst\xE4 "),
@@ -83,9 +83,9 @@ constexpr Row kElatives[] = {
                    holds([&] { return EndsIn(Near(e, -2), 2, " ia i\xE4 ta t\xE4 "); });
         },
         look({{2, ""}})),
-};
+});
 
-constexpr Row kElativesByNeighbours[] = {
+constexpr auto kElativesByNeighbours = table<Row>({
     // -sta before punctuation: an adjective in -nen
     row(
         ends(3, " sta st\xE4 "),
@@ -109,16 +109,16 @@ constexpr Row kElativesByNeighbours[] = {
         look({{4, "a"}, {4, "ka"}}, {plural(), pending("from")})),
     row(ends(5, " uista yist\xE4 "), look({{4, ""}}, {plural(), pending("from")})),
     row(ends(6, " doista d\xF6ist\xE4 "), look({{6, "to"}}, {plural(), pending("from")})),
-};
+});
 
-constexpr Row kPossessivesAndGenitives[] = {
+constexpr auto kPossessivesAndGenitives = table<Row>({
     row(ends(6, " maansa m\xE4\xE4ns\xE4 "), look({{6, "da"}}, {tense(2)})),
     row(ends(7, " taaseen t\xE4\xE4seen "), look({{7, "das"}}, {pending("to")})),
     row(ends(6, " llista llist\xE4 "), look({{3, "nen"}})),
     row(ends(5, " ltaan lt\xE4\xE4n "), look({{4, "i"}}, {pending_possessive()})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     // -met: the plural of a noun in -n, else of a noun in -i (nimet: nimi)
     row(ends(3, " met "), look({{1, "n"}, {2, "i"}}, {plural()})),
     row(ends(3, " men "), look({{2, "i"}}, {genitive()})),
@@ -126,7 +126,7 @@ constexpr Row kLast[] = {
     row(ends(5, " oinen "), look({{4, ""}}, {word_class(5)})),
     row(ends(5, " oiden \xF6iden "), look({{4, ""}, {5, "a"}, {5, "ka"}}, {plural(), genitive()})),
     row(ends(6, " impien "), look({{6, "empi"}}, {genitive(), plural()})),
-};
+});
 
 } // namespace
 

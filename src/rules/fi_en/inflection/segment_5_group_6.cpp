@@ -10,7 +10,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kParticiplesAndCases[] = {
+constexpr auto kParticiplesAndCases = table<Row>({
     row(ends(5, " vansa v\xE4ns\xE4 "), look({{3, ""}}, Keep::Adjective, {pending("to be")})),
     row(
         ends(4, " mien "),
@@ -18,9 +18,9 @@ constexpr Row kParticiplesAndCases[] = {
             return holds([&] { return e.TargetIndex > 1; }) && holds([&] { return AfterGenitive(e); });
         },
         look({{2, "nen"}}, {genitive(), plural()})),
-};
+});
 
-constexpr Row kPerfectsAndPlurals[] = {
+constexpr auto kPerfectsAndPlurals = table<Row>({
     row(ends(3, " koi k\xF6i "), look({{2, "aa"}}, {tense(1)})),
     row(ends(5, " sekin "), look({{4, "i"}}, {pending("also")})),
     row(ends(4, " nnut nnyt "), look({{2, "a"}, {4, "ta"}}, {tense(2)})),
@@ -46,18 +46,18 @@ constexpr Row kPerfectsAndPlurals[] = {
         },
         look({{3, "a"}, {3, "da"}}, Keep::Verb)),
     row(ends(8, " ttomalla tt\xF6m\xE4ll\xE4 "), look({{7, "on"}}, Keep::Adjective, {pending("in")})),
-};
+});
 
-constexpr Row kGenitivesAndPossessives[] = {
+constexpr auto kGenitivesAndPossessives = table<Row>({
     row(ends(4, " mien "), look({{2, "nta"}}, {genitive()})),
     row(ends(3, " net "), look({{2, "i"}}, {plural()})),
     row(within(1, "n"), look({{1, ""}}, Keep::NotVerb, {genitive()})),
     row(within(7, " vissaan viss\xE4\xE4n "), look({{6, "a"}}, {plural(), pending("in")})),
     row(within(6, " ksesta ksest\xE4 "), look({{6, "s"}}, {pending("from")})),
     row(within(5, " tensa tens\xE4 "), look({{5, "s"}}, {pending_possessive()})),
-};
+});
 
-constexpr Row kParticiplesAndGenitivePlurals[] = {
+constexpr auto kParticiplesAndGenitivePlurals = table<Row>({
     row(within(4, " ttua tty\xE4 "), look({{3, "a"}}, {past_form(2), tense(0), word_class(5)})),
     row(within(3, "jen"), look({{3, ""}}, {genitive(), plural()})),
     row(within(4, "rten"), look({{3, "i"}}, {genitive()})),
@@ -71,9 +71,9 @@ constexpr Row kParticiplesAndGenitivePlurals[] = {
                    holds([&] { return LCase(Near(e, -2)) == "jotka"; });
         },
         look({{3, "a"}, {3, "ta"}, {4, "ta"}}, Keep::Verb)),
-};
+});
 
-constexpr Row kPluralsAndPassives[] = {
+constexpr auto kPluralsAndPassives = table<Row>({
     row(
         within(1, "t"), +[](Engine& e) { return !TailWithin(e.LookupKey, 3, " vat v\xE4t "); },
         look({{1, ""}}, Keep::NotVerb, {plural()})),
@@ -91,7 +91,7 @@ constexpr Row kPluralsAndPassives[] = {
     row(ends(4, " mien "), look({{3, "en"}}, {genitive(), plural()})),
     row(ends(7, " semassa sem\xE4ss\xE4 "), look({{6, "taa"}, {6, "ta"}}, {tense(3), pending("in")})),
     row(ends(3, " man m\xE4n "), look({{1, ""}}, {genitive()})),
-};
+});
 
 /// The agent participle after a genitive noun, before a word in the same case: verb + " by".
 bool AgentBefore(Engine& e, const EndingList& next_case) {
@@ -99,7 +99,7 @@ bool AgentBefore(Engine& e, const EndingList& next_case) {
            holds([&] { return AfterGenitive(e) & EndsIn(Near(e, 2), 3, next_case); });
 }
 
-constexpr Row kAgentsAndElatives[] = {
+constexpr auto kAgentsAndElatives = table<Row>({
     row(ends(5, " vansa v\xE4ns\xE4 "), look({{3, ""}}, Keep::NounOrName, {pending_possessive()})),
     row(ends(5, " uista yist\xE4 "), look({{3, "nen"}})),
     row(ends(4, " nnut nnyt "), look({{4, "a"}}, {tense(2)})),
@@ -118,11 +118,11 @@ constexpr Row kAgentsAndElatives[] = {
     row(within(5, " malta m\xE4lt\xE4 "), look({{5, "pi"}}, {pending("from")})),
     row(
         within(1, "a\xE4"), +[](Engine& e) { return Len(e.LookupKey) < 6; }, look({{0, "ta"}}, Keep::Verb)),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(2, " oi \xF6i "), look({{1, "a"}}, {tense(1)})),
-};
+});
 
 /// The present passive with "is" or "are" by the subject's number.
 Outcome PassiveBySubject(Engine& e, const Segment5Run& run, int cut, std::string_view ending) {

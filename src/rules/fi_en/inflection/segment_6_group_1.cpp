@@ -9,7 +9,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kParticiplesAndGenitives[] = {
+constexpr auto kParticiplesAndGenitives = table<Row>({
     row(ends(5, " lleet "), look({{3, "a"}, {7, "ella"}}, {tense(2)})),
     row(ends(4, " leet "), look({{6, "ella"}}, {tense(2)})),
     row(ends(5, " nnoin nn\xF6in "), look({{4, "ta"}}, {plural(), pending("at")})),
@@ -27,9 +27,9 @@ constexpr Row kParticiplesAndGenitives[] = {
                    holds([&] { return AfterGenitive(e) & EndsIn(Near(e, 2), 3, " sta st\xE4 "); });
         },
         look({{5, "a"}}, Keep::Verb, {past_form(2), tense(0), word_class(5), pending("from")})),
-};
+});
 
-constexpr Row kAfterTheCuts[] = {
+constexpr auto kAfterTheCuts = table<Row>({
     row(ends(5, " uutta uutt\xE4 "), look({{3, "s"}})),
     row(ends(4, " aton \xE4t\xF6n "), look({{2, "to"}}, {genitive()})),
     row(ends(2, " ta t\xE4 "), look({{1, "taa"}})),
@@ -53,7 +53,7 @@ constexpr Row kAfterTheCuts[] = {
         },
         look({{3, ""}}, {pending("from")})),
     row(ends(3, " ttu tty idu idy "), look({{3, "a"}, {1, "aa"}, {5, "taa"}}, {tense(3)})),
-};
+});
 
 /// The necessive participle after a noun or a particle: "has to"/"have to" before the verb or in
 /// place of "is"/"are" two words back; "would have to be" after "would be".

@@ -13,14 +13,14 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kPartitivesAndPlurals[] = {
+constexpr auto kPartitivesAndPlurals = table<Row>({
     row(ends(5, " impia impi\xE4 "), look({{1, ""}, {5, "a"}}, Keep::Adjective, {plural()})),
     row(ends(3, " pia pi\xE4 "), look({{2, "a"}}, {plural()})),
     row(ends(5, " teita teit\xE4 "), look({{3, ""}, {5, "re"}, {5, "e"}}, {plural()}),
         look({noun_stem(4, 0, "")})),
-};
+});
 
-constexpr Row kIllativesAndElatives[] = {
+constexpr auto kIllativesAndElatives = table<Row>({
     row(ends(4, " kiin "), look({{2, ""}}, {pending("to")})),
     row(ends(5, " oiten \xF6iten "), look({{3, "n"}, {3, "nmpi"}}, {plural()})),
     row(ends(3, " dat d\xE4t "), look({{3, "ta"}}, {plural()})),
@@ -47,21 +47,21 @@ constexpr Row kIllativesAndElatives[] = {
     row(ends(5, " aisia \xE4isi\xE4 "), look({{3, "nen"}}, {plural()})),
     row(ends(3, " tut tyt "), look({{2, "tu"}}, {plural()})),
     row(ends(4, " lisi "), look({{6, "ella"}}, {pending("would")})),
-};
+});
 
-constexpr Row kPersons[] = {
+constexpr auto kPersons = table<Row>({
     row(ends(5, " stuin "), look({{2, "a"}}, {pending("i"), tense(1)})),
     row(ends(5, " stuit "), look({{2, "a"}}, {pending("you"), tense(1)})),
-};
+});
 
-constexpr Row kConditionalsAndParticiples[] = {
+constexpr auto kConditionalsAndParticiples = table<Row>({
     row(ends(4, " lisi "), look({stem(3, 0, "")}, Keep::Verb)),
     row(ends(6, " aiseen \xE4iseen "), look({{4, "nen"}}, {pending("to")})),
     row(ends(5, " mpiin "), look({{2, ""}}, {pending("to")})),
     row(ends(4, " llun llyn "), look({{2, "a"}}, Keep::Verb, {past_form(2), tense(0), word_class(5)})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(3, " tyn lun "), look({{1, ""}, {3, "tu"}}, {genitive()})),
     row(ends(5, " lenpa lenp\xE4 "), look({{7, "ella"}}, {pending("i")})),
     // a word in -a after "few", "many", "all": plural
@@ -74,7 +74,7 @@ constexpr Row kLast[] = {
         look({{1, ""}}, {plural()})),
     row(ends(5, " loita l\xF6it\xE4 "), look({{3, ""}}, {plural()})),
     row(ends(4, " ttua tty\xE4 "), look({{1, ""}})),
-};
+});
 
 /// The previous word is tagged a numeral while the current word has no find.
 bool AfterNumeral(Engine& e) {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kFirst[] = {
+constexpr auto kFirst = table<Row>({
     row(ends(6, " tiemme "), look({{5, "a"}}, {pending("our"), plural()})),
     row(ends(5, " taita t\xE4it\xE4 "), look({{5, "das"}}, {plural()})),
     row(ends(3, " ten "), look({{1, ""}}, {genitive()})),
@@ -43,9 +43,9 @@ constexpr Row kFirst[] = {
     row(ends(6, " kemiin "), look({{3, "a"}}, {pending("to")})),
     row(ends(6, " kseksi "), look({{6, "s"}}, {pending("for")})),
     row(ends(4, " nnut nnyt "), look({{2, "a"}}, Keep::Verb, {tense(2)})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     // -sta after a number word: "from", plural
     row(
         ends(3, " sta st\xE4 "),
@@ -69,7 +69,7 @@ constexpr Row kLast[] = {
         look({{7, "a"}}, Keep::Verb, {past_form(2), tense(0), word_class(5), pending("to")})),
     row(ends(4, " liin "), look({{2, ""}}, {pending("to")})),
     row(ends(5, " oonsa \xF6\xF6ns\xE4 "), look({{4, ""}}, {pending("to")})),
-};
+});
 
 } // namespace
 

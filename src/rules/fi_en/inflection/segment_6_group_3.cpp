@@ -13,7 +13,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kGenitivesAndIllatives[] = {
+constexpr auto kGenitivesAndIllatives = table<Row>({
     row(ends(4, " lain l\xE4in "), look({{2, "ki"}}, {genitive()})),
     // -jaan after a word with a doubled letter before its last one ("talveen jaan")
     row(
@@ -37,9 +37,9 @@ constexpr Row kGenitivesAndIllatives[] = {
     row(ends(6, " ioista i\xF6ist\xE4 "), look({{4, ""}}, {plural(), pending("from")})),
     row(ends(4, " nnut nnyt "), look({{4, "ta"}}, {tense(2)})),
     row(ends(4, " meni "), look({{1, "taa"}}, Keep::Verb, {tense(1)})),
-};
+});
 
-constexpr Row kGenitivesAndPersons[] = {
+constexpr auto kGenitivesAndPersons = table<Row>({
     row(ends(3, " sen "), look({{3, "nen"}}, Keep::NounOrName, {genitive()})),
     row(ends(3, " tin "), look({{2, "ti"}}, Keep::NounOrName, {genitive()})),
     row(ends(4, " niin "), look({{2, ""}}, Keep::NounOrName, {pending("to")})),
@@ -52,16 +52,16 @@ constexpr Row kGenitivesAndPersons[] = {
     row(ends(4, " stan st\xE4n "), look({{1, ""}}, Keep::Verb, {pending("i")})),
     row(ends(5, " iinsa iins\xE4 "), look({{4, ""}}, {pending("to")})),
     row(ends(3, " let "), look({{2, "i"}}, {plural()})),
-};
+});
 
-constexpr Row kPossessives[] = {
+constexpr auto kPossessives = table<Row>({
     row(ends(5, " aseen \xE4seen "), look({{5, "ka"}}, {pending("to")})),
     row(ends(3, " oni \xF6ni "), look({{2, ""}}, Keep::NounOrName, {pending("my")})),
     row(ends(3, " pyn "), look({{2, "ppy"}}, {genitive()})),
     row(ends(7, " oistaan \xF6ist\xE4\xE4n "), look({{7, "ko"}}, {plural(), pending("from")})),
-};
+});
 
-constexpr Row kCasesBeforeTheParticiples[] = {
+constexpr auto kCasesBeforeTheParticiples = table<Row>({
     row(ends(5, " hansa h\xE4ns\xE4 "), look({{5, ""}}, {pending("to")})),
     row(ends(5, " jamme j\xE4mme "), look({{5, ""}}, {pending("our"), plural()})),
     row(
@@ -72,13 +72,13 @@ constexpr Row kCasesBeforeTheParticiples[] = {
     row(ends(3, " lan l\xE4n "), look({{1, ""}}, {genitive()})),
     row(ends(6, " doista d\xF6ist\xE4 "), look({{6, "to"}}, {plural(), pending("from")})),
     row(ends(6, " listen "), look({{4, "nen"}}, {plural(), genitive()})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(4, " mpia mpi\xE4 "), look({{1, ""}})),
     row(ends(2, " ti "), look({{1, "tia"}})),
     row(ends(3, " oli "), look({{1, "la"}}, {tense(1)})),
-};
+});
 
 /// The passive participle procedure in place of the look-ups.
 void PassiveParticiple(Engine& e, const Segment6Run& run, int cut) {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kParticiples[] = {
+constexpr auto kParticiples = table<Row>({
     row(ends(5, " tujen tyjen "), look({{3, "a"}, {4, "aa"}, {4, "a"}}, Keep::Verb, {tense(3), genitive()})),
     row(ends(6, " stamme st\xE4mme "), look({{3, "a"}}, {pending("we")})),
     row(ends(6, " aaseen \xE4\xE4seen "), look({{5, ""}}, {pending("to")})),
@@ -18,15 +18,15 @@ constexpr Row kParticiples[] = {
         look({{6, "aa"}, {6, "a"}}, {past_form(3), word_class(5), pending("to")})),
     row(ends(6, " ttaisi tt\xE4isi "), look({{3, "a"}}, {pending("would")})),
     row(ends(5, " timen "), look({{1, "t"}}, {genitive()})),
-};
+});
 
-constexpr Row kAgentsAndGenitives[] = {
+constexpr auto kAgentsAndGenitives = table<Row>({
     row(ends(4, " amat \xE4m\xE4t "), look({{3, "da"}}, {past_form(2), tense(0), word_class(5)})),
     row(ends(5, " tiaan ti\xE4\xE4n "), look({{2, "s"}}, {genitive()})),
     row(ends(5, " oonsa \xF6\xF6ns\xE4 "), look({{4, ""}}, {pending("to")})),
-};
+});
 
-constexpr Row kPastsAndElatives[] = {
+constexpr auto kPastsAndElatives = table<Row>({
     row(ends(7, " dittiin "), look({{3, "aa"}}, {pending("was"), tense(2)})),
     row(ends(5, " netut netyt "), look({{2, "taa"}}, {tense(3)})),
     row(ends(5, " nneet "), look({{5, "ta"}}, {tense(2)})),
@@ -46,17 +46,17 @@ constexpr Row kPastsAndElatives[] = {
         },
         look({{1, ""}}, {plural()})),
     row(ends(3, " kon k\xF6n "), look({{2, "ko"}}, {genitive()})),
-};
+});
 
-constexpr Row kCasesAndComparatives[] = {
+constexpr auto kCasesAndComparatives = table<Row>({
     row(ends(4, " oitu \xF6ity "), look({{2, "da"}}, {tense(3)})),
     row(ends(6, " llamme ll\xE4mme "), look({{6, ""}, {8, "ta"}}, {pending("on our")})),
     row(ends(5, " timia timi\xE4 "), look({{2, "et"}}, {plural()})),
     row(ends(5, " oista \xF6ist\xE4 "), look({{5, "a"}}, {pending("from")})),
     row(ends(4, " mpia mpi\xE4 "), look({{4, ""}}, {pending("more")})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(6, " kimaan kim\xE4\xE4n "), look({{5, "kia"}}, {pending("to")})),
     row(ends(5, " misen kisen "), look({{3, "nen"}}, {genitive()})),
     row(ends(5, " oista \xF6ist\xE4 "), look({{4, ""}, {5, "ka"}, {5, "a"}}, {pending("from"), plural()}),
@@ -68,7 +68,7 @@ constexpr Row kLast[] = {
         },
         look({{3, "nen"}})),
     row(ends(8, " maisista m\xE4isist\xE4 "), look({{5, "nen"}}, {pending("from"), plural()})),
-};
+});
 
 } // namespace
 

@@ -10,26 +10,26 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kPluralsAndGenitives[] = {
+constexpr auto kPluralsAndGenitives = table<Row>({
     row(ends(5, " taret t\xE4ret "), look({{2, ""}}, {plural()})),
     row(ends(6, " aankin \xE4\xE4nkin "), look({{5, ""}}, Keep::NounOrName, {pending("also to")})),
     row(ends(3, " nut nyt "), look({{3, "tu"}}, Keep::NounOrName, {plural()})),
     row(ends(5, " revat rev\xE4t "), look({{4, "ra"}})),
-};
+});
 
-constexpr Row kPossessivesAndCases[] = {
+constexpr auto kPossessivesAndCases = table<Row>({
     row(ends(7, " artamme artamme \xE4rt\xE4mme \xE4rt\xE4mme "), look({{4, "ta"}}, {pending("our")})),
     row(ends(6, " iaista i\xE4ist\xE4 "), look({{4, "s"}}, {pending("from"), plural()})),
-};
+});
 
-constexpr Row kGenitivesAndCases[] = {
+constexpr auto kGenitivesAndCases = table<Row>({
     row(ends(3, " net "), look({{2, ""}}, {plural()})),
     row(ends(7, " maisten m\xE4isten "), look({{4, "nen"}}, {genitive(), plural()})),
     row(ends(5, " kkaan kk\xE4\xE4n "), look({{2, ""}}, {pending("to")})),
     row(ends(6, " htaita ht\xE4it\xE4 "), look({{5, "das"}})),
-};
+});
 
-constexpr Row kAdjectivesAndGenitives[] = {
+constexpr auto kAdjectivesAndGenitives = table<Row>({
     row(ends(6, " taansa t\xE4\xE4ns\xE4 "), look({{4, ""}}, {pending_possessive()})),
     row(ends(4, " lisi "), look({{3, "la"}}, Keep::Verb, {pending("would")})),
     row(
@@ -60,9 +60,9 @@ constexpr Row kAdjectivesAndGenitives[] = {
                    holds([&] { return LCase(Near(e, -2)) == LCase(e.PreviousEntryKey); });
         },
         look({{1, "ta"}})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(6, " llemme "), look({{4, "a"}}, Keep::Verb, {pending("we")})),
     row(ends(2, " pa p\xE4 "), look({{2, ""}, {3, "a"}, stem(2, 2, "")})),
     row(ends(5, " aansa \xE4\xE4ns\xE4 "), look({{4, ""}}, {pending("to")})),
@@ -82,7 +82,7 @@ constexpr Row kLast[] = {
         look({noun_stem(4, 2, "")}, {pending_possessive()}), look({{2, ""}}, {pending("to")}),
         look({{3, ""}}, Keep::NotVerb, {pending_possessive()})),
     row(ends(4, " nnan nn\xE4n "), look({{3, "ta"}}, {genitive()})),
-};
+});
 
 } // namespace
 

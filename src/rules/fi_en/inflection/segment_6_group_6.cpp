@@ -12,7 +12,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kCasesAndPlurals[] = {
+constexpr auto kCasesAndPlurals = table<Row>({
     row(ends(4, " miin "), look({{2, "s"}}, {pending("to")})),
     row(ends(6, " aisiin \xE4isiin "), look({{4, "nen"}}, {pending("to")})),
     row(ends(7, " vastaan v\xE4st\xE4\xE4n "), look({{5, ""}}, {pending("from")})),
@@ -37,9 +37,9 @@ constexpr Row kCasesAndPlurals[] = {
     row(ends(8, " mastanne m\xE4st\xE4nne "),
         look({{8, ""}, {8, "a"}, {9, "ta"}}, Keep::Verb,
              {past_form(2), tense(0), word_class(5), pending("from"), prefix("your ")})),
-};
+});
 
-constexpr Row kWholeWordsAndGenitives[] = {
+constexpr auto kWholeWordsAndGenitives = table<Row>({
     row(key_is("pantu"), look({{2, "na"}}, {tense(3)})),
     row(key_is("vihittiin"), look({{3, "\xE4\xE4"}}, {tense(2)})),
     row(key_is("rikkeist\xE4"), look({{6, "e"}}, {pending("from"), plural()})),
@@ -73,9 +73,9 @@ constexpr Row kWholeWordsAndGenitives[] = {
         ends(6, " laista l\xE4ist\xE4 "), +[](Engine& e) { return e.TargetIndex == 0; },
         look({{3, "nen"}}, {plural()})),
     row(ends(5, " kaita k\xE4it\xE4 "), look({{3, "a"}}, {plural()})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     row(ends(5, " teena teen\xE4 "), look({{5, "de"}}, {pending("as")})),
     row(ends(4, " ksia ksi\xE4 "), look({{4, "s"}}, {plural()})),
     // -sta before a form of "olla": the word less its -ta
@@ -101,7 +101,7 @@ constexpr Row kLast[] = {
     row(ends(5, " aisia \xE4isi\xE4 "), look({{3, "nen"}}, {plural()})),
     row(ends(7, " aisivat \xE4isiv\xE4t "), look({{6, "ada"}}, {pending("would")})),
     row(ends(5, " massa m\xE4ss\xE4 "), look({{5, "a"}}, Keep::Verb, {ing_flag(1)})),
-};
+});
 
 } // namespace
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kPluralsAndPersons[] = {
+constexpr auto kPluralsAndPersons = table<Row>({
     row(ends(3, " ien "), look({{2, ""}, {3, "a"}}, {genitive(), plural()})),
     row(ends(3, " min "), look({{2, "pi"}}, {plural()})),
     row(ends(3, " man m\xE4n "), look({{2, "pi"}})),
@@ -34,9 +34,9 @@ constexpr Row kPluralsAndPersons[] = {
     row(
         key_is("kaupungista"), +[](Engine& e) { return e.PreviousPendingWord == "from"; },
         look({{5, "ki"}}, {pending("from")})),
-};
+});
 
-constexpr Row kAfterParticiples[] = {
+constexpr auto kAfterParticiples = table<Row>({
     // -aa after a participle or an adjective: the word less its last letter
     row(
         ends(2, " aa \xE4\xE4 "),
@@ -53,9 +53,9 @@ constexpr Row kAfterParticiples[] = {
         },
         look({{1, ""}})),
     row(ends(5, " vista vist\xE4 "), look({{2, ""}})),
-};
+});
 
-constexpr Row kPurposesAndCases[] = {
+constexpr auto kPurposesAndCases = table<Row>({
     row(ends(6, " ksensa ksens\xE4 "), look({{6, "s"}}, {pending_possessive()})),
     row(ends(7, " lleensa lleens\xE4 "),
         look({{5, "a"}}, {past_form(2), tense(0), word_class(8), prefix("to have ")})),
@@ -72,9 +72,9 @@ constexpr Row kPurposesAndCases[] = {
     row(ends(7, " sittain sitt\xE4in "), look({{7, "nen"}}, {prefix("is by "), suffix(" standards")})),
     row(ends(5, " ttain tt\xE4in "),
         look({{5, ""}, noun_stem(5, 5, ""), noun_stem(6, 5, "")}, {suffix("-wise")})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     // -sta before a past participle: "from"
     row(
         ends(3, " sta st\xE4 "),
@@ -96,7 +96,7 @@ constexpr Row kLast[] = {
     row(
         ends(5, " nevat nev\xE4t "), +[](Engine& e) { return LastCode(e) == "01"; }, look({{4, "taa"}})),
     row(ends(6, " ksemme "), look({{6, ""}}, Keep::Verb, {pending("in order for us to")})),
-};
+});
 
 /// The ending of a form whose consonant before the last letter stands single: the two characters
 /// before the key's last one, so that the key less two characters gets its doubled consonant

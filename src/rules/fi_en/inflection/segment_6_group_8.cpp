@@ -12,7 +12,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kGenitivesAndClitics[] = {
+constexpr auto kGenitivesAndClitics = table<Row>({
     // -aista after a numeral: plural
     row(
         ends(5, " aista \xE4ist\xE4 "),
@@ -36,17 +36,17 @@ constexpr Row kGenitivesAndClitics[] = {
     row(ends(6, " lankin l\xE4nkin "), look({{6, "ta"}}, {pending("also")})),
     row(ends(7, " janakin j\xE4n\xE4kin "), look({{5, ""}}, {pending("also as")})),
     row(ends(8, " ksestasi ksest\xE4si "), look({{8, "s"}}, {pending("from your")})),
-};
+});
 
-constexpr Row kPossessives[] = {
+constexpr auto kPossessives = table<Row>({
     // -sejaan of a capitalised word: the current possessive, plural
     row(
         ends(6, " sejaan sej\xE4\xE4n "),
         +[](Engine& e) { return holds([&] { return Capitalised(S(e, e.SourceIndex)); }); },
         look({{5, "i"}}, {pending_possessive(), plural()})),
-};
+});
 
-constexpr Row kPersonsAndCases[] = {
+constexpr auto kPersonsAndCases = table<Row>({
     row(ends(7, " massaan m\xE4ss\xE4\xE4n "),
         look({stem(1, 7, "")}, {past_form(2), tense(0), word_class(5), prefix("in ")})),
     row(ends(5, " athan \xE4th\xE4n "), look({{4, "a"}}, Keep::Verb, {prefix("please "), word_class(9)})),
@@ -67,9 +67,9 @@ constexpr Row kPersonsAndCases[] = {
     row(ends(6, " ioista i\xF6ist\xE4 "), look({{4, ""}}, {pending("from"), plural()})),
     // a word in -stoi that is no verb (the -oi rule above keeps only verbs)
     row(ends(4, " stoi st\xF6i "), look({{0, "da"}})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     // -aa after a numeral noun: plural
     row(
         ends(2, " aa \xE4\xE4 "),
@@ -79,7 +79,7 @@ constexpr Row kLast[] = {
         },
         look({{1, ""}}, {plural()})),
     row(ends(3, " kui kyi "), look({{1, "a"}}, {tense(1)})),
-};
+});
 
 /// -vaksi as the last word after a noun: a verb holds "to be" with the perfect; any other word
 /// gets "to be" before it, or "for" after a prepositional phrase or a genitive.

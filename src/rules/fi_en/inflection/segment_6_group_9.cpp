@@ -12,7 +12,7 @@ namespace {
 
 using namespace suffix_rules;
 
-constexpr Row kGenitivesAndElatives[] = {
+constexpr auto kGenitivesAndElatives = table<Row>({
     row(ends(5, " eiden "), look({{5, "a"}, {5, "la"}}, Keep::Verb, {tense(3), genitive()})),
     row(ends(6, " vuonna "), look({{3, "si"}}, {pending("during")})),
     row(ends(3, " dyn "), look({{2, "a"}}, Keep::Verb, {past_form(3), genitive(), word_class(5)})),
@@ -24,29 +24,29 @@ constexpr Row kGenitivesAndElatives[] = {
     row(ends(4, " aita \xE4it\xE4 "), look({{3, "s"}}, {plural()})),
     row(ends(6, " aisten \xE4isten "), look({{4, "nen"}}, {genitive(), plural()})),
     row(ends(3, " kee "), look({{1, "a"}}, {plural()})),
-};
+});
 
-constexpr Row kWholeWords[] = {
+constexpr auto kWholeWords = table<Row>({
     row(ends(4, " ovia "), look({{1, ""}}, {plural()})),
     row(key_is("kolmeen"), look({{2, ""}}, {pending("to")})),
     row(
         key_is("seuraavan"), +[](Engine& e) { return holds([&] { return Val(Near(e, 2)) != 0; }); },
         look({{1, ""}}, {genitive()})),
-};
+});
 
-constexpr Row kGenitivesAndPlurals[] = {
+constexpr auto kGenitivesAndPlurals = table<Row>({
     row(ends(5, " audan \xE4yd\xE4n "), look({{3, "ta"}}, {genitive()})),
     row(ends(3, " put pyt "), look({{2, "pu"}}, {plural()})),
-};
+});
 
-constexpr Row kPossessivesAndGenitives[] = {
+constexpr auto kPossessivesAndGenitives = table<Row>({
     row(key_is("velkojaan"), look({{2, ""}}, {pending_possessive(), plural()})),
     // -iaan: a genitive in -s, else "to"
     row(ends(4, " iaan i\xE4\xE4n "), look({{2, "s"}}, {genitive()}), look({{2, ""}}, {pending("to")})),
     row(ends(4, " vien "), look({{3, "a"}}, {plural(), genitive()})),
-};
+});
 
-constexpr Row kLast[] = {
+constexpr auto kLast = table<Row>({
     // -vista: "from"; else an adjective in -va, "from"
     row(ends(5, " vista vist\xE4 "), look({{3, ""}}, {pending("from")}),
         look({{4, "a"}}, Keep::Adjective, {pending("from")})),
@@ -59,7 +59,7 @@ constexpr Row kLast[] = {
     row(ends(6, " deista deist\xE4 "), look({{6, "ti"}}, {plural(), pending("from")})),
     row(ends(5, " duttu dytty "), look({{5, "tua"}}, Keep::Verb, {tense(3)})),
     row(ends(8, " semmista semmist\xE4 "), look({{8, "nen"}}, {pending("from")})),
-};
+});
 
 /// -tunut of a verb: after a negation "was not" + the adjective of a "be" verb or "did not" +
 /// the verb; otherwise the perfect.

@@ -128,13 +128,13 @@ Outcome ParticipleGenitives(Engine& e) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kGenitivesAndImperatives[] = {
+constexpr auto kGenitivesAndImperatives = table<MixedRow>({
     mixed(ends(3, " den "), {lw(3, "si")}, Keep::NotVerb, {genitive()}),
     mixed(ends(1, " n "), {lw(1)}, Keep::NotVerb, {genitive()}),
     mixed(ends(6, " llista llist\xE4 "), {lw(3, "nen")}, Keep::Adjective),
     mixed(ends(3, " kaa k\xE4\xE4 "), {lw(3, "la"), lw(3, "a")}),
     mixed(ends(5, " kaapa k\xE4\xE4p\xE4 "), {lw(5, "la"), lw(5, "a")}),
-};
+});
 
 // The clitic -kin: an adjective with "also", a verb with "i", else the key loses it.
 Outcome Kin(Engine& e, ClosingRun& run) {
@@ -198,11 +198,11 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kShortEndings[] = {
+constexpr auto kShortEndings = table<MixedRow>({
     mixed(ends(3, " pon p\xF6n "), {lw(2, "po")}, {genitive()}),
     mixed(ends(3, " han h\xE4n "), {lw(3), ns(4, 3)}),
     mixed(ends(5, " hteen "), {ns(1, 0)}),
-};
+});
 
 Outcome PastPersons(Engine& e) {
     if (KeyEnds(e, 3, " din dit ") && FirstTrial(e, {lw(3, "taa")})) {
@@ -213,7 +213,7 @@ Outcome PastPersons(Engine& e) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kImperativesAndIllatives[] = {
+constexpr auto kImperativesAndIllatives = table<MixedRow>({
     mixed(ends(3, " kaa k\xE4\xE4 "), {lw(1)}),
     mixed(ends(4, " ataa \xE4t\xE4\xE4 "), {lw(3, "data")}),
     mixed(ends(3, " tuu tyy "), {lw(1, "a")}, {plural()}),
@@ -222,7 +222,7 @@ constexpr MixedRow kImperativesAndIllatives[] = {
     mixed(ends(6, " mmekin "), {lw(7, "ta"), vs(1, 6), vs(2, 6)}, {pending("we also")}),
     mixed(ends(3, " hin "), {ns(9, 0)}),
     mixed(ends(6, " ttekin "), {vs(1, 6), vs(2, 6)}, {pending("you also")}),
-};
+});
 
 // Partitives in -ta/-tä: plural after a number, a numeral or an adjective of a plural subject.
 Outcome Partitives(Engine& e) {
@@ -245,15 +245,15 @@ bool FirstWord(Engine& e) {
     return e.TargetIndex < 2;
 }
 
-constexpr MixedRow kParticiplesOnShortenedKey[] = {
+constexpr auto kParticiplesOnShortenedKey = table<MixedRow>({
     mixed(ends(3, " tut tyt "), {vs(6, 2, "iin"), vs(6, 2, "tiin")}, {pending(""), tense(3)}),
     mixed(ends(4, " oita \xF6it\xE4 "), FirstWord, {vs(1, 0)}, Keep::Any),
     mixed(ends(2, " aa \xE4\xE4 "), FirstWord, {vs(1, 0)}, Keep::Any),
     mixed(ends(2, " uu yy "), {lw(1, "a")}, Keep::Verb, {plural()}),
     mixed(ends(5, " keita keit\xE4 "), {lw(3, "a"), ns(4, 0)}, {plural()}),
-};
+});
 
-constexpr MixedRow kSingleEndings[] = {
+constexpr auto kSingleEndings = table<MixedRow>({
     mixed(ends(5, " eeksi "), {vs(5, 3, "t")},
           {past_form(3), tense(0), word_class(5), pending("to be")}),
     mixed(ends(3, " let "), {lw(2, "i")}, {plural()}),
@@ -269,18 +269,18 @@ constexpr MixedRow kSingleEndings[] = {
     mixed(ends(6, " telisi "), {lw(6, "ella")}, {pending("would")}),
     mixed(ends(5, " dettu detty "), {lw(5, "taa")}, Keep::Verb, {tense(3)}),
     mixed(ends(4, " ettu etty "), {lw(4, "taa"), lw(4, "aa")}, Keep::Verb, {tense(3)}),
-};
+});
 
 bool MastaAfterVerb(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && e.LookupKey != "omasta" &&
            holds([&] { return (LastCode(e) == "03") | (e.PreviousWordClass == 3); });
 }
 
-constexpr MixedRow kAfterNeitakin[] = {
+constexpr auto kAfterNeitakin = table<MixedRow>({
     mixed(ends(7, " eetkaan eetk\xE4\xE4n "), {vs(5, 4)}),
     mixed(ends(3, " eaa "), {lw(1)}, {plural()}),
     mixed(ends(5, " misen "), {lw(3, "nen")}, {genitive()}),
-};
+});
 
 Outcome ElativesAndConditionals(Engine& e) {
     if (KeyEnds(e, 5, " masta m\xE4st\xE4 ") && MastaAfterVerb(e) &&
@@ -310,13 +310,13 @@ Outcome ElativesAndConditionals(Engine& e) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kGenitivesAndPossessives[] = {
+constexpr auto kGenitivesAndPossessives = table<MixedRow>({
     mixed(key_is("tehtaan"), {ns(1, 0)}),
     mixed(ends(4, " kein "), {lw(4, "e")}, {plural(), genitive()}),
     mixed(ends(6, " miehen "), {lw(3, "s")}, {genitive()}),
     mixed(ends(5, " staan st\xE4\xE4n "), {lw(4), lw(5, "psi")}, {pending_possessive()}),
     mixed(ends(7, " eist\xE4\xE4n eistaan "), {lw(7, "ki")}, {pending("from"), plural()}),
-};
+});
 
 Outcome ElativePlurals(Engine& e) {
     if (KeyEnds(e, 7, " aistaan eistaan eist\xE4\xE4n oistaan \xF6ist\xE4\xE4n ") &&
@@ -336,11 +336,11 @@ bool HyphenatedNotAfterAuxiliary(Engine& e) {
     return Holds(Near(e, 0), "-") && LastCode(e) != "95";
 }
 
-constexpr MixedRow kEssivesAndParticiples[] = {
+constexpr auto kEssivesAndParticiples = table<MixedRow>({
     mixed(ends(4, " isin "), {lw(1)}, {genitive()}),
     mixed(ends(5, " eneet "), {lw(4, "a"), lw(5, "aa")}, Keep::Verb, {tense(2)}),
     mixed(ends(4, " tena "), {lw(4)}, {pending("as")}),
-};
+});
 
 Outcome CaseEnding(Engine& e) {
     int mode = 0;
@@ -387,11 +387,11 @@ bool AfterNoun(Engine& e) {
     return LastCode(e) == "01";
 }
 
-constexpr MixedRow kClosingEndings[] = {
+constexpr auto kClosingEndings = table<MixedRow>({
     mixed(ends(5, " oihin "), {lw(5, "a")}, {pending("to"), plural()}),
     mixed(ends(4, " mien "), {lw(3, "et")}, {genitive(), plural()}),
     mixed(within(0, ""), AfterNumber, {ns(7, 0)}, Keep::Any),
-};
+});
 
 Outcome LongVowelsAfterNoun(Engine& e) {
     if (AfterNoun(e) && KeyEnds(e, 2, " aa \xE4\xE4 ") && FirstTrial(e, {lw(1)})) {
@@ -401,10 +401,10 @@ Outcome LongVowelsAfterNoun(Engine& e) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kLastEndings[] = {
+constexpr auto kLastEndings = table<MixedRow>({
     mixed(ends(3, " kki "), {lw(0, "a")}, {tense(1)}),
     mixed(ends(6, " vuodet "), {lw(3, "si")}, {plural()}),
-};
+});
 
 } // namespace
 

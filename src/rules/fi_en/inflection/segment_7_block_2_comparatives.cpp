@@ -22,14 +22,14 @@ Outcome CaseEnding(Engine& e) {
     return Found(e) ? Outcome::Completes : Outcome::GoOn;
 }
 
-constexpr MixedRow kPastAndGenitives[] = {
+constexpr auto kPastAndGenitives = table<MixedRow>({
     mixed(ends(5, " kaita "), {lw(5, "as")}, {plural()}),
     mixed(ends(3, " jen "), {lw(3, "i")}, {genitive()}),
     mixed(ends(3, " oin "), {lw(2, "a")}, {pending("I"), tense(1)}),
     mixed(ends(3, " oin "), {lw(3, "a")}, {genitive()}),
     mixed(ends(6, " eisiin "), {ns(9, 0)}),
     mixed(ends(4, " enen "), {ns(1, 0)}),
-};
+});
 
 Outcome ComparativesAndSurnames(Engine& e) {
     const int i = e.TargetIndex;
@@ -87,12 +87,12 @@ bool PluralSubject(Engine& e) {
     return e.SubjectPlural > 0;
 }
 
-constexpr MixedRow kPassivesAndIllatives[] = {
+constexpr auto kPassivesAndIllatives = table<MixedRow>({
     mixed(ends(10, " tettavaksi tett\xE4v\xE4ksi "), {lw(9, "taa"), lw(9, "aa")},
           {tense(2), pending("to be")}),
-};
+});
 
-constexpr MixedRow kAfterJoudutaan[] = {
+constexpr auto kAfterJoudutaan = table<MixedRow>({
     mixed(within(3, " vat v\xE4t "), {lw(3, "a")}),
     mixed(within(4, " teta tet\xE4 "), {lw(3, "taa")}, {tense(2), pending("is")}),
     mixed(ends(4, " tiin "), GenitiveOrCompound, {lw(2)}, Keep::Any, {pending("to")}),
@@ -114,7 +114,7 @@ constexpr MixedRow kAfterJoudutaan[] = {
     mixed(ends(3, " len "), {lw(2, "i")}, {genitive()}),
     mixed(ends(3, " len "), {lw(2, "la")}, {pending("i")}),
     mixed(ends(3, " let "), {lw(2, "la")}, {pending("you")}),
-};
+});
 
 Outcome ElativesAfterFrom(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
@@ -249,7 +249,7 @@ bool NotAfterVerb(Engine& e) {
     return e.PreviousWordClass != 3;
 }
 
-constexpr MixedRow kParticiplesAndPartitives[] = {
+constexpr auto kParticiplesAndPartitives = table<MixedRow>({
     mixed(ends(8, " mattoman m\xE4tt\xF6m\xE4n "), {lw(5, "on"), lw(5, "\xF6n")}, {genitive()}),
     mixed(ends(3, " nta nt\xE4 "), {lw(2)}, {plural()}),
     mixed(ends(3, " soo s\xF6\xF6 "), {lw(1, "a")}, {plural()}),
@@ -262,7 +262,7 @@ constexpr MixedRow kParticiplesAndPartitives[] = {
           {prefix("to have "), word_class(8)}),
     mixed(ends(3, " dit "), {lw(3, "ti")}, {plural()}),
     mixed(ends(6, " eeseen "), {ns(8, 0)}),
-};
+});
 
 Outcome Perfects(Engine& e) {
     if (KeyEnds(e, 4, " seen ") && !KeyEnds(e, 5, " kseen ") && FirstTrial(e, {lw(1)})) {
@@ -362,11 +362,11 @@ bool AfterVerbCode(Engine& e) {
     return LastCode(e) == "03";
 }
 
-constexpr MixedRow kPossessivesAndPlurals[] = {
+constexpr auto kPossessivesAndPlurals = table<MixedRow>({
     mixed(ends(5, " vassa v\xE4ss\xE4 "), {lw(3)}, {pending("in")}),
     mixed(ends(5, " aansa \xE4\xE4ns\xE4 "), {lw(4)}, {pending_possessive()}),
     mixed(ends(3, " mat m\xE4t "), {lw(1), lw(3, "n")}, {plural()}),
-};
+});
 
 Outcome ComparativesAndPassives(Engine& e) {
     if (KeyEnds(e, 4, " mman mm\xE4n mmat mm\xE4t mmin ")) {
@@ -436,12 +436,12 @@ Outcome WithoutClitics(Engine& e, ClosingRun& run) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kLastEndings[] = {
+constexpr auto kLastEndings = table<MixedRow>({
     mixed(ends(4, " avia \xE4vi\xE4 "), {lw(2, "a")}, {plural()}),
     mixed(ends(6, " paiden p\xE4iden "), {lw(6, "mas")}, {plural(), genitive()}),
     mixed(ends(5, " aisen \xE4isen "), {lw(3, "nen")}, {genitive()}),
     mixed(ends(4, " leen "), {lw(3, "i")}, {pending("to")}),
-};
+});
 
 } // namespace
 

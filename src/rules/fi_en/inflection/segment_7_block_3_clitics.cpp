@@ -47,28 +47,28 @@ Outcome EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
             return Outcome::Completes;
         }
     }
-    static constexpr MixedRow kRows[] = {
+    static constexpr auto kRows = table<MixedRow>({
         mixed(ends(6, " tomien t\xF6mien "), {lw(6, "on"), lw(6, "\xF6n")}, {genitive()}),
         mixed(ends(6, " teiden "), {lw(6, "de")}, {genitive(), plural()}),
-    };
+    });
     if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
     if (Len(e.LookupKey) < 4 && FirstTrial(e, {vs(1, 0), vs(2, 0)})) return Outcome::Completes;
-    static constexpr MixedRow kMoreRows[] = {
+    static constexpr auto kMoreRows = table<MixedRow>({
         mixed(ends(4, " peli teli "), {vs(2, 0)}),
         mixed(ends(4, " peli teli "), {lw(4, "ella")}, {tense(1)}),
         mixed(ends(3, " eja ej\xE4 "), {lw(3, "i")}, {plural()}),
         mixed(ends(4, " seen "), {lw(4, "nen")}, {pending("to")}),
         mixed(ends(4, " seen "), {vs(5, 1, "t")}, {genitive()}),
-    };
+    });
     if (Run(e, kMoreRows) == Outcome::Completes) return Outcome::Completes;
     if (KeyEnds(e, 5, " lleen ")) {
         if (CaseEnding(e, 2)) return Outcome::Completes;
         e.LookupKey = run.SavedKey;
     }
-    static constexpr MixedRow kComparatives[] = {
+    static constexpr auto kComparatives = table<MixedRow>({
         mixed(ends(3, " pia pi\xE4 "), {lw(1), lw(5, "empi")}),
         mixed(ends(3, " pia pi\xE4 "), {lw(6, "nen")}, {pending("more")}),
-    };
+    });
     return Run(e, kComparatives);
 }
 
@@ -133,10 +133,10 @@ bool PluralSubjectAfterNoun(Engine& e) {
     return e.TargetIndex > 1 && e.SubjectPlural > 0 && e.PreviousWordClass < 3;
 }
 
-constexpr MixedRow kIllatives[] = {
+constexpr auto kIllatives = table<MixedRow>({
     mixed(ends(2, " aa \xE4\xE4 "), PluralSubjectAfterNoun, {lw(1, "ta"), vs(1, 1)}, Keep::Any),
     mixed(ends(3, " ein "), {lw(3, "i"), lw(2)}, {plural(), pending("with")}),
-};
+});
 
 Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 3, " sen ")) {
@@ -146,11 +146,11 @@ Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
             return Outcome::Completes;
         }
     }
-    static constexpr MixedRow kRows[] = {
+    static constexpr auto kRows = table<MixedRow>({
         mixed(ends(7, " teiseen "), {lw(7, "de")}, {pending("to")}),
         mixed(ends(6, " oihiin \xF6ihiin "), {lw(5)}, {pending("to"), plural()}),
         mixed(ends(3, " een "), {ns(1, 0)}),
-    };
+    });
     if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
     if (KeyEnds(e, 3, " han h\xE4n ")) {
         if (FirstTrial(e, {ns(8, 0)})) {
@@ -265,7 +265,7 @@ Outcome PastPassives(Engine& e) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kPluralsAndKin[] = {
+constexpr auto kPluralsAndKin = table<MixedRow>({
     mixed(ends(4, " kein "), {lw(3, "ki")}, {plural(), pending("with")}),
     mixed(ends(4, " kuja kyj\xE4 "), {lw(3, "ku"), lw(3, "ky")}, {plural()}),
     mixed(ends(5, " arkun "), {lw(2, "ku")}, {genitive()}),
@@ -278,9 +278,9 @@ constexpr MixedRow kPluralsAndKin[] = {
     mixed(ends(6, " matkin m\xE4tkin "), {lw(6, "pi")}, {prefix("also ")}),
     mixed(ends(5, " nakin n\xE4kin "), {lw(5)}, {pending("also on")}),
     mixed(ends(5, " nakin n\xE4kin "), {ns(6, 5), ns(5, 5)}, {pending("also as")}),
-};
+});
 
-constexpr MixedRow kKinForms[] = {
+constexpr auto kKinForms = table<MixedRow>({
     mixed(ends(6, " isikin "), {lw(6, "la"), lw(7, "a")}, {pending("would also")}),
     mixed(ends(7, " tiinkin "), {vs(6, 3)}),
     mixed(ends(6, " paakin p\xE4\xE4kin "), {lw(5, "i")}, {pending("also to")}),
@@ -293,7 +293,7 @@ constexpr MixedRow kKinForms[] = {
     mixed(within(0, ""), {lw(3), ns(2, 3), ns(7, 3)}, {pending("also")}),
     mixed(within(0, ""), {vs(2, 3)}, {tense(1), pending("also")}),
     mixed(within(0, ""), {vs(4, 6, "ut"), vs(4, 6, "yt")}, {tense(2), pending("also")}),
-};
+});
 
 // Words in -kin: the clitic is read as "also" once the word without it is found.
 Outcome Kin(Engine& e) {
@@ -335,7 +335,7 @@ Outcome Kin(Engine& e) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kTranslatives[] = {
+constexpr auto kTranslatives = table<MixedRow>({
     mixed(ends(7, " tomiksi t\xF6miksi "), {lw(7, "on"), lw(7, "\xF6n")}, {pending("to be")}),
     mixed(ends(3, " set "), {lw(3, "nen")}, {plural()}),
     mixed(ends(6, " tuinta tyint\xE4 "), {lw(5, "tu"), lw(5, "ty")}, {plural()}),
@@ -343,7 +343,7 @@ constexpr MixedRow kTranslatives[] = {
     mixed(ends(4, " ksen "), {lw(4, "s")}, {genitive()}),
     mixed(ends(4, " kset "), {lw(4, "s")}, {plural()}),
     mixed(ends(6, " tavana t\xE4v\xE4n\xE4 "), {lw(2)}, {pending("as")}),
-};
+});
 
 Outcome EssivesAndConditionals(Engine& e) {
     if (KeyEnds(e, 6, " tavana t\xE4v\xE4n\xE4 ") && FirstTrial(e, {lw(6), lw(6, "a"), lw(6, "la")})) {
@@ -360,11 +360,11 @@ Outcome EssivesAndConditionals(Engine& e) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kLastEndings[] = {
+constexpr auto kLastEndings = table<MixedRow>({
     mixed(ends(4, " tten "), {ns(6, 4), ns(5, 4)}, {genitive()}),
     mixed(ends(5, " lista list\xE4 "), {lw(3, "nen")}),
     mixed(ends(3, " tui tyi "), {lw(1, "a")}, {tense(1)}),
-};
+});
 
 } // namespace
 

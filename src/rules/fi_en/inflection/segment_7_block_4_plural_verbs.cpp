@@ -225,13 +225,13 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     return Outcome::GoOn;
 }
 
-constexpr MixedRow kIllativesAndGenitives[] = {
+constexpr auto kIllativesAndGenitives = table<MixedRow>({
     mixed(ends(8, " maankaan m\xE4\xE4nk\xE4\xE4n "), {vs(1, 8)}, {pending("to"), suffix(" at all")}),
     mixed(ends(4, " saan s\xE4\xE4n "), {lw(2, "n")}, {pending("to")}),
     mixed(ends(4, " vaan v\xE4\xE4n "), {lw(2)}, {pending("to")}),
     mixed(ends(4, " mina min\xE4 "), {lw(4, "a")}, Keep::Verb,
           {past_form(2), tense(0), suffix(" by"), word_class(81)}),
-};
+});
 
 Outcome GenitivesAndParticiples(Engine& e) {
     if (Run(e, kIllativesAndGenitives) == Outcome::Completes) return Outcome::Completes;
@@ -274,12 +274,12 @@ Outcome GenitivesAndParticiples(Engine& e) {
         }
         if (!Found(e) && FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
     }
-    static constexpr MixedRow kRows[] = {
+    static constexpr auto kRows = table<MixedRow>({
         mixed(ends(6, " telema telem\xE4 "), {lw(6, "ella")}, Keep::Verb,
               {past_form(2), tense(0), word_class(5)}),
         mixed(ends(4, " mien miin "), {lw(3, "a")}, {plural(), genitive()}),
         mixed(ends(5, " tomia t\xF6mi\xE4 "), {lw(5, "on")}, {plural()}),
-    };
+    });
     return Run(e, kRows);
 }
 
@@ -434,11 +434,11 @@ Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
         e.PluralFlag = 1;
         return Outcome::Completes;
     }
-    static constexpr MixedRow kRows[] = {
+    static constexpr auto kRows = table<MixedRow>({
         mixed(ends(3, " hde "), {lw(2, "tea")}),
         mixed(ends(4, " sena sen\xE4 "), {lw(4, "nen")}, {pending("as")}),
         mixed(ends(5, " tuttu tytty "), {lw(4, "a"), lw(4, "taa")}, {tense(3)}),
-    };
+    });
     if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
     const int i = e.TargetIndex;
     const bool elative = KeyEnds(e, 3, " sta st\xE4 ");

@@ -73,13 +73,13 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
     FirstTrial(e, {lw(0, "a")});
     if (!Found(e) && i > 1 && Mark(e, i - 1) == 0) FirstTrial(e, {ns(7, 0)});
     if (Found(e)) return Outcome::Completes;
-    static constexpr MixedRow kRows[] = {
+    static constexpr auto kRows = table<MixedRow>({
         mixed(ends(6, " hoista h\xF6ist\xE4 "), {lw(5, "a")}, {pending("from"), plural()}),
         mixed(ends(5, " uista yist\xE4 "), {lw(3, "nen")}, {pending("from")}),
         mixed(ends(5, " eista eist\xE4 "), {lw(5, "ti")}, {pending("from"), plural()}),
         mixed(within(0, ""), {ns(7, 0)}),
         mixed(within(0, ""), {lw(3), ns(5, 3), ns(6, 3)}, {pending("from")}),
-    };
+    });
     if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
     if (CaseEnding(e)) return Pend(e, "from");
     return Outcome::GoOn;
@@ -209,13 +209,13 @@ bool NotElativeNorEssive(Engine& e) {
     return !KeyEnds(e, 3, " sta st\xE4 ") && !KeyEnds(e, 2, " na n\xE4 ");
 }
 
-constexpr MixedRow kPartitives[] = {
+constexpr auto kPartitives = table<MixedRow>({
     mixed(ends(2, " ia i\xE4 "), NotElativeNorEssive, {lw(2), lw(1)}, Keep::Any),
     mixed(ends(3, " lta lt\xE4 "), NotElativeNorEssive, {lw(3)}, Keep::Any, {pending("from")}),
     mixed(ends(3, " ten "), {lw(2, "a")}, {ing_flag(1)}),
     mixed(ends(3, " tit "), {lw(2, "taa")}, {tense(1), pending("you")}),
     mixed(ends(1, " a \xE4 "), NotElativeNorEssive, {lw(1), ns(4, 0), ns(7, 0)}, Keep::Any),
-};
+});
 
 // Translatives of participles: "for" a noun, "to be" a participle.
 Outcome Translatives(Engine& e) {

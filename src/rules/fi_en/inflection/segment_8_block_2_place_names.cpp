@@ -169,10 +169,10 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
         return Outcome::Completes;
     }
     e.LookupKey = run.SavedKey;
-    static constexpr MixedRow kRows[] = {
+    static constexpr auto kRows = table<MixedRow>({
         mixed(ends(2, " ta t\xE4 "), {lw(1, "taa"), lw(1, "t\xE4\xE4")}),
         mixed(ends(7, " anjoita \xE4nj\xF6it\xE4 "), {lw(7, "pan")}, {plural()}),
-    };
+    });
     if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
     if (KeyEnds(e, 4, " naan n\xE4\xE4n ")) {
         FirstTrial(e, {lw(4)});
@@ -205,10 +205,10 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
         (by = FirstTrial(e, {lw(3), ns(5, 3), ns(6, 3), ns(8, 2), ns(9, 2), vs(4, 5, "ut"),
                              vs(4, 5, "yt")})) > 0)
         return Pend(e, by <= 3 ? e.Possessive : std::string("to"));
-    static constexpr MixedRow kPastAndSuperlatives[] = {
+    static constexpr auto kPastAndSuperlatives = table<MixedRow>({
         mixed(ends(1, " i "), {lw(1, "aa"), vs(2, 0)}, {tense(1)}),
         mixed(ends(4, " kain k\xE4in "), {lw(4, "as")}, {pending("most")}),
-    };
+    });
     if (Run(e, kPastAndSuperlatives) == Outcome::Completes) return Outcome::Completes;
     if (KeyEnds(e, 3, " eet een ") && FirstTrial(e, {vs(4, 3, "ut"), vs(4, 3, "yt")})) {
         const int j = e.TargetIndex - 2;
@@ -218,10 +218,10 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
         }
         return Outcome::Completes;
     }
-    static constexpr MixedRow kSuperlatives[] = {
+    static constexpr auto kSuperlatives = table<MixedRow>({
         mixed(ends(5, " tomin t\xF6min "), {lw(5, "on")}, {pending("most")}),
         mixed(ends(6, " tomaan t\xF6m\xE4\xE4n "), {lw(6, "on")}, {pending("to")}),
-    };
+    });
     if (Run(e, kSuperlatives) == Outcome::Completes) return Outcome::Completes;
     e.LookupKey = run.SavedKey;
     return Outcome::GoOn;

@@ -77,23 +77,25 @@ using base_forms::EndingList;
 using base_forms::EndingText;
 
 /// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
-inline bool EndsIn(std::string_view key, int k, const EndingList& list) {
+[[gnu::always_inline]] inline bool EndsIn(std::string_view key, int k, const EndingList& list) {
     const std::string_view tail = Tail(key, k);
-    return list.Bloom().MayBeEntry(tail) && InList(list.Text(), tail);
+    return list.Last().MayEnd(tail) && list.Bloom().MayBeEntry(tail) && InList(list.Text(), tail);
 }
 /// Unpadded test: the tail occurs anywhere in the text, blanks included ("aä" within "aaää").
-inline bool TailWithin(std::string_view key, int k, const EndingText& text) {
+[[gnu::always_inline]] inline bool TailWithin(std::string_view key, int k, const EndingText& text) {
     const std::string_view tail = Tail(key, k);
-    return text.Bloom().MayOccur(tail) && text.Text().find(tail) != std::string_view::npos;
+    return text.Chars().MayEnd(tail) && text.Bloom().MayOccur(tail) && text.Text().find(tail) != std::string_view::npos;
 }
 /// Tail-and-blank test: the tail followed by one blank occurs in the text, so a short key that
 /// ends one of the listed endings passes too ("jen" in " ojen öjen ").
-inline bool TailAndBlankIn(std::string_view key, int k, const EndingText& text) {
-    return text.Bloom().MayOccurBeforeBlank(Tail(key, k)) && plain::TailAndBlankIn(key, k, text.Text());
+[[gnu::always_inline]] inline bool TailAndBlankIn(std::string_view key, int k, const EndingText& text) {
+    const std::string_view tail = Tail(key, k);
+    return text.BeforeBlank().MayEnd(tail) && text.Bloom().MayOccurBeforeBlank(tail) &&
+           plain::TailAndBlankIn(key, k, text.Text());
 }
 /// Whole-key test: " " & key & " " occurs in the list.
-inline bool KeyIn(std::string_view key, const EndingList& list) {
-    return list.Bloom().MayBeEntry(key) && InList(list.Text(), key);
+[[gnu::always_inline]] inline bool KeyIn(std::string_view key, const EndingList& list) {
+    return list.Last().MayEnd(key) && list.Bloom().MayBeEntry(key) && InList(list.Text(), key);
 }
 
 /// The kinds of test a row makes on the key.
@@ -112,6 +114,11 @@ struct KeyTest {
     base_forms::EndingBloom filter;
     Probe probe = Probe::Entry;
     size_t tail_length = 0; ///< the probed length: `k` (0 when below), the whole key for KeyIn
+    /// The characters a non-empty key may end in and pass: before a blank of the literal (an
+    /// entry, or a tail followed by a blank), any of the text (a tail within it), the word's last
+    /// (KeyIs); all of them where the tail is empty (`k` 0 or below), which passes or fails alike
+    /// for every key.
+    base_forms::LastCharSet last = base_forms::LastCharSet::All();
 
     constexpr KeyTest() = default;
     constexpr KeyTest(Test kind, int k_chars, std::string_view literal)
@@ -123,7 +130,11 @@ struct KeyTest {
                 : kind == Test::TailWithin                  ? Probe::Pair
                 : kind == Test::TailAndBlankIn              ? Probe::BeforeBlank
                                                             : Probe::None),
-          tail_length(kind == Test::KeyIn ? static_cast<size_t>(-1) : static_cast<size_t>(k_chars < 0 ? 0 : k_chars)) {}
+          tail_length(kind == Test::KeyIn ? static_cast<size_t>(-1) : static_cast<size_t>(k_chars < 0 ? 0 : k_chars)),
+          last(kind == Test::KeyIs                     ? base_forms::LastCharSet::Of(literal.substr(literal.empty() ? 0 : literal.size() - 1))
+               : kind != Test::KeyIn && k_chars <= 0   ? base_forms::LastCharSet::All()
+               : kind == Test::TailWithin              ? base_forms::LastCharSet::Of(literal)
+                                                       : base_forms::LastCharSet::BeforeBlank(literal)) {}
 };
 
 /// The plain test, without the bloom.
@@ -135,7 +146,7 @@ bool PassesPlain(std::string_view key, const KeyTest& t);
 /// may match across entries), so the probe keeps where the key's last word starts.
 class KeyProbe {
   public:
-    explicit KeyProbe(std::string_view key) : key_(key) {
+    explicit KeyProbe(std::string_view key) : key_(key), last_(base_forms::LastCharSet::PlaceOf(key)) {
         if (key.find(' ') != std::string_view::npos) word_start_ = key.rfind(' ') + 1;
         if (!key.empty()) last_one_ = base_forms::EndingBloom::Chars(key.back(), '\0');
         if (key.size() > 1) last_two_ = base_forms::EndingBloom::Chars(key.back(), key[key.size() - 2]);
@@ -144,6 +155,8 @@ class KeyProbe {
     /// False only when the test cannot pass for this key.
     bool MayPass(const KeyTest& t) const {
         using base_forms::EndingBloom;
+        // A non-empty key's tail ends in its last character: first the exact set of those.
+        if (!t.last.Has(last_)) return false;
         const size_t n = std::min(t.tail_length, key_.size());
         if (n == 0) return true;
         if (t.probe == Probe::Entry) {
@@ -181,6 +194,7 @@ class KeyProbe {
 
   private:
     std::string_view key_;
+    base_forms::LastCharSet::Place last_; ///< the key's last character in the rows' sets
     size_t word_start_ = 0; ///< after the key's last blank; 0 without one
     std::uint32_t last_one_ = 0; ///< the key's last character, as the bloom packs it
     std::uint32_t last_two_ = 0; ///< its last two characters
@@ -615,6 +629,36 @@ inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Sta
     return Outcome::GoOn;
 }
 
+/// A constant table of rows with the characters its rows' keys may end in (all their sets
+/// together). A key whose last character none of the rows accepts passes no row, so its walk is
+/// skipped as a whole: the answer is the walk's own.
+template <class R, size_t N> struct Table {
+    std::array<R, N> rows{};
+    base_forms::LastCharSet last{};
+
+    constexpr const R* begin() const { return rows.data(); }
+    constexpr const R* end() const { return rows.data() + N; }
+    constexpr size_t size() const { return N; }
+    constexpr const R& operator[](size_t n) const { return rows[n]; }
+    constexpr operator std::span<const R>() const { return {rows.data(), N}; }
+    /// False only when the key cannot pass any row of the table.
+    bool MayPass(std::string_view key) const { return last.Has(base_forms::LastCharSet::PlaceOf(key)); }
+};
+/// The table of the rows given, in their order.
+template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
+    Table<R, N> t;
+    for (size_t n = 0; n < N; ++n) {
+        t.rows[n] = rows[n];
+        t.last.AddAll(rows[n].test.last);
+    }
+    return t;
+}
+
+template <size_t N> Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
+    if (!rows.MayPass(e.LookupKey)) return Outcome::GoOn;
+    return Run(e, std::span<const Row>(rows), standing);
+}
+
 // ---------------------------------------------------------------------------------------------
 // One run of a segment.
 
@@ -633,6 +677,9 @@ inline int Hit(Engine& e, const SegmentRun& run, std::initializer_list<Attempt> 
     return FirstHit(e, tries, run.Finds);
 }
 inline Outcome Rows(Engine& e, const SegmentRun& run, std::span<const Row> rows) {
+    return Run(e, rows, run.Finds);
+}
+template <size_t N> Outcome Rows(Engine& e, const SegmentRun& run, const Table<Row, N>& rows) {
     return Run(e, rows, run.Finds);
 }
 /// A word written directly into the next slot, reported as found.
@@ -788,6 +835,10 @@ inline Outcome Run(Engine& e, std::span<const MixedRow> rows) {
         probe = KeyProbe(e.LookupKey);
     }
     return Outcome::GoOn;
+}
+template <size_t N> Outcome Run(Engine& e, const Table<MixedRow, N>& rows) {
+    if (!rows.MayPass(e.LookupKey)) return Outcome::GoOn;
+    return Run(e, std::span<const MixedRow>(rows));
 }
 
 } // namespace ombrix::suffix_rules

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ombrix::testing {
@@ -41,6 +42,11 @@ constexpr sr::KeyTest kTests[] = {
     sr::tail_and_blank(2, " a b "),
     sr::key_is("talo"),
     sr::key_is(""),
+    sr::ends(2, " ta t\xE4"), // the last entry has no blank after it
+    sr::ends(1, "  "),
+    sr::within(2, " a b"),
+    sr::tail_and_blank(2, "ab  "),
+    sr::key_in(" a"),
 };
 
 const std::vector<std::string> kKeys = {
@@ -70,6 +76,10 @@ const std::vector<std::string> kKeys = {
     "ep\xE4 j\xE4rjestelm\xE4llisyydell\xE4",
     "xep\xE4j\xE4rjestelm\xE4llisyydell\xE4",
     "aaaaaaaaaaaaaaaaaaaaaaaaa ssa",
+    "b",
+    "  ",
+    "t\xE4",
+    "ab ",
 };
 
 TEST(KeyProbeTests, TheBloomNeverChangesATestsAnswer) {
@@ -128,6 +138,69 @@ TEST(KeyProbeTests, TheBloomRejectsATailNoEntryEquals) {
     EXPECT_FALSE(sr::KeyProbe("talolla").MayPass(sr::ends(3, " ssa ss\xE4 ")));
     EXPECT_FALSE(sr::KeyProbe::MayPassOnce("talolla", sr::ends(3, " ssa ss\xE4 ")));
     EXPECT_TRUE(sr::KeyProbe("talossa").MayPass(sr::ends(3, " ssa ss\xE4 ")));
+}
+
+TEST(KeyProbeTests, TheLastCharacterSets) {
+    using base_forms::LastCharSet;
+    struct Case {
+        const char* text;
+        char c;
+        bool before_blank; // BeforeBlank(text).Has(c)
+        bool of;           // Of(text).Has(c)
+    };
+    constexpr Case kCases[] = {
+        {" ssa ss\xE4 ", 'a', true, true},  {" ssa ss\xE4 ", '\xE4', true, true},
+        {" ssa ss\xE4 ", 's', false, true}, {" ssa ss\xE4", '\xE4', false, true}, // no blank after the last
+        {"  ", ' ', true, true},             {" a", ' ', false, true},
+        {"", 'a', false, false},             {" \xFF ", '\xFF', true, true}, // the top character code
+        {" \x01 ", '\x01', true, true},     {" x ", '\0', false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\", character " + std::to_string(static_cast<unsigned char>(c.c)));
+        EXPECT_EQ(LastCharSet::BeforeBlank(c.text).Has(c.c), c.before_blank);
+        EXPECT_EQ(LastCharSet::Of(c.text).Has(c.c), c.of);
+        EXPECT_TRUE(LastCharSet::All().Has(c.c));
+    }
+    // The empty word has no last character: every set, even an empty one, lets it pass.
+    EXPECT_TRUE(LastCharSet::Of("").MayEnd(""));
+    EXPECT_TRUE(LastCharSet::BeforeBlank("x").MayEnd(""));
+    EXPECT_FALSE(LastCharSet::BeforeBlank("x").MayEnd("x"));
+    EXPECT_TRUE(LastCharSet::BeforeBlank("x ").MayEnd("ax"));
+    // A row's set rejects a key for its last character alone.
+    EXPECT_FALSE(sr::KeyProbe("talon").MayPass(sr::ends(3, " ssa ss\xE4 ")));
+    EXPECT_FALSE(sr::KeyProbe("talon").MayPass(sr::key_is("talo")));
+    EXPECT_TRUE(sr::KeyProbe("talon").MayPass(sr::ends(0, " ssa ")));
+}
+
+// A table of rows, one per test above: the table lets every key through that one of its rows
+// passes, and rejects a key whose last character no row takes.
+template <size_t... I> constexpr auto RowsOfTests(std::index_sequence<I...>) {
+    return sr::table<sr::Row>({sr::row(kTests[I], sr::look({{0, ""}}))...});
+}
+constexpr auto kAllRows = RowsOfTests(std::make_index_sequence<std::size(kTests)>());
+constexpr auto kLocalCaseRows = sr::table<sr::Row>({
+    sr::row(sr::ends(3, " ssa ss\xE4 "), sr::look({{3, ""}})),
+    sr::row(sr::within(2, "lla"), sr::look({{3, ""}})),
+    sr::row(sr::key_is("talo"), sr::look({{0, ""}})),
+});
+
+TEST(KeyProbeTests, ATableRejectsOnlyKeysNoneOfItsRowsPasses) {
+    static_assert(kAllRows.size() == std::size(kTests));
+    for (const std::string& key : kKeys) {
+        bool any = false;
+        for (const sr::Row& r : kAllRows)
+            any = any || sr::PassesPlain(key, r.test);
+        EXPECT_EQ(kAllRows.MayPass(key) || !any, true) << "the table rejected \"" << key << "\"";
+        bool local = false;
+        for (const sr::Row& r : kLocalCaseRows)
+            local = local || sr::PassesPlain(key, r.test);
+        EXPECT_EQ(kLocalCaseRows.MayPass(key) || !local, true) << "the table rejected \"" << key << "\"";
+    }
+    EXPECT_TRUE(kLocalCaseRows.MayPass(""));       // the empty key has no last character
+    EXPECT_TRUE(kLocalCaseRows.MayPass("kalassa"));
+    EXPECT_TRUE(kLocalCaseRows.MayPass("pallo"));  // a key that ends in "o" may be "talo"
+    EXPECT_FALSE(kLocalCaseRows.MayPass("talon"));
+    EXPECT_FALSE(kLocalCaseRows.MayPass("talo "));
 }
 
 TEST(KeyProbeTests, TheBloomsOfAListAndAText) {
