@@ -62,7 +62,7 @@ TEST(NounAndNoun, PossessorBeforePunctuationMergesAtOnce) {
     Expect_Agreement({
         // katto of talo. -> talon katto, the two codes one 08; at the start the head is lowered
         {"the roof of the house.", {"Katto", "of", "talo"}, {"roof", "of", "house"}, 3, "0191", 1, 1, {"talon katto"}, 1, "08"},
-        {"after a verb", {"n\xE4en", "katto", "of", "talo"}, {"see", "roof", "of", "house"}, 4, "030191", 1, 1, {"n\xE4en", "talon katto"}, 3, "0308"},
+        {"after a verb", {"n\xE4" "en", "katto", "of", "talo"}, {"see", "roof", "of", "house"}, 4, "030191", 1, 1, {"n\xE4" "en", "talon katto"}, 3, "0308"},
     }, full_stop);
 }
 
