@@ -102,8 +102,90 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
 
 } // namespace
 
+uint32_t HeadwordIndex::Hash(std::string_view headword) {
+    uint32_t h = 2166136261u;
+    for (const char c : headword)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    // The slot comes from the low bits and the tag from the high ones: mix both well.
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    return h;
+}
+
+namespace {
+
+// A slot numbers a line of its bucket in its low half: a bigger bucket has no table.
+constexpr uint32_t kMostTableLines = 0xFFFF;
+constexpr uint32_t kTagMask = 0xFFFF0000u;
+
+/// The slots of a bucket of `lines` lines: the least power of two above twice the lines, so a
+/// probe always reaches an empty slot within a few steps.
+size_t Table_Size(size_t lines) {
+    if (lines == 0 || lines > kMostTableLines) return 0;
+    size_t size = 4;
+    while (size <= 2 * lines)
+        size *= 2;
+    return size;
+}
+
+/// Fills bucket `b`'s slots from its ordered lines: each headword once, at its first line.
+void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b) {
+    uint32_t* slots = index.Table.data() + index.TableFirst[b];
+    const size_t mask = index.TableFirst[b + 1] - index.TableFirst[b] - 1;
+    const uint32_t first = index.First[b];
+    const uint32_t count = index.First[b + 1] - first;
+    for (uint32_t place = 0; place < count; ++place) {
+        const std::string_view head = HeadwordIndex::HeadwordAt(bucket, index.Lines[first + place]);
+        const uint32_t h = HeadwordIndex::Hash(head);
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = slots[i];
+            if (slot == 0) {
+                slots[i] = (h & kTagMask) | (place + 1);
+                break;
+            }
+            // A headword seen before keeps the slot of its first line.
+            if ((slot & kTagMask) == (h & kTagMask) &&
+                HeadwordIndex::HeadwordAt(bucket, index.Lines[first + (slot & ~kTagMask) - 1]) == head)
+                break;
+        }
+    }
+    index.TableFilled[b] = 1;
+}
+
+} // namespace
+
+void HeadwordIndex::Reserve_Tables() {
+    TableFirst.assign(First.size(), 0);
+    size_t size = 0;
+    for (size_t b = 0; b + 1 < First.size(); ++b) {
+        TableFirst[b] = static_cast<uint32_t>(size);
+        size += Table_Size(First[b + 1] - First[b]);
+    }
+    if (!TableFirst.empty()) TableFirst.back() = static_cast<uint32_t>(size);
+    Table.assign(size, 0);
+    TableFilled.assign(First.size(), 0);
+}
+
 int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
     if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
+    const size_t b = static_cast<size_t>(n);
+    // The table holds every headword of the bucket at its first line in the order, which is the
+    // line the ordered search below finds for a key equal to it; a key it lacks is no headword.
+    if (TableFirst.size() == First.size() && TableFirst[b + 1] > TableFirst[b]) {
+        if (!TableFilled[b]) Fill_Table(*this, bucket, b);
+        const uint32_t* slots = Table.data() + TableFirst[b];
+        const size_t mask = TableFirst[b + 1] - TableFirst[b] - 1;
+        const uint32_t h = Hash(key);
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = slots[i];
+            if (slot == 0) return 0;
+            if ((slot & kTagMask) == (h & kTagMask)) {
+                const uint32_t lf = Lines[First[b] + (slot & ~kTagMask) - 1];
+                if (HeadwordAt(bucket, lf) == key) return static_cast<int>(lf) + 1;
+            }
+        }
+    }
     bool equal = false;
     const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key, equal);
     if (at == First[static_cast<size_t>(n) + 1] || !equal) return 0;
@@ -115,8 +197,9 @@ namespace {
 /// Whether a text can only match at a headword: not empty and without ";", CR or LF.
 bool Plain_Headword_Text(std::string_view text) {
     if (text.empty()) return false;
+    // The three all come before every letter: most characters need the one comparison.
     for (const char c : text)
-        if (c == ';' || c == '\r' || c == '\n') return false;
+        if (static_cast<unsigned char>(c) <= ';' && (c == ';' || c == '\r' || c == '\n')) return false;
     return true;
 }
 
@@ -268,6 +351,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     if (!ReadWholeFile(e.rt.DataFolder() / name, bytes)) {
         buckets.reset(0, 30000);
         headwords.First.assign(1, 0);
+        headwords.Reserve_Tables();
         Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", name));
         return false;
     }
@@ -351,6 +435,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         std::stable_sort(headwords.Lines.begin() + static_cast<std::ptrdiff_t>(from),
                          headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
     }
+    headwords.Reserve_Tables();
     if (keep) (*keep)[name] = std::move(bytes);
     return true;
 }
@@ -418,7 +503,7 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
         h += ";";
     else if (Len(h) == 1)
         h += "; ";
-    h = Trim(h);
+    if (TrimView(h).size() != h.size()) h = std::string(TrimView(h)); // most have no blank at an end
     const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const BucketKeyPositions& starts = finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts;

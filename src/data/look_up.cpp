@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "core/text.h"
+#include "core/word_set.h"
 #include "data/dictionary.h"
 #include "data/english_entry_choice.h"
 #include "data/entries.h"
@@ -86,7 +87,7 @@ bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     e.CurrentEntryKey = e.FoundHeadword;
     e.TargetIndex = e.TargetIndex + 1;
     e.TargetWords.set(e.TargetIndex, Mid(line, b + 1));
-    e.WordClass = static_cast<int>(Val(Mid(line, b - 1, 1)));
+    e.WordClass = Class_Digit_Value(MidView(line, b - 1, 1));
     e.LookupClass = e.WordClass;
     DoEvents(e);
     if (e.DoubleClickMode > 0) e.DoubleClickMode = 2;
@@ -136,7 +137,7 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     DoEvents(e);
     const std::string digit = Mid(selector, 2, 1);
     e.CurrentEntry = e.LookupText + "{" + digit + "}" + line;
-    e.WordClass = static_cast<int>(Val(digit));
+    e.WordClass = Class_Digit_Value(digit);
     e.LookupClass = e.WordClass;
     e.TargetIndex = e.TargetIndex + 1;
     e.TargetWords.set(e.TargetIndex, line);
@@ -339,7 +340,10 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         return;
     }
     // An English preposition that governs a Finnish case stays in its own slot.
-    if (!e.ModeString.empty() && e.ModeString.back() == 'S' && InList(e.EnglishCasePrepositions, e.LookupKey))
+    // The list is the same from one word to the next: a set of its words answers for it.
+    thread_local WordSet case_prepositions;
+    if (!e.ModeString.empty() && e.ModeString.back() == 'S' &&
+        case_prepositions.InList(e.EnglishCasePrepositions, e.LookupKey))
         Write_Fixed(e, e.LookupKey, 90);
 
     // The cut must leave the first word of a word group whole.
