@@ -7,15 +7,51 @@
 #include "data/data_checks.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace ombrix {
 
+namespace {
+
+// Eight characters at a time (the texts are Windows-1252 bytes): a word of eight bytes read from
+// any place, and the bytes of it that equal a given one.
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+uint64_t Load8(const char* p) {
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+uint32_t Load4(const char* p) {
+    uint32_t x;
+    std::memcpy(&x, p, 4);
+    return x;
+}
+
+/// Nonzero when a byte of `x` is `c`; the lowest bit set is the high bit of the first such byte
+/// (a byte above a match can be flagged too, one below never is).
+uint64_t Bytes_Equal(uint64_t x, char c) {
+    const uint64_t v = x ^ (kOnes * static_cast<unsigned char>(c));
+    return (v - kOnes) & ~v & kHighs;
+}
+
+} // namespace
+
 std::string_view HeadwordIndex::HeadwordAt(const std::string& bucket, uint32_t lf) {
-    // Headwords are short: a plain scan for the ";" beats a library search.
     const size_t start = lf + 1;
     size_t semi = start;
+    if constexpr (kLittleEndian) {
+        while (semi + 8 <= bucket.size()) {
+            if (const uint64_t m = Bytes_Equal(Load8(bucket.data() + semi), ';'))
+                return std::string_view(bucket).substr(start, semi + std::countr_zero(m) / 8 - start);
+            semi += 8;
+        }
+    }
     while (semi < bucket.size() && bucket[semi] != ';')
         ++semi;
     return std::string_view(bucket).substr(start, semi - start);
@@ -103,14 +139,31 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
 } // namespace
 
 uint32_t HeadwordIndex::Hash(std::string_view headword) {
-    uint32_t h = 2166136261u;
-    for (const char c : headword)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    // Eight bytes at a time, the last eight (overlapping the ones before) for the rest; a text
+    // shorter than eight is read as two overlapping halves or three single bytes. The length
+    // joins the hash, so texts that read alike differ by it.
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    const char* p = headword.data();
+    const size_t n = headword.size();
+    uint64_t h = kMix ^ n;
+    const auto add = [&h](uint64_t x) {
+        h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            add(Load8(p + i));
+        if (i < n) add(Load8(p + n - 8));
+    } else if (n >= 4) {
+        add(Load4(p) | static_cast<uint64_t>(Load4(p + n - 4)) << 32);
+    } else if (n > 0) {
+        add(static_cast<unsigned char>(p[0]) | static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+            static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
+    }
     // The slot comes from the low bits and the tag from the high ones: mix both well.
-    h ^= h >> 16;
-    h *= 0x85ebca6bu;
-    h ^= h >> 13;
-    return h;
+    h *= kMix;
+    return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
 }
 
 namespace {
@@ -197,9 +250,20 @@ namespace {
 /// Whether a text can only match at a headword: not empty and without ";", CR or LF.
 bool Plain_Headword_Text(std::string_view text) {
     if (text.empty()) return false;
-    // The three all come before every letter: most characters need the one comparison.
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) <= ';' && (c == ';' || c == '\r' || c == '\n')) return false;
+    size_t i = 0;
+    // Eight characters at a time, the last eight overlapping the ones before.
+    const auto plain8 = [](uint64_t x) {
+        return (Bytes_Equal(x, ';') | Bytes_Equal(x, '\r') | Bytes_Equal(x, '\n')) == 0;
+    };
+    if (text.size() >= 8) {
+        for (; i + 8 <= text.size(); i += 8)
+            if (!plain8(Load8(text.data() + i))) return false;
+        return i == text.size() || plain8(Load8(text.data() + text.size() - 8));
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ';' || c == '\r' || c == '\n') return false;
+    }
     return true;
 }
 
