@@ -252,7 +252,9 @@ bool Plain_Headword_Text(std::string_view text) {
     if (text.empty()) return false;
     size_t i = 0;
     // Eight characters at a time, the last eight overlapping the ones before.
+    // The three all come before "<": eight bytes with none below it (most words) need no more.
     const auto plain8 = [](uint64_t x) {
+        if (((x - kOnes * '<') & ~x & kHighs) == 0) return true;
         return (Bytes_Equal(x, ';') | Bytes_Equal(x, '\r') | Bytes_Equal(x, '\n')) == 0;
     };
     if (text.size() >= 8) {
@@ -260,9 +262,12 @@ bool Plain_Headword_Text(std::string_view text) {
             if (!plain8(Load8(text.data() + i))) return false;
         return i == text.size() || plain8(Load8(text.data() + text.size() - 8));
     }
+    if (text.size() >= 4)
+        return plain8(Load4(text.data()) | static_cast<uint64_t>(Load4(text.data() + text.size() - 4)) << 32);
+    // The three all come before every letter: most characters need the one comparison.
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == ';' || c == '\r' || c == '\n') return false;
+        if (static_cast<unsigned char>(c) <= ';' && (c == ';' || c == '\r' || c == '\n')) return false;
     }
     return true;
 }
