@@ -136,9 +136,8 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
     return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
 }
 
-} // namespace
-
-uint32_t HeadwordIndex::Hash(std::string_view headword) {
+// Written out in each look-up: these run for every word asked about.
+[[gnu::always_inline]] inline uint32_t Headword_Hash(std::string_view headword) {
     // Eight bytes at a time, the last eight (overlapping the ones before) for the rest; a text
     // shorter than eight is read as two overlapping halves or three single bytes. The length
     // joins the hash, so texts that read alike differ by it.
@@ -166,6 +165,12 @@ uint32_t HeadwordIndex::Hash(std::string_view headword) {
     return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
 }
 
+} // namespace
+
+uint32_t HeadwordIndex::Hash(std::string_view headword) {
+    return Headword_Hash(headword);
+}
+
 namespace {
 
 // A slot numbers a line of its bucket in its low half: a bigger bucket has no table.
@@ -190,7 +195,7 @@ void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b)
     const uint32_t count = index.First[b + 1] - first;
     for (uint32_t place = 0; place < count; ++place) {
         const std::string_view head = HeadwordIndex::HeadwordAt(bucket, index.Lines[first + place]);
-        const uint32_t h = HeadwordIndex::Hash(head);
+        const uint32_t h = Headword_Hash(head);
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             const uint32_t slot = slots[i];
             if (slot == 0) {
@@ -229,7 +234,7 @@ int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) 
         if (!TableFilled[b]) Fill_Table(*this, bucket, b);
         const uint32_t* slots = Table.data() + TableFirst[b];
         const size_t mask = TableFirst[b + 1] - TableFirst[b] - 1;
-        const uint32_t h = Hash(key);
+        const uint32_t h = Headword_Hash(key);
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             const uint32_t slot = slots[i];
             if (slot == 0) return 0;
@@ -248,7 +253,7 @@ int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) 
 namespace {
 
 /// Whether a text can only match at a headword: not empty and without ";", CR or LF.
-bool Plain_Headword_Text(std::string_view text) {
+[[gnu::always_inline]] inline bool Plain_Headword_Text(std::string_view text) {
     if (text.empty()) return false;
     size_t i = 0;
     // Eight characters at a time, the last eight overlapping the ones before.
@@ -274,7 +279,7 @@ bool Plain_Headword_Text(std::string_view text) {
 
 /// The headword index of the current bucket when `DictBucket`(1) shows it as loaded; null when
 /// the bucket text must be searched.
-const HeadwordIndex* Index_For(const Engine& e) {
+[[gnu::always_inline]] inline const HeadwordIndex* Index_For(const Engine& e) {
     const bool finnish = e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == 'S';
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const std::string* shown = e.DictBucket.shown(1);
