@@ -225,14 +225,21 @@ void HeadwordIndex::Reserve_Tables() {
     TableFilled.assign(First.size(), 0);
 }
 
-int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
+namespace {
+
+/// `HeadwordIndex::Find`, written out where the look-up asks it.
+[[gnu::always_inline]] inline int Find_In(const HeadwordIndex& index, const std::string& bucket, int n,
+                                          std::string_view key) {
+    const auto& First = index.First;
+    const auto& Lines = index.Lines;
+    const auto& TableFirst = index.TableFirst;
     if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
     const size_t b = static_cast<size_t>(n);
     // The table holds every headword of the bucket at its first line in the order, which is the
     // line the ordered search below finds for a key equal to it; a key it lacks is no headword.
     if (TableFirst.size() == First.size() && TableFirst[b + 1] > TableFirst[b]) {
-        if (!TableFilled[b]) Fill_Table(*this, bucket, b);
-        const uint32_t* slots = Table.data() + TableFirst[b];
+        if (!index.TableFilled[b]) Fill_Table(index, bucket, b);
+        const uint32_t* slots = index.Table.data() + TableFirst[b];
         const size_t mask = TableFirst[b + 1] - TableFirst[b] - 1;
         const uint32_t h = Headword_Hash(key);
         for (size_t i = h & mask;; i = (i + 1) & mask) {
@@ -240,14 +247,20 @@ int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) 
             if (slot == 0) return 0;
             if ((slot & kTagMask) == (h & kTagMask)) {
                 const uint32_t lf = Lines[First[b] + (slot & ~kTagMask) - 1];
-                if (HeadwordAt(bucket, lf) == key) return static_cast<int>(lf) + 1;
+                if (HeadwordIndex::HeadwordAt(bucket, lf) == key) return static_cast<int>(lf) + 1;
             }
         }
     }
     bool equal = false;
-    const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key, equal);
+    const size_t at = Lower_Bound(index, bucket, static_cast<size_t>(n), key, equal);
     if (at == First[static_cast<size_t>(n) + 1] || !equal) return 0;
     return static_cast<int>(Lines[at]) + 1;
+}
+
+} // namespace
+
+int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
+    return Find_In(*this, bucket, n, key);
 }
 
 namespace {
@@ -302,7 +315,7 @@ std::string Line_Start(std::string_view text, std::string_view after = {}) {
 int Find_Headword_Line(const Engine& e, std::string_view key) {
     const std::string& bucket = e.DictBucket.get(1);
     if (Plain_Headword_Text(key))
-        if (const HeadwordIndex* index = Index_For(e)) return index->Find(bucket, e.BucketNumber, key);
+        if (const HeadwordIndex* index = Index_For(e)) return Find_In(*index, bucket, e.BucketNumber, key);
     // The line end, the key and the ";" cannot stand in a shorter bucket (such as the "xxx" of
     // no bucket at all): no search text built for it.
     if (bucket.size() < key.size() + 2) return 0;
