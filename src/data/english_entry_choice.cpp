@@ -13,10 +13,6 @@ namespace ombrix {
 
 namespace {
 
-bool Holds_Tag(const std::string& list, const char* tag) {
-    return InStr(list, tag) > 0;
-}
-
 // Every fetch ends the look-up, whether or not a translation could be read.
 bool Fetch(Engine& e, const std::string& selector, bool* stands = nullptr) {
     std::string sel = selector;

@@ -59,11 +59,17 @@ bool Read_First_Entry_Line(const Engine& e, const std::string& list, std::string
     return e.TargetWordFile.ReadLineAt(position, line);
 }
 
-namespace {
-
 bool Holds_Tag(const std::string& list, const char* tag) {
+    if (tag[0] == ':' && tag[1] != '\0' && tag[2] == '\0') {
+        const char digit = tag[1];
+        for (size_t p = 0; p + 1 < list.size(); ++p)
+            if (list[p] == ':' && list[p + 1] == digit) return true;
+        return false;
+    }
     return InStr(list, tag) > 0;
 }
+
+namespace {
 
 // The translation part of a word-file line for a fetch: the text before its first ";".
 std::string Before_Semicolon(const std::string& line) {

@@ -26,6 +26,9 @@ void Get_Translation_By_Class(Engine& e, std::string& Translation, std::string& 
 void Walk_Entries(std::string& list, const std::string& selector);
 /// The ":" and class digit of the list's first entry ("" when it has none).
 std::string First_Entry_Tag(const std::string& list);
+/// Whether `list` holds `tag` (InStr(list, tag) > 0); a tag of ":" and a class digit is looked
+/// for in one pass over the list.
+bool Holds_Tag(const std::string& list, const char* tag);
 /// static_cast<int>(Val(digit)) for the class digit of an entry tag, without Val's number parse
 /// when it is one character.
 int Class_Digit_Value(std::string_view digit);

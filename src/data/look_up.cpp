@@ -94,10 +94,6 @@ bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     return true;
 }
 
-bool Holds_Tag(const std::string& list, const char* tag) {
-    return InStr(list, tag) > 0;
-}
-
 // The choice for all lines that no earlier step settled.
 void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     std::string& list = e.EntryList;

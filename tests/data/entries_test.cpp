@@ -54,6 +54,16 @@ TEST(EntryWalkTest, ClassDigitValueIsValOfTheDigit) {
     }
 }
 
+TEST(EntryWalkTest, HoldsTagAsTheSearchOfTheList) {
+    // A class tag at the start, the end and the middle of a list, a ":" at the end, a digit
+    // without its ":", and tags that are not a ":" and one character.
+    for (const char* list : {"", ":", "1A2B:1", "1A2B:1,3C4D:3", "1A2B:", ":5", "15", "1A:1:3", "x;y:5 ,", "::5"}) {
+        for (const char* tag : {":1", ":3", ":5", ":", "", "1", ":13", "A2", ";y"}) {
+            EXPECT_EQ(Holds_Tag(list, tag), InStr(list, tag) > 0) << list << " " << tag;
+        }
+    }
+}
+
 TEST(FetchEntryTranslationTest, DirectWayTakesTheEntryOfTheClass) {
     EntryEngine t({{"one", 1}, {"two", 3}, {"three", 9}, {"four;more text", 5}});
     std::string selector = ":5";
