@@ -565,7 +565,8 @@ bool Finnish_Mode(std::string_view mode) {
     constexpr std::string_view kFinnish = "OMBRIX_SE";
     if (mode == "Ombrix_SE") return true; // as the program writes it
     if (mode.size() != kFinnish.size()) return false;
-    for (size_t k = 0; k < mode.size(); ++k)
+    // From the end: the two direction letters, where the modes differ, come first.
+    for (size_t k = mode.size(); k-- > 0;)
         if (UCaseChar(mode[k]) != kFinnish[k]) return false;
     return true;
 }
