@@ -182,7 +182,7 @@ bool Choose_English_Entry(Engine& e) {
         if (e.ClassChosenFlag == 0 && Holds_Tag(list, ":1") && Holds_Tag(list, ":5"))
             e.PreferNominalSense = 1;
     }
-    const int p = static_cast<int>(Val(previous_code()));
+    const int p = Class_Code_Value(previous_code());
     if (EndsWith(e.SourceWords.get(e.SourceIndex), "'s")) e.PreferNominalSense = 1;
     if (holds([&] { return e.GenitiveMarks[e.TargetIndex + 1] > 0; }) || e.PreferNominalSense > 0 ||
         e.NounContextCheck > 0) {

@@ -43,6 +43,12 @@ int Class_Digit_Value(std::string_view digit) {
     return static_cast<int>(Val(digit));
 }
 
+int Class_Code_Value(std::string_view code) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (code.size() == 2 && digit(code[0]) && digit(code[1])) return (code[0] - '0') * 10 + (code[1] - '0');
+    return static_cast<int>(Val(code));
+}
+
 std::string First_Entry_Tag(const std::string& list) {
     return std::string(First_Tag(list));
 }

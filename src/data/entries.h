@@ -32,6 +32,9 @@ bool Holds_Tag(const std::string& list, const char* tag);
 /// static_cast<int>(Val(digit)) for the class digit of an entry tag, without Val's number parse
 /// when it is one character.
 int Class_Digit_Value(std::string_view digit);
+/// static_cast<int>(Val(code)) for a two-digit class code ("01", "95"), without Val's number
+/// parse when it is two digits.
+int Class_Code_Value(std::string_view code);
 /// Reads the word-file line of the list's first entry (after a leading ","); false when its
 /// position is not hexadecimal or does not name a line of the open word file.
 bool Read_First_Entry_Line(const Engine& e, const std::string& list, std::string& line);

@@ -52,6 +52,10 @@ TEST(EntryWalkTest, ClassDigitValueIsValOfTheDigit) {
                               "&H1", "1e2", "-2"}) {
         EXPECT_EQ(Class_Digit_Value(digit), static_cast<int>(Val(digit))) << digit;
     }
+    for (const char* code : {"", "0", "5", "01", "09", "10", "95", "99", " 1", "1 ", "-1", "+5", "1.", ".5", "1e",
+                             "a1", "1a", "&H", "  ", "123", "\xe4\xe4"}) {
+        EXPECT_EQ(Class_Code_Value(code), static_cast<int>(Val(code))) << code;
+    }
 }
 
 TEST(EntryWalkTest, HoldsTagAsTheSearchOfTheList) {
