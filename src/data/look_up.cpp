@@ -63,8 +63,9 @@ void Write_Fixed(Engine& e, const std::string& word, int cls) {
 // Searches the user word pairs; true on a hit (written into the next slot).
 bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     const std::string& pairs = e.TextParts.get(2);
-    int at = Find_User_Pair_Line(e, e.LookupText);
-    if (at == 0 && !second_key.empty()) {
+    // No pairs at all (the usual case): neither key can be found, and nothing is searched.
+    int at = pairs.empty() ? 0 : Find_User_Pair_Line(e, e.LookupText);
+    if (at == 0 && !second_key.empty() && !pairs.empty()) {
         at = Find_User_Pair_Line(e, second_key);
         if (at > 0) e.LookupText = second_key;
     }
