@@ -7,15 +7,51 @@
 #include "data/data_checks.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace ombrix {
 
+namespace {
+
+// Eight characters at a time (the texts are Windows-1252 bytes): a word of eight bytes read from
+// any place, and the bytes of it that equal a given one.
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+uint64_t Load8(const char* p) {
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+uint32_t Load4(const char* p) {
+    uint32_t x;
+    std::memcpy(&x, p, 4);
+    return x;
+}
+
+/// Nonzero when a byte of `x` is `c`; the lowest bit set is the high bit of the first such byte
+/// (a byte above a match can be flagged too, one below never is).
+uint64_t Bytes_Equal(uint64_t x, char c) {
+    const uint64_t v = x ^ (kOnes * static_cast<unsigned char>(c));
+    return (v - kOnes) & ~v & kHighs;
+}
+
+} // namespace
+
 std::string_view HeadwordIndex::HeadwordAt(const std::string& bucket, uint32_t lf) {
-    // Headwords are short: a plain scan for the ";" beats a library search.
     const size_t start = lf + 1;
     size_t semi = start;
+    if constexpr (kLittleEndian) {
+        while (semi + 8 <= bucket.size()) {
+            if (const uint64_t m = Bytes_Equal(Load8(bucket.data() + semi), ';'))
+                return std::string_view(bucket).substr(start, semi + std::countr_zero(m) / 8 - start);
+            semi += 8;
+        }
+    }
     while (semi < bucket.size() && bucket[semi] != ';')
         ++semi;
     return std::string_view(bucket).substr(start, semi - start);
@@ -100,29 +136,163 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
     return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
 }
 
+// Written out in each look-up: these run for every word asked about.
+[[gnu::always_inline]] inline uint32_t Headword_Hash(std::string_view headword) {
+    // Eight bytes at a time, the last eight (overlapping the ones before) for the rest; a text
+    // shorter than eight is read as two overlapping halves or three single bytes. The length
+    // joins the hash, so texts that read alike differ by it.
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    const char* p = headword.data();
+    const size_t n = headword.size();
+    uint64_t h = kMix ^ n;
+    const auto add = [&h](uint64_t x) {
+        h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            add(Load8(p + i));
+        if (i < n) add(Load8(p + n - 8));
+    } else if (n >= 4) {
+        add(Load4(p) | static_cast<uint64_t>(Load4(p + n - 4)) << 32);
+    } else if (n > 0) {
+        add(static_cast<unsigned char>(p[0]) | static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+            static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
+    }
+    // The slot comes from the low bits and the tag from the high ones: mix both well.
+    h *= kMix;
+    return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
+}
+
+} // namespace
+
+uint32_t HeadwordIndex::Hash(std::string_view headword) {
+    return Headword_Hash(headword);
+}
+
+namespace {
+
+// A slot numbers a line of its bucket in its low half: a bigger bucket has no table.
+constexpr uint32_t kMostTableLines = 0xFFFF;
+constexpr uint32_t kTagMask = 0xFFFF0000u;
+
+/// The slots of a bucket of `lines` lines: the least power of two above twice the lines, so a
+/// probe always reaches an empty slot within a few steps.
+size_t Table_Size(size_t lines) {
+    if (lines == 0 || lines > kMostTableLines) return 0;
+    size_t size = 4;
+    while (size <= 2 * lines)
+        size *= 2;
+    return size;
+}
+
+/// Fills bucket `b`'s slots from its ordered lines: each headword once, at its first line.
+void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b) {
+    uint32_t* slots = index.Table.data() + index.TableFirst[b];
+    const size_t mask = index.TableFirst[b + 1] - index.TableFirst[b] - 1;
+    const uint32_t first = index.First[b];
+    const uint32_t count = index.First[b + 1] - first;
+    for (uint32_t place = 0; place < count; ++place) {
+        const std::string_view head = HeadwordIndex::HeadwordAt(bucket, index.Lines[first + place]);
+        const uint32_t h = Headword_Hash(head);
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = slots[i];
+            if (slot == 0) {
+                slots[i] = (h & kTagMask) | (place + 1);
+                break;
+            }
+            // A headword seen before keeps the slot of its first line.
+            if ((slot & kTagMask) == (h & kTagMask) &&
+                HeadwordIndex::HeadwordAt(bucket, index.Lines[first + (slot & ~kTagMask) - 1]) == head)
+                break;
+        }
+    }
+    index.TableFilled[b] = 1;
+}
+
+} // namespace
+
+void HeadwordIndex::Reserve_Tables() {
+    TableFirst.assign(First.size(), 0);
+    size_t size = 0;
+    for (size_t b = 0; b + 1 < First.size(); ++b) {
+        TableFirst[b] = static_cast<uint32_t>(size);
+        size += Table_Size(First[b + 1] - First[b]);
+    }
+    if (!TableFirst.empty()) TableFirst.back() = static_cast<uint32_t>(size);
+    Table.assign(size, 0);
+    TableFilled.assign(First.size(), 0);
+}
+
+namespace {
+
+/// `HeadwordIndex::Find`, written out where the look-up asks it.
+[[gnu::always_inline]] inline int Find_In(const HeadwordIndex& index, const std::string& bucket, int n,
+                                          std::string_view key) {
+    const auto& First = index.First;
+    const auto& Lines = index.Lines;
+    const auto& TableFirst = index.TableFirst;
+    if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
+    const size_t b = static_cast<size_t>(n);
+    // The table holds every headword of the bucket at its first line in the order, which is the
+    // line the ordered search below finds for a key equal to it; a key it lacks is no headword.
+    if (TableFirst.size() == First.size() && TableFirst[b + 1] > TableFirst[b]) {
+        if (!index.TableFilled[b]) Fill_Table(index, bucket, b);
+        const uint32_t* slots = index.Table.data() + TableFirst[b];
+        const size_t mask = TableFirst[b + 1] - TableFirst[b] - 1;
+        const uint32_t h = Headword_Hash(key);
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = slots[i];
+            if (slot == 0) return 0;
+            if ((slot & kTagMask) == (h & kTagMask)) {
+                const uint32_t lf = Lines[First[b] + (slot & ~kTagMask) - 1];
+                if (HeadwordIndex::HeadwordAt(bucket, lf) == key) return static_cast<int>(lf) + 1;
+            }
+        }
+    }
+    bool equal = false;
+    const size_t at = Lower_Bound(index, bucket, static_cast<size_t>(n), key, equal);
+    if (at == First[static_cast<size_t>(n) + 1] || !equal) return 0;
+    return static_cast<int>(Lines[at]) + 1;
+}
+
 } // namespace
 
 int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
-    if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
-    bool equal = false;
-    const size_t at = Lower_Bound(*this, bucket, static_cast<size_t>(n), key, equal);
-    if (at == First[static_cast<size_t>(n) + 1] || !equal) return 0;
-    return static_cast<int>(Lines[at]) + 1;
+    return Find_In(*this, bucket, n, key);
 }
 
 namespace {
 
 /// Whether a text can only match at a headword: not empty and without ";", CR or LF.
-bool Plain_Headword_Text(std::string_view text) {
+[[gnu::always_inline]] inline bool Plain_Headword_Text(std::string_view text) {
     if (text.empty()) return false;
-    for (const char c : text)
-        if (c == ';' || c == '\r' || c == '\n') return false;
+    size_t i = 0;
+    // Eight characters at a time, the last eight overlapping the ones before.
+    // The three all come before "<": eight bytes with none below it (most words) need no more.
+    const auto plain8 = [](uint64_t x) {
+        if (((x - kOnes * '<') & ~x & kHighs) == 0) return true;
+        return (Bytes_Equal(x, ';') | Bytes_Equal(x, '\r') | Bytes_Equal(x, '\n')) == 0;
+    };
+    if (text.size() >= 8) {
+        for (; i + 8 <= text.size(); i += 8)
+            if (!plain8(Load8(text.data() + i))) return false;
+        return i == text.size() || plain8(Load8(text.data() + text.size() - 8));
+    }
+    if (text.size() >= 4)
+        return plain8(Load4(text.data()) | static_cast<uint64_t>(Load4(text.data() + text.size() - 4)) << 32);
+    // The three all come before every letter: most characters need the one comparison.
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) <= ';' && (c == ';' || c == '\r' || c == '\n')) return false;
+    }
     return true;
 }
 
 /// The headword index of the current bucket when `DictBucket`(1) shows it as loaded; null when
 /// the bucket text must be searched.
-const HeadwordIndex* Index_For(const Engine& e) {
+[[gnu::always_inline]] inline const HeadwordIndex* Index_For(const Engine& e) {
     const bool finnish = e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == 'S';
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const std::string* shown = e.DictBucket.shown(1);
@@ -145,7 +315,7 @@ std::string Line_Start(std::string_view text, std::string_view after = {}) {
 int Find_Headword_Line(const Engine& e, std::string_view key) {
     const std::string& bucket = e.DictBucket.get(1);
     if (Plain_Headword_Text(key))
-        if (const HeadwordIndex* index = Index_For(e)) return index->Find(bucket, e.BucketNumber, key);
+        if (const HeadwordIndex* index = Index_For(e)) return Find_In(*index, bucket, e.BucketNumber, key);
     // The line end, the key and the ";" cannot stand in a shorter bucket (such as the "xxx" of
     // no bucket at all): no search text built for it.
     if (bucket.size() < key.size() + 2) return 0;
@@ -268,6 +438,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     if (!ReadWholeFile(e.rt.DataFolder() / name, bytes)) {
         buckets.reset(0, 30000);
         headwords.First.assign(1, 0);
+        headwords.Reserve_Tables();
         Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", name));
         return false;
     }
@@ -351,6 +522,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         std::stable_sort(headwords.Lines.begin() + static_cast<std::ptrdiff_t>(from),
                          headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
     }
+    headwords.Reserve_Tables();
     if (keep) (*keep)[name] = std::move(bytes);
     return true;
 }
@@ -393,7 +565,8 @@ bool Finnish_Mode(std::string_view mode) {
     constexpr std::string_view kFinnish = "OMBRIX_SE";
     if (mode == "Ombrix_SE") return true; // as the program writes it
     if (mode.size() != kFinnish.size()) return false;
-    for (size_t k = 0; k < mode.size(); ++k)
+    // From the end: the two direction letters, where the modes differ, come first.
+    for (size_t k = mode.size(); k-- > 0;)
         if (UCaseChar(mode[k]) != kFinnish[k]) return false;
     return true;
 }
@@ -418,7 +591,7 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
         h += ";";
     else if (Len(h) == 1)
         h += "; ";
-    h = Trim(h);
+    if (TrimView(h).size() != h.size()) h = std::string(TrimView(h)); // most have no blank at an end
     const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const BucketKeyPositions& starts = finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts;

@@ -13,10 +13,6 @@ namespace ombrix {
 
 namespace {
 
-bool Holds_Tag(const std::string& list, const char* tag) {
-    return InStr(list, tag) > 0;
-}
-
 // Every fetch ends the look-up, whether or not a translation could be read.
 bool Fetch(Engine& e, const std::string& selector, bool* stands = nullptr) {
     std::string sel = selector;
@@ -37,11 +33,13 @@ bool Fetch_Chosen(Engine& e, const std::string& selector, bool* stands = nullptr
 
 bool Choose_English_Entry(Engine& e) {
     const std::string& list = e.EntryList;
-    auto two_back = [&] { return e.SourceWords[e.SourceIndex - 2]; };
-    auto next_word = [&] { return e.SourceWords[e.SourceIndex + 2]; };
-    auto next_token = [&] { return e.SourceWords[e.SourceIndex + 1]; };
+    // The slot reads give the slot itself (the same reads, no copies); the class codes are read
+    // in place.
+    auto two_back = [&]() -> const std::string& { return e.SourceWords[e.SourceIndex - 2]; };
+    auto next_word = [&]() -> const std::string& { return e.SourceWords[e.SourceIndex + 2]; };
+    auto next_token = [&]() -> const std::string& { return e.SourceWords[e.SourceIndex + 1]; };
     auto article_two_back = [&] { return InList(" a an the ", LCase(two_back())); };
-    auto previous_code = [&] { return Right(e.ClassCodes, 2); };
+    auto previous_code = [&] { return RightView(e.ClassCodes, 2); };
 
     // 1. An adjective for a plural subject noun.
     if (Holds_Tag(list, ":5") && e.SubjectPlural > 0 && e.PreviousWordClass < 3) {
@@ -95,13 +93,13 @@ bool Choose_English_Entry(Engine& e) {
     if (previous_code() == "91" && e.SourceIndex + 2 > e.SourceLast) e.PreferNominalSense = 1;
     // 11-12. An adjective after an adverb in -sti, or after "adjective and".
     if (holds([&] {
-            return previous_code() == "05" & !Trim(next_token()).empty() &
+            return previous_code() == "05" & !TrimView(next_token()).empty() &
                    EndsWith(e.TargetWords[e.TargetIndex - 1], "sti") & Holds_Tag(list, ":1") &
                    Holds_Tag(list, ":5") & e.PluralFlag == 0;
         }))
         return Fetch_Chosen(e, ":5");
     if (holds([&] {
-            return Right(e.ClassCodes, 4) == "0509" & !Trim(next_token()).empty() &
+            return RightView(e.ClassCodes, 4) == "0509" & !TrimView(next_token()).empty() &
                    e.TargetWords[e.TargetIndex - 1] == "ja" & Holds_Tag(list, ":1") & Holds_Tag(list, ":5") &
                    e.PluralFlag == 0;
         }))
@@ -184,7 +182,7 @@ bool Choose_English_Entry(Engine& e) {
         if (e.ClassChosenFlag == 0 && Holds_Tag(list, ":1") && Holds_Tag(list, ":5"))
             e.PreferNominalSense = 1;
     }
-    const int p = static_cast<int>(Val(previous_code()));
+    const int p = Class_Code_Value(previous_code());
     if (EndsWith(e.SourceWords.get(e.SourceIndex), "'s")) e.PreferNominalSense = 1;
     if (holds([&] { return e.GenitiveMarks[e.TargetIndex + 1] > 0; }) || e.PreferNominalSense > 0 ||
         e.NounContextCheck > 0) {

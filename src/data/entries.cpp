@@ -4,41 +4,78 @@
 #include "core/engine.h"
 #include "core/text.h"
 
+#include <algorithm>
+#include <string_view>
+
 // Conditions join their tests with & so that every test runs, as the fault model needs.
 #pragma GCC diagnostic ignored "-Wparentheses"
 
 namespace ombrix {
 
+namespace {
+
+// The ":" and class digit of the list's first entry, read in place ("" when it has none).
+std::string_view First_Tag(std::string_view list) {
+    const size_t p = list.find(':');
+    return p == std::string_view::npos ? std::string_view() : list.substr(p, 2);
+}
+
+// The list without its first ":" and the character after it, and all before them
+// (Mid(list, p + 2) for the 1-based place p of that ":"), in the list's own storage.
+void Drop_Through_Tag(std::string& list, size_t colon) {
+    list.erase(0, colon + 2);
+}
+
+} // namespace
+
 void Walk_Entries(std::string& list, const std::string& selector) {
-    while (!Trim(list).empty()) {
-        const int p = InStr(list, ":");
-        if (p == 0) return;
-        if (Mid(list, p, 2) == selector) return;
-        list = Mid(list, p + 2);
+    while (!TrimView(list).empty()) {
+        const size_t p = list.find(':');
+        if (p == std::string::npos) return;
+        if (std::string_view(list).substr(p, 2) == selector) return;
+        Drop_Through_Tag(list, p);
     }
 }
 
+int Class_Digit_Value(std::string_view digit) {
+    // Val of one character: the value of a digit, 0 for any other character.
+    if (digit.size() == 1) return digit[0] >= '0' && digit[0] <= '9' ? digit[0] - '0' : 0;
+    return static_cast<int>(Val(digit));
+}
+
+int Class_Code_Value(std::string_view code) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (code.size() == 2 && digit(code[0]) && digit(code[1])) return (code[0] - '0') * 10 + (code[1] - '0');
+    return static_cast<int>(Val(code));
+}
+
 std::string First_Entry_Tag(const std::string& list) {
-    const int p = InStr(list, ":");
-    return p > 0 ? Mid(list, p, 2) : std::string();
+    return std::string(First_Tag(list));
 }
 
 bool Read_First_Entry_Line(const Engine& e, const std::string& list, std::string& line) {
-    std::string entry = list;
-    if (StartsWith(entry, ",")) entry.erase(0, 1);
-    const int colon = InStr(entry, ":");
-    if (colon == 0) return false;
+    std::string_view entry = list;
+    if (entry.starts_with(',')) entry.remove_prefix(1);
+    const size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) return false;
     bool ok = false;
-    const long long position = ParseHex(Trim(Left(entry, colon - 1)), ok);
+    // Read before `line` is written: the caller may pass one string as both.
+    const long long position = ParseHex(TrimView(entry.substr(0, colon)), ok);
     if (!ok) return false;
     return e.TargetWordFile.ReadLineAt(position, line);
 }
 
-namespace {
-
 bool Holds_Tag(const std::string& list, const char* tag) {
+    if (tag[0] == ':' && tag[1] != '\0' && tag[2] == '\0') {
+        const char digit = tag[1];
+        for (size_t p = 0; p + 1 < list.size(); ++p)
+            if (list[p] == ':' && list[p + 1] == digit) return true;
+        return false;
+    }
     return InStr(list, tag) > 0;
 }
+
+namespace {
 
 // The translation part of a word-file line for a fetch: the text before its first ";".
 std::string Before_Semicolon(const std::string& line) {
@@ -47,9 +84,13 @@ std::string Before_Semicolon(const std::string& line) {
 }
 
 void Write_Hit(Engine& e, const std::string& selector, const std::string& translation) {
-    const std::string digit = Mid(selector, 2, 1);
-    e.CurrentEntry = e.LookupText + "{" + digit + "}" + translation;
-    e.WordClass = static_cast<int>(Val(digit));
+    const std::string_view digit = MidView(selector, 2, 1);
+    e.CurrentEntry.assign(e.LookupText);
+    e.CurrentEntry += '{';
+    e.CurrentEntry += digit;
+    e.CurrentEntry += '}';
+    e.CurrentEntry += translation;
+    e.WordClass = Class_Digit_Value(digit);
     e.LookupClass = e.WordClass;
     e.TargetIndex = e.TargetIndex + 1;
     e.TargetWords.set(e.TargetIndex, translation);
@@ -60,12 +101,12 @@ bool Fetch_Direct(Engine& e, std::string& selector, std::string& list) {
     // entry read then always matches the class recorded for it.
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
     const int at = InStr(list, selector);
-    if (at > 0) list = Left(list, at + 1);
+    if (at > 0) list.resize(std::min(list.size(), static_cast<size_t>(at) + 1));
     if (at > 0) {
-        while (!Trim(list).empty() && First_Entry_Tag(list) != selector) {
-            const int p = InStr(list, ":");
-            if (p == 0) break;
-            list = Mid(list, p + 2);
+        while (!TrimView(list).empty() && First_Tag(list) != selector) {
+            const size_t p = list.find(':');
+            if (p == std::string::npos) break;
+            Drop_Through_Tag(list, p);
         }
     }
     std::string line;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -25,6 +26,15 @@ void Get_Translation_By_Class(Engine& e, std::string& Translation, std::string& 
 void Walk_Entries(std::string& list, const std::string& selector);
 /// The ":" and class digit of the list's first entry ("" when it has none).
 std::string First_Entry_Tag(const std::string& list);
+/// Whether `list` holds `tag` (InStr(list, tag) > 0); a tag of ":" and a class digit is looked
+/// for in one pass over the list.
+bool Holds_Tag(const std::string& list, const char* tag);
+/// static_cast<int>(Val(digit)) for the class digit of an entry tag, without Val's number parse
+/// when it is one character.
+int Class_Digit_Value(std::string_view digit);
+/// static_cast<int>(Val(code)) for a two-digit class code ("01", "95"), without Val's number
+/// parse when it is two digits.
+int Class_Code_Value(std::string_view code);
 /// Reads the word-file line of the list's first entry (after a leading ","); false when its
 /// position is not hexadecimal or does not name a line of the open word file.
 bool Read_First_Entry_Line(const Engine& e, const std::string& list, std::string& line);

@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "core/text.h"
+#include "core/word_set.h"
 #include "data/dictionary.h"
 #include "data/english_entry_choice.h"
 #include "data/entries.h"
@@ -62,8 +63,9 @@ void Write_Fixed(Engine& e, const std::string& word, int cls) {
 // Searches the user word pairs; true on a hit (written into the next slot).
 bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     const std::string& pairs = e.TextParts.get(2);
-    int at = Find_User_Pair_Line(e, e.LookupText);
-    if (at == 0 && !second_key.empty()) {
+    // No pairs at all (the usual case): neither key can be found, and nothing is searched.
+    int at = pairs.empty() ? 0 : Find_User_Pair_Line(e, e.LookupText);
+    if (at == 0 && !second_key.empty() && !pairs.empty()) {
         at = Find_User_Pair_Line(e, second_key);
         if (at > 0) e.LookupText = second_key;
     }
@@ -86,15 +88,11 @@ bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     e.CurrentEntryKey = e.FoundHeadword;
     e.TargetIndex = e.TargetIndex + 1;
     e.TargetWords.set(e.TargetIndex, Mid(line, b + 1));
-    e.WordClass = static_cast<int>(Val(Mid(line, b - 1, 1)));
+    e.WordClass = Class_Digit_Value(MidView(line, b - 1, 1));
     e.LookupClass = e.WordClass;
     DoEvents(e);
     if (e.DoubleClickMode > 0) e.DoubleClickMode = 2;
     return true;
-}
-
-bool Holds_Tag(const std::string& list, const char* tag) {
-    return InStr(list, tag) > 0;
 }
 
 // The choice for all lines that no earlier step settled.
@@ -136,7 +134,7 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     DoEvents(e);
     const std::string digit = Mid(selector, 2, 1);
     e.CurrentEntry = e.LookupText + "{" + digit + "}" + line;
-    e.WordClass = static_cast<int>(Val(digit));
+    e.WordClass = Class_Digit_Value(digit);
     e.LookupClass = e.WordClass;
     e.TargetIndex = e.TargetIndex + 1;
     e.TargetWords.set(e.TargetIndex, line);
@@ -339,7 +337,10 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         return;
     }
     // An English preposition that governs a Finnish case stays in its own slot.
-    if (!e.ModeString.empty() && e.ModeString.back() == 'S' && InList(e.EnglishCasePrepositions, e.LookupKey))
+    // The list is the same from one word to the next: a set of its words answers for it.
+    thread_local WordSet case_prepositions;
+    if (!e.ModeString.empty() && e.ModeString.back() == 'S' &&
+        case_prepositions.InList(e.EnglishCasePrepositions, e.LookupKey))
         Write_Fixed(e, e.LookupKey, 90);
 
     // The cut must leave the first word of a word group whole.

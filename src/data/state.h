@@ -52,6 +52,22 @@ struct HeadwordIndex {
     /// The 1-based position of the LF before the first line of bucket `n` (whose text is
     /// `bucket`) with headword `key`, 0 when there is none.
     int Find(const std::string& bucket, int n, std::string_view key) const;
+
+    /// Per bucket, an open-addressed hash table of its headwords, so that a key is found or
+    /// found missing without the ordered search: a power of two of slots, more than twice its
+    /// lines, filled the first time the bucket is searched (most buckets never are). Bucket n's
+    /// slots start at `TableFirst`[n] of `Table` and end where bucket n+1's start; a bucket
+    /// without slots (too many lines for a slot to number) is searched in order.
+    std::vector<uint32_t> TableFirst;
+    /// A slot: 0 when empty, else the high half of its headword's hash and, in the low half,
+    /// 1 + the place among the bucket's ordered lines of the first line of that headword.
+    mutable std::vector<uint32_t> Table;
+    /// Whether bucket n's slots are filled.
+    mutable std::vector<uint8_t> TableFilled;
+    /// The hash of a headword that the table places it by.
+    static uint32_t Hash(std::string_view headword);
+    /// Makes room for the tables of the buckets `First` describes, every table empty.
+    void Reserve_Tables();
 };
 
 /// The loaded dictionaries and the look-up's working state.

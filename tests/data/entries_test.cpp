@@ -1,6 +1,8 @@
 // Entry decoding: the entry walk, fetches of a class, re-reads of another sense of a slot.
 #include "data/entries.h"
 
+#include "core/text.h"
+
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +34,37 @@ TEST(EntryWalkTest, WalksToTheFirstEntryOfTheClass) {
         {"1A2B:1,3C4D:3", ":5", ""},
         {"no colon", ":1", "no colon"},
         {"", ":1", ""},
+        {"1A2B:", ":3", ""},        // a ":" at the very end
+        {"   ", ":1", "   "},      // blanks only: nothing to walk
+        {"1A:1:3", ":3", ":3"},    // tags back to back
+        {"x:1 y:3", ":3", " y:3"},
     };
     for (const auto& c : cases) {
         std::string list = c.list;
         Walk_Entries(list, c.selector);
         EXPECT_EQ(list, c.rest) << c.list << " " << c.selector;
+    }
+}
+
+TEST(EntryWalkTest, ClassDigitValueIsValOfTheDigit) {
+    // The class digit read without the number parse gives what Val gives, whatever the text.
+    for (const char* digit : {"", "0", "1", "5", "9", "a", " ", "-", "+", ".", "&", "\xe4", "12", " 3", "3 ",
+                              "&H1", "1e2", "-2"}) {
+        EXPECT_EQ(Class_Digit_Value(digit), static_cast<int>(Val(digit))) << digit;
+    }
+    for (const char* code : {"", "0", "5", "01", "09", "10", "95", "99", " 1", "1 ", "-1", "+5", "1.", ".5", "1e",
+                             "a1", "1a", "&H", "  ", "123", "\xe4\xe4"}) {
+        EXPECT_EQ(Class_Code_Value(code), static_cast<int>(Val(code))) << code;
+    }
+}
+
+TEST(EntryWalkTest, HoldsTagAsTheSearchOfTheList) {
+    // A class tag at the start, the end and the middle of a list, a ":" at the end, a digit
+    // without its ":", and tags that are not a ":" and one character.
+    for (const char* list : {"", ":", "1A2B:1", "1A2B:1,3C4D:3", "1A2B:", ":5", "15", "1A:1:3", "x;y:5 ,", "::5"}) {
+        for (const char* tag : {":1", ":3", ":5", ":", "", "1", ":13", "A2", ";y"}) {
+            EXPECT_EQ(Holds_Tag(list, tag), InStr(list, tag) > 0) << list << " " << tag;
+        }
     }
 }
 

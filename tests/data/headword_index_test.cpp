@@ -1,13 +1,17 @@
 // The headword index answers as the search of the bucket text does: the first line of the
 // headword, for lines out of order, a headword twice, keys that are prefixes or hold a ";", a
-// bucket written by hand, and every headword of the built dictionaries.
+// bucket written by hand, a bucket too large for its hash table, and every headword of the
+// built dictionaries.
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace ombrix::testing {
 namespace {
@@ -80,6 +84,71 @@ TEST(HeadwordIndexTest, HeadwordsSharingLongBeginningsAsTheBucketSearch) {
             << key;
     }
     EXPECT_GT(Find_Headword_Line(t.e, "talousarviot"), 0);
+}
+
+// Every bucket of the loaded Finnish fixture: the index answers each key as a search of that
+// bucket's text for LF & key & ";" does.
+void Expect_Every_Bucket_As_Searched(const Engine& e, const std::vector<std::string>& keys) {
+    const HeadwordIndex& index = e.FinnishHeadwords;
+    ASSERT_GT(index.First.size(), 2u);
+    for (int n = 1; n + 1 < static_cast<int>(index.First.size()); ++n) {
+        const std::string& bucket = e.FinnishBuckets.get(n);
+        for (const std::string& key : keys)
+            ASSERT_EQ(index.Find(bucket, n, key), InStr(bucket, "\n" + key + ";")) << "bucket " << n << " " << key;
+    }
+}
+
+TEST(HeadwordIndexTest, HashedHeadwordsAsTheBucketSearch) {
+    // One large bucket out of order (sorted at load), headwords that are prefixes of others,
+    // headwords twice, with a blank and with letters beyond ASCII; a key whose lines stand in two
+    // places of the file (two buckets of one key), and buckets of one line.
+    std::vector<FixtureHeadword> words;
+    std::vector<std::string> keys = {"", "t", "ta", "tal", "talo", "talot", "kissa", "kis", "kissat", "x", "\xe4"};
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz\xe4\xf6";
+    for (int k = 0; k < 1200; ++k) {
+        std::string head = "tal";
+        for (int m = k; m > 0; m /= static_cast<int>(letters.size()))
+            head += letters[static_cast<size_t>(m) % letters.size()];
+        if (k % 97 == 0) head += " b";
+        words.push_back({head, {{"w" + std::to_string(k), 1 + k % 5}}});
+        if (k % 50 == 0) words.push_back({head, {{"again" + std::to_string(k), 3}}});
+        for (const std::string& key : {head, head + "a", Left(head, Len(head) - 1), head + "\xe4", head + " "})
+            keys.push_back(key);
+    }
+    std::reverse(words.begin(), words.end());
+    words.push_back({"kissa", {{"cat", 1}}});
+    words.push_back({"talo", {{"house", 1}}});
+    words.push_back({"talous", {{"economy", 1}}});
+    words.push_back({"\xe4iti", {{"mother", 1}}});
+    keys.push_back("talous");
+    keys.push_back("\xe4iti");
+    LookUpEngine t(words, {});
+    Expect_Every_Bucket_As_Searched(t.e, keys);
+    // And through the fetched bucket, as the look-up asks.
+    std::string word = "talossa";
+    Load_Dictionary_Bucket(t.e, word);
+    ASSERT_NE(t.e.DictBucket.shown(1), nullptr);
+    for (const std::string& key : keys) {
+        ASSERT_EQ(Find_Headword_Line(t.e, key), Searched(t.e, key)) << key;
+        ASSERT_EQ(Bucket_Has_Line_Starting(t.e, key + ";"),
+                  t.e.DictBucket.get(1).find("\n" + key + ";") != std::string::npos)
+            << key;
+    }
+}
+
+TEST(HeadwordIndexTest, ABucketTooLargeForItsTableIsSearchedInOrder) {
+    // More lines than a table slot can number: the bucket is searched in order, and answers alike.
+    std::vector<FixtureHeadword> words;
+    std::vector<std::string> keys = {"tal", "talo", "ta", "tal0", "tal99999", "tal70000"};
+    for (int k = 0; k < 70000; ++k) {
+        words.push_back({"tal" + std::to_string(k), {{"w", 1}}});
+        if (k % 6007 == 0)
+            for (const std::string& key : {"tal" + std::to_string(k), "tal" + std::to_string(k) + "x"})
+                keys.push_back(key);
+    }
+    LookUpEngine t(words, {});
+    ASSERT_EQ(t.e.FinnishHeadwords.First.size(), 3u); // one bucket
+    Expect_Every_Bucket_As_Searched(t.e, keys);
 }
 
 TEST(HeadwordIndexTest, EveryHeadwordOfTheBuiltDictionaries) {
