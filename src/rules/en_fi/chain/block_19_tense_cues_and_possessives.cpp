@@ -25,12 +25,12 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A verb after an article is a participle ("the written word").
-    if (j > 2 && e.WordClass == 3 && holds([&] { return InList(" a an the ", LCase(Src(e, j - 2))); }))
+    if (j > 2 && e.WordClass == 3 && holds([&] { return InListLowerCase(" a an the ", Src(e, j - 2)); }))
         e.Tense = 3;
 
     // The same word two slots back with only a blank between: the later copy is given up. A word
     // repeated across punctuation ("treehouse. treehouse.") is no stutter and stays.
-    if (i > 2 && holds([&] { return (Tgt(e, i - 2) == word()) & (Tgt(e, i - 1) == " "); })) e.TargetIndex -= 2;
+    if (i > 2 && holds([&] { return (Tgt(e, i - 2) == word()) & (Tgt(e, i - 1) == " "sv); })) e.TargetIndex -= 2;
 
     // A verb after a preposition and its noun: both are taken up by the verb's phrase.
     if (Ends(e, "9001") && e.WordClass == 3)
@@ -53,11 +53,11 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     }
 
     // "milloin" asks only in a question; elsewhere "when" is "kun".
-    if (holds([&] { return (word() == "milloin") & (Src(e, e.SourceLast) != "?"); }))
+    if (holds([&] { return (word() == "milloin"sv) & (Src(e, e.SourceLast) != "?"sv); }))
         attempt([&] { T(e, i) = "kun"; });
 
     // talk about: the next word is translated as "from".
-    if (holds([&] { return InList(kSpeakingVerbs, LCase(Src(e, j))) & (Src(e, j + 2) == "about"); }))
+    if (holds([&] { return InListLowerCase(kSpeakingVerbs, Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 3) e.Tense = 1;

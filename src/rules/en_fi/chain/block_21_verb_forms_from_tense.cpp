@@ -40,7 +40,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // After an adverb in -sti: the participle.
-    if (Ends(e, "05") && e.WordClass == 3 && e.Tense > 0 && holds([&] { return Right(Tgt(e, i - 2), 3) == "sti"; })) {
+    if (Ends(e, "05") && e.WordClass == 3 && e.Tense > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 3) == "sti"sv; })) {
         attempt([&] { First_Word_Form(e, 3); });
         e.WordClass = 5;
         e.Tense = 0;
@@ -79,7 +79,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
 
     // After "had": the past perfect (oli tehnyt).
     if (i > 2 && e.PreviousWordClass == 95 && e.WordClass == 3 && e.Tense > 0 &&
-        holds([&] { return Tgt(e, i - 2) == "had"; })) {
+        holds([&] { return Tgt(e, i - 2) == "had"sv; })) {
         attempt([&] { First_Word_Form(e, 4); });
         Append(e, "03");
         attempt([&] { T(e, i - 2) = "oli"; });
@@ -89,8 +89,8 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     // An -ing form rendered by a -minen noun: -massa/-m\xE4ss\xE4 after a be-form or before a number,
     // a case preposition or an article.
     if (j > 4 && holds([&] {
-            return (InStr(word(), " ") == 0) & (Right(word(), 5) == "minen") & (word() != "ihminen") &
-                   (Right(Src(e, j), 3) == "ing");
+            return (InStr(word(), " ") == 0) & (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) &
+                   (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
         if (Ends(e, "9508")) attempt([&] { e.SourceWords[j - 2] = Src(e, j - 4); });
         attempt([&] {
@@ -113,10 +113,10 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
 
     // An -ing form after a plural subject: -massa/-m\xE4ss\xE4 on the verb's stem.
     if (i > 2 && e.PreviousWordClass < 3 && e.SubjectPlural > 0 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return Right(Src(e, j), 3) == "ing"; })) {
+        holds([&] { return LastChars(Src(e, j), 3) == "ing"sv; })) {
         attempt([&] { Fill(e, kVerbParts, T(e, i)); });
-        e.ExtraText = Right(e.InflectionTable.get(1), 1) == "a" ? "massa" : "m\xE4ss\xE4";
-        if (holds([&] { return (Right(word(), 3) == "lla") | (Right(word(), 3) == "ll\xE4"); })) {
+        e.ExtraText = LastChars(e.InflectionTable.get(1), 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
+        if (holds([&] { return (LastChars(word(), 3) == "lla"sv) | (LastChars(word(), 3) == "ll\xE4"sv); })) {
             attempt([&] { T(e, i) = Left(Tgt(e, i), Len(Tgt(e, i)) - 2) + "e"; });
             e.InflectionCut = 0;
         }

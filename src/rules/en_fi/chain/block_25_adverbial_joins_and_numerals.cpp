@@ -24,17 +24,17 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     }
 
     // except of: "paitsi", the "of" skipped.
-    if (holds([&] { return word() == "paitsi"; })) {
+    if (holds([&] { return word() == "paitsi"sv; })) {
         e.WordClass = 8;
-        if (holds([&] { return Src(e, j + 2) == "of"; })) Move_Source(e, 2);
+        if (holds([&] { return Src(e, j + 2) == "of"sv; })) Move_Source(e, 2);
     }
 
     // An object pronoun before punctuation or after an auxiliary.
-    if (holds([&] { return (Src(e, j + 1) != " ") & InList(kObjectPronouns, word()); }))
+    if (holds([&] { return (Src(e, j + 1) != " "sv) & InList(kObjectPronouns, word()); }))
         Translate_Pronoun_To_From(e);
     if (Ends(e, "95") && holds([&] { return InList(kObjectPronouns, word()); })) Translate_Pronoun_To_From(e);
 
-    if (e.WordClass == 29 && holds([&] { return (word() == "he") & (Src(e, j) == "he"); }))
+    if (e.WordClass == 29 && holds([&] { return (word() == "he"sv) & (Src(e, j) == "he"sv); }))
         attempt([&] { T(e, i) = "h\xE4n"; });
 
     if (!e.CurrentEntryKey.empty() && IsNumberWord(e, e.CurrentEntryKey) && e.WordClass < 3) e.WordClass = 5;
@@ -61,11 +61,11 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "01");
-        if (holds([&] { return Src(e, e.SourceIndex + 2) == "or"; })) {
+        if (holds([&] { return Src(e, e.SourceIndex + 2) == "or"sv; })) {
             attempt([&] { T(e, i) = Tgt(e, i) + " tai"; });
             Move_Source(e, 2);
         }
-        if (holds([&] { return Src(e, e.SourceIndex + 2) == "and"; })) {
+        if (holds([&] { return Src(e, e.SourceIndex + 2) == "and"sv; })) {
             attempt([&] { T(e, i) = Tgt(e, i) + " ja"; });
             Move_Source(e, 2);
         }

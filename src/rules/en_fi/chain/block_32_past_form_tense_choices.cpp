@@ -15,12 +15,12 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
 
     if (simple_past() && e.PendingWord.empty() && j + 2 >= e.SourceLast) e.Tense = 2;
 
-    if (holds([&] { return (word() == "as") & InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) {
+    if (holds([&] { return (word() == "as"sv) & InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) {
         attempt([&] { T(e, i) = "kuin"; });
         e.WordClass = 8;
     }
 
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Right(Tgt(e, i - 2), 6) == " pakko"; })) {
+    if (i > 2 && e.WordClass == 3 && holds([&] { return LastChars(Tgt(e, i - 2), 6) == " pakko"sv; })) {
         Append(e, "03");
         return Exit::Done;
     }
@@ -32,7 +32,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         e.WordClass = 2;
     }
 
-    if (holds([&] { return word() == "p\xE4\xE4lle"; })) {
+    if (holds([&] { return word() == "p\xE4\xE4lle"sv; })) {
         Append(e, "08");
         return Exit::Done;
     }
@@ -64,7 +64,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && simple_past()) {
         if (holds([&] {
                 const std::string before = Tgt(e, i - 2);
-                return (before == "ovat olleet") | (before == "on ollut") | InList(" ollut lleet ", Right(before, 5));
+                return (before == "ovat olleet"sv) | (before == "on ollut"sv) | InList(" ollut lleet ", LastChars(before, 5));
             }))
             e.Tense = 3;
         if (e.Tense == 3) {
@@ -76,7 +76,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (i > 2 && j > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"; })) e.Tense = 2;
+    if (i > 2 && j > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"sv; })) e.Tense = 2;
     if (Ends(e, "61") && simple_past()) e.Tense = 3;
     return Exit::GoOn;
 }

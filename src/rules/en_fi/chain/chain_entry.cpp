@@ -87,15 +87,15 @@ void Apply_EnFi_Rules_1(Engine& e) {
 
     assign(T(e, i), [&] { return Trim(Tgt(e, i)); });
     // "had" as an auxiliary takes its code and nothing more.
-    if (holds([&] { return (Tgt(e, i) == "had") & (e.WordClass == 95); })) {
+    if (holds([&] { return (Tgt(e, i) == "had"sv) & (e.WordClass == 95); })) {
         Append(e, "95");
         return;
     }
     Record_State_Line(e);
     // The pronoun "he" left in English.
-    if (holds([&] { return (Tgt(e, i) == "he") & (Src(e, j) == "he"); }))
+    if (holds([&] { return (Tgt(e, i) == "he"sv) & (Src(e, j) == "he"sv); }))
         attempt([&] { T(e, i) = "h\xE4n"; });
-    if (holds([&] { return (Tgt(e, i) == "He") & (Src(e, j) == "He"); }))
+    if (holds([&] { return (Tgt(e, i) == "He"sv) & (Src(e, j) == "He"sv); }))
         attempt([&] { T(e, i) = "h\xE4n"; });
     Realign_Class_Codes(e);
 

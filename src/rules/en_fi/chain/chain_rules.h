@@ -18,6 +18,9 @@
 
 namespace ombrix::enfi_chain {
 
+// Rules compare a slot with a literal as views ("is"sv): no length count of the literal, no copy.
+using namespace std::string_view_literals;
+
 /// How a rule leaves the segment. Every rule of the list ends in one of these.
 enum class Exit {
     GoOn, ///< the rule only adjusted the state (or did nothing): the next rule runs
@@ -171,6 +174,39 @@ inline std::string_view Without_Trailing_Blanks(std::string_view s) {
     return s.substr(0, n);
 }
 
+using word_stage::LastChars;
+using word_stage::FirstChars;
+using word_stage::LowerCaseIs;
+
+/// `LCase(w)` for a test within one statement: a word of up to 32 characters is lower-cased into
+/// a buffer of its own (the same table as `LCase`), a longer one through `LCase`.
+class Lower_Cased {
+public:
+    explicit Lower_Cased(std::string_view w) {
+        if (w.size() > sizeof short_) {
+            long_ = LCase(w);
+            view_ = long_;
+            return;
+        }
+        for (size_t k = 0; k < w.size(); ++k)
+            short_[k] = LCaseChar(w[k]);
+        view_ = std::string_view(short_, w.size());
+    }
+    Lower_Cased(const Lower_Cased&) = delete;
+    Lower_Cased& operator=(const Lower_Cased&) = delete;
+    operator std::string_view() const { return view_; }
+
+private:
+    char short_[32];
+    std::string long_;
+    std::string_view view_;
+};
+
+/// `InList(list, LCase(w))` without the lower-cased copy.
+inline bool InListLowerCase(std::string_view list, std::string_view w) {
+    return InList(list, Lower_Cased(w));
+}
+
 using word_stage::IsNumberWord;
 using word_stage::IsPostposition;
 
@@ -198,9 +234,10 @@ inline void Append(Engine& e, std::string_view codes) {
 inline void Set_Code(Engine& e, int k, std::string_view codes) {
     attempt([&] { MidSet(e.ClassCodes, k, Len(codes), codes); });
 }
-/// The tag of slot `k`; faults before the first character of `WordTags`.
-inline std::string Tag(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 2);
+/// The tag of slot `k`, read in place (used within its statement, before `WordTags` is written);
+/// faults before the first character of `WordTags`.
+inline std::string_view Tag(const Engine& e, int k) {
+    return MidView(e.WordTags, k, 2);
 }
 /// Writes the tag of slot `k` in place; a slot outside `WordTags` writes nothing.
 inline void Set_Tag(Engine& e, int k, std::string_view tag) {
@@ -215,14 +252,14 @@ inline void Move_Source(Engine& e, int n) {
 /// What joins two words in one slot where `separator` stood between them: the separator when it
 /// holds a mark (", " and " (" stay as they are), else one blank.
 inline std::string Join_Gap(const std::string& separator) {
-    return Trim(separator).empty() ? std::string(" ") : separator;
+    return TrimView(separator).empty() ? std::string(" ") : separator;
 }
 
 /// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it
 /// is punctuation (", " stays), else one blank, but none after an opening mark ("(kyll\xE4").
 inline std::string Join_Separator(Engine& e, int k) {
     const std::string separator = e.TargetWords.get(k);
-    if (Trim(separator).empty() && EndsWithOpeningMark(e.TargetWords.get(k - 1))) return "";
+    if (TrimView(separator).empty() && EndsWithOpeningMark(e.TargetWords.get(k - 1))) return "";
     return Join_Gap(separator);
 }
 
@@ -236,7 +273,7 @@ inline void Fill_Empty_Separator(Engine& e) {
 
 /// The token after the current word is punctuation (or the sentence ends there).
 inline bool Punctuation_Follows(Engine& e) {
-    return Src(e, e.SourceIndex + 1) != " ";
+    return Src(e, e.SourceIndex + 1) != " "sv;
 }
 
 /// The first character upper-cased.
