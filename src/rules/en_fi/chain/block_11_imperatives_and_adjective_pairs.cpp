@@ -73,7 +73,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     // "one in 5": the number takes the elative (yksi viidest\xE4).
     if (holds([&] {
             return (IsNumberWord(e, Src(e, j)) | (Src(e, j) == "one"sv)) & (Src(e, j + 2) == "in"sv) &
-                   (Val(Src(e, j + 4)) > 0);
+                   (Positive_Value(Src(e, j + 4)));
         })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
         e.WordClass = 5;

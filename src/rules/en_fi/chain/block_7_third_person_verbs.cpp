@@ -33,7 +33,7 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
 
     // A capitalised surname read as the common noun: the name.
     for (const Surname& s : kSurnames)
-        if (holds([&] { return (word() == s.common_noun) & (Left(Src(e, j), 1) == Left(s.name, 1)); }))
+        if (holds([&] { return (word() == s.common_noun) & (FirstChars(Src(e, j), 1) == FirstChars(s.name, 1)); }))
             attempt([&] { T(e, i) = std::string(s.name); });
 
     // "puolestaan" stands after its noun.

@@ -85,7 +85,13 @@ void Apply_EnFi_Rules_1(Engine& e) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
 
-    assign(T(e, i), [&] { return Trim(Tgt(e, i)); });
+    // The rendering loses its blanks at both ends, trimmed in place: only a rendering that has
+    // such blanks is written again. Outside the slots the read faults and nothing is written.
+    std::string& rendering = T(e, i);
+    attempt([&] {
+        const std::string_view trimmed = TrimView(Tgt(e, i));
+        if (!fault_raised() && trimmed.size() != rendering.size()) rendering = std::string(trimmed);
+    });
     // "had" as an auxiliary takes its code and nothing more.
     if (holds([&] { return (Tgt(e, i) == "had"sv) & (e.WordClass == 95); })) {
         Append(e, "95");

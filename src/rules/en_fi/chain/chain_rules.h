@@ -207,6 +207,28 @@ inline bool InListLowerCase(std::string_view list, std::string_view w) {
     return InList(list, Lower_Cased(w));
 }
 
+/// `LCase(a) == LCase(b)` compared a character at a time, without either copy.
+inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (LCaseChar(a[k]) != LCaseChar(b[k])) return false;
+    return true;
+}
+
+/// `Val(s) > 0`. A text without a digit or an "&" (the start of "&H") has the value 0, so only
+/// one that holds such a character is read as a number.
+inline bool Positive_Value(std::string_view s) {
+    for (char c : s)
+        if ((c >= '0' && c <= '9') || c == '&') return Val(s) > 0;
+    return false;
+}
+/// `Val(s) == 0`, by the same reasoning as `Positive_Value`.
+inline bool Zero_Value(std::string_view s) {
+    for (char c : s)
+        if ((c >= '0' && c <= '9') || c == '&') return Val(s) == 0;
+    return true;
+}
+
 using word_stage::IsNumberWord;
 using word_stage::IsPostposition;
 

@@ -93,7 +93,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == 3 && holds([&] { return Src(e, j + 2) == "to"sv; })) Join_Verb_To_Verb(e);
 
     // An age in "vuotias" after a numeral: one slot.
-    if (LastCode(e) == "05"sv && holds([&] { return (LastChars(word(), 7) == "vuotias"sv) & (Val(word()) > 0); })) {
+    if (LastCode(e) == "05"sv && holds([&] { return (LastChars(word(), 7) == "vuotias"sv) & (Positive_Value(word())); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Tag(e, i, "Nu");
@@ -124,7 +124,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // "about" + noun: "noin" stands for a preposition.
     if (i > 2 && j > 2 && holds([&] {
-            return !IsNumberWord(e, Src(e, j)) & (Val(word()) == 0) & (Tgt(e, i - 2) == "noin"sv) &
+            return !IsNumberWord(e, Src(e, j)) & (Zero_Value(word())) & (Tgt(e, i - 2) == "noin"sv) &
                    (Src(e, j - 2) == "about"sv);
         })) {
         attempt([&] { T(e, i - 2) = "from"; });
