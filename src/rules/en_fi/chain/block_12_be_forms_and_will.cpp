@@ -80,8 +80,8 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
             attempt([&] { e.SourceWords[j] = e.SourceWords[j - 2]; });
         }
     };
-    pronoun_before_will(holds([&] { return InListLowerCase(" i you we they he she it ", Src(e, j)); }));
-    pronoun_before_will(holds([&] { return InList(" min\xE4 sin\xE4 me he h\xE4n se ", word()); }));
+    pronoun_before_will(holds([&] { return In_List_Lower_Case<" i you we they he she it ">(Src(e, j)); }));
+    pronoun_before_will(holds([&] { return In_List<" min\xE4 sin\xE4 me he h\xE4n se ">(word()); }));
     // Another word before "will" not followed by "be" takes it up too.
     if (holds([&] { return (Src(e, j + 2) == "will"sv) & (Src(e, j + 4) != "be"sv); })) e.SourceIndex += 2;
 

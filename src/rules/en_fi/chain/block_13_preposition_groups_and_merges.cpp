@@ -47,7 +47,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     }
     // A past form after an adjective, not before an article or preposition, is a participle.
     if (e.PreviousWordClass == 5 && e.WordClass == 3 && e.Tense == 1 && !holds([&] {
-            return InList(" a an the some any more many much in on at to for from with ", Src(e, j + 2));
+            return In_List<" a an the some any more many much in on at to for from with ">(Src(e, j + 2));
         }))
         e.Tense = 3;
     if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {

@@ -41,8 +41,8 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
 
     // A noun before has/have/had and an object: the noun in the adessive, then "on"/"oli".
     if (!Ends(e, "9001") && e.PreviousWordClass != 90 && e.WordClass < 3 &&
-        holds([&] { return InList(" has have had ", Src(e, j + 2)); }) &&
-        !holds([&] { return InList(" to been ", Src(e, j + 4)); })) {
+        holds([&] { return In_List<" has have had ">(Src(e, j + 2)); }) &&
+        !holds([&] { return In_List<" to been ">(Src(e, j + 4)); })) {
         call.Work = word();
         attempt([&] { T(e, i) = "on"; });
         std::string ending, result;

@@ -12,7 +12,7 @@ constexpr std::string_view kSpeakingVerbs =
 
 /// A word after a possessive ("my dog"): an "and"/"or" phrase taken along, then the suffix.
 Exit Possessive_Suffix_After_Possessive(Engine& e, ChainCall& call) {
-    if (holds([&] { return InList(" and or ", Src(e, e.SourceIndex + 2)); })) Translate_And_Or_Phrase(e);
+    if (holds([&] { return In_List<" and or ">(Src(e, e.SourceIndex + 2)); })) Translate_And_Or_Phrase(e);
     Attach_Possessive_Suffix(e, call.Fired);
     return call.Fired > 0 ? Exit::Done : Exit::GoOn;
 }
@@ -25,7 +25,7 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A verb after an article is a participle ("the written word").
-    if (j > 2 && e.WordClass == 3 && holds([&] { return InListLowerCase(" a an the ", Src(e, j - 2)); }))
+    if (j > 2 && e.WordClass == 3 && holds([&] { return In_List_Lower_Case<" a an the ">(Src(e, j - 2)); }))
         e.Tense = 3;
 
     // The same word two slots back with only a blank between: the later copy is given up. A word

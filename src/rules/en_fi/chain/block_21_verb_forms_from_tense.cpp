@@ -51,7 +51,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] { First_Word_Form(e, 3); });
         e.WordClass = 5;
         e.Tense = 0;
-        if (Ends(e, "0508") && holds([&] { return InList(" ja tai vai ", Tgt(e, i - 2)); })) {
+        if (Ends(e, "0508") && holds([&] { return In_List<" ja tai vai ">(Tgt(e, i - 2)); })) {
             Append(e, "05");
             return Exit::Done;
         }
@@ -100,8 +100,8 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         });
         if (holds([&] {
                 const std::string next = Src(e, j + 2);
-                return InList(" be been is are am was were ", call.Work) | IsNumberWord(e, next) |
-                       InList(e.EnglishCasePrepositions, next) | InList(" a an the ", next);
+                return In_List<" be been is are am was were ">(call.Work) | IsNumberWord(e, next) |
+                       InList(e.EnglishCasePrepositions, next) | In_List<" a an the ">(next);
             })) {
             attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
             Append(e, "03");

@@ -45,7 +45,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (j > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return InListLowerCase(" a an ", Src(e, j - 2)); }))
+    if (j > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return In_List_Lower_Case<" a an ">(Src(e, j - 2)); }))
         e.ArticledWordIndex = e.TargetIndex;
 
     // A word without a rendering stands as typed.

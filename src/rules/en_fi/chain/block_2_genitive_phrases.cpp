@@ -13,14 +13,14 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
 
     // Noun + "ja"/"tai": the conjunction goes into the noun's slot, which keeps its code "01"; the
     // mark between them (a closing quote, a comma, an opening bracket) stays between them.
-    if (LastCode(e) == "01"sv && holds([&] { return InList(" ja tai ", word()); })) {
+    if (LastCode(e) == "01"sv && holds([&] { return In_List<" ja tai ">(word()); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Exit::Done;
     }
 
     // "both X and Y": "sekä", and the "and" is translated as "that" in its place.
-    if (LastCode(e) == "05"sv && e.WordClass < 3 && holds([&] { return InList(" and or ", Src(e, j + 2)); }) &&
+    if (LastCode(e) == "05"sv && e.WordClass < 3 && holds([&] { return In_List<" and or ">(Src(e, j + 2)); }) &&
         holds([&] { return Src(e, j - 2) == "both"sv; })) {
         attempt([&] { T(e, i - 2) = "sek\xE4"; });
         e.SourceWords.set(j + 2, "that");
@@ -29,7 +29,7 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     // A -minen noun before an object pronoun loses its ending.
     if (holds([&] {
             return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) != ""sv) &
-                   InList(" my you us them him her it ", Src(e, j + 2));
+                   In_List<" my you us them him her it ">(Src(e, j + 2));
         })) {
         assign(T(e, i), [&] { return Replace(word(), "minen", ""); });
         e.WordClass = 8;

@@ -45,7 +45,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         e.Tense = 3;
 
     // A verb after an article: its adjective sense, when it has one (the written word).
-    if (j > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return InList(" a an the ", Src(e, j - 2)); })) {
+    if (j > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return In_List<" a an the ">(Src(e, j - 2)); })) {
         e.WordFound = 0;
         std::string tag = ":5";
         Look_Up_Word_Of_Class(e, tag);
@@ -57,14 +57,14 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (Ends(e, "05") && simple_past() && holds([&] { return !InList(" my your our their his her its ", Src(e, j + 2)); }))
+    if (Ends(e, "05") && simple_past() && holds([&] { return !In_List<" my your our their his her its ">(Src(e, j + 2)); }))
         e.Tense = 2;
 
     // After a perfect of "olla": the passive past participle (on ollut rakennettu).
     if (i > 2 && simple_past()) {
         if (holds([&] {
                 const std::string before = Tgt(e, i - 2);
-                return (before == "ovat olleet"sv) | (before == "on ollut"sv) | InList(" ollut lleet ", LastChars(before, 5));
+                return (before == "ovat olleet"sv) | (before == "on ollut"sv) | In_List<" ollut lleet ">(LastChars(before, 5));
             }))
             e.Tense = 3;
         if (e.Tense == 3) {

@@ -55,11 +55,11 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
         }))
         Join_Proper_Name_Words(e);
 
-    if (holds([&] { return InList(" am is are was were ", Src(e, j)); })) e.WordClass = 95;
-    if (holds([&] { return InList(" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ", word()); })) e.WordClass = 98;
+    if (holds([&] { return In_List<" am is are was were ">(Src(e, j)); })) e.WordClass = 95;
+    if (holds([&] { return In_List<" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ">(word()); })) e.WordClass = 98;
 
     // hear about: the next word is translated as "from".
-    if (holds([&] { return InListLowerCase(" hear hears warn read remind ", Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
+    if (holds([&] { return In_List_Lower_Case<" hear hears warn read remind ">(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (holds([&] { return (word() == "sarja"sv) & (Src(e, j + 2) == "to"sv) & (Src(e, j) == "set"sv); })) {

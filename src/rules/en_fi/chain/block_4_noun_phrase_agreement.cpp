@@ -67,7 +67,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     }
 
     // X of Y before an article.
-    if (Ends(e, "019101") && holds([&] { return InList(" a an the ", Src(e, j + 2)); })) {
+    if (Ends(e, "019101") && holds([&] { return In_List<" a an the ">(Src(e, j + 2)); })) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -110,7 +110,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // A past verb joined to a participle: has taken and given.
     if (i > 4 && e.Tense == 1 && e.WordClass == 3 &&
-        holds([&] { return InList(" ja tai ", Tgt(e, i - 2)) & (Tag(e, i - 4) == "pp"sv); }))
+        holds([&] { return In_List<" ja tai ">(Tgt(e, i - 2)) & (Tag(e, i - 4) == "pp"sv); }))
         e.Tense = 2;
 
     // Verb tags: past, participle.

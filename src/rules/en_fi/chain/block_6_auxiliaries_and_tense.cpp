@@ -18,7 +18,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
 
     // An auxiliary after the first word: its code.
     if (i > 2) {
-        if (holds([&] { return InList(" is are am was were has have had ", word()); })) {
+        if (holds([&] { return In_List<" is are am was were has have had ">(word()); })) {
             Append(e, "95");
             return Exit::Done;
         }
@@ -56,7 +56,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return EndsWith(Src(e, j), "'s"); })) e.GenitiveMarks.set(i, 1);
 
     // A conjunction left untranslated.
-    if (holds([&] { return InList(" and or ", word()); })) {
+    if (holds([&] { return In_List<" and or ">(word()); })) {
         Append(e, "08");
         return Exit::Done;
     }

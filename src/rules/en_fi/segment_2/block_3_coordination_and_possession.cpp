@@ -75,7 +75,7 @@ void Take_Progressive_Verb(Engine& e) {
     if (e.WordFound == 0) verb_look_up(3, "e");
     if (e.WordFound == 0) verb_look_up(4, "");
     if (e.WordFound == 0) return;
-    if (InList(" was were ", Src(e, j))) e.Tense = 1;
+    if (In_List<" was were ">(Src(e, j))) e.Tense = 1;
     if (e.Tense == 0 && e.SubjectPlural == 0) e.PluralFlag = 1;
     const int i = e.TargetIndex;
     assign(T(e, i - 1), [&] { return Tgt(e, i); });
@@ -88,8 +88,8 @@ void Take_Progressive_Verb(Engine& e) {
 bool Before_Has_Have_Had(Engine& e) {
     const int j = e.SourceIndex;
     return e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0 && holds([&] {
-               return !InList(" been had ", Src(e, j + 4)) & (Src(e, j + 1) == " "sv) &
-                      InList(" has have had ", Src(e, j + 2)) & (Src(e, j + 4) != "to"sv);
+               return !In_List<" been had ">(Src(e, j + 4)) & (Src(e, j + 1) == " "sv) &
+                      In_List<" has have had ">(Src(e, j + 2)) & (Src(e, j + 4) != "to"sv);
            });
 }
 
@@ -187,12 +187,12 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         return Exit::Done;
     }
 
-    if (e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return InList(" and or ", Src(e, j + 2)); }))
+    if (e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return In_List<" and or ">(Src(e, j + 2)); }))
         if (Join_Coordinated_Nouns(e) == Exit::Done) return Exit::Done;
 
     // "is ...-ing" after a noun.
     if (LastCode(e) == "01"sv &&
-        holds([&] { return InList(" am is are was were ", Src(e, j)) & (LastChars(Src(e, j + 2), 3) == "ing"sv); }))
+        holds([&] { return In_List<" am is are was were ">(Src(e, j)) & (LastChars(Src(e, j + 2), 3) == "ing"sv); }))
         Take_Progressive_Verb(e);
 
     // "yli" between a noun and this noun, with no tags on them: "of".
@@ -259,7 +259,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         e.WordClass = 8;
     }
 
-    if (holds([&] { return InList(" Do do Does does ", word()); })) e.WordClass = 3;
+    if (holds([&] { return In_List<" Do do Does does ">(word()); })) e.WordClass = 3;
 
     // An adverb in -sesti, or an adjective that opens the sentence.
     if (e.WordClass == 5 && (holds([&] { return LastChars(Src(e, j), 5) == "sesti"sv; }) || i == 1)) {

@@ -211,16 +211,16 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // After "yhtä"/"yhtään", and the word after one that took "pa": the partitive plural.
     if ((e.WordClass == 5 || e.WordClass < 3) && i > 2 && e.PendingWord.empty() &&
-        holds([&] { return InList(" yht\xE4 yht\xE4\xE4n ", Tgt(e, i - 2)); }))
+        holds([&] { return In_List<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 2)); }))
         return Partitive_Plural(e);
     if ((e.WordClass == 5 || e.WordClass < 3) && i > 4 && e.PendingWord.empty() &&
-        holds([&] { return InList(" yht\xE4 yht\xE4\xE4n ", Tgt(e, i - 4)) & (Tag(e, i - 2) == "pa"sv); }))
+        holds([&] { return In_List<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 4)) & (Tag(e, i - 2) == "pa"sv); }))
         return Partitive_Plural(e);
 
     // A third-person verb after a pronoun left in English: the pronoun in Finnish and the verb's
     // third person singular (se menee).
     if (LastCode(e) == "29"sv && e.WordClass == 3 && e.PendingWord.empty() && e.PluralFlag > 0) {
-        if (holds([&] { return InList(" he she ", Tgt(e, i - 2)); }))
+        if (holds([&] { return In_List<" he she ">(Tgt(e, i - 2)); }))
             attempt([&] { T(e, i - 2) = "h\xE4n"; });
         if (holds([&] { return Tgt(e, i - 2) == "it"sv; })) attempt([&] { T(e, i - 2) = "se"; });
         Fill_Slot(e, i, kVerbParts);

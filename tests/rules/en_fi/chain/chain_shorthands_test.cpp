@@ -42,6 +42,30 @@ TEST(ChainShorthands, InListLowerCaseIsInListOfTheLowerCasedWord) {
             EXPECT_EQ(InListLowerCase(list, w), InList(list, LCase(w))) << '"' << list << "\" \"" << w << '"';
 }
 
+// The filtered list tests answer as the plain search on every list shape: words in a row, a
+// double blank, no blank at an end, a lone blank, an empty list, a word too long to be noted.
+template <Listed_Words L> void Expect_Filtered_Lists_Answer_As_InList() {
+    const std::string words[] = {"",       " ",     "a",      "A",    "an",   "the",   "The",  "a an",
+                                 "an the", " a",    "a ",     "b",    "x",    "ab",    "\xE4iti",
+                                 "\xC4iti", "\xF6ljy", "\xD6ljy", std::string(70, 'w'), std::string(70, 'W'),
+                                 "w",      "t",     "  ",     "c d",  "d"};
+    for (const std::string& w : words) {
+        EXPECT_EQ(In_List<L>(w), InList(L.view(), w)) << '"' << L.view() << "\" \"" << w << '"';
+        EXPECT_EQ(In_List_Lower_Case<L>(w), InList(L.view(), LCase(w))) << '"' << L.view() << "\" \"" << w << '"';
+    }
+}
+
+TEST(ChainShorthands, FilteredListsAnswerAsInList) {
+    Expect_Filtered_Lists_Answer_As_InList<" a an the ">();
+    Expect_Filtered_Lists_Answer_As_InList<"a an the">();
+    Expect_Filtered_Lists_Answer_As_InList<" a  b ">();
+    Expect_Filtered_Lists_Answer_As_InList<" c d ">();
+    Expect_Filtered_Lists_Answer_As_InList<" ">();
+    Expect_Filtered_Lists_Answer_As_InList<"">();
+    Expect_Filtered_Lists_Answer_As_InList<" \xE4iti \xF6ljy ">();
+    Expect_Filtered_Lists_Answer_As_InList<" wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww ">();
+}
+
 TEST(ChainShorthands, SameLowerCaseComparesBothLowerCased) {
     for (const std::string& a : kWords)
         for (const std::string& b : kWords)
