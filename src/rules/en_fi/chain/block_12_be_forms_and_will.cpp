@@ -28,7 +28,7 @@ constexpr FixedWord kFixedWords[] = {
     {"me", [](Engine& e) { return Src(e, e.SourceIndex) == "we"sv; }, "we", 0},
 };
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr Listed_Words kPossessives = " my your our their his her its ";
 
 } // namespace
 
@@ -53,8 +53,8 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     }
 
     // Possessive determiners; "yli" before one is "from".
-    if (holds([&] { return InListLowerCase(kPossessives, Src(e, j)); })) e.WordClass = 98;
-    if (holds([&] { return InListLowerCase(kPossessives, Src(e, j)); }) && i > 2 &&
+    if (holds([&] { return In_List_Lower_Case<kPossessives>(Src(e, j)); })) e.WordClass = 98;
+    if (holds([&] { return In_List_Lower_Case<kPossessives>(Src(e, j)); }) && i > 2 &&
         holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
         attempt([&] { T(e, i - 2) = "from"; });
         Set_Code(e, i - 2, "90");

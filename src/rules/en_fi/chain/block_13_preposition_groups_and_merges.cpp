@@ -13,7 +13,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
 
     // A word group opened by a case preposition (in front): the preposition in a slot of its own,
     // the translation in the next; a conjunction after it joins as "ja"/"tai".
-    call.Number = InStr(e.CurrentSourceWord, " ");
+    call.Number = Position_Of(e.CurrentSourceWord, ' ');
     if (e.WordClass == 9 && call.Number > 0 && holds([&] {
             return InList(e.EnglishCasePrepositions, Left(e.CurrentSourceWord, call.Number - 1));
         })) {

@@ -59,7 +59,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     }
 
     // A past "olla" with its pronoun before a verb: the object pronoun, "was", then the verb.
-    if (holds([&] { return InStr(word(), " ") == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
+    if (holds([&] { return Position_Of(word(), ' ') == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
         e.Tense < 2) {
         call.Work = word();
         if (holds([&] { return Tgt(e, i - 2) == "voi olla"sv; })) e.Tense = 2;

@@ -28,7 +28,7 @@ constexpr WordFix kWordFixes[] = {
     {"ovat", [](std::string_view s) { return s == "are"sv; }, true, "are", 95},
 };
 
-constexpr std::string_view kPostpositionLike = " liittyen asti with kanssa tilalla alla varassa kannalla "
+constexpr Listed_Words kPostpositionLike = " liittyen asti with kanssa tilalla alla varassa kannalla "
                                                "ulkopuolelle kannalta verrattuna kesken takia ulkopuolella "
                                                "vastaan ";
 
@@ -60,8 +60,8 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
         if (f.word_class) e.WordClass = f.word_class;
     }
 
-    call.Work = kPostpositionLike;
-    if (holds([&] { return InList(call.Work, word()); })) e.WordClass = 61;
+    call.Work = kPostpositionLike.view();
+    if (holds([&] { return In_List<kPostpositionLike>(word()); })) e.WordClass = 61;
     if (holds([&] { return IsPostposition(e, Lower_Cased(word())); })) e.WordClass = 61;
     if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"sv; })) e.Tense = 2;
     return Exit::GoOn;

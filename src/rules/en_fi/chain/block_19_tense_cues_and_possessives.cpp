@@ -7,7 +7,7 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
-constexpr std::string_view kSpeakingVerbs =
+constexpr Listed_Words kSpeakingVerbs =
     " speak spoke speaking talk talking talked tell telling told warn warned warning ";
 
 /// A word after a possessive ("my dog"): an "and"/"or" phrase taken along, then the suffix.
@@ -38,7 +38,7 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
 
     // A word group opened by a case preposition ("in front of").
     if (e.WordClass == 9) {
-        call.Position = InStr(e.FoundHeadword, " ");
+        call.Position = Position_Of(e.FoundHeadword, ' ');
         if (call.Position > 0 &&
             holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0; })) {
             if (Ends(e, "9001")) {
@@ -57,7 +57,7 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "kun"; });
 
     // talk about: the next word is translated as "from".
-    if (holds([&] { return InListLowerCase(kSpeakingVerbs, Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
+    if (holds([&] { return In_List_Lower_Case<kSpeakingVerbs>(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 3) e.Tense = 1;

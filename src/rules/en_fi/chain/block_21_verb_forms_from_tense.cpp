@@ -8,7 +8,7 @@ namespace ombrix::enfi_chain {
 void First_Word_Form(Engine& e, int k) {
     std::string& word = T(e, e.TargetIndex);
     e.ExtraText.clear();
-    const int p = InStr(word, " ");
+    const int p = Position_Of(word, ' ');
     if (p > 0) {
         e.ExtraText = " " + Mid(word, p + 1);
         word = Left(word, p - 1);
@@ -21,7 +21,7 @@ namespace {
 
 /// The characters of `token` after its first blank ("" when it has none).
 std::string After_First_Blank(std::string_view token) {
-    const int p = InStr(token, " ");
+    const int p = Position_Of(token, ' ');
     return p > 0 ? Mid(token, p + 1) : std::string{};
 }
 
@@ -62,7 +62,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] {
             std::string& w = T(e, i);
             e.ExtraText.clear();
-            const int p = InStr(w, " ");
+            const int p = Position_Of(w, ' ');
             if (p > 0) {
                 e.ExtraText = " " + Mid(w, p + 1);
                 w = Left(w, p - 1);
@@ -89,7 +89,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     // An -ing form rendered by a -minen noun: -massa/-m\xE4ss\xE4 after a be-form or before a number,
     // a case preposition or an article.
     if (j > 4 && holds([&] {
-            return (InStr(word(), " ") == 0) & (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) &
+            return (Position_Of(word(), ' ') == 0) & (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) &
                    (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
         if (Ends(e, "9508")) attempt([&] { e.SourceWords[j - 2] = Src(e, j - 4); });

@@ -79,8 +79,8 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
 
     // A noun after a slot of several words joins it; the joined slot is the current word.
     // Only from the second word on: before the first slot there is no slot to join.
-    if (i > 2 && Ends(e, "01") && e.WordClass < 3 && holds([&] { return InStr(Src(e, j), "'") == 0; }) &&
-        holds([&] { return InStr(Tgt(e, i - 2), " ") > 0; })) {
+    if (i > 2 && Ends(e, "01") && e.WordClass < 3 && holds([&] { return Position_Of(Src(e, j), '\'') == 0; }) &&
+        holds([&] { return Position_Of(Tgt(e, i - 2), ' ') > 0; })) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
         e.TargetIndex -= 2;

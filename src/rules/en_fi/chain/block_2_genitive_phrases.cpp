@@ -74,7 +74,7 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         call.Number = 1;
     if (call.Number == 1) {
         call.Work = "";
-        call.Position = InStr(word(), " ");
+        call.Position = Position_Of(word(), ' ');
         if (call.Position > 0) {
             call.Work = Right(word(), Len(word()) - call.Position);
             assign(T(e, i), [&] { return Left(word(), call.Position - 1); });

@@ -41,7 +41,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
-    if (Ends(e, "01") && simple_past() && e.PendingWord.empty() && holds([&] { return InStr(Src(e, j - 2), "'") > 0; }))
+    if (Ends(e, "01") && simple_past() && e.PendingWord.empty() && holds([&] { return Position_Of(Src(e, j - 2), '\'') > 0; }))
         e.Tense = 3;
 
     // A verb after an article: its adjective sense, when it has one (the written word).

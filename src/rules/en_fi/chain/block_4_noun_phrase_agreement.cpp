@@ -119,8 +119,8 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // A dictionary phrase that opens with a preposition ("in front of") takes the place of the
     // first preposition before a noun.
-    if (InStr(e.CurrentSourceWord, " ") > 0 && e.WordClass == 9) {
-        call.Position = InStr(e.CurrentSourceWord, " ");
+    if (Position_Of(e.CurrentSourceWord, ' ') > 0 && e.WordClass == 9) {
+        call.Position = Position_Of(e.CurrentSourceWord, ' ');
         if (InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Position)) > 0) {
             call.Position = Preposition_Before_Noun(e);
             if (call.Position > 0) Absorb_Preposition(e, call.Position);
@@ -146,7 +146,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     }
 
     // The verb of a do-question takes the question suffix.
-    call.Position = InStr(e.ClassCodes, "d");
+    call.Position = Position_Of(e.ClassCodes, 'd');
     if (call.Position > 0 && i > 3 && e.WordClass == 3 &&
         holds([&] { return Src(e, e.SourceLast) == "?"sv; })) {
         Make_Question_Person_Suffix(e, call.Fired);

@@ -108,7 +108,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
         e.Tense = 3;
 
     // A dictionary phrase that opens with a preposition is an adverbial.
-    call.Number = InStr(e.CurrentSourceWord, " ");
+    call.Number = Position_Of(e.CurrentSourceWord, ' ');
     if (e.WordClass == 9 && call.Number > 0 &&
         InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Number)) > 0) {
         Append(e, "08");

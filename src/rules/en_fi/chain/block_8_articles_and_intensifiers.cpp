@@ -42,7 +42,7 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     }
 
     // An intensifier before an adjective: "tosi" (pretty good -> tosi hyvä).
-    if (holds([&] { return InStr(word(), " ") == 0; }) && e.SourceIndex > 2 && e.WordClass == 5 &&
+    if (holds([&] { return Position_Of(word(), ' ') == 0; }) && e.SourceIndex > 2 && e.WordClass == 5 &&
         holds([&] { return In_List<" pretty damn bloody fucking ">(Src(e, j - 2)); })) {
         attempt([&] { T(e, i - 2) = "tosi"; });
         Set_Code(e, i - 2, "05");

@@ -263,6 +263,12 @@ template <Listed_Words L> inline bool In_List_Lower_Case(std::string_view w) {
     return filter.May_Hold_Lower_Case(w) && InListLowerCase(L.view(), w);
 }
 
+/// `InStr(s, c)` for a single character: its first position from 1, 0 when it is not there.
+inline int Position_Of(std::string_view s, char c) {
+    const size_t p = s.find(c);
+    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
 /// `LCase(a) == LCase(b)` compared a character at a time, without either copy.
 inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -392,7 +398,7 @@ inline std::string Without_Word(std::string slot, std::string_view piece) {
 
 /// The -massa/-m\xE4ss\xE4 ending by the vowels of `word`: back vowels unless it has "\xE4" or "\xF6".
 inline std::string Inessive_Ending(std::string_view word) {
-    return InStr(word, "\xE4") > 0 || InStr(word, "\xF6") > 0 ? "m\xE4ss\xE4" : "massa";
+    return Position_Of(word, '\xE4') > 0 || Position_Of(word, '\xF6') > 0 ? "m\xE4ss\xE4" : "massa";
 }
 
 } // namespace ombrix::enfi_chain

@@ -16,7 +16,7 @@ namespace {
 /// `DictionaryLine` is the current word's own line: its headword is the word itself (as the
 /// token stands or as typed), never a line that an earlier word or a look-ahead left.
 bool Own_Dictionary_Line(Engine& e) {
-    const int semi = InStr(e.DictionaryLine, ";");
+    const int semi = Position_Of(e.DictionaryLine, ';');
     if (semi < 2) return false;
     const std::string headword = Left(e.DictionaryLine, semi - 1);
     return headword == LCase(Src(e, e.SourceIndex)) || headword == LCase(e.CurrentSourceWord);
@@ -26,12 +26,12 @@ bool Own_Dictionary_Line(Engine& e) {
 /// line's entries from the first adjective on become the slot's entry list, and the word the
 /// adjective's translation.
 void Take_Adjective_Reading(Engine& e) {
-    std::string line = Mid(e.DictionaryLine, InStr(e.DictionaryLine, ";") + 1);
+    std::string line = Mid(e.DictionaryLine, Position_Of(e.DictionaryLine, ';') + 1);
     // Entry by entry up to the first of class 5; the walk ends when no entry is left.
-    int q = InStr(line, ":");
+    int q = Position_Of(line, ':');
     while (q > 0 && MidView(line, q + 1, 1) != "5"sv) {
         line = Mid(line, q + 2);
-        q = InStr(line, ":");
+        q = Position_Of(line, ':');
     }
     e.DictionaryLine = line;
     if (q == 0 || !e.SlotEntryLists.in_range(e.EntrySlotIndex)) return;

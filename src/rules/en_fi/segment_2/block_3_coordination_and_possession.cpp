@@ -219,7 +219,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
 
     // A verb that opens the sentence: the imperative, its present stem.
     if (e.WordClass == 3 && i == 1 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return InStr(word(), " ") == 0; })) {
+        holds([&] { return Position_Of(word(), ' ') == 0; })) {
         Fill_Slot(e, i, kVerbParts);
         if (holds([&] { return !LowerCaseIs(word(), "alkaa"); })) Become_Form(e, i, 1);
         Append(e, "03");
@@ -287,7 +287,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == "95"sv && e.WordClass == 3 && e.Tense > 0 && e.PendingWord.empty() &&
         holds([&] { return Tgt(e, i - 2) == "have"sv; })) {
         e.SplitTail.clear();
-        if (holds([&] { return InStr(word(), " ") > 0; })) Split_First_Word(e, e.SplitTail);
+        if (holds([&] { return Position_Of(word(), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
         Fill_Slot(e, i, kVerbParts);
         Become_Form(e, i, 5);
         attempt([&] { T(e, i - 2) = "ovat"; });

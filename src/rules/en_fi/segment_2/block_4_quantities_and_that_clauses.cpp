@@ -20,7 +20,7 @@ constexpr std::string_view kPossessiveWords = " my your our their his her its ";
 
 /// `CurrentEntryKey` opens with a possessive determiner and a blank ("my own").
 bool Opens_With_Possessive(const Engine& e) {
-    const int blank = InStr(e.CurrentEntryKey, " ");
+    const int blank = Position_Of(e.CurrentEntryKey, ' ');
     return blank > 1 && InStr(kPossessiveWords, " " + Left(e.CurrentEntryKey, blank)) > 0;
 }
 
@@ -245,7 +245,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         if (p > 0) {
             attempt([&] { T(e, p) = "ettei"; });
             Set_Tag(e, p, "  ");
-            assign(T(e, i), [&] { return Mid(word(), InStr(word(), " ") + 1); });
+            assign(T(e, i), [&] { return Mid(word(), Position_Of(word(), ' ') + 1); });
         }
     }
     return Exit::GoOn;
