@@ -70,7 +70,12 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 2) = "sek\xE4"; });
     if (holds([&] { return word() == "ei"sv; })) e.WordClass = 78;
     // even before a preposition: "vaikka".
-    if (holds([&] { return (word() == "tasainen"sv) & InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) {
+    if (holds([&] {
+            // Both slots are read for their faults; the list is searched only for "tasainen".
+            const bool tasainen = word() == "tasainen"sv;
+            const std::string& next = Src(e, j + 2);
+            return tasainen && InList(e.EnglishCasePrepositions, next);
+        })) {
         e.WordClass = 8;
         attempt([&] { T(e, i) = "vaikka"; });
     }

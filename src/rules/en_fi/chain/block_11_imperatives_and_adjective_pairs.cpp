@@ -72,8 +72,12 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
 
     // "one in 5": the number takes the elative (yksi viidest\xE4).
     if (holds([&] {
-            return (IsNumberWord(e, Src(e, j)) | (Src(e, j) == "one"sv)) & (Src(e, j + 2) == "in"sv) &
-                   (Positive_Value(Src(e, j + 4)));
+            // The three tokens are read for their faults; the number words are asked only before
+            // "in" and a number.
+            const std::string& number = Src(e, j);
+            const bool in = Src(e, j + 2) == "in"sv;
+            const bool value = Positive_Value(Src(e, j + 4));
+            return in && value && (number == "one"sv || IsNumberWord(e, number));
         })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
         e.WordClass = 5;

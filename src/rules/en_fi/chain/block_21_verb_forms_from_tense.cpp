@@ -99,9 +99,11 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
             if (call.Work.empty()) call.Work = Src(e, j - 4);
         });
         if (holds([&] {
-                const std::string next = Src(e, j + 2);
-                return In_List<" be been is are am was were ">(call.Work) | IsNumberWord(e, next) |
-                       InList(e.EnglishCasePrepositions, next) | In_List<" a an the ">(next);
+                // The token is read for its fault; the tests after it are pure, so the first that
+                // holds answers.
+                const std::string& next = Src(e, j + 2);
+                return In_List<" be been is are am was were ">(call.Work) || IsNumberWord(e, next) ||
+                       InList(e.EnglishCasePrepositions, next) || In_List<" a an the ">(next);
             })) {
             attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
             Append(e, "03");

@@ -37,7 +37,7 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == 29 && holds([&] { return (word() == "he"sv) & (Src(e, j) == "he"sv); }))
         attempt([&] { T(e, i) = "h\xE4n"; });
 
-    if (!e.CurrentEntryKey.empty() && IsNumberWord(e, e.CurrentEntryKey) && e.WordClass < 3) e.WordClass = 5;
+    if (e.WordClass < 3 && !e.CurrentEntryKey.empty() && IsNumberWord(e, e.CurrentEntryKey)) e.WordClass = 5;
 
     if (i > 1) Fill_Empty_Separator(e);
 

@@ -28,8 +28,10 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
 
     // A -minen noun before an object pronoun loses its ending.
     if (holds([&] {
-            return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) != ""sv) &
-                   In_List<" my you us them him her it ">(Src(e, j + 2));
+            // Both slots are read for their faults; the list is searched only after a -minen noun.
+            const bool minen = LastChars(word(), 5) == "minen"sv;
+            const std::string& next = Src(e, j + 2);
+            return minen && !next.empty() && In_List<" my you us them him her it ">(next);
         })) {
         assign(T(e, i), [&] { return Replace(word(), "minen", ""); });
         e.WordClass = 8;

@@ -99,7 +99,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
 
     // A word group opened by a case preposition: the preposition waits for the noun.
     call.Position = Position_Of(e.FoundHeadword, ' ');
-    if (!IsPostposition(e, e.FoundHeadword) && i > 2 && e.WordClass == 9 && call.Position > 0 &&
+    if (i > 2 && e.WordClass == 9 && call.Position > 0 && !IsPostposition(e, e.FoundHeadword) &&
         Val(Right(e.ClassCodes, 2)) > 2 &&
         holds([&] {
             return (InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0) &

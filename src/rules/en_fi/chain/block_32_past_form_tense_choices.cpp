@@ -15,7 +15,12 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
 
     if (simple_past() && e.PendingWord.empty() && j + 2 >= e.SourceLast) e.Tense = 2;
 
-    if (holds([&] { return (word() == "as"sv) & InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) {
+    if (holds([&] {
+            // Both slots are read for their faults; the list is searched only for "as".
+            const bool as = word() == "as"sv;
+            const std::string& next = Src(e, j + 2);
+            return as && InList(e.EnglishCasePrepositions, next);
+        })) {
         attempt([&] { T(e, i) = "kuin"; });
         e.WordClass = 8;
     }

@@ -40,7 +40,8 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return word() == "puolestaan"sv; })) e.WordClass = 61;
 
     // An English preposition left untranslated.
-    if (holds([&] { return (Src(e, j) == word()) & InList(e.EnglishCasePrepositions, word()); }))
+    // Both slots are read for their faults; the list is searched only for a word left as it was.
+    if (holds([&] { return (Src(e, j) == word()) && InList(e.EnglishCasePrepositions, word()); }))
         e.WordClass = 90;
 
     // "left" before a closing bracket is the side.

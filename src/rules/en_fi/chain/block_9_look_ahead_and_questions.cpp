@@ -52,7 +52,11 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
         Join_Proper_Name_Words(e);
 
     // A number word before "of": "from" (two of them -> kaksi niistä).
-    if (holds([&] { return IsNumberWord(e, Src(e, j)) & (Src(e, j + 2) == "of"sv); }))
+    // Both tokens are read for their faults; the number words are asked only before "of".
+    if (holds([&] {
+            const std::string& number = Src(e, j);
+            return (Src(e, j + 2) == "of"sv) && IsNumberWord(e, number);
+        }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     // Noun, "of" link and noun, then another noun.

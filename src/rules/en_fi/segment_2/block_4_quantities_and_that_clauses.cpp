@@ -82,7 +82,11 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         attempt([&] { T(e, i) = "miten"; });
 
     // "about fifty": "noin" and the number word in one slot, a numeral.
-    if (i > 2 && holds([&] { return IsNumberWord(e, Src(e, j)) & (Tgt(e, i - 2) == "noin"sv); })) {
+    if (i > 2 && holds([&] {
+            // Both slots are read for their faults; the number words are asked only after "noin".
+            const std::string& number = Src(e, j);
+            return (Tgt(e, i - 2) == "noin"sv) && IsNumberWord(e, number);
+        })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "05");
@@ -124,8 +128,12 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // "about" + noun: "noin" stands for a preposition.
     if (i > 2 && j > 2 && holds([&] {
-            return !IsNumberWord(e, Src(e, j)) & (Zero_Value(word())) & (Tgt(e, i - 2) == "noin"sv) &
-                   (Src(e, j - 2) == "about"sv);
+            // The four slots are read for their faults; the number words are asked last.
+            const std::string& number = Src(e, j);
+            const bool zero = Zero_Value(word());
+            const bool noin = Tgt(e, i - 2) == "noin"sv;
+            const bool about = Src(e, j - 2) == "about"sv;
+            return zero && noin && about && !IsNumberWord(e, number);
         })) {
         attempt([&] { T(e, i - 2) = "from"; });
         Set_Code(e, i - 2, "90");
