@@ -156,14 +156,30 @@ inline std::string_view LastCode(const Engine& e) {
 using word_stage::Src;
 using word_stage::Tgt;
 
+/// The `n` characters from `p` are all blanks; compared a run at a time, up to the first other
+/// character.
+inline bool All_Blanks(const char* p, size_t n) {
+    constexpr size_t kRun = 4096;
+    static const std::string blank_run(kRun, ' ');
+    for (; n > kRun; p += kRun, n -= kRun)
+        if (std::memcmp(p, blank_run.data(), kRun) != 0) return false;
+    return std::memcmp(p, blank_run.data(), n) == 0;
+}
+
 /// `s` without its trailing blanks, as RTrim gives it, but read in place and a run of characters
-/// at a time: `WordTags` is a long blank-padded text whose tags stand at its start.
+/// at a time: `WordTags` is a long blank-padded text whose tags stand at its start, so the whole
+/// tail after a short head is tried first (one compare, which stops at a tag standing in it),
+/// then a head four times as long, and the last steps go back from there.
 inline std::string_view Without_Trailing_Blanks(std::string_view s) {
     constexpr size_t kRun = 256;
-    static const std::string blank_run(kRun, ' ');
     constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
     size_t n = s.size();
-    while (n >= kRun && std::memcmp(s.data() + n - kRun, blank_run.data(), kRun) == 0)
+    for (size_t head = 64; head < n; head *= 4)
+        if (All_Blanks(s.data() + head, n - head)) {
+            n = head;
+            break;
+        }
+    while (n >= kRun && All_Blanks(s.data() + n - kRun, kRun))
         n -= kRun;
     for (std::uint64_t eight = 0; n >= 8; n -= 8) {
         std::memcpy(&eight, s.data() + n - 8, 8);
