@@ -317,13 +317,11 @@ inline std::string& T(Engine& e, int k) {
 
 /// `ClassCodes` ends in `codes`: the codes of the last words, the previous word's last.
 inline bool Ends(const Engine& e, std::string_view codes) {
-    // EndsWith compared in place from the last character: the codes are a few characters and
-    // most tests fail on the previous word's code, so no library compare is called.
+    // EndsWith compared in place: the codes are a literal of a few characters, whose compare
+    // the compiler makes one or two loads, so no library compare is called.
     const std::string& all = e.ClassCodes;
-    if (codes.size() > all.size()) return false;
-    for (size_t k = 1; k <= codes.size(); ++k)
-        if (all[all.size() - k] != codes[codes.size() - k]) return false;
-    return true;
+    return codes.size() <= all.size() &&
+           std::memcmp(all.data() + (all.size() - codes.size()), codes.data(), codes.size()) == 0;
 }
 /// The word's own code (or codes) put at the end of `ClassCodes`.
 inline void Append(Engine& e, std::string_view codes) {
