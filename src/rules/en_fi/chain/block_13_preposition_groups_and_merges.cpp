@@ -27,7 +27,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = " "; });
         e.TargetIndex += 1;
         Append(e, "9001");
-        call.Work = "";
+        call.Work.clear();
         if (Src(e, j + 2) == "or"sv) call.Work = "tai";
         if (Src(e, j + 2) == "and"sv) call.Work = "ja";
         if (!call.Work.empty()) {

@@ -34,7 +34,7 @@ constexpr Listed_Words kPostpositionLike = " liittyen asti with kanssa tilalla a
 
 } // namespace
 
-Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
+Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -60,7 +60,8 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
         if (f.word_class) e.WordClass = f.word_class;
     }
 
-    call.Work = kPostpositionLike.view();
+    // Words that act as postpositions. The list is searched where it stands: no later rule of
+    // the call reads the work text before setting it, so it need not hold the list.
     if (holds([&] { return In_List<kPostpositionLike>(word()); })) e.WordClass = 61;
     if (holds([&] { return IsPostposition(e, Lower_Cased(word())); })) e.WordClass = 61;
     if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"sv; })) e.Tense = 2;

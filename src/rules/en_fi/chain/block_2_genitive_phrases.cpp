@@ -75,7 +75,7 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         holds([&] { return LastChars(Tgt(e, i - 2), 3) == "sti"sv; }))
         call.Number = 1;
     if (call.Number == 1) {
-        call.Work = "";
+        call.Work.clear();
         call.Position = Position_Of(word(), ' ');
         if (call.Position > 0) {
             call.Work = Right(word(), Len(word()) - call.Position);

@@ -62,7 +62,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun after an "of" link, before "and"/"or": its genitive, and the conjunction joined.
-    call.Work = "";
+    call.Work.clear();
     if (LastCode(e) == "91"sv && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "and"sv; }))
         call.Work = "ja";
     if (LastCode(e) == "91"sv && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "or"sv; }))

@@ -82,9 +82,9 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     // long vowel is left to the later rules.
     if (Ends(e, "0390") && e.WordClass < 3 && e.PluralFlag == 0 &&
         holds([&] { return Punctuation_Follows(e) & (Tgt(e, i - 2) == "to"sv); })) {
-        call.Work = "";
+        call.Work.clear();
         if (holds([&] { return In_List<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(word(), 2)); }))
-            call.Work = "";
+            call.Work.clear();
         else
             assign(call.Work, [&] { return Right(word(), 1); });
         if (!call.Work.empty()) {
