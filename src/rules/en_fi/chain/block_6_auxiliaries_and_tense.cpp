@@ -22,7 +22,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
             Append(e, "95");
             return Exit::Done;
         }
-        if (holds([&] { return InStarList("*on ollut*ovat olleet*oleva*", word()); })) {
+        if (holds([&] { return In_Star_List<"*on ollut*ovat olleet*oleva*">(word()); })) {
             Append(e, "95");
             return Exit::Done;
         }

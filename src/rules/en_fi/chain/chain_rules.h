@@ -195,17 +195,18 @@ using word_stage::FirstChars;
 using word_stage::LowerCaseIs;
 
 /// What a word list written in the code can hold, worked out when the program is built: the
-/// lengths and first characters of every text that stands between two blanks of the list (one
-/// word or several in a row). `InList(list, w)` finds `w` only between two blanks, so a word
-/// whose length or first character is not among them is not in the list and need not be
-/// searched for. An empty word and a word of 64 characters or more are always searched for.
+/// lengths and first characters of every text that stands between two delimiters of the list
+/// (one word or several in a row). `InList(list, w)` finds `w` only between two blanks (and
+/// `InStarList` between two "*"), so a word whose length or first character is not among them
+/// is not in the list and need not be searched for. An empty word and a word of 64 characters
+/// or more are always searched for.
 class List_Filter {
 public:
-    constexpr explicit List_Filter(std::string_view list) {
+    constexpr explicit List_Filter(std::string_view list, char delimiter = ' ') {
         for (size_t p = 1; p < list.size(); ++p) {
-            if (list[p - 1] != ' ') continue;
+            if (list[p - 1] != delimiter) continue;
             for (size_t q = p + 1; q < list.size(); ++q) {
-                if (list[q] != ' ') continue;
+                if (list[q] != delimiter) continue;
                 const size_t n = q - p;
                 if (n < 64) lengths_ |= std::uint64_t{1} << n;
                 const auto c = static_cast<unsigned char>(list[p]);
@@ -242,6 +243,11 @@ template <size_t N> struct Listed_Words {
 template <Listed_Words L> inline bool In_List(std::string_view w) {
     static constexpr List_Filter filter(L.view());
     return filter.May_Hold(w) && InList(L.view(), w);
+}
+/// `InStarList(L, w)` ("*a*b c*"), searched only when the list's filter lets `w` be in it.
+template <Listed_Words L> inline bool In_Star_List(std::string_view w) {
+    static constexpr List_Filter filter(L.view(), '*');
+    return filter.May_Hold(w) && InStarList(L.view(), w);
 }
 
 /// `LCase(w)` for a test within one statement: a word of up to 32 characters is lower-cased into

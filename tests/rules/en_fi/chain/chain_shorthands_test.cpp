@@ -66,6 +66,23 @@ TEST(ChainShorthands, FilteredListsAnswerAsInList) {
     Expect_Filtered_Lists_Answer_As_InList<" wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww ">();
 }
 
+// The filtered star lists answer as the plain search: words with blanks inside, a double star,
+// no star at an end.
+template <Listed_Words L> void Expect_Filtered_Star_Lists_Answer_As_InStarList() {
+    const std::string words[] = {"",   "*",      "on",     "on ollut", "ovat olleet", "oleva", "on ollut*ovat olleet",
+                                 "On ollut", "o", "ollut", " on ollut", "x", "a", "b c"};
+    for (const std::string& w : words)
+        EXPECT_EQ(In_Star_List<L>(w), InStarList(L.view(), w)) << '"' << L.view() << "\" \"" << w << '"';
+}
+
+TEST(ChainShorthands, FilteredStarListsAnswerAsInStarList) {
+    Expect_Filtered_Star_Lists_Answer_As_InStarList<"*on ollut*ovat olleet*oleva*">();
+    Expect_Filtered_Star_Lists_Answer_As_InStarList<"on ollut*ovat olleet">();
+    Expect_Filtered_Star_Lists_Answer_As_InStarList<"*a**b c*">();
+    Expect_Filtered_Star_Lists_Answer_As_InStarList<"*">();
+    Expect_Filtered_Star_Lists_Answer_As_InStarList<"">();
+}
+
 TEST(ChainShorthands, SameLowerCaseComparesBothLowerCased) {
     for (const std::string& a : kWords)
         for (const std::string& b : kWords)
