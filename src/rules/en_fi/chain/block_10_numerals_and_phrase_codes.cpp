@@ -9,8 +9,8 @@ namespace {
 
 /// -inen adjectives and their partitive singular (kaksi suomalaista).
 struct Partitive {
-    const char* ending;
-    const char* partitive;
+    std::string_view ending;
+    std::string_view partitive;
 };
 constexpr Partitive kInenPartitives[] = {
     {"ainen", "aista"},
@@ -31,7 +31,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
 
     // An adjective after a numeral joins it, an -inen adjective in the partitive.
     if (Ends(e, "05") && e.WordClass == 5 && FindClassCode(e.ClassCodes, "90") == 0 &&
-        FindClassCode(e.ClassCodes, "98") == 0 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+        FindClassCode(e.ClassCodes, "98") == 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         for (const Partitive& p : kInenPartitives)
             if (holds([&] { return Right(word(), 5) == p.ending; }))
                 attempt([&] { T(e, i) = Replace(Tgt(e, i), p.ending, p.partitive); });
@@ -42,16 +42,16 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
 
     // A preposition and a noun, then a word of another class: the preposition is consumed.
     if (Ends(e, "9001") && e.WordClass > 2) Set_Code(e, i - 4, "08");
-    if (Ends(e, "9001") && holds([&] { return Src(e, j) == "of"; }) && e.PreviousWordClass < 3) {
+    if (Ends(e, "9001") && holds([&] { return Src(e, j) == "of"sv; }) && e.PreviousWordClass < 3) {
         Apply_Preposition_Case(e, call.Fired);
         Set_Code(e, i - 2, "01");
     }
 
     // Titles are adjective-like; be-forms left in English are auxiliaries.
-    if (holds([&] { return InList(" Mr Mrs Ms ", Src(e, j)); })) e.WordClass = 5;
-    if (holds([&] { return InList(" is are am was were ", word()); })) e.WordClass = 95;
+    if (holds([&] { return In_List<" Mr Mrs Ms ">(Src(e, j)); })) e.WordClass = 5;
+    if (holds([&] { return In_List<" is are am was were ">(word()); })) e.WordClass = 95;
 
-    if (holds([&] { return word() == "on pakko"; }) && e.PreviousWordClass > 5) {
+    if (holds([&] { return word() == "on pakko"sv; }) && e.PreviousWordClass > 5) {
         Append(e, "08");
         return Exit::Done;
     }
@@ -62,33 +62,38 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     }
 
     // A verb after a noun joined by "ja"/"tai": the two words before it are consumed.
-    if (Ends(e, "0108") && e.WordClass == 3 && holds([&] { return InList(" ja tai ", Tgt(e, i - 2)); }))
+    if (Ends(e, "0108") && e.WordClass == 3 && holds([&] { return In_List<" ja tai ">(Tgt(e, i - 2)); }))
         Set_Code(e, i - 4, "8888");
     // both ... and: "sekä".
     if (i > 2 && e.WordClass == 5 &&
-        holds([&] { return (Tgt(e, i - 2) == "molempi") & (Src(e, j + 2) == "and"); }))
+        holds([&] { return (Tgt(e, i - 2) == "molempi"sv) & (Src(e, j + 2) == "and"sv); }))
         attempt([&] { T(e, i - 2) = "sek\xE4"; });
-    if (holds([&] { return word() == "ei"; })) e.WordClass = 78;
+    if (holds([&] { return word() == "ei"sv; })) e.WordClass = 78;
     // even before a preposition: "vaikka".
-    if (holds([&] { return (word() == "tasainen") & InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) {
+    if (holds([&] {
+            // Both slots are read for their faults; the list is searched only for "tasainen".
+            const bool tasainen = word() == "tasainen"sv;
+            const std::string& next = Src(e, j + 2);
+            return tasainen && InList(e.EnglishCasePrepositions, next);
+        })) {
         e.WordClass = 8;
         attempt([&] { T(e, i) = "vaikka"; });
     }
-    if (holds([&] { return (word() == "tukea") & (Src(e, j + 2) == "by"); })) e.Tense = 2;
+    if (holds([&] { return (word() == "tukea"sv) & (Src(e, j + 2) == "by"sv); })) e.Tense = 2;
     if (Ends(e, "61") && e.WordClass == 3 && e.Tense > 0) e.Tense = 3;
     if (Ends(e, "9001") && e.WordClass == 90) Set_Code(e, i - 4, "8888");
     // A past verb after an adverbial at the end of the sentence is perfect.
     if (e.PreviousWordClass == 8 && e.WordClass == 3 && e.Tense == 1 && j + 2 >= e.SourceLast) e.Tense = 2;
-    if (Ends(e, "9001") && holds([&] { return InList(" and or ", Src(e, j)); }) && e.PreviousWordClass < 3)
+    if (Ends(e, "9001") && holds([&] { return In_List<" and or ">(Src(e, j)); }) && e.PreviousWordClass < 3)
         Apply_Preposition_Case(e, call.Fired);
-    if (Ends(e, "03") && holds([&] { return word() == "you"; })) attempt([&] { T(e, i) = "sinun"; });
+    if (Ends(e, "03") && holds([&] { return word() == "you"sv; })) attempt([&] { T(e, i) = "sinun"; });
     if (Ends(e, "019101") && e.WordClass > 2) Agree_Noun_And_Noun(e, call.Fired);
 
     // An -ava/-\xE4v\xE4 participle before a plural noun is plural (tulevia).
     if (Ends(e, "05") && e.WordClass < 3 && e.PluralFlag > 0) {
-        if (holds([&] { return Right(Tgt(e, i - 2), 3) == "ava"; }))
+        if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "ava"sv; }))
             attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "ava", "avia"); });
-        if (holds([&] { return Right(Tgt(e, i - 2), 3) == "\xE4v\xE4"; }))
+        if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "\xE4v\xE4"sv; }))
             attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "\xE4v\xE4", "\xE4vi\xE4"); });
     }
     return Exit::GoOn;

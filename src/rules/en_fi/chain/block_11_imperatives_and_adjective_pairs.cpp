@@ -10,7 +10,7 @@ namespace {
 
 /// The auxiliary that ends the previous slot and the tense it gives a past verb after it.
 struct AuxiliaryTense {
-    const char* ending;
+    std::string_view ending;
     int tense;
 };
 constexpr AuxiliaryTense kAuxiliaryTenses[] = {
@@ -28,13 +28,13 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A word group in "... by" rendered by an agent participle (tekemä).
-    if (holds([&] { return (Right(Src(e, j), 3) == " by") & InList(" ma m\xE4 ", Right(word(), 2)); }))
+    if (holds([&] { return (LastChars(Src(e, j), 3) == " by"sv) & In_List<" ma m\xE4 ">(LastChars(word(), 2)); }))
         e.WordClass = 61;
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Tgt(e, i - 2), 4) == " oli"; }))
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return LastChars(Tgt(e, i - 2), 4) == " oli"sv; }))
         e.Tense = 2;
     // a firm: "liike".
-    if (holds([&] { return Src(e, j) == "firm"; }) && j > 2 &&
-        holds([&] { return InList(" a an the ", LCase(Src(e, j - 2))); })) {
+    if (holds([&] { return Src(e, j) == "firm"sv; }) && j > 2 &&
+        holds([&] { return In_List_Lower_Case<" a an the ">(Src(e, j - 2)); })) {
         e.WordClass = 1;
         attempt([&] { T(e, i) = "liike"; });
     }
@@ -46,7 +46,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
-    if (Ends(e, "0301") && e.WordClass < 3 && holds([&] { return InList(" a an the ", Src(e, j - 2)); }))
+    if (Ends(e, "0301") && e.WordClass < 3 && holds([&] { return In_List<" a an the ">(Src(e, j - 2)); }))
         Set_Code(e, i - 2, "08");
     if (Ends(e, "9001") && e.WordClass > 2) {
         Apply_Preposition_Case(e, call.Fired);
@@ -56,8 +56,8 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
 
     // An adjective after an adjective shares its slot ("kovin iso" -> "hyvin iso").
     if (Ends(e, "05") && e.WordClass == 5) {
-        if (holds([&] { return Tgt(e, i - 2) == "kovin"; })) attempt([&] { T(e, i - 2) = "hyvin"; });
-        if (holds([&] { return (Tag(e, i - 2) == "Nu") & (InStr("aeiouy\xE4\xF6", Right(word(), 1)) > 0); }))
+        if (holds([&] { return Tgt(e, i - 2) == "kovin"sv; })) attempt([&] { T(e, i - 2) = "hyvin"; });
+        if (holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (InStr("aeiouy\xE4\xF6", Right(word(), 1)) > 0); }))
             Agree_Adjective_With_Noun(e, call.Fired);
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
         e.TargetIndex -= 2;
@@ -65,15 +65,19 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun after a verb, before "of".
-    if (Ends(e, "03") && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "of"; })) {
+    if (Ends(e, "03") && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "of"sv; })) {
         Append(e, "01");
         return Exit::Done;
     }
 
     // "one in 5": the number takes the elative (yksi viidest\xE4).
     if (holds([&] {
-            return (IsNumberWord(e, Src(e, j)) | (Src(e, j) == "one")) & (Src(e, j + 2) == "in") &
-                   (Val(Src(e, j + 4)) > 0);
+            // The three tokens are read for their faults; the number words are asked only before
+            // "in" and a number.
+            const std::string& number = Src(e, j);
+            const bool in = Src(e, j + 2) == "in"sv;
+            const bool value = Positive_Value(Src(e, j + 4));
+            return in && value && (number == "one"sv || IsNumberWord(e, number));
         })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
         e.WordClass = 5;
@@ -82,25 +86,25 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
-    if (i > 2 && e.WordClass == 95 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"; }))
+    if (i > 2 && e.WordClass == 95 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Tgt(e, i - 2) == "ovat olleet"; }))
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Tgt(e, i - 2) == "ovat olleet"sv; }))
         e.Tense = 3;
-    if (holds([&] { return Right(Src(e, j), 2) == "'s"; })) attempt([&] { e.GenitiveMarks[i] = 1; });
+    if (holds([&] { return LastChars(Src(e, j), 2) == "'s"sv; })) attempt([&] { e.GenitiveMarks[i] = 1; });
 
     // A preposition earlier in the sentence and a noun before a word of another class.
     call.Number = FindClassCode(e.ClassCodes, "90");
     if (call.Number > 0 && e.WordClass > 2 && Ends(e, "01")) Set_Code(e, call.Number, "08");
 
     // A title after a verb.
-    if (holds([&] { return InList(" mr mrs ms ", LCase(Src(e, j))); }) && e.PreviousWordClass == 3) {
+    if (holds([&] { return In_List_Lower_Case<" mr mrs ms ">(Src(e, j)); }) && e.PreviousWordClass == 3) {
         Append(e, "01");
         return Exit::Done;
     }
 
     // is/am/are two words back: a passive participle.
     if (i > 4 && e.WordClass == 3 && e.Tense == 1 &&
-        holds([&] { return InList(" is am are ", Src(e, j - 4)); }))
+        holds([&] { return In_List<" is am are ">(Src(e, j - 4)); }))
         e.Tense = 3;
 
     // The auxiliary before a past verb gives its tense.

@@ -10,25 +10,25 @@ namespace {
 /// A fixed target word, a further test on the source, what the word and its class become ("" and
 /// 0: unchanged).
 struct FixedWord {
-    const char* word;
+    std::string_view word;
     bool (*further)(Engine& e);
     const char* becomes;
     int word_class;
 };
 constexpr FixedWord kFixedWords[] = {
     {"tavoite",
-     [](Engine& e) { return Left(Src(e, e.SourceIndex), 3) == "aim" && Src(e, e.SourceIndex + 2) == "to"; },
+     [](Engine& e) { return FirstChars(Src(e, e.SourceIndex), 3) == "aim"sv && Src(e, e.SourceIndex + 2) == "to"sv; },
      "aikoa", 3},
     {"alussa", nullptr, "", 61},
-    {"on", [](Engine& e) { return Src(e, e.SourceIndex) == "is"; }, "is", 95},
+    {"on", [](Engine& e) { return Src(e, e.SourceIndex) == "is"sv; }, "is", 95},
     {"upon", nullptr, "on", 90},
-    {"seuraaminen", [](Engine& e) { return Src(e, e.SourceIndex + 2) == "the"; }, "j\xE4lkeen", 61},
-    {"alla", [](Engine& e) { return Src(e, e.SourceIndex) == "under"; }, "", 61},
-    {"he", [](Engine& e) { return Src(e, e.SourceIndex) == "they"; }, "they", 0},
-    {"me", [](Engine& e) { return Src(e, e.SourceIndex) == "we"; }, "we", 0},
+    {"seuraaminen", [](Engine& e) { return Src(e, e.SourceIndex + 2) == "the"sv; }, "j\xE4lkeen", 61},
+    {"alla", [](Engine& e) { return Src(e, e.SourceIndex) == "under"sv; }, "", 61},
+    {"he", [](Engine& e) { return Src(e, e.SourceIndex) == "they"sv; }, "they", 0},
+    {"me", [](Engine& e) { return Src(e, e.SourceIndex) == "we"sv; }, "we", 0},
 };
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr Listed_Words kPossessives = " my your our their his her its ";
 
 } // namespace
 
@@ -37,31 +37,31 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    if (holds([&] { return (word() == "olla") & (Src(e, j) == "was"); })) {
+    if (holds([&] { return (word() == "olla"sv) & (Src(e, j) == "was"sv); })) {
         attempt([&] { T(e, i) = "oli"; });
         e.WordClass = 95;
     }
     // A be-form before a number is an adverbial (was 5).
-    if (holds([&] { return Val(Src(e, j + 2)) > 0; }) && e.WordClass == 95) e.WordClass = 8;
+    if (holds([&] { return Positive_Value(Src(e, j + 2)); }) && e.WordClass == 95) e.WordClass = 8;
 
     for (const FixedWord& f : kFixedWords) {
-        const bool lower = std::string_view(f.word) == "alla";
-        if (!holds([&] { return lower ? LCase(word()) == f.word : word() == f.word; })) continue;
+        const bool lower = std::string_view(f.word) == "alla"sv;
+        if (!holds([&] { return lower ? LowerCaseIs(word(), f.word) : word() == f.word; })) continue;
         if (f.further && !holds([&] { return f.further(e); })) continue;
         if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
         if (f.word_class) e.WordClass = f.word_class;
     }
 
     // Possessive determiners; "yli" before one is "from".
-    if (holds([&] { return InList(kPossessives, LCase(Src(e, j))); })) e.WordClass = 98;
-    if (holds([&] { return InList(kPossessives, LCase(Src(e, j))); }) && i > 2 &&
-        holds([&] { return Tgt(e, i - 2) == "yli"; })) {
+    if (holds([&] { return In_List_Lower_Case<kPossessives>(Src(e, j)); })) e.WordClass = 98;
+    if (holds([&] { return In_List_Lower_Case<kPossessives>(Src(e, j)); }) && i > 2 &&
+        holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
         attempt([&] { T(e, i - 2) = "from"; });
         Set_Code(e, i - 2, "90");
     }
 
     // The relative "jotka ovat": "jotka", then "are" for the rules that build the verb.
-    if (holds([&] { return word() == "jotka ovat"; })) {
+    if (holds([&] { return word() == "jotka ovat"sv; })) {
         attempt([&] { T(e, i) = "jotka"; });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = " "; });
@@ -75,18 +75,18 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     auto pronoun_before_will = [&](bool is_pronoun) {
         if (!is_pronoun) return;
         e.WordClass = 29;
-        if (holds([&] { return Src(e, j + 2) == "will"; })) {
+        if (holds([&] { return Src(e, j + 2) == "will"sv; })) {
             e.SourceIndex += 2;
             attempt([&] { e.SourceWords[j] = e.SourceWords[j - 2]; });
         }
     };
-    pronoun_before_will(holds([&] { return InList(" i you we they he she it ", LCase(Src(e, j))); }));
-    pronoun_before_will(holds([&] { return InList(" min\xE4 sin\xE4 me he h\xE4n se ", word()); }));
+    pronoun_before_will(holds([&] { return In_List_Lower_Case<" i you we they he she it ">(Src(e, j)); }));
+    pronoun_before_will(holds([&] { return In_List<" min\xE4 sin\xE4 me he h\xE4n se ">(word()); }));
     // Another word before "will" not followed by "be" takes it up too.
-    if (holds([&] { return (Src(e, j + 2) == "will") & (Src(e, j + 4) != "be"); })) e.SourceIndex += 2;
+    if (holds([&] { return (Src(e, j + 2) == "will"sv) & (Src(e, j + 4) != "be"sv); })) e.SourceIndex += 2;
 
-    if (holds([&] { return word() == "perusteena"; })) e.WordClass = 61;
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"; }))
+    if (holds([&] { return word() == "perusteena"sv; })) e.WordClass = 61;
+    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
     return Exit::GoOn;
 }

@@ -13,7 +13,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
 
     // A word group opened by a case preposition (in front): the preposition in a slot of its own,
     // the translation in the next; a conjunction after it joins as "ja"/"tai".
-    call.Number = InStr(e.CurrentSourceWord, " ");
+    call.Number = Position_Of(e.CurrentSourceWord, ' ');
     if (e.WordClass == 9 && call.Number > 0 && holds([&] {
             return InList(e.EnglishCasePrepositions, Left(e.CurrentSourceWord, call.Number - 1));
         })) {
@@ -27,9 +27,9 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = " "; });
         e.TargetIndex += 1;
         Append(e, "9001");
-        call.Work = "";
-        if (Src(e, j + 2) == "or") call.Work = "tai";
-        if (Src(e, j + 2) == "and") call.Work = "ja";
+        call.Work.clear();
+        if (Src(e, j + 2) == "or"sv) call.Work = "tai";
+        if (Src(e, j + 2) == "and"sv) call.Work = "ja";
         if (!call.Work.empty()) {
             attempt([&] { T(e, i) = Tgt(e, i) + " " + call.Work; });
             e.SourceIndex += 2;
@@ -39,7 +39,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
 
     // "will be" before a participle: the participle carries the future alone.
     if (e.WordClass == 3 && e.Tense > 0 && j > 4 && holds([&] {
-            return (Tgt(e, i - 2) == "olla") & (Src(e, j - 4) == "will") & (Src(e, j - 2) == "be");
+            return (Tgt(e, i - 2) == "olla"sv) & (Src(e, j - 4) == "will"sv) & (Src(e, j - 2) == "be"sv);
         })) {
         e.Tense = 0;
         attempt([&] { T(e, i - 2) = ""; });
@@ -47,16 +47,16 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     }
     // A past form after an adjective, not before an article or preposition, is a participle.
     if (e.PreviousWordClass == 5 && e.WordClass == 3 && e.Tense == 1 && !holds([&] {
-            return InList(" a an the some any more many much in on at to for from with ", Src(e, j + 2));
+            return In_List<" a an the some any more many much in on at to for from with ">(Src(e, j + 2));
         }))
         e.Tense = 3;
-    if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "yli"; })) {
+    if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
         attempt([&] { T(e, i - 2) = "from"; });
         Set_Code(e, i - 2, "90");
     }
     // "... olla" before a participle: "olla" goes.
     if (i > 2 && e.WordClass == 3 && e.Tense > 0 &&
-        holds([&] { return Right(Tgt(e, i - 2), 5) == " olla"; })) {
+        holds([&] { return LastChars(Tgt(e, i - 2), 5) == " olla"sv; })) {
         attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 5); });
         e.Tense = 0;
         attempt([&] { e.SourceWords[j - 2] = "xx"; });
@@ -70,11 +70,11 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     }
     if (i > 2 && j > 2 && e.WordClass == 3 && holds([&] {
             const std::string before = Src(e, j - 2);
-            return (InStr(before, " did ") > 0) | (InStr(before, "did not") > 0) | (before == "did");
+            return (InStr(before, " did ") > 0) | (InStr(before, "did not") > 0) | (before == "did"sv);
         }))
         e.Tense = 2;
     if (Ends(e, "0308") && e.WordClass == 3 && e.Tense == 1 &&
-        holds([&] { return Src(e, j - 2) == "that"; })) {
+        holds([&] { return Src(e, j - 2) == "that"sv; })) {
         e.Tense = 2;
         attempt([&] { T(e, i - 2) = "ett\xE4"; });
     }

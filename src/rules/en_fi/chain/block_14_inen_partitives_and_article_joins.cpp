@@ -9,8 +9,8 @@ namespace {
 
 /// -inen adjectives and their partitive singular, in the order they are tried.
 struct InenPartitive {
-    const char* ending;
-    const char* partitive;
+    std::string_view ending;
+    std::string_view partitive;
 };
 constexpr InenPartitive kInenPartitiveRows[] = {
     {"ainen", "aista"},
@@ -35,7 +35,7 @@ Exit Apply_Inen_Partitive_And_Article_Join_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     // The source slot of the next word holds more than a blank (or lies past the sentence).
-    auto next_not_blank = [&] { return Src(e, j + 2) != " "; };
+    auto next_not_blank = [&] { return Src(e, j + 2) != " "sv; };
 
     // auxiliary, adjective and adverbial, then an -inen adjective.
     if (Ends(e, "950508") && e.WordClass == 5 && holds(next_not_blank)) {

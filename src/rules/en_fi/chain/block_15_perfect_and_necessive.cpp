@@ -11,33 +11,33 @@ Exit Apply_Perfect_And_Necessive_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
     auto before = [&] { return Tgt(e, i - 2); };
 
-    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Src(e, j - 2), 4) == " had"; }))
+    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return LastChars(Src(e, j - 2), 4) == " had"sv; }))
         e.Tense = 2;
 
     // A present verb after an auxiliary.
     if (i > 2 && e.WordClass == 3 && e.Tense == 0) {
         // would have: "tulee olemaan" and the perfect.
-        if (holds([&] { return before() == "olisi"; })) {
+        if (holds([&] { return before() == "olisi"sv; })) {
             attempt([&] { T(e, i - 2) = "tulee olemaan"; });
             e.Tense = 2;
         }
         // must, has to: the necessive (on ostettava).
-        if (holds([&] { return Right(before(), 9) == "on oltava"; }) ||
-            holds([&] { return (Right(before(), 3) == " on") | (before() == "on"); }) ||
-            holds([&] { return before() == "on pakko"; })) {
+        if (holds([&] { return LastChars(before(), 9) == "on oltava"sv; }) ||
+            holds([&] { return (LastChars(before(), 3) == " on"sv) | (before() == "on"sv); }) ||
+            holds([&] { return before() == "on pakko"sv; })) {
             Make_Finnish_Necessive(e);
             return Exit::Done;
         }
     }
 
-    if (Ends(e, "010301") && holds([&] { return word() == "of"; })) attempt([&] { T(e, i) = "from"; });
-    if (Ends(e, "019101") && holds([&] { return word() == "of"; })) Agree_Noun_And_Noun(e, call.Fired);
+    if (Ends(e, "010301") && holds([&] { return word() == "of"sv; })) attempt([&] { T(e, i) = "from"; });
+    if (Ends(e, "019101") && holds([&] { return word() == "of"sv; })) Agree_Noun_And_Noun(e, call.Fired);
     if (Ends(e, "019101") && e.WordClass > 2) Agree_Noun_And_Noun(e, call.Fired);
     if (Ends(e, "019101") && e.WordClass < 2 && holds([&] { return e.GenitiveMarks[i] > 0; }))
         Agree_Noun_And_Noun(e, call.Fired);
 
     // A noun after the preposition that opens the sentence.
-    if (Right(e.ClassCodes, 4) == "90" && e.WordClass < 3) {
+    if (LastChars(e.ClassCodes, 4) == "90"sv && e.WordClass < 3) {
         Apply_Preposition_Case(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }

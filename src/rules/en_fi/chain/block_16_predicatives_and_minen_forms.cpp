@@ -9,8 +9,8 @@ namespace {
 
 /// The -inen partitives tried after "be" ("tinen" stays).
 struct InenAfterBe {
-    const char* ending;
-    const char* partitive;
+    std::string_view ending;
+    std::string_view partitive;
 };
 constexpr InenAfterBe kInenAfterBe[] = {
     {"ainen", "aista"},
@@ -28,7 +28,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     // An adjective after "be" is complete, an -inen adjective in the partitive.
     if (i > 2 && e.WordClass == 5) {
         call.Number = 0;
-        if (holds([&] { return (Src(e, j - 2) == "be") | (Right(Src(e, j - 2), 3) == " be"); }))
+        if (holds([&] { return (Src(e, j - 2) == "be"sv) | (LastChars(Src(e, j - 2), 3) == " be"sv); }))
             call.Number = 1;
         if (call.Number == 1)
             for (const InenAfterBe& p : kInenAfterBe)
@@ -41,16 +41,16 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     }
 
     if (Ends(e, "9001") && e.PreviousWordClass == 5 && e.WordClass == 5) e.WordClass = 1;
-    if (Ends(e, "03") && holds([&] { return Right(word(), 5) == "minen"; })) e.WordClass = 61;
+    if (Ends(e, "03") && holds([&] { return LastChars(word(), 5) == "minen"sv; })) e.WordClass = 61;
 
     // -ing after "of": the third infinitive inessive (tekemässä).
     if (Ends(e, "9101") && holds([&] {
-            return (Right(word(), 5) == "minen") & (word() != "ihminen") & (Right(Src(e, j), 3) == "ing");
+            return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) & (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
         e.WordClass = 3;
         Agree_Noun_And_Noun(e, call.Fired);
         call.Work = "massa";
-        if (holds([&] { return (InStr(word(), "\xE4") > 0) | (InStr(word(), "\xF6") > 0); }))
+        if (holds([&] { return (Position_Of(word(), '\xE4') > 0) | (Position_Of(word(), '\xF6') > 0); }))
             call.Work = "m\xE4ss\xE4";
         attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
         Append(e, "03");
@@ -58,14 +58,14 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     }
 
     // An adjective after an "of" link, before another word: "from" and a noun.
-    if (Ends(e, "91") && e.WordClass == 5 && holds([&] { return Src(e, j + 2) != " "; })) {
+    if (Ends(e, "91") && e.WordClass == 5 && holds([&] { return Src(e, j + 2) != " "sv; })) {
         e.WordClass = 1;
         attempt([&] { T(e, i - 2) = "from"; });
         Set_Code(e, i - 2, "90");
     }
 
     // in order to get: "saadakseen" takes the verb's -kseen form.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return Tgt(e, i - 2) == "saadakseen"; })) {
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return Tgt(e, i - 2) == "saadakseen"sv; })) {
         attempt([&] { T(e, i) = Tgt(e, i) + "kseen"; });
         attempt([&] { T(e, i - 2) = Tgt(e, i); });
         e.TargetIndex -= 2;
@@ -76,19 +76,19 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, "29") && e.WordClass == 3)
         attempt([&] {
             const std::string pronoun = Tgt(e, i - 2);
-            const int p = InStr(pronoun, " ");
+            const int p = Position_Of(pronoun, ' ');
             if (p > 0) T(e, i - 2) = Left(pronoun, p - 1);
         });
 
     // noun, agent participle, noun: the two nouns change places.
     if (Ends(e, "016101") && e.WordClass > 2 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "  77  "; })) {
+        holds([&] { return MidView(e.WordTags, i - 6, 6) == "  77  "sv; })) {
         attempt([&] {
             std::string first = Tgt(e, i - 6);
             T(e, i - 6) = Tgt(e, i - 2);
             T(e, i - 2) = first;
         });
-        if (holds([&] { return Tgt(e, i - 5) == ", "; })) attempt([&] { T(e, i - 5) = " "; });
+        if (holds([&] { return Tgt(e, i - 5) == ", "sv; })) attempt([&] { T(e, i - 5) = " "; });
         Set_Code(e, i - 6, "888888");
     }
     return Exit::GoOn;

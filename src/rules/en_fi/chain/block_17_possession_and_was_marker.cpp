@@ -8,8 +8,8 @@ namespace ombrix::enfi_chain {
 namespace {
 
 struct Rewrite {
-    const char* from;
-    const char* to;
+    std::string_view from;
+    std::string_view to;
 };
 
 /// A past "olla" with its pronoun before a verb and the object pronoun it becomes.
@@ -41,8 +41,8 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
 
     // A noun before has/have/had and an object: the noun in the adessive, then "on"/"oli".
     if (!Ends(e, "9001") && e.PreviousWordClass != 90 && e.WordClass < 3 &&
-        holds([&] { return InList(" has have had ", Src(e, j + 2)); }) &&
-        !holds([&] { return InList(" to been ", Src(e, j + 4)); })) {
+        holds([&] { return In_List<" has have had ">(Src(e, j + 2)); }) &&
+        !holds([&] { return In_List<" to been ">(Src(e, j + 4)); })) {
         call.Work = word();
         attempt([&] { T(e, i) = "on"; });
         std::string ending, result;
@@ -51,7 +51,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = call.Work; });
         attempt([&] { Fill(e, kNominalParts, T(e, i)); });
         call.Number = e.SubjectPlural > 0 ? 6 : 5;
-        e.ExtraText = Src(e, j + 2) == "had" ? "oli" : "on";
+        e.ExtraText = Src(e, j + 2) == "had"sv ? "oli" : "on";
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), call.Number) + ending + " " + e.ExtraText; });
         e.SourceIndex += 2;
         Append(e, "88");
@@ -59,12 +59,12 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     }
 
     // A past "olla" with its pronoun before a verb: the object pronoun, "was", then the verb.
-    if (holds([&] { return InStr(word(), " ") == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
+    if (holds([&] { return Position_Of(word(), ' ') == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
         e.Tense < 2) {
         call.Work = word();
-        if (holds([&] { return Tgt(e, i - 2) == "voi olla"; })) e.Tense = 2;
-        if (holds([&] { return Src(e, j - 2) == "be"; })) e.Tense = 2;
-        if (holds([&] { return Right(Src(e, j - 2), 3) == " be"; })) e.Tense = 2;
+        if (holds([&] { return Tgt(e, i - 2) == "voi olla"sv; })) e.Tense = 2;
+        if (holds([&] { return Src(e, j - 2) == "be"sv; })) e.Tense = 2;
+        if (holds([&] { return LastChars(Src(e, j - 2), 3) == " be"sv; })) e.Tense = 2;
         // Only a match of the table inserts "was": a number an earlier rule left counts for nothing.
         call.Number = 0;
         for (const Rewrite& r : kPastBeBeforeVerb)

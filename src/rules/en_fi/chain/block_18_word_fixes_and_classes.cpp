@@ -10,7 +10,7 @@ namespace {
 /// A rendering, the source word it is corrected for (nullptr: any), whether both are compared in
 /// lower case, what the rendering and the class become ("" and 0: unchanged).
 struct WordFix {
-    const char* rendering;
+    std::string_view rendering;
     bool (*source)(std::string_view s);
     bool lower;
     const char* becomes;
@@ -18,23 +18,23 @@ struct WordFix {
 };
 constexpr WordFix kWordFixes[] = {
     {"had", nullptr, false, "", 95},
-    {"er\xE4\xE4", [](std::string_view s) { return s == "and"; }, false, "ja", 8},
-    {"kuka", [](std::string_view s) { return s == "WHO"; }, false, "WHO", 2},
-    {"ammuskoukku", [](std::string_view s) { return Left(s, 1) == "S"; }, false, "shell", 0},
+    {"er\xE4\xE4", [](std::string_view s) { return s == "and"sv; }, false, "ja", 8},
+    {"kuka", [](std::string_view s) { return s == "WHO"sv; }, false, "WHO", 2},
+    {"ammuskoukku", [](std::string_view s) { return FirstChars(s, 1) == "S"sv; }, false, "shell", 0},
     {"as", nullptr, false, "kun", 8},
     {"with", nullptr, false, "kanssa", 0},
-    {"iltasanomat", [](std::string_view s) { return s == "is"; }, true, "is", 95},
-    {"on", [](std::string_view s) { return s == "is"; }, true, "is", 95},
-    {"ovat", [](std::string_view s) { return s == "are"; }, true, "are", 95},
+    {"iltasanomat", [](std::string_view s) { return s == "is"sv; }, true, "is", 95},
+    {"on", [](std::string_view s) { return s == "is"sv; }, true, "is", 95},
+    {"ovat", [](std::string_view s) { return s == "are"sv; }, true, "are", 95},
 };
 
-constexpr std::string_view kPostpositionLike = " liittyen asti with kanssa tilalla alla varassa kannalla "
+constexpr Listed_Words kPostpositionLike = " liittyen asti with kanssa tilalla alla varassa kannalla "
                                                "ulkopuolelle kannalta verrattuna kesken takia ulkopuolella "
                                                "vastaan ";
 
 } // namespace
 
-Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
+Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
@@ -51,19 +51,20 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall& call) {
                 // length is passed over without either.
                 const std::string& w = word();
                 const std::string& s = Src(e, j);
-                if (w.size() != std::string_view(f.rendering).size()) return false;
+                if (w.size() != f.rendering.size()) return false;
                 if (!f.lower) return (w == f.rendering) & (f.source == nullptr || f.source(s));
-                return (LCase(w) == f.rendering) & (f.source == nullptr || f.source(LCase(s)));
+                return LowerCaseIs(w, f.rendering) & (f.source == nullptr || f.source(Lower_Cased(s)));
             }))
             continue;
         if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
         if (f.word_class) e.WordClass = f.word_class;
     }
 
-    call.Work = kPostpositionLike;
-    if (holds([&] { return InList(call.Work, word()); })) e.WordClass = 61;
-    if (holds([&] { return IsPostposition(e, LCase(word())); })) e.WordClass = 61;
-    if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"; })) e.Tense = 2;
+    // Words that act as postpositions. The list is searched where it stands: no later rule of
+    // the call reads the work text before setting it, so it need not hold the list.
+    if (holds([&] { return In_List<kPostpositionLike>(word()); })) e.WordClass = 61;
+    if (holds([&] { return IsPostposition(e, Lower_Cased(word())); })) e.WordClass = 61;
+    if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"sv; })) e.Tense = 2;
     return Exit::GoOn;
 }
 

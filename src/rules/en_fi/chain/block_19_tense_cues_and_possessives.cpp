@@ -7,12 +7,12 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
-constexpr std::string_view kSpeakingVerbs =
+constexpr Listed_Words kSpeakingVerbs =
     " speak spoke speaking talk talking talked tell telling told warn warned warning ";
 
 /// A word after a possessive ("my dog"): an "and"/"or" phrase taken along, then the suffix.
 Exit Possessive_Suffix_After_Possessive(Engine& e, ChainCall& call) {
-    if (holds([&] { return InList(" and or ", Src(e, e.SourceIndex + 2)); })) Translate_And_Or_Phrase(e);
+    if (holds([&] { return In_List<" and or ">(Src(e, e.SourceIndex + 2)); })) Translate_And_Or_Phrase(e);
     Attach_Possessive_Suffix(e, call.Fired);
     return call.Fired > 0 ? Exit::Done : Exit::GoOn;
 }
@@ -25,12 +25,12 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A verb after an article is a participle ("the written word").
-    if (j > 2 && e.WordClass == 3 && holds([&] { return InList(" a an the ", LCase(Src(e, j - 2))); }))
+    if (j > 2 && e.WordClass == 3 && holds([&] { return In_List_Lower_Case<" a an the ">(Src(e, j - 2)); }))
         e.Tense = 3;
 
     // The same word two slots back with only a blank between: the later copy is given up. A word
     // repeated across punctuation ("treehouse. treehouse.") is no stutter and stays.
-    if (i > 2 && holds([&] { return (Tgt(e, i - 2) == word()) & (Tgt(e, i - 1) == " "); })) e.TargetIndex -= 2;
+    if (i > 2 && holds([&] { return (Tgt(e, i - 2) == word()) & (Tgt(e, i - 1) == " "sv); })) e.TargetIndex -= 2;
 
     // A verb after a preposition and its noun: both are taken up by the verb's phrase.
     if (Ends(e, "9001") && e.WordClass == 3)
@@ -38,7 +38,7 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
 
     // A word group opened by a case preposition ("in front of").
     if (e.WordClass == 9) {
-        call.Position = InStr(e.FoundHeadword, " ");
+        call.Position = Position_Of(e.FoundHeadword, ' ');
         if (call.Position > 0 &&
             holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0; })) {
             if (Ends(e, "9001")) {
@@ -53,11 +53,11 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     }
 
     // "milloin" asks only in a question; elsewhere "when" is "kun".
-    if (holds([&] { return (word() == "milloin") & (Src(e, e.SourceLast) != "?"); }))
+    if (holds([&] { return (word() == "milloin"sv) & (Src(e, e.SourceLast) != "?"sv); }))
         attempt([&] { T(e, i) = "kun"; });
 
     // talk about: the next word is translated as "from".
-    if (holds([&] { return InList(kSpeakingVerbs, LCase(Src(e, j))) & (Src(e, j + 2) == "about"); }))
+    if (holds([&] { return In_List_Lower_Case<kSpeakingVerbs>(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 3) e.Tense = 1;

@@ -34,39 +34,39 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A past verb after a negation is the participle: has not finished.
-    if (LastCode(e) == "78" && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
+    if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
 
     // "määrä" + "of": the amount takes the "of" in; the driver skips it.
-    if (holds([&] { return (word() == "m\xE4\xE4r\xE4") & (Src(e, j + 2) == "of"); })) {
+    if (holds([&] { return (word() == "m\xE4\xE4r\xE4"sv) & (Src(e, j + 2) == "of"sv); })) {
         e.SourceIndex += 2;
         e.WordClass = 61;
     }
 
     // "Bill" with a capital is a bill of law.
-    if (holds([&] { return (word() == "lasku") & (Src(e, j) == "Bill"); }))
+    if (holds([&] { return (word() == "lasku"sv) & (Src(e, j) == "Bill"sv); }))
         attempt([&] { T(e, i) = "lakiehdotus"; });
 
     // "by" leaves nothing: the next separator and word overwrite this slot and the one before.
     // Before an -ing form it stays for the word stage, which makes the two one -malla form.
-    if (holds([&] { return (word() == "by") & !EndsWith(Src(e, j + 2), "ing"); })) {
+    if (holds([&] { return (word() == "by"sv) & !EndsWith(Src(e, j + 2), "ing"); })) {
         e.TargetIndex -= 2;
         return Exit::Done;
     }
 
     // "too" closing a clause is "also": me too.
-    if (holds([&] { return (word() == "liian") & (e.CurrentSourceWord == "too") & Punctuation_Follows(e); }))
+    if (holds([&] { return (word() == "liian"sv) & (e.CurrentSourceWord == "too"sv) & Punctuation_Follows(e); }))
         attempt([&] { T(e, i) = "my\xF6s"; });
 
     // "miksi" is complete as it stands.
-    if (holds([&] { return word() == "miksi"; })) {
+    if (holds([&] { return word() == "miksi"sv; })) {
         Append(e, "88");
         return Exit::Done;
     }
 
     // -ly from an adjective in -oinen/-öinen: the adverb in -sesti (suloinen -> suloisesti).
     if (holds([&] {
-            return (LastCode(e) != "95") & InList(" oinen \xF6inen ", Right(word(), 5)) &
-                   (Right(e.CurrentSourceWord, 2) == "ly");
+            return (LastCode(e) != "95"sv) & In_List<" oinen \xF6inen ">(LastChars(word(), 5)) &
+                   (LastChars(e.CurrentSourceWord, 2) == "ly"sv);
         })) {
         assign(T(e, i), [&] { return Replace(word(), "nen", "sesti"); });
         Append(e, "05");
@@ -76,20 +76,20 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // An object pronoun before punctuation: its genitive.
     if (holds([&] { return Punctuation_Follows(e) & (e.WordClass == 29); })) {
         for (const Rewrite& r : kObjectPronounGenitives)
-            if (holds([&] { return LCase(word()) == r.from; })) attempt([&] { T(e, i) = std::string(r.to); });
+            if (holds([&] { return LowerCaseIs(word(), r.from); })) attempt([&] { T(e, i) = std::string(r.to); });
     }
 
     // The tense of a verb from the word before it: more/most and been + participle, "oli
     // pitänyt" + infinitive.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense > 0) {
-        if (holds([&] { return InList(" more most ", Src(e, j - 2)); })) e.Tense = 3;
-        if (holds([&] { return Tgt(e, i - 2) == "oli pit\xE4nyt"; })) e.Tense = 0;
-        if (holds([&] { return Src(e, j - 2) == "been"; })) e.Tense = 3;
+        if (holds([&] { return In_List<" more most ">(Src(e, j - 2)); })) e.Tense = 3;
+        if (holds([&] { return Tgt(e, i - 2) == "oli pit\xE4nyt"sv; })) e.Tense = 0;
+        if (holds([&] { return Src(e, j - 2) == "been"sv; })) e.Tense = 3;
     }
 
     // "saattaa olla" + participle: "voitaisiin" + the verb.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense > 0 &&
-        holds([&] { return Tgt(e, i - 2) == "saattaa olla"; })) {
+        holds([&] { return Tgt(e, i - 2) == "saattaa olla"sv; })) {
         e.Tense = 0;
         attempt([&] { T(e, i - 2) = "voitaisiin"; });
         Append(e, "03");
@@ -97,35 +97,35 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     }
 
     // "until" as "kunnes" is complete.
-    if (holds([&] { return (word() == "kunnes") & (Src(e, j) == "until"); })) {
+    if (holds([&] { return (word() == "kunnes"sv) & (Src(e, j) == "until"sv); })) {
         Append(e, "88");
         return Exit::Done;
     }
 
     // "that" opening the sentence is the pronoun "se".
-    if (holds([&] { return (word() == "ett\xE4") & (i == 1); })) {
+    if (holds([&] { return (word() == "ett\xE4"sv) & (i == 1); })) {
         attempt([&] { T(e, i) = "se"; });
         e.WordClass = 8;
     }
 
     // "as" that follows no verb is "kun".
-    if (holds([&] { return (word() == "as") & (e.PreviousWordClass != 3); })) {
+    if (holds([&] { return (word() == "as"sv) & (e.PreviousWordClass != 3); })) {
         attempt([&] { T(e, i) = "kun"; });
         e.WordClass = 8;
     }
 
     // "its" before a noun: "sen".
-    if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "its"; }))
+    if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "its"sv; }))
         attempt([&] { T(e, i - 2) = "sen"; });
 
     // A dictionary phrase that begins with "i" has no word of its own here.
-    if (Left(e.CurrentEntryKey, 2) == "i ") {
+    if (FirstChars(e.CurrentEntryKey, 2) == "i "sv) {
         Append(e, "88");
         return Exit::Done;
     }
 
     // A number after a preposition: a numeral.
-    if (holds([&] { return (Val(word()) > 0) & (LastCode(e) == "90"); })) {
+    if (holds([&] { return (Positive_Value(word())) & (LastCode(e) == "90"sv); })) {
         Append(e, "05");
         Set_Tag(e, i, "Nu");
         return Exit::Done;

@@ -8,8 +8,8 @@ namespace ombrix::enfi_chain {
 namespace {
 
 struct Rewrite {
-    const char* from;
-    const char* to;
+    std::string_view from;
+    std::string_view to;
 };
 
 /// Possession before a past verb and the perfect auxiliary it becomes.
@@ -38,7 +38,7 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
-    const bool question = holds([&] { return Src(e, e.SourceLast) == "?"; });
+    const bool question = holds([&] { return Src(e, e.SourceLast) == "?"sv; });
 
     // A past verb after an earlier word.
     if (i > 2 && e.WordClass == 3 && e.Tense == 1) {
@@ -49,11 +49,11 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
             e.WordClass = 5;
         }
         // being done: "olla" and the participle in -na/-n\xE4.
-        if (holds([&] { return Tgt(e, i - 2) == "olemasta"; })) {
+        if (holds([&] { return Tgt(e, i - 2) == "olemasta"sv; })) {
             attempt([&] { T(e, i - 2) = "olla"; });
             e.Tense = 3;
             attempt([&] { Fill(e, kVerbParts, T(e, i)); });
-            e.ExtraText = Right(e.InflectionTable.get(3), 1) == "u" ? "na" : "n\xE4";
+            e.ExtraText = LastChars(e.InflectionTable.get(3), 1) == "u"sv ? "na" : "n\xE4";
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3) + e.ExtraText; });
             e.WordClass = 8;
         }
@@ -62,7 +62,7 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
                 attempt([&] { T(e, i - 2) = r.to; });
                 e.Tense = 2;
             }
-        if (holds([&] { return InList(" is are am was were has have had ", Src(e, j - 2)); })) e.Tense = 2;
+        if (holds([&] { return In_List<" is are am was were has have had ">(Src(e, j - 2)); })) e.Tense = 2;
     }
 
     // A sentence-initial auxiliary keeps its code for the question word of the next word.
@@ -73,7 +73,7 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
 
     // "kuka" before a verb or an auxiliary outside a question is the relative "joka".
     if (i > 2 && (e.WordClass == 3 || e.WordClass == 95) && !question &&
-        holds([&] { return Tgt(e, i - 2) == "kuka"; }))
+        holds([&] { return Tgt(e, i - 2) == "kuka"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
 
     if (Ends(e, "90") || Ends(e, "9001") || Ends(e, "9005")) {
@@ -85,14 +85,14 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, "08") && e.WordClass == 29) return Exit::Done;
 
     if (j > 4 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return (Src(e, j - 4) == "did") & (Src(e, j - 2) == "not"); }))
+        holds([&] { return (Src(e, j - 4) == "did"sv) & (Src(e, j - 2) == "not"sv); }))
         e.Tense = 2;
 
     // A yes/no question opened by an auxiliary: the question word in the first slot.
     if (Ends(e, "95") && i == 3 && question) {
         if (e.WordClass == 29) {
             for (const Rewrite& r : kPronounQuestions)
-                if (holds([&] { return LCase(word()) == r.from; })) {
+                if (holds([&] { return LowerCaseIs(word(), r.from); })) {
                     attempt([&] { T(e, i - 2) = r.to; });
                     e.TargetIndex -= 2;
                     assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
@@ -101,7 +101,7 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
                 }
         } else {
             for (const Rewrite& r : kBeQuestions)
-                if (holds([&] { return LCase(Tgt(e, i - 2)) == r.from; })) {
+                if (holds([&] { return LowerCaseIs(Tgt(e, i - 2), r.from); })) {
                     attempt([&] { T(e, i - 2) = r.to; });
                     break;
                 }

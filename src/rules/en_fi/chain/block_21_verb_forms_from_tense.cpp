@@ -8,7 +8,7 @@ namespace ombrix::enfi_chain {
 void First_Word_Form(Engine& e, int k) {
     std::string& word = T(e, e.TargetIndex);
     e.ExtraText.clear();
-    const int p = InStr(word, " ");
+    const int p = Position_Of(word, ' ');
     if (p > 0) {
         e.ExtraText = " " + Mid(word, p + 1);
         word = Left(word, p - 1);
@@ -21,7 +21,7 @@ namespace {
 
 /// The characters of `token` after its first blank ("" when it has none).
 std::string After_First_Blank(std::string_view token) {
-    const int p = InStr(token, " ");
+    const int p = Position_Of(token, ' ');
     return p > 0 ? Mid(token, p + 1) : std::string{};
 }
 
@@ -40,7 +40,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // After an adverb in -sti: the participle.
-    if (Ends(e, "05") && e.WordClass == 3 && e.Tense > 0 && holds([&] { return Right(Tgt(e, i - 2), 3) == "sti"; })) {
+    if (Ends(e, "05") && e.WordClass == 3 && e.Tense > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 3) == "sti"sv; })) {
         attempt([&] { First_Word_Form(e, 3); });
         e.WordClass = 5;
         e.Tense = 0;
@@ -51,7 +51,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] { First_Word_Form(e, 3); });
         e.WordClass = 5;
         e.Tense = 0;
-        if (Ends(e, "0508") && holds([&] { return InList(" ja tai vai ", Tgt(e, i - 2)); })) {
+        if (Ends(e, "0508") && holds([&] { return In_List<" ja tai vai ">(Tgt(e, i - 2)); })) {
             Append(e, "05");
             return Exit::Done;
         }
@@ -62,7 +62,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] {
             std::string& w = T(e, i);
             e.ExtraText.clear();
-            const int p = InStr(w, " ");
+            const int p = Position_Of(w, ' ');
             if (p > 0) {
                 e.ExtraText = " " + Mid(w, p + 1);
                 w = Left(w, p - 1);
@@ -79,7 +79,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
 
     // After "had": the past perfect (oli tehnyt).
     if (i > 2 && e.PreviousWordClass == 95 && e.WordClass == 3 && e.Tense > 0 &&
-        holds([&] { return Tgt(e, i - 2) == "had"; })) {
+        holds([&] { return Tgt(e, i - 2) == "had"sv; })) {
         attempt([&] { First_Word_Form(e, 4); });
         Append(e, "03");
         attempt([&] { T(e, i - 2) = "oli"; });
@@ -89,8 +89,8 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     // An -ing form rendered by a -minen noun: -massa/-m\xE4ss\xE4 after a be-form or before a number,
     // a case preposition or an article.
     if (j > 4 && holds([&] {
-            return (InStr(word(), " ") == 0) & (Right(word(), 5) == "minen") & (word() != "ihminen") &
-                   (Right(Src(e, j), 3) == "ing");
+            return (Position_Of(word(), ' ') == 0) & (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) &
+                   (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
         if (Ends(e, "9508")) attempt([&] { e.SourceWords[j - 2] = Src(e, j - 4); });
         attempt([&] {
@@ -99,9 +99,11 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
             if (call.Work.empty()) call.Work = Src(e, j - 4);
         });
         if (holds([&] {
-                const std::string next = Src(e, j + 2);
-                return InList(" be been is are am was were ", call.Work) | IsNumberWord(e, next) |
-                       InList(e.EnglishCasePrepositions, next) | InList(" a an the ", next);
+                // The token is read for its fault; the tests after it are pure, so the first that
+                // holds answers.
+                const std::string& next = Src(e, j + 2);
+                return In_List<" be been is are am was were ">(call.Work) || IsNumberWord(e, next) ||
+                       InList(e.EnglishCasePrepositions, next) || In_List<" a an the ">(next);
             })) {
             attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
             Append(e, "03");
@@ -113,10 +115,10 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
 
     // An -ing form after a plural subject: -massa/-m\xE4ss\xE4 on the verb's stem.
     if (i > 2 && e.PreviousWordClass < 3 && e.SubjectPlural > 0 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return Right(Src(e, j), 3) == "ing"; })) {
+        holds([&] { return LastChars(Src(e, j), 3) == "ing"sv; })) {
         attempt([&] { Fill(e, kVerbParts, T(e, i)); });
-        e.ExtraText = Right(e.InflectionTable.get(1), 1) == "a" ? "massa" : "m\xE4ss\xE4";
-        if (holds([&] { return (Right(word(), 3) == "lla") | (Right(word(), 3) == "ll\xE4"); })) {
+        e.ExtraText = LastChars(e.InflectionTable.get(1), 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
+        if (holds([&] { return (LastChars(word(), 3) == "lla"sv) | (LastChars(word(), 3) == "ll\xE4"sv); })) {
             attempt([&] { T(e, i) = Left(Tgt(e, i), Len(Tgt(e, i)) - 2) + "e"; });
             e.InflectionCut = 0;
         }

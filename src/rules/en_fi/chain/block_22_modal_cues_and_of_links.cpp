@@ -7,7 +7,7 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
-constexpr std::string_view kModals = " can could would should must ";
+constexpr Listed_Words kModals = " can could would should must ";
 
 } // namespace
 
@@ -16,26 +16,26 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    if (i > 2 && holds([&] { return Left(Tgt(e, i - 2), 3) == "do "; }))
+    if (i > 2 && holds([&] { return FirstChars(Tgt(e, i - 2), 3) == "do "sv; }))
         attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), "do "); });
 
     // After a modal the verb is in the present (could go: voisi menn\xE4).
-    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return InList(kModals, Src(e, j - 2)); }))
+    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return In_List<kModals>(Src(e, j - 2)); }))
         e.Tense = 0;
 
-    if (i > 2 && holds([&] { return (word() == "ett\xE4") & InList(kModals, Src(e, j + 2)); }))
+    if (i > 2 && holds([&] { return (word() == "ett\xE4"sv) & In_List<kModals>(Src(e, j + 2)); }))
         attempt([&] { T(e, i) = "joka"; });
 
     // is not playing: "ei ole pelaamassa".
-    if (i > 2 && holds([&] { return (Right(word(), 5) == "minen") & (Right(Src(e, j), 3) == "ing"); }) &&
-        holds([&] { return Tgt(e, i - 2) == "ei ole"; })) {
+    if (i > 2 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); }) &&
+        holds([&] { return Tgt(e, i - 2) == "ei ole"sv; })) {
         call.Work = Inessive_Ending(word());
         attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
         e.WordClass = 3;
     }
 
     // two living: "kaksi el\xE4m\xE4\xE4".
-    if (i > 2 && j > 2 && holds([&] { return word() == "el\xE4v\xE4"; }) &&
+    if (i > 2 && j > 2 && holds([&] { return word() == "el\xE4v\xE4"sv; }) &&
         holds([&] { return IsNumberWord(e, Src(e, j - 2)); })) {
         attempt([&] { T(e, i) = "el\xE4m\xE4"; });
         e.WordClass = 1;
@@ -43,7 +43,7 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
     }
 
     // "of" stays as a link for the word after it.
-    if (holds([&] { return word() == "of"; })) {
+    if (holds([&] { return word() == "of"sv; })) {
         e.WordClass = 91;
         Append(e, "91");
         return Exit::Done;

@@ -12,7 +12,7 @@ void Progressive_From_Stem(Engine& e) {
     attempt([&] {
         std::string& w = T(e, e.TargetIndex);
         w = Left(w, Len(w) - 5);
-        w += Right(w, 1) == "a" ? "massa" : "m\xE4ss\xE4";
+        w += LastChars(w, 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
     });
     Append(e, "03");
 }
@@ -33,7 +33,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // noun, "for", noun, then the verb: the second noun in the genitive before the first.
-    if (e.ClassCodes == "019001" && e.WordClass > 2 && holds([&] { return Tgt(e, i - 4) == "for"; })) {
+    if (e.ClassCodes == "019001"sv && e.WordClass > 2 && holds([&] { return Tgt(e, i - 4) == "for"sv; })) {
         call.Work = word();
         const int saved_class = e.WordClass;
         e.TargetIndex -= 2;
@@ -47,7 +47,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
 
     // The object of a verb in the genitive.
     if (Ends(e, "03") && (e.WordClass < 3 || e.WordClass == 5) &&
-        holds([&] { return !InList(" lis\xE4 paljon ", word()); })) {
+        holds([&] { return !In_List<" lis\xE4 paljon ">(word()); })) {
         const char* code = e.WordClass == 5 ? "05" : "01";
         Make_Genitive(e);
         Append(e, code);
@@ -62,43 +62,43 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     }
 
     // A -minen noun as the progressive after the sentence's first noun or an object pronoun.
-    if (e.ClassCodes == "01" && holds([&] { return (Right(word(), 5) == "minen") & (word() != "ihminen"); })) {
+    if (e.ClassCodes == "01"sv && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv); })) {
         Progressive_From_Stem(e);
         return Exit::Done;
     }
-    if (i > 2 && j > 2 && holds([&] { return (Right(word(), 5) == "minen") & (word() != "ihminen"); }) && holds([&] {
-            return InList(" me you us them him her it ", Src(e, j - 2)) | (Right(Src(e, j - 2), 3) == " it");
+    if (i > 2 && j > 2 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv); }) && holds([&] {
+            return In_List<" me you us them him her it ">(Src(e, j - 2)) | (LastChars(Src(e, j - 2), 3) == " it"sv);
         })) {
         Progressive_From_Stem(e);
         return Exit::Done;
     }
 
     // A noun after "of" and a noun joins the noun's slot.
-    if (Ends(e, "9101") && e.WordClass < 3 && holds([&] { return Tgt(e, i - 1) == " "; })) {
+    if (Ends(e, "9101") && e.WordClass < 3 && holds([&] { return Tgt(e, i - 1) == " "sv; })) {
         Join_Genitive_Into_Previous(e);
         return Exit::Done;
     }
 
     // going to: intention, "aikoa".
     if (Ends(e, "0890") && e.WordClass == 3) {
-        if (holds([&] { return Tgt(e, i - 2) == "to"; })) e.Tense = 0;
-        if (holds([&] { return Tgt(e, i - 4) == "ovat menn\xE4m\xE4ss\xE4"; })) attempt([&] { T(e, i - 4) = "aikoa"; });
-        if (holds([&] { return Tgt(e, i - 4) == "se on menossa"; })) attempt([&] { T(e, i - 4) = "se aikoa"; });
+        if (holds([&] { return Tgt(e, i - 2) == "to"sv; })) e.Tense = 0;
+        if (holds([&] { return Tgt(e, i - 4) == "ovat menn\xE4m\xE4ss\xE4"sv; })) attempt([&] { T(e, i - 4) = "aikoa"; });
+        if (holds([&] { return Tgt(e, i - 4) == "se on menossa"sv; })) attempt([&] { T(e, i - 4) = "se aikoa"; });
     }
 
     // "ett\xE4" as the object of a verb: "sen".
-    if (Ends(e, "0308") && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"; }))
+    if (Ends(e, "0308") && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "sen"; });
 
     // "jos" after a preposition: both adverbials.
-    if (Ends(e, "90") && holds([&] { return word() == "jos"; })) {
+    if (Ends(e, "90") && holds([&] { return word() == "jos"sv; })) {
         Append(e, "08");
         Set_Code(e, i - 2, "08");
         return Exit::Done;
     }
 
     // "onko se" closing a sentence is a statement.
-    if (j + 2 >= e.SourceLast && holds([&] { return word() == "onko se"; })) attempt([&] { T(e, i) = "se on"; });
+    if (j + 2 >= e.SourceLast && holds([&] { return word() == "onko se"sv; })) attempt([&] { T(e, i) = "se on"; });
     return Exit::GoOn;
 }
 

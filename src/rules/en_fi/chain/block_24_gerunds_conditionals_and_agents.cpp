@@ -22,7 +22,7 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
 
     // A long -minen noun before a noun takes the article code.
     if (Ends(e, "01") && e.WordClass < 3 &&
-        holds([&] { return (Len(Tgt(e, i - 2)) > 7) & (Right(Tgt(e, i - 2), 5) == "minen"); }))
+        holds([&] { return (Len(Tgt(e, i - 2)) > 7) & (LastChars(Tgt(e, i - 2), 5) == "minen"sv); }))
         Set_Code(e, i - 2, "61");
 
     // At the end of the sentence the noun in the genitive goes before the gerund, after a
@@ -44,12 +44,12 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
 
     // to have done: the marker stays for the verbs after it.
     if (j > 4 && e.WordClass == 3 && e.Tense > 0 &&
-        holds([&] { return (Src(e, j - 4) == "to") & (Src(e, j - 2) == "have"); }))
+        holds([&] { return (Src(e, j - 4) == "to"sv) & (Src(e, j - 2) == "have"sv); }))
         e.PreviousEntryKey = "to have";
 
     // to have done after "saada": the -neen form in the place of "saada".
-    if (e.PreviousEntryKey == "to have" && i > 2 && e.WordClass == 3 && e.Tense > 0 &&
-        holds([&] { return Tgt(e, i - 2) == "saada"; })) {
+    if (e.PreviousEntryKey == "to have"sv && i > 2 && e.WordClass == 3 && e.Tense > 0 &&
+        holds([&] { return Tgt(e, i - 2) == "saada"sv; })) {
         attempt([&] { Fill(e, kVerbParts, T(e, i)); });
         attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 1) + "neen"; });
         attempt([&] { T(e, i - 2) = Tgt(e, i); });
@@ -60,13 +60,13 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
 
     // The conditional after "eik\xF6h\xE4n" and after "voisi" for "would".
     if (e.PendingWord.empty() && e.WordClass == 3 && i > 2 && e.Tense == 0) {
-        if (holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"; })) {
+        if (holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"sv; })) {
             attempt([&] { T(e, i - 2) = "ei"; });
             Conditional(e);
             Append(e, "03");
             return Exit::Done;
         }
-        if (holds([&] { return (Tgt(e, i - 2) == "voisi") & (Src(e, j - 2) == "would"); })) {
+        if (holds([&] { return (Tgt(e, i - 2) == "voisi"sv) & (Src(e, j - 2) == "would"sv); })) {
             Conditional(e);
             attempt([&] { T(e, i - 2) = ""; });
             Append(e, "03");
@@ -75,10 +75,10 @@ Exit Apply_Gerund_Conditional_And_Agent_Rules(Engine& e, ChainCall& call) {
     }
 
     // written by: the agent participle (kirjoittama), "by" skipped.
-    if (e.PreviousWordClass < 3 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return Src(e, j + 2) == "by"; })) {
+    if (e.PreviousWordClass < 3 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return Src(e, j + 2) == "by"sv; })) {
         attempt([&] { T(e, i - 1) = ", "; });
         Move_Source(e, 2);
-        call.Work = holds([&] { return Right(word(), 1) == "a"; }) ? "ma" : "m\xE4";
+        call.Work = holds([&] { return LastChars(word(), 1) == "a"sv; }) ? "ma" : "m\xE4";
         if (holds([&] { return InStr("aeiou\xE4\xF6y", Mid(word(), Len(word()) - 1, 1)) > 0; }))
             attempt([&] { T(e, i) = Left(Tgt(e, i), Len(Tgt(e, i)) - 1); });
         attempt([&] { T(e, i) = Tgt(e, i) + call.Work; });

@@ -7,7 +7,7 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
-constexpr std::string_view kObjectPronouns = " me you us him her them it ";
+constexpr Listed_Words kObjectPronouns = " me you us him her them it ";
 
 } // namespace
 
@@ -24,20 +24,20 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     }
 
     // except of: "paitsi", the "of" skipped.
-    if (holds([&] { return word() == "paitsi"; })) {
+    if (holds([&] { return word() == "paitsi"sv; })) {
         e.WordClass = 8;
-        if (holds([&] { return Src(e, j + 2) == "of"; })) Move_Source(e, 2);
+        if (holds([&] { return Src(e, j + 2) == "of"sv; })) Move_Source(e, 2);
     }
 
     // An object pronoun before punctuation or after an auxiliary.
-    if (holds([&] { return (Src(e, j + 1) != " ") & InList(kObjectPronouns, word()); }))
+    if (holds([&] { return (Src(e, j + 1) != " "sv) & In_List<kObjectPronouns>(word()); }))
         Translate_Pronoun_To_From(e);
-    if (Ends(e, "95") && holds([&] { return InList(kObjectPronouns, word()); })) Translate_Pronoun_To_From(e);
+    if (Ends(e, "95") && holds([&] { return In_List<kObjectPronouns>(word()); })) Translate_Pronoun_To_From(e);
 
-    if (e.WordClass == 29 && holds([&] { return (word() == "he") & (Src(e, j) == "he"); }))
+    if (e.WordClass == 29 && holds([&] { return (word() == "he"sv) & (Src(e, j) == "he"sv); }))
         attempt([&] { T(e, i) = "h\xE4n"; });
 
-    if (!e.CurrentEntryKey.empty() && IsNumberWord(e, e.CurrentEntryKey) && e.WordClass < 3) e.WordClass = 5;
+    if (e.WordClass < 3 && !e.CurrentEntryKey.empty() && IsNumberWord(e, e.CurrentEntryKey)) e.WordClass = 5;
 
     if (i > 1) Fill_Empty_Separator(e);
 
@@ -47,7 +47,7 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     }
 
     // A numeral: its code and the tag the noun after it looks for.
-    if (holds([&] { return Val(word()) > 0; }) && !Ends(e, "05")) {
+    if (holds([&] { return Positive_Value(word()); }) && !Ends(e, "05")) {
         Append(e, "05");
         Set_Tag(e, i, "Nu");
         return Exit::Done;
@@ -61,11 +61,11 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "01");
-        if (holds([&] { return Src(e, e.SourceIndex + 2) == "or"; })) {
+        if (holds([&] { return Src(e, e.SourceIndex + 2) == "or"sv; })) {
             attempt([&] { T(e, i) = Tgt(e, i) + " tai"; });
             Move_Source(e, 2);
         }
-        if (holds([&] { return Src(e, e.SourceIndex + 2) == "and"; })) {
+        if (holds([&] { return Src(e, e.SourceIndex + 2) == "and"sv; })) {
             attempt([&] { T(e, i) = Tgt(e, i) + " ja"; });
             Move_Source(e, 2);
         }

@@ -15,7 +15,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
 
     // "did" in a question is dropped; the question's verb takes the past.
     if (i > 2 && holds([&] {
-            return (word() == "tehd\xE4") & (LCase(Src(e, j)) == "did") & (Src(e, e.SourceLast) == "?");
+            return (word() == "tehd\xE4"sv) & (LowerCaseIs(Src(e, j), "did")) & (Src(e, e.SourceLast) == "?"sv);
         })) {
         e.QuestionRewindIndex = e.TargetIndex;
         e.TargetIndex -= 2;
@@ -45,7 +45,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (j > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return InList(" a an ", LCase(Src(e, j - 2))); }))
+    if (j > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return In_List_Lower_Case<" a an ">(Src(e, j - 2)); }))
         e.ArticledWordIndex = e.TargetIndex;
 
     // A word without a rendering stands as typed.
@@ -59,7 +59,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // noun, agent participle, agent, then the verb: agent, participle and noun in one slot.
-    if (Ends(e, "016101") && e.WordClass > 2 && holds([&] { return Mid(e.WordTags, i - 4, 2) == "77"; })) {
+    if (Ends(e, "016101") && e.WordClass > 2 && holds([&] { return MidView(e.WordTags, i - 4, 2) == "77"sv; })) {
         attempt([&] { T(e, i - 6) = Tgt(e, i - 2) + " " + Tgt(e, i - 4) + " " + Tgt(e, i - 6); });
         attempt([&] { T(e, i - 4) = Tgt(e, i); });
         e.TargetIndex -= 4;
@@ -67,8 +67,8 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // in ... juoksu asti: one "asti".
-    if (Ends(e, "9001") && holds([&] { return word() == "asti"; }) &&
-        holds([&] { return (Tgt(e, i - 4) == "in") & (Tgt(e, i - 2) == "juoksu"); })) {
+    if (Ends(e, "9001") && holds([&] { return word() == "asti"sv; }) &&
+        holds([&] { return (Tgt(e, i - 4) == "in"sv) & (Tgt(e, i - 2) == "juoksu"sv); })) {
         attempt([&] { T(e, i - 4) = "asti"; });
         e.TargetIndex -= 4;
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "61"; });
@@ -79,8 +79,8 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
 
     // A noun after a slot of several words joins it; the joined slot is the current word.
     // Only from the second word on: before the first slot there is no slot to join.
-    if (i > 2 && Ends(e, "01") && e.WordClass < 3 && holds([&] { return InStr(Src(e, j), "'") == 0; }) &&
-        holds([&] { return InStr(Tgt(e, i - 2), " ") > 0; })) {
+    if (i > 2 && Ends(e, "01") && e.WordClass < 3 && holds([&] { return Position_Of(Src(e, j), '\'') == 0; }) &&
+        holds([&] { return Position_Of(Tgt(e, i - 2), ' ') > 0; })) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
         e.TargetIndex -= 2;

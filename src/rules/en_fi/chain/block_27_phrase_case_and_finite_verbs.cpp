@@ -12,7 +12,7 @@ void Split_Off_Rest(Engine& e, std::string& rest) {
     rest.clear();
     attempt([&] {
         std::string& w = T(e, e.TargetIndex);
-        const int p = InStr(w, " ");
+        const int p = Position_Of(w, ' ');
         if (p > 0) {
             rest = " " + Mid(w, p + 1);
             w = Left(w, p - 1);
@@ -47,7 +47,7 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
 
     // olevan + verb: the verb's own -van participle in its place (asuvan).
     if (Ends(e, "08") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense > 0 &&
-        holds([&] { return Tgt(e, i - 2) == "olevan"; })) {
+        holds([&] { return Tgt(e, i - 2) == "olevan"sv; })) {
         std::string rest;
         Split_Off_Rest(e, rest);
         call.Work = word();
@@ -86,7 +86,7 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
     // The finite verb: past, perfect, passive participle, plural or -ing stem from the table.
     if (e.WordClass == 3) {
         const std::string whole = word();
-        e.ExtraText = Right(whole, 1) == "a" ? "massa" : "m\xE4ss\xE4";
+        e.ExtraText = LastChars(whole, 1) == "a"sv ? "massa" : "m\xE4ss\xE4";
         std::string rest;
         Split_Off_Rest(e, rest);
         attempt([&] { Fill(e, kVerbParts, T(e, i)); });
@@ -107,7 +107,7 @@ Exit Apply_Phrase_Case_And_Finite_Verb_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = whole; });
     }
 
-    if (Right(e.ClassCodes, 1) == "8" && e.WordClass == 90) {
+    if (LastChars(e.ClassCodes, 1) == "8"sv && e.WordClass == 90) {
         Append(e, "90");
         return Exit::Done;
     }

@@ -9,8 +9,8 @@ namespace ombrix::enfi_chain {
 namespace {
 
 struct Rewrite {
-    const char* from;
-    const char* to;
+    std::string_view from;
+    std::string_view to;
 };
 
 /// A possessor before "is" and a verb and the auxiliary it becomes (minulla is tehty: olen tehty).
@@ -39,7 +39,7 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
     if (i > 4 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty()) {
         call.Work.clear();
         for (const Rewrite& r : kPossessorAsAuxiliary)
-            if (holds([&] { return (Tgt(e, i - 2) == "is") & (LCase(Tgt(e, i - 4)) == r.from); })) call.Work = r.to;
+            if (holds([&] { return (Tgt(e, i - 2) == "is"sv) & (LowerCaseIs(Tgt(e, i - 4), r.from)); })) call.Work = r.to;
         if (!call.Work.empty()) {
             attempt([&] { T(e, i - 4) = call.Work; });
             attempt([&] { T(e, i - 2) = Tgt(e, i); });
@@ -57,30 +57,30 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
 
     // A genitive tag the word before no longer needs.
     if (Ends(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && no_genitive(i) &&
-        holds([&] { return Tag(e, i - 2) == "g1"; }) && no_genitive(i - 2))
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && no_genitive(i - 2))
         Set_Tag(e, i - 2, "  ");
 
     // on 5 May: the day number and the month in one slot, "on" dropped.
     if (Ends(e, "9005") && holds([&] { return InList(LCase(e.MonthDayNames), LCase(Src(e, j))); }) &&
-        holds([&] { return (Val(Tgt(e, i - 2)) > 0) & (Val(Tgt(e, i - 2)) < 32); })) {
+        holds([&] { return (Positive_Value(Tgt(e, i - 2))) & (Val(Tgt(e, i - 2)) < 32); })) {
         Join_Into_Previous(e);
         Set_Tag(e, i, "  ");
-        if (holds([&] { return Tgt(e, i - 2) == "on"; })) attempt([&] { T(e, i - 2) = ""; });
+        if (holds([&] { return Tgt(e, i - 2) == "on"sv; })) attempt([&] { T(e, i - 2) = ""; });
     }
 
     // (From the second source word on: a bracket passed through before the first word gives it
     // target slots before it, and the read of the word before would fault there.)
     if (i > 2 && j > 2 && (e.WordClass < 3 || e.WordClass == 5) &&
-        holds([&] { return Val(Src(e, j - 2)) > 0; }))
+        holds([&] { return Positive_Value(Src(e, j - 2)); }))
         Set_Tag(e, i - 2, "Nu");
 
     // A numeral and its noun: the noun in the partitive singular in the numeral's slot.
     call.Number = 0;
-    if (i > 2 && e.WordClass < 3 && no_genitive(i) && holds([&] { return Tgt(e, i - 1) == " "; })) call.Number = 1;
-    if (i > 2 && e.WordClass == 5 && holds([&] { return (Right(word(), 2) != "ly") & (Tgt(e, i - 1) == " "); }) &&
+    if (i > 2 && e.WordClass < 3 && no_genitive(i) && holds([&] { return Tgt(e, i - 1) == " "sv; })) call.Number = 1;
+    if (i > 2 && e.WordClass == 5 && holds([&] { return (LastChars(word(), 2) != "ly"sv) & (Tgt(e, i - 1) == " "sv); }) &&
         no_genitive(i))
         call.Number = 1;
-    if (e.PendingWord.empty() && call.Number > 0 && no_genitive(i) && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (e.PendingWord.empty() && call.Number > 0 && no_genitive(i) && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         Make_Partitive_Singular(e);
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
@@ -91,9 +91,9 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
 
     // A past participle before its noun after a preposition: the genitive, in the noun's slot.
     if (Ends(e, "9005") && e.WordClass < 3 && e.PendingWord.empty() && no_genitive(i) && e.PastFormIndex == 3) {
-        if (holds([&] { return Right(Tgt(e, i - 2), 3) == "ttu"; }))
+        if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "ttu"sv; }))
             attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "un"; });
-        if (holds([&] { return Right(Tgt(e, i - 2), 3) == "tty"; }))
+        if (holds([&] { return LastChars(Tgt(e, i - 2), 3) == "tty"sv; }))
             attempt([&] { T(e, i - 2) = Left(Tgt(e, i - 2), Len(Tgt(e, i - 2)) - 2) + "yn"; });
         Join_Into_Previous(e);
     }
@@ -102,7 +102,7 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
 
     // The subjects of a plural verb: "of" after its object is "from".
     if (Ends(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && no_genitive(i) && e.SubjectPlural > 0 &&
-        holds([&] { return Src(e, j + 2) == "of"; }))
+        holds([&] { return Src(e, j + 2) == "of"sv; }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (Ends(e, "0391") && e.WordClass != 3 && e.PendingWord.empty()) {
@@ -110,19 +110,19 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
         Set_Code(e, i - 2, "90");
     }
 
-    if (Ends(e, "29") && e.WordClass == 3 && holds([&] { return LCase(Src(e, j - 2)) == "he"; }))
+    if (Ends(e, "29") && e.WordClass == 3 && holds([&] { return LowerCaseIs(Src(e, j - 2), "he"); }))
         attempt([&] { T(e, i - 2) = "h\xE4n"; });
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "mik\xE4"; }))
+    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "mik\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
-    if (holds([&] { return Src(e, j) == "Polish"; })) {
+    if (holds([&] { return Src(e, j) == "Polish"sv; })) {
         attempt([&] { T(e, i) = "puolalainen"; });
         e.WordClass = 5;
     }
 
     // Where does he live?: the question needs no mark of its own.
-    if (j > 4 && holds([&] { return Src(e, e.SourceLast) == "?"; }) &&
-        holds([&] { return InList(" do does ", Src(e, j - 2)); }) &&
-        holds([&] { return InList(" what where when which why how ", LCase(Src(e, 1))); })) {
+    if (j > 4 && holds([&] { return Src(e, e.SourceLast) == "?"sv; }) &&
+        holds([&] { return In_List<" do does ">(Src(e, j - 2)); }) &&
+        holds([&] { return In_List_Lower_Case<" what where when which why how ">(Src(e, 1)); })) {
         attempt([&] { e.SourceWords[e.SourceLast] = ""; });
         Set_Tag(e, i - 2, "  ");
     }

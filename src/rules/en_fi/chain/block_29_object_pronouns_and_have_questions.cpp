@@ -10,8 +10,8 @@ namespace ombrix::enfi_chain {
 namespace {
 
 struct Rewrite {
-    const char* from;
-    const char* to;
+    std::string_view from;
+    std::string_view to;
 };
 
 /// An English object pronoun after a verb and the Finnish form appended to the verb.
@@ -57,7 +57,7 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // help me.: "auttaa minun", the pronoun skipped.
-    if (e.WordClass == 3 && holds([&] { return Src(e, j + 3) != " "; })) {
+    if (e.WordClass == 3 && holds([&] { return Src(e, j + 3) != " "sv; })) {
         call.Work.clear();
         for (const Rewrite& r : kPronounObjects)
             if (holds([&] { return Src(e, j + 2) == r.from; })) call.Work = r.to;
@@ -67,23 +67,23 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (Ends(e, "09") && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"; }))
+    if (Ends(e, "09") && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; }))
         attempt([&] { T(e, i - 2) = "joka"; });
-    if (Ends(e, "05") && e.WordClass == 5 && holds([&] { return Tgt(e, i - 2) == "ilman"; })) Set_Code(e, i - 2, "88");
+    if (Ends(e, "05") && e.WordClass == 5 && holds([&] { return Tgt(e, i - 2) == "ilman"sv; })) Set_Code(e, i - 2, "88");
 
     // "as" as "kun".
-    if (holds([&] { return (word() == "as") & (Src(e, j + 2) == "the"); })) {
+    if (holds([&] { return (word() == "as"sv) & (Src(e, j + 2) == "the"sv); })) {
         attempt([&] { T(e, i) = "kun"; });
         e.WordClass = 8;
         Append(e, "08");
         return Exit::Done;
     }
-    if (Ends(e, "01") && holds([&] { return word() == "kun"; })) {
+    if (Ends(e, "01") && holds([&] { return word() == "kun"sv; })) {
         e.WordClass = 8;
         Append(e, "08");
         return Exit::Done;
     }
-    if (Ends(e, "03") && holds([&] { return word() == "as"; })) {
+    if (Ends(e, "03") && holds([&] { return word() == "as"sv; })) {
         e.WordClass = 8;
         attempt([&] { T(e, i) = "kun"; });
         Append(e, "08");
@@ -98,7 +98,7 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // is being: "tulee olemaan", "being" skipped.
-    if (e.WordClass == 95 && holds([&] { return InList(" is are ", word()) & (Src(e, j + 2) == "being"); })) {
+    if (e.WordClass == 95 && holds([&] { return In_List<" is are ">(word()) & (Src(e, j + 2) == "being"sv); })) {
         attempt([&] { T(e, i) = "tulee olemaan"; });
         e.WordClass = 9;
         Move_Source(e, 2);
@@ -107,32 +107,32 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
         Append(e, "61");
         return Exit::Done;
     }
-    if (e.WordClass == 95 && holds([&] { return InList(" is are ", word()); })) {
+    if (e.WordClass == 95 && holds([&] { return In_List<" is are ">(word()); })) {
         Append(e, "95");
         return Exit::Done;
     }
 
     // A sentence-initial gerund.
-    if (i == 1 && holds([&] { return (Right(word(), 5) == "minen") & (Right(Src(e, j), 3) == "ing"); })) {
+    if (i == 1 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); })) {
         e.ClassCodes = "01";
         return Exit::Done;
     }
 
     // A gerund before a noun or adjective takes the article code; a genitive -misen its base form.
     if (Ends(e, "01") && (e.WordClass == 1 || e.WordClass == 5) && i > 3) {
-        if (holds([&] { return (Tag(e, i - 2) == "  ") & (Right(Tgt(e, i - 2), 5) == "minen"); }))
+        if (holds([&] { return (Tag(e, i - 2) == "  "sv) & (LastChars(Tgt(e, i - 2), 5) == "minen"sv); }))
             Set_Code(e, i - 2, "61");
-        if (holds([&] { return Right(Tgt(e, i - 2), 5) == "misen"; })) {
+        if (holds([&] { return LastChars(Tgt(e, i - 2), 5) == "misen"sv; })) {
             Set_Code(e, i - 2, "61");
             Set_Tag(e, i - 2, "  ");
             attempt([&] { e.GenitiveMarks[i - 2] = 0; });
             attempt([&] { T(e, i - 2) = Replace(Tgt(e, i - 2), "misen", "minen"); });
         }
-        if (holds([&] { return (Tag(e, i - 2) == "  ") & (Right(Tgt(e, i - 2), 7) == "miseksi"); }))
+        if (holds([&] { return (Tag(e, i - 2) == "  "sv) & (LastChars(Tgt(e, i - 2), 7) == "miseksi"sv); }))
             Set_Code(e, i - 2, "61");
     }
 
-    if (e.WordClass == 9 && Left(e.CurrentEntryKey, 3) == "to " && holds([&] { return Src(e, j + 1) == " "; }) &&
+    if (e.WordClass == 9 && FirstChars(e.CurrentEntryKey, 3) == "to "sv && holds([&] { return Src(e, j + 1) == " "sv; }) &&
         Illative_After_To_Entry(e) == Exit::Done)
         return Exit::Done;
 
@@ -140,8 +140,8 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
 
     // Does he have ...?: "onko".
     if (holds([&] {
-            return InList(" do does ", LCase(Src(e, j))) & (Src(e, e.SourceLast) == "?") &
-                   ((Src(e, j + 4) == "have") | ((Src(e, j + 2) == "the") & (Src(e, j + 6) == "have")));
+            return In_List_Lower_Case<" do does ">(Src(e, j)) & (Src(e, e.SourceLast) == "?"sv) &
+                   ((Src(e, j + 4) == "have"sv) | ((Src(e, j + 2) == "the"sv) & (Src(e, j + 6) == "have"sv)));
         })) {
         attempt([&] { T(e, i) = "onko"; });
         Append(e, "08");

@@ -13,23 +13,25 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
 
     // Noun + "ja"/"tai": the conjunction goes into the noun's slot, which keeps its code "01"; the
     // mark between them (a closing quote, a comma, an opening bracket) stays between them.
-    if (LastCode(e) == "01" && holds([&] { return InList(" ja tai ", word()); })) {
+    if (LastCode(e) == "01"sv && holds([&] { return In_List<" ja tai ">(word()); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Exit::Done;
     }
 
     // "both X and Y": "sekä", and the "and" is translated as "that" in its place.
-    if (LastCode(e) == "05" && e.WordClass < 3 && holds([&] { return InList(" and or ", Src(e, j + 2)); }) &&
-        holds([&] { return Src(e, j - 2) == "both"; })) {
+    if (LastCode(e) == "05"sv && e.WordClass < 3 && holds([&] { return In_List<" and or ">(Src(e, j + 2)); }) &&
+        holds([&] { return Src(e, j - 2) == "both"sv; })) {
         attempt([&] { T(e, i - 2) = "sek\xE4"; });
         e.SourceWords.set(j + 2, "that");
     }
 
     // A -minen noun before an object pronoun loses its ending.
     if (holds([&] {
-            return (Right(word(), 5) == "minen") & (Src(e, j + 2) != "") &
-                   InList(" my you us them him her it ", Src(e, j + 2));
+            // Both slots are read for their faults; the list is searched only after a -minen noun.
+            const bool minen = LastChars(word(), 5) == "minen"sv;
+            const std::string& next = Src(e, j + 2);
+            return minen && !next.empty() && In_List<" my you us them him her it ">(next);
         })) {
         assign(T(e, i), [&] { return Replace(word(), "minen", ""); });
         e.WordClass = 8;
@@ -52,29 +54,29 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     }
 
     // "tulee olemaan" + verb: the auxiliary placeholder "is".
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "tulee olemaan"; })) {
+    if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) {
         Set_Code(e, i - 2, "95");
         attempt([&] { T(e, i - 2) = "is"; });
     }
 
     // Auxiliary + verb: the passive.
-    if (LastCode(e) == "95" && e.WordClass == 3) {
+    if (LastCode(e) == "95"sv && e.WordClass == 3) {
         Make_Finnish_Passive(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // Auxiliary (or an adverb in -sti after it) + verb: the active past participle.
     call.Number = 0;
-    if (LastCode(e) == "95" && e.WordClass == 3) {
+    if (LastCode(e) == "95"sv && e.WordClass == 3) {
         e.Tense = 2;
         call.Number = 1;
     }
-    if (LastCode(e) == "05" && e.WordClass == 3 && e.Tense == 1 &&
-        holds([&] { return Right(Tgt(e, i - 2), 3) == "sti"; }))
+    if (LastCode(e) == "05"sv && e.WordClass == 3 && e.Tense == 1 &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 3) == "sti"sv; }))
         call.Number = 1;
     if (call.Number == 1) {
-        call.Work = "";
-        call.Position = InStr(word(), " ");
+        call.Work.clear();
+        call.Position = Position_Of(word(), ' ');
         if (call.Position > 0) {
             call.Work = Right(word(), Len(word()) - call.Position);
             assign(T(e, i), [&] { return Left(word(), call.Position - 1); });
@@ -87,16 +89,16 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     }
 
     // A -minen noun before "of" is a noun.
-    if (holds([&] { return (Right(word(), 5) == "minen") & (Src(e, j + 2) == "of"); })) {
+    if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); })) {
         Append(e, "01");
         return Exit::Done;
     }
 
     // "of" after a noun: the "of" link.
-    if (LastCode(e) == "01" && holds([&] { return word() == "of"; })) e.WordClass = 91;
+    if (LastCode(e) == "01"sv && holds([&] { return word() == "of"sv; })) e.WordClass = 91;
 
     // An "of" that was written as a preposition before its noun is the link.
-    if (Ends(e, "0190") && e.WordClass < 3 && holds([&] { return Src(e, j - 2) == "of"; }))
+    if (Ends(e, "0190") && e.WordClass < 3 && holds([&] { return Src(e, j - 2) == "of"sv; }))
         Set_Code(e, i - 2, "91");
     return Exit::GoOn;
 }

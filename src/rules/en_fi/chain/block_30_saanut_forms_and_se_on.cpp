@@ -10,17 +10,17 @@ namespace {
 /// A subject before "have had" and the perfect of "saada"; a later row that holds wins.
 struct SaanutRow {
     bool (*holds)(const Engine& e, std::string_view subject);
-    const char* perfect;
+    std::string_view perfect;
 };
 constexpr SaanutRow kHaveHad[] = {
     {[](const Engine& e, std::string_view) { return e.PreviousWordClass < 3 && e.SubjectPlural == 0; }, "on saanut"},
     {[](const Engine& e, std::string_view) { return e.PreviousWordClass < 3 && e.SubjectPlural > 0; }, "ovat saaneet"},
-    {[](const Engine&, std::string_view s) { return s == "I"; }, "olen saanut"},
-    {[](const Engine&, std::string_view s) { return s == "you"; }, "olet saanut"},
-    {[](const Engine&, std::string_view s) { return s == "we"; }, "olemme saaneet"},
-    {[](const Engine&, std::string_view s) { return s == "they"; }, "he ovat saaneet"},
-    {[](const Engine&, std::string_view s) { return s == "he"; }, "h\xE4n on saanut"},
-    {[](const Engine&, std::string_view s) { return s == "it"; }, "se on saanut"},
+    {[](const Engine&, std::string_view s) { return s == "I"sv; }, "olen saanut"},
+    {[](const Engine&, std::string_view s) { return s == "you"sv; }, "olet saanut"},
+    {[](const Engine&, std::string_view s) { return s == "we"sv; }, "olemme saaneet"},
+    {[](const Engine&, std::string_view s) { return s == "they"sv; }, "he ovat saaneet"},
+    {[](const Engine&, std::string_view s) { return s == "he"sv; }, "h\xE4n on saanut"},
+    {[](const Engine&, std::string_view s) { return s == "it"sv; }, "se on saanut"},
 };
 
 } // namespace
@@ -31,11 +31,11 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // onko ... on: the second "on" goes.
-    if (i > 4 && holds([&] { return (Right(Tgt(e, i - 2), 3) == " on") & (LCase(Tgt(e, i - 4)) == "onko"); }))
+    if (i > 4 && holds([&] { return (LastChars(Tgt(e, i - 2), 3) == " on"sv) & (LowerCaseIs(Tgt(e, i - 4), "onko")); }))
         attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), " on"); });
 
     // I have had: "olen saanut", "have" and "had" skipped.
-    if (holds([&] { return (Src(e, j + 2) == "have") & (Src(e, j + 4) == "had"); })) {
+    if (holds([&] { return (Src(e, j + 2) == "have"sv) & (Src(e, j + 4) == "had"sv); })) {
         call.Work.clear();
         for (const SaanutRow& r : kHaveHad)
             if (holds([&] { return r.holds(e, word()); })) call.Work = r.perfect;
@@ -49,7 +49,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
     }
 
     // "se on" in two slots: the pronoun and the auxiliary.
-    if (holds([&] { return word() == "se on"; })) {
+    if (holds([&] { return word() == "se on"sv; })) {
         attempt([&] { T(e, i) = "se"; });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = " "; });
@@ -66,10 +66,10 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
 
     // An adjective in -linen before its noun: the partitive, the noun in the same slot.
     if (Ends(e, "05") && e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return Right(Tgt(e, i - 2), 5) == "linen"; })) {
+        holds([&] { return LastChars(Tgt(e, i - 2), 5) == "linen"sv; })) {
         attempt([&] {
             const std::string adjective = Tgt(e, i - 2);
-            const char* ending = InStr(adjective, "a") > 0 ? "sta" : "st\xE4";
+            const char* ending = Position_Of(adjective, 'a') > 0 ? "sta" : "st\xE4";
             T(e, i - 2) = Left(adjective, Len(adjective) - 3) + ending + Join_Separator(e, i - 1) + Tgt(e, i);
         });
         e.TargetIndex -= 2;
@@ -81,7 +81,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, 1) = Tgt(e, 0); });
     }
 
-    if (i == 1 && holds([&] { return (Src(e, e.SourceLast) == "?") & (LCase(word()) == "was"); })) {
+    if (i == 1 && holds([&] { return (Src(e, e.SourceLast) == "?"sv) & (LowerCaseIs(word(), "was")); })) {
         attempt([&] { T(e, i) = "oliko"; });
         Append(e, "95");
         return Exit::Done;
@@ -95,15 +95,15 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = call.Work; });
     }
 
-    if (holds([&] { return word() == "yksi"; })) e.WordClass = 5;
+    if (holds([&] { return word() == "yksi"sv; })) e.WordClass = 5;
 
     // A word group opened by a case preposition: the preposition waits for the noun.
-    call.Position = InStr(e.FoundHeadword, " ");
-    if (!IsPostposition(e, e.FoundHeadword) && i > 2 && e.WordClass == 9 && call.Position > 0 &&
+    call.Position = Position_Of(e.FoundHeadword, ' ');
+    if (i > 2 && e.WordClass == 9 && call.Position > 0 && !IsPostposition(e, e.FoundHeadword) &&
         Val(Right(e.ClassCodes, 2)) > 2 &&
         holds([&] {
             return (InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0) &
-                   (Tag(e, i - 2) != "pr");
+                   (Tag(e, i - 2) != "pr"sv);
         })) {
         attempt([&] { e.PendingWord = Left(Tgt(e, i), call.Position - 1); });
         Append(e, "01");

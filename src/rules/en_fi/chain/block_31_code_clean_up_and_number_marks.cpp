@@ -16,15 +16,15 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
     if (i > 2) {
         // Every word coded "09" is an adverbial; a "09" across two codes is no code.
         for (int p = 1; p + 1 <= Len(e.ClassCodes); p += 2)
-            if (Mid(e.ClassCodes, p, 2) == "09") Set_Code(e, p, "08");
+            if (MidView(e.ClassCodes, p, 2) == "09"sv) Set_Code(e, p, "08");
         if (e.WordClass == 3 && e.Tense == 1 && holds([&] {
                 const std::string before = Tgt(e, i - 2);
-                return (Right(before, 4) == " has") | (Right(before, 4) == " had") | (Right(before, 5) == " have");
+                return (LastChars(before, 4) == " has"sv) | (LastChars(before, 4) == " had"sv) | (LastChars(before, 5) == " have"sv);
             }))
             e.Tense = 2;
     }
 
-    if (holds([&] { return word() == "has"; })) {
+    if (holds([&] { return word() == "has"sv; })) {
         Append(e, "95");
         return Exit::Done;
     }
@@ -39,7 +39,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
 
     if (Ends(e, "03") && e.PreviousTense == 1 && e.WordClass == 3 && e.Tense == 1) e.Tense = 3;
 
-    if (e.WordClass == 8 && holds([&] { return (Right(word(), 5) == "minen") & (Right(Src(e, j), 3) == "ing"); }))
+    if (e.WordClass == 8 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (LastChars(Src(e, j), 3) == "ing"sv); }))
         e.WordClass = 2;
 
     // A source word without lower-case letters keeps its capitals (NATO, I).
@@ -52,7 +52,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
 
     // been to: a form of "k\xE4yd\xE4" reads the current position again as "to". Once per position:
     // a "to" that is itself rendered so must not bring the reader back for ever.
-    if (holds([&] { return (Right(word(), 7) == " k\xE4ynyt") | (Right(word(), 8) == " k\xE4yneet"); }) &&
+    if (holds([&] { return (LastChars(word(), 7) == " k\xE4ynyt"sv) | (LastChars(word(), 8) == " k\xE4yneet"sv); }) &&
         std::find(e.ToRereadPositions.begin(), e.ToRereadPositions.end(), j) == e.ToRereadPositions.end()) {
         const int position = j;
         e.ToRereadPositions.push_back(position);
@@ -64,7 +64,7 @@ Exit Apply_Code_Clean_Up_And_Number_Mark_Rules(Engine& e, ChainCall&) {
 
     if (i > 2) {
         Fill_Empty_Separator(e);
-        if (holds([&] { return (Tgt(e, i - 2) == "noin") & (Right(word(), 5) == "minen"); })) {
+        if (holds([&] { return (Tgt(e, i - 2) == "noin"sv) & (LastChars(word(), 5) == "minen"sv); })) {
             attempt([&] { T(e, i - 2) = "from"; });
             Set_Code(e, i - 2, "90");
         }

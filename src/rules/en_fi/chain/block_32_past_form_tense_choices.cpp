@@ -15,12 +15,17 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
 
     if (simple_past() && e.PendingWord.empty() && j + 2 >= e.SourceLast) e.Tense = 2;
 
-    if (holds([&] { return (word() == "as") & InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) {
+    if (holds([&] {
+            // Both slots are read for their faults; the list is searched only for "as".
+            const bool as = word() == "as"sv;
+            const std::string& next = Src(e, j + 2);
+            return as && InList(e.EnglishCasePrepositions, next);
+        })) {
         attempt([&] { T(e, i) = "kuin"; });
         e.WordClass = 8;
     }
 
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Right(Tgt(e, i - 2), 6) == " pakko"; })) {
+    if (i > 2 && e.WordClass == 3 && holds([&] { return LastChars(Tgt(e, i - 2), 6) == " pakko"sv; })) {
         Append(e, "03");
         return Exit::Done;
     }
@@ -32,7 +37,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         e.WordClass = 2;
     }
 
-    if (holds([&] { return word() == "p\xE4\xE4lle"; })) {
+    if (holds([&] { return word() == "p\xE4\xE4lle"sv; })) {
         Append(e, "08");
         return Exit::Done;
     }
@@ -41,11 +46,11 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
-    if (Ends(e, "01") && simple_past() && e.PendingWord.empty() && holds([&] { return InStr(Src(e, j - 2), "'") > 0; }))
+    if (Ends(e, "01") && simple_past() && e.PendingWord.empty() && holds([&] { return Position_Of(Src(e, j - 2), '\'') > 0; }))
         e.Tense = 3;
 
     // A verb after an article: its adjective sense, when it has one (the written word).
-    if (j > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return InList(" a an the ", Src(e, j - 2)); })) {
+    if (j > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return In_List<" a an the ">(Src(e, j - 2)); })) {
         e.WordFound = 0;
         std::string tag = ":5";
         Look_Up_Word_Of_Class(e, tag);
@@ -57,14 +62,14 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (Ends(e, "05") && simple_past() && holds([&] { return !InList(" my your our their his her its ", Src(e, j + 2)); }))
+    if (Ends(e, "05") && simple_past() && holds([&] { return !In_List<" my your our their his her its ">(Src(e, j + 2)); }))
         e.Tense = 2;
 
     // After a perfect of "olla": the passive past participle (on ollut rakennettu).
     if (i > 2 && simple_past()) {
         if (holds([&] {
                 const std::string before = Tgt(e, i - 2);
-                return (before == "ovat olleet") | (before == "on ollut") | InList(" ollut lleet ", Right(before, 5));
+                return (before == "ovat olleet"sv) | (before == "on ollut"sv) | In_List<" ollut lleet ">(LastChars(before, 5));
             }))
             e.Tense = 3;
         if (e.Tense == 3) {
@@ -76,7 +81,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (i > 2 && j > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"; })) e.Tense = 2;
+    if (i > 2 && j > 2 && simple_past() && holds([&] { return Src(e, j - 2) == "being"sv; })) e.Tense = 2;
     if (Ends(e, "61") && simple_past()) e.Tense = 3;
     return Exit::GoOn;
 }

@@ -13,13 +13,13 @@ namespace {
 void Third_Person_Plural(Engine& e) {
     const int i = e.TargetIndex;
     e.SplitTail.clear();
-    if (holds([&] { return InStr(Tgt(e, i), " ") > 0; })) Split_First_Word(e, e.SplitTail);
+    if (holds([&] { return Position_Of(Tgt(e, i), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
     attempt([&] { Fill(e, kVerbParts, T(e, i)); });
-    if (InStr(e.InflectionTable.get(1), "d") > 0) {
+    if (Position_Of(e.InflectionTable.get(1), 'd') > 0) {
         e.InflectionTable.set(1, Replace(e.InflectionTable.get(1), "d", "t"));
         e.InflectionTable.set(2, Replace(e.InflectionTable.get(2), "d", "t"));
     }
-    std::string ending = holds([&] { return Right(Tgt(e, i), 1) == "a"; }) ? "vat" : "v\xE4t";
+    std::string ending = holds([&] { return LastChars(Tgt(e, i), 1) == "a"sv; }) ? "vat" : "v\xE4t";
     const int stem = e.Tense > 0 ? 2 : 1;
     if (!e.SplitTail.empty()) ending += " " + e.SplitTail;
     attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), stem) + ending; });
@@ -36,14 +36,14 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
     e.ThirdPersonPluralFlag = 0;
     if (Ends(e, "01") && e.WordClass == 3 && e.SubjectPlural > 0 && e.Tense < 2) e.ThirdPersonPluralFlag = 1;
     if (Ends(e, "gg") && e.WordClass == 3 && e.Tense < 2) e.ThirdPersonPluralFlag = 1;
-    if (e.ThirdPersonPluralFlag > 0 && holds([&] { return Right(Tgt(e, i - 2), 1) == "t"; })) {
+    if (e.ThirdPersonPluralFlag > 0 && holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; })) {
         Third_Person_Plural(e);
         Append(e, "03");
         return Exit::Done;
     }
 
     // An adverb in -sesti: a comma after it.
-    if (e.WordClass == 5 && holds([&] { return Right(word(), 5) == "sesti"; })) {
+    if (e.WordClass == 5 && holds([&] { return LastChars(word(), 5) == "sesti"sv; })) {
         Append(e, "05");
         attempt([&] { e.SourceWords[j + 1] = ", "; });
         return Exit::Done;
@@ -51,51 +51,51 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
 
     // An untranslated capitalised word before another: a name of several words.
     if (e.WordClass < 3 && holds([&] {
-            return (LCase(word()) == LCase(Src(e, j))) & (Val(word()) == 0) & IsCapitalised(Src(e, j + 2));
+            return Same_Lower_Case(word(), Src(e, j)) & (Zero_Value(word())) & IsCapitalised(Src(e, j + 2));
         }))
         Join_Proper_Name_Words(e);
 
-    if (holds([&] { return InList(" am is are was were ", Src(e, j)); })) e.WordClass = 95;
-    if (holds([&] { return InList(" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ", word()); })) e.WordClass = 98;
+    if (holds([&] { return In_List<" am is are was were ">(Src(e, j)); })) e.WordClass = 95;
+    if (holds([&] { return In_List<" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ">(word()); })) e.WordClass = 98;
 
     // hear about: the next word is translated as "from".
-    if (holds([&] { return InList(" hear hears warn read remind ", LCase(Src(e, j))) & (Src(e, j + 2) == "about"); }))
+    if (holds([&] { return In_List_Lower_Case<" hear hears warn read remind ">(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
-    if (holds([&] { return (word() == "sarja") & (Src(e, j + 2) == "to") & (Src(e, j) == "set"); })) {
+    if (holds([&] { return (word() == "sarja"sv) & (Src(e, j + 2) == "to"sv) & (Src(e, j) == "set"sv); })) {
         attempt([&] { T(e, i) = "valmis"; });
         e.WordClass = 8;
     }
-    if (holds([&] { return (LCase(word()) == "tasoittaa") & (Val(Src(e, j + 2)) > 0); })) {
+    if (holds([&] { return (LowerCaseIs(word(), "tasoittaa")) & (Positive_Value(Src(e, j + 2))); })) {
         attempt([&] { T(e, i) = "jopa"; });
         e.WordClass = 8;
     }
-    if (holds([&] { return word() == "into"; })) {
+    if (holds([&] { return word() == "into"sv; })) {
         attempt([&] { T(e, i) = "to"; });
         e.WordClass = 90;
     }
-    if (holds([&] { return word() == "on ollut"; })) e.WordClass = 8;
+    if (holds([&] { return word() == "on ollut"sv; })) e.WordClass = 8;
     if (Ends(e, "02")) Set_Code(e, i - 2, "01");
-    if (j > 2 && holds([&] { return word() == "asua"; }) && holds([&] { return Src(e, j - 2) == "of"; })) {
+    if (j > 2 && holds([&] { return word() == "asua"sv; }) && holds([&] { return Src(e, j - 2) == "of"sv; })) {
         attempt([&] { T(e, i) = "el\xE4m\xE4"; });
         e.WordClass = 1;
     }
-    if (!Ends(e, "01") && holds([&] { return word() == "of"; })) {
+    if (!Ends(e, "01") && holds([&] { return word() == "of"sv; })) {
         e.WordClass = 90;
         attempt([&] { T(e, i) = "from"; });
     }
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return Right(Tgt(e, i - 2), 4) == "olla"; }))
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return LastChars(Tgt(e, i - 2), 4) == "olla"sv; }))
         e.Tense = 3;
-    if (i > 2 && j > 2 && e.WordClass == 3 && holds([&] { return Src(e, j - 2) == "worth"; }))
+    if (i > 2 && j > 2 && e.WordClass == 3 && holds([&] { return Src(e, j - 2) == "worth"sv; }))
         attempt([&] { T(e, i - 2) = "kannattaa"; });
 
     // A word group headed by a preposition: the preposition and the rest in two slots, cut where the
     // rendering has its blank at the headword's first blank; otherwise the group stays whole.
-    call.Position = InStr(e.CurrentEntryKey, " ");
+    call.Position = Position_Of(e.CurrentEntryKey, ' ');
     if (call.Position > 0 && e.WordClass == 9 && !Ends(e, "90") && !Ends(e, "9001") &&
         holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentEntryKey, call.Position)) > 0; })) {
         const int p = call.Position;
-        if (holds([&] { return (Src(e, j + 1) != " ") | (Mid(word(), p, 1) != " "); })) {
+        if (holds([&] { return (Src(e, j + 1) != " "sv) | (MidView(word(), p, 1) != " "sv); })) {
             Append(e, "08");
             return Exit::Done;
         }
@@ -117,7 +117,7 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
     }
 
     // A multiword adverbial after an article goes before it, in its slot.
-    if (Ends(e, "61") && e.WordClass == 8 && holds([&] { return InStr(word(), " ") > 0; })) {
+    if (Ends(e, "61") && e.WordClass == 8 && holds([&] { return Position_Of(word(), ' ') > 0; })) {
         attempt([&] { T(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "08");

@@ -35,11 +35,11 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // "hän" standing for "his"/"her" is a possessive.
-    if (holds([&] { return word() == "h\xE4n"; })) e.WordClass = 98;
+    if (holds([&] { return word() == "h\xE4n"sv; })) e.WordClass = 98;
 
     // A possessive after an article-like word: its genitive pronoun, joined before that word
     // when the clause ends here.
-    if (LastCode(e) == "61" && e.WordClass == 98) {
+    if (LastCode(e) == "61"sv && e.WordClass == 98) {
         for (const Rewrite& r : kPossessivePronouns)
             if (holds([&] { return word() == r.from; })) attempt([&] { T(e, i) = std::string(r.to); });
         if (holds([&] { return Punctuation_Follows(e); })) {
@@ -53,7 +53,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // "yli" + possessive: the possessive in the place of "yli", then a "from" placeholder.
-    if (i > 2 && e.WordClass == 98 && holds([&] { return Tgt(e, i - 2) == "yli"; })) {
+    if (i > 2 && e.WordClass == 98 && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
         assign(T(e, i - 2), [&] { return word(); });
         attempt([&] { T(e, i) = "from"; });
         Set_Code(e, i - 2, "88");
@@ -62,10 +62,10 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // A noun after an "of" link, before "and"/"or": its genitive, and the conjunction joined.
-    call.Work = "";
-    if (LastCode(e) == "91" && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "and"; }))
+    call.Work.clear();
+    if (LastCode(e) == "91"sv && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "and"sv; }))
         call.Work = "ja";
-    if (LastCode(e) == "91" && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "or"; }))
+    if (LastCode(e) == "91"sv && e.WordClass < 3 && holds([&] { return Src(e, j + 2) == "or"sv; }))
         call.Work = "tai";
     if (!call.Work.empty()) {
         Fill(e, kNominalParts, T(e, i));
@@ -73,7 +73,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         if (holds([&] { return IsCapitalised(Src(e, j)); }))
             assign(T(e, i), [&] { return Capitalise_First(word()); });
         // -nen: -sen in either number.
-        if (holds([&] { return Right(word(), 3) == "nen"; })) {
+        if (holds([&] { return LastChars(word(), 3) == "nen"sv; })) {
             e.InflectionTable.set(call.Number, "sen");
             e.InflectionCut = 3;
         }
@@ -88,8 +88,8 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // is/are + -ing: the present, and the auxiliary's slot emptied.
-    if (Right(e.CurrentSourceWord, 3) == "ing" && i > 2 && e.WordClass == 3 &&
-        holds([&] { return InList(" is are ", Src(e, j - 2)); })) {
+    if (LastChars(e.CurrentSourceWord, 3) == "ing"sv && i > 2 && e.WordClass == 3 &&
+        holds([&] { return In_List<" is are ">(Src(e, j - 2)); })) {
         Fill(e, kVerbParts, T(e, i));
         assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
         attempt([&] { T(e, i - 2) = ""; });
@@ -98,7 +98,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // "do"/"did" of a question: the question auxiliary's code, past or present.
-    if (holds([&] { return (word() == "tehd\xE4") & (Src(e, e.SourceLast) == "?"); })) {
+    if (holds([&] { return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv); })) {
         Append(e, e.Tense == 1 ? "dd" : "do");
         return Exit::Done;
     }
@@ -111,7 +111,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         e.TargetIndex = 1;
         attempt([&] { T(e, 1) = Tgt(e, 0); });
     }
-    if (holds([&] { return (word() != "") & (i % 2 == 0); })) {
+    if (holds([&] { return (word() != ""sv) & (i % 2 == 0); })) {
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 1); });
         e.TargetIndex -= 1;
         assign(T(e, i), [&] { return Tgt(e, i + 1); });

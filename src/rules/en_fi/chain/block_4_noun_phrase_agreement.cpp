@@ -45,13 +45,13 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     }
 
     // A second "of": X of Y of.
-    if (Ends(e, "019101") && e.WordClass == 91 && holds([&] { return Src(e, j) == "of"; })) {
+    if (Ends(e, "019101") && e.WordClass == 91 && holds([&] { return Src(e, j) == "of"sv; })) {
         Append(e, "91");
         return Exit::Done;
     }
 
     // A -minen noun after a noun and an auxiliary.
-    if (Ends(e, "0195") && holds([&] { return Right(word(), 5) == "minen"; }) && e.WordClass < 3) {
+    if (Ends(e, "0195") && holds([&] { return LastChars(word(), 5) == "minen"sv; }) && e.WordClass < 3) {
         e.IngFlag = 1;
         Translate_Have(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
@@ -67,7 +67,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     }
 
     // X of Y before an article.
-    if (Ends(e, "019101") && holds([&] { return InList(" a an the ", Src(e, j + 2)); })) {
+    if (Ends(e, "019101") && holds([&] { return In_List<" a an the ">(Src(e, j + 2)); })) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -81,20 +81,20 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     // A rendering that ends in "on"/"oli": the word, a separator and the placeholder "is"/"was",
     // where the rules go on; and three single words.
     call.Number = 0;
-    if (holds([&] { return Right(word(), 3) == " on"; })) {
+    if (holds([&] { return LastChars(word(), 3) == " on"sv; })) {
         call.Work = "is";
         call.Number = 3;
     }
-    if (holds([&] { return Right(word(), 4) == " oli"; })) {
+    if (holds([&] { return LastChars(word(), 4) == " oli"sv; })) {
         call.Work = "was";
         call.Number = 4;
     }
-    if (holds([&] { return word() == "his"; })) attempt([&] { T(e, i) = "h\xE4nen"; });
-    if (holds([&] { return (word() == "is") & (Src(e, j) == "on"); })) {
+    if (holds([&] { return word() == "his"sv; })) attempt([&] { T(e, i) = "h\xE4nen"; });
+    if (holds([&] { return (word() == "is"sv) & (Src(e, j) == "on"sv); })) {
         attempt([&] { T(e, i) = "on"; });
         e.WordClass = 90;
     }
-    if (holds([&] { return word() == "with"; })) {
+    if (holds([&] { return word() == "with"sv; })) {
         attempt([&] { T(e, i) = "kanssa"; });
         e.WordClass = 61;
     }
@@ -110,7 +110,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // A past verb joined to a participle: has taken and given.
     if (i > 4 && e.Tense == 1 && e.WordClass == 3 &&
-        holds([&] { return InList(" ja tai ", Tgt(e, i - 2)) & (Tag(e, i - 4) == "pp"); }))
+        holds([&] { return In_List<" ja tai ">(Tgt(e, i - 2)) & (Tag(e, i - 4) == "pp"sv); }))
         e.Tense = 2;
 
     // Verb tags: past, participle.
@@ -119,8 +119,8 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // A dictionary phrase that opens with a preposition ("in front of") takes the place of the
     // first preposition before a noun.
-    if (InStr(e.CurrentSourceWord, " ") > 0 && e.WordClass == 9) {
-        call.Position = InStr(e.CurrentSourceWord, " ");
+    if (Position_Of(e.CurrentSourceWord, ' ') > 0 && e.WordClass == 9) {
+        call.Position = Position_Of(e.CurrentSourceWord, ' ');
         if (InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Position)) > 0) {
             call.Position = Preposition_Before_Noun(e);
             if (call.Position > 0) Absorb_Preposition(e, call.Position);
@@ -146,9 +146,9 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     }
 
     // The verb of a do-question takes the question suffix.
-    call.Position = InStr(e.ClassCodes, "d");
+    call.Position = Position_Of(e.ClassCodes, 'd');
     if (call.Position > 0 && i > 3 && e.WordClass == 3 &&
-        holds([&] { return Src(e, e.SourceLast) == "?"; })) {
+        holds([&] { return Src(e, e.SourceLast) == "?"sv; })) {
         Make_Question_Person_Suffix(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -156,7 +156,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     // "to have" as "saada" + participle: the participle in -een takes its slot (tehneen).
     if (i > 2 && e.WordClass == 3 && e.Tense > 0) {
         call.Number = 0;
-        if (holds([&] { return (Src(e, j - 2) == "to have") & (Tgt(e, i - 2) == "saada"); })) call.Number = 2;
+        if (holds([&] { return (Src(e, j - 2) == "to have"sv) & (Tgt(e, i - 2) == "saada"sv); })) call.Number = 2;
         if (call.Number > 0) {
             Fill(e, kVerbParts, T(e, i));
             assign(T(e, i), [&] { return Table_Form(e, word(), 5); });

@@ -17,7 +17,7 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
 
     // "to" + verb: the third infinitive illative.
     if (Ends(e, "90") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return Tgt(e, i - 2) == "to"; })) {
+        holds([&] { return Tgt(e, i - 2) == "to"sv; })) {
         Make_Third_Infinitive_Illative(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -57,13 +57,13 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
 
     // A noun after a postposition or article, with "and"/"or": the genitive and the conjunction.
     if ((Ends(e, "61") || Ends(e, "6101") || Ends(e, "6105")) && e.PendingWord.empty() && e.WordClass < 3) {
-        if (holds([&] { return InList(" and or ", Src(e, j + 2)); })) Translate_And_Or_Phrase(e);
+        if (holds([&] { return In_List<" and or ">(Src(e, j + 2)); })) Translate_And_Or_Phrase(e);
         Make_Genitive(e);
-        if (holds([&] { return Src(e, j + 2) == "and"; })) {
+        if (holds([&] { return Src(e, j + 2) == "and"sv; })) {
             assign(T(e, i), [&] { return word() + " ja"; });
             e.SourceIndex += 2;
         }
-        if (holds([&] { return Src(e, j + 2) == "or"; })) {
+        if (holds([&] { return Src(e, j + 2) == "or"sv; })) {
             assign(T(e, i), [&] { return word() + " tai"; });
             e.SourceIndex += 2;
         }
@@ -72,7 +72,7 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
             e.TargetIndex -= 2;
             Set_Code(e, i, "01");
         }
-        if (holds([&] { return Src(e, j + 1) == " "; })) return Exit::Done;
+        if (holds([&] { return Src(e, j + 1) == " "sv; })) return Exit::Done;
         assign(T(e, i), [&] { return word() + " " + Tgt(e, i - 2); });
         Set_Code(e, i - 2, "88");
         attempt([&] { T(e, i - 2) = ""; });
@@ -80,7 +80,7 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
     }
 
     // Auxiliary + -minen noun: the third infinitive inessive (laulaminen -> laulamassa).
-    if (Ends(e, "0195") && holds([&] { return Right(word(), 5) == "minen"; })) {
+    if (Ends(e, "0195") && holds([&] { return LastChars(word(), 5) == "minen"sv; })) {
         assign(T(e, i), [&] { return Left(word(), Len(word()) - 5); });
         assign(call.Work, [&] { return Right(word(), 1); });
         assign(T(e, i), [&] { return word() + "m" + call.Work + "ss" + call.Work; });

@@ -13,16 +13,16 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     auto set_word = [&](const char* text) { attempt([&] { T(e, i) = text; }); };
 
     // "has" rendered as "is" is "has" again; "oli" is the placeholder "was".
-    if (holds([&] { return (word() == "is") & (Src(e, j) == "has"); })) set_word("has");
-    if (holds([&] { return word() == "oli"; })) set_word("was");
+    if (holds([&] { return (word() == "is"sv) & (Src(e, j) == "has"sv); })) set_word("has");
+    if (holds([&] { return word() == "oli"sv; })) set_word("was");
 
     // An auxiliary after the first word: its code.
     if (i > 2) {
-        if (holds([&] { return InList(" is are am was were has have had ", word()); })) {
+        if (holds([&] { return In_List<" is are am was were has have had ">(word()); })) {
             Append(e, "95");
             return Exit::Done;
         }
-        if (holds([&] { return InStarList("*on ollut*ovat olleet*oleva*", word()); })) {
+        if (holds([&] { return In_Star_List<"*on ollut*ovat olleet*oleva*">(word()); })) {
             Append(e, "95");
             return Exit::Done;
         }
@@ -30,9 +30,9 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
 
     // A verb after a Finnish auxiliary: the auxiliary's code.
     if (i > 2 && e.WordClass == 3) {
-        if (holds([&] { return Tgt(e, i - 2) == "tulee olemaan"; })) Set_Code(e, i - 2, "95");
-        if (holds([&] { return Tgt(e, i - 2) == "ole"; })) Set_Code(e, i - 2, "95");
-        if (holds([&] { return Src(e, j - 2) == "oleva"; })) {
+        if (holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) Set_Code(e, i - 2, "95");
+        if (holds([&] { return Tgt(e, i - 2) == "ole"sv; })) Set_Code(e, i - 2, "95");
+        if (holds([&] { return Src(e, j - 2) == "oleva"sv; })) {
             attempt([&] { T(e, i - 2) = "was"; });
             Set_Code(e, i - 2, "95");
         }
@@ -45,18 +45,18 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // "time" after a number: "kerta" (three times).
-    if (holds([&] { return word() == "aika"; }) && i > 2 && holds([&] { return Val(Src(e, j - 2)) > 0; }))
+    if (holds([&] { return word() == "aika"sv; }) && i > 2 && holds([&] { return Positive_Value(Src(e, j - 2)); }))
         set_word("kerta");
 
     // Where "että" stands, for a negative clause after it.
-    if (holds([&] { return word() == "ett\xE4"; })) e.ThatConjunctionIndex = e.TargetIndex;
+    if (holds([&] { return word() == "ett\xE4"sv; })) e.ThatConjunctionIndex = e.TargetIndex;
 
     // An English genitive: boys', boy's.
     if (holds([&] { return EndsWith(Src(e, j), "'"); })) e.GenitiveMarks.set(i, 1);
     if (holds([&] { return EndsWith(Src(e, j), "'s"); })) e.GenitiveMarks.set(i, 1);
 
     // A conjunction left untranslated.
-    if (holds([&] { return InList(" and or ", word()); })) {
+    if (holds([&] { return In_List<" and or ">(word()); })) {
         Append(e, "08");
         return Exit::Done;
     }
@@ -77,7 +77,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
 
     // "älkää" + verb after "että": "ettei" in the place of "että".
     if (i > 2 && e.ThatConjunctionIndex > 0 && e.WordClass == 3 &&
-        holds([&] { return Tgt(e, i - 2) == "\xE4lk\xE4\xE4"; })) {
+        holds([&] { return Tgt(e, i - 2) == "\xE4lk\xE4\xE4"sv; })) {
         e.TargetWords.set(e.ThatConjunctionIndex, "ettei");
         attempt([&] { T(e, i - 2) = ""; });
         e.ThatConjunctionIndex = 0;
@@ -88,7 +88,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return InList(e.EnglishCasePrepositions, word()); })) e.WordClass = 90;
 
     // "on" rendered as "is" is the preposition.
-    if (holds([&] { return (word() == "is") & (Src(e, j) == "on"); })) {
+    if (holds([&] { return (word() == "is"sv) & (Src(e, j) == "on"sv); })) {
         set_word("on");
         e.WordClass = 90;
     }
@@ -96,19 +96,19 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     // The next word repeats this translation: the driver skips it. A word past the sentence's
     // last is none.
     if (e.SourceIndex + 2 <= e.SourceLast &&
-        holds([&] { return (Src(e, j + 1) == " ") & (Src(e, j + 2) == word()); }))
+        holds([&] { return (Src(e, j + 1) == " "sv) & (Src(e, j + 2) == word()); }))
         e.SourceIndex += 2;
 
     // A rendering that opens with "on" is an adverbial.
-    if (holds([&] { return Left(word(), 3) == "on "; })) e.WordClass = 8;
+    if (holds([&] { return FirstChars(word(), 3) == "on "sv; })) e.WordClass = 8;
 
     // "had been" + participle: the pluperfect passive.
     if (e.SourceIndex > 2 && e.WordClass == 3 && e.Tense > 0 &&
-        holds([&] { return Src(e, j - 2) == "had been"; }))
+        holds([&] { return Src(e, j - 2) == "had been"sv; }))
         e.Tense = 3;
 
     // A dictionary phrase that opens with a preposition is an adverbial.
-    call.Number = InStr(e.CurrentSourceWord, " ");
+    call.Number = Position_Of(e.CurrentSourceWord, ' ');
     if (e.WordClass == 9 && call.Number > 0 &&
         InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Number)) > 0) {
         Append(e, "08");
@@ -128,11 +128,11 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // "ei" is an adverbial.
-    if (holds([&] { return word() == "ei"; })) e.WordClass = 8;
+    if (holds([&] { return word() == "ei"sv; })) e.WordClass = 8;
 
     // "manage to": "ehtiä".
     if (holds(
-            [&] { return (word() == "hoitaa") & (e.CurrentEntryKey == "manage") & (Src(e, j + 2) == "to"); }))
+            [&] { return (word() == "hoitaa"sv) & (e.CurrentEntryKey == "manage"sv) & (Src(e, j + 2) == "to"sv); }))
         set_word("ehti\xE4");
 
     // A simple past that follows no noun, or follows a negation, is the participle.
@@ -146,7 +146,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // "Herra" is a title before a name.
-    if (holds([&] { return word() == "Herra"; })) {
+    if (holds([&] { return word() == "Herra"sv; })) {
         e.WordClass = 2;
         Append(e, "01");
         return Exit::Done;

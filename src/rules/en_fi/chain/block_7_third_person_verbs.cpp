@@ -28,41 +28,42 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // "Share" alone as a command is the verb.
-    if (holds([&] { return (word() == "osuus") & (Src(e, j) == "Share") & (e.SourceLast < 4); }))
+    if (holds([&] { return (word() == "osuus"sv) & (Src(e, j) == "Share"sv) & (e.SourceLast < 4); }))
         attempt([&] { T(e, i) = "jakaa"; });
 
     // A capitalised surname read as the common noun: the name.
     for (const Surname& s : kSurnames)
-        if (holds([&] { return (word() == s.common_noun) & (Left(Src(e, j), 1) == Left(s.name, 1)); }))
+        if (holds([&] { return (word() == s.common_noun) & (FirstChars(Src(e, j), 1) == FirstChars(s.name, 1)); }))
             attempt([&] { T(e, i) = std::string(s.name); });
 
     // "puolestaan" stands after its noun.
-    if (holds([&] { return word() == "puolestaan"; })) e.WordClass = 61;
+    if (holds([&] { return word() == "puolestaan"sv; })) e.WordClass = 61;
 
     // An English preposition left untranslated.
-    if (holds([&] { return (Src(e, j) == word()) & InList(e.EnglishCasePrepositions, word()); }))
+    // Both slots are read for their faults; the list is searched only for a word left as it was.
+    if (holds([&] { return (Src(e, j) == word()) && InList(e.EnglishCasePrepositions, word()); }))
         e.WordClass = 90;
 
     // "left" before a closing bracket is the side.
-    if (holds([&] { return (word() == "l\xE4hte\xE4") & (Trim(Src(e, j + 1)) == ")"); })) {
+    if (holds([&] { return (word() == "l\xE4hte\xE4"sv) & (TrimView(Src(e, j + 1)) == ")"sv); })) {
         attempt([&] { T(e, i) = "vasen"; });
         e.WordClass = 8;
     }
 
     // A question opened by have/has/had: "is" in the first slot.
-    if (e.ClassCodes == "95" && e.WordClass < 6 &&
-        holds([&] { return InList(" have has had ", LCase(Src(e, 1))) & (Src(e, e.SourceLast) == "?"); }))
+    if (e.ClassCodes == "95"sv && e.WordClass < 6 &&
+        holds([&] { return In_List_Lower_Case<" have has had ">(Src(e, 1)) & (Src(e, e.SourceLast) == "?"sv); }))
         e.TargetWords.set(1, "is");
 
     // The English -s form of a verb: the Finnish third person singular from the infinitive
     // (puhua -> puhuu, kävellä -> kävele, valita -> valitse).
     if (e.WordClass == 3 && e.PluralFlag == 1 && e.PendingWord.empty() && e.Tense == 0) {
-        if (holds([&] { return InList(" lla ll\xE4 ", Right(word(), 3)); })) {
+        if (holds([&] { return In_List<" lla ll\xE4 ">(LastChars(word(), 3)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 2) + "e"; });
             Append(e, "03");
             return Exit::Done;
         }
-        if (holds([&] { return InList(" ta t\xE4 ", Right(word(), 2)); })) {
+        if (holds([&] { return In_List<" ta t\xE4 ">(LastChars(word(), 2)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 1) + "se"; });
             Append(e, "03");
             return Exit::Done;
@@ -74,16 +75,16 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     }
 
     // "to" found as a verb particle after an adjective: the adjective's slot is the verb's.
-    if (Ends(e, "05") && holds([&] { return word() == "to"; }) && e.LookupClass == 3)
+    if (Ends(e, "05") && holds([&] { return word() == "to"sv; }) && e.LookupClass == 3)
         Set_Code(e, i - 2, "03");
 
     // Verb + "to" + noun closing the phrase: the illative (talo -> taloon); a word that ends in a
     // long vowel is left to the later rules.
     if (Ends(e, "0390") && e.WordClass < 3 && e.PluralFlag == 0 &&
-        holds([&] { return Punctuation_Follows(e) & (Tgt(e, i - 2) == "to"); })) {
-        call.Work = "";
-        if (holds([&] { return InList(" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ", Right(word(), 2)); }))
-            call.Work = "";
+        holds([&] { return Punctuation_Follows(e) & (Tgt(e, i - 2) == "to"sv); })) {
+        call.Work.clear();
+        if (holds([&] { return In_List<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(word(), 2)); }))
+            call.Work.clear();
         else
             assign(call.Work, [&] { return Right(word(), 1); });
         if (!call.Work.empty()) {

@@ -15,7 +15,7 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     e.LookupClass = e.WordClass;
 
     // An opening quotation mark after a blank reaches the target.
-    if (i > 2 && holds([&] { return Src(e, j - 1) == " \""; })) attempt([&] { T(e, i - 1) = " \""; });
+    if (i > 2 && holds([&] { return Src(e, j - 1) == " \""sv; })) attempt([&] { T(e, i - 1) = " \""; });
 
     // A postposition takes its code.
     if (e.WordClass == 61) {
@@ -34,16 +34,16 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     }
 
     // "that was": "se".
-    if (holds([&] { return word() == "was"; }) && i > 2 &&
-        holds([&] { return Tgt(e, i - 2) == "ett\xE4"; })) {
+    if (holds([&] { return word() == "was"sv; }) && i > 2 &&
+        holds([&] { return Tgt(e, i - 2) == "ett\xE4"sv; })) {
         attempt([&] { T(e, i - 2) = "se"; });
         Append(e, "08");
         return Exit::Done;
     }
 
     // An intensifier before an adjective: "tosi" (pretty good -> tosi hyvä).
-    if (holds([&] { return InStr(word(), " ") == 0; }) && e.SourceIndex > 2 && e.WordClass == 5 &&
-        holds([&] { return InList(" pretty damn bloody fucking ", Src(e, j - 2)); })) {
+    if (holds([&] { return Position_Of(word(), ' ') == 0; }) && e.SourceIndex > 2 && e.WordClass == 5 &&
+        holds([&] { return In_List<" pretty damn bloody fucking ">(Src(e, j - 2)); })) {
         attempt([&] { T(e, i - 2) = "tosi"; });
         Set_Code(e, i - 2, "05");
     }
@@ -75,19 +75,19 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
 
     // "order" before a possessive is to command.
     if (holds([&] {
-            return (word() == "tilata") & (Src(e, j + 1) == " ") &
-                   InList(" my your our their his her its ", Src(e, j + 2));
+            return (word() == "tilata"sv) & (Src(e, j + 1) == " "sv) &
+                   In_List<" my your our their his her its ">(Src(e, j + 2));
         }))
         attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
 
     // A verb after "olisi voinut" is complete.
-    if (i > 2 && e.WordClass == 3 && holds([&] { return Right(Tgt(e, i - 2), 12) == "olisi voinut"; })) {
+    if (i > 2 && e.WordClass == 3 && holds([&] { return LastChars(Tgt(e, i - 2), 12) == "olisi voinut"sv; })) {
         Append(e, "03");
         return Exit::Done;
     }
 
     // "on mahdollista" is complete.
-    if (holds([&] { return word() == "on mahdollista"; })) {
+    if (holds([&] { return word() == "on mahdollista"sv; })) {
         Append(e, "08");
         return Exit::Done;
     }

@@ -10,11 +10,11 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
-    auto question = [&] { return Src(e, e.SourceLast) == "?"; };
+    auto question = [&] { return Src(e, e.SourceLast) == "?"sv; };
 
     // A noun before has/have/had and a verb is the subject (dogs have eaten); before anything
     // else (dogs have big ears) the word stays as it is.
-    if (!Ends(e, "90") && e.WordClass < 3 && holds([&] { return InList(" has have had ", Src(e, j + 2)); }) &&
+    if (!Ends(e, "90") && e.WordClass < 3 && holds([&] { return In_List<" has have had ">(Src(e, j + 2)); }) &&
         j + 4 <= e.SourceLast) {
         std::string key;
         assign(key, [&] { return LCase(Src(e, j + 4)); });
@@ -33,26 +33,30 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // do/does/did opening a question: the question is built on the verb.
-    if (holds([&] { return InList(" do did does ", LCase(Src(e, j))); }) && holds(question) && i == 1) {
+    if (holds([&] { return In_List_Lower_Case<" do did does ">(Src(e, j)); }) && holds(question) && i == 1) {
         attempt([&] { T(e, i) = LCase(Src(e, j)); });
         Make_Ko_Question(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
     // The verb after do and its subject noun.
-    if (e.ClassCodes == "0301" && holds(question) && e.WordClass == 3) {
+    if (e.ClassCodes == "0301"sv && holds(question) && e.WordClass == 3) {
         Make_Ko_Question(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
 
     // An untranslated capitalised word before another: one proper name.
     if (holds([&] {
-            return IsCapitalised(Src(e, j)) & (word() == LCase(Src(e, j))) & (Val(word()) == 0) &
-                   (Src(e, j + 1) == " ") & IsCapitalised(Src(e, j + 2));
+            return IsCapitalised(Src(e, j)) & LowerCaseIs(Src(e, j), word()) & (Zero_Value(word())) &
+                   (Src(e, j + 1) == " "sv) & IsCapitalised(Src(e, j + 2));
         }))
         Join_Proper_Name_Words(e);
 
     // A number word before "of": "from" (two of them -> kaksi niistä).
-    if (holds([&] { return IsNumberWord(e, Src(e, j)) & (Src(e, j + 2) == "of"); }))
+    // Both tokens are read for their faults; the number words are asked only before "of".
+    if (holds([&] {
+            const std::string& number = Src(e, j);
+            return (Src(e, j + 2) == "of"sv) && IsNumberWord(e, number);
+        }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     // Noun, "of" link and noun, then another noun.
@@ -69,7 +73,7 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // "of" after an article and an adverbial: "from"; the phrase before it is put in order.
-    if (Ends(e, "6108") && holds([&] { return Src(e, j) == "of"; }) && e.PreviousWordClass < 3) {
+    if (Ends(e, "6108") && holds([&] { return Src(e, j) == "of"sv; }) && e.PreviousWordClass < 3) {
         Set_Code(e, i - 2, "01");
         Place_Postposition_Phrase(e, call.Fired);
         attempt([&] { T(e, i) = "from"; });

@@ -18,6 +18,9 @@
 
 namespace ombrix::enfi_chain {
 
+// Rules compare a slot with a literal as views ("is"sv): no length count of the literal, no copy.
+using namespace std::string_view_literals;
+
 /// How a rule leaves the segment. Every rule of the list ends in one of these.
 enum class Exit {
     GoOn, ///< the rule only adjusted the state (or did nothing): the next rule runs
@@ -153,14 +156,30 @@ inline std::string_view LastCode(const Engine& e) {
 using word_stage::Src;
 using word_stage::Tgt;
 
+/// The `n` characters from `p` are all blanks; compared a run at a time, up to the first other
+/// character.
+inline bool All_Blanks(const char* p, size_t n) {
+    constexpr size_t kRun = 4096;
+    static const std::string blank_run(kRun, ' ');
+    for (; n > kRun; p += kRun, n -= kRun)
+        if (std::memcmp(p, blank_run.data(), kRun) != 0) return false;
+    return std::memcmp(p, blank_run.data(), n) == 0;
+}
+
 /// `s` without its trailing blanks, as RTrim gives it, but read in place and a run of characters
-/// at a time: `WordTags` is a long blank-padded text whose tags stand at its start.
+/// at a time: `WordTags` is a long blank-padded text whose tags stand at its start, so the whole
+/// tail after a short head is tried first (one compare, which stops at a tag standing in it),
+/// then a head four times as long, and the last steps go back from there.
 inline std::string_view Without_Trailing_Blanks(std::string_view s) {
     constexpr size_t kRun = 256;
-    static const std::string blank_run(kRun, ' ');
     constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
     size_t n = s.size();
-    while (n >= kRun && std::memcmp(s.data() + n - kRun, blank_run.data(), kRun) == 0)
+    for (size_t head = 64; head < n; head *= 4)
+        if (All_Blanks(s.data() + head, n - head)) {
+            n = head;
+            break;
+        }
+    while (n >= kRun && All_Blanks(s.data() + n - kRun, kRun))
         n -= kRun;
     for (std::uint64_t eight = 0; n >= 8; n -= 8) {
         std::memcpy(&eight, s.data() + n - 8, 8);
@@ -169,6 +188,129 @@ inline std::string_view Without_Trailing_Blanks(std::string_view s) {
     while (n > 0 && s[n - 1] == ' ')
         --n;
     return s.substr(0, n);
+}
+
+using word_stage::LastChars;
+using word_stage::FirstChars;
+using word_stage::LowerCaseIs;
+
+/// What a word list written in the code can hold, worked out when the program is built: the
+/// lengths and first characters of every text that stands between two delimiters of the list
+/// (one word or several in a row). `InList(list, w)` finds `w` only between two blanks (and
+/// `InStarList` between two "*"), so a word whose length or first character is not among them
+/// is not in the list and need not be searched for. An empty word and a word of 64 characters
+/// or more are always searched for.
+class List_Filter {
+public:
+    constexpr explicit List_Filter(std::string_view list, char delimiter = ' ') {
+        for (size_t p = 1; p < list.size(); ++p) {
+            if (list[p - 1] != delimiter) continue;
+            for (size_t q = p + 1; q < list.size(); ++q) {
+                if (list[q] != delimiter) continue;
+                const size_t n = q - p;
+                if (n < 64) lengths_ |= std::uint64_t{1} << n;
+                const auto c = static_cast<unsigned char>(list[p]);
+                firsts_[c >> 6] |= std::uint64_t{1} << (c & 63);
+            }
+        }
+    }
+    /// False only where `InList(list, w)` is false.
+    constexpr bool May_Hold(std::string_view w) const { return Noted(w, w.empty() ? ' ' : w.front()); }
+    /// False only where `InList(list, LCase(w))` is false: lower-casing keeps the length.
+    bool May_Hold_Lower_Case(std::string_view w) const { return Noted(w, w.empty() ? ' ' : LCaseChar(w.front())); }
+
+private:
+    constexpr bool Noted(std::string_view w, char first) const {
+        if (w.empty() || w.size() >= 64) return true;
+        const auto c = static_cast<unsigned char>(first);
+        return ((lengths_ >> w.size()) & 1) != 0 && ((firsts_[c >> 6] >> (c & 63)) & 1) != 0;
+    }
+    std::uint64_t lengths_ = 0;
+    std::uint64_t firsts_[4] = {};
+};
+
+/// A word list written in the code, as a template argument (`In_List<" a an the ">(w)`).
+template <size_t N> struct Listed_Words {
+    char text[N] = {};
+    constexpr Listed_Words(const char (&s)[N]) {
+        for (size_t k = 0; k < N; ++k)
+            text[k] = s[k];
+    }
+    constexpr std::string_view view() const { return std::string_view(text, N - 1); }
+};
+
+/// `InList(L, w)`, searched only when the list's filter lets `w` be in it.
+template <Listed_Words L> inline bool In_List(std::string_view w) {
+    static constexpr List_Filter filter(L.view());
+    return filter.May_Hold(w) && InList(L.view(), w);
+}
+/// `InStarList(L, w)` ("*a*b c*"), searched only when the list's filter lets `w` be in it.
+template <Listed_Words L> inline bool In_Star_List(std::string_view w) {
+    static constexpr List_Filter filter(L.view(), '*');
+    return filter.May_Hold(w) && InStarList(L.view(), w);
+}
+
+/// `LCase(w)` for a test within one statement: a word of up to 32 characters is lower-cased into
+/// a buffer of its own (the same table as `LCase`), a longer one through `LCase`.
+class Lower_Cased {
+public:
+    explicit Lower_Cased(std::string_view w) {
+        if (w.size() > sizeof short_) {
+            long_ = LCase(w);
+            view_ = long_;
+            return;
+        }
+        for (size_t k = 0; k < w.size(); ++k)
+            short_[k] = LCaseChar(w[k]);
+        view_ = std::string_view(short_, w.size());
+    }
+    Lower_Cased(const Lower_Cased&) = delete;
+    Lower_Cased& operator=(const Lower_Cased&) = delete;
+    operator std::string_view() const { return view_; }
+
+private:
+    char short_[32];
+    std::string long_;
+    std::string_view view_;
+};
+
+/// `InList(list, LCase(w))` without the lower-cased copy.
+inline bool InListLowerCase(std::string_view list, std::string_view w) {
+    return InList(list, Lower_Cased(w));
+}
+
+/// `InList(L, LCase(w))`, searched only when the list's filter lets the lower-cased `w` be in it.
+template <Listed_Words L> inline bool In_List_Lower_Case(std::string_view w) {
+    static constexpr List_Filter filter(L.view());
+    return filter.May_Hold_Lower_Case(w) && InListLowerCase(L.view(), w);
+}
+
+/// `InStr(s, c)` for a single character: its first position from 1, 0 when it is not there.
+inline int Position_Of(std::string_view s, char c) {
+    const size_t p = s.find(c);
+    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+/// `LCase(a) == LCase(b)` compared a character at a time, without either copy.
+inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (LCaseChar(a[k]) != LCaseChar(b[k])) return false;
+    return true;
+}
+
+/// `Val(s) > 0`. A text without a digit or an "&" (the start of "&H") has the value 0, so only
+/// one that holds such a character is read as a number.
+inline bool Positive_Value(std::string_view s) {
+    for (char c : s)
+        if ((c >= '0' && c <= '9') || c == '&') return Val(s) > 0;
+    return false;
+}
+/// `Val(s) == 0`, by the same reasoning as `Positive_Value`.
+inline bool Zero_Value(std::string_view s) {
+    for (char c : s)
+        if ((c >= '0' && c <= '9') || c == '&') return Val(s) == 0;
+    return true;
 }
 
 using word_stage::IsNumberWord;
@@ -181,13 +323,11 @@ inline std::string& T(Engine& e, int k) {
 
 /// `ClassCodes` ends in `codes`: the codes of the last words, the previous word's last.
 inline bool Ends(const Engine& e, std::string_view codes) {
-    // EndsWith compared in place from the last character: the codes are a few characters and
-    // most tests fail on the previous word's code, so no library compare is called.
+    // EndsWith compared in place: the codes are a literal of a few characters, whose compare
+    // the compiler makes one or two loads, so no library compare is called.
     const std::string& all = e.ClassCodes;
-    if (codes.size() > all.size()) return false;
-    for (size_t k = 1; k <= codes.size(); ++k)
-        if (all[all.size() - k] != codes[codes.size() - k]) return false;
-    return true;
+    return codes.size() <= all.size() &&
+           std::memcmp(all.data() + (all.size() - codes.size()), codes.data(), codes.size()) == 0;
 }
 /// The word's own code (or codes) put at the end of `ClassCodes`.
 inline void Append(Engine& e, std::string_view codes) {
@@ -198,9 +338,10 @@ inline void Append(Engine& e, std::string_view codes) {
 inline void Set_Code(Engine& e, int k, std::string_view codes) {
     attempt([&] { MidSet(e.ClassCodes, k, Len(codes), codes); });
 }
-/// The tag of slot `k`; faults before the first character of `WordTags`.
-inline std::string Tag(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 2);
+/// The tag of slot `k`, read in place (used within its statement, before `WordTags` is written);
+/// faults before the first character of `WordTags`.
+inline std::string_view Tag(const Engine& e, int k) {
+    return MidView(e.WordTags, k, 2);
 }
 /// Writes the tag of slot `k` in place; a slot outside `WordTags` writes nothing.
 inline void Set_Tag(Engine& e, int k, std::string_view tag) {
@@ -215,14 +356,14 @@ inline void Move_Source(Engine& e, int n) {
 /// What joins two words in one slot where `separator` stood between them: the separator when it
 /// holds a mark (", " and " (" stay as they are), else one blank.
 inline std::string Join_Gap(const std::string& separator) {
-    return Trim(separator).empty() ? std::string(" ") : separator;
+    return TrimView(separator).empty() ? std::string(" ") : separator;
 }
 
 /// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it
 /// is punctuation (", " stays), else one blank, but none after an opening mark ("(kyll\xE4").
 inline std::string Join_Separator(Engine& e, int k) {
     const std::string separator = e.TargetWords.get(k);
-    if (Trim(separator).empty() && EndsWithOpeningMark(e.TargetWords.get(k - 1))) return "";
+    if (TrimView(separator).empty() && EndsWithOpeningMark(e.TargetWords.get(k - 1))) return "";
     return Join_Gap(separator);
 }
 
@@ -236,7 +377,7 @@ inline void Fill_Empty_Separator(Engine& e) {
 
 /// The token after the current word is punctuation (or the sentence ends there).
 inline bool Punctuation_Follows(Engine& e) {
-    return Src(e, e.SourceIndex + 1) != " ";
+    return Src(e, e.SourceIndex + 1) != " "sv;
 }
 
 /// The first character upper-cased.
@@ -277,7 +418,7 @@ inline std::string Without_Word(std::string slot, std::string_view piece) {
 
 /// The -massa/-m\xE4ss\xE4 ending by the vowels of `word`: back vowels unless it has "\xE4" or "\xF6".
 inline std::string Inessive_Ending(std::string_view word) {
-    return InStr(word, "\xE4") > 0 || InStr(word, "\xF6") > 0 ? "m\xE4ss\xE4" : "massa";
+    return Position_Of(word, '\xE4') > 0 || Position_Of(word, '\xF6') > 0 ? "m\xE4ss\xE4" : "massa";
 }
 
 } // namespace ombrix::enfi_chain

@@ -16,7 +16,7 @@ int Genitive_Form(const Engine& e) {
 
 /// A rendering in "nen" takes "sen" for the last three letters (nainen -> naisen).
 void Take_Sen_For_Nen(Engine& e, int form) {
-    if (!holds([&] { return Right(Tgt(e, e.TargetIndex), 3) == "nen"; })) return;
+    if (!holds([&] { return LastChars(Tgt(e, e.TargetIndex), 3) == "nen"sv; })) return;
     e.InflectionTable.set(form, "sen");
     e.InflectionCut = 3;
 }
@@ -38,10 +38,10 @@ void Swap_Preposition_And_Possessive_Codes(Engine& e) {
 /// The suffix a possessive word gives its noun: the noun's last letter and "ni", "si", "mme" or
 /// "n"; "" for a word that is no possessive.
 std::string Possessive_Suffix(const std::string& possessive, const std::string& noun) {
-    if (InList(" my ", possessive)) return Right(noun, 1) + "ni";
-    if (InList(" your ", possessive)) return Right(noun, 1) + "si";
-    if (InList(" our ", possessive)) return Right(noun, 1) + "mme";
-    if (InList(" his her its their ", possessive)) return Right(noun, 1) + "n";
+    if (In_List<" my ">(possessive)) return Right(noun, 1) + "ni";
+    if (In_List<" your ">(possessive)) return Right(noun, 1) + "si";
+    if (In_List<" our ">(possessive)) return Right(noun, 1) + "mme";
+    if (In_List<" his her its their ">(possessive)) return Right(noun, 1) + "n";
     return {};
 }
 
@@ -52,9 +52,9 @@ Exit Noun_After_Article_Or_Of(Engine& e) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     bool applies = false;
-    if ((LastCode(e) == "91" || LastCode(e) == "61") && (e.WordClass < 3 || e.WordClass == 5)) applies = true;
+    if ((LastCode(e) == "91"sv || LastCode(e) == "61"sv) && (e.WordClass < 3 || e.WordClass == 5)) applies = true;
     if ((Ends(e, "9101") || Ends(e, "6101")) && e.WordClass < 3) applies = true;
-    if (Ends(e, "6101") && holds([&] { return Src(e, j - 1) != " "; })) applies = false;
+    if (Ends(e, "6101") && holds([&] { return Src(e, j - 1) != " "sv; })) applies = false;
     if (!applies) return Exit::GoOn;
 
     Fill_Slot(e, i, kNominalParts);
@@ -64,7 +64,7 @@ Exit Noun_After_Article_Or_Of(Engine& e) {
     // A word as long as the cut takes the tail whole (talo -> talon); only a cut longer than the
     // word leaves it as it is.
     if (Len(Tgt(e, i)) >= e.InflectionCut) Become_Form(e, i, n);
-    if (LastCode(e) == "01")
+    if (LastCode(e) == "01"sv)
         Join_Into(e, i - 2);
     else
         Append(e, "01");
@@ -86,7 +86,7 @@ Exit Noun_Starting_A_Phrase(Engine& e) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     const std::string last(LastCode(e));
-    if (!(last == "05" || last == "01" || last == "08" || i == 1)) return Exit::GoOn;
+    if (!(last == "05"sv || last == "01"sv || last == "08"sv || i == 1)) return Exit::GoOn;
     if (e.WordClass >= 3) return Exit::GoOn;
     // Searched at code boundaries: "0919" holds no "91".
     for (const char* code : {"91", "61", "9001", "98"})
@@ -97,7 +97,7 @@ Exit Noun_Starting_A_Phrase(Engine& e) {
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, 3);
     }
-    if (last == "05" || last == "01") {
+    if (last == "05"sv || last == "01"sv) {
         Set_Code(e, i - 2, "01");
         Join_Into(e, i - 2);
         return Exit::Done;
@@ -113,7 +113,7 @@ Exit Noun_After_Preposition(Engine& e) {
     const int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     int p = 0;
-    if (LastCode(e) == "90" && !holds([&] { return EndsWith(Src(e, j), "est"); }) &&
+    if (LastCode(e) == "90"sv && !holds([&] { return EndsWith(Src(e, j), "est"); }) &&
         (e.WordClass < 3 || e.WordClass == 5))
         p = i - 2;
     if (Ends(e, "9001") && e.WordClass < 3) p = i - 4;
@@ -131,16 +131,16 @@ Exit Noun_After_Preposition(Engine& e) {
     attempt([&] { Attach_Case_Ending(e, T(e, i), ending, p, result); });
     Capitalise_Like(e, i, Src(e, j));
     assign(T(e, i), [&] { return Left(Tgt(e, i), Len(Tgt(e, i)) - e.InflectionCut) + result; });
-    if (holds([&] { return InList(" and ", Src(e, j + 2)); })) {
+    if (holds([&] { return In_List<" and ">(Src(e, j + 2)); })) {
         attempt([&] { T(e, i) += " ja"; });
         j += 2;
     }
-    if (holds([&] { return InList(" or ", Src(e, j + 2)); })) {
+    if (holds([&] { return In_List<" or ">(Src(e, j + 2)); })) {
         attempt([&] { T(e, i) += " tai"; });
         j += 2;
     }
     if (Punctuation_Follows(e)) Set_Code(e, p, "08");
-    if (LastCode(e) == "01")
+    if (LastCode(e) == "01"sv)
         Join_Into(e, i - 2);
     else
         Append(e, "01");
@@ -179,7 +179,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
 
     // Possessor tagged "g1" before a preposition and this noun: the noun's genitive after it.
     if (e.GenitiveMarks.get(i) == 1 && e.WordClass < 3 && Ends(e, "9001") &&
-        holds([&] { return Tag(e, i - 2) == "g1"; })) {
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         Fill_Slot(e, i, kNominalParts);
         assign(T(e, i - 2), [&] {
@@ -191,9 +191,9 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
 
     // A past verb after a verb and a noun: its passive participle in -na/-nä, as an adverbial.
     if (Ends(e, "0301") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() &&
-        e.GenitiveMarks.get(i) == 0 && holds([&] { return Tag(e, i - 2) == "  "; })) {
+        e.GenitiveMarks.get(i) == 0 && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         Fill_Slot(e, i, kVerbParts);
-        const std::string ending = holds([&] { return Right(Tgt(e, i), 1) == "a"; }) ? "na" : "n\xE4";
+        const std::string ending = holds([&] { return LastChars(Tgt(e, i), 1) == "a"sv; }) ? "na" : "n\xE4";
         e.InflectionTable.set(3, e.InflectionTable.get(3) + ending);
         Become_Form(e, i, 3);
         Append(e, "08");
@@ -220,7 +220,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
         e.Tense = 2;
 
     // A noun after a numeral: its partitive singular joined to the numeral.
-    if (LastCode(e) == "05" && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCode(e) == "05"sv && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         Make_Partitive_Singular(e);
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         e.TargetIndex -= 2;
@@ -256,7 +256,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     }
 
     // A noun after a preposition and before an English genitive: the noun's genitive.
-    if (LastCode(e) == "90" && e.WordClass < 3 &&
+    if (LastCode(e) == "90"sv && e.WordClass < 3 &&
         holds([&] { return EndsWith(Src(e, j + 2), "'s") | EndsWith(Src(e, j + 2), "s'"); })) {
         Fix_Target_Case_And_Number(e);
         Fill_Slot(e, i, kNominalParts);
@@ -280,7 +280,7 @@ Exit Apply_Genitive_And_Noun_Phrase_Rules(Engine& e, ChainCall&) {
     }
 
     // A noun after a verb: its genitive, or its partitive plural when plural.
-    if (LastCode(e) == "03" && e.WordClass < 3) {
+    if (LastCode(e) == "03"sv && e.WordClass < 3) {
         Capitalise_Like(e, i, Src(e, j));
         Fill_Slot(e, i, kNominalParts);
         Become_Form(e, i, e.PluralFlag > 0 ? 4 : 1);

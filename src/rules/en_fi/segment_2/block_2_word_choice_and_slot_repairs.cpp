@@ -16,7 +16,7 @@ namespace {
 /// `DictionaryLine` is the current word's own line: its headword is the word itself (as the
 /// token stands or as typed), never a line that an earlier word or a look-ahead left.
 bool Own_Dictionary_Line(Engine& e) {
-    const int semi = InStr(e.DictionaryLine, ";");
+    const int semi = Position_Of(e.DictionaryLine, ';');
     if (semi < 2) return false;
     const std::string headword = Left(e.DictionaryLine, semi - 1);
     return headword == LCase(Src(e, e.SourceIndex)) || headword == LCase(e.CurrentSourceWord);
@@ -26,12 +26,12 @@ bool Own_Dictionary_Line(Engine& e) {
 /// line's entries from the first adjective on become the slot's entry list, and the word the
 /// adjective's translation.
 void Take_Adjective_Reading(Engine& e) {
-    std::string line = Mid(e.DictionaryLine, InStr(e.DictionaryLine, ";") + 1);
+    std::string line = Mid(e.DictionaryLine, Position_Of(e.DictionaryLine, ';') + 1);
     // Entry by entry up to the first of class 5; the walk ends when no entry is left.
-    int q = InStr(line, ":");
-    while (q > 0 && Mid(line, q + 1, 1) != "5") {
+    int q = Position_Of(line, ':');
+    while (q > 0 && MidView(line, q + 1, 1) != "5"sv) {
         line = Mid(line, q + 2);
-        q = InStr(line, ":");
+        q = Position_Of(line, ':');
     }
     e.DictionaryLine = line;
     if (q == 0 || !e.SlotEntryLists.in_range(e.EntrySlotIndex)) return;
@@ -44,13 +44,13 @@ void Take_Adjective_Reading(Engine& e) {
 /// "vat"/"vät" after a plural subject or "jotka".
 void Verb_After_Do(Engine& e) {
     const int& i = e.TargetIndex;
-    const int n = holds([&] { return Tgt(e, i - 2) == "did"; }) ? 2 : 1;
+    const int n = holds([&] { return Tgt(e, i - 2) == "did"sv; }) ? 2 : 1;
     assign(T(e, i - 2), [&] { return Tgt(e, i); });
     std::string ending;
     assign(ending, [&] { return "v" + Right(Tgt(e, i - 2), 1) + "t"; });
     e.TargetIndex -= 2;
     Fill_Slot(e, i, kVerbParts);
-    if ((i > 2 && holds([&] { return Tgt(e, i - 2) == "jotka"; })) || e.SubjectPlural > 0)
+    if ((i > 2 && holds([&] { return Tgt(e, i - 2) == "jotka"sv; })) || e.SubjectPlural > 0)
         e.InflectionTable.set(n, e.InflectionTable.get(n) + ending);
     Become_Form(e, i, n);
     Set_Code(e, i, "03");
@@ -62,37 +62,37 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
-    auto word_is = [&](const char* w) { return holds([&] { return Tgt(e, i) == w; }); };
+    auto word_is = [&](std::string_view w) { return holds([&] { return Tgt(e, i) == w; }); };
 
     // "over" before an adjective and this noun: "kanssa", a postposition.
-    if (Ends(e, "0105") && e.WordClass < 3 && holds([&] { return Src(e, j - 2) == "over"; })) {
+    if (Ends(e, "0105") && e.WordClass < 3 && holds([&] { return Src(e, j - 2) == "over"sv; })) {
         attempt([&] { T(e, i - 2) = "kanssa"; });
         Set_Code(e, i - 2, "61");
     }
 
     // A -minen noun before "of" is complete as it stands.
-    if (holds([&] { return (Right(word(), 5) == "minen") & (Src(e, j + 2) == "of"); }) && e.WordClass < 3) {
+    if (holds([&] { return (LastChars(word(), 5) == "minen"sv) & (Src(e, j + 2) == "of"sv); }) && e.WordClass < 3) {
         Append(e, "01");
         return Exit::Done;
     }
 
     // "the majority of": the "of" reads "from".
-    if (holds([&] { return (word() == "enemmist\xF6") & (Src(e, j + 2) == "of"); })) {
+    if (holds([&] { return (word() == "enemmist\xF6"sv) & (Src(e, j + 2) == "of"sv); })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });
         e.WordClass = 8;
     }
 
     // "has" as "on" is an auxiliary.
-    if (holds([&] { return (word() == "on") & (Src(e, j) == "has"); })) e.WordClass = 95;
+    if (holds([&] { return (word() == "on"sv) & (Src(e, j) == "has"sv); })) e.WordClass = 95;
 
     // "ulkopuolinen" before a noun: "ulkona", an adverbial.
-    if (e.WordClass < 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "ulkopuolinen"; })) {
+    if (e.WordClass < 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "ulkopuolinen"sv; })) {
         attempt([&] { T(e, i - 2) = "ulkona"; });
         Set_Code(e, i - 2, "08");
     }
 
     // Personal pronouns left in English.
-    if (holds([&] { return InList(" i you we they he she it ", word()); })) e.WordClass = 29;
+    if (holds([&] { return In_List<" i you we they he she it ">(word()); })) e.WordClass = 29;
 
     // The word one slot past its codes: it steps back into the slot they are aligned with.
     if (Len(e.ClassCodes) + 2 == i) {
@@ -116,7 +116,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     }
 
     // "is" as "on": the English marker "is", an auxiliary.
-    if (holds([&] { return (word() == "on") & (Src(e, j) == "is"); })) {
+    if (holds([&] { return (word() == "on"sv) & (Src(e, j) == "is"sv); })) {
         attempt([&] { T(e, i) = "is"; });
         Append(e, "95");
         return Exit::Done;
@@ -124,7 +124,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "after"/"before" a subject pronoun: a clause, "jälkeen kun".
     if (holds([&] {
-            return InList(" j\xE4lkeen ennen ", word()) & InList(" I you we they he she it ", Src(e, j + 2));
+            return In_List<" j\xE4lkeen ennen ">(word()) & In_List<" I you we they he she it ">(Src(e, j + 2));
         })) {
         attempt([&] { T(e, i) += " kun"; });
         e.WordClass = 8;
@@ -134,18 +134,18 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == 3 && e.Tense == 1 && FindClassCode(e.ClassCodes, "95") > 0) e.Tense = 2;
 
     // "20 per cent of": "20%" in one slot, the "of" read as "from".
-    if (holds([&] { return (Val(word()) > 0) & (Src(e, j + 2) == "per cent") & (Src(e, j + 4) == "of"); })) {
+    if (holds([&] { return (Positive_Value(word())) & (Src(e, j + 2) == "per cent"sv) & (Src(e, j + 4) == "of"sv); })) {
         attempt([&] { T(e, i) += "%"; });
         j += 2;
         attempt([&] { e.SourceWords[j + 2] = "from"; });
     }
 
     // "takana" before a noun is a postposition.
-    if (e.WordClass < 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "takana"; }))
+    if (e.WordClass < 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "takana"sv; }))
         Set_Code(e, i - 2, "61");
 
     // A verb after "ole": the perfect.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 1 && holds([&] { return Right(Tgt(e, i - 2), 4) == " ole"; }))
+    if (e.WordClass == 3 && i > 2 && e.Tense == 1 && holds([&] { return LastChars(Tgt(e, i - 2), 4) == " ole"sv; }))
         e.Tense = 2;
 
     // The "of" link.
@@ -168,40 +168,40 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "who" in a statement is the relative pronoun, "jotka" after a plural subject.
     if (holds([&] {
-            return (word() == "kuka") & (Src(e, j) == "who") & (Src(e, e.SourceLast) != "?") &
+            return (word() == "kuka"sv) & (Src(e, j) == "who"sv) & (Src(e, e.SourceLast) != "?"sv) &
                    (e.SubjectPlural == 0);
         }))
         attempt([&] { T(e, i) = "joka"; });
     if (holds([&] {
-            return (word() == "kuka") & (Src(e, j) == "who") & (Src(e, e.SourceLast) != "?") &
+            return (word() == "kuka"sv) & (Src(e, j) == "who"sv) & (Src(e, e.SourceLast) != "?"sv) &
                    (e.SubjectPlural > 0);
         }))
         attempt([&] { T(e, i) = "jotka"; });
 
     // "Which" before a plural noun at the sentence start: "mitkä".
     if (i == 3 && e.PluralFlag > 0 &&
-        holds([&] { return (LCase(Tgt(e, 1)) == "mik\xE4") & (LCase(Src(e, 1)) == "which"); }))
+        holds([&] { return (LowerCaseIs(Tgt(e, 1), "mik\xE4")) & (LowerCaseIs(Src(e, 1), "which")); }))
         attempt([&] { T(e, 1) = "mitk\xE4"; });
 
     // A capital in the source gives the translation one.
     if (IsCapitalised(Src(e, j))) Capitalise(e, i);
 
     // A rendering ending in ":" loses its colons.
-    if (holds([&] { return Right(word(), 1) == ":"; }))
+    if (holds([&] { return LastChars(word(), 1) == ":"sv; }))
         assign(T(e, i), [&] { return Replace(word(), ":", ""); });
 
     // The World Health Organization stays "WHO" (its translation has the capital by now).
-    if (holds([&] { return InList(" kuka Kuka ", word()) & (Src(e, j) == "WHO"); })) {
+    if (holds([&] { return In_List<" kuka Kuka ">(word()) & (Src(e, j) == "WHO"sv); })) {
         attempt([&] { T(e, i) = "WHO"; });
         e.WordClass = 2;
     }
 
     // "for those": "to", the allative's preposition.
-    if (LastCode(e) == "90" && holds([&] { return (word() == "noita") & (Tgt(e, i - 2) == "for"); }))
+    if (LastCode(e) == "90"sv && holds([&] { return (word() == "noita"sv) & (Tgt(e, i - 2) == "for"sv); }))
         attempt([&] { T(e, i - 2) = "to"; });
 
     // "being": the English word before it as a marker, an auxiliary.
-    if (j > 2 && holds([&] { return (word() == "olla") & (Src(e, j) == "being"); })) {
+    if (j > 2 && holds([&] { return (word() == "olla"sv) & (Src(e, j) == "being"sv); })) {
         assign(T(e, i), [&] { return Src(e, j - 2); });
         Append(e, "95");
         return Exit::Done;
@@ -209,11 +209,11 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // A past verb after "on"/"ovat": the perfect.
     if (e.WordClass == 3 && i > 2 && e.Tense == 1 &&
-        holds([&] { return InList(" on ovat ", Tgt(e, i - 2)); }))
+        holds([&] { return In_List<" on ovat ">(Tgt(e, i - 2)); }))
         e.Tense = 2;
 
     // "which" before has/have/was/were is the relative pronoun.
-    if (holds([&] { return (word() == "mik\xE4") & InList(" has have was were ", Src(e, j + 2)); }))
+    if (holds([&] { return (word() == "mik\xE4"sv) & In_List<" has have was were ">(Src(e, j + 2)); }))
         attempt([&] { T(e, i) = "joka"; });
 
     // An untranslated name followed by capitalised words: all of them in one slot.
@@ -225,27 +225,27 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     }
 
     // "order" after a noun: "määrätä".
-    if (LastCode(e) == "01" && e.WordClass == 3 && word_is("tilata"))
+    if (LastCode(e) == "01"sv && e.WordClass == 3 && word_is("tilata"))
         attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
 
     // A possessive and an adjective before this noun: the suffix on the noun, the adjective an
     // adverbial code. The possessive is an English possessive determiner: a subject pronoun
     // that an earlier rule coded as one ("he said yes") takes no suffix onto its neighbours.
     if (Ends(e, "9805") && e.WordClass < 3 &&
-        holds([&] { return InList(" my your our their his her its ", LCase(Src(e, j - 4))); })) {
+        holds([&] { return In_List_Lower_Case<" my your our their his her its ">(Src(e, j - 4)); })) {
         int fired = 0;
         Attach_Possessive_Suffix(e, fired);
         Cut_Codes(e, 2, "08");
     }
 
     // "far" before a comparative: "paljon".
-    if (LastCode(e) == "05" && e.WordClass == 5 && holds([&] {
-            return (Right(word(), 3) == "mpi") & (Tgt(e, i - 2) == "kaukana") & (Src(e, j - 2) == "far");
+    if (LastCode(e) == "05"sv && e.WordClass == 5 && holds([&] {
+            return (LastChars(word(), 3) == "mpi"sv) & (Tgt(e, i - 2) == "kaukana"sv) & (Src(e, j - 2) == "far"sv);
         }))
         attempt([&] { T(e, i - 2) = "paljon"; });
 
     // A rendering ending in " on": the word, a separator and the marker "is".
-    if (holds([&] { return Right(word(), 3) == " on"; }) && e.WordClass > 7) {
+    if (holds([&] { return LastChars(word(), 3) == " on"sv; }) && e.WordClass > 7) {
         assign(T(e, i), [&] { return Left(word(), Len(word()) - 3); });
         e.TargetIndex += 1;
         attempt([&] { T(e, i) = " "; });
@@ -260,26 +260,26 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (i % 2 == 0 && i > 1) e.TargetIndex -= 1;
 
     // "ihmisiä": the plural of "ihminen".
-    if (holds([&] { return Right(word(), 7) == "ihmisi\xE4"; })) {
+    if (holds([&] { return LastChars(word(), 7) == "ihmisi\xE4"sv; })) {
         attempt([&] { T(e, i) = "ihminen"; });
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
 
     // "would" as "voisi": the conditional "olisi".
-    if (e.CurrentEntryKey == "would" && word_is("voisi")) {
+    if (e.CurrentEntryKey == "would"sv && word_is("voisi")) {
         attempt([&] { T(e, i) = "olisi"; });
         e.WordClass = 64;
     }
 
     // "as" before a noun: "kun".
-    if (LastCode(e) == "90" && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "as"; })) {
+    if (LastCode(e) == "90"sv && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "as"sv; })) {
         attempt([&] { T(e, i - 2) = "kun"; });
         Set_Code(e, i - 2, "08");
     }
 
     // A perfect verb after "olisi": its active past participle.
-    if (e.WordClass == 3 && i > 2 && e.Tense == 2 && holds([&] { return Tgt(e, i - 2) == "olisi"; })) {
+    if (e.WordClass == 3 && i > 2 && e.Tense == 2 && holds([&] { return Tgt(e, i - 2) == "olisi"sv; })) {
         Fill_Slot(e, i, kVerbParts);
         Become_Form(e, i, 4);
         Append(e, "03");
@@ -288,7 +288,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     }
 
     // A noun after a -minen noun: its genitive before the -minen noun.
-    if (LastCode(e) == "01" && e.WordClass < 3 && holds([&] { return Right(Tgt(e, i - 2), 5) == "minen"; })) {
+    if (LastCode(e) == "01"sv && e.WordClass < 3 && holds([&] { return LastChars(Tgt(e, i - 2), 5) == "minen"sv; })) {
         Fill_Slot(e, i, kNominalParts);
         assign(T(e, i - 2),
                [&] { return Table_Form(e, word(), e.PluralFlag > 0 ? 2 : 1) + " " + Tgt(e, i - 2); });
@@ -298,16 +298,16 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // A singular lower-case noun whose own dictionary line has an adjective entry, and no
     // adjective before it: the adjective's translation. The class stays the noun's.
-    if (LastCode(e) != "05" && e.PendingWord.empty() && e.WordClass < 3 && e.PluralFlag == 0 &&
+    if (LastCode(e) != "05"sv && e.PendingWord.empty() && e.WordClass < 3 && e.PluralFlag == 0 &&
         InStr(e.DictionaryLine, ":5") > 0 && !IsCapitalised(Src(e, j)) && Own_Dictionary_Line(e))
         Take_Adjective_Reading(e);
 
     // The future "will" as "tulla": marked for the verb after it.
-    if (holds([&] { return (word() == "tulla") & (Src(e, j) == "will"); })) Set_Tag(e, i, "wl");
+    if (holds([&] { return (word() == "tulla"sv) & (Src(e, j) == "will"sv); })) Set_Tag(e, i, "wl");
 
     // The verb after do, does or did.
     if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return InList(" do does did ", Tgt(e, i - 2)); })) {
+        holds([&] { return In_List<" do does did ">(Tgt(e, i - 2)); })) {
         Verb_After_Do(e);
         return Exit::Done;
     }

@@ -20,7 +20,7 @@ using word_stage::Withdraw;
 Exit Join_Coordinated_Nouns(Engine& e) {
     int& i = e.TargetIndex;
     int& j = e.SourceIndex;
-    const std::string conjunction = Src(e, j + 2) == "and" ? "ja" : "tai";
+    const std::string conjunction = Src(e, j + 2) == "and"sv ? "ja" : "tai";
     e.SavedPluralFlag = 0;
     const int saved_class = e.WordClass;
     if (e.PluralFlag > 0) {
@@ -75,7 +75,7 @@ void Take_Progressive_Verb(Engine& e) {
     if (e.WordFound == 0) verb_look_up(3, "e");
     if (e.WordFound == 0) verb_look_up(4, "");
     if (e.WordFound == 0) return;
-    if (InList(" was were ", Src(e, j))) e.Tense = 1;
+    if (In_List<" was were ">(Src(e, j))) e.Tense = 1;
     if (e.Tense == 0 && e.SubjectPlural == 0) e.PluralFlag = 1;
     const int i = e.TargetIndex;
     assign(T(e, i - 1), [&] { return Tgt(e, i); });
@@ -88,8 +88,8 @@ void Take_Progressive_Verb(Engine& e) {
 bool Before_Has_Have_Had(Engine& e) {
     const int j = e.SourceIndex;
     return e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0 && holds([&] {
-               return !InList(" been had ", Src(e, j + 4)) & (Src(e, j + 1) == " ") &
-                      InList(" has have had ", Src(e, j + 2)) & (Src(e, j + 4) != "to");
+               return !In_List<" been had ">(Src(e, j + 4)) & (Src(e, j + 1) == " "sv) &
+                      In_List<" has have had ">(Src(e, j + 2)) & (Src(e, j + 4) != "to"sv);
            });
 }
 
@@ -163,7 +163,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
 
     // The future "tulla" + verb: the verb takes the place of "tulla".
     if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "wl") & (Tgt(e, i - 2) == "tulla"); })) {
+        holds([&] { return (Tag(e, i - 2) == "wl"sv) & (Tgt(e, i - 2) == "tulla"sv); })) {
         assign(T(e, i - 2), [&] { return word(); });
         e.TargetIndex -= 2;
         Cut_Codes(e, 2, "");
@@ -172,7 +172,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
 
     // A verb after a rendering ending in " on"/" oli": the perfect.
     if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Right(Tgt(e, i - 2), 3) == " on") | (Right(Tgt(e, i - 2), 4) == " oli"); }))
+        holds([&] { return (LastChars(Tgt(e, i - 2), 3) == " on"sv) | (LastChars(Tgt(e, i - 2), 4) == " oli"sv); }))
         e.Tense = 2;
 
     // The sentence's first word found under its own headword: a noun.
@@ -187,17 +187,17 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         return Exit::Done;
     }
 
-    if (e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return InList(" and or ", Src(e, j + 2)); }))
+    if (e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return In_List<" and or ">(Src(e, j + 2)); }))
         if (Join_Coordinated_Nouns(e) == Exit::Done) return Exit::Done;
 
     // "is ...-ing" after a noun.
-    if (LastCode(e) == "01" &&
-        holds([&] { return InList(" am is are was were ", Src(e, j)) & (Right(Src(e, j + 2), 3) == "ing"); }))
+    if (LastCode(e) == "01"sv &&
+        holds([&] { return In_List<" am is are was were ">(Src(e, j)) & (LastChars(Src(e, j + 2), 3) == "ing"sv); }))
         Take_Progressive_Verb(e);
 
     // "yli" between a noun and this noun, with no tags on them: "of".
     if (Ends(e, "0108") && e.PendingWord.empty() && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return (Tgt(e, i - 2) == "yli") & (Mid(e.WordTags, i - 4, 4) == "    "); })) {
+        holds([&] { return (Tgt(e, i - 2) == "yli"sv) & (MidView(e.WordTags, i - 4, 4) == "    "sv); })) {
         attempt([&] { T(e, i - 2) = "of"; });
         Set_Code(e, i - 2, "91");
     }
@@ -208,8 +208,8 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     if (Before_Has_Have_Had(e)) {
         Fill_Slot(e, i, kNominalParts);
         const int n = e.PluralFlag > 0 ? 6 : 5;
-        const std::string ending = Right(e.InflectionTable.get(7), 1) == "a" ? "lla" : "ll\xE4";
-        const std::string verb = Src(e, j + 2) == "had" ? " oli" : " on";
+        const std::string ending = LastChars(e.InflectionTable.get(7), 1) == "a"sv ? "lla" : "ll\xE4";
+        const std::string verb = Src(e, j + 2) == "had"sv ? " oli" : " on";
         Capitalise_Like(e, i, Src(e, j));
         assign(T(e, i), [&] { return Table_Form(e, word(), n) + ending + verb; });
         j += 2;
@@ -219,18 +219,18 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
 
     // A verb that opens the sentence: the imperative, its present stem.
     if (e.WordClass == 3 && i == 1 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return InStr(word(), " ") == 0; })) {
+        holds([&] { return Position_Of(word(), ' ') == 0; })) {
         Fill_Slot(e, i, kVerbParts);
-        if (holds([&] { return LCase(word()) != "alkaa"; })) Become_Form(e, i, 1);
+        if (holds([&] { return !LowerCaseIs(word(), "alkaa"); })) Become_Form(e, i, 1);
         Append(e, "03");
         return Exit::Done;
     }
 
-    if (holds([&] { return (word() == "by") & (Right(Src(e, j + 2), 3) == "ing"); }))
+    if (holds([&] { return (word() == "by"sv) & (LastChars(Src(e, j + 2), 3) == "ing"sv); }))
         if (By_And_Ing_Form(e) == Exit::Done) return Exit::Done;
 
     // A genitive before this noun: the two in one slot.
-    if (LastCode(e) == "01" && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i - 2) > 0) {
+    if (LastCode(e) == "01"sv && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i - 2) > 0) {
         Fill_Slot(e, i - 2, kNominalParts);
         Become_Form(e, i - 2, e.SubjectPlural > 0 ? 2 : 1);
         if (e.PluralFlag > 0) {
@@ -251,31 +251,31 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         return Exit::Done;
     }
 
-    if (holds([&] { return word() == "per\xE4\xE4"; })) e.WordClass = 8;
+    if (holds([&] { return word() == "per\xE4\xE4"sv; })) e.WordClass = 8;
 
     // "even" before a word: "jopa".
-    if (holds([&] { return (word() == "tasainen") & (Val(Src(e, j + 2)) == 0); })) {
+    if (holds([&] { return (word() == "tasainen"sv) & (Zero_Value(Src(e, j + 2))); })) {
         attempt([&] { T(e, i) = "jopa"; });
         e.WordClass = 8;
     }
 
-    if (holds([&] { return InList(" Do do Does does ", word()); })) e.WordClass = 3;
+    if (holds([&] { return In_List<" Do do Does does ">(word()); })) e.WordClass = 3;
 
     // An adverb in -sesti, or an adjective that opens the sentence.
-    if (e.WordClass == 5 && (holds([&] { return Right(Src(e, j), 5) == "sesti"; }) || i == 1)) {
+    if (e.WordClass == 5 && (holds([&] { return LastChars(Src(e, j), 5) == "sesti"sv; }) || i == 1)) {
         Append(e, "05");
         return Exit::Done;
     }
 
     // The noun of a possessive dictionary phrase.
-    if (LastCode(e) == "gg" && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty()) {
+    if (LastCode(e) == "gg"sv && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty()) {
         Append(e, "01");
         if (e.PluralFlag > 0) Set_Tag(e, i, "22");
         return Exit::Done;
     }
 
     // "eiköhän" + verb: "olisi", and an "että" before it becomes "ettei".
-    if (e.WordClass == 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"; })) {
+    if (e.WordClass == 3 && i > 2 && holds([&] { return Tgt(e, i - 2) == "eik\xF6h\xE4n"sv; })) {
         const int p = Tag_Slot(e, "th");
         if (p > 0) {
             attempt([&] { T(e, i - 2) = "olisi"; });
@@ -284,10 +284,10 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     }
 
     // have + participle: "ovat" and the plural participle.
-    if (LastCode(e) == "95" && e.WordClass == 3 && e.Tense > 0 && e.PendingWord.empty() &&
-        holds([&] { return Tgt(e, i - 2) == "have"; })) {
+    if (LastCode(e) == "95"sv && e.WordClass == 3 && e.Tense > 0 && e.PendingWord.empty() &&
+        holds([&] { return Tgt(e, i - 2) == "have"sv; })) {
         e.SplitTail.clear();
-        if (holds([&] { return InStr(word(), " ") > 0; })) Split_First_Word(e, e.SplitTail);
+        if (holds([&] { return Position_Of(word(), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
         Fill_Slot(e, i, kVerbParts);
         Become_Form(e, i, 5);
         attempt([&] { T(e, i - 2) = "ovat"; });

@@ -20,7 +20,7 @@ constexpr std::string_view kPossessiveWords = " my your our their his her its ";
 
 /// `CurrentEntryKey` opens with a possessive determiner and a blank ("my own").
 bool Opens_With_Possessive(const Engine& e) {
-    const int blank = InStr(e.CurrentEntryKey, " ");
+    const int blank = Position_Of(e.CurrentEntryKey, ' ');
     return blank > 1 && InStr(kPossessiveWords, " " + Left(e.CurrentEntryKey, blank)) > 0;
 }
 
@@ -44,9 +44,9 @@ void Join_Verb_To_Verb(Engine& e) {
 Exit Object_After_Verb_And_Noun(Engine& e) {
     const int& i = e.TargetIndex;
     Fill_Slot(e, i - 2, kNominalParts);
-    const std::string tag = Tag(e, i - 2);
-    if (tag != "  " && tag != "22") return Exit::GoOn;
-    Become_Form(e, i - 2, tag == "22" ? 2 : 1);
+    const std::string tag(Tag(e, i - 2));
+    if (tag != "  "sv && tag != "22"sv) return Exit::GoOn;
+    Become_Form(e, i - 2, tag == "22"sv ? 2 : 1);
     Fill_Slot(e, i, kNominalParts);
     if (e.GenitiveMarks.get(i) == 0) Become_Form(e, i, e.PluralFlag > 0 ? 2 : 1);
     assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + Tgt(e, i); });
@@ -71,18 +71,22 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
-    auto word_is = [&](const char* w) { return holds([&] { return Tgt(e, i) == w; }); };
+    auto word_is = [&](std::string_view w) { return holds([&] { return Tgt(e, i) == w; }); };
 
     // A verb after a possessive phrase whose word ends in "t": a plural subject.
-    if (LastCode(e) == "gg" && e.WordClass == 3 && holds([&] { return Right(Tgt(e, i - 2), 1) == "t"; }))
+    if (LastCode(e) == "gg"sv && e.WordClass == 3 && holds([&] { return LastChars(Tgt(e, i - 2), 1) == "t"sv; }))
         e.SubjectPlural = 1;
 
     // "how" after punctuation: "miten".
-    if (i > 2 && word_is("kuinka") && holds([&] { return Tgt(e, i - 1) != " "; }))
+    if (i > 2 && word_is("kuinka") && holds([&] { return Tgt(e, i - 1) != " "sv; }))
         attempt([&] { T(e, i) = "miten"; });
 
     // "about fifty": "noin" and the number word in one slot, a numeral.
-    if (i > 2 && holds([&] { return IsNumberWord(e, Src(e, j)) & (Tgt(e, i - 2) == "noin"); })) {
+    if (i > 2 && holds([&] {
+            // Both slots are read for their faults; the number words are asked only after "noin".
+            const std::string& number = Src(e, j);
+            return (Tgt(e, i - 2) == "noin"sv) && IsNumberWord(e, number);
+        })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "05");
@@ -90,10 +94,10 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         return Exit::Done;
     }
 
-    if (e.WordClass == 3 && holds([&] { return Src(e, j + 2) == "to"; })) Join_Verb_To_Verb(e);
+    if (e.WordClass == 3 && holds([&] { return Src(e, j + 2) == "to"sv; })) Join_Verb_To_Verb(e);
 
     // An age in "vuotias" after a numeral: one slot.
-    if (LastCode(e) == "05" && holds([&] { return (Right(word(), 7) == "vuotias") & (Val(word()) > 0); })) {
+    if (LastCode(e) == "05"sv && holds([&] { return (LastChars(word(), 7) == "vuotias"sv) & (Positive_Value(word())); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Tag(e, i, "Nu");
@@ -101,9 +105,9 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // A plural noun after an untagged quantity word: the nominative plural, "vähän" as "jotkut".
-    if (LastCode(e) == "05" && e.WordClass < 3 && e.PluralFlag > 0 &&
-        holds([&] { return Tag(e, i - 2) == "  "; })) {
-        if (holds([&] { return LCase(Tgt(e, i - 2)) == "v\xE4h\xE4n"; }))
+    if (LastCode(e) == "05"sv && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        if (holds([&] { return LowerCaseIs(Tgt(e, i - 2), "v\xE4h\xE4n"); }))
             attempt([&] { T(e, i - 2) = "jotkut"; });
         Fill_Slot(e, i, kNominalParts);
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + Table_Form(e, word(), 3); });
@@ -114,8 +118,8 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // A plural noun after a numeral: the partitive singular.
-    if (LastCode(e) == "05" && e.WordClass < 3 && e.PluralFlag > 0 &&
-        holds([&] { return Tag(e, i - 2) == "Nu"; })) {
+    if (LastCode(e) == "05"sv && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         Make_Partitive_Singular(e);
         Append(e, "01");
         Set_Tag(e, i, "pv");
@@ -124,8 +128,12 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // "about" + noun: "noin" stands for a preposition.
     if (i > 2 && j > 2 && holds([&] {
-            return !IsNumberWord(e, Src(e, j)) & (Val(word()) == 0) & (Tgt(e, i - 2) == "noin") &
-                   (Src(e, j - 2) == "about");
+            // The four slots are read for their faults; the number words are asked last.
+            const std::string& number = Src(e, j);
+            const bool zero = Zero_Value(word());
+            const bool noin = Tgt(e, i - 2) == "noin"sv;
+            const bool about = Src(e, j - 2) == "about"sv;
+            return zero && noin && about && !IsNumberWord(e, number);
         })) {
         attempt([&] { T(e, i - 2) = "from"; });
         Set_Code(e, i - 2, "90");
@@ -133,7 +141,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // "state" after a capitalised word: the country, "valtio".
     if (i > 2 && j > 2 &&
-        holds([&] { return (word() == "olosude") & (Src(e, j) == "state") & IsCapitalised(Src(e, j - 2)); }))
+        holds([&] { return (word() == "olosude"sv) & (Src(e, j) == "state"sv) & IsCapitalised(Src(e, j - 2)); }))
         attempt([&] { T(e, i) = "valtio"; });
 
     // A possessive records its code.
@@ -143,7 +151,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // A noun or adjective after a preposition.
-    if (LastCode(e) == "90" && (e.WordClass < 3 || e.WordClass == 5)) {
+    if (LastCode(e) == "90"sv && (e.WordClass < 3 || e.WordClass == 5)) {
         Append(e, "01");
         if (e.PluralFlag > 0) Set_Tag(e, i, "22");
         Capitalise_Like(e, i, Src(e, j));
@@ -151,7 +159,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // A possessive dictionary phrase after "of" ("of my own"): it takes the slot of the "of".
-    if (LastCode(e) == "91" && Opens_With_Possessive(e)) {
+    if (LastCode(e) == "91"sv && Opens_With_Possessive(e)) {
         e.TargetIndex -= 2;
         assign(T(e, i), [&] { return Tgt(e, i + 2); });
         Set_Code(e, i, "gg");
@@ -159,30 +167,30 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // A singular noun before "are": plural.
-    if (e.WordClass == 1 && e.PluralFlag == 0 && holds([&] { return Src(e, j + 2) == "are"; }))
+    if (e.WordClass == 1 && e.PluralFlag == 0 && holds([&] { return Src(e, j + 2) == "are"sv; }))
         e.PluralFlag = 1;
 
     // "as" before an adverb: "kuin".
-    if (LastCode(e) == "90" && e.WordClass > 5 && holds([&] { return Tgt(e, i - 2) == "as"; })) {
+    if (LastCode(e) == "90"sv && e.WordClass > 5 && holds([&] { return Tgt(e, i - 2) == "as"sv; })) {
         attempt([&] { T(e, i - 2) = "kuin"; });
         Set_Code(e, i - 2, "08");
     }
 
     // "to be able to" + verb: the verb in -kseen in the place of "jotta pystyy".
     if (e.Tense == 0 && e.HeldPhrase.empty() && e.WordClass == 3 && i > 2 &&
-        holds([&] { return (e.CurrentEntryKey == Src(e, j)) & (Tgt(e, i - 2) == "jotta pystyy"); })) {
+        holds([&] { return (e.CurrentEntryKey == Src(e, j)) & (Tgt(e, i - 2) == "jotta pystyy"sv); })) {
         assign(T(e, i - 2), [&] { return word() + "kseen"; });
         e.TargetIndex -= 2;
         return Exit::Done;
     }
 
     // A past verb after a verb of the same headword as the word before: the passive.
-    if (LastCode(e) == "03" && e.WordClass == 3 && e.Tense == 1 &&
+    if (LastCode(e) == "03"sv && e.WordClass == 3 && e.Tense == 1 &&
         holds([&] { return Src(e, j - 2) == e.PreviousEntryKey; }))
         e.Tense = 3;
 
     // "own" after a noun is the verb "omistaa".
-    if (LastCode(e) == "01" && word_is("oma")) {
+    if (LastCode(e) == "01"sv && word_is("oma")) {
         attempt([&] { T(e, i) = "omistaa"; });
         e.WordClass = 3;
     }
@@ -200,7 +208,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     }
 
     // An adverbial after a plural noun tagged "22": the noun in the nominative plural.
-    if (e.WordClass == 8 && LastCode(e) == "01" && holds([&] { return Tag(e, i - 2) == "22"; })) {
+    if (e.WordClass == 8 && LastCode(e) == "01"sv && holds([&] { return Tag(e, i - 2) == "22"sv; })) {
         Fill_Slot(e, i - 2, kNominalParts);
         Become_Form(e, i - 2, 3);
         Set_Tag(e, i - 2, "  ");
@@ -211,18 +219,18 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // After "yhtä"/"yhtään", and the word after one that took "pa": the partitive plural.
     if ((e.WordClass == 5 || e.WordClass < 3) && i > 2 && e.PendingWord.empty() &&
-        holds([&] { return InList(" yht\xE4 yht\xE4\xE4n ", Tgt(e, i - 2)); }))
+        holds([&] { return In_List<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 2)); }))
         return Partitive_Plural(e);
     if ((e.WordClass == 5 || e.WordClass < 3) && i > 4 && e.PendingWord.empty() &&
-        holds([&] { return InList(" yht\xE4 yht\xE4\xE4n ", Tgt(e, i - 4)) & (Tag(e, i - 2) == "pa"); }))
+        holds([&] { return In_List<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 4)) & (Tag(e, i - 2) == "pa"sv); }))
         return Partitive_Plural(e);
 
     // A third-person verb after a pronoun left in English: the pronoun in Finnish and the verb's
     // third person singular (se menee).
-    if (LastCode(e) == "29" && e.WordClass == 3 && e.PendingWord.empty() && e.PluralFlag > 0) {
-        if (holds([&] { return InList(" he she ", Tgt(e, i - 2)); }))
+    if (LastCode(e) == "29"sv && e.WordClass == 3 && e.PendingWord.empty() && e.PluralFlag > 0) {
+        if (holds([&] { return In_List<" he she ">(Tgt(e, i - 2)); }))
             attempt([&] { T(e, i - 2) = "h\xE4n"; });
-        if (holds([&] { return Tgt(e, i - 2) == "it"; })) attempt([&] { T(e, i - 2) = "se"; });
+        if (holds([&] { return Tgt(e, i - 2) == "it"sv; })) attempt([&] { T(e, i - 2) = "se"; });
         Fill_Slot(e, i, kVerbParts);
         assign(T(e, i), [&] { return Table_Form(e, word(), 1) + Right(e.InflectionTable.get(1), 1); });
         Set_Code(e, i - 2, "08");
@@ -240,12 +248,12 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     if (word_is("ett\xE4")) Set_Tag(e, i, "th");
 
     // A negated verb after an "että": "ettei" there, the verb without its "ei".
-    if (holds([&] { return (Left(word(), 6) == "eiv\xE4t ") | (Left(word(), 3) == "ei "); })) {
+    if (holds([&] { return (FirstChars(word(), 6) == "eiv\xE4t "sv) | (FirstChars(word(), 3) == "ei "sv); })) {
         const int p = Tag_Slot(e, "th");
         if (p > 0) {
             attempt([&] { T(e, p) = "ettei"; });
             Set_Tag(e, p, "  ");
-            assign(T(e, i), [&] { return Mid(word(), InStr(word(), " ") + 1); });
+            assign(T(e, i), [&] { return Mid(word(), Position_Of(word(), ' ') + 1); });
         }
     }
     return Exit::GoOn;

@@ -66,6 +66,10 @@ TEST(ChainEntry, TrailingBlanksGoAsRTrimTakesThem) {
         "abcdefgh", "abcdefgh ", "abcdefg" + std::string(9, ' '), "x" + std::string(15, ' '),
         std::string(8, ' ') + "x" + std::string(7, ' '), "x" + std::string(256, ' '), std::string(256, ' '),
         std::string(300, 'y') + std::string(512, ' '), "z" + std::string(255, ' ') + "z" + std::string(257, ' '), "a\tb\t ", "a\xA0 ", "tags  inside  ",
+        std::string(63, ' ') + "pp" + std::string(1935, ' '), std::string(70, ' ') + "pp" + std::string(1928, ' '),
+        std::string(300, ' ') + "Nu" + std::string(1698, ' '), std::string(1500, ' ') + "pr" + std::string(498, ' '),
+        "pp" + std::string(62, ' '), "pp" + std::string(63, ' '), "pp" + std::string(5000, ' '),
+        std::string(4100, ' ') + "x" + std::string(4200, ' '),
     };
     for (const std::string& s : cases) {
         SCOPED_TRACE("[" + s.substr(0, 20) + "] of " + std::to_string(s.size()));
