@@ -21,11 +21,19 @@ bool AllBlank(std::string_view s) {
     return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
+/// `text` & LCase(`word`), lower-cased as it is appended.
+void AppendLowerCase(std::string& text, std::string_view word) {
+    for (const char c : word)
+        text += LCaseChar(c);
+}
+
 /// `key` & " " & `word`, without its "'s" (which headwords never hold).
 std::string WithNextWord(const std::string& key, std::string_view word) {
-    std::string joined = key;
+    std::string joined;
+    joined.reserve(key.size() + 1 + word.size());
+    joined = key;
     joined += ' ';
-    joined += LCase(word);
+    AppendLowerCase(joined, word);
     return joined.find("'s") == std::string::npos ? joined : Replace(joined, "'s", "");
 }
 
@@ -70,10 +78,12 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             e.LookupKey += " #";
             PhraseOffset += 2;
         }
-        std::string w = LCase(word_at(PhraseOffset));
-        if (w == "her"sv) w = "his";
+        const std::string& next = word_at(PhraseOffset);
         e.LookupKey += ' ';
-        e.LookupKey += w;
+        if (LowerCaseIs(next, "her"))
+            e.LookupKey += "his";
+        else
+            AppendLowerCase(e.LookupKey, next);
         bool genitive = false;
         if (LastChars(e.LookupKey, 2) == "'s"sv) {
             e.LookupKey = Replace(e.LookupKey, "'s", "");
@@ -149,8 +159,15 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         }
         // No headword goes on with the next word: keep the longest phrase found.
         const std::string& after = word_at(PhraseOffset + 2);
-        std::string probe =
-            InList(" a an the ", after) ? e.LookupKey + " #" : e.LookupKey + " " + LCase(after);
+        std::string probe;
+        probe.reserve(e.LookupKey.size() + after.size() + 2);
+        probe = e.LookupKey;
+        if (InList(" a an the ", after)) {
+            probe += " #";
+        } else {
+            probe += ' ';
+            AppendLowerCase(probe, after);
+        }
         probe += ';';
         bool goes_on = phrase.InBucket(e, probe);
         if (!goes_on) {
