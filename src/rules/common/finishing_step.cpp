@@ -2,6 +2,7 @@
 // the multi-word dictionary phrase that begins with the word, and the fall-backs of an unfound word.
 #include "rules/common/analysers_en.h"
 #include "rules/common/first_name_lists.h"
+#include "rules/common/phrase_look_ups.h"
 #include "rules/common/translate_word.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/common/unknown_words.h"
@@ -20,11 +21,19 @@ bool AllBlank(std::string_view s) {
     return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
+/// `text` & LCase(`word`), lower-cased as it is appended.
+void AppendLowerCase(std::string& text, std::string_view word) {
+    for (const char c : word)
+        text += LCaseChar(c);
+}
+
 /// `key` & " " & `word`, without its "'s" (which headwords never hold).
 std::string WithNextWord(const std::string& key, std::string_view word) {
-    std::string joined = key;
+    std::string joined;
+    joined.reserve(key.size() + 1 + word.size());
+    joined = key;
     joined += ' ';
-    joined += LCase(word);
+    AppendLowerCase(joined, word);
     return joined.find("'s") == std::string::npos ? joined : Replace(joined, "'s", "");
 }
 
@@ -46,6 +55,9 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
     const int PhraseSlot = e.TargetIndex;
     int PhraseClass = e.WordClass;
     if (e.WordClass == 3 && !e.CurrentEntryKey.empty()) e.LookupKey = e.CurrentEntryKey;
+    // Every phrase key begins with this key and a blank: the look-ups that cannot find one are
+    // not made.
+    PhraseLookUps phrase(e, e.LookupKey);
     int PhraseEnd = e.SourceIndex;
     auto word_at = [&](int offset) -> const std::string& { return Src(e, e.SourceIndex + offset); };
     // The phrase hit (in the slot the look-up wrote) takes the kept translation's place.
@@ -66,21 +78,23 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             e.LookupKey += " #";
             PhraseOffset += 2;
         }
-        std::string w = LCase(word_at(PhraseOffset));
-        if (w == "her"sv) w = "his";
+        const std::string& next = word_at(PhraseOffset);
         e.LookupKey += ' ';
-        e.LookupKey += w;
+        if (LowerCaseIs(next, "her"))
+            e.LookupKey += "his";
+        else
+            AppendLowerCase(e.LookupKey, next);
         bool genitive = false;
         if (LastChars(e.LookupKey, 2) == "'s"sv) {
             e.LookupKey = Replace(e.LookupKey, "'s", "");
             genitive = true;
         }
-        LookUp(e, 0);
+        phrase.LookUp(e, 0);
         if (Found(e) && genitive) e.GenitiveMarks.set(PhraseSlot, 1);
 
         // A genitive in -in on the last word of the phrase.
         if (!Found(e) && LastChars(e.LookupKey, 2) == "in"sv && e.LookupKey != "in"sv) {
-            LookUp(e, 2);
+            phrase.LookUp(e, 2);
             if (Found(e) && e.WordClass < 3) {
                 e.GenitiveMarks.set(PhraseSlot, 1);
                 keep_hit();
@@ -92,7 +106,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         for (const auto& [suffix, cut, ending] :
              {std::tuple<const char*, int, const char*>{"s", 1, ""}, {"ies", 3, "y"}}) {
             if (!Found(e) && toFinnish && EndsWith(e.LookupKey, suffix)) {
-                LookUp(e, cut, ending);
+                phrase.LookUp(e, cut, ending);
                 if (Found(e) && e.WordClass < 3) {
                     e.PluralFlag = 1;
                     keep_hit();
@@ -106,12 +120,12 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         if (!Found(e) && word_at(PhraseOffset + 1) == " "sv) {
             const std::string aside = e.LookupKey;
             e.LookupKey = WithNextWord(aside, word_at(PhraseOffset + 2));
-            LookUp(e, 0);
+            phrase.LookUp(e, 0);
             if (Found(e)) {
                 PhraseOffset += 2;
             } else if (word_at(PhraseOffset + 3) == " "sv) {
                 e.LookupKey = WithNextWord(e.LookupKey, word_at(PhraseOffset + 4));
-                LookUp(e, 0);
+                phrase.LookUp(e, 0);
                 if (Found(e)) PhraseOffset += 4;
             }
             if (!Found(e)) e.LookupKey = aside;
@@ -122,7 +136,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
             keep_hit();
         // A genitive in -n on the last word, for an English target.
         if (!Found(e) && toEnglish && LastChars(e.LookupKey, 1) == "n"sv) {
-            LookUp(e, 1);
+            phrase.LookUp(e, 1);
             if (Found(e) && e.WordClass != 3) e.GenitiveMarks.set(PhraseSlot, 1);
             if (Found(e)) {
                 keep_hit();
@@ -145,19 +159,26 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         }
         // No headword goes on with the next word: keep the longest phrase found.
         const std::string& after = word_at(PhraseOffset + 2);
-        std::string probe =
-            InList(" a an the ", after) ? e.LookupKey + " #" : e.LookupKey + " " + LCase(after);
+        std::string probe;
+        probe.reserve(e.LookupKey.size() + after.size() + 2);
+        probe = e.LookupKey;
+        if (InList(" a an the ", after)) {
+            probe += " #";
+        } else {
+            probe += ' ';
+            AppendLowerCase(probe, after);
+        }
         probe += ';';
-        bool goes_on = InBucket(e, probe);
+        bool goes_on = phrase.InBucket(e, probe);
         if (!goes_on) {
             probe.back() = ' ';
-            goes_on = InBucket(e, probe);
+            goes_on = phrase.InBucket(e, probe);
         }
         if (!goes_on) {
             for (const auto& [suffix, cut, ending] :
                  {std::tuple<const char*, int, const char*>{"s", 1, ""}, {"ies", 3, "y"}}) {
                 if (!Found(e) && toFinnish && EndsWith(e.LookupKey, suffix)) {
-                    LookUp(e, cut, ending);
+                    phrase.LookUp(e, cut, ending);
                     if (Found(e)) {
                         e.TargetWords.set(e.TargetIndex - 1, e.TargetWords.get(e.TargetIndex));
                         e.TargetIndex -= 1;

@@ -54,8 +54,9 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st);
 /// Source token k as typed; tokens past the sentence's last read as empty (no stale words).
 /// Reads give the slot itself (or a shared empty text), never a copy; a slot outside the array
 /// faults as the array's own read does.
-inline const std::string& Src(Engine& e, int k) {
-    static const std::string kNoWord;
+/// What a token past the sentence's last reads as (initialised before any code runs).
+inline const std::string kNoWord;
+[[gnu::always_inline]] inline const std::string& Src(Engine& e, int k) {
     if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return kNoWord;
     return std::as_const(e.SourceWords)[k];
 }
@@ -94,8 +95,11 @@ inline std::string_view FirstChars(std::string_view s, size_t n) {
     return s.substr(0, n);
 }
 /// The previous word's class code is `code`: `LastCode(e) == code` without a copy.
-inline bool LastCodeIs(const Engine& e, std::string_view code) {
-    return LastChars(e.ClassCodes, 2) == code;
+[[gnu::always_inline]] inline bool LastCodeIs(const Engine& e, std::string_view code) {
+    const std::string& codes = e.ClassCodes;
+    // A code of two characters (every code but in a test) is compared character by character.
+    if (code.size() == 2) return codes.size() >= 2 && codes[codes.size() - 2] == code[0] && codes.back() == code[1];
+    return LastChars(codes, 2) == code;
 }
 /// `InList(list, w)` for the lists that rules test at every word, answered by their sets.
 inline bool IsNumberWord(const Engine& e, std::string_view w) {
