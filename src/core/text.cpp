@@ -310,6 +310,29 @@ namespace {
 bool skippable(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
+
+bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// A whole number of 1 to 15 digits, with its sign, that ends the text or stands before a
+/// character that ends the reading (not a blank, a digit, a full stop or an exponent letter):
+/// its value, which strtod gives exactly for so few digits, without building the digits' text.
+bool ReadShortWholeNumber(std::string_view s, size_t i, double& value) {
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    const size_t from = i;
+    long long v = 0;
+    for (; i < s.size() && i - from < 15 && IsDigitChar(s[i]); ++i)
+        v = v * 10 + (s[i] - '0');
+    if (i == from) return false;
+    if (i < s.size()) {
+        const char c = s[i];
+        if (skippable(c) || IsDigitChar(c) || c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D') return false;
+    }
+    value = negative ? -static_cast<double>(v) : static_cast<double>(v);
+    return true;
+}
 } // namespace
 
 double Val(std::string_view s) {
@@ -320,6 +343,10 @@ double Val(std::string_view s) {
             ++i;
     };
     skip();
+    // A text that starts with no number reads as 0 (a word, a mark, nothing).
+    if (i == s.size()) return 0.0;
+    if (const char c = s[i]; !IsDigitChar(c) && c != '-' && c != '+' && c != '.' && c != '&') return 0.0;
+    if (double v = 0; ReadShortWholeNumber(s, i, v)) return v;
     if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h')) {
         i += 2;
         long long v = 0;
