@@ -12,12 +12,15 @@
 #include "driver/repairs_english_rows_6.h"
 #include "driver/repairs_finnish_rows.h"
 #include "driver/repairs_row.h"
+#include "driver/slot_access.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace ombrix {
+
+using driver::ReplaceInPlace;
 
 void Apply_Correction_Rows(std::string& sentence, std::span<const CorrectionRow> rows) {
     for (const CorrectionRow& row : rows) {
@@ -186,14 +189,14 @@ void Apply_General_Repairs(Engine& e) {
     s = Trim(s);
     // A sentence cut at a comma ends as a sentence.
     if (EndsWith(s, ",")) s = Left(s, Len(s) - 1) + ".";
-    s = Replace(s, "  ", " ");
-    s = Replace(s, "  ", " ");
-    s = Replace(s, "^", " ");
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, "^", " ");
     if (s == ".") s = "-";
     // A dangling "and" left by a dropped last word; a source that itself ends with the conjunction
     // ("Koira ja") keeps it.
     if (!Ends_With_Conjunction(e.SourceSentences.get(e.CurrentSentence))) {
-        if (EndsWith(s, " and.")) s = Replace(s, " and.", ".");
+        if (EndsWith(s, " and.")) ReplaceInPlace(s, " and.", ".");
         if (EndsWith(s, " and")) s = Left(s, Len(s) - 4);
     }
     // The digit hyphen raised to upper case by a capitalising rule; only the first is mended.
@@ -210,17 +213,17 @@ void Apply_General_Repairs(Engine& e) {
         const int p = InStr(s, kQuote);
         const int q = InStr(s, "\" ");
         const bool opens_quoted = StartsWith(LTrim(e.SourceSentences.get(e.CurrentSentence)), kQuote);
-        if (q > 0 && q == p && !opens_quoted) s = Replace(s, kQuote, "");
+        if (q > 0 && q == p && !opens_quoted) ReplaceInPlace(s, kQuote, "");
     }
-    s = Replace(s, "\r", "");
-    s = Replace(s, "\n", "");
-    s = Replace(s, "  ", " ");
-    s = Replace(s, " ,", ",");
+    ReplaceInPlace(s, "\r", "");
+    ReplaceInPlace(s, "\n", "");
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, " ,", ",");
     // "dropped" of an income is a calculation, not a fall.
-    if (InStr(s, " dropped ") > 0 && InStr(s, " income") > 0) s = Replace(s, " dropped ", " calculated ");
+    if (InStr(s, " dropped ") > 0 && InStr(s, " income") > 0) ReplaceInPlace(s, " dropped ", " calculated ");
 
     if (Right(e.ModeString, 2) == "ES") {
-        s = Replace(s, " into ", " ");
+        ReplaceInPlace(s, " into ", " ");
         // A leading English preposition that the Finnish case ending already expresses.
         const int p = InStr(s, " ");
         if (p > 0 && InStr(e.EnglishCasePrepositions, " " + LCase(Left(s, p))) > 0) s = Mid(s, p + 1);
@@ -231,26 +234,26 @@ void Apply_English_Opening_Repairs(std::string& s) {
     // A "cut" by a doctor or in a hospital is an operation.
     int p = InStr(s, "doctor");
     if (p == 0) p = InStr(s, "hospital");
-    if (p > 0 && InStr(s, "cut") > 0) s = Replace(s, " cut", " operation");
+    if (p > 0 && InStr(s, "cut") > 0) ReplaceInPlace(s, " cut", " operation");
     // An article left without its noun.
     if (EndsWith(s, " the")) s = Left(s, Len(s) - 4);
     if (EndsWith(s, " the.")) s = Left(s, Len(s) - 5) + ".";
     // A genitive whose apostrophe came out as a double quote.
-    s = Replace(s, "\"s", "'s");
+    ReplaceInPlace(s, "\"s", "'s");
     // The surname Kivi, unless the text speaks of the Stone age.
-    if (InStr(s, " Stone age") == 0) s = Replace(s, " Stone ", " Kivi ");
+    if (InStr(s, " Stone age") == 0) ReplaceInPlace(s, " Stone ", " Kivi ");
 }
 
 void Apply_Closing_Repairs(std::string& s) {
     // A correction that deletes a word (" for" -> " ") leaves the blanks on both sides of it.
     while (s.find("  ") != std::string::npos)
-        s = Replace(s, "  ", " ");
+        ReplaceInPlace(s, "  ", " ");
     // The row that puts a blank after every closing bracket parts it from a mark after it, and
     // at the end of the sentence leaves a blank after it.
     for (const char* mark : {",", ";", ".", ":", "?", "!"})
-        s = Replace(s, std::string(") ") + mark, std::string(")") + mark);
+        ReplaceInPlace(s, std::string(") ") + mark, std::string(")") + mark);
     if (EndsWith(s, ") ")) s.pop_back();
-    s = Replace(s, "\"\"", "\".");
+    ReplaceInPlace(s, "\"\"", "\".");
     if (Right(s, 2) == "'s") s = Left(s, Len(s) - 2);
     bool topic = false;
     for (std::string_view word : kTopicWords)
@@ -262,7 +265,7 @@ void Apply_Closing_Repairs(std::string& s) {
 // so the corrections that shorten generated forms ("aaa" -> "aa") leave the word as typed.
 constexpr char kShield = '\x01';
 
-std::string Shielded(const std::string& word) {
+std::string Shielded(std::string_view word) {
     std::string out;
     int run = 0;
     char last = 0;
@@ -280,8 +283,8 @@ std::string Shielded(const std::string& word) {
 
 void Shield_Copied_Words(const Engine& e, std::string& s) {
     for (int k = 1; k <= e.SourceLast; ++k) {
-        const std::string word = Trim(e.SourceWords.get(k));
-        if (word.find("aaa") == std::string::npos && word.find("\xE4\xE4\xE4") == std::string::npos) continue;
+        const std::string_view word = TrimView(e.SourceWords.get(k));
+        if (word.find("aaa") == std::string_view::npos && word.find("\xE4\xE4\xE4") == std::string_view::npos) continue;
         s = Replace(s, word, Shielded(word));
     }
 }
