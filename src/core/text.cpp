@@ -270,17 +270,27 @@ template <bool kToLower> void ChangeCase(std::string& s, const std::array<char, 
     constexpr uint64_t above_to = 0x0101010101010101ull * (0x7F - to);
     char* p = s.data();
     const size_t n = s.size();
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    const auto change_eight = [&](size_t i) {
         uint64_t x = Load8(p + i);
         if ((x & kHighBits) != 0) {
             for (size_t k = i; k < i + 8; ++k)
                 p[k] = table[static_cast<unsigned char>(p[k])];
-            continue;
+            return;
         }
         const uint64_t letters = ((x + at_least_from) & ~(x + above_to) & kHighBits) >> 2;
         x = kToLower ? (x | letters) : (x & ~letters);
         std::memcpy(p + i, &x, 8);
+    };
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        change_eight(i);
+    if (i == n) return;
+    // The last characters of a text of eight or more go with the ones before them in one group of
+    // eight: a character changed twice is changed once (the table of either case, applied again,
+    // leaves what it gave).
+    if (n >= 8) {
+        change_eight(n - 8);
+        return;
     }
     for (; i < n; ++i)
         p[i] = table[static_cast<unsigned char>(p[i])];

@@ -184,6 +184,16 @@ TEST(TextFastPaths, InListAnswersAsTheDelimitedKeyOnGeneratedLists) {
     }
 }
 
+// The case changes go over the last characters of a text again with the ones before them, which
+// is sound only while a character changed twice reads as changed once.
+TEST(TextFastPaths, EachCaseTableLeavesWhatItGave) {
+    for (int k = 0; k < 256; ++k) {
+        const char c = static_cast<char>(k);
+        EXPECT_EQ(LCaseChar(LCaseChar(c)), LCaseChar(c)) << k;
+        EXPECT_EQ(UCaseChar(UCaseChar(c)), UCaseChar(c)) << k;
+    }
+}
+
 TEST(TextFastPaths, CaseChangesAgreeWithTheCharacterTableOnEveryByte) {
     // Every byte at every place of an eight-byte group, with and without a high byte beside it.
     std::string all;
