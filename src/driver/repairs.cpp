@@ -70,6 +70,10 @@ class TripleTable {
 } // namespace
 
 KeyedCorrectionRows::KeyedCorrectionRows(std::initializer_list<std::span<const CorrectionRow>> lists) {
+    size_t count = 0;
+    for (const auto& list : lists)
+        count += list.size();
+    rows_.reserve(count);
     for (const auto& list : lists)
         for (const CorrectionRow& row : list)
             rows_.push_back(&row);
@@ -86,7 +90,8 @@ KeyedCorrectionRows::KeyedCorrectionRows(std::initializer_list<std::span<const C
         long first_score = 0, second_score = 0;
         for (size_t k = 0; k + 3 <= find.size(); ++k) {
             const uint32_t h = TripleHash(find.data() + k);
-            const long score = shared[h] + (find.substr(k, 3).find(' ') != std::string_view::npos ? 100000 : 0);
+            const bool blank = find[k] == ' ' || find[k + 1] == ' ' || find[k + 2] == ' ';
+            const long score = shared[h] + (blank ? 100000 : 0);
             if (h == first[r] || h == second_[r]) continue;
             if (first[r] == kNoKey || score < first_score) {
                 second_[r] = first[r];
