@@ -147,10 +147,23 @@ int InStr(int start, std::string_view s, std::string_view needle) {
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
+namespace {
+// The search of a needle of two or more characters, kept out of line so that the quick answers
+// of InStr below are given without the set-up of the search.
+[[gnu::noinline]] size_t FindLong(std::string_view s, std::string_view needle) {
+    return Find(s, needle, 0);
+}
+} // namespace
+
 int InStr(std::string_view s, std::string_view needle) {
     // InStr(1, s, needle): the start is always valid, and an empty needle is found at 1.
     if (needle.empty()) return 1;
-    const size_t pos = Find(s, needle, 0);
+    if (needle.size() > s.size()) return 0;
+    if (needle.size() == 1) {
+        const void* q = std::memchr(s.data(), needle[0], s.size());
+        return q ? static_cast<int>(static_cast<const char*>(q) - s.data()) + 1 : 0;
+    }
+    const size_t pos = FindLong(s, needle);
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 

@@ -284,5 +284,29 @@ TEST(TextFastPaths, ValReadsAsThePlainReadingOnGeneratedTexts) {
     }
 }
 
+// InStr from the first place answers a one-character needle and a needle longer than the text at
+// once, and searches for the others: each as the 1-based place string_view::find gives.
+TEST(TextFastPaths, InStrFromTheStartAnswersAsFind) {
+    const auto plain = [](std::string_view s, std::string_view needle) {
+        const size_t p = s.find(needle);
+        return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+    };
+    struct Case {
+        std::string s, needle;
+    };
+    const Case cases[] = {
+        {"", ""}, {"", "a"}, {"a", ""}, {"a", "a"}, {"a", "ab"}, {"ab", "ab"}, {"ab", "b"}, {"ab", "c"},
+        {"abc", "abcd"}, {" x", " "}, {"x ", " "}, {"\xE4\xE4", "\xE4"}, {std::string(40, 'a') + "b", "ab"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InStr(c.s, c.needle), plain(c.s, c.needle)) << '"' << c.s << "\" \"" << c.needle << '"';
+    std::mt19937 rng(19);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string s = RandomText(rng, rng() % 40, "ab ");
+        const std::string needle = RandomText(rng, rng() % 4, "ab ");
+        ASSERT_EQ(InStr(s, needle), plain(s, needle)) << '"' << s << "\" \"" << needle << '"';
+    }
+}
+
 } // namespace
 } // namespace ombrix
