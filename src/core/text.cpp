@@ -305,6 +305,26 @@ template <bool kToLower> void ChangeCase(std::string& s, const std::array<char, 
         change_eight(n - 8);
         return;
     }
+    // A text of four to seven characters: its first four and its last four, the same way.
+    if (n >= 4) {
+        const auto change_four = [&](size_t at) {
+            uint32_t x;
+            std::memcpy(&x, p + at, 4);
+            if ((x & static_cast<uint32_t>(kHighBits)) != 0) {
+                for (size_t k = at; k < at + 4; ++k)
+                    p[k] = table[static_cast<unsigned char>(p[k])];
+                return;
+            }
+            const uint32_t letters = ((x + static_cast<uint32_t>(at_least_from)) & ~(x + static_cast<uint32_t>(above_to)) &
+                                      static_cast<uint32_t>(kHighBits)) >>
+                                     2;
+            x = kToLower ? (x | letters) : (x & ~letters);
+            std::memcpy(p + at, &x, 4);
+        };
+        change_four(0);
+        change_four(n - 4);
+        return;
+    }
     for (; i < n; ++i)
         p[i] = table[static_cast<unsigned char>(p[i])];
 }
