@@ -305,6 +305,13 @@ TEST(TextFastPaths, InStrFromTheStartAnswersAsFind) {
         const std::string s = RandomText(rng, rng() % 40, "ab ");
         const std::string needle = RandomText(rng, rng() % 4, "ab ");
         ASSERT_EQ(InStr(s, needle), plain(s, needle)) << '"' << s << "\" \"" << needle << '"';
+        // From a later place: found at or after it, 0 past the end (the start after the last
+        // character finds only the empty needle).
+        const int start = 1 + static_cast<int>(rng() % (s.size() + 3));
+        const size_t p = static_cast<size_t>(start) > s.size() + 1 ? std::string_view::npos
+                                                                   : std::string_view(s).find(needle, start - 1);
+        ASSERT_EQ(InStr(start, s, needle), p == std::string_view::npos ? 0 : static_cast<int>(p) + 1)
+            << '"' << s << "\" \"" << needle << "\" " << start;
     }
 }
 
