@@ -183,11 +183,13 @@ int InStrRev(std::string_view s, std::string_view needle, int start) {
 
 std::string Replace(std::string_view s, std::string_view find, std::string_view replacement) {
     if (find.empty()) return std::string(s);
+    // Most texts hold no occurrence: they are copied as they are.
+    size_t pos = Find(s, find, 0);
+    if (pos == std::string_view::npos) return std::string(s);
     std::string out;
     out.reserve(s.size());
     size_t i = 0;
-    while (true) {
-        size_t pos = Find(s, find, i);
+    for (;; pos = Find(s, find, i)) {
         if (pos == std::string_view::npos) break;
         out.append(s.substr(i, pos - i));
         out.append(replacement);

@@ -315,5 +315,29 @@ TEST(TextFastPaths, InStrFromTheStartAnswersAsFind) {
     }
 }
 
+// Replace copies a text without an occurrence as it is and replaces the others left to right,
+// never searching what it put in: as the plain loop over string_view::find.
+TEST(TextFastPaths, ReplaceAnswersAsThePlainLoop) {
+    const auto plain = [](std::string_view s, std::string_view find, std::string_view with) {
+        if (find.empty()) return std::string(s);
+        std::string out;
+        size_t i = 0;
+        for (size_t p = s.find(find); p != std::string_view::npos; p = s.find(find, i)) {
+            out.append(s.substr(i, p - i));
+            out.append(with);
+            i = p + find.size();
+        }
+        out.append(s.substr(i));
+        return out;
+    };
+    std::mt19937 rng(23);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string s = RandomText(rng, rng() % 40, "ab ");
+        const std::string find = RandomText(rng, rng() % 4, "ab ");
+        const std::string with = RandomText(rng, rng() % 4, "ab ");
+        ASSERT_EQ(Replace(s, find, with), plain(s, find, with)) << '"' << s << "\" \"" << find << "\" \"" << with << '"';
+    }
+}
+
 } // namespace
 } // namespace ombrix
