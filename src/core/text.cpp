@@ -436,7 +436,17 @@ double Val(std::string_view s) {
 }
 
 std::string Str(long long n) {
-    return (n >= 0 ? " " : "") + std::to_string(n);
+    // The digits written from the last one back, after the sign or the blank: one string built.
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    *--p = n < 0 ? '-' : ' ';
+    return std::string(p, end);
 }
 
 std::string Str(double n) {

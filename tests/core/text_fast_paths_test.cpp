@@ -339,5 +339,19 @@ TEST(TextFastPaths, ReplaceAnswersAsThePlainLoop) {
     }
 }
 
+// Str writes a whole number's digits itself: the blank or the minus sign and the digits that
+// to_string gives, at zero, at the ends of the type and around the powers of ten.
+TEST(TextFastPaths, StrOfAWholeNumberAnswersAsToString) {
+    std::vector<long long> values = {0, 1, -1, 9, 10, -10, 99, 100, 2147483647, -2147483648LL,
+                                     std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    std::mt19937_64 rng(29);
+    for (int k = 0; k < 2000; ++k)
+        values.push_back(static_cast<long long>(rng()) >> (rng() % 64));
+    for (const long long n : values)
+        EXPECT_EQ(Str(n), (n >= 0 ? " " : "") + std::to_string(n)) << n;
+    EXPECT_EQ(Str(7), " 7");
+    EXPECT_EQ(Str(-7), "-7");
+}
+
 } // namespace
 } // namespace ombrix
