@@ -60,15 +60,20 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
         rewrote = true;
         lower = LCase(rewritten);
     };
-    if (InList(" has have is ", lower)) rewrite("on");
-    if (InList(" the of to in at ", lower)) rewrite("");
-    if (lower == "n\xE4m\xE4t") rewrite("n\xE4it\xE4");
-    if (lower == "n\xE4"
-                 "ee")
-        rewrite("n\xE4kee");
-    if (lower == "teee") rewrite("tekee");
-    if (TrimView(lower) == "tei") rewrite("teki");
-    if (TrimView(lower) == "lukki") rewrite("luki");
+    // Each rewrite below needs the word, trimmed, to begin with one of these letters (a listed
+    // word, a word compared whole, a trimmed word); no other word is rewritten by any of them.
+    const std::string_view trimmed = TrimView(lower);
+    if (!trimmed.empty() && std::string_view("hitoanl").find(trimmed[0]) != std::string_view::npos) {
+        if (InList(" has have is ", lower)) rewrite("on");
+        if (InList(" the of to in at ", lower)) rewrite("");
+        if (lower == "n\xE4m\xE4t") rewrite("n\xE4it\xE4");
+        if (lower == "n\xE4"
+                     "ee")
+            rewrite("n\xE4kee");
+        if (lower == "teee") rewrite("tekee");
+        if (TrimView(lower) == "tei") rewrite("teki");
+        if (TrimView(lower) == "lukki") rewrite("luki");
+    }
     if (rewrote) SetTgt(e, k, rewritten);
     const std::string& w = rewrote ? rewritten : slot;
     // Pronoun + "olla": the verb takes the pronoun's person (the pronoun as written, exact case).
