@@ -147,10 +147,23 @@ int InStr(int start, std::string_view s, std::string_view needle) {
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
+namespace {
+// The search of a needle of two or more characters, kept out of line so that the quick answers
+// of InStr below are given without the set-up of the search.
+[[gnu::noinline]] size_t FindLong(std::string_view s, std::string_view needle) {
+    return Find(s, needle, 0);
+}
+} // namespace
+
 int InStr(std::string_view s, std::string_view needle) {
     // InStr(1, s, needle): the start is always valid, and an empty needle is found at 1.
     if (needle.empty()) return 1;
-    const size_t pos = Find(s, needle, 0);
+    if (needle.size() > s.size()) return 0;
+    if (needle.size() == 1) {
+        const void* q = std::memchr(s.data(), needle[0], s.size());
+        return q ? static_cast<int>(static_cast<const char*>(q) - s.data()) + 1 : 0;
+    }
+    const size_t pos = FindLong(s, needle);
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
@@ -170,11 +183,13 @@ int InStrRev(std::string_view s, std::string_view needle, int start) {
 
 std::string Replace(std::string_view s, std::string_view find, std::string_view replacement) {
     if (find.empty()) return std::string(s);
+    // Most texts hold no occurrence: they are copied as they are.
+    size_t pos = Find(s, find, 0);
+    if (pos == std::string_view::npos) return std::string(s);
     std::string out;
     out.reserve(s.size());
     size_t i = 0;
-    while (true) {
-        size_t pos = Find(s, find, i);
+    for (;; pos = Find(s, find, i)) {
         if (pos == std::string_view::npos) break;
         out.append(s.substr(i, pos - i));
         out.append(replacement);
@@ -270,17 +285,47 @@ template <bool kToLower> void ChangeCase(std::string& s, const std::array<char, 
     constexpr uint64_t above_to = 0x0101010101010101ull * (0x7F - to);
     char* p = s.data();
     const size_t n = s.size();
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    const auto change_eight = [&](size_t i) {
         uint64_t x = Load8(p + i);
         if ((x & kHighBits) != 0) {
             for (size_t k = i; k < i + 8; ++k)
                 p[k] = table[static_cast<unsigned char>(p[k])];
-            continue;
+            return;
         }
         const uint64_t letters = ((x + at_least_from) & ~(x + above_to) & kHighBits) >> 2;
         x = kToLower ? (x | letters) : (x & ~letters);
         std::memcpy(p + i, &x, 8);
+    };
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        change_eight(i);
+    if (i == n) return;
+    // The last characters of a text of eight or more go with the ones before them in one group of
+    // eight: a character changed twice is changed once (the table of either case, applied again,
+    // leaves what it gave).
+    if (n >= 8) {
+        change_eight(n - 8);
+        return;
+    }
+    // A text of four to seven characters: its first four and its last four, the same way.
+    if (n >= 4) {
+        const auto change_four = [&](size_t at) {
+            uint32_t x;
+            std::memcpy(&x, p + at, 4);
+            if ((x & static_cast<uint32_t>(kHighBits)) != 0) {
+                for (size_t k = at; k < at + 4; ++k)
+                    p[k] = table[static_cast<unsigned char>(p[k])];
+                return;
+            }
+            const uint32_t letters = ((x + static_cast<uint32_t>(at_least_from)) & ~(x + static_cast<uint32_t>(above_to)) &
+                                      static_cast<uint32_t>(kHighBits)) >>
+                                     2;
+            x = kToLower ? (x | letters) : (x & ~letters);
+            std::memcpy(p + at, &x, 4);
+        };
+        change_four(0);
+        change_four(n - 4);
+        return;
     }
     for (; i < n; ++i)
         p[i] = table[static_cast<unsigned char>(p[i])];
@@ -310,6 +355,29 @@ namespace {
 bool skippable(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
+
+bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// A whole number of 1 to 15 digits, with its sign, that ends the text or stands before a
+/// character that ends the reading (not a blank, a digit, a full stop or an exponent letter):
+/// its value, which strtod gives exactly for so few digits, without building the digits' text.
+bool ReadShortWholeNumber(std::string_view s, size_t i, double& value) {
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    const size_t from = i;
+    long long v = 0;
+    for (; i < s.size() && i - from < 15 && IsDigitChar(s[i]); ++i)
+        v = v * 10 + (s[i] - '0');
+    if (i == from) return false;
+    if (i < s.size()) {
+        const char c = s[i];
+        if (skippable(c) || IsDigitChar(c) || c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D') return false;
+    }
+    value = negative ? -static_cast<double>(v) : static_cast<double>(v);
+    return true;
+}
 } // namespace
 
 double Val(std::string_view s) {
@@ -320,6 +388,10 @@ double Val(std::string_view s) {
             ++i;
     };
     skip();
+    // A text that starts with no number reads as 0 (a word, a mark, nothing).
+    if (i == s.size()) return 0.0;
+    if (const char c = s[i]; !IsDigitChar(c) && c != '-' && c != '+' && c != '.' && c != '&') return 0.0;
+    if (double v = 0; ReadShortWholeNumber(s, i, v)) return v;
     if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h')) {
         i += 2;
         long long v = 0;
@@ -364,7 +436,17 @@ double Val(std::string_view s) {
 }
 
 std::string Str(long long n) {
-    return (n >= 0 ? " " : "") + std::to_string(n);
+    // The digits written from the last one back, after the sign or the blank: one string built.
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    *--p = n < 0 ? '-' : ' ';
+    return std::string(p, end);
 }
 
 std::string Str(double n) {

@@ -49,25 +49,35 @@ constexpr PronounVerb kOllaForms[] = {
 
 /// Finnish forms that the English-to-Finnish word rules leave unfinished or untranslated.
 void RepairEnglishToFinnishSlot(Engine& e, int k) {
-    std::string w = Tgt(e, k);
-    // The word in lower case, made again whenever a rule rewrites the word.
-    std::string lower = LCase(w);
+    const std::string& slot = Tgt(e, k);
+    // The word in lower case, made again whenever a rule rewrites the word; the slot is written
+    // only when a rule rewrote it (writing it back unchanged changes nothing).
+    std::string lower = LCase(slot);
+    std::string rewritten;
+    bool rewrote = false;
     const auto rewrite = [&](const char* to) {
-        w = to;
-        lower = LCase(w);
+        rewritten = to;
+        rewrote = true;
+        lower = LCase(rewritten);
     };
-    if (InList(" has have is ", lower)) rewrite("on");
-    if (InList(" the of to in at ", lower)) rewrite("");
-    if (lower == "n\xE4m\xE4t") rewrite("n\xE4it\xE4");
-    if (lower == "n\xE4"
-                 "ee")
-        rewrite("n\xE4kee");
-    if (lower == "teee") rewrite("tekee");
-    if (TrimView(lower) == "tei") rewrite("teki");
-    if (TrimView(lower) == "lukki") rewrite("luki");
-    SetTgt(e, k, w);
+    // Each rewrite below needs the word, trimmed, to begin with one of these letters (a listed
+    // word, a word compared whole, a trimmed word); no other word is rewritten by any of them.
+    const std::string_view trimmed = TrimView(lower);
+    if (!trimmed.empty() && std::string_view("hitoanl").find(trimmed[0]) != std::string_view::npos) {
+        if (InList(" has have is ", lower)) rewrite("on");
+        if (InList(" the of to in at ", lower)) rewrite("");
+        if (lower == "n\xE4m\xE4t") rewrite("n\xE4it\xE4");
+        if (lower == "n\xE4"
+                     "ee")
+            rewrite("n\xE4kee");
+        if (lower == "teee") rewrite("tekee");
+        if (TrimView(lower) == "tei") rewrite("teki");
+        if (TrimView(lower) == "lukki") rewrite("luki");
+    }
+    if (rewrote) SetTgt(e, k, rewritten);
+    const std::string& w = rewrote ? rewritten : slot;
     // Pronoun + "olla": the verb takes the pronoun's person (the pronoun as written, exact case).
-    if (InList(" min\xE4 sin\xE4 me he h\xE4n se ", lower) && Tgt(e, k + 2) == "olla") {
+    if (Tgt(e, k + 2) == "olla" && InList(" min\xE4 sin\xE4 me he h\xE4n se ", lower)) {
         for (const auto& form : kOllaForms)
             if (w == form.pronoun) SetTgt(e, k + 2, form.verb);
     }
@@ -97,9 +107,9 @@ bool OpensMark(const Engine& e, int k) {
 /// one there, its normalisation takes it away), nor an opening quote before a word that a rule
 /// emptied ("(in 1990)", "\"in the house\"" lose "in" and keep no blank for it).
 bool BlankAfterOpeningMark(const Engine& e, int k) {
-    const std::string w = Tgt(e, k);
+    const std::string& w = Tgt(e, k);
     const std::string& joined = e.TranslatedSentence;
-    if (w.empty() || !Trim(w).empty() || !EndsWithOpeningMark(joined)) return false;
+    if (w.empty() || !TrimView(w).empty() || !EndsWithOpeningMark(joined)) return false;
     return InStr("([{", Right(joined, 1)) > 0 || Tgt(e, k - 1).empty();
 }
 
@@ -135,7 +145,7 @@ void Join_Target_Words(Engine& e) {
         DropPhraseMarkBeforePunctuation(e, k, end);
         // A slot that only keeps a place (a dropped article, a moved word, a word a rule emptied)
         // adds no blank after an opening bracket or quote ("auto (punainen", not "auto ( punainen").
-        if ((Trim(Tgt(e, k)).empty() && OpensMark(e, k)) || BlankAfterOpeningMark(e, k)) continue;
+        if ((TrimView(Tgt(e, k)).empty() && OpensMark(e, k)) || BlankAfterOpeningMark(e, k)) continue;
         e.TranslatedSentence += Tgt(e, k);
     }
 

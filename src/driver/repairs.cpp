@@ -12,13 +12,15 @@
 #include "driver/repairs_english_rows_6.h"
 #include "driver/repairs_finnish_rows.h"
 #include "driver/repairs_row.h"
+#include "driver/slot_access.h"
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace ombrix {
+
+using driver::ReplaceInPlace;
 
 void Apply_Correction_Rows(std::string& sentence, std::span<const CorrectionRow> rows) {
     for (const CorrectionRow& row : rows) {
@@ -32,10 +34,12 @@ void Apply_Correction_Rows(std::string& sentence, std::span<const CorrectionRow>
 namespace {
 
 // A row can change the sentence only where its find text occurs in it, and then every three
-// characters of the find text occur in it too. Each row is keyed by one such triple of its find
-// text, chosen once per list; the sentence's triples are marked in a small bit table, and a row
-// whose triple is not marked is passed over without searching the sentence. After a row changes
-// the sentence the table is marked afresh, so a row still sees what the rows before it wrote.
+// characters of the find text occur in it too. Each row is keyed by two such triples of its find
+// text, chosen once; the sentence's triples are marked in a small bit table, and a row is
+// searched for only when both its triples are marked (a row whose find text is under three
+// characters always is). The rows are found from the sentence's triples through an index of
+// their first triple, not by testing every row. After a row changes the sentence the table is
+// marked afresh, so a row still sees what the rows before it wrote.
 constexpr uint32_t kNoKey = 0xFFFFFFFF;
 constexpr uint32_t kTableBits = 8192;
 
@@ -48,12 +52,14 @@ uint32_t TripleHash(const char* p) {
 
 class TripleTable {
   public:
-    void Mark(std::string_view s) {
-        bits_.fill(0);
-        for (size_t k = 0; k + 3 <= s.size(); ++k) {
-            const uint32_t h = TripleHash(s.data() + k);
-            bits_[h >> 6] |= uint64_t{1} << (h & 63);
-        }
+    void Clear() { bits_.fill(0); }
+    /// Marks hash `h`; answers whether it was unmarked.
+    bool Add(uint32_t h) {
+        uint64_t& word = bits_[h >> 6];
+        const uint64_t bit = uint64_t{1} << (h & 63);
+        if (word & bit) return false;
+        word |= bit;
+        return true;
     }
     bool Has(uint32_t h) const { return (bits_[h >> 6] >> (h & 63)) & 1; }
 
@@ -63,55 +69,102 @@ class TripleTable {
 
 } // namespace
 
-std::vector<uint32_t> Correction_Row_Keys(std::span<const CorrectionRow> rows) {
-    // The triple of each find text that the fewest rows of the list share, preferring triples
-    // without a blank; kNoKey for a find text of under three characters (always searched for).
-    std::unordered_map<uint32_t, int> shared;
-    for (const CorrectionRow& row : rows)
-        for (size_t k = 0; k + 3 <= row.find.size(); ++k)
-            ++shared[TripleHash(row.find.data() + k)];
-    std::vector<uint32_t> keys;
-    keys.reserve(rows.size());
-    for (const CorrectionRow& row : rows) {
-        uint32_t best = kNoKey;
-        long best_score = 0;
-        for (size_t k = 0; k + 3 <= row.find.size(); ++k) {
-            const std::string_view triple = row.find.substr(k, 3);
-            const uint32_t h = TripleHash(triple.data());
-            const long score = shared[h] + (triple.find(' ') != std::string_view::npos ? 100000 : 0);
-            if (best == kNoKey || score < best_score) {
-                best = h;
-                best_score = score;
+KeyedCorrectionRows::KeyedCorrectionRows(std::initializer_list<std::span<const CorrectionRow>> lists) {
+    size_t count = 0;
+    for (const auto& list : lists)
+        count += list.size();
+    rows_.reserve(count);
+    for (const auto& list : lists)
+        for (const CorrectionRow& row : list)
+            rows_.push_back(&row);
+    // The two triples of each find text that the fewest rows share, preferring triples without a
+    // blank.
+    std::vector<int> shared(kTableBits, 0);
+    for (const CorrectionRow* row : rows_)
+        for (size_t k = 0; k + 3 <= row->find.size(); ++k)
+            ++shared[TripleHash(row->find.data() + k)];
+    std::vector<uint32_t> first(rows_.size(), kNoKey);
+    second_.assign(rows_.size(), kNoKey);
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const std::string_view find = rows_[r]->find;
+        long first_score = 0, second_score = 0;
+        for (size_t k = 0; k + 3 <= find.size(); ++k) {
+            const uint32_t h = TripleHash(find.data() + k);
+            const bool blank = find[k] == ' ' || find[k + 1] == ' ' || find[k + 2] == ' ';
+            const long score = shared[h] + (blank ? 100000 : 0);
+            if (h == first[r] || h == second_[r]) continue;
+            if (first[r] == kNoKey || score < first_score) {
+                second_[r] = first[r];
+                second_score = first_score;
+                first[r] = h;
+                first_score = score;
+            } else if (second_[r] == kNoKey || score < second_score) {
+                second_[r] = h;
+                second_score = score;
             }
         }
-        keys.push_back(best);
     }
-    return keys;
+    starts_.assign(kTableBits + 1, 0);
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        if (first[r] == kNoKey)
+            unkeyed_.push_back(static_cast<uint32_t>(r));
+        else
+            ++starts_[first[r] + 1];
+    }
+    for (size_t h = 0; h < kTableBits; ++h)
+        starts_[h + 1] += starts_[h];
+    keyed_.resize(starts_[kTableBits]);
+    std::vector<uint32_t> next(starts_.begin(), starts_.end() - 1);
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (first[r] != kNoKey) keyed_[next[first[r]]++] = static_cast<uint32_t>(r);
 }
 
-void Apply_Keyed_Correction_Rows(std::string& sentence, std::span<const CorrectionRow> rows,
-                                 std::span<const uint32_t> keys) {
+void KeyedCorrectionRows::Apply(std::string& sentence) const {
     TripleTable present;
-    present.Mark(sentence);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const CorrectionRow& row = rows[k];
-        if (keys[k] != kNoKey && !present.Has(keys[k])) continue;
-        if (FindText(sentence, row.find) == std::string_view::npos) continue;
-        std::string changed = row.match == Match::WholeWords
-                                  ? ReplaceWords(sentence, row.find, row.replacement)
-                                  : Replace(sentence, row.find, row.replacement);
-        if (changed == sentence) continue;
-        sentence = std::move(changed);
-        present.Mark(sentence);
+    // The rows from `from` on that may match the sentence as it stands, one bit each.
+    std::vector<uint64_t> candidates((rows_.size() + 63) / 64);
+    size_t from = 0;
+    const auto mark = [&] {
+        present.Clear();
+        std::fill(candidates.begin(), candidates.end(), 0);
+        const auto add = [&](uint32_t r) {
+            if (r >= from) candidates[r >> 6] |= uint64_t{1} << (r & 63);
+        };
+        for (const uint32_t r : unkeyed_)
+            add(r);
+        for (size_t k = 0; k + 3 <= sentence.size(); ++k) {
+            const uint32_t h = TripleHash(sentence.data() + k);
+            if (!present.Add(h)) continue;
+            for (uint32_t i = starts_[h]; i < starts_[h + 1]; ++i)
+                add(keyed_[i]);
+        }
+    };
+    mark();
+    for (size_t word = 0; word < candidates.size(); ++word) {
+        while (candidates[word] != 0) {
+            const size_t r = word * 64 + static_cast<size_t>(__builtin_ctzll(candidates[word]));
+            candidates[word] &= candidates[word] - 1;
+            if (second_[r] != kNoKey && !present.Has(second_[r])) continue;
+            const CorrectionRow& row = *rows_[r];
+            if (FindText(sentence, row.find) == std::string_view::npos) continue;
+            std::string changed = row.match == Match::WholeWords
+                                      ? ReplaceWords(sentence, row.find, row.replacement)
+                                      : Replace(sentence, row.find, row.replacement);
+            if (changed == sentence) continue;
+            sentence = std::move(changed);
+            // The rows after this one see the changed sentence.
+            from = r + 1;
+            mark();
+        }
     }
 }
 
 namespace {
 
-/// One of the program's row lists, its keys worked out at its first use.
-template <const auto& Rows> void Apply_Listed_Rows(std::string& sentence) {
-    static const std::vector<uint32_t> keys = Correction_Row_Keys(Rows);
-    Apply_Keyed_Correction_Rows(sentence, Rows, keys);
+/// One of the program's row lists, or lists applied one after the other, indexed at first use.
+template <const auto&... Lists> void Apply_Listed_Rows(std::string& sentence) {
+    static const KeyedCorrectionRows rows{std::span<const CorrectionRow>(Lists)...};
+    rows.Apply(sentence);
 }
 
 constexpr std::string_view kQuote = "\"";
@@ -141,14 +194,14 @@ void Apply_General_Repairs(Engine& e) {
     s = Trim(s);
     // A sentence cut at a comma ends as a sentence.
     if (EndsWith(s, ",")) s = Left(s, Len(s) - 1) + ".";
-    s = Replace(s, "  ", " ");
-    s = Replace(s, "  ", " ");
-    s = Replace(s, "^", " ");
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, "^", " ");
     if (s == ".") s = "-";
     // A dangling "and" left by a dropped last word; a source that itself ends with the conjunction
     // ("Koira ja") keeps it.
     if (!Ends_With_Conjunction(e.SourceSentences.get(e.CurrentSentence))) {
-        if (EndsWith(s, " and.")) s = Replace(s, " and.", ".");
+        if (EndsWith(s, " and.")) ReplaceInPlace(s, " and.", ".");
         if (EndsWith(s, " and")) s = Left(s, Len(s) - 4);
     }
     // The digit hyphen raised to upper case by a capitalising rule; only the first is mended.
@@ -165,17 +218,17 @@ void Apply_General_Repairs(Engine& e) {
         const int p = InStr(s, kQuote);
         const int q = InStr(s, "\" ");
         const bool opens_quoted = StartsWith(LTrim(e.SourceSentences.get(e.CurrentSentence)), kQuote);
-        if (q > 0 && q == p && !opens_quoted) s = Replace(s, kQuote, "");
+        if (q > 0 && q == p && !opens_quoted) ReplaceInPlace(s, kQuote, "");
     }
-    s = Replace(s, "\r", "");
-    s = Replace(s, "\n", "");
-    s = Replace(s, "  ", " ");
-    s = Replace(s, " ,", ",");
+    ReplaceInPlace(s, "\r", "");
+    ReplaceInPlace(s, "\n", "");
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, " ,", ",");
     // "dropped" of an income is a calculation, not a fall.
-    if (InStr(s, " dropped ") > 0 && InStr(s, " income") > 0) s = Replace(s, " dropped ", " calculated ");
+    if (InStr(s, " dropped ") > 0 && InStr(s, " income") > 0) ReplaceInPlace(s, " dropped ", " calculated ");
 
     if (Right(e.ModeString, 2) == "ES") {
-        s = Replace(s, " into ", " ");
+        ReplaceInPlace(s, " into ", " ");
         // A leading English preposition that the Finnish case ending already expresses.
         const int p = InStr(s, " ");
         if (p > 0 && InStr(e.EnglishCasePrepositions, " " + LCase(Left(s, p))) > 0) s = Mid(s, p + 1);
@@ -186,26 +239,26 @@ void Apply_English_Opening_Repairs(std::string& s) {
     // A "cut" by a doctor or in a hospital is an operation.
     int p = InStr(s, "doctor");
     if (p == 0) p = InStr(s, "hospital");
-    if (p > 0 && InStr(s, "cut") > 0) s = Replace(s, " cut", " operation");
+    if (p > 0 && InStr(s, "cut") > 0) ReplaceInPlace(s, " cut", " operation");
     // An article left without its noun.
     if (EndsWith(s, " the")) s = Left(s, Len(s) - 4);
     if (EndsWith(s, " the.")) s = Left(s, Len(s) - 5) + ".";
     // A genitive whose apostrophe came out as a double quote.
-    s = Replace(s, "\"s", "'s");
+    ReplaceInPlace(s, "\"s", "'s");
     // The surname Kivi, unless the text speaks of the Stone age.
-    if (InStr(s, " Stone age") == 0) s = Replace(s, " Stone ", " Kivi ");
+    if (InStr(s, " Stone age") == 0) ReplaceInPlace(s, " Stone ", " Kivi ");
 }
 
 void Apply_Closing_Repairs(std::string& s) {
     // A correction that deletes a word (" for" -> " ") leaves the blanks on both sides of it.
     while (s.find("  ") != std::string::npos)
-        s = Replace(s, "  ", " ");
+        ReplaceInPlace(s, "  ", " ");
     // The row that puts a blank after every closing bracket parts it from a mark after it, and
     // at the end of the sentence leaves a blank after it.
     for (const char* mark : {",", ";", ".", ":", "?", "!"})
-        s = Replace(s, std::string(") ") + mark, std::string(")") + mark);
+        ReplaceInPlace(s, std::string(") ") + mark, std::string(")") + mark);
     if (EndsWith(s, ") ")) s.pop_back();
-    s = Replace(s, "\"\"", "\".");
+    ReplaceInPlace(s, "\"\"", "\".");
     if (Right(s, 2) == "'s") s = Left(s, Len(s) - 2);
     bool topic = false;
     for (std::string_view word : kTopicWords)
@@ -217,7 +270,7 @@ void Apply_Closing_Repairs(std::string& s) {
 // so the corrections that shorten generated forms ("aaa" -> "aa") leave the word as typed.
 constexpr char kShield = '\x01';
 
-std::string Shielded(const std::string& word) {
+std::string Shielded(std::string_view word) {
     std::string out;
     int run = 0;
     char last = 0;
@@ -235,8 +288,8 @@ std::string Shielded(const std::string& word) {
 
 void Shield_Copied_Words(const Engine& e, std::string& s) {
     for (int k = 1; k <= e.SourceLast; ++k) {
-        const std::string word = Trim(e.SourceWords.get(k));
-        if (word.find("aaa") == std::string::npos && word.find("\xE4\xE4\xE4") == std::string::npos) continue;
+        const std::string_view word = TrimView(e.SourceWords.get(k));
+        if (word.find("aaa") == std::string_view::npos && word.find("\xE4\xE4\xE4") == std::string_view::npos) continue;
         s = Replace(s, word, Shielded(word));
     }
 }
@@ -258,12 +311,8 @@ void Polish_Translated_Sentence(Engine& e) {
     }
     if (target == "E") {
         Apply_English_Opening_Repairs(s);
-        Apply_Listed_Rows<kEnglishRows1>(s);
-        Apply_Listed_Rows<kEnglishRows2>(s);
-        Apply_Listed_Rows<kEnglishRows3>(s);
-        Apply_Listed_Rows<kEnglishRows4>(s);
-        Apply_Listed_Rows<kEnglishRows5>(s);
-        Apply_Listed_Rows<kEnglishRows6>(s);
+        Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
+                          kEnglishRows6>(s);
     }
     Apply_Closing_Repairs(s);
 }

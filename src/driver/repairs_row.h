@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,14 +27,26 @@ struct CorrectionRow {
 /// Applies the rows in their order, each to the result of the one before.
 void Apply_Correction_Rows(std::string& sentence, std::span<const CorrectionRow> rows);
 
-/// A key for each row of a list, worked out once per list: three characters of its find text, or
-/// none for a find text of under three characters.
-std::vector<uint32_t> Correction_Row_Keys(std::span<const CorrectionRow> rows);
+/// One or more row lists applied one after the other, as Apply_Correction_Rows applies each: the
+/// rows are indexed once by two triples (three characters) of each find text, and only the rows
+/// whose two triples occur in the sentence as it stands are searched for, so the work per
+/// sentence does not grow with the number of rows that cannot match.
+class KeyedCorrectionRows {
+  public:
+    explicit KeyedCorrectionRows(std::initializer_list<std::span<const CorrectionRow>> lists);
+    void Apply(std::string& sentence) const;
 
-/// What Apply_Correction_Rows does, given the rows' keys: a row is searched for only while its
-/// key occurs in the sentence as it stands after the rows before it, so the work per sentence
-/// does not grow with the number of rows that cannot match.
-void Apply_Keyed_Correction_Rows(std::string& sentence, std::span<const CorrectionRow> rows,
-                                 std::span<const uint32_t> keys);
+  private:
+    std::vector<const CorrectionRow*> rows_;
+    /// Per row: its second triple's hash, or none (a find text of one triple or under three
+    /// characters).
+    std::vector<uint32_t> second_;
+    /// The rows whose find text is under three characters: always searched for.
+    std::vector<uint32_t> unkeyed_;
+    /// The rows keyed by each triple hash (its first triple), in list order: `keyed_` from
+    /// `starts_[h]` to `starts_[h + 1]`.
+    std::vector<uint32_t> starts_;
+    std::vector<uint32_t> keyed_;
+};
 
 } // namespace ombrix

@@ -5,6 +5,7 @@
 #include "core/text.h"
 
 #include <string>
+#include <string_view>
 
 namespace ombrix::driver {
 
@@ -65,9 +66,11 @@ inline void RefreshKey(Engine& e) {
 inline bool StartsUpper(const std::string& s) {
     return s.empty() || UCaseChar(s[0]) == s[0];
 }
-/// The whole text is unchanged by upper-casing.
+/// The whole text is unchanged by upper-casing (UCase(s) == s, read character by character).
 inline bool AllUpper(const std::string& s) {
-    return UCase(s) == s;
+    for (const char c : s)
+        if (UCaseChar(c) != c) return false;
+    return true;
 }
 
 inline char SourceLetter(const Engine& e) {
@@ -76,9 +79,9 @@ inline char SourceLetter(const Engine& e) {
 inline char TargetLetter(const Engine& e) {
     return e.ModeString.size() >= 9 ? e.ModeString[8] : ' ';
 }
-/// Characters 8 and 9 of `ModeString`.
-inline std::string Direction(const Engine& e) {
-    return e.ModeString.size() >= 9 ? e.ModeString.substr(7, 2) : "";
+/// Characters 8 and 9 of `ModeString` (a view into it).
+inline std::string_view Direction(const Engine& e) {
+    return e.ModeString.size() >= 9 ? std::string_view(e.ModeString).substr(7, 2) : std::string_view();
 }
 
 } // namespace ombrix::driver

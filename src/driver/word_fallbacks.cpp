@@ -92,9 +92,9 @@ void Apply_Word_Fallbacks(Engine& e) {
 
     // A capitalised word translated by a phrase capitalises the phrase's second word too.
     {
-        std::string slot = Tgt(e, e.TargetIndex);
-        const int p = InStr(slot, " ");
+        const int p = InStr(Tgt(e, e.TargetIndex), " ");
         if (StartsUpper(Token(e)) && p > 0 && e.TargetIndex > 2) {
+            std::string slot = Tgt(e, e.TargetIndex);
             slot[0] = UCaseChar(slot[0]);
             if (p < Len(slot)) slot[static_cast<size_t>(p)] = UCaseChar(slot[static_cast<size_t>(p)]);
             SetTgt(e, e.TargetIndex, slot);

@@ -37,7 +37,11 @@ void CleanUpToken(Engine& e) {
         SetToken(e, t.substr(0, t.size() - 2));
         SetNextSeparator(e, " >> ");
     }
-    if (Len(Token(e)) > 2) SetToken(e, Trim(Token(e)));
+    // A token without blanks at its ends is left as it is (writing it back changes nothing).
+    if (Len(Token(e)) > 2) {
+        const std::string_view trimmed = TrimView(Token(e));
+        if (trimmed.size() != Token(e).size()) SetToken(e, std::string(trimmed));
+    }
     if (LCaseEquals(e.ModeString, "ombrix_se") && EndsWith(Token(e), "'")) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +40,61 @@ std::string PlainTrim(std::string_view s, bool left, bool right) {
         t = b == std::string::npos ? std::string() : t.substr(b);
     }
     return t;
+}
+
+// Val as it reads every text: the number's characters gathered and read by strtod.
+double PlainVal(std::string_view s) {
+    const auto skippable = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    std::string digits;
+    size_t i = 0;
+    while (i < s.size() && skippable(s[i]))
+        ++i;
+    if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h')) {
+        i += 2;
+        long long v = 0;
+        bool any = false;
+        for (; i < s.size(); ++i) {
+            if (skippable(s[i])) continue;
+            const char c = s[i];
+            const int d = (c >= '0' && c <= '9')   ? c - '0'
+                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : -1;
+            if (d < 0 || v > (std::numeric_limits<long long>::max() >> 4)) break;
+            v = v * 16 + d;
+            any = true;
+        }
+        return any ? static_cast<double>(v) : 0.0;
+    }
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) digits += s[i++];
+    bool point = false, exponent = false, any = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (skippable(c)) continue;
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            any = true;
+        } else if (c == '.' && !point && !exponent) {
+            digits += c;
+            point = true;
+        } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && any && !exponent) {
+            size_t j = i + 1;
+            if (j < s.size() && (s[j] == '-' || s[j] == '+')) ++j;
+            if (j >= s.size() || s[j] < '0' || s[j] > '9') break;
+            digits += 'e';
+            if (s[i + 1] == '-' || s[i + 1] == '+') digits += s[++i];
+            exponent = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) return 0.0;
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+// The same value, and the same sign of a zero.
+bool SameNumber(double a, double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 // Texts from a small alphabet (so that needles and list words recur), of every length around
@@ -91,6 +149,13 @@ TEST(TextFastPaths, FindTextAnswersAsFindOnGeneratedTexts) {
 
 TEST(TextFastPaths, InListNeedsBothDelimitersOnEdgeCases) {
     const std::string long_list = " " + std::string(30, 'x') + " ab abc  bc cab ab* *ab " + std::string(20, 'y') + " z ";
+    // A first character that recurs all through the list: the word is found 16 places at a
+    // time, up to the list's last place.
+    std::string recurring = " ";
+    for (int k = 0; k < 20; ++k)
+        recurring += "aab a*a ";
+    const std::string recurring_end = recurring + "ab ";
+    const std::string recurring_open = recurring + "ab";
     struct Case {
         std::string list, w;
     };
@@ -100,6 +165,8 @@ TEST(TextFastPaths, InListNeedsBothDelimitersOnEdgeCases) {
         {" ab ", "a"},      {" ba ", "a"},    {long_list, "ab"},  {long_list, "bc"}, {long_list, "c"},
         {long_list, "z"},   {long_list, "y"}, {long_list, std::string(20, 'y')},     {long_list, "cab ab"},
         {long_list, "*ab"}, {long_list, ""},  {long_list, std::string(31, 'x')},     {long_list, std::string(30, 'x')},
+        {recurring, "ab"},  {recurring, "a"}, {recurring, "aab"}, {recurring, "a*a"}, {recurring, "aab a*a"},
+        {recurring_end, "ab"}, {recurring_end, "b"}, {recurring_open, "ab"}, {recurring_open, "a"}, {recurring, "aa"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InList(c.list, c.w), PlainInDelimited(c.list, c.w, ' ')) << '"' << c.list << "\" \"" << c.w << '"';
@@ -114,6 +181,16 @@ TEST(TextFastPaths, InListAnswersAsTheDelimitedKeyOnGeneratedLists) {
         const std::string w = RandomText(rng, rng() % 5, "ab *");
         ASSERT_EQ(InList(list, w), PlainInDelimited(list, w, ' ')) << '"' << list << "\" \"" << w << '"';
         ASSERT_EQ(InStarList(list, w), PlainInDelimited(list, w, '*')) << '"' << list << "\" \"" << w << '"';
+    }
+}
+
+// The case changes go over the last characters of a text again with the ones before them, which
+// is sound only while a character changed twice reads as changed once.
+TEST(TextFastPaths, EachCaseTableLeavesWhatItGave) {
+    for (int k = 0; k < 256; ++k) {
+        const char c = static_cast<char>(k);
+        EXPECT_EQ(LCaseChar(LCaseChar(c)), LCaseChar(c)) << k;
+        EXPECT_EQ(UCaseChar(UCaseChar(c)), UCaseChar(c)) << k;
     }
 }
 
@@ -182,6 +259,98 @@ TEST(TextFastPaths, ViewsGiveTheCopiesCharactersAndFaults) {
         EXPECT_EQ(tail_faulted, n < 1) << n;
     }
     clear_fault();
+}
+
+// The whole numbers read without building their text give what reading the text gives: at the
+// ends of the 15 digits, with signs and zeros, before the characters that let the reading go on
+// (a blank, a full stop, an exponent) and the ones that end it.
+TEST(TextFastPaths, ValReadsAsThePlainReadingOnEdgeCases) {
+    const char* const cases[] = {
+        "", " ", "\t\n ", "0", "-0", "+0", "-", "+", "--1", "+-1", "7", "007", "-12", "+12", " \t12",
+        "123456789012345", "1234567890123456", "-999999999999999", "9999999999999999", "12x", "12-3",
+        "12 3", "12\t3", "12\n3", "12.5", "12.", ".5", "-.5", "12e3", "12E-2", "12d2", "12D+1", "12e",
+        "12ex", "1e", "12:30", "12,5", "&H1F", "&h", "&x", "&", "-&H1", "1&H1", "abc", "a1", "x12",
+        "\xE4" "12", "12\xE4", "3)", "3%", "1/2", "0x1F", "00000000000000001", "-0000000000000000",
+    };
+    for (const char* c : cases)
+        EXPECT_TRUE(SameNumber(Val(c), PlainVal(c))) << '"' << c << "\" " << Val(c) << " " << PlainVal(c);
+}
+
+TEST(TextFastPaths, ValReadsAsThePlainReadingOnGeneratedTexts) {
+    std::mt19937 rng(17);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string s = RandomText(rng, rng() % 20, round % 2 ? "0123456789" : "0129 -+.eEdD&Hh\tx");
+        ASSERT_TRUE(SameNumber(Val(s), PlainVal(s))) << '"' << s << '"';
+    }
+}
+
+// InStr from the first place answers a one-character needle and a needle longer than the text at
+// once, and searches for the others: each as the 1-based place string_view::find gives.
+TEST(TextFastPaths, InStrFromTheStartAnswersAsFind) {
+    const auto plain = [](std::string_view s, std::string_view needle) {
+        const size_t p = s.find(needle);
+        return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+    };
+    struct Case {
+        std::string s, needle;
+    };
+    const Case cases[] = {
+        {"", ""}, {"", "a"}, {"a", ""}, {"a", "a"}, {"a", "ab"}, {"ab", "ab"}, {"ab", "b"}, {"ab", "c"},
+        {"abc", "abcd"}, {" x", " "}, {"x ", " "}, {"\xE4\xE4", "\xE4"}, {std::string(40, 'a') + "b", "ab"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InStr(c.s, c.needle), plain(c.s, c.needle)) << '"' << c.s << "\" \"" << c.needle << '"';
+    std::mt19937 rng(19);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string s = RandomText(rng, rng() % 40, "ab ");
+        const std::string needle = RandomText(rng, rng() % 4, "ab ");
+        ASSERT_EQ(InStr(s, needle), plain(s, needle)) << '"' << s << "\" \"" << needle << '"';
+        // From a later place: found at or after it, 0 past the end (the start after the last
+        // character finds only the empty needle).
+        const int start = 1 + static_cast<int>(rng() % (s.size() + 3));
+        const size_t p = static_cast<size_t>(start) > s.size() + 1 ? std::string_view::npos
+                                                                   : std::string_view(s).find(needle, start - 1);
+        ASSERT_EQ(InStr(start, s, needle), p == std::string_view::npos ? 0 : static_cast<int>(p) + 1)
+            << '"' << s << "\" \"" << needle << "\" " << start;
+    }
+}
+
+// Replace copies a text without an occurrence as it is and replaces the others left to right,
+// never searching what it put in: as the plain loop over string_view::find.
+TEST(TextFastPaths, ReplaceAnswersAsThePlainLoop) {
+    const auto plain = [](std::string_view s, std::string_view find, std::string_view with) {
+        if (find.empty()) return std::string(s);
+        std::string out;
+        size_t i = 0;
+        for (size_t p = s.find(find); p != std::string_view::npos; p = s.find(find, i)) {
+            out.append(s.substr(i, p - i));
+            out.append(with);
+            i = p + find.size();
+        }
+        out.append(s.substr(i));
+        return out;
+    };
+    std::mt19937 rng(23);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string s = RandomText(rng, rng() % 40, "ab ");
+        const std::string find = RandomText(rng, rng() % 4, "ab ");
+        const std::string with = RandomText(rng, rng() % 4, "ab ");
+        ASSERT_EQ(Replace(s, find, with), plain(s, find, with)) << '"' << s << "\" \"" << find << "\" \"" << with << '"';
+    }
+}
+
+// Str writes a whole number's digits itself: the blank or the minus sign and the digits that
+// to_string gives, at zero, at the ends of the type and around the powers of ten.
+TEST(TextFastPaths, StrOfAWholeNumberAnswersAsToString) {
+    std::vector<long long> values = {0, 1, -1, 9, 10, -10, 99, 100, 2147483647, -2147483648LL,
+                                     std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    std::mt19937_64 rng(29);
+    for (int k = 0; k < 2000; ++k)
+        values.push_back(static_cast<long long>(rng()) >> (rng() % 64));
+    for (const long long n : values)
+        EXPECT_EQ(Str(n), (n >= 0 ? " " : "") + std::to_string(n)) << n;
+    EXPECT_EQ(Str(7), " 7");
+    EXPECT_EQ(Str(-7), "-7");
 }
 
 } // namespace

@@ -101,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "?"},
         JoinCase{
             "are_without_question_mark_stays", "Ombrix_ES", {"Are", " ", "you", "."}, "", "Are you.", "."},
+        // The rewrites of English-to-Finnish words, by a word's first letter after any blanks:
+        // listed words (also two of them together), words compared whole and trimmed words are
+        // rewritten; words that begin otherwise, or hold a listed word later, are not.
+        JoinCase{"english_to_finnish_rewrites_by_first_letter",
+                 "Ombrix_ES",
+                 {"Has", " ", "n\xE4m\xE4t", " ", " tei ", " ", "Lukki", " ", "of to", " ", "hat", " ", "xis", " ",
+                  "Ahas", " ", "teee"},
+                 "",
+                 "On n\xE4it\xE4 teki luki hat xis Ahas tekee",
+                 "e"},
         JoinCase{"teivat_in_any_direction", "Ombrix_SE", {"he", " ", "teiv\xE4t"}, "", "He teki", "i"},
         JoinCase{"doubled_article_inside",
                  "Ombrix_SE",

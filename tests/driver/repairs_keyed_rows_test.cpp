@@ -24,8 +24,7 @@ std::string Plain(std::string s, std::span<const CorrectionRow> rows) {
     return s;
 }
 std::string Keyed(std::string s, std::span<const CorrectionRow> rows) {
-    const auto keys = Correction_Row_Keys(rows);
-    Apply_Keyed_Correction_Rows(s, rows, keys);
+    KeyedCorrectionRows({rows}).Apply(s);
     return s;
 }
 
@@ -76,6 +75,64 @@ TEST(KeyedCorrectionRows, TheProgramsListsGiveWhatEveryRowTestedGives) {
         }
     }
     EXPECT_GT(fired, 1000);
+}
+
+// The six English lists indexed together give what each list, every row tested, gives in turn;
+// the sentences mix texts of all six, so a row of a later list finds what an earlier list wrote.
+TEST(KeyedCorrectionRows, ListsIndexedTogetherGiveTheListsAppliedInTurn) {
+    const std::span<const CorrectionRow> lists[] = {kEnglishRows1, kEnglishRows2, kEnglishRows3,
+                                                    kEnglishRows4, kEnglishRows5, kEnglishRows6};
+    const KeyedCorrectionRows together{kEnglishRows1, kEnglishRows2, kEnglishRows3,
+                                       kEnglishRows4, kEnglishRows5, kEnglishRows6};
+    std::mt19937 random(15);
+    int fired = 0;
+    for (int n = 0; n < 1500; ++n) {
+        std::string s = "The";
+        const int parts = 1 + static_cast<int>(random() % 8);
+        for (int k = 0; k < parts; ++k) {
+            const auto rows = lists[random() % 6];
+            const CorrectionRow& row = rows[random() % rows.size()];
+            s += random() % 2 ? std::string(row.find) : std::string(row.replacement);
+            if (random() % 3 == 0) s += " word";
+        }
+        std::string want = s;
+        for (const auto rows : lists)
+            want = Plain(want, rows);
+        if (want != s) ++fired;
+        std::string got = s;
+        together.Apply(got);
+        ASSERT_EQ(got, want) << s;
+    }
+    EXPECT_GT(fired, 500);
+}
+
+// A row is looked for only when two triples of its find text stand in the sentence: a sentence
+// holding one of them, or the two apart, is left alone, and one that holds the find text is
+// changed wherever the triples stand (at the ends, once or more, also after a change).
+TEST(KeyedCorrectionRows, BothTriplesOfARowAreLookedFor) {
+    constexpr CorrectionRow rows[] = {
+        {"kissat", "cats"},
+        {"catsx", "many cats"},
+        {"a b", "a-b"},
+        {"xy", "XY"},
+    };
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"kissat", "cats"},
+        {"kiss sat", "kiss sat"},
+        {"kis issat", "kis issat"},
+        {"kissatkissat", "catscats"},
+        {"kissatx", "many cats"},
+        {"a ba b", "a-ba-b"},
+        {"axy", "aXY"},
+        {"ki", "ki"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Keyed(c.in, rows), c.out) << c.in;
+        EXPECT_EQ(Keyed(c.in, rows), Plain(c.in, rows)) << c.in;
+    }
 }
 
 } // namespace
