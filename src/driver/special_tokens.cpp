@@ -176,7 +176,7 @@ void Handle_Special_Tokens(Engine& e) {
         RefreshKey(e);
     }
     // Control codes, line breaks and blank keys are copied lower-cased.
-    if (Position(e.LookupKey, '\r') > 0 || StartsWith(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
+    if (PositionOf(e.LookupKey, '\r') > 0 || StartsWith(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
     if (TrimView(e.LookupKey).empty()) SingleStep(e, e.LookupKey);
     // Web and mail addresses and bracketed tokens pass through with their separator.
     if (e.LookupKey.find("http") != std::string::npos) PairCopy(e);
@@ -185,7 +185,7 @@ void Handle_Special_Tokens(Engine& e) {
         if (!(e.SourceIndex + 2 < e.SourceLast)) break;
     }
     if (e.LookupKey.find("www") != std::string::npos) PairCopy(e);
-    if (Position(e.LookupKey, '@') > 0) PairCopy(e);
+    if (PositionOf(e.LookupKey, '@') > 0) PairCopy(e);
     // Apostrophes around a word go to the separators on either side.
     if (Len(e.LookupKey) > 2 && e.SourceIndex > 1) {
         const std::string key = e.LookupKey;

@@ -131,7 +131,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.Cut(1);
     }
     // The first listed verb of the clause waits for its particle
-    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(LowerCopy(s.Current()).view()))
+    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(LowerCased(s.Current()).view()))
         s.ParticleVerbTokenIndex = e.SourceLast;
     Move_Particle_To_Verb(s);
     if (cur() == "hy\xF6k\xE4nneen") s.HyokaTokenIndex = e.SourceLast;
@@ -160,7 +160,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     // ja/tai -> ja / tai
     {
-        const int p = Position(cur(), '/');
+        const int p = PositionOf(cur(), '/');
         if (p > 1 && p < Len(cur())) {
             const std::string after = Mid(cur(), p + 1);
             cur() = Left(cur(), p - 1);

@@ -124,7 +124,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     }
     // A question mark inside a number is a decimal comma
     {
-        const int p = Position(cur(), '?');
+        const int p = PositionOf(cur(), '?');
         if (p > 0 && p < Len(cur()) && Val(cur()) > 0) MidSet(cur(), p, 1, ",");
     }
     // A comma before the word
@@ -134,10 +134,10 @@ void Apply_Token_Merges_2(SentenceScan& s) {
             Clear_Marks_At_Comma(s);
     }
     // A soft hyphen becomes a hyphen
-    if (const int p = Position(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
+    if (const int p = PositionOf(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
     // 1)2 -> "1", ") ", "2"
     {
-        const int p = Position(cur(), ')');
+        const int p = PositionOf(cur(), ')');
         if (p > 0 && p < Len(cur())) {
             if (IsDigit(Mid(cur(), p + 1, 1))) {
                 const std::string after = Mid(cur(), p + 1);
@@ -227,8 +227,8 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         }
     }
     // Soft hyphens, twice
-    if (const int p = Position(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
-    if (const int p = Position(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
+    if (const int p = PositionOf(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
+    if (const int p = PositionOf(cur(), '\xAD'); p > 0) MidSet(cur(), p, 1, "-");
     if (cur() == "sek\xE4") e.SekaTokenIndex = e.SourceLast;
     if (cur() == "maksaa") s.MaksaaTokenIndex = e.SourceLast;
 }

@@ -100,7 +100,7 @@ TEST(InListLower, AnswersAsTheLowerCasedCopy) {
             EXPECT_EQ(InListLower(list, token), InList(list, LCase(token))) << "[" << list << "] [" << token << "]";
 }
 
-TEST(LowerCopy, IsTheLowerCasedText) {
+TEST(LowerCased, IsTheLowerCasedText) {
     // Short tokens in the buffer, up to its end and past it, with the capitals of 1252.
     const std::string capitals = "ABC\xC4\xD6\xC5\xC9\x8A\x8C\x8E\x9F\xD7xyz";
     for (const size_t n : {0, 1, 15, 16, 47, 48, 49, 100}) {
@@ -108,7 +108,7 @@ TEST(LowerCopy, IsTheLowerCasedText) {
         while (t.size() < n)
             t += capitals;
         t.resize(n);
-        EXPECT_EQ(LowerCopy(t).view(), LCase(t)) << n;
+        EXPECT_EQ(LowerCased(t).view(), LCase(t)) << n;
     }
 }
 
@@ -128,7 +128,7 @@ TEST(TokenizerMarkTests, AnswerAsTheCopies) {
             EXPECT_EQ(FirstIn(set, t), InStr(set, Left(t, 1)) > 0) << "[" << set << "] [" << t << "]";
             EXPECT_EQ(LastIn(set, t), InStr(set, Right(t, 1)) > 0) << "[" << set << "] [" << t << "]";
             if (set.size() == 1) {
-                EXPECT_EQ(Position(t, set[0]), InStr(t, set)) << "[" << set << "] [" << t << "]";
+                EXPECT_EQ(PositionOf(t, set[0]), InStr(t, set)) << "[" << set << "] [" << t << "]";
             }
         }
     }

@@ -14,7 +14,8 @@
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/common/translate_word_rules.h"
-#include "rules/en_fi/forms/literal_compare.h"
+#include "core/literal_compare.h"
+#include "core/literal_lists.h"
 
 #include <algorithm>
 #include <initializer_list>

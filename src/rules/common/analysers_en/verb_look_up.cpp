@@ -49,7 +49,7 @@ void Accept(Engine& e, int cut, std::string_view ending, bool rewrite_token) {
 bool Verb_Ruled_Out(Engine& e) {
     if (holds([&] { return LastCodeIs(e, "05"); })) return true;
     if (e.Tense == 0 && e.SourceIndex > 2 &&
-        holds([&] { return InWordsLowered<" a an the ">(Src(e, e.SourceIndex - 2)); }))
+        holds([&] { return InWordsLower<" a an the ">(Src(e, e.SourceIndex - 2)); }))
         return true;
     if (holds([&] { return IsCasePreposition(e, e.LookupKey); })) return true;
     if (holds([&] { return Val(LastCode(e)) == 90; })) return true;

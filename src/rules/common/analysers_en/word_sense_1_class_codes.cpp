@@ -112,7 +112,7 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
     }
     // After an article: the noun.
     if (e.SourceIndex > 2 && NotFound(e) &&
-        holds([&] { return InWordsLowered<kArticles>(PrevWord(e)) & (SepBefore(e) == " "); })) {
+        holds([&] { return InWordsLower<kArticles>(PrevWord(e)) & (SepBefore(e) == " "); })) {
         TrialLookUp(e);
         const int noted = e.TargetIndex;
         ClassLookUp(e, ":1");
@@ -120,7 +120,7 @@ Flow Choose_Sense_By_Class_Codes(Engine& e, SenseCall& s) {
         if (Found(e)) return Flow::Leave;
     }
     // Before an article: the verb.
-    if (e.SourceIndex > 2 && NotFound(e) && InWordsLowered<kArticles>(Next(e)) && Sep(e) == " ") {
+    if (e.SourceIndex > 2 && NotFound(e) && InWordsLower<kArticles>(Next(e)) && Sep(e) == " ") {
         TrialLookUp(e);
         const int noted = e.TargetIndex;
         ClassLookUp(e, ":3");

@@ -135,7 +135,7 @@ Flow Choose_Sense_By_Verb_Readings(Engine& e, SenseCall& s) {
     }
     // -ing after "olen", "olet", "olemme": the Finnish form in "massa".
     if (EndsWith(Word(e), "ing") && e.TargetIndex > 1 && NotFound(e) &&
-        holds([&] { return InWordsLowered<" olen olet olemme ">(PrevTarget(e)); })) {
+        holds([&] { return InWordsLower<" olen olet olemme ">(PrevTarget(e)); })) {
         PlainLookUp(e);
         if (Found(e) && !EndsWith(TW(e), "minen")) Withdraw(e);
         if (Found(e)) {

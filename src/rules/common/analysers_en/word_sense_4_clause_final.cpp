@@ -33,7 +33,7 @@ Step Clause_Final_Word(Engine& e) {
     ClassLookUp(e, e.PreferVerbSense > 0 ? ":3" : ":1");
     if (ToFinnish(e) && Found(e) && TW(e) == "saada") SetTW(e, "hakea");
     if (Found(e) && e.WordClass == 3 && e.SourceIndex > 2 &&
-        holds([&] { return InWordsLowered<kArticles>(PrevWord(e)); }))
+        holds([&] { return InWordsLower<kArticles>(PrevWord(e)); }))
         Withdraw(e);
     return Found(e) ? Step::Leave : Step::GoOn;
 }

@@ -13,7 +13,7 @@ namespace {
 bool Passive_Participle(Engine& e, SenseCall& s) {
     int flag = 0;
     if (holds([&] {
-            return InWordsLowered<" a an the of from with for in on ">(PrevWord(e)) & EndsWith(Word(e), "d");
+            return InWordsLower<" a an the of from with for in on ">(PrevWord(e)) & EndsWith(Word(e), "d");
         }))
         flag = 1;
     if (holds([&] {
@@ -74,14 +74,14 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
         if (KeepIfClass(e, 3)) return Flow::Leave;
     }
     // An article + the word + a form of "be" or "have": the noun.
-    if (e.SourceIndex > 2 && NotFound(e) && InWordsLowered<kArticles>(PrevWord(e)) &&
+    if (e.SourceIndex > 2 && NotFound(e) && InWordsLower<kArticles>(PrevWord(e)) &&
         InList(e.BeHaveForms, Next(e))) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
     }
     // A question that so far is a verb and a noun, the word before an article: the verb.
     if (e.TargetIndex > 1 && NotFound(e) && e.ClassCodes == "0301" && Src(e, e.SourceLast) == "?" &&
-        InWordsLowered<kArticles>(Next(e))) {
+        InWordsLower<kArticles>(Next(e))) {
         ClassLookUp(e, ":3");
         if (KeepIfClass(e, 3)) return Flow::Leave;
     }
@@ -115,7 +115,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
     }
     // -ing after "olen", "olet", "olemme": the verb's stem in the source, the -ing in the flag.
     if (e.TargetIndex > 1 && NotFound(e) &&
-        holds([&] { return InWordsLowered<" olen olet olemme ">(PrevTarget(e)); }) &&
+        holds([&] { return InWordsLower<" olen olet olemme ">(PrevTarget(e)); }) &&
         EndsWith(Word(e), "ing")) {
         PlainLookUp(e, 3);
         if (Found(e) && e.WordClass == 3) {
@@ -147,7 +147,7 @@ Flow Choose_Sense_By_Context(Engine& e, SenseCall& s) {
     }
     // Between an article and a preposition: the noun.
     if (holds([&] {
-            return InWordsLowered<kArticles>(PrevWord(e)) & InWords<" as to in on for from with ">(Next(e)) &
+            return InWordsLower<kArticles>(PrevWord(e)) & InWords<" as to in on for from with ">(Next(e)) &
                    NotFound(e);
         })) {
         ClassLookUp(e, ":1");

@@ -70,14 +70,14 @@ Flow Choose_Sense_Of_Fixed_Words(Engine& e, SenseCall& s) {
     // "each one of them": "of" is read as "from".
     if (Next(e) == "one" && AfterNext(e) == "of" && NotFound(e)) e.SourceWords.set(e.SourceIndex + 4, "from");
     // After a possessive determiner: the noun, else the adjective.
-    if (e.SourceIndex > 2 && NotFound(e) && InWordsLowered<kPossessives>(PrevWord(e))) {
+    if (e.SourceIndex > 2 && NotFound(e) && InWordsLower<kPossessives>(PrevWord(e))) {
         ClassLookUp(e, ":1");
         if (KeepIfNoun(e)) return Flow::Leave;
         ClassLookUp(e, ":5");
         if (KeepIfClass(e, 5)) return Flow::Leave;
     }
     // After an article: the adjective, else the noun.
-    if (e.SourceIndex > 2 && NotFound(e) && InWordsLowered<kArticles>(PrevWord(e))) {
+    if (e.SourceIndex > 2 && NotFound(e) && InWordsLower<kArticles>(PrevWord(e))) {
         ClassLookUp(e, ":5");
         if (KeepIfClass(e, 5)) return Flow::Leave;
         ClassLookUp(e, ":1");

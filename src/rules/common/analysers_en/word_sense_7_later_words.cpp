@@ -61,7 +61,7 @@ bool Later_Word(Engine& e, SenseCall& s) {
         if (Noun_Sense(e)) return true;
     }
     // After an article, "more", "much", an adjective or a verb: the noun.
-    if (InWordsLowered<" a an the more much ">(PrevWord(e)) || LastCodeIs(e, "05") ||
+    if (InWordsLower<" a an the more much ">(PrevWord(e)) || LastCodeIs(e, "05") ||
         e.PreviousWordClass == 3) {
         if (Noun_Sense(e)) return true;
         if (EndsWith(Word(e), "s") && NotFound(e)) {

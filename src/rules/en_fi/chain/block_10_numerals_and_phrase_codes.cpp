@@ -48,8 +48,8 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     }
 
     // Titles are adjective-like; be-forms left in English are auxiliaries.
-    if (holds([&] { return In_List<" Mr Mrs Ms ">(Src(e, j)); })) e.WordClass = 5;
-    if (holds([&] { return In_List<" is are am was were ">(word()); })) e.WordClass = 95;
+    if (holds([&] { return InWords<" Mr Mrs Ms ">(Src(e, j)); })) e.WordClass = 5;
+    if (holds([&] { return InWords<" is are am was were ">(word()); })) e.WordClass = 95;
 
     if (holds([&] { return word() == "on pakko"sv; }) && e.PreviousWordClass > 5) {
         Append(e, "08");
@@ -62,7 +62,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     }
 
     // A verb after a noun joined by "ja"/"tai": the two words before it are consumed.
-    if (Ends(e, "0108") && e.WordClass == 3 && holds([&] { return In_List<" ja tai ">(Tgt(e, i - 2)); }))
+    if (Ends(e, "0108") && e.WordClass == 3 && holds([&] { return InWords<" ja tai ">(Tgt(e, i - 2)); }))
         Set_Code(e, i - 4, "8888");
     // both ... and: "sekä".
     if (i > 2 && e.WordClass == 5 &&
@@ -84,7 +84,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, "9001") && e.WordClass == 90) Set_Code(e, i - 4, "8888");
     // A past verb after an adverbial at the end of the sentence is perfect.
     if (e.PreviousWordClass == 8 && e.WordClass == 3 && e.Tense == 1 && j + 2 >= e.SourceLast) e.Tense = 2;
-    if (Ends(e, "9001") && holds([&] { return In_List<" and or ">(Src(e, j)); }) && e.PreviousWordClass < 3)
+    if (Ends(e, "9001") && holds([&] { return InWords<" and or ">(Src(e, j)); }) && e.PreviousWordClass < 3)
         Apply_Preposition_Case(e, call.Fired);
     if (Ends(e, "03") && holds([&] { return word() == "you"sv; })) attempt([&] { T(e, i) = "sinun"; });
     if (Ends(e, "019101") && e.WordClass > 2) Agree_Noun_And_Noun(e, call.Fired);

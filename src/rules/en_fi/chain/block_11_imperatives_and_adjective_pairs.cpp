@@ -28,13 +28,13 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A word group in "... by" rendered by an agent participle (tekemä).
-    if (holds([&] { return (LastChars(Src(e, j), 3) == " by"sv) & In_List<" ma m\xE4 ">(LastChars(word(), 2)); }))
+    if (holds([&] { return (LastChars(Src(e, j), 3) == " by"sv) & InWords<" ma m\xE4 ">(LastChars(word(), 2)); }))
         e.WordClass = 61;
     if (i > 2 && e.WordClass == 3 && e.Tense == 1 && holds([&] { return LastChars(Tgt(e, i - 2), 4) == " oli"sv; }))
         e.Tense = 2;
     // a firm: "liike".
     if (holds([&] { return Src(e, j) == "firm"sv; }) && j > 2 &&
-        holds([&] { return In_List_Lower_Case<" a an the ">(Src(e, j - 2)); })) {
+        holds([&] { return InWordsLower<" a an the ">(Src(e, j - 2)); })) {
         e.WordClass = 1;
         attempt([&] { T(e, i) = "liike"; });
     }
@@ -46,7 +46,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
-    if (Ends(e, "0301") && e.WordClass < 3 && holds([&] { return In_List<" a an the ">(Src(e, j - 2)); }))
+    if (Ends(e, "0301") && e.WordClass < 3 && holds([&] { return InWords<" a an the ">(Src(e, j - 2)); }))
         Set_Code(e, i - 2, "08");
     if (Ends(e, "9001") && e.WordClass > 2) {
         Apply_Preposition_Case(e, call.Fired);
@@ -97,14 +97,14 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
     if (call.Number > 0 && e.WordClass > 2 && Ends(e, "01")) Set_Code(e, call.Number, "08");
 
     // A title after a verb.
-    if (holds([&] { return In_List_Lower_Case<" mr mrs ms ">(Src(e, j)); }) && e.PreviousWordClass == 3) {
+    if (holds([&] { return InWordsLower<" mr mrs ms ">(Src(e, j)); }) && e.PreviousWordClass == 3) {
         Append(e, "01");
         return Exit::Done;
     }
 
     // is/am/are two words back: a passive participle.
     if (i > 4 && e.WordClass == 3 && e.Tense == 1 &&
-        holds([&] { return In_List<" is am are ">(Src(e, j - 4)); }))
+        holds([&] { return InWords<" is am are ">(Src(e, j - 4)); }))
         e.Tense = 3;
 
     // The auxiliary before a past verb gives its tense.

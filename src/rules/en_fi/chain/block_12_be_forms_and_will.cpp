@@ -28,7 +28,7 @@ constexpr FixedWord kFixedWords[] = {
     {"me", [](Engine& e) { return Src(e, e.SourceIndex) == "we"sv; }, "we", 0},
 };
 
-constexpr Listed_Words kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 
 } // namespace
 
@@ -53,8 +53,8 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     }
 
     // Possessive determiners; "yli" before one is "from".
-    if (holds([&] { return In_List_Lower_Case<kPossessives>(Src(e, j)); })) e.WordClass = 98;
-    if (holds([&] { return In_List_Lower_Case<kPossessives>(Src(e, j)); }) && i > 2 &&
+    if (holds([&] { return InWordsLower<kPossessives>(Src(e, j)); })) e.WordClass = 98;
+    if (holds([&] { return InWordsLower<kPossessives>(Src(e, j)); }) && i > 2 &&
         holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {
         attempt([&] { T(e, i - 2) = "from"; });
         Set_Code(e, i - 2, "90");
@@ -80,8 +80,8 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
             attempt([&] { e.SourceWords[j] = e.SourceWords[j - 2]; });
         }
     };
-    pronoun_before_will(holds([&] { return In_List_Lower_Case<" i you we they he she it ">(Src(e, j)); }));
-    pronoun_before_will(holds([&] { return In_List<" min\xE4 sin\xE4 me he h\xE4n se ">(word()); }));
+    pronoun_before_will(holds([&] { return InWordsLower<" i you we they he she it ">(Src(e, j)); }));
+    pronoun_before_will(holds([&] { return InWords<" min\xE4 sin\xE4 me he h\xE4n se ">(word()); }));
     // Another word before "will" not followed by "be" takes it up too.
     if (holds([&] { return (Src(e, j + 2) == "will"sv) & (Src(e, j + 4) != "be"sv); })) e.SourceIndex += 2;
 

@@ -13,7 +13,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
 
     // A word group opened by a case preposition (in front): the preposition in a slot of its own,
     // the translation in the next; a conjunction after it joins as "ja"/"tai".
-    call.Number = Position_Of(e.CurrentSourceWord, ' ');
+    call.Number = PositionOf(e.CurrentSourceWord, ' ');
     if (e.WordClass == 9 && call.Number > 0 && holds([&] {
             return InList(e.EnglishCasePrepositions, Left(e.CurrentSourceWord, call.Number - 1));
         })) {
@@ -47,7 +47,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     }
     // A past form after an adjective, not before an article or preposition, is a participle.
     if (e.PreviousWordClass == 5 && e.WordClass == 3 && e.Tense == 1 && !holds([&] {
-            return In_List<" a an the some any more many much in on at to for from with ">(Src(e, j + 2));
+            return InWords<" a an the some any more many much in on at to for from with ">(Src(e, j + 2));
         }))
         e.Tense = 3;
     if (i > 2 && e.WordClass < 3 && holds([&] { return Tgt(e, i - 2) == "yli"sv; })) {

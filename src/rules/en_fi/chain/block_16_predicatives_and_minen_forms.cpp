@@ -50,7 +50,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
         e.WordClass = 3;
         Agree_Noun_And_Noun(e, call.Fired);
         call.Work = "massa";
-        if (holds([&] { return (Position_Of(word(), '\xE4') > 0) | (Position_Of(word(), '\xF6') > 0); }))
+        if (holds([&] { return (PositionOf(word(), '\xE4') > 0) | (PositionOf(word(), '\xF6') > 0); }))
             call.Work = "m\xE4ss\xE4";
         attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", call.Work); });
         Append(e, "03");
@@ -76,7 +76,7 @@ Exit Apply_Predicative_And_Minen_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, "29") && e.WordClass == 3)
         attempt([&] {
             const std::string pronoun = Tgt(e, i - 2);
-            const int p = Position_Of(pronoun, ' ');
+            const int p = PositionOf(pronoun, ' ');
             if (p > 0) T(e, i - 2) = Left(pronoun, p - 1);
         });
 

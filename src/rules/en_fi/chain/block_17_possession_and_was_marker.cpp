@@ -41,8 +41,8 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
 
     // A noun before has/have/had and an object: the noun in the adessive, then "on"/"oli".
     if (!Ends(e, "9001") && e.PreviousWordClass != 90 && e.WordClass < 3 &&
-        holds([&] { return In_List<" has have had ">(Src(e, j + 2)); }) &&
-        !holds([&] { return In_List<" to been ">(Src(e, j + 4)); })) {
+        holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
+        !holds([&] { return InWords<" to been ">(Src(e, j + 4)); })) {
         call.Work = word();
         attempt([&] { T(e, i) = "on"; });
         std::string ending, result;
@@ -59,7 +59,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     }
 
     // A past "olla" with its pronoun before a verb: the object pronoun, "was", then the verb.
-    if (holds([&] { return Position_Of(word(), ' ') == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
+    if (holds([&] { return PositionOf(word(), ' ') == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
         e.Tense < 2) {
         call.Work = word();
         if (holds([&] { return Tgt(e, i - 2) == "voi olla"sv; })) e.Tense = 2;

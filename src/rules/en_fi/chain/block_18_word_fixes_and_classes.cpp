@@ -28,7 +28,7 @@ constexpr WordFix kWordFixes[] = {
     {"ovat", [](std::string_view s) { return s == "are"sv; }, true, "are", 95},
 };
 
-constexpr Listed_Words kPostpositionLike = " liittyen asti with kanssa tilalla alla varassa kannalla "
+constexpr WordList kPostpositionLike = " liittyen asti with kanssa tilalla alla varassa kannalla "
                                                "ulkopuolelle kannalta verrattuna kesken takia ulkopuolella "
                                                "vastaan ";
 
@@ -53,7 +53,7 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
                 const std::string& s = Src(e, j);
                 if (w.size() != f.rendering.size()) return false;
                 if (!f.lower) return (w == f.rendering) & (f.source == nullptr || f.source(s));
-                return LowerCaseIs(w, f.rendering) & (f.source == nullptr || f.source(Lower_Cased(s)));
+                return LowerCaseIs(w, f.rendering) & (f.source == nullptr || f.source(LowerCased(s)));
             }))
             continue;
         if (*f.becomes) attempt([&] { T(e, i) = f.becomes; });
@@ -62,8 +62,8 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
 
     // Words that act as postpositions. The list is searched where it stands: no later rule of
     // the call reads the work text before setting it, so it need not hold the list.
-    if (holds([&] { return In_List<kPostpositionLike>(word()); })) e.WordClass = 61;
-    if (holds([&] { return IsPostposition(e, Lower_Cased(word())); })) e.WordClass = 61;
+    if (holds([&] { return InWords<kPostpositionLike>(word()); })) e.WordClass = 61;
+    if (holds([&] { return IsPostposition(e, LowerCased(word())); })) e.WordClass = 61;
     if (e.WordClass == 3 && e.Tense == 1 && holds([&] { return Src(e, j + 2) == "by"sv; })) e.Tense = 2;
     return Exit::GoOn;
 }

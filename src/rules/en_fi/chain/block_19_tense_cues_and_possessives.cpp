@@ -7,12 +7,12 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
-constexpr Listed_Words kSpeakingVerbs =
+constexpr WordList kSpeakingVerbs =
     " speak spoke speaking talk talking talked tell telling told warn warned warning ";
 
 /// A word after a possessive ("my dog"): an "and"/"or" phrase taken along, then the suffix.
 Exit Possessive_Suffix_After_Possessive(Engine& e, ChainCall& call) {
-    if (holds([&] { return In_List<" and or ">(Src(e, e.SourceIndex + 2)); })) Translate_And_Or_Phrase(e);
+    if (holds([&] { return InWords<" and or ">(Src(e, e.SourceIndex + 2)); })) Translate_And_Or_Phrase(e);
     Attach_Possessive_Suffix(e, call.Fired);
     return call.Fired > 0 ? Exit::Done : Exit::GoOn;
 }
@@ -25,7 +25,7 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
     // A verb after an article is a participle ("the written word").
-    if (j > 2 && e.WordClass == 3 && holds([&] { return In_List_Lower_Case<" a an the ">(Src(e, j - 2)); }))
+    if (j > 2 && e.WordClass == 3 && holds([&] { return InWordsLower<" a an the ">(Src(e, j - 2)); }))
         e.Tense = 3;
 
     // The same word two slots back with only a blank between: the later copy is given up. A word
@@ -38,7 +38,7 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
 
     // A word group opened by a case preposition ("in front of").
     if (e.WordClass == 9) {
-        call.Position = Position_Of(e.FoundHeadword, ' ');
+        call.Position = PositionOf(e.FoundHeadword, ' ');
         if (call.Position > 0 &&
             holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.FoundHeadword, call.Position)) > 0; })) {
             if (Ends(e, "9001")) {
@@ -57,7 +57,7 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "kun"; });
 
     // talk about: the next word is translated as "from".
-    if (holds([&] { return In_List_Lower_Case<kSpeakingVerbs>(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
+    if (holds([&] { return InWordsLower<kSpeakingVerbs>(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 3) e.Tense = 1;

@@ -65,7 +65,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
 
     // -ly from an adjective in -oinen/-öinen: the adverb in -sesti (suloinen -> suloisesti).
     if (holds([&] {
-            return (LastCode(e) != "95"sv) & In_List<" oinen \xF6inen ">(LastChars(word(), 5)) &
+            return (LastCode(e) != "95"sv) & InWords<" oinen \xF6inen ">(LastChars(word(), 5)) &
                    (LastChars(e.CurrentSourceWord, 2) == "ly"sv);
         })) {
         assign(T(e, i), [&] { return Replace(word(), "nen", "sesti"); });
@@ -82,7 +82,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     // The tense of a verb from the word before it: more/most and been + participle, "oli
     // pitänyt" + infinitive.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense > 0) {
-        if (holds([&] { return In_List<" more most ">(Src(e, j - 2)); })) e.Tense = 3;
+        if (holds([&] { return InWords<" more most ">(Src(e, j - 2)); })) e.Tense = 3;
         if (holds([&] { return Tgt(e, i - 2) == "oli pit\xE4nyt"sv; })) e.Tense = 0;
         if (holds([&] { return Src(e, j - 2) == "been"sv; })) e.Tense = 3;
     }

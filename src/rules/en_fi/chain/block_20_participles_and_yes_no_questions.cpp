@@ -62,7 +62,7 @@ Exit Apply_Participle_And_Yes_No_Question_Rules(Engine& e, ChainCall& call) {
                 attempt([&] { T(e, i - 2) = r.to; });
                 e.Tense = 2;
             }
-        if (holds([&] { return In_List<" is are am was were has have had ">(Src(e, j - 2)); })) e.Tense = 2;
+        if (holds([&] { return InWords<" is are am was were has have had ">(Src(e, j - 2)); })) e.Tense = 2;
     }
 
     // A sentence-initial auxiliary keeps its code for the question word of the next word.

@@ -8,7 +8,7 @@ namespace ombrix::enfi_chain {
 void First_Word_Form(Engine& e, int k) {
     std::string& word = T(e, e.TargetIndex);
     e.ExtraText.clear();
-    const int p = Position_Of(word, ' ');
+    const int p = PositionOf(word, ' ');
     if (p > 0) {
         e.ExtraText = " " + Mid(word, p + 1);
         word = Left(word, p - 1);
@@ -21,7 +21,7 @@ namespace {
 
 /// The characters of `token` after its first blank ("" when it has none).
 std::string After_First_Blank(std::string_view token) {
-    const int p = Position_Of(token, ' ');
+    const int p = PositionOf(token, ' ');
     return p > 0 ? Mid(token, p + 1) : std::string{};
 }
 
@@ -51,7 +51,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] { First_Word_Form(e, 3); });
         e.WordClass = 5;
         e.Tense = 0;
-        if (Ends(e, "0508") && holds([&] { return In_List<" ja tai vai ">(Tgt(e, i - 2)); })) {
+        if (Ends(e, "0508") && holds([&] { return InWords<" ja tai vai ">(Tgt(e, i - 2)); })) {
             Append(e, "05");
             return Exit::Done;
         }
@@ -62,7 +62,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
         attempt([&] {
             std::string& w = T(e, i);
             e.ExtraText.clear();
-            const int p = Position_Of(w, ' ');
+            const int p = PositionOf(w, ' ');
             if (p > 0) {
                 e.ExtraText = " " + Mid(w, p + 1);
                 w = Left(w, p - 1);
@@ -89,7 +89,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
     // An -ing form rendered by a -minen noun: -massa/-m\xE4ss\xE4 after a be-form or before a number,
     // a case preposition or an article.
     if (j > 4 && holds([&] {
-            return (Position_Of(word(), ' ') == 0) & (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) &
+            return (PositionOf(word(), ' ') == 0) & (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv) &
                    (LastChars(Src(e, j), 3) == "ing"sv);
         })) {
         if (Ends(e, "9508")) attempt([&] { e.SourceWords[j - 2] = Src(e, j - 4); });
@@ -102,8 +102,8 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
                 // The token is read for its fault; the tests after it are pure, so the first that
                 // holds answers.
                 const std::string& next = Src(e, j + 2);
-                return In_List<" be been is are am was were ">(call.Work) || IsNumberWord(e, next) ||
-                       InList(e.EnglishCasePrepositions, next) || In_List<" a an the ">(next);
+                return InWords<" be been is are am was were ">(call.Work) || IsNumberWord(e, next) ||
+                       InList(e.EnglishCasePrepositions, next) || InWords<" a an the ">(next);
             })) {
             attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
             Append(e, "03");

@@ -7,7 +7,7 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
-constexpr Listed_Words kModals = " can could would should must ";
+constexpr WordList kModals = " can could would should must ";
 
 } // namespace
 
@@ -20,10 +20,10 @@ Exit Apply_Modal_Cue_And_Of_Link_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 2) = Without_Word(Tgt(e, i - 2), "do "); });
 
     // After a modal the verb is in the present (could go: voisi menn\xE4).
-    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return In_List<kModals>(Src(e, j - 2)); }))
+    if (i > 2 && j > 2 && e.WordClass == 3 && e.Tense > 0 && holds([&] { return InWords<kModals>(Src(e, j - 2)); }))
         e.Tense = 0;
 
-    if (i > 2 && holds([&] { return (word() == "ett\xE4"sv) & In_List<kModals>(Src(e, j + 2)); }))
+    if (i > 2 && holds([&] { return (word() == "ett\xE4"sv) & InWords<kModals>(Src(e, j + 2)); }))
         attempt([&] { T(e, i) = "joka"; });
 
     // is not playing: "ei ole pelaamassa".

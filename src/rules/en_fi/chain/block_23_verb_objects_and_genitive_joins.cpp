@@ -47,7 +47,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
 
     // The object of a verb in the genitive.
     if (Ends(e, "03") && (e.WordClass < 3 || e.WordClass == 5) &&
-        holds([&] { return !In_List<" lis\xE4 paljon ">(word()); })) {
+        holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {
         const char* code = e.WordClass == 5 ? "05" : "01";
         Make_Genitive(e);
         Append(e, code);
@@ -67,7 +67,7 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
     if (i > 2 && j > 2 && holds([&] { return (LastChars(word(), 5) == "minen"sv) & (word() != "ihminen"sv); }) && holds([&] {
-            return In_List<" me you us them him her it ">(Src(e, j - 2)) | (LastChars(Src(e, j - 2), 3) == " it"sv);
+            return InWords<" me you us them him her it ">(Src(e, j - 2)) | (LastChars(Src(e, j - 2), 3) == " it"sv);
         })) {
         Progressive_From_Stem(e);
         return Exit::Done;

@@ -7,7 +7,7 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
-constexpr Listed_Words kObjectPronouns = " me you us him her them it ";
+constexpr WordList kObjectPronouns = " me you us him her them it ";
 
 } // namespace
 
@@ -30,9 +30,9 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     }
 
     // An object pronoun before punctuation or after an auxiliary.
-    if (holds([&] { return (Src(e, j + 1) != " "sv) & In_List<kObjectPronouns>(word()); }))
+    if (holds([&] { return (Src(e, j + 1) != " "sv) & InWords<kObjectPronouns>(word()); }))
         Translate_Pronoun_To_From(e);
-    if (Ends(e, "95") && holds([&] { return In_List<kObjectPronouns>(word()); })) Translate_Pronoun_To_From(e);
+    if (Ends(e, "95") && holds([&] { return InWords<kObjectPronouns>(word()); })) Translate_Pronoun_To_From(e);
 
     if (e.WordClass == 29 && holds([&] { return (word() == "he"sv) & (Src(e, j) == "he"sv); }))
         attempt([&] { T(e, i) = "h\xE4n"; });

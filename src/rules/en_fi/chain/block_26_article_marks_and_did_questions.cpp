@@ -45,7 +45,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (j > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return In_List_Lower_Case<" a an ">(Src(e, j - 2)); }))
+    if (j > 2 && (e.WordClass < 3 || e.WordClass == 5) && holds([&] { return InWordsLower<" a an ">(Src(e, j - 2)); }))
         e.ArticledWordIndex = e.TargetIndex;
 
     // A word without a rendering stands as typed.
@@ -79,8 +79,8 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
 
     // A noun after a slot of several words joins it; the joined slot is the current word.
     // Only from the second word on: before the first slot there is no slot to join.
-    if (i > 2 && Ends(e, "01") && e.WordClass < 3 && holds([&] { return Position_Of(Src(e, j), '\'') == 0; }) &&
-        holds([&] { return Position_Of(Tgt(e, i - 2), ' ') > 0; })) {
+    if (i > 2 && Ends(e, "01") && e.WordClass < 3 && holds([&] { return PositionOf(Src(e, j), '\'') == 0; }) &&
+        holds([&] { return PositionOf(Tgt(e, i - 2), ' ') > 0; })) {
         attempt([&] { T(e, i - 2) = Tgt(e, i - 2) + Join_Separator(e, i - 1) + Tgt(e, i); });
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2); });
         e.TargetIndex -= 2;

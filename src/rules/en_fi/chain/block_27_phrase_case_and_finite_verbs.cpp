@@ -12,7 +12,7 @@ void Split_Off_Rest(Engine& e, std::string& rest) {
     rest.clear();
     attempt([&] {
         std::string& w = T(e, e.TargetIndex);
-        const int p = Position_Of(w, ' ');
+        const int p = PositionOf(w, ' ');
         if (p > 0) {
             rest = " " + Mid(w, p + 1);
             w = Left(w, p - 1);

@@ -121,8 +121,8 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
 
     // Where does he live?: the question needs no mark of its own.
     if (j > 4 && holds([&] { return Src(e, e.SourceLast) == "?"sv; }) &&
-        holds([&] { return In_List<" do does ">(Src(e, j - 2)); }) &&
-        holds([&] { return In_List_Lower_Case<" what where when which why how ">(Src(e, 1)); })) {
+        holds([&] { return InWords<" do does ">(Src(e, j - 2)); }) &&
+        holds([&] { return InWordsLower<" what where when which why how ">(Src(e, 1)); })) {
         attempt([&] { e.SourceWords[e.SourceLast] = ""; });
         Set_Tag(e, i - 2, "  ");
     }

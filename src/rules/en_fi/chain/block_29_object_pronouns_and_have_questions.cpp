@@ -98,7 +98,7 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // is being: "tulee olemaan", "being" skipped.
-    if (e.WordClass == 95 && holds([&] { return In_List<" is are ">(word()) & (Src(e, j + 2) == "being"sv); })) {
+    if (e.WordClass == 95 && holds([&] { return InWords<" is are ">(word()) & (Src(e, j + 2) == "being"sv); })) {
         attempt([&] { T(e, i) = "tulee olemaan"; });
         e.WordClass = 9;
         Move_Source(e, 2);
@@ -107,7 +107,7 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
         Append(e, "61");
         return Exit::Done;
     }
-    if (e.WordClass == 95 && holds([&] { return In_List<" is are ">(word()); })) {
+    if (e.WordClass == 95 && holds([&] { return InWords<" is are ">(word()); })) {
         Append(e, "95");
         return Exit::Done;
     }
@@ -140,7 +140,7 @@ Exit Apply_Object_Pronoun_And_Have_Question_Rules(Engine& e, ChainCall& call) {
 
     // Does he have ...?: "onko".
     if (holds([&] {
-            return In_List_Lower_Case<" do does ">(Src(e, j)) & (Src(e, e.SourceLast) == "?"sv) &
+            return InWordsLower<" do does ">(Src(e, j)) & (Src(e, e.SourceLast) == "?"sv) &
                    ((Src(e, j + 4) == "have"sv) | ((Src(e, j + 2) == "the"sv) & (Src(e, j + 6) == "have"sv)));
         })) {
         attempt([&] { T(e, i) = "onko"; });

@@ -13,14 +13,14 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
 
     // Noun + "ja"/"tai": the conjunction goes into the noun's slot, which keeps its code "01"; the
     // mark between them (a closing quote, a comma, an opening bracket) stays between them.
-    if (LastCode(e) == "01"sv && holds([&] { return In_List<" ja tai ">(word()); })) {
+    if (LastCode(e) == "01"sv && holds([&] { return InWords<" ja tai ">(word()); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         return Exit::Done;
     }
 
     // "both X and Y": "sekä", and the "and" is translated as "that" in its place.
-    if (LastCode(e) == "05"sv && e.WordClass < 3 && holds([&] { return In_List<" and or ">(Src(e, j + 2)); }) &&
+    if (LastCode(e) == "05"sv && e.WordClass < 3 && holds([&] { return InWords<" and or ">(Src(e, j + 2)); }) &&
         holds([&] { return Src(e, j - 2) == "both"sv; })) {
         attempt([&] { T(e, i - 2) = "sek\xE4"; });
         e.SourceWords.set(j + 2, "that");
@@ -31,7 +31,7 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
             // Both slots are read for their faults; the list is searched only after a -minen noun.
             const bool minen = LastChars(word(), 5) == "minen"sv;
             const std::string& next = Src(e, j + 2);
-            return minen && !next.empty() && In_List<" my you us them him her it ">(next);
+            return minen && !next.empty() && InWords<" my you us them him her it ">(next);
         })) {
         assign(T(e, i), [&] { return Replace(word(), "minen", ""); });
         e.WordClass = 8;
@@ -76,7 +76,7 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         call.Number = 1;
     if (call.Number == 1) {
         call.Work.clear();
-        call.Position = Position_Of(word(), ' ');
+        call.Position = PositionOf(word(), ' ');
         if (call.Position > 0) {
             call.Work = Right(word(), Len(word()) - call.Position);
             assign(T(e, i), [&] { return Left(word(), call.Position - 1); });

@@ -69,7 +69,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
         holds([&] { return LastChars(Tgt(e, i - 2), 5) == "linen"sv; })) {
         attempt([&] {
             const std::string adjective = Tgt(e, i - 2);
-            const char* ending = Position_Of(adjective, 'a') > 0 ? "sta" : "st\xE4";
+            const char* ending = PositionOf(adjective, 'a') > 0 ? "sta" : "st\xE4";
             T(e, i - 2) = Left(adjective, Len(adjective) - 3) + ending + Join_Separator(e, i - 1) + Tgt(e, i);
         });
         e.TargetIndex -= 2;
@@ -98,7 +98,7 @@ Exit Apply_Saanut_And_Se_On_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return word() == "yksi"sv; })) e.WordClass = 5;
 
     // A word group opened by a case preposition: the preposition waits for the noun.
-    call.Position = Position_Of(e.FoundHeadword, ' ');
+    call.Position = PositionOf(e.FoundHeadword, ' ');
     if (i > 2 && e.WordClass == 9 && call.Position > 0 && !IsPostposition(e, e.FoundHeadword) &&
         Val(Right(e.ClassCodes, 2)) > 2 &&
         holds([&] {

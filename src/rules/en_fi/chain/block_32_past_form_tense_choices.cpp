@@ -46,11 +46,11 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
-    if (Ends(e, "01") && simple_past() && e.PendingWord.empty() && holds([&] { return Position_Of(Src(e, j - 2), '\'') > 0; }))
+    if (Ends(e, "01") && simple_past() && e.PendingWord.empty() && holds([&] { return PositionOf(Src(e, j - 2), '\'') > 0; }))
         e.Tense = 3;
 
     // A verb after an article: its adjective sense, when it has one (the written word).
-    if (j > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return In_List<" a an the ">(Src(e, j - 2)); })) {
+    if (j > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return InWords<" a an the ">(Src(e, j - 2)); })) {
         e.WordFound = 0;
         std::string tag = ":5";
         Look_Up_Word_Of_Class(e, tag);
@@ -62,14 +62,14 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
         }
     }
 
-    if (Ends(e, "05") && simple_past() && holds([&] { return !In_List<" my your our their his her its ">(Src(e, j + 2)); }))
+    if (Ends(e, "05") && simple_past() && holds([&] { return !InWords<" my your our their his her its ">(Src(e, j + 2)); }))
         e.Tense = 2;
 
     // After a perfect of "olla": the passive past participle (on ollut rakennettu).
     if (i > 2 && simple_past()) {
         if (holds([&] {
                 const std::string before = Tgt(e, i - 2);
-                return (before == "ovat olleet"sv) | (before == "on ollut"sv) | In_List<" ollut lleet ">(LastChars(before, 5));
+                return (before == "ovat olleet"sv) | (before == "on ollut"sv) | InWords<" ollut lleet ">(LastChars(before, 5));
             }))
             e.Tense = 3;
         if (e.Tense == 3) {

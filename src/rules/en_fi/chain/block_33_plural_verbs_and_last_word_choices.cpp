@@ -13,9 +13,9 @@ namespace {
 void Third_Person_Plural(Engine& e) {
     const int i = e.TargetIndex;
     e.SplitTail.clear();
-    if (holds([&] { return Position_Of(Tgt(e, i), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
+    if (holds([&] { return PositionOf(Tgt(e, i), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
     attempt([&] { Fill(e, kVerbParts, T(e, i)); });
-    if (Position_Of(e.InflectionTable.get(1), 'd') > 0) {
+    if (PositionOf(e.InflectionTable.get(1), 'd') > 0) {
         e.InflectionTable.set(1, Replace(e.InflectionTable.get(1), "d", "t"));
         e.InflectionTable.set(2, Replace(e.InflectionTable.get(2), "d", "t"));
     }
@@ -55,11 +55,11 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
         }))
         Join_Proper_Name_Words(e);
 
-    if (holds([&] { return In_List<" am is are was were ">(Src(e, j)); })) e.WordClass = 95;
-    if (holds([&] { return In_List<" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ">(word()); })) e.WordClass = 98;
+    if (holds([&] { return InWords<" am is are was were ">(Src(e, j)); })) e.WordClass = 95;
+    if (holds([&] { return InWords<" minun sinun meid\xE4n heid\xE4n h\xE4nen sen ">(word()); })) e.WordClass = 98;
 
     // hear about: the next word is translated as "from".
-    if (holds([&] { return In_List_Lower_Case<" hear hears warn read remind ">(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
+    if (holds([&] { return InWordsLower<" hear hears warn read remind ">(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (holds([&] { return (word() == "sarja"sv) & (Src(e, j + 2) == "to"sv) & (Src(e, j) == "set"sv); })) {
@@ -91,7 +91,7 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
 
     // A word group headed by a preposition: the preposition and the rest in two slots, cut where the
     // rendering has its blank at the headword's first blank; otherwise the group stays whole.
-    call.Position = Position_Of(e.CurrentEntryKey, ' ');
+    call.Position = PositionOf(e.CurrentEntryKey, ' ');
     if (call.Position > 0 && e.WordClass == 9 && !Ends(e, "90") && !Ends(e, "9001") &&
         holds([&] { return InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentEntryKey, call.Position)) > 0; })) {
         const int p = call.Position;
@@ -117,7 +117,7 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
     }
 
     // A multiword adverbial after an article goes before it, in its slot.
-    if (Ends(e, "61") && e.WordClass == 8 && holds([&] { return Position_Of(word(), ' ') > 0; })) {
+    if (Ends(e, "61") && e.WordClass == 8 && holds([&] { return PositionOf(word(), ' ') > 0; })) {
         attempt([&] { T(e, i - 2) = Tgt(e, i) + " " + Tgt(e, i - 2); });
         e.TargetIndex -= 2;
         Set_Code(e, i, "08");

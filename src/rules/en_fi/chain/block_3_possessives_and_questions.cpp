@@ -89,7 +89,7 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
 
     // is/are + -ing: the present, and the auxiliary's slot emptied.
     if (LastChars(e.CurrentSourceWord, 3) == "ing"sv && i > 2 && e.WordClass == 3 &&
-        holds([&] { return In_List<" is are ">(Src(e, j - 2)); })) {
+        holds([&] { return InWords<" is are ">(Src(e, j - 2)); })) {
         Fill(e, kVerbParts, T(e, i));
         assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
         attempt([&] { T(e, i - 2) = ""; });

@@ -67,7 +67,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     }
 
     // X of Y before an article.
-    if (Ends(e, "019101") && holds([&] { return In_List<" a an the ">(Src(e, j + 2)); })) {
+    if (Ends(e, "019101") && holds([&] { return InWords<" a an the ">(Src(e, j + 2)); })) {
         Agree_Noun_And_Noun(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;
     }
@@ -110,7 +110,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // A past verb joined to a participle: has taken and given.
     if (i > 4 && e.Tense == 1 && e.WordClass == 3 &&
-        holds([&] { return In_List<" ja tai ">(Tgt(e, i - 2)) & (Tag(e, i - 4) == "pp"sv); }))
+        holds([&] { return InWords<" ja tai ">(Tgt(e, i - 2)) & (Tag(e, i - 4) == "pp"sv); }))
         e.Tense = 2;
 
     // Verb tags: past, participle.
@@ -119,8 +119,8 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
 
     // A dictionary phrase that opens with a preposition ("in front of") takes the place of the
     // first preposition before a noun.
-    if (Position_Of(e.CurrentSourceWord, ' ') > 0 && e.WordClass == 9) {
-        call.Position = Position_Of(e.CurrentSourceWord, ' ');
+    if (PositionOf(e.CurrentSourceWord, ' ') > 0 && e.WordClass == 9) {
+        call.Position = PositionOf(e.CurrentSourceWord, ' ');
         if (InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Position)) > 0) {
             call.Position = Preposition_Before_Noun(e);
             if (call.Position > 0) Absorb_Preposition(e, call.Position);
@@ -146,7 +146,7 @@ Exit Apply_Noun_Phrase_Agreement_Rules(Engine& e, ChainCall& call) {
     }
 
     // The verb of a do-question takes the question suffix.
-    call.Position = Position_Of(e.ClassCodes, 'd');
+    call.Position = PositionOf(e.ClassCodes, 'd');
     if (call.Position > 0 && i > 3 && e.WordClass == 3 &&
         holds([&] { return Src(e, e.SourceLast) == "?"sv; })) {
         Make_Question_Person_Suffix(e, call.Fired);

@@ -57,7 +57,7 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
 
     // A noun after a postposition or article, with "and"/"or": the genitive and the conjunction.
     if ((Ends(e, "61") || Ends(e, "6101") || Ends(e, "6105")) && e.PendingWord.empty() && e.WordClass < 3) {
-        if (holds([&] { return In_List<" and or ">(Src(e, j + 2)); })) Translate_And_Or_Phrase(e);
+        if (holds([&] { return InWords<" and or ">(Src(e, j + 2)); })) Translate_And_Or_Phrase(e);
         Make_Genitive(e);
         if (holds([&] { return Src(e, j + 2) == "and"sv; })) {
             assign(T(e, i), [&] { return word() + " ja"; });

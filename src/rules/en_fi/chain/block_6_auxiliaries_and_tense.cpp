@@ -18,11 +18,11 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
 
     // An auxiliary after the first word: its code.
     if (i > 2) {
-        if (holds([&] { return In_List<" is are am was were has have had ">(word()); })) {
+        if (holds([&] { return InWords<" is are am was were has have had ">(word()); })) {
             Append(e, "95");
             return Exit::Done;
         }
-        if (holds([&] { return In_Star_List<"*on ollut*ovat olleet*oleva*">(word()); })) {
+        if (holds([&] { return InStarWords<"*on ollut*ovat olleet*oleva*">(word()); })) {
             Append(e, "95");
             return Exit::Done;
         }
@@ -56,7 +56,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     if (holds([&] { return EndsWith(Src(e, j), "'s"); })) e.GenitiveMarks.set(i, 1);
 
     // A conjunction left untranslated.
-    if (holds([&] { return In_List<" and or ">(word()); })) {
+    if (holds([&] { return InWords<" and or ">(word()); })) {
         Append(e, "08");
         return Exit::Done;
     }
@@ -108,7 +108,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
         e.Tense = 3;
 
     // A dictionary phrase that opens with a preposition is an adverbial.
-    call.Number = Position_Of(e.CurrentSourceWord, ' ');
+    call.Number = PositionOf(e.CurrentSourceWord, ' ');
     if (e.WordClass == 9 && call.Number > 0 &&
         InStr(e.EnglishCasePrepositions, " " + Left(e.CurrentSourceWord, call.Number)) > 0) {
         Append(e, "08");

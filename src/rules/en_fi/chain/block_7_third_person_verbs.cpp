@@ -52,18 +52,18 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
 
     // A question opened by have/has/had: "is" in the first slot.
     if (e.ClassCodes == "95"sv && e.WordClass < 6 &&
-        holds([&] { return In_List_Lower_Case<" have has had ">(Src(e, 1)) & (Src(e, e.SourceLast) == "?"sv); }))
+        holds([&] { return InWordsLower<" have has had ">(Src(e, 1)) & (Src(e, e.SourceLast) == "?"sv); }))
         e.TargetWords.set(1, "is");
 
     // The English -s form of a verb: the Finnish third person singular from the infinitive
     // (puhua -> puhuu, kävellä -> kävele, valita -> valitse).
     if (e.WordClass == 3 && e.PluralFlag == 1 && e.PendingWord.empty() && e.Tense == 0) {
-        if (holds([&] { return In_List<" lla ll\xE4 ">(LastChars(word(), 3)); })) {
+        if (holds([&] { return InWords<" lla ll\xE4 ">(LastChars(word(), 3)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 2) + "e"; });
             Append(e, "03");
             return Exit::Done;
         }
-        if (holds([&] { return In_List<" ta t\xE4 ">(LastChars(word(), 2)); })) {
+        if (holds([&] { return InWords<" ta t\xE4 ">(LastChars(word(), 2)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 1) + "se"; });
             Append(e, "03");
             return Exit::Done;
@@ -83,7 +83,7 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     if (Ends(e, "0390") && e.WordClass < 3 && e.PluralFlag == 0 &&
         holds([&] { return Punctuation_Follows(e) & (Tgt(e, i - 2) == "to"sv); })) {
         call.Work.clear();
-        if (holds([&] { return In_List<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(word(), 2)); }))
+        if (holds([&] { return InWords<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(word(), 2)); }))
             call.Work.clear();
         else
             assign(call.Work, [&] { return Right(word(), 1); });

@@ -42,8 +42,8 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     }
 
     // An intensifier before an adjective: "tosi" (pretty good -> tosi hyvä).
-    if (holds([&] { return Position_Of(word(), ' ') == 0; }) && e.SourceIndex > 2 && e.WordClass == 5 &&
-        holds([&] { return In_List<" pretty damn bloody fucking ">(Src(e, j - 2)); })) {
+    if (holds([&] { return PositionOf(word(), ' ') == 0; }) && e.SourceIndex > 2 && e.WordClass == 5 &&
+        holds([&] { return InWords<" pretty damn bloody fucking ">(Src(e, j - 2)); })) {
         attempt([&] { T(e, i - 2) = "tosi"; });
         Set_Code(e, i - 2, "05");
     }
@@ -76,7 +76,7 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     // "order" before a possessive is to command.
     if (holds([&] {
             return (word() == "tilata"sv) & (Src(e, j + 1) == " "sv) &
-                   In_List<" my your our their his her its ">(Src(e, j + 2));
+                   InWords<" my your our their his her its ">(Src(e, j + 2));
         }))
         attempt([&] { T(e, i) = "m\xE4\xE4r\xE4t\xE4"; });
 

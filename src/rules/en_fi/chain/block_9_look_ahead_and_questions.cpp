@@ -14,7 +14,7 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
 
     // A noun before has/have/had and a verb is the subject (dogs have eaten); before anything
     // else (dogs have big ears) the word stays as it is.
-    if (!Ends(e, "90") && e.WordClass < 3 && holds([&] { return In_List<" has have had ">(Src(e, j + 2)); }) &&
+    if (!Ends(e, "90") && e.WordClass < 3 && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
         j + 4 <= e.SourceLast) {
         std::string key;
         assign(key, [&] { return LCase(Src(e, j + 4)); });
@@ -33,7 +33,7 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
     }
 
     // do/does/did opening a question: the question is built on the verb.
-    if (holds([&] { return In_List_Lower_Case<" do did does ">(Src(e, j)); }) && holds(question) && i == 1) {
+    if (holds([&] { return InWordsLower<" do did does ">(Src(e, j)); }) && holds(question) && i == 1) {
         attempt([&] { T(e, i) = LCase(Src(e, j)); });
         Make_Ko_Question(e, call.Fired);
         if (call.Fired > 0) return Exit::Done;

@@ -6,6 +6,8 @@
 
 #include "core/engine.h"
 #include "core/fault.h"
+#include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
@@ -194,103 +196,6 @@ using word_stage::LastChars;
 using word_stage::FirstChars;
 using word_stage::LowerCaseIs;
 
-/// What a word list written in the code can hold, worked out when the program is built: the
-/// lengths and first characters of every text that stands between two delimiters of the list
-/// (one word or several in a row). `InList(list, w)` finds `w` only between two blanks (and
-/// `InStarList` between two "*"), so a word whose length or first character is not among them
-/// is not in the list and need not be searched for. An empty word and a word of 64 characters
-/// or more are always searched for.
-class List_Filter {
-public:
-    constexpr explicit List_Filter(std::string_view list, char delimiter = ' ') {
-        for (size_t p = 1; p < list.size(); ++p) {
-            if (list[p - 1] != delimiter) continue;
-            for (size_t q = p + 1; q < list.size(); ++q) {
-                if (list[q] != delimiter) continue;
-                const size_t n = q - p;
-                if (n < 64) lengths_ |= std::uint64_t{1} << n;
-                const auto c = static_cast<unsigned char>(list[p]);
-                firsts_[c >> 6] |= std::uint64_t{1} << (c & 63);
-            }
-        }
-    }
-    /// False only where `InList(list, w)` is false.
-    constexpr bool May_Hold(std::string_view w) const { return Noted(w, w.empty() ? ' ' : w.front()); }
-    /// False only where `InList(list, LCase(w))` is false: lower-casing keeps the length.
-    bool May_Hold_Lower_Case(std::string_view w) const { return Noted(w, w.empty() ? ' ' : LCaseChar(w.front())); }
-
-private:
-    constexpr bool Noted(std::string_view w, char first) const {
-        if (w.empty() || w.size() >= 64) return true;
-        const auto c = static_cast<unsigned char>(first);
-        return ((lengths_ >> w.size()) & 1) != 0 && ((firsts_[c >> 6] >> (c & 63)) & 1) != 0;
-    }
-    std::uint64_t lengths_ = 0;
-    std::uint64_t firsts_[4] = {};
-};
-
-/// A word list written in the code, as a template argument (`In_List<" a an the ">(w)`).
-template <size_t N> struct Listed_Words {
-    char text[N] = {};
-    constexpr Listed_Words(const char (&s)[N]) {
-        for (size_t k = 0; k < N; ++k)
-            text[k] = s[k];
-    }
-    constexpr std::string_view view() const { return std::string_view(text, N - 1); }
-};
-
-/// `InList(L, w)`, searched only when the list's filter lets `w` be in it.
-template <Listed_Words L> inline bool In_List(std::string_view w) {
-    static constexpr List_Filter filter(L.view());
-    return filter.May_Hold(w) && InList(L.view(), w);
-}
-/// `InStarList(L, w)` ("*a*b c*"), searched only when the list's filter lets `w` be in it.
-template <Listed_Words L> inline bool In_Star_List(std::string_view w) {
-    static constexpr List_Filter filter(L.view(), '*');
-    return filter.May_Hold(w) && InStarList(L.view(), w);
-}
-
-/// `LCase(w)` for a test within one statement: a word of up to 32 characters is lower-cased into
-/// a buffer of its own (the same table as `LCase`), a longer one through `LCase`.
-class Lower_Cased {
-public:
-    explicit Lower_Cased(std::string_view w) {
-        if (w.size() > sizeof short_) {
-            long_ = LCase(w);
-            view_ = long_;
-            return;
-        }
-        for (size_t k = 0; k < w.size(); ++k)
-            short_[k] = LCaseChar(w[k]);
-        view_ = std::string_view(short_, w.size());
-    }
-    Lower_Cased(const Lower_Cased&) = delete;
-    Lower_Cased& operator=(const Lower_Cased&) = delete;
-    operator std::string_view() const { return view_; }
-
-private:
-    char short_[32];
-    std::string long_;
-    std::string_view view_;
-};
-
-/// `InList(list, LCase(w))` without the lower-cased copy.
-inline bool InListLowerCase(std::string_view list, std::string_view w) {
-    return InList(list, Lower_Cased(w));
-}
-
-/// `InList(L, LCase(w))`, searched only when the list's filter lets the lower-cased `w` be in it.
-template <Listed_Words L> inline bool In_List_Lower_Case(std::string_view w) {
-    static constexpr List_Filter filter(L.view());
-    return filter.May_Hold_Lower_Case(w) && InListLowerCase(L.view(), w);
-}
-
-/// `InStr(s, c)` for a single character: its first position from 1, 0 when it is not there.
-inline int Position_Of(std::string_view s, char c) {
-    const size_t p = s.find(c);
-    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
-}
-
 /// `LCase(a) == LCase(b)` compared a character at a time, without either copy.
 inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -418,7 +323,7 @@ inline std::string Without_Word(std::string slot, std::string_view piece) {
 
 /// The -massa/-m\xE4ss\xE4 ending by the vowels of `word`: back vowels unless it has "\xE4" or "\xF6".
 inline std::string Inessive_Ending(std::string_view word) {
-    return Position_Of(word, '\xE4') > 0 || Position_Of(word, '\xF6') > 0 ? "m\xE4ss\xE4" : "massa";
+    return PositionOf(word, '\xE4') > 0 || PositionOf(word, '\xF6') > 0 ? "m\xE4ss\xE4" : "massa";
 }
 
 } // namespace ombrix::enfi_chain

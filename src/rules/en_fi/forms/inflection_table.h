@@ -3,7 +3,8 @@
 #pragma once
 
 #include "core/engine.h"
-#include "rules/en_fi/forms/literal_compare.h"
+#include "core/literal_compare.h"
+#include "core/literal_lists.h"
 
 #include <array>
 #include <cstdint>

@@ -38,10 +38,10 @@ void Swap_Preposition_And_Possessive_Codes(Engine& e) {
 /// The suffix a possessive word gives its noun: the noun's last letter and "ni", "si", "mme" or
 /// "n"; "" for a word that is no possessive.
 std::string Possessive_Suffix(const std::string& possessive, const std::string& noun) {
-    if (In_List<" my ">(possessive)) return Right(noun, 1) + "ni";
-    if (In_List<" your ">(possessive)) return Right(noun, 1) + "si";
-    if (In_List<" our ">(possessive)) return Right(noun, 1) + "mme";
-    if (In_List<" his her its their ">(possessive)) return Right(noun, 1) + "n";
+    if (InWords<" my ">(possessive)) return Right(noun, 1) + "ni";
+    if (InWords<" your ">(possessive)) return Right(noun, 1) + "si";
+    if (InWords<" our ">(possessive)) return Right(noun, 1) + "mme";
+    if (InWords<" his her its their ">(possessive)) return Right(noun, 1) + "n";
     return {};
 }
 
@@ -131,11 +131,11 @@ Exit Noun_After_Preposition(Engine& e) {
     attempt([&] { Attach_Case_Ending(e, T(e, i), ending, p, result); });
     Capitalise_Like(e, i, Src(e, j));
     assign(T(e, i), [&] { return Left(Tgt(e, i), Len(Tgt(e, i)) - e.InflectionCut) + result; });
-    if (holds([&] { return In_List<" and ">(Src(e, j + 2)); })) {
+    if (holds([&] { return InWords<" and ">(Src(e, j + 2)); })) {
         attempt([&] { T(e, i) += " ja"; });
         j += 2;
     }
-    if (holds([&] { return In_List<" or ">(Src(e, j + 2)); })) {
+    if (holds([&] { return InWords<" or ">(Src(e, j + 2)); })) {
         attempt([&] { T(e, i) += " tai"; });
         j += 2;
     }

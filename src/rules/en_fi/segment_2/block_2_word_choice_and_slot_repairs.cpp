@@ -16,7 +16,7 @@ namespace {
 /// `DictionaryLine` is the current word's own line: its headword is the word itself (as the
 /// token stands or as typed), never a line that an earlier word or a look-ahead left.
 bool Own_Dictionary_Line(Engine& e) {
-    const int semi = Position_Of(e.DictionaryLine, ';');
+    const int semi = PositionOf(e.DictionaryLine, ';');
     if (semi < 2) return false;
     const std::string headword = Left(e.DictionaryLine, semi - 1);
     return headword == LCase(Src(e, e.SourceIndex)) || headword == LCase(e.CurrentSourceWord);
@@ -26,12 +26,12 @@ bool Own_Dictionary_Line(Engine& e) {
 /// line's entries from the first adjective on become the slot's entry list, and the word the
 /// adjective's translation.
 void Take_Adjective_Reading(Engine& e) {
-    std::string line = Mid(e.DictionaryLine, Position_Of(e.DictionaryLine, ';') + 1);
+    std::string line = Mid(e.DictionaryLine, PositionOf(e.DictionaryLine, ';') + 1);
     // Entry by entry up to the first of class 5; the walk ends when no entry is left.
-    int q = Position_Of(line, ':');
+    int q = PositionOf(line, ':');
     while (q > 0 && MidView(line, q + 1, 1) != "5"sv) {
         line = Mid(line, q + 2);
-        q = Position_Of(line, ':');
+        q = PositionOf(line, ':');
     }
     e.DictionaryLine = line;
     if (q == 0 || !e.SlotEntryLists.in_range(e.EntrySlotIndex)) return;
@@ -92,7 +92,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     }
 
     // Personal pronouns left in English.
-    if (holds([&] { return In_List<" i you we they he she it ">(word()); })) e.WordClass = 29;
+    if (holds([&] { return InWords<" i you we they he she it ">(word()); })) e.WordClass = 29;
 
     // The word one slot past its codes: it steps back into the slot they are aligned with.
     if (Len(e.ClassCodes) + 2 == i) {
@@ -124,7 +124,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // "after"/"before" a subject pronoun: a clause, "jälkeen kun".
     if (holds([&] {
-            return In_List<" j\xE4lkeen ennen ">(word()) & In_List<" I you we they he she it ">(Src(e, j + 2));
+            return InWords<" j\xE4lkeen ennen ">(word()) & InWords<" I you we they he she it ">(Src(e, j + 2));
         })) {
         attempt([&] { T(e, i) += " kun"; });
         e.WordClass = 8;
@@ -191,7 +191,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
         assign(T(e, i), [&] { return Replace(word(), ":", ""); });
 
     // The World Health Organization stays "WHO" (its translation has the capital by now).
-    if (holds([&] { return In_List<" kuka Kuka ">(word()) & (Src(e, j) == "WHO"sv); })) {
+    if (holds([&] { return InWords<" kuka Kuka ">(word()) & (Src(e, j) == "WHO"sv); })) {
         attempt([&] { T(e, i) = "WHO"; });
         e.WordClass = 2;
     }
@@ -209,11 +209,11 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // A past verb after "on"/"ovat": the perfect.
     if (e.WordClass == 3 && i > 2 && e.Tense == 1 &&
-        holds([&] { return In_List<" on ovat ">(Tgt(e, i - 2)); }))
+        holds([&] { return InWords<" on ovat ">(Tgt(e, i - 2)); }))
         e.Tense = 2;
 
     // "which" before has/have/was/were is the relative pronoun.
-    if (holds([&] { return (word() == "mik\xE4"sv) & In_List<" has have was were ">(Src(e, j + 2)); }))
+    if (holds([&] { return (word() == "mik\xE4"sv) & InWords<" has have was were ">(Src(e, j + 2)); }))
         attempt([&] { T(e, i) = "joka"; });
 
     // An untranslated name followed by capitalised words: all of them in one slot.
@@ -232,7 +232,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     // adverbial code. The possessive is an English possessive determiner: a subject pronoun
     // that an earlier rule coded as one ("he said yes") takes no suffix onto its neighbours.
     if (Ends(e, "9805") && e.WordClass < 3 &&
-        holds([&] { return In_List_Lower_Case<" my your our their his her its ">(Src(e, j - 4)); })) {
+        holds([&] { return InWordsLower<" my your our their his her its ">(Src(e, j - 4)); })) {
         int fired = 0;
         Attach_Possessive_Suffix(e, fired);
         Cut_Codes(e, 2, "08");
@@ -307,7 +307,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
 
     // The verb after do, does or did.
     if (e.WordClass == 3 && i > 2 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return In_List<" do does did ">(Tgt(e, i - 2)); })) {
+        holds([&] { return InWords<" do does did ">(Tgt(e, i - 2)); })) {
         Verb_After_Do(e);
         return Exit::Done;
     }

@@ -75,7 +75,7 @@ void Take_Progressive_Verb(Engine& e) {
     if (e.WordFound == 0) verb_look_up(3, "e");
     if (e.WordFound == 0) verb_look_up(4, "");
     if (e.WordFound == 0) return;
-    if (In_List<" was were ">(Src(e, j))) e.Tense = 1;
+    if (InWords<" was were ">(Src(e, j))) e.Tense = 1;
     if (e.Tense == 0 && e.SubjectPlural == 0) e.PluralFlag = 1;
     const int i = e.TargetIndex;
     assign(T(e, i - 1), [&] { return Tgt(e, i); });
@@ -88,8 +88,8 @@ void Take_Progressive_Verb(Engine& e) {
 bool Before_Has_Have_Had(Engine& e) {
     const int j = e.SourceIndex;
     return e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0 && holds([&] {
-               return !In_List<" been had ">(Src(e, j + 4)) & (Src(e, j + 1) == " "sv) &
-                      In_List<" has have had ">(Src(e, j + 2)) & (Src(e, j + 4) != "to"sv);
+               return !InWords<" been had ">(Src(e, j + 4)) & (Src(e, j + 1) == " "sv) &
+                      InWords<" has have had ">(Src(e, j + 2)) & (Src(e, j + 4) != "to"sv);
            });
 }
 
@@ -187,12 +187,12 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         return Exit::Done;
     }
 
-    if (e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return In_List<" and or ">(Src(e, j + 2)); }))
+    if (e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return InWords<" and or ">(Src(e, j + 2)); }))
         if (Join_Coordinated_Nouns(e) == Exit::Done) return Exit::Done;
 
     // "is ...-ing" after a noun.
     if (LastCode(e) == "01"sv &&
-        holds([&] { return In_List<" am is are was were ">(Src(e, j)) & (LastChars(Src(e, j + 2), 3) == "ing"sv); }))
+        holds([&] { return InWords<" am is are was were ">(Src(e, j)) & (LastChars(Src(e, j + 2), 3) == "ing"sv); }))
         Take_Progressive_Verb(e);
 
     // "yli" between a noun and this noun, with no tags on them: "of".
@@ -219,7 +219,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
 
     // A verb that opens the sentence: the imperative, its present stem.
     if (e.WordClass == 3 && i == 1 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return Position_Of(word(), ' ') == 0; })) {
+        holds([&] { return PositionOf(word(), ' ') == 0; })) {
         Fill_Slot(e, i, kVerbParts);
         if (holds([&] { return !LowerCaseIs(word(), "alkaa"); })) Become_Form(e, i, 1);
         Append(e, "03");
@@ -259,7 +259,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         e.WordClass = 8;
     }
 
-    if (holds([&] { return In_List<" Do do Does does ">(word()); })) e.WordClass = 3;
+    if (holds([&] { return InWords<" Do do Does does ">(word()); })) e.WordClass = 3;
 
     // An adverb in -sesti, or an adjective that opens the sentence.
     if (e.WordClass == 5 && (holds([&] { return LastChars(Src(e, j), 5) == "sesti"sv; }) || i == 1)) {
@@ -287,7 +287,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == "95"sv && e.WordClass == 3 && e.Tense > 0 && e.PendingWord.empty() &&
         holds([&] { return Tgt(e, i - 2) == "have"sv; })) {
         e.SplitTail.clear();
-        if (holds([&] { return Position_Of(word(), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
+        if (holds([&] { return PositionOf(word(), ' ') > 0; })) Split_First_Word(e, e.SplitTail);
         Fill_Slot(e, i, kVerbParts);
         Become_Form(e, i, 5);
         attempt([&] { T(e, i - 2) = "ovat"; });

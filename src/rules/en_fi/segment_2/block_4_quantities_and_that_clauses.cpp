@@ -20,7 +20,7 @@ constexpr std::string_view kPossessiveWords = " my your our their his her its ";
 
 /// `CurrentEntryKey` opens with a possessive determiner and a blank ("my own").
 bool Opens_With_Possessive(const Engine& e) {
-    const int blank = Position_Of(e.CurrentEntryKey, ' ');
+    const int blank = PositionOf(e.CurrentEntryKey, ' ');
     return blank > 1 && InStr(kPossessiveWords, " " + Left(e.CurrentEntryKey, blank)) > 0;
 }
 
@@ -219,16 +219,16 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
 
     // After "yhtä"/"yhtään", and the word after one that took "pa": the partitive plural.
     if ((e.WordClass == 5 || e.WordClass < 3) && i > 2 && e.PendingWord.empty() &&
-        holds([&] { return In_List<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 2)); }))
+        holds([&] { return InWords<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 2)); }))
         return Partitive_Plural(e);
     if ((e.WordClass == 5 || e.WordClass < 3) && i > 4 && e.PendingWord.empty() &&
-        holds([&] { return In_List<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 4)) & (Tag(e, i - 2) == "pa"sv); }))
+        holds([&] { return InWords<" yht\xE4 yht\xE4\xE4n ">(Tgt(e, i - 4)) & (Tag(e, i - 2) == "pa"sv); }))
         return Partitive_Plural(e);
 
     // A third-person verb after a pronoun left in English: the pronoun in Finnish and the verb's
     // third person singular (se menee).
     if (LastCode(e) == "29"sv && e.WordClass == 3 && e.PendingWord.empty() && e.PluralFlag > 0) {
-        if (holds([&] { return In_List<" he she ">(Tgt(e, i - 2)); }))
+        if (holds([&] { return InWords<" he she ">(Tgt(e, i - 2)); }))
             attempt([&] { T(e, i - 2) = "h\xE4n"; });
         if (holds([&] { return Tgt(e, i - 2) == "it"sv; })) attempt([&] { T(e, i - 2) = "se"; });
         Fill_Slot(e, i, kVerbParts);
@@ -253,7 +253,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
         if (p > 0) {
             attempt([&] { T(e, p) = "ettei"; });
             Set_Tag(e, p, "  ");
-            assign(T(e, i), [&] { return Mid(word(), Position_Of(word(), ' ') + 1); });
+            assign(T(e, i), [&] { return Mid(word(), PositionOf(word(), ' ') + 1); });
         }
     }
     return Exit::GoOn;

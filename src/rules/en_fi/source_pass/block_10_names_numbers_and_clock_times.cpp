@@ -66,7 +66,7 @@ Exit Translate_Have_Possessive(Engine& e, const HavePossessive& form) {
     } else if (e.TargetIndex == 0) {
         text = "onko " + genitive;
     } else if (e.TargetIndex > 1) {
-        const bool after_question_word = InWordsLowered<kQuestionWords>(Tgt(e, e.TargetIndex - 1));
+        const bool after_question_word = InWordsLower<kQuestionWords>(Tgt(e, e.TargetIndex - 1));
         text = after_question_word ? genitive : "onko " + genitive;
     } else {
         return Exit::GoOn;
@@ -126,7 +126,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         Translate_English_Numbers_And_Times(e);
         if (e.WordFound > 0) return Exit::Emitted;
     }
-    if (e.TargetIndex > 2 && InWordsLowered<kTitlesBeforeName>(Prev(e)) && IsCapitalised(Src(e, i))) {
+    if (e.TargetIndex > 2 && InWordsLower<kTitlesBeforeName>(Prev(e)) && IsCapitalised(Src(e, i))) {
         if (Join_Name_To_Title(e) == Exit::Emitted) return Exit::Emitted;
     }
     // A genitive found without its "'s".

@@ -44,13 +44,13 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         Emit(e, "arvo", 1);
         return Exit::Emitted;
     }
-    if (key == "remains" && i > 2 && InWordsLowered<kPossessiveDeterminers>(Prev(e))) {
+    if (key == "remains" && i > 2 && InWordsLower<kPossessiveDeterminers>(Prev(e))) {
         Emit(e, "j\xE4\xE4nn\xF6s", 1);
         e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // "I saw": the verb, not the tool.
-    if (key == "saw" && i > 2 && !InWordsLowered<" a the ">(Prev(e))) {
+    if (key == "saw" && i > 2 && !InWordsLower<" a the ">(Prev(e))) {
         Emit(e, "n\xE4hd\xE4", 3);
         e.Tense = 1;
         return Exit::Emitted;

@@ -16,7 +16,7 @@ void Read_Lives(Engine& e) {
     const int i = e.SourceIndex;
     if (e.TargetIndex > 2 && holds([&] {
             return InList(e.PreNounWords, Src(e, i - 2)) |
-                   InWordsLowered<kDeterminersBeforeLives>(Src(e, i - 2));
+                   InWordsLower<kDeterminersBeforeLives>(Src(e, i - 2));
         }))
         key = "lifes";
     if (Src(e, i + 2) == "of") key = "lifes";
@@ -166,7 +166,7 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     }
     // "a number of" is an amount.
     if (key == "number" && i > 2 &&
-        holds([&] { return (Next(e) == "of") & InWordsLowered<kArticlesBeforeNumber>(Prev(e)); })) {
+        holds([&] { return (Next(e) == "of") & InWordsLower<kArticlesBeforeNumber>(Prev(e)); })) {
         Emit(e, "m\xE4\xE4r\xE4", 1);
         return Exit::Emitted;
     }

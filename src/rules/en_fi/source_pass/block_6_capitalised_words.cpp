@@ -231,7 +231,7 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
     // "ranging from 5 to 10": "ranging" gets no slot, "from" is the current word.
     if (key == "ranging" && Next(e) == "from") Step_To_Next_Word(e);
     // The article that the driver dropped, with this word as an entry.
-    if (i > 2 && InWordsLowered<kArticles>(Prev(e))) {
+    if (i > 2 && InWordsLower<kArticles>(Prev(e))) {
         if (Look_Up_With_Article(e) == Exit::Emitted) return Exit::Emitted;
     }
     AssignLower(key, Src(e, i));

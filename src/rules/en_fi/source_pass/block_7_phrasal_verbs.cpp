@@ -45,7 +45,7 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
     int& i = e.SourceIndex;
 
     // "thought" as a verb: the past of "think".
-    if (i > 2 && key == "thought" && !InWordsLowered<kArticles>(Prev(e))) {
+    if (i > 2 && key == "thought" && !InWordsLower<kArticles>(Prev(e))) {
         key = "think";
         LookUp(e, 0);
         e.Tense = 1;

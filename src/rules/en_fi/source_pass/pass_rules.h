@@ -6,7 +6,8 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/common/translate_word_rules.h"
-#include "rules/en_fi/forms/literal_compare.h"
+#include "core/literal_compare.h"
+#include "core/literal_lists.h"
 
 #include <string>
 #include <string_view>

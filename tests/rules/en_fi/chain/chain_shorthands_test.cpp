@@ -39,19 +39,19 @@ TEST(ChainShorthands, InListLowerCaseIsInListOfTheLowerCasedWord) {
                                  " " + std::string(33, 'a') + " ", " do did does "};
     for (const std::string& list : lists)
         for (const std::string& w : kWords)
-            EXPECT_EQ(InListLowerCase(list, w), InList(list, LCase(w))) << '"' << list << "\" \"" << w << '"';
+            EXPECT_EQ(InListLower(list, w), InList(list, LCase(w))) << '"' << list << "\" \"" << w << '"';
 }
 
 // The filtered list tests answer as the plain search on every list shape: words in a row, a
 // double blank, no blank at an end, a lone blank, an empty list, a word too long to be noted.
-template <Listed_Words L> void Expect_Filtered_Lists_Answer_As_InList() {
+template <WordList L> void Expect_Filtered_Lists_Answer_As_InList() {
     const std::string words[] = {"",       " ",     "a",      "A",    "an",   "the",   "The",  "a an",
                                  "an the", " a",    "a ",     "b",    "x",    "ab",    "\xE4iti",
                                  "\xC4iti", "\xF6ljy", "\xD6ljy", std::string(70, 'w'), std::string(70, 'W'),
                                  "w",      "t",     "  ",     "c d",  "d"};
     for (const std::string& w : words) {
-        EXPECT_EQ(In_List<L>(w), InList(L.view(), w)) << '"' << L.view() << "\" \"" << w << '"';
-        EXPECT_EQ(In_List_Lower_Case<L>(w), InList(L.view(), LCase(w))) << '"' << L.view() << "\" \"" << w << '"';
+        EXPECT_EQ(InWords<L>(w), InList(L.view(), w)) << '"' << L.view() << "\" \"" << w << '"';
+        EXPECT_EQ(InWordsLower<L>(w), InList(L.view(), LCase(w))) << '"' << L.view() << "\" \"" << w << '"';
     }
 }
 
@@ -68,11 +68,11 @@ TEST(ChainShorthands, FilteredListsAnswerAsInList) {
 
 // The filtered star lists answer as the plain search: words with blanks inside, a double star,
 // no star at an end.
-template <Listed_Words L> void Expect_Filtered_Star_Lists_Answer_As_InStarList() {
+template <WordList L> void Expect_Filtered_Star_Lists_Answer_As_InStarList() {
     const std::string words[] = {"",   "*",      "on",     "on ollut", "ovat olleet", "oleva", "on ollut*ovat olleet",
                                  "On ollut", "o", "ollut", " on ollut", "x", "a", "b c"};
     for (const std::string& w : words)
-        EXPECT_EQ(In_Star_List<L>(w), InStarList(L.view(), w)) << '"' << L.view() << "\" \"" << w << '"';
+        EXPECT_EQ(InStarWords<L>(w), InStarList(L.view(), w)) << '"' << L.view() << "\" \"" << w << '"';
 }
 
 TEST(ChainShorthands, FilteredStarListsAnswerAsInStarList) {

@@ -1,8 +1,9 @@
-// Literal comparisons answer as the plain tests would: the length-first `==` as the standard
+// The tests against literals and written word lists, against the plain expressions they stand for.
 // compare, `InWords` as `InList` on the same list, `InWordsLowered` as `InList` of the lower-cased
 // word, for words that match, miss, straddle two list words or hold blanks.
+#include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
-#include "rules/en_fi/forms/literal_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ const std::vector<std::string> kWords = {
 template <WordList L> void Expect_As_InList(const char* name) {
     for (const std::string& w : kWords) {
         EXPECT_EQ(InWords<L>(w), InList(L.view(), w)) << name << " [" << w << "]";
-        EXPECT_EQ(InWordsLowered<L>(w), InList(L.view(), LCase(w))) << name << " lowered [" << w << "]";
+        EXPECT_EQ(InWordsLower<L>(w), InList(L.view(), LCase(w))) << name << " lowered [" << w << "]";
     }
 }
 
