@@ -4,6 +4,8 @@
 #include "core/slots.h"
 #include "data/word_file.h"
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,10 @@ struct SharedState {
     std::string MentionedWords = "*";
     int LastPluralNounIndex = 0;
     std::string UnknownWordKeys = "*";
+    /// The texts between two "*" of `UnknownWordKeys`, sorted, and how much of the list they
+    /// cover: a word is found listed without searching the whole list (driver/word_fallbacks.cpp).
+    std::set<std::string, std::less<>> UnknownWordKeyTexts;
+    size_t UnknownWordKeysIndexed = 0;
     std::string CapitalOnlyFlag;
     int TopicCode = 0;
     int LastHighlightPos = 1;

@@ -34,6 +34,8 @@ void Reset_Run_State(Engine& e) {
     e.LastPluralNounIndex = 0;
     e.InterruptFlag = 0;
     e.UnknownWordKeys = "*";
+    e.UnknownWordKeyTexts.clear();
+    e.UnknownWordKeysIndexed = 0;
     e.CapitalOnlyFlag.clear();
     e.TopicCode = 0;
     e.PossessiveStripFlag = 0;

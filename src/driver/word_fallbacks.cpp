@@ -170,10 +170,42 @@ void Apply_Word_Fallbacks(Engine& e) {
     }
 }
 
+namespace {
+
+/// `InStr(UnknownWordKeys, "*" + key) > 0`, which a long text of unknown words would ask of an
+/// ever longer list. A key without "*" is found there exactly where a text between two "*" of the
+/// list begins with it (or the open text after the last "*"), and those texts are kept sorted:
+/// the ones appended since the last call are added first. The list is only ever appended to,
+/// here, and set afresh when a run starts, which empties the texts too; a list shorter than the
+/// part they cover is indexed anew. An empty key or one holding a "*" is searched for.
+bool Listed(Engine& e, const std::string& key) {
+    const std::string& list = e.UnknownWordKeys;
+    if (key.empty() || key.find('*') != std::string::npos) return InStr(list, "*" + key) > 0;
+    auto& texts = e.UnknownWordKeyTexts;
+    size_t& indexed = e.UnknownWordKeysIndexed;
+    if (indexed > list.size()) {
+        texts.clear();
+        indexed = 0;
+    }
+    // `indexed` is 0 or stands just after a "*" whose text is still open.
+    size_t star = indexed == 0 ? list.find('*') : indexed - 1;
+    if (star == std::string::npos) return false;
+    for (size_t next = list.find('*', star + 1); next != std::string::npos; next = list.find('*', star + 1)) {
+        texts.emplace(list, star + 1, next - star - 1);
+        star = next;
+    }
+    indexed = star + 1;
+    const auto at = texts.lower_bound(key);
+    if (at != texts.end() && at->starts_with(key)) return true;
+    return std::string_view(list).substr(indexed).starts_with(key);
+}
+
+} // namespace
+
 void Offer_Unknown_Word(Engine& e, const std::string& line) {
     const std::string key = LCase(line);
     // Listed once per translation; a key that begins a listed key counts as listed.
-    if (InStr(e.UnknownWordKeys, "*" + key) > 0) return;
+    if (Listed(e, key)) return;
     e.UnknownWordKeys += key + "*";
     if (!Trim(key).empty()) e.ui.Form1.Combo1.AddItem(line);
 }

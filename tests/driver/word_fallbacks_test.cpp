@@ -198,5 +198,32 @@ TEST(DriverFallbacks, EnglishIngBeforeOfPrefersTheNounSense) {
     }
 }
 
+// Whether a word is listed is answered from the list's sorted texts: against the plain search
+// of the list, over words that begin or extend listed ones, hold "*", are empty or come back, and
+// over a list set by hand and one emptied as a run starts.
+TEST(UnknownWordKeys, ListedAsThePlainSearchOfTheListWouldFind) {
+    TestEngine t;
+    const std::vector<std::string> lists = {"*", "*x*", "*abc", "*b*"};
+    const std::vector<std::string> words = {"talo", "talot", "tal", "talo", "TALO", "kissa", "kis", "kissat", "",
+                                            " ", "a*b", "*", "x", "ab", "abcd", "b", "bb", "zz*talo", "kissa"};
+    for (const std::string& start : lists) {
+        SCOPED_TRACE(start);
+        t.e.UnknownWordKeys = start;
+        t.forms.Form1.Combo1.Clear();
+        std::string plain = start;
+        std::vector<std::string> listed;
+        for (const std::string& w : words) {
+            const std::string key = LCase(w);
+            if (InStr(plain, "*" + key) == 0) {
+                plain += key + "*";
+                if (!Trim(key).empty()) listed.push_back(w);
+            }
+            Offer_Unknown_Word(t.e, w);
+            ASSERT_EQ(t.e.UnknownWordKeys, plain) << "after \"" << w << "\"";
+        }
+        EXPECT_EQ(t.forms.Form1.Combo1.Items, listed);
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
