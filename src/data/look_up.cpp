@@ -315,6 +315,24 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
     return out;
 }
 
+void Set_Sense_Preferences(Engine& e) {
+    // A verb after "to" following a verb and a preposition; a noun after a genitive.
+    if (holds([&] {
+            return English_Source(e) & EndsWith(e.ClassCodes, "0390") &
+                   e.TargetWords[e.TargetIndex - 1] == "to";
+        })) {
+        e.PreferVerbSense = 1;
+        e.PreferNominalSense = 0;
+    }
+    if (Mode_Char_Is(e, 8, 'E') && Mode_Char_Is(e, 9, 'S') && e.SourceIndex > 2) {
+        if (holds([&] {
+                const std::string back = e.SourceWords[e.SourceIndex - 2];
+                return EndsWith(back, "'s") | EndsWith(back, "'");
+            }))
+            e.PreferNominalSense = 1;
+    }
+}
+
 void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     DoEvents(e);
     e.WordFound = 0;
@@ -380,21 +398,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         DoEvents(e);
         return;
     }
-    // A verb after "to" following a verb and a preposition; a noun after a genitive.
-    if (holds([&] {
-            return English_Source(e) & EndsWith(e.ClassCodes, "0390") &
-                   e.TargetWords[e.TargetIndex - 1] == "to";
-        })) {
-        e.PreferVerbSense = 1;
-        e.PreferNominalSense = 0;
-    }
-    if (Mode_Char_Is(e, 8, 'E') && Mode_Char_Is(e, 9, 'S') && e.SourceIndex > 2) {
-        if (holds([&] {
-                const std::string back = e.SourceWords[e.SourceIndex - 2];
-                return EndsWith(back, "'s") | EndsWith(back, "'");
-            }))
-            e.PreferNominalSense = 1;
-    }
+    Set_Sense_Preferences(e);
     if (Finnish_Source(e) && (e.LookupText == "mui" || e.LookupText == "jao")) {
         if (e.LookupText == "mui") {
             e.PluralFlag = 1;

@@ -13,6 +13,10 @@ struct Engine;
 /// `WordClass`, `WordFound`, `CurrentEntry` and `CurrentEntryKey`.
 void Look_Up_Word(Engine& e, int& Cut, std::string& Ending);
 
+/// The sense preferences every look-up sets before it searches: a verb after "to" that follows a
+/// verb and a preposition, a noun after a genitive (English source).
+void Set_Sense_Preferences(Engine& e);
+
 /// Position of the user word-pair line of `key` in the user word-pair text (`TextParts` 2): a
 /// line feed, the key and "{"; 0 when there is none. The look-up finds a pair only there, so
 /// this is also the test of whether a pair can be found.

@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "data/dictionary.h"
+#include "data/look_up.h"
 #include "rules/common/translate_word_rules.h"
 
 // Conditions join their tests with & so that every test runs, as the look-up's own do.
@@ -158,21 +159,7 @@ void Write_Failed_Look_Up(Engine& e, int cut, const std::string& ending, bool bu
         }
     };
     if (TrimView(std::string_view(e.LookupText).substr(0, 3)) != key.substr(0, 3)) fetch();
-    // The sense preferences: a verb after "to" following a verb and a preposition; a noun after a
-    // genitive.
-    if (holds([&] {
-            return English_Source(e) & EndsWith(e.ClassCodes, "0390") & e.TargetWords[e.TargetIndex - 1] == "to";
-        })) {
-        e.PreferVerbSense = 1;
-        e.PreferNominalSense = 0;
-    }
-    if (Mode_Char_Is(e, 8, 'E') && Mode_Char_Is(e, 9, 'S') && e.SourceIndex > 2) {
-        if (holds([&] {
-                const std::string back = e.SourceWords[e.SourceIndex - 2];
-                return EndsWith(back, "'s") | EndsWith(back, "'");
-            }))
-            e.PreferNominalSense = 1;
-    }
+    Set_Sense_Preferences(e);
     DoEvents(e); // the user word pairs
     DoEvents(e); // the dictionary
     fetch();
