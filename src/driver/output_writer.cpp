@@ -2,8 +2,13 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "driver/driver.h"
+#include "driver/slot_access.h"
+
+#include <algorithm>
 
 namespace ombrix {
+
+using driver::ReplaceInPlace;
 
 namespace {
 
@@ -94,20 +99,21 @@ void Write_Translation_To_Box(Engine& e) {
     }
 
     // W3. A long text is held in as few copies as the steps need: the template, the output as
-    // it is built, and one step's result.
-    std::string tmpl = Replace(e.TextParts.get(4), "\x96", "-");
-    tmpl = Replace(tmpl, "\xAD", "-");
+    // it is built, and one step's result. A mark that becomes another mark is changed in place,
+    // a replacement that finds nothing copies nothing.
+    std::string tmpl = e.TextParts.get(4);
+    std::replace(tmpl.begin(), tmpl.end(), '\x96', '-');
+    std::replace(tmpl.begin(), tmpl.end(), '\xAD', '-');
 
     // W4: a last line holding only the letter "a" is dropped.
     std::string o = Replace(tmpl, "  ", " ");
     e.TextParts.set(4, std::move(tmpl));
-    o = Replace(o, "\xAD", "-");
-    o = Replace(o, "\na@@", "\n@@");
-    o = Replace(o, "\xAD", "-");
+    std::replace(o.begin(), o.end(), '\xAD', '-');
+    ReplaceInPlace(o, "\na@@", "\n@@");
 
     // W5
     e.SourceSentences.set(e.CurrentSentence, Replace(e.SourceSentences.get(e.CurrentSentence), "  ", " "));
-    o = Replace(o, "  ", " ");
+    ReplaceInPlace(o, "  ", " ");
 
     // An ellipsis is kept whole through the one-word rule and the doubled full stops.
     for (int i = 0; i <= e.LastSentenceIndex; ++i)
@@ -125,12 +131,12 @@ void Write_Translation_To_Box(Engine& e) {
     }
 
     // W7
-    o = Replace(o, std::string(1, kProtectedMark), " ");
-    o = Replace(o, "@@", "");
-    o = Replace(o, "..", ".");
-    o = Replace(o, "..", ".");
-    o = Replace(o, ".:", ":");
-    o = Replace(o, std::string(1, kEllipsisMark), "...");
+    std::replace(o.begin(), o.end(), kProtectedMark, ' ');
+    ReplaceInPlace(o, "@@", "");
+    ReplaceInPlace(o, "..", ".");
+    ReplaceInPlace(o, "..", ".");
+    ReplaceInPlace(o, ".:", ":");
+    ReplaceInPlace(o, std::string_view(&kEllipsisMark, 1), "...");
 
     // W8: "From the new" after a lower-case letter is a mistranslated article.
     const int from_new = InStr(o, "From the new");
