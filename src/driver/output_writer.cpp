@@ -98,17 +98,15 @@ void Write_Translation_To_Box(Engine& e) {
         e.SourceBoxIndex = 0;
     }
 
-    // W3. A long text is held in as few copies as the steps need: the template, the output as
-    // it is built, and one step's result. A mark that becomes another mark is changed in place,
-    // a replacement that finds nothing copies nothing.
-    std::string tmpl = e.TextParts.get(4);
-    std::replace(tmpl.begin(), tmpl.end(), '\x96', '-');
-    std::replace(tmpl.begin(), tmpl.end(), '\xAD', '-');
-
-    // W4: a last line holding only the letter "a" is dropped.
-    std::string o = Replace(tmpl, "  ", " ");
-    e.TextParts.set(4, std::move(tmpl));
+    // W3, W4. A long text is held in as few copies as the steps need: the template, which only
+    // this step reads and which it uses up, and the output as it is built. A mark that becomes
+    // another mark is changed in place, a replacement that finds nothing copies nothing.
+    std::string o;
+    if (e.TextParts.in_range(4)) o = std::move(e.TextParts[4]);
+    std::replace(o.begin(), o.end(), '\x96', '-');
     std::replace(o.begin(), o.end(), '\xAD', '-');
+    // A last line holding only the letter "a" is dropped.
+    ReplaceInPlace(o, "  ", " ");
     ReplaceInPlace(o, "\na@@", "\n@@");
 
     // W5
