@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -51,10 +52,31 @@ inline void CopyToTarget(Engine& e, std::string x) {
 }
 
 /// Replace(s, find, replacement) written back into `s`; a text without `find` is left as it is,
-/// uncopied.
+/// uncopied. A replacement no longer than what it replaces is written over the text itself, left
+/// to right: the part written never reaches the part still to be searched, so every occurrence
+/// is found where Replace finds it.
 inline void ReplaceInPlace(std::string& s, std::string_view find, std::string_view replacement) {
-    if (find.empty() || FindText(s, find) == std::string_view::npos) return;
-    s = Replace(s, find, replacement);
+    if (find.empty()) return;
+    size_t at = FindText(s, find);
+    if (at == std::string_view::npos) return;
+    const bool inside = replacement.data() >= s.data() && replacement.data() < s.data() + s.size();
+    if (replacement.size() > find.size() || inside) {
+        s = Replace(s, find, replacement);
+        return;
+    }
+    char* text = s.data();
+    size_t out = at;
+    size_t in = at;
+    while (at != std::string_view::npos) {
+        std::memmove(text + out, text + in, at - in); // the kept text moves left, never past `in`
+        out += at - in;
+        std::memcpy(text + out, replacement.data(), replacement.size());
+        out += replacement.size();
+        in = at + find.size();
+        at = FindText(s, find, in);
+    }
+    std::memmove(text + out, text + in, s.size() - in);
+    s.resize(out + (s.size() - in));
 }
 
 /// `LookupKey` from the current token again.

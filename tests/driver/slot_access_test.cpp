@@ -22,5 +22,24 @@ TEST(DriverSlotAccess, AllUpperAnswersAsTheUpperCasedCopy) {
         EXPECT_EQ(driver::AllUpper(s), UCase(s) == s) << '"' << s << '"';
 }
 
+// ReplaceInPlace writes a shorter or equal replacement over the text itself: the same text as
+// Replace for occurrences that overlap, stand at the ends or back to back, and for the longer
+// replacements it still copies.
+TEST(DriverSlotAccess, ReplaceInPlaceGivesWhatReplaceGives) {
+    struct Case {
+        std::string text, find, replacement;
+    };
+    const Case cases[] = {
+        {"a..b...c....", "..", "."}, {"aaaa", "aa", "a"},   {"@@x@@@@y@@", "@@", ""}, {"..", "..", "."},
+        {"no match", "zz", ""},       {"", "a", ""},         {"a.:b.:", ".:", ":"},     {"abab", "ab", "ba"},
+        {"x\x02y\x02", "\x02", "..."}, {"aaa", "a", "bb"},    {"  a  b  ", "  ", " "},   {"abc", "abc", ""},
+    };
+    for (const Case& c : cases) {
+        std::string s = c.text;
+        driver::ReplaceInPlace(s, c.find, c.replacement);
+        EXPECT_EQ(s, Replace(c.text, c.find, c.replacement)) << '"' << c.text << "\" \"" << c.find << '"';
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
