@@ -40,7 +40,7 @@ bool IsLowerAscii(char c) {
 /// placed in one pass and a later source sentence never matches text that is already translated.
 struct OutputCursor {
     const std::string& tmpl;
-    std::string out;
+    std::string out{};
     size_t cursor = 0;
     /// The rest of the template after the last placed sentence, appended.
     std::string Finish() {

@@ -19,12 +19,6 @@ namespace {
 // The one key holding a blank that the look-up writes as a fixed name.
 constexpr std::string_view kFixedNameWithBlank = "linus torvalds";
 
-bool Mode_Char_Is(const Engine& e, size_t n, char c) {
-    return e.ModeString.size() >= n && e.ModeString[n - 1] == c;
-}
-bool English_Source(const Engine& e) {
-    return Mode_Char_Is(e, 9, 'S');
-}
 /// The dictionary of the mode is the Finnish one (the mode "Ombrix_SE" in any case): the
 /// language the bucket fetch records.
 char Bucket_Language(const Engine& e) {

@@ -88,7 +88,7 @@ void Derive_Slots(Engine& e) {
 /// (the rows write only the table, never the word).
 struct RowWord {
     const std::string& word;
-    std::string lower;
+    std::string lower{};
     bool lowered = false;
 };
 

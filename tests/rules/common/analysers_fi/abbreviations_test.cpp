@@ -203,7 +203,9 @@ TEST(AbbreviationTest, EveryRowIsFoundByItsKey) {
         t.e.ModeString = "Ombrix_SE";
         Translate_Finnish_Abbreviation(t.e);
         EXPECT_EQ(t.e.WordFound > 0, !want.empty());
-        if (!want.empty()) EXPECT_EQ(t.e.TargetWords.get(3), want);
+        if (!want.empty()) {
+            EXPECT_EQ(t.e.TargetWords.get(3), want);
+        }
     }
 }
 
