@@ -271,6 +271,11 @@ TEST(TextFastPaths, ValReadsAsThePlainReadingOnEdgeCases) {
         "12 3", "12\t3", "12\n3", "12.5", "12.", ".5", "-.5", "12e3", "12E-2", "12d2", "12D+1", "12e",
         "12ex", "1e", "12:30", "12,5", "&H1F", "&h", "&x", "&", "-&H1", "1&H1", "abc", "a1", "x12",
         "\xE4" "12", "12\xE4", "3)", "3%", "1/2", "0x1F", "00000000000000001", "-0000000000000000",
+        // Words of the rules: a number needs a digit or the "&" of a hexadecimal one.
+        "5", "-5", "+3", " 7", "12abc", "abc12", "kaksi", "0.0", "1e3", "&H10", "&h0", "&Hff", "&x1",
+        " &H1", "2 3", "e5", "  ", "1.", "0x5", "31", "1,5", "the", "05", "-3", "+2", "7 5", ".",
+        "1e5", "1d2", "2.5%", "1960s", "&hff", "&H", "x&H1", "&Hzz", "a5", "5a", "\t9", "\n1",
+        "10.30", "BBC", "\xC4iti", "MoD", "A-Z", "1,000", "3rd", "'s",
     };
     for (const char* c : cases)
         EXPECT_TRUE(SameNumber(Val(c), PlainVal(c))) << '"' << c << "\" " << Val(c) << " " << PlainVal(c);

@@ -76,7 +76,7 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
             // "in" and a number.
             const std::string& number = Src(e, j);
             const bool in = Src(e, j + 2) == "in"sv;
-            const bool value = Positive_Value(Src(e, j + 4));
+            const bool value = (Val(Src(e, j + 4)) > 0);
             return in && value && (number == "one"sv || IsNumberWord(e, number));
         })) {
         attempt([&] { e.SourceWords[j + 2] = "from"; });

@@ -42,7 +42,7 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
         e.WordClass = 95;
     }
     // A be-form before a number is an adverbial (was 5).
-    if (holds([&] { return Positive_Value(Src(e, j + 2)); }) && e.WordClass == 95) e.WordClass = 8;
+    if (holds([&] { return (Val(Src(e, j + 2)) > 0); }) && e.WordClass == 95) e.WordClass = 8;
 
     for (const FixedWord& f : kFixedWords) {
         const bool lower = std::string_view(f.word) == "alla"sv;

@@ -125,7 +125,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     }
 
     // A number after a preposition: a numeral.
-    if (holds([&] { return (Positive_Value(word())) & (LastCode(e) == "90"sv); })) {
+    if (holds([&] { return ((Val(word()) > 0)) & (LastCode(e) == "90"sv); })) {
         Append(e, "05");
         Set_Tag(e, i, "Nu");
         return Exit::Done;

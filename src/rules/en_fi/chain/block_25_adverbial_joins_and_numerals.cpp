@@ -47,7 +47,7 @@ Exit Apply_Adverbial_Join_And_Numeral_Rules(Engine& e, ChainCall&) {
     }
 
     // A numeral: its code and the tag the noun after it looks for.
-    if (holds([&] { return Positive_Value(word()); }) && !Ends(e, "05")) {
+    if (holds([&] { return (Val(word()) > 0); }) && !Ends(e, "05")) {
         Append(e, "05");
         Set_Tag(e, i, "Nu");
         return Exit::Done;

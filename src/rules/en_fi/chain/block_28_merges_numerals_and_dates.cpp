@@ -62,7 +62,7 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
 
     // on 5 May: the day number and the month in one slot, "on" dropped.
     if (Ends(e, "9005") && holds([&] { return InList(LCase(e.MonthDayNames), LCase(Src(e, j))); }) &&
-        holds([&] { return (Positive_Value(Tgt(e, i - 2))) & (Val(Tgt(e, i - 2)) < 32); })) {
+        holds([&] { return ((Val(Tgt(e, i - 2)) > 0)) & (Val(Tgt(e, i - 2)) < 32); })) {
         Join_Into_Previous(e);
         Set_Tag(e, i, "  ");
         if (holds([&] { return Tgt(e, i - 2) == "on"sv; })) attempt([&] { T(e, i - 2) = ""; });
@@ -71,7 +71,7 @@ Exit Apply_Merge_Numeral_And_Date_Rules(Engine& e, ChainCall& call) {
     // (From the second source word on: a bracket passed through before the first word gives it
     // target slots before it, and the read of the word before would fault there.)
     if (i > 2 && j > 2 && (e.WordClass < 3 || e.WordClass == 5) &&
-        holds([&] { return Positive_Value(Src(e, j - 2)); }))
+        holds([&] { return (Val(Src(e, j - 2)) > 0); }))
         Set_Tag(e, i - 2, "Nu");
 
     // A numeral and its noun: the noun in the partitive singular in the numeral's slot.

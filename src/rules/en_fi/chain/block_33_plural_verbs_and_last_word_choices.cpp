@@ -51,7 +51,7 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
 
     // An untranslated capitalised word before another: a name of several words.
     if (e.WordClass < 3 && holds([&] {
-            return Same_Lower_Case(word(), Src(e, j)) & (Zero_Value(word())) & IsCapitalised(Src(e, j + 2));
+            return Same_Lower_Case(word(), Src(e, j)) & ((Val(word()) == 0)) & IsCapitalised(Src(e, j + 2));
         }))
         Join_Proper_Name_Words(e);
 
@@ -66,7 +66,7 @@ Exit Apply_Plural_Verb_And_Last_Word_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "valmis"; });
         e.WordClass = 8;
     }
-    if (holds([&] { return (LowerCaseIs(word(), "tasoittaa")) & (Positive_Value(Src(e, j + 2))); })) {
+    if (holds([&] { return (LowerCaseIs(word(), "tasoittaa")) & ((Val(Src(e, j + 2)) > 0)); })) {
         attempt([&] { T(e, i) = "jopa"; });
         e.WordClass = 8;
     }

@@ -45,7 +45,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     }
 
     // "time" after a number: "kerta" (three times).
-    if (holds([&] { return word() == "aika"sv; }) && i > 2 && holds([&] { return Positive_Value(Src(e, j - 2)); }))
+    if (holds([&] { return word() == "aika"sv; }) && i > 2 && holds([&] { return (Val(Src(e, j - 2)) > 0); }))
         set_word("kerta");
 
     // Where "että" stands, for a negative clause after it.

@@ -46,7 +46,7 @@ Exit Apply_Look_Ahead_And_Question_Rules(Engine& e, ChainCall& call) {
 
     // An untranslated capitalised word before another: one proper name.
     if (holds([&] {
-            return IsCapitalised(Src(e, j)) & LowerCaseIs(Src(e, j), word()) & (Zero_Value(word())) &
+            return IsCapitalised(Src(e, j)) & LowerCaseIs(Src(e, j), word()) & ((Val(word()) == 0)) &
                    (Src(e, j + 1) == " "sv) & IsCapitalised(Src(e, j + 2));
         }))
         Join_Proper_Name_Words(e);

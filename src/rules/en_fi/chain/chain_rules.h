@@ -204,20 +204,6 @@ inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
     return true;
 }
 
-/// `Val(s) > 0`. A text without a digit or an "&" (the start of "&H") has the value 0, so only
-/// one that holds such a character is read as a number.
-inline bool Positive_Value(std::string_view s) {
-    for (char c : s)
-        if ((c >= '0' && c <= '9') || c == '&') return Val(s) > 0;
-    return false;
-}
-/// `Val(s) == 0`, by the same reasoning as `Positive_Value`.
-inline bool Zero_Value(std::string_view s) {
-    for (char c : s)
-        if ((c >= '0' && c <= '9') || c == '&') return Val(s) == 0;
-    return true;
-}
-
 using word_stage::IsNumberWord;
 using word_stage::IsPostposition;
 

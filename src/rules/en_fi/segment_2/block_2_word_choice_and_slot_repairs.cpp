@@ -134,7 +134,7 @@ Exit Apply_Word_Choice_And_Slot_Repair_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == 3 && e.Tense == 1 && FindClassCode(e.ClassCodes, "95") > 0) e.Tense = 2;
 
     // "20 per cent of": "20%" in one slot, the "of" read as "from".
-    if (holds([&] { return (Positive_Value(word())) & (Src(e, j + 2) == "per cent"sv) & (Src(e, j + 4) == "of"sv); })) {
+    if (holds([&] { return ((Val(word()) > 0)) & (Src(e, j + 2) == "per cent"sv) & (Src(e, j + 4) == "of"sv); })) {
         attempt([&] { T(e, i) += "%"; });
         j += 2;
         attempt([&] { e.SourceWords[j + 2] = "from"; });

@@ -254,7 +254,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
     if (holds([&] { return word() == "per\xE4\xE4"sv; })) e.WordClass = 8;
 
     // "even" before a word: "jopa".
-    if (holds([&] { return (word() == "tasainen"sv) & (Zero_Value(Src(e, j + 2))); })) {
+    if (holds([&] { return (word() == "tasainen"sv) & ((Val(Src(e, j + 2)) == 0)); })) {
         attempt([&] { T(e, i) = "jopa"; });
         e.WordClass = 8;
     }

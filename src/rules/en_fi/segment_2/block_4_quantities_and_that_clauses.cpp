@@ -97,7 +97,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     if (e.WordClass == 3 && holds([&] { return Src(e, j + 2) == "to"sv; })) Join_Verb_To_Verb(e);
 
     // An age in "vuotias" after a numeral: one slot.
-    if (LastCode(e) == "05"sv && holds([&] { return (LastChars(word(), 7) == "vuotias"sv) & (Positive_Value(word())); })) {
+    if (LastCode(e) == "05"sv && holds([&] { return (LastChars(word(), 7) == "vuotias"sv) & ((Val(word()) > 0)); })) {
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Join_Separator(e, i - 1) + word(); });
         e.TargetIndex -= 2;
         Set_Tag(e, i, "Nu");
@@ -130,7 +130,7 @@ Exit Apply_Quantity_And_That_Clause_Rules(Engine& e, ChainCall&) {
     if (i > 2 && j > 2 && holds([&] {
             // The four slots are read for their faults; the number words are asked last.
             const std::string& number = Src(e, j);
-            const bool zero = Zero_Value(word());
+            const bool zero = (Val(word()) == 0);
             const bool noin = Tgt(e, i - 2) == "noin"sv;
             const bool about = Src(e, j - 2) == "about"sv;
             return zero && noin && about && !IsNumberWord(e, number);

@@ -31,11 +31,11 @@ Exit Translate_Clock_Time(Engine& e) {
 Exit Translate_Ordinal(Engine& e) {
     std::string word = Trim(CutRight(e.LookupKey, 2));
     const std::string next = Next(e);
-    if (Trim(Src(e, e.SourceIndex + 1)) == "-" && WordVal(next) != 0 && HasOrdinalEnding(next)) {
+    if (Trim(Src(e, e.SourceIndex + 1)) == "-" && Val(next) != 0 && HasOrdinalEnding(next)) {
         word += " - " + Trim(CutRight(next, 2));
         e.SourceIndex += 2;
     }
-    if (Next(e) == "century") word = Trim(Str(WordVal(word) - 1));
+    if (Next(e) == "century") word = Trim(Str(Val(word) - 1));
     Emit(e, word, 1);
     return Exit::Emitted;
 }
@@ -83,7 +83,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
     int& i = e.SourceIndex;
 
     if (Src(e, i) == "US") RewriteWord(e, "america");
-    if (key == "clock" && WordVal(Next(e)) != 0) return Translate_Clock_Time(e);
+    if (key == "clock" && Val(Next(e)) != 0) return Translate_Clock_Time(e);
     // "John ' s": the genitive in one token again.
     if (Src(e, i + 1) == " '" && Next(e) == "s") {
         key += "'s";
@@ -95,7 +95,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "10 . 5": one number again.
-    if (WordVal(key) != 0 && Src(e, i + 1) == "." && WordVal(Next(e)) != 0) {
+    if (Val(key) != 0 && Src(e, i + 1) == "." && Val(Next(e)) != 0) {
         key = key + "." + Next(e);
         i += 2;
         SetSrc(e, i, key);
@@ -121,8 +121,8 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         Emit(e, "m\xE4\xE4r\xE4ys", 1);
         return Exit::Emitted;
     }
-    if (WordVal(key) != 0 && HasOrdinalEnding(key)) return Translate_Ordinal(e);
-    if (WordVal(key) != 0) {
+    if (Val(key) != 0 && HasOrdinalEnding(key)) return Translate_Ordinal(e);
+    if (Val(key) != 0) {
         Translate_English_Numbers_And_Times(e);
         if (e.WordFound > 0) return Exit::Emitted;
     }
@@ -139,7 +139,7 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
         }
     }
     // "1066 AD", "300 BC".
-    if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && WordVal(Prev(e)) > 0) {
+    if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && Val(Prev(e)) > 0) {
         if (Src(e, i) == "AD") {
             Emit(e, "jK", 2);
             return Exit::Emitted;
@@ -151,8 +151,8 @@ Exit Apply_Name_And_Number_Rules(Engine& e, SourcePass& pass) {
     }
     // A capitalised word that goes on a name copied as typed before it.
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && Trim(Src(e, i - 1)).empty() &&
-        LCase(Tgt(e, e.TargetIndex - 1)) == LCase(Prev(e)) && WordVal(LastCode(e)) < 10 &&
-        WordVal(Prev(e)) == 0) {
+        LCase(Tgt(e, e.TargetIndex - 1)) == LCase(Prev(e)) && Val(LastCode(e)) < 10 &&
+        Val(Prev(e)) == 0) {
         Emit(e, Src(e, i), 2);
         return Exit::Emitted;
     }

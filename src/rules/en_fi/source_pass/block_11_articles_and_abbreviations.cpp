@@ -33,7 +33,7 @@ Exit Apply_Article_And_Abbreviation_Rules(Engine& e, SourcePass&) {
     // A number as typed, in lower case: "3D" as "3d", with the hyphen between its digits ("555-1234")
     // as typed. A closing bracket on it ("11)") is no part of the number: the word stage moves it
     // to the separator.
-    if (WordVal(key) != 0) {
+    if (Val(key) != 0) {
         const std::string number = word_stage::NumberAsTyped(key);
         Emit(e, EndsWith(number, ")") ? Left(number, Len(number) - 1) : number, 1);
         return Exit::Emitted;

@@ -14,7 +14,7 @@ namespace {
 Exit Translate_O_Clock(Engine& e) {
     const int number_slot = e.TargetIndex - 1;
     std::string time = Tgt(e, number_slot);
-    const int hour = static_cast<int>(WordVal(Left(time, 2)));
+    const int hour = static_cast<int>(Val(Left(time, 2)));
     if (hour > 12) {
         std::string hh = std::to_string(hour - 12);
         if (Len(hh) == 1) hh = "0" + hh;
@@ -32,7 +32,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
     std::string& key = e.LookupKey;
     const int i = e.SourceIndex;
 
-    if (key == "around" && WordVal(Next(e)) != 0) {
+    if (key == "around" && Val(Next(e)) != 0) {
         Emit(e, "noin", 5);
         return Exit::Emitted;
     }
@@ -40,7 +40,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         Emit(e, "joukko", 1);
         return Exit::Emitted;
     }
-    if (key == "worth" && WordVal(Next(e)) > 0 && LastCodeIs(e, "01")) {
+    if (key == "worth" && Val(Next(e)) > 0 && LastCodeIs(e, "01")) {
         Emit(e, "arvo", 1);
         return Exit::Emitted;
     }
@@ -67,7 +67,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         Emit(e, "kenraali", 1);
         return Exit::Emitted;
     }
-    if (key == "counts" && i > 2 && WordVal(Prev(e)) > 0) {
+    if (key == "counts" && i > 2 && Val(Prev(e)) > 0) {
         Emit(e, "syyte", 1);
         e.PluralFlag = 1;
         return Exit::Emitted;

@@ -104,7 +104,7 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // A number joined by a dash to a word: "5-star".
-    if (const int dash = InStr(key, "-"); dash > 0 && WordVal(Left(key, dash - 1)) > 0) {
+    if (const int dash = InStr(key, "-"); dash > 0 && Val(Left(key, dash - 1)) > 0) {
         if (Translate_Number_Compound(e, pass, dash) == Exit::Emitted) return Exit::Emitted;
     }
     // Abbreviations read as their words.

@@ -33,13 +33,13 @@ void Read_Clock_Time(Engine& e) {
     if (InWords<kMorningMarks>(mark_word)) mark = Morning;
     if (InWords<kAfternoonMarks>(mark_word)) mark = Afternoon;
     if (InWords<kFullHourMarks>(mark_word)) mark = FullHour;
-    if (WordVal(time_word) == 0 || EndsWith(time_word, "%")) mark = None;
+    if (Val(time_word) == 0 || EndsWith(time_word, "%")) mark = None;
     if (mark == None) return;
 
     std::string time = time_word;
     if (InStr(time, ".") == 0) time += ".00";
     const int point = InStr(time, ".");
-    long long hour = static_cast<long long>(WordVal(Left(time, point - 1)));
+    long long hour = static_cast<long long>(Val(Left(time, point - 1)));
     if (mark == Afternoon && hour < 12) hour += 12;
     // Midnight is written 00 whether it comes as 24 or as twelve in the morning.
     if (hour == 24 || (mark == Morning && hour == 12)) hour = 0;
@@ -96,7 +96,7 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "3 lives": lives counted.
-    if (key == "lives" && i > 2 && holds([&] { return WordVal(Prev(e)) != 0; })) {
+    if (key == "lives" && i > 2 && holds([&] { return Val(Prev(e)) != 0; })) {
         Emit(e, "henki\xE4", 2);
         return Exit::Emitted;
     }
@@ -130,7 +130,7 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
         holds([&] { return Mid(e.WordTags, e.TargetIndex - 2, 1) != "g"; }))
         RewriteWord(e, "may");
     // "around" before an amount is about.
-    if (key == "around" && holds([&] { return (WordVal(Next(e)) != 0) | InCharacterList("$\xA3", Next(e)); }))
+    if (key == "around" && holds([&] { return (Val(Next(e)) != 0) | InCharacterList("$\xA3", Next(e)); }))
         RewriteWord(e, "about");
     // In court language an offence is a crime.
     if (e.TopicCode == 5 && key == "offence") {
@@ -194,13 +194,13 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     }
     // Counts of a charge: "two counts".
     if (InWords<kCountNouns>(key) && i > 2 &&
-        holds([&] { return IsNumberWord(e, Prev(e)) | (WordVal(Next(e)) > 0) | (Prev(e) == "one"); })) {
+        holds([&] { return IsNumberWord(e, Prev(e)) | (Val(Next(e)) > 0) | (Prev(e) == "one"); })) {
         Emit(e, "syyte", 1);
         if (holds([&] { return Prev(e) != "one"; })) e.PluralFlag = 1;
         return Exit::Emitted;
     }
     // A numbered phase.
-    if (key == "phase" && holds([&] { return IsNumberWord(e, Next(e)) | (WordVal(Next(e)) > 0); })) {
+    if (key == "phase" && holds([&] { return IsNumberWord(e, Next(e)) | (Val(Next(e)) > 0); })) {
         Emit(e, "vaihe", 1);
         return Exit::Emitted;
     }
@@ -233,7 +233,7 @@ Exit Apply_Word_Specific_Rules(Engine& e, SourcePass&) {
     if (Src(e, i) == "US") RewriteWord(e, "united states");
     // "North Korea": a compass word and the name after it are one name.
     if (WordFollows(e) && InWords<kCompassNames>(Src(e, i)) &&
-        holds([&] { return IsCapitalised(Next(e)) & (WordVal(Next(e)) == 0); }))
+        holds([&] { return IsCapitalised(Next(e)) & (Val(Next(e)) == 0); }))
         return Join_Compass_Name(e);
     // A colon after the previous noun is dropped.
     if (LastCodeIs(e, "01") && holds([&] { return EndsWith(Prev(e), ":"); }))

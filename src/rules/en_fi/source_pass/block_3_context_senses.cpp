@@ -119,7 +119,7 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     }
     // "in 60s": in the sixties.
     if (EndsWith(key, "s") && e.TargetIndex > 1 && holds([&] {
-            return (LCaseEquals(Tgt(e, e.TargetIndex - 1), "in")) & (WordVal(CutRight(key, 1)) > 0);
+            return (LCaseEquals(Tgt(e, e.TargetIndex - 1), "in")) & (Val(CutRight(key, 1)) > 0);
         })) {
         if (Translate_Decade(e) == Exit::Emitted) return Exit::Emitted;
     }

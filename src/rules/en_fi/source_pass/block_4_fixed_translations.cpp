@@ -126,7 +126,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
     if (holds([&] { return (Src(e, i) == "state") & (Next(e) == "of") & (Src(e, i + 4) == "the"); }))
         RewriteWord(e, "condition");
     // "5 posts" are jobs.
-    if (i > 2 && Src(e, i) == "posts" && holds([&] { return WordVal(Prev(e)) > 0; })) RewriteWord(e, "jobs");
+    if (i > 2 && Src(e, i) == "posts" && holds([&] { return Val(Prev(e)) > 0; })) RewriteWord(e, "jobs");
     // Amounts of money stay as written, in lower case.
     if (InCharacterList("$\xA3", Left(key, 1))) {
         Emit(e, key, 1);
@@ -154,7 +154,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // Percentages stay as typed.
-    if (EndsWith(key, "%") && WordVal(CutRight(key, 1)) != 0) {
+    if (EndsWith(key, "%") && Val(CutRight(key, 1)) != 0) {
         Emit(e, Src(e, i), 1);
         return Exit::Emitted;
     }
@@ -162,7 +162,7 @@ Exit Apply_Fixed_Translation_Rules(Engine& e, SourcePass& pass) {
     pass.SavedKey = key;
 
     // "2Bn": the second battalion.
-    if (EndsWith(Src(e, i), "Bn") && WordVal(CutRight(key, 2)) > 0 && Look_Up_Instead(e, "battalion")) {
+    if (EndsWith(Src(e, i), "Bn") && Val(CutRight(key, 2)) > 0 && Look_Up_Instead(e, "battalion")) {
         SetTgt(e, e.TargetIndex, CutRight(key, 2) + " " + Tgt(e, e.TargetIndex));
         return Exit::Emitted;
     }

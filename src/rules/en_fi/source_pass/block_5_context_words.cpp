@@ -113,13 +113,13 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
             if (key == p.pronoun) return Move_Possessive_Before_Noun(e, p.determiner);
     }
     // "1960s": a decade.
-    if (EndsWith(key, "s") && WordVal(CutRight(key, 1)) != 0)
+    if (EndsWith(key, "s") && Val(CutRight(key, 1)) != 0)
         return Translate_Decade_Word(e, CutRight(key, 1));
     // "man in his 50s": an age given by decade.
     if ((key == "man" || key == "woman") && Next(e) == "in" &&
         Src(e, i + 4) == (key == "man" ? "his" : "her")) {
         const std::string decade = Src(e, i + 6);
-        if (EndsWith(decade, "s") && WordVal(CutRight(decade, 1)) != 0) {
+        if (EndsWith(decade, "s") && Val(CutRight(decade, 1)) != 0) {
             Emit(e, "noin " + CutRight(decade, 1) + " vuotta vanha " + (key == "man" ? "mies" : "nainen"), 9);
             i += 6;
             return Exit::Emitted;
@@ -209,7 +209,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // A capitalised word inside the sentence that opens a dictionary entry.
-    if (WordVal(key) == 0 && IsCapitalised(Src(e, i)) && e.TargetIndex > 2 && Opens_Capitalised_Phrase(e))
+    if (Val(key) == 0 && IsCapitalised(Src(e, i)) && e.TargetIndex > 2 && Opens_Capitalised_Phrase(e))
         return Exit::Nothing;
     // "it works" with "sen" for the pronoun: "work" is to function.
     if (key == "work") {

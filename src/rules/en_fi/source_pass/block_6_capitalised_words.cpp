@@ -47,7 +47,7 @@ Exit Read_Capitalised_Word_Inside(Engine& e, SourcePass& pass) {
         Withdraw(e);
     }
     // A word that goes on the name copied before it ("Jane" "Grey").
-    if (e.TargetIndex > 1 && WordVal(Prev(e)) == 0 && WordVal(CodeAt(e, e.TargetIndex - 1)) < 3) {
+    if (e.TargetIndex > 1 && Val(Prev(e)) == 0 && Val(CodeAt(e, e.TargetIndex - 1)) < 3) {
         const std::string previous = LCase(Prev(e));
         const std::string written = LCase(Tgt(e, e.TargetIndex - 1));
         if (written == previous || Right(written, Len(previous)) == previous) {
@@ -165,10 +165,10 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
     int& i = e.SourceIndex;
 
     // The capital is tested before the number: both read the same word, and few words have one.
-    if (i > 2 && IsCapitalised(Src(e, i)) && WordVal(Src(e, i)) == 0) {
+    if (i > 2 && IsCapitalised(Src(e, i)) && Val(Src(e, i)) == 0) {
         if (const Exit exit = Read_Capitalised_Word_Inside(e, pass); exit != Exit::GoOn) return exit;
     }
-    if (IsCapitalised(Src(e, i)) && WordVal(Src(e, i)) == 0) {
+    if (IsCapitalised(Src(e, i)) && Val(Src(e, i)) == 0) {
         if (const Exit exit = Read_Capitalised_Word(e); exit != Exit::GoOn) return exit;
     }
     if (Src(e, i) == "PM") RewriteWord(e, "prime minister");
@@ -222,7 +222,7 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // Rewrites for the rules that follow.
-    if (key == "some" && WordVal(Next(e)) != 0) RewriteWord(e, "approximately");
+    if (key == "some" && Val(Next(e)) != 0) RewriteWord(e, "approximately");
     if (key == "proceeds") {
         RewriteWord(e, "income");
         e.PluralFlag = 1;
@@ -239,7 +239,7 @@ Exit Apply_Capitalised_Word_Rules(Engine& e, SourcePass& pass) {
         if (const Exit exit = Look_Up_Capitalised_Pair(e, pass); exit != Exit::GoOn) return exit;
     }
     // "next Tuesday".
-    if (key == "next" && WordVal(Next(e)) == 0 && IsCapitalised(Next(e))) {
+    if (key == "next" && Val(Next(e)) == 0 && IsCapitalised(Next(e))) {
         Emit(e, "ensi", 5);
         return Exit::Emitted;
     }

@@ -77,7 +77,7 @@ Exit Apply_Phrasal_Verb_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "3 yards": the unit.
-    if (i > 2 && key == "yards" && WordVal(Prev(e)) > 0) {
+    if (i > 2 && key == "yards" && Val(Prev(e)) > 0) {
         Emit(e, "jaardi", 1);
         e.PluralFlag = 1;
         return Exit::Emitted;

@@ -68,8 +68,8 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
         return Exit::Emitted;
     }
     // "aged 40", "aged 5 and 6": one age word.
-    if (key == "aged" && WordVal(Next(e)) > 0) {
-        if (Src(e, i + 4) == "and" && WordVal(Src(e, i + 6)) > 0) {
+    if (key == "aged" && Val(Next(e)) > 0) {
+        if (Src(e, i + 4) == "and" && Val(Src(e, i + 6)) > 0) {
             Emit(e, Next(e) + " ja " + Src(e, i + 6) + " vuotta vanhaa", 99);
             i += 6;
         } else {
@@ -93,7 +93,7 @@ Exit Apply_Fixed_Expression_Rules(Engine& e, SourcePass& pass) {
     }
     // A capitalised word before another capitalised word inside the sentence is a name.
     if (e.TargetIndex > 1 && IsCapitalised(Src(e, i)) && InStr(key, "'") == 0 &&
-        !InCharacterList("0123456789", Left(key, 1)) && IsCapitalised(Next(e)) && WordVal(Next(e)) == 0 &&
+        !InCharacterList("0123456789", Left(key, 1)) && IsCapitalised(Next(e)) && Val(Next(e)) == 0 &&
         i + 2 < e.SourceLast) {
         Emit(e, Src(e, i), 1);
         return Exit::Emitted;

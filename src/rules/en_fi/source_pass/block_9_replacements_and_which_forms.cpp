@@ -130,7 +130,7 @@ Exit Apply_Replacement_And_Which_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     // "10 second", "per second": the unit of time.
-    if (i > 2 && key == "second" && !LastCodeIs(e, "90") && (Prev(e) == "per" || WordVal(Prev(e)) > 0)) {
+    if (i > 2 && key == "second" && !LastCodeIs(e, "90") && (Prev(e) == "per" || Val(Prev(e)) > 0)) {
         Emit(e, "sekunti", 99);
         return Exit::Emitted;
     }

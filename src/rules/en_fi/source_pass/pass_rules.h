@@ -75,14 +75,6 @@ using word_stage::Prev;
 using word_stage::Src;
 using word_stage::Tgt;
 
-/// `Val(w)`, read only when it can be other than 0: a number needs a digit, or the "&" of a
-/// hexadecimal one, so a word without either is 0 at once.
-inline double WordVal(std::string_view w) {
-    for (const char c : w)
-        if ((c >= '0' && c <= '9') || c == '&') return Val(w);
-    return 0;
-}
-
 /// `to = LCase(from)`, written into the storage `to` already has.
 inline void AssignLower(std::string& to, std::string_view from) {
     to.assign(from);

@@ -89,16 +89,6 @@ TEST(ChainShorthands, SameLowerCaseComparesBothLowerCased) {
             EXPECT_EQ(Same_Lower_Case(a, b), LCase(a) == LCase(b)) << '"' << a << "\" \"" << b << '"';
 }
 
-TEST(ChainShorthands, NumberTestsAnswerAsVal) {
-    const char* texts[] = {"",     "0",   "5",    "-5",   "+3",   " 7",   "12abc", "abc12", "kaksi",
-                           ".5",   "0.0", "1e3",  "&H10", "&h0",  "&Hff", "&",     "&x1",   " &H1",
-                           "2 3",  "e5",  "-0",   "\xE4", "  ",   "1.",   "0x5",   "31",    "1,5"};
-    for (const char* text : texts) {
-        EXPECT_EQ(Positive_Value(text), Val(text) > 0) << '"' << text << '"';
-        EXPECT_EQ(Zero_Value(text), Val(text) == 0) << '"' << text << '"';
-    }
-}
-
 TEST(ChainShorthands, TagIsMidOfTheTagsWithItsFault) {
     TestEngine t;
     t.e.WordTags = "ppNu  pr";

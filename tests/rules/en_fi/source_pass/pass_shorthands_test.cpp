@@ -16,11 +16,6 @@ const char* const kTexts[] = {
     "5a", "\t9", "\n1", "10.30", "BBC",   "\xC4iti", "MoD",  "A-Z", "1,000", "3rd",  "'s",
 };
 
-TEST(SourcePassShorthands, WordValReadsAsVal) {
-    for (const char* text : kTexts)
-        EXPECT_EQ(source_pass::WordVal(text), Val(text)) << "[" << text << "]";
-}
-
 TEST(SourcePassShorthands, AssignLowerWritesAsLCase) {
     for (const char* text : kTexts) {
         std::string to = "a longer text that was there before";
