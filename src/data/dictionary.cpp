@@ -558,9 +558,6 @@ void Load_Bilingual_Dictionaries(Engine& e, DataFileBytes& read) {
     Load_Both_Index_Files(e, &read);
 }
 
-namespace {
-
-/// UCase(mode) == "OMBRIX_SE" without building the upper-case copy.
 bool Finnish_Mode(std::string_view mode) {
     constexpr std::string_view kFinnish = "OMBRIX_SE";
     if (mode == "Ombrix_SE") return true; // as the program writes it
@@ -570,8 +567,6 @@ bool Finnish_Mode(std::string_view mode) {
         if (UCaseChar(mode[k]) != kFinnish[k]) return false;
     return true;
 }
-
-} // namespace
 
 void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     DoEvents(e);

@@ -17,6 +17,9 @@ void Load_Bilingual_Dictionaries(Engine& e);
 /// The same, keeping the bytes of each index file it read in `read` for the start-up checks.
 void Load_Bilingual_Dictionaries(Engine& e, DataFileBytes& read);
 
+/// The mode reads the Finnish dictionary: UCase(mode) == "OMBRIX_SE", without the copy.
+bool Finnish_Mode(std::string_view mode);
+
 /// Makes the bucket of `Word`'s first three characters current in `DictBucket`(1) (LF & bucket &
 /// CR, or "xxx" when the key is not indexed). The fetch is cached by those letters and by the
 /// source language. `Word` is not changed.

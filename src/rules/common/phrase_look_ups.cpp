@@ -19,20 +19,10 @@ namespace {
 // The one key holding a blank that the look-up writes as a fixed name.
 constexpr std::string_view kFixedNameWithBlank = "linus torvalds";
 
-/// The dictionary of the mode is the Finnish one (the mode "Ombrix_SE" in any case): the
-/// language the bucket fetch records.
-char Bucket_Language(const Engine& e) {
-    constexpr std::string_view kFinnish = "OMBRIX_SE";
-    const std::string& mode = e.ModeString;
-    if (mode.size() != kFinnish.size()) return 'E';
-    for (size_t k = 0; k < mode.size(); ++k)
-        if (UCaseChar(mode[k]) != kFinnish[k]) return 'E';
-    return 'S';
-}
-
 } // namespace
 
-PhraseLookUps::PhraseLookUps(Engine& e, std::string_view key) : Start(key), Language(Bucket_Language(e)) {
+PhraseLookUps::PhraseLookUps(Engine& e, std::string_view key)
+    : Start(key), Language(Finnish_Mode(e.ModeString) ? 'S' : 'E') {
     Start += ' ';
     // Answers kept from an earlier search hold within the run that asked them.
     PhraseLineAnswers& kept = e.PhraseLines;
