@@ -1,6 +1,6 @@
 // Sentence repairs per second on a typical translated sentence of each target language.
 #include "core/engine.h"
-#include "driver/repairs.h"
+#include "driver/repairs/repairs.h"
 #include "forms/runtime.h"
 #include "ui/forms.h"
 

@@ -2,7 +2,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "forms/runtime.h"
-#include "rules/common/translate_word.h"
+#include "rules/common/word_stage/translate_word.h"
 #include "ui/forms.h"
 
 #include <benchmark/benchmark.h>

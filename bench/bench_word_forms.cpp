@@ -1,7 +1,7 @@
 // Speed of the English word forms on typical words: -ing, past and plural forms per call.
 #include "core/engine.h"
 #include "forms/runtime.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 #include "ui/forms.h"
 
 #include <benchmark/benchmark.h>

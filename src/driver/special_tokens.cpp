@@ -3,7 +3,7 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
-#include "driver/tokenize_in_place.h"
+#include "driver/tokenizer/tokenize_in_place.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 
 #include "data/dictionary.h"
 #include "data/word_lists.h"
-#include "driver/repairs.h"
+#include "driver/repairs/repairs.h"
 #include "driver/slot_access.h"
-#include "driver/tokenizer.h"
+#include "driver/tokenizer/tokenizer.h"
 #include "driver/working_text.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "data/look_up.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
-#include "rules/common/unknown_words.h"
+#include "rules/common/unknown_words/unknown_words.h"
 
 namespace ombrix {
 

@@ -4,10 +4,10 @@
 #include "data/look_up.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
-#include "rules/common/translate_word.h"
-#include "rules/en_fi/chain.h"
-#include "rules/en_fi/source_pass.h"
-#include "rules/fi_en/chain.h"
+#include "rules/common/word_stage/translate_word.h"
+#include "rules/en_fi/chain/chain.h"
+#include "rules/en_fi/source_pass/source_pass.h"
+#include "rules/fi_en/chain/chain.h"
 
 namespace ombrix {
 

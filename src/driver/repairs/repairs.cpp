@@ -1,17 +1,17 @@
 // Final repairs of a joined, translated sentence: general clean-up, the target language's fixed
 // corrections and the closing repairs for both directions.
-#include "driver/repairs.h"
+#include "driver/repairs/repairs.h"
 
 #include "core/engine.h"
 #include "core/text.h"
-#include "driver/repairs_english_rows_1.h"
-#include "driver/repairs_english_rows_2.h"
-#include "driver/repairs_english_rows_3.h"
-#include "driver/repairs_english_rows_4.h"
-#include "driver/repairs_english_rows_5.h"
-#include "driver/repairs_english_rows_6.h"
-#include "driver/repairs_finnish_rows.h"
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_english_rows_1.h"
+#include "driver/repairs/repairs_english_rows_2.h"
+#include "driver/repairs/repairs_english_rows_3.h"
+#include "driver/repairs/repairs_english_rows_4.h"
+#include "driver/repairs/repairs_english_rows_5.h"
+#include "driver/repairs/repairs_english_rows_6.h"
+#include "driver/repairs/repairs_finnish_rows.h"
+#include "driver/repairs/repairs_row.h"
 #include "driver/slot_access.h"
 
 #include <array>

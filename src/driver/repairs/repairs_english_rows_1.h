@@ -1,7 +1,7 @@
 // Fixed corrections of English output, first stretch: prepositions after verbs and nouns, doubled words.
 #pragma once
 
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_row.h"
 
 namespace ombrix {
 

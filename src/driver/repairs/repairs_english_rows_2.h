@@ -1,7 +1,7 @@
 // Fixed corrections of English output, second stretch: prepositions, agreement, names and places.
 #pragma once
 
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_row.h"
 
 namespace ombrix {
 

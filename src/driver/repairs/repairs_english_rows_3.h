@@ -1,7 +1,7 @@
 // Fixed corrections of English output, third stretch: prepositions, articles, weekdays and months.
 #pragma once
 
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_row.h"
 
 namespace ombrix {
 

@@ -1,7 +1,7 @@
 // Fixed corrections of English output, fourth stretch: possessives, do/does, "no" to "not", "nn" to "n".
 #pragma once
 
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_row.h"
 
 namespace ombrix {
 

@@ -1,7 +1,7 @@
 // Fixed corrections of English output, fifth stretch: abbreviations, Finnish words left over, brackets.
 #pragma once
 
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_row.h"
 
 namespace ombrix {
 

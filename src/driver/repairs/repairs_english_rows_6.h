@@ -1,7 +1,7 @@
 // Fixed corrections of English output, last stretch: articles after possessives, spellings, markers.
 #pragma once
 
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_row.h"
 
 namespace ombrix {
 

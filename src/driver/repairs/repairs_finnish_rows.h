@@ -1,7 +1,7 @@
 // Fixed corrections of Finnish output: English words left over, ill-built forms, capitals.
 #pragma once
 
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_row.h"
 
 namespace ombrix {
 

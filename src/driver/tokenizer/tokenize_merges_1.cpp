@@ -1,7 +1,7 @@
 // Word-group merges, first block: negations and auxiliaries with their verbs, verbs with their
 // complements, numbers in digit groups, quotes and dashes on a word.
 #include "driver/slot_access.h"
-#include "driver/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_rules.h"
 
 #include <algorithm>
 

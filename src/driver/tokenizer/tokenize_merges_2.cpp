@@ -1,6 +1,6 @@
 // Word-group merges, second block: verbs that wait for a later word, brackets and question marks
 // inside a word, soft hyphens, and the points where pending negations end.
-#include "driver/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_rules.h"
 
 namespace ombrix {
 

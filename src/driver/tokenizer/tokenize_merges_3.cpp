@@ -1,6 +1,6 @@
 // Word-group merges, third block: later verb groups and negations, English contractions, word
 // order swaps and the merge of a verb with its particle.
-#include "driver/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_rules.h"
 
 namespace ombrix {
 

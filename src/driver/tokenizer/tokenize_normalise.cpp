@@ -1,6 +1,6 @@
 // First phase of the tokenizer: the stored sentence cleaned, shown in the source box and
 // rewritten into the working copy that the token builder splits at blanks.
-#include "driver/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_rules.h"
 #include "driver/working_text.h"
 
 #include <algorithm>

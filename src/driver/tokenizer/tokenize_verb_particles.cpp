@@ -1,7 +1,7 @@
 // The verb-particle table's questions: is a word a listed verb or particle, and do two pair.
-#include "driver/verb_particles.h"
+#include "driver/tokenizer/verb_particles.h"
 
-#include "driver/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // Sentence tokenizer: resets the sentence's output state, normalises the sentence and builds the
 // token array piece by piece, running the merge and finishing rules on each piece.
-#include "driver/tokenizer.h"
+#include "driver/tokenizer/tokenizer.h"
 
-#include "driver/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_rules.h"
 
 namespace ombrix {
 

@@ -3,7 +3,7 @@
 
 #include "core/engine.h"
 #include "core/text.h"
-#include "driver/tokenize_in_place.h"
+#include "driver/tokenizer/tokenize_in_place.h"
 
 #include <limits>
 #include <string>

@@ -1,7 +1,7 @@
 // Closing repairs of a translated sentence: doubled quotes, a trailing "'s", and "turn" as
 // "translate" in a sentence about language.
 #include "core/engine.h"
-#include "driver/repairs.h"
+#include "driver/repairs/repairs.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

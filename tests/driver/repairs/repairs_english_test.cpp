@@ -1,14 +1,14 @@
 // Fixed corrections of English output: each stretch of rows alone, the guarded opening repairs,
 // and the hiding markers that must never reach the output.
 #include "core/engine.h"
-#include "driver/repairs.h"
-#include "driver/repairs_english_rows_1.h"
-#include "driver/repairs_english_rows_2.h"
-#include "driver/repairs_english_rows_3.h"
-#include "driver/repairs_english_rows_4.h"
-#include "driver/repairs_english_rows_5.h"
-#include "driver/repairs_english_rows_6.h"
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs.h"
+#include "driver/repairs/repairs_english_rows_1.h"
+#include "driver/repairs/repairs_english_rows_2.h"
+#include "driver/repairs/repairs_english_rows_3.h"
+#include "driver/repairs/repairs_english_rows_4.h"
+#include "driver/repairs/repairs_english_rows_5.h"
+#include "driver/repairs/repairs_english_rows_6.h"
+#include "driver/repairs/repairs_row.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

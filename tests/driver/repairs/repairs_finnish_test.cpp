@@ -1,8 +1,8 @@
 // Fixed corrections of Finnish output: the rows alone, and the whole repair for a Finnish target.
 #include "core/engine.h"
-#include "driver/repairs.h"
-#include "driver/repairs_finnish_rows.h"
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs.h"
+#include "driver/repairs/repairs_finnish_rows.h"
+#include "driver/repairs/repairs_row.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

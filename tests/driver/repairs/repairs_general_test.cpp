@@ -1,7 +1,7 @@
 // General repairs of a translated sentence: blanks, final punctuation, capital, quotes, line breaks,
 // and the leading preposition of English-to-Finnish output.
 #include "core/engine.h"
-#include "driver/repairs.h"
+#include "driver/repairs/repairs.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

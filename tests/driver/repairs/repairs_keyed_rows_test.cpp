@@ -1,14 +1,14 @@
 // The correction rows applied through their keys give what testing every row gives: on the
 // program's own lists with sentences made of their texts, and where one row writes what a later
 // row looks for.
-#include "driver/repairs_english_rows_1.h"
-#include "driver/repairs_english_rows_2.h"
-#include "driver/repairs_english_rows_3.h"
-#include "driver/repairs_english_rows_4.h"
-#include "driver/repairs_english_rows_5.h"
-#include "driver/repairs_english_rows_6.h"
-#include "driver/repairs_finnish_rows.h"
-#include "driver/repairs_row.h"
+#include "driver/repairs/repairs_english_rows_1.h"
+#include "driver/repairs/repairs_english_rows_2.h"
+#include "driver/repairs/repairs_english_rows_3.h"
+#include "driver/repairs/repairs_english_rows_4.h"
+#include "driver/repairs/repairs_english_rows_5.h"
+#include "driver/repairs/repairs_english_rows_6.h"
+#include "driver/repairs/repairs_finnish_rows.h"
+#include "driver/repairs/repairs_row.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "core/text.h"
 #include "data/word_lists.h"
-#include "driver/tokenizer.h"
+#include "driver/tokenizer/tokenizer.h"
 #include "support/test_engine.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // reference compares and writes as the string it stands for, the in-place tests answer as the
 // copying expressions they stand for, and the scan's slot reads stay those of the array.
 #include "core/fault.h"
-#include "driver/tokenizer_rules.h"
-#include "driver/verb_particles.h"
+#include "driver/tokenizer/tokenizer_rules.h"
+#include "driver/tokenizer/verb_particles.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The sentence clean-up: what the stored sentence keeps, what the working copy becomes, and the
 // caret placed in the source box.
-#include "driver/tokenizer_fixture.h"
-#include "driver/tokenizer_rules.h"
+#include "driver/tokenizer/tokenizer_fixture.h"
+#include "driver/tokenizer/tokenizer_rules.h"
 
 #include <gtest/gtest.h>
 

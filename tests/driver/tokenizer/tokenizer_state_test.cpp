@@ -1,6 +1,6 @@
 // What the tokenizer leaves beside the token array (possessive, inflection cut, split-off
 // punctuation for the driver) and how it keeps the array sound from sentence to sentence.
-#include "driver/tokenizer_fixture.h"
+#include "driver/tokenizer/tokenizer_fixture.h"
 #include "driver/working_text.h"
 
 #include <gtest/gtest.h>

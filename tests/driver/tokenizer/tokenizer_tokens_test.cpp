@@ -1,6 +1,6 @@
 // Sentence in, token array out: the word-group merges, contractions, punctuation split-off and
 // the other rules that shape the tokens the driver translates.
-#include "driver/tokenizer_fixture.h"
+#include "driver/tokenizer/tokenizer_fixture.h"
 
 #include <gtest/gtest.h>
 

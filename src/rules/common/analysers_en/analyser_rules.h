@@ -13,7 +13,7 @@
 #include "core/fault.h"
 #include "core/text.h"
 #include "data/look_up.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "core/literal_compare.h"
 #include "core/literal_lists.h"
 

@@ -1,6 +1,6 @@
 // The class-forced look-up: the noun, verb or adjective sense of an English word whose dictionary
 // line offers several.
-#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_en/analysers_en.h"
 
 #include "data/entries.h"
 #include "rules/common/analysers_en/analyser_rules.h"

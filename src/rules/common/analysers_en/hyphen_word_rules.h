@@ -1,7 +1,7 @@
 // What the rule groups of the hyphenated English word analysis share.
 #pragma once
 
-#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/analysers_en/analyser_rules.h"
 
 #include <string>

@@ -16,7 +16,7 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
-#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/analysers_en/analyser_rules.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
-#include "rules/common/analysers_fi.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/common/unknown_words/stages.h"
 
 #include <algorithm>

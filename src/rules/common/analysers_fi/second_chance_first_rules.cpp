@@ -1,7 +1,7 @@
 // The second chance for a Finnish word that the plain look-up missed: the order of the list's
 // blocks, and its first rules (names, "lisää", verbs in -aa/-ää, two-word groups, colon
 // genitives and a few abbreviations).
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"
 

@@ -3,7 +3,7 @@
 // look-up, the inflection analysis and the compound split, with the unknown-word list).
 #include "driver/driver.h"
 #include "rules/common/analysers_fi/analyser_rules.h"
-#include "rules/common/unknown_words.h"
+#include "rules/common/unknown_words/unknown_words.h"
 
 namespace ombrix::analysers_fi {
 

@@ -4,7 +4,7 @@
 #include "rules/common/base_forms/adessive_lists.h"
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

@@ -12,7 +12,7 @@
 #include "core/text.h"
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/base_forms/ending_filter.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 
 #include <array>
 #include <cstdint>

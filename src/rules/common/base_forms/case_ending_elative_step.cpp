@@ -2,7 +2,7 @@
 // ending and reads its English preposition, and the first stem rules on the word without its
 // ending (plural stems in -i, consonant gradation, participle stems).
 #include "rules/common/base_forms/base_form_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

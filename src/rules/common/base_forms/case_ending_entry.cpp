@@ -2,7 +2,7 @@
 // and elative forms, possession with -sella, "onko" questions) and the hand-over to the adessive
 // phrases once every rule has had its turn.
 #include "rules/common/base_forms/base_form_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

@@ -2,7 +2,7 @@
 // and what a hit sets; the English forms its rules ask for.
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/fi_en/inflection/passive_participle.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

@@ -2,9 +2,9 @@
 // comparative stems (-mman, -mmaksi, -mpi), -va participles ("must" after "on", "should be"
 // after "olisi", else an -ing form), -ton/-tön forms and a few related endings. The first rule
 // whose ending matches and whose look-ups find the base form completes the word.
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/base_forms/base_form_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 #include <initializer_list>
 #include <utility>

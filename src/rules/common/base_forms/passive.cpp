@@ -2,7 +2,7 @@
 // participle with "is", "are" or "will be" held back; "let's" at the start of a sentence, an
 // object pronoun before it made the subject ("me" -> "I am"); last, a noun with a possessive
 // suffix.
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/base_forms/base_form_rules.h"
 
 #include <utility>

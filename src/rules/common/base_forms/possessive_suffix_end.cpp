@@ -3,7 +3,7 @@
 // list: without a translation the key comes back; with one, "they will be" for an -ing word of a
 // -va participle, or the owner of the suffix held back ("to my", "as your").
 #include "rules/common/base_forms/possessive_suffix_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

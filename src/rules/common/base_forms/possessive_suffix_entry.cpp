@@ -2,7 +2,7 @@
 // first rules (plural owners in -jemme/-jeni/-jesi, purpose infinitives in -akse-, past
 // participles with a person ending, plural owners in -vieni).
 #include "rules/common/base_forms/possessive_suffix_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

@@ -2,7 +2,7 @@
 // -teeni ...), "lastensa", the past in -si, an owner after an adjective, anniversaries after a
 // number, "let's" from -kaamme, and present participles with a person ending ("that he is").
 #include "rules/common/base_forms/possessive_suffix_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

@@ -3,7 +3,7 @@
 // a case ending handed to the case-ending analysis, "we would" from -isimme, and the purpose
 // form -kse as "in order for me to".
 #include "rules/common/base_forms/possessive_suffix_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

@@ -2,7 +2,7 @@
 // without it: -essani as "have" and the past participle, past tenses with a person ending,
 // participles, the stems "vuote" and "toiste", and the plain word with its owner held back.
 #include "rules/common/base_forms/possessive_suffix_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

@@ -3,7 +3,7 @@
 // illative stem "to my", a participle headword "will be", any find the owner, and "voiva" "could".
 // A word without a possessive suffix ends the analysis here.
 #include "rules/common/base_forms/possessive_suffix_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

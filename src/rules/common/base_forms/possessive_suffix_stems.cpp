@@ -2,7 +2,7 @@
 // participles in -mia and -tua, the conditional in -telisi, the essive, the translative, the past
 // in -dui), then the noun stems on the whole word: "my house" in one slot, "that we had done".
 #include "rules/common/base_forms/possessive_suffix_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::base_forms {
 

@@ -2,7 +2,7 @@
 // owner and a past form, or after an owner word as "she was" and an -ing form; -nani as "as my";
 // -kaamme as "we"; -nsa nouns with the current owner; -mme as "we" or "our".
 #include "rules/common/base_forms/possessive_suffix_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 #include <array>
 

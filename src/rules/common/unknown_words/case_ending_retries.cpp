@@ -1,6 +1,6 @@
 // Retries for a word still untranslated: a case ending held back as a preposition with the stem
 // split in two, a letter typed three times, and a capitalised genitive name.
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
 
 namespace ombrix::unknown_words {

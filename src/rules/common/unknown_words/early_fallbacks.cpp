@@ -1,6 +1,6 @@
 // The first stages of the unknown-word fall-back: -laiskone and -laisen, unknown English words,
 // hyphenated Finnish words, the length guard and the prefix "vale" (fake).
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
 
 namespace ombrix::unknown_words {

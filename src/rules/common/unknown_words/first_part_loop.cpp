@@ -1,5 +1,5 @@
 // Splits after the shortest noun first part (street names among them) and after a -lainen adjective.
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
 
 namespace ombrix::unknown_words {

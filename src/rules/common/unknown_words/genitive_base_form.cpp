@@ -1,5 +1,5 @@
 // The base form behind a Finnish genitive or compound stem, for a part of a compound.
-#include "rules/common/unknown_words.h"
+#include "rules/common/unknown_words/unknown_words.h"
 #include "rules/common/unknown_words/stages.h"
 
 namespace ombrix {

@@ -1,6 +1,6 @@
 // Second chance for the longest first part that the two-part split found: the rest of the word
 // is tried harder, and the first part's translation is written before the rest's.
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
 
 namespace ombrix::unknown_words {

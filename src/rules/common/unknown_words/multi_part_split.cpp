@@ -1,6 +1,6 @@
 // The multi-part split: passes over the text still to be split, each scanning it for a known
 // first part from two characters up, and ending the word as soon as a part's remainder is found.
-#include "rules/common/unknown_words.h"
+#include "rules/common/unknown_words/unknown_words.h"
 #include "rules/common/unknown_words/stages.h"
 
 namespace ombrix::unknown_words {

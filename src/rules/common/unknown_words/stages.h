@@ -1,9 +1,9 @@
 // The stages of the unknown-word fall-back and the shorthands they share, in absolute slot numbers.
 #pragma once
 
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/common/unknown_words/compound_heads.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 #include <string>
 #include <string_view>

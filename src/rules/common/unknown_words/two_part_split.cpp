@@ -1,6 +1,6 @@
 // The two-part split: the word cut at every position, shortest first part first, and the first
 // cut whose first and last parts are both found written as one slot.
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/unknown_words/stages.h"
 
 namespace ombrix::unknown_words {

@@ -1,9 +1,9 @@
 // Word stage rules, first stretch: fixed words, necessive forms, third-person plural verbs,
 // English negation with do, word pairs, names, pronouns and numbers joined across tokens.
-#include "rules/common/analysers_fi.h"
-#include "rules/common/translate_word_names.h"
-#include "rules/common/translate_word_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/translate_word_names.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::word_stage {
 

@@ -1,10 +1,10 @@
 // Word stage rules, second stretch: verbs in -aa/-ää, abbreviations, "on" with -ava (have to),
 // fixed phrases, English verb senses, the English-source sense block, hyphenated Finnish words
 // and the first fixed translations.
-#include "rules/common/analysers_en.h"
-#include "rules/common/analysers_fi.h"
-#include "rules/common/translate_word_names.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/translate_word_names.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 
 namespace ombrix::word_stage {
 

@@ -1,9 +1,9 @@
 // Word stage rules, third stretch: Finnish context rules, plural verbs in -vat/-vät, English "to"
 // and "will", ordinals, numbers, clock times after "kello", colon endings, fixed words and
 // postpositions.
-#include "rules/common/translate_word_names.h"
-#include "rules/common/translate_word_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/common/word_stage/translate_word_names.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix::word_stage {
 

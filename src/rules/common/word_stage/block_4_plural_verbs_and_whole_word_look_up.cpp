@@ -1,8 +1,8 @@
 // Word stage rules, fourth stretch: Finnish plural verbs after a noun, English verb and noun
 // forms, the whole-word look-up and the fixed words, names and verb endings around it.
-#include "rules/common/translate_word_names.h"
-#include "rules/common/translate_word_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/common/word_stage/translate_word_names.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 // Word stage rules, fifth stretch: percentages, abbreviations kept as typed, fixed words and
 // names, numbers with colon case endings, key normalisation, word groups, clock times after
 // "kl", digit groups, and Finnish verb and partitive forms for an English target.
-#include "rules/common/analysers_fi.h"
-#include "rules/common/translate_word_names.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/translate_word_names.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 
 namespace ombrix::word_stage {
 

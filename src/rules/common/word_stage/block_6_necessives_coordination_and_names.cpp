@@ -1,10 +1,10 @@
 // Word stage rules, sixth stretch: Roman numerals, the necessive "must", English "does not" and
 // hyphenated words, the key reset, English be with -ing, coordination, the gate for translated
 // words, resignation words, names and the possessive from first names.
-#include "rules/common/analysers_en.h"
-#include "rules/common/analysers_fi.h"
-#include "rules/common/translate_word_names.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/translate_word_names.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 
 namespace ombrix::word_stage {
 

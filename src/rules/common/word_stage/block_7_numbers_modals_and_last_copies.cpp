@@ -1,10 +1,10 @@
 // Word stage rules, last stretch: numbers with the numeral tag, plus signs, one-character words,
 // the two-word look-up, the necessive block with "has to", English modals, hyphen prefixes, key
 // repairs, the gate for translated words and the last copies of closed-class English words.
-#include "rules/common/analysers_fi.h"
-#include "rules/common/translate_word_names.h"
-#include "rules/common/translate_word_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/translate_word_names.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix::word_stage {
 

@@ -1,12 +1,12 @@
 // The finishing step of the word translation stage: verb flags, capitals, his/her, slot parity,
 // the multi-word dictionary phrase that begins with the word, and the fall-backs of an unfound word.
-#include "rules/common/analysers_en.h"
-#include "rules/common/first_name_lists.h"
-#include "rules/common/phrase_look_ups.h"
-#include "rules/common/translate_word.h"
-#include "rules/common/translate_word_rules.h"
-#include "rules/common/unknown_words.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/common/word_stage/first_name_lists.h"
+#include "rules/common/word_stage/phrase_look_ups.h"
+#include "rules/common/word_stage/translate_word.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/common/unknown_words/unknown_words.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
 

@@ -1,11 +1,11 @@
 // The look-up dispatcher: the ordinary look-up of a word no rule translated, the analysers of
 // the direction and the fall-backs after them.
 #include "data/dictionary.h"
-#include "rules/common/analysers_en.h"
-#include "rules/common/analysers_fi.h"
-#include "rules/common/translate_word.h"
-#include "rules/common/translate_word_rules.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/translate_word.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The look-ups of the finishing step's phrase search, with the ones that can only fail answered
 // without searching.
-#include "rules/common/phrase_look_ups.h"
+#include "rules/common/word_stage/phrase_look_ups.h"
 
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 
 // Conditions join their tests with & so that every test runs, as the look-up's own do.
 #pragma GCC diagnostic ignored "-Wparentheses"

@@ -1,6 +1,6 @@
 // The frame of the word translation stage: the rule list in order, its end and its two exits.
-#include "rules/common/translate_word.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 
 namespace ombrix {
 

@@ -5,7 +5,7 @@
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
-#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
 

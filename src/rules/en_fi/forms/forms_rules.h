@@ -4,10 +4,10 @@
 
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "core/literal_compare.h"
 #include "core/literal_lists.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 #include <string>
 #include <string_view>

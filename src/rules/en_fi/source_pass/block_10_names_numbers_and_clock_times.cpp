@@ -3,7 +3,7 @@
 // their ranges and centuries, numbers handed to the number translation, a name after a title,
 // genitives found without "'s", the era marks "AD" and "BC", a name continued, and "have" or
 // "has" before a possessive determiner. The key is set back to the one stored before.
-#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 

@@ -2,7 +2,7 @@
 // dictionary phrase, the forms of "do", the "'s" possessive, auxiliaries, prepositions, pronouns
 // and possessive determiners kept in English for the rule chain, and the two-letter words.
 #include "data/dictionary.h"
-#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 #include "rules/en_fi/source_pass/two_letter_words.h"

@@ -3,7 +3,7 @@
 // percentages, words set by their neighbours ("outside", "bar on", "like a"), rewrites for the
 // later rules ("some 5", "ranging from"), an article or a capitalised word looked up with the
 // words after it, "next" before a name and the senses of "back".
-#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/source_pass/names.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"

@@ -5,7 +5,7 @@
 
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "core/literal_compare.h"
 #include "core/literal_lists.h"
 

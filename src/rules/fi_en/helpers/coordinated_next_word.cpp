@@ -5,7 +5,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/look_up.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 

@@ -23,8 +23,8 @@
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/base_forms/ending_filter.h"
-#include "rules/common/translate_word_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // Participle phrase restructuring: one ordered rule list over the last few target words, in
 // blocks of their own files; the first rule that leaves or fires ends it.
-#include "rules/fi_en/participles.h"
+#include "rules/fi_en/participles/participles.h"
 
 #include "rules/fi_en/participles/participle_rules.h"
 

@@ -3,9 +3,9 @@
 // article, names and postpositions joined with the next word, a lone noun with "the", and the
 // refusals after a possessive.
 #include "core/word_set.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/participles/participle_rules.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::participles {
 

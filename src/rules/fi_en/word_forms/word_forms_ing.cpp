@@ -1,9 +1,9 @@
 // The -ing form of the last written English word: present participle and gerund.
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/fi_en/word_forms.h"
-#include "rules/fi_en/word_forms_data.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 namespace ombrix {
 

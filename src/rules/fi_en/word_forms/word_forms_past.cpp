@@ -1,9 +1,9 @@
 // The past form and participle of the last written English verb: entry, set-up and first rules.
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/fi_en/word_forms.h"
-#include "rules/fi_en/word_forms_data.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 namespace ombrix {
 

@@ -1,7 +1,7 @@
 // Past form and participle: the perfect auxiliary before the verb, did for do, and special verbs.
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 namespace ombrix::word_forms {
 

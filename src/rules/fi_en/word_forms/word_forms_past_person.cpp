@@ -1,8 +1,8 @@
 // Past form and participle: auxiliaries by person after Finnish participles, and fixed past forms.
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/fi_en/word_forms_data.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 namespace ombrix::word_forms {
 

@@ -1,7 +1,7 @@
 // Past form and participle: irregular verbs from the list, then the regular -ed endings.
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 namespace ombrix::word_forms {
 

@@ -1,8 +1,8 @@
 // Plural and third-person form of the last written English word: entry and first exceptions.
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/fi_en/word_forms.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Plural and third-person form: words that keep their number, fixed plurals and context rules.
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/fi_en/word_forms_data.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 #include <string>
 

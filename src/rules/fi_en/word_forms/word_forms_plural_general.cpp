@@ -2,8 +2,8 @@
 // general ending rule.
 #include "core/engine.h"
 #include "core/text.h"
-#include "rules/fi_en/word_forms_data.h"
-#include "rules/fi_en/word_forms_rules.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 
 #include <string>
 

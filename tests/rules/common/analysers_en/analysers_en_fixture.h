@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 #include "data/word_lists.h"
-#include "rules/common/analysers_en.h"
+#include "rules/common/analysers_en/analysers_en.h"
 #include "support/look_up_fixture.h"
 
 #include <string>

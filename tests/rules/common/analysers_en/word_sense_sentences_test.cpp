@@ -2,7 +2,7 @@
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "driver/driver.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "support/built_data.h"
 #include "support/test_engine.h"
 

@@ -5,7 +5,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/word_lists.h"
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../base_forms/base_forms_fixture.h"
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // The second chance for a Finnish word the plain look-up missed: one table per block of the
 // list, each row a word in its sentence and what the analysis left.
 #include "rules/common/analysers_fi/analysers_fi_fixture.h"
-#include "rules/common/translate_word.h"
+#include "rules/common/word_stage/translate_word.h"
 
 namespace ombrix::testing {
 namespace {

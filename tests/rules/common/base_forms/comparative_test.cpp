@@ -2,7 +2,7 @@
 // participle after "on", "olisi" and "on ... is", and the rules that take a hit of the wrong
 // class back.
 #include "base_forms_fixture.h"
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 
 namespace ombrix::testing {
 namespace {

@@ -2,7 +2,7 @@
 // an object pronoun before it made the subject, the negation carried by the auxiliary, and a
 // noun with a possessive suffix last.
 #include "base_forms_fixture.h"
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 
 namespace ombrix::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Capitals, the remaining -lainen forms and names; the case-ending, tripled-letter and
 // genitive-name retries.
 #include "rules/common/unknown_words/stages.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "unknown_words_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/word_lists.h"
-#include "rules/common/unknown_words.h"
+#include "rules/common/unknown_words/unknown_words.h"
 #include "rules/common/unknown_words/stages.h"
 #include "support/look_up_fixture.h"
 

@@ -1,6 +1,6 @@
 // The first-name test of a translated slot against the list search it stands for.
 #include "core/text.h"
-#include "rules/common/first_name_lists.h"
+#include "rules/common/word_stage/first_name_lists.h"
 
 #include <gtest/gtest.h>
 

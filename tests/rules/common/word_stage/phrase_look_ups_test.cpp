@@ -1,8 +1,8 @@
 // The phrase search's look-ups that are not made: each is told apart from one that could find
 // something, and the state it writes is the state the look-up itself leaves after a miss.
 #include "data/look_up.h"
-#include "rules/common/phrase_look_ups.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/phrase_look_ups.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The closing rules of the word stage: numerals, names, resignation words, numbers with the
 // numeral tag, English modals and closed-class words, key repairs and the last copies.
 #include "core/text.h"
-#include "rules/common/translate_word.h"
+#include "rules/common/word_stage/translate_word.h"
 #include "translate_word_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The look-up dispatcher's word rules and fall-backs that need no dictionary hit, and what it
 // reports to the stage.
-#include "rules/common/translate_word.h"
+#include "rules/common/word_stage/translate_word.h"
 #include "support/look_up_fixture.h"
 #include "translate_word_fixture.h"
 

@@ -1,7 +1,7 @@
 // The finishing step: capitals, his/her, slot parity, phrase starts from the bucket, names and
 // the one copy of a word that nothing found.
 #include "driver/driver.h"
-#include "rules/common/translate_word.h"
+#include "rules/common/word_stage/translate_word.h"
 #include "translate_word_fixture.h"
 
 #include <gtest/gtest.h>

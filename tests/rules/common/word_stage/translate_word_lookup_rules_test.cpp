@@ -1,6 +1,6 @@
 // Word stage rules around the whole-word look-up: English verb and noun forms, names,
 // abbreviations, genitive endings and number ranges.
-#include "rules/common/translate_word.h"
+#include "rules/common/word_stage/translate_word.h"
 #include "support/look_up_fixture.h"
 #include "translate_word_fixture.h"
 

@@ -1,6 +1,6 @@
 // Word stage rules after the whole-word look-up: colon case endings of numbers, abbreviations
 // kept as typed, key normalisation, clock times after "kl", digit groups and names.
-#include "rules/common/translate_word.h"
+#include "rules/common/word_stage/translate_word.h"
 #include "translate_word_fixture.h"
 
 #include <gtest/gtest.h>

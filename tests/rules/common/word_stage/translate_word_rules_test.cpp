@@ -1,7 +1,7 @@
 // The word translation stage's rules that need no dictionary: fixed words, names, numbers,
 // clock times, colon endings and the words a rule drops or joins.
-#include "rules/common/translate_word.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "translate_word_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The word stage's in-place shorthands against the copying helpers they stand for: the tails and
 // heads, the class-code test, the lower-case comparison and the word lists answered by sets.
 #include "core/fault.h"
-#include "rules/common/translate_word_rules.h"
-#include "rules/fi_en/stage_1/stage_1.h"
+#include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

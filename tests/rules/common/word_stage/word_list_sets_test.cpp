@@ -1,7 +1,7 @@
 // The data lists the rules test at every word, as the engine's sets, answer as the plain list test does: on the words of the list, on words
 // that are none of them, on an empty word and on runs of words, and again after the list changes.
 #include "core/text.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // suffix.
 #include "core/fault.h"
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

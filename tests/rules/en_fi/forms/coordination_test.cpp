@@ -2,7 +2,7 @@
 // conjunct in the form its number and context ask for; a second word that is no noun is given up.
 #include "data/word_lists.h"
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>

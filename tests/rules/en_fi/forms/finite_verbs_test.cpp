@@ -1,7 +1,7 @@
 // Finite verb forms after their English context: auxiliaries, possession phrases, subject
 // pronouns, the -s form, "to", tense.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

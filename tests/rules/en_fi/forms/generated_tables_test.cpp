@@ -7,7 +7,7 @@
 #include "rules/en_fi/forms/nominal_overrides_2.h"
 #include "rules/en_fi/forms/nominal_overrides_3.h"
 #include "rules/en_fi/forms/verb_corrections.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Noun-and-noun agreement: the possessor after "of" in the genitive, merged in front of its head
 // noun once the phrase is complete; gerunds after "of".
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Words of a phrase: the first word of a multiword target, adjective agreement, object pronouns
 // after to and from, and proper names kept together.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Possessive suffixes: a possessive directly before its noun, and after a preposition with the
 // case ending.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Postposition phrases: the words after a Finnish postposition in the genitive, moved in front of
 // it when the phrase is complete.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The English preposition before the current word turned into a Finnish case ending on it.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

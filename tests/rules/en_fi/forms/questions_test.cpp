@@ -1,6 +1,6 @@
 // Yes/no questions: the verb with -ko/-kö in the do-word's slot, with or without a person ending.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

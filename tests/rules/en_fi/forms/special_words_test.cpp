@@ -1,7 +1,7 @@
 // The special words of the inflection-table fill: words settled before the ending look-up, for
 // every class, and the words it rewrites in the caller's slot.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

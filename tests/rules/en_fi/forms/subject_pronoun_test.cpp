@@ -1,7 +1,7 @@
 // A subject pronoun and its verb: the Finnish pronoun, the person ending, the merge into the
 // pronoun's slot and the codes and tags it leaves.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

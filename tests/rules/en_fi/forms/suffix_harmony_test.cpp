@@ -1,7 +1,7 @@
 // Vowel harmony of a derived suffix: -mainen after the Finnish word's back or front vowels, the
 // inflection table left as it was.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

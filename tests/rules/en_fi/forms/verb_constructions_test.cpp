@@ -1,7 +1,7 @@
 // Verb constructions on real verbs: the third infinitive, the necessive and the passive or
 // perfect after an untranslated auxiliary.
 #include "forms_fixture.h"
-#include "rules/word_forms_fixture.h"
+#include "rules/fi_en/word_forms/word_forms_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 #include "data/word_lists.h"
-#include "rules/en_fi/source_pass.h"
+#include "rules/en_fi/source_pass/source_pass.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 #include "support/look_up_fixture.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/text.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>

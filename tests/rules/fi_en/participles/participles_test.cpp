@@ -1,7 +1,7 @@
 // Participle phrase restructuring: the word in its sentence through the whole rule list, and the
 // later blocks on their own for the states that earlier rules take first.
 #include "rules/fi_en/helpers/fien_rules_fixture.h"
-#include "rules/fi_en/participles.h"
+#include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/participles/participle_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The -ing form: its fixed forms, the general rule, the adverb join and the position guard.
 #include "core/text.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 #include "support/test_engine.h"
 #include "word_forms_fixture.h"
 

@@ -1,7 +1,7 @@
 // The past form and participle: auxiliaries before the verb, fixed and irregular forms, regular
 // endings, tags and the once-per-source-position guard.
 #include "core/text.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 #include "support/test_engine.h"
 #include "word_forms_fixture.h"
 

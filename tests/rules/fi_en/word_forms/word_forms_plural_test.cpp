@@ -1,7 +1,7 @@
 // The plural and third-person form: entry tests, exceptions, irregular forms, the general ending
 // and the guards per source position and per target slot.
 #include "core/text.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 #include "support/test_engine.h"
 #include "word_forms_fixture.h"
 

@@ -1,7 +1,7 @@
 // Chain rules, tenth block: an -inen adjective after a numeral, codes of prepositional phrases
 // and of "ja"/"tai" joins, be-forms and titles, "ei", "sekä", "vaikka", "sinun", a first name
 // kept as typed, tense from the neighbours and -ava participles before a plural noun.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -2,7 +2,7 @@
 // of a sentence, "liike", two adjectives in one slot, nouns before "of" and titles after a verb,
 // "one in 5", "joka" for "että", English genitives, preposition codes and tense from the
 // auxiliary before a past verb.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

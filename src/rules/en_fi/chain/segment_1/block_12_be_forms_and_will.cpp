@@ -1,7 +1,7 @@
 // Chain rules, twelfth block: be-forms and pronouns put back in English for the rules that build
 // them, postpositions and possessives by class, "joka" for "että" before a verb, the relative
 // "jotka ovat", and the future "will" taken up by the word before it.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -2,7 +2,7 @@
 // preposition and its noun, "olla" dropped before a participle, "yli" as "from", a noun moved
 // behind "of" and a possessive, tense after "did" and "that", prepositional phrases with a
 // possessive.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

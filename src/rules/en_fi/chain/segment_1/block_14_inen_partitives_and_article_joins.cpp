@@ -1,7 +1,7 @@
 // Chain rules, fourteenth block: -inen adjectives after an auxiliary, an adverbial or an article
 // in the partitive, an adjective between an article and a noun coded as a noun, an article
 // joined by the word after it.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

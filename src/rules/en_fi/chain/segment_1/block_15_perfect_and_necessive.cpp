@@ -1,7 +1,7 @@
 // Chain rules, fifteenth block: the perfect after "had" and "olisi", the necessive after "on",
 // "on oltava" and "on pakko", "of" as "from" after a noun and a verb, noun-and-noun agreement and
 // the case of a noun after a sentence-initial preposition.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, sixteenth block: an -inen adjective after "be" in the partitive, adjectives and
 // -minen nouns classed by their neighbours, -ing after "of" as -massa/-m\xE4ss\xE4, "saadakseen",
 // a pronoun slot trimmed before its verb, the words around an agent participle exchanged.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

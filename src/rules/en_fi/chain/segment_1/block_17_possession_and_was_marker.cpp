@@ -1,7 +1,7 @@
 // Chain rules, seventeenth block: possession with has/have/had (talolla on), a past "olla" with
 // its pronoun before a verb as an object pronoun and "was", object pronouns after a verb, a verb
 // after its subject pronoun.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

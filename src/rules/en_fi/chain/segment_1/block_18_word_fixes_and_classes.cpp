@@ -1,7 +1,7 @@
 // Chain rules, eighteenth block: a possessive after a preposition, English words put back as
 // markers for later rules, renderings corrected from the source word, postpositions by class and
 // a past verb before "by".
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

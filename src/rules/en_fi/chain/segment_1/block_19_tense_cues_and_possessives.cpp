@@ -1,7 +1,7 @@
 // Chain rules, nineteenth block: the verb-form request adjusted from the words before the verb,
 // a word repeated two slots back dropped, a word group opened by a case preposition, "milloin"
 // outside questions, "about" after verbs of speaking and a noun after a possessive.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, first block: single word choices ("määrä", "lakiehdotus", "myös", "se", "kun"),
 // English function words dropped or absorbed, -ly adverbs in -sesti, object pronouns before
 // punctuation, the tense of a verb from the word before it, and numbers after a preposition.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Chain rules, twentieth block: a past verb after an earlier word as a participle or a perfect
 // (possession turned into the perfect auxiliary), a sentence-initial auxiliary, "kuka" as the
 // relative "joka", a word after a preposition, "did not" and the yes/no question word.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

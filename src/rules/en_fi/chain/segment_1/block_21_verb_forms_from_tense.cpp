@@ -1,7 +1,7 @@
 // Chain rules, twenty-first block: the Finnish verb form the English verb asks for (the past, a
 // participle, the third person singular, the past perfect after "had"), -massa/-m\xE4ss\xE4 for an
 // English -ing form, and a separator slot that repeats its word.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, twenty-second block: a stray "do" two slots back, the present after a modal, "joka"
 // before a modal, the progressive after "ei ole", "el\xE4m\xE4" after a number word and the "of" link
 // with the word after it.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, twenty-third block: a noun after "for" at the start of a sentence put before the
 // first word, verb objects in the genitive, nouns joined into the slot of the noun before them,
 // -massa/-m\xE4ss\xE4 progressives, "going to" as intention and a few phrase fixes.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, twenty-fourth block: a long gerund and its object at the end of a sentence, the
 // perfect infinitive after "saada" (-neen), the conditional after "eik\xF6h\xE4n" and "would", and the
 // agent participle in -ma/-m\xE4 before "by".
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, twenty-fifth block: two adverbials in one slot, "paitsi", object pronouns after
 // "to"/"from", number words as adjectives, the adverbial's code, numerals tagged and a plural
 // noun after a numeral or adjective in the partitive plural.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

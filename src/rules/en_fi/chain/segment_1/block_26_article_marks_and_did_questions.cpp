@@ -1,7 +1,7 @@
 // Chain rules, twenty-sixth block: the mark of a noun phrase opened by "a"/"an", "did" dropped
 // from a question, codes of pronouns, possessives and adverbials, an adjective agreeing with its
 // plural noun, an agent-participle phrase put in order when its verb comes, and slot joins.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, twenty-seventh block: an adjective after punctuation, the -van participle in the
 // place of "olevan", the case ending of a closed prepositional phrase, codes of word groups, and
 // the finite verb form from the tense, number and -ing requests.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

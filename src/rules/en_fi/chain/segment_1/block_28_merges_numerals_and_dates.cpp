@@ -2,7 +2,7 @@
 // moved before an article-coded word, day numbers with their month or weekday, a numeral with
 // its noun in the partitive, a participle in the genitive before its noun, the tense kept for the
 // next word, and a few fixed word choices.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

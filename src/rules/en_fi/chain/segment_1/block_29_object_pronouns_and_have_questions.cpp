@@ -3,7 +3,7 @@
 // "tulee olemaan"), gerunds before their noun, the illative after a "to" entry, the entry key
 // kept for the next word, and "onko" in yes/no questions with "have".
 #include "data/look_up.h"
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

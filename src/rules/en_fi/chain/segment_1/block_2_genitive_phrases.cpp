@@ -2,7 +2,7 @@
 // "sekä", -minen nouns before an object pronoun, X of Y merged as the genitive of Y before X,
 // adjectives after a preposition, passives and perfect participles after an auxiliary, and the
 // "of" links.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

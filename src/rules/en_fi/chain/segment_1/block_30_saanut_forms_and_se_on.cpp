@@ -1,7 +1,7 @@
 // Chain rules, thirtieth block: a stray "on" after "onko", "have had" as the perfect of "saada",
 // "se on" in two slots, -ing verbs, an adjective in -linen with its noun, the current slot kept
 // in step with the codes, "oliko", "yksi" and the preposition of a word group held back.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -2,8 +2,8 @@
 // the sentence, after an adjective or "being"; the passive after a genitive, an article or a
 // perfect of "olla"), "as" as "kuin", a capitalised verb kept as a name, a verb after an article
 // looked up again as an adjective, and the codes of "p\xE4\xE4lle" and prepositions.
-#include "rules/common/analysers_en.h"
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -2,7 +2,7 @@
 // (-vat/-v\xE4t), an adverb in -sesti with a comma after it, names of several words, be-forms and
 // genitive pronouns classed, the last fixed word choices and codes, a word group headed by a
 // preposition split in two, and a multiword adverbial moved before its article.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, third block: possessive determiners as Finnish genitive pronouns, "yli" with a
 // possessive, a noun after "of" before "and"/"or", progressives after "is"/"are", the do-word of
 // a question, and the word state put in order for the rules after them.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 #include <array>
 #include <string_view>

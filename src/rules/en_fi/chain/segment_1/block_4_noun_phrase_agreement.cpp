@@ -2,7 +2,7 @@
 // rendering ending in the verb "on"/"oli" split into the word and an auxiliary placeholder, verb
 // tags, prepositions absorbed by their noun, the codes of prepositions and possessives, the
 // question suffix of a do-question's verb and the participle after "to have" as "saada".
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

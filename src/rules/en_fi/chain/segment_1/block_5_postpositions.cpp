@@ -1,7 +1,7 @@
 // Chain rules, fifth block: the case after a preposition at the end of a phrase, "to" + verb, a
 // possessive after a preposition or before the last word, a noun before a postposition, a
 // postposition or article phrase with "and"/"or", and a -minen noun after an auxiliary.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -2,7 +2,7 @@
 // Finnish auxiliary, "have" handed to the finite forms, "kerta", the place of "että", English
 // genitives, participles after a possessive, classes from the postposition and preposition lists,
 // a negative imperative in a that-clause, and the tense adjustments before the verb forms.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

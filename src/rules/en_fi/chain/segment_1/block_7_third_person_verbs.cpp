@@ -1,7 +1,7 @@
 // Chain rules, seventh block: dictionary choices that the context shows wrong ("jakaa", a
 // surname read as a common noun, "vasen"), class fixes, a have-question opened by "is", the
 // present third person singular from the infinitive, and the illative of a noun after "to".
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 #include <array>
 #include <string_view>

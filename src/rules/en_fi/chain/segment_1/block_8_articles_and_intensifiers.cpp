@@ -2,7 +2,7 @@
 // coded as postpositions, articles and postpositions before the word, "that was" as "se",
 // intensifiers as "tosi", agreement before a plural noun, nouns after a preposition, "määrätä",
 // and a few phrases complete as they stand.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

@@ -1,7 +1,7 @@
 // Chain rules, ninth block: a noun subject before has/have/had and a verb, a possessive and its
 // noun, do-questions, proper names of several words, number words and articles before "of",
 // noun and noun after an "of" link or a preposition.
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 
 namespace ombrix::enfi_chain {

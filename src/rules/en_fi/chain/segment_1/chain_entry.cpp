@@ -1,6 +1,6 @@
 // The entry of the English-to-Finnish chain's first segment and its rule list in order.
-#include "rules/en_fi/chain.h"
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/chain.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "ui/forms.h"
 
 namespace ombrix {

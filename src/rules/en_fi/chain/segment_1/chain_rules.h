@@ -9,7 +9,7 @@
 #include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
-#include "rules/common/translate_word_rules.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/en_fi/forms/forms.h"
 
 #include <algorithm>

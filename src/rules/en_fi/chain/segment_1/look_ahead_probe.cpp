@@ -1,7 +1,7 @@
 // The look-ahead probe: what class a later word of the sentence has, the current word untouched.
 #include "data/look_up.h"
-#include "rules/common/analysers_en.h"
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
 

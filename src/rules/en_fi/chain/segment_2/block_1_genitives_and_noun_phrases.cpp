@@ -2,7 +2,7 @@
 // after an article or an "of" link, nouns after a numeral, the case ending that takes the place of
 // an English preposition, the possessive suffix in a prepositional phrase, and the joining of a
 // phrase's words into one slot with the class codes pulled back to match.
-#include "rules/en_fi/segment_2/segment_rules.h"
+#include "rules/en_fi/chain/segment_2/segment_rules.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 
 namespace ombrix::enfi_chain::segment_2 {

@@ -6,8 +6,8 @@
 // have drifted apart. A few rows write an English marker ("is", the word before "being") with
 // the code "95" for the rules of the following words.
 #include "data/entries.h"
-#include "rules/common/analysers_en.h"
-#include "rules/en_fi/segment_2/segment_rules.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/en_fi/chain/segment_2/segment_rules.h"
 
 namespace ombrix::enfi_chain::segment_2 {
 

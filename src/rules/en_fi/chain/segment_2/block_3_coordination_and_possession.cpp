@@ -5,8 +5,8 @@
 // sentence start, "by ...-ing" as the -malla/-mällä form, a genitive joined to its noun, a few
 // fixed classes and words, and have + participle as "ovat" and the plural participle.
 #include "data/look_up.h"
-#include "rules/common/analysers_en.h"
-#include "rules/en_fi/segment_2/segment_rules.h"
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/en_fi/chain/segment_2/segment_rules.h"
 
 namespace ombrix::enfi_chain::segment_2 {
 

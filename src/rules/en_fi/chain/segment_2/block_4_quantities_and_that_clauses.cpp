@@ -6,7 +6,7 @@
 // noun after a verb and a noun, partitive plurals after "yhtä"/"yhtään", the verb after a
 // pronoun subject, and the "että"/"ettei" mark.
 #include "data/look_up.h"
-#include "rules/en_fi/segment_2/segment_rules.h"
+#include "rules/en_fi/chain/segment_2/segment_rules.h"
 
 namespace ombrix::enfi_chain::segment_2 {
 

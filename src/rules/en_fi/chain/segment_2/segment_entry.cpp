@@ -1,7 +1,7 @@
 // The second and last segment of the English-to-Finnish chain: its rule list in order and the
 // closing step that records the code of a word no rule finished.
-#include "rules/en_fi/chain.h"
-#include "rules/en_fi/segment_2/segment_rules.h"
+#include "rules/en_fi/chain/chain.h"
+#include "rules/en_fi/chain/segment_2/segment_rules.h"
 
 namespace ombrix {
 

@@ -5,7 +5,7 @@
 // codes of the earlier words only, so its last code is the previous word's.
 #pragma once
 
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 #include <string>
 #include <string_view>

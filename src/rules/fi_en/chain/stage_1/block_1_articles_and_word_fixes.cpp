@@ -2,7 +2,7 @@
 // preposition phrase follows), numerals and fixed expressions completed, word choices mended by
 // the Finnish word or the word before, multi-word prepositions, numbers and names reclassified.
 #include "rules/fi_en/helpers/fien_helpers.h"
-#include "rules/fi_en/stage_1/stage_1.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
 
 namespace ombrix::stage_1 {
 

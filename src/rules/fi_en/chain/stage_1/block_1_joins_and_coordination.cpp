@@ -2,9 +2,9 @@
 // one phrase (genitive "'s", coordination with "and", "from the", "there is", participle
 // phrases), auxiliaries and negations placed or dropped, consumed words coded 88, word fixes.
 #include "rules/fi_en/helpers/fien_helpers.h"
-#include "rules/fi_en/participles.h"
-#include "rules/fi_en/stage_1/stage_1.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::stage_1 {
 

@@ -4,9 +4,9 @@
 // number and a noun moved before a prepositional phrase, company forms.
 #include "data/look_up.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
-#include "rules/fi_en/participles.h"
-#include "rules/fi_en/stage_1/stage_1.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::stage_1 {
 

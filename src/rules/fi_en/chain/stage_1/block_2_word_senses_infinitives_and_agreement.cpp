@@ -4,8 +4,8 @@
 // trailing "is" split off, "was" and "have" agreed with the subject, negated presents made
 // negated perfects, and a translative "to be ..." handed to the prepositional phrases.
 #include "rules/fi_en/helpers/fien_helpers.h"
-#include "rules/fi_en/stage_1/stage_1.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::stage_1 {
 

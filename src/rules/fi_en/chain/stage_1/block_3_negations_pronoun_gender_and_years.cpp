@@ -4,8 +4,8 @@
 // on the English and the Finnish word, years and times built with the next source words, and
 // joins after numbers and possessives.
 #include "rules/fi_en/helpers/fien_helpers.h"
-#include "rules/fi_en/stage_1/stage_1.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::stage_1 {
 

@@ -5,9 +5,9 @@
 // times and a few word senses are mended.
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/proper_name_words.h"
-#include "rules/fi_en/participles.h"
-#include "rules/fi_en/stage_1/stage_1.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::stage_1 {
 

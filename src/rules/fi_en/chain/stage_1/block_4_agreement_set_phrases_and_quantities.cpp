@@ -4,8 +4,8 @@
 // and "can" before an infinitive, numbers after "about" and the like, the pending "from" and
 // "of", and "would not" for a pending negation.
 #include "rules/fi_en/helpers/fien_helpers.h"
-#include "rules/fi_en/participles.h"
-#include "rules/fi_en/stage_1/stage_1.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
 
 namespace ombrix::stage_1 {
 

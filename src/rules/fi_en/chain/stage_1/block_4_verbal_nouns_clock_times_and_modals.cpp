@@ -4,8 +4,8 @@
 // "kello" and "klo", numbers after "about" and before "year-old", capitalised words handed to the
 // name handling, "kannattaa" as "is worth", modal constructions, and "a"/"an" after "has".
 #include "rules/fi_en/helpers/fien_helpers.h"
-#include "rules/fi_en/stage_1/stage_1.h"
-#include "rules/fi_en/word_forms.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::stage_1 {
 

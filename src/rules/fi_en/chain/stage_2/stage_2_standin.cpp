@@ -1,6 +1,6 @@
 // Stand-in until the second stage is built: the least its callers rely on.
 #include "core/engine.h"
-#include "rules/fi_en/chain.h"
+#include "rules/fi_en/chain/chain.h"
 
 #include <string>
 

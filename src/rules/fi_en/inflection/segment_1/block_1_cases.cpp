@@ -1,7 +1,7 @@
 // First block of the first inflection segment: negated passives, partitives after numerals,
 // genitives, possessive suffixes, local cases as prepositions, past forms and participles,
 // the conditional, the potential, infinitives and comparatives.
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 namespace ombrix::inflection {
 

@@ -1,7 +1,7 @@
 // Second block of the first inflection segment: the negated passive written back, genitives,
 // third-person plural verbs, partitives and plurals, past participles, past and conditional
 // forms, local cases as prepositions, possessive suffixes and clitics, agent participles.
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 #include "rules/common/base_forms/base_forms.h"
 

@@ -1,7 +1,7 @@
 // Third block of the first inflection segment: past forms in -si, -tsi, -sti, -tin, -isi;
 // participles; genitives and partitives; local cases as prepositions; the fourth and second
 // infinitives; clitics; third-person verbs in -aa, -oi; and two whole words.
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 namespace ombrix::inflection {
 

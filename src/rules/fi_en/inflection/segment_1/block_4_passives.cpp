@@ -2,7 +2,7 @@
 // participles and passives (-lut, -tiin, -mia, -netun, -avissa, -lleen, -miin, the present
 // passive -tetaan with "let's"); conditional questions; local cases, possessives and genitives;
 // plurals; the third person plural in -vat; and two whole words.
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 namespace ombrix::inflection {
 

@@ -1,9 +1,9 @@
 // The first segment of the inflection analysis: its entry (repeat guard, hyphen and negated
 // passive rewrites), the first whole-word rules, the five blocks of suffix rules, and the hand-on
 // to the second segment.
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/surnames.h"
 
 namespace ombrix {

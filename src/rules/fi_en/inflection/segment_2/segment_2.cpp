@@ -3,7 +3,7 @@
 // on partitive plurals in -laita-, genitives, past and passive forms, the subject pronoun before
 // a passive, translatives of comparatives, abessives, and a few whole words. The key is put back
 // to its value on entry before the second half of the list and before the next segment.
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/suffix_rules.h"
 
 namespace ombrix {

@@ -1,7 +1,7 @@
 // First block of the third inflection segment: superlatives and local cases as prepositions,
 // possessive suffixes, person and tense endings, -kohan questions, the clitic -kin stripped for a
 // run of rules, third-person plurals in -vat, and the participles -duttua and -lleen.
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 namespace ombrix::inflection {
 

@@ -2,7 +2,7 @@
 // adjectives, possessive suffixes, participles and passives, person endings, a word in -t before
 // another, the second infinitive in -oen, three whole words (a number in -vuotiaan, the genitive
 // of a first name, "mäen"), a leading hyphen dropped, and a second run on a key without -kin.
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 namespace ombrix::inflection {
 

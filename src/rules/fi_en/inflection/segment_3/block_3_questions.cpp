@@ -2,7 +2,7 @@
 // conditional forms, the clitic -kin on verbs, participles, yes/no questions in -siko, -uko and
 // -iko that hold the verb back for its subject, genitives and plurals, four whole words, the
 // third person in -aa after he, she or it, a partitive after a negation, and illatives.
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 namespace ombrix::inflection {
 

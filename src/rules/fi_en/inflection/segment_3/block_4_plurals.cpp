@@ -3,7 +3,7 @@
 // "by", possessive suffixes that take the current possessive, local cases, plural adjectives, a
 // partitive after an English ordinal, the essive in -tena, a genitive written with a colon, and
 // the clitic -tkin.
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 namespace ombrix::inflection {
 

@@ -2,7 +2,7 @@
 // perfect forms, passive participles, the conditional, plurals and genitives, endings that put a
 // preposition before the word, -kin with "also", the infinitive in -akseen, possessives, local
 // cases with the third-person possessive suffix ("in his"), and the whole word "osta".
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 namespace ombrix::inflection {
 

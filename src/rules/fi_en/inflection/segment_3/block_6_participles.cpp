@@ -2,7 +2,7 @@
 // -vat before a plural noun, the perfect infinitive, past forms, the person endings -stamme and
 // -t, the conditional, questions in -siko, the temporal -tettuaan, genitives, plurals,
 // partitives, possessives after -ksie-, -lain (" law"), superlatives in -matkin and -kin forms.
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 namespace ombrix::inflection {
 

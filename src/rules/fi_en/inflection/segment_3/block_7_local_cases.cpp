@@ -1,7 +1,7 @@
 // Seventh block of the third inflection segment: local and grammatical cases as a pending
 // preposition, possessive suffixes, past, perfect and passive forms, third-person plurals in -vat
 // in four context rules (one writes "they" over the previous word), plural nouns and genitives.
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 namespace ombrix::inflection {
 

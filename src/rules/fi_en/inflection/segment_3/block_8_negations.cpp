@@ -3,7 +3,7 @@
 // slot emptied), the -neen genitive with its possessive forms as "to have" + participle,
 // "to have been", the temporal -ttuaan as "after" + -ing and the participle -ttu, superlatives,
 // plurals, possessive elatives, clitics, adverbs in -sesti, and three fixed other forms.
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 namespace ombrix::inflection {
 

@@ -1,8 +1,8 @@
 // The third segment of the inflection analysis: local cases to prepositions, possessive
 // suffixes, participles, questions and plurals, in eight blocks of suffix rules, then the hand-on
 // to the fourth segment with the key as the segment last took it.
-#include "rules/fi_en/inflection/segment_3.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
 

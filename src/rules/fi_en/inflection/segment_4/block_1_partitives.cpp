@@ -2,8 +2,8 @@
 // suffixes on local cases, negative passives after "not" ("is not" + participle), the simple
 // past and perfect participles, -matta as "without" + -ing, two whole-word questions, the
 // genitive and first-person -n, and the -va participles for the comparative analysis.
-#include "rules/common/analysers_fi.h"
-#include "rules/fi_en/inflection/segment_4.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
 
 namespace ombrix::inflection {
 

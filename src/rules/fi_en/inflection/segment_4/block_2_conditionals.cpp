@@ -3,7 +3,7 @@
 // participles, possessive suffixes ("my", "your", "to my"), genitives, -eeko questions, plurals,
 // and the guarded group for third-person plural verbs in -vat, which reads the subject's number
 // from the context.
-#include "rules/fi_en/inflection/segment_4.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
 
 namespace ombrix::inflection {
 

@@ -3,7 +3,7 @@
 // (-lut, -tanut, -ttuun, -neen as a genitive or "to have" + participle), third-person plurals
 // after "ja" or a plural noun, the clitic -kin, plural and genitive nouns, -oita through the noun
 // base form, and -teta after a held "not" ("has not").
-#include "rules/fi_en/inflection/segment_4.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
 
 namespace ombrix::inflection {
 

@@ -4,7 +4,7 @@
 // stays shortened for the rules after it until the possessive rule gives it back), possessive
 // suffixes ("my", "your", "our", "to their"), -si/-ni after a case ending (with "has" or
 // "hasn't" before "on" or "ei ole"), and -lainen as " resident".
-#include "rules/fi_en/inflection/segment_4.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
 
 namespace ombrix::inflection {
 

@@ -3,7 +3,7 @@
 // "are" into "has" or "have" and "don't" or "are not" into "have not"); past forms; possessive
 // suffixes ("our", "from my", "from your"); cases as "to" or "as"; plurals and genitives; and the
 // -va participles after "is", which turn that "is" into "must".
-#include "rules/fi_en/inflection/segment_4.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
 
 namespace ombrix::inflection {
 

@@ -2,7 +2,7 @@
 // conditional persons ("i would", "you would", "we would", "we", "you"), plurals and genitives,
 // the clitics -kin and -stikin ("also"), cases as "from", "as", "to", "in", the superlative
 // -lisin ("most "), -uen as "when " + -ing, third-person plurals and -massa after "be".
-#include "rules/fi_en/inflection/segment_4.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
 
 namespace ombrix::inflection {
 

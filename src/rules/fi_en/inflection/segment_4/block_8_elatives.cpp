@@ -3,7 +3,7 @@
 // illatives and other endings as "to", possessive suffixes ("our", "your", the possessive),
 // verb persons and tenses, -llen as "when " + -ing, plurals and genitives; the key put back for
 // every word that reaches the middle, a leading hyphen dropped after the first word.
-#include "rules/fi_en/inflection/segment_4.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
 
 namespace ombrix::inflection {
 

@@ -2,8 +2,8 @@
 // suffixes, negative passives, conditional and past persons, participles, the guards that end
 // the analysis of word groups and broken keys, in eight blocks of suffix rules, then the hand-on
 // to the fifth segment.
-#include "rules/fi_en/inflection/segment_4.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
 

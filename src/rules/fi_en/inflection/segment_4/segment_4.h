@@ -2,7 +2,7 @@
 // few steps several of its blocks take. The neighbours in absolute slots come from segment_3.h.
 #pragma once
 
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // a genitive, participle genitives, possessive suffixes with their plurals, the clitics -kin and
 // -kaan, derivations in -henkinen and -tar, the agent and passive participles, and the key
 // rewrites (-ttuihin, -ttujen, -nee, -tane) that prepare the participle rules.
-#include "rules/fi_en/inflection/segment_5.h"
+#include "rules/fi_en/inflection/segment_5/segment_5.h"
 
 namespace ombrix::inflection {
 

@@ -2,7 +2,7 @@
 // -mani, -masi, -mamme), partitive and genitive plurals, -ttava after "there is", elatives by
 // their neighbours (a number, a capital, a genitive, a "from" phrase, "on"), passive forms after
 // a negation, questions in -nko, and the whole words "vierasta" and "seuraavat".
-#include "rules/fi_en/inflection/segment_5.h"
+#include "rules/fi_en/inflection/segment_5/segment_5.h"
 
 namespace ombrix::inflection {
 

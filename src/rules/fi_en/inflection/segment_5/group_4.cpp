@@ -2,7 +2,7 @@
 // -aavansa, -miinsa), illatives, genitives and plural genitives, the -ing request of -uessa,
 // -oen and -ten, the passive and its clitics (-taankin, -takaan reduced to the plain passive),
 // "halutaan", and a final -n as "i" + verb or a genitive.
-#include "rules/fi_en/inflection/segment_5.h"
+#include "rules/fi_en/inflection/segment_5/segment_5.h"
 
 namespace ombrix::inflection {
 

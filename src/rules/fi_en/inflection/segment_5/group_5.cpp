@@ -2,9 +2,9 @@
 // for me to", "when I am" + -ing), the translative -kseen, genitives and plurals, inessives with
 // a possessive, elatives by their neighbours, a participle stem before a case ending (the case's
 // preposition + passive) and the adessives handed to the case-ending analysis.
-#include "rules/fi_en/inflection/segment_5.h"
+#include "rules/fi_en/inflection/segment_5/segment_5.h"
 
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 
 namespace ombrix::inflection {
 

@@ -2,7 +2,7 @@
 // active and passive participles, the third infinitive (-malla "by" + -ing, -malta, -ttomalla),
 // the passive with "is"/"are" or "be", genitives of any word in -n, nominative plurals in -t, and
 // short verb stems. A word that no rule completes goes on with the key as it then stands.
-#include "rules/fi_en/inflection/segment_5.h"
+#include "rules/fi_en/inflection/segment_5/segment_5.h"
 
 namespace ombrix::inflection {
 

@@ -1,8 +1,8 @@
 // The fifth segment of the inflection analysis: six groups of suffix rules in list order, then
 // the hand-on to the sixth segment with the key as the rules left it.
-#include "rules/fi_en/inflection/segment_5.h"
+#include "rules/fi_en/inflection/segment_5/segment_5.h"
 
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
 

@@ -1,7 +1,7 @@
 // The fifth segment of the inflection analysis: what one run shares between its groups of rules.
 #pragma once
 
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 #include "rules/fi_en/inflection/suffix_rules.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // First group of the sixth inflection segment: the necessive -tettava ("has to", "would have to
 // be"), past active participles in -nut/-lut/-sut (perfect, "have you", "has not", "after he
 // was"), plural participles, agent participles, elatives by their neighbours and a few genitives.
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

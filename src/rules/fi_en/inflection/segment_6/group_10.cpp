@@ -5,7 +5,7 @@
 // "from", "in" of -mattomassa, the conditional -lisi ("would"), -stuin/-stuit ("i"/"you" + past),
 // the participle of -llun as an adjective, "after has" + participle of -uaan, genitives of -tyn
 // and -lun.
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

@@ -2,7 +2,7 @@
 // plurals with "from", the essives "as" and "on", genitives and their plurals, possessives
 // ("our", "they had"), the past passive ("was"), perfect participles and the agent participle
 // -mana ("as ... by").
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

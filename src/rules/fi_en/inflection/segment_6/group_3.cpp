@@ -2,9 +2,9 @@
 // word "lakin", illatives and possessives with "to", elative plurals, pasts, "would" of -saisi,
 // "i" of a first word in -aan, comparatives and verbal nouns in -maksi/-seksi ("for", "to be"),
 // -avaa after "mitään" or "ei ole"; then the passive participles and the comparatives.
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/fi_en/inflection/passive_participle.h"
 
 namespace ombrix::inflection {

@@ -2,7 +2,7 @@
 // -tettuun, -unutta, -amat, -tuja after a prepositional phrase), "when i"/"when you" + past of
 // -ttuani, "toivotaan", the question -aako ("does"), person endings, elatives with "from",
 // genitives, plurals and the comparatives -mpia ("more") and -mpi ("more" + word).
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

@@ -2,7 +2,7 @@
 // -aiden, -tetun, "maksan" after a verb: "liver"), possessive suffixes (-aansa, -aamme, -vansa as
 // the subject pronoun), local cases, the conditional -lisi and -isimme, -llen/-llet ("i"/"you")
 // and words in a long vowel.
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

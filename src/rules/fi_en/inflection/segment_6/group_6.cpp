@@ -4,7 +4,7 @@
 // -mastanne, "as" + participle of -mana, "to have" + participle of -nneen, "was" + perfect of
 // -jettiin, "would" of -aisivat, the -ing of -massa) and endings whose find alone completes the
 // word.
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

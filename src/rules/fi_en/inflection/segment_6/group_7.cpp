@@ -4,7 +4,7 @@
 // -miseksi, "to have" + participle of -lleensa, -hko ("heavish", "little" + adjective),
 // -sittain ("is by ... standards"), -ttain ("-wise"), -kaa after a number (plural) or as a first
 // word ("please" + verb), -ksemme ("in order for us to").
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

@@ -4,7 +4,7 @@
 // where an adjective in the partitive plural before -iaan joins the word); local cases; the
 // clitics "would also", "also", "also as"; verb forms (-oi past or plural, "I" + past of -voin,
 // "would" of -kaistaisi, "please" of -athan, "to be" of -vaksi, "in" + participle of -massaan).
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

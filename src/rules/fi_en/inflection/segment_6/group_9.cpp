@@ -4,7 +4,7 @@
 // temporal -essa ("when" + past) and -lessa ("when" + -ing); -misella ("by" + -ing, or "has"
 // with a following "on"); -miseen ("to", or "for" + -ing); -tunut (perfect, or "was not"/"did
 // not" in place of a negation); -duttu passive; -hti past; -vaa after an adverb in -sti ("to").
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 namespace ombrix::inflection {
 

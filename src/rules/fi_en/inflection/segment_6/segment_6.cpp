@@ -1,8 +1,8 @@
 // The sixth segment of the inflection analysis: its groups of suffix rules in list order, then
 // the hand-on to the seventh segment with the key as this segment received it.
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
 

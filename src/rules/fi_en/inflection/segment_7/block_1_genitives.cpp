@@ -2,7 +2,7 @@
 // genitives in -n and -den, the imperative plural, the clitic -kin stripped for the rules that
 // follow, possessive suffixes and person endings, -han/-hän, partitives after numbers, passive
 // participles, the conditional, elatives in -sta/-stä and single endings up to -vuodet.
-#include "rules/fi_en/inflection/segment_7.h"
+#include "rules/fi_en/inflection/segment_7/segment_7.h"
 
 #include "rules/common/base_forms/base_forms.h"
 

@@ -3,11 +3,11 @@
 // forms, illatives, elatives and genitives, the third-person plural in -vat, possessive suffixes,
 // the translative -viksi, the clitics -han/-hän and -kaan/-kään stripped for the rules that
 // follow, and a verb after the negation "ei".
-#include "rules/fi_en/inflection/segment_7.h"
+#include "rules/fi_en/inflection/segment_7/segment_7.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "data/class_context.h"
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 
 namespace ombrix::inflection {
 

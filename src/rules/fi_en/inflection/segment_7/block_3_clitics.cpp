@@ -2,10 +2,10 @@
 // -teiden, short verbs, illatives and -lleen, comparatives in -mpia, past participles in -dun,
 // third infinitives in -maan, -han/-hän, -tettavana and present participles in -va, -hen,
 // passives in -tiin, genitive plurals in -sten, and the words in -kin.
-#include "rules/fi_en/inflection/segment_7.h"
+#include "rules/fi_en/inflection/segment_7/segment_7.h"
 
 #include "rules/common/base_forms/base_forms.h"
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/fi_en/inflection/passive_participle.h"
 
 namespace ombrix::inflection {

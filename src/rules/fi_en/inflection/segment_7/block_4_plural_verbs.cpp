@@ -3,7 +3,7 @@
 // imperative in -koon ("should"), first-person forms in -n and the conditional "I would",
 // illatives and -aan/-ään possessives, participles, derived nouns in -lainen and elatives after
 // an elative.
-#include "rules/fi_en/inflection/segment_7.h"
+#include "rules/fi_en/inflection/segment_7/segment_7.h"
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/fi_en/inflection/passive_participle.h"

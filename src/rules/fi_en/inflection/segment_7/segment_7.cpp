@@ -1,7 +1,7 @@
 // The seventh segment of the inflection analysis: four blocks of suffix rules sharing the entry
 // key and the clitic word, then the hand-on to the last segment with the entry key.
-#include "rules/fi_en/inflection/segment_7.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/segment_7/segment_7.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
 

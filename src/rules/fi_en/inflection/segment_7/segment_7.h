@@ -2,7 +2,7 @@
 // blocks, and the small tests their rules make on the key and the neighbouring slots.
 #pragma once
 
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 #include "rules/fi_en/inflection/suffix_rules.h"
 
 #include <string>

@@ -2,10 +2,10 @@
 // verbs in -si, partitive plurals, illatives, superlative participles, the passive after a
 // negation verb, the impersonal passive, the clitics -kin, -pa/-pä and -han/-hän, partitives,
 // the second person in -t, the translative of participles and the person endings -mme/-tte.
-#include "rules/fi_en/inflection/segment_7.h"
+#include "rules/fi_en/inflection/segment_7/segment_7.h"
 
 #include "rules/common/base_forms/base_forms.h"
-#include "rules/common/analysers_fi.h"
+#include "rules/common/analysers_fi/analysers_fi.h"
 
 namespace ombrix::inflection {
 

@@ -3,10 +3,10 @@
 // superlatives, passive participles, place names with a case ending, genitives of names, street
 // names, names of waters, roads and villages, and at the end the name genitive of a capitalised
 // word in -n/-in or the hand-off to the compound splitter.
-#include "rules/fi_en/inflection/segment_7.h"
+#include "rules/fi_en/inflection/segment_7/segment_7.h"
 
 #include "rules/common/base_forms/base_forms.h"
-#include "rules/common/unknown_words.h"
+#include "rules/common/unknown_words/unknown_words.h"
 #include "rules/fi_en/inflection/passive_participle.h"
 
 namespace ombrix::inflection {

@@ -3,8 +3,8 @@
 // genitive and, for a word that nothing translated, the compound splitter. Unlike the earlier
 // segments it ends at its first failing statement; the procedures it calls keep their own
 // skipping.
-#include "rules/fi_en/inflection/segment_7.h"
-#include "rules/fi_en/finnish_inflection.h"
+#include "rules/fi_en/inflection/segment_7/segment_7.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix {
 

@@ -3,7 +3,7 @@
 #include "data/dictionary.h"
 #include "data/look_up.h"
 #include "driver/driver.h"
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

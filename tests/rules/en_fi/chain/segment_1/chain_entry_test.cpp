@@ -2,7 +2,7 @@
 // realigned to the current slot, and what the driver does with a word that a rule dropped.
 #include "chain_fixture.h"
 #include "driver/driver.h"
-#include "rules/en_fi/segment_2/segment_rules.h"
+#include "rules/en_fi/chain/segment_2/segment_rules.h"
 #include "support/look_up_fixture.h"
 #include "ui/form2.h"
 

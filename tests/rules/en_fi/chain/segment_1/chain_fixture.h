@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/text.h"
-#include "rules/en_fi/chain.h"
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/chain.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/forms/forms_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The chain's in-place shorthands against the copying helpers they stand for: the lower-cased
 // list test, the lower-case comparison of two texts, the number tests and the tag read.
 #include "core/fault.h"
-#include "rules/en_fi/chain/chain_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "data/dictionary.h"
-#include "rules/en_fi/chain/chain_fixture.h"
-#include "rules/en_fi/segment_2/segment_rules.h"
+#include "rules/en_fi/chain/segment_1/chain_fixture.h"
+#include "rules/en_fi/chain/segment_2/segment_rules.h"
 #include "support/dictionary_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The first block of the first stage: articles and word fixes, joins and coordination.
-#include "driver/repairs.h"
+#include "driver/repairs/repairs.h"
 #include "stage_1_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // ended the word.
 #pragma once
 
-#include "../helpers/fien_rules_fixture.h"
-#include "rules/fi_en/stage_1/stage_1.h"
+#include "rules/fi_en/helpers/fien_rules_fixture.h"
+#include "rules/fi_en/chain/stage_1/stage_1.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // what the stage left: the slot it ended on, the codes, the tags and the source index.
 #pragma once
 
-#include "../helpers/fien_rules_fixture.h"
-#include "rules/fi_en/chain.h"
+#include "rules/fi_en/helpers/fien_rules_fixture.h"
+#include "rules/fi_en/chain/chain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Second block of the first inflection segment on a tiny dictionary: genitives, illatives,
 // possession with "on", third-person plurals, agent participles and past forms.
 #include "rules/fi_en/inflection/inflection_fixture.h"
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 #include <gtest/gtest.h>
 

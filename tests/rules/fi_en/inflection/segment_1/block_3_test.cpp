@@ -1,7 +1,7 @@
 // Third block of the first inflection segment on a tiny dictionary: perfect infinitives, the
 // fourth and third infinitives, present participles, past forms in -tin, -isi, and two whole words.
 #include "rules/fi_en/inflection/inflection_fixture.h"
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Fourth block of the first inflection segment on a tiny dictionary: conditional questions,
 // passives with "let's", "is" and "are", past forms and the whole words.
 #include "rules/fi_en/inflection/inflection_fixture.h"
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // questions in -ko/-kö with the question clitic, the past of -vata in and out of questions, a
 // listed surname, and the find its last rule leaves for the second segment.
 #include "rules/fi_en/inflection/inflection_fixture.h"
-#include "rules/fi_en/inflection/segment_1.h"
+#include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 #include <gtest/gtest.h>
 

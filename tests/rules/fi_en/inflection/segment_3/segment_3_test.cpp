@@ -1,7 +1,7 @@
 // The third inflection segment called directly on tiny dictionaries, one table per block: the
 // ending, its neighbours, codes and marks in; the slot, the state and the key out.
 #include "rules/fi_en/inflection/inflection_fixture.h"
-#include "rules/fi_en/inflection/segment_3.h"
+#include "rules/fi_en/inflection/segment_3/segment_3.h"
 
 #include "data/first_names.h"
 #include "data/word_list_literals.h"

@@ -3,7 +3,7 @@
 // as the entry segment leaves it, and the compound splitter is kept out (the word counts as
 // re-analysed) so that a word no rule takes stays unfound.
 #include "rules/fi_en/inflection/inflection_fixture.h"
-#include "rules/fi_en/inflection/segment_4.h"
+#include "rules/fi_en/inflection/segment_4/segment_4.h"
 
 #include "data/word_list_literals.h"
 

@@ -2,7 +2,7 @@
 // a word that no rule completes, and words that reach the later groups through the earlier ones.
 // The word comes as the entry segment leaves it, and the compound splitter is kept out (the word
 // counts as re-analysed) so that a word no rule takes stays unfound.
-#include "rules/fi_en/inflection/segment_6_group_fixture.h"
+#include "rules/fi_en/inflection/segment_6/group_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The sixth segment's tenth group on its own, on a tiny dictionary: superlatives, partitives after
 // numerals and pronouns, -jaan, -hin with day names, "after has" of -uaan.
-#include "rules/fi_en/inflection/segment_6_group_fixture.h"
+#include "rules/fi_en/inflection/segment_6/group_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The sixth segment's sixth group on its own, on a tiny dictionary: local cases, plurals,
 // genitives and the participle rules.
-#include "rules/fi_en/inflection/segment_6_group_fixture.h"
+#include "rules/fi_en/inflection/segment_6/group_fixture.h"
 
 #include <gtest/gtest.h>
 

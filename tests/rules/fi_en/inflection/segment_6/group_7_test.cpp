@@ -1,6 +1,6 @@
 // The sixth segment's seventh group on its own, on a tiny dictionary: the stop of past
 // participles, plural -t, -n, the adjective forms and the imperative.
-#include "rules/fi_en/inflection/segment_6_group_fixture.h"
+#include "rules/fi_en/inflection/segment_6/group_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The sixth segment's eighth group on its own, on a tiny dictionary: possessive suffixes, the
 // -oi past, -vaksi, and the join of an adjective with a following word in -iaan.
-#include "rules/fi_en/inflection/segment_6_group_fixture.h"
+#include "rules/fi_en/inflection/segment_6/group_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The sixth segment's ninth group on its own, on a tiny dictionary: the temporal -essa, the
 // negated -tunut, -misella with and without a following "on", -dut by the subject's number and
 // -miseen.
-#include "rules/fi_en/inflection/segment_6_group_fixture.h"
+#include "rules/fi_en/inflection/segment_6/group_fixture.h"
 
 #include <gtest/gtest.h>
 

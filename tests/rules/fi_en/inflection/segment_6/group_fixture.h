@@ -6,7 +6,7 @@
 #include "data/word_lists.h"
 #include "rules/common/base_forms/base_forms_fixture.h"
 #include "rules/fi_en/inflection/inflection_fixture.h"
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the entry segment leaves it, and the compound splitter is kept out (the word counts as
 // re-analysed) so that a word no rule takes stays unfound.
 #include "rules/fi_en/inflection/inflection_fixture.h"
-#include "rules/fi_en/inflection/segment_6.h"
+#include "rules/fi_en/inflection/segment_6/segment_6.h"
 
 #include <gtest/gtest.h>
 
