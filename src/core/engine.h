@@ -16,6 +16,18 @@
 #include "rules/fi_en/helpers/state.h"
 #include "rules/fi_en/chain/stage_1/state.h"
 #include "rules/fi_en/chain/stage_2/state.h"
+#include "rules/fi_en/chain/state.h"
+#include "rules/fi_en/chain/stage_3/state.h"
+#include "rules/fi_en/chain/stage_4/state.h"
+#include "rules/fi_en/chain/stage_5/state.h"
+#include "rules/fi_en/chain/stage_6/state.h"
+#include "rules/fi_en/chain/stage_7/state.h"
+#include "rules/fi_en/chain/stage_8/state.h"
+#include "rules/fi_en/chain/stage_9/state.h"
+#include "rules/fi_en/chain/stage_10/state.h"
+#include "rules/fi_en/chain/stage_11/state.h"
+#include "rules/fi_en/chain/block_a/state.h"
+#include "rules/fi_en/chain/block_b/state.h"
 #include "rules/fi_en/inflection/state.h"
 #include "rules/fi_en/word_forms/word_forms_state.h"
 #include "ui/forms.h"
@@ -39,6 +51,18 @@ struct Engine : SharedState,
                 FiEnHelperState,
                 Stage1State,
                 Stage2State,
+                Stage3State,
+                Stage4State,
+                Stage5State,
+                Stage6State,
+                Stage7State,
+                Stage8State,
+                Stage9State,
+                Stage10State,
+                Stage11State,
+                BlockAState,
+                BlockBState,
+                FiEnChainState,
                 EnFiState,
                 FinnishFormState,
                 UiState {

@@ -128,6 +128,14 @@ inline bool EndsInDigit(std::string_view w) {
     return w.empty() || (w.back() >= '0' && w.back() <= '9');
 }
 
+/// `LCase(a) == LCase(b)` without the two lower-cased copies.
+inline bool SameLowerCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (LCaseChar(a[k]) != LCaseChar(b[k])) return false;
+    return true;
+}
+
 /// The head of `w` (its text up to and with its first blank) stands in the blank-delimited
 /// list: " " & head occurs in it. A word without a blank gives a single blank, which a list with
 /// a double blank holds.

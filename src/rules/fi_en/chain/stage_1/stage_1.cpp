@@ -95,6 +95,7 @@ void SetUp(Engine& e, stage_1::Locals& v) {
 } // namespace
 
 void Apply_FiEn_Rules_1(Engine& e) {
+    if (stage_flow::Probed(e, 1)) return;
     clear_fault();
     stage_1::Locals v;
     SetUp(e, v);

@@ -1,8 +1,8 @@
-// The first Finnish-to-English rule stage: its per-call locals, the way a rule leaves the stage
-// and its rule blocks in list order.
+// The first Finnish-to-English rule stage: its per-call locals and its rule blocks in list order.
 #pragma once
 
 #include "core/engine.h"
+#include "rules/fi_en/chain/stage_flow.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 
 #include <string>
@@ -10,11 +10,12 @@
 
 namespace ombrix::stage_1 {
 
-/// How a rule leaves the stage.
-enum class Flow {
-    GoOn,     ///< the next rule runs
-    EndsWord, ///< the word is complete: no later rule of the stage and no later stage runs for it
-};
+// A rule leaves the stage through the chain's one contract.
+using stage_flow::Emit;
+using stage_flow::Flow;
+using stage_flow::JoinIntoPrevious;
+using stage_flow::Merge;
+using fien_rules::SameLowerCase;
 
 /// The locals of one call: empty at every word, shared by every block of the stage.
 struct Locals {
@@ -29,38 +30,8 @@ struct Locals {
     int AuxiliaryPos = 0;    ///< slot of the first auxiliary code "95", taken at the second block
 };
 
-/// `LCase(a) == LCase(b)` without the two lower-cased copies.
-inline bool SameLowerCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (LCaseChar(a[k]) != LCaseChar(b[k])) return false;
-    return true;
-}
-
 /// One rule block: its rules in list order.
 using Block = Flow (*)(Engine&, Locals&);
-
-/// Records the current word's code and ends the word.
-inline Flow Emit(Engine& e, std::string_view code) {
-    fien_rules::EmitCode(e, code);
-    return Flow::EndsWord;
-}
-
-/// The previous slot takes the current word: W(i-2) = W(i-2) & joint & W(i), i two back. A
-/// sentence's first word has no previous slot: nothing is joined and i stays.
-inline void JoinIntoPrevious(Engine& e, const std::string& joint) {
-    const int i = e.TargetIndex;
-    if (i <= 2) return;
-    fien_rules::SetW(e, i - 2, e.TargetWords.get(i - 2) + joint + e.TargetWords.get(i));
-    e.TargetIndex = i - 2;
-}
-/// The plain join: with the separator between the two slots, and the previous code dropped, so
-/// the joined slot is the current word.
-inline void Merge(Engine& e) {
-    if (e.TargetIndex <= 2) return;
-    JoinIntoPrevious(e, e.TargetWords.get(e.TargetIndex - 1));
-    fien_rules::DropCodes(e);
-}
 
 // The first block: articles and word fixes, joins and coordination.
 Flow Articles_And_Word_Fixes(Engine& e, Locals& v);

@@ -1,16 +1,14 @@
 // Stand-in until the second stage is built: the least its callers rely on.
 #include "core/engine.h"
 #include "rules/fi_en/chain/chain.h"
-
-#include <string>
+#include "rules/fi_en/chain/stage_flow.h"
 
 namespace ombrix {
 
 void Apply_FiEn_Rules_2(Engine& e) {
+    if (stage_flow::Probed(e, 2)) return;
     // The chain records the code of a word that no rule completed: its class in two digits.
-    std::string code = std::to_string(e.WordClass);
-    if (code.size() == 1) code = "0" + code;
-    e.ClassCodes += code;
+    e.ClassCodes += stage_flow::ClassCode(e.WordClass);
 }
 
 } // namespace ombrix

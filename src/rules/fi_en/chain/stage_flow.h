@@ -1,0 +1,68 @@
+// The one way a rule leaves a stage of the Finnish-to-English chain or one of its nested blocks,
+// shared by every stage: a rule goes on, or it ends the word (for a nested block: ends the
+// block, and the stage that called it decides what follows). A rule that completes the word
+// records the word's code as it leaves.
+#pragma once
+
+#include "core/engine.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_flow {
+
+/// How a rule leaves its stage.
+enum class Flow {
+    GoOn,     ///< the next rule runs
+    EndsWord, ///< the word is complete: no later rule of the stage and no later stage runs for it
+};
+
+/// Leaves without a code.
+inline Flow Leave() { return Flow::EndsWord; }
+/// Sets the fired flag the caller tests and leaves.
+inline Flow Fire(int& fired) {
+    fired = 1;
+    return Flow::EndsWord;
+}
+/// Records the current word's code and ends the word.
+inline Flow Emit(Engine& e, std::string_view code) {
+    fien_rules::EmitCode(e, code);
+    return Flow::EndsWord;
+}
+
+/// The previous slot takes the current word: W(i-2) = W(i-2) & joint & W(i), i two back. A
+/// sentence's first word has no previous slot: nothing is joined and i stays.
+inline void JoinIntoPrevious(Engine& e, const std::string& joint) {
+    const int i = e.TargetIndex;
+    if (i <= 2) return;
+    fien_rules::SetW(e, i - 2, e.TargetWords.get(i - 2) + joint + e.TargetWords.get(i));
+    e.TargetIndex = i - 2;
+}
+/// The plain join: with the separator between the two slots, and the previous code dropped, so
+/// the joined slot is the current word.
+inline void Merge(Engine& e) {
+    if (e.TargetIndex <= 2) return;
+    JoinIntoPrevious(e, e.TargetWords.get(e.TargetIndex - 1));
+    fien_rules::DropCodes(e);
+}
+
+/// `WordClass` as a two-digit code ("0" before a single digit).
+inline std::string ClassCode(int word_class) {
+    std::string code = std::to_string(word_class);
+    if (code.size() == 1) code = "0" + code;
+    return code;
+}
+/// The code the chain's end records for a word that no rule completed: `WordClass` in two
+/// digits, a name's "02" written "01".
+inline std::string ClosingCode(int word_class) {
+    return word_class == 2 ? std::string("01") : ClassCode(word_class);
+}
+
+/// The chain's watcher (`ChainProbe`, for tests) is asked at the entry of stage or block
+/// `stage` with the block's fired flag (none for a stage); true: the stage returns at once.
+inline bool Probed(Engine& e, int stage, int* fired = nullptr) {
+    return e.ChainProbe && e.ChainProbe(e, stage, fired);
+}
+
+} // namespace ombrix::stage_flow
