@@ -367,3 +367,76 @@ klo | other | at
 
 // juosta keeps "ks" in its present and past stems (juoksee, juoksi), which no stem rule rebuilds.
 juoksee | v | run
+
+// Glosses the later Finnish-to-English stages compare, where the dictionary gives another sense
+// first or lacks the word. The same gloss serves every rule that compares it.
+// "tapaa" (the partitive of "tapa") reads as "way" in the set phrases that compare it.
+tapa | n | way
+// A common noun that is also a surname and place name: the rules tell the two apart by the
+// gloss "collision" (the dictionary's first sense is "crash").
+kolari | n | collision
+// Postpositions and adverbs in their postposition sense first ("alle" under, not "less").
+alle | other | under
+läpi | other | through
+seassa | other | among
+vierellä | other | alongside
+edelle | other | ahead
+parissa | other | with
+keskelle | other | to the middle of
+muistoksi | other | in memory of
+käsissä | other | in the hands
+nimissä | other | in the name of
+luo | other | place
+ääressä | other | beside
+äärestä | other | beside
+kuluttua | other | after
+ulottuvilla | other | within reach
+tilalle | other | to the place
+läheltä | other | from nearby
+välillä | other | between
+kesken | other | between
+mukaan | other | along with
+kohden | other | towards
+kohti | other | towards
+täynnä | adj | full
+välinen | adj | between
+// Nouns whose everyday sense the rules compare ("amount" for "määrä", "feeling" for "tunne" ...).
+määrä | n | amount
+tunne | n | feeling
+toimi | n | action
+usko | n | belief
+kasvatti | n | foster child
+täyskäännös | n | about-turn
+syys | n | autumn
+niemi | n | peninsula
+lupa | n | permit
+kuva | n | picture
+asema | n | station
+lasta | n | child
+prosentti | n | per cent
+prosenttia | n | per cent
+// Verbs: "vaikuttaa" as "impact on", "laskea" as "calculate" (before a number the rules make it
+// "drop"), "näyttää" as "show"; "perua" as "cancel" (the dictionary's only gloss is broken).
+vaikuttaa | v | impact on
+laskea | v | calculate
+näyttää | v | show
+perua | v | cancel
+// Verb forms the rules compare as typed: a form found through the inflection analysis has its
+// source word replaced by the verb's headword, so these need headwords of their own.
+sai | v | got
+pidä | v | hold
+koske | v | touch
+tapaa | v | meet
+katkoi | v | break
+// Adverbs and adjectives: "lisää" as "more" (not the verb "add"), "kovin" as "very" (the
+// analysis gives "hard"), "edelleen" as "still", "entistä" as "former", the comparatives whose
+// "than" phrases the rules build.
+lisää | adv | more
+kovin | adv | very
+edelleen | adv | still
+entistä | adj | former
+keski | adj | middle
+syyllinen | adj | guilty
+suurempi | adj | bigger
+parempi | adj | better
+pienempi | adj | smaller
