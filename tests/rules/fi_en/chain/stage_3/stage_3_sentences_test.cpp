@@ -40,8 +40,8 @@ TEST(Stage3SentencesTest, DISABLED_BuiltDataReachTheThirdStage) {
 // The rules compare these glosses; the lexicon gives them first.
 TEST(Stage3SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     const SentenceRow rows[] = {
-        {"kolari", "collision"},
-        {"alkaen", "while starting"},
+        {"kolari", "collision"},      {"alkaen", "while starting"}, {"kohti", "towards"},
+        {"m\xE4\xE4r\xE4", "amount"}, {"lupa", "permit"},
     };
     BuiltProgram p;
     for (const SentenceRow& r : rows) {
