@@ -23,4 +23,8 @@ inline constexpr NameWord kBonfireName = {"bonfire", "Kokko"};
 /// A man's name that is also the Finnish adverb "kai" (probably).
 inline constexpr std::string_view kAdverbName = "Kai";
 
+/// "kolari", a collision, is also a surname and a place name; the rules write the name in lower
+/// case.
+inline constexpr NameWord kCollisionName = {"collision", "kolari"};
+
 } // namespace ombrix::proper_names

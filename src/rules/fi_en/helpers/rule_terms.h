@@ -157,4 +157,20 @@ inline void MoveOn(Engine& e, int n) {
     e.SourceIndex = std::min(e.SourceIndex + n, std::max(e.SourceLast, e.SourceIndex));
 }
 
+// Joins into an earlier slot and tags over several slots.
+
+/// Slot k takes `text` and becomes the current slot (`TargetIndex` = k): the reordered joins
+/// ("X of the Y" into slot i-2, three words into slot i-4). Before the first slot there is none:
+/// nothing is written and `TargetIndex` stays.
+inline void TakeIntoSlot(Engine& e, int k, std::string text) {
+    if (k < 1) return;
+    SetW(e, k, std::move(text));
+    e.TargetIndex = k;
+}
+/// Overwrites the tags of the slots from slot k on (two characters a slot) in place; a position
+/// outside `WordTags` writes nothing.
+inline void SetTags(Engine& e, int k, std::string_view tags) {
+    attempt([&] { MidSet(e.WordTags, k, Len(tags), tags); });
+}
+
 } // namespace ombrix::fien_rules

@@ -1,0 +1,264 @@
+// First block: auxiliaries and tense marks ("will be", "is"/"are" for "be", "were", the perfect
+// after " be"), numbers joined to a numeral or an approximator before them, a numeral or an
+// adjective joined to its noun, genitive and possessive joins into the slot before, "has"/"had"
+// after a capitalised word in -lla/-llä, participle phrases, and word senses keyed on the English
+// and the Finnish word ("burn", "position", "since", "starting at", "to" after "way").
+#include "rules/fi_en/chain/stage_3/stage_3.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_3 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kQuestionWords = " what where when why how ";
+constexpr std::string_view kApproximators = " almost over under almost nearly ";
+
+} // namespace
+
+Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A perfect after an adverb in -sti with "is" pending: "will be"; the adverb is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv &&
+        holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; })) {
+        SetCode(e, i - 2, "88");
+        e.PendingWord = "will be";
+    }
+    // "be" after a noun takes the subject's number: "is happy", "are happy".
+    if (LastCodeIs(e, "01") && !HasCode(e, "78") && e.WordClass == 3 && e.Tense == 0 &&
+        e.PendingWord.empty() && StartsWith(w(), "be ")) {
+        v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
+        set(Replace(w(), "be ", v.AuxText));
+        return Emit(e, "03");
+    }
+    // A prepositional phrase after a genitive opening the sentence: "in the house of X".
+    if (e.ClassCodes == "01"sv && e.WordClass < 3 && !e.PendingWord.empty() && Tag(e, 1) == "g1"sv) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
+        SetTag(e, 1, "pr");
+        return Leave();
+    }
+    // "palaa" after a noun with its preposition is the verb "burn".
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "bit"sv && S(e, j()) == "palaa"sv) {
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+        set("burn");
+    }
+    // Two adessives in a row: the second "in" is "with".
+    if (e.PreviousPendingWord == "with"sv && i > 2 && InList(" lla ll\xE4 ", LastChars(csw, 3)) &&
+        holds([&] { return StartsWith(w(), "in ") & InList(" lla ll\xE4 ", LastChars(S(e, j() - 2), 3)); }))
+        set(ReplaceWords(w(), "in ", "with "));
+    // Is the word a number?
+    v.ScratchValue = 0;
+    if (Val(w()) > 0 || IsNumberWord(e, w())) v.ScratchValue = 1;
+    // A number after a numeral or an approximator: one numeral phrase, the separator kept.
+    if (v.ScratchValue > 0 && i > 2 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) | InList(kApproximators, LCase(prev())); })) {
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
+        SetCode(e, i, "05");
+        SetTag(e, i, "Nu");
+        return Leave();
+    }
+    // A noun after a prepositional phrase and a present participle: noun, participle, phrase.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prva"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 4, w() + " " + prev() + " " + W(e, i - 4));
+        DropCodes(e, 2);
+        EmitCode(e, "88");
+        SetTags(e, i, "    ");
+        return Leave();
+    }
+    // Two "to be" phrases: the second one's noun joins the first.
+    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return StartsWith(prev(), "to be "); })) {
+        set(Replace(w(), "to be the ", ""));
+        set(Replace(w(), "to be ", ""));
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // "is ...ing" before a noun is the verb of the clause.
+    if (!LastCodeIs(e, "03") && e.WordClass < 3 && i > 2 &&
+        holds([&] { return StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); }))
+        SetCode(e, i - 2, "03");
+    // "asema" after a genitive is a position.
+    if (LastCodeIs(e, "01") && w() == "station"sv && FirstChars(csw, 5) == "asema"sv && tag_before("g1"))
+        set("position");
+    // An adverbial opening the sentence is complete.
+    if (i == 1 && e.WordClass == 8) return Emit(e, "88");
+    // A noun after a present participle and a noun: noun, participle, "the" and the first noun.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "  va"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 4, w() + " " + prev() + " the " + W(e, i - 4));
+        SetTags(e, i, "    ");
+        DropCodes(e, 2);
+        return Emit(e, "88");
+    }
+    // "was" after a plural subject.
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && StartsWith(w(), "was "))
+        set(Replace(w(), "was ", "were "));
+    // A noun after a question word takes "the".
+    if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && g() == 0 &&
+        holds([&] { return InList(kQuestionWords, LCase(prev())); })) {
+        Fix_Target_Case_And_Number(e);
+        set("the " + w());
+        return Emit(e, "01");
+    }
+    // A capitalised word before "on"/"oli": a name, and an adessive possessor "has"/"had".
+    if (BeginsUpper(S(e, j())) && e.WordClass < 3 && S(e, j() + 1) == " "sv) {
+        if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
+        if (InList(" in on with ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(S(e, j()), 3))) {
+            v.AuxText.clear();
+            if (S(e, j() + 2) == "on"sv) v.AuxText = "has";
+            if (S(e, j() + 2) == "oli"sv) v.AuxText = "had";
+            if (!v.AuxText.empty()) {
+                set(w() + " " + v.AuxText);
+                MoveOn(e, 2);
+                e.WordClass = 8;
+            }
+        }
+    }
+    // A verb in its dictionary form after "way": "the way to do".
+    if (S(e, j()) == e.CurrentEntryKey && e.WordClass == 3 && i > 2 && e.Tense == 0 &&
+        e.PendingWord.empty() && holds([&] { return EndsWith(prev(), "way") | EndsWith(prev(), "ways"); })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A genitive after a verb before a separator: "the".
+    if (LastCodeIs(e, "03") && g() > 0 && S(e, j() + 1) != " "sv) set("the " + w());
+    // A genitive after a genitive phrase: joined with its separator.
+    if (LastCodeIs(e, "01") && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (InStr(prev(), " ") > 0); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " " + e.TargetWords.get(i - 1));
+        return Leave();
+    }
+    // "X- ja Y": Y joins "X and", and the joined phrase goes on as the word.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && j() > 4 &&
+        holds([&] { return EndsWith(prev(), " and") & (S(e, j() - 3) == "- "sv); }) && i > 2) {
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+        SetG(e, i, e.GenitiveMarks.get(i + 2));
+    }
+    // A passive participle after a noun with its preposition.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 && e.Tense == 3 &&
+        e.PendingWord.empty() && g() == 0) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A noun after an adjective with the possessive pending: "the" genitive and the noun.
+    if (LastCodeIs(e, "05") && e.PendingWord == e.Possessive && e.WordClass < 3 && tag_before("g1")) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, "the " + prev() + " " + w());
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // "alkaen" after "from": "since"; the word itself gives nothing.
+    if (LastCodeIs(e, "01") && csw == "alkaen"sv && e.PreviousPendingWord == "from"sv) {
+        AssignW(e, i - 2, [&] { return Replace(prev(), "from ", "since "); });
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // "alkaen" after a number: "starting at" it; the word itself gives nothing.
+    if (w() == "while starting"sv && S(e, j()) == "alkaen"sv && i > 2 &&
+        holds([&] { return Val(prev()) > 0; })) {
+        AssignW(e, i - 2, [&] { return "starting at " + prev(); });
+        i -= 2;
+        return Leave();
+    }
+    // "to have" after a noun with its preposition: a participle.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") && !e.PreviousPendingWord.empty()) {
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A noun after a numeral: one noun phrase, which goes on as the word.
+    if (CodesEndIn(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && tag_before("Nu") &&
+        i > 2) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+        ClearTag(e, i);
+        e.WordClass = 1;
+        SetG(e, i, 0);
+    }
+    // A phrase word after a genitive: the phrase, "the" and the genitive noun.
+    if (CodesEndIn(e, "010301") && e.WordClass == 81 && tag_before("g1")) {
+        TakeIntoSlot(e, i - 2, w() + " the " + prev());
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // A noun after a verb after a noun: a participle phrase?
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // An adjective or a numeral and its noun, the noun plural after a numeral.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+        if (tag_before("Nu")) e.PluralFlag = 1;
+        if (e.PluralFlag > 0) Make_Plural_Form(e);
+        JoinIntoPrevious(e, " ");
+        SetCode(e, i, "01");
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A noun after a noun, a verb and a noun behind a prepositional phrase: joined, then a
+    // participle phrase?
+    if (CodesEndIn(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr    "sv; }) && i > 2) {
+        Fix_Target_Case_And_Number(e);
+        Merge(e);
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // "and"/"or" between two nouns: one slot.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return InList(" and or ", prev()) & (Mid(e.WordTags, i - 4, 4) == "    "sv); })) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
+        DropCodes(e);
+        return Leave();
+    }
+    if (i > 2) {
+        // "jotka" takes the plural "were".
+        if (e.WordClass == 3 && e.PendingWord == "was"sv &&
+            holds([&] { return LCase(S(e, j() - 2)) == "jotka"sv; }))
+            e.PendingWord = "were";
+        // A verb after a slot ending in " do": the "do" goes.
+        if (e.WordClass == 3 && holds([&] { return EndsWith(prev(), " do"); }))
+            AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " do", ""); });
+        // "still" after "is": "is still"; the word itself gives nothing.
+        if (w() == "still"sv && holds([&] { return StartsWith(prev(), "is "); })) {
+            AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "is ", "is still "); });
+            i -= 2;
+            return Leave();
+        }
+    }
+    // A perfect after " be" two words back: " have".
+    if (i > 4 && e.WordClass == 3 && e.Tense > 1 && holds([&] { return EndsWith(W(e, i - 4), " be"); }))
+        AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), " be", " have"); });
+    // A present verb after " be" is a perfect.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && holds([&] { return EndsWith(prev(), " be"); }))
+        e.Tense = 2;
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_3

@@ -1,0 +1,287 @@
+// Second block: participle phrases and nouns in -minen handed to the phrase builders,
+// prepositional phrases (the preposition heading the slot kept as the pending word, the phrase
+// attached, the pending preposition put in front with or without an article, "has"/"had" after a
+// word in -lla/-llä), passives with "is"/"are" and "was"/"were", "to" before an infinitive,
+// genitive and adjective joins into the slot before, code repairs of the previous slot, and word
+// senses keyed on the English and the Finnish word ("well over" for "reilu", "free", "year 1990").
+#include "rules/fi_en/chain/stage_3/stage_3.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_3 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Finnish words before a noun that make one phrase with it ("koko", "viime", "oma" ...).
+constexpr std::string_view kPhraseOpeners =
+    " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ";
+
+} // namespace
+
+Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // A noun before punctuation after a verb after a noun: a participle phrase?
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " "sv &&
+        (CodesEndIn(e, "0103") || CodesEndIn(e, "010305"))) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // A capitalised word before: the subject is singular again.
+    if (j() > 3 && e.SubjectPlural > 0 && BeginsUpper(S(e, j() - 2))) e.SubjectPlural = 0;
+    // "reilu" before a number: "well over" the number, which is consumed.
+    if (LowerCaseIs(w(), "fair") && LowerCaseIs(FirstChars(csw, 5), "reilu") && Val(S(e, j() + 2)) > 0 &&
+        EndsInDigit(S(e, j() + 2))) {
+        set("well over " + S(e, j() + 2));
+        MoveOn(e, 2);
+        EmitCode(e, "05");
+        SetTag(e, i, "Nu");
+        return Leave();
+    }
+    // "ilmaista" after a verb: "free".
+    if (LastCodeIs(e, "03") && csw == "ilmaista"sv) {
+        set("free");
+        e.WordClass = 5;
+    }
+    // "is" after a plural subject.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "is ") && e.SubjectPlural > 0)
+        set(ReplaceWords(w(), "is ", "are "));
+    // A passive after a pronoun: "is" or, after an object pronoun, "are" and the participle.
+    if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 2 && g() == 0 && e.PendingWord.empty()) {
+        v.AuxText = "is";
+        if (holds([&] { return InList(" sinua minua meit\xE4 heit\xE4 ", S(e, j() - 2)); }))
+            v.AuxText = "are";
+        Make_Past_Form(e);
+        set(v.AuxText + " " + w());
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // "to have" after a past verb is consumed.
+    if (LastCodeIs(e, "03") && e.PreviousTense > 0 && StartsWith(w(), "to have ")) return Emit(e, "88");
+    // A participle in -ttu/-tty before a noun with its preposition.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return InList(" ttu tty ", LastChars(S(e, j() - 2), 3)); })) {
+        SetCode(e, i - 2, "03");
+        SetTag(e, i - 2, "pp");
+    }
+    // An adjective with its preposition after a genitive joins it and goes on as the word.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() && tag_before("g1") && i > 2) {
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+    }
+    // A genitive after "X and": the "and" phrase is a genitive too.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return EndsWith(prev(), " and"); }))
+        SetTag(e, i - 2, "g1");
+    // An infinitive after an -ing form: "to".
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && key == csw &&
+        holds([&] { return EndsWith(prev(), "ing"); })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // "X- ja Y": "X and"; "ja" is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- "sv && S(e, j() + 2) == "ja"sv) {
+        set(w() + " and");
+        MoveOn(e, 2);
+        return Emit(e, "01");
+    }
+    // A number after a genitive joins it.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && Val(w()) > 0 && e.PendingWord.empty() && g() == 0 &&
+        tag_before("g1")) {
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // A genitive adjective after "already".
+    if (i > 2 && e.WordClass == 5 && g() > 0 && prev() == "already"sv) {
+        EmitCode(e, "05");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // Two "to be" phrases: the second one's rest joins the first.
+    if (i > 2 && e.WordClass == 9 && StartsWith(w(), "to be ") && StartsWith(prev(), "to be ")) {
+        Detach_Leading_Preposition(e);
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // Where does the first word of the slot end?
+    v.BlankPos = InStr(w(), " ");
+    // A preposition heading the word: kept as the pending word, or the phrase attached.
+    if (e.WordClass == 9 && v.BlankPos > 0 && !StartsWith(w(), "to be ") && !StartsWith(w(), "to have ")) {
+        if (IsCasePreposition(e, Left(w(), v.BlankPos - 1)) && LastCodeIs(e, "88") &&
+            holds([&] { return !InList(" and or ", prev()); })) {
+            EmitCode(e, "01");
+            SetTag(e, i, "pr");
+            e.PendingWord = Left(w(), v.BlankPos - 1);
+            return Leave();
+        }
+        Attach_Preposition_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag == 0 && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
+            Fix_Target_Case_And_Number(e);
+            JoinIntoPrevious(e, e.TargetWords.get(i - 1));
+            return Leave();
+        }
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // A word in -lla/-llä before "on"/"oli": "has"/"had" (the verb stays the next word).
+    if (S(e, j() + 1) == " "sv && e.WordClass < 3 && !e.PendingWord.empty() &&
+        InList(" at on with in ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(csw, 3))) {
+        if (S(e, j() + 2) == "on"sv) {
+            Fix_Target_Case_And_Number(e);
+            set(w() + " has");
+            return Emit(e, "88");
+        }
+        if (S(e, j() + 2) == "oli"sv) {
+            Fix_Target_Case_And_Number(e);
+            set(w() + " had");
+            return Emit(e, "88");
+        }
+    }
+    // A noun in -minen after a genitive: its preposition in front, a phrase word.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && EndsWith(key, "minen") &&
+        EndsWith(w(), "ing") && tag_before("g1")) {
+        set(e.PendingWord + " " + w());
+        e.PendingWord.clear();
+        e.WordClass = 81;
+    }
+    // A past participle after "was"/"were": the passive, in the subject's number.
+    if (e.WordClass == 3 && e.Tense == 2 && InList(" was were ", e.PendingWord) && !HasCode(e, "78")) {
+        e.PendingWord = e.SubjectPlural == 0 ? "was" : "were";
+        Make_Past_Form(e);
+        set(e.PendingWord + " " + w());
+        SetTag(e, i, "pp");
+        return Emit(e, "03");
+    }
+    // An inessive in -sessa after a genitive: "in the" genitive and the noun.
+    if (LastCodeIs(e, "01") && e.PendingWord == "in"sv &&
+        InList(" sessa sess\xE4 ", LastChars(S(e, j()), 5)) && tag_before("g1")) {
+        TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A word in -minen after a noun with its preposition goes before it.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && EndsWith(S(e, j()), "minen")) {
+        TakeIntoSlot(e, i - 2, w() + " " + prev());
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A noun with the same preposition as the adjective before: one phrase, a noun.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PendingWord == e.PreviousPendingWord) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // An adjective with a preposition of its own after one with another: joined with it.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        e.PendingWord != e.PreviousPendingWord) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " " + e.PendingWord + " ");
+        return Leave();
+    }
+    // A genitive after a verb: an adjective, or a noun.
+    if (LastCodeIs(e, "03") && e.WordClass == 5 && g() > 0) {
+        EmitCode(e, "05");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // A noun after "koko", "viime", "oma" ...: one phrase with the word before, going on.
+    if (e.WordClass < 3 && j() > 2 && i > 2 && InStr(w(), " ") == 0 && e.LookupClass != 4 &&
+        InList(kPhraseOpeners, LCase(S(e, j() - 2)))) {
+        Merge(e);
+        SetG(e, i, e.GenitiveMarks.get(i + 2));
+    }
+    // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PendingWord == e.PreviousPendingWord &&
+        holds([&] { return BeginsLower(S(e, j() - 2)) & BeginsUpper(S(e, j())); }))
+        SetCode(e, i - 2, "88");
+    // The pending preposition after a negation: with "the" before a lower-case word.
+    if (LastCodeIs(e, "78") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        v.AuxText = BeginsLower(S(e, j())) ? " the " : " ";
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + v.AuxText + w());
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // The pending preposition after a consumed slot: with the article ("a" at a first mention).
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        if (e.FirstMentionFlag == 1)
+            Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
+        else
+            v.ArticleText = "the";
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + v.ArticleText + " " + w());
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // "to" pending after a "to" verb: that verb is consumed.
+    if (LastCodeIs(e, "03") && e.PendingWord == "to"sv && holds([&] { return StartsWith(prev(), "to "); }))
+        SetCode(e, i - 2, "88");
+    // A noun after "eri", "viime", "koko" and its adjective: one phrase, going on.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && i > 2 &&
+        holds([&] { return InList(" eri viime koko ", LCase(S(e, j() - 2))); })) {
+        Merge(e);
+        if (e.GenitiveMarks.get(i + 2) > 0) SetG(e, i, 1);
+    }
+    // An adjective after a genitive after "was"/"were": the genitive is a noun.
+    if (CodesEndIn(e, "0301") && e.WordClass == 5 && !e.PendingWord.empty()) {
+        if (holds([&] { return StartsWith(W(e, i - 4), "was ") & (Tag(e, i - 2) == "g1"sv); }))
+            SetCode(e, i - 2, "01");
+        if (holds([&] { return StartsWith(W(e, i - 4), "were ") & (Tag(e, i - 2) == "g1"sv); }))
+            SetCode(e, i - 2, "01");
+    }
+    // The previous word repeated in the source before: the adjective slot is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        if (holds([&] { return S(e, j() - 2) == e.PreviousEntryKey; })) SetCode(e, i - 2, "88");
+        if (holds([&] { return S(e, j() - 4) == e.PreviousEntryKey; })) SetCode(e, i - 2, "88");
+    }
+    // "vaikuttaa" takes no "from".
+    if (i > 2 && e.PendingWord == "from"sv && holds([&] { return S(e, j() - 2) == "vaikuttaa"sv; }))
+        e.PendingWord.clear();
+    // A noun in -minen rendered by an -ing form: an "of the" phrase?
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && EndsWith(key, "minen") && EndsWith(w(), "ing")) {
+        Build_Of_The_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    if (i > 2) {
+        // "its" + "in order to": "in order to ... it".
+        if (StartsWith(w(), "in order to ") && prev() == "its"sv) {
+            SetW(e, i - 2, w() + " it");
+            i -= 2;
+            SetCode(e, i, "88");
+            return Leave();
+        }
+        // A noun after a number is counted: the number is a numeral.
+        if (LastCodeIs(e, "01") && holds([&] { return Val(S(e, j() - 2)) > 0; })) SetCode(e, i - 2, "05");
+        // "year" and a year number: "the year 1990".
+        if (Val(w()) > 1000 && EndsWith(prev(), " year") && Len(w()) == 4) {
+            JoinIntoPrevious(e, " ");
+            return Leave();
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_3

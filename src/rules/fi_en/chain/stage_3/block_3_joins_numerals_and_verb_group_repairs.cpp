@@ -1,0 +1,276 @@
+// Third block: joins of the current word into earlier slots (a pending preposition that already
+// heads an earlier phrase, genitives with "'s", a word in brackets, "about" or a numeral before a
+// number), numeral tags, participle phrases, verb-group repairs ("should have", "does", " is"
+// after a question word, "to" after "was"/"were", "is" before a passive participle), words that
+// end with a fixed code, word senses keyed on the English and the Finnish word, and the "there is
+// no" phrase before a noun.
+#include "rules/fi_en/chain/stage_3/stage_3.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_3 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kQuestionWords = " what where when why how ";
+
+} // namespace
+
+Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // A question word before "on": "what is"; the verb is consumed, and so is a "do"/"does" that
+    // the question's first word took. (The same test i > 2 as the last rules of the block before.)
+    if (i > 2 && holds([&] { return InList(kQuestionWords, LCase(prev())); }) && S(e, j() + 2) == "on"sv) {
+        SetW(e, i - 2, prev() + " is");
+        SetS(e, j() + 2, "");
+        if (LastChars(e.TargetWords.get(1), 3) == " do"sv)
+            SetW(e, 1, ReplaceWords(e.TargetWords.get(1), " do", ""));
+        if (LastChars(e.TargetWords.get(1), 5) == " does"sv)
+            SetW(e, 1, ReplaceWords(e.TargetWords.get(1), " does", ""));
+    }
+    // A number in the source before an adjective: the slot before is a numeral.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Val(S(e, j() - 2)) > 0) & (Tag(e, i - 2) == "  "sv); }))
+        SetTag(e, i - 2, "Nu");
+    // The pending preposition already heads the phrase two slots back: the three slots join.
+    if (CodesEndIn(e, "0501") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        v.ScratchValue = Len(e.PendingWord) + 1;
+        if (holds([&] {
+                return (G(e, i - 2) > 0) & (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
+            })) {
+            Fix_Target_Case_And_Number(e);
+            const int k = i - 4;
+            if (k >= 1) {
+                SetW(e, k, W(e, k) + " " + prev() + " " + w());
+                DropCodes(e, 2);
+                EmitCode(e, "01");
+                i = k;
+            }
+            return Leave();
+        }
+    }
+    // An adverb in -sti before a word with its preposition is consumed.
+    if (!LastCodeIs(e, "03") && e.WordClass != 3 && !e.PendingWord.empty() &&
+        holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; }))
+        SetCode(e, i - 2, "88");
+    // "ilmaista" after a numeral: "free".
+    if (LastCodeIs(e, "05") && tag_before("Nu") && csw == "ilmaista"sv) {
+        set("free");
+        e.WordClass = 5;
+    }
+    // A number before "prosentin": "per cent", the genitive of a noun; "prosentin" is consumed.
+    if (EndsInDigit(csw) && S(e, j() + 2) == "prosentin"sv) {
+        MoveOn(e, 2);
+        set(w() + " per cent");
+        SetG(e, i, 1);
+        e.WordClass = 1;
+    }
+    // A noun after a noun, an auxiliary and a verb: a participle phrase?
+    if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // A genitive after "to have" and a consumed slot: a participle phrase?
+    if (CodesEndIn(e, "030188") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return FirstChars(prev(), 8) == "to have "sv; })) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // "amount" after an untagged adjective is a noun.
+    if (LastCodeIs(e, "05") && w() == "amount"sv && tag_before("  ")) return Emit(e, "01");
+    // An adverbial after a noun is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass == 8) return Emit(e, "88");
+    // An adjective after a consumed slot, a numeral when it is a number.
+    if (LastCodeIs(e, "88") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0) {
+        if (Val(w()) > 0 || IsNumberWord(e, w())) SetTag(e, i, "Nu");
+        return Emit(e, "05");
+    }
+    // A genitive adjective after the genitive of the previous word's own noun: "X's Y".
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && e.SubjectPlural == 0 && holds([&] {
+            return (Tag(e, i - 2) == "g1"sv) & (e.PreviousEntryKey + "n" == LCase(S(e, j() - 2)));
+        })) {
+        JoinIntoPrevious(e, "'s ");
+        SetCode(e, i, "05");
+        return Leave();
+    }
+    // An adverb in -sti after a verb.
+    if (LastCodeIs(e, "03") && e.WordClass == 5 && LastChars(S(e, j()), 3) == "sti"sv) return Emit(e, "05");
+    if (w() == "about"sv) return Emit(e, "88");
+    if (i > 2) {
+        // "held" before a verb: "should have" and the participle.
+        if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && prev() == "held"sv) {
+            SetW(e, i - 2, "should have");
+            e.Tense = 2;
+            Make_Past_Form(e);
+            return Emit(e, "03");
+        }
+        // "yrityksiä" after a genitive: companies.
+        if (w() == "attempts"sv && S(e, j()) == "yrityksi\xE4"sv && Tag(e, i - 2) == "g1"sv) {
+            set("company");
+            e.WordClass = 1;
+            e.PluralFlag = 1;
+        }
+        // A number word two slots back is a numeral.
+        if (IsNumberWord(e, prev()) && Tag(e, i - 2) == "  "sv) SetTag(e, i - 2, "Nu");
+        // A genitive in -ksen: "'s".
+        if (LastCodeIs(e, "01") && e.WordClass == 1 && key + "n" == csw &&
+            holds([&] { return LastChars(S(e, j() - 2), 4) == "ksen"sv; })) {
+            set(w() + "'s");
+            EmitCode(e, "01");
+            SetTag(e, i, "g1");
+            return Leave();
+        }
+        // "about" and a number word: one numeral.
+        if (IsNumberWord(e, w()) && prev() == "about"sv) {
+            JoinIntoPrevious(e, " ");
+            SetCode(e, i, "05");
+            SetTag(e, i, "Nu");
+            return Leave();
+        }
+        if (e.WordClass == 3 && key == csw && LowerCaseIs(prev(), "from others")) SetW(e, i - 2, "remember");
+        // An infinitive after "was"/"were": "to".
+        if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && key == csw &&
+            InList(" was were ", prev())) {
+            set("to " + w());
+            return Emit(e, "03");
+        }
+        // A noun after a participle of "olla" takes the participle's slot and goes on there. Only
+        // where the source has a word before: at the first source word the read would fail and
+        // the word would go over the slot before it.
+        if (e.WordClass < 3 && j() > 2 && InList(" oleva olevan olevia ", S(e, j() - 2))) {
+            i -= 2;
+            SetW(e, i, e.TargetWords.get(i + 2));
+            DropCodes(e);
+        }
+        // A genitive mark without the genitive tag goes.
+        if (holds([&] { return (G(e, i - 2) > 0) & (Tag(e, i - 2) != "g1"sv); })) SetG(e, i - 2, 0);
+        // " people" off a phrase before a long word.
+        if (Len(w()) > 10 && e.WordClass < 3 && holds([&] {
+                return (FirstChars(S(e, j() - 2), 3) != "ihm"sv) & (LastChars(prev(), 7) == " people"sv);
+            }))
+            AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
+        if (e.WordClass < 3 && e.PluralFlag == 0 && holds([&] { return prev() == "do"sv; }))
+            SetW(e, i - 2, "does");
+        if (w() == "then"sv && S(e, j()) == "sitten"sv && e.PreviousWordClass < 3 &&
+            e.PreviousPendingWord == "to"sv)
+            set("since");
+        if (w() == "tell"sv && S(e, j()) == "kertovat"sv) return Emit(e, "03");
+        if (w() == "refering"sv && S(e, j()) == "vedoten"sv && e.PreviousWordClass < 3 &&
+            e.PreviousPendingWord == "to"sv)
+            e.WordClass = 1;
+        // "former" + "to be more": "to be even more"; "former" goes.
+        if (FirstChars(w(), 11) == "to be more "sv && holds([&] { return prev() == "former"sv; })) {
+            set(Replace(w(), "to be more ", "to be even more "));
+            SetW(e, i - 2, "");
+            SetCode(e, i - 2, "88");
+        }
+    }
+    // A plain verb, not in its dictionary form, is complete.
+    if (!HasCode(e, "78") && e.WordClass == 3 && e.IngFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
+        key != csw)
+        return Emit(e, "03");
+    if (LastCodeIs(e, "05") && w() == "mental"sv && S(e, j()) == "hengen"sv) {
+        set("person");
+        e.WordClass = 1;
+    }
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "from"sv &&
+        e.PreviousPendingWord == "of"sv)
+        e.PendingWord = "of";
+    // The pending preposition heads the prepositional phrase before a genitive: the noun joins
+    // the genitive.
+    if (CodesEndIn(e, "0101") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        v.ScratchValue = Len(e.PendingWord) + 1;
+        if (holds([&] {
+                return (Mid(e.WordTags, i - 4, 4) == "prg1"sv) &
+                       (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
+            })) {
+            Fix_Target_Case_And_Number(e);
+            JoinIntoPrevious(e, " ");
+            SetCode(e, i, "88");
+            return Leave();
+        }
+    }
+    // A noun in its dictionary form after a verb and an adjective: "the" before the adjective.
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 && e.PendingWord.empty() && key == csw &&
+        holds([&] { return LastChars(S(e, j() - 2), 3) != "sti"sv; }))
+        AssignW(e, i - 2, [&] { return "the " + prev(); });
+    // A passive perfect after a singular noun: "is" and the participle.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv &&
+        e.SubjectPlural == 0) {
+        Make_Past_Form(e);
+        set("is " + w());
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A word in brackets joins the noun before, brackets and all.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return W(e, i - 1) == " ("sv; }) && S(e, j() + 1) == ") "sv) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, prev() + " (" + w() + ") ");
+        SetS(e, j() + 1, " ");
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && w() == "in other words"sv && tag_before("g1")) return Emit(e, "88");
+    if (i > 2 && w() == "in other words"sv && W(e, i - 1) != " "sv) return Emit(e, "88");
+    // A number after a numeral: one numeral.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && tag_before("Nu")) {
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // A present participle in -va after a genitive.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && InList(" va v\xE4 ", LastChars(csw, 2)) &&
+        tag_before("g1"))
+        return Emit(e, "05");
+    // "to be" after a capitalised genitive after a verb: the genitive is consumed.
+    if (CodesEndIn(e, "0301") && StartsWith(w(), "to be ") &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(prev()); }))
+        SetCode(e, i - 2, "88");
+    if (e.WordClass == 5 && InList(" vaa v\xE4\xE4 ", LastChars(csw, 3))) return Emit(e, "05");
+    // "vastaisia" after a genitive: "against".
+    if (LastCodeIs(e, "01") && w() == "opposition"sv && key == "vastaisia"sv && tag_before("g1")) {
+        set("against");
+        e.WordClass = 81;
+    }
+    // A verb phrase ending in " by": a participle with its agent.
+    if (!HasCode(e, "78") && e.WordClass == 3 && LastChars(w(), 3) == " by"sv && e.Tense == 0 &&
+        e.PendingWord.empty()) {
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    if (w() == "man"sv) e.Possessive = "his";
+    // A preposition heading a phrase in lower case.
+    v.BlankPos = InStr(w(), " ");
+    if (v.BlankPos > 0 && e.WordClass == 9 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
+        std::string lowered = w();
+        lowered[0] = LCaseChar(lowered[0]);
+        set(std::move(lowered));
+    }
+    if (w() == "and"sv) return Emit(e, "88");
+    if (w() == "left unpaid"sv) return Emit(e, "88");
+    if (InList(" is are am was were ", w())) e.WordClass = 95;
+    // A noun + "ei ole" before punctuation: "there is no" + noun (the repairs turn " nx " into " no ").
+    if (LastCodeIs(e, "01") && w() == "is not"sv && S(e, j() + 1) != " "sv && tag_before("  ")) {
+        TakeIntoSlot(e, i - 2, "there is nx " + prev());
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_3

@@ -1,0 +1,267 @@
+// Fourth block: the sentence's negation word (the slot coded "78") consumed into the verb ("has
+// not", "have not", "is not seen", "does not come", "no longer"), verb forms keyed on the word
+// before (" be", " have", " and", "which", "could be"), the perfect of a sentence whose auxiliary
+// is coded "95", an article after " be", plural after a numeral, coordination with "ja", words
+// that end with a fixed code, the possessive from "woman" and "are", a surname that is also a
+// common noun, and word senses keyed on the English and the Finnish word.
+#include "rules/common/word_stage/first_name_lists.h"
+#include "rules/fi_en/chain/stage_3/stage_3.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/proper_name_words.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_3 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The forms of "be" that a phrase holding one between blanks ends with code "95" for.
+constexpr std::string_view kBeInside[] = {" am ", " are ", " was ", " were "};
+
+/// The perfect of a "be" auxiliary inside a phrase.
+struct PerfectOfBe {
+    std::string_view be;
+    std::string_view have;
+};
+constexpr PerfectOfBe kPerfectsOfBe[] = {
+    {" am ", " have "}, {" are ", " have "}, {" was ", " had "}, {" were ", " had "}};
+
+/// A negated "be" and its perfect.
+struct NegatedPerfect {
+    std::string_view negated;
+    std::string_view perfect;
+};
+constexpr NegatedPerfect kNegatedPerfects[] = {
+    {"is not", "has not"}, {"are not", "have not"}, {"am not", "have not"}};
+
+/// The negation word's slot is consumed: emptied and coded "88".
+void ConsumeNegationWord(Engine& e, int slot) {
+    SetW(e, slot, "");
+    SetCode(e, slot, "88");
+}
+
+} // namespace
+
+Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // A noun after a numeral is plural.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag == 0 && tag_before("Nu")) e.PluralFlag = 1;
+    // "lippu" after an adjective or a capitalised word: a flag.
+    if (i > 2 && w() == "ticket"sv) {
+        if (e.PreviousWordClass == 5) set("flag");
+        if (holds([&] { return BeginsUpper(S(e, j() - 2)); })) set("flag");
+    }
+    // "sitten ... alun": "since the start of"; "alun" is consumed.
+    if (w() == "then"sv && S(e, j()) == "sitten"sv && S(e, j() + 4) == "alun"sv) {
+        set("since the start of");
+        SetS(e, j() + 4, "");
+        e.WordClass = 8;
+    }
+    // A verb in its dictionary form after punctuation is complete.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && !HasCode(e, "78") &&
+        S(e, j()) == key && W(e, i - 1) != " "sv)
+        return Emit(e, "03");
+    // A noun after " be": its article.
+    if (i > 2 && e.WordClass < 3 && S(e, j()) == key && LastChars(prev(), 3) == " be"sv) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
+        set(v.ArticleText + " " + w());
+        return Emit(e, "01");
+    }
+    // A verb after " have" is a perfect.
+    if (i > 2 && e.WordClass == 3 && S(e, j()) == key && LastChars(prev(), 5) == " have"sv) e.Tense = 2;
+    // A participle with a case preposition pending is an adjective.
+    if (!HasCode(e, "78") && e.WordClass == 3 && e.Tense > 1 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord)) {
+        Make_Past_Form(e);
+        e.Tense = 0;
+        e.WordClass = 5;
+    }
+    // A verb in its dictionary form after " and", "which" or "could be".
+    if (i > 2 && e.WordClass == 3 && key == csw && !HasCode(e, "78")) {
+        if (LastChars(prev(), 4) == " and"sv) return Emit(e, "03");
+        if (prev() == "which"sv) {
+            e.PluralFlag = 1;
+            Make_Plural_Form(e);
+            return Emit(e, "03");
+        }
+        if (prev() == "could be"sv) {
+            e.Tense = 2;
+            Make_Past_Form(e);
+            return Emit(e, "03");
+        }
+    }
+    // A noun before "ja": "X and"; "ja" is consumed.
+    if (!LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag == 0 && e.PendingWord.empty() &&
+        S(e, j() + 2) == "ja"sv) {
+        set(w() + " and");
+        MoveOn(e, 2);
+    }
+    // "they" before a noun: "those".
+    if (LastCodeIs(e, "29") && e.WordClass < 3 && holds([&] { return prev() == "they"sv; }))
+        SetW(e, i - 2, "those");
+    // "is not" is the sentence's negation word.
+    if (w() == "is not"sv) return Emit(e, "78");
+    // "olevaa" read as "being" gives no word. At the first word the index goes to -1 on purpose:
+    // the driver then writes the next separator into slot 0 and the next word over this one.
+    if (w() == "being"sv && S(e, j()) == "olevaa"sv) {
+        i -= 2;
+        return Leave();
+    }
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && prev() == "have experienced"sv) {
+        SetW(e, i - 2, "is an experienced");
+        SetTag(e, i - 2, "05");
+    }
+    if (w() == "i lived"sv && S(e, j() + 1) == "- "sv) {
+        set("residence");
+        e.WordClass = 1;
+    }
+    // An inhabitant noun in -lainen: "resident".
+    if (w() + "lainen" == LCase(S(e, j())) && InStr(w(), " ") == 0) set(w() + " resident");
+    // A noun after a genitive and a participle: a participle phrase?
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"sv; })) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // The negation word, found at a code boundary. "enää" with it: "no longer".
+    v.NegationPos = FirstCode(e, "78");
+    if (v.NegationPos > 0 && w() == "more"sv && csw == "en\xE4\xE4"sv) {
+        set("no longer");
+        ConsumeNegationWord(e, v.NegationPos);
+        return Emit(e, "88");
+    }
+    // A negated passive perfect: "is not" and the participle.
+    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv) {
+        ConsumeNegationWord(e, v.NegationPos);
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        set("is not " + w());
+        return Leave();
+    }
+    // A negated perfect: "is not" becomes "has not", "are not" and "am not" "have not". Once one
+    // has, the negation slot reads as 0 for the tests after it.
+    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense > 1) {
+        for (const NegatedPerfect& n : kNegatedPerfects) {
+            if (e.TargetWords.get(v.NegationPos) == n.negated) {
+                SetW(e, v.NegationPos, std::string(n.perfect));
+                SetCode(e, v.NegationPos, "88");
+                v.NegationPos = 0;
+            }
+        }
+        if (v.NegationPos == 0 && e.PendingWord.empty()) {
+            Make_Past_Form(e);
+            EmitCode(e, "03");
+            SetTag(e, i, "pp");
+            return Leave();
+        }
+    }
+    // A noun with the same preposition as the adjective before: one phrase, a noun.
+    if (LastCodeIs(e, "05") && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
+        e.PendingWord == e.PreviousPendingWord) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // A negated present verb: "was not seen", or "does not"/"do not" before the verb.
+    if (e.WordClass == 3 && v.NegationPos > 0 && e.Tense == 0 && e.PendingWord.empty()) {
+        v.BlankPos = InStr(w(), " ");
+        v.AuxText.clear();
+        if (v.BlankPos > 0 && InStr(" am is are was were ", " " + Left(w(), v.BlankPos)) > 0) {
+            v.AuxText = Left(w(), v.BlankPos) + "not";
+            ConsumeNegationWord(e, v.NegationPos);
+            set(v.AuxText + " " + Right(w(), Len(w()) - v.BlankPos));
+            return Emit(e, "03");
+        }
+        v.AuxText = e.SubjectPlural == 0 ? "does not " : "do not ";
+        set(v.AuxText + w());
+        EmitCode(e, "03");
+        ConsumeNegationWord(e, v.NegationPos);
+        v.NegationPos = 0;
+        return Leave();
+    }
+    // A first name before a capitalised word: a name of several words.
+    const std::string lower = LCase(w());
+    if ((InNameList(e.MaleFirstNameSet, e.MaleFirstNames, lower) ||
+         InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, lower)) &&
+        S(e, j() + 1) == " "sv && BeginsUpper(S(e, j() + 2)))
+        Handle_Proper_Name(e);
+    // "tilaa" opening the sentence: the verb "order".
+    if (i == 1 && w() == "space"sv && S(e, j()) == "tilaa"sv) {
+        set("order");
+        e.WordClass = 3;
+        return Emit(e, "03");
+    }
+    if (LastChars(w(), 5) == "woman"sv) e.Possessive = "her";
+    if (w() == "week ago"sv && e.WordClass == 4) {
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    if (InStr(S(e, j()), "j\xE4tti") > 0 && LastChars(w(), 5) == " left"sv) {
+        set(Replace(w(), " left", " giant"));
+        e.WordClass = 1;
+    }
+    if (w() == "for example"sv) return Emit(e, "88");
+    if (w() == "got"sv) {
+        set("get");
+        e.Tense = 1;
+        e.WordClass = 3;
+    }
+    if (w() == "until"sv) return Emit(e, "88");
+    if (w() == "don't"sv) {
+        set("not");
+        e.WordClass = 78;
+    }
+    if (w() == "are"sv) e.Possessive = "their";
+    if (w() == "hear"sv && e.WordClass == 3 && e.Tense == 2 && e.PreviousPendingWord == "to"sv) set("belong");
+    if (w() == "decide"sv && InStr(S(e, j() + 2), "vierailu") > 0) set("end");
+    // "last" + a number: one phrase; the number is consumed.
+    if (w() == "last"sv && Val(S(e, j() + 2)) > 0) {
+        set("last " + S(e, j() + 2));
+        MoveOn(e, 2);
+    }
+    if (w() == "spread"sv && S(e, j()) == "levisi"sv) {
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Leave();
+    }
+    // "Kolari" with a capital is the name, "in kolari" with a small letter an accident.
+    if (w() == proper_names::kCollisionName.english && FirstChars(S(e, j()), 1) == "K"sv)
+        set(std::string(proper_names::kCollisionName.name));
+    if (w() == "in " + std::string(proper_names::kCollisionName.name) && FirstChars(S(e, j()), 1) == "k"sv)
+        set("in an accident");
+    // A phrase ending in " by" before punctuation loses it.
+    if (LastChars(w(), 3) == " by"sv && S(e, j() + 1) != " "sv) {
+        set(ReplaceWords(w(), " by", ""));
+        e.WordClass = 8;
+    }
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
+        set(ReplaceWords(w(), "was ", "were "));
+    // A phrase holding a form of "be" between blanks is an auxiliary phrase.
+    for (const std::string_view be : kBeInside)
+        if (InStr(w(), be) > 0) return Emit(e, "95");
+    // A perfect verb: the sentence's first auxiliary phrase (code "95") takes its perfect.
+    v.BlankPos = FirstCode(e, "95");
+    if (v.BlankPos > 0 && e.WordClass == 3 && e.Tense == 2) {
+        for (const PerfectOfBe& p : kPerfectsOfBe)
+            if (InStr(e.TargetWords.get(v.BlankPos), p.be) > 0)
+                SetW(e, v.BlankPos, Replace(e.TargetWords.get(v.BlankPos), p.be, p.have));
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_3

@@ -1,0 +1,253 @@
+// Fifth block: inhabitant and person nouns (" resident", " person" taken off the slot before),
+// past, perfect and -ing forms, "to" before an infinitive, a present verb after a plural subject,
+// genitive words glued to the slot before, "for" before a noun with "varten", "the" before a
+// partitive object, capitalised names, a question word holding "does" back, hyphenated
+// coordination ("X- ja Y"), participle phrases, and slots marked consumed.
+#include "rules/fi_en/chain/stage_3/stage_3.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_3 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Person nouns that the word after takes over, taken off the slot before in this order.
+constexpr std::string_view kPersonEndings[] = {" resident", " person", " persons"};
+
+/// A hyphenated first part before a conjunction: "X- ja Y" gives "X and".
+struct HyphenConjunction {
+    std::string_view finnish;
+    std::string_view english;
+};
+constexpr HyphenConjunction kHyphenConjunctions[] = {{"ja", " and"}, {"tai", " or"}};
+
+} // namespace
+
+Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // Inhabitant and person nouns: the slot before loses " resident" or " person(s)", unless
+    // the Finnish word before is a person word itself; a -lainen word before is an adjective.
+    if (i > 2 && e.WordClass < 3) {
+        v.ScratchValue = holds([&] { return InList(" ihm hen asu ", Left(S(e, j() - 2), 3)); }) ? 1 : 0;
+        for (const std::string_view ending : kPersonEndings)
+            if (v.ScratchValue == 0 && EndsWith(prev(), ending))
+                AssignW(e, i - 2, [&] { return Replace(prev(), ending, ""); });
+        if (holds([&] { return EndsWith(S(e, j() - 2), "lainen"); })) SetCode(e, i - 2, "05");
+    }
+    // A perfect participle after a noun with its preposition.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && !e.PreviousPendingWord.empty() &&
+        e.PendingWord.empty() && !HasCode(e, "78")) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A capitalised noun after a lower-case genitive: its preposition in front.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j())) && !e.PendingWord.empty() &&
+        holds([&] { return BeginsLower(S(e, j() - 2)) & (G(e, i - 2) > 0); })) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + w());
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // "Näin" opening the sentence: "This way".
+    if (i == 3 && e.WordClass != 5 &&
+        holds([&] { return (LCase(S(e, j() - 2)) == "n\xE4in"sv) & LowerCaseIs(prev(), "such"); }))
+        SetW(e, i - 2, "This way");
+    if (e.WordClass < 3 && g() > 0 && EndsWith(w(), "kse")) set(Replace(w(), "kse", "s"));
+    // A passive after " be": " have".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && e.PendingWord.empty() && g() == 0 &&
+        EndsWith(prev(), " be"))
+        SetW(e, i - 2, Replace(prev(), " be", " have"));
+    // A noun before "ja"/"tai" after a noun with its preposition.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) == " "sv &&
+        !e.PreviousPendingWord.empty() && InList(" ja tai ", S(e, j() + 2))) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // A present verb after a plural subject.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
+        e.PendingWord.empty() && g() == 0 && e.SubjectPlural > 0)
+        return Emit(e, "03");
+    // A comparative after an adverb in -sti: one slot.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(key, "mpi") && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return EndsWith(S(e, j() - 2), "sti"); })) {
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // A genitive after a dash: one genitive slot with the word before.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j() - 1) == " -"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        SetG(e, i, 1);
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // Two capitalised source words: a name.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j())) &&
+        holds([&] { return BeginsUpper(S(e, j() - 2)) & (S(e, j() - 1) == " "sv); }))
+        Handle_Proper_Name(e);
+    // The simple past.
+    if (e.WordClass == 3 && e.Tense == 1 && !HasCode(e, "78") && e.PendingWord.empty()) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Leave();
+    }
+    // A noun after a prepositional phrase and a participle: a participle phrase?
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"sv; })) {
+        SetCode(e, i - 2, "03");
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // -massa/-mässä: the -ing form.
+    if (e.WordClass == 3 && !HasCode(e, "78") && e.IngFlag == 1 &&
+        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5))) {
+        Make_Ing_Form(e);
+        return Emit(e, "03");
+    }
+    // An infinitive after a consumed slot: "to".
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j()) == key && e.Tense == 0 &&
+        e.PendingWord.empty()) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // "maahan" after a numeral: "countries", with "to".
+    if (LastCodeIs(e, "05") && w() == "to the land"sv && tag_before("Nu")) {
+        set("countries");
+        e.WordClass = 2;
+        e.PendingWord = "to";
+        e.PluralFlag = 1;
+    }
+    if (LastCodeIs(e, "01") && w() == "is"sv && e.SubjectPlural > 0) set("are");
+    if (w() == "is ordering"sv && S(e, j() + 1) != " "sv) {
+        set("amount");
+        e.WordClass = 1;
+    }
+    // "lupaa" before a genitive: "promises".
+    if (i > 2 && g() > 0 && holds([&] { return (S(e, j() - 2) == "lupaa"sv) & (prev() == "permit"sv); })) {
+        SetW(e, i - 2, "promises");
+        SetCode(e, i - 2, "03");
+    }
+    // A past participle after a case preposition: an adjective phrase with "the".
+    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
+        Make_Past_Form(e);
+        e.WordClass = 5;
+        e.Tense = 0;
+        set(e.PendingWord + " the " + w());
+        EmitCode(e, "05");
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // The postposition "varten": "for" before the noun; "varten" is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        S(e, j() + 2) == "varten"sv) {
+        Fix_Target_Case_And_Number(e);
+        set("for " + w());
+        EmitCode(e, "88");
+        MoveOn(e, 2);
+        return Leave();
+    }
+    // A genitive after an untagged noun.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && tag_before("  ")) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // A genitive after "ja" and a genitive: one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j() - 2) == "ja"sv); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // Capitalised source words: 1 for this one before a blank, 2 when the next is capitalised too.
+    v.CapitalRun = 0;
+    if (holds([&] { return (S(e, j() + 1) == " "sv) & BeginsUpper(S(e, j())); })) v.CapitalRun = 1;
+    if (v.CapitalRun > 0 && S(e, j() + 1) == " "sv && BeginsUpper(S(e, j() + 2))) v.CapitalRun = 2;
+    // A noun after a noun, an auxiliary and a verb: a participle phrase? Before a name of two
+    // words the name first.
+    if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+        if (v.CapitalRun == 2) Handle_Proper_Name(e);
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // A verb in its dictionary form before punctuation is complete.
+    if (e.WordClass == 3 && S(e, j()) == key && S(e, j() + 1) != " "sv && !HasCode(e, "78") &&
+        e.HeldVerb.empty())
+        return Emit(e, "03");
+    // A verb after " be" two words back is a perfect.
+    if (i > 4 && e.WordClass == 3 && S(e, j()) == key && !HasCode(e, "78") && EndsWith(W(e, i - 4), " be"))
+        e.Tense = 2;
+    // A question word in a question holds "does" for its subject.
+    if (InList(" what where when why which ", LCase(w())) && S(e, e.SourceLast) == "?"sv) e.HeldVerb = "does";
+    if (LastCodeIs(e, "03") && w() == "i bring"sv) {
+        set("that");
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 2 &&
+        holds([&] { return prev() == "was indeed"sv; }))
+        SetW(e, i - 2, "had indeed");
+    // "olevaa" after a noun with its preposition gives no word.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && S(e, j()) == "olevaa"sv) {
+        i -= 2;
+        return Leave();
+    }
+    // A partitive object after a verb: "the".
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        (csw == key + "ta" || csw == key + "t\xE4")) {
+        set("the " + w());
+        return Emit(e, "01");
+    }
+    // A genitive after an adjective after a genitive: one noun slot.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && tag_before("g1")) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PendingWord == e.PreviousPendingWord &&
+        holds([&] { return BeginsLower(S(e, j() - 2)) & BeginsUpper(S(e, j())); }))
+        SetCode(e, i - 2, "88");
+    // "X- ja Y", "X- tai Y": "X and", "X or"; the conjunction is consumed.
+    for (const HyphenConjunction& c : kHyphenConjunctions) {
+        if (e.WordClass < 3 && S(e, j() + 1) == "- "sv && S(e, j() + 2) == c.finnish) {
+            set(w() + std::string(c.english));
+            MoveOn(e, 2);
+            EmitCode(e, "01");
+            SetTag(e, i, "g1");
+            return Leave();
+        }
+    }
+    // An adjective or a noun after punctuation after a noun with its preposition: that noun is
+    // consumed.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && W(e, i - 1) != " "sv)
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && W(e, i - 1) != " "sv)
+        SetCode(e, i - 2, "88");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_3
