@@ -1,6 +1,6 @@
-// Nested block A of the fourth Finnish-to-English stage: its per-call locals, its rule blocks in
-// list order and the joins they share. Every exit of the block returns to stage 4, which goes on
-// with its own rules: the block never ends the word's chain.
+// Nested block A of the fourth Finnish-to-English stage: its per-call locals and its rule blocks
+// in list order. Every exit of the block returns to stage 4, which goes on with its own rules:
+// the block never ends the word's chain.
 #pragma once
 
 #include "core/engine.h"
@@ -13,6 +13,7 @@
 namespace ombrix::block_a {
 
 // A rule leaves the block through the chain's one contract; `Flow::EndsWord` ends the block only.
+using fien_rules::JoinIntoWordTwoBack;
 using stage_flow::Emit;
 using stage_flow::Flow;
 using stage_flow::Leave;
@@ -51,18 +52,5 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v);
 
 /// The possessive words, as a blank-delimited list.
 inline constexpr std::string_view kPossessiveWords = " my your our their his her its ";
-
-/// The word two back takes the previous word and the current one: W(i-4) & " " & W(i-2) &
-/// W(i-1) & W(i) (the separator W(i-3) gives way to one blank), i four back, and the codes of the
-/// two later words dropped. A word without two earlier words joins nothing.
-inline void JoinIntoWordTwoBack(Engine& e) {
-    const int i = e.TargetIndex;
-    if (i <= 4) return;
-    fien_rules::SetW(e, i - 4,
-                     e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) +
-                         e.TargetWords.get(i));
-    e.TargetIndex = i - 4;
-    fien_rules::DropCodes(e, 2);
-}
 
 } // namespace ombrix::block_a

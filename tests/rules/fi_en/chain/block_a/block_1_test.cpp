@@ -297,6 +297,24 @@ TEST(BlockAPronounsTest, JoinsAndClauses) {
     });
 }
 
+// The Finnish word before is read only where there is one: a read before the sentence would
+// otherwise let every pronoun row write over the previous slot.
+TEST(BlockAPronounsTest, PartitivePronounWithoutAPreviousFinnishWordLeavesTheSlot) {
+    Expect({
+        {.name = "the sentence's first Finnish word with two slots before it",
+         .context = {.source = {"kehuttiin", "x"},
+                     .index = 1,
+                     .slot = 3,
+                     .english = {"me", "praised"},
+                     .codes = "29",
+                     .word_class = 3,
+                     .tense = 1},
+         .want = "praised",
+         .codes = "29",
+         .words = {{1, "me"}}},
+    });
+}
+
 // The joins never take the word before the sentence's first slot.
 TEST(BlockAPronounsTest, HyphenJoinWithoutTwoEarlierWordsDoesNothing) {
     Expect({

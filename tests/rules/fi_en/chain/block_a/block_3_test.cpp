@@ -105,6 +105,25 @@ TEST(BlockAPossessivesTest, ListedNamesAndGlosses) {
     });
 }
 
+// "78" is a negation only where a word's code begins.
+TEST(BlockAPossessivesTest, NegationCodeAcrossTwoCodesLeavesToimiInThePast) {
+    const auto row = [](const char* name, const char* codes, int tense) {
+        return BlockRow{.name = name,
+                        .context = {.source = {"se", "x", "toimi"},
+                                    .english = {"it", "x", "work"},
+                                    .codes = codes,
+                                    .word_class = 3,
+                                    .tense = 1},
+                        .want = "work",
+                        .codes = codes,
+                        .check = [tense](const Engine& e) { EXPECT_EQ(e.Tense, tense); }};
+    };
+    Expect({
+        row("a negation in the sentence: the present", "2978", 0),
+        row("\"07\" + \"80\" hold no negation", "0780", 1),
+    });
+}
+
 TEST(BlockAPossessivesTest, QuantityAndPluralCues) {
     Expect({
         {.name = "a numeral's tag goes after a plural subject",
