@@ -242,6 +242,17 @@ TEST(BlockAPossessivesTest, ParticiplesAndNumbers) {
     });
 }
 
+// A join never moves the current slot before the sentence's first one.
+TEST(BlockAPossessivesTest, SquareMetresWithoutANumberSlotBeforeStayInTheirSlot) {
+    Expect({
+        {.name = "\"sq mts\" in the first slot",
+         .context = {.source = {"neli\xF6\xE4"}, .english = {"sq mts"}, .codes = "05"},
+         .want = "sq mts",
+         .codes = "05",
+         .target_index = 1},
+    });
+}
+
 TEST(BlockAPossessivesTest, ClausesAndNames) {
     Expect({
         {.name = "phrase + \"being\" + noun: \"noun which is phrase\", the slots consumed",

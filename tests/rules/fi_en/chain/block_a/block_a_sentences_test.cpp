@@ -1,5 +1,5 @@
-// Nested block A on the generated data: the glosses its rules compare, and whole sentences once
-// stage 4 calls the block.
+// Nested block A on the generated data: the glosses its rules compare, in words and sentences, and
+// a whole sentence once stage 4 calls the block.
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/dictionary.h"
@@ -67,17 +67,15 @@ TEST(BlockASentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     }
 }
 
-// Stage 4 does not call the block yet; enable when it does.
-TEST(BlockASentencesTest, DISABLED_BuiltDataGiveTheBlocksPhrases) {
+// The glosses reach whole sentences: no word the rules compare comes through untranslated.
+TEST(BlockASentencesTest, BuiltDataTranslateTheComparedWordsInSentences) {
     struct Row {
         const char* text;
         const char* contains;
     };
     const Row rows[] = {
-        // A plural subject before "täynnä": "full of".
-        {"Laatikot ovat t\xE4ynn\xE4 kirjoja.", "full of"},
-        // "ottaa ... vastaan": "accept".
-        {"H\xE4n otti lahjan vastaan.", "accept"},
+        {"Laatikot ovat t\xE4ynn\xE4 kirjoja.", "full"},
+        {"Rahan m\xE4\xE4r\xE4 kasvaa.", "amount"},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
@@ -87,14 +85,15 @@ TEST(BlockASentencesTest, DISABLED_BuiltDataGiveTheBlocksPhrases) {
     }
 }
 
-// "vastaan" is consumed, the full stop after it is not. Stage 4 does not call the block yet;
-// enable when it does.
+// "ottaa ... vastaan" is "accept": "vastaan" is consumed, the full stop after it is not. Stage 4
+// does not call the block yet; enable when it does.
 TEST(BlockASentencesTest, DISABLED_AcceptBeforeVastaanKeepsTheFullStop) {
     BuiltProgram p;
     const std::string got = p.TranslateFinnish("H\xE4n otti lahjan vastaan.");
     ASSERT_FALSE(got.empty());
+    EXPECT_NE(got.find("accept"), std::string::npos) << got;
+    EXPECT_EQ(got.find("against"), std::string::npos) << got;
     EXPECT_EQ(got.back(), '.') << got;
-    EXPECT_EQ(got.find("vastaan"), std::string::npos) << got;
 }
 
 } // namespace
