@@ -440,3 +440,6 @@ syyllinen | adj | guilty
 suurempi | adj | bigger
 parempi | adj | better
 pienempi | adj | smaller
+// The name rule for "kaakkuri" compares the bird's gloss in lower case; the dictionary writes
+// the bird's name with capitals.
+kaakkuri | n | red-throated diver

@@ -173,4 +173,19 @@ inline void SetTags(Engine& e, int k, std::string_view tags) {
     attempt([&] { MidSet(e.WordTags, k, Len(tags), tags); });
 }
 
+// Joins over more than one earlier word.
+
+/// The word two back takes the previous word and the current one: W(i-4) & " " & W(i-2) &
+/// W(i-1) & W(i) (the separator W(i-3) gives way to one blank), i four back, and the codes of the
+/// two later words dropped. A word without two earlier words joins nothing.
+inline void JoinIntoWordTwoBack(Engine& e) {
+    const int i = e.TargetIndex;
+    if (i <= 4) return;
+    SetW(e, i - 4,
+         e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) +
+             e.TargetWords.get(i));
+    e.TargetIndex = i - 4;
+    DropCodes(e, 2);
+}
+
 } // namespace ombrix::fien_rules

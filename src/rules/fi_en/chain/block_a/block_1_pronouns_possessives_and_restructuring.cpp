@@ -1,0 +1,184 @@
+// First block: a partitive object pronoun before a past or perfect verb becomes subject + "be",
+// past forms after a sentence-initial or genitive subject, an article before a genitive noun
+// after a past form, possessors from first names and from man/woman words, number words and
+// "third" as adjectives, a few glosses, "osa" + genitive, hyphen coordination, a prepositional
+// participle phrase rebuilt as a "which" clause, and consumed slots after "to have".
+#include "rules/fi_en/chain/block_a/block_a.h"
+
+#include "rules/common/word_stage/first_name_lists.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::block_a {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A Finnish partitive pronoun before a past or perfect verb and the English subject with "be"
+/// that takes its slot ("minua" + "was told": "i am told").
+struct PartitivePronoun {
+    std::string_view pronoun; // lower case
+    std::string_view subject_and_be;
+};
+constexpr PartitivePronoun kPartitivePronouns[] = {
+    {"minua", "i am"},        {"sinua", "you are"},     {"meit\xE4", "we are"},
+    {"heit\xE4", "they are"}, {"h\xE4nt\xE4", "he is"}, {"sit\xE4", "it is"},
+};
+
+/// A word for a man or a woman makes the possessor "his" or "her".
+struct GenderWord {
+    std::string_view text;
+    bool at_end; // the gloss ends in `text` (after a blank); otherwise it is `text`
+    std::string_view possessive;
+};
+constexpr GenderWord kGenderWords[] = {
+    {" man", true, "his"}, {" woman", true, "her"}, {"women", false, "her"},
+    {"man", false, "his"}, {"woman", false, "her"},
+};
+
+/// "osa" + genitive + noun: "part of" + "X's" + noun.
+void JoinPartOf(Engine& e) {
+    const int i = e.TargetIndex;
+    if (holds([&] { return (S(e, e.SourceIndex - 4) == "osa"sv) & (G(e, i - 2) > 0); })) {
+        AssignW(e, i - 4, [&] { return W(e, i - 4) + " of"; });
+        AssignW(e, i - 2, [&] { return W(e, i - 2) + "'s"; });
+    }
+}
+
+} // namespace
+
+Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+
+    // Partitive pronoun + past or perfect verb: the pronoun is the subject ("minua kehuttiin":
+    // "i am praised"); "nuoria" before it makes the pending "is" plural.
+    // (The Finnish word before is read only where there is one.)
+    if (i > 2 && e.WordClass == 3 && e.Tense > 0 && j > 2) {
+        for (const PartitivePronoun& p : kPartitivePronouns)
+            if (LowerCaseIs(S(e, j - 2), p.pronoun)) SetW(e, i - 2, std::string(p.subject_and_be));
+        if (StartsWith(e.PendingWord, "is ") && S(e, j - 2) == "nuoria"sv)
+            e.PendingWord = ReplaceWords(e.PendingWord, "is ", "are ");
+    }
+    // The one word before the adverbial after a verb is the noun: "the".
+    if (CodesEndIn(e, "0301") && e.WordClass == 9 && holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+        AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
+    // The sentence's subject in its base form + a past verb: the verb's past form.
+    if (e.WordClass == 3 && e.ClassCodes == "01"sv && e.Tense == 1 && e.PendingWord.empty() &&
+        holds([&] { return LowerCaseIs(S(e, j - 2), e.PreviousEntryKey); })) {
+        Make_Past_Form(e);
+        e.Tense = 0;
+        e.WordClass = 8;
+        return Leave();
+    }
+    // A plural verb in -vat/-vät after the subject: its past form, when it is past.
+    if (e.WordClass == 3 && e.ClassCodes == "01"sv && InList(" vat v\xE4t ", LastChars(S(e, j), 3))) {
+        if (e.Tense > 0) {
+            Make_Past_Form(e);
+            e.Tense = 0;
+        }
+        e.WordClass = 8;
+        return Leave();
+    }
+    // An adverb in -ingly between a verb and a noun is consumed.
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 &&
+        holds([&] { return LastChars(W(e, i - 2), 5) == "ingly"sv; }))
+        SetCode(e, i - 2, "88");
+    // A genitive subject + a past verb: the verb's past form.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Make_Past_Form(e);
+        e.WordClass = 8;
+        return Leave();
+    }
+    // A genitive noun after a past form takes its article; the genitive's slot is consumed.
+    if (e.ClassCodes == "018801"sv && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "  ptg1"sv; })) {
+        std::string word;
+        if (assign(word, [&] { return W(e, i - 2); })) {
+            Choose_Article_For_Word(e, word, v.ArticleText);
+            // The article and its blank, even when there is no article.
+            SetW(e, i - 2, v.ArticleText + " " + word);
+        }
+        SetCode(e, i - 2, "88");
+        return Leave();
+    }
+    // A first name tells the possessor's gender; a name in both lists counts as a woman's.
+    if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, LCase(w()))) e.Possessive = "his";
+    if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, LCase(w()))) e.Possessive = "her";
+    // Number words are adjectives.
+    if (IsNumberWord(e, LCase(w())) && e.PendingWord.empty()) e.WordClass = 5;
+    // "third" is an ordinal adjective standing for a genitive.
+    if (w() == "third"sv && e.WordClass == 4) {
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    // Man and woman words tell the possessor's gender.
+    for (const GenderWord& g : kGenderWords)
+        if (g.at_end ? EndsWith(w(), g.text) : w() == g.text) e.Possessive = std::string(g.possessive);
+    if (w() == "parane"sv) {
+        set("improve");
+        e.WordClass = 3;
+    }
+    if (EndsWith(w(), " i left")) set(Replace(w(), " i left", " giant"));
+    // The sentence's first word, untranslated, keeps the capital it was typed with.
+    if (i == 1 && Left(w(), 4) == LCase(Left(S(e, j), 4))) {
+        std::string first = w();
+        Raise(first, 1);
+        set(std::move(first));
+    }
+    if (w() == "opposing"sv && S(e, j) == "vastaisia"sv) {
+        set("contrary to");
+        e.WordClass = 81;
+    }
+    // A pending conditional "would" takes the place of "do"/"does" in the previous slot.
+    if (i > 2 && e.WordClass == 3 && EndsWith(e.PendingWord, "would")) {
+        if (holds([&] { return StartsWith(W(e, i - 2), "do "); })) {
+            AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), "do ", "would "); });
+            e.PendingWord.clear();
+        }
+        if (holds([&] { return StartsWith(W(e, i - 2), "does "); })) {
+            AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), "does ", "would "); });
+            e.PendingWord.clear();
+        }
+    }
+    // "osa" + genitive + noun or adjective: "part of X's ...".
+    if (CodesEndIn(e, "0101") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+        JoinPartOf(e);
+    if (CodesEndIn(e, "0101") && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+        JoinPartOf(e);
+    // "X- ja Y", "X- tai Y": the first part, the conjunction and the current word in one slot.
+    if (CodesEndIn(e, "0588") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return (S(e, j - 3) == "- "sv) & InList(" and or ", W(e, i - 2)); }))
+        JoinIntoWordTwoBack(e);
+    // Preposition phrase + auxiliary + participle + noun: "noun which participle ... phrase",
+    // followed by a comma.
+    if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0) {
+        Fix_Target_Case_And_Number(e);
+        if (i > 6 && holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr  pp"sv; })) {
+            SetW(e, i - 6,
+                 w() + " which " + e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + " " +
+                     e.TargetWords.get(i - 6));
+            i -= 6;
+            DropCodes(e, 3);
+            e.WordClass = 8;
+            SetS(e, j + 1, ", ");
+        }
+    }
+    // A noun after a preposition phrase and a present participle joins the participle's slot.
+    if (CodesEndIn(e, "010505") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prva  "sv; }))
+        Merge(e);
+    // The object of "to have" + verb: the verb's slot is consumed.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return StartsWith(W(e, i - 4), "to have "); }))
+        SetCode(e, i - 2, "88");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::block_a

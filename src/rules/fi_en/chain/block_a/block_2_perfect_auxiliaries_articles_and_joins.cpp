@@ -1,0 +1,220 @@
+// Second block: "is"/"are" and "do"/"does" before a perfect participle become "has"/"have", a
+// progressive slot counts as a verb, "the" before the one-word adjective of a partitive object,
+// "has"/"have" inserted before an active participle that has no auxiliary, "has not been", a
+// leading preposition detached, "from" after fractions and ordinals, comparatives after
+// "entist채", hyphen compounds, quoted words, names after a minister's title and a sentence-initial
+// genitive name, -nsa/-ns채 forms in -ing as subject + "be", and a handful of glosses.
+#include "rules/fi_en/chain/block_a/block_a.h"
+
+#include "rules/fi_en/helpers/fien_helpers.h"
+
+namespace ombrix::block_a {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// "is"/"are" in the previous slot before a perfect participle: the perfect auxiliary. The first
+/// two stand at the slot's end, the last two inside it.
+struct PerfectAuxiliary {
+    std::string_view be;
+    bool at_end;
+    std::string_view have;
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {" is", true, " has"},
+    {" are", true, " have"},
+    {" is ", false, " has "},
+    {" are ", false, " have "},
+};
+
+/// A form of "be" heading a slot that ends in -ing: a progressive verb.
+constexpr std::string_view kProgressiveAuxiliaries[] = {"is ", "are ", "was ", "were "};
+
+/// Fractions and ordinals before "from", which then reads "of". The previous slot is looked for
+/// after a blank only, so the beginning of a listed word counts too.
+constexpr std::string_view kFractionsAndOrdinals =
+    " quarter half first second third fourth fifth sixth seventh eighth ninth tenth ";
+
+/// The subject and "be" that a -nsa/-ns채 form in -ing takes after its possessor.
+struct PossessorSubject {
+    std::string_view possessive;
+    std::string_view subject_and_be;
+};
+constexpr PossessorSubject kPossessorSubjects[] = {
+    {"their", "they are"},
+    {"his", "he is"},
+    {"her", "she is"},
+    {"its", "it is"},
+};
+
+} // namespace
+
+Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+
+    // "is"/"are" before a perfect participle: "has"/"have".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2) {
+        for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
+            const std::string& previous = e.TargetWords.get(i - 2);
+            if (a.at_end ? EndsWith(previous, a.be) : InStr(previous, a.be) > 0)
+                SetW(e, i - 2, ReplaceWords(previous, a.be, a.have));
+        }
+    }
+    // The same two words back.
+    if (i > 4 && e.WordClass == 3 && e.Tense == 2) {
+        if (InStr(e.TargetWords.get(i - 4), " is ") > 0)
+            SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " is ", " has "));
+        if (InStr(e.TargetWords.get(i - 4), " are ") > 0)
+            SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " are ", " have "));
+    }
+    // A sentence opening with "is" and ending in a perfect participle: "has".
+    if (FirstChars(e.ClassCodes, 2) == "95"sv && e.WordClass == 3 && e.Tense == 2 &&
+        LowerCaseIs(e.TargetWords.get(1), "is"))
+        SetW(e, 1, "has");
+    // A form of "be" + -ing in the consumed slot before: the progressive is the verb.
+    if (LastCodeIs(e, "88")) {
+        for (const std::string_view be : kProgressiveAuxiliaries)
+            if (holds([&] { return StartsWith(W(e, i - 2), be) & EndsWith(W(e, i - 2), "ing"); }))
+                SetCode(e, i - 2, "03");
+    }
+    // The one-word adjective of a partitive object after a verb: "the".
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 && InList(" tta tt\xE4 ", LastChars(S(e, j), 3)) &&
+        holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+        AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
+    if (CodesEndIn(e, "0305") && e.WordClass < 2 && InList(" ta t\xE4 ", LastChars(S(e, j), 2)) &&
+        holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+        AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
+    // An active past participle after a noun, with no auxiliary in the sentence: "has"/"have"
+    // goes into the word's slot and the word moves two slots on.
+    if (LastCodeIs(e, "01") && !HasCode(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
+        InList(" ut yt et ", LastChars(S(e, j), 2))) {
+        v.ChosenWord = e.SubjectPlural == 0 ? "has" : "have";
+        const std::string participle = w();
+        i += 1;
+        set(" ");
+        i += 1;
+        set(participle);
+        SetW(e, i - 2, v.ChosenWord);
+        EmitCode(e, "95");
+    }
+    // "been" after a negation verb: "has not been"; the negation's slot is consumed.
+    v.FoundPosition = FirstCode(e, "78");
+    if (v.FoundPosition > 0 && w() == "been"sv) {
+        set("has not been");
+        SetW(e, v.FoundPosition, "");
+        SetCode(e, v.FoundPosition, "88");
+    }
+    // A gloss of several words headed by a preposition: the preposition is detached.
+    if (i > 2 && InStr(w(), " ") > 0 && e.WordClass == 9) {
+        v.FoundPosition = InStr(w(), " ");
+        if (IsCasePreposition(e, Left(w(), v.FoundPosition - 1)) || StartsWith(w(), "with "))
+            Detach_Leading_Preposition(e);
+    }
+    // "from" after a fraction or an ordinal: "of".
+    if (i > 2 && e.PendingWord == "from"sv &&
+        holds([&] { return InStr(kFractionsAndOrdinals, " " + LCase(W(e, i - 2))) > 0; }))
+        e.PendingWord = "of";
+    // "lis狎" after a plural subject is "more", not the verb.
+    if (i > 2 && j > 2 && e.SubjectPlural > 0 && e.TargetWords.get(i - 2) == "increases"sv &&
+        S(e, j - 2) == "lis\xE4\xE4"sv)
+        SetW(e, i - 2, "more");
+    // "entist채" + comparative: "even more ...".
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) {
+        if (i > 2 && j > 2 && S(e, j - 2) == "entist\xE4"sv) {
+            SetW(e, i - 2, "even more " + w());
+            DropCodes(e);
+            i -= 2;
+        }
+        set(Replace(w(), " more more ", " more "));
+    }
+    // A hyphen compound: the two parts in one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return S(e, j - 1) == " -"sv; })) Merge(e);
+    // A quoted word: the quotes go round the word, out of the separators.
+    if (i > 3 && LastCodeIs(e, "01") && e.WordClass == 81 &&
+        holds([&] { return (Trim(W(e, i - 1)) == "\""sv) & (Trim(W(e, i - 3)) == "\""sv); })) {
+        AssignW(e, i - 2, [&] { return "\"" + W(e, i - 2) + "\""; });
+        SetW(e, i - 1, " ");
+        SetW(e, i - 3, " ");
+    }
+    if (w() == "intend"sv && S(e, j) == "aio"sv) e.WordClass = 3;
+    // A minister's title before a capitalised word: the name that follows.
+    if (EndsWith(S(e, j), "ministeri") && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
+    // A trailing "for" before punctuation goes.
+    if (S(e, j + 1) != " "sv && EndsWith(w(), " for")) set(Left(w(), Len(w()) - 4));
+    // An untranslated genitive name opening the sentence: the name, marked as a genitive.
+    if (i == 1 && w() == S(e, j) && e.WordClass != 2) {
+        if (EndsWith(w(), "in")) {
+            set(Left(w(), Len(w()) - 2));
+            SetG(e, i, 1);
+            e.WordClass = 2;
+        }
+        if (EndsWith(w(), "n")) {
+            set(Left(w(), Len(w()) - 1));
+            SetG(e, i, 1);
+            e.WordClass = 2;
+        }
+    }
+    // A -nsa/-ns채 form glossed in -ing: the possessor as subject with "be" ("his running": "he
+    // is running").
+    if (e.WordClass == 5 && !e.PendingWord.empty() && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)) &&
+        EndsWith(w(), "ing")) {
+        for (const PossessorSubject& p : kPossessorSubjects)
+            if (e.Possessive == p.possessive) e.PendingWord = std::string(p.subject_and_be);
+        set(e.PendingWord + " " + w());
+        e.WordClass = 8;
+        return Leave();
+    }
+    // "loput" + plural noun: "rest of the".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.GenitiveMarks.get(i) == 0 &&
+        e.PendingWord.empty() && i > 2 && j > 2 && e.TargetWords.get(i - 2) == "ends"sv &&
+        S(e, j - 2) == "loput"sv)
+        SetW(e, i - 2, "rest of the");
+    // "former" + noun: one slot.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 2) == "former"sv; })) Merge(e);
+    // A participle in -ava/-채v채 before a noun: one slot.
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        InList(" ava \xE4v\xE4 ", LastChars(e.PreviousEntryKey, 3)))
+        Merge(e);
+    if (LastCodeIs(e, "01") && S(e, j) == "purkua"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        set("easing");
+        e.WordClass = 2;
+    }
+    // "do"/"does" before a perfect participle: "have"/"has".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2) {
+        if (StartsWith(e.TargetWords.get(i - 2), "do "))
+            SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), "do ", "have "));
+        if (StartsWith(e.TargetWords.get(i - 2), "does "))
+            SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), "does ", "has "));
+    }
+    // "can" + a verb in its base form: the verb is complete.
+    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && e.HeldPhrase.empty() &&
+        StartsWith(e.TargetWords.get(i - 2), "can "))
+        return Emit(e, "03");
+    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " for", ""));
+    if (i == 1 && LowerCaseIs(S(e, j), "seuraa")) {
+        set("follow");
+        e.WordClass = 3;
+    }
+    // "is" agrees with a plural subject; after an auxiliary it goes.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "is ") && e.SubjectPlural > 0)
+        set(ReplaceWords(w(), "is ", "are "));
+    if (LastCodeIs(e, "95") && StartsWith(w(), "is ")) set(ReplaceWords(w(), "is ", ""));
+    if (w() == "drop"sv && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        S(e, j + 1) == ", "sv)
+        set("calculate");
+    if (i == 1 && w() == "machine"sv) set("kone");
+    if (e.CurrentEntryKey == "levi\xE4"sv && w() == "spreads"sv) {
+        set("spread");
+        e.WordClass = 3;
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::block_a

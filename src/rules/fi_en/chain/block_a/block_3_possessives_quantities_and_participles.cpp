@@ -1,0 +1,179 @@
+// Third block: possessive and subject pronouns agreed with `Possessive`, possessive words coded
+// "98", listed names for the glosses of their common nouns, a few glosses, plural cues after
+// quantity words and numbers, "sataa" + partitive as "hundred", "sq mts" and "in the year" joined
+// with their numbers, a passive participle in -tta/-ttä as an adjective, a prepositional phrase +
+// "being" + noun as a "which is" clause, plural "are", two capitalised words of which the first
+// is genitive, participles in -tu/-ty as adjectives, and "should" for "pitää" before -ly.
+#include "rules/fi_en/chain/block_a/block_a.h"
+
+#include "rules/fi_en/chain/block_a/listed_names.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::block_a {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The first letter of a listed name.
+std::string_view Initial(std::string_view name) {
+    return name.substr(0, 1);
+}
+
+/// The previous word is "sataa" (a hundred, typed as the verb "it rains") before a partitive
+/// of the current noun whose base form ends in `vowel`: "hundred" and a plural noun.
+void HundredBefore(Engine& e, std::string_view vowel) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    if (j > 2 && LowerCaseIs(S(e, j - 2), "sataa") && S(e, j) == e.CurrentEntryKey + std::string(vowel)) {
+        SetW(e, i - 2, "hundred");
+        SetCode(e, i - 2, "05");
+        SetTag(e, i - 2, "Nu");
+        e.PluralFlag = 1;
+    }
+}
+
+} // namespace
+
+Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A capitalised name glossed as the common bird: the name.
+    if (w() == "lark"sv && Left(csw, 1) == Initial(kLarkName)) set(LCase(kLarkName));
+    if (w() == "his"sv && e.Possessive == "her"sv) set("her");
+    if (w() == "to close"sv) {
+        e.WordClass = 3;
+        return Emit(e, "03");
+    }
+    // "he" agrees with the possessor.
+    if (StartsWith(w(), "he ") && e.Possessive == "her"sv) set(ReplaceWords(w(), "he ", "she "));
+    if (StartsWith(w(), "he ") && e.Possessive == "their"sv) set(ReplaceWords(w(), "he ", "they "));
+    // A listed name told by the source word's first letters, in any of its case forms.
+    if (Left(S(e, j), 6) == kSixLetterName) set(LCase(kSixLetterName));
+    // A possessive word is the new possessor and completes the word.
+    if (InList(" their his her its ", w())) e.Possessive = w();
+    if (InList(kPossessiveWords, w())) return Emit(e, "98");
+    if (w() == "got"sv) {
+        set("get");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // (The surname of a public person that makes the possessor "his" is not listed.)
+    if (w() == "bee"sv && Left(S(e, j), 1) == Initial(kBeeName)) set(std::string(kBeeName));
+    if (w() == "ahead"sv && S(e, j) == "edess\xE4"sv) {
+        set("in front of");
+        e.WordClass = 81;
+    }
+    if (e.Possessive == "her"sv && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
+    if (LastCodeIs(e, "01") && w() == "in connection"sv && e.PreviousPendingWord == "to"sv) e.WordClass = 81;
+    // A noun followed by a dash: the previous word's slot is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.DashSeparatorIndex == j + 1) SetCode(e, i - 2, "88");
+    // Quantity and plural cues from the previous slot.
+    if (i > 2) {
+        const auto previous = [&]() -> const std::string& { return e.TargetWords.get(i - 2); };
+        if (Tag(e, i - 2) == "Nu"sv && e.PreviousWordClass < 3 && e.SubjectPlural > 0) ClearTag(e, i - 2);
+        if (e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) > 0 &&
+            previous() == "still"sv && holds([&] { return S(e, j - 2) == "yh\xE4"sv; }))
+            e.WordClass = 8;
+        if (InStr(w(), " his ") > 0 && e.Possessive == "their"sv) set(Replace(w(), " his ", " their "));
+        if (e.WordClass == 3 && e.PendingWord == "was"sv && InStr(previous(), " and ") > 0) {
+            e.PendingWord = "were";
+            e.SubjectPlural = 1;
+        }
+        if (InList(" many few several ", previous()) && e.LookupClass != 9 && e.WordClass < 3)
+            e.PluralFlag = 1;
+        if (Val(previous()) > 0 && e.WordClass < 3) e.PluralFlag = 1;
+        HundredBefore(e, "a");
+        HundredBefore(e, "\xE4");
+    }
+    // "his"/"her" heading the slot agrees with a plural possessor.
+    if (e.Possessive == "their"sv && StartsWith(w(), "his ")) set(ReplaceWords(w(), "his ", "their "));
+    if (e.Possessive == "their"sv && StartsWith(w(), "her ")) set(ReplaceWords(w(), "her ", "their "));
+    if (HasCode(e, "78") && w() == "work"sv && S(e, j) == "toimi"sv) e.Tense = 0;
+    // A passive participle in -tta/-ttä of one word: an adjective in the past form.
+    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && InStr(w(), " ") == 0 &&
+        InList(" tta tt\xE4 ", LastChars(S(e, j), 3))) {
+        const std::string head = Left(w(), 3);
+        if (!(IsNumeric(head) && Val(head) == 0)) {
+            set(ReplaceWords(w(), "be ", ""));
+            e.WordClass = 5;
+            e.Tense = 0;
+        }
+        if (InStr(w(), " ") == 0) {
+            Make_Past_Form(e);
+            e.Tense = 0;
+            e.WordClass = 5;
+            return Leave();
+        }
+    }
+    // "sq mts" after a number: one slot with the number.
+    if (LastCodeIs(e, "05") && w() == "sq mts"sv && i > 2 && holds([&] { return Val(W(e, i - 2)) > 0; })) {
+        SetW(e, i - 2, e.TargetWords.get(i - 2) + " sq mts");
+        i -= 2;
+        ClearTag(e, i);
+        e.WordClass = 2;
+        DropCodes(e);
+    }
+    // "in the year" takes the year that follows.
+    if (w() == "in the year"sv && Val(S(e, j + 2)) > 0) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    // Preposition phrase + "being" + noun: "noun which is phrase".
+    v.BlockMark = 0;
+    if (e.WordClass > 2) v.BlockMark = 1;
+    if (e.WordClass < 3 && !e.PendingWord.empty()) v.BlockMark = 1;
+    if (e.WordClass < 3 && e.GenitiveMarks.get(i) > 0) v.BlockMark = 1;
+    if (v.BlockMark > 0 && CodesEndIn(e, "018801") && i > 6 && e.TargetWords.get(i - 4) == "being"sv &&
+        Mid(e.WordTags, i - 6, 6) == "pr    "sv) {
+        SetW(e, i - 6, e.TargetWords.get(i - 2) + " which is " + e.TargetWords.get(i - 6));
+        SetW(e, i - 1, ", ");
+        SetW(e, i - 4, "");
+        SetW(e, i - 2, "");
+        SetCode(e, i - 6, "88");
+        SetCode(e, i - 4, "88");
+        SetCode(e, i - 2, "88");
+    }
+    if (EndsWith(w(), " company") && EndsWith(S(e, j), "yritykset"))
+        set(Replace(w(), " company", " attempt"));
+    // "is" agrees with a plural subject.
+    if (e.SubjectPlural > 0 && !LastCodeIs(e, "03") && StartsWith(w(), "is "))
+        set(ReplaceWords(w(), "is ", "are "));
+    // "kannella" after a genitive: "on the deck".
+    if (LastCodeIs(e, "01") && w() == "appeal"sv && S(e, j) == "kannella"sv &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        e.WordClass = 1;
+        e.PendingWord = "on";
+        set("deck");
+    }
+    if (LastCodeIs(e, "01") && w() == "make war on"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+        set("war");
+    }
+    // Two capitalised words, the first a genitive: one name.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(w()) &&
+        holds([&] { return BeginsUpper(W(e, i - 2)) & (G(e, i - 2) > 0); })) {
+        Merge(e);
+        return Leave();
+    }
+    // A participle in -tu/-ty before a noun is an adjective.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
+        holds([&] { return InList(" tu ty ", LastChars(S(e, j - 2), 2)); })) {
+        SetCode(e, i - 2, "05");
+        return Leave();
+    }
+    // "pitää" + an adverb in -ly + verb: "should".
+    if (CodesEndIn(e, "0305") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return EndsWith(W(e, i - 2), "ly") & (S(e, j - 4) == "pit\xE4\xE4"sv); }))
+        SetW(e, i - 4, "should");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::block_a

@@ -1,0 +1,244 @@
+// Fourth block: a possessive before "is" and an object pronoun before a passive "is" become the
+// subject pronoun, "be"/"is"/"are"/"am"/"was"/"were" before a past participle become "have",
+// "has" or "had", a few glosses, a pending word the gloss already begins with, listed names, the
+// genitive "Suomen", a repeated "to be", "is burning" before "palaa", the compound whose first
+// part ends in a dash joined over "ja"/"tai" with the looked-up word after it, and the classes of
+// adverbials and possessives.
+#include "rules/fi_en/chain/block_a/block_a.h"
+
+#include "data/look_up.h"
+#include "rules/fi_en/chain/block_a/listed_names.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/inflection/finnish_inflection.h"
+
+namespace ombrix::block_a {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A possessive before "is" as the subject pronoun ("my is ..." : "i is ...").
+struct PossessiveSubject {
+    std::string_view possessive;
+    std::string_view subject;
+};
+constexpr PossessiveSubject kPossessiveSubjects[] = {
+    {"my", "i"},   {"your", "you"}, {"our", "we"}, {"their", "they"},
+    {"his", "he"}, {"her", "she"},  {"its", "it"},
+};
+
+/// A final auxiliary two slots back before a past participle, and its perfect.
+struct FinalAuxiliary {
+    std::string_view be;
+    std::string_view have;
+};
+constexpr FinalAuxiliary kFinalAuxiliaries[] = {
+    {" am", " have"}, {" are", " have"}, {" is", " has"}, {" was", " had"}, {" were", " had"},
+};
+
+/// An object pronoun before a passive "is": the subject pronoun and its form of "be".
+struct ObjectPronoun {
+    std::string_view object; // lower case
+    std::string_view subject;
+    std::string_view be;
+};
+constexpr ObjectPronoun kObjectPronouns[] = {
+    {"me", "i", "am"},       {"you", "you", "are"}, {"us", "we", "are"},
+    {"them", "they", "are"}, {"him", "he", "is"},
+};
+
+/// The current word's state, as it stood before the look-up of the word after the conjunction.
+struct SavedWord {
+    int WordClass;
+    int Tense;
+    int PluralFlag;
+    int SubjectPlural;
+    int LookupClass;
+    int WordStartTargetIndex;
+    std::string PendingWord;
+    std::string CurrentEntryKey;
+    std::string LookupKey;
+
+    static SavedWord Of(const Engine& e) {
+        return {e.WordClass,     e.Tense,           e.PluralFlag,
+                e.SubjectPlural, e.LookupClass,     e.WordStartTargetIndex,
+                e.PendingWord,   e.CurrentEntryKey, e.LookupKey};
+    }
+    void Restore(Engine& e) const {
+        e.WordClass = WordClass;
+        e.Tense = Tense;
+        e.PluralFlag = PluralFlag;
+        e.SubjectPlural = SubjectPlural;
+        e.LookupClass = LookupClass;
+        e.WordStartTargetIndex = WordStartTargetIndex;
+        e.PendingWord = PendingWord;
+        e.CurrentEntryKey = CurrentEntryKey;
+        e.LookupKey = LookupKey;
+    }
+};
+
+/// "X- ja Y", "X- tai Y": the word after the conjunction is looked up ahead; a noun (or a word of
+/// class 9) found there joins the current slot as "X and Y", and the word after it becomes the
+/// current source word. A verb or another word above class 2, or nothing found, joins nothing
+/// and leaves the current word as it was.
+Flow JoinDashCompound(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    v.ChosenWord = S(e, j + 2) == "tai"sv ? "or" : "and";
+    const SavedWord saved = SavedWord::Of(e);
+    e.LookupKey = LCase(S(e, j + 4));
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(e, cut, ending);
+    if (e.WordFound == 0) {
+        e.WordStartTargetIndex = i;
+        Analyse_Finnish_Inflection_1(e);
+    }
+    v.FoundPosition = 0;
+    // A verb, an adjective or another word above class 2 is not joined: its slot is given up.
+    if (e.WordFound > 0 && e.WordClass > 2 && e.WordClass != 9) {
+        e.WordFound = 0;
+        i -= 1;
+    }
+    if (e.WordFound == 0) {
+        saved.Restore(e);
+        return Flow::GoOn;
+    }
+    if (e.WordClass == 9) v.FoundPosition = InStr(e.TargetWords.get(i), " ");
+    // The found word's own preposition goes before the joined phrase.
+    if (v.FoundPosition > 0) Detach_Leading_Preposition(e);
+    if (StartsWith(e.TargetWords.get(i), "to be the ")) {
+        SetW(e, i, Replace(e.TargetWords.get(i), "to be the ", ""));
+        e.PendingWord = "to be";
+    }
+    // The joined text goes into the current word's slot, one before the found word's.
+    SetW(e, i - 1, e.TargetWords.get(i - 1) + " " + v.ChosenWord + " " + e.TargetWords.get(i));
+    i -= 1;
+    MoveOn(e, 4);
+    SetG(e, i, e.GenitiveMarks.get(i + 1));
+    e.WordStartTargetIndex = saved.WordStartTargetIndex;
+    return Leave();
+}
+
+} // namespace
+
+Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+
+    // A possessive before "is": the subject pronoun.
+    v.BlockMark = 0;
+    if (LastCodeIs(e, "98") && StartsWith(e.PendingWord, "is ")) v.BlockMark = 1;
+    if (LastCodeIs(e, "98") && e.PendingWord == "is"sv) v.BlockMark = 1;
+    if (v.BlockMark > 0 && i > 2) {
+        for (const PossessiveSubject& p : kPossessiveSubjects)
+            if (e.TargetWords.get(i - 2) == p.possessive) SetW(e, i - 2, std::string(p.subject));
+    }
+    // (The surname of a public person kept at the start of a sentence is not listed.)
+    // "hyvin" before an adjective: "really".
+    if (LastCodeIs(e, "05") && e.WordClass == 5) {
+        if (holds([&] { return LowerCaseIs(W(e, i - 2), "well") & LowerCaseIs(S(e, j - 2), "hyvin"); }))
+            SetW(e, i - 2, "really");
+        if (holds([&] { return LowerCaseIs(W(e, i - 2), "a well") & LowerCaseIs(S(e, j - 2), "hyvin"); }))
+            SetW(e, i - 2, "really");
+    }
+    // A pending word that the gloss already begins with is not written twice.
+    if (e.WordClass == 9 && !e.PendingWord.empty()) {
+        v.BlockMark = Len(e.PendingWord) + 1;
+        if (Left(w(), v.BlockMark) == e.PendingWord + " ") e.PendingWord.clear();
+    }
+    if (i > 2 && w() == "collecting"sv && e.CurrentEntryKey == "hakeminen"sv &&
+        e.PreviousPendingWord == "to"sv)
+        set("applying");
+    if (i > 2 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey &&
+        e.TargetWords.get(i - 2) == "does not support"sv)
+        SetW(e, i - 2, "not worth");
+    // "be" before a past participle: "have".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
+        EndsWith(e.TargetWords.get(i - 2), " be"))
+        SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), " be", " have"));
+    // "is"/"are" heading the slot two back before a past participle: "has"/"have".
+    if (i > 4 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0) {
+        const auto back = [&]() -> const std::string& { return e.TargetWords.get(i - 4); };
+        if (StartsWith(back(), "is ") && !EndsWith(back(), "ing"))
+            SetW(e, i - 4, ReplaceWords(back(), "is ", "has "));
+        if (StartsWith(back(), "are ") && !EndsWith(back(), "ing"))
+            SetW(e, i - 4, ReplaceWords(back(), "are ", "have "));
+    }
+    // "must not" before an adjective or a noun: "do not get".
+    if (i > 2 && e.WordClass == 5 && e.TargetWords.get(i - 2) == "must not"sv) SetW(e, i - 2, "do not get");
+    if (i > 2 && e.WordClass < 3 && e.TargetWords.get(i - 2) == "must not"sv) SetW(e, i - 2, "do not get");
+    // A final auxiliary two slots back before a past participle: its perfect.
+    if (i > 4 && e.WordClass == 3 && e.Tense == 2) {
+        for (const FinalAuxiliary& a : kFinalAuxiliaries)
+            if (EndsWith(e.TargetWords.get(i - 4), a.be))
+                SetW(e, i - 4, ReplaceWords(e.TargetWords.get(i - 4), a.be, a.have));
+    }
+    if (w() == "belong"sv) e.WordClass = 3;
+    // "Saako": "does" ... "get".
+    if (w() == "can"sv && S(e, j) == "Saako"sv) {
+        set("does");
+        e.HeldPhrase = "get";
+    }
+    if (w() == "other"sv && S(e, j) == "muita"sv && S(e, j + 1) != " "sv) set("others");
+    if (w() == "bite"sv && S(e, j) == kBiteName) {
+        set(std::string(kBiteName));
+        e.WordClass = 2;
+    }
+    if (w() == "Finland"sv && S(e, j) == "Suomen"sv) SetG(e, i, 1);
+    // "only" before a pending "would": "would only".
+    if (i > 2 && e.WordClass == 3 && e.PendingWord == "would"sv && e.TargetWords.get(i - 2) == "only"sv) {
+        e.PendingWord = "would only";
+        SetW(e, i - 2, "");
+    }
+    // An object pronoun before a passive "is": the subject with its form of "be".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv) {
+        for (const ObjectPronoun& p : kObjectPronouns) {
+            if (LowerCaseIs(e.TargetWords.get(i - 2), p.object)) {
+                SetW(e, i - 2, std::string(p.subject));
+                e.PendingWord = std::string(p.be);
+            }
+        }
+    }
+    // "to be" after a slot that begins with "to be": written once.
+    if (i > 2 && StartsWith(w(), "to be ") && StartsWith(e.TargetWords.get(i - 2), "to be ")) {
+        set(Replace(w(), "to be ", ""));
+        Strip_Leading_Article(e, e.TargetIndex);
+        e.WordClass = 1;
+    }
+    // A noun before "palaa": "... is burning"; the verb is consumed.
+    if (e.WordClass < 3 && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 2) == "palaa"sv) {
+        set(w() + " is burning");
+        e.WordClass = 8;
+        MoveOn(e, 2);
+    }
+    // A first part ending in a dash, "ja" or "tai", and the word after it: one slot.
+    if (e.WordClass < 3 && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 1) == "- "sv &&
+        j + 2 < e.SourceLast && (S(e, j + 2) == "ja"sv || S(e, j + 2) == "tai"sv)) {
+        if (JoinDashCompound(e, v) == Flow::EndsWord) return Leave();
+    }
+    if (w() == "laiho"sv && Left(S(e, j), 1) == "l"sv) {
+        set("thin");
+        e.WordClass = 5;
+    }
+    // "vaikuttaa" before a -van/-vän form: "seem".
+    if (w() == "affect"sv && e.WordClass == 3 && S(e, j + 1) == " "sv && e.Tense == 0 &&
+        e.PendingWord.empty() && InList(" van v\xE4n ", LastChars(S(e, j + 2), 3))) {
+        e.WordClass = 8;
+        set("seem");
+    }
+    // "taustalla" before an inessive: an adverbial.
+    if (w() == "in the background"sv && S(e, j + 1) == " "sv) {
+        v.BlockMark = Len(S(e, j + 2)) - 2;
+        if (holds([&] { return Mid(S(e, j + 2), v.BlockMark, 2) == "ss"sv; })) e.WordClass = 8;
+    }
+    if (InList(" my your our his her its ", w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+        e.WordClass = 98;
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::block_a

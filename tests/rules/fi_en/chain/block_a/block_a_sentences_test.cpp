@@ -1,0 +1,100 @@
+// Nested block A on the generated data: the glosses its rules compare, in words and sentences, and
+// a whole sentence once stage 4 calls the block.
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/dictionary.h"
+#include "data/look_up.h"
+#include "data/word_lists.h"
+#include "support/built_data.h"
+#include "support/built_program.h"
+#include "support/test_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// The first gloss the look-up gives each word on the generated data.
+class BuiltGlosses {
+  public:
+    BuiltGlosses() {
+        Use_Built_Data(t, "Ombrix_SE");
+        Init_Finnish_Source_Lists(t.e);
+        Open_Target_Word_File(t.e);
+    }
+    std::string Gloss(const std::string& word) {
+        Engine& e = t.e;
+        e.LookupKey = word;
+        e.TargetIndex = 0;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(e, cut, ending);
+        return e.WordFound > 0 ? e.TargetWords.get(e.TargetIndex) : "";
+    }
+
+  private:
+    TestEngine t;
+};
+
+// The rules compare these glosses; the lexicon gives them first.
+TEST(BlockASentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
+    struct Row {
+        const char* word;
+        const char* gloss;
+    };
+    const Row rows[] = {
+        {"m\xE4\xE4r\xE4", "amount"},
+        {"t\xE4ynn\xE4", "full"},
+        {"seassa", "among"},
+        {"vierell\xE4", "alongside"},
+        {"edelle", "ahead"},
+        {"parissa", "with"},
+        // Listed names: the common word's gloss that the name rules look for.
+        {"kiuru", "lark"},
+        {"mehil\xE4inen", "bee"},
+        {"kaakkuri", "red-throated diver"},
+        {"ajo", "drive"},
+        {"puisto", "park"},
+        {"pelto", "field"},
+        {"vita", "pondweed"},
+    };
+    BuiltGlosses g;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.word);
+        EXPECT_EQ(g.Gloss(r.word), r.gloss);
+    }
+}
+
+// The glosses reach whole sentences: no word the rules compare comes through untranslated.
+TEST(BlockASentencesTest, BuiltDataTranslateTheComparedWordsInSentences) {
+    struct Row {
+        const char* text;
+        const char* contains;
+    };
+    const Row rows[] = {
+        {"Laatikot ovat t\xE4ynn\xE4 kirjoja.", "full"},
+        {"Rahan m\xE4\xE4r\xE4 kasvaa.", "amount"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+    }
+}
+
+// "ottaa ... vastaan" is "accept": "vastaan" is consumed, the full stop after it is not. Stage 4
+// does not call the block yet; enable when it does.
+TEST(BlockASentencesTest, DISABLED_AcceptBeforeVastaanKeepsTheFullStop) {
+    BuiltProgram p;
+    const std::string got = p.TranslateFinnish("H\xE4n otti lahjan vastaan.");
+    ASSERT_FALSE(got.empty());
+    EXPECT_NE(got.find("accept"), std::string::npos) << got;
+    EXPECT_EQ(got.find("against"), std::string::npos) << got;
+    EXPECT_EQ(got.back(), '.') << got;
+}
+
+} // namespace
+} // namespace ombrix::testing
