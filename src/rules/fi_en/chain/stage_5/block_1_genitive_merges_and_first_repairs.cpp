@@ -53,7 +53,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         set("is functioning");
         e.WordClass = 8;
     }
-    // Two genitives: the second joins the first.
+    // A genitive after a genitive tagged as one: it joins that slot, with the separator.
     if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
@@ -90,7 +90,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(S(e, j())) &&
         holds([&] { return (G(e, i - 2) > 0) & BeginsLower(W(e, i - 2)); }))
         SetCode(e, i - 2, "88");
-    // Two genitives: the current one joins the previous slot.
+    // A genitive after a word marked as one: it joins that slot with a blank.
     if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         stage_flow::JoinIntoPrevious(e, " ");

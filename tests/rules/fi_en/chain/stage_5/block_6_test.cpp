@@ -159,3 +159,23 @@ TEST(Stage5PhrasesAndBecomeTest, NounsJoinAndWordsComplete) {
 
 } // namespace
 } // namespace ombrix::testing
+
+namespace ombrix::testing {
+namespace {
+
+// A join into a slot before the first is never made: with codes that run ahead of the slots, the
+// genitive after "and" completes in its own slot instead of being joined into nowhere.
+TEST(Stage5PhrasesAndBecomeTest, AJoinNeverReachesBelowTheFirstSlot) {
+    Expect({
+        {.name = "\"and\" and a genitive at the second slot",
+         .context =
+             {.source = {"ja", "talon"}, .english = {"and", "house"}, .codes = "0188", .genitive = {2}},
+         .want = "house",
+         .codes = "018801",
+         .ends_word = true,
+         .tags = {{3, "g1"}}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
