@@ -188,4 +188,22 @@ inline void JoinIntoWordTwoBack(Engine& e) {
     DropCodes(e, 2);
 }
 
+// Terms of the later stages: a code search from a given position, and a lower-case letter.
+
+/// Slot of the first class code `code` at or after position `from`, matched at code boundaries
+/// only (the odd positions); 0 when there is none. A position below 1 searches from the first.
+inline int FirstCode(const Engine& e, std::string_view code, int from) {
+    const std::string& codes = e.ClassCodes;
+    const size_t width = code.size();
+    int p = std::max(from, 1);
+    if (p % 2 == 0) ++p;
+    for (; p - 1 + static_cast<int>(width) <= Len(codes); p += 2)
+        if (std::string_view(codes).substr(static_cast<size_t>(p - 1), width) == code) return p;
+    return 0;
+}
+/// Puts character n of `w` in lower case; nothing happens past the end.
+inline void Lower(std::string& w, int n) {
+    if (n >= 1 && n <= Len(w)) w[static_cast<size_t>(n - 1)] = LCaseChar(w[static_cast<size_t>(n - 1)]);
+}
+
 } // namespace ombrix::fien_rules

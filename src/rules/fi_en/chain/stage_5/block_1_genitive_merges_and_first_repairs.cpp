@@ -1,0 +1,183 @@
+// First block: a sentence that opens with a preposition phrase, a past verb and an adjective
+// handed to the participle phrases; genitives and "and"/"or" noun phrases merged into one slot;
+// capitalised words handed to the name handling; single glosses mended ("seems", "is
+// functioning", "add", "know", " of" after "part", "year" with its number); the simple past
+// made; "do not" split off into a slot of its own.
+#include "rules/fi_en/chain/stage_5/stage_5.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_5 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Participle forms of "olla" whose "be" or "being" the English leaves out.
+constexpr std::string_view kBeingForms = " olevien oleva ollessa olleita ";
+
+} // namespace
+
+Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& cw = e.CurrentSourceWord;
+
+    // Preposition phrase, past verb, adjective, then the noun: a participle attribute.
+    if (e.ClassCodes == "010305"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        Mid(e.WordTags, 1, 6) == "prpt  "sv) {
+        Restructure_Participle_Phrase(e, v.ParticipleFired);
+        if (v.ParticipleFired > 0) return Leave();
+    }
+    // "vaikuttaa" + an adjective in the elative: "seems".
+    if (LastCodeIs(e, "03") && e.WordClass == 5 && e.PendingWord == "from"sv &&
+        holds([&] { return (S(e, j() - 2) == "vaikuttaa"sv) & (W(e, i - 2) == "impact on"sv); })) {
+        SetW(e, i - 2, "seems");
+        e.PendingWord.clear();
+    }
+    // A translative "to be ..." before a noun is a preposition phrase.
+    if (LastCodeIs(e, "01") && holds([&] {
+            return (LastChars(S(e, j() - 2), 3) == "ksi"sv) & (Tag(e, i - 2) == "  "sv) &
+                   (FirstChars(W(e, i - 2), 6) == "to be "sv);
+        }))
+        SetTag(e, i - 2, "pr");
+    // "toimi" after a noun: the verb "is functioning".
+    if (LastCodeIs(e, "01") && w() == "action"sv && S(e, j()) == "toimi"sv &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        set("is functioning");
+        e.WordClass = 8;
+    }
+    // A genitive after a genitive tagged as one: it joins that slot, with the separator.
+    if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        Join(e);
+        return Leave();
+    }
+    // A capitalised word before another: a name.
+    if (e.WordClass < 3 && BeginsUpper(S(e, j())) && e.PendingWord.empty() && g() == 0 && Val(w()) == 0 &&
+        BeginsUpper(S(e, j() + 2)))
+        Handle_Proper_Name(e);
+    // "part" and "parts" before a noun take "of".
+    if (i > 2 && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
+        if (LastChars(W(e, i - 2), 5) == " part"sv) SetW(e, i - 2, W(e, i - 2) + " of");
+        if (LastChars(W(e, i - 2), 6) == " parts"sv) SetW(e, i - 2, W(e, i - 2) + " of");
+    }
+    if (LowerCaseIs(w(), "their")) e.Possessive = "their";
+    // "sitä" before a comparative: "the".
+    if (i > 2 && e.WordClass == 5 && LastChars(e.CurrentEntryKey, 3) == "mpi"sv &&
+        holds([&] { return LowerCaseIs(W(e, i - 2), "it") & (S(e, j() - 2) == "sit\xE4"sv); })) {
+        SetW(e, i - 2, "the");
+        e.PendingWord.clear();
+    }
+    // A participle of "olla" is left out: its slot and the separator before it are given up (at
+    // the sentence's first word the word has no slot at all).
+    if (InList(" be being ", w()) && InList(kBeingForms, cw)) {
+        i -= 2;
+        return Leave();
+    }
+    // "vuoden" + a number: "year 2024"; the number is consumed.
+    if (w() == "year"sv && S(e, j()) == "vuoden"sv && Val(S(e, j() + 2)) > 0) {
+        set(w() + " " + S(e, j() + 2));
+        MoveOn(e, 2);
+    }
+    // A capitalised genitive after a lower-case genitive: the earlier one is consumed.
+    if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(S(e, j())) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(W(e, i - 2)); }))
+        SetCode(e, i - 2, "88");
+    // A genitive after a word marked as one: it joins that slot with a blank.
+    if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
+        Fix_Target_Case_And_Number(e);
+        stage_flow::JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // "lisää" after a noun, singular subject: the verb "add".
+    if (LastCodeIs(e, "01") && S(e, j()) == "lis\xE4\xE4"sv && e.SubjectPlural == 0) {
+        set("add");
+        e.WordClass = 3;
+    }
+    // Preposition phrase, present participle and genitive before a phrase of class 81: one slot.
+    if (i > 6 && CodesEndIn(e, "010501") && e.WordClass == 81 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prvag1"sv; })) {
+        SetW(e, i - 6, w() + " the " + W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6));
+        i -= 6;
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + "88"; });
+        attempt([&] { MidSet(e.WordTags, i, 6, "      "); });
+        return Leave();
+    }
+    if (w() == "is supposed"sv) return Emit(e, "88");
+    // A plural passive: the participle is an adjective.
+    if (e.WordClass == 3 && e.Tense == 3 && e.PluralFlag > 0) {
+        Make_Past_Form(e);
+        e.Tense = 0;
+        e.WordClass = 5;
+    }
+    // A verb in the third person plural: "their".
+    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(cw, 3))) e.Possessive = "their";
+    if (LastChars(w(), 9) == "-year-old"sv && e.PendingWord.empty() && g() == 0) e.WordClass = 5;
+    // The dictionary form is the word plus "da"/"dä": a simple past ("sai" of "saada").
+    if (e.WordClass == 3 && e.CurrentEntryKey == S(e, j()) + "da") {
+        e.Tense = 1;
+        e.PluralFlag = 0;
+    }
+    if (e.WordClass == 3 && e.CurrentEntryKey == S(e, j()) + "d\xE4") {
+        e.Tense = 1;
+        e.PluralFlag = 0;
+    }
+    // The simple past of a verb with nothing held and no negation.
+    if (e.WordClass == 3 && e.HeldPhrase.empty() && e.HeldVerb.empty() && !HasCode(e, "78") && e.Tense == 1 &&
+        e.PendingWord.empty()) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Leave();
+    }
+    // "tunne" after a noun: the verb "know".
+    if (LastCodeIs(e, "01") && w() == "feeling"sv && S(e, j()) == "tunne"sv &&
+        e.PreviousPendingWord.empty()) {
+        set("know");
+        e.WordClass = 3;
+    }
+    // "... do not": the negation gets a word slot of its own.
+    if (LastChars(w(), 7) == " do not"sv) return SplitInTwo(e, Left(w(), Len(w()) - 7), "do not", "8878");
+    // Genitive, "to be" + a word in -van, genitive noun: "noun word genitive".
+    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 && holds([&] {
+            return (Tag(e, i - 4) == "g1"sv) & (FirstChars(W(e, i - 2), 6) == "to be "sv) &
+                   InList(" van v\xE4n ", LastChars(S(e, j() - 2), 3));
+        })) {
+        SetW(e, i - 2, Replace(W(e, i - 2), "to be ", ""));
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, w() + " " + W(e, i - 2) + " " + W(e, i - 4));
+        i -= 4;
+        DropCodes(e);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // Two genitives joined by "and" or "or": one slot.
+    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (G(e, i - 4) > 0) & InList(" and or ", W(e, i - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        i -= 4;
+        DropCodes(e);
+        return Leave();
+    }
+    // A first part joined with a hyphen ("koti- ja ulkomaiset"): the three slots join and the
+    // following rules give the phrase its code.
+    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return S(e, j() - 3) == "- "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        i -= 4;
+        e.PluralFlag = 0;
+        DropCodes(e, 2);
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_5

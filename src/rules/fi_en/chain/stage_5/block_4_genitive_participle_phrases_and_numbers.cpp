@@ -1,0 +1,232 @@
+// Fourth block: noun phrases reordered around genitives and preposition phrases (an adjective
+// and noun before a preposition phrase, "'s " between two genitives, a genitive behind its head
+// noun with " of the ", a bracketed genitive with its preposition, a capitalised genitive with its
+// noun); participle attributes handed to the participle phrases; genitives tagged "g1" and
+// numbers "Nu"; verb groups mended ("should" for "consider"/"hold", a modal's verb, "really" for
+// "well", a held verb in place, "to" before an infinitive); a few words by themselves.
+#include "rules/fi_en/chain/stage_5/stage_5.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+
+namespace ombrix::stage_5 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kModalsAndWill = " could would should can must will cannot ";
+constexpr std::string_view kPossessives = " my your our their his her its ";
+/// Glosses of "pitää" and "harkita" that mean "should" before a verb in its dictionary form.
+constexpr std::string_view kShouldGlosses[] = {"consider", "hold", "holds", "to hold"};
+
+/// The genitive is complete as a noun tagged "g1".
+Flow GenitiveNoun(Engine& e) {
+    Fix_Target_Case_And_Number(e);
+    EmitCode(e, "01");
+    SetTag(e, e.TargetIndex, "g1");
+    return Leave();
+}
+
+} // namespace
+
+Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& cw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // Preposition phrase, adjective, noun: the adjective and the noun go before the phrase, and
+    // the three slots become one.
+    if (i > 4 && CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, W(e, i - 2) + " " + w() + " " + W(e, i - 4));
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88"; });
+        i -= 4;
+        ClearTag(e, i);
+        return Leave();
+    }
+    // Genitive, participle, genitive noun: a participle attribute.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"sv; })) {
+        Restructure_Participle_Phrase(e, v.ParticipleFired);
+        if (v.ParticipleFired > 0) return Leave();
+    }
+    // A genitive after a preposition phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "pr"sv; }))
+        return GenitiveNoun(e);
+    // A noun after a bracketed genitive: the pending preposition and "the" go before the genitive,
+    // and the noun joins it.
+    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return (Trim(W(e, i - 1)) == ")"sv) & (Tag(e, i - 2) == "g1"sv); })) {
+        SetW(e, i - 2, e.PendingWord + " the " + W(e, i - 2) + W(e, i - 1) + w());
+        i -= 2;
+        SetG(e, i, 0);
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // A noun before a hyphen: the word before is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- "sv) SetCode(e, i - 2, "88");
+    // A capitalised noun after a number: the number is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && BeginsUpper(S(e, j())) &&
+        holds([&] { return Val(S(e, j() - 2)) > 0; }))
+        SetCode(e, i - 2, "88");
+    // A capitalised genitive and the genitive noun after it share one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        Join(e);
+        return Leave();
+    }
+    // A capitalised genitive after a numeral that is no genitive.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && BeginsUpper(S(e, j())) && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (LastChars(S(e, j() - 2), 1) != "n"sv); }))
+        return GenitiveNoun(e);
+    // A numeral and a genitive before the noun: "from" becomes "of".
+    if (CodesEndIn(e, "0501") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "Nug1"sv) & (e.PendingWord == "from"sv); }))
+        e.PendingWord = "of";
+    // Two nouns in a row, the first untagged: one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        Join(e);
+        return Leave();
+    }
+    // "... people" before a noun loses "people", unless it stands for "ihmiset".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] {
+            return (FirstChars(S(e, j() - 2), 3) != "ihm"sv) & (LastChars(W(e, i - 2), 7) == " people"sv);
+        }))
+        AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), " people", ""); });
+    // A verb in its dictionary form after a modal (or "consider"/"hold", which become "should").
+    if (i > 2 && e.WordClass == 3 && key == S(e, j())) {
+        for (const std::string_view gloss : kShouldGlosses)
+            if (W(e, i - 2) == gloss) SetW(e, i - 2, "should");
+        if (InList(kModalsAndWill, LCase(W(e, i - 2)))) return Emit(e, "03");
+    }
+    // "well" and "hyvin" before an adjective: "really".
+    if (LastCodeIs(e, "05") && e.WordClass == 5) {
+        if (holds([&] { return LowerCaseIs(W(e, i - 2), "well"); })) SetW(e, i - 2, "really");
+        if (holds([&] { return LowerCaseIs(S(e, j() - 2), "hyvin"); })) SetW(e, i - 2, "really");
+    }
+    // "eri", "paljon", "hyvin" before an adjective with a pending word: one slot, which is the
+    // current word; only the joined slot's code goes, so every later code stays on its slot.
+    if (i > 2 && LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        holds([&] { return InList(" eri paljon hyvin ", S(e, j() - 2)); })) {
+        Join(e);
+        DropCodes(e);
+    }
+    if (InList(" do does did ", w()) && !e.HeldVerb.empty()) return Emit(e, "88");
+    // A verb after a noun: the held verb follows the noun.
+    if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.WordClass > 2) {
+        AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
+        e.HeldVerb.clear();
+        e.HeldPhrase.clear();
+    }
+    // A verb with a pending "to": the infinitive; the pending word stays.
+    if (!HasCode(e, "78") && e.WordClass == 3 && e.PendingWord == "to"sv && e.Tense == 0) {
+        EmitCode(e, "03");
+        set("to " + w());
+        return Leave();
+    }
+    // A verb in its dictionary form after a genitive: a "to" infinitive.
+    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && key == cw &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        return Infinitive(e);
+    if (LastCodeIs(e, "01") && w() == "at the end of"sv) e.WordClass = 81;
+    // A genitive after a consumed slot.
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0) return GenitiveNoun(e);
+    if (LastCodeIs(e, "98") && e.PendingWord == e.Possessive) e.WordClass = 8;
+    // A noun after punctuation whose word before had a pending word: that word is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        holds([&] { return W(e, i - 1) != " "sv; }))
+        SetCode(e, i - 2, "88");
+    // Two genitives, an adjective: "X's adjective" in one slot coded "05".
+    if (i > 2 && LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        SetW(e, i - 2, W(e, i - 2) + "'s " + w());
+        i -= 2;
+        SetCode(e, i, "05");
+        return Leave();
+    }
+    // A noun after "... of": complete.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return LastChars(W(e, i - 2), 3) == " of"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // A genitive noun before the current noun goes behind it with " of the "; "the" before the
+    // head after a verb, an auxiliary or a form of "be".
+    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (LastChars(W(e, i - 2), 3) != " of"sv); })) {
+        v.ChosenWord = CodesEndIn(e, "0301") || CodesEndIn(e, "9501") ? "the " : "";
+        if (i > 4 && v.ChosenWord.empty() && InList(" am is are was were be been ", W(e, i - 4)))
+            v.ChosenWord = "the ";
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, v.ChosenWord + w() + " of the " + W(e, i - 2));
+        i -= 2;
+        SetG(e, i, 0);
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        return Leave();
+    }
+    // Preposition phrase, participle, genitive, noun: a participle attribute.
+    if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prppg1"sv; })) {
+        Restructure_Participle_Phrase(e, v.ParticipleFired);
+        if (v.ParticipleFired > 0) return Leave();
+    }
+    // A genitive after a noun and a verb.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0) return GenitiveNoun(e);
+    // A possessive pronoun already written: the pending possessive goes.
+    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && InList(kPossessives, e.PendingWord))
+        e.PendingWord.clear();
+    if (InStr(w(), " he ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " he ", " she "));
+    // A compass point before a hyphen is a noun.
+    if (InList(" north south east west ", w()) && S(e, j() + 1) == "- "sv) e.WordClass = 1;
+    if (LastCodeIs(e, "01") && w() == "towards"sv && e.PreviousPendingWord != "to"sv) return Emit(e, "88");
+    // "valvontaa": the noun "supervision".
+    if (LastCodeIs(e, "01") && S(e, j()) == "valvontaa"sv && e.WordClass == 3 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        set("supervision");
+        e.WordClass = 2;
+    }
+    if (LastCodeIs(e, "05") && S(e, j()) == "valvontaa"sv && e.WordClass == 3) {
+        set("supervision");
+        e.WordClass = 2;
+    }
+    // An adjective in -lisen before an adjective is an adverb.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
+        LastChars(S(e, j()), 3) != "sti"sv && holds([&] {
+            return (LastChars(S(e, j() - 2), 5) == "lisen"sv) & (LastChars(W(e, i - 2), 1) != "y"sv);
+        }))
+        AssignW(e, i - 2, [&] { return W(e, i - 2) + "ly"; });
+    // A translation ending in a digit is a number (an empty one is none).
+    if (e.HeldVerb.empty() && !w().empty() && EndsInDigit(w()) && e.PendingWord.empty() && g() == 0) {
+        EmitCode(e, "05");
+        SetTag(e, i, "Nu");
+        return Leave();
+    }
+    // A partitive singular (the headword with -a/-ä) is no plural unless a number comes first.
+    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0) {
+        if (Tag(e, i - 2) != "Nu"sv && key + "a" == S(e, j())) e.PluralFlag = 0;
+        if (Tag(e, i - 2) != "Nu"sv && key + "\xE4" == S(e, j())) e.PluralFlag = 0;
+    }
+    // A noun with a held verb before "ja": the conjunction is consumed into the slot.
+    if (e.WordClass < 3 && e.PendingWord.empty() && !e.HeldVerb.empty() && S(e, j() + 2) == "ja"sv) {
+        Fix_Target_Case_And_Number(e);
+        set(w() + " and");
+        MoveOn(e, 2);
+        EmitCode(e, "01");
+        if (g() > 0) SetTag(e, i, "g1");
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_5

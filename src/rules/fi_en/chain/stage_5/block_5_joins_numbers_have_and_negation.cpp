@@ -1,0 +1,233 @@
+// Fifth block: a number with a following "per cent", genitives after "... and", an untagged
+// adjective with its noun and a number with its noun joined; "has" -> "have" and "be" -> "were"
+// by the subject; held words put in place; the Finnish possession ("talolla on") as "has" or
+// "have"; the sentence's negation moved next to a modal or made "does not"/"do not"; the subject
+// moved before "is"/"are"; past forms of passive participles.
+#include "rules/fi_en/chain/stage_5/stage_5.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_5 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kModals = " can could would should must ";
+constexpr std::string_view kModalsAndCannot = " can could would should must cannot ";
+
+} // namespace
+
+Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& cw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // A number takes a genitive "per cent" into its slot.
+    if (w() == "per cent"sv && i > 2 && g() > 0 && Val(W(e, i - 2)) > 0) {
+        SetW(e, i - 2, W(e, i - 2) + " per cent");
+        i -= 2;
+        SetCode(e, i, "01");
+        SetTag(e, i, "g1");
+        SetG(e, i, 1);
+        return Leave();
+    }
+    // A lower-case genitive after a capitalised genitive.
+    if (i > 3 && LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsLower(w()) && G(e, i - 2) > 0 &&
+        BeginsUpper(W(e, i - 2))) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // A plural subject: "has" -> "have".
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && FirstChars(w(), 4) == "has "sv)
+        set(ReplaceWords(w(), "has ", "have "));
+    // "people" and a past "be ...": "were ...".
+    if (!HasCode(e, "78") && LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 1 &&
+        e.PendingWord.empty() && FirstChars(w(), 3) == "be "sv &&
+        holds([&] { return LastChars(W(e, i - 2), 6) == "people"sv; })) {
+        set(ReplaceWords(w(), "be ", "were "));
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Leave();
+    }
+    // An untagged adjective and the noun share one slot, which as yet has no code.
+    if (i > 2 && LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        e.HeldVerb.empty() && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        Join(e);
+        DropCodes(e);
+    }
+    // A number with a new preposition after a numeral: the numeral is a preposition phrase.
+    if (LastCodeIs(e, "05") && Val(w()) > 0 && !e.PendingWord.empty() &&
+        e.PendingWord != e.PreviousPendingWord && !e.PreviousPendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+        SetTag(e, i - 2, "pr");
+    // "its" before a verb in its dictionary form: "to do it".
+    if (i > 2 && LastCodeIs(e, "98") && e.WordClass == 3 && key == cw && W(e, i - 2) == "its"sv) {
+        SetW(e, i - 2, "to " + w() + " it");
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A noun after a genitive, before "ja": complete.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && S(e, j() + 2) == "ja"sv &&
+        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // "nimesi" after a noun: the verb "name" in the simple past.
+    if (LastCodeIs(e, "01") && w() == "your name"sv && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        set("name");
+        e.Tense = 1;
+        e.WordClass = 3;
+    }
+    if (LastCodeIs(e, "01") && w() == "difference"sv && holds([&] { return BeginsLower(S(e, j() - 2)); }))
+        return Emit(e, "01");
+    // A genitive after a genitive slot ending in " and": one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (LastChars(W(e, i - 2), 4) == " and"sv); })) {
+        Fix_Target_Case_And_Number(e);
+        Join(e);
+        return Leave();
+    }
+    // A verb after a consumed "... of ..." phrase: the phrase is a noun again.
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        e.PreviousWordClass < 3 && holds([&] { return InStr(W(e, i - 2), " of ") > 0; }))
+        SetCode(e, i - 2, "01");
+    // The held verb follows a consumed slot (not after "do").
+    if (LastCodeIs(e, "88") && !e.HeldVerb.empty() &&
+        holds([&] { return !InList(" do did does ", LCase(W(e, i - 2))); })) {
+        AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
+        e.HeldVerb.clear();
+        e.HeldPhrase.clear();
+    }
+    // "sytyttää ... tuleen": the particle is consumed.
+    if (w() == "set fire to"sv && S(e, j() + 4) == "tuleen"sv) SetS(e, j() + 4, "");
+    // Two phrases whose case endings differ: the earlier one is consumed.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass < 3 && !e.PendingWord.empty()) {
+        assign(v.ChosenWord, [&] { return Right(S(e, j() - 2), 3); });
+        v.CurrentEnding = Right(S(e, j()), 3);
+        if (Left(v.ChosenWord, 2) != Left(v.CurrentEnding, 2)) SetCode(e, i - 2, "88");
+    }
+    // An illative after a "to" phrase: "to", not "for".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "for"sv &&
+        e.PreviousPendingWord == "to"sv && InList(" aan een iin oon uun ", LastChars(S(e, j()), 3)))
+        e.PendingWord = "to";
+    // A pronoun and its verb with a pending preposition: "preposition pronoun verb" in one slot.
+    if (i > 2 && LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() &&
+        e.PendingWord != "to"sv && e.Tense == 0) {
+        SetW(e, i - 2, e.PendingWord + " " + W(e, i - 2) + " " + w());
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A noun after a consumed slot and a verb, after a perfect: the subject goes before "is".
+    if (CodesEndIn(e, "8803") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        e.PreviousTense == 2 && holds([&] { return InStr(W(e, i - 2), " ") > 0; })) {
+        Move_Subject_Before_Is(e, v.ParticipleFired);
+        if (v.ParticipleFired > 0) return Leave();
+    }
+    // A noun after "to be ..." or "to have ..." with a pending "to": "to the noun".
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to"sv &&
+        (FirstChars(W(e, i - 2), 6) == "to be "sv || FirstChars(W(e, i - 2), 8) == "to have "sv)) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " the " + w());
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // A number before an adjective is a numeral.
+    if (LastCodeIs(e, "05") && holds([&] { return (Val(W(e, i - 2)) > 0) & (Tag(e, i - 2) == "  "sv); }))
+        SetTag(e, i - 2, "Nu");
+    // A numeral and a noun with a pending word: one slot without a tag, as yet without a code.
+    if (i > 2 && LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        Join(e);
+        DropCodes(e);
+        ClearTag(e, i);
+    }
+    // A noun after a numeral is plural.
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+        e.PluralFlag = 1;
+    if (LastCodeIs(e, "88") && w() == "be"sv && S(e, j()) == "olla"sv) {
+        set("to be");
+        return Emit(e, "88");
+    }
+    // The owner in -lla/-llä and "on": "has" ("have" for a plural owner); "on" is consumed.
+    if (e.WordClass < 3 && e.PendingWord == "on"sv && InList(" lla ll\xE4 ", LastChars(S(e, j()), 3)) &&
+        S(e, j() + 2) == "on"sv) {
+        e.PendingWord.clear();
+        v.ChosenWord = e.PluralFlag > 0 ? "have" : "has";
+        Fix_Target_Case_And_Number(e);
+        set(w() + " " + v.ChosenWord);
+        MoveOn(e, 2);
+        return Emit(e, "88");
+    }
+    v.CodePosition = FirstCode(e, "78");
+    // The sentence's "not" moves behind a modal.
+    if (v.CodePosition > 0 && InList(kModals, w()) && W(e, v.CodePosition) == "not"sv) {
+        SetW(e, v.CodePosition, "");
+        set(w() + " not");
+        SetCode(e, v.CodePosition, "88");
+        e.WordClass = 8;
+    }
+    // A present verb after the sentence's negation: "does not" / "do not" before it.
+    if (v.CodePosition > 0 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) {
+        v.ChosenWord = e.SubjectPlural == 0 ? "does not" : "do not";
+        set(v.ChosenWord + " " + w());
+        SetW(e, v.CodePosition, "");
+        SetCode(e, v.CodePosition, "88");
+        return Emit(e, "88");
+    }
+    // A verb in its dictionary form after a modal: the verb group is done.
+    if (i > 2 && e.WordClass == 3 && key == S(e, j()) && e.HeldPhrase.empty() &&
+        InList(kModalsAndCannot, W(e, i - 2)))
+        return Emit(e, "03");
+    v.CodePosition = FirstCode(e, "78");
+    // A pending form of "be" after the sentence's negation takes "not"; the negation word goes
+    // (its code stays).
+    if (v.CodePosition > 0 && !e.PendingWord.empty() && InList(" is are am was were ", e.PendingWord)) {
+        SetW(e, v.CodePosition, "");
+        e.PendingWord += " not";
+    }
+    // A verb after a slot that ends in a modal: the verb group is done.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+        v.CodePosition = InStr(W(e, i - 2), " ");
+        if (v.CodePosition > 0) {
+            v.ChosenWord = Right(W(e, i - 2), Len(W(e, i - 2)) - v.CodePosition);
+            if (InList(kModals, v.ChosenWord)) return Emit(e, "03");
+        }
+    }
+    // A genitive passive participle is an adjective.
+    if (!HasCode(e, "78") && e.WordClass == 3 && e.Tense == 3 && g() == 1) {
+        Make_Past_Form(e);
+        e.WordClass = 5;
+        EmitCode(e, "05");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // "can ..." after the sentence's negation: "cannot ..."; the negation slot is consumed.
+    if (HasCode(e, "78") && FirstChars(w(), 4) == "can "sv) {
+        v.CodePosition = FirstCode(e, "78");
+        set(ReplaceWords(w(), "can ", "cannot "));
+        SetW(e, v.CodePosition, "");
+        SetCode(e, v.CodePosition, "88");
+    }
+    // A passive after an adjective: the participle completes the verb.
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 3 && g() == 0 && e.PendingWord.empty() &&
+        !HasCode(e, "78")) {
+        Make_Past_Form(e);
+        return Emit(e, "03");
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_5

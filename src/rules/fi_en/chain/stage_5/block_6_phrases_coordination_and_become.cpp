@@ -1,0 +1,246 @@
+// Sixth block: a noun before a Finnish postposition completed; set glosses ("as a result of",
+// "under control of"); nouns linked by "and"/"or" joined into one slot; the auxiliary before a
+// perfect "become" made has/have/had, and "become" moved before an adverb in -sti; an adverb in
+// -ly put after "is"/"are" inside an "...ing" slot; a pending word or noun moved before the
+// previous slot; "both" dropped before a later "että", which becomes "ja"; plural and third-person
+// forms; capitals from the source; "at" with a number; the sentence's auxiliary made
+// has/have/had before a perfect; possessive pronouns, past forms and closing codes.
+#include "rules/fi_en/chain/stage_5/stage_5.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_5 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The sentence's auxiliary before a perfect, as the perfect's "have".
+struct AuxiliaryToHave {
+    std::string_view be;
+    std::string_view have;
+};
+/// Before a perfect "become" (the slot is kept as it is for any other word).
+constexpr AuxiliaryToHave kBeforeBecome[] = {{" is ", "has"}, {" are ", "have"}, {" was were ", "had"}};
+/// Before any perfect or passive (the slot is consumed whatever it holds).
+constexpr AuxiliaryToHave kBeforePerfect[] = {{" is ", "has"}, {" am are ", "have"}, {" was were ", "had"}};
+
+/// Writes the perfect's "have" into the auxiliary's slot `p`.
+void MakePerfectAuxiliary(Engine& e, int p, const auto& table) {
+    for (const AuxiliaryToHave& a : table)
+        if (InList(a.be, W(e, p))) SetW(e, p, std::string(a.have));
+}
+
+/// "both ... että": the source word `ahead` tokens on becomes "ja", and the current "both" is
+/// given up (its slot and the separator before it; at the first word the word has no slot).
+Flow DropBoth(Engine& e, int ahead) {
+    SetS(e, e.SourceIndex + ahead, "ja");
+    e.TargetIndex -= 2;
+    return Leave();
+}
+
+} // namespace
+
+Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& cw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // A noun before a postposition: complete.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        !S(e, j() + 2).empty() &&
+        holds([&] { return (Tag(e, i - 2) == "  "sv) & IsPostposition(e, S(e, j() + 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // Genitive + "johdosta": "as a result of".
+    if (LastCodeIs(e, "01") && w() == "from the leadership"sv && S(e, j()) == "johdosta"sv &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        set("as a result of");
+        e.WordClass = 81;
+    }
+    // Genitive, "and"/"or", adjective, genitive noun: one slot.
+    if (i > 6 && CodesEndIn(e, "018805") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return InList(" and or ", W(e, i - 4)) & (G(e, i - 6) > 0); })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 6, W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        i -= 6;
+        DropCodes(e, 2);
+        return Leave();
+    }
+    // A perfect "become": the sentence's auxiliary becomes has/have/had (when the word was found);
+    // after an adverb in -sti "become" goes before the adverb.
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0 &&
+        FirstChars(w(), 7) == "become "sv) {
+        v.CodePosition = FirstCode(e, "95");
+        if (e.WordFound > 0 && v.CodePosition > 0) MakePerfectAuxiliary(e, v.CodePosition, kBeforeBecome);
+        if (holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; })) {
+            AssignW(e, i - 2, [&] { return "become " + W(e, i - 2); });
+            set(Replace(w(), "become ", ""));
+            return Leave();
+        }
+    }
+    // An adverb in -ly after a verb: it goes right after "is"/"are" in an "...ing" slot before.
+    if (i > 2 && e.WordClass == 5 && LastChars(S(e, j()), 3) == "sti"sv && LastCodeIs(e, "88") &&
+        LastChars(w(), 2) == "ly"sv && e.PreviousWordClass == 3) {
+        v.ChosenWord.clear();
+        if (FirstChars(W(e, i - 2), 3) == "is "sv) v.ChosenWord = "is ";
+        if (FirstChars(W(e, i - 2), 4) == "are "sv) v.ChosenWord = "are ";
+        if (!v.ChosenWord.empty() && LastChars(W(e, i - 2), 3) == "ing"sv) {
+            SetW(e, i - 2, ReplaceWords(W(e, i - 2), v.ChosenWord, v.ChosenWord + w() + " "));
+            i -= 2;
+            return Leave();
+        }
+    }
+    // An adjective in the genitive after a noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0) {
+        EmitCode(e, "05");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // Genitive + "hallinnassa": "under control of".
+    if (LastCodeIs(e, "01") && w() == "under control"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        set("under control of");
+        e.WordClass = 81;
+    }
+    // An adjective with a pending word after a word that had one: the noun before is an adjective.
+    if (LastCodeIs(e, "01") && e.EntryPreviousClass == 9 && !e.PreviousPendingWord.empty() &&
+        e.WordClass == 5 && !e.PendingWord.empty())
+        SetCode(e, i - 2, "05");
+    // A noun in its dictionary form after a phrase: the noun goes before that slot.
+    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && key == S(e, j()) &&
+        !e.PreviousPendingWord.empty()) {
+        Lower(e.TargetWords[i - 2], 1);
+        SetW(e, i - 2, w() + " " + W(e, i - 2));
+        i -= 2;
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && key == cw && !e.PreviousPendingWord.empty())
+        return Emit(e, "03");
+    // A verb in its dictionary form before a comma: the third person after a singular noun,
+    // otherwise a "to" infinitive.
+    if (e.WordClass == 3 && e.Tense == 0 && key == S(e, j()) && S(e, j() + 1) == ", "sv) {
+        if (e.PreviousWordClass < 3 && e.SubjectPlural == 0) {
+            e.PluralFlag = 1;
+            Make_Plural_Form(e);
+            return Emit(e, "03");
+        }
+        return Infinitive(e);
+    }
+    // A noun after a possessive with a pending word: "preposition possessive noun" in one slot.
+    if (i > 2 && LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, e.PendingWord + " " + W(e, i - 2) + W(e, i - 1) + w());
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // "over" and "inside" after a genitive are postpositions.
+    if (i > 2 && InList(" over inside ", w()) && G(e, i - 2) > 0) e.WordClass = 81;
+    // An attitude is "towards" something.
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to"sv &&
+        InList(" attitude attitudes ", LCase(W(e, i - 2))))
+        e.PendingWord = "towards";
+    // "both" with "että" two or three words on: "both" goes, "että" becomes "ja".
+    if (w() == "both"sv && S(e, j() + 4) == "ett\xE4"sv) return DropBoth(e, 4);
+    if (w() == "both"sv && S(e, j() + 6) == "ett\xE4"sv) return DropBoth(e, 6);
+    // A plural noun after a consumed slot.
+    if (LastCodeIs(e, "88") && e.WordClass == 1 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0) {
+        Make_Plural_Form(e);
+        return Emit(e, "01");
+    }
+    // A plural verb after "and": its plural form.
+    if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag > 0) {
+        if (LastChars(W(e, i - 2), 4) == " and"sv) {
+            Make_Plural_Form(e);
+            return Emit(e, "03");
+        }
+        if (W(e, i - 2) == "and"sv) {
+            Make_Plural_Form(e);
+            return Emit(e, "03");
+        }
+    }
+    // A postposition of class 81 before punctuation is complete.
+    if (i > 2 && e.WordClass == 81 && S(e, j() - 1) != " "sv) return Emit(e, "88");
+    // Two genitives linked by "and"/"or": one slot.
+    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (G(e, i - 4) > 0) & InList(" and or ", W(e, i - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        i -= 4;
+        DropCodes(e);
+        return Leave();
+    }
+    // Two untagged nouns linked by "and"/"or": one slot.
+    if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 &&
+        holds([&] { return (Tag(e, i - 4) == "  "sv) & InList(" and or ", W(e, i - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
+        i -= 4;
+        DropCodes(e);
+        return Leave();
+    }
+    // A capitalised source word gives its slot a capital (not at the sentence's first word).
+    if (i > 1 && BeginsUpper(S(e, j()))) Raise(e.TargetWords[i], 1);
+    // A numeral and "at kilo...": "at" goes before the number.
+    if (i > 2 && LastCodeIs(e, "05") && FirstChars(w(), 7) == "at kilo"sv &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        set(ReplaceWords(w(), "at ", ""));
+        SetW(e, i - 2, "at " + W(e, i - 2) + W(e, i - 1) + w());
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    v.CodePosition = FirstCode(e, "95");
+    // The sentence's auxiliary before a perfect or passive: has/have/had, and consumed.
+    if (v.CodePosition > 0 && e.WordClass == 3 && e.Tense > 1) {
+        MakePerfectAuxiliary(e, v.CodePosition, kBeforePerfect);
+        SetCode(e, v.CodePosition, "88");
+    }
+    if (g() == 0 && e.PendingWord.empty() && InList(" my your our their his her its ", w()))
+        return Emit(e, "98");
+    // A number and "lippu": "tickets" in the number's slot, which takes the genitive mark.
+    if (i > 2 && LastCodeIs(e, "05") && w() == "flag"sv && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
+        SetW(e, i - 2, W(e, i - 2) + " tickets");
+        i -= 2;
+        SetCode(e, i, "01");
+        SetG(e, i, e.GenitiveMarks.get(i + 2));
+        return Leave();
+    }
+    // The simple past of a verb without a negation.
+    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && !HasCode(e, "78")) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Leave();
+    }
+    if (CodesEndIn(e, "0301") && e.WordClass == 9 && FirstChars(w(), 6) == "to be "sv) return Emit(e, "88");
+    // A genitive after a consumed slot.
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // An adjective after an untagged adjective: one slot, which keeps its "05".
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        Join(e);
+        return Leave();
+    }
+    // A plural subject and a verb in its dictionary form: complete.
+    if (e.Tense == 0 && LastCodeIs(e, "01") && !HasCode(e, "78") && e.WordClass == 3 && key == S(e, j()) &&
+        e.SubjectPlural > 0)
+        return Emit(e, "03");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_5

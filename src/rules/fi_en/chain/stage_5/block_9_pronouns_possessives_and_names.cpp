@@ -1,0 +1,206 @@
+// Ninth block: auxiliaries and personal pronouns completed with their codes; `Possessive` kept in
+// line with the possessive written in the slot; a few glosses ("they", "March", "Kotka", "right",
+// "action"); "and not" split into two words; quantity nouns joined with "of"; capitalised word
+// pairs handed to the name handling; genitive sequences rebuilt with " of the " or joined into
+// one slot; verb groups mended ("must not", "was"/"were" with a participle).
+#include "rules/fi_en/chain/stage_5/stage_5.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_5 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Phrases of class 81 after a noun or a name.
+constexpr std::string_view kPhrasesAfterNoun[] = {"in accordance with", "about the middle of"};
+
+/// A possessive written inside the slot, and the `Possessive` it sets; the last found wins.
+struct WrittenPossessive {
+    std::string_view inside;
+    std::string_view possessive;
+};
+constexpr WrittenPossessive kWrittenPossessives[] = {
+    {" its ", "its"},
+    {" his ", "his"},
+    {" her ", "her"},
+    {" their ", "their"},
+};
+
+/// Nouns of quantity that take "of" before the noun they measure.
+constexpr std::string_view kQuantityNouns =
+    " bit dozens series couple millions hundreds thousands amount rest "
+    "remainder part some majority piece group handful cupful tankful full ";
+
+} // namespace
+
+Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const auto j = [&] { return e.SourceIndex; };
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& cw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    for (const std::string_view phrase : kPhrasesAfterNoun)
+        if (w() == phrase && e.PreviousWordClass < 3) e.WordClass = 81;
+    // "he" for "he" (the plural pronoun): "they".
+    if (w() == "he"sv && LowerCaseIs(S(e, j()), "he")) set("they");
+    if (w() == "march"sv && FirstChars(S(e, j()), 6) == "maalis"sv) set("March");
+    if (w() == "eagle"sv && FirstChars(S(e, j()), 1) == "K"sv) set("Kotka");
+    if (InList(e.AuxiliaryVerbs, w())) return Emit(e, "95");
+    if (InList(" i you we they he she it ", w())) return Emit(e, "29");
+    if (InStr(w(), "themselves") > 0 && e.Possessive == "his"sv) set(Replace(w(), "themselves", "himself"));
+    for (const WrittenPossessive& p : kWrittenPossessives)
+        if (InStr(w(), p.inside) > 0) e.Possessive = std::string(p.possessive);
+    // A possessive at the slot's head follows `Possessive` (as a whole word: "this" stays).
+    if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her"sv) set(ReplaceWords(w(), "his ", "her "));
+    if (FirstChars(w(), 4) == "her "sv && e.Possessive == "his"sv) set(ReplaceWords(w(), "her ", "his "));
+    // A genitive after a numeral in -n: the numeral is a genitive too, and the noun plural.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (LastChars(S(e, j() - 2), 1) == "n"sv); })) {
+        SetTag(e, i - 2, "g1");
+        e.PluralFlag = 1;
+    }
+    // "and not": two words, "and" consumed and "not" the negation.
+    if (w() == "and not"sv) return SplitInTwo(e, "and", "not", "8878");
+    if (w() == "rights"sv) {
+        set("right");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // A negative number.
+    if (FirstChars(w(), 1) == "-"sv && EndsInDigit(w())) return Emit(e, "05");
+    // A phrase at the sentence's head: its first letter in lower case.
+    if (i == 1 && InStr(w(), " ") > 0) Lower(e.TargetWords[i], 1);
+    // "To ..." at the sentence's head with a pending word: the pending word goes.
+    if (i == 1 && e.WordClass == 9 && !e.PendingWord.empty() && FirstChars(w(), 3) == "To "sv) {
+        e.TargetWords[i][0] = 't';
+        e.PendingWord.clear();
+    }
+    // "... do not get" before a verb: "must not".
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+        LastChars(W(e, i - 2), 11) == " do not get"sv) {
+        SetW(e, i - 2, Replace(W(e, i - 2), " do not get", " must not"));
+        return Emit(e, "03");
+    }
+    // A word in its dictionary form before a capitalised word: a name.
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && cw == key && S(e, j() + 1) == " "sv &&
+        BeginsUpper(S(e, j() + 2)) && !Trim(S(e, j() + 2)).empty())
+        Handle_Proper_Name(e);
+    // Genitive, adjective, noun: "adjective noun of the genitive" in one slot.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
+        if (holds([&] { return LastChars(W(e, i - 4), 2) == "'s"sv; }))
+            AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), "'s", ""); });
+        if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1  "sv; })) {
+            Fix_Target_Case_And_Number(e);
+            SetW(e, i - 4, W(e, i - 2) + W(e, i - 1) + w() + " of the " + W(e, i - 4));
+            i -= 4;
+            DropCodes(e, 2);
+            return Emit(e, "88");
+        }
+    }
+    // A genitive noun after a verb and a genitive: the genitive before is consumed.
+    if (CodesEndIn(e, "0301") && S(e, j() + 1) == " "sv && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        SetCode(e, i - 2, "88");
+        SetG(e, i - 2, 0);
+    }
+    // A capitalised noun: a name when a capitalised word follows; the genitive mark after it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        S(e, j() + 1) == " "sv && BeginsUpper(S(e, j()))) {
+        if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
+        if (e.GenitiveMarks.get(i + 1) > 0) SetG(e, i, 1);
+    }
+    // A noun of quantity: "dozens of".
+    if (g() == 0 && e.PendingWord.empty() && e.WordClass != 81 && e.PluralFlag == 0 &&
+        InList(kQuantityNouns, LCase(w()))) {
+        set(w() + " of");
+        e.WordClass = 5;
+        return Emit(e, "05");
+    }
+    // "toiminta" before punctuation: the noun "action".
+    if (e.WordClass != 3 && w() == "function"sv && S(e, j() + 1) != " "sv) {
+        set("action");
+        e.WordClass = 1;
+    }
+    // A genitive after "toimia" read as a verb: the noun "action".
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (W(e, i - 2) == "function"sv) & (S(e, j() - 2) == "toimia"sv); }))
+        SetW(e, i - 2, "action");
+    // A perfect after a pronoun with a pending "was"/"were": "was seen".
+    if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
+        InList(" was were ", e.PendingWord)) {
+        Make_Past_Form(e);
+        set(e.PendingWord + " " + w());
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A perfect after punctuation with a pending present "be": "will be".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
+        InList(" is are am ", e.PendingWord) && W(e, i - 1) != " "sv)
+        e.PendingWord = "will be";
+    // A verb in its dictionary form after "which"/"what": the third person.
+    if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && cw == key && e.PendingWord.empty() &&
+        e.Tense == 0 && InList(" which what ", LCase(W(e, i - 2))))
+        e.PluralFlag = 1;
+    // A genitive after "... by": the agent is a genitive (the "by" goes as a whole word).
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() > 0 &&
+        LastChars(W(e, i - 2), 3) == " by"sv) {
+        SetW(e, i - 2, ReplaceWords(W(e, i - 2), " by", ""));
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    // A noun after a numeral is plural.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+        e.PluralFlag = 1;
+    // A noun with a pending word after a word in -nsa/-nsä: that word is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); }))
+        SetCode(e, i - 2, "88");
+    // A capitalised genitive after a lower-case genitive.
+    if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(cw) &&
+        holds([&] { return BeginsLower(S(e, j() - 2)) & (G(e, i - 2) > 0); })) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // "from ..." and "huolimatta": "despite ..."; the word's own slot is left behind.
+    if (i > 2 && LastCodeIs(e, "01") && w() == "despite"sv &&
+        holds([&] { return FirstChars(W(e, i - 2), 5) == "from "sv; })) {
+        SetW(e, i - 2, ReplaceWords(W(e, i - 2), "from ", "despite "));
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // An adverb with nothing held: complete.
+    if (e.WordClass == 8 && e.HeldPhrase.empty() && e.HeldVerb.empty()) return Emit(e, "88");
+    // A genitive noun before the current noun, before a lower-case word: "noun of the genitive".
+    if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        BeginsLower(S(e, j() + 2)) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, w() + " of the " + W(e, i - 2));
+        i -= 2;
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // Two nouns, the first untagged: one slot with the first one's code.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        Join(e);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_5

@@ -1,0 +1,92 @@
+// Whole sentences through the main window's translation on the built data, as the command line
+// runs them, for what the fifth stage does; and the glosses its rules compare.
+#include "core/engine.h"
+#include "data/look_up.h"
+#include "forms/runtime.h"
+#include "support/built_program.h"
+#include "support/test_engine.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// The first gloss the look-up gives a Finnish word on the built data.
+class BuiltGlosses {
+  public:
+    BuiltGlosses() { Form_Activate(e); }
+    std::string Gloss(const std::string& word) {
+        e.ModeString = "Ombrix_SE";
+        forms.Form1.Text1[0].Text = word;
+        forms.Form1.Text1[1].Text.clear();
+        Label1_Click(e, 4);
+        e.LookupKey = word;
+        e.TargetIndex = 0;
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(e, cut, ending);
+        return e.WordFound > 0 ? e.TargetWords.get(e.TargetIndex) : "";
+    }
+
+  private:
+    TempFolder user;
+    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
+    Engine& e = *engine;
+};
+
+// The rules compare these glosses; the lexicon gives them first.
+TEST(Stage5SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
+    struct Row {
+        const char* word;
+        const char* gloss;
+    };
+    const Row rows[] = {
+        {"prosentti", "per cent"},    {"kohden", "towards"},      {"tunne", "feeling"},
+        {"toimi", "action"},          {"vaikuttaa", "impact on"}, {"laskea", "calculate"},
+        {"m\xE4\xE4r\xE4", "amount"},
+    };
+    BuiltGlosses p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.word);
+        EXPECT_EQ(p.Gloss(r.word), r.gloss);
+    }
+}
+
+// Stages 2 to 4 are stand-ins that complete every word, so no word reaches the fifth stage in a
+// whole run yet; these show once they hand their words on.
+TEST(Stage5SentencesTest, DISABLED_BuiltDataReachTheFifthStage) {
+    struct Row {
+        const char* text;
+        const char* contains; // lower case
+    };
+    const Row rows[] = {
+        // "laski" before a number: "dropped"; without one, the past of "calculate".
+        {"Hinta laski 10 euroa.", "dropped 10"},
+        {"Hinta laski.", "calculated"},
+        // The auxiliary and the participle in one slot.
+        {"H\xE4n on kirjoittanut kirjeen.", "has written"},
+        // The owner in -lla and "on".
+        {"Talolla on katto.", "house has"},
+        // A month with "lopulle" and "saakka".
+        {"Se on auki kes\xE4kuun lopulle saakka.", "until the end of june"},
+        // A number and a genitive "per cent".
+        {"Hinta nousi 10 prosentin verran.", "10 per cent"},
+        // "them" before a noun, repaired to "their" in the finished sentence.
+        {"He myiv\xE4t heid\xE4n talonsa.", "their"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing
