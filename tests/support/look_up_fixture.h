@@ -30,7 +30,8 @@ struct LookUpEngine : TestEngine {
         int slot = 1;
         for (size_t k = 0; k < words.size(); ++k) {
             e.SourceWords[slot] = words[k];
-            e.SourceWords[slot + 1] = k + 1 < words.size() ? " " : ".";
+            // One character assigned as such: GCC 12 warns falsely (-Wrestrict) on the literal.
+            e.SourceWords[slot + 1].assign(1, k + 1 < words.size() ? ' ' : '.');
             slot += 2;
         }
         e.SourceLast = slot - 1;
