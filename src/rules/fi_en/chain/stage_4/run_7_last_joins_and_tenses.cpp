@@ -103,8 +103,8 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     if (v.Position > 0 && S(e, j + 1) == ", "sv) SetCode(e, v.Position, "88");
     if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         SetCode(e, i - 2, "01");
-    // "5 ja 6": one number phrase.
-    if (Val(w()) > 0 && S(e, j + 2) == "ja"sv && e.PendingWord.empty() && g() == 0 &&
+    // "5 ja 6": one number phrase; a sentence that ends before the second number keeps "ja".
+    if (Val(w()) > 0 && S(e, j + 2) == "ja"sv && e.PendingWord.empty() && g() == 0 && !S(e, j + 4).empty() &&
         EndsInDigit(S(e, j + 4))) {
         set(w() + " and " + S(e, j + 4));
         MoveOn(e, 4);
