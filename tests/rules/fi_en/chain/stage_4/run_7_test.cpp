@@ -403,6 +403,15 @@ TEST(Stage4Run7Test, QuestionsAndFirstWords) {
 
 TEST(Stage4Run7Test, ParticiplePhrases) {
     ExpectRun7Rows({
+        {.name = "a participle after a phrase: restructured, the stage left",
+         .context = {.source = {"talossa", "asunut", "mies"},
+                     .english = {"in the house", "lived", "man"},
+                     .codes = "0103",
+                     .tags = {{1, "pr"}, {2, "pp"}}},
+         .want = "man lived in the house",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1},
         {.name = "an agent in \"by\" after a genitive: restructured, the stage left",
          .context = {.source = {"koiran", "sy\xF6m\xE4", "kissa"},
                      .english = {"dog", "eaten by", "cat"},
