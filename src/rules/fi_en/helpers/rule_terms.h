@@ -158,7 +158,7 @@ inline void MoveOn(Engine& e, int n) {
 }
 
 // Terms of the fourth stage's rules: two neighbouring tags read and written as one, a move of the
-// current slot back that never passes the first slot.
+// current slot back that never passes the first slot, a comma after the current source word.
 
 /// The tags of slots k and k+2 as one text of four characters (`Tag(k)` & `Tag(k + 2)`);
 /// faults below position 1.
@@ -172,6 +172,11 @@ inline void SetTagPair(Engine& e, int k, std::string_view tags) {
 /// `TargetIndex` moves back by n slots; a move before the first slot is not made.
 inline void StepBack(Engine& e, int n) {
     if (e.TargetIndex - n >= 1) e.TargetIndex -= n;
+}
+/// The separator after the current source word becomes ", " when it is a plain blank; a mark
+/// there ("?", ".", ":") stays the mark.
+inline void CommaAfterWord(Engine& e) {
+    if (S(e, e.SourceIndex + 1) == " ") SetS(e, e.SourceIndex + 1, ", ");
 }
 
 } // namespace ombrix::fien_rules

@@ -46,12 +46,6 @@ constexpr WordRow kPrepositionPhrases[] = {
     {.word = "in the beginning", .becomes = "in the beginning of", .word_class = 81},
 };
 
-/// The separator after the current source word becomes ", ", when it is a plain blank: a mark
-/// there stays the mark.
-void CommaAfterWord(Engine& e) {
-    if (S(e, e.SourceIndex + 1) == " "sv) SetS(e, e.SourceIndex + 1, ", ");
-}
-
 /// Every article `article` & " " in `text` goes, when `text` begins with it.
 bool TakeLeadingArticle(std::string& text, std::string_view article) {
     const std::string with_blank = std::string(article) + " ";

@@ -82,7 +82,7 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
         DropCodes(e, 2);
         EmitCode(e, "88");
         SetTagPair(e, i, "    ");
-        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
+        CommaAfterWord(e);
         if (e.PluralFlag > 0) SetTag(e, i, "pl");
         return Leave();
     }

@@ -35,11 +35,6 @@ Flow HeldPrepositionBefore(Engine& e) {
     return Flow::EndsWord;
 }
 
-/// The separator after the current source word becomes ", ", when it is a plain blank.
-void CommaAfterWord(Engine& e) {
-    if (S(e, e.SourceIndex + 1) == " "sv) SetS(e, e.SourceIndex + 1, ", ");
-}
-
 } // namespace
 
 Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
