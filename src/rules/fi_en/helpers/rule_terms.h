@@ -206,4 +206,26 @@ inline void Lower(std::string& w, int n) {
     if (n >= 1 && n <= Len(w)) w[static_cast<size_t>(n - 1)] = LCaseChar(w[static_cast<size_t>(n - 1)]);
 }
 
+// Terms of the fourth stage's rules: two neighbouring tags read and written as one, a move of the
+// current slot back that never passes the first slot, a comma after the current source word.
+
+/// The tags of slots k and k+2 as one text of four characters (`Tag(k)` & `Tag(k + 2)`);
+/// faults below position 1.
+inline std::string TagPair(const Engine& e, int k) {
+    return Mid(e.WordTags, k, 4);
+}
+/// Overwrites the tags of slots k and k+2 in place; a position outside `WordTags` writes nothing.
+inline void SetTagPair(Engine& e, int k, std::string_view tags) {
+    attempt([&] { MidSet(e.WordTags, k, 4, tags); });
+}
+/// `TargetIndex` moves back by n slots; a move before the first slot is not made.
+inline void StepBack(Engine& e, int n) {
+    if (e.TargetIndex - n >= 1) e.TargetIndex -= n;
+}
+/// The separator after the current source word becomes ", " when it is a plain blank; a mark
+/// there ("?", ".", ":") stays the mark.
+inline void CommaAfterWord(Engine& e) {
+    if (S(e, e.SourceIndex + 1) == " ") SetS(e, e.SourceIndex + 1, ", ");
+}
+
 } // namespace ombrix::fien_rules

@@ -1,0 +1,215 @@
+// First run, up to the word-choice block: "jopa" + a number, "l\xE4hell\xE4" after a genitive, code
+// and tag repairs after "been" and a past verb, the base-form verb with "to", the simple past, the
+// essive as an "as" phrase, the progressive with "is"/"are" and the negations built from a
+// negation word earlier in the sentence, "and" between phrases and genitives.
+#include "rules/fi_en/chain/stage_4/stage_4.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_4 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kQuestionWords = " what where when why which ";
+
+/// The Finnish essive: the source word is its entry + "na" or "n\xE4".
+bool IsEssive(const Engine& e) {
+    return e.CurrentSourceWord == e.CurrentEntryKey + "na" ||
+           e.CurrentSourceWord == e.CurrentEntryKey + "n\xE4";
+}
+
+/// "as" + the article the article choice gives + the word; an empty article leaves two blanks.
+void AsPhrase(Engine& e, Locals& v) {
+    int slot = e.TargetIndex;
+    Choose_Article_For_Slot(e, slot, v.Article);
+    SetW(e, e.TargetIndex, "as " + v.Article + " " + e.TargetWords.get(e.TargetIndex));
+}
+
+/// The negation word of the sentence is consumed: its slot emptied and coded "88".
+void ConsumeNegation(Engine& e, int p) {
+    SetW(e, p, "");
+    SetCode(e, p, "88");
+}
+
+} // namespace
+
+Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // "jopa" + a number: "even 5", the number taken along.
+    if (w() == "even"sv && csw == "jopa"sv && Val(S(e, j + 2)) > 0 && EndsInDigit(S(e, j + 2))) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+        SetTag(e, i, "Nu");
+        return Emit(e, "05");
+    }
+    // "l\xE4hell\xE4" after a genitive: "near the X".
+    if (LastCodeIs(e, "01") && w() == "near"sv && csw == "l\xE4hell\xE4"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        AssignW(e, i - 2, [&] { return "near the " + prev(); });
+        StepBack(e, 2);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // "been" after a prepositional phrase is a participle.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & (prev() == "been"sv); })) {
+        SetTagPair(e, i - 4, "prpp");
+        SetCode(e, i - 2, "03");
+    }
+    // A lower-case genitive after a past verb, before a name: "the".
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+        holds([&] { return (TagPair(e, i - 4) == "ptg1"sv) & BeginsLower(prev()); })) {
+        AssignW(e, i - 2, [&] { return "the " + prev(); });
+        SetCode(e, i - 2, "88");
+    }
+    // A verb in its base form after a noun: the infinitive with "to".
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 &&
+        e.CurrentEntryKey == S(e, j) && !InList(" ee ii oo uu ", LastChars(csw, 2))) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // The simple past, when the sentence holds no negation.
+    if (e.PendingWord.empty() && !HasCode(e, "78") && e.WordClass == 3 && e.Tense == 1) {
+        Make_Past_Form(e);
+        SetTag(e, i, "pt");
+        return Emit(e, "03");
+    }
+    // An essive after a genitive: joined to it as an "as" phrase.
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && IsEssive(e) &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        AsPhrase(e, v);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // The essive: "as a teacher".
+    if (IsEssive(e)) {
+        Fix_Target_Case_And_Number(e);
+        AsPhrase(e, v);
+        return Emit(e, "88");
+    }
+    // The progressive: "is"/"are" + the -ing form, "is not" with a negation earlier.
+    v.Mode = 0;
+    if (LastCodeIs(e, "01") && InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)) && EndsWith(w(), "ing") &&
+        InStr(w(), " ") == 0 && e.WordClass == 8)
+        v.Mode = 1;
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && e.Tense == 0 && e.WordClass == 3 &&
+        e.BaseFormVerbFlag == 1)
+        v.Mode = 2;
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.BaseFormVerbFlag == 1 &&
+        e.PreviousPendingWord.empty() && holds([&] { return InList(kQuestionWords, LCase(prev())); }))
+        v.Mode = 2;
+    if (e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0) v.Mode = 2;
+    if (v.Mode > 0) {
+        if (v.Mode == 2) {
+            e.IngFlag = 1;
+            Make_Ing_Form(e);
+            e.IngFlag = 0;
+        }
+        v.JoiningText = e.SubjectPlural == 0 ? "is " : "are ";
+        v.NegationPos = FirstCode(e, "78");
+        if (v.NegationPos > 0) {
+            v.JoiningText += "not ";
+            ConsumeNegation(e, v.NegationPos);
+        }
+        set(v.JoiningText + w());
+        return Emit(e, "03");
+    }
+    // A pending "is" before a perfect, after a plural subject: "are".
+    if (LastCodeIs(e, "01") && e.PendingWord == "is"sv && e.WordClass == 3 && e.Tense == 2 &&
+        e.SubjectPlural > 0)
+        e.PendingWord = "are";
+    // A verb in its base form after a genitive: the infinitive with "to".
+    if (LastCodeIs(e, "01") && e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass == 3 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A past participle after a prepositional phrase or an untagged word.
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 2 &&
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) | (Tag(e, i - 2) == "  "sv); })) {
+        Make_Past_Form(e);
+        SetTag(e, i, "pp");
+        return Emit(e, "03");
+    }
+    // A year after a numeral before a noun is no numeral any more.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (InStr(prev(), "year") > 0); }))
+        ClearTag(e, i - 2);
+    // Two prepositional phrases with the same preposition joined with "and".
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && !e.PendingWord.empty()) {
+        v.Length = Len(e.PendingWord) + 1;
+        if (holds([&] {
+                return (TagPair(e, i - 4) == "pr  "sv) & (prev() == "and"sv) &
+                       (LCase(Left(w(), v.Length)) == e.PendingWord + " ");
+            })) {
+            Fix_Target_Case_And_Number(e);
+            AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+            StepBack(e, 4);
+            DropCodes(e);
+            return Leave();
+        }
+    }
+    // Two genitives joined with "and".
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (TagPair(e, i - 4) == "g1  "sv) & (prev() == "and"sv); })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+        StepBack(e, 4);
+        DropCodes(e);
+        return Leave();
+    }
+    // "latausta" after a number: downloads.
+    if (w() == "loading"sv && S(e, j) == "latausta"sv && i > 2 &&
+        holds([&] { return Val(S(e, j - 2)) > 0; })) {
+        set("download");
+        e.PluralFlag = 1;
+        e.WordClass = 1;
+    }
+    // "does not consider" before a verb: "should not" + the verb.
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return prev() == "does not consider"sv; })) {
+        SetW(e, i - 2, "should not " + w());
+        StepBack(e, 2);
+        return Leave();
+    }
+    // A pending "is"/"are" + a negation earlier + a participle: "is not" + the participle.
+    v.NegationPos = FirstCode(e, "78");
+    if (InList(" is are ", e.PendingWord) && v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2) {
+        Make_Past_Form(e);
+        set(e.PendingWord + " not " + w());
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        ConsumeNegation(e, v.NegationPos);
+        return Leave();
+    }
+    // A negated passive: "is not", "are not", "have not" + the participle.
+    if (LastCodeIs(e, "01") && v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 3) {
+        v.JoiningText = e.SubjectPlural == 0 ? "is not " : "are not ";
+        if (StartsWith(w(), "be ")) v.JoiningText = "have not ";
+        Make_Past_Form(e);
+        set(v.JoiningText + w());
+        EmitCode(e, "03");
+        ConsumeNegation(e, v.NegationPos);
+        return Leave();
+    }
+    // A verb after "not" is complete.
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return LastChars(prev(), 4) == " not"sv; }))
+        return Emit(e, "03");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_4

@@ -1,0 +1,363 @@
+// Second run: the first word of a sentence, "with" for "on", participles in -neita, "Its"/"His"
+// after a genitive, a held phrase after a pronoun, fixed words and multi-word prepositions, the
+// simple past, genitives joined with "and", the participle phrases, forms of "be" as
+// auxiliaries, "son" and "daughter" after a genitive, numbers joined, the third-person verb,
+// "not" split off, the sentence's negation merged into "could not", "is not", "has not", the
+// perfects with "been", capitals inside names.
+#include "rules/fi_en/chain/stage_4/stage_4.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <span>
+
+namespace ombrix::stage_4 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A form of "be" and what it becomes before a participle.
+struct AuxiliaryRewrite {
+    std::string_view from;
+    std::string_view to;
+};
+/// Before a passive participle: the perfect of the passive.
+constexpr AuxiliaryRewrite kPassivePerfects[] = {
+    {"is not", "has not been"}, {"are not", "have not been"}, {"is", "has been"}, {"are", "have been"}};
+/// Before "be" + a participle: the perfect auxiliary.
+constexpr AuxiliaryRewrite kPerfectAuxiliaries[] = {
+    {"is", "has"}, {"are", "have"}, {"am", "have"}, {"was", "had"}};
+/// An earlier "be" before a passive participle: the perfect of the passive.
+constexpr AuxiliaryRewrite kEarlierPassivePerfects[] = {
+    {"is", "has been"}, {"are", "have been"}, {"am", "have been"}, {"was", "had been"}};
+
+/// What `from` becomes in `rows`; "" for a word no row names.
+std::string_view RewriteOf(std::span<const AuxiliaryRewrite> rows, std::string_view from) {
+    for (const AuxiliaryRewrite& r : rows)
+        if (r.from == from) return r.to;
+    return {};
+}
+
+/// Multi-word English prepositions that dictionary entries give as one word.
+constexpr std::string_view kPrepositionPhrases[] = {"from under", "in front of", "by the end of"};
+
+/// The sentence's negation word is consumed: its slot emptied and coded "88".
+void ConsumeSlot(Engine& e, int k) {
+    SetW(e, k, "");
+    SetCode(e, k, "88");
+}
+
+} // namespace
+
+Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& cek = e.CurrentEntryKey;
+
+    // The first word of a sentence, a noun before a lower-case word: its codes start afresh.
+    if (e.PendingWord.empty() && i == 1 && e.WordClass < 3 && g() == 0 && BeginsLower(S(e, j + 2))) {
+        Fix_Target_Case_And_Number(e);
+        e.ClassCodes = "01";
+        return Leave();
+    }
+    // A held "with" before an adjective: "with" for "on" in the previous word.
+    if (LastCodeIs(e, "05") && e.PendingWord == "with"sv && e.WordClass < 3 &&
+        holds([&] { return StartsWith(prev(), "on "); }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "on ", "with "); });
+    // A participle in -neita/-neit\xE4: a perfect after a held word, else an adjective.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 &&
+        InList(" neita neit\xE4 ", LastChars(csw, 5))) {
+        if (!e.PreviousPendingWord.empty()) e.Tense = 2;
+        if (e.Tense == 3) {
+            Make_Past_Form(e);
+            e.Tense = 0;
+            e.WordClass = 5;
+        }
+    }
+    // "Its", "His" inside a genitive: "the".
+    if (InStr(w(), " Its ") > 0 && EndsWith(csw, "n")) set(Replace(w(), " Its ", " the "));
+    if (InStr(w(), " His ") > 0 && EndsWith(csw, "n")) set(Replace(w(), " His ", " the "));
+    // "tapaako" with a held "kill": "meet".
+    if (LCase(S(e, j)) == "tapaako"sv && e.HeldPhrase == "kill"sv) e.HeldPhrase = "meet";
+    // A held phrase placed after a personal pronoun.
+    if (!e.HeldPhrase.empty() && LastCodeIs(e, "29")) {
+        AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
+        e.HeldPhrase.clear();
+        e.HeldVerb.clear();
+    }
+    // Fixed words.
+    if (w() == "no"sv) return Emit(e, "78");
+    if (w() == "in order to get"sv) e.WordClass = 81;
+    if (w() == "tella"sv) return Emit(e, "03");
+    if (w() == "must not"sv) return Emit(e, "88");
+    // A verb with a plural ending, when the sentence holds no negation.
+    if (!HasCode(e, "78") && e.HeldPhrase.empty() && e.Tense == 0 && e.WordClass == 3 &&
+        e.PluralVerbEndingFlag > 0)
+        return Emit(e, "03");
+    for (const std::string_view phrase : kPrepositionPhrases)
+        if (w() == phrase) e.WordClass = 81;
+    // "sai surmansa": "were killed", the noun consumed.
+    if (w() == "got"sv && S(e, j + 4) == "surmansa"sv) {
+        set("were killed");
+        SetS(e, j + 4, "");
+    }
+    // "seuraavan" + a number: "next N", the number taken along.
+    if (w() == "next"sv && S(e, j) == "seuraavan"sv && Val(S(e, j + 2)) > 0) {
+        set("next " + S(e, j + 2));
+        MoveOn(e, 2);
+        SetG(e, i, 1);
+    }
+    // The simple past, when the sentence holds no negation.
+    if (!HasCode(e, "78") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Leave();
+    }
+    // "saattaa" before a verb: "could".
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return S(e, j - 2) == "saattaa"sv; })) {
+        SetW(e, i - 2, "could");
+        return Emit(e, "03");
+    }
+    // A genitive noun before "ja": "X and", the "ja" consumed.
+    if (e.WordClass < 3 && g() > 0 && S(e, j + 2) == "ja"sv) {
+        Fix_Target_Case_And_Number(e);
+        set(w() + " and");
+        EmitCode(e, "01");
+        MoveOn(e, 2);
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // A genitive noun after a hyphenated first part and "ja": joined to it.
+    if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (S(e, j - 2) == "ja"sv) & (S(e, j - 3) == "- "sv); })) {
+        AssignW(e, i - 2, [&] { return prev() + " " + w(); });
+        Fix_Target_Case_And_Number(e);
+        StepBack(e, 2);
+        SetG(e, i, 1);
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // "away" after a word held with "from": before it.
+    if (w() == "away"sv && i > 2 && e.PendingWord.empty() && e.PreviousPendingWord == "from"sv) {
+        AssignW(e, i - 2, [&] { return "away " + prev(); });
+        StepBack(e, 2);
+        return Leave();
+    }
+    // An "is" phrase after a present verb is the verb.
+    if (LastCodeIs(e, "88") && e.PreviousWordClass == 3 && e.PreviousTense == 0 &&
+        holds([&] { return StartsWith(prev(), "is "); }))
+        SetCode(e, i - 2, "03");
+    // A participle phrase after its noun: a relative clause.
+    if (CodesEndIn(e, "010301") && e.PreviousPendingWord.empty() &&
+        holds([&] { return Tag(e, i - 4) == "pp"sv; })) {
+        Restructure_Participle_Phrase(e, v.WordChoiceFlag);
+        if (v.WordChoiceFlag > 0) return Leave();
+    }
+    // A form of "be": an auxiliary.
+    if (InList(" am is are was were ", w()) && e.PendingWord.empty()) {
+        e.WordClass = 95;
+        return Emit(e, "95");
+    }
+    // "his" after a verb: "the".
+    if (LastCodeIs(e, "03") && StartsWith(w(), "his ")) {
+        set(ReplaceWords(w(), "his ", "the "));
+        e.WordClass = 2;
+    }
+    // A held preposition + a genitive + a participle: "in the X done".
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Make_Past_Form(e);
+        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + " " + w(); });
+        StepBack(e, 2);
+        SetTag(e, i, "pr");
+        e.WordClass = 1;
+        e.Tense = 0;
+        return Leave();
+    }
+    // "poika" and "tytt\xF6" after a genitive: "son", "daughter".
+    if (LastCodeIs(e, "01") && w() == "boy"sv && csw == "poika"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        set("son");
+    if (LastCodeIs(e, "01") && w() == "girl"sv && csw == "tytt\xF6"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        set("daughter");
+    // "accompanied" before a verb: "could have" + the participle.
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return prev() == "accompanied"sv; })) {
+        SetW(e, i - 2, "could have");
+        e.Tense = 2;
+        Make_Past_Form(e);
+        return Emit(e, "03");
+    }
+    // "toimi" after a word that is no genitive: the verb "function" in the past.
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "action"sv && csw == "toimi"sv &&
+        holds([&] { return G(e, i - 2) == 0; })) {
+        set("function");
+        e.WordClass = 3;
+        e.Tense = 1;
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Leave();
+    }
+    // A held "after" before a genitive: "after the X".
+    if (LastCodeIs(e, "01") && e.PendingWord == "after"sv) {
+        if (e.WordClass == 3 && e.Tense > 0) Make_Past_Form(e);
+        if (holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+            AssignW(e, i - 2, [&] { return "after the " + prev(); });
+            return Emit(e, "88");
+        }
+    }
+    // A numeral before a genitive noun is part of the genitive.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+        SetTag(e, i - 2, "g1");
+    // Two numbers joined with "and".
+    if (CodesEndIn(e, "0588") && e.WordClass == 5 && Val(w()) > 0 &&
+        holds([&] { return (prev() == "and"sv) & (Tag(e, i - 4) == "Nu"sv); })) {
+        AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+        StepBack(e, 4);
+        DropCodes(e);
+        return Leave();
+    }
+    // A base form after a progressive form: "to" + the verb.
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j) == cek &&
+        holds([&] { return StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // "sit\xE4" before a mark: the word is dropped (the next word takes its slot, at the first word
+    // as well).
+    if (w() == "it"sv && S(e, j) == "sit\xE4"sv && S(e, j + 1) != " "sv) {
+        i -= 2;
+        return Leave();
+    }
+    // A held preposition before a capitalised word after a lower-case one: the previous word is
+    // consumed.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+        e.WordClass < 3 && holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
+        SetCode(e, i - 2, "88");
+    // A held preposition cut back to the previous word's.
+    if (!e.PendingWord.empty() && InStr(e.PendingWord, " ") > 0 && EndsWith(csw, "n") &&
+        !e.PreviousPendingWord.empty() && e.WordClass < 3) {
+        const int n = Len(e.PreviousPendingWord);
+        if (Left(e.PendingWord, n + 1) == e.PreviousPendingWord + " ") e.PendingWord = Left(e.PendingWord, n);
+    }
+    // The third-person verb after a noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+        if (holds([&] { return prev() == "must not"sv; })) SetW(e, i - 2, "does not get");
+        if (cek == csw) {
+            e.PluralFlag = 1;
+            Make_Plural_Form(e);
+            return Emit(e, "03");
+        }
+    }
+    // " of" dropped before a verb.
+    if (i > 2 && e.WordClass > 2 && e.WordClass != 5 && holds([&] { return EndsWith(prev(), " of"); }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " of", ""); });
+    // "X not": "X", " ", "not" in three slots.
+    if (EndsWith(w(), " not")) {
+        set(Left(w(), Len(w()) - 4));
+        i += 1;
+        set(" ");
+        i += 1;
+        set("not");
+        return Emit(e, "8878");
+    }
+    // A plural noun: the possessive "their".
+    if (e.WordClass < 3 && e.PluralFlag > 0 && e.Possessive == "its"sv) e.Possessive = "their";
+    // The sentence's negation merged into "could not", "is not", "has not".
+    v.Position = FirstCode(e, "78");
+    if (w() == "could"sv && v.Position > 0) {
+        set("could not");
+        ConsumeSlot(e, v.Position);
+        e.WordClass = 8;
+    }
+    if (w() == "be"sv && v.Position > 0) {
+        set(e.SubjectPlural > 0 ? "are not" : "is not");
+        ConsumeSlot(e, v.Position);
+        return Emit(e, "95");
+    }
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && v.Position > 0 && e.Tense == 2) {
+        v.JoiningText = e.SubjectPlural > 0 ? "have not " : "has not ";
+        Make_Past_Form(e);
+        set(v.JoiningText + w());
+        ConsumeSlot(e, v.Position);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A passive participle after a form of "be": its perfect.
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && g() == 0 && e.PendingWord.empty() &&
+        !StartsWith(w(), "be ")) {
+        Make_Past_Form(e);
+        std::string auxiliary;
+        if (assign(auxiliary, [&] { return prev(); })) {
+            const std::string_view perfect = RewriteOf(kPassivePerfects, auxiliary);
+            if (!perfect.empty()) SetW(e, i - 2, std::string(perfect));
+        }
+        return Emit(e, "03");
+    }
+    // "be" + a participle after a form of "be": the perfect with "been".
+    if (!HasCode(e, "78") && LastCodeIs(e, "95") && StartsWith(w(), "be ") && e.WordClass == 3 &&
+        e.Tense == 2) {
+        std::string auxiliary;
+        if (assign(auxiliary, [&] { return prev(); })) {
+            const std::string_view perfect = RewriteOf(kPerfectAuxiliaries, auxiliary);
+            if (!perfect.empty()) SetW(e, i - 2, std::string(perfect));
+        }
+        set(ReplaceWords(w(), "be ", "been "));
+        DropCodes(e);
+        EmitCode(e, "8888");
+        return Leave();
+    }
+    // Capitals inside a name of several words follow the source.
+    v.Position = InStr(S(e, j), " ");
+    if (InStr(w(), " ") > 0 && v.Position > 0 && CharUpper(S(e, j), v.Position + 1)) {
+        std::string name = w();
+        Raise(name, 1);
+        Raise(name, v.Position + 1);
+        set(std::move(name));
+    }
+    // An earlier form of "be" before a passive participle: the perfect of the passive.
+    v.Position = FirstCode(e, "95");
+    if (!HasCode(e, "78") && v.Position > 0 && !StartsWith(w(), "be ") && e.WordClass == 3 && e.Tense == 3) {
+        const std::string_view perfect = RewriteOf(kEarlierPassivePerfects, e.TargetWords.get(v.Position));
+        if (!perfect.empty()) {
+            SetW(e, v.Position, "");
+            SetCode(e, v.Position, "88");
+            Make_Past_Form(e);
+            set(std::string(perfect) + " " + w());
+            EmitCode(e, "03");
+            SetTag(e, i, "pp");
+            return Leave();
+        }
+    }
+    // A word of several words of class 9 starts in lower case.
+    v.Position = InStr(w(), " ");
+    if (v.Position > 0 && e.WordClass == 9) {
+        std::string phrase = w();
+        phrase[0] = LCaseChar(phrase[0]);
+        set(std::move(phrase));
+    }
+    // An earlier form of "be" before a mark is consumed.
+    v.Position = FirstCode(e, "95");
+    if (v.Position > 0 && e.WordClass != 3 && S(e, j + 1) != " "sv) SetCode(e, v.Position, "88");
+    // "lasta": the noun "child", plural.
+    if (w() == "child"sv && S(e, j) == "lasta"sv) {
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_4

@@ -1,0 +1,276 @@
+// Third run: fixed English phrases that complete the word, multi-word prepositions, word senses
+// keyed on the Finnish word, the classes of auxiliaries, pronouns and possessives, the third
+// person's possessive, the perfect with "have been", present participles tagged and moved behind
+// their noun, "to be" after a dash, adjectives and nouns joined under one held preposition,
+// hyphenated coordinations, degree words, month and day names, a participle's preposition taken
+// off.
+#include "rules/fi_en/chain/stage_4/stage_4.h"
+#include "rules/fi_en/chain/stage_4/word_rows.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+
+namespace ombrix::stage_4 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr WordRow kNearPhrases[] = {
+    {.word = "close to", .code = "88"},
+    {.word = "near", .code = "88"},
+};
+/// Fixed phrases: a class, a participle that completes, a verb asked for in the plural.
+constexpr WordRow kFixedPhrases[] = {
+    {.word = "is belonging", .word_class = 8},
+    {.word = "on the brink", .becomes = "on the brink of", .word_class = 81},
+    {.word = "on behalf of", .word_class = 81},
+    {.word = "amongst", .word_class = 81},
+    {.word = "made by", .tag = "pp", .code = "03"},
+    {.word = "at all", .code = "88"},
+    {.word = "is searched for", .tag = "pp", .code = "03"},
+    {.word = "threatens", .becomes = "threaten", .word_class = 3, .plural = true},
+    {.word = "has been made", .tag = "pp", .code = "03"},
+    {.word = "trees", .becomes = "tree", .word_class = 1, .plural = true},
+};
+constexpr WordRow kVerbWords[] = {
+    {.word = "don't", .word_class = 78},
+    {.word = "gets", .becomes = "get", .word_class = 3, .plural = true},
+    {.word = "tells", .code = "03"},
+};
+constexpr WordRow kPrepositionPhrases[] = {
+    {.word = "in honour of", .word_class = 81},
+    {.word = "with the help of", .word_class = 81},
+    {.word = "from abroad", .word_class = 9},
+    {.word = "by the beginning of", .word_class = 81},
+    {.word = "in the beginning", .becomes = "in the beginning of", .word_class = 81},
+};
+
+/// Every article `article` & " " in `text` goes, when `text` begins with it.
+bool TakeLeadingArticle(std::string& text, std::string_view article) {
+    const std::string with_blank = std::string(article) + " ";
+    if (!StartsWith(text, with_blank)) return false;
+    text = ReplaceWords(text, with_blank, "");
+    return true;
+}
+
+} // namespace
+
+Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    if (ApplyWordRows(e, kNearPhrases) == Flow::EndsWord) return Flow::EndsWord;
+    // "k\xE4yd\xE4 ... kimppuun": "attack", the postposition consumed.
+    if (w() == "go"sv && e.CurrentEntryKey == "k\xE4yd\xE4"sv && S(e, j + 4) == "kimppuun"sv) {
+        set("attack");
+        SetS(e, j + 4, "");
+    }
+    if (w() == "is expected"sv && !HasCode(e, "78")) {
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // "that not": "that", " ", "not" in three slots.
+    if (w() == "that not"sv) {
+        set("that");
+        i += 1;
+        set(" ");
+        i += 1;
+        set("not");
+        return Emit(e, "8878");
+    }
+    if (w() == "in the middle of"sv && csw != "kesken"sv) e.WordClass = 81;
+    // Classes and the third person's possessive.
+    if (w() == "is"sv && e.Possessive == "their"sv) e.Possessive = "his";
+    if (csw == "ent"sv) {
+        set("former");
+        e.WordClass = 5;
+    }
+    if (InList(" is are am was were ", LCase(w()))) e.WordClass = 95;
+    if (InList(" i you we they he she it ", LCase(w()))) e.WordClass = 29;
+    if (InList(" my your our their his her its ", LCase(w()))) e.WordClass = 98;
+    if (w() == "he"sv && e.Possessive == "her"sv) set("she");
+    if (w() == "his"sv && e.Possessive != "her"sv) e.Possessive = "his";
+    if (w() == "he"sv) e.Possessive = "his";
+    if (i > 2 && BeginsUpper(S(e, j)) && e.Possessive == "its"sv) e.Possessive = "his";
+    if (InStr(w(), " its ") > 0 && e.Possessive == "his"sv) set(Replace(w(), " its ", " his "));
+    // Fixed phrases, word senses and classes.
+    if (w() == "in violation of"sv) e.WordClass = 81;
+    if (w() == "as warm"sv) {
+        set("warm");
+        e.WordClass = 5;
+        e.PendingWord = "as";
+    }
+    if (InStr(w(), " ") == 0 && e.WordClass == 9) e.WordClass = 8;
+    if (InStr(csw, " ") == 0 && IsPostposition(e, S(e, j))) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && (w() == "between"sv || w() == "alongside"sv)) e.WordClass = 81;
+    if (w().empty() && csw == "kanssa"sv) {
+        set("with");
+        e.WordClass = 81;
+    }
+    if (ApplyWordRows(e, kFixedPhrases) == Flow::EndsWord) return Flow::EndsWord;
+    // "mit\xE4 tekee": "what does", the verb held as "do".
+    if (w() == "what does"sv && S(e, j) == "tekee"sv) {
+        e.HeldVerb = "do";
+        return Emit(e, "88");
+    }
+    // "kiinnitt\xE4\xE4 ... huomiota": "take note of", the noun consumed.
+    if (w() == "attach"sv && S(e, j + 4) == "huomiota"sv) {
+        set("take note of");
+        SetS(e, j + 4, "");
+    }
+    if (EndsWith(w(), "amount") && e.WordClass < 3) set(w() + " of");
+    if (e.PendingWord == "was"sv && e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.PendingWord = "were";
+    if (ApplyWordRows(e, kVerbWords) == Flow::EndsWord) return Flow::EndsWord;
+    // "for instance" takes no full stop after it.
+    if (w() == "for instance"sv) {
+        e.WordClass = 8;
+        if (TrimView(S(e, j + 1)) == "."sv) SetS(e, j + 1, " ");
+    }
+    ApplyWordRows(e, kPrepositionPhrases);
+    // A case ending written after a colon: the ending goes, "to" is held.
+    if (EndsWith(w(), ":lle")) {
+        set(Replace(w(), ":lle", ""));
+        if (e.PendingWord.empty()) e.PendingWord = "to";
+    }
+    if (w() == "as compared to"sv) e.WordClass = 81;
+    // A name before a word: the name counts as a noun.
+    if (LastCodeIs(e, "02")) SetCode(e, i - 2, "01");
+    // "j\xE4ttil\xE4inen" glossed with "left": "giant".
+    if (StartsWith(S(e, j), "j") && EndsWith(w(), " left") && e.WordClass != 8)
+        set(ReplaceWords(w(), " left", " giant"));
+    // The perfect with "be": "have been"; a Finnish participle in -tta/-tt\xE4 is an adjective.
+    if (!HasCode(e, "78") && StartsWith(w(), "be ") && e.WordClass == 3 && e.Tense == 2 && g() == 0 &&
+        e.PendingWord.empty()) {
+        if (InList(" tta tt\xE4 ", LastChars(csw, 3))) {
+            set(ReplaceWords(w(), "be ", ""));
+            e.WordClass = 5;
+            e.Tense = 0;
+        }
+        if (e.WordClass == 3) {
+            set(ReplaceWords(w(), "be ", "have been "));
+            EmitCode(e, "03");
+            SetTag(e, i, "pp");
+            return Leave();
+        }
+    }
+    // A Finnish present participle after a held word.
+    if (g() == 0 && Len(S(e, j)) > 8 && LastCodeIs(e, "01") && e.WordClass == 5 &&
+        !e.PreviousPendingWord.empty()) {
+        if (InList(" va v\xE4 ", LastChars(S(e, j), 2))) SetTag(e, i, "va");
+        if (InList(" via vi\xE4 ", LastChars(S(e, j), 3))) SetTag(e, i, "va");
+    }
+    // A present participle between a phrase and its noun: "noun which is ...ing phrase".
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && holds([&] {
+            return ((Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "va"sv) & (W(e, i - 1) == " "sv)) |
+                   ((Tag(e, i - 4) == "g1"sv) & (Tag(e, i - 2) == "va"sv));
+        })) {
+        Fix_Target_Case_And_Number(e);
+        v.JoiningText.clear();
+        if (holds([&] { return EndsWith(prev(), "ing"); }) && e.PluralFlag == 0) v.JoiningText = "which is";
+        AssignW(e, i - 4, [&] { return w() + " " + v.JoiningText + " " + prev() + " " + W(e, i - 4); });
+        StepBack(e, 4);
+        DropCodes(e, 2);
+        EmitCode(e, "88");
+        CommaAfterWord(e);
+        return Leave();
+    }
+    // "to be" after a dash: "to be a X Y" in the previous slot.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && holds([&] { return S(e, j - 1) == "- "sv; })) {
+        std::string rest = ReplaceWords(w(), "to be ", "");
+        v.Article = " ";
+        for (const std::string_view article : {"a"sv, "an"sv, "the"sv})
+            if (TakeLeadingArticle(rest, article)) v.Article = article;
+        set(rest);
+        AssignW(e, i - 2, [&] { return "to be " + v.Article + " " + prev() + " " + w(); });
+        StepBack(e, 2);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // An adjective and a noun under the same held preposition: one noun.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && !e.PendingWord.empty()) SetCode(e, i - 4, "88");
+    // "with" followed by "at": one phrase with "at".
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "with"sv && e.PendingWord == "at"sv &&
+        e.WordClass < 3) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return Replace(prev(), "with ", "at "); });
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    if (!e.PendingWord.empty() && IsNumberWord(e, w()) && e.WordClass < 3) e.WordClass = 5;
+    // A word before a hyphen separator: the first part of a coordination.
+    if (S(e, j + 1) == "- "sv && e.WordClass < 3) return Emit(e, "01");
+    // The second part after "ja"/"tai": joined to the first.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && j > 4 && e.WordClass < 3 &&
+        holds([&] { return (S(e, j - 3) == "- "sv) & InList(" ja tai ", S(e, j - 2)); })) {
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+    }
+    // A Finnish degree word before an adjective: joined to it.
+    if (!e.PendingWord.empty() && i > 2 && e.WordClass == 5 &&
+        holds([&] { return InList(" melkein l\xE4hes yli  ", LCase(S(e, j - 2))); })) {
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+    }
+    // A numeral and an adjective under different held prepositions.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord != e.PendingWord && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        AssignW(e, i - 2, [&] { return e.PendingWord + " " + prev() + " " + w(); });
+        StepBack(e, 2);
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // Two adjectives under the same held preposition.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord) {
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // The held preposition before an adjective after a noun.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass == 5) {
+        set(e.PendingWord + " " + w());
+        EmitCode(e, "05");
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // A noun after a word ending in "and": joined to it.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return EndsWith(prev(), " and"); })) {
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+    }
+    // Month and day names after a held preposition take their capital.
+    if (!e.PendingWord.empty() && IsMonthOrDayName(e, w()) && e.WordClass < 3) {
+        std::string name = w();
+        Raise(name, 1);
+        set(std::move(name));
+    }
+    // A participle's leading preposition before its noun is taken off; the held word goes.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord && holds([&] {
+            return (Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "pr"sv) &
+                   InList(" va v\xE4 ", LastChars(e.PreviousEntryKey, 2));
+        })) {
+        i -= 2;
+        Detach_Leading_Preposition(e);
+        SetTag(e, i, "va");
+        i += 2;
+        e.PendingWord.clear();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_4

@@ -1,0 +1,296 @@
+// Fourth run, around nested block A. Before it: capitalised "Has"/"Have", "has" after a negation
+// word as "does not have", "located", a noun + participle + noun group in one slot. After it:
+// held prepositions placed before nouns with or without "the", codes mended after participles
+// and genitives, the held preposition steered, words that share it joined, adverbs, degree words
+// and quantities joined, a month with its day, "is"/"are" + a participle, numbers.
+#include "rules/fi_en/chain/stage_4/stage_4.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_4 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// English degree and time words that go with the word after them.
+constexpr std::string_view kDegreeWords = " extremely all almost over next already still also again after ";
+
+/// "has"/"have" at the end of the slot after a negation word: the negated verb.
+struct NegatedHave {
+    std::string_view ends;
+    std::string_view becomes;
+};
+constexpr NegatedHave kNegatedHaves[] = {{" has", " does not have"}, {" have", " do not have"}};
+
+/// The held preposition and an article text before the current noun; the noun is a
+/// prepositional phrase.
+Flow HeldPrepositionBefore(Engine& e, const std::string& joint) {
+    Fix_Target_Case_And_Number(e);
+    SetW(e, e.TargetIndex, e.PendingWord + joint + e.TargetWords.get(e.TargetIndex));
+    EmitCode(e, "01");
+    SetTag(e, e.TargetIndex, "pr");
+    return Flow::EndsWord;
+}
+
+/// The plain merge with the separator between, the previous slot keeping its code.
+void MergeKeepingCode(Engine& e) {
+    std::string separator;
+    assign(separator, [&] { return W(e, e.TargetIndex - 1); });
+    JoinIntoPrevious(e, separator);
+}
+
+} // namespace
+
+Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+
+    v.NegationPos = FirstCode(e, "78");
+    // A capitalised auxiliary at the end of the slot.
+    if (EndsWith(w(), " Has")) set(Replace(w(), " Has", " has"));
+    if (EndsWith(w(), " Have")) set(Replace(w(), " Have", " have"));
+    // "on" after a negation word: "does not have", "do not have"; the negation consumed.
+    for (const NegatedHave& r : kNegatedHaves) {
+        if (EndsWith(w(), r.ends) && v.NegationPos > 0 && S(e, j) == "on"sv) {
+            set(Replace(w(), r.ends, r.becomes));
+            SetW(e, v.NegationPos, "");
+            SetCode(e, v.NegationPos, "88");
+            return Emit(e, "88");
+        }
+    }
+    // "located" after a noun in a prepositional phrase.
+    if (LastCodeIs(e, "01") && w() == "located"sv && e.WordClass == 5 &&
+        holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+        SetTag(e, i, "va");
+        return Emit(e, "05");
+    }
+    // Noun + present participle + noun: "noun participle the noun" in one slot.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() &&
+        BeginsLower(S(e, j + 2)) &&
+        holds([&] { return (Tag(e, i - 2) == "va"sv) & (Tag(e, i - 4) != "g1"sv); })) {
+        if (holds([&] { return InStr(W(e, i - 4), " ") == 0; }))
+            AssignW(e, i - 4, [&] { return "the " + W(e, i - 4); });
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 4, [&] { return w() + " " + prev() + " " + W(e, i - 4); });
+        StepBack(e, 4);
+        DropCodes(e, 2);
+        EmitCode(e, "88");
+        SetTagPair(e, i, "    ");
+        CommaAfterWord(e);
+        if (e.PluralFlag > 0) SetTag(e, i, "pl");
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto held = [&] { return !e.PendingWord.empty(); };
+    const auto shared = [&] { return held() && e.PendingWord == e.PreviousPendingWord; };
+    const auto article_before = [&](bool capital) {
+        return capital ? std::string(" ") : std::string(" the ");
+    };
+
+    // "from X" followed by "to Y": one phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "to"sv &&
+        e.PreviousPendingWord == "from"sv) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return prev() + " " + e.PendingWord + " " + w(); });
+        StepBack(e, 2);
+        return Leave();
+    }
+    // The held preposition before a noun after an untagged word that is no genitive.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && held() && IsCasePreposition(e, e.PendingWord)) {
+        v.JoiningText = article_before(BeginsUpper(S(e, j)));
+        if (holds([&] { return (Tag(e, i - 2) == "  "sv) & (G(e, i - 2) == 0); }))
+            return HeldPrepositionBefore(e, v.JoiningText);
+    }
+    // Codes of earlier words after a participle.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "pp"sv; }))
+        SetCode(e, i - 2, "03");
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && held() &&
+        holds([&] { return TagPair(e, i - 4) == "ppg1"sv; }))
+        SetCode(e, i - 4, "88");
+    if (CodesEndIn(e, "010301") && e.WordClass < 3 && held() &&
+        holds([&] { return TagPair(e, i - 4) == "ptg1"sv; }))
+        SetCode(e, i - 4, "88");
+    // The held preposition steered by the words around it.
+    if (i > 2 && e.PendingWord == "for"sv && holds([&] { return StartsWith(prev(), "to be "); }))
+        e.PendingWord = "to be";
+    if (e.PreviousPendingWord == "with"sv && e.PendingWord == "on"sv) e.PendingWord = "with";
+    // An adjective and a noun under the same held preposition: one noun.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && shared()) {
+        Fix_Target_Case_And_Number(e);
+        MergeKeepingCode(e);
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // The held preposition before a noun after a consumed word.
+    if (e.WordClass < 3 && LastCodeIs(e, "88") && held()) {
+        v.JoiningText = article_before(BeginsUpper(S(e, j)));
+        return HeldPrepositionBefore(e, v.JoiningText);
+    }
+    // Two nouns under one held preposition that differ in capitals: the first is consumed.
+    if (LastCodeIs(e, "01") && shared() && holds([&] { return BeginsUpper(S(e, j - 2)); }) &&
+        BeginsLower(S(e, j)))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "05") && e.PendingWord == "on"sv && holds([&] { return StartsWith(prev(), "with "); }))
+        e.PendingWord = "with";
+    // An adverb in -sti before an adjective: joined to it.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && held() &&
+        holds([&] { return EndsWith(prev(), "ly") & EndsWith(S(e, j - 2), "sti"); })) {
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+    }
+    // A word with a possessive suffix before another held preposition is a genitive.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && held() && e.WordClass < 3 &&
+        e.PendingWord != e.PreviousPendingWord &&
+        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); }))
+        SetTag(e, i - 2, "g1");
+    // A word before a dash: joined to the adjective before it.
+    if (LastCodeIs(e, "05") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
+        S(e, j + 1) == " -"sv) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // "to be" moved before a degree word.
+    if (i > 2 && StartsWith(w(), "to be ") && EndsWith(w(), "ing") && holds([&] {
+            return InList(" extremely all almost over next already still also again after yet under above ",
+                          LCase(prev()));
+        })) {
+        AssignW(e, i - 2, [&] { return "to be " + prev(); });
+        set(Replace(w(), "to be ", ""));
+        return Emit(e, "88");
+    }
+    // Degree and time words before a noun with a held preposition: its genitive.
+    if (i > 2 && e.WordClass < 3 && held() && holds([&] {
+            return InList(" after before extremely all almost over next already still also again after ",
+                          LCase(prev()));
+        })) {
+        SetTag(e, i - 2, "g1");
+        SetCode(e, i - 2, "01");
+        SetG(e, i - 2, 1);
+    }
+    // A month or a weekday with its day number.
+    if (e.WordClass < 3 && held() && IsCasePreposition(e, e.PendingWord) && IsMonthOrDayName(e, w()) &&
+        Val(S(e, j + 2)) > 0) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    // Finnish quantity, degree and determiner words merge with the word after them.
+    if (e.WordClass < 3 && j > 2 && i > 2 && e.PendingWord.empty() && holds([&] {
+            return InList(" kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ",
+                          LCase(S(e, j - 2)));
+        })) {
+        stage_flow::Merge(e);
+        SetG(e, i, e.GenitiveMarks.get(i + 2));
+    }
+    // An -ly word + a perfect with a held preposition.
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && held() &&
+        holds([&] { return EndsWith(prev(), "ly") & (Tag(e, i - 2) == "  "sv); })) {
+        Make_Past_Form(e);
+        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + " " + w(); });
+        StepBack(e, 2);
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && shared() &&
+        holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
+        SetCode(e, i - 2, "88");
+    // A degree word before an adjective: joined to it.
+    if (i > 2 && e.WordClass == 5 && held() && holds([&] { return InList(kDegreeWords, LCase(prev())); }))
+        JoinIntoPrevious(e, " ");
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "for"sv && e.WordClass < 3 &&
+        e.PendingWord == "to"sv && holds([&] { return EndsWith(S(e, j - 2), "een"); }))
+        e.PendingWord = "for";
+    // A genitive noun + an adjective with a held preposition: "in the house's big".
+    if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && held() && e.WordClass == 5) {
+        v.JoiningText = e.SubjectPlural == 0 ? "'s" : "'";
+        if (holds([&] { return G(e, i - 2) > 0; })) {
+            AssignW(e, i - 2, [&] { return e.PendingWord + " " + prev() + v.JoiningText + " " + w(); });
+            StepBack(e, 2);
+            SetCode(e, i, "05");
+            SetTag(e, i, "pr");
+            return Leave();
+        }
+    }
+    // A capitalised genitive before the current noun with a held preposition.
+    if (LastCodeIs(e, "01") && held() && e.WordClass < 3 &&
+        holds([&] { return BeginsUpper(prev()) & (Tag(e, i - 2) == "g1"sv); })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + " " + w(); });
+        StepBack(e, 2);
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // The held preposition before a noun after a verb.
+    if (LastCodeIs(e, "03") && held() && e.WordClass < 3) {
+        v.JoiningText = BeginsLower(S(e, j)) ? " the " : " ";
+        return HeldPrepositionBefore(e, v.JoiningText);
+    }
+    // A plural noun after a participle in -via/-vi\xE4: the participle's tag goes.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] {
+            return InList(" via vi\xE4 ", LastChars(S(e, j - 2), 3)) & (TagPair(e, i - 4) == "prva"sv);
+        }))
+        SetTagPair(e, i - 4, "pr  ");
+    // A held "is"/"are" + a participle, when the sentence has no auxiliary and no negation.
+    if (e.WordClass == 3 && e.Tense == 2 && held() && InList(" is are ", e.PendingWord) &&
+        !HasCode(e, "95") && !HasCode(e, "78")) {
+        Make_Past_Form(e);
+        set(e.PendingWord + " " + w());
+        SetTag(e, i, "pp");
+        return Emit(e, "03");
+    }
+    // A held preposition before a genitive + noun: "in the house of ...".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && held() && e.PendingWord != e.PreviousPendingWord &&
+        IsCasePreposition(e, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + W(e, i - 1) + w(); });
+        StepBack(e, 2);
+        ClearTag(e, i);
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // Two nouns under one held preposition: merged.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && shared()) {
+        Fix_Target_Case_And_Number(e);
+        MergeKeepingCode(e);
+        return Leave();
+    }
+    // Numbers: with a quantity word before them, merged; else a numeral.
+    v.Flag = Val(w()) > 0 || IsNumberWord(e, w()) ? 1 : 0;
+    if (v.Flag == 1 && i > 2) {
+        if (holds([&] {
+                return InList(" under over about almost nearly different ", LCase(prev())) |
+                       InList(" alla yli melkein noin ", LCase(S(e, j - 2)));
+            })) {
+            MergeKeepingCode(e);
+            SetCode(e, i, "05");
+            SetTag(e, i, "Nu");
+            SetG(e, i, e.GenitiveMarks.get(i + 2));
+            return Leave();
+        }
+        if (g() == 0 && e.PendingWord.empty()) {
+            SetTag(e, i, "Nu");
+            return Emit(e, "05");
+        }
+    }
+    // "liput" after a numeral: "tickets".
+    if (LastCodeIs(e, "05") && w() == "flags"sv) set("tickets");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_4

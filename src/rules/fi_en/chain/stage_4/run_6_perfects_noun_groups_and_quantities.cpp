@@ -1,0 +1,332 @@
+// Sixth run: the English perfect ("has", "have", "had" + the participle, "would have", "have
+// not"), noun groups joined (capitalised nouns, a genitive with what follows, adjective + noun,
+// possessive + noun, prepositional phrases from the held word), "will" before a Finnish present,
+// word senses of "toimi", "toimia", "tila", "lippu", "lasta", "SE", numerals, quantity nouns with
+// "of".
+#include "rules/fi_en/chain/stage_4/stage_4.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_4 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Quantity nouns that take the noun after them with "of".
+constexpr std::string_view kQuantityNouns =
+    " dozens series couple millions hundreds thousands amount rest bunch "
+    "remainder part some heap majority piece group handful cupful full ";
+constexpr std::string_view kModals = " can could would should ";
+
+/// "is"/"are" before a perfect become "has"/"have", with "jo" after the verb as "already".
+void PerfectAuxiliaryWithAlready(Engine& e, int p, std::string_view perfect) {
+    SetW(e, p, std::string(perfect));
+    if (S(e, e.SourceIndex + 2) == "jo"sv) {
+        SetW(e, p, e.TargetWords.get(p) + " already");
+        SetS(e, e.SourceIndex + 2, "");
+    }
+}
+
+} // namespace
+
+Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto held = [&] { return !e.PendingWord.empty(); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& cek = e.CurrentEntryKey;
+
+    // "to be" twice: the first goes.
+    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "to be"sv; })) SetW(e, i - 2, "");
+    // The infinitive after a held "to".
+    if (e.PendingWord == "to"sv && e.WordClass == 3) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A perfect in -iin: the held "was".
+    if (e.WordClass == 3 && e.Tense == 2 && EndsWith(csw, "iin") && e.PendingWord.empty())
+        e.PendingWord = "was";
+    // "toimi" after a word that is no genitive: the verb "function" in the past.
+    if (LastCodeIs(e, "01") && w() == "action"sv && S(e, j) == "toimi"sv &&
+        holds([&] { return G(e, i - 2) == 0; })) {
+        set("function");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // A capitalised noun before a noun: the two merge.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return BeginsUpper(prev()) & (InStr(prev(), "'s") == 0); })) {
+        Fix_Target_Case_And_Number(e);
+        std::string separator;
+        assign(separator, [&] { return W(e, i - 1); });
+        JoinIntoPrevious(e, separator);
+        SetG(e, i, 0);
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A plural genitive after a verb before a singular subject is consumed.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && e.SubjectPlural == 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        SetCode(e, i - 2, "88");
+    // A perfect after an auxiliary: "has", "have", "had" (+ "already" for "jo").
+    v.Position = FirstCode(e, "95");
+    if (v.Position > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+        const int p = v.Position;
+        if (e.TargetWords.get(p) == "is"sv) PerfectAuxiliaryWithAlready(e, p, "has");
+        if (e.TargetWords.get(p) == "are"sv) PerfectAuxiliaryWithAlready(e, p, "have");
+        if (InList(" was were ", e.TargetWords.get(p))) SetW(e, p, "had");
+        SetCode(e, p, "88");
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A perfect after "would be": "would have".
+    v.Position = FirstCode(e, "97");
+    if (v.Position > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+        SetW(e, v.Position, ReplaceWords(e.TargetWords.get(v.Position), " be", " have"));
+        SetCode(e, v.Position, "88");
+    }
+    // "do not" before a perfect: "have not".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() &&
+        holds([&] { return InStr(prev(), "do not") > 0; }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "do not", "have not"); });
+    // A preposition phrase after a possessive and a consumed word: before both.
+    if (CodesEndIn(e, "9888") && e.WordClass == 81) {
+        AssignW(e, i - 4, [&] { return w() + " " + W(e, i - 4) + " " + prev(); });
+        DropCodes(e, 2);
+        EmitCode(e, "88");
+        StepBack(e, 4);
+        return Leave();
+    }
+    // A genitive + an adjective with a held preposition: "in the X big".
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && held() && holds([&] { return G(e, i - 2) > 0; })) {
+        AssignW(e, i - 2, [&] { return e.PendingWord + " the " + prev() + " " + w(); });
+        StepBack(e, 2);
+        SetG(e, i, 0);
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // A perfect after a noun, when the sentence holds no negation.
+    if (!HasCode(e, "78") && LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 &&
+        e.PendingWord.empty() && g() == 0) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A lower-case genitive after a verb, before a name: its article chosen afresh.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(prev()) & (Tag(e, i - 2) == "g1"sv); })) {
+        v.Flag = 0;
+        if (holds([&] { return StartsWith(prev(), "the "); })) {
+            AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "the ", ""); });
+            v.Flag = 1;
+        }
+        if (v.Flag > 0) {
+            int slot = i - 2;
+            Choose_Article_For_Slot(e, slot, v.Article);
+            AssignW(e, i - 2, [&] { return v.Article + " " + prev(); });
+        }
+        SetCode(e, i - 2, "88");
+    }
+    // A phrase + "is"/"are" before a plural subject: the verb is a participle.
+    if (e.ClassCodes == "0188"sv && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        e.PreviousWordClass == 3 && e.SubjectPlural > 0) {
+        v.Flag = 0;
+        if (holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & StartsWith(prev(), "is "); })) v.Flag = 1;
+        if (holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & StartsWith(prev(), "are "); })) v.Flag = 1;
+        if (v.Flag > 0) {
+            SetTag(e, i - 2, "pp");
+            SetCode(e, i - 2, "03");
+        }
+    }
+    // A capitalised genitive after a lower-case genitive: the first is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(csw) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); }))
+        SetCode(e, i - 2, "88");
+    // A number after a consumed word.
+    if (LastCodeIs(e, "88") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) {
+        if (EndsInDigit(w()) || IsNumberWord(e, w())) SetTag(e, i, "Nu");
+        return Emit(e, "05");
+    }
+    // A genitive adjective after a genitive noun: one genitive.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 &&
+        holds([&] { return (W(e, i - 1) == " "sv) & (Tag(e, i - 2) == "g1"sv); })) {
+        AssignW(e, i - 2, [&] { return prev() + " " + w(); });
+        StepBack(e, 2);
+        SetCode(e, i, "05");
+        return Leave();
+    }
+    // A past in -oi/-\xF6i.
+    if (e.WordClass == 3 && EndsWith(S(e, j), "oi")) e.Tense = 1;
+    if (e.WordClass == 3 && EndsWith(S(e, j), "\xF6i")) e.Tense = 1;
+    // "will" before a Finnish present after one noun.
+    v.Position = InStr(kModals, " " + w() + " ");
+    if (v.Position == 0 && e.ClassCodes == "01"sv && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
+        e.PendingWord.empty() &&
+        (InList(" vat v\xE4t ", LastChars(S(e, j), 3)) || (e.SubjectPlural > 0 && cek == S(e, j)))) {
+        set("will " + w());
+        return Emit(e, "88");
+    }
+    // Word senses and small fixes.
+    if (LastCodeIs(e, "05") && w() == "function"sv && S(e, j) == "toimia"sv) {
+        set("action");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    if (LastCodeIs(e, "29") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) e.PluralFlag = 1;
+    if (e.WordClass < 3 && BeginsUpper(S(e, j)) && S(e, j + 2) == "lippu"sv) {
+        set(w() + " flag");
+        MoveOn(e, 2);
+    }
+    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && LCase(e.TargetWords.get(1)) == "do"sv)
+        SetW(e, 1, "does");
+    if (e.WordClass == 5 && S(e, j + 1) == "- "sv && S(e, j + 2) == "ja"sv) {
+        if (w() == "outside"sv) set("foreign");
+        set(w() + " and");
+        MoveOn(e, 2);
+    }
+    if (w() == "space"sv && cek == "tila"sv && e.PreviousWordClass < 3 && e.SubjectPlural > 0)
+        set("condition");
+    if (LastCodeIs(e, "01") && w() == "into use"sv) e.WordClass = 81;
+    // The second part of a hyphenated genitive: joined to the first.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j - 3) == "- "sv; })) {
+        AssignW(e, i - 2, [&] { return prev() + " " + w(); });
+        Fix_Target_Case_And_Number(e);
+        StepBack(e, 2);
+        SetG(e, i, 1);
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // "when ...ing" phrases.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "when ") && EndsWith(w(), "ing")) {
+        if (holds([&] { return G(e, i - 2) == 0; })) e.WordClass = 8;
+        if (InStarList("*when waiting*when queing*when running*when searching*", w()) && e.WordClass == 81)
+            set(w() + " for");
+    }
+    // A held "after" before a genitive: "after X".
+    if (LastCodeIs(e, "01") && e.PendingWord == "after"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        AssignW(e, i - 2, [&] { return "after " + prev(); });
+        e.PendingWord.clear();
+    }
+    // A held possessive before a noun after a word that is no genitive: a prepositional phrase.
+    if (i > 2 && holds([&] { return G(e, i - 2) == 0; }) &&
+        InList(" my your our their his her its ", e.PendingWord))
+        SetTag(e, i, "pr");
+    if (w() == "driven by"sv) {
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // "N lasta": "N children".
+    if (EndsInDigit(S(e, j)) && S(e, j + 2) == "lasta"sv) {
+        set(w() + " children");
+        MoveOn(e, 2);
+    }
+    if (S(e, j + 2) == "oleviin"sv) MoveOn(e, 2);
+    if (w() == "it"sv && S(e, j) == "SE"sv) {
+        set("Finnish record");
+        e.WordClass = 1;
+    }
+    // A held verb placed after a pronoun.
+    if (LastCodeIs(e, "29") && !e.HeldVerb.empty()) {
+        AssignW(e, i - 2, [&] { return prev() + " " + e.HeldVerb; });
+        e.HeldVerb.clear();
+        e.HeldPhrase.clear();
+    }
+    // An adverb in -sti after a verb: before it.
+    if (LastCodeIs(e, "03") && e.PreviousTense < 2 && e.PreviousPendingWord.empty() && e.WordClass == 5 &&
+        EndsWith(S(e, j), "sti")) {
+        AssignW(e, i - 2, [&] { return w() + W(e, i - 1) + prev(); });
+        StepBack(e, 2);
+        return Leave();
+    }
+    if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
+    if (LastCodeIs(e, "05") && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "pr"sv; }))
+        SetCode(e, i - 2, "01");
+    // A negated passive: "has not been".
+    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 3) {
+        SetW(e, i - 2, "has not been");
+        SetCode(e, i - 2, "88");
+    }
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
+        holds([&] { return InList(" was were ", prev()); }))
+        SetW(e, i - 2, "had");
+    // A possessive + a genitive noun: one genitive.
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && g() > 0) {
+        JoinIntoPrevious(e, " ");
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    // A genitive after a verb: "the" + the genitive.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0) {
+        Fix_Target_Case_And_Number(e);
+        set("the " + w());
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    // A genitive before a mark is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (W(e, i - 1) != " "sv); }))
+        SetCode(e, i - 2, "88");
+    // Adjective + noun after a prepositional phrase: "adjective noun phrase".
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+        if (holds([&] { return TagPair(e, i - 4) == "pr  "sv; })) {
+            Fix_Target_Case_And_Number(e);
+            AssignW(e, i - 4, [&] { return prev() + " " + w() + " " + W(e, i - 4); });
+            StepBack(e, 4);
+            DropCodes(e, 2);
+            EmitCode(e, "88");
+            ClearTag(e, i);
+            return Leave();
+        }
+        // Adjective + noun: one slot, again the current word; after a phrase, before it.
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        DropCodes(e);
+        if (holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+            AssignW(e, i - 2, [&] { return w() + " " + prev(); });
+            StepBack(e, 2);
+            DropCodes(e);
+            EmitCode(e, "88");
+            ClearTag(e, i);
+            return Leave();
+        }
+    }
+    // An adjective after a noun: complete, a number tagged.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0) {
+        EmitCode(e, "05");
+        if (Val(w()) > 0) SetTag(e, i, "Nu");
+        return Leave();
+    }
+    // A capitalised word after a plural noun.
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && BeginsUpper(S(e, j)) && Val(w()) == 0)
+        SetCode(e, i, "88");
+    // Quantity nouns: "dozens of houses".
+    if (i > 2 && e.WordClass < 3) {
+        if (holds([&] { return prev() == "dozen"sv; })) SetW(e, i - 2, "dozens");
+        if (e.PendingWord.empty() || StartsWith(e.PendingWord, "from")) {
+            assign(v.Word, [&] { return StartsWith(prev(), "the ") ? Mid(prev(), 5) : prev(); });
+            if (InList(kQuantityNouns, LCase(v.Word))) {
+                Make_Plural_Form(e);
+                AssignW(e, i - 2, [&] { return prev() + " of " + w(); });
+                StepBack(e, 2);
+                SetCode(e, i, "88");
+                ClearTag(e, i);
+                return Leave();
+            }
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_4

@@ -1,0 +1,300 @@
+// Seventh run: the last joins (a number and a noun, a comparative with "than", genitive chains,
+// two "to be" phrases), codes of earlier words mended, a few English words chosen by context
+// ("should", "is burning", "is promising", "fell", "until"), "is" before an -ing form, the
+// third-person form, and the perfect after a word ending in "be" or "have".
+#include "rules/fi_en/chain/stage_4/stage_4.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_4 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The genitive joined to the word before it: one genitive noun, coded "01".
+Flow GenitiveJoined(Engine& e, std::string_view joint) {
+    Fix_Target_Case_And_Number(e);
+    const int i = e.TargetIndex;
+    AssignW(e, i - 2, [&] { return W(e, i - 2) + std::string(joint) + e.TargetWords.get(i); });
+    StepBack(e, 2);
+    SetCode(e, e.TargetIndex, "01");
+    SetTag(e, e.TargetIndex, "g1");
+    return Flow::EndsWord;
+}
+
+/// "is" + the -ing form of the verb.
+Flow Progressive(Engine& e) {
+    e.IngFlag = 1;
+    Make_Ing_Form(e);
+    SetW(e, e.TargetIndex, "is " + e.TargetWords.get(e.TargetIndex));
+    return Emit(e, "03");
+}
+
+} // namespace
+
+Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& cek = e.CurrentEntryKey;
+    const auto base_form = [&] { return S(e, j) == cek; };
+
+    // A verbal noun in -miseen after a possessive: "for ...ing X".
+    if (LastCodeIs(e, "01") && EndsWith(S(e, j), "miseen") && EndsWith(w(), "ing") &&
+        e.PreviousPendingWord == e.Possessive) {
+        AssignW(e, i - 2, [&] { return "for " + w() + " " + prev(); });
+        StepBack(e, 2);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A numeral before a genitive noun: joined with two blanks.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+        return GenitiveJoined(e, "  ");
+    // A comparative before the previous word: "bigger than X".
+    if (LastCodeIs(e, "05") && EndsWith(cek, "mpi") && e.WordClass == 5 && g() == 0 &&
+        e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        AssignW(e, i - 2, [&] { return w() + " than " + prev(); });
+        StepBack(e, 2);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A plural noun after an adjective: joined to it.
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return prev() + " " + w(); });
+        StepBack(e, 2);
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // "be" + a participle after an auxiliary, with no negation: "been injured".
+    v.NegationPos = FirstCode(e, "78");
+    if (v.NegationPos == 0 && LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
+        StartsWith(w(), "be ")) {
+        set("been injured");
+        if (holds([&] { return prev() == "is"sv; })) SetW(e, i - 2, "has");
+        if (holds([&] { return prev() == "are"sv; })) SetW(e, i - 2, "have");
+        SetTag(e, i, "pp");
+        return Emit(e, "03");
+    }
+    // A question with a question word and one noun: "does the", "do the", "did the".
+    if (e.ClassCodes == "8801"sv && e.WordClass == 3 && e.Tense < 2 && e.PendingWord.empty() &&
+        S(e, e.SourceLast) == "?"sv &&
+        InList(" what where when why how which ", LCase(e.TargetWords.get(1)))) {
+        v.JoiningText = e.SubjectPlural == 0 ? "does the " : "do the ";
+        if (e.Tense == 1) v.JoiningText = "did the ";
+        AssignW(e, i - 2, [&] { return v.JoiningText + prev(); });
+        return Emit(e, "03");
+    }
+    // An adverb as the first word: its code alone.
+    if (i == 1 && e.WordClass == 8) {
+        e.ClassCodes = "88";
+        return Leave();
+    }
+    // An auxiliary before a comma is consumed.
+    v.Position = FirstCode(e, "95");
+    if (v.Position > 0 && S(e, j + 1) == ", "sv) SetCode(e, v.Position, "88");
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        SetCode(e, i - 2, "01");
+    // "5 ja 6": one number phrase; a sentence that ends before the second number keeps "ja".
+    if (Val(w()) > 0 && S(e, j + 2) == "ja"sv && e.PendingWord.empty() && g() == 0 && !S(e, j + 4).empty() &&
+        EndsInDigit(S(e, j + 4))) {
+        set(w() + " and " + S(e, j + 4));
+        MoveOn(e, 4);
+    }
+    // Participle phrases: relative clauses and "by" phrases.
+    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0) {
+        if (holds([&] { return TagPair(e, i - 4) == "prpp"sv; })) {
+            Restructure_Participle_Phrase(e, v.WordChoiceFlag);
+            if (v.WordChoiceFlag > 0) return Leave();
+        }
+        if (holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); })) {
+            Restructure_Participle_Phrase(e, v.WordChoiceFlag);
+            if (v.WordChoiceFlag > 0) return Leave();
+        }
+    }
+    // The second part of a hyphenated coordination of genitives.
+    if (LastCodeIs(e, "01") && j > 4 && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return InList(" ja tai ", S(e, j - 2)) & (S(e, j - 3) == "- "sv); })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return prev() + " " + w(); });
+        StepBack(e, 2);
+        SetTag(e, i, "g1");
+        SetG(e, i, 1);
+        return Leave();
+    }
+    // A verb after "must not" is complete.
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return prev() == "must not"sv; }))
+        return Emit(e, "03");
+    // "pit\xE4\xE4", "saatetaan" before a verb in its base form: "should".
+    if (base_form() && InStr(w(), " ") == 0 && i > 2 && e.WordClass == 3) {
+        if (holds([&] { return S(e, j - 2) == "pit\xE4\xE4"sv; })) SetW(e, i - 2, "should");
+        if (holds([&] { return S(e, j - 2) == "saatetaan"sv; })) SetW(e, i - 2, "should");
+    }
+    // Month and day names: the capital, and the day number after them.
+    if (IsMonthOrDayName(e, w())) {
+        std::string name = w();
+        Raise(name, 1);
+        set(std::move(name));
+        if (Val(S(e, j + 2)) > 0 && j + 2 < e.SourceLast) {
+            set(w() + " " + S(e, j + 2));
+            MoveOn(e, 2);
+        }
+    }
+    // "sit\xE4" + a verb in its base form: the verb before "it".
+    if (base_form() && i > 2 && e.WordClass == 3 &&
+        holds([&] { return (prev() == "it"sv) & (S(e, j - 2) == "sit\xE4"sv); })) {
+        SetW(e, i - 2, w() + " it");
+        StepBack(e, 2);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // Code repairs of earlier words.
+    if (CodesEndIn(e, "8801") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+        holds([&] { return StartsWith(W(e, i - 4), "is ") & BeginsUpper(prev()) & (G(e, i - 2) > 0); }))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsLower(S(e, j)) &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; }))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && w() == "returns"sv && e.SubjectPlural == 0 && S(e, j) == "palaa"sv)
+        set("is burning");
+    // A noun after a word that ends in a digit: one genitive.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return EndsInDigit(prev()); }))
+        return GenitiveJoined(e, " ");
+    if (LastCodeIs(e, "01") && e.WordClass == 5) SetCode(e, i - 2, "88");
+    // "N degree": "N degrees".
+    if (LastCodeIs(e, "05") && w() == "degree"sv && e.PendingWord.empty()) {
+        AssignW(e, i - 2, [&] { return prev() + " degrees"; });
+        StepBack(e, 2);
+        SetCode(e, i, "01");
+        SetG(e, i, e.GenitiveMarks.get(i + 2));
+        return Leave();
+    }
+    // A held verb with a plural noun: "does" becomes "do".
+    if (!e.HeldVerb.empty() && i > 2 && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return LCase(prev()) == "does"; }))
+        SetW(e, i - 2, "do");
+    // A noun after a genitive with a held verb: "noun of X verb".
+    if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return w() + " of " + prev() + " " + e.HeldVerb; });
+        e.HeldVerb.clear();
+        e.HeldPhrase.clear();
+        StepBack(e, 2);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) != "g1"sv) & (Tag(e, i - 2) != "pr"sv); }))
+        SetCode(e, i - 2, "88");
+    // "lupaa" after a singular noun: "is promising".
+    if (LastCodeIs(e, "01") && w() == "permit"sv && e.SubjectPlural == 0 && S(e, j) == "lupaa"sv) {
+        set("is promising");
+        return Emit(e, "03");
+    }
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return InStr(prev(), " of the ") > 0; }))
+        SetCode(e, i - 2, "88");
+    // A verb in its base form after a word in its base form: the progressive.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && S(e, j + 1) == " "sv &&
+        e.HeldPhrase.empty() && !HasCode(e, "78") && holds([&] { return S(e, j - 2) == e.PreviousEntryKey; }))
+        return Progressive(e);
+    // An adjective with a held preposition after a genitive: the genitive consumed, a comma before.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        SetCode(e, i - 2, "88");
+        SetW(e, i - 1, ", ");
+    }
+    // A verb in its base form before a mark: the third person.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && S(e, j + 1) != " "sv &&
+        e.HeldPhrase.empty() && !HasCode(e, "78")) {
+        if (e.SubjectPlural == 0) {
+            e.PluralFlag = 1;
+            Make_Plural_Form(e);
+        }
+        return Emit(e, "03");
+    }
+    // Two translatives: "to be X Y".
+    if (e.PendingWord == "for"sv && EndsWith(S(e, j), "ksi") && i > 2 && e.WordClass < 3 &&
+        holds([&] { return EndsWith(S(e, j - 2), "ksi") & StartsWith(prev(), "to be "); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // Two "to be" phrases: one.
+    if (StartsWith(w(), "to be ") && i > 2 && e.WordClass == 9 &&
+        holds([&] { return StartsWith(prev(), "to be "); })) {
+        set(ReplaceWords(w(), "to be the ", ""));
+        set(ReplaceWords(w(), "to be ", ""));
+        JoinIntoPrevious(e, " ");
+        return Leave();
+    }
+    // "which" + a verb in its base form: "which is ...ing".
+    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return LCase(prev()) == "which"; }))
+        return Progressive(e);
+    if (LastCodeIs(e, "01") && w() == "calculated"sv && holds([&] { return Tag(e, i - 2) == "  "sv; }))
+        set("fell");
+    // A number after a genitive and "and"/"or": the three joined.
+    if (CodesEndIn(e, "0588") && e.WordClass == 5 && EndsWith(csw, "n") &&
+        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+        AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + prev() + " " + w(); });
+        DropCodes(e);
+        StepBack(e, 4);
+        return Leave();
+    }
+    // An adjective in -man/-m\xE4n after a genitive: one genitive.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() &&
+        InList(" man m\xE4n ", LastChars(S(e, j), 3)) && holds([&] { return Tag(e, i - 4) == "g1"sv; })) {
+        GenitiveJoined(e, " ");
+        SetG(e, i, 1);
+        return Leave();
+    }
+    // A held verb placed after the noun before a word that is no noun.
+    if (LastCodeIs(e, "01") && e.WordClass > 2 && !e.HeldVerb.empty()) {
+        AssignW(e, i - 2, [&] { return prev() + " " + e.HeldVerb; });
+        e.HeldVerb.clear();
+        e.HeldPhrase.clear();
+        SetCode(e, i - 2, "88");
+    }
+    // "anything" before a noun: "any".
+    if (e.PendingWord.empty() && i > 2 && e.WordClass < 3) {
+        if (holds([&] { return prev() == "anything"sv; })) SetW(e, i - 2, "any");
+        if (holds([&] { return prev() == "the anything"sv; })) SetW(e, i - 2, "any");
+    }
+    // A phrase of several Finnish words is an adverbial.
+    if (e.WordClass == 81 && InStr(csw, " ") > 0 && w() != "night between"sv) e.WordClass = 8;
+    // "At ... up to": "until ...".
+    if (w() == "up to"sv && i > 2 && holds([&] { return StartsWith(prev(), "At "); })) {
+        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "At ", "until "); });
+        StepBack(e, 2);
+        return Leave();
+    }
+    // "... year" + a number: the year taken along.
+    if (EndsWith(w(), " year") && S(e, j + 1) == " "sv && Val(S(e, j + 2)) > 0) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    // The perfect after a word ending in "be" or "have".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.IngFlag == 0) {
+        if (holds([&] { return EndsWith(prev(), " be"); })) e.Tense = 2;
+        if (holds([&] { return EndsWith(prev(), " have"); })) e.Tense = 2;
+        if (e.Tense == 2) {
+            Make_Past_Form(e);
+            SetTag(e, i, "pp");
+            return Emit(e, "03");
+        }
+    }
+    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return EndsWith(prev(), " be"); }))
+        e.Tense = 2;
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_4
