@@ -440,3 +440,6 @@ syyllinen | adj | guilty
 suurempi | adj | bigger
 parempi | adj | better
 pienempi | adj | smaller
+// "seura" as "company": the rules compare "company" to read "seuraa" after a subject as the verb
+// "follow" and, as a sentence's first word, as "accompanies".
+seura | n | company
