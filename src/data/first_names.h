@@ -42,4 +42,8 @@ inline constexpr std::string_view kFemale =
     "Victoria Aaliyah Abigail Alison Claire Deborah Hannah Janet Kathleen Lucy Megan "
     "Hillary Clinton Thatcher Merkel Madonna Oprah Mother ";
 
+/// A two-part male first name as a translated slot holds it: its parts in lower case, joined by
+/// one blank (the Finnish name is written "Juha-Pekka").
+inline constexpr std::string_view kTwoPartMale = "juha pekka";
+
 } // namespace ombrix::first_names

@@ -228,4 +228,20 @@ inline void CommaAfterWord(Engine& e) {
     if (S(e, e.SourceIndex + 1) == " ") SetS(e, e.SourceIndex + 1, ", ");
 }
 
+// Index moves and capitals of whole slots, for the joins of the nested rule blocks.
+
+/// The current slot moves back by n (a join into an earlier slot): it never goes below the
+/// sentence's first slot.
+inline void MoveBack(Engine& e, int n) {
+    e.TargetIndex = std::max(e.TargetIndex - n, 1);
+}
+/// Puts the first character of target slot k in upper case; an empty slot, or one outside the
+/// array, is left as it is.
+inline void RaiseFirst(Engine& e, int k) {
+    std::string w = e.TargetWords.get(k);
+    if (w.empty()) return;
+    Raise(w, 1);
+    SetW(e, k, std::move(w));
+}
+
 } // namespace ombrix::fien_rules

@@ -3,6 +3,14 @@
 
 namespace ombrix {
 
-struct BlockBState {};
+struct BlockBState {
+    /// The slot of the sentence's Finnish negative verb (the first word coded "78"), taken as the
+    /// block starts for each word; 0 when there is none. The rules that write the negation into
+    /// the verb group set it back to 0 once they have used it.
+    int NegationCodePosition = 0;
+    /// 1 while the current source word is a listed first name that has set `Possessive`; the
+    /// possessive choice by name reads it during the same word.
+    int FirstNameFound = 0;
+};
 
 } // namespace ombrix

@@ -1,0 +1,335 @@
+// Second segment of nested block B: "person" and "resident" dropped before a noun, fixed
+// readings of single Finnish words, verb forms (the third person after punctuation or a singular
+// noun, "to" after an adjective or a verb, "has not" and "have" in perfect groups, past stems),
+// articles and codes around a noun between a verb and an adverbial, participle phrases handed to
+// their restructuring, proper names, and his, her or their from gender words and first names.
+#include "rules/fi_en/chain/block_b/block_b_rules.h"
+
+#include "rules/fi_en/chain/block_b/block_b.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::block_b {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A person word ending the previous slot, dropped unless the previous Finnish word begins with
+/// one of `kept_after` (" ihm hen ": a person; " asu ": a resident).
+struct PersonWord {
+    std::string_view word; // with its leading blank
+    std::string_view kept_after;
+};
+constexpr PersonWord kPersonWords[] = {
+    {" person", " ihm hen "},
+    {" persons", " ihm hen "},
+    {" resident", ""},
+    {" residents", " asu "},
+};
+
+/// A dictionary word read in another sense or class for one Finnish word. An empty `target` or
+/// `source` is not tested; `typed` compares the source token rather than the current word.
+struct WordPair {
+    std::string_view target;
+    std::string_view source;
+    bool typed;
+    std::string_view becomes; // "": the word stays
+    int word_class;           // -1: stays
+    int plural;               // -1: stays
+    bool complete = false;    // the word is a verb complete as it stands: "03", and the block ends
+};
+constexpr WordPair kWordPairs[] = {
+    {"", "liity", false, "", 3, -1},
+    {"persons", "henke\xE4", false, "spirit", -1, -1},
+    {"inside", "sis\xE4ll\xE4", false, "", 81, -1},
+    {"through", "l\xE4pi", false, "", 81, -1},
+    {"grow", "kasvaa", false, "", 3, 1},
+    {"belongs", "", false, "belongs to", 3, -1, true},
+    {"lives", "asuu", true, "live", 3, 1},
+    {"is", "p\xE4\xE4ll\xE4", true, "on", 81, -1},
+};
+
+/// "show" before an ablative is "seem": the pending "from" is dropped.
+struct ShowSeem {
+    std::string_view show;
+    std::string_view seem;
+};
+constexpr ShowSeem kShowSeem[] = {
+    {"show", "seem"}, {"shows", "seems"}, {"showed", "seemed"}, {"is showing", "is seeming"}};
+
+bool Applies(Engine& e, const WordPair& p) {
+    const std::string& source = p.typed ? S(e, e.SourceIndex) : e.CurrentSourceWord;
+    return (p.target.empty() || e.TargetWords.get(e.TargetIndex) == p.target) &&
+           (p.source.empty() || source == p.source);
+}
+
+void Apply(Engine& e, const WordPair& p) {
+    if (!p.becomes.empty()) SetW(e, e.TargetIndex, std::string(p.becomes));
+    if (p.word_class >= 0) e.WordClass = p.word_class;
+    if (p.plural >= 0) e.PluralFlag = p.plural;
+}
+
+} // namespace
+
+void Drop_Person_Words(Engine& e) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    if (!(i > 2 && e.WordClass < 3)) return;
+    for (const PersonWord& p : kPersonWords) {
+        if (holds([&] {
+                return (p.kept_after.empty() || !InList(p.kept_after, Left(S(e, j - 2), 3))) &
+                       EndsWith(W(e, i - 2), p.word);
+            }))
+            AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), p.word, ""); });
+    }
+}
+
+Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const std::string& src = e.CurrentSourceWord;
+    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
+
+    Drop_Person_Words(e);
+    // A present verb after punctuation: the third person.
+    if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && e.Tense == 0 &&
+        holds([&] { return T(i - 1) != " "sv; })) {
+        Make_Plural_Form(e);
+        return Emit(e, v, "03");
+    }
+    // A capitalised word in its base form: a man's name until told otherwise.
+    if (BeginsUpper(S(e, j)) && LCase(S(e, j)) == e.CurrentEntryKey && e.Possessive == "its"sv)
+        e.Possessive = "his";
+    // A single noun between a verb and an adverbial gets its article.
+    if (CodesEndIn(e, "0301") && e.WordClass == 8) {
+        if (holds([&] {
+                return (InStr(T(i - 4), " ") == 0) & (InStr(T(i - 2), " ") == 0) & (G(e, i - 2) > 0);
+            }))
+            AssignW(e, i - 2, [&] { return "the " + T(i - 2); });
+        if (holds([&] {
+                return (InStr(T(i - 4), " ") == 0) & (InStr(T(i - 2), " ") == 0) & (G(e, i - 2) == 0) &
+                       (e.SubjectPlural == 0);
+            })) {
+            int k = i - 2;
+            Choose_Article_For_Slot(e, k, v.A);
+            AssignW(e, i - 2, [&] { return v.A + " " + T(i - 2); });
+        }
+    }
+    // A genitive object before a plural noun under a preposition is consumed.
+    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return (InStr(T(i - 2), " and ") == 0) & (e.SubjectPlural == 0) & (G(e, i - 2) > 0); }))
+        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, "0301") && StartsWith(t(), "to be ") && holds([&] { return G(e, i - 2) > 0; }))
+        return Emit(e, v, "88");
+    // A noun, a participle and a noun after a prepositional phrase: the participle phrase.
+    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "sv; })) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return End();
+    }
+    // A capitalised noun under the same preposition as a lower-case one: the first is complete.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
+        holds([&] { return BeginsLower(T(i - 2)) & BeginsUpper(S(e, j)); }))
+        SetCode(e, i - 2, "88");
+    // Multi-word prepositions after a genitive.
+    if (LastCodeIs(e, "01") && t() == "in front of"sv && holds([&] { return G(e, i - 2) > 0; }))
+        e.WordClass = 81;
+    if (LastCodeIs(e, "01") && t() == "amount"sv && src == "m\xE4\xE4r\xE4"sv &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        e.WordClass = 81;
+    // Word pairs; "belongs" takes its "to" and goes on through stage 7.
+    for (const WordPair& p : kWordPairs) {
+        if (!Applies(e, p)) continue;
+        Apply(e, p);
+        if (p.complete) {
+            EmitCode(e, "03");
+            return End();
+        }
+    }
+    // A plural noun as the sentence's first word.
+    if (e.PendingWord.empty() && i == 1 && e.WordClass == 1 && e.PluralFlag > 0 && g(i) == 0) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, v, "01");
+    }
+    if (src == "Yhdysvaltain"sv) SetG(e, i, 1);
+    // An adverbial without a phrase held beside it.
+    if (e.HeldPhrase.empty() && e.WordClass == 8) return Emit(e, v, "88");
+    // An auxiliary before the clause's end stands alone.
+    const int auxiliary = FirstCode(e, "95");
+    if (auxiliary > 0 && S(e, j + 1) != " "sv) SetCode(e, auxiliary, "88");
+    if (EndsWith(S(e, j), "potkut")) {
+        e.PluralFlag = 1;
+        e.WordClass = 1;
+    }
+    // "Pitääkö" opening the sentence: "does ... keep".
+    if (S(e, j) == "Pit\xE4\xE4k\xF6"sv && i == 1) {
+        set("does");
+        e.HeldPhrase = "keep";
+        e.ClassCodes = "88";
+        return Fire(v);
+    }
+    // A genitive object after a verb, a pending "to" and a genitive: consumed.
+    if (CodesEndIn(e, "0301") && e.PendingWord == "to"sv && EndsWith(S(e, j), "n") && e.WordClass < 3 &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        SetCode(e, i - 2, "88");
+    // The perfect of a negated be: "has not".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && holds([&] { return EndsWith(T(i - 2), "is not"); }))
+        AssignW(e, i - 2, [&] { return Replace(T(i - 2), "is not", "has not"); });
+    // Proper names.
+    if (LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) && e.WordClass < 3 &&
+        holds([&] { return (S(e, j + 1) == " "sv) & BeginsUpper(S(e, j + 2)); }))
+        Handle_Proper_Name(e);
+    if (LastCodeIs(e, "01") && LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) &&
+        BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
+        Handle_Proper_Name(e);
+    // A verb of several words in its base form after a singular noun: the third person.
+    if (LastCodeIs(e, "01") && src == e.CurrentEntryKey && InStr(t(), " ") > 0 && e.WordClass == 3 &&
+        e.Tense == 0 &&
+        holds([&] { return e.PreviousPendingWord.empty() & (e.SubjectPlural == 0) & (G(e, i - 2) == 0); })) {
+        Make_Plural_Form(e);
+        return Emit(e, v, "03");
+    }
+    // A base-form verb after an adjective in its base form: the infinitive.
+    if (LastCodeIs(e, "05") && src == e.CurrentEntryKey && e.WordClass == 3 &&
+        holds([&] { return S(e, j - 2) == e.PreviousEntryKey; })) {
+        set("to " + t());
+        return Emit(e, v, "03");
+    }
+    if (LCase(src) == e.CurrentEntryKey && BeginsUpper(src) && e.WordClass < 3) RaiseFirst(e, i);
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "as"sv) ClearTag(e, i - 2);
+    // A verb after a noun translated to as many letters: a singular subject.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return Len(T(i - 2)) == Len(S(e, j - 2)); }))
+        e.SubjectPlural = 0;
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return T(i - 1) != " "sv; }))
+        SetCode(e, i - 2, "88");
+    // A numeral and "people": one noun phrase.
+    if (t() == "people"sv && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        ClearTag(e, i - 2);
+        SetCode(e, i - 2, "01");
+        AssignW(e, i - 2, [&] { return T(i - 2) + " people"; });
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    if (EndsWith(t(), " man")) e.Possessive = "his";
+    if (EndsWith(t(), " woman")) e.Possessive = "her";
+    if (e.HeldPhrase.empty() && !e.HeldVerb.empty()) {
+        e.HeldPhrase = e.HeldVerb;
+        e.HeldVerb.clear();
+    }
+    // A stem without the infinitive's -da/-dä: the past.
+    if (e.CurrentEntryKey == src + "da" && e.WordClass == 3) e.Tense = 1;
+    if (e.CurrentEntryKey == src + "d\xE4" && e.WordClass == 3) e.Tense = 1;
+    // Word pairs, second part.
+    if (t() == "young"sv && S(e, j) == "nuorten"sv) {
+        e.WordClass = 5;
+        e.PluralFlag = 1;
+    }
+    if (t() == "against"sv && S(e, j) == "vastoin"sv && e.PreviousWordClass < 3) e.WordClass = 81;
+    if (t() == "local"sv && EndsWith(S(e, j), "set")) e.PluralFlag = 1;
+    if (t() == "women"sv) {
+        set("woman");
+        e.PluralFlag = 1;
+    }
+    if (t() == "competition between"sv) e.WordClass = 81;
+    if (InStr(t(), "people") > 0) e.Possessive = "their";
+    if (t() == "young women"sv) {
+        set("young woman");
+        e.PluralFlag = 1;
+        e.WordClass = 1;
+    }
+    // A capitalised word after a noun and a verb, before another: a proper name.
+    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && g(i) == 0 && BeginsUpper(S(e, j)) &&
+        e.WordClass < 3 && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
+    // A first name: his or her, and the word after the name.
+    e.FirstNameFound = 0;
+    const std::string name = LCase(S(e, j));
+    if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, name)) {
+        e.Possessive = "her";
+        e.FirstNameFound = 1;
+    }
+    if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, name)) {
+        e.Possessive = "his";
+        e.FirstNameFound = 1;
+    }
+    if (e.FirstNameFound > 0) {
+        Choose_Possessive_By_Name(e, v.FiredFlag);
+        if (v.FiredFlag > 0) {
+            EmitCode(e, "01");
+            return End();
+        }
+    }
+    // A capitalised word copied from the source after a consumed slot: a proper name.
+    if (CodesEndIn(e, "0188") && LCase(t()) == LCase(S(e, j)) && BeginsUpper(S(e, j)) && e.WordClass < 3 &&
+        S(e, j + 1) == " "sv) {
+        RaiseFirst(e, i);
+        Handle_Proper_Name(e);
+    }
+    // A capitalised word after a noun and an adjective, before another: a proper name.
+    if (CodesEndIn(e, "0105") && e.PendingWord.empty() && g(i) == 0 && BeginsUpper(S(e, j)) &&
+        e.WordClass < 3 && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
+    // "his" after a possessive "her": the word is hers.
+    if (CodesEndIn(e, "9801") && e.Possessive == "her"sv && StartsWith(t(), "his ")) {
+        set(ReplaceWords(t(), "his ", ""));
+        e.PendingWord = "her";
+        e.WordClass = 2;
+        if (holds([&] { return T(i - 4) == e.PendingWord; })) e.PendingWord.clear();
+    }
+    if (t() == "second"sv && S(e, j + 4) == "toinen"sv) set("one");
+    // A base-form verb after a noun, a verb and a noun with a plural subject: the infinitive.
+    if (CodesEndIn(e, "010301") && base_form() && e.PendingWord.empty() && e.WordClass == 3 &&
+        e.SubjectPlural > 0 && e.Tense == 0 && e.PluralFlag == 0 &&
+        holds([&] { return Tag(e, i - 4) == "  "sv; })) {
+        set("to " + t());
+        return Emit(e, v, "03");
+    }
+    // "ja jätti": "and left".
+    if (i > 2 && g(i) > 0 &&
+        holds([&] { return (T(i - 2) == "and giant"sv) & (S(e, j - 2) == "ja j\xE4tti"sv); })) {
+        SetW(e, i - 2, "and left");
+        SetCode(e, i - 2, "03");
+        SetTag(e, i - 2, "pt");
+    }
+    // "voin" read as "i can" before a noun: "butter".
+    if (i > 2 && e.WordClass < 3 && holds([&] { return T(i - 2) == "i can"sv; })) {
+        SetW(e, i - 2, "butter");
+        SetCode(e, i - 2, "88");
+        SetTag(e, i - 2, "g1");
+    }
+    if (i > 2 && e.WordClass == 3 && base_form() && holds([&] { return T(i - 2) == "now"sv; }))
+        e.PluralFlag = 1;
+    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return EndsWith(T(i - 2), " amount"); }))
+        AssignW(e, i - 2, [&] { return T(i - 2) + " of"; });
+    // The perfect with "are": "have".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && holds([&] { return EndsWith(T(i - 2), " are"); }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), " are", " have"); });
+    // "show" before an ablative: "seem".
+    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InList(" lta lt\xE4 ", LastChars(S(e, j), 3))) {
+        for (const ShowSeem& s : kShowSeem) {
+            if (holds([&] { return T(i - 2) == s.show; })) {
+                SetW(e, i - 2, std::string(s.seem));
+                e.PendingWord.clear();
+            }
+        }
+    }
+    // A base-form verb after a verb with a plural subject: the infinitive.
+    if (LastCodeIs(e, "03") && base_form() && e.PendingWord.empty() && e.WordClass == 3 &&
+        e.SubjectPlural > 0 && e.Tense == 0 && e.PluralFlag == 0) {
+        set("to " + t());
+        return Emit(e, v, "03");
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::block_b

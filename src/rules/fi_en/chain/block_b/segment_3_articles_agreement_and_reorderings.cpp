@@ -1,0 +1,278 @@
+// Third segment of nested block B: "to" after a word in -ton/-tön, articles for nouns (after an
+// auxiliary at a clause end, a genitive after a noun and a verb, a genitive object moved in front
+// of its prepositional phrase, a genitive subject of a "when ...ing" phrase), be and is agreed
+// with their subjects, perfect auxiliaries, "does", "were" and the -ing form, comparatives with
+// "than", "own" with its noun, degree words with numbers, and a leading "not" in a slot of its own.
+#include "rules/fi_en/chain/block_b/block_b_rules.h"
+
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::block_b {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A base-form verb after a word in -ton/-tön: the previous word's code, and whether the subject
+/// must be singular.
+struct AfterWithout {
+    std::string_view code;
+    bool singular_subject;
+};
+constexpr AfterWithout kAfterWithout[] = {{"01", true}, {"05", false}};
+
+constexpr std::string_view kFightWords = " war battle struggle fight ";
+constexpr std::string_view kDegreeWords = " under over about almost nearly different ";
+
+} // namespace
+
+Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const std::string& src = e.CurrentSourceWord;
+    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
+
+    // A base-form verb after a word in -ton/-tön: "to".
+    for (const AfterWithout& a : kAfterWithout) {
+        if (LastCodeIs(e, a.code) && base_form() && e.WordClass == 3 && e.Tense == 0 &&
+            e.PendingWord.empty() && (!a.singular_subject || e.SubjectPlural == 0) &&
+            holds([&] { return InList(" ton t\xF6n ", Right(S(e, j - 2), 3)); })) {
+            set("to " + t());
+            return Emit(e, v, "03");
+        }
+    }
+    // A year of four digits before a noun: a comma after it, and the noun goes on.
+    if (LastCodeIs(e, "05") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 && e.PluralFlag == 0 &&
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (Len(S(e, j - 2)) == 4); })) {
+        SetCode(e, i - 2, "88");
+        ClearTag(e, i - 2);
+        SetW(e, i - 1, ", ");
+    }
+    // A noun after an auxiliary at a clause end: its article.
+    if (LastCodeIs(e, "95") && base_form() && S(e, j + 1) != " "sv && e.WordClass < 3) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.A);
+        set(v.A + " " + t());
+        return Emit(e, v, "01");
+    }
+    // "be" after a noun: "is" or "are" by the subject's number (the word "be" only).
+    if (LastCodeIs(e, "01") && StartsWith(t(), "be ") && e.PendingWord.empty() && e.Tense == 0) {
+        set(ReplaceWords(t(), "be ", e.SubjectPlural == 0 ? "is " : "are "));
+        return Emit(e, v, "03");
+    }
+    // "seuraa" read as the verb "follow".
+    if (t() == "company"sv && LCase(Left(S(e, j), 1)) == "s"sv && i == 1) {
+        set("follow");
+        e.WordClass = 3;
+    }
+    if (LastCodeIs(e, "01") && t() == "company"sv && S(e, j) == "seuraa"sv && e.SubjectPlural == 0) {
+        set("follow");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    // A question opened by "do" before a singular noun: "does".
+    if (!e.HeldPhrase.empty() && holds([&] { return T(1) == "do"sv; }) && e.WordClass < 3 &&
+        e.PluralFlag == 0)
+        SetW(e, 1, "does");
+    if (InList(" do does did ", t()) && !e.HeldPhrase.empty()) e.WordClass = 8;
+    if (StartsWith(t(), "have ") && e.SubjectPlural > 0) return Emit(e, v, "88");
+    if (StartsWith(t(), "to have ") && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)))
+        set(Replace(t(), "to have ", "they have "));
+    if (e.PendingWord == "as"sv && EndsWith(t(), " day")) e.PendingWord = "on";
+    // A participle after "is" or "are", two or four slots back: "has", "have".
+    for (const int back : {2, 4}) {
+        if (i > back && e.WordClass == 3 && e.Tense == 2) {
+            if (holds([&] { return T(i - back) == "is"sv; })) SetW(e, i - back, "has");
+            if (holds([&] { return T(i - back) == "are"sv; })) SetW(e, i - back, "have");
+        }
+    }
+    // A genitive after a noun and a verb: its article, and the genitive tag.
+    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && g(i) > 0 && e.PluralFlag == 0) {
+        SetTag(e, i, "g1");
+        Choose_Article_For_Slot(e, e.TargetIndex, v.A);
+        set(v.A + " " + t());
+        return Emit(e, v, "01");
+    }
+    // A prepositional phrase, a past verb and a word: the phrase goes after its noun in slot 1.
+    if (e.ClassCodes == "010301"sv && e.WordClass > 2 &&
+        holds([&] { return Mid(e.WordTags, 1, 6) == "prpt  "sv; })) {
+        AssignW(e, 1, [&] { return T(i - 2) + " " + T(i - 4) + " " + T(i - 6); });
+        e.ClassCodes = "88";
+        attempt([&] { MidSet(e.WordTags, 1, 6, "      "); });
+        const int tested = i;
+        AssignW(e, 3, [&] { return T(tested); });
+        i = 3;
+    }
+    if (i == 3 && e.WordClass < 3 && holds([&] { return LCase(T(1)) == "such"sv; })) {
+        SetW(e, 1, "This is how");
+        SetCode(e, 1, "88");
+    }
+    // "asti" after a pending "to" adds nothing.
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "to"sv && S(e, j) == "asti"sv) {
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    if (LastCodeIs(e, "01") && t() == "don't"sv && e.SubjectPlural > 0) set("do not");
+    // A pending "were" with a participle after a plural subject.
+    if (LastCodeIs(e, "01") && e.PendingWord == "were"sv && e.WordClass == 3 && e.Tense == 2 &&
+        e.SubjectPlural > 0) {
+        Make_Past_Form(e);
+        set("were " + t());
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Fire(v);
+    }
+    // A verb asked for in the -ing form.
+    if (e.PendingWord.empty() && e.WordClass == 3 && e.IngFlag > 0) {
+        Make_Ing_Form(e);
+        return Emit(e, v, "03");
+    }
+    // A month or weekday under a pending preposition.
+    if (!e.PendingWord.empty() && IsMonthOrDayName(e, t())) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + t());
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return Fire(v);
+    }
+    // An adjective in its base form before a genitive noun: the noun carries the genitive.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g(i) > 0 &&
+        holds([&] { return (Tag(e, i - 2) != "g1"sv) & (S(e, j - 2) == e.PreviousEntryKey); })) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        SetCode(e, i - 2, "88");
+        return Fire(v);
+    }
+    if (CodesEndIn(e, "0388") && e.PendingWord.empty() && e.HeldPhrase.empty() && e.WordClass == 3 &&
+        e.Tense == 0 && e.PreviousWordClass == 5)
+        SetCode(e, i - 2, "05");
+    // A comparative: "bigger than earlier". The merged slot goes on through stage 7.
+    const bool comparative = InList(" mpi ", LastChars(src, 3));
+    if ((LastCodeIs(e, "05") && comparative && e.WordClass == 5 && g(i) == 0 && e.PendingWord.empty() &&
+         holds([&] { return T(i - 2) == "earlier"sv; })) ||
+        (LastCodeIs(e, "01") && comparative && S(e, j + 1) != " "sv && e.WordClass == 5) ||
+        (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() &&
+         InList(" mmin mman mm\xE4n ", LastChars(src, 4)) && S(e, j + 1) != " "sv && e.WordClass == 5)) {
+        AssignW(e, i - 2, [&] { return t() + " than " + T(i - 2); });
+        MoveBack(e, 2);
+        return End();
+    }
+    // A genitive object at a clause end goes in front of the prepositional phrase before it.
+    if (CodesEndIn(e, "0301") && S(e, j + 1) != " "sv && e.WordClass < 3 && g(i) > 0) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.A);
+        if (holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+            AssignW(e, i - 2, [&] { return v.A + " " + t() + " " + T(i - 2); });
+            MoveBack(e, 2);
+            return Fire(v);
+        }
+    }
+    // "own" and its noun: one slot, which goes on as the current word.
+    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return T(i - 2) == "own"sv; })) {
+        AssignW(e, i - 2, [&] { return "own " + t(); });
+        MoveBack(e, 2);
+        DropCodes(e);
+    }
+    // "when ...ing" after a genitive subject: the phrase in front of it.
+    if (LastCodeIs(e, "01") && StartsWith(t(), "when ") && EndsWith(t(), "ing") &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        if (e.SubjectPlural == 0) {
+            int k = i - 2;
+            Choose_Article_For_Slot(e, k, v.A);
+        } else {
+            v.A.clear();
+        }
+        AssignW(e, i - 2, [&] { return t() + " " + v.A + " " + T(i - 2); });
+        const int joined = i - 2;
+        MoveBack(e, 2);
+        SetCode(e, joined, "88");
+        SetG(e, joined, 0);
+        ClearTag(e, joined);
+        return Fire(v);
+    }
+    // A sentence-initial genitive and a multi-word preposition: the phrase, then a comma.
+    if (e.ClassCodes == "01"sv && e.WordClass == 81 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        AssignW(e, i - 2, [&] { return t() + " " + T(i - 2); });
+        const int joined = i - 2;
+        MoveBack(e, 2);
+        SetCode(e, joined, "88");
+        SetG(e, joined, 0);
+        ClearTag(e, joined);
+        SetS(e, j + 1, ", ");
+        return Fire(v);
+    }
+    if (t() == "to be favourable"sv && S(e, j) == "my\xF6t\xE4ilev\xE4ksi"sv && i > 2) {
+        set("in favour of");
+        e.WordClass = 81;
+    }
+    // A word of fighting and a later "vastaan": "war against", the "vastaan" emptied.
+    if (InList(kFightWords, t())) {
+        int n = 0;
+        if (S(e, j + 4) == "vastaan"sv) n = 4;
+        if (S(e, j + 6) == "vastaan"sv) n = 6;
+        if (n > 0) {
+            set(t() + " against");
+            SetS(e, j + n, "");
+            SetS(e, j + 1, ", ");
+        }
+    }
+    // An untranslated name in the genitive joins the word before, without its ending.
+    if (t() == S(e, j) && Val(t()) == 0 && EndsWith(t(), "n") && i > 2 && e.WordClass == 2) {
+        const int n = EndsWith(t(), "in") ? 2 : 1;
+        set(Left(t(), Len(t()) - n));
+        JoinIntoPrevious(e);
+        return Fire(v);
+    }
+    // "is" after a subject joined with "and": "are".
+    if (StartsWith(t(), "is ") && i > 2 && holds([&] { return InStr(T(i - 2), " and ") > 0; }))
+        set(ReplaceWords(t(), "is ", "are "));
+    // A verbal noun in -mista/-mistä after a genitive is a noun; a comma after it.
+    if (LastCodeIs(e, "01") && EndsWith(t(), "ing") && InList(" mista mist\xE4 ", LastChars(src, 5)) &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        e.WordClass = 1;
+        e.PendingWord.clear();
+        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
+    }
+    if (StartsWith(t(), "is ") && e.SubjectPlural > 0) set(ReplaceWords(t(), "is ", "are "));
+    // A leading "not" in a slot of its own, coded as the negation; the rest goes on as the word.
+    if (StartsWith(t(), "not ")) {
+        const std::string rest = ReplaceWords(t(), "not ", "");
+        SetW(e, i + 1, " ");
+        SetW(e, i + 2, rest);
+        set("not");
+        i += 2;
+        EmitCode(e, "78");
+    }
+    // A sentence-initial word before a multi-word preposition: the preposition's phrase first.
+    if (i == 3 && e.WordClass == 81) {
+        if (holds([&] { return BeginsLower(S(e, j - 2)); })) AssignW(e, 1, [&] { return LCase(T(1)); });
+        v.A = " the ";
+        if (holds([&] { return BeginsUpper(T(1)); })) v.A = " ";
+        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
+        AssignW(e, 1, [&] { return T(3) + v.A + T(1); });
+        i = 1;
+        e.ClassCodes = "88";
+        return Fire(v);
+    }
+    // A degree word before a number: "about 50".
+    const bool number = Val(t()) > 0 || IsNumberWord(e, t());
+    if (number && i > 2 && e.PendingWord.empty() &&
+        holds([&] { return InList(kDegreeWords, LCase(T(i - 2))); })) {
+        JoinIntoPrevious(e);
+        SetTag(e, i, "Nu");
+        SetCode(e, i, "05");
+        return Fire(v);
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::block_b

@@ -1,0 +1,315 @@
+// Fourth segment of nested block B: the Finnish negative verb finished in the verb group ("does
+// not", "do not", "has not", "have not", a pending "could not", "not be"), perfect and past
+// forms, number and possessive cues (a plural genitive, "his" to "her", coordinated subjects, an
+// object pronoun before a verb turned into its subject), fixed readings of single translations,
+// and noun-phrase joins and code repairs keyed on the codes and tags of the last words.
+#include "rules/fi_en/chain/block_b/block_b_rules.h"
+
+#include "rules/fi_en/chain/block_b/block_b.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::block_b {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The Finnish object pronouns whose English object form, before a verb, is its subject.
+constexpr std::string_view kObjectPronounKeys = " minut sinut meid\xE4t heid\xE4t h\xE4net sit\xE4 ";
+
+/// A negated be before a perfect participle takes "have".
+struct NegatedPerfect {
+    std::string_view be;
+    std::string_view have;
+    bool whole; // the slot is exactly `be`; else it ends in it
+};
+constexpr NegatedPerfect kNegatedPerfects[] = {
+    {"are not", "have not", true},
+    {" are not", " have not", false},
+    {" is not", " has not", false},
+};
+
+} // namespace
+
+Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    int& n = e.NegationCodePosition;
+    const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const std::string& src = e.CurrentSourceWord;
+    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
+    // The negation is written into the verb group: its own slot is emptied and consumed.
+    const auto consume_negation = [&] {
+        SetW(e, n, "");
+        SetCode(e, n, "88");
+    };
+
+    // A perfect participle, and the negation before it: "has not", "have not" after "don't".
+    if (!LastCodeIs(e, "95") && e.PendingWord.empty() && e.Tense == 2 && e.WordClass == 3 && i > 2) {
+        if (holds([&] { return EndsWith(T(i - 2), " be"); }))
+            AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), " be", " have"); });
+        Make_Past_Form(e);
+        if (n > 0) {
+            SetW(e, n, holds([&] { return T(n) == "don't"sv; }) ? "have not" : "has not");
+            SetCode(e, n, "88");
+            n = 0;
+        }
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Fire(v);
+    }
+    // A present verb after the negation: "does not", "do not" after a plural subject.
+    if (n > 0 && e.WordClass == 3 && e.Tense == 0) {
+        std::string negation = "does not";
+        if (e.SubjectPlural > 0) {
+            negation = "do not";
+            e.Possessive = "their";
+        }
+        SetCode(e, n, "88");
+        set(negation + " " + t());
+        EmitCode(e, "03");
+        SetW(e, n, "");
+        n = 0;
+        return Fire(v);
+    }
+    // An adverb in -ly before a base-form verb: "to" before both.
+    if (CodesEndIn(e, "0305") && e.PendingWord.empty() && e.HeldPhrase.empty() && base_form() &&
+        e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return EndsWith(S(e, j - 2), "sti") & EndsWith(T(i - 2), "ly"); })) {
+        AssignW(e, i - 2, [&] { return "to " + T(i - 2) + T(i - 1) + t(); });
+        SetCode(e, i - 2, "03");
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    // A present verb at the sentence's end is complete.
+    if (e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag == 0 &&
+        e.HeldPhrase.empty() && j + 2 >= e.SourceLast)
+        return Emit(e, v, "03");
+    if (EndsWith(t(), " his") && e.Possessive == "her"sv) set(ReplaceWords(t(), " his", " her"));
+    if (InStr(src, "eiden") > 0 && e.WordClass < 3) e.PluralFlag = 1;
+    if (InStr(t(), " resident ") > 0) {
+        set(Replace(t(), " resident ", " "));
+        e.Possessive = e.PluralFlag > 0 ? "their" : "his";
+    }
+    // A pending modal or auxiliary takes the negation: "could not".
+    if (!e.PendingWord.empty() && InList(" could would should have has ", e.PendingWord) && n > 0) {
+        e.PendingWord += " not";
+        consume_negation();
+    }
+    // A genitive noun after a prepositional phrase and a genitive: one phrase.
+    if (CodesEndIn(e, "0501") && !e.PendingWord.empty() && e.WordClass < 3 && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == "prg1"sv) &
+                   (Left(T(i - 4), Len(e.PendingWord)) == e.PendingWord);
+        })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e);
+        SetCode(e, i, "88");
+        return Fire(v);
+    }
+    if (LastCodeIs(e, "88") && e.WordClass == 81 && e.PreviousWordClass < 3 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        SetCode(e, i - 2, "01");
+    // "become" + a participle in -ut/-yt opening the sentence: the participle alone.
+    if (i == 1 && StartsWith(t(), "become ") && InList(" ut yt ", LastChars(src, 2))) {
+        set(Replace(t(), "become ", ""));
+        e.WordClass = 5;
+        e.Tense = 0;
+    }
+    if (t() == "brought"sv) {
+        set("bring");
+        e.WordClass = 3;
+        e.Tense = 2;
+    }
+    if (LastCodeIs(e, "88") && e.WordClass == 81) return Emit(e, v, "88");
+    // A prepositional phrase, a participle, a genitive and a noun: the noun joins the genitive
+    // and goes on as the current word.
+    if (CodesEndIn(e, "018801") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prppg1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return T(i - 2) + T(i - 1) + t(); });
+        SetCode(e, i - 4, "03");
+        MoveBack(e, 2);
+        DropCodes(e);
+        ClearTag(e, i);
+        SetG(e, i, 0);
+    }
+    // An object pronoun before a verb is its subject.
+    if (i > 2 && e.WordClass == 3 && InList(kObjectPronounKeys, e.PreviousEntryKey))
+        Make_Pronoun_Subject_Was(e);
+    if (EndsWith(t(), " left") && EndsWith(S(e, j), "j\xE4tti")) set(Replace(t(), " left", " giant"));
+    // "antaa periksi": "submit".
+    if (t() == "give"sv && S(e, j + 4) == "periksi"sv) {
+        set("submit");
+        SetS(e, j + 4, "");
+        e.WordClass = 88;
+    }
+    if (t() == "spreads"sv) {
+        set("spread");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    if (LastCodeIs(e, "01") && e.Possessive == e.PreviousPendingWord && t() == "on the ride"sv) {
+        set("riding");
+        e.WordClass = 81;
+    }
+    // A participle after "could be": "could be done", written before the word between.
+    if (base_form() && i > 4 && e.WordClass == 3 && holds([&] { return T(i - 4) == "could be"sv; })) {
+        e.Tense = 2;
+        Make_Past_Form(e);
+        AssignW(e, i - 4, [&] { return T(i - 4) + " " + t(); });
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    // A pending possessive that the slot already begins with.
+    if (!e.PendingWord.empty() && InList(kPossessives, e.PendingWord) && e.WordClass == 9 &&
+        holds([&] { return Left(t(), Len(e.PendingWord)) == e.PendingWord; }))
+        e.PendingWord.clear();
+    // A negated be: "not be".
+    if (EndsWith(t(), " be") && n > 0) {
+        set(ReplaceWords(t(), " be", " not be"));
+        consume_negation();
+    }
+    // A present form after "ja": a coordinated subject; an adjective after "... be"; "could"
+    // for "is accompanying".
+    if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 && e.WordClass == 3 &&
+        holds([&] { return S(e, j - 2) == "ja"sv; }))
+        e.PluralFlag = 1;
+    if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 && e.WordClass == 5 &&
+        holds([&] { return EndsWith(T(i - 2), " be"); }))
+        return Emit(e, v, "05");
+    if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 && e.WordClass == 3 &&
+        holds([&] { return T(i - 2) == "is accompanying"sv; })) {
+        SetW(e, i - 2, "could");
+        return Emit(e, v, "03");
+    }
+    // A perfect after a negated be: "have not", "has not".
+    if (e.PendingWord.empty() && e.Tense == 2 && i > 2 && e.WordClass == 3) {
+        for (const NegatedPerfect& p : kNegatedPerfects) {
+            if (p.whole && holds([&] { return T(i - 2) == p.be; })) SetW(e, i - 2, std::string(p.have));
+            if (!p.whole && holds([&] { return EndsWith(T(i - 2), p.be); }))
+                AssignW(e, i - 2, [&] { return Replace(T(i - 2), p.be, p.have); });
+        }
+    }
+    if (t() == "to the place"sv && S(e, j) == "tilalle"sv && i > 2 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        set("in place of");
+        e.WordClass = 81;
+    }
+    if (t() == "is"sv) return Emit(e, v, "95");
+    if (t() == "while starting"sv) {
+        set("starting");
+        e.WordClass = 81;
+    }
+    // "vuoden" and its number: "year 2010", the number consumed.
+    if (t() == "year"sv && g(i) > 0 && e.PluralFlag == 0 && Val(Right(S(e, j + 2), 1)) > 0) {
+        set(t() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    // A noun before "ja" or "tai" is complete.
+    if (e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 && InList(" ja tai ", S(e, j + 2))) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, v, "01");
+    }
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && holds([&] { return G(e, i - 2) == 0; }))
+        SetCode(e, i - 2, "88");
+    // A noun under the same preposition as the noun before: one phrase.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
+        e.WordClass < 3) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e);
+        return Fire(v);
+    }
+    // A capitalised word under a preposition after a lower-case genitive: the genitive is done.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass < 3 && BeginsUpper(S(e, j)) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); }))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && BeginsUpper(S(e, j)) &&
+        e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 && BeginsUpper(S(e, j + 2)))
+        SetCode(e, i - 2, "88");
+    // "show" or "showed" before "to have": "seem", "seemed".
+    if (LastCodeIs(e, "03") && StartsWith(t(), "to have ")) {
+        if (holds([&] { return EndsWith(T(i - 2), "show"); })) {
+            SetW(e, i - 2, "seem");
+            return Emit(e, v, "88");
+        }
+        if (holds([&] { return EndsWith(T(i - 2), "showed"); })) {
+            SetW(e, i - 2, "seemed");
+            return Emit(e, v, "88");
+        }
+    }
+    // "to be" + a prepositional phrase, a noun and a genitive: the sentence reordered in slot 1.
+    if (e.ClassCodes == "010301"sv && S(e, j + 1) != " "sv && e.PendingWord.empty() && e.WordClass < 3 &&
+        g(i) == 0 &&
+        holds([&] { return (Mid(e.WordTags, i - 6, 6) == "pr  g1"sv) & StartsWith(T(1), "to be "); })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, 1, [&] { return T(i - 2) + T(i - 1) + t() + " " + T(i - 4) + " " + T(i - 6); });
+        e.ClassCodes = "88";
+        attempt([&] { MidSet(e.WordTags, 1, 6, "      "); });
+        i = 1;
+        return Fire(v);
+    }
+    // A multi-word preposition after a prepositional numeral phrase goes in front of it.
+    if (CodesEndIn(e, "0105") && e.WordClass == 81 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prNu"sv; })) {
+        AssignW(e, i - 4, [&] { return t() + " " + T(i - 4); });
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    // A genitive after a verb and a noun of the same number: a comma before it.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g(i) > 0 && e.SubjectPlural == e.PluralFlag) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        SetW(e, i - 1, ", ");
+        return Fire(v);
+    }
+    // A plural genitive after a verb and two nouns: joined to the noun before.
+    if (CodesEndIn(e, "030101") && e.WordClass < 3 && g(i) > 0 && e.PluralFlag > 0 && e.SubjectPlural == 0) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e);
+        return Fire(v);
+    }
+    // "nobody" before a verb is a plural subject noun.
+    if (!LastCodeIs(e, "01") && e.WordClass == 3 && src == e.CurrentEntryKey &&
+        holds([&] { return EndsWith(T(i - 2), "nobody"); })) {
+        SetCode(e, i - 2, "01");
+        e.PluralFlag = 1;
+    }
+    // A verb after punctuation: the third person.
+    if (e.PendingWord.empty() && e.PluralFlag > 0 && i > 2 && e.WordClass == 3 &&
+        holds([&] { return T(i - 1) != " "sv; })) {
+        Make_Plural_Form(e);
+        return Emit(e, v, "03");
+    }
+    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) {
+        Make_Past_Form(e);
+        return Emit(e, v, "03");
+    }
+    // A present verb after a plural noun subject, in a sentence without a negation.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
+        e.PendingWord.empty() && !HasCode(e, "78") && e.HeldPhrase.empty() && e.SubjectPlural > 0)
+        return Emit(e, v, "03");
+    // A participle under a case preposition: "in the written".
+    if (!e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) && e.Tense == 2 && e.WordClass == 3) {
+        if (StartsWith(t(), "be "))
+            set(Replace(t(), "be ", ""));
+        else
+            Make_Past_Form(e);
+        EmitCode(e, "05");
+        e.WordClass = 5;
+        SetTag(e, i, "pr");
+        set(e.PendingWord + " the " + t());
+        return Fire(v);
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::block_b

@@ -1,0 +1,350 @@
+// Sixth segment of nested block B: noun-phrase joins over the last slots (an article for a
+// single noun, coordination with and/or, phrases with " of ", " of the " and "'s " from genitive
+// and prepositional slots, a pending preposition with " the ", a participle phrase handed to its
+// restructuring, the code "92" that carries a "to be" word to the next noun), verb forms (the
+// third person, "are ...ing", infinitives, participles as adjectives, "have"/"has" perfects,
+// "does not"), "already" and " can" put in place, and single-word repairs.
+#include "rules/fi_en/chain/block_b/block_b_rules.h"
+
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::block_b {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A be-form after an auxiliary coded "95" before a perfect or passive participle.
+struct AuxiliaryPerfect {
+    int tense;
+    std::string_view be;
+    std::string_view have;
+};
+constexpr AuxiliaryPerfect kAuxiliaryPerfects[] = {{2, "is", "has"}, {3, "is not", "has not"}};
+
+/// English phrases that act as one preposition.
+struct PrepositionPhrase {
+    std::string_view phrase;
+    std::string_view becomes;
+};
+constexpr PrepositionPhrase kPrepositionPhrases[] = {
+    {"from the marks", "from the remains of"},
+    {"in the name of", "in the name of"},
+    {"by way of", "by way of"},
+    {"in front of", "in front of"},
+};
+
+constexpr std::string_view kQuestionWords = " what where when why how ";
+constexpr std::string_view kTimeUnits = " second minute hour day week month year ";
+
+} // namespace
+
+Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const std::string& src = e.CurrentSourceWord;
+    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+    const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
+
+    // A single noun after a verb gets its article.
+    if (CodesEndIn(e, "0301") &&
+        holds([&] { return (InStr(T(i - 2), " ") == 0) & e.PreviousPendingWord.empty(); }) &&
+        e.SubjectPlural == 0) {
+        int k = i - 2;
+        Choose_Article_For_Slot(e, k, v.A);
+        AssignW(e, i - 2, [&] { return v.A + " " + T(i - 2); });
+    }
+    // The last word of the sentence after a prepositional phrase is no genitive.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && !e.PreviousPendingWord.empty() &&
+        j + 2 >= e.SourceLast)
+        SetG(e, i, 0);
+    // A genitive closed by punctuation before a word under a preposition: consumed.
+    if (LastCodeIs(e, "01") && e.WordClass != 3 && !e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j - 1) != " "sv); })) {
+        SetCode(e, i - 2, "88");
+        ClearTag(e, i - 2);
+        SetG(e, i - 2, 0);
+    }
+    // Coordination under a pending preposition: "in the house and garden".
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) == 0 && !e.PendingWord.empty() &&
+        holds([&] { return InList(" and or ", T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "pr  "sv); })) {
+        assign(v.A, [&] { return Left(T(i - 4), Len(e.PendingWord)); });
+        if (e.PendingWord == v.A) {
+            Fix_Target_Case_And_Number(e);
+            AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
+            MoveBack(e, 4);
+            DropCodes(e);
+            return Fire(v);
+        }
+    }
+    // Coordination without a preposition: "house and car".
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
+        holds([&] { return InList(" and or ", T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "    "sv); })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
+        MoveBack(e, 4);
+        DropCodes(e);
+        return Fire(v);
+    }
+    if (LastCodeIs(e, "01") && StartsWith(t(), "to be ") && EndsWith(src, "i") && e.WordClass == 8)
+        return Emit(e, v, "88");
+    // A noun after a prepositional phrase: "the noun of his ..." after a possessive, else the
+    // noun with its article before the phrase.
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && g(i) == 0 && !e.PreviousPendingWord.empty() &&
+        e.WordClass < 3 && holds([&] { return (Tag(e, i - 2) == "pr"sv) & !CodesEndIn(e, "0301"); })) {
+        const bool possessive = InList(kPossessives, e.PreviousPendingWord);
+        const std::string link = possessive ? " of " : " ";
+        const std::string lead = possessive ? "the " : "";
+        if (!possessive && e.PluralFlag == 0) {
+            v.A.clear();
+            if (InStr(t(), " ") == 0) Choose_Article_For_Slot(e, e.TargetIndex, v.A);
+        }
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return lead + v.A + " " + t() + link + T(i - 2); });
+        MoveBack(e, 2);
+        SetCode(e, i, "88");
+        SetTag(e, i, "xx");
+        return Fire(v);
+    }
+    // "jo" after a verb: "already" before it, or after its leading "is".
+    if (LastCodeIs(e, "03") && S(e, j) == "jo"sv && t() == "already"sv && e.PreviousTense == 0) {
+        if (holds([&] { return StartsWith(T(i - 2), "is "); }))
+            AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), "is ", "is already "); });
+        else
+            AssignW(e, i - 2, [&] { return "already " + T(i - 2); });
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    // A question word and "voi" two words on: "what can", "voi" emptied.
+    if (InList(kQuestionWords, t()) && S(e, e.SourceLast) == "?"sv && S(e, j + 4) == "voi"sv) {
+        set(t() + " can");
+        SetS(e, j + 4, "");
+    }
+    if (LastCodeIs(e, "08")) SetCode(e, i - 2, "88");
+    // "olevia" after a prepositional phrase: "those ...".
+    if (t() == "being"sv && S(e, j) == "olevia"sv && !e.PreviousPendingWord.empty() && i > 2) {
+        AssignW(e, i - 2, [&] { return "those " + T(i - 2); });
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    // A base-form verb in -aa/-ää after punctuation: the third person.
+    if (e.CurrentEntryKey == src && InList(" aa \xE4\xE4 ", LastChars(S(e, j), 2)) && i > 2 &&
+        e.WordClass == 3 && holds([&] { return T(i - 1) != " "sv; })) {
+        e.PluralFlag = 1;
+        Make_Plural_Form(e);
+        return Emit(e, v, "03");
+    }
+    // The same pending preposition after the marked genitive slot: "in the ...".
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
+        e.WordClass < 3 && i - 2 == e.MarkedSlotIndex) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " the " + t());
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return Fire(v);
+    }
+    // A participle after an auxiliary: "is" -> "has", "is not" -> "has not".
+    for (const AuxiliaryPerfect& p : kAuxiliaryPerfects)
+        if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == p.tense &&
+            holds([&] { return T(i - 2) == p.be; }))
+            SetW(e, i - 2, std::string(p.have));
+    // A genitive noun after a "to be" word in -van/-vän: complete, with the genitive tag.
+    if (LastCodeIs(e, "92") && e.WordClass < 3 && g(i) > 0) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        return Fire(v);
+    }
+    // A multi-word preposition after a numeral goes in front of it.
+    if (LastCodeIs(e, "05") && e.WordClass == 81 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        SetCode(e, i - 2, "88");
+        AssignW(e, i - 2, [&] { return t() + " " + T(i - 2); });
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    // A "to be" word from a -van/-vän form: coded for the noun after it (the whole ending only).
+    if (InList(" van v\xE4n ", LastChars(S(e, j), 3)) && StartsWith(t(), "to be ") && e.WordClass == 9)
+        return Emit(e, v, "92");
+    // A present plural in -vat/-vät: "are ...ing".
+    if (InList(" vat v\xE4t ", LastChars(src, 3)) && e.WordClass == 3) {
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        set("are " + t());
+        return Emit(e, v, "03");
+    }
+    // A genitive, a participle, a genitive and a noun: the participle phrase, restructured
+    // around the joined noun, which goes on as the current word.
+    if (CodesEndIn(e, "018801") && e.PendingWord.empty() && g(i) == 0 && e.WordClass < 3 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1ppg1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return T(i - 2) + T(i - 1) + t(); });
+        MoveBack(e, 2);
+        SetCode(e, i - 2, "03");
+        ClearTag(e, i);
+        DropCodes(e);
+        SetG(e, i, 0);
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return End();
+    }
+    // A passive participle with a genitive mark: an adjective.
+    if (e.WordClass == 3 && e.Tense == 3 && g(i) > 0) {
+        Make_Past_Form(e);
+        e.WordClass = 5;
+        EmitCode(e, "05");
+        SetTag(e, i, "g1");
+        return Fire(v);
+    }
+    if (e.Possessive == "her"sv && InStr(t(), " he ") > 0) set(Replace(t(), " he ", " she "));
+    // A noun after a prepositional genitive and an adjective: "noun of the ...", going on.
+    if (CodesEndIn(e, "0105") && base_form() && e.WordClass < 3 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prg1"sv; })) {
+        AssignW(e, i - 2, [&] { return t() + " of the " + T(i - 2); });
+        MoveBack(e, 2);
+        DropCodes(e);
+        SetG(e, i, 0);
+        ClearTag(e, i);
+    }
+    // A verb after a possessive phrase: the phrase is its subject.
+    if (LastCodeIs(e, "01") && base_form() && e.WordClass == 3 &&
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InList(kPossessives, e.PreviousPendingWord); })) {
+        ClearTag(e, i - 2);
+        if (e.SubjectPlural == 0) e.PluralFlag = 1;
+    }
+    // A genitive before its noun: "the noun of ..." for a verbal noun in -minen, else "X's noun".
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && g(i) == 0 && e.WordClass < 3) {
+        if (holds([&] { return (Tag(e, i - 2) == "g1"sv) & EndsWith(e.CurrentEntryKey, "minen"); })) {
+            Fix_Target_Case_And_Number(e);
+            AssignW(e, i - 2, [&] { return t() + " of " + T(i - 2); });
+            MoveBack(e, 2);
+            ClearTag(e, i);
+            SetG(e, i, 0);
+            SetCode(e, i, "88");
+            return Fire(v);
+        }
+        if (holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+            Fix_Target_Case_And_Number(e);
+            AssignW(e, i - 2, [&] { return T(i - 2) + "'s " + t(); });
+            ClearTag(e, i - 2);
+            SetG(e, i - 2, 0);
+            MoveBack(e, 2);
+            SetCode(e, i, "88");
+            return Fire(v);
+        }
+    }
+    // A negated be before a present verb: "does not", "do not".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0) {
+        if (holds([&] { return EndsWith(T(i - 2), "is not"); }))
+            AssignW(e, i - 2, [&] { return Replace(T(i - 2), "is not", "does not"); });
+        if (holds([&] { return EndsWith(T(i - 2), "are not"); }))
+            AssignW(e, i - 2, [&] { return Replace(T(i - 2), "are not", "do not"); });
+    }
+    if (t() == "named by"sv && e.WordClass == 3) {
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Fire(v);
+    }
+    // "olevien" after a prepositional phrase adds nothing.
+    if (LastCodeIs(e, "01") && t() == "being"sv && S(e, j) == "olevien"sv && !e.PreviousPendingWord.empty()) {
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    // A lower-case genitive before a capitalised word under a preposition: consumed.
+    if (CodesEndIn(e, "0301") && BeginsUpper(S(e, j)) && !e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(T(i - 2)); }))
+        SetCode(e, i - 2, "88");
+    // Phrases with "also " and "as " are no prepositional phrases.
+    if (i > 2) {
+        if (holds([&] { return (Tag(e, i - 2) == "pr"sv) & StartsWith(T(i - 2), "also "); }))
+            ClearTag(e, i - 2);
+        if (holds([&] { return (Tag(e, i - 2) == "pr"sv) & StartsWith(T(i - 2), "as "); }))
+            ClearTag(e, i - 2);
+    }
+    // A past active participle in the partitive: an adjective.
+    if (InList(" nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 ", LastChars(src, 5)) && e.WordClass == 3 &&
+        e.Tense == 2) {
+        Make_Past_Form(e);
+        e.WordClass = 5;
+        return Emit(e, v, "05");
+    }
+    // A base-form verb after a verb, or after "like": the infinitive.
+    const bool infinitive_after = LastCodeIs(e, "03") && base_form() && e.PendingWord.empty() &&
+                                  e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0;
+    const bool infinitive_after_like = base_form() && e.PendingWord.empty() && i > 2 && e.WordClass == 3 &&
+                                       e.Tense == 0 && e.PluralFlag == 0 &&
+                                       holds([&] { return EndsWith(T(i - 2), " like"); });
+    if (infinitive_after || infinitive_after_like) {
+        set("to " + t());
+        return Emit(e, v, "03");
+    }
+    // A genitive after a prepositional phrase: complete, with the genitive tag.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 &&
+        holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        EmitCode(e, "01");
+        SetTag(e, i, "g1");
+        return Fire(v);
+    }
+    // An adjective and a noun after a progressive verb: "the adjective noun", going on.
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && holds([&] {
+            return StartsWith(T(i - 4), "is ") & EndsWith(T(i - 4), "ing") & (Tag(e, i - 2) == "  "sv);
+        })) {
+        AssignW(e, i - 2, [&] { return "the " + T(i - 2) + T(i - 1) + t(); });
+        MoveBack(e, 2);
+        DropCodes(e);
+    }
+    // Single-word repairs.
+    if (InList(kTimeUnits, t()) && S(e, j + 2) == "p\xE4\xE4st\xE4"sv) SetS(e, j + 2, "j\xE4lkeen");
+    if (t() == "biscuit"sv && S(e, j + 1) != " "sv) {
+        set("invented");
+        e.WordClass = 8;
+    }
+    if (t() == "does"sv && e.HeldVerb == "is back"sv) e.HeldVerb = "return";
+    if (t() == "belong"sv && S(e, j) == "kuuluvat"sv) {
+        e.WordClass = 3;
+        e.Possessive = "their";
+    }
+    if (t() == "them"sv) e.Possessive = "their";
+    for (const PrepositionPhrase& p : kPrepositionPhrases) {
+        if (t() == p.phrase) {
+            set(std::string(p.becomes));
+            e.WordClass = 81;
+        }
+    }
+    // "tulla toimeen": "manage".
+    if (t() == "working"sv && S(e, j) == "toimeen"sv && holds([&] { return LCase(T(1)) == "come"sv; })) {
+        SetW(e, 1, "manage");
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    // A plural possessor: "their" for "his" in the pending word.
+    if (e.Possessive == "their"sv && EndsWith(e.PendingWord, "his"))
+        e.PendingWord = ReplaceWords(e.PendingWord, "his", "their");
+    // A perfect participle after "are " or "is ": "have", "has".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PreviousWordClass != 3) {
+        for (const auto& [be, have] : {std::pair{"are "sv, "have "sv}, std::pair{"is "sv, "has "sv}}) {
+            if (holds([&] { return StartsWith(T(i - 2), be); })) {
+                AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), be, have); });
+                Make_Past_Form(e);
+                EmitCode(e, "03");
+                SetTag(e, i, "pp");
+                return Fire(v);
+            }
+        }
+    }
+    if (e.PendingWord == "would"sv && e.WordClass == 3 && e.Tense == 0) {
+        set("would " + t());
+        return Emit(e, v, "03");
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::block_b

@@ -1,0 +1,289 @@
+// Seventh and last segment of nested block B: a held-back possessive before an adjective and its
+// noun, "that not" and "and is not" split, untranslated capitalised words joined into one name
+// (then the block's one yield), participle phrases of a sentence's first words, word-choice
+// repairs keyed on the English and the Finnish word (numbers, titles, ages, "got", "don't" before
+// a perfect), pronoun and possessive agreement, verbs after modals, hyphen coordinations, the
+// multi-word preposition phrases, and last a genitive, participle, genitive and postposition
+// merged into one phrase.
+#include "rules/fi_en/chain/block_b/block_b_rules.h"
+
+#include "data/first_names.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::block_b {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A title before a capitalised name.
+struct Title {
+    std::string_view finnish;
+    std::string_view english;
+};
+constexpr Title kTitles[] = {{"rouva", "Mrs"}, {"herra", "Mr"}};
+
+/// What an English preposition phrase needs besides its text to act as one preposition.
+enum class PhraseTest {
+    None,
+    Unattached, ///< no genitive mark and no pending word
+    Token,      ///< the source token is `word`
+    Source,     ///< the current source word is `word`
+};
+struct PrepositionPhrase {
+    std::string_view phrase;
+    PhraseTest test;
+    std::string_view word;
+    std::string_view becomes; // "": the phrase stays
+};
+constexpr PrepositionPhrase kPrepositionPhrases[] = {
+    {"on the brink", PhraseTest::None, "", "on the brink of"},
+    {"between", PhraseTest::Unattached, "", ""},
+    {"until the end", PhraseTest::None, "", "until the end of"},
+    {"in honour of", PhraseTest::None, "", ""},
+    {"with the power", PhraseTest::None, "", "with the power of"},
+    {"at the end", PhraseTest::None, "", "at the end of the "},
+    {"within reach", PhraseTest::Token, "ulottuvilla", "within reach of"},
+    {"behind", PhraseTest::Source, "takana", ""},
+    {"beside", PhraseTest::Source, "\xE4\xE4ress\xE4", ""},
+    {"after", PhraseTest::Source, "kuluttua", ""},
+    {"ahead", PhraseTest::Source, "edess\xE4", "in front of"},
+    {"under", PhraseTest::Source, "alla", ""},
+};
+
+constexpr std::string_view kModalHeads = " can could would should must ";
+
+bool Passes(Engine& e, const PrepositionPhrase& p) {
+    switch (p.test) {
+    case PhraseTest::None:
+        return true;
+    case PhraseTest::Unattached:
+        return e.GenitiveMarks.get(e.TargetIndex) == 0 && e.PendingWord.empty();
+    case PhraseTest::Token:
+        return S(e, e.SourceIndex) == p.word;
+    case PhraseTest::Source:
+        return e.CurrentSourceWord == p.word;
+    }
+    return false;
+}
+
+/// The current slot becomes `first`, a blank slot and `second`; the two words take `codes`.
+Flow Split(Engine& e, Locals& v, std::string_view first, std::string_view second) {
+    int& i = e.TargetIndex;
+    SetW(e, i, std::string(first));
+    ++i;
+    SetW(e, i, " ");
+    ++i;
+    SetW(e, i, std::string(second));
+    return Emit(e, v, "8878");
+}
+
+} // namespace
+
+Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto t = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto T = [&](int k) -> const std::string& { return W(e, k); };
+    const std::string& src = e.CurrentSourceWord;
+    const auto g = [&](int k) { return e.GenitiveMarks.get(k); };
+
+    // A held-back possessive before a genitive adjective and its noun: one phrase.
+    for (const bool own_possessive : {true, false}) {
+        const bool pending =
+            own_possessive ? e.PendingWord == e.Possessive : InList(" my your our ", e.PendingWord);
+        if (!(LastCodeIs(e, "05") && pending && e.WordClass < 3) || !holds([&] { return G(e, i - 2) > 0; }))
+            continue;
+        const std::string possessive = own_possessive ? e.Possessive : e.PendingWord;
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 2, [&] { return possessive + " " + T(i - 2) + T(i - 1) + t(); });
+        MoveBack(e, 2);
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        return Fire(v);
+    }
+    // A verb after a question word: the third person.
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
+        holds([&] { return InList(" what where when how who ", LCase(T(i - 2))); }))
+        e.PluralFlag = 1;
+    if (e.WordClass < 3 && BeginsUpper(S(e, j))) RaiseFirst(e, i);
+    // A pending "from" that the source word's own ending gives (-ta/-tä after the headword).
+    if (e.PendingWord == "from"sv) {
+        if (InStr(S(e, j), e.CurrentEntryKey + "ta") > 0) e.PendingWord.clear();
+        if (InStr(S(e, j), e.CurrentEntryKey + "t\xE4") > 0) e.PendingWord.clear();
+    }
+    // A participle opening the sentence: no "be".
+    if (StartsWith(t(), "be ") && i == 1 && e.WordClass == 3 && e.Tense > 1) {
+        set(Replace(t(), "be ", ""));
+        e.WordClass = 5;
+    }
+    if (t() == "that not"sv) return Split(e, v, "that", "not");
+    // Two untranslated capitalised words: one name, which goes on as the current word.
+    if (i > 2 && SameLowerCase(t(), S(e, j)) && BeginsUpper(S(e, j)) &&
+        holds([&] { return SameLowerCase(T(i - 2), S(e, j - 2)) & BeginsUpper(S(e, j - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e);
+        DropCodes(e);
+        e.WordClass = 1;
+    }
+    DoEvents(e);
+    // A noun, an auxiliary and a verb, then a noun: the participle phrase.
+    if (e.ClassCodes == "019503"sv && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return End();
+    }
+    // An untranslated word after an adjective: one name, going on.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && SameLowerCase(t(), S(e, j))) {
+        JoinIntoPrevious(e);
+        DropCodes(e);
+        e.WordClass = 1;
+    }
+    // Noun, participle, noun: "the noun which participle the noun", and a comma.
+    if (e.ClassCodes == "0103"sv && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
+        e.PreviousTense > 1 && holds([&] { return Mid(e.WordTags, 1, 4) == "  pp"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, 1, [&] { return "the " + t() + " which " + T(i - 2) + " the " + T(i - 4); });
+        i = 1;
+        e.ClassCodes = "88";
+        attempt([&] { MidSet(e.WordTags, 1, 4, "    "); });
+        SetS(e, j + 1, ", ");
+        return Fire(v);
+    }
+    // The sentence's second word a perfect verb: the participle.
+    if (e.ClassCodes == "01"sv && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
+        InStr(t(), " ") == 0) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Fire(v);
+    }
+    if (LastCodeIs(e, "01") && StartsWith(t(), "to have been ") &&
+        holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+        set(Replace(t(), "to have been ", ""));
+        e.WordClass = 8;
+    }
+    if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
+    // Word choices keyed on the English and the Finnish word.
+    if (t() == "six"sv && src == "kuusi"sv) e.WordClass = 5;
+    if (t() == first_names::kTwoPartMale) e.Possessive = "his";
+    if (t() == "work"sv && src == "toimi"sv) e.Tense = 0;
+    if (t() == "be"sv && src == "olevat"sv && LastCodeIs(e, "01")) {
+        MoveBack(e, 2);
+        return Fire(v);
+    }
+    if (t() == "from the beginning"sv && e.PreviousWordClass > 2) {
+        set("vessels");
+        e.WordClass = 2;
+    }
+    if (t() == "impact on"sv && S(e, j + 1) != " "sv) set("impact");
+    if (t() == "frozen"sv && e.WordClass == 4) {
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    if (LastCodeIs(e, "01") && src == "vasten"sv) e.WordClass = 81;
+    if (t() == "don't"sv) return Emit(e, v, "78");
+    if (t() == "he"sv && LCase(S(e, j)) == "he"sv) set("they");
+    if (t() == "threat"sv && e.PendingWord == "from"sv) e.PendingWord = "of";
+    if (t() == "command"sv && e.PendingWord == "from"sv) {
+        e.PendingWord = "on";
+        set("order");
+    }
+    // The negation before a perfect: "haven't", "hasn't".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2) {
+        if (holds([&] { return EndsWith(T(i - 2), "don't"); }))
+            AssignW(e, i - 2, [&] { return Replace(T(i - 2), "don't", "haven't"); });
+        if (holds([&] { return EndsWith(T(i - 2), "doesn't"); }))
+            AssignW(e, i - 2, [&] { return Replace(T(i - 2), "doesn't", "hasn't"); });
+    }
+    // A title before a name.
+    for (const Title& title : kTitles) {
+        if (src == title.finnish && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2))) {
+            set(std::string(title.english));
+            Handle_Proper_Name(e);
+        }
+    }
+    if (EndsWith(src, "sti") && EndsWith(t(), "ly") && e.WordClass == 5) return Emit(e, v, "88");
+    if (LastCodeIs(e, "03") && t() == "they"sv && S(e, j) == "heit\xE4"sv) set("them");
+    // "täyttää 20 vuotta": "become 20 years old", the number and "vuotta" consumed.
+    if (t() == "fill"sv && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "vuotta"sv) {
+        set("become " + S(e, j + 2) + " years old");
+        MoveOn(e, 4);
+    }
+    if (LastCodeIs(e, "88") && holds([&] { return G(e, i - 2) > 0; })) SetG(e, i - 2, 0);
+    // A number at a clause end.
+    if (Val(t()) > 0 && e.PendingWord.empty() && g(i) == 0 && S(e, j + 1) != " "sv && S(e, j + 1) != "- "sv) {
+        EmitCode(e, "05");
+        SetTag(e, i, "Nu");
+        return Fire(v);
+    }
+    if (t() == "pay"sv && e.Tense == 0 && e.WordClass == 3 && e.PendingWord.empty() && Val(S(e, j + 2)) > 0)
+        set("cost");
+    if (StartsWith(t(), "himself ") && e.Possessive == "her"sv) set(Replace(t(), "himself ", "herself "));
+    // A verb after a modal group ("can you"): complete.
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0) {
+        int blank = 0;
+        assign(blank, [&] { return InStr(T(i - 2), " "); });
+        if (blank > 0 && !LastCodeIs(e, "88") &&
+            holds([&] { return InStr(kModalHeads, " " + LCase(Left(T(i - 2), blank))) > 0; }))
+            return Emit(e, v, "03");
+    }
+    // A hyphen coordination ("koti- ja ulkomaiset"): one phrase, going on.
+    if (CodesEndIn(e, "0588") && !e.PendingWord.empty() && e.WordClass == 5 &&
+        holds([&] { return InList(" and or ", LCase(T(i - 2))) & (S(e, j - 3) == "- "sv); })) {
+        AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
+        const int mark = g(i);
+        MoveBack(e, 4);
+        DropCodes(e, 2);
+        SetG(e, i, mark);
+    }
+    if (t() == "be responsible for"sv && i > 2 && holds([&] { return T(i - 1) != " "sv; })) {
+        set("answer");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    // "saada aikaan": "bring about".
+    if (t() == "got"sv && S(e, j + 4) == "aikaan"sv) {
+        set("bring about");
+        e.WordClass = 3;
+        e.Tense = 1;
+        SetS(e, j + 4, "");
+    }
+    if (t() == "got"sv) {
+        set("get");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // Plural pronouns and possessives.
+    if (t() == "they"sv) e.Possessive = "their";
+    if (InStr(t(), " his ") > 0 && e.Possessive == "their"sv) set(Replace(t(), " his ", " their "));
+    if (t() == "himself"sv && e.Possessive == "their"sv) set("themselves");
+    if (src == "jotka"sv) e.Possessive = "their";
+    // Multi-word prepositions: a Finnish postposition, a listed English phrase.
+    if (IsPostposition(e, src) && e.WordClass == 9) e.WordClass = 81;
+    if (InStarList(e.EnglishMultiwordPrepositions, t()) && e.WordClass != 81) e.WordClass = 81;
+    if (t() == "and is not"sv) return Split(e, v, "and", "is not");
+    for (const PrepositionPhrase& p : kPrepositionPhrases) {
+        if (t() == p.phrase && Passes(e, p)) {
+            if (!p.becomes.empty()) set(std::string(p.becomes));
+            e.WordClass = 81;
+        }
+    }
+    // Genitive, participle, genitive and postposition: "postposition the noun participle the noun".
+    if (!(CodesEndIn(e, "018801") && e.WordClass == 81)) return End();
+    if (!holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1ppg1"sv; })) return End();
+    AssignW(e, i - 6, [&] { return t() + " the " + T(i - 2) + " " + T(i - 4) + " the " + T(i - 6); });
+    MoveBack(e, 6);
+    DropCodes(e, 3);
+    EmitCode(e, "88");
+    attempt([&] { MidSet(e.WordTags, i, 6, "      "); });
+    return Fire(v);
+}
+
+} // namespace ombrix::block_b
