@@ -440,3 +440,6 @@ syyllinen | adj | guilty
 suurempi | adj | bigger
 parempi | adj | better
 pienempi | adj | smaller
+// "lisäksi" as "in addition" (the dictionary gives "additionally"), the phrase the rules put a
+// comma after.
+lisäksi | adv | in addition
