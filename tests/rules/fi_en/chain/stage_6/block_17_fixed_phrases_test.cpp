@@ -15,8 +15,8 @@ void Expect(std::vector<BlockRow> rows) {
 
 TEST(Stage6FixedPhrasesTest, FixedPhrases) {
     Expect({
-        {.name = "\"in addition\" is complete and the comma after it keeps a blank, so the next word does "
-                 "not stick to it",
+        {.name = "regression: the comma after \"in addition\" keeps a blank, so the next word does not stick "
+                 "to it",
          .context = {.source = {"Lis\xE4ksi", "h\xE4n", "tuli"}, .index = 1, .english = {"in addition"}},
          .want = "in addition",
          .codes = "08",
