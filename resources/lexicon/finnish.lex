@@ -446,3 +446,6 @@ kaakkuri | n | red-throated diver
 // "seura" as "company": the rules compare "company" to read "seuraa" after a subject as the verb
 // "follow" and, as a sentence's first word, as "accompanies".
 seura | n | company
+// "lisäksi" as "in addition" (the dictionary gives "additionally"), the phrase the rules put a
+// comma after.
+lisäksi | adv | in addition

@@ -244,4 +244,23 @@ inline void RaiseFirst(Engine& e, int k) {
     SetW(e, k, std::move(w));
 }
 
+// Terms of the later stages: tags of several slots, digits at a text's start, and the current
+// word given up.
+
+/// The tags of `slots` slots from slot k as one text ("prNu": tag(k) "pr", tag(k+2) "Nu"); faults
+/// below position 1.
+inline std::string TagsFrom(const Engine& e, int k, int slots) {
+    return Mid(e.WordTags, k, 2 * slots);
+}
+/// The first character is a digit; an empty text passes.
+inline bool StartsInDigit(std::string_view w) {
+    return w.empty() || (w.front() >= '0' && w.front() <= '9');
+}
+/// The current word gives up its English: i two back. At a sentence's first slot this is the
+/// "no slot" state -1 (the driver then writes the separator into slot 0 and the next word into
+/// slot 1); i never goes lower.
+inline void DropCurrentWord(Engine& e) {
+    e.TargetIndex = std::max(e.TargetIndex - 2, -1);
+}
+
 } // namespace ombrix::fien_rules

@@ -1,0 +1,156 @@
+// Twelfth block: word choices keyed on the Finnish word ("linjaa", "kertaa", "seuraa", "loppuun")
+// or the English one, consumed slots before a colon or an inessive, past forms and participles,
+// infinitives with "to", the perfect after "could have", a join across a following hyphen, "be"
+// agreeing with its subject, a possessive split off into the pending word, and two genitives
+// joined with "and" / "or".
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const auto tag = [&](int k) { return Tag(e, k); };
+    const auto in_base_form = [&] { return s(j) == e.CurrentEntryKey; };
+
+    // A translation that opens with a case preposition keeps it in lower case.
+    if (const int p = InStr(w(i), " "); p > 0 && IsCasePreposition(e, LCase(Left(w(i), p - 1)))) {
+        std::string text = w(i);
+        text[0] = LCaseChar(text[0]);
+        SetW(e, i, text);
+    }
+    // "million ..." is an adjective.
+    if (StartsWith(w(i), "million ") && e.WordClass < 3) e.WordClass = 5;
+    // "linjaa": the verb "outline", or after a genitive the noun "line"; a "p " tag is "pr".
+    if (i > 2) {
+        if (holds([&] { return (w(i) == "line"sv) & (s(j) == "linjaa"sv) & (w(i - 2) != " "sv); })) {
+            SetW(e, i, "outline");
+            e.WordClass = 3;
+            e.PluralFlag = 1;
+        }
+        if (holds([&] { return (w(i) == "align"sv) & (s(j) == "linjaa"sv) & (g(i - 2) > 0); })) {
+            SetW(e, i, "line");
+            e.WordClass = 1;
+        }
+        if (holds([&] { return tag(i - 2) == "p "sv; })) SetTag(e, i - 2, "pr");
+    }
+    // A colon in the previous slot before a word with a pending word: that slot is consumed.
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && holds([&] { return InStr(w(i - 2), ":") > 0; }))
+        SetCode(e, i - 2, "88");
+    if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() &&
+        holds([&] { return InStr(w(i - 2), ":") > 0; }))
+        SetCode(e, i - 2, "88");
+    // The simple past.
+    if (!HasCode(e, "78") && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pt");
+        return Leave();
+    }
+    // A verb in its dictionary form after a verb: a to-infinitive.
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.PendingWord.empty() && in_base_form() && e.Tense == 0 &&
+        e.PluralFlag == 0) {
+        SetW(e, i, "to " + w(i));
+        return Emit(e, "03");
+    }
+    // "could have" + a dictionary form: a perfect.
+    if (i > 2 && e.WordClass == 3 && in_base_form() && e.Tense == 0 &&
+        holds([&] { return w(i - 2) == "could have"sv; }))
+        e.Tense = 2;
+    // "threaten" after a genitive is the noun "threat".
+    if (LastCodeIs(e, "01") && w(i) == "threaten"sv && holds([&] { return g(i - 2) > 0; })) {
+        SetW(e, i, "threat");
+        e.WordClass = 1;
+        e.PluralFlag = 0;
+    }
+    // A noun before a hyphen joins the noun before it, which takes "'s" when it is a genitive.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && s(j + 1) == " -"sv &&
+        i > 2) {
+        Fix_Target_Case_And_Number(e);
+        if (holds([&] { return g(i - 2) > 0; })) SetW(e, i - 2, w(i - 2) + "'s");
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // "kertaa" after a capitalised word is the verb "recall".
+    if (LastCodeIs(e, "01") && w(i) == "time"sv && s(j) == "kertaa"sv &&
+        holds([&] { return BeginsUpper(w(i - 2)); })) {
+        SetW(e, i, "recall");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    // "seuraa" after a noun is the verb "follow".
+    if (LastCodeIs(e, "01") && w(i) == "company"sv && s(j) == "seuraa"sv) {
+        SetW(e, i, "follow");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    // A number after "from" is complete.
+    if (Val(w(i)) > 0 && LastCodeIs(e, "05") && e.PendingWord.empty() && e.PreviousPendingWord == "from"sv)
+        return Emit(e, "05");
+    // A genitive noun after a slot without a tag is complete.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && holds([&] { return tag(i - 2) == "  "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    // "is waited" before "to be" is "is expected".
+    if (i > 2 && StartsWith(w(i), "to be ") && holds([&] { return w(i - 2) == "is waited"sv; }))
+        SetW(e, i - 2, "is expected");
+    // A participle in -tta, -ttä is an adjective.
+    if (e.WordClass == 3 && e.Tense == 2 && InList(" tta tt\xE4 ", LastChars(e.CurrentSourceWord, 3))) {
+        Make_Past_Form(e);
+        e.WordClass = 5;
+        e.Tense = 0;
+    }
+    // "be" agrees with its subject.
+    if (i > 2 && e.PreviousWordClass < 3 && e.WordClass == 3 && e.PreviousPendingWord.empty() &&
+        StartsWith(w(i), "be "))
+        SetW(e, i, ReplaceWords(w(i), "be ", e.SubjectPlural == 0 ? "is " : "are "));
+    // A leading possessive goes into the pending word.
+    if (const int p = InStr(w(i), " "); p > 0 && LastCodeIs(e, "05") && e.WordClass == 9 &&
+                                        InList(" my your our their his her its ", Left(w(i), p - 1))) {
+        e.PendingWord = Left(w(i), p - 1);
+        SetW(e, i, Right(w(i), Len(w(i)) - p));
+        e.WordClass = 1;
+    }
+    // An inessive after an adessive, both with pending words: the adessive's slot is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
+        InList(" ssa ss\xE4 ", LastChars(s(j), 3)) &&
+        holds([&] { return InList(" lla ll\xE4 ", LastChars(s(j - 2), 3)); }))
+        SetCode(e, i - 2, "88");
+    // "myydä loppuun" is "sell out"; "loppuun" is emptied, and leaves the sentence when nothing
+    // but blanks would follow it (a closing mark after it is kept).
+    if (w(i) == "sell"sv && s(j + 4) == "loppuun"sv) {
+        SetS(e, j + 4, " ");
+        SetW(e, i, "sell out");
+        if (j + 5 >= e.SourceLast && TrimView(s(j + 5)).empty()) e.SourceLast -= 2;
+    }
+    // A passive participle after a prepositional phrase.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && InStr(w(i), " ") == 0 &&
+        e.PendingWord.empty() && g(i) == 0 && holds([&] { return tag(i - 2) == "pr"sv; })) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // Two genitives joined by "and" / "or": one slot.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) > 0 && i > 4 &&
+        holds([&] { return InList(" and or ", w(i - 2)) & (tag(i - 4) == "g1"sv); })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, w(i - 4) + " " + w(i - 2) + w(i - 1) + w(i));
+        i -= 4;
+        DropCodes(e);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

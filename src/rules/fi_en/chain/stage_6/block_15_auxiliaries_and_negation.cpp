@@ -1,0 +1,141 @@
+// Fifteenth block: verb groups completed around the sentence's first auxiliary or modal and its
+// negative verb: be-auxiliaries become have-auxiliaries for a perfect, the negation moves into its
+// right slot ("has not", "would not", "cannot", "does not", "did not", "have not", "is not"), a
+// leading "has" / "have" / "had" goes into the auxiliary's slot, runs of figures are joined.
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const int& a = v.AuxiliarySlot;
+    const int& n = v.NegationSlot;
+
+    // The sentence's first auxiliary or modal.
+    v.AuxiliarySlot = FirstCode(e, "95");
+    // "was", "were" before a perfect: the past perfect with "had".
+    if (a > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
+        !EndsWith(s(j), "iin") && InList(" was were ", w(a))) {
+        SetW(e, a, "had");
+        SetCode(e, a, "88");
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // Before a perfect or passive the be-auxiliary becomes a have-auxiliary.
+    if (a > 0 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty() && g(i) == 0) {
+        if (w(a) == "is"sv) SetW(e, a, "has");
+        if (w(a) == "are"sv) SetW(e, a, "have");
+        if (w(a) == "was"sv || w(a) == "were"sv) SetW(e, a, "had");
+    }
+    // "has not" two slots back before a perfect is held for the verb.
+    if (i > 4 && e.WordClass == 3 && e.Tense > 1 && w(i - 4) == "has not"sv) {
+        SetW(e, i - 4, "");
+        e.PendingWord = "has not";
+    }
+    // The sentence's first negative verb.
+    v.NegationSlot = FirstCode(e, "78");
+    // "be" after a negative verb: "has not".
+    if (n > 0 && w(i) == "be"sv) {
+        SetW(e, n, "");
+        SetCode(e, n, "88");
+        SetW(e, i, "has not");
+    }
+    // A negated perfect: "has not" is held for the verb.
+    if (n > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+        SetW(e, n, "");
+        SetCode(e, n, "88");
+        e.PendingWord = "has not";
+    }
+    // A negated conditional: "would not".
+    if (n > 0 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord == "would"sv) {
+        SetW(e, n, "");
+        SetCode(e, n, "88");
+        SetW(e, i, "would not " + w(i));
+        return Emit(e, "03");
+    }
+    // A negated "can": "cannot".
+    if (n > 0 && w(i) == "can"sv) {
+        SetW(e, n, "");
+        SetCode(e, n, "88");
+        SetW(e, i, "cannot ");
+        return Emit(e, "88");
+    }
+    // The negative verb takes its form from the verb's tense.
+    if (n > 0 && e.WordClass == 3) {
+        if (CodesEndIn(e, "7801") && e.Tense == 0 && i > 4) {
+            SetW(e, i - 4, "does not " + w(i));
+            i -= 2;
+            return Leave();
+        }
+        if (e.Tense == 0) SetW(e, n, "does not");
+        if (e.Tense == 1) {
+            SetW(e, n, "did not");
+            e.Tense = 0;
+        }
+        if (w(n) == "don't"sv && e.Tense == 2) {
+            SetW(e, n, "have not");
+            SetCode(e, n, "88");
+        }
+        if (w(n) == "doesn't"sv && e.Tense == 2) {
+            SetW(e, n, "has not");
+            SetCode(e, n, "88");
+        }
+        if (InList(" ta t\xE4 ", LastChars(e.CurrentSourceWord, 2)) && e.Tense == 2) {
+            SetW(e, n, "is not");
+            SetCode(e, n, "88");
+            Make_Past_Form(e);
+            EmitCode(e, "03");
+            SetTag(e, i, "pp");
+            return Leave();
+        }
+    }
+    // The first blank of the current slot.
+    v.FirstBlank = InStr(w(i), " ");
+    // A leading "has", "have", "had" goes into the auxiliary's slot.
+    if (v.FirstBlank > 0 && a > 0 && InList(" has have had ", Left(w(i), v.FirstBlank - 1))) {
+        SetW(e, a, Left(w(i), v.FirstBlank - 1));
+        SetW(e, i, Mid(w(i), v.FirstBlank + 1));
+        SetCode(e, a, "88");
+        return Emit(e, "03");
+    }
+    // A run of figures: one number.
+    if (LastCodeIs(e, "05") && EndsInDigit(s(j)) && i > 2 && holds([&] { return EndsInDigit(w(i - 2)); })) {
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // "tapaa" with no genitive before it is "is meeting".
+    if (LastCodeIs(e, "01") && w(i) == "way"sv && s(j) == "tapaa"sv && e.PreviousPendingWord.empty() &&
+        holds([&] { return g(i - 2) == 0; })) {
+        SetW(e, i, "is meeting");
+        return Emit(e, "03");
+    }
+    // A noun after a verb: "the" before the verb's single word; "is accompanying" + a verb: "could".
+    if (CodesEndIn(e, "0301")) {
+        if (holds([&] { return InStr(w(i - 2), " ") == 0; }))
+            AssignW(e, i - 2, [&] { return "the " + w(i - 2); });
+        if (e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && i > 4 &&
+            holds([&] { return w(i - 4) == "is accompanying"sv; })) {
+            SetW(e, i - 4, "could " + w(i));
+            i -= 2;
+            return Leave();
+        }
+    }
+    // "not be" before a perfect is "not have".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
+        holds([&] { return EndsWith(w(i - 2), "not be"); }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(w(i - 2), "not be", "not have"); });
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

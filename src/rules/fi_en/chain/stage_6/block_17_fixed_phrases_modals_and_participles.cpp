@@ -1,0 +1,109 @@
+// Seventeenth and last block: fixed phrases ("in addition", "little after", "in one"), phrase
+// prepositions, a do/does beside a held verb, a noun-like first word, conditional and modal verb
+// groups, a year after "during the year", the adessive before a form of "olla", "former" with its
+// noun, participle attributes before a noun, and "to" after "able" and "like".
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const auto participle_attribute = [&](std::string_view codes, std::string_view tags) {
+        if (!(CodesEndIn(e, codes) && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 &&
+              s(j + 1) != " "sv))
+            return false;
+        if (!holds([&] { return TagsFrom(e, i - 6, 3) == tags; })) return false;
+        Restructure_Participle_Phrase(e, v.ParticipleFired);
+        return v.ParticipleFired > 0;
+    };
+
+    // "in addition" is followed by a comma (and a blank, so the next word does not stick to it).
+    if (w(i) == "in addition"sv) {
+        EmitCode(e, "08");
+        SetS(e, j + 1, ", ");
+        return Leave();
+    }
+    // "vähän ... jälkeen" is "little after"; "jälkeen" is consumed.
+    if (LowerCaseIs(w(i), "a bit") && s(j + 4) == "j\xE4lkeen"sv) {
+        SetW(e, i, "little after");
+        e.WordClass = 5;
+        SetS(e, j + 4, "");
+    }
+    // "yhdessä" before a genitive is "in one".
+    if (w(i) == "together"sv && s(j) == "yhdess\xE4"sv && EndsWith(s(j + 2), "n")) {
+        SetW(e, i, "in one");
+        e.WordClass = 9;
+    }
+    // Phrase prepositions.
+    if (w(i) == "because of"sv) e.WordClass = 81;
+    if (w(i) == "in connection with"sv) e.WordClass = 81;
+    // "do", "does" beside a held verb is complete.
+    if (InList(" do does ", w(i)) && !e.HeldVerb.empty() && e.WordClass == 3) return Emit(e, "88");
+    // "vaikutukset" is the noun "impact".
+    if (w(i) == "impact on"sv && s(j) == "vaikutukset"sv) {
+        SetW(e, i, "impact");
+        e.PluralFlag = 1;
+        e.WordClass = 1;
+    }
+    // A noun-like word opening the sentence.
+    if (i == 1 && e.WordClass < 3 && e.PendingWord.empty()) {
+        if (g(i) > 0) SetTag(e, i, "g1");
+        Fix_Target_Case_And_Number(e);
+        e.ClassCodes = "01";
+        return Leave();
+    }
+    // A conditional passive: "would be done".
+    if (e.PendingWord == "would be"sv && e.WordClass == 3 && e.Tense == 2) {
+        Make_Past_Form(e);
+        SetW(e, i, "would be " + w(i));
+        return Emit(e, "03");
+    }
+    // "during the year" takes the year after it.
+    if (Val(s(j + 2)) > 0 && w(i) == "during the year"sv) {
+        SetW(e, i, w(i) + " " + s(j + 2));
+        MoveOn(e, 2);
+        return Emit(e, "88");
+    }
+    // "voi" is the modal "can".
+    if (w(i) == "can"sv && s(j) == "voi"sv) return Emit(e, "95");
+    // A plain verb after a modal two words back.
+    if (i > 4 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        InList(" can could would should must ", w(i - 4)))
+        return Emit(e, "03");
+    // An adessive before a form of "olla": its held preposition is "on".
+    if (s(j + 1) == " "sv && !e.PendingWord.empty() && InList(" lla ll\xE4 ", LastChars(s(j), 3)) &&
+        InList(" on ovat oli olivat ", s(j + 2)))
+        e.PendingWord = "on";
+    // "former" joins its noun.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 && i > 2 &&
+        holds([&] { return w(i - 2) == "former"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, w(i - 1));
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // Participle attributes before a noun, with and without a genitive, before a mark.
+    if (participle_attribute("010301", "prptg1")) return Leave();
+    if (participle_attribute("010305", "prpt  ")) return Leave();
+    // A plain verb after "... able", "... like": a to-infinitive.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+        if (holds([&] { return EndsWith(w(i - 2), " able"); }) ||
+            holds([&] { return EndsWith(w(i - 2), " like"); })) {
+            SetW(e, i, "to " + w(i));
+            return Emit(e, "03");
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

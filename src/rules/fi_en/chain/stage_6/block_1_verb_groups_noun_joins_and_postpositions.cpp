@@ -1,0 +1,173 @@
+// First block: negated perfects and passives ("has not"), be-auxiliaries before a perfect turned
+// into have-auxiliaries, nouns, hyphenated nouns and names joined with the previous slot,
+// multi-word postposition phrases marked for the genitive before them, single word choices.
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+namespace {
+
+/// The have-auxiliary of a negated perfect, by the subject's number.
+std::string HasNot(const Engine& e) {
+    return e.SubjectPlural == 0 ? "has not" : "have not";
+}
+
+/// The verb's past participle; a passive participle of one word takes "been".
+void MakePerfectParticiple(Engine& e) {
+    Make_Past_Form(e);
+    const int i = e.TargetIndex;
+    if (InStr(W(e, i), " ") == 0 && e.Tense == 3) SetW(e, i, "been " + W(e, i));
+}
+
+/// "is", "are", "am" inside slot k become "has", "have", "have", one after the other.
+void BeToHave(Engine& e, int k) {
+    if (holds([&] { return InStr(W(e, k), " is ") > 0; }))
+        AssignW(e, k, [&] { return Replace(W(e, k), " is ", " has "); });
+    if (holds([&] { return InStr(W(e, k), " are ") > 0; }))
+        AssignW(e, k, [&] { return Replace(W(e, k), " are ", " have "); });
+    if (holds([&] { return InStr(W(e, k), " am ") > 0; }))
+        AssignW(e, k, [&] { return Replace(W(e, k), " am ", " have "); });
+}
+
+} // namespace
+
+Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const auto tag = [&](int k) { return Tag(e, k); };
+    const auto in_base_form = [&] { return LowerCaseIs(s(j), e.CurrentEntryKey); };
+
+    // "in front of" after a genitive noun is a postposition phrase.
+    if (w(i) == "in front of"sv && LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "g1"sv; }))
+        e.WordClass = 81;
+    // Negation + noun + perfect verb: "has not" / "have not" after the noun, the negation's slot
+    // emptied.
+    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.Tense > 1) {
+        const std::string auxiliary = HasNot(e);
+        MakePerfectParticiple(e);
+        AssignW(e, i - 2, [&] { return w(i - 2) + " " + auxiliary; });
+        EmitCode(e, "03");
+        SetCode(e, i - 4, "  ");
+        SetW(e, i - 4, "");
+        return Leave();
+    }
+    // A negation farther back: its own slot becomes "has not" / "have not".
+    if (HasCode(e, "78") && e.WordClass == 3 && e.Tense > 1) {
+        const int p = FirstCode(e, "78");
+        const std::string auxiliary = HasNot(e);
+        MakePerfectParticiple(e);
+        SetW(e, p, auxiliary);
+        EmitCode(e, "03");
+        SetCode(e, p, "  ");
+        return Leave();
+    }
+    // "at the end of" after a genitive noun is a postposition phrase.
+    if (w(i) == "at the end of"sv && LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "g1"sv; }))
+        e.WordClass = 81;
+    // A perfect or passive verb: the be-auxiliaries of the previous slot become have-auxiliaries.
+    if (i > 2 && e.WordClass == 3 && e.Tense > 1) BeToHave(e, i - 2);
+    // Noun + noun without a tag between them: one noun group.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
+        holds([&] { return tag(i - 2) == "  "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // "parista" after a genitive is the postposition "in".
+    if (LastCodeIs(e, "01") && w(i) == "paris"sv && s(j) == "parista"sv &&
+        holds([&] { return g(i - 2) > 0; })) {
+        SetW(e, i, "in");
+        e.WordClass = 81;
+    }
+    // A hyphenated noun takes the pending preposition in front of the whole group.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
+        holds([&] { return w(i - 1) == " -"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
+        i -= 2;
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // Two capitalised words: one name, with a single blank between them.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(s(j)) && e.PendingWord.empty() && g(i) == 0 &&
+        Val(w(i)) == 0 && i > 2 &&
+        holds([&] { return (tag(i - 2) == "  "sv) & (e.SubjectPlural == 0) & BeginsUpper(s(j + 2)); })) {
+        std::string name = w(i);
+        Raise(name, 1);
+        SetW(e, i, name);
+        SetW(e, i - 2, w(i - 2) + " " + w(i));
+        i -= 2;
+        DropCodes(e);
+        Handle_Proper_Name(e);
+    }
+    // After a postposition phrase the previous slot is no longer a genitive.
+    if (i > 2 && e.PreviousWordClass == 81) {
+        SetG(e, i - 2, 0);
+        ClearTag(e, i - 2);
+    }
+    // A passive verb after a noun: "has been" / "have been".
+    if (LastCodeIs(e, "01") && !HasCode(e, "95") && e.PreviousPendingWord.empty() && e.WordClass == 3 &&
+        e.Tense == 3 && g(i) == 0 && e.PendingWord.empty()) {
+        std::string auxiliary = e.SubjectPlural > 0 ? "have been " : " has been ";
+        if (StartsWith(w(i), "be ")) auxiliary = "has ";
+        Make_Past_Form(e);
+        SetW(e, i, auxiliary + w(i));
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // "lupaa": the verb "promise", or after a genitive the noun "permission".
+    if (LastCodeIs(e, "01") && w(i) == "permit"sv && s(j) == "lupaa"sv) {
+        if (holds([&] { return g(i - 2) == 0; })) {
+            SetW(e, i, "promise");
+            e.WordClass = 3;
+            e.PluralFlag = 1;
+        }
+        if (holds([&] { return g(i - 2) > 0; })) {
+            SetW(e, i, "permission");
+            e.WordClass = 1;
+        }
+    }
+    // A perfect or passive verb: the be-auxiliaries two slots back become have-auxiliaries.
+    if (i > 4 && e.WordClass == 3 && e.Tense > 1) BeToHave(e, i - 4);
+    // "more" before a number is "additional".
+    if (w(i) == "more"sv && Val(s(j + 2)) > 0) SetW(e, i, "additional");
+    // A perfect after "is", "are", "am": "has", "have".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
+        !HasCode(e, "78")) {
+        Make_Past_Form(e);
+        if (w(i - 2) == "is"sv) SetW(e, i - 2, "has");
+        if (w(i - 2) == "are"sv) SetW(e, i - 2, "have");
+        if (w(i - 2) == "am"sv) SetW(e, i - 2, "have");
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // A verb in its dictionary form after a verb: "to" between them.
+    if (!HasCode(e, "78") && LastCodeIs(e, "03") && e.WordClass == 3 && in_base_form() && e.Tense == 0 &&
+        e.PluralFlag == 0 && e.PendingWord.empty() && i > 2) {
+        JoinIntoPrevious(e, " to ");
+        return Leave();
+    }
+    // A verb in its dictionary form after "voinut", "voineet": a perfect.
+    if (!HasCode(e, "78") && i > 2 && e.WordClass == 3 && in_base_form() &&
+        holds([&] { return InList(" voinut voineet ", s(j - 2)); }))
+        e.Tense = 2;
+    // "to have" after an auxiliary goes; the auxiliary takes the perfect's tense.
+    if (LastCodeIs(e, "95") && StartsWith(w(i), "to have ")) {
+        SetW(e, i, Replace(w(i), "to have ", ""));
+        if (holds([&] { return w(i - 2) == "are"sv; })) SetW(e, i - 2, "have");
+        if (holds([&] { return w(i - 2) == "was"sv; })) SetW(e, i - 2, "had");
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

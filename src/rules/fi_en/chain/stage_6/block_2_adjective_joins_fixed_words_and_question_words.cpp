@@ -1,0 +1,159 @@
+// Second block: nouns joined to the adjective or genitive adjective before them, a pending
+// preposition put before a genitive noun group, auxiliary and class-code bookkeeping ("was",
+// "has to", "that not"), fixed words, and words after a question word or conjunction.
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+namespace {
+
+/// Question words and conjunctions after which a noun takes "the" in a statement.
+constexpr std::string_view kClauseOpeners = " what where when how why that then but if ";
+/// Question words before an adjective in a question.
+constexpr std::string_view kQuestionWords = " what where when how why which ";
+
+} // namespace
+
+Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const auto tag = [&](int k) { return Tag(e, k); };
+    const auto is_question = [&] { return s(e.SourceLast) == "?"sv; };
+
+    // Adjective + noun without a tag between them: one phrase, the current word again.
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PendingWord.empty() && g(i) == 0 && i > 2 &&
+        holds([&] { return tag(i - 2) == "  "sv; }))
+        Merge(e);
+    // "be" in the past is "was".
+    if (w(i) == "be"sv && e.Tense == 1) {
+        EmitCode(e, "95");
+        SetW(e, i, "was");
+        return Leave();
+    }
+    // "has to ..." is a verb.
+    if (StartsWith(w(i), "has to ")) {
+        e.WordClass = 3;
+        return Emit(e, "03");
+    }
+    // "that not": "that", a blank and "not" in three slots.
+    if (w(i) == "that not"sv) {
+        SetW(e, i, "that");
+        i += 1;
+        SetW(e, i, " ");
+        i += 1;
+        SetW(e, i, "not");
+        return Emit(e, "8878");
+    }
+    // Before a break the sentence's first auxiliary is consumed.
+    if (HasCode(e, "95") && s(j + 1) != " "sv) SetCode(e, FirstCode(e, "95"), "88");
+    // After a consumed slot: a joined "'s" phrase is a genitive noun; a genitive adjective is
+    // complete.
+    if (LastCodeIs(e, "88")) {
+        if (holds([&] { return InStr(w(i - 2), "'s ") > 0; })) {
+            SetCode(e, i - 2, "01");
+            SetTag(e, i - 2, "g1");
+        }
+        if (e.WordClass == 5 && g(i) > 0) {
+            Fix_Target_Case_And_Number(e);
+            EmitCode(e, "05");
+            SetTag(e, i, "g1");
+            return Leave();
+        }
+    }
+    // A pending preposition before a genitive noun group: "in the X Y".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2) {
+        const auto join = [&](std::string_view code) {
+            Fix_Target_Case_And_Number(e);
+            SetW(e, i - 2, e.PendingWord + " the " + w(i - 2) + w(i - 1) + w(i));
+            i -= 2;
+            SetG(e, i, 0);
+            SetCode(e, i, code);
+        };
+        if (i == 3 && g(i - 2) > 0) {
+            join("01");
+            SetTag(e, i, "pr");
+            return Leave();
+        }
+        if (holds([&] { return g(i - 2) > 0; })) {
+            join("88");
+            return Leave();
+        }
+    }
+    // Genitive adjective + genitive noun: one genitive phrase.
+    if (LastCodeIs(e, "05") && g(i) > 0 && e.WordClass < 3 && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // "vedoten" after a noun: "citing" before it.
+    if (LastCodeIs(e, "01") && s(j) == "vedoten"sv && i > 2) {
+        SetW(e, i - 2, "citing " + w(i - 2));
+        i -= 2;
+        return Leave();
+    }
+    // "lisää" after a word that held a pending word is "more".
+    if (LastCodeIs(e, "01") && s(j) == "lis\xE4\xE4"sv && w(i) == "add"sv && !e.PreviousPendingWord.empty()) {
+        SetW(e, i, "more");
+        e.WordClass = 5;
+    }
+    // "to have" opening a sentence goes.
+    if (i == 1 && LowerCaseIs(FirstChars(w(i), 8), "to have ")) {
+        SetW(e, i, WithoutFirst(w(i), 8));
+        e.ClassCodes = "05";
+        SetTag(e, 1, "g1");
+        return Leave();
+    }
+    // "to the home" is "home".
+    if (w(i) == "to the home"sv) {
+        SetW(e, i, "home");
+        e.WordClass = 8;
+    }
+    // "his" repeated from the previous slot goes.
+    if (i > 2 && StartsWith(w(i), "his ") && holds([&] { return StartsWith(w(i - 2), "his "); }))
+        SetW(e, i, ReplaceWords(w(i), "his ", ""));
+    // "until" after a noun is a postposition phrase.
+    if (LastCodeIs(e, "01") && w(i) == "until"sv) e.WordClass = 81;
+    // "to have" after a verb goes: a genitive adjective is left.
+    if (e.PreviousWordClass == 3 && StartsWith(w(i), "to have ")) {
+        SetW(e, i, Replace(w(i), "to have ", ""));
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    // "X- ja Y", "X- tai Y": the second noun joins the first, the current word again.
+    if (i > 3 && e.WordClass < 3 &&
+        holds([&] { return (s(j - 3) == "- "sv) & InList(" ja tai ", s(j - 2)); }))
+        Merge(e);
+    // A noun after a question word or conjunction in a statement takes "the".
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && !is_question() &&
+        holds([&] { return InList(kClauseOpeners, LCase(w(i - 2))); })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i, "the " + w(i));
+        return Emit(e, "02");
+    }
+    // An adjective there is complete.
+    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && !is_question() &&
+        holds([&] { return InList(kClauseOpeners, LCase(w(i - 2))); })) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "05");
+    }
+    // In a question an adjective after a question word takes "does the" / "do the".
+    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && is_question()) {
+        const std::string auxiliary = e.PluralFlag == 0 ? "does the " : "do the ";
+        if (holds([&] { return InList(kQuestionWords, LCase(w(i - 2))); })) {
+            Fix_Target_Case_And_Number(e);
+            SetW(e, i - 2, w(i - 2) + w(i - 1) + auxiliary + w(i));
+            i -= 2;
+            return Leave();
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

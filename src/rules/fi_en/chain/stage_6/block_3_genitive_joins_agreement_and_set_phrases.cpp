@@ -1,0 +1,160 @@
+// Third block: genitives joined with the word before them ("part of", "X's Y", a pending
+// possessive), " persons" taken off before a noun or "is", class adjustments for the later rules,
+// and set phrases keyed on the English, the Finnish words around it and the separators.
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+namespace {
+
+constexpr std::string_view kPossessives = " my your our their his her its ";
+/// Quantity words that take the figure after them.
+constexpr std::string_view kQuantityWords = " over under about almost nearly different ";
+
+} // namespace
+
+Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const auto tag = [&](int k) { return Tag(e, k); };
+
+    // A plural genitive after a genitive: one genitive phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && e.PluralFlag > 0 && i > 2 &&
+        holds([&] { return g(i - 2) > 0; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // "part", "parts" take the noun as an "of" phrase.
+    if (i > 2 && e.WordClass < 3 && g(i) == 0) {
+        if (holds([&] { return EndsWith(w(i - 2), " parts") | EndsWith(w(i - 2), " part"); }) ||
+            holds([&] { return InList(" part parts ", w(i - 2)); })) {
+            Fix_Target_Case_And_Number(e);
+            JoinIntoPrevious(e, " of ");
+            return Leave();
+        }
+    }
+    // "fair" before a number is "well over".
+    if (w(i) == "fair"sv && Val(s(j + 2)) > 0) SetW(e, i, "well over");
+    // "for the time being" is followed by a comma.
+    if (w(i) == "for the time being"sv && s(j + 1) == " "sv) SetS(e, j + 1, ", ");
+    // Postpositions are phrase prepositions.
+    if (IsPostposition(e, e.CurrentSourceWord) && e.WordClass != 3) e.WordClass = 81;
+    // "towards" after a noun that is no genitive is complete.
+    if (LastCodeIs(e, "01") && w(i) == "towards"sv && holds([&] { return g(i - 2) == 0; }))
+        return Emit(e, "88");
+    // A joined slot holding "'s " is a genitive noun.
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 &&
+        holds([&] { return InStr(w(i - 2), "'s ") > 0; })) {
+        SetCode(e, i - 2, "01");
+        SetTag(e, i - 2, "g1");
+    }
+    // "in a year" after a numeral is complete.
+    if (LastCodeIs(e, "05") && w(i) == "in a year"sv && s(j) == "vuodessa"sv &&
+        holds([&] { return tag(i - 2) == "Nu"sv; }))
+        return Emit(e, "88");
+    // A lower-case genitive before a capitalised word with a pending word: "X's Y", the current
+    // word again.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(s(j)) && !e.PendingWord.empty() && i > 2 &&
+        holds([&] { return (g(i - 2) > 0) & BeginsLower(w(i - 2)); })) {
+        SetW(e, i - 2, w(i - 2) + "'s " + w(i));
+        i -= 2;
+        DropCodes(e);
+        SetG(e, i, 0);
+        ClearTag(e, i);
+    }
+    // A pending possessive before a genitive and its noun.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        InList(kPossessives, e.PendingWord) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
+        i -= 2;
+        SetCode(e, i, "88");
+        SetG(e, i, 0);
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A comma between a lower-case genitive and a capitalised genitive.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && BeginsUpper(s(j)) &&
+        holds([&] { return (g(i - 2) > 0) & BeginsLower(w(i - 2)); })) {
+        SetW(e, i - 1, ", ");
+        SetCode(e, i - 2, "88");
+    }
+    // " persons" comes off the word before "is" and before a noun; the subject is singular.
+    const auto drop_persons = [&] {
+        if (!holds([&] { return EndsWith(w(i - 2), " persons"); })) return;
+        AssignW(e, i - 2, [&] { return ReplaceWords(w(i - 2), " persons", ""); });
+        e.SubjectPlural = 0;
+    };
+    if (LastCodeIs(e, "01") && w(i) == "is"sv) drop_persons();
+    if (LastCodeIs(e, "01") && e.WordClass < 3) drop_persons();
+    // A verb after "can" keeps its dictionary form.
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.PendingWord.empty() && !HasCode(e, "78") &&
+        e.Tense == 0 && holds([&] { return EndsWith(w(i - 2), " can"); }))
+        return Emit(e, "03");
+    // Before " -" an adjective or number after a noun is consumed.
+    if (CodesEndIn(e, "0105") && s(j + 1) == " -"sv) SetCode(e, i - 2, "88");
+    // "tukea" after a genitive is the noun "support".
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && w(i) == "support"sv && s(j) == "tukea"sv &&
+        holds([&] { return g(i - 2) > 0; }))
+        e.WordClass = 1;
+    // "tapaa" before a plural noun is the verb "meets".
+    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return (w(i - 2) == "way"sv) & (s(j - 2) == "tapaa"sv); })) {
+        SetW(e, i - 2, "meets");
+        SetCode(e, i - 2, "03");
+    }
+    // "over" + a number + "vuoteen": "for over N years".
+    if (w(i) == "over"sv && Val(s(j + 2)) > 0 && s(j + 4) == "vuoteen"sv) {
+        SetW(e, i, "for over " + s(j + 2) + " years");
+        MoveOn(e, 4);
+        return Emit(e, "88");
+    }
+    // "zero" before "ja" is a number word.
+    if (w(i) == "zero"sv && s(j + 2) == "ja"sv) e.WordClass = 5;
+    // "ulko- ja" is "foreign and".
+    if (w(i) == "outside"sv && s(j + 1) == "- "sv && s(j + 2) == "ja"sv) {
+        SetW(e, i, "foreign and");
+        MoveOn(e, 2);
+    }
+    // The hyphenated first half of a pair joined by "ja" or "tai" takes the conjunction.
+    if (e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 && s(j + 1) == "- "sv &&
+        InList(" ja tai ", s(j + 2))) {
+        const std::string joining = s(j + 2) == "ja"sv ? "and" : "or";
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i, w(i) + s(j + 1) + joining);
+        MoveOn(e, 2);
+        return Emit(e, "01");
+    }
+    // "since the start of" is a phrase preposition.
+    if (w(i) == "since the start of"sv) e.WordClass = 81;
+    // Set phrases that are complete as they stand.
+    if (w(i) == "that follows"sv) return Emit(e, "08");
+    if (w(i) == "is in spite of that"sv) {
+        EmitCode(e, "08");
+        SetS(e, j + 1, ", ");
+        return Leave();
+    }
+    // "is functioned" before a mark is "will proceed".
+    if (w(i) == "is functioned"sv && s(j + 1) != " "sv) SetW(e, i, "will proceed");
+    // Number words are adjectives.
+    if (IsNumberWord(e, w(i)) && e.WordClass < 3 && e.PendingWord.empty()) e.WordClass = 5;
+    // A quantity word takes the figure after it.
+    if (InList(kQuantityWords, w(i)) && s(j + 1) == " "sv && EndsInDigit(s(j + 2))) {
+        SetW(e, i, w(i) + " " + s(j + 2));
+        EmitCode(e, "05");
+        SetTag(e, i, "Nu");
+        MoveOn(e, 2);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

@@ -1,0 +1,132 @@
+// Fourth block: word senses keyed on the genitive or number before them ("giant", "vote"), verbs
+// after a modal and in their dictionary form, a genitive before its noun as an "of the" phrase,
+// plural and genitive marks from the neighbours, "there is no", nouns joined with the word before
+// them, and a number word joined to the figure before it.
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const auto tag = [&](int k) { return Tag(e, k); };
+
+    // "jättiläinen" read as "left" after a genitive is "giant".
+    if (w(i) == "left"sv && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+        SetW(e, i, "giant");
+        e.WordClass = 1;
+        e.Tense = 0;
+    }
+    // "ääni" after a number is a "vote".
+    if (i > 2 && InList(" sound noise voice ", w(i)) && FirstChars(s(j), 3) == "\xE4\xE4n"sv &&
+        holds([&] { return (Val(s(j - 2)) > 0) | IsNumberWord(e, w(i - 2)); })) {
+        SetW(e, i, "vote");
+        e.PluralFlag = 1;
+        e.LookupClass = 1;
+        e.CurrentEntryKey = "\xE4\xE4ni";
+    }
+    // A verb after a modal keeps its dictionary form.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+        if (holds([&] { return w(i - 2) == "does not consider"sv; })) {
+            SetW(e, i - 2, "should not");
+            return Emit(e, "03");
+        }
+        if (holds([&] { return EndsWith(w(i - 2), "could"); })) return Emit(e, "03");
+        if (holds([&] { return EndsWith(w(i - 2), "would"); })) return Emit(e, "03");
+        if (holds([&] { return EndsWith(w(i - 2), "should"); })) return Emit(e, "03");
+    }
+    // A Finnish verb in its dictionary form: as it stands, in the third person, or with "to",
+    // "could" as its neighbours ask.
+    if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && s(j) == e.CurrentEntryKey && e.Tense == 0 &&
+        e.PendingWord.empty() && e.PluralFlag == 0) {
+        if (LastCodeIs(e, "88") && e.PreviousWordClass < 3 && e.SubjectPlural > 0) return Emit(e, "03");
+        if (LastCodeIs(e, "88") && e.PreviousWordClass < 3 && e.SubjectPlural == 0) {
+            e.PluralFlag = 1;
+            Make_Plural_Form(e);
+            return Emit(e, "03");
+        }
+        if (LastCodeIs(e, "95")) {
+            SetW(e, i, "to " + w(i));
+            return Emit(e, "03");
+        }
+        if (holds([&] { return w(i - 1) != " "sv; })) return Emit(e, "03");
+        if (holds([&] { return s(j - 2) == "saattaa"sv; })) {
+            SetW(e, i - 2, "could");
+            return Emit(e, "03");
+        }
+        if (holds([&] { return s(j - 2) == "tulisi"sv; })) {
+            SetW(e, i, "to " + w(i));
+            return Emit(e, "03");
+        }
+        if (e.Tense == 0 && e.PreviousWordClass == 3 && e.PreviousTense == 2) {
+            SetW(e, i, "to " + w(i));
+            return Emit(e, "03");
+        }
+    }
+    // A genitive before a noun after a consumed slot: "noun of the genitive".
+    if (CodesEndIn(e, "8801") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
+        holds([&] { return tag(i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, w(i) + " of the " + w(i - 2));
+        i -= 2;
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // A genitive adjective after "- " marks the word before it as a genitive.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && g(i) > 0 && e.PendingWord.empty() &&
+        holds([&] { return s(j - 3) == "- "sv; })) {
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    // A noun after a numeral is plural.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
+        holds([&] { return tag(i - 2) == "Nu"sv; }))
+        e.PluralFlag = 1;
+    // "is not" before a mark: "there is no" before the noun.
+    if (LastCodeIs(e, "01") && w(i) == "is not"sv && s(j + 1) != " "sv && i > 2) {
+        SetW(e, i - 2, "there is no " + w(i - 2));
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A noun with the same pending word as the noun before it joins that noun.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PendingWord == e.PreviousPendingWord && i > 2) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // A genitive after a capitalised genitive: one name phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && i > 2 &&
+        holds([&] { return BeginsUpper(w(i - 2)) & (g(i - 2) > 0); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // A number word after a figure joins it; a pending word goes before the joined number.
+    if (LastCodeIs(e, "05") && IsNumberWord(e, w(i)) && i > 2 && holds([&] { return Val(w(i - 2)) > 0; })) {
+        SetW(e, i - 2, w(i - 2) + w(i - 1) + w(i));
+        i -= 2;
+        SetG(e, i, g(i + 2));
+        SetG(e, i + 2, 0);
+        DropCodes(e);
+        if (!e.PendingWord.empty()) {
+            SetW(e, i, e.PendingWord + " " + w(i));
+            SetTag(e, i, "pr");
+            return Emit(e, "05");
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

@@ -1,0 +1,121 @@
+// Fifth block: an article for a noun after a verb phrase, "function" and "action" for "toimi" and
+// "toimia", the perfect of a Finnish past participle after a noun, question word order, a pending
+// case preposition placed before its noun, "by" phrases moved before the previous noun, and the
+// third-person possessive written into the slot and carried on to the following words.
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const auto tag = [&](int k) { return Tag(e, k); };
+
+    // An adverbial after an auxiliary or modal is complete.
+    if (LastCodeIs(e, "95") && e.WordClass == 8) return Emit(e, "88");
+    // A noun after a verb phrase of several words takes its article (an empty one leaves a blank).
+    if (LastCodeIs(e, "03") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
+        holds([&] { return (tag(i - 2) != "pp"sv) & (InStr(w(i - 2), " ") > 0); })) {
+        int slot = i;
+        Choose_Article_For_Slot(e, slot, v.Article);
+        SetW(e, i, v.Article + " " + w(i));
+    }
+    // A number after a genitive coded as an adjective joins it.
+    if (LastCodeIs(e, "05") && EndsInDigit(w(i)) && e.PendingWord.empty() && e.SubjectPlural > 0 && i > 2 &&
+        holds([&] { return g(i - 2) > 0; })) {
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // "toimi" with no genitive before it is the verb "function".
+    if (w(i) == "action"sv && s(j) == "toimi"sv && LastCodeIs(e, "01") &&
+        holds([&] { return g(i - 2) == 0; })) {
+        SetW(e, i, "function");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // A Finnish past participle after a noun: the perfect with "has" / "have".
+    if (!HasCode(e, "95") && !HasCode(e, "78") && i > 2 && e.PreviousWordClass == 1 && e.WordClass == 3 &&
+        e.Tense == 2 && InList(" nut nyt ", LastChars(e.CurrentSourceWord, 3))) {
+        const std::string auxiliary = e.SubjectPlural == 0 ? "has" : "have";
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        SetTag(e, i, "pp");
+        SetW(e, i, auxiliary + " " + w(i));
+        return Leave();
+    }
+    // Question word order: "can we".
+    if (EndsWith(w(i), "we can") && s(e.SourceLast) == "?"sv) SetW(e, i, Replace(w(i), "we can", "can we"));
+    // A verb in its dictionary form after a word with "'s" takes the third person.
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.CurrentEntryKey == e.CurrentSourceWord && e.Tense == 0 &&
+        holds([&] { return InStr(w(i - 2), "'s ") > 0; }))
+        e.PluralFlag = 1;
+    // A pending case preposition goes before its noun, with "the" before a lower-case word.
+    if (!e.PendingWord.empty() && e.PendingWord != e.PreviousPendingWord &&
+        IsCasePreposition(e, e.PendingWord) && i > 2 && e.WordClass < 3 &&
+        holds([&] { return tag(i - 2) != "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        if (IsMonthOrDayName(e, w(i))) {
+            std::string name = w(i);
+            Raise(name, 1);
+            SetW(e, i, name);
+        }
+        const std::string joint = BeginsLower(w(i)) ? " the " : " ";
+        SetW(e, i, e.PendingWord + joint + w(i));
+        EmitCode(e, "01");
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // "toimia" after a genitive is the noun "action".
+    if (w(i) == "function"sv && s(j) == "toimia"sv && LastCodeIs(e, "01") &&
+        holds([&] { return g(i - 2) > 0; })) {
+        SetW(e, i, "action");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // Two nouns with the same pending word: one phrase.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
+        e.WordClass < 3 && i > 2) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // A noun after a hyphen joins the noun before it, the current word again.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2 && holds([&] { return s(j - 1) == " -"sv; }))
+        Merge(e);
+    // A phrase ending in "by" before a mark goes before the genitive noun.
+    if (LastCodeIs(e, "01") && EndsWith(w(i), " by") && s(j + 1) != " "sv && i > 2 &&
+        holds([&] { return tag(i - 2) == "g1"sv; })) {
+        SetW(e, i - 2, w(i) + " the " + w(i - 2));
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A phrase beginning with "by" before a mark goes before the previous noun.
+    if (LastCodeIs(e, "01") && StartsWith(w(i), "by ") && s(j + 1) != " "sv && i > 2) {
+        SetW(e, i - 2, w(i) + " the " + w(i - 2));
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // "its" in the slot follows the current possessive; his, her, their set it for what follows.
+    if (InStr(w(i), " its ") > 0 && e.Possessive != "its"sv)
+        SetW(e, i, Replace(w(i), " its ", " " + e.Possessive + " "));
+    if (StartsWith(w(i), "its ")) SetW(e, i, ReplaceWords(w(i), "its ", e.Possessive + " "));
+    if (StartsWith(w(i), "its ")) e.Possessive = "its";
+    if (StartsWith(w(i), "his ")) e.Possessive = "his";
+    if (StartsWith(w(i), "her ")) e.Possessive = "her";
+    if (StartsWith(w(i), "their ")) e.Possessive = "their";
+    // "impact on" at the end of a clause is "impact".
+    if (w(i) == "impact on"sv && s(j + 1) != " "sv) SetW(e, i, "impact");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

@@ -1,0 +1,163 @@
+// Seventh block: a past verb after a held subject pronoun, noun and adjective phrases joined
+// with "and" / "or", measures with "of", numbers and degree words, single word corrections keyed
+// on the Finnish word, the agreement of "was", "has", "is", words in capitals, and class
+// adjustments for the later rules.
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+namespace {
+
+constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
+constexpr std::string_view kDegreeWords = " almost over under nearly different ";
+constexpr std::string_view kDegreeWordsWithAbout = " over under about almost nearly different ";
+
+/// "X and Y", "X or Y" over the slots i-4, i-2, i: one phrase in slot i-4, the current word again.
+/// A coordinated prepositional phrase stays apart.
+void JoinCoordinated(Engine& e) {
+    int& i = e.TargetIndex;
+    if (i <= 4) return;
+    if (!holds([&] { return InList(" and or ", W(e, i - 2)) & (Tag(e, i - 4) != "pr"sv); })) return;
+    Fix_Target_Case_And_Number(e);
+    SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + W(e, i));
+    i -= 4;
+    DropCodes(e, 2);
+}
+
+} // namespace
+
+Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+
+    // A past verb after a held subject pronoun: the pronoun before it.
+    if (!LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() && e.Tense == 1 &&
+        InList(kSubjectPronouns, e.PendingWord)) {
+        Make_Past_Form(e);
+        SetW(e, i, e.PendingWord + " " + w(i));
+        return Emit(e, "03");
+    }
+    // Noun and adjective phrases joined with "and" / "or".
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty()) JoinCoordinated(e);
+    if (CodesEndIn(e, "0588") && e.WordClass == 5 && e.PendingWord.empty()) JoinCoordinated(e);
+    // "loppua" after a genitive is the noun "end".
+    if (LastCodeIs(e, "01") && w(i) == "finish"sv && s(j) == "loppua"sv && e.WordClass == 3 &&
+        holds([&] { return g(i - 2) > 0; })) {
+        SetW(e, i, "end");
+        e.WordClass = 1;
+    }
+    // Demonstratives are complete.
+    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && g(i) == 0 &&
+        InList(" this that these those ", w(i)))
+        return Emit(e, "05");
+    // A measure in kilos takes the plural noun with "of".
+    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return EndsWith(w(i - 2), "kilos"); })) {
+        Make_Plural_Form(e);
+        SetW(e, i - 2, w(i - 2) + " of " + w(i));
+        i -= 2;
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A number before a postposition joins the genitive before it.
+    if (Val(w(i)) > 0 && LastCodeIs(e, "01") && IsPostposition(e, s(j + 2)) && e.PendingWord.empty() &&
+        g(i) == 0 && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+        JoinIntoPrevious(e, w(i - 1));
+        return Leave();
+    }
+    // A degree word before a figure is complete.
+    if (InList(kDegreeWords, LCase(w(i))) && StartsInDigit(s(j + 2)) && e.PendingWord.empty() && g(i) == 0)
+        return Emit(e, "05");
+    // "kohdalla" after a genitive: "for those" before the genitive.
+    if (LastCodeIs(e, "05") && w(i) == "in the position"sv && s(j) == "kohdalla"sv && i > 2 &&
+        holds([&] { return EndsWith(s(j - 2), "n"); })) {
+        SetW(e, i - 2, "for those " + w(i - 2));
+        i -= 2;
+        return Leave();
+    }
+    // "maa-" before a hyphen is "Land".
+    if (w(i) == "country"sv && s(j) == "maa"sv && s(j + 1) == "- "sv) SetW(e, i, "Land");
+    // "itsensä" gives its English up.
+    if (w(i) == "himself"sv && s(j) == "itsens\xE4"sv) {
+        DropCurrentWord(e);
+        return Leave();
+    }
+    // A capitalised word after a dictionary-form word: maybe a name.
+    if (s(j) == e.CurrentEntryKey && s(j + 1) == " "sv && e.PreviousWordClass > 2 && e.WordClass < 3 &&
+        BeginsUpper(s(j + 2)))
+        Handle_Proper_Name(e);
+    // "be" for a past form of "olla" is "were".
+    if (w(i) == "be"sv && StartsWith(s(j), "oli")) SetW(e, i, "were");
+    // "toimia" after an adjective is the noun "action".
+    if (w(i) == "function"sv && s(j) == "toimia"sv && e.PreviousWordClass == 5) {
+        SetW(e, i, "action");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // "supervise" with a held "i" before a mark is the noun "supervision".
+    if (w(i) == "supervise"sv && e.PendingWord == "i"sv && s(j + 1) != " "sv) {
+        SetW(e, i, "supervision");
+        e.PendingWord.clear();
+        e.WordClass = 2;
+    }
+    // A leading "his" goes into the pending word.
+    if (StartsWith(w(i), "his ") && e.WordClass == 9) {
+        SetW(e, i, ReplaceWords(w(i), "his ", ""));
+        e.PendingWord = "his";
+        e.WordClass = 2;
+    }
+    // "was", "has", "is" agree with a coordinated or plural subject.
+    if (i > 2) {
+        if (holds([&] { return (InStr(w(i - 2), " and ") > 0) & (e.PendingWord == "was"sv); }))
+            e.PendingWord = "were";
+        if (holds([&] { return (InStr(w(i - 2), " and ") > 0) & StartsWith(w(i), "was "); }))
+            SetW(e, i, ReplaceWords(w(i), "was ", "were "));
+        if (StartsWith(w(i), "was ") && e.SubjectPlural > 0) SetW(e, i, ReplaceWords(w(i), "was ", "were "));
+        if (StartsWith(w(i), "has ") && e.SubjectPlural > 0) SetW(e, i, ReplaceWords(w(i), "has ", "have "));
+        if (StartsWith(w(i), "is ") && e.SubjectPlural > 0) SetW(e, i, ReplaceWords(w(i), "is ", "are "));
+    }
+    // A word written in capitals stays in capitals; at the first slot it is complete.
+    if (e.CurrentSourceWord == UCase(e.CurrentSourceWord) && e.WordClass < 3 && e.PendingWord.empty() &&
+        g(i) == 0) {
+        SetW(e, i, UCase(w(i)));
+        if (i == 1) {
+            e.ClassCodes = "01";
+            return Leave();
+        }
+    }
+    // Class 4 is a genitive noun, class 2 a noun.
+    if (e.WordClass == 4) {
+        e.WordClass = 1;
+        SetG(e, i, 1);
+    }
+    if (e.WordClass == 2) e.WordClass = 1;
+    // A passive verb before a case preposition is an adjective.
+    if (LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.PreviousTense == 3 &&
+        IsCasePreposition(e, e.PreviousPendingWord))
+        SetCode(e, i - 2, "05");
+    // Number words are complete.
+    if (IsNumberWord(e, w(i)) && e.PendingWord.empty() && e.WordClass == 5 && g(i) == 0) {
+        EmitCode(e, "05");
+        SetTag(e, i, "Nu");
+        return Leave();
+    }
+    // A number word joins the degree word before it, the current word again.
+    const bool number = w(i) == "zero"sv || IsNumberWord(e, w(i));
+    if (i > 2 && number && holds([&] { return InList(kDegreeWordsWithAbout, w(i - 2)); })) {
+        JoinIntoPrevious(e, w(i - 1));
+        DropCodes(e);
+        e.WordClass = 5;
+        SetG(e, i, g(i + 2));
+        SetG(e, i + 2, 0);
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6

@@ -1,0 +1,136 @@
+// Eighth block: verbs completed with their code (a dictionary form after an adjective, plurals in
+// -vat/-vät, "is getting", -ing forms, "to" after a consumed slot, plural present verbs as
+// progressives), the codes of a sentence's first word, single word corrections, the pending word
+// cleared or placed, the possessive of "hänen", and "have" / "has" before a perfect participle.
+#include "rules/fi_en/chain/stage_6/listed_name.h"
+#include "rules/fi_en/chain/stage_6/stage_6.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <utility>
+
+namespace ombrix::stage_6 {
+
+using namespace std::literals;
+using namespace fien_rules;
+
+Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&](int k) -> const std::string& { return W(e, k); };
+    const auto s = [&](int k) -> const std::string& { return S(e, k); };
+    const auto g = [&](int k) { return G(e, k); };
+    const auto be_or_is = [&] { return e.SubjectPlural > 0 ? "are"s : "is"s; };
+
+    // A verb in its dictionary form after an adjective is complete.
+    if (LastCodeIs(e, "05") && !HasCode(e, "78") && e.WordClass == 3 &&
+        LowerCaseIs(s(j), e.CurrentEntryKey) && e.PluralFlag == 0 && e.Tense == 0)
+        return Emit(e, "03");
+    // "be" after a noun with a plural subject is "are".
+    if (LastCodeIs(e, "01") && StartsWith(w(i), "be ") && e.SubjectPlural > 0)
+        SetW(e, i, ReplaceWords(w(i), "be ", "are "));
+    // "up front" gives its English up.
+    if (w(i) == "up front"sv) {
+        DropCurrentWord(e);
+        return Leave();
+    }
+    // "Uskon" opening a sentence is "I believe".
+    if (w(i) == "belief"sv && s(j) == "Uskon"sv && i == 1) {
+        SetW(e, i, "believe");
+        e.WordClass = 3;
+        e.PendingWord = "i";
+        SetG(e, i, 0);
+    }
+    // A capitalised "tit" is the family name, kept untranslated.
+    if (w(i) == "tit"sv && BeginsUpper(s(j))) SetW(e, i, std::string(kTitFamilyName));
+    // "osoittaa ... mieltään" is "demonstrate"; "mieltään" is consumed.
+    if (w(i) == "indicate"sv && s(j + 4) == "mielt\xE4\xE4n"sv) {
+        SetW(e, i, "demonstrate");
+        SetS(e, j + 4, "");
+    }
+    // "must not" before a word that is no verb is "does not get".
+    if (e.WordClass != 3 && holds([&] { return w(i - 2) == "must not"sv; })) SetW(e, i - 2, "does not get");
+    // A third-person plural in -vat/-vät is complete.
+    if (!HasCode(e, "78") && e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(e.CurrentSourceWord, 3)) &&
+        e.Tense == 0 && e.PendingWord.empty())
+        return Emit(e, "03");
+    // An adessive before "has been" drops its "in".
+    if (e.PendingWord == "in"sv && InList(" lla ll\xE4 ", LastChars(s(j), 3)) && s(j + 2) == "has been"sv &&
+        e.WordClass < 3)
+        e.PendingWord.clear();
+    // A genitive noun opening the sentence.
+    if (i == 1 && e.WordClass < 3 && g(i) > 0) {
+        Fix_Target_Case_And_Number(e);
+        e.ClassCodes = "01";
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // Postpositions are phrase prepositions.
+    if (IsPostposition(e, LCase(e.CurrentSourceWord)) && e.WordClass != 3) e.WordClass = 81;
+    // A held "with" goes before a word of class 9.
+    if (e.PendingWord == "with"sv && e.WordClass == 9) {
+        SetW(e, i, "with " + w(i));
+        e.PendingWord.clear();
+    }
+    // An emptied next word is stepped over.
+    if (TrimView(s(j + 2)).empty() && j + 4 <= e.SourceLast) MoveOn(e, 2);
+    // An adjective opening the sentence.
+    if (i == 1 && e.WordClass == 5 && e.PendingWord.empty() && g(i) == 0) {
+        e.ClassCodes = "05";
+        return Leave();
+    }
+    // "hänen" is "his" until a name or gender word says otherwise.
+    if (LowerCaseIs(e.CurrentSourceWord, "h\xE4nen")) e.Possessive = "his";
+    // A held "from" with an entry in -as/-äs goes.
+    if (e.PendingWord == "from"sv && InList(" as \xE4s ", LastChars(e.CurrentEntryKey, 2)))
+        e.PendingWord.clear();
+    // "get" after a noun is "is getting" / "are getting".
+    if (LastCodeIs(e, "01") && w(i) == "get"sv && !HasCode(e, "78")) {
+        SetW(e, i, be_or_is() + " getting");
+        return Emit(e, "88");
+    }
+    // A verb that must be an -ing form.
+    if (e.PendingWord.empty() && e.WordClass == 3 && e.IngFlag == 1) {
+        Make_Ing_Form(e);
+        return Emit(e, "03");
+    }
+    // A verb between a noun and a genitive is consumed.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g(i) > 0) SetCode(e, i - 2, "88");
+    // A participle phrase with "by" after a genitive.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
+        holds([&] { return (TagsFrom(e, i - 4, 2) == "g1pp"sv) & EndsWith(w(i - 2), " by"); })) {
+        Restructure_Participle_Phrase(e, v.ParticipleFired);
+        if (v.ParticipleFired > 0) return Leave();
+    }
+    // A verb in its dictionary form: "to" after a consumed slot, the plural elsewhere.
+    if (!HasCode(e, "78") && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty()) {
+        if (LastCodeIs(e, "88") && e.WordClass == 3 && s(j) == e.CurrentEntryKey) {
+            SetW(e, i, "to " + w(i));
+            return Emit(e, "03");
+        }
+        if (!LastCodeIs(e, "88") && e.WordClass == 3 && s(j) == e.CurrentEntryKey) e.PluralFlag = 1;
+    }
+    // A perfect participle takes no plural.
+    if (e.WordClass == 3 && e.PluralFlag == 1 && e.Tense == 2) e.PluralFlag = 0;
+    // A plural present verb: "is" / "are" with its -ing form.
+    if (i > 2 && e.PreviousWordClass != 3 && e.WordClass == 3 && e.PluralFlag == 1 && e.PendingWord.empty() &&
+        e.PreviousWordClass != 5) {
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        SetW(e, i, be_or_is() + " " + w(i));
+        return Emit(e, "88");
+    }
+    // Before a perfect participle, "be", "am", "are", "is" two slots back become "have" / "has".
+    if (i > 4 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+        constexpr std::pair<std::string_view, std::string_view> kHaveForBe[] = {
+            {" be", " have"}, {" am", " have"}, {" are", " have"}, {" is", " has"}};
+        for (const auto& [be, have] : kHaveForBe)
+            if (EndsWith(w(i - 4), be)) SetW(e, i - 4, ReplaceWords(w(i - 4), be, have));
+    }
+    // An adjective is complete.
+    if (e.WordClass == 5 && e.PendingWord.empty() && g(i) == 0) return Emit(e, "05");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_6
