@@ -42,4 +42,8 @@ inline constexpr std::string_view kFemale =
     "Victoria Aaliyah Abigail Alison Claire Deborah Hannah Janet Kathleen Lucy Megan "
     "Hillary Clinton Thatcher Merkel Madonna Oprah Mother ";
 
+/// A surname that is also a common Finnish adjective ("long"): its genitive, the name and "n",
+/// is the name's genitive, not the adjective's.
+inline constexpr std::string_view kSurnameAlsoAdjective = "Pitk\xE4";
+
 } // namespace ombrix::first_names
