@@ -45,5 +45,8 @@ inline constexpr std::string_view kFemale =
 /// A two-part male first name as a translated slot holds it: its parts in lower case, joined by
 /// one blank (the Finnish name is written "Juha-Pekka").
 inline constexpr std::string_view kTwoPartMale = "juha pekka";
+/// A surname that is also a common Finnish adjective ("long"): its genitive, the name and "n",
+/// is the name's genitive, not the adjective's.
+inline constexpr std::string_view kSurnameAlsoAdjective = "Pitk\xE4";
 
 } // namespace ombrix::first_names

@@ -1,0 +1,241 @@
+// "there are no" for a sentence-final "is not" after a noun; conjunctions consumed; perfect and
+// passive verb groups with their participle and "has been", "been" or the pending word; the
+// perfect auxiliary; quantity phrases with "of the" and "of"; merges after a possessive pending
+// word, of a verb before its noun, of a numeral with a genitive and of an adjective with its
+// noun; then the degree words, agreement repairs and name genitives (run twice), "does not"
+// for a negated verb after a noun, and the last word fixes.
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/first_names.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::stage_7 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Quantity nouns that take "of" before the noun after them.
+constexpr std::string_view kQuantityNouns = " heap plenty portion group groups amount amounts dozen dozens "
+                                            "tens hundreds thousands millions billions ";
+/// Endings of a word group whose head is a quantity noun ("a group").
+constexpr std::string_view kQuantityEndings[] = {" group", " portion"};
+
+/// A passive or perfect participle, put behind `before` (nothing when empty), tagged "pp".
+Flow Participle(Engine& e, const std::string& before) {
+    Make_Past_Form(e);
+    SetW(e, e.TargetIndex, before + e.TargetWords.get(e.TargetIndex));
+    return EmitTagged(e, "03", "pp");
+}
+
+/// A capitalised genitive before a "to be ..." group of a Finnish -i form: the genitive is
+/// consumed, and so is the group.
+Flow ToBeAfterGenitive(Engine& e, std::string_view codes) {
+    const int i = e.TargetIndex;
+    if (!(CodesEndIn(e, codes) && e.WordClass == 9 && StartsWith(e.TargetWords.get(i), "to be ") &&
+          EndsWith(S(e, e.SourceIndex), "i")))
+        return Flow::GoOn;
+    if (!holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); })) return Flow::GoOn;
+    SetCode(e, i - 2, "88");
+    return Emit(e, "88");
+}
+
+} // namespace
+
+Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+
+    // "hyvin" + an adjective: "really" + the adjective in the previous slot.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && i > 2) {
+        if (LowerCaseIs(prev(), "well") || LowerCaseIs(prev(), "the well")) {
+            SetW(e, i - 2, "really " + w());
+            i -= 2;
+            return Leave();
+        }
+    }
+    // A degree word ("eri", "paljon", "hyvin") and an adjective with a pending word: one slot,
+    // the codes cut to the words before it.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        holds([&] { return InList(" eri paljon hyvin ", S(e, j - 2)); })) {
+        JoinWithSeparator(e);
+        assign(e.ClassCodes, [&] { return Left(e.ClassCodes, i - 3); });
+    }
+    // A dangling "for" before punctuation goes.
+    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " for", ""));
+    // "has" after a noun made plural two slots back: "have"; "have" after a singular: "has".
+    if (StartsWith(w(), "has ") && e.PluralisedWordIndex + 2 == i) set(ReplaceWords(w(), "has ", "have "));
+    if (EndsWith(e.PendingWord, " his") && e.Possessive == "her"sv)
+        e.PendingWord = ReplaceWords(e.PendingWord, " his", " her");
+    if (e.PreviousWordClass < 3 && e.PluralisedWordIndex + 2 != i && StartsWith(w(), "have "))
+        set(ReplaceWords(w(), "have ", "has "));
+    // "monen": "many", a genitive numeral.
+    if (S(e, j) == "monen"sv) {
+        set("many");
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    // The genitive of a surname that is also an adjective: the name, a genitive.
+    if (S(e, j) == std::string(first_names::kSurnameAlsoAdjective) + "n") {
+        set(std::string(first_names::kSurnameAlsoAdjective));
+        e.WordClass = 2;
+        SetG(e, i, 1);
+    }
+    // "Kannattaa" opening the sentence: "worth".
+    if (i == 1 && LowerCaseIs(S(e, j), "kannattaa")) {
+        set("worth");
+        return Emit(e, "88");
+    }
+    return ToBeAfterGenitive(e, "8801");
+}
+
+Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A noun + "ei ole" ending the sentence: "there are no" + the noun ("is not" is given up).
+    if (LastCodeIs(e, "01") && w() == "is not"sv && j + 2 >= e.SourceLast && e.PreviousPendingWord.empty() &&
+        i > 2) {
+        if (i == 3) SetW(e, 1, LCase(e.TargetWords.get(1)));
+        SetW(e, i - 2, "there are no " + prev());
+        i -= 2;
+        return Leave();
+    }
+    if (InList(" and or ", w())) return Emit(e, "88");
+    // An adverbial after a noun and "and": consumed.
+    if (CodesEndIn(e, "0188") && e.WordClass == 8 && holds([&] { return prev() == "and"sv; }))
+        return Emit(e, "88");
+    if (e.WordClass == 3 && e.Tense == 2 && EndsWith(w(), " by")) return Participle(e, "");
+    // A perfect or passive participle with a pending word in a sentence without a negation.
+    if (e.WordClass == 3 && e.Tense > 1 && !e.PendingWord.empty() && !HasCode(e, "78")) {
+        Make_Past_Form(e);
+        if (e.PendingWord == "his"sv) e.PendingWord = "he";
+        set(e.PendingWord + " " + w());
+        return EmitTagged(e, "03", "pp");
+    }
+    // "one" or a number word before a plural noun: "... of the".
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 1) {
+        if (LowerCaseIs(prev(), "one")) {
+            SetW(e, i - 2, prev() + " of the");
+            e.PendingWord.clear();
+        }
+        if (IsNumberWord(e, LCase(prev()))) {
+            SetW(e, i - 2, prev() + " of the");
+            e.PendingWord.clear();
+        }
+    }
+    // A passive past of one word: "has been" / "have been" after a noun, "been" after a consumed
+    // word.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0 &&
+        e.PendingWord.empty() && g() == 0)
+        return Participle(e, e.SubjectPlural == 0 ? "has been " : "have been ");
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0 &&
+        e.PendingWord.empty() && g() == 0)
+        return Participle(e, "been ");
+    // A present verb after a word with a pending word: complete, with "to" when it is written
+    // as typed.
+    if (i > 2 && e.PluralFlag == 0 && e.Tense == 0 && e.PreviousWordClass < 3 &&
+        !e.PreviousPendingWord.empty() && e.WordClass == 3) {
+        if (csw != S(e, j)) return Emit(e, "03");
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // Quantity phrases: a verb loses the "of" of the word before; a quantity noun takes one.
+    if (i > 2 && g() == 0) {
+        if (e.WordClass == 3 && EndsWith(prev(), " of")) SetW(e, i - 2, ReplaceWords(prev(), " of", ""));
+        if (e.WordClass < 3 || e.WordClass == 5) {
+            for (const std::string_view ending : kQuantityEndings)
+                if (EndsWith(prev(), ending)) SetW(e, i - 2, prev() + " of");
+            if (InList(kQuantityNouns, LCase(prev()))) SetW(e, i - 2, prev() + " of");
+        }
+    }
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2) Make_Perfect_Auxiliary(e);
+    // A plural noun opening the sentence is complete.
+    if (i == 1 && e.WordClass == 1 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // "it is not" before a perfect verb: "it has not".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0 &&
+        prev() == "it is not"sv) {
+        SetW(e, i - 2, "it has not");
+        return Participle(e, "");
+    }
+    // A pending preposition and possessive whose preposition heads the previous slot.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty()) {
+        Merge_Possessive_Pending(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // A verb with a pending word after a noun with one, before punctuation: the verb goes before
+    // the noun, and the joined slot is the word.
+    if (i > 3 && LastCodeIs(e, "01") && S(e, j + 1) != " "sv && e.WordClass == 3 &&
+        !e.PreviousPendingWord.empty() && e.Tense > 0 && !e.PendingWord.empty()) {
+        SetW(e, i - 2, w() + " " + prev());
+        DropCodes(e);
+        i -= 2;
+    }
+    // A capitalised word with a pending word after a lower-case genitive: the genitive is
+    // consumed.
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+        Tag(e, i - 2) == "g1"sv && holds([&] { return BeginsLower(S(e, j - 2)); }))
+        SetCode(e, i - 2, "88");
+    // A genitive after a numeral: one slot; the word before it is a noun's.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        SetTag(e, i - 2, "g1");
+        JoinWithSeparator(e);
+        SetCode(e, i - 2, "01");
+        return Leave();
+    }
+    // A preposition phrase, a numeral or untagged adjective and a noun: "adjective noun phrase"
+    // in the phrase's slot, consumed.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        S(e, j + 2) != " "sv && e.PreviousPendingWord.empty() && i > 4 && Tag(e, i - 4) == "pr"sv &&
+        (Tag(e, i - 2) == "Nu"sv || Tag(e, i - 2) == "  "sv)) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + W(e, i - 4));
+        DropCodes(e, 2);
+        EmitCode(e, "88");
+        i -= 4;
+        attempt([&] { MidSet(e.WordTags, i, 4, "    "); });
+        return Leave();
+    }
+    if (Degree_Words_Agreement_And_Names(e, v) == Flow::EndsWord) return Flow::EndsWord;
+    if (ToBeAfterGenitive(e, "0301") == Flow::EndsWord) return Flow::EndsWord;
+    // The negation verb, a noun and a present verb: "does not" + verb in the negation's slot.
+    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && i > 4) {
+        SetW(e, i - 4, "does not " + w());
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // The degree words, agreement repairs and name genitives once more, on the state as it now
+    // stands.
+    if (Degree_Words_Agreement_And_Names(e, v) == Flow::EndsWord) return Flow::EndsWord;
+    if (w() == "go"sv && S(e, j + 4) == "kiinni"sv) {
+        set("be closed");
+        SetS(e, j + 4, "");
+    }
+    // An untranslated "se" is dropped with the separator before it.
+    if (w() == "se"sv) {
+        i -= 2;
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_7

@@ -1,0 +1,194 @@
+// Word senses decided by the Finnish words around the current one ("since the", "guarantee",
+// "per cent", "behind", "in relation to", "increases"); genitive and number marks; the previous
+// word's code repaired; "to be" against the -van participle and the "be" of a pending subject
+// pronoun; an adjective and its noun, a -ksi phrase, "between" and a repeated possessive joined;
+// "there is still"; participle phrases for two tag patterns; adverbials consumed.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/participles/participles.h"
+
+#include <string_view>
+
+namespace ombrix::stage_7 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kParticipleEndings = " van v\xE4n ";
+
+/// A Finnish verb form after a noun that is no noun: its verb sense, plural.
+struct VerbSense {
+    std::string_view finnish;
+    std::string_view verb;
+};
+constexpr VerbSense kVerbSenses[] = {{"takaa", "guarantee"}, {"lataa", "load"}, {"uhkaa", "threaten"}};
+
+/// The form of "be" that a pending subject pronoun takes.
+struct SubjectBe {
+    std::string_view pronouns;
+    std::string_view be;
+};
+constexpr SubjectBe kSubjectBe[] = {{" you we they ", " are"}, {" he she it ", " is"}, {" i ", " am"}};
+
+Flow Restructure(Engine& e, Locals& v) {
+    Restructure_Participle_Phrase(e, v.FiredFlag);
+    return v.FiredFlag > 0 ? Leave() : Flow::GoOn;
+}
+
+} // namespace
+
+Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // "sitten ... kriisin": "since the".
+    if (w() == "then"sv && S(e, j) == "sitten"sv && StartsWith(S(e, j + 4), "krii")) set("since the");
+    if (LastCodeIs(e, "01")) {
+        for (const VerbSense& sense : kVerbSenses) {
+            if (holds([&] { return G(e, i - 2) == 0; }) && csw == sense.finnish) {
+                set(std::string(sense.verb));
+                e.WordClass = 3;
+                e.PluralFlag = 1;
+            }
+        }
+    }
+    // A number before "prosenttiin": "... per cent", with "to"; the Finnish word is consumed.
+    if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin"sv) {
+        set(w() + " per cent");
+        e.PendingWord = "to";
+        e.WordClass = 2;
+        MoveOn(e, 2);
+    }
+    // A genitive after a -van participle: the participle loses "to be".
+    if (i > 2 && e.WordClass < 3 && g() > 0 && e.PluralFlag == 0 && StartsWith(prev(), "to be ") &&
+        holds([&] { return InList(kParticipleEndings, LastChars(S(e, j - 2), 3)); }))
+        SetW(e, i - 2, Replace(prev(), "to be ", ""));
+    // A verb with " by" after an adjective: no "by".
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && EndsWith(w(), " by")) set(ReplaceWords(w(), " by", ""));
+    // "takana" after a genitive: "behind", a preposition phrase.
+    if (LastCodeIs(e, "01") && InList(" back behind ", w()) && e.PendingWord.empty() &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        e.WordClass = 81;
+        set("behind");
+        return Leave();
+    }
+    // A word with a pending preposition after a genitive adjective: the adjective is a noun's.
+    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, "01") && S(e, j) == "suhteen"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        set("in relation to");
+        e.WordClass = 81;
+    }
+    if (e.PendingWord == "he has"sv && e.Possessive == "her"sv) e.PendingWord = "she has";
+    // A word with a pending word after a verb and a capitalised genitive: the genitive is
+    // consumed.
+    if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(prev()); }))
+        SetCode(e, i - 2, "88");
+    if (w() == "hundreds of"sv && e.WordClass == 4) {
+        e.WordClass = 5;
+        SetG(e, i, 1);
+        return EmitTagged(e, "05", "g1");
+    }
+    if (e.WordClass == 4) {
+        e.WordClass = 1;
+        SetG(e, i, 1);
+    }
+    // The genitive singular of the dictionary form is no plural.
+    if (csw == e.CurrentEntryKey + "n" && e.WordClass < 3 && e.PluralFlag > 0) {
+        e.PluralFlag = 0;
+        SetG(e, i, 1);
+    }
+    if (IsNumberWord(e, w())) e.NumberWordIndex = i;
+    // "be ..." with a pending subject pronoun: the pronoun takes its form of "be".
+    if (StartsWith(w(), "be ") && !e.PendingWord.empty()) {
+        v.WorkText.clear();
+        for (const SubjectBe& form : kSubjectBe)
+            if (InList(form.pronouns, e.PendingWord)) v.WorkText = e.PendingWord + std::string(form.be);
+        if (!v.WorkText.empty()) e.PendingWord = v.WorkText;
+    }
+    // A -ksi phrase with "to be" after an untagged word and a genitive: "to be ... the genitive".
+    if (CodesEndIn(e, "0101") && StartsWith(w(), "to be ") && EndsWith(S(e, j), "ksi") && i > 2 &&
+        holds([&] { return (Tag(e, i - 4) == "  "sv) & (Tag(e, i - 2) == "g1"sv); })) {
+        SetW(e, i - 2, w() + " the " + prev());
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // An adjective in its dictionary form after a noun (not after a verb and a noun).
+    if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && S(e, j) == e.CurrentEntryKey &&
+        e.PendingWord.empty() && e.WordClass == 5)
+        return Emit(e, "05");
+    // "välisen" after a genitive: "between" is dropped (at the sentence's first slot the word
+    // leaves no slot).
+    if (LastCodeIs(e, "01") && w() == "between"sv && S(e, j) == "v\xE4lisen"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        i -= 2;
+        return Leave();
+    }
+    // "lisää" + a noun after a noun: the verb "increases".
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 1 &&
+        holds([&] { return (prev() == "more"sv) & (S(e, j - 2) == "lis\xE4\xE4"sv); })) {
+        SetW(e, i - 2, "increases");
+        SetCode(e, i - 2, "03");
+    }
+    // An adjective and its noun: one slot, a noun phrase (plural after a numeral).
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        !CodesEndIn(e, "0305")) {
+        if (holds([&] { return Tag(e, i - 2) == "Nu"sv; })) e.PluralFlag = 1;
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        SetCode(e, i, "01");
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A noun after a preposition phrase and a participle, and after an auxiliary group.
+    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return (Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "pp"sv); }) &&
+        Restructure(e, v) == Flow::EndsWord)
+        return Flow::EndsWord;
+    if (CodesEndIn(e, "019503") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 && holds([&] {
+            return (Tag(e, i - 6) == "pr"sv) & (Tag(e, i - 4) == "  "sv) & (Tag(e, i - 2) == "pp"sv);
+        }) &&
+        Restructure(e, v) == Flow::EndsWord)
+        return Flow::EndsWord;
+    // A possessive that the pending word repeats: the word takes the possessive's slot and goes
+    // on as the word.
+    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && i > 2 && e.PendingWord == LCase(prev())) {
+        SetW(e, i - 2, w());
+        i -= 2;
+        DropCodes(e);
+    }
+    // "to be" for a -van participle: consumed.
+    if (StartsWith(w(), "to be ") && InList(kParticipleEndings, LastChars(S(e, j), 3))) return Emit(e, "88");
+    if (e.PendingWord == "to be "sv && InList(kParticipleEndings, LastChars(S(e, j), 3)))
+        return Emit(e, "88");
+    // "on vielä" after a noun: "there is still" + the noun.
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "is still"sv && S(e, j + 1) != ""sv &&
+        i > 2 && G(e, i - 2) == 0) {
+        SetW(e, i - 2, "there is still " + prev());
+        i -= 2;
+        return Leave();
+    }
+    // An adverbial after a noun: both are consumed ("and" and "or" leave the noun alone).
+    if (LastCodeIs(e, "01") && e.WordClass == 8 && !InList(" and or ", w())) {
+        SetCode(e, i - 2, "88");
+        return Emit(e, "88");
+    }
+    if (e.WordClass == 8) return Emit(e, "88");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_7

@@ -1,0 +1,192 @@
+// Perfect verbs (after an adjective, with " by", "has"/"have" in a slot of its own before a
+// participle in -ut/-yt/-et, a previous "is not" recoded as an auxiliary); genitive nouns after a
+// noun and a consumed slot, and two genitives joined by "and"/"or"; code and tag repairs of the
+// previous word; word choices and classes; agreement (a pending possessive, the -s form at a
+// clause end, "be" by the subject's number, "are" for "olevat" dropped).
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::stage_7 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kConjunctions = " and or ";
+
+/// A fixed word choice: the English word (and the Finnish word, when one is given) takes another
+/// word or class.
+struct WordChoice {
+    std::string_view english;
+    bool by_token;            ///< the Finnish word is the current source token, else the word as typed
+    std::string_view finnish; ///< empty: any
+    std::string_view word;    ///< the new English; empty: unchanged
+    int word_class;
+    int tense;  ///< -1: unchanged
+    int plural; ///< -1: unchanged
+};
+constexpr WordChoice kWordChoices[] = {
+    {"progress", false, "suju", "", 3, -1, -1},        {"own", false, "omineet", "", 3, 2, -1},
+    {"in the background", false, "", "", 8, -1, -1},   {"threatens", true, "uhkaa", "threaten", 3, -1, 1},
+    {"overpowered", false, "", "overpower", 3, 1, -1},
+};
+
+} // namespace
+
+Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A perfect verb after an adjective or participle: its past form joins it.
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
+        Make_Past_Form(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // "kuvaa" after punctuation: the verb "describe".
+    if (w() == "picture"sv && S(e, j) == "kuvaa"sv && i > 2 && e.TargetWords.get(i - 1) != " ") {
+        set("describe");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    // "aika" before an adjective: "quite".
+    if (e.PendingWord.empty() && i > 2 && e.WordClass == 5 && LowerCaseIs(prev(), "time") &&
+        holds([&] { return LowerCaseIs(S(e, j - 2), "aika"); })) {
+        SetW(e, i - 2, "quite");
+        SetCode(e, i - 2, "05");
+    }
+    // A numeral in its dictionary form before a noun with a pending word: consumed.
+    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (S(e, j - 2) == e.PreviousEntryKey); }))
+        SetCode(e, i - 2, "88");
+    // An inessive before an adessive, both pending "in": the inessive is consumed.
+    if (e.PreviousPendingWord == "in"sv && e.PendingWord == "in"sv && i > 2 &&
+        holds([&] { return InList(" ssa ss\xE4 ", LastChars(S(e, j - 2), 3)); }) &&
+        InList(" lla ll\xE4 ", LastChars(S(e, j), 3)))
+        SetCode(e, i - 2, "88");
+    if (e.WordClass == 3 && e.Tense == 2 && EndsWith(w(), " by")) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pp");
+    }
+    // "... mieltä ... vastaan" ending the sentence: "... against"; "vastaan" is consumed.
+    if (EndsWith(S(e, j), " miel\xE4") && holds([&] { return S(e, e.SourceLast - 1) == "vastaan"sv; })) {
+        set(w() + " against");
+        SetS(e, e.SourceLast - 1, "");
+    }
+    // A pending "from" after a verb of concern or speech: "about" (an ablative keeps "from").
+    if (e.PendingWord == "from"sv && !InList(" lta lt\xE4 ", LastChars(csw, 3)) && i > 2 &&
+        InList(" concern concerned worry worried talk speak ", prev()))
+        e.PendingWord = "about";
+    // A genitive after a noun and a consumed word: a noun, a genitive; after "and"/"or" and a
+    // genitive noun the two genitives are one slot.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0) {
+        if (holds([&] { return !InList(kConjunctions, prev()); })) {
+            Fix_Target_Case_And_Number(e);
+            return EmitTagged(e, "01", "g1");
+        }
+        if (i > 4 && Tag(e, i - 4) == "g1"sv && InList(kConjunctions, prev())) {
+            Fix_Target_Case_And_Number(e);
+            SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
+            i -= 4;
+            DropCodes(e);
+            return Leave();
+        }
+    }
+    // A capitalised genitive after a lower-case genitive noun: the noun's code is cleared.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(prev()); }))
+        SetCode(e, i - 2, "  ");
+    // An adjective after a preposition phrase and punctuation: the phrase's tag goes.
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 5 &&
+        holds([&] { return Tag(e, i - 2) == "pr"sv; }) && S(e, j - 1) != " "sv)
+        ClearTag(e, i - 2);
+    if (LastCodeIs(e, "01") && w() == "over"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "appeal for"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        set("pull");
+        e.WordClass = 1;
+    }
+    // A passive past in -iin: "was ...", a participle.
+    if (StartsWith(w(), "was ") && EndsWith(csw, "iin")) return EmitTagged(e, "03", "pp");
+    // A pending possessive before a genitive noun: "possessive noun", consumed.
+    if (e.PendingWord == e.Possessive && EndsWith(S(e, j), "n") && e.WordClass < 3) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + w());
+        return Emit(e, "88");
+    }
+    if (LastCodeIs(e, "01") && w() == "opposing"sv && e.PreviousPendingWord.empty()) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "in the near"sv) {
+        e.WordClass = 81;
+        set("near");
+    }
+    for (const WordChoice& choice : kWordChoices) {
+        const std::string& finnish = choice.by_token ? S(e, j) : csw;
+        if (w() != choice.english || (!choice.finnish.empty() && finnish != choice.finnish)) continue;
+        if (!choice.word.empty()) set(std::string(choice.word));
+        e.WordClass = choice.word_class;
+        if (choice.tense >= 0) e.Tense = choice.tense;
+        if (choice.plural >= 0) e.PluralFlag = choice.plural;
+    }
+    if (LastCodeIs(e, "03") && w() == "its"sv) {
+        set("it");
+        e.WordClass = 29;
+    }
+    // A comma after a later word: the sentence's first auxiliary is consumed.
+    if (const int p = FirstCode(e, "95"); p > 0 && S(e, j + 1) == ", "sv) SetCode(e, p, "88");
+    // "is not" before a perfect verb in a sentence without an auxiliary: the auxiliary.
+    if (!HasCode(e, "95") && e.PreviousPendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 2 &&
+        (prev() == "is not"sv || prev() == "are not"sv))
+        SetCode(e, i - 2, "95");
+    // "valtatie 4:llä": "on the highway number 4"; the number is consumed.
+    if (w() == "highway"sv && EndsWith(S(e, j + 2), ":lla")) {
+        set("on the highway number " + Left(S(e, j + 2), Len(S(e, j + 2)) - 4));
+        MoveOn(e, 2);
+        e.WordClass = 8;
+    }
+    // A perfect participle in -ut/-yt/-et in a sentence without an auxiliary: "has"/"have" in a
+    // slot of its own before it, and the verb two slots on as the word.
+    if (InList(" ut yt et ", LastChars(csw, 2)) && !HasCode(e, "95") && e.PreviousPendingWord.empty() &&
+        i > 2 && e.WordClass == 3 && e.Tense == 2) {
+        v.WorkText = EndsWith(csw, "et") ? "have" : "has";
+        ++i;
+        set(" ");
+        ++i;
+        set(e.TargetWords.get(i - 2));
+        SetW(e, i - 2, v.WorkText);
+        EmitCode(e, "95");
+    }
+    // A present verb at a clause end after a noun, with a singular subject: the -s form.
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && S(e, j + 1) != " "sv && e.SubjectPlural == 0 &&
+        e.WordClass == 3 && e.Tense == 0) {
+        e.WordClass = 1;
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // "be" after a noun: "is" or "are" by the subject's number.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        StartsWith(w(), "be ")) {
+        if (e.SubjectPlural == 0) set(ReplaceWords(w(), "be ", "is "));
+        if (e.SubjectPlural > 0) set(ReplaceWords(w(), "be ", "are "));
+    }
+    // "olevat" before a plural with a singular subject: "are" is dropped.
+    if (w() == "are"sv && S(e, j) == "olevat"sv && EndsWith(S(e, j + 2), "t") && e.SubjectPlural == 0) {
+        i -= 2;
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_7

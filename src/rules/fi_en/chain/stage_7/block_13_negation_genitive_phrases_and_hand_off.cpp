@@ -1,0 +1,289 @@
+// The last rules before the hand-off to the eighth stage: word senses ("when there isn't",
+// "fear", "position", "remain", "look", "know", " ago"); negation ("not" in a slot of its own,
+// "would not be", "does not" + verb, " is not" after its noun); verb forms and agreement
+// ("would be" as a perfect, the -s form after a noun, "are"/"were" for -vat, "Let's"); genitive
+// and numeral phrases joined; coordination with "and"/"or" in one slot; questions opening with
+// "does the"; small repairs.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::stage_7 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kConjunctions = " and or ";
+constexpr std::string_view kTimeWords = " decade year month week day hour minute second ";
+constexpr std::string_view kPluralVerbEndings = " vat v\xE4t ";
+
+/// The words around a conjunction ("X and Y") in the first one's slot, which is the word then.
+void JoinCoordination(Engine& e) {
+    int& i = e.TargetIndex;
+    SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + e.TargetWords.get(i - 1) + e.TargetWords.get(i));
+    i -= 4;
+    DropCodes(e, 2);
+}
+
+/// "be" of a -vat/-vät verb: the plural form of its tense.
+struct PluralBe {
+    int tense;
+    std::string_view be;
+};
+constexpr PluralBe kPluralBe[] = {{0, "are "}, {1, "were "}};
+
+} // namespace
+
+Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // "kun ... ei ole" ending the sentence: "when there isn't"; "ei ole" is consumed.
+    if (w() == "when"sv && holds([&] { return S(e, e.SourceLast - 1) == "ei ole"sv; })) {
+        set("when there isn't");
+        SetS(e, e.SourceLast - 1, "");
+    }
+    // "se" before "että" is dropped with the separator before it.
+    if (w() == "it"sv && S(e, j + 2) == "ett\xE4"sv) {
+        i -= 2;
+        return Leave();
+    }
+    if (w() == "play"sv && csw == "pelk\xE4\xE4"sv) {
+        set("fear");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    // "not ..." : the verb in the negation's own slot (coded "78") and again as the current word.
+    if (StartsWith(w(), "not ")) {
+        set(Replace(w(), "not ", ""));
+        EmitCode(e, "78");
+        SetW(e, i + 2, w());
+        SetW(e, i + 1, " ");
+        i += 2;
+    }
+    if (e.WordClass == 3 && e.PendingWord == "would be"sv) e.Tense = 2;
+    // "asema" after a lower-case word: "position".
+    if (LastCodeIs(e, "01") && w() == "station"sv && S(e, j) == "asema"sv &&
+        holds([&] { return BeginsLower(S(e, j - 2)); }))
+        set("position");
+    if (LastCodeIs(e, "98") && e.PendingWord == e.Possessive) assign(e.PendingWord, [&] { return prev(); });
+    if (i > 2 && e.WordClass == 5 && prev() == "ice"sv) SetW(e, i - 2, "remain");
+    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && prev() == "must not"sv)
+        SetW(e, i - 2, "does not get");
+    // "näyttää" after a question word: "look".
+    if (i > 4 && w() == "show"sv && e.WordClass == 3 &&
+        InList(" what where when why how ", LCase(W(e, i - 4))))
+        set("look");
+    // A pending "would be" in a negated sentence: "would not be"; the negation's slot is emptied.
+    v.NegationPos = FirstCode(e, "78");
+    if (v.NegationPos > 0 && e.PendingWord == "would be"sv) {
+        e.PendingWord = "would not be";
+        SetCode(e, v.NegationPos, "88");
+        SetW(e, v.NegationPos, "");
+    }
+    // A genitive after a numeral: one slot; the word before it is tagged a genitive's.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        SetTag(e, i - 2, "g1");
+        return Leave();
+    }
+    if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
+    // A verb ending in " on" before punctuation: no "on".
+    if (e.WordClass == 3 && EndsWith(w(), " on") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " on", ""));
+    // A possessive before a noun with a pending "... his": the possessive goes.
+    if (LastCodeIs(e, "98") && EndsWith(e.PendingWord, " his")) SetW(e, i - 2, "");
+    // A present verb in a negated sentence: "does not" + verb; the negation's slot is emptied.
+    if (HasCode(e, "78") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 && e.PendingWord.empty()) {
+        v.NegationPos = FirstCode(e, "78");
+        SetW(e, v.NegationPos, "");
+        SetCode(e, v.NegationPos, "88");
+        set("does not " + w());
+        return Emit(e, "03");
+    }
+    // A plural verb after a noun before punctuation: the -s form.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag > 0 && S(e, j + 1) != " "sv &&
+        e.HeldPhrase.empty()) {
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    if (LastCodeIs(e, "01") && csw == "p\xE4\xE4st\xE4"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        e.WordClass = 81;
+    // "will be ..." after a preposition phrase: the group goes before the phrase.
+    if (CodesEndIn(e, "0103") && e.WordClass > 7 && i > 4 && Tag(e, i - 4) == "pr"sv &&
+        Tag(e, i - 2) == "pp"sv && StartsWith(prev(), "will be ")) {
+        SetW(e, i - 4, prev() + " " + W(e, i - 4));
+        SetW(e, i - 2, "");
+        SetCode(e, i - 2, "88");
+    }
+    // "to have been" after an -ly adverb: an adjective with a genitive mark.
+    if (StartsWith(w(), "to have been ") && e.PreviousWordClass == 5 && i > 2 && EndsWith(prev(), "ly")) {
+        set(Replace(w(), "to have been ", ""));
+        e.WordClass = 5;
+        SetG(e, i, 1);
+        SetCode(e, i - 2, "05");
+        SetTag(e, i - 2, "g1");
+    }
+    // A noun after "is not": "noun is not" in the negation's slot.
+    if (LastCodeIs(e, "78") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i > 2 &&
+        prev() == "is not"sv) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, w() + " is not");
+        i -= 2;
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A genitive after a genitive adjective: one slot, a noun's.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // "by ...ing" before punctuation after a noun: "by ...ing the noun".
+    if (LastCodeIs(e, "01") && StartsWith(w(), "by ") && EndsWith(w(), "ing") &&
+        e.PreviousPendingWord.empty() && S(e, j + 1) != " "sv && i > 2) {
+        SetW(e, i - 2, w() + " the " + prev());
+        i -= 2;
+        return Leave();
+    }
+    // Two genitives: one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PreviousWordClass < 3 && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // A genitive after punctuation before a word with a pending preposition: consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && S(e, j - 1) != " "sv)
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && S(e, j - 1) != " "sv)
+        SetCode(e, i - 2, "88");
+    // A verbal noun in -mista after a genitive: a merge before a postposition, else "of the".
+    if (i > 2 && e.PreviousWordClass < 3 && e.WordClass < 3 && EndsWith(w(), "ing") &&
+        InList(" mista mist\xE4 ", LastChars(S(e, j), 5)) && Tag(e, i - 2) == "g1"sv) {
+        if (S(e, j + 1) == " "sv && IsPostposition(e, S(e, j + 2))) {
+            JoinWithSeparator(e);
+            return Leave();
+        }
+        SetW(e, i - 2, w() + " of the " + prev());
+        i -= 2;
+        SetG(e, i, 0);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A verbal noun in -misesta with a pending "from" after a genitive or a "to" group.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "from"sv && EndsWith(w(), "ing") &&
+        InList(" misesta misest\xE4 ", LastChars(S(e, j), 7)) && i > 2 &&
+        (Tag(e, i - 2) == "g1"sv || StartsWith(prev(), "to "))) {
+        SetW(e, i - 2, e.PendingWord + " " + w() + " the " + prev());
+        i -= 2;
+        SetG(e, i, 0);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A noun after "and"/"or" after a noun: the conjunction is consumed.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 &&
+        holds([&] { return InList(kConjunctions, prev()) & (S(e, j - 3) == " "sv); }))
+        SetCode(e, i - 2, "88");
+    // An untagged noun, "and"/"or" and a noun: one slot, the word.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && i > 4 && InList(kConjunctions, prev()) &&
+        holds([&] { return S(e, j - 3) == " "sv; }) && Tag(e, i - 4) == "  "sv) {
+        JoinCoordination(e);
+        SetG(e, i, e.GenitiveMarks.get(i + 4));
+    }
+    // A hyphenated first part, "and"/"or" and a noun: one slot, the word.
+    if (i > 4 && e.WordClass < 3 && InList(kConjunctions, prev()) &&
+        holds([&] { return S(e, j - 3) == "- "sv; })) {
+        JoinCoordination(e);
+        SetG(e, i, e.GenitiveMarks.get(i + 4));
+    }
+    // A time word before "sitten": "... ago"; "sitten" is consumed.
+    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && S(e, j + 2) == "sitten"sv &&
+        InList(kTimeWords, w())) {
+        Fix_Target_Case_And_Number(e);
+        set(w() + " ago");
+        MoveOn(e, 2);
+    }
+    if (w() == "no"sv && S(e, j + 1) != " "sv) return Emit(e, "88");
+    // The sentence's first word.
+    if (i == 1 && StartsWith(w(), "to have ")) {
+        set(Replace(w(), "to have ", ""));
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    if (i == 1 && StartsWith(w(), "is being ")) set(Replace(w(), "is being", "Let's"));
+    if (i == 1 && e.WordClass == 3 && e.PendingWord == "is"sv && e.Tense == 2) {
+        Make_Past_Form(e);
+        set("Let's " + w());
+        e.PendingWord.clear();
+        e.WordClass = 8;
+        e.ClassCodes = "88";
+        return Leave();
+    }
+    // A question opening with "does": "does the noun" + the held verb in slot 1.
+    if (i == 3 && e.WordClass < 3 && !e.HeldPhrase.empty() && e.PluralFlag == 0 && e.PendingWord.empty() &&
+        LowerCaseIs(e.TargetWords.get(1), "does")) {
+        SetW(e, 1, "does the " + w() + " " + e.HeldPhrase);
+        e.HeldPhrase.clear();
+        i = 1;
+        return Leave();
+    }
+    if (i == 3 && e.WordClass < 3 && !e.HeldPhrase.empty() && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        LowerCaseIs(e.TargetWords.get(1), "does")) {
+        Make_Plural_Form(e);
+        SetW(e, 1, "do the " + w() + " " + e.HeldPhrase);
+        e.HeldPhrase.clear();
+        e.HeldVerb.clear();
+        i = 1;
+        return Leave();
+    }
+    // "tunne" in a negated sentence: the verb "know".
+    if (w() == "feeling"sv && csw == "tunne"sv && HasCode(e, "78")) {
+        set("know");
+        e.WordClass = 3;
+    }
+    // "be" of a -vat/-vät verb: "are", "were".
+    for (const PluralBe& form : kPluralBe) {
+        if (e.WordClass == 3 && StartsWith(w(), "be ") && e.Tense == form.tense && e.PendingWord.empty() &&
+            InList(kPluralVerbEndings, LastChars(csw, 3)))
+            set(ReplaceWords(w(), "be ", form.be));
+    }
+    // A noun, "and"/"or" and a noun: one slot, the word.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
+        InList(kConjunctions, prev())) {
+        Fix_Target_Case_And_Number(e);
+        JoinCoordination(e);
+    }
+    // "it" before a noun after a pronoun: "the".
+    if (LastCodeIs(e, "29") && e.WordClass < 3 && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return prev() == "it"sv; }))
+        SetW(e, i - 2, "the");
+    // A noun after a verb and a genitive: "the genitive's noun" in the genitive's slot.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&
+        i > 2 && Tag(e, i - 2) == "g1"sv) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, "the " + prev() + "'s " + w());
+        i -= 2;
+        ClearTag(e, i);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_7

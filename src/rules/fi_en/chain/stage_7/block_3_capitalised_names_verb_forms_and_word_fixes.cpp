@@ -1,0 +1,170 @@
+// Runs of capitalised words as names; possession with "to have " as a genitive phrase; numbers
+// in digit groups in one word; the possessor's gender from kin and gender nouns; verb forms (the
+// simple past, "to" infinitives, "is not" from a negation verb, the plural flag of verbs); word
+// fixes keyed on Finnish words ("saakka", "alkaen", "touko", "entistä", "ole", "tulla");
+// "however" before a perfect verb; the codes of earlier words repaired.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::stage_7 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Nouns whose possessor is female or male (the female list compared in lower case, the male
+/// one as written).
+constexpr std::string_view kFemaleNouns =
+    " mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ";
+constexpr std::string_view kMaleNouns = " man male boy uncle grandfather granddad son ";
+
+} // namespace
+
+Flow Capitalised_Names_Verb_Forms_And_Word_Fixes(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // A capitalised word between a noun and an adjective and before another capitalised word:
+    // a name.
+    if (CodesEndIn(e, "0105") && BeginsUpper(S(e, j)) && e.PendingWord.empty() && e.WordClass < 3 &&
+        g() == 0 && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+        return Emit(e, "01");
+    // "tulla" + a verb in its dictionary form: "to become".
+    if (LastCodeIs(e, "03") && S(e, j) == key && e.WordClass < 3 &&
+        holds([&] { return (prev() == "come"sv) & (S(e, j - 2) == "tulla"sv); }))
+        SetW(e, i - 2, "to become");
+    // Two capitalised genitives: one name.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) && BeginsUpper(w()) &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // "to have X" + a genitive: the possession becomes "X noun", a genitive noun phrase.
+    if (i > 2 && e.WordClass < 3 && g() > 0 && StartsWith(LCase(prev()), "to have ")) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, WithoutFirst(prev(), 8) + " " + w());
+        i -= 2;
+        SetCode(e, i, "01");
+        SetTag(e, i, "g1");
+        SetG(e, i, 1);
+        return Leave();
+    }
+    // A number and the digit group after it ("2" "500"): one number; the group is consumed.
+    if (Val(w()) > 0 && EndsWith(S(e, j + 2), "00")) {
+        set(w() + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    // "ettei ... ole": the negation goes with the verb.
+    if (w() == "that not"sv && S(e, j + 4) == "ole"sv) {
+        set("that");
+        SetS(e, j + 4, "ei ole");
+    }
+    // A name after a name: the last code becomes a noun's.
+    if (LastCodeIs(e, "02")) SetCode(e, Len(e.ClassCodes) - 1, "01");
+    if (InList(kFemaleNouns, LCase(w()))) e.Possessive = "her";
+    if (InList(kMaleNouns, w())) e.Possessive = "his";
+    // "... saakka": "up to the".
+    if (S(e, j + 2) == "saakka"sv && StartsWith(w(), "from the "))
+        set(Replace(w(), "from the ", "up to the "));
+    // "to have" before a postposition: the noun alone, a genitive.
+    if (StartsWith(w(), "to have ") && S(e, j + 1) == " "sv && IsPostposition(e, S(e, j + 2))) {
+        set(Replace(w(), "to have ", ""));
+        e.WordClass = 1;
+        SetG(e, i, 1);
+    }
+    // "vuodesta 1990 alkaen": "since the year 1990"; the year and "alkaen" are consumed.
+    if (w() == "from year"sv && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "alkaen"sv) {
+        set("since the year " + S(e, j + 2));
+        MoveOn(e, 4);
+        e.WordClass = 8;
+    }
+    if (w() == "may"sv && StartsWith(csw, "touko")) set("May");
+    // A verb in the simple past.
+    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && e.HeldPhrase.empty()) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pt");
+    }
+    // "however" after a perfect verb goes before it.
+    if (LastCodeIs(e, "03") && w() == "however"sv && e.PreviousTense == 2 && i > 2) {
+        SetW(e, i - 2, "however, " + prev());
+        i -= 2;
+        return Leave();
+    }
+    // A participle after a noun, the word written as its headword + -ta/-tä: complete.
+    if (i > 4 && CodesEndIn(e, "0103") && Tag(e, i - 4) == "  "sv && Tag(e, i - 2) == "pp"sv) {
+        if (S(e, j) == key + "ta") return Leave();
+        if (S(e, j) == key + "t\xE4") return Leave();
+    }
+    // A verb after a verb written as its headword + -ta/-tä: the infinitive with "to".
+    if (i > 2 && e.WordClass == 3 && csw == key && e.HeldPhrase.empty() && e.PendingWord.empty() &&
+        e.Tense == 0 && e.PluralFlag == 0) {
+        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "ta"; })) {
+            set("to " + w());
+            return Emit(e, "03");
+        }
+        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "t\xE4"; })) {
+            set("to " + w());
+            return Emit(e, "03");
+        }
+    }
+    // "entistä" + a comparative: "even".
+    if (i > 2 && e.WordClass == 5 && EndsWith(key, "mpi") && prev() == "former"sv &&
+        e.PreviousEntryKey == "entist\xE4"sv)
+        SetW(e, i - 2, "even");
+    // The negation verb, a noun and "be ...": "is not ...", the negation's slot emptied.
+    if (CodesEndIn(e, "7801") && e.WordClass == 3 && StartsWith(w(), "be ") && e.Tense == 0 &&
+        e.IngFlag == 0 && e.PendingWord.empty()) {
+        set(Replace(w(), "be ", "is not "));
+        SetW(e, i - 4, "");
+        SetCode(e, i - 4, "88");
+        return Emit(e, "03");
+    }
+    if (LastCodeIs(e, "98") && EndsWith(e.PendingWord, " their"))
+        e.PendingWord = Replace(e.PendingWord, " their", "");
+    // A genitive after an adjective and punctuation: the adjective is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) == 0; }) &&
+        e.TargetWords.get(i - 1) != " ")
+        SetCode(e, i - 2, "88");
+    // A verb in its dictionary form after a consumed word: the infinitive with "to".
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j) == key && e.Tense == 0 && e.PendingWord.empty() &&
+        e.PluralFlag == 0) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A verb after a noun written as its headword + -a/-ä: the plural flag.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.IngFlag == 0) {
+        if (csw == key + "a") e.PluralFlag = 1;
+        if (csw == key + "\xE4") e.PluralFlag = 1;
+    }
+    // A preposition phrase after a consumed possessive: the possessive is a noun's.
+    if (LastCodeIs(e, "88") && e.WordClass == 81 && e.PreviousPendingWord == e.Possessive)
+        SetCode(e, i - 2, "01");
+    // A noun after a noun and a verb, with punctuation before it: the noun is consumed.
+    if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && e.TargetWords.get(i - 1) != " ")
+        SetCode(e, i - 2, "88");
+    // A lower-case genitive after a verb and a capitalised word: one name.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && BeginsLower(csw) &&
+        holds([&] { return BeginsUpper(prev()); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_7

@@ -1,0 +1,179 @@
+// Genitive joins (a possessive and its genitive noun, a genitive and the word after it with
+// "'s"); two capitalised words in one name; tag and code repairs of the previous word; verb and
+// participle groups ("by" after a comparative, capitalised verbs as names, verbs lower-cased,
+// "to have" joined); a preposition phrase moved behind its noun; negated perfects ("has not");
+// a number after "ja" and a number; word senses and set phrases.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+#include <string_view>
+
+namespace ombrix::stage_7 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A verb before a Finnish word two tokens on that belongs to a set phrase: the phrase, and the
+/// Finnish word is consumed.
+struct SetPhrase {
+    std::string_view english;
+    std::string_view finnish;
+    std::string_view phrase;
+};
+constexpr SetPhrase kSetPhrases[] = {
+    {"he considers", "puheen", "he will be giving a speech"},
+    {"go", "kaupaksi", "sell"},
+};
+
+} // namespace
+
+Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A verb after a word with a pending word other than "to": the previous tag goes.
+    if (LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.PreviousPendingWord != "to"sv &&
+        e.PreviousTense == 0)
+        ClearTag(e, i - 2);
+    // A possessive and the genitive noun after it: one genitive slot.
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && g() > 0) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        SetG(e, i + 2, 0);
+        SetCode(e, i, "01");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // "vanhemmat" after a number: "parents".
+    if (w() == "older"sv && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+        set("parent");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    for (const SetPhrase& phrase : kSetPhrases) {
+        if (w() == phrase.english && S(e, j + 4) == phrase.finnish) {
+            set(std::string(phrase.phrase));
+            SetS(e, j + 4, "");
+        }
+    }
+    if (w() == "became apparent"sv) return EmitTagged(e, "03", "pt");
+    if (w() == "opposition"sv && e.WordClass == 4) return EmitTagged(e, "01", "g1");
+    // A capitalised verb of one word is a name; every other verb is written in small letters.
+    if (BeginsUpper(w()) && InStr(w(), " ") == 0 && e.WordClass == 3) {
+        e.WordClass = 2;
+        e.IngFlag = 0;
+    }
+    if (e.WordClass == 3) set(LCase(w()));
+    if (w() == "in the years"sv) return Emit(e, "05");
+    // A genitive noun after a verb and a singular class-5 word: "noun's word", which the later
+    // rules take as the word.
+    if (CodesEndIn(e, "0301") && e.WordClass == 5 && g() > 0 && e.PluralFlag == 0 && e.SubjectPlural == 0 &&
+        i > 2 && Tag(e, i - 2) == "g1"sv) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, prev() + "'s " + w());
+        i -= 2;
+        SetG(e, i + 2, 0);
+        DropCodes(e);
+    }
+    // Two capitalised words, the second a genitive: one name, a genitive, taken as the word.
+    if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) && g() > 0 && e.PreviousPendingWord.empty() &&
+        holds([&] { return (G(e, i - 2) == 0) & BeginsUpper(S(e, j - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        SetG(e, i, 1);
+        SetG(e, i + 2, 0);
+        DropCodes(e);
+    }
+    // A participle with "by": complete; after a comparative it joins the comparative.
+    if (EndsWith(w(), " by") && i > 2 && e.WordClass == 3) {
+        if (holds([&] { return InList(" mman mm\xE4n mmin ", LastChars(S(e, j - 2), 4)); }) &&
+            e.PreviousWordClass == 5) {
+            JoinWithSeparator(e);
+            DropCodes(e);
+        }
+        return EmitTagged(e, "03", "pp");
+    }
+    // A verb in its dictionary form after a possessor with "'s": the plural flag.
+    if (csw == e.CurrentEntryKey && i > 2 && e.WordClass == 3 && InStr(prev(), "'s") > 0 &&
+        e.SubjectPlural == 0)
+        e.PluralFlag = 1;
+    if (w() == "take"sv && S(e, j + 4) == "kantaa"sv) {
+        set("take into consideration");
+        SetS(e, j + 4, "");
+    }
+    // "Niemi" opening the sentence is the name.
+    if (w() == "peninsula"sv && i == 1) {
+        set("niemi");
+        e.WordClass = 2;
+    }
+    // "to have ..." after a perfect verb joins it.
+    if (LastCodeIs(e, "03") && StartsWith(w(), "to have ") && e.PreviousTense == 2) {
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // A preposition phrase, an untagged class-5 word and a noun: "word noun phrase" in the
+    // phrase's slot, consumed.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i > 4 &&
+        Tag(e, i - 4) == "pr"sv && Tag(e, i - 2) == "  "sv && W(e, i - 3) == " "sv &&
+        e.TargetWords.get(i - 1) == " ") {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + W(e, i - 4));
+        DropCodes(e, 2);
+        EmitCode(e, "88");
+        i -= 4;
+        return Leave();
+    }
+    // A noun after a genitive and punctuation: the genitive is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && holds([&] { return G(e, i - 2) > 0; }) &&
+        e.TargetWords.get(i - 1) != " ")
+        SetCode(e, i - 2, "88");
+    // A capitalised word after a possessive that was held: the possessive's noun is consumed.
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == e.Possessive && BeginsUpper(S(e, j)))
+        SetCode(e, i - 2, "88");
+    // A capitalised word after a pending "to" and a capitalised word: one name, taken as the
+    // word.
+    if (LastCodeIs(e, "01") && e.PendingWord == "to"sv && i > 3 && e.WordClass < 3 && BeginsUpper(S(e, j)) &&
+        e.PreviousPendingWord.empty() && BeginsUpper(prev())) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        DropCodes(e);
+    }
+    // "uudet koneet": "planes".
+    if (LastCodeIs(e, "05") && w() == "machines"sv && holds([&] { return S(e, j - 2) == "uudet"sv; })) {
+        set("plane");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // A perfect verb after a negation: "has not", "have not".
+    if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense > 1) {
+        if (EndsWith(W(e, i - 4), "is no")) SetW(e, i - 4, Replace(W(e, i - 4), "is no", "has not"));
+        if (EndsWith(W(e, i - 4), "are no")) SetW(e, i - 4, Replace(W(e, i - 4), "are no", "have not"));
+        if (prev() == "no"sv && holds([&] { return S(e, j - 2) == "ei"sv; })) {
+            SetW(e, i - 2, "has not");
+            SetCode(e, i - 2, "88");
+        }
+        if (prev() == "no"sv && holds([&] { return S(e, j - 2) == "eiv\xE4t"sv; })) {
+            SetW(e, i - 2, "have not");
+            SetCode(e, i - 2, "88");
+        }
+    }
+    // A number after "ja" and a number: one slot with them.
+    if (j > 4 && EndsInDigit(S(e, j)) && S(e, j - 2) == "ja"sv && EndsInDigit(S(e, j - 4))) {
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_7

@@ -1,0 +1,174 @@
+// Joins into the previous slot ("and" after a number, an adjective and its plural noun, a noun in
+// brackets); "the" for the article of an adjective before a plural noun; be-forms and agreement
+// by the subject's number; a held verb written after its noun; "has not" before a perfect verb;
+// cues for the possessive; genitive marks and codes; word senses keyed on the English and the
+// Finnish word.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::stage_7 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// English phrases that stand for a preposition phrase.
+constexpr std::string_view kPrepositionPhrases[] = {
+    "from nearby", "after ending", "with the help of", "on behalf of", "on the basis of",
+};
+
+/// A negation before a perfect verb becomes the perfect one.
+struct NegatedPerfect {
+    std::string_view negation;
+    std::string_view perfect;
+};
+constexpr NegatedPerfect kNegatedPerfects[] = {{"is not", "has not"}, {"are not", "have not"}};
+
+/// The leading article `article` of slot k becomes "the".
+void LeadingArticleToThe(Engine& e, int k, std::string_view article) {
+    if (holds([&] { return StartsWith(W(e, k), article); }))
+        AssignW(e, k, [&] { return "the " + WithoutFirst(W(e, k), Len(article)); });
+}
+
+} // namespace
+
+Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // "and" after a number joins it.
+    if (i > 2 && EndsInDigit(prev()) && w() == "and"sv) {
+        SetW(e, i - 2, prev() + " and");
+        i -= 2;
+        return Leave();
+    }
+    // "pitää" before a verb: "must".
+    if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense == 0 && W(e, i - 4) == "held"sv)
+        SetW(e, i - 4, "must");
+    if (w() == "their"sv) e.Possessive = "their";
+    // "be" after "their": "are".
+    if (e.Possessive == "their"sv && i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        StartsWith(w(), "be ")) {
+        set(Replace(w(), "be ", "are "));
+        return Emit(e, "03");
+    }
+    // An adjective before a plural noun: its leading "a" or "an" becomes "the".
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0) {
+        LeadingArticleToThe(e, i - 2, "a ");
+        LeadingArticleToThe(e, i - 2, "an ");
+    }
+    // An untagged adjective and a plural noun: one noun phrase.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && e.PluralFlag > 0 &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // A verb that ends a clause after a noun: the third person for a singular subject.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        S(e, j + 1) != " "sv && e.SubjectPlural == 0) {
+        e.PluralFlag = 1;
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // "be" after a noun: "is" or "are".
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        StartsWith(w(), "be ")) {
+        v.WorkText = e.SubjectPlural > 0 ? "are " : "is ";
+        set(Replace(w(), "be ", v.WorkText));
+        return Emit(e, "03");
+    }
+    // A held verb goes after the noun ("does the dog run").
+    if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && i > 4) {
+        if (W(e, i - 4) == "do"sv && e.SubjectPlural == 0) SetW(e, i - 4, "does");
+        SetW(e, i - 2, prev() + " " + e.HeldVerb);
+        e.HeldVerb.clear();
+        e.HeldPhrase.clear();
+        SetCode(e, i - 2, "88");
+    }
+    // A pending "is" before a perfect verb with a plural subject: "are" + participle.
+    if (e.PendingWord == "is"sv && e.WordClass == 3 && e.Tense == 2 && e.SubjectPlural > 0) {
+        Make_Past_Form(e);
+        set("are " + w());
+        return EmitTagged(e, "03", "pp");
+    }
+    if (w() == "be"sv && csw == "olivat"sv) {
+        set("were");
+        return Emit(e, "95");
+    }
+    if (w() == "rose"sv && S(e, j) == "nousi"sv) {
+        set("rise");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // "lupaa" after an untagged word: the verb "promise".
+    if (LastCodeIs(e, "01") && w() == "permit"sv && S(e, j) == "lupaa"sv &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        set("promise");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    // After a pending "as" the genitive before is none.
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "as"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        SetG(e, i - 2, 0);
+        ClearTag(e, i - 2);
+    }
+    // A noun in brackets after a noun: "noun (noun)" in the first slot.
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
+        Trim(S(e, j + 1)) == ")" && i > 2 && Trim(S(e, j - 1)) == "(") {
+        SetW(e, i - 2, prev() + " (" + w() + ")");
+        i -= 2;
+        return Leave();
+    }
+    // "joukko" after a capitalised genitive: "troop".
+    if (LastCodeIs(e, "01") && w() == "group"sv && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return BeginsUpper(prev()) & (G(e, i - 2) > 0); }))
+        set("troop");
+    // "toimi" without a genitive before it: the verb "function".
+    if (LastCodeIs(e, "01") && w() == "action"sv && e.PreviousPendingWord.empty() && S(e, j) == "toimi"sv &&
+        holds([&] { return G(e, i - 2) == 0; })) {
+        set("function");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // A pending "his" after a possessive: dropped.
+    if (i > 4 && e.PendingWord == "his"sv && InList(" his her their its ", LCase(W(e, i - 4))))
+        e.PendingWord.clear();
+    for (const std::string_view phrase : kPrepositionPhrases)
+        if (w() == phrase) e.WordClass = 81;
+    // A negation before a perfect verb.
+    if (i > 4 && e.WordClass == 3 && e.Tense == 2)
+        for (const NegatedPerfect& n : kNegatedPerfects)
+            if (W(e, i - 4) == n.negation) SetW(e, i - 4, std::string(n.perfect));
+    // A noun after a pending word and punctuation: the word before is consumed.
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        e.TargetWords.get(i - 1) != " ")
+        SetCode(e, i - 2, "88");
+    if (S(e, j) == "eiv\xE4t"sv) e.Possessive = "their";
+    // A word ending in " is": "is" in a slot of its own after it.
+    if (e.PendingWord.empty() && EndsWith(w(), " is")) {
+        EmitCode(e, "8895");
+        ++i;
+        SetW(e, i, " ");
+        ++i;
+        SetW(e, i, "is");
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_7

@@ -1,0 +1,212 @@
+// Joins into the previous slot ("over" before a number word, "from ... to ..."), a noun, a
+// participle and the current word reordered at a sentence's start; "to be" removed after a -van
+// form; was/were and is/are agreement; passive and perfect groups behind "was"/"were"; "the"
+// before a noun after has/have/had and before an untranslated noun; plain verbs completed;
+// negation (the negation auxiliary, "and not", "that not", "does not"); marks on the previous
+// word; participle phrases handed to the restructuring.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
+
+namespace ombrix::stage_7 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kParticipleEndings = " van v\xE4n ";
+
+/// A conjunction with "not" ("and not"): the conjunction, a blank and "not" in three slots,
+/// coded consumed and negation; "not" becomes the current word.
+struct SplitNegation {
+    std::string_view text;
+    std::string_view first;
+};
+constexpr SplitNegation kSplitNegations[] = {{"and not", "and"}, {"that not", "that"}};
+
+/// A passive past of the Finnish -iin form: a verb, tagged as a participle.
+Flow PassivePast(Engine& e) {
+    e.WordClass = 3;
+    return EmitTagged(e, "03", "pp");
+}
+
+} // namespace
+
+Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& key = e.CurrentEntryKey;
+
+    // "yli" + a number word: " over two" in the previous slot, tagged as a genitive.
+    if (LastCodeIs(e, "05") && IsNumberWord(e, w()) && i > 2 && prev() == "over"sv) {
+        SetW(e, i - 2, " over " + w());
+        i -= 2;
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // "from X to Y": one slot.
+    if (LastCodeIs(e, "01") && e.PendingWord == "to"sv && e.PreviousPendingWord == "from"sv && i > 2) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, i - 2, prev() + " to " + w());
+        i -= 2;
+        return Leave();
+    }
+    // "to be" + a -van participle after a pending word: the participle alone, a genitive
+    // adjective.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") &&
+        InList(kParticipleEndings, LastChars(S(e, j), 3)) && !e.PreviousPendingWord.empty()) {
+        set(Replace(w(), "to be ", ""));
+        return EmitTagged(e, "05", "g1");
+    }
+    // A noun, an untagged word and a -va participle open the sentence: "noun participle noun"
+    // in slot 1. The slots are fixed, so only the third word (slot 5) takes them.
+    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i == 5 &&
+        Tag(e, 1) == "  "sv && Tag(e, 3) == "va"sv) {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, 1, W(e, 5) + " " + W(e, 3) + " " + W(e, 1));
+        e.ClassCodes = "88";
+        attempt([&] { MidSet(e.WordTags, 1, 4, "    "); });
+        i = 1;
+        return Leave();
+    }
+    // A genitive adjective after a participle group: the group loses "to be" and is an adjective.
+    if (LastCodeIs(e, "92") && e.WordClass == 5 && g() > 0) {
+        AssignW(e, i - 2, [&] { return Replace(prev(), "to be ", ""); });
+        SetCode(e, i - 2, "05");
+        SetTag(e, i - 2, "g1");
+    }
+    // A passive past ("was ..." for -iin): "were" with a plural subject.
+    if (i > 2 && StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass > 7) {
+        if (e.SubjectPlural > 0) set(Replace(w(), "was ", "were "));
+        return PassivePast(e);
+    }
+    // "is ..." with a plural subject: "are ...", consumed.
+    if (StartsWith(w(), "is ") && e.SubjectPlural > 0) {
+        set(ReplaceWords(w(), "is ", "are "));
+        return Emit(e, "88");
+    }
+    if (StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass > 7) return PassivePast(e);
+    // A verb + "ne": "... them"; the pronoun is consumed.
+    if (e.WordClass == 3 && S(e, j + 2) == "ne"sv) {
+        set(w() + " them");
+        MoveOn(e, 2);
+    }
+    // A perfect after a pending "was" and "... old": the age is a noun's.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "was"sv && EndsWith(prev(), "old"))
+        SetCode(e, i - 2, "01");
+    // A perfect after a pending "was"/"were": the participle behind it ("were" after a numeral).
+    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && InList(" was were ", e.PendingWord)) {
+        if (i > 2 && Tag(e, i - 2) == "Nu"sv) e.PendingWord = "were";
+        Make_Past_Form(e);
+        set(e.PendingWord + " " + w());
+        return EmitTagged(e, "03", "pp");
+    }
+    // A word that came through untranslated before a lower-case word: a noun, with "the" after a
+    // pending preposition.
+    if (g() == 0 && SameLowerCase(w(), S(e, j)) && e.WordClass < 3 && BeginsLower(S(e, j + 2))) {
+        Fix_Target_Case_And_Number(e);
+        if (!e.PendingWord.empty()) set(e.PendingWord + " the " + w());
+        return Emit(e, "01");
+    }
+    // A noun in its dictionary form after has/have/had: "the" + noun.
+    if (i > 2 && e.WordClass < 3 && key == S(e, j) &&
+        (EndsWith(prev(), "has") || EndsWith(prev(), "have") || EndsWith(prev(), "had"))) {
+        set("the " + w());
+        return Emit(e, "01");
+    }
+    // A verb after punctuation is complete (in its plural form when it is plural).
+    if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        e.TargetWords.get(i - 1) != " ") {
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && e.TargetWords.get(i - 1) != " ")
+        return Emit(e, "03");
+    // A number word with a genitive mark after a verb is a numeral.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && IsNumberWord(e, w())) e.WordClass = 5;
+    // A verb in its dictionary form after a verb: the infinitive with "to".
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && key == S(e, j) && e.Tense == 0 && e.PluralFlag == 0) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A preposition phrase after a consumed possessor with "'s": the possessor is a noun again.
+    if (LastCodeIs(e, "88") && e.WordClass == 81 && holds([&] { return InStr(prev(), "'s") > 0; }))
+        SetCode(e, i - 2, "01");
+    // A noun with a pending word after a verb and a capitalised genitive: the genitive is
+    // consumed.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && !EndsWith(S(e, j), "n")) {
+        AssignW(e, i - 2, [&] { return Trim(prev()); });
+        if (holds([&] { return (G(e, i - 2) > 0) & BeginsUpper(prev()); })) SetCode(e, i - 2, "88");
+    }
+    // A " by" group after a genitive: the genitive is the agent; the word is an adjective.
+    if (LastCodeIs(e, "01") && EndsWith(w(), " by") && holds([&] { return G(e, i - 2) > 0; })) {
+        set(Replace(w(), " by", ""));
+        e.WordClass = 5;
+    }
+    // "pitää" before a -minen noun: "consider".
+    if (i > 2 && e.WordClass < 3 && EndsWith(key, "minen") && prev() == "hold"sv) SetW(e, i - 2, "consider");
+    // A passive perfect in -iin with a pending word: "was"/"were" + participle.
+    if (i > 2 && e.WordClass == 3 && EndsWith(csw, "iin") && e.Tense == 2 && !e.PendingWord.empty()) {
+        e.PendingWord = e.SubjectPlural > 0 ? "were" : "was";
+        if (EndsWith(prev(), "old")) e.PendingWord = "was";
+        Make_Past_Form(e);
+        set(e.PendingWord + " " + w());
+        return Emit(e, "03");
+    }
+    // A verb in a negated sentence: the negation verb's slot takes the auxiliary.
+    if (HasCode(e, "78") && e.WordClass == 3) {
+        Insert_Negation_Auxiliary(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // A perfect verb: "is" and "are" in the previous slot become "has" and "have".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2) {
+        SetW(e, i - 2, Replace(prev(), " is ", " has "));
+        SetW(e, i - 2, Replace(prev(), " are ", " have "));
+    }
+    for (const SplitNegation& s : kSplitNegations) {
+        if (w() == s.text) {
+            set(std::string(s.first));
+            ++i;
+            set(" ");
+            ++i;
+            set("not");
+            return Emit(e, "8878");
+        }
+    }
+    if (e.PendingWord == "in order to"sv) {
+        set("in order to " + w());
+        e.PendingWord.clear();
+        e.WordClass = 8;
+    }
+    // The negation verb, an adjective and a present verb: "does not" in the negation's slot.
+    if (CodesEndIn(e, "7805") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+        SetW(e, i - 4, "does not");
+        SetCode(e, i - 4, "88");
+        return Emit(e, "03");
+    }
+    // A noun after a noun and a participle.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "pp"sv; })) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // A present verb after "... have": the perfect.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && EndsWith(prev(), " have"))
+        e.Tense = 2;
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_7

@@ -1,0 +1,48 @@
+// A sentence that so far holds a preposition phrase, a genitive noun and (in the longer form) an
+// adjective is rebuilt into slot 1 as the current noun, " of (the) ", the genitive noun and the
+// preposition phrase; a comma follows it.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+namespace ombrix::stage_7 {
+
+using namespace fien_rules;
+
+namespace {
+
+/// Slot 1 takes the noun of slot `noun`, the joint, the genitive noun and the preposition
+/// phrase: the sentence so far is one slot, with a comma after it.
+void Rebuild(Engine& e, int noun, int& FiredFlag) {
+    const std::string joint = e.PluralFlag > 0 ? " of " : " of the ";
+    SetW(e, 1, W(e, noun) + joint + W(e, 3) + " " + W(e, 1));
+    SetS(e, e.SourceIndex + 1, ", ");
+    e.TargetIndex = 1;
+    e.ClassCodes = "88";
+    ClearTag(e, 1);
+    ClearTag(e, 3);
+    FiredFlag = 1;
+}
+
+} // namespace
+
+void Invert_Initial_Genitive(Engine& e, int& FiredFlag) {
+    // A preposition phrase tagged "pr" and a genitive noun tagged "g1" open the sentence.
+    if (Left(e.WordTags, 4) != "prg1") return;
+    // The noun follows them in slot 5.
+    if (e.ClassCodes == "8801") {
+        Fix_Target_Case_And_Number(e);
+        Rebuild(e, 5, FiredFlag);
+        return;
+    }
+    // An adjective in slot 5, the noun in slot 7: the adjective takes the noun first.
+    if (e.ClassCodes == "880105") {
+        Fix_Target_Case_And_Number(e);
+        SetW(e, 5, W(e, 5) + " " + W(e, 7));
+        Rebuild(e, 5, FiredFlag);
+    }
+}
+
+} // namespace ombrix::stage_7

@@ -1,0 +1,52 @@
+// The seventh stage on a placed word: the whole stage (with the eighth stage watched, not run)
+// or one of its blocks alone, and what it left.
+#pragma once
+
+#include "rules/fi_en/chain/block_rows.h"
+#include "rules/fi_en/chain/chain.h"
+#include "rules/fi_en/chain/stage_7/stage_7.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ombrix::testing {
+
+/// The whole stage as one block: it "ends the word" when the eighth stage was not reached. The
+/// eighth stage is only counted, so the codes show what the seventh left; a watcher a row's
+/// setup gave (a scripted nested block) keeps answering for the other stages and blocks.
+inline stage_flow::Flow WholeStage7(Engine& e, stage_7::Locals&) {
+    int reached = 0;
+    const auto watcher = e.ChainProbe;
+    e.ChainProbe = [&reached, watcher](Engine& en, int stage, int* fired) {
+        if (stage == 8) {
+            ++reached;
+            return true;
+        }
+        return watcher && watcher(en, stage, fired);
+    };
+    Apply_FiEn_Rules_7(e);
+    e.ChainProbe = watcher;
+    EXPECT_LE(reached, 1) << "the eighth stage is reached once at most";
+    return reached > 0 ? stage_flow::Flow::GoOn : stage_flow::Flow::EndsWord;
+}
+
+/// The rows with the possessor a run starts with ("its") where a row names none, so that no
+/// rule takes an empty pending word for the possessive.
+inline std::vector<BlockRow> WithPossessive(std::vector<BlockRow> rows) {
+    for (BlockRow& r : rows)
+        if (r.possessive.empty()) r.possessive = "its";
+    return rows;
+}
+
+/// Each row through the whole stage.
+inline void ExpectStage7Rows(const std::vector<BlockRow>& rows) {
+    ExpectStageRows<stage_7::Locals>(WholeStage7, WithPossessive(rows));
+}
+
+/// Each row through one block of the stage, its locals empty.
+inline void ExpectBlock7Rows(stage_7::Block block, const std::vector<BlockRow>& rows) {
+    ExpectStageRows<stage_7::Locals>(block, WithPossessive(rows));
+}
+
+} // namespace ombrix::testing
