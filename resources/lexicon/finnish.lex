@@ -443,9 +443,6 @@ pienempi | adj | smaller
 // The name rule for "kaakkuri" compares the bird's gloss in lower case; the dictionary writes
 // the bird's name with capitals.
 kaakkuri | n | red-throated diver
-// "seura" as "company": the rules compare "company" to read "seuraa" after a subject as the verb
-// "follow" and, as a sentence's first word, as "accompanies".
-seura | n | company
 // "lisäksi" as "in addition" (the dictionary gives "additionally"), the phrase the rules put a
 // comma after.
 lisäksi | adv | in addition

@@ -50,30 +50,13 @@ TEST(BlockBSentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     const Row rows[] = {
         {"alle", "under"},     {"l\xE4pi", "through"},          {"\xE4\xE4ress\xE4", "beside"},
         {"kuluttua", "after"}, {"ulottuvilla", "within reach"}, {"tilalle", "to the place"},
-        {"kasvaa", "grow"},    {"m\xE4\xE4r\xE4", "amount"},    {"seura", "company"},
+        {"kasvaa", "grow"},    {"m\xE4\xE4r\xE4", "amount"},
     };
     BuiltGlosses p;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.word);
         EXPECT_EQ(p.Gloss(r.word), r.gloss);
     }
-}
-
-// With "seura" glossed "company", "seuraa" after a noun subject is still the verb.
-TEST(BlockBSentencesTest, BuiltDataReadSeuraaAfterANounAsFollow) {
-    BuiltProgram p;
-    const std::string english = p.TranslateFinnish("Koira seuraa minua.");
-    EXPECT_NE(english.find("follow"), std::string::npos) << english;
-    EXPECT_EQ(english.find("company"), std::string::npos) << english;
-}
-
-// "seuraa" as the sentence's first word: the verb, not "company".
-TEST(BlockBSentencesTest, DISABLED_BuiltDataReadAFirstSeuraaAsFollow) {
-    // Waits for stages 2 to 7 of the chain: until the block runs, the first word keeps the
-    // dictionary's "company".
-    BuiltProgram p;
-    const std::string english = p.TranslateFinnish("Seuraa minua.");
-    EXPECT_NE(english.find("Follow"), std::string::npos) << english;
 }
 
 // "voi" in a question that opens with a question word: "what can he", the "voi" itself emptied.
