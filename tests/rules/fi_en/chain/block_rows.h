@@ -22,8 +22,8 @@ struct BlockRow {
     std::string codes;    // `ClassCodes` afterwards
     bool ends_word;       // the block ended the word
     int target_index = 0; // `TargetIndex` afterwards (a slot); 0: unchanged
-    std::vector<std::pair<int, std::string>> words; // other words afterwards, by word number
-    std::vector<std::pair<int, std::string>> tags;  // tags afterwards, by word number
+    std::vector<std::pair<int, std::string>> words; // other slots afterwards, by slot number
+    std::vector<std::pair<int, std::string>> tags;  // tags afterwards, by slot number
     int source_index = 0;                           // `SourceIndex` afterwards; 0: unchanged
     int word_class = -1;                            // `WordClass` afterwards; -1 unchecked
     int negation = -1;      // the sentence's negation slot as the block starts; -1: none
