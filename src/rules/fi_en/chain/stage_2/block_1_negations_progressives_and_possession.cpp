@@ -138,7 +138,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // "ero" after a capitalised word: a resignation, not a difference.
-    if (LastCodeIs(e, "01") && InList(" difference separation ", w()) &&
+    if (LastCodeIs(e, "01") && InList(" difference separation ", w()) && j > 2 &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("resignation");
     // "X ja Y välillä": "between" goes before the coordinated pair.
@@ -215,7 +215,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // "näin" read as "such" before a genitive noun: "i saw".
-    if (g() > 0 && e.WordClass < 3 && i > 2 &&
+    if (g() > 0 && e.WordClass < 3 && i > 2 && j > 2 &&
         holds([&] { return (LCase(W(e, i - 2)) == "such"sv) & (LCase(S(e, j - 2)) == "n\xE4in"sv); }))
         SetW(e, i - 2, "i saw");
     // A genitive noun after a genitive adjective after a verb: the verb's object is consumed.

@@ -168,7 +168,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // "maksoi" after a noun: "cost", not "paid".
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 1 && w() == "pay"sv &&
-        holds([&] { return BeginsLower(S(e, j - 2)); }))
+        j > 2 && holds([&] { return BeginsLower(S(e, j - 2)); }))
         set("cost");
     // A passive after "X is" or "X are": "has been", "have been"; after an auxiliary in "h" the
     // participle completes the word.

@@ -57,7 +57,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         SetW(e, i - 2, "foreign");
     // "was" after a plural subject: "were" (a partitive subject counts as singular).
     if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
-        if (holds([&] {
+        if (j > 2 && holds([&] {
                 const std::string before = LCase(S(e, j - 2));
                 return (before == e.PreviousEntryKey + "a") | (before == e.PreviousEntryKey + "\xE4");
             }))
@@ -164,7 +164,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // "X- ja Y": the hyphenated first part and the genitive joined with "and".
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 && j > 2 &&
         holds([&] { return (S(e, j - 3) == "- "sv) & (W(e, i - 2) == "and"sv); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });

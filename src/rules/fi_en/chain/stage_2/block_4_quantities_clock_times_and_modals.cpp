@@ -92,7 +92,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // A number word after "ample" or "runsaan".
     if (IsNumberWord(e, w()) && i > 2) {
         if (LowerCaseIs(e.TargetWords.get(i - 2), "ample")) SetW(e, i - 2, "well over");
-        if (holds([&] { return LCase(S(e, j - 2)) == "runsaan"sv; })) SetTag(e, i - 2, "g1");
+        if (j > 2 && holds([&] { return LCase(S(e, j - 2)) == "runsaan"sv; })) SetTag(e, i - 2, "g1");
     }
     // A plural genitive adjective after a noun.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && e.PluralFlag > 0)
@@ -172,7 +172,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
         return Leave();
     // An hour after "klo" or "kello" read as "at": "5 o clock", "after 5 o clock".
-    if (Val(w()) > 0 && Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 &&
+    if (Val(w()) > 0 && Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 &&
         holds([&] { return InList(" klo kello ", S(e, j - 2)) & (W(e, i - 2) == "at"sv); })) {
         set(w() + " o clock");
         EmitCode(e, "88");
@@ -216,7 +216,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         e.WordClass = 5;
     }
     // An object pronoun before the verb goes behind it.
-    if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && holds([&] {
+    if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && j > 2 && holds([&] {
             return InList(" minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ", LCase(S(e, j - 2)));
         }))
         Fix_Object_Pronoun_Before_Verb(e);

@@ -207,10 +207,11 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // A number word or fraction before an adjective with a preposition pending is consumed.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty()) {
         const int k = i - 2;
-        if (holds(
-                [&] { return IsNumberWord(e, LCase(W(e, k))) & (e.PreviousEntryKey == LCase(S(e, j - 2))); }))
+        if (j > 2 && holds([&] {
+                return IsNumberWord(e, LCase(W(e, k))) & (e.PreviousEntryKey == LCase(S(e, j - 2)));
+            }))
             SetCode(e, k, "88");
-        if (holds([&] {
+        if (j > 2 && holds([&] {
                 return InList(" quarter half third ", LCase(W(e, k))) &
                        (e.PreviousEntryKey == LCase(S(e, j - 2)));
             }))
@@ -224,14 +225,14 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     }
     // The same pending preposition before a capitalised word after a lower-case one.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass < 3 &&
-        e.PendingWord == e.PreviousPendingWord &&
+        e.PendingWord == e.PreviousPendingWord && j > 2 &&
         holds([&] { return BeginsLower(S(e, j - 2)) & BeginsUpper(S(e, j)); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return EmitTagged(e, "01", "pr");
     }
     // An adjective in -lisen before an adjective: the adverb ("economically important").
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && holds([&] {
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && j > 2 && holds([&] {
             return (LastChars(W(e, i - 2), 2) != "ly"sv) & (LastChars(S(e, j - 2), 5) == "lisen"sv);
         })) {
         JoinIntoPrevious(e, "ly ");

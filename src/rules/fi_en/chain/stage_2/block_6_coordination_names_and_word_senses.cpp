@@ -86,11 +86,11 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     }
     // A verb after "pitää": "should"; after "mahdollisuus": the infinitive.
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
-        if (holds([&] { return (InStr(w(), " ") == 0) & (S(e, j - 2) == "pit\xE4\xE4"sv); })) {
+        if (j > 2 && holds([&] { return (InStr(w(), " ") == 0) & (S(e, j - 2) == "pit\xE4\xE4"sv); })) {
             SetW(e, i - 2, "should");
             return Emit(e, "03");
         }
-        if (holds([&] { return S(e, j - 2) == "mahdollisuus"sv; })) {
+        if (j > 2 && holds([&] { return S(e, j - 2) == "mahdollisuus"sv; })) {
             set("to " + w());
             return Emit(e, "03");
         }
@@ -168,7 +168,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         }
         if (holds([&] { return LCase(W(e, k)) == "possibility"sv; }) ||
             holds([&] { return LCase(W(e, k)) == "possibilities"sv; }) ||
-            holds([&] { return LCase(S(e, j - 2)) == "mahdollisuuksia"sv; })) {
+            j > 2 && holds([&] { return LCase(S(e, j - 2)) == "mahdollisuuksia"sv; })) {
             set("to " + w());
             return Emit(e, "03");
         }

@@ -80,8 +80,9 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         SetCode(e, i, "88");
         return Leave();
     }
-    // "toimia" after a genitive noun: the noun "action".
-    if (w() == "function"sv && csw == "toimia"sv && e.PreviousWordClass < 3 &&
+    // "toimia" after a genitive noun: the noun "action" (the sentence's first word has no noun
+    // before it).
+    if (w() == "function"sv && csw == "toimia"sv && e.PreviousWordClass < 3 && i > 2 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("action");
         e.WordClass = 1;
@@ -149,7 +150,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     // "sitä" after a verb: "it" joins the verb.
     if (LastCodeIs(e, "03") && w() == "it"sv && csw == "sit\xE4"sv) {
-        MoveIntoPrevious(e, e.TargetWords.get(i - 2) + " it");
+        JoinIntoPrevious(e, JoinGap(e));
         return Leave();
     }
     // A given name the dictionary reads as "sector": the name.

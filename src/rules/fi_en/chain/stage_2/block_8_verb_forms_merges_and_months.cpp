@@ -91,7 +91,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Leave();
     }
     // An adjective and noun after a prepositional phrase go before it.
-    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && j > 2 &&
         holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  "sv) & (S(e, j - 3) == " "sv); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " " + W(e, i - 4); });
@@ -133,7 +133,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A superlative in -mmin after an adjective: the adjective is consumed.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && LastChars(csw, 4) == "mmin"sv) SetCode(e, i - 2, "88");
     // A capitalised genitive after a lower-case genitive: the genitive chain goes on.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && j > 2 &&
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j))) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, "01", "g1");
@@ -146,7 +146,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         }
     }
     // A genitive after a "to be" phrase of a participle in -van/-vän: the phrase is its attribute.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && holds([&] {
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && j > 2 && holds([&] {
             return InList(" van v\xE4n ", LastChars(S(e, j - 2), 3)) &
                    (FirstChars(W(e, i - 2), 6) == "to be "sv);
         })) {
@@ -193,11 +193,11 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Leave();
     }
     // An adverb in -sesti before a noun after an adjective: the adjective is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 &&
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && j > 2 &&
         holds([&] { return LastChars(S(e, j - 2), 5) == "sesti"sv; }))
         SetCode(e, i - 2, "88");
     // A verb after a consumed noun of the previous entry: the noun is a noun again.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey &&
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && j > 2 &&
         holds([&] { return (S(e, j - 2) == e.PreviousEntryKey) & (e.PreviousWordClass < 3); }))
         SetCode(e, i - 2, "01");
     // An essive noun after an "as" phrase joins it.
@@ -225,7 +225,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // A verb after a noun in -uus/-yys: the infinitive.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && e.PluralFlag == 0 &&
-        holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
+        j > 2 && holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -242,7 +242,8 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Leave();
     }
     // "väestö" misread after a capitalised word: "population".
-    if (LastCodeIs(e, "01") && w() == "point-of-view"sv && holds([&] { return BeginsUpper(S(e, j - 2)); }))
+    if (LastCodeIs(e, "01") && w() == "point-of-view"sv && j > 2 &&
+        holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("population");
     // A noun at a clause's end after an adjective joins it.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " "sv &&

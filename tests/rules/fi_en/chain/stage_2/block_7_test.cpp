@@ -306,12 +306,12 @@ TEST(Stage2Block7Test, ClockTimesAndParticiples) {
          .codes = "01",
          .ends_word = false,
          .word_class = 1},
-        {.name = "\"toimia\" as the first word: the genitive before it cannot be read, so it counts",
+        {.name = "\"toimia\" as the first word: no genitive before it, the verb stays",
          .context = {.source = {"toimia"}, .english = {"function"}, .word_class = 3},
-         .want = "action",
+         .want = "function",
          .codes = "",
          .ends_word = false,
-         .word_class = 1},
+         .word_class = 3},
     });
 }
 

@@ -41,5 +41,12 @@ TEST(Stage2SentencesTest, AShortSentenceAfterALongOneReadsNoWordOfIt) {
     EXPECT_NE(sung.find("boy sings."), std::string::npos) << sung;
 }
 
+// "tapaa" read as the partitive of "tapa" after a phrase: "way" goes before the phrase.
+TEST(Stage2SentencesTest, BuiltDataPutWayBeforeThePhraseItFollows) {
+    BuiltProgram p;
+    const std::string got = p.TranslateFinnish("Talossa tapaa on paljon.");
+    EXPECT_NE(got.find("way in the house"), std::string::npos) << got;
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -94,5 +94,18 @@ TEST(Stage2Test, TheNumberWordSlotIsClearedAtSentenceAndRunStart) {
     EXPECT_EQ(t.e.NumberWordIndex, 0);
 }
 
+// A word right after an opening mark stands at target slot 3 while it is the first source word:
+// the rules that test the source word before it find none, and never write over the mark (a
+// genitive noun after "näin" read as "such" would make the slot before it "i saw").
+TEST(Stage2Test, RulesThatTestThePreviousSourceWordDoNotActAtTheFirstWord) {
+    Stage2Run run({.source = {"talon"},
+                   .index = 1,
+                   .slot = 3,
+                   .english = {"(", "house"},
+                   .codes = "09",
+                   .genitive = {2}});
+    EXPECT_EQ(run.t.e.TargetWords.get(1), "(");
+}
+
 } // namespace
 } // namespace ombrix::testing
