@@ -12,7 +12,8 @@ inline constexpr std::string_view kFieldName = "Alan";
 /// A woman's given name as the English slot holds it, in lower case: it makes the possessive
 /// "her".
 inline constexpr std::string_view kWomansName = "maria";
-/// A given name that the dictionary reads as the common noun "sector"; the name is kept.
+/// A given name kept as a name where a dictionary glosses it as the common noun "sector" (the
+/// built dictionary gives no word that gloss, so there it never comes up).
 inline constexpr std::string_view kSectorName = "Sara";
 /// The surname that is the Finnish noun for a wave ("aalto").
 inline constexpr std::string_view kWaveSurname = "Aalto";
