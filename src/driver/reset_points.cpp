@@ -45,6 +45,7 @@ void Reset_Run_State(Engine& e) {
     // nouns is indexed afresh with it.
     e.NumberFollowerIndex = 0;
     e.GenitiveAttributeIndex = 0;
+    e.NumberWordIndex = 0;
     e.MentionedIndex = {};
     // How the previous sentence ended matters within a text only.
     e.PreviousSentenceEnd.clear();
@@ -130,9 +131,11 @@ void Reset_Sentence_State(Engine& e) {
     e.ArticledWordIndex = 0;
     e.ToRereadPositions.clear();
     e.CurrentSentence += 1;
-    // Slots of an earlier sentence: a number word's follower, a genitive attribute.
+    // Slots of an earlier sentence: a number word's follower, a genitive attribute, a number
+    // word.
     e.NumberFollowerIndex = 0;
     e.GenitiveAttributeIndex = 0;
+    e.NumberWordIndex = 0;
 }
 
 void Reset_Word_State(Engine& e) {

@@ -87,7 +87,7 @@ const Row kRows[] = {
     {"GoodMorningNotDoubled", "fi", "Hyvää huomenta.", "Good morning.", true},
     {"WordsAfterLoneCommaKept", "fi", "Koira , kissa ja hevonen juoksee.", "horse", true},
     {"WordsAfterEmptiedClockWordKept", "fi", "Tavataan kello 10 aikaan, ja sitten syödään.", "10:00,", true},
-    {"WindowsLineEndsEndLines", "fi", "Koira juoksee.\r\nKissa nukkuu.", "run.\r\nCat", true},
+    {"WindowsLineEndsEndLines", "fi", "Koira juoksee.\r\nKissa nukkuu.", "runs.\r\nCat", true},
     // Everyday text with mixed punctuation, English source.
     {"CommaAndFullStop", "en", "The dog runs, the cat sleeps.", "", true},
     {"TwoSentences", "en", "The house is old. The tree is green.", "", true},
@@ -150,7 +150,7 @@ const Row kRows[] = {
     {"TypedCommaBeforeQuotationKept", "fi", "Hän sanoi, \"kyllä\".", ", \"yes\".", true},
     {"TypedCommaBeforeQuotationKeptFromEnglish", "en", "He said, \"yes\".", ", \"", true},
     {"TypedCommaBeforeQuotedSentenceKept", "en", "She said, \"I know.\"", ", \"", true},
-    {"NoCommaAddedBeforeQuotationWithoutOne", "fi", "Hän sanoi \"kyllä\".", "say \"yes\".", true},
+    {"NoCommaAddedBeforeQuotationWithoutOne", "fi", "Hän sanoi \"kyllä\".", "said \"yes\".", true},
     {"CommaBeforeOpeningBracketKept", "en", "The house, (old) and big, is for sale.", ", (", true},
     {"CommaBeforeOpeningBracketKeptFromFinnish", "fi", "Talo, (vanha) ja iso, on myynnissä.", ", (", true},
     // A closing quote before the word's own mark stays before that mark.

@@ -264,3 +264,30 @@ inline void DropCurrentWord(Engine& e) {
 }
 
 } // namespace ombrix::fien_rules
+
+namespace ombrix::fien_rules {
+
+// Word lists the later stages test at every word, answered by their sets.
+
+/// `w` is one of `TitleNouns` (title and office nouns, Finnish and English).
+inline bool IsTitleNoun(const Engine& e, std::string_view w) {
+    return e.TitleNounSet.InList(e.TitleNouns, w);
+}
+
+} // namespace ombrix::fien_rules
+
+namespace ombrix::fien_rules {
+
+// What a plain join of two neighbouring words puts between them.
+
+/// The gap for joining the current word after the previous one in one slot: the separator slot
+/// between them when it holds a mark (") ", ", ", " \""), so the source's mark stays; else one
+/// blank.
+inline std::string JoinGap(const Engine& e) {
+    const int i = e.TargetIndex;
+    if (i < 3) return " ";
+    const std::string separator = e.TargetWords.get(i - 1);
+    return TrimView(separator).empty() ? std::string(" ") : separator;
+}
+
+} // namespace ombrix::fien_rules

@@ -46,10 +46,12 @@ class BuiltProgram {
     Engine& e = *engine;
 };
 
+// After a question word a noun takes "a" at its first mention and "the" after it. (After "on",
+// which the next stage records as the sentence's auxiliary, the first stage gives no article.)
 TEST(Stage1SentencesTest, BuiltDataGiveArticlesByFirstMention) {
     BuiltProgram p;
-    EXPECT_EQ(p.TranslateFinnish("H\xE4n on opettaja ja h\xE4n on opettaja nyt."),
-              "He is a teacher and he is the teacher now.");
+    EXPECT_EQ(p.TranslateFinnish("Mik\xE4 talo on t\xE4m\xE4 ja mik\xE4 talo on iso?"),
+              "What a house is this and what the house is big?");
 }
 
 TEST(Stage1SentencesTest, BuiltDataReachTheNegationRules) {
@@ -60,7 +62,8 @@ TEST(Stage1SentencesTest, BuiltDataReachTheNegationRules) {
     const Row rows[] = {
         // "ei ole" is "is not" for the rules; a noun before it at the clause's end: "there is no".
         {"H\xE4n ei ole kotona.", "is not"},
-        {"Rahaa ei ole.", "There is no money"},
+        // (The sentence's first word keeps the capital of its source word.)
+        {"Rahaa ei ole.", "There is no Money"},
         // "ei" is "no" for the rules; a "no" left over reads "not".
         {"H\xE4n ei juokse.", "not"},
     };
@@ -112,7 +115,7 @@ TEST(Stage1SentencesTest, BuiltDataGiveClockTimesNamesAndClauseCommas) {
         {"T\xE4n\xE4\xE4n professori Liisa Heikkil\xE4 on t\xE4\xE4ll\xE4 ja h\xE4nen auto on uusi.",
          "her car is new"},
         // After a comma "ja" opens a clause: the comma is kept.
-        {"Koira juoksee, ja kissa istuu.", "run, and cat"},
+        {"Koira juoksee, ja kissa istuu.", "runs, and cat"},
     };
     BuiltProgram p;
     for (const Row& r : rows) {

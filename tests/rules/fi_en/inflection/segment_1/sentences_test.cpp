@@ -22,7 +22,7 @@ TEST(InflectionSentencesTest, BuiltDataTranslateTheInflectedWords) {
     const Row rows[] = {
         {"H\xE4n meni kauppaan ostaakseen leip\xE4\xE4.", "in order to buy"},
         {"H\xE4n sanoi ostaneensa auton.", "to have bought"},
-        {"Talon katto on punainen.", "house roof"},
+        {"Talon katto on punainen.", "house's roof"},
         {"Se tuli talosta.", "house"},
     };
     BuiltProgram p;
@@ -52,7 +52,7 @@ TEST(InflectionSentencesTest, BuiltDataTranslateQuestionsAndPassives) {
     };
     const Row rows[] = {
         {"Tapasit h\xE4net?", "did you meet"},   {"Luimmeko kirjan?", "did we read"},
-        {"L\xE4hdet\xE4\xE4n kotiin.", "let's"}, {"Poika asuu talossa.", "live"},
+        {"L\xE4hdet\xE4\xE4n kotiin.", "let's"}, {"Poika asuu talossa.", "is living"},
         {"Tuliko h\xE4n kotiin?", "did"},        {"Saako h\xE4n auton?", "can"},
     };
     BuiltProgram p;

@@ -1,0 +1,301 @@
+// First block: a verb after the Finnish negation verb negated in English ("would not", "not"
+// after an auxiliary, "does/do/did/has not"), progressives from the endings -oi/-öi and from a
+// long vowel ("is now living"), "year-olds" joined to its degree word, "between" phrases,
+// articles after verbs and "to be" phrases, "and not" split into its words, and an adessive
+// possessor before "on", "oli", "ei ole" or "tulee olla" turned into "has", "had", "does not
+// have" or "must have".
+#include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_2 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Auxiliaries and modals that take the negation straight after them.
+constexpr std::string_view kNegatedAuxiliaries = " is are am was were has have had could would should ";
+/// Finnish verb endings in a long vowel: the third person singular of the present.
+constexpr std::string_view kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+/// Degree words an age phrase joins ("under 5-year-olds").
+constexpr std::string_view kDegreeWords = " under over about almost nearly ";
+
+/// A conjunction with "not" in one slot becomes the conjunction and "no" in two.
+struct NegatedConjunction {
+    std::string_view text;
+    std::string_view first;
+};
+constexpr NegatedConjunction kNegatedConjunctions[] = {
+    {"and not", "and"},
+    {"but not", "but"},
+};
+
+/// The Finnish verb after an adessive possessor and the English "have" it gives. Rows are tested
+/// in turn; each sees the phrase the earlier ones chose.
+struct Possession {
+    std::string_view verb;
+    int plural; // 0: a singular possessor only; 1: a plural one only; -1: either
+    std::string_view english;
+};
+constexpr Possession kPossessions[] = {
+    {"oli", -1, "had"},           {"on", 0, "has"}, {"on", 1, "have"}, {"ei ole", 0, "does not have"},
+    {"ei ole", 1, "do not have"},
+};
+
+} // namespace
+
+Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A preposition at the head of the slot: the word is a phrase.
+    if (e.WordClass <= 3 && v.BlankPos > 0 && IsCasePreposition(e, FirstChars(w(), v.BlankPos - 1)))
+        e.WordClass = 9;
+    // A past verb in -oi/-öi after a noun: "is" and the -ing form.
+    if (InList(" oi \xF6i ", LastChars(csw, 2)) && e.PreviousPendingWord.empty() && e.WordClass == 3 &&
+        e.PreviousWordClass < 3 && e.Tense == 0 && v.NegationPos == 0) {
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        set("is " + w());
+        return Emit(e, "03");
+    }
+    // The negation goes into "would": "would not".
+    if (FirstChars(w(), 6) == "would "sv && v.NegationPos > 0) {
+        set(Replace(w(), "would ", "would not "));
+        EmptyNegationWord(e, v);
+        return Emit(e, "88");
+    }
+    // A verb after the negation word, unless an auxiliary stands before the negation: the
+    // negation joins the word before the verb ("is not", "does not", "did not", "has not").
+    if (e.PendingWord.empty() && e.WordClass == 3 && v.NegationPos > FirstCode(e, "95")) {
+        const int k = i - 2;
+        v.NegationMoved = 0;
+        EmptyNegationWord(e, v);
+        if (holds([&] { return InList(kNegatedAuxiliaries, W(e, k)); })) {
+            AppendToSlot(e, k, " not");
+            v.NegationMoved = 1;
+        }
+        if (csw == "toimi"sv) e.Tense = 0;
+        if (e.SubjectPlural == 0 && e.Tense == 0 && v.NegationMoved == 0) AppendToSlot(e, k, " does not");
+        if (e.SubjectPlural > 0 && e.Tense == 0 && v.NegationMoved == 0) AppendToSlot(e, k, " do not");
+        if (e.Tense == 1 && v.NegationMoved == 0) {
+            AppendToSlot(e, k, " did not");
+            e.Tense = 0;
+        }
+        if (e.Tense > 1 && v.NegationMoved == 0) AppendToSlot(e, k, " has not");
+        if (FirstChars(w(), 3) == "be "sv && e.Tense > 1) {
+            set(Replace(w(), "be ", "been "));
+            e.Tense = 0;
+        }
+        if (e.Tense > 0) Make_Past_Form(e);
+        return Emit(e, "03");
+    }
+    // "year-olds" after a degree word: one phrase, which the following rules take as the word.
+    if (InStr(w(), "year-olds") > 0 && i > 2 &&
+        holds([&] { return InList(kDegreeWords, LCase(W(e, i - 2))); })) {
+        JoinIntoPrevious(e, JoinGap(e));
+        DropCodes(e);
+        SetG(e, i, e.GenitiveMarks.get(i + 2));
+    }
+    // "from under" after a genitive: a multiword preposition.
+    if (LastCodeIs(e, "01") && w() == "from under"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        e.WordClass = 81;
+    return Flow::GoOn;
+}
+
+Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+    const bool base_form = csw == e.CurrentEntryKey;
+
+    // The same preposition as the phrase before: the word joins that phrase.
+    {
+        const int p = InStr(w(), " ");
+        if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 &&
+            holds([&] { return (Tag(e, i - 2) == "pr"sv) & (Left(w(), p) == Left(W(e, i - 2), p)); })) {
+            Detach_Leading_Preposition(e);
+            JoinIntoPrevious(e, JoinGap(e));
+            return Leave();
+        }
+    }
+    // A noun before a "between" phrase goes in front of it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return FirstChars(W(e, i - 2), 8) == "between "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinBeforePrevious(e, " ");
+        SetTag(e, i, " ");
+        return Leave();
+    }
+    // "ero" after a capitalised word: a resignation, not a difference.
+    if (LastCodeIs(e, "01") && InList(" difference separation ", w()) && j > 2 &&
+        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        set("resignation");
+    // "X ja Y välillä": "between" goes before the coordinated pair.
+    if (LastCodeIs(e, "01") && InList(" v\xE4li\xE4 v\xE4list\xE4 ", S(e, j)) && w() == "between"sv &&
+        holds([&] { return InStr(W(e, i - 2), " and ") > 0; })) {
+        JoinBeforePrevious(e, " ");
+        return Leave();
+    }
+    // A verb in its dictionary form after "be": the past participle.
+    if (base_form && e.WordClass == 3 && i > 2 &&
+        holds([&] { return LastChars(W(e, i - 2), 3) == " be"sv; })) {
+        e.Tense = 2;
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pp");
+    }
+    // A verb in its dictionary form after "this": "is" and the -ing form.
+    if (base_form && e.WordClass == 3 && i > 2 && v.NegationPos == 0 &&
+        holds([&] { return LCase(W(e, i - 2)) == "this"sv; })) {
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        set("is " + w());
+        return EmitTagged(e, "03", "pp");
+    }
+    // A verb after the negation word: "does not", "do not", "did not" before it.
+    if (e.WordClass == 3 && v.NegationPos > 0 && FiredCall(e, v, Insert_Do_Negation) == Flow::EndsWord)
+        return Leave();
+    // A noun before "is not" at a clause's end: "there is no" + noun (the repairs write the
+    // marker out).
+    if (LastCodeIs(e, "01") && w() == "is not"sv && S(e, j + 1) != " "sv && tag_before("  ")) {
+        MoveIntoPrevious(e, "there is nx " + e.TargetWords.get(i - 2));
+        return Leave();
+    }
+    // A capitalised genitive before a lower-case genitive noun is consumed by it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsLower(S(e, j)) &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); }))
+        SetCode(e, i - 2, "88");
+    // A genitive noun after a "to be ..." phrase in -ing: the noun with its article.
+    if (CodesEndIn(e, "0388") && e.WordClass < 3 && g() > 0 && holds([&] {
+            return (FirstChars(W(e, i - 2), 6) == "to be "sv) & (LastChars(W(e, i - 2), 3) == "ing"sv) &
+                   (e.PluralFlag == 0);
+        })) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
+        set(v.ArticleText + " " + w());
+        return Emit(e, "88");
+    }
+    // "it" before a number word: "the".
+    if (LastCodeIs(e, "29") && IsNumberWord(e, w()) && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return W(e, i - 2) == "it"sv; })) {
+        SetW(e, i - 2, "the");
+        SetCode(e, i - 2, "88");
+    }
+    // "tahtoa" after a genitive: the noun "wish".
+    if (csw == "tahtoa"sv && e.WordClass == 3 && i > 2 && tag_before("g1")) {
+        set("wish");
+        e.WordClass = 1;
+    }
+    // A noun after a verb: "the" before it.
+    if (!CodesEndIn(e, "0103") && LastCodeIs(e, "03") && e.WordClass < 3 && g() == 0 &&
+        e.PendingWord.empty()) {
+        Fix_Target_Case_And_Number(e);
+        set("the " + w());
+        return Emit(e, "01");
+    }
+    // A lower-case noun after "that", "but" or "if": "the" goes with the conjunction.
+    if (BeginsLower(S(e, j)) && e.PendingWord.empty() && g() == 0 && e.WordClass < 3 && i > 2 &&
+        holds([&] { return InList(" that but if ", W(e, i - 2)); }))
+        AppendToSlot(e, i - 2, " the");
+    // Two "to be" phrases: the second loses its "to be" and joins the first.
+    if (FirstChars(w(), 6) == "to be "sv && i > 2 &&
+        holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
+        for (const std::string_view lead : {"to be a "sv, "to be an "sv, "to be the "sv, "to be "sv})
+            set(Replace(w(), lead, ""));
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // "näin" read as "such" before a genitive noun: "i saw".
+    if (g() > 0 && e.WordClass < 3 && i > 2 && j > 2 &&
+        holds([&] { return (LCase(W(e, i - 2)) == "such"sv) & (LCase(S(e, j - 2)) == "n\xE4in"sv); }))
+        SetW(e, i - 2, "i saw");
+    // A genitive noun after a genitive adjective after a verb: the verb's object is consumed.
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) > 0; }))
+        SetCode(e, i - 4, "88");
+    // A present in a long vowel that is not the dictionary form: "is" (or "are") and the -ing
+    // form, with "now" when "nyt" follows.
+    if (!HasCode(e, "78") && i > 1 && !CodesEndIn(e, "0301") && e.WordClass == 3 && e.Tense == 0 &&
+        e.PendingWord.empty() && InList(kLongVowels, LastChars(csw, 2)) && !base_form) {
+        v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
+        if (S(e, j + 2) == "nyt"sv) {
+            v.AuxText += "now ";
+            MoveOn(e, 2);
+        }
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        set(v.AuxText + w());
+        return Emit(e, "03");
+    }
+    // An adjective with a case preposition pending: the preposition (and a first mention's
+    // article) before it.
+    if (e.WordClass == 5 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
+        if (e.FirstMentionFlag > 0) Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
+        set(e.PendingWord + " " + v.ArticleText + " " + w());
+        return EmitTagged(e, "05", "pr");
+    }
+    // A noun after a prepositional phrase, a verb and a participle: a participle phrase.
+    if (CodesEndIn(e, "010305") && e.WordClass < 3 &&
+        holds([&] { return Mid(e.WordTags, i - 6, 4) == "prpp"sv; }) &&
+        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+        return Leave();
+    // "to be" after punctuation and another "to be" phrase: the two phrases join.
+    if (LastCodeIs(e, "09") && FirstChars(w(), 6) == "to be "sv &&
+        holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
+        set(Replace(w(), "to be the ", ""));
+        set(Replace(w(), "to be ", ""));
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // "has left" is a perfect.
+    if (w() == "has left"sv && v.NegationPos == 0) return EmitTagged(e, "03", "pp");
+    // "and not", "but not": the conjunction and "no" in slots of their own.
+    for (const NegatedConjunction& c : kNegatedConjunctions) {
+        if (w() == c.text) {
+            set(std::string(c.first));
+            ++i;
+            set(" ");
+            ++i;
+            set("no");
+            return Emit(e, "8878");
+        }
+    }
+    // "by" after a "with" phrase: "with".
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && FirstChars(w(), 3) == "by "sv &&
+        holds([&] { return LowerCaseIs(FirstChars(W(e, i - 2), 5), "with "); }))
+        set(Replace(w(), "by ", "with "));
+    // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not
+    // have", "must have".
+    if (S(e, j + 1) == " "sv && InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) &&
+        InList(" at in on with ", e.PendingWord) && !e.PendingWord.empty() && e.WordClass < 3) {
+        v.AuxText.clear();
+        if (S(e, j + 2) == "tulee"sv && S(e, j + 4) == "olla"sv) {
+            v.AuxText = "must have";
+            MoveOn(e, 2);
+        }
+        for (const Possession& p : kPossessions) {
+            const bool number_fits = p.plural < 0 || (p.plural == 0) == (e.PluralFlag == 0);
+            if (S(e, j + 2) == p.verb && number_fits) v.AuxText = p.english;
+        }
+        if (e.PluralFlag > 0 && !v.AuxText.empty()) Make_Plural_Form(e);
+        if (!v.AuxText.empty()) {
+            set(w() + " " + v.AuxText);
+            e.WordClass = 8;
+            EmitCode(e, "88");
+            MoveOn(e, 2);
+            return Leave();
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_2

@@ -1,0 +1,243 @@
+// Second block: nouns after a genitive (codes of the genitive adjusted, "by" agents, "of" after
+// numerals, infinitives), the sentence's first noun ("in the house" with its pending
+// preposition), held verbs and pending possessives, number words and the noun two slots after
+// one, the perfect and passive with "has been", the simple past, and fixed word choices ("seem",
+// "cost", "condition", "is caught", "to Earth", "from the end of", road numbers, seasons with a
+// year).
+#include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_2 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A negated verb at a clause's end: the negation already stands in the slot.
+struct NegatedHead {
+    std::string_view head;
+};
+constexpr NegatedHead kNegatedHeads[] = {{"do not "}, {"does not "}};
+
+/// A passive after "X is" / "X are": the perfect of the passive.
+struct PassiveAuxiliary {
+    std::string_view tail;
+    std::string_view perfect;
+};
+constexpr PassiveAuxiliary kPassiveAuxiliaries[] = {
+    {" is", " has been"},
+    {" are", " have been"},
+};
+
+} // namespace
+
+Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // "was" after an age phrase is consumed.
+    if (FirstChars(w(), 4) == "was "sv && i > 2 && holds([&] { return InStr(W(e, i - 2), "year-old") > 0; }))
+        return Emit(e, "88");
+    // A title in the genitive before its noun reads as an attribute.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & IsTitleNoun(e, W(e, i - 2)); }))
+        SetCode(e, i - 2, "05");
+    // A perfect participle with its agent: "seen by".
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && LastChars(w(), 3) == " by"sv) {
+        Make_Past_Form(e);
+        SetTag(e, i, "pp");
+        return Emit(e, "03");
+    }
+    // A genitive noun after a consumed slot and a genitive: the genitive reads as an attribute.
+    if (CodesEndIn(e, "8801") && e.WordClass < 3 && g() > 0 && tag_before("g1")) SetCode(e, i - 2, "05");
+    // A genitive noun after a capitalised genitive: the genitive reads as an attribute.
+    if (LastCodeIs(e, "01") && i > 3 && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); }))
+        SetCode(e, i - 2, "05");
+    // "would" + "vaikuttaa": "would seem".
+    if (w() == "impact on"sv && e.PendingWord == "would"sv) set("seem");
+    // A verb in its dictionary form after a genitive: the infinitive.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == e.CurrentEntryKey && e.Tense == 0 &&
+        e.PendingWord.empty() && tag_before("g1")) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // The sentence's first noun: with its pending preposition ("in the house"), or as a genitive.
+    if (i == 1) {
+        if (!e.PendingWord.empty() && e.WordClass < 3) {
+            if (e.PluralFlag > 0) Make_Plural_Form(e);
+            v.AuxText = IsCasePreposition(e, e.PendingWord) ? " the " : " ";
+            set(e.PendingWord + v.AuxText + w());
+            e.ClassCodes = "01";
+            SetTag(e, i, "pr");
+            return Leave();
+        }
+        if (g() == 0 && e.WordClass < 3) {
+            Fix_Target_Case_And_Number(e);
+            e.ClassCodes = "01";
+            return Leave();
+        }
+        if (g() > 0 && e.WordClass < 3) {
+            Fix_Target_Case_And_Number(e);
+            e.ClassCodes = "01";
+            SetTag(e, i, "g1");
+            return Leave();
+        }
+    }
+    if (i > 2) SetW(e, i - 2, Trim(e.TargetWords.get(i - 2)));
+    // A held verb gives way to a prepositional phrase.
+    if (!e.HeldVerb.empty() && e.WordClass < 3 && !e.PendingWord.empty()) e.HeldVerb.clear();
+    // "... kiinni": "is caught"; the particle is used up.
+    if (LastChars(w(), 5) == " left"sv && S(e, e.SourceLast - 1) == "kiinni"sv) {
+        set("is caught");
+        SetS(e, e.SourceLast - 1, "");
+    }
+    // A translative at the sentence's start: "for".
+    if (FirstChars(w(), 6) == "to be "sv && i == 1 && LastChars(csw, 3) == "ksi"sv) {
+        set(Replace(w(), "to be ", "for "));
+        e.WordClass = 9;
+    }
+    // A negated verb before punctuation is complete.
+    for (const NegatedHead& n : kNegatedHeads) {
+        if (FirstChars(w(), n.head.size()) == n.head && S(e, j + 1) != " "sv) return Emit(e, "88");
+    }
+    // A noun two slots after a number word is plural.
+    if (e.WordClass < 3 && e.NumberWordIndex == i - 2) e.PluralFlag = 1;
+    // Every word that reaches here says whether it is a number word.
+    e.NumberWordIndex = IsNumberWord(e, w()) ? i : 0;
+    // "last" or "different" before a prepositional noun: one phrase, the current word.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return InList(" last different ", W(e, i - 2)); })) {
+        JoinIntoPrevious(e, JoinGap(e));
+        DropCodes(e);
+    }
+    // A genitive noun after a noun without a tag: the genitive of a noun phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && tag_before("  ")) {
+        Fix_Target_Case_And_Number(e);
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    // A phrase after a genitive headed by a case preposition: the preposition goes pending.
+    {
+        const int p = InStr(w(), " ");
+        if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 && e.PendingWord.empty() && g() == 0 &&
+            holds([&] { return (Tag(e, i - 2) == "g1"sv) & IsCasePreposition(e, Left(w(), p - 1)); }))
+            Detach_Leading_Preposition(e);
+    }
+    // An agent phrase after a genitive goes before it.
+    if (LastCodeIs(e, "01") && LastChars(w(), 3) == " by"sv && tag_before("g1")) {
+        JoinBeforePrevious(e, " ");
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // An agent participle in -man/-män after a genitive: the participle after the genitive. (The
+    // agent join just above takes every word this rule would.)
+    if (LastCodeIs(e, "01") && InList(" man m\xE4n ", LastChars(csw, 3)) && LastChars(w(), 3) == " by"sv &&
+        tag_before("g1")) {
+        set(Replace(w(), " by", ""));
+        JoinIntoPrevious(e, JoinGap(e));
+        SetCode(e, i, "05");
+        return Leave();
+    }
+    // A possessive pending after a genitive: the genitive is the possessor.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        InList(" their his her its ", e.PendingWord) && tag_before("g1")) {
+        e.PendingWord.clear();
+        SetG(e, i, 1);
+    }
+    // "as" pending after a genitive goes before the genitive.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "as"sv && tag_before("g1")) {
+        SetW(e, i - 2, "as " + e.TargetWords.get(i - 2));
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "88");
+    }
+    if (LastCodeIs(e, "01") && w() == "from the middle of"sv) e.WordClass = 81;
+    // A noun after a number word: the number word reads as an attribute.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return IsNumberWord(e, W(e, i - 2)); }))
+        SetCode(e, i - 2, "05");
+    // A verb after "had" and an auxiliary: the auxiliary is consumed.
+    if (CodesEndIn(e, "9503") && e.PreviousTense > 0 && holds([&] { return W(e, i - 4) == "had"sv; }))
+        SetCode(e, i - 2, "88");
+    // "maksoi" after a noun: "cost", not "paid".
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 1 && w() == "pay"sv &&
+        j > 2 && holds([&] { return BeginsLower(S(e, j - 2)); }))
+        set("cost");
+    // A passive after "X is" or "X are": "has been", "have been"; after an auxiliary in "h" the
+    // participle completes the word.
+    if (e.WordClass == 3 && i > 2 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
+        const int k = i - 2;
+        for (const PassiveAuxiliary& a : kPassiveAuxiliaries) {
+            if (holds([&] { return LastChars(W(e, k), a.tail.size()) == a.tail; }))
+                AssignW(e, k, [&] { return ReplaceWords(W(e, k), a.tail, a.perfect); });
+        }
+        if (holds([&] { return FirstChars(W(e, k), 1) == "h"sv; })) {
+            Make_Past_Form(e);
+            EmitCode(e, "03");
+            SetTag(e, i, "pp");
+            if (w() == "break"sv) set("broken");
+            return Leave();
+        }
+    }
+    // The simple past of a verb that holds nothing back.
+    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && e.HeldVerb.empty() &&
+        e.HeldPhrase.empty()) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pt");
+    }
+    // "its" before a verb: "it" after the verb.
+    if (LastCodeIs(e, "98") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return W(e, i - 2) == "its"sv; })) {
+        SetW(e, i - 2, "");
+        set(w() + " it");
+    }
+    // "to have" after a verb joins it.
+    if (LastCodeIs(e, "03") && FirstChars(w(), 8) == "to have "sv) {
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // A plural genitive noun after a genitive, with a singular subject: the genitive is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (e.SubjectPlural == 0); }))
+        SetCode(e, i - 2, "88");
+    // "tilaa" after a genitive: "condition", not "space".
+    if (LastCodeIs(e, "01") && w() == "space"sv && csw == "tilaa"sv && tag_before("g1")) set("condition");
+    // A verb or adjective after "X and": the coordination is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass != 9 && e.WordClass > 2 &&
+        holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; }))
+        SetCode(e, i - 2, "88");
+    // A short participle in -va/-vä is an adjective.
+    if (e.WordClass == 5 && Len(csw) < 8 && InList(" va v\xE4 ", LastChars(csw, 2))) return Emit(e, "05");
+    // A plural number before "lopulta": "from the end of".
+    if (Val(w()) > 0 && LastChars(w(), 1) == "s"sv && S(e, j + 2) == "lopulta"sv) {
+        set("from the end of " + w());
+        MoveOn(e, 2);
+    }
+    // "from" after a numeral: "of".
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "from"sv && tag_before("Nu"))
+        e.PendingWord = "of";
+    // A road with its number.
+    if (w() == "road"sv && g() > 0 && S(e, j + 1) == " "sv && EndsInDigit(S(e, j + 2))) {
+        set(w() + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    if (LowerCaseIs(w(), "to the country") && S(e, j) == "Maahan"sv) {
+        set("to Earth");
+        e.WordClass = 8;
+    }
+    // A season with its year.
+    if (InList(" spring summer autumn winter ", w()) && Val(S(e, j + 2)) > 1000) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_2

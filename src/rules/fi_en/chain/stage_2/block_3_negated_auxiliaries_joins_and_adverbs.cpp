@@ -1,0 +1,242 @@
+// Third block: the negation placed after a leading auxiliary ("is not going"), "yhtä" as "just
+// as", "was" agreed with a plural subject, coordinated genitives, possessives and "of the"
+// phrases joined into the slots before, "at least" and "year" with their numbers, class 81 for
+// multiword prepositions ("in memory of the father"), "is"/"are" as auxiliaries, the third person
+// after "he", "she", "it", "is"/"are" with the -ing form of -massa/-mässä, and the fired-flag
+// blocks for "still", participle phrases and possession clauses.
+#include "rules/fi_en/chain/block_b/block_b.h"
+#include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_2 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Auxiliaries and modals the negation follows inside a verb phrase ("is not going").
+constexpr std::string_view kLeadingAuxiliaries = " is am are has have was were can could would should ";
+
+} // namespace
+
+Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // The negation goes after the phrase's leading auxiliary: "is not going".
+    if (InStr(w(), " ") > 0 && v.NegationPos > 0) {
+        v.BlankPos = InStr(w(), " ");
+        v.AuxText = Left(w(), v.BlankPos);
+        if (InList(kLeadingAuxiliaries, Left(w(), v.BlankPos - 1))) {
+            set(ReplaceWords(w(), v.AuxText, v.AuxText + "not "));
+            EmptyNegationWord(e, v);
+            v.NegationPos = 0;
+        }
+    }
+    // An adjective after "yhtä": "just as" + adjective in the slot before.
+    if (LastCodeIs(e, "05") && j > 2 && e.WordClass == 5 &&
+        holds([&] { return S(e, j - 2) == "yht\xE4"sv; })) {
+        if (FirstChars(w(), 6) == "to be "sv)
+            MoveIntoPrevious(e, "to be just as " + WithoutFirst(w(), 6));
+        else
+            MoveIntoPrevious(e, "just as " + w());
+        return Leave();
+    }
+    // "foreigners" before a noun: "foreign".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return LCase(W(e, i - 2)) == "foreigners"sv; }))
+        SetW(e, i - 2, "foreign");
+    // "was" after a plural subject: "were" (a partitive subject counts as singular).
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
+        if (j > 2 && holds([&] {
+                const std::string before = LCase(S(e, j - 2));
+                return (before == e.PreviousEntryKey + "a") | (before == e.PreviousEntryKey + "\xE4");
+            }))
+            e.SubjectPlural = 0;
+        if (w() == "was left"sv) {
+            set("were left");
+            return Emit(e, "88");
+        }
+        if (FirstChars(w(), 4) == "was "sv) set(ReplaceWords(w(), "was ", "were "));
+    }
+    // A genitive after a genitive and "and": the coordinated genitives in one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (Tag(e, i - 2) == "g1"sv); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // "still" finds its place in the verb phrase.
+    if (w() == "still"sv && FiredCall(e, v, Place_Still_Already_Adverb) == Flow::EndsWord) return Leave();
+    // "at least" and a number.
+    if (w() == "at least"sv && S(e, j + 1) == " "sv && EndsInDigit(S(e, j + 2))) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+        return EmitTagged(e, "05", "Nu");
+    }
+    // A do-auxiliary while a phrase is held is consumed.
+    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    // "year" and a number.
+    if (w() == "year"sv && EndsInDigit(S(e, j + 2))) {
+        Fix_Target_Case_And_Number(e);
+        e.PluralFlag = 0;
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+    }
+    // "is", "are": the auxiliary of the sentence.
+    if (InList(" is are ", w())) {
+        e.WordClass = 95;
+        return Emit(e, "95");
+    }
+    // "aika" after a plural noun: "quite".
+    if (LastCodeIs(e, "01") && w() == "time"sv && S(e, j) == "aika"sv && e.SubjectPlural > 0 &&
+        holds([&] { return Tag(e, i - 2) != "g1"sv; })) {
+        set("quite");
+        e.WordClass = 5;
+    }
+    // After a noun: "uskoni" at the start as "i believe", multiword prepositions, "by" agents.
+    if (LastCodeIs(e, "01")) {
+        if (i == 3 && holds([&] { return (W(e, i - 2) == "belief"sv) & (G(e, i - 2) > 0); })) {
+            SetW(e, i - 2, "i believe");
+            SetCode(e, 1, "88");
+        }
+        if (w() == "in memory of"sv) e.WordClass = 81;
+        if (w() == "to the border between"sv) e.WordClass = 81;
+        if (LastChars(w(), 3) == " by"sv) {
+            SetTag(e, i, "pp");
+            return Emit(e, "03");
+        }
+    }
+    if (w() == "to be"sv) return Emit(e, "88");
+    // A multiword preposition after a word that is no noun is consumed.
+    if (e.WordClass == 81 && e.PreviousWordClass > 2) return Emit(e, "88");
+    // A multiword preposition after a genitive goes before it with its article: "in memory of the
+    // father,".
+    if (LastCodeIs(e, "01") && e.WordClass == 81 && tag_before("g1")) {
+        v.ArticleText = "the";
+        if (e.FirstMentionFlag == 1) {
+            int k = i - 2;
+            Choose_Article_For_Slot(e, k, v.ArticleText);
+        }
+        JoinBeforePrevious(e, " " + v.ArticleText + " ");
+        SetCode(e, i, "88");
+        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
+        return Leave();
+    }
+    set(Trim(w()));
+    // A possessive and its noun.
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && e.PendingWord == e.Possessive) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // A multiword preposition after a noun, a verb and a genitive: a participle phrase.
+    if (CodesEndIn(e, "010301") && e.WordClass == 81 && tag_before("g1") &&
+        FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+        return Leave();
+    // "is" + genitive + adjective + noun: "adjective noun of the genitive".
+    if (CodesEndIn(e, "030105") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 && holds([&] {
+            return (Mid(e.WordTags, i - 6, 6) == "  g1  "sv) & (FirstChars(W(e, i - 6), 3) == "is "sv);
+        })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " of the " + W(e, i - 4); });
+        i -= 4;
+        DropCodes(e);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A noun after a genitive after a consumed slot: "noun of the genitive".
+    if (CodesEndIn(e, "8801") && e.PendingWord.empty() && g() == 0 && e.WordClass < 3 && tag_before("g1")) {
+        Fix_Target_Case_And_Number(e);
+        JoinBeforePrevious(e, " of the ");
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        return Leave();
+    }
+    // "X- ja Y": the hyphenated first part and the genitive joined with "and".
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 && j > 2 &&
+        holds([&] { return (S(e, j - 3) == "- "sv) & (W(e, i - 2) == "and"sv); })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+        i -= 4;
+        DropCodes(e);
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // A prepositional phrase after a consumed slot: the possession clause.
+    v.BlankPos = InStr(w(), " ");
+    if (LastCodeIs(e, "88") && e.WordClass == 9 && v.BlankPos > 0 &&
+        (FirstChars(w(), 5) == "with "sv || IsCasePreposition(e, Left(w(), v.BlankPos - 1))) &&
+        FiredCall(e, v, Build_Possession_Clause) == Flow::EndsWord)
+        return Leave();
+    // A capitalised one-word genitive before the word: one noun phrase ("in the" + it when a
+    // preposition is pending).
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && holds([&] {
+            const std::string& before = W(e, i - 2);
+            return (Tag(e, i - 2) == "g1"sv) & (InStr(before, " ") == 0) & BeginsUpper(before);
+        })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        SetCode(e, i, "01");
+        if (!e.PendingWord.empty()) {
+            set(e.PendingWord + " the " + w());
+            SetTag(e, i, "pr");
+        }
+        return Leave();
+    }
+    // A participle in -vat/-vät after a noun is an adjective.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && InList(" vat v\xE4t ", LastChars(csw, 3)) &&
+        LastChars(w(), 3) == "ing"sv)
+        return Emit(e, "05");
+    // A genitive after a verb and a genitive, before a postposition: the genitive chain goes on.
+    if (CodesEndIn(e, "0301") && g() > 0 && IsPostposition(e, S(e, j + 2)) && tag_before("g1")) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // A verb in its dictionary form after an adjective.
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && csw == e.CurrentEntryKey && e.HeldVerb.empty() &&
+        e.HeldPhrase.empty() && e.Tense == 0 && e.PendingWord.empty())
+        return Emit(e, "03");
+    // The third person after "he", "she", "it".
+    if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        S(e, j) == e.CurrentEntryKey && e.HeldVerb.empty() && e.HeldPhrase.empty() &&
+        holds([&] { return InList(" he she it ", W(e, i - 2)); })) {
+        e.PluralFlag = 1;
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // A verb in -massa/-mässä after a noun: "is" (or "are") and the -ing form.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.IngFlag == 1 &&
+        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5))) {
+        v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
+        Make_Ing_Form(e);
+        set(v.AuxText + w());
+        return Emit(e, "88");
+    }
+    // A capitalised noun before a postposition: the noun before it is consumed.
+    const bool capital_before_postposition = LastCodeIs(e, "01") && i > 3 && e.WordClass < 3 &&
+                                             BeginsUpper(S(e, j)) && IsPostposition(e, S(e, j + 2));
+    if (capital_before_postposition && e.PendingWord.empty()) SetCode(e, i - 2, "88");
+    // ... and with a pending preposition after "X and": the whole coordination in one phrase.
+    if (capital_before_postposition && !e.PendingWord.empty() &&
+        holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        MoveIntoPrevious(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + " " + w());
+        DropCodes(e);
+        EmitCode(e, "88");
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_2

@@ -1,0 +1,246 @@
+// Fifth block: word choices keyed on the Finnish word and its gloss, postpositional phrases
+// after a noun as multiword prepositions ("in the shadow of"), genitives after prepositional
+// phrases and "to have (been)", possessive words joined to their nouns, a noun after a negative
+// verb, numbers joined by "and"/"or" or to a quantity word ("about 5", "more than 5"), dates
+// with "lähtien", "have not been" and "has not" for negated passives and perfects, participle
+// phrases, a partitive object after a verb, and adverbs from adjectives in -lisen.
+#include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_2 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A Finnish postposition form glossed as a noun phrase: after a noun it is a multiword
+/// preposition.
+struct Postposition {
+    std::string_view gloss;
+    std::string_view finnish;
+    std::string_view preposition;
+};
+constexpr Postposition kPostpositions[] = {
+    {"in the shadow", "varjolla", "in the shadow of"},
+    {"under control", "hallinnassa", "under control of"},
+    {"death", "kuoltua", "after the death of"},
+};
+
+/// Quantity words a following number joins ("about 5"), and those it joins as a phrase that goes
+/// on ("more than 5").
+constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+constexpr std::string_view kQuantityPhrases = "*more than*at least*";
+
+/// The auxiliary of a negated perfect: "have not" for a Finnish plural participle in -eet.
+std::string NegatedPerfect(const Engine& e) {
+    return LastChars(e.CurrentSourceWord, 3) == "eet"sv ? "have not" : "has not";
+}
+
+} // namespace
+
+Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // "Se" glossed as a record: "it".
+    if (w() == "finnish record"sv && S(e, j) == "Se"sv) {
+        set("it");
+        e.WordClass = 29;
+    }
+    if (w() == "for you"sv && S(e, j) == "teille"sv) {
+        set("to the roads");
+        e.WordClass = 9;
+    }
+    // Postpositional phrases after a noun.
+    for (const Postposition& p : kPostpositions) {
+        if (LastCodeIs(e, "01") && w() == p.gloss && csw == p.finnish) {
+            set(std::string(p.preposition));
+            e.WordClass = 81;
+        }
+    }
+    // A -minen noun in the genitive before a postposition: "... -ing the" + the genitive.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(w(), 3) == "ing"sv &&
+        LastChars(S(e, j), 5) == "misen"sv &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & IsPostposition(e, S(e, j + 2)); })) {
+        JoinBeforePrevious(e, " the ");
+        return Leave();
+    }
+    if (LastChars(w(), 8) == "year-old"sv && LastChars(S(e, j), 7) == "vuotias"sv) e.WordClass = 5;
+    // A held phrase goes after the previous noun.
+    if (LastCodeIs(e, "01") && e.WordClass > 2 && !e.HeldPhrase.empty()) {
+        AppendToSlot(e, i - 2, " " + e.HeldPhrase);
+        e.HeldVerb.clear();
+        e.HeldPhrase.clear();
+    }
+    // A genitive after a prepositional phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && tag_before("pr")) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // Numerals joined by "and" or "or": "5 and 6" in the first numeral's slot.
+    if (CodesEndIn(e, "0588") && Val(w()) > 0 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & InList(" and or ", W(e, i - 2)); })) {
+        AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
+        i -= 4;
+        DropCodes(e);
+        return Leave();
+    }
+    // A genitive after "to have been".
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return FirstChars(W(e, i - 2), 13) == "to have been "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // A possessive word joined to its noun after an adjective.
+    if (LastCodeIs(e, "98") && e.PendingWord == e.Possessive && e.WordClass < 3 && e.PreviousWordClass == 5) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        SetCode(e, i, "01");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // A noun after a negative verb.
+    if (LastCodeIs(e, "78") && g() == 0 && e.WordClass < 3 && e.PendingWord.empty()) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // A genitive adjective after a possessive word.
+    if (LastCodeIs(e, "98") && g() > 0 && e.WordClass == 5) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // A noun after a possessive word.
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && e.PendingWord.empty()) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        SetCode(e, i, "01");
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    if (i > 2 && e.PendingWord == "also with"sv &&
+        holds([&] { return FirstChars(W(e, i - 2), 5) == "with "sv; }))
+        e.PendingWord = "also";
+    // A negated passive at a clause's end: "have not been" + participle. The verb keeps its slot,
+    // so it is recorded as a verb.
+    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 3 && S(e, j + 1) != " "sv &&
+        FirstChars(w(), 3) != "be "sv) {
+        Make_Past_Form(e);
+        set("have not been " + w());
+        EmptyNegationWord(e, v);
+        return Emit(e, "03");
+    }
+    if (FirstChars(w(), 3) == "by "sv && e.WordClass == 9 && LastChars(w(), 3) != "ing"sv)
+        Detach_Leading_Preposition(e);
+    // A perfect after the negative verb: "has not" / "have not" in its slot, an auxiliary now.
+    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && LastChars(csw, 3) != "iin"sv) {
+        v.AuxText = NegatedPerfect(e);
+        if (holds([&] { return (W(e, i - 2) == "not"sv) | (W(e, i - 2) == "no"sv); }))
+            SetW(e, i - 2, v.AuxText);
+        SetCode(e, i - 2, "95");
+    }
+    // A perfect after "not", "do not" or "does not": "has not", "have not".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && LastChars(csw, 3) != "iin"sv) {
+        const int k = i - 2;
+        v.AuxText = NegatedPerfect(e);
+        if (holds([&] { return W(e, k) == "not"sv; })) SetW(e, k, v.AuxText);
+        if (holds([&] { return LastChars(W(e, k), 6) == "do not"sv; }))
+            AssignW(e, k, [&] { return Replace(W(e, k), "do not", "have not"); });
+        if (holds([&] { return LastChars(W(e, k), 8) == "does not"sv; }))
+            AssignW(e, k, [&] { return Replace(W(e, k), "does not", "has not"); });
+    }
+    // A noun after a noun and a participle: the participle phrases.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
+        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"sv; }) &&
+            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+            return Leave();
+        if (holds([&] { return (Tag(e, i - 4) == "g1"sv) & (LastChars(W(e, i - 2), 3) == " by"sv); }) &&
+            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+            return Leave();
+    }
+    // A genitive after "to have".
+    if (CodesEndIn(e, "0388") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return FirstChars(W(e, i - 2), 8) == "to have "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // A partitive object after a verb: "the" + noun.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && e.PluralFlag == 0 &&
+        (S(e, j) == e.CurrentEntryKey + "a" || S(e, j) == e.CurrentEntryKey + "\xE4")) {
+        set("the " + w());
+        return Emit(e, "01");
+    }
+    // A number after a quantity word: "about 5" (with the pending preposition: "in about 5"), or
+    // "more than 5", which the following rules take as the word.
+    if (i > 2 && (Val(w()) > 0 || IsNumberWord(e, w()))) {
+        if (holds([&] { return InList(kQuantityWords, LCase(W(e, i - 2))); })) {
+            JoinIntoPrevious(e, JoinGap(e));
+            SetCode(e, i, "05");
+            SetTag(e, i, "Nu");
+            SetG(e, i, e.GenitiveMarks.get(i + 2));
+            if (!e.PendingWord.empty()) set(e.PendingWord + " " + w());
+            return Leave();
+        }
+        if (holds([&] { return InStr(kQuantityPhrases, "*" + LCase(W(e, i - 2)) + "*") > 0; })) {
+            JoinIntoPrevious(e, JoinGap(e));
+            DropCodes(e);
+            SetG(e, i, e.GenitiveMarks.get(i + 2));
+        }
+    }
+    // Two "to be" phrases: the second, without its preposition, joins the first.
+    if (i > 2 && FirstChars(w(), 6) == "to be "sv &&
+        holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
+        Detach_Leading_Preposition(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // A number word or fraction before an adjective with a preposition pending is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty()) {
+        const int k = i - 2;
+        if (j > 2 && holds([&] {
+                return IsNumberWord(e, LCase(W(e, k))) & (e.PreviousEntryKey == LCase(S(e, j - 2)));
+            }))
+            SetCode(e, k, "88");
+        if (j > 2 && holds([&] {
+                return InList(" quarter half third ", LCase(W(e, k))) &
+                       (e.PreviousEntryKey == LCase(S(e, j - 2)));
+            }))
+            SetCode(e, k, "88");
+    }
+    // A month or weekday, a number and "lähtien": "since may 5".
+    if (IsMonthOrDayName(e, w()) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien"sv) {
+        set("since " + w() + " " + S(e, j + 2));
+        MoveOn(e, 4);
+        return Emit(e, "88");
+    }
+    // The same pending preposition before a capitalised word after a lower-case one.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.WordClass < 3 &&
+        e.PendingWord == e.PreviousPendingWord && j > 2 &&
+        holds([&] { return BeginsLower(S(e, j - 2)) & BeginsUpper(S(e, j)); })) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    // An adjective in -lisen before an adjective: the adverb ("economically important").
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && j > 2 && holds([&] {
+            return (LastChars(W(e, i - 2), 2) != "ly"sv) & (LastChars(S(e, j - 2), 5) == "lisen"sv);
+        })) {
+        JoinIntoPrevious(e, "ly ");
+        SetG(e, i, 0);
+        ClearTag(e, i);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_2

@@ -1,0 +1,236 @@
+// Sixth block: nouns coordinated with "and"/"or" in one slot ("in the house and garden"), verb
+// forms ("should" for "pitää", "to" after a word for possibility, "will be", "would", the simple
+// past, the perfect of a negated passive), reorderings at the sentence's start and around a
+// participle in -va/-vä, names at the start handed to the name handling, "her" from a woman's
+// name, possessive words at a slot's head made "the", Finnish words that add nothing skipped,
+// and word senses keyed on the English and the Finnish word.
+#include "rules/fi_en/chain/stage_2/name_words.h"
+#include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_2 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Participle forms of "olla" after a word that add nothing to the English.
+constexpr std::string_view kEmptyParticiples = " olleita oleville olevien ollutta olevassa ";
+/// Possessive words at the head of a slot whose possessor is already clear: "the".
+constexpr std::string_view kHeadPossessives[] = {"his ", "its ", "their "};
+
+/// A gloss corrected by the Finnish word: `gloss` becomes `word`, with the class (and tense)
+/// that goes with it.
+struct SenseFix {
+    std::string_view gloss;
+    bool (*source_fits)(Engine&);
+    std::string_view word;
+    int word_class;
+    int tense; // -1: unchanged
+};
+constexpr SenseFix kSenseFixes[] = {
+    // "uhkaa" after an adjective: the noun "threat".
+    {"threaten", [](Engine& e) { return e.PreviousWordClass == 5 && S(e, e.SourceIndex) == "uhkaa"sv; },
+     "threat", 1, -1},
+    // "heinä-" before a dash: the month.
+    {"straw", [](Engine& e) { return S(e, e.SourceIndex + 1) == "- "sv; }, "july", 1, -1},
+    {"broken", [](Engine& e) { return S(e, e.SourceIndex) == "rikottu"sv; }, "break", 3, 3},
+    // "Kela" capitalised: the social insurance institution.
+    {"coil", [](Engine& e) { return FirstChars(S(e, e.SourceIndex), 1) == "K"sv; }, "KELA", 2, -1},
+};
+
+} // namespace
+
+Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // Two nouns joined by "and" or "or", both genitives or neither: one slot.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty()) {
+        v.ScratchValue = 0;
+        if (holds([&] { return (Tag(e, i - 4) == "g1"sv) & (g() > 0); })) v.ScratchValue = 1;
+        if (holds([&] { return (Tag(e, i - 4) == "  "sv) & (g() == 0); })) v.ScratchValue = 1;
+        if (v.ScratchValue > 0 && holds([&] { return InList(" and or ", W(e, i - 2)); })) {
+            Fix_Target_Case_And_Number(e);
+            AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
+            i -= 4;
+            DropCodes(e);
+            return Leave();
+        }
+    }
+    // The second noun of a prepositional phrase after "and": "in the house and garden".
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        v.ScratchValue = Len(e.PendingWord) + 1;
+        if (holds([&] {
+                return (W(e, i - 2) == "and"sv) & (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
+            })) {
+            Fix_Target_Case_And_Number(e);
+            AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
+            i -= 4;
+            DropCodes(e);
+            return Leave();
+        }
+    }
+    // "Alan" after a word: "trade" (the genitive of "ala").
+    {
+        const std::string name = " " + std::string(names::kFieldName);
+        if (LastChars(w(), name.size()) == name) set(ReplaceWords(w(), name, " trade"));
+    }
+    // A verb after "pitää": "should"; after "mahdollisuus": the infinitive.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
+        if (j > 2 && holds([&] { return (InStr(w(), " ") == 0) & (S(e, j - 2) == "pit\xE4\xE4"sv); })) {
+            SetW(e, i - 2, "should");
+            return Emit(e, "03");
+        }
+        if (j > 2 && holds([&] { return S(e, j - 2) == "mahdollisuus"sv; })) {
+            set("to " + w());
+            return Emit(e, "03");
+        }
+    }
+    if (w() == "is suspected"sv && !HasCode(e, "78")) return EmitTagged(e, "03", "pp");
+    // A passive after "is not" / "are not": "has not been", "have not been".
+    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
+        if (holds([&] { return W(e, i - 2) == "is not"sv; })) SetW(e, i - 2, "has not been");
+        if (holds([&] { return W(e, i - 2) == "are not"sv; })) SetW(e, i - 2, "have not been");
+    }
+    // A perfect with "is" pending before an adverb in -sti: "will be" + participle.
+    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv && LastChars(S(e, j + 2), 3) == "sti"sv) {
+        Make_Past_Form(e);
+        set("will be " + w());
+        return Emit(e, "03");
+    }
+    // A noun after a participle in -va/-vä and a prepositional phrase: "prep. the noun participle
+    // phrase" in one slot.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PendingWord == e.PreviousPendingWord &&
+        InStr("va"
+              "v\xE4",
+              LastChars(e.PreviousEntryKey, 2)) > 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "  pr"sv; })) {
+        i -= 2;
+        Detach_Leading_Preposition(e);
+        i += 2;
+        SetTag(e, i - 2, "va");
+        AssignW(e, i - 4,
+                [&] { return e.PendingWord + " the " + w() + " " + W(e, i - 2) + " " + W(e, i - 4); });
+        i -= 4;
+        DropCodes(e, 2);
+        return Emit(e, "88");
+    }
+    // The sentence's third word after a prepositional phrase and an adjective: the sentence so
+    // far in one slot.
+    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"sv; })) SetCode(e, i - 2, "03");
+        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "sv; })) {
+            Fix_Target_Case_And_Number(e);
+            AssignW(e, 1, [&] { return W(e, i - 2) + " " + w() + " " + W(e, 1); });
+            i = 1;
+            e.ClassCodes = "88";
+            return Leave();
+        }
+    }
+    if (w() == "is not"sv) return Emit(e, "95");
+    // A "to be" phrase before a participle in -va/-vä is consumed.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && holds([&] {
+            return (Mid(e.WordTags, i - 4, 4) == "prva"sv) & (FirstChars(W(e, i - 4), 6) == "to be "sv);
+        }))
+        SetCode(e, i - 4, "88");
+    // Capitalised words at the sentence's start: a name.
+    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        BeginsUpper(S(e, j)) && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
+    // A phrase in -miseksi after a genitive: a multiword preposition.
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && LastChars(csw, 7) == "miseksi"sv && tag_before("g1"))
+        e.WordClass = 81;
+    // "would" pending before a verb.
+    if (e.WordClass == 3 && e.PendingWord == "would"sv) {
+        set("would " + w());
+        return Emit(e, "03");
+    }
+    if (LastCodeIs(e, "01") && w() == "made by"sv) return EmitTagged(e, "03", "pp");
+    // A phrase headed by a case preposition is in lower case.
+    v.BlankPos = InStr(w(), " ");
+    if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) set(LCase(w()));
+    // A verb in its dictionary form after a word for possibility: the infinitive.
+    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
+        const int k = i - 2;
+        if (holds([&] { return LCase(W(e, k)) == "this"sv; })) {
+            e.PluralFlag = 1;
+            SetCode(e, k, "01");
+        }
+        if (holds([&] { return LCase(W(e, k)) == "possibility"sv; }) ||
+            holds([&] { return LCase(W(e, k)) == "possibilities"sv; }) ||
+            j > 2 && holds([&] { return LCase(S(e, j - 2)) == "mahdollisuuksia"sv; })) {
+            set("to " + w());
+            return Emit(e, "03");
+        }
+    }
+    // The simple past in a sentence without negation.
+    if (e.WordClass == 3 && e.Tense == 1 && !HasCode(e, "78") && e.PendingWord.empty()) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pt");
+    }
+    if (InList(kEmptyParticiples, S(e, j + 2))) MoveOn(e, 2);
+    // A possessive word at the slot's head: "the".
+    for (const std::string_view possessive : kHeadPossessives) {
+        if (FirstChars(w(), possessive.size()) == possessive) set(ReplaceWords(w(), possessive, "the "));
+    }
+    // "she" after a male possessor: "he".
+    if (FirstChars(w(), 4) == "she "sv && e.Possessive == "his"sv) set(ReplaceWords(w(), "she ", "he "));
+    if (FirstChars(w(), names::kWomansName.size()) == names::kWomansName) e.Possessive = "her";
+    // "tammi-" with a dash: "January".
+    if (FirstChars(w(), 4) == "oak "sv && InStr(S(e, j), "-") > 0) set(ReplaceWords(w(), "oak ", "January "));
+    // "jättää ... välistä": "skip".
+    if (w() == "leave"sv && S(e, e.SourceLast - 1) == "v\xE4list\xE4"sv) {
+        set("skip");
+        e.WordClass = 3;
+        SetS(e, e.SourceLast - 1, "");
+    }
+    // Word senses keyed on the Finnish word.
+    for (const SenseFix& f : kSenseFixes) {
+        if (w() == f.gloss && f.source_fits(e)) {
+            set(std::string(f.word));
+            if (f.tense >= 0) e.Tense = f.tense;
+            e.WordClass = f.word_class;
+        }
+    }
+    // "heittää ... alas": "throw down"; the particle is used up.
+    if (w() == "throw"sv && S(e, j + 4) == "alas"sv) {
+        set("throw down");
+        SetS(e, j + 4, "");
+    }
+    if (w() == "from year"sv && S(e, j + 4) == "l\xE4htien"sv) {
+        set("since the year");
+        SetS(e, j + 4, "");
+        return Emit(e, "05");
+    }
+    if (w() == "at about"sv && S(e, j + 4) == "aikaan"sv) SetS(e, j + 4, "");
+    if (w() == "assess"sv && csw == "arvioi"sv) e.Tense = 1;
+    // "määrää" after a noun: "amount of", not "is ordering".
+    if (LastCodeIs(e, "01")) {
+        if (w() == "is ordering"sv && csw == "m\xE4\xE4r\xE4\xE4"sv && S(e, j + 1) != " "sv) {
+            set("amount of");
+            e.WordClass = 81;
+        }
+        if (w() == "is ordering"sv && csw == "m\xE4\xE4r\xE4\xE4"sv && tag_before("g1")) {
+            set("amount of");
+            e.WordClass = 81;
+        }
+    }
+    if (w() == "stretch"sv && S(e, j) == "jaa"sv) {
+        set("share");
+        e.WordClass = 3;
+    }
+    if (w() == "that do not"sv) set("that not");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_2

@@ -1,0 +1,241 @@
+// Seventh block: fixed phrases and word choices keyed on the English word and the Finnish one,
+// class 81 for the words that stand for multiword prepositions and postpositions, auxiliaries,
+// the negation joined to a pending modal ("could not"), pending possessives dropped, merges into
+// the previous slot ("... by the X", "did it"), number words and clock times ("at 5"), passive
+// participles as adjectives, and a title or office noun before a name ("the minister's
+// Virtanen").
+#include "rules/fi_en/chain/stage_2/name_words.h"
+#include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_2 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Modals and auxiliaries that take a pending negation: "could not".
+constexpr std::string_view kPendingModals = " could would should do does will must ";
+
+/// A word that stands for a multiword preposition or postposition (class 81); a few are
+/// completed first. Each row is tested in turn; an empty key matches anything.
+struct MultiwordPreposition {
+    std::string_view english; // the slot's text
+    std::string_view token;   // the Finnish token at the current source slot
+    std::string_view word;    // the Finnish word as typed
+    std::string_view becomes; // the slot's new text; empty: unchanged
+};
+constexpr MultiwordPreposition kMultiwordPrepositions[] = {
+    {"amongst", "", "", ""},
+    {"in the middle of", "", "", ""},
+    {"in front of", "", "", ""},
+    {"at the end of", "", "", ""},
+    {"by the end of", "", "", ""},
+    {"since the beginning of", "", "", ""},
+    {"in honour of", "", "", ""},
+    {"on the brink", "", "", "on the brink of"},
+    {"notwithstanding", "", "", ""},
+    {"in case of", "", "", ""},
+    {"", "ohitse", "", ""},
+    {"through", "", "", ""},
+    {"depending on", "", "", ""},
+    {"on the basis of", "", "", ""},
+    {"", "l\xE4htein", "", "as from"},
+    {"towards", "", "kohden", ""},
+};
+
+/// A title or office word, by the slot's text alone.
+bool TitleWord(const std::string& w) {
+    return LastChars(w, 6) == " actor"sv || LastChars(w, 6) == "leader"sv ||
+           LastChars(w, 8) == "minister"sv || w == "governor"sv || w == "judge"sv || w == "capital city"sv;
+}
+
+} // namespace
+
+Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    if (w() == "in connection with"sv) e.WordClass = 81;
+    if (w() == "hundred"sv && csw == "saa"sv) {
+        e.PluralFlag = 1;
+        e.WordClass = 3;
+        set("get");
+    }
+    if (w() == "floods"sv && csw == "tulvinut"sv) {
+        e.Tense = 2;
+        e.WordClass = 3;
+        set("flood");
+    }
+    // A phrase ending in "by" at a clause's end: "... by the" + the noun before.
+    if (LastCodeIs(e, "01") && LastChars(w(), 3) == " by"sv && S(e, j + 1) != " "sv) {
+        JoinBeforePrevious(e, " the ");
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // "toimia" after a genitive noun: the noun "action" (the sentence's first word has no noun
+    // before it).
+    if (w() == "function"sv && csw == "toimia"sv && e.PreviousWordClass < 3 && i > 2 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        set("action");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // "for long" before a verb is an adverbial.
+    if (e.WordClass == 3 && i > 2 && holds([&] { return W(e, i - 2) == "for long"sv; })) {
+        SetCode(e, i - 2, "88");
+        ClearTag(e, i - 2);
+        e.PreviousPendingWord.clear();
+        e.PreviousWordClass = 8;
+    }
+    // An "as" phrase before a noun and an auxiliary is consumed.
+    if (CodesEndIn(e, "0195") && holds([&] { return FirstChars(W(e, i - 4), 3) == "as "sv; }))
+        SetCode(e, i - 4, "88");
+    // "tukki" after a noun, with a singular subject: the verb "block".
+    if (LastCodeIs(e, "01") && w() == "log"sv && csw == "tukki"sv && e.SubjectPlural == 0) {
+        set("block");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // "jättää ... välistä": "skip".
+    if (LastChars(w(), 6) == " leave"sv && S(e, e.SourceLast - 1) == "v\xE4list\xE4"sv) {
+        set(ReplaceWords(w(), " leave", " skip"));
+        SetS(e, e.SourceLast - 1, "");
+    }
+    // A verb in its dictionary form after "cannot".
+    if (e.WordClass == 3 && i > 2 && csw == e.CurrentEntryKey &&
+        holds([&] { return LastChars(W(e, i - 2), 6) == "cannot"sv; }))
+        return Emit(e, "03");
+    if (LastChars(w(), 7) == " do not"sv) return Emit(e, "88");
+    if (LastChars(w(), 9) == " does not"sv) return Emit(e, "88");
+    // "oleva" after the word adds nothing.
+    if (S(e, j + 2) == "oleva"sv) MoveOn(e, 2);
+    if (IsNumberWord(e, w()) && e.WordClass != 9) e.WordClass = 5;
+    // A pending possessive that is the sentence's possessor goes.
+    if (!e.PendingWord.empty() && e.PendingWord == e.Possessive && e.WordClass < 3) e.PendingWord.clear();
+    if (w() == "tells"sv) {
+        set("tell");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    if (e.PendingWord == "his"sv && !CodesEndIn(e, "0305")) e.PendingWord.clear();
+    // A pronoun pending before a verb after that same pronoun goes.
+    if (LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() &&
+        holds([&] { return LCase(W(e, i - 2)) == e.PendingWord; }))
+        e.PendingWord.clear();
+    if (LastCodeIs(e, "01") && w() == "broke"sv && csw == "poikki"sv) {
+        set("across");
+        e.WordClass = 81;
+    }
+    // The negation joins a pending modal: "could not".
+    if (InList(kPendingModals, e.PendingWord) && v.NegationPos > 0) {
+        e.PendingWord += " not";
+        EmptyNegationWord(e, v);
+        v.NegationPos = 0;
+    }
+    // Multiword prepositions and postpositions.
+    for (const MultiwordPreposition& p : kMultiwordPrepositions) {
+        if ((p.english.empty() || w() == p.english) && (p.token.empty() || S(e, j) == p.token) &&
+            (p.word.empty() || csw == p.word)) {
+            if (!p.becomes.empty()) set(std::string(p.becomes));
+            e.WordClass = 81;
+        }
+    }
+    // "sitä" after a verb: "it" joins the verb.
+    if (LastCodeIs(e, "03") && w() == "it"sv && csw == "sit\xE4"sv) {
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // A given name the dictionary reads as "sector": the name.
+    if (w() == "sector"sv && S(e, j) == names::kSectorName) {
+        set(S(e, j));
+        e.WordClass = 2;
+    }
+    if (w() == "can"sv && e.WordClass == 3 && e.PendingWord.empty() && !HasCode(e, "78"))
+        return Emit(e, "03");
+    // A possessive inside a phrase whose possessor is clear: "the".
+    if (InStr(w(), " his ") > 0) set(ReplaceWords(w(), " his ", " the "));
+    if (InStr(w(), " her ") > 0) set(ReplaceWords(w(), " her ", " the "));
+    if (LastChars(w(), 10) == " to person"sv) return Emit(e, "88");
+    // "teki ... päätöksen": "made the decision"; the object is used up.
+    if (!HasCode(e, "78") && w() == "made"sv && S(e, j + 4) == "p\xE4\xE4t\xF6ksen"sv) {
+        set("made the decision");
+        EmitCode(e, "88");
+        SetS(e, j + 4, "");
+        return Leave();
+    }
+    // "kannattaako" at the start: "is" now, "worth" held for the next word.
+    if (w() == "is it worth"sv && i == 1) {
+        set("is");
+        e.HeldPhrase = "worth";
+        e.WordClass = 8;
+        return Emit(e, "88");
+    }
+    // "Se, että": "the fact that".
+    if (w() == "it"sv && i == 1 && S(e, j + 1) == ", "sv && S(e, j + 2) == "ett\xE4"sv) {
+        set("the fact");
+        e.WordClass = 8;
+    }
+    if (w() == "in ther words"sv && Val(S(e, j + 2)) > 0) return Emit(e, "88");
+    if (S(e, j) == "toimi"sv && e.PreviousWordClass < 3 && i > 2) {
+        set("function");
+        e.WordClass = 8;
+    }
+    // "vaikuttaa" before an ablative: "seem".
+    if (w() == "impact on"sv && S(e, j + 1) == " "sv && InList(" lta lt\xE4 ", LastChars(S(e, j + 2), 3)))
+        set("seem");
+    // "alan" both ways: "trade", a genitive.
+    if (w() == "alan"sv && S(e, j) == "alan"sv) {
+        set("trade");
+        e.WordClass = 1;
+        SetG(e, i, 1);
+    }
+    if (FirstChars(w(), 15) == "During The year"sv) {
+        set(Replace(w(), "During The ", "during the "));
+        e.WordClass = 8;
+    }
+    // The surname that the dictionary reads as "wave".
+    if (FirstChars(S(e, j), 1) == "A"sv && w() == "wave"sv) set(std::string(names::kWaveSurname));
+    // A number after "kello" or "klo": "at" + the number.
+    if (Val(w()) > 0 && j > 2 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return (S(e, j - 2) == "kello"sv) | (S(e, j - 2) == "klo"sv); })) {
+        set("at " + w());
+        return Emit(e, "88");
+    }
+    // Passive participles after a genitive or a case preposition read as adjectives.
+    if (g() > 0 && e.Tense == 3 && e.WordClass == 3) {
+        Make_Past_Form(e);
+        e.WordClass = 5;
+    }
+    if (e.Tense == 3 && e.WordClass == 3 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
+        Make_Past_Form(e);
+        e.WordClass = 5;
+        e.Tense = 0;
+    }
+    // A title or office noun before a name: the name handling, and after a genitive the
+    // possessive "'s".
+    v.ScratchValue = 0;
+    if (holds([&] { return IsTitleNoun(e, csw) & (S(e, j + 1) == " "sv) & BeginsUpper(S(e, j + 2)); }))
+        v.ScratchValue = 1;
+    if (holds([&] { return IsTitleNoun(e, w()) & (S(e, j + 1) == " "sv) & BeginsUpper(S(e, j + 2)); }))
+        v.ScratchValue = 1;
+    if (TitleWord(w())) v.ScratchValue = 1;
+    if (e.PendingWord.empty() && v.ScratchValue > 0) {
+        Handle_Proper_Name(e);
+        if (LastCodeIs(e, "01") && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+            Fix_Target_Case_And_Number(e);
+            JoinIntoPrevious(e, "'s ");
+            return Leave();
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_2

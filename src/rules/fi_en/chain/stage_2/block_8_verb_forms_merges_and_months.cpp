@@ -1,0 +1,280 @@
+// Eighth block: verb forms from the Finnish verb and the words before it (the third person at a
+// clause's end, "to" + infinitive, "is"/"are" with the -ing form after the first noun, "is now
+// singing", "will no longer be", passive and negated participles), merges of the current word
+// into earlier slots, participle phrases, genitives, indefinite pronouns before a noun ("some",
+// "every"), word choices keyed on the English and the Finnish word, and a month or weekday with
+// its pending preposition ("in May").
+#include "rules/fi_en/chain/stage_2/stage_2.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+namespace ombrix::stage_2 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Finnish verb endings in a long vowel: the third person singular of the present.
+constexpr std::string_view kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+
+/// Where a participle phrase may stand: a test of the codes and the word, then of a tag.
+struct ParticiplePlace {
+    bool (*codes_fit)(const Engine&);
+    int tag_slot_back; // the tag tested stands this many slots before the current one
+    std::string_view tag;
+};
+bool NoPendingNoun(const Engine& e) {
+    return e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(e.TargetIndex) == 0;
+}
+constexpr ParticiplePlace kParticiplePlaces[] = {
+    {[](const Engine& e) { return CodesEndIn(e, "01950301") && e.WordClass > 2; }, 4, "pp"},
+    {[](const Engine& e) { return e.ClassCodes == "010301"sv && NoPendingNoun(e); }, 6, "pr"},
+    {[](const Engine& e) { return e.ClassCodes == "0103"sv && NoPendingNoun(e); }, 4, "pr"},
+};
+
+/// An indefinite pronoun before a noun or adjective loses its "thing" or "one".
+struct IndefinitePronouns {
+    std::string_view list;
+    int cut;
+};
+constexpr IndefinitePronouns kIndefinitePronouns[] = {
+    {" anything something nothing ", 5},
+    {" someone anyone everyone ", 3},
+};
+
+} // namespace
+
+Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
+    const std::string& csw = e.CurrentSourceWord;
+    const bool base_form = csw == e.CurrentEntryKey;
+
+    // A verb in a long vowel after a noun at a clause's end: the third person ("Boy sings.").
+    if (InList(kLongVowels, LastChars(csw, 2)) && e.PendingWord.empty() && e.Tense == 0 && e.WordClass == 3 &&
+        LastCodeIs(e, "01") && S(e, j + 1) != " "sv) {
+        e.PluralFlag = 1;
+        e.IngFlag = 1;
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // "at" again after a noun with "at": the phrase joins the noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && e.PreviousPendingWord == "at"sv &&
+        FirstChars(w(), 3) == "at "sv) {
+        Detach_Leading_Preposition(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && w() == "over"sv && tag_before("g1")) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "mental"sv && tag_before("g1")) {
+        set("life");
+        e.WordClass = 1;
+    }
+    // A verb in its dictionary form after a verb: "to" + infinitive.
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && base_form) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // "ei enää" after a perfect with "is" pending: "will no longer be".
+    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv && S(e, j + 2) == "ei en\xE4\xE4"sv) {
+        Make_Past_Form(e);
+        set("will no longer be " + w());
+        EmitCode(e, "88");
+        MoveOn(e, 2);
+        return Leave();
+    }
+    // An adjective and noun after a prepositional phrase go before it.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && j > 2 &&
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  "sv) & (S(e, j - 3) == " "sv); })) {
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " " + W(e, i - 4); });
+        i -= 4;
+        DropCodes(e, 2);
+        return Emit(e, "88");
+    }
+    // Participle phrases.
+    for (const ParticiplePlace& p : kParticiplePlaces) {
+        if (p.codes_fit(e) && holds([&] { return Tag(e, i - p.tag_slot_back) == p.tag; }) &&
+            FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
+            return Leave();
+    }
+    // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"
+    // when "nyt" follows ("Boy is now singing.").
+    if (e.ClassCodes == "01"sv && e.Tense == 0 && e.WordClass == 3 && base_form) {
+        v.AuxText = "is ";
+        if (e.SubjectPlural > 0) v.AuxText = "are ";
+        if (S(e, j + 2) == "nyt"sv) {
+            v.AuxText += " now ";
+            MoveOn(e, 2);
+        }
+        if (holds([&] { return G(e, i - 2) == 0; })) {
+            e.IngFlag = 1;
+            Make_Ing_Form(e);
+            set(v.AuxText + w());
+            return EmitTagged(e, "03", "pp");
+        }
+    }
+    // An adjective with "as" pending: "as the" + adjective.
+    if (e.PendingWord == "as"sv && e.WordClass == 5) {
+        set("as the " + w());
+        return Emit(e, "05");
+    }
+    // A translative in -vaksi/-väksi after a noun is an adjective.
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && FirstChars(w(), 6) == "to be "sv &&
+        InList(" vaksi v\xE4ksi ", LastChars(csw, 5)))
+        return Emit(e, "05");
+    // A superlative in -mmin after an adjective: the adjective is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && LastChars(csw, 4) == "mmin"sv) SetCode(e, i - 2, "88");
+    // A capitalised genitive after a lower-case genitive: the genitive chain goes on.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && j > 2 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j))) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // "something", "everyone" before a noun or adjective: "some", "every".
+    if (e.PendingWord.empty() && i > 2 && (e.WordClass == 5 || e.WordClass < 3)) {
+        for (const IndefinitePronouns& p : kIndefinitePronouns) {
+            const std::string& before = e.TargetWords.get(i - 2);
+            if (InList(p.list, LCase(before))) SetW(e, i - 2, Left(before, Len(before) - p.cut));
+        }
+    }
+    // A genitive after a "to be" phrase of a participle in -van/-vän: the phrase is its attribute.
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && j > 2 && holds([&] {
+            return InList(" van v\xE4n ", LastChars(S(e, j - 2), 3)) &
+                   (FirstChars(W(e, i - 2), 6) == "to be "sv);
+        })) {
+        AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "to be ", ""); });
+        SetCode(e, i - 2, "05");
+        SetTag(e, i - 2, "g1");
+    }
+    // A perfect after a noun and the negation word: "is not" + participle in the negation's slot.
+    if (CodesEndIn(e, "0178") && e.WordClass == 3 && e.Tense == 2) {
+        Make_Past_Form(e);
+        MoveIntoPrevious(e, "is not " + w());
+        SetCode(e, i, "03");
+        SetTag(e, i, "pp");
+        return Leave();
+    }
+    // "vuoden" and a year number after a numeral: one genitive.
+    if (LastCodeIs(e, "05") && w() == "year"sv && csw == "vuoden"sv && Val(S(e, j + 2)) > 0) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+        return EmitTagged(e, "01", "g1");
+    }
+    // A perfect after "is not", the negation and a noun: "is not" + participle in the word's
+    // slot. The code written for the word's slot changes nothing while the slot has no code yet.
+    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 2 &&
+        holds([&] { return W(e, i - 4) == "is not"sv; })) {
+        Make_Past_Form(e);
+        SetW(e, i - 4, "");
+        set("is not " + w());
+        SetCode(e, i, "01");
+        SetTag(e, i, "pp");
+        return Emit(e, "03");
+    }
+    // "tapaa" after a phrase: "way" + the phrase.
+    if (LastCodeIs(e, "01") && w() == "way"sv && S(e, j) == "tapaa"sv && !e.PreviousPendingWord.empty()) {
+        MoveIntoPrevious(e, "way " + e.TargetWords.get(i - 2));
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A noun with the same pending preposition as the noun before: one phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
+        return Leave();
+    }
+    // An adverb in -sesti before a noun after an adjective: the adjective is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && j > 2 &&
+        holds([&] { return LastChars(S(e, j - 2), 5) == "sesti"sv; }))
+        SetCode(e, i - 2, "88");
+    // A verb after a consumed noun of the previous entry: the noun is a noun again.
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && j > 2 &&
+        holds([&] { return (S(e, j - 2) == e.PreviousEntryKey) & (e.PreviousWordClass < 3); }))
+        SetCode(e, i - 2, "01");
+    // An essive noun after an "as" phrase joins it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.PreviousPendingWord == "as"sv &&
+        InList(" na n\xE4 ", LastChars(S(e, j), 2))) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // A perfect with "is" pending after a phrase: "is being" + participle.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord == "is"sv && e.Tense == 2 &&
+        !e.PreviousPendingWord.empty()) {
+        Make_Past_Form(e);
+        set("is being " + w());
+        return EmitTagged(e, "03", "pp");
+    }
+    // A verb in its dictionary form after a phrase: "is" (or "are") and the -ing form.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && S(e, j) == e.CurrentEntryKey &&
+        !e.PreviousPendingWord.empty()) {
+        v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        set(v.AuxText + w());
+        return Emit(e, "03");
+    }
+    // A verb after a noun in -uus/-yys: the infinitive.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && e.PluralFlag == 0 &&
+        j > 2 && holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A noun after "X and": the second noun of the coordination.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // A number after an adjective or number joins it.
+    if (LastCodeIs(e, "05") && EndsInDigit(w()) && g() == 0 && e.PendingWord.empty()) {
+        JoinIntoPrevious(e, JoinGap(e));
+        return Leave();
+    }
+    // "väestö" misread after a capitalised word: "population".
+    if (LastCodeIs(e, "01") && w() == "point-of-view"sv && j > 2 &&
+        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        set("population");
+    // A noun at a clause's end after an adjective joins it.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " "sv &&
+        holds([&] { return Tag(e, i - 2) != "va"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, JoinGap(e));
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // "toimi" after a noun without a pending word: "acted".
+    if (LastCodeIs(e, "01") && w() == "function"sv && S(e, j) == "toimi"sv && e.SubjectPlural == 0 &&
+        e.PreviousPendingWord.empty()) {
+        set("acted");
+        e.WordClass = 8;
+    }
+    // "is" at a clause's end after a noun: "there is" + the noun.
+    if (LastCodeIs(e, "01") && w() == "is"sv && S(e, j + 1) != " "sv) {
+        MoveIntoPrevious(e, "there is " + e.TargetWords.get(i - 2));
+        return Leave();
+    }
+    // A month or weekday with a pending preposition: "in May".
+    if (LastCodeIs(e, "01") && IsMonthOrDayName(e, w()) && !e.PendingWord.empty()) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + w());
+        return Emit(e, "88");
+    }
+    // An adjective and a noun before a postposition: the noun before them is consumed.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "    "sv; }) && IsPostposition(e, S(e, j + 2)))
+        SetCode(e, i - 4, "88");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_2

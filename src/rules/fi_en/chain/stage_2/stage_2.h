@@ -1,0 +1,94 @@
+// The second Finnish-to-English rule stage: its per-call locals, its rule blocks in list order,
+// and the few ways its rules join, negate and hand a word to a fired-flag procedure.
+#pragma once
+
+#include "core/engine.h"
+#include "rules/fi_en/chain/stage_flow.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_2 {
+
+// A rule leaves the stage through the chain's one contract.
+using stage_flow::Emit;
+using stage_flow::Flow;
+using stage_flow::JoinIntoPrevious;
+using stage_flow::Leave;
+
+/// The locals of one call: empty at every word, shared by every block of the stage.
+struct Locals {
+    int BlankPos = 0;        ///< first blank of a slot, taken by the rule that reads it
+    int NegationPos = 0;     ///< slot of the sentence's negation word (code "78"); 0: none
+    int NegationMoved = 0;   ///< the negation went into the auxiliary; the stage's fired flag
+    std::string AuxText;     ///< an auxiliary or verb phrase a rule builds and writes
+    std::string ArticleText; ///< the article the article choice gives, or that a rule sets first
+    int ScratchValue = 0;    ///< a flag or length one rule sets and reads
+};
+
+/// One rule block: its rules in list order.
+using Block = Flow (*)(Engine&, Locals&);
+
+// The first block, in two halves: the stage takes the negation slot again between them.
+Flow Verb_Negations_And_Progressives(Engine& e, Locals& v);
+Flow Joins_Articles_And_Possession(Engine& e, Locals& v);
+// The second block: genitives, the sentence's first word, passives and the simple past.
+Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v);
+// The third block: a negation in the leading auxiliary, joins, "still", possession clauses.
+Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v);
+// The fourth block: code repairs, quantities, clock times, modals and participles.
+Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v);
+// The fifth block: numbers, possessive joins, negated perfects and passives.
+Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v);
+// The sixth block: coordinated nouns, verb forms, names and word senses.
+Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v);
+// The seventh block: fixed phrases, multiword prepositions, pending modals and title nouns.
+Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v);
+// The eighth block: third person, infinitives, progressives, merges and months.
+Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v);
+
+/// Calls a procedure that takes the stage's fired flag (at 0); the word ends when it comes back
+/// above 0.
+inline Flow FiredCall(Engine& e, Locals& v, void (*procedure)(Engine&, int&)) {
+    v.NegationMoved = 0;
+    procedure(e, v.NegationMoved);
+    return v.NegationMoved > 0 ? Leave() : Flow::GoOn;
+}
+
+/// The sentence's negation word has gone into the verb group: its slot is emptied and consumed.
+inline void EmptyNegationWord(Engine& e, const Locals& v) {
+    fien_rules::SetW(e, v.NegationPos, "");
+    fien_rules::SetCode(e, v.NegationPos, "88");
+}
+
+/// Records the current word's code and tag and ends the word.
+inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
+    fien_rules::EmitCode(e, code);
+    fien_rules::SetTag(e, e.TargetIndex, tag);
+    return Leave();
+}
+
+/// The current word goes before the previous one: W(i-2) = W(i) & joint & W(i-2), i two back.
+/// A sentence's first word has no previous slot: nothing is joined and i stays.
+inline void JoinBeforePrevious(Engine& e, const std::string& joint) {
+    const int i = e.TargetIndex;
+    if (i <= 2) return;
+    fien_rules::SetW(e, i - 2, e.TargetWords.get(i) + joint + e.TargetWords.get(i - 2));
+    e.TargetIndex = i - 2;
+}
+
+/// The previous slot takes `text` and becomes the current word, i two back (the current word's
+/// own slot is left behind). A sentence's first word has no previous slot: nothing changes.
+inline void MoveIntoPrevious(Engine& e, std::string text) {
+    if (e.TargetIndex <= 2) return;
+    e.TargetIndex -= 2;
+    fien_rules::SetW(e, e.TargetIndex, std::move(text));
+}
+
+/// Appends `text` to slot k when the slot can be read.
+inline void AppendToSlot(Engine& e, int k, std::string_view text) {
+    fien_rules::AssignW(e, k, [&] { return fien_rules::W(e, k) + std::string(text); });
+}
+
+} // namespace ombrix::stage_2

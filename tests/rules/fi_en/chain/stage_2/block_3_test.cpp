@@ -1,0 +1,345 @@
+// The second stage's third block: the negation after a leading auxiliary, joins into earlier
+// slots, numbers after "at least" and "year", class 81, auxiliaries and verb forms.
+#include "block_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+void Expect(const std::vector<BlockRow>& rows) {
+    ExpectBlockRows(stage_2::Negated_Auxiliaries_Joins_And_Adverbs, rows);
+}
+
+TEST(Stage2Block3Test, TheNegationGoesAfterTheLeadingAuxiliary) {
+    Expect({
+        {.name = "\"is going\": \"is not going\", the negation slot consumed",
+         .context = {.source = {"h\xE4n", "ei", "menossa"},
+                     .english = {"he", "no", "is going"},
+                     .codes = "2978",
+                     .word_class = 3},
+         .want = "is not going",
+         .codes = "2988",
+         .ends_word = false,
+         .words = {{3, ""}},
+         .negation = 3},
+        {.name = "a head that is no auxiliary: unchanged",
+         .context = {.source = {"h\xE4n", "ei", "menossa"},
+                     .english = {"he", "no", "went home"},
+                     .codes = "2978",
+                     .word_class = 3},
+         .want = "went home",
+         .codes = "2978",
+         .ends_word = false,
+         .words = {{3, "no"}},
+         .negation = 3},
+    });
+}
+
+// "is " inside "this" is no auxiliary: the negation goes after the leading "is" only.
+TEST(Stage2Block3Test, TheNegatedAuxiliaryIsReplacedAsAWholeWord) {
+    Expect({
+        {.name = "\"is this one\": \"is not this one\"",
+         .context =
+             {.source = {"ei", "ole"}, .english = {"no", "is this one"}, .codes = "78", .word_class = 3},
+         .want = "is not this one",
+         .codes = "88",
+         .ends_word = false,
+         .words = {{1, ""}},
+         .negation = 1},
+    });
+}
+
+TEST(Stage2Block3Test, TheNegationIsUsedUpForTheLaterRules) {
+    RuleEngine t;
+    t.Place({.source = {"h\xE4n", "ei", "menossa"},
+             .english = {"he", "no", "is going"},
+             .codes = "2978",
+             .word_class = 3});
+    stage_2::Locals v;
+    v.NegationPos = 3;
+    stage_2::Negated_Auxiliaries_Joins_And_Adverbs(t.e, v);
+    EXPECT_EQ(v.NegationPos, 0);
+}
+
+TEST(Stage2Block3Test, NumbersAfterAtLeastAndYear) {
+    Expect({
+        {.name = "\"at least\" + \"5\": one numeral, the number consumed",
+         .context =
+             {.source = {"ainakin", "5", "taloa"}, .index = 1, .english = {"at least"}, .word_class = 8},
+         .want = "at least 5",
+         .codes = "05",
+         .ends_word = true,
+         .tags = {{1, "Nu"}},
+         .source_index = 3},
+        {.name = "\"at least\" before a word: unchanged",
+         .context = {.source = {"ainakin", "talo"}, .index = 1, .english = {"at least"}, .word_class = 8},
+         .want = "at least",
+         .codes = "",
+         .ends_word = false},
+        {.name = "\"year\" + \"1995\": joined, the rules go on",
+         .context = {.source = {"vuosi", "1995", "oli"}, .index = 1, .english = {"year"}},
+         .want = "year 1995",
+         .codes = "",
+         .ends_word = false,
+         .source_index = 3},
+    });
+}
+
+TEST(Stage2Block3Test, AuxiliariesAndClassCodes) {
+    Expect({
+        {.name = "\"is\": the auxiliary",
+         .context = {.source = {"poika", "on"}, .english = {"boy", "is"}, .codes = "01", .word_class = 3},
+         .want = "is",
+         .codes = "0195",
+         .ends_word = true,
+         .word_class = 95},
+        {.name = "\"to be\" is consumed",
+         .context =
+             {.source = {"poika", "olla"}, .english = {"boy", "to be"}, .codes = "01", .word_class = 3},
+         .want = "to be",
+         .codes = "0188",
+         .ends_word = true},
+        {.name = "a do-auxiliary while a phrase is held is consumed",
+         .context = {.source = {"poika", "tee"}, .english = {"boy", "do"}, .codes = "01", .word_class = 3},
+         .want = "do",
+         .codes = "0188",
+         .ends_word = true,
+         .setup = [](Engine& e) { e.HeldPhrase = "worth"; }},
+        {.name = "a multiword preposition after a verb is consumed",
+         .context = {.source = {"meni", "muistoksi"},
+                     .english = {"went", "in memory of"},
+                     .codes = "03",
+                     .word_class = 81,
+                     .previous_class = 3},
+         .want = "in memory of",
+         .codes = "0388",
+         .ends_word = true},
+        {.name = "a \"by\" phrase after a noun: a participle",
+         .context = {.source = {"talo", "rakentama"}, .english = {"house", "built by"}, .codes = "01"},
+         .want = "built by",
+         .codes = "0103",
+         .ends_word = true,
+         .tags = {{3, "pp"}}},
+        {.name = "\"uskoni\" as the second word after a genitive noun: \"i believe\"",
+         .context = {.source = {"uskoni", "on"},
+                     .english = {"belief", "hope"},
+                     .codes = "01",
+                     .genitive = {1},
+                     .word_class = 1},
+         .want = "hope",
+         .codes = "88",
+         .ends_word = false,
+         .words = {{1, "i believe"}}},
+        {.name = "\"aika\" after a plural noun: \"quite\"",
+         .context =
+             {.source = {"talot", "aika"}, .english = {"houses", "time"}, .codes = "01", .subject_plural = 1},
+         .want = "quite",
+         .codes = "01",
+         .ends_word = false,
+         .word_class = 5},
+    });
+}
+
+TEST(Stage2Block3Test, AMultiwordPrepositionAfterAGenitiveGoesBeforeIt) {
+    Expect({
+        {.name = "\"talon takana.\": \"behind the house\", the full stop kept",
+         .context = {.source = {"talon", "takana"},
+                     .english = {"house", "behind"},
+                     .codes = "01",
+                     .tags = {{1, "g1"}},
+                     .word_class = 81,
+                     .previous_class = 1},
+         .want = "behind the house",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1,
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), "."); }},
+        {.name = "a blank after it becomes a comma",
+         .context = {.source = {"is\xE4n", "muistoksi", "h\xE4n"},
+                     .index = 2,
+                     .english = {"father", "in memory of"},
+                     .codes = "01",
+                     .tags = {{1, "g1"}},
+                     .word_class = 81,
+                     .previous_class = 1},
+         .want = "in memory of the father",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1,
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), ", "); }},
+    });
+}
+
+TEST(Stage2Block3Test, JoinsIntoEarlierSlots) {
+    Expect({
+        {.name = "\"yht\xE4\" + adjective: \"just as\" in the slot before",
+         .context = {.source = {"yht\xE4", "onnellinen"},
+                     .english = {"equally", "happy"},
+                     .codes = "05",
+                     .word_class = 5},
+         .want = "just as happy",
+         .codes = "05",
+         .ends_word = true,
+         .target_index = 1},
+        {.name = "\"to be happy\" after \"yht\xE4\": \"to be just as happy\"",
+         .context = {.source = {"yht\xE4", "onnelliseksi"},
+                     .english = {"equally", "to be happy"},
+                     .codes = "05",
+                     .word_class = 5},
+         .want = "to be just as happy",
+         .codes = "05",
+         .ends_word = true,
+         .target_index = 1},
+        {.name = "coordinated genitives",
+         .context = {.source = {"is\xE4n ja", "\xE4idin"},
+                     .english = {"father and", "mother"},
+                     .codes = "01",
+                     .tags = {{1, "g1"}},
+                     .genitive = {2}},
+         .want = "father and mother",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1},
+        {.name = "a possessive and its noun",
+         .context =
+             {.source = {"h\xE4nen", "autonsa"}, .english = {"his", "car"}, .codes = "98", .pending = "his"},
+         .want = "his car",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1,
+         .possessive = "his"},
+        {.name = "\"is\" + genitive + adjective + noun: \"adjective noun of the genitive\"",
+         .context = {.source = {"on", "talon", "iso", "ovi"},
+                     .english = {"is seen", "house", "big", "door"},
+                     .codes = "030105",
+                     .tags = {{2, "g1"}}},
+         .want = "big door of the house",
+         .codes = "0388",
+         .ends_word = true,
+         .target_index = 3},
+        {.name = "a noun after a genitive after a consumed slot: \"door of the house\"",
+         .context = {.source = {"x", "talon", "ovi"},
+                     .english = {"x", "house", "door"},
+                     .codes = "8801",
+                     .tags = {{2, "g1"}}},
+         .want = "door of the house",
+         .codes = "8888",
+         .ends_word = true,
+         .target_index = 3,
+         .tags = {{3, "  "}}},
+        {.name = "\"X- ja Y\": joined with \"and\"",
+         .context = {.source = {"talo", "ja", "puutarhan"},
+                     .english = {"house", "and", "garden"},
+                     .codes = "0188",
+                     .genitive = {3},
+                     .source_slots = {{2, "- "}}},
+         .want = "house and garden",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1,
+         .tags = {{1, "g1"}}},
+        {.name = "a capitalised genitive before the word, a preposition pending",
+         .context = {.source = {"Suomen", "hallituksessa"},
+                     .english = {"Finland", "government"},
+                     .codes = "88",
+                     .tags = {{1, "g1"}},
+                     .pending = "in"},
+         .want = "in the Finland government",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1,
+         .tags = {{1, "pr"}}},
+        {.name = "a capitalised word and a postposition after \"X and\"",
+         .context = {.source = {"a", "Ruotsin ja", "Suomen", "takana"},
+                     .index = 3,
+                     .english = {"x", "Sweden and", "Finland"},
+                     .codes = "0101",
+                     .pending = "behind"},
+         .want = "behind Sweden and Finland",
+         .codes = "0188",
+         .ends_word = true,
+         .target_index = 3},
+        {.name = "a capitalised word before a postposition: the noun before is consumed",
+         .context = {.source = {"a", "b", "Suomen", "takana"},
+                     .index = 3,
+                     .english = {"x", "y", "Finland"},
+                     .codes = "0101"},
+         .want = "Finland",
+         .codes = "0188",
+         .ends_word = false},
+    });
+}
+
+TEST(Stage2Block3Test, VerbForms) {
+    Expect({
+        {.name = "\"was\" after a plural subject: \"were\", and the rules go on",
+         .context = {.source = {"pojat", "syntyi"},
+                     .english = {"boys", "was born"},
+                     .codes = "01",
+                     .subject_plural = 1},
+         .want = "were born",
+         .codes = "01",
+         .ends_word = false},
+        {.name = "\"was left\" after a plural subject: \"were left\", consumed",
+         .context = {.source = {"pojat", "j\xE4i"},
+                     .english = {"boys", "was left"},
+                     .codes = "01",
+                     .subject_plural = 1},
+         .want = "were left",
+         .codes = "0188",
+         .ends_word = true},
+        {.name = "a partitive subject counts as singular, but \"was\" still becomes \"were\"",
+         .context = {.source = {"poikia", "syntyi"},
+                     .english = {"boys", "was born"},
+                     .codes = "01",
+                     .subject_plural = 1},
+         .want = "were born",
+         .codes = "01",
+         .ends_word = false,
+         .setup = [](Engine& e) { e.PreviousEntryKey = "poiki"; },
+         .check = [](const Engine& e) { EXPECT_EQ(e.SubjectPlural, 0); }},
+        {.name = "the third person after \"he\"",
+         .context =
+             {.source = {"h\xE4n", "laulaa"}, .english = {"he", "sing"}, .codes = "29", .word_class = 3},
+         .want = "sings",
+         .codes = "2903",
+         .ends_word = true},
+        {.name = "a verb in -massa after a noun: \"is\" and the -ing form",
+         .context = {.source = {"poika", "laulamassa"},
+                     .english = {"boy", "sing"},
+                     .codes = "01",
+                     .word_class = 3,
+                     .entry_key = "laulaa"},
+         .want = "is singing",
+         .codes = "0188",
+         .ends_word = true,
+         .setup = [](Engine& e) { e.IngFlag = 1; }},
+        {.name = "a base-form verb after an adjective",
+         .context =
+             {.source = {"hyv\xE4", "laulaa"}, .english = {"good", "sing"}, .codes = "05", .word_class = 3},
+         .want = "sing",
+         .codes = "0503",
+         .ends_word = true},
+        {.name = "\"still\": the adverb placement leaves the word to the later rules",
+         .context =
+             {.source = {"poika", "yh\xE4"}, .english = {"boy", "still"}, .codes = "01", .word_class = 8},
+         .want = "still",
+         .codes = "01",
+         .ends_word = false},
+        {.name = "a genitive before a postposition after a verb and a genitive",
+         .context = {.source = {"n\xE4kee", "talon", "oven", "takana"},
+                     .index = 3,
+                     .english = {"see", "house", "door"},
+                     .codes = "0301",
+                     .tags = {{2, "g1"}},
+                     .genitive = {3}},
+         .want = "door",
+         .codes = "030101",
+         .ends_word = true,
+         .tags = {{5, "g1"}}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
