@@ -243,8 +243,10 @@ void Apply_English_Opening_Repairs(std::string& s) {
     // An article left without its noun.
     if (EndsWith(s, " the")) s = Left(s, Len(s) - 4);
     if (EndsWith(s, " the.")) s = Left(s, Len(s) - 5) + ".";
-    // A genitive whose apostrophe came out as a double quote.
-    ReplaceInPlace(s, "\"s", "'s");
+    // A genitive whose apostrophe came out as a double quote: only right after a letter, so a
+    // quotation that opens on an s ("small") keeps its mark.
+    for (std::size_t at = s.find("\"s", 1); at != std::string::npos; at = s.find("\"s", at + 1))
+        if (IsLetter1252(s[at - 1])) s[at] = '\'';
     // The surname Kivi, unless the text speaks of the Stone age.
     if (InStr(s, " Stone age") == 0) ReplaceInPlace(s, " Stone ", " Kivi ");
 }

@@ -35,25 +35,6 @@ constexpr Possession kPossessions[] = {
     {"eiv\xE4t ole", " do not have"},
 };
 
-/// `w` is an item of the blank-delimited `list`, told through its set (built once per list).
-bool InIndexedList(WordListIndex& index, const std::string& list, const std::string& w) {
-    if (!index.Built || list != index.Source) {
-        index.Items.clear();
-        size_t start = 0;
-        while (start < list.size()) {
-            const size_t end = list.find(' ', start);
-            const size_t stop = end == std::string::npos ? list.size() : end;
-            if (stop > start) index.Items.insert(list.substr(start, stop - start));
-            start = stop + 1;
-        }
-        index.Source = list;
-        index.Built = true;
-    }
-    // A text of several words is found only where its words stand together in the list.
-    if (w.find(' ') != std::string::npos || w.empty()) return InList(list, w);
-    return index.Items.count(w) > 0;
-}
-
 /// One call of the procedure: its locals and its steps.
 struct NameRun {
     Engine& e;
@@ -97,8 +78,8 @@ struct NameRun {
         e.WordStartTargetIndex = i();
         Analyse_Finnish_Inflection_1(e);
     }
-    bool IsMale(const std::string& x) { return InIndexedList(e.MaleNameIndex, e.MaleFirstNames, x); }
-    bool IsFemale(const std::string& x) { return InIndexedList(e.FemaleNameIndex, e.FemaleFirstNames, x); }
+    bool IsMale(const std::string& x) { return e.MaleNameSet.InList(e.MaleFirstNames, x); }
+    bool IsFemale(const std::string& x) { return e.FemaleNameSet.InList(e.FemaleFirstNames, x); }
     /// A listed first name with a translation sets the possessor; the female list is tested last.
     bool Gender(const std::string& x) {
         bool met = false;
@@ -161,8 +142,8 @@ void NameRun::Run() {
     if (BeginsUpper(s(j()))) Capitalise();
     if (w() == proper_names::kTaleName.english && LCase(s(j())) == LCase(proper_names::kTaleName.name))
         set(std::string(proper_names::kTaleName.name));
-    if (InIndexedList(e.TitleNounIndex, e.TitleNouns, w())) TitleFlag = 1;
-    if (InIndexedList(e.TitleNounIndex, e.TitleNouns, s(j()))) TitleFlag = 1;
+    if (IsTitleNoun(e, w())) TitleFlag = 1;
+    if (IsTitleNoun(e, s(j()))) TitleFlag = 1;
     for (const std::string_view ending : kTitleEndings)
         if (Right(w(), Len(ending)) == ending) TitleFlag = 1;
     if (LCase(Right(w(), 9)) == "president") TitleFlag = 1;

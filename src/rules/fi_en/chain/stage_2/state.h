@@ -1,7 +1,6 @@
 // State of the second Finnish-to-English rule stage that other procedures read.
 #pragma once
 
-#include "core/word_set.h"
 
 namespace ombrix {
 
@@ -9,9 +8,6 @@ struct Stage2State {
     /// Target slot of the last number word the rule stages recorded; 0 when none. Cleared at run
     /// and sentence start, so a number word of one sentence never makes a noun of the next plural.
     int NumberWordIndex = 0;
-    /// `TitleNouns` as a set, for the rules that ask about a title word at every word (the rule
-    /// terms' `IsTitleNoun`); rebuilt when the list changes.
-    mutable WordSet TitleNounSet;
 };
 
 } // namespace ombrix

@@ -19,7 +19,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     const auto tag = [&](int k) { return Tag(e, k); };
 
     // A title noun: the name after it is handled with it.
-    if (e.WordClass < 3 && e.TitleNounSet.InList(e.TitleNouns, LCase(s(j)))) Handle_Proper_Name(e);
+    if (e.WordClass < 3 && IsTitleNoun(e, LCase(s(j)))) Handle_Proper_Name(e);
     // Pronouns for a female referent; "female" makes the possessive "her".
     if (StartsWith(w(i), "he ") && e.Possessive == "her"sv) SetW(e, i, "she" + WithoutFirst(w(i), 2));
     if (StartsWith(w(i), "female")) e.Possessive = "her";

@@ -100,7 +100,7 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         return EmitTagged(e, "01", "pr");
     }
     // A title noun before a capitalised word: the word is a name.
-    if (e.TitleNounSet.InList(e.TitleNouns, csw) && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    if (IsTitleNoun(e, csw) && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
     // A pending "when" after a genitive: "when" before the genitive subject.
     if (LastCodeIs(e, "01") && e.PendingWord == "when"sv && holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return "when " + prev(); });
