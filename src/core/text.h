@@ -139,6 +139,12 @@ inline bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
+/// What joins two words in one slot without losing the source's marks: the separator between
+/// them when it holds one (", ", ") "), else one blank.
+inline std::string MarkOrBlank(std::string_view separator) {
+    return TrimView(separator).empty() ? std::string(" ") : std::string(separator);
+}
+
 /// Marks that open what follows them with no blank between: brackets and opening quotes.
 inline constexpr std::string_view kOpeningMarks = "([{\"'\x93\xAB";
 /// `s` ends with an opening mark ("(" before "big)"): no blank goes after it.

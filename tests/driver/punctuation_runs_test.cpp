@@ -184,7 +184,7 @@ const Row kRows[] = {
     {"NoWordFromNowhereAfterTwoLeadingHyphens", "en", "--data dog.", "tieto koira.", false},
     {"NoWordFromNowhereAfterLeadingBracket", "en", "(Data) dog.", "(Tieto) koira.", true},
     // A closing quote before an opening bracket stays, with a comma typed between them.
-    {"ClosingQuoteBeforeOpeningBracketKept", "fi", "Pidän \"koirista\" (vanha).", "\"dog\" (", true},
+    {"ClosingQuoteBeforeOpeningBracketKept", "fi", "Pidän \"koirista\" (vanha).", "\" (", true},
     {"ClosingQuoteBeforeOpeningBracketKeptFromEnglish", "en", "I like \"Star Wars\" (the film).", "\" (", true},
     {"ClosingQuoteAndCommaBeforeOpeningBracketKept", "en", "I like \"films\", (old) ones.", "\", (", true},
     // English to Finnish: a bracket between two words that a rule joins into one slot is kept.

@@ -69,11 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"x", " ", "talo\" y", "."},
                  // "x" (class 9) takes the adverbial code of the chain's class-9 rule
                  "0801"},
+        // The apostrophe goes; the Finnish-to-English chain then joins the two nouns in one slot.
         LoopCase{"apostrophe_ends_a_finnish_token",
                  "Ombrix_SE",
                  {"talo'", " ", "y", "."},
-                 {"talo", " ", "y", "."},
-                 "0101"},
+                 {"talo y", "."},
+                 "01"},
         LoopCase{"comma_stuck_to_a_word_moves_off",
                  "Ombrix_ES",
                  {"talo,", " ", "y", "."},

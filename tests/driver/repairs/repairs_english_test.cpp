@@ -183,8 +183,8 @@ TEST(RepairsEnglish, GuardedOpeningRepairs) {
         {"He saw the.", "He saw."},
         {"John\"s car", "John's car"},
         // A quotation opening on an s is not a genitive.
-        {"cat is \"small\".", "cat is \"small\"."},
-        {"\"small\" and Mary\"s", "\"small\" and Mary's"},
+        {"Cat is \"small\".", "Cat is \"small\"."},
+        {"\"small\" and Mary\"s car", "\"small\" and Mary's car"},
         {"The Stone Age is over", "The Kivi Age is over"},
         {"The Stone age is over", "The Stone age is over"},
     };

@@ -31,12 +31,20 @@ inline Flow Emit(Engine& e, std::string_view code) {
     return Flow::EndsWord;
 }
 
+/// What a join of two words gives up of the separator between them: blanks, and the dash that
+/// the dash joins join across.
+inline constexpr std::string_view kJoinedAcross = " -\x96";
 /// The previous slot takes the current word: W(i-2) = W(i-2) & joint & W(i), i two back. A
-/// sentence's first word has no previous slot: nothing is joined and i stays.
+/// sentence's first word has no previous slot: nothing is joined and i stays. A join with a plain
+/// blank takes the separator instead when it holds a mark (") ", ", ", " \"": "big), cat"), so no
+/// mark of the source is lost with the separator slot the join gives up.
 inline void JoinIntoPrevious(Engine& e, const std::string& joint) {
     const int i = e.TargetIndex;
     if (i <= 2) return;
-    fien_rules::SetW(e, i - 2, e.TargetWords.get(i - 2) + joint + e.TargetWords.get(i));
+    const std::string& separator = e.TargetWords.get(i - 1);
+    const bool marked = separator.find_first_not_of(kJoinedAcross) != std::string::npos;
+    const std::string& gap = TrimView(joint).empty() && marked ? separator : joint;
+    fien_rules::SetW(e, i - 2, e.TargetWords.get(i - 2) + gap + e.TargetWords.get(i));
     e.TargetIndex = i - 2;
 }
 /// The plain join: with the separator between the two slots, and the previous code dropped, so

@@ -78,8 +78,8 @@ struct NameRun {
         e.WordStartTargetIndex = i();
         Analyse_Finnish_Inflection_1(e);
     }
-    bool IsMale(const std::string& x) { return e.MaleNameSet.InList(e.MaleFirstNames, x); }
-    bool IsFemale(const std::string& x) { return e.FemaleNameSet.InList(e.FemaleFirstNames, x); }
+    bool IsMale(const std::string& x) { return e.MaleFirstNameSet.InList(e.MaleFirstNames, x); }
+    bool IsFemale(const std::string& x) { return e.FemaleFirstNameSet.InList(e.FemaleFirstNames, x); }
     /// A listed first name with a translation sets the possessor; the female list is tested last.
     bool Gender(const std::string& x) {
         bool met = false;

@@ -175,15 +175,16 @@ inline void SetTags(Engine& e, int k, std::string_view tags) {
 
 // Joins over more than one earlier word.
 
-/// The word two back takes the previous word and the current one: W(i-4) & " " & W(i-2) &
-/// W(i-1) & W(i) (the separator W(i-3) gives way to one blank), i four back, and the codes of the
-/// two later words dropped. A word without two earlier words joins nothing.
+/// The word two back takes the previous word and the current one: W(i-4) & gap & W(i-2) &
+/// W(i-1) & W(i) (the separator W(i-3) gives way to one blank unless it holds a mark), i four
+/// back, and the codes of the two later words dropped. A word without two earlier words joins
+/// nothing.
 inline void JoinIntoWordTwoBack(Engine& e) {
     const int i = e.TargetIndex;
     if (i <= 4) return;
     SetW(e, i - 4,
-         e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) +
-             e.TargetWords.get(i));
+         e.TargetWords.get(i - 4) + MarkOrBlank(e.TargetWords.get(i - 3)) + e.TargetWords.get(i - 2) +
+             e.TargetWords.get(i - 1) + e.TargetWords.get(i));
     e.TargetIndex = i - 4;
     DropCodes(e, 2);
 }
@@ -272,22 +273,6 @@ namespace ombrix::fien_rules {
 /// `w` is one of `TitleNouns` (title and office nouns, Finnish and English).
 inline bool IsTitleNoun(const Engine& e, std::string_view w) {
     return e.TitleNounSet.InList(e.TitleNouns, w);
-}
-
-} // namespace ombrix::fien_rules
-
-namespace ombrix::fien_rules {
-
-// What a plain join of two neighbouring words puts between them.
-
-/// The gap for joining the current word after the previous one in one slot: the separator slot
-/// between them when it holds a mark (") ", ", ", " \""), so the source's mark stays; else one
-/// blank.
-inline std::string JoinGap(const Engine& e) {
-    const int i = e.TargetIndex;
-    if (i < 3) return " ";
-    const std::string separator = e.TargetWords.get(i - 1);
-    return TrimView(separator).empty() ? std::string(" ") : separator;
 }
 
 } // namespace ombrix::fien_rules

@@ -22,11 +22,9 @@ struct FiEnHelperState {
     /// detaching there is made plural. Cleared at run and sentence start, so a number word of an
     /// earlier sentence never pluralises a word of this one.
     int NumberFollowerIndex = 0;
-    /// `MaleFirstNames`, `FemaleFirstNames` and `TitleNouns` as sets, for the name handling and
-    /// the rules that ask about a title word at every word (caches of the lists, rebuilt whenever
-    /// a list changes).
-    mutable WordSet MaleNameSet;
-    mutable WordSet FemaleNameSet;
+    /// `TitleNouns` as a set, for the name handling and the rules that ask about a title word at
+    /// every word (a cache of the list, rebuilt whenever it changes; the first-name lists have
+    /// theirs in the common rule state).
     mutable WordSet TitleNounSet;
     ArticleWordIndex IndefiniteArticleIndex;
 };

@@ -247,7 +247,7 @@ inline void Move_Source(Engine& e, int n) {
 /// What joins two words in one slot where `separator` stood between them: the separator when it
 /// holds a mark (", " and " (" stay as they are), else one blank.
 inline std::string Join_Gap(const std::string& separator) {
-    return TrimView(separator).empty() ? std::string(" ") : separator;
+    return MarkOrBlank(separator);
 }
 
 /// What joins slot `k` + 1 after slot `k` - 1 in one slot: the separator between them when it

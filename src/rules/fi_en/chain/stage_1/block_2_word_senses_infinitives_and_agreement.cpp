@@ -102,7 +102,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
             if (v.RuleFlag == 0 && Right(e.TargetWords.get(i - 2), Len(ending)) == ending)
                 SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), ending, ""));
         }
-        if (holds([&] { return LastChars(S(e, j - 2), 6) == "lainen"sv; })) SetCode(e, i - 2, "05");
+        if (j > 2 && holds([&] { return LastChars(S(e, j - 2), 6) == "lainen"sv; })) SetCode(e, i - 2, "05");
     }
     if (LastCodeIs(e, "01") && w() == "beside"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
@@ -116,7 +116,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 &&
         holds([&] { return LastChars(prev(), 5) == " have"sv; }))
         e.Tense = 2;
-    if (LastCodeIs(e, "05") &&
+    if (LastCodeIs(e, "05") && j > 2 &&
         holds([&] { return (FirstChars(prev(), 6) == "to be "sv) & (LastChars(S(e, j - 2), 3) == "ksi"sv); }))
         SetCode(e, i - 2, "01");
     // "older" before a verb is a noun: "parent".

@@ -67,7 +67,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
         prev() == "and"sv && Tag(e, i - 4) == "  "sv) {
         Fix_Target_Case_And_Number(e);
-        SetW(e, i - 4, W(e, i - 4) + " and " + w());
+        SetW(e, i - 4, W(e, i - 4) + MarkOrBlank(W(e, i - 3)) + "and" + MarkOrBlank(W(e, i - 1)) + w());
         i -= 4;
         DropCodes(e, 2);
         e.PluralFlag = 0;
@@ -131,7 +131,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         FirstChars(W(e, i - 4), 3) == "is "sv && LastChars(W(e, i - 4), 3) == "ing"sv) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
-        SetW(e, i - 4, W(e, i - 4) + " and " + w());
+        SetW(e, i - 4, W(e, i - 4) + MarkOrBlank(W(e, i - 3)) + "and" + MarkOrBlank(W(e, i - 1)) + w());
         i -= 4;
         e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88";
         return Flow::EndsWord;

@@ -99,7 +99,7 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     // "year-olds" after a degree word: one phrase, which the following rules take as the word.
     if (InStr(w(), "year-olds") > 0 && i > 2 &&
         holds([&] { return InList(kDegreeWords, LCase(W(e, i - 2))); })) {
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
@@ -125,7 +125,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 &&
             holds([&] { return (Tag(e, i - 2) == "pr"sv) & (Left(w(), p) == Left(W(e, i - 2), p)); })) {
             Detach_Leading_Preposition(e);
-            JoinIntoPrevious(e, JoinGap(e));
+            JoinIntoPrevious(e, " ");
             return Leave();
         }
     }
@@ -211,7 +211,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
         for (const std::string_view lead : {"to be a "sv, "to be an "sv, "to be the "sv, "to be "sv})
             set(Replace(w(), lead, ""));
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "näin" read as "such" before a genitive noun: "i saw".
@@ -253,7 +253,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         set(Replace(w(), "to be the ", ""));
         set(Replace(w(), "to be ", ""));
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "has left" is a perfect.

@@ -116,7 +116,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     // "last" or "different" before a prepositional noun: one phrase, the current word.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
         holds([&] { return InList(" last different ", W(e, i - 2)); })) {
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A genitive noun after a noun without a tag: the genitive of a noun phrase.
@@ -143,7 +143,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && InList(" man m\xE4n ", LastChars(csw, 3)) && LastChars(w(), 3) == " by"sv &&
         tag_before("g1")) {
         set(Replace(w(), " by", ""));
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         SetCode(e, i, "05");
         return Leave();
     }
@@ -200,7 +200,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // "to have" after a verb joins it.
     if (LastCodeIs(e, "03") && FirstChars(w(), 8) == "to have "sv) {
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A plural genitive noun after a genitive, with a singular subject: the genitive is consumed.

@@ -72,7 +72,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
         holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (Tag(e, i - 2) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "still" finds its place in the verb phrase.
@@ -136,7 +136,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // A possessive and its noun.
     if (LastCodeIs(e, "98") && e.WordClass < 3 && e.PendingWord == e.Possessive) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");
         return Leave();
     }
@@ -186,7 +186,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
             return (Tag(e, i - 2) == "g1"sv) & (InStr(before, " ") == 0) & BeginsUpper(before);
         })) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");
         if (!e.PendingWord.empty()) {
             set(e.PendingWord + " the " + w());

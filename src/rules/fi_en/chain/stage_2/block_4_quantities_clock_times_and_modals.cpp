@@ -109,7 +109,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
         holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (G(e, i - 2) > 0); })) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A number word before "aikoihin": "about ... o clock", "after about ... o clock".
@@ -244,7 +244,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // slot as the word.
     if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() == 0 &&
         holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (S(e, j - 3) == "- "sv); })) {
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // "jää" after a noun: "is leaving"; as the verb after a noun-like word: "remain".

@@ -103,7 +103,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // A possessive word joined to its noun after an adjective.
     if (LastCodeIs(e, "98") && e.PendingWord == e.Possessive && e.WordClass < 3 && e.PreviousWordClass == 5) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");
         SetTag(e, i, "g1");
         return Leave();
@@ -116,14 +116,14 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // A genitive adjective after a possessive word.
     if (LastCodeIs(e, "98") && g() > 0 && e.WordClass == 5) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         SetTag(e, i, "g1");
         return Leave();
     }
     // A noun after a possessive word.
     if (LastCodeIs(e, "98") && e.WordClass < 3 && e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");
         SetTag(e, i, "g1");
         return Leave();
@@ -184,7 +184,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // "more than 5", which the following rules take as the word.
     if (i > 2 && (Val(w()) > 0 || IsNumberWord(e, w()))) {
         if (holds([&] { return InList(kQuantityWords, LCase(W(e, i - 2))); })) {
-            JoinIntoPrevious(e, JoinGap(e));
+            JoinIntoPrevious(e, " ");
             SetCode(e, i, "05");
             SetTag(e, i, "Nu");
             SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -192,7 +192,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
             return Leave();
         }
         if (holds([&] { return InStr(kQuantityPhrases, "*" + LCase(W(e, i - 2)) + "*") > 0; })) {
-            JoinIntoPrevious(e, JoinGap(e));
+            JoinIntoPrevious(e, " ");
             DropCodes(e);
             SetG(e, i, e.GenitiveMarks.get(i + 2));
         }
@@ -201,7 +201,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     if (i > 2 && FirstChars(w(), 6) == "to be "sv &&
         holds([&] { return FirstChars(W(e, i - 2), 6) == "to be "sv; })) {
         Detach_Leading_Preposition(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A number word or fraction before an adjective with a preposition pending is consumed.

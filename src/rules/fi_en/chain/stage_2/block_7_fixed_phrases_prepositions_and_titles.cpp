@@ -150,7 +150,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     // "sitä" after a verb: "it" joins the verb.
     if (LastCodeIs(e, "03") && w() == "it"sv && csw == "sit\xE4"sv) {
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A given name the dictionary reads as "sector": the name.

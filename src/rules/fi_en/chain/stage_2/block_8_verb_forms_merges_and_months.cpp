@@ -69,7 +69,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass == 9 && e.PreviousPendingWord == "at"sv &&
         FirstChars(w(), 3) == "at "sv) {
         Detach_Leading_Preposition(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     if (LastCodeIs(e, "01") && w() == "over"sv && tag_before("g1")) e.WordClass = 81;
@@ -204,7 +204,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.PreviousPendingWord == "as"sv &&
         InList(" na n\xE4 ", LastChars(S(e, j), 2))) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A perfect with "is" pending after a phrase: "is being" + participle.
@@ -233,12 +233,12 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; })) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A number after an adjective or number joins it.
     if (LastCodeIs(e, "05") && EndsInDigit(w()) && g() == 0 && e.PendingWord.empty()) {
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "väestö" misread after a capitalised word: "population".
@@ -249,7 +249,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " "sv &&
         holds([&] { return Tag(e, i - 2) != "va"sv; })) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e, JoinGap(e));
+        JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");
         return Leave();
     }

@@ -274,7 +274,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
             return Leave();
         }
         // A noun after a number is counted: the number is a numeral.
-        if (LastCodeIs(e, "01") && holds([&] { return Val(S(e, j() - 2)) > 0; })) SetCode(e, i - 2, "05");
+        if (LastCodeIs(e, "01") && j() > 2 && holds([&] { return Val(S(e, j() - 2)) > 0; })) SetCode(e, i - 2, "05");
         // "year" and a year number: "the year 1990".
         if (Val(w()) > 1000 && EndsWith(prev(), " year") && Len(w()) == 4) {
             JoinIntoPrevious(e, " ");

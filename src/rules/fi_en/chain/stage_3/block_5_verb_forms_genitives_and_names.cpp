@@ -46,7 +46,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         for (const std::string_view ending : kPersonEndings)
             if (v.ScratchValue == 0 && EndsWith(prev(), ending))
                 AssignW(e, i - 2, [&] { return Replace(prev(), ending, ""); });
-        if (holds([&] { return EndsWith(S(e, j() - 2), "lainen"); })) SetCode(e, i - 2, "05");
+        if (j() > 2 && holds([&] { return EndsWith(S(e, j() - 2), "lainen"); })) SetCode(e, i - 2, "05");
     }
     // A perfect participle after a noun with its preposition.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && !e.PreviousPendingWord.empty() &&
@@ -66,7 +66,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         return Leave();
     }
     // "Näin" opening the sentence: "This way".
-    if (i == 3 && e.WordClass != 5 &&
+    if (i == 3 && e.WordClass != 5 && j() > 2 &&
         holds([&] { return (LCase(S(e, j() - 2)) == "n\xE4in"sv) & LowerCaseIs(prev(), "such"); }))
         SetW(e, i - 2, "This way");
     if (e.WordClass < 3 && g() > 0 && EndsWith(w(), "kse")) set(Replace(w(), "kse", "s"));

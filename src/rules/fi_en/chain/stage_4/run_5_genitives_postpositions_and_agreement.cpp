@@ -162,7 +162,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // A noun after "ja": the owner is plural.
-    if (i > 2 && e.WordClass < 3 && holds([&] { return S(e, j - 2) == "ja"sv; })) e.Possessive = "their";
+    if (i > 2 && j > 2 && e.WordClass < 3 && holds([&] { return S(e, j - 2) == "ja"sv; })) e.Possessive = "their";
     // "to degrees" after a number: "to N degrees".
     if (i > 2 && w() == "to degrees"sv && holds([&] { return Val(prev()) > 0; })) {
         AssignW(e, i - 2, [&] { return "to " + prev() + " degrees"; });

@@ -129,7 +129,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // ... or before an adjective.
-    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() &&
+    if (i > 2 && j() > 2 && e.WordClass == 5 && e.PendingWord.empty() &&
         holds([&] { return InList(kJoinedAdverbs, LCase(S(e, j() - 2))); })) {
         Join(e);
         DropCodes(e);

@@ -96,8 +96,9 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     // What the nested block and the later words read.
     if (g() > 0) e.MarkedSlotIndex = i;
     if (e.WordClass == 80) e.WordClass = 81;
-    // The first source word written two slots on: it moves down to slot 1.
-    if (i == 3 && j == 1) {
+    // The first source word written two slots on: it moves down to slot 1, unless slot 1 holds
+    // the mark that opens the sentence ("(" before the first word), which stays.
+    if (i == 3 && j == 1 && TrimView(e.TargetWords.get(1)).empty()) {
         i = 1;
         SetW(e, 1, e.TargetWords.get(3));
     }

@@ -6,6 +6,7 @@
 #include "data/look_up.h"
 #include "data/word_lists.h"
 #include "support/built_data.h"
+#include "support/built_glosses.h"
 #include "support/built_program.h"
 #include "support/test_engine.h"
 
@@ -15,28 +16,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-/// The first gloss the look-up gives each word on the generated data.
-class BuiltGlosses {
-  public:
-    BuiltGlosses() {
-        Use_Built_Data(t, "Ombrix_SE");
-        Init_Finnish_Source_Lists(t.e);
-        Open_Target_Word_File(t.e);
-    }
-    std::string Gloss(const std::string& word) {
-        Engine& e = t.e;
-        e.LookupKey = word;
-        e.TargetIndex = 0;
-        int cut = 0;
-        std::string ending;
-        Look_Up_Word(e, cut, ending);
-        return e.WordFound > 0 ? e.TargetWords.get(e.TargetIndex) : "";
-    }
-
-  private:
-    TestEngine t;
-};
 
 // The rules compare these glosses; the lexicon gives them first.
 TEST(BlockASentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {

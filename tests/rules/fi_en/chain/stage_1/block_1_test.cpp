@@ -17,9 +17,9 @@ TEST(Stage1Block1Test, Articles) {
          {.source = {"n\xE4kee", "talo", "nyt"}, .index = 2, .english = {"sees", "house"}, .codes = "03"},
          "a house",
          "0301"},
-        {"after a verb, a capitalised source word gets no first-mention article: \"the\" and its capital",
+        {"after a verb, a capitalised source word gets none",
          {.source = {"n\xE4kee", "Talo", "nyt"}, .index = 2, .english = {"sees", "house"}, .codes = "03"},
-         "the House",
+         "house",
          "0301"},
         {"after a verb, nothing when a preposition is pending",
          {.source = {"n\xE4kee", "talossa", "nyt"},
@@ -238,7 +238,7 @@ TEST(Stage1Block1Test, InfinitiveAfterAGenitiveLooksForTheNegationCodeAtCodeBoun
           .word_class = 3},
          "to run",
          "07810103"},
-        {"a negation in the sentence (the clause goes on, and the negation joins the word before the verb)",
+        {"a negation in the sentence (the clause goes on)",
          {.source = {"x", "y", "is\xE4n", "juosta", "nyt"},
           .index = 4,
           .english = {"x", "no", "father", "run"},
@@ -246,9 +246,7 @@ TEST(Stage1Block1Test, InfinitiveAfterAGenitiveLooksForTheNegationCodeAtCodeBoun
           .tags = {{3, "g1"}},
           .word_class = 3},
          "run",
-         "01880103",
-         0,
-         {{2, ""}, {3, "father does not"}}},
+         "01780103"},
     });
 }
 

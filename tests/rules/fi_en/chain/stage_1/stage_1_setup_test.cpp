@@ -14,6 +14,7 @@ TEST(Stage1SetupTest, WordIsTrimmedAndHandedOnWithItsCode) {
     t.e.LookupClass = 2;
     t.e.LastSplitSourceIndex = 1;
     t.e.SavedPluralFlag = 1;
+    CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
     EXPECT_EQ(t.W(1), "house");
     EXPECT_EQ(t.e.ClassCodes, "01");
@@ -27,6 +28,7 @@ TEST(Stage1SetupTest, SourceIndexPastTheSentenceEmptiesTheWord) {
     RuleEngine t;
     t.Place({.source = {"talo"}, .english = {"house"}, .entry_key = "xxx"});
     t.e.SourceIndex = t.e.SourceLast + 1;
+    CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
     // The rules run on the empty text: an empty word before no blank reads as a number.
     EXPECT_EQ(t.W(1), "");
@@ -36,6 +38,7 @@ TEST(Stage1SetupTest, SourceIndexPastTheSentenceEmptiesTheWord) {
 TEST(Stage1SetupTest, MuitaIsPlural) {
     RuleEngine t;
     t.Place({.source = {"muita"}, .english = {"other"}, .word_class = 5, .entry_key = "muu"});
+    CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
     EXPECT_EQ(t.e.PluralFlag, 1);
 }
@@ -71,6 +74,7 @@ TEST(Stage1SetupTest, FirstMentionsOfNounsAreListed) {
         SCOPED_TRACE(r.name);
         RuleEngine t;
         t.Place(r.context);
+        CloseAtSecondStage(t.e);
         Apply_FiEn_Rules_1(t.e);
         EXPECT_EQ(t.e.MentionedWords, r.mentioned);
         EXPECT_EQ(t.e.FirstMentionFlag, r.first);
@@ -80,19 +84,23 @@ TEST(Stage1SetupTest, FirstMentionsOfNounsAreListed) {
 TEST(Stage1SetupTest, ASecondMentionIsNoFirstMentionWhateverItsCase) {
     RuleEngine t;
     t.Place({.source = {"talo", "on"}, .index = 1, .english = {"house"}});
+    CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
     ASSERT_EQ(t.e.MentionedWords, "*house*");
     t.Place({.source = {"Talo", "on"}, .index = 1, .english = {"House"}});
+    CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
     EXPECT_EQ(t.e.MentionedWords, "*house*");
     EXPECT_EQ(t.e.FirstMentionFlag, 0);
     // The list the driver starts a translation with is taken as it stands.
     t.e.MentionedWords = "*";
     t.Place({.source = {"talo", "on"}, .index = 1, .english = {"house"}});
+    CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
     EXPECT_EQ(t.e.FirstMentionFlag, 1);
     t.e.MentionedWords = "*dog*house*";
     t.Place({.source = {"talo", "on"}, .index = 1, .english = {"house"}});
+    CloseAtSecondStage(t.e);
     Apply_FiEn_Rules_1(t.e);
     EXPECT_EQ(t.e.FirstMentionFlag, 0);
 }

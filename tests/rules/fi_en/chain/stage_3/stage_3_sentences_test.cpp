@@ -1,5 +1,6 @@
 // Whole sentences through the main window's translation on the built data, as the command line
 // runs them, and the glosses the third stage's rules compare.
+#include "support/built_glosses.h"
 #include "support/built_program.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,10 @@ TEST(Stage3SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
         {"kolari", "collision"},      {"alkaen", "while starting"}, {"kohti", "towards"},
         {"m\xE4\xE4r\xE4", "amount"}, {"lupa", "permit"},
     };
-    BuiltProgram p;
+    BuiltGlosses g;
     for (const SentenceRow& r : rows) {
         SCOPED_TRACE(r.finnish);
-        EXPECT_NE(p.TranslateFinnish(r.finnish).find(r.english), std::string::npos);
+        EXPECT_EQ(g.Gloss(r.finnish), r.english);
     }
 }
 

@@ -100,13 +100,19 @@ TEST(Stage5HandOffTest, AWatchedStageFiveRunsNoRule) {
     EXPECT_EQ(t.e.ClassCodes, "29");
 }
 
-// Without a watcher the sixth stage's stand-in records the word's class code.
+// A word no rule of the stage completes reaches the sixth stage with the codes it came with, and
+// the chain after it closes the word with a code of its own.
 TEST(Stage5HandOffTest, TheSixthStageRecordsTheCode) {
     RuleEngine t;
     t.Place(
         {.source = {"nyt", "t\xE4\xE4ll\xE4"}, .english = {"now", "here"}, .codes = "08", .word_class = 9});
+    std::string codes_at_sixth;
+    t.e.ChainProbe = [&](Engine& e, int stage, int*) {
+        if (stage == 6) codes_at_sixth = e.ClassCodes;
+        return false;
+    };
     Apply_FiEn_Rules_5(t.e);
-    EXPECT_EQ(t.e.ClassCodes.substr(0, 2), "08");
+    EXPECT_EQ(codes_at_sixth, "08");
     EXPECT_GT(t.e.ClassCodes.size(), 2u);
 }
 

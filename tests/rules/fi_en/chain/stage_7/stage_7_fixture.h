@@ -44,9 +44,20 @@ inline void ExpectStage7Rows(const std::vector<BlockRow>& rows) {
     ExpectStageRows<stage_7::Locals>(WholeStage7, WithPossessive(rows));
 }
 
-/// Each row through one block of the stage, its locals empty.
+/// Each row through one block of the stage, its locals empty. The nested block the word-fix block
+/// calls is watched and does nothing but clear its flag, so the rows show the seventh stage's own
+/// rules; a row's setup that scripts the nested block keeps its own watcher.
 inline void ExpectBlock7Rows(stage_7::Block block, const std::vector<BlockRow>& rows) {
-    ExpectStageRows<stage_7::Locals>(block, WithPossessive(rows));
+    const auto alone = [block](Engine& e, stage_7::Locals& v) {
+        if (!e.ChainProbe)
+            e.ChainProbe = [](Engine&, int stage, int* fired) {
+                if (stage != kBlockB) return false;
+                if (fired) *fired = 0;
+                return true;
+            };
+        return block(e, v);
+    };
+    ExpectStageRows<stage_7::Locals>(alone, WithPossessive(rows));
 }
 
 } // namespace ombrix::testing

@@ -20,7 +20,7 @@ TEST(InflectionSegment6LaterGroupsSentencesTest, BuiltDataTranslateTheLaterGroup
         const char* contains;
     };
     const Row rows[] = {
-        {"Ensi vuonna talo on valmis.", "next year house"},
+        {"Ensi vuonna talo on valmis.", "during the next year"},
         {"Se oli painavahko laukku.", "heavish bag"},
         {"H\xE4n tuli maanantaihin asti.", "monday until"},
     };
