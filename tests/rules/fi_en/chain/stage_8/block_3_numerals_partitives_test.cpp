@@ -169,5 +169,63 @@ TEST(Stage8Block3Test, FixedWords) {
     });
 }
 
+TEST(Stage8Block3Test, PartitivesAfterAGenitiveTakeAnArticle) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "the base form and a: no code appended",
+         .context = {.source = {"talon", "kattoa"}, .english = {"house", "roof"}, .codes = "01",
+                     .tags = {{1, "g1"}}, .entry_key = "katto"},
+         .want = "a house roof", .codes = "01", .ends_word = true, .target_index = 1, .tags = {{1, "  "}}},
+        {.name = "after a plural subject: no article",
+         .context = {.source = {"talon", "kattoa"}, .english = {"house", "roof"}, .codes = "01",
+                     .tags = {{1, "g1"}}, .entry_key = "katto", .subject_plural = 1},
+         .want = "roof", .codes = "01", .ends_word = false},
+    });
+}
+
+TEST(Stage8Block3Test, IndexMovesThatGoOn) {
+    ExpectBlock8Rows(kBlock, {
+        // A capitalised next word: an even index goes one slot back, an odd one stays.
+        {.name = "an even index before a capitalised word",
+         .context = {.source = {"talo", "koira", "Matti"}, .index = 2, .slot = 4, .english = {"house", "dog"},
+                     .codes = "01"},
+         .want = "dog", .codes = "01", .ends_word = false, .target_index = 3},
+        {.name = "an odd index before a capitalised word",
+         .context = {.source = {"talo", "koira", "Matti-Pekka"}, .index = 2, .english = {"house", "dog"},
+                     .codes = "01"},
+         .want = "dog", .codes = "01", .ends_word = false},
+    });
+}
+
+TEST(Stage8Block3Test, VerbsAndAuxiliaries) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "a final past verb goes in front of the preposition phrase",
+         .context = {.source = {"taloon", "juoksi"}, .english = {"to the house", "run"}, .codes = "01",
+                     .word_class = 3, .tense = 1, .previous_pending = "to"},
+         .want = "ran to the house", .codes = "01", .ends_word = true, .target_index = 1},
+        {.name = "a participle after an adverb in -sti",
+         .context = {.source = {"hyvin", "nopeasti", "juossut"}, .english = {"well", "quickly", "run"},
+                     .codes = "0805", .word_class = 3, .tense = 2, .previous_class = 5},
+         .want = "run", .codes = "080503", .ends_word = true, .tags = {{5, "pp"}}},
+        {.name = "is before a perfect verb: has",
+         .context = {.source = {"talo", "on", "rakennettu"}, .english = {"house", "it is here", "build"},
+                     .codes = "0103", .word_class = 3, .tense = 2},
+         .want = "build", .codes = "0103", .ends_word = false, .words = {{3, "it has here"}}},
+        {.name = "an auxiliary is before a mark is consumed",
+         .context = {.source = {"talo", "on", "iso"}, .english = {"house", "is", "big"}, .codes = "0195",
+                     .word_class = 5},
+         .want = "big", .codes = "0188", .ends_word = false,
+         .setup = [](Engine& e) { e.TargetWords[4] = ", "; }},
+    });
+}
+
+TEST(Stage8Block3Test, ACapitalisedGenitiveJoinsTheGenitiveNoun) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "the is taken off as a whole word",
+         .context = {.source = {"Suomen", "talon"}, .english = {"the Finland", "house"}, .codes = "01",
+                     .tags = {{1, "g1"}}, .genitive = {2}},
+         .want = "Finland house", .codes = "01", .ends_word = true, .target_index = 1},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

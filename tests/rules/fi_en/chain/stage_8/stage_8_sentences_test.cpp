@@ -50,5 +50,11 @@ TEST(Stage8SentencesTest, DISABLED_AQuestionWordBeforeAPronounTakesWill) {
     EXPECT_NE(english.find("when will"), std::string::npos) << english;
 }
 
+// "on" closing the sentence is taken into "it is"; the full stop stays.
+TEST(Stage8SentencesTest, ItIsClosingASentenceKeepsItsFullStop) {
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateFinnish("Kyll\xE4 se on."), "yes it is.");
+}
+
 } // namespace
 } // namespace ombrix::testing
