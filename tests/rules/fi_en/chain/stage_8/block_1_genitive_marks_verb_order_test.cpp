@@ -248,5 +248,25 @@ TEST(Stage8Block1Test, ARepeatedPendingWordIsCutFromTheIngWord) {
     });
 }
 
+TEST(Stage8Block1Test, EarlierWordsChangedForTheCurrentOne) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "an allative after a genitive that both took to",
+         .context = {.source = {"talon", "kissalle"}, .english = {"house", "cat"}, .codes = "01", .pending = "to",
+                     .previous_pending = "to"},
+         .want = "cat", .codes = "88", .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PreviousPendingWord, "xx"); }},
+        {.name = "a past participle after a preposition phrase is a verb form",
+         .context = {.source = {"talossa", "asuttu", "huone"}, .english = {"in the house", "lived", "room"},
+                     .codes = "0105", .tags = {{1, "pr"}}},
+         .want = "room", .codes = "0103", .ends_word = false, .tags = {{3, "pp"}},
+         .setup =
+             [](Engine& e) {
+                 e.PastFormTense = 2;
+                 e.PastFormIndex = 3;
+             },
+         .check = [](const Engine& e) { EXPECT_EQ(e.PastFormTense, 0); }},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -194,5 +194,29 @@ TEST(Stage8Block2Test, ANameAtTheSentencesEndGoesToTheNameHandling) {
     });
 }
 
+TEST(Stage8Block2Test, MoreRewrites) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "a plural genitive after a preposition phrase and its genitive",
+         .context = {.source = {"juoksi", "talossa", "miehen", "koirat"}, .english = {"ran", "in the house", "man", "dog"},
+                     .codes = "030101", .tags = {{2, "pr"}, {3, "g1"}}, .genitive = {4}, .plural = 1},
+         .want = "dogs", .codes = "03018801", .ends_word = true, .words = {{3, "man in the house"}, {5, ""}},
+         // The emptied slot's tag is left to the plural form, which marks it as it sees fit.
+         .tags = {{7, "g1"}}},
+        {.name = "to the life two words back: to live",
+         .context = {.source = {"el\xE4m\xE4\xE4n", "talo", "koira"}, .english = {"to the life", "house", "dog"},
+                     .codes = "0101", .pending = "in"},
+         .want = "dog", .codes = "0301", .ends_word = false, .words = {{1, "to live"}}},
+        {.name = "to and a verb after come: will",
+         .context = {.source = {"tulee", "juoksemaan"}, .english = {"comes", "run"}, .codes = "03", .word_class = 3,
+                     .pending = "to"},
+         .want = "run", .codes = "03", .ends_word = false, .words = {{1, "will"}},
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, ""); }},
+        {.name = "-miseksi after a genitive: the pending word in front",
+         .context = {.source = {"talon", "rakentamiseksi"}, .english = {"house", "building"}, .codes = "01",
+                     .genitive = {1}, .pending = "for"},
+         .want = "for building", .codes = "01", .ends_word = false, .word_class = 81},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

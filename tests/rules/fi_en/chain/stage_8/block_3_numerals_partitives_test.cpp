@@ -227,5 +227,19 @@ TEST(Stage8Block3Test, ACapitalisedGenitiveJoinsTheGenitiveNoun) {
     });
 }
 
+TEST(Stage8Block3Test, MiselleAndMiseksiAfterAGenitive) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "-miselle: for in front, the pending word gone",
+         .context = {.source = {"talon", "rakentamiselle"}, .english = {"house", "building"}, .codes = "01",
+                     .genitive = {1}, .pending = "to"},
+         .want = "for building", .codes = "01", .ends_word = false, .word_class = 81,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, ""); }},
+        {.name = "-miseksi: the pending word in front",
+         .context = {.source = {"talon", "rakentamiseksi"}, .english = {"house", "building of"}, .codes = "01",
+                     .genitive = {1}, .pending = "for"},
+         .want = "for building of", .codes = "01", .ends_word = false, .word_class = 81},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
