@@ -268,5 +268,17 @@ TEST(Stage8Block1Test, EarlierWordsChangedForTheCurrentOne) {
     });
 }
 
+// A sentence's first slot has no slot before it: a merge there does nothing and the index stays.
+TEST(Stage8Block1Test, MergesAtTheFirstSlotDoNothing) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "to die",
+         .context = {.source = {"kuolla", "Matti"}, .index = 1, .english = {"to die"}, .codes = "01"},
+         .want = "to die", .codes = "01", .ends_word = false},
+        {.name = "a Roman numeral",
+         .context = {.source = {"viii", "Matti"}, .index = 1, .english = {"viii"}, .codes = "01"},
+         .want = "viii", .codes = "01", .ends_word = false},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
