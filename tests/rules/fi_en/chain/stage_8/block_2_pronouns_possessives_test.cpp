@@ -218,5 +218,43 @@ TEST(Stage8Block2Test, MoreRewrites) {
     });
 }
 
+TEST(Stage8Block2Test, FixedRenderingsAndRequests) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "by -ing is an adverbial",
+         .context = {.source = {"talo", "juoksemalla"}, .english = {"house", "by running"}, .codes = "01",
+                     .word_class = 9},
+         .want = "by running", .codes = "01", .ends_word = false, .word_class = 8},
+        {.name = "the after a number before a word of a later class goes",
+         .context = {.source = {"viisi", "nopeasti"}, .english = {"the five", "quickly"}, .codes = "05",
+                     .word_class = 8},
+         .want = "quickly", .codes = "05", .ends_word = false, .words = {{1, "five"}}},
+        {.name = "in fear after a genitive",
+         .context = {.source = {"talon", "pelossa"}, .english = {"house", "in fear"}, .codes = "01",
+                     .tags = {{1, "g1"}}},
+         .want = "in fear of", .codes = "01", .ends_word = false, .word_class = 81},
+        {.name = "kertaa: times",
+         .context = {.source = {"kolme", "kertaa"}, .english = {"three", "time"}, .codes = "05"},
+         .want = "times", .codes = "05", .ends_word = false, .word_class = 2},
+        {.name = "is kept before an adjective: is considered",
+         .context = {.source = {"pidet\xE4\xE4n", "t\xE4rke\xE4n\xE4"}, .english = {"is kept", "important"},
+                     .codes = "03", .word_class = 5},
+         .want = "important", .codes = "03", .ends_word = false, .words = {{1, "is considered"}}},
+        {.name = "a verb after be: a participle",
+         .context = {.source = {"talo", "rakennettu"}, .english = {"will be", "build"}, .codes = "95", .word_class = 3},
+         .want = "build", .codes = "95", .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.Tense, 2); }},
+        {.name = "tapaa after way: is meeting",
+         .context = {.source = {"tapaa", "miehen"}, .english = {"way", "man"}, .codes = "01"},
+         .want = "man", .codes = "03", .ends_word = false, .words = {{1, "is meeting"}}},
+        {.name = "an adjective marked genitive after a verb",
+         .context = {.source = {"on", "kauniin"}, .english = {"is", "beautiful"}, .codes = "03", .genitive = {2},
+                     .word_class = 5},
+         .want = "beautiful", .codes = "0305", .ends_word = true, .tags = {{3, "g1"}}},
+        {.name = "a lower-case name after a verb is a noun",
+         .context = {.source = {"n\xE4ki", "virtanen"}, .english = {"saw", "virtanen"}, .codes = "03", .word_class = 2},
+         .want = "virtanen", .codes = "0301", .ends_word = true},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -241,5 +241,37 @@ TEST(Stage8Block3Test, MiselleAndMiseksiAfterAGenitive) {
     });
 }
 
+TEST(Stage8Block3Test, PossessivesAndSmallFixes) {
+    ExpectBlock8Rows(kBlock, {
+        {.name = "a queen: her",
+         .context = {.source = {"talo", "kuningatar"}, .english = {"house", "the queen"}, .codes = "01"},
+         .want = "the queen", .codes = "01", .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.Possessive, "her"); }},
+        {.name = "him after a woman: her",
+         .context = {.source = {"talo", "h\xE4net"}, .english = {"house", "him"}, .codes = "09", .word_class = 9},
+         .want = "her", .codes = "09", .ends_word = false, .possessive = "her"},
+        {.name = "naista: women, and their",
+         .context = {.source = {"kolme", "naista"}, .english = {"three", "woman"}, .codes = "09", .word_class = 5},
+         .want = "woman", .codes = "09", .ends_word = false, .word_class = 1,
+         .check = [](const Engine& e) {
+             EXPECT_EQ(e.PluralFlag, 1);
+             EXPECT_EQ(e.Possessive, "their");
+         }},
+        {.name = "on the side: of",
+         .context = {.source = {"talon", "puolella"}, .english = {"house", "on the side"}, .codes = "01",
+                     .word_class = 9},
+         .want = "on the side of", .codes = "01", .ends_word = false, .word_class = 81},
+        {.name = "to be -ing after a noun is consumed",
+         .context = {.source = {"talo", "olemassa"}, .english = {"house", "to be existing"}, .codes = "01",
+                     .word_class = 9},
+         .want = "to be existing", .codes = "0188", .ends_word = true},
+        {.name = "from the value after a numeral: worth",
+         .context = {.source = {"viiden", "arvosta"}, .english = {"five", "from the value"}, .codes = "05",
+                     .tags = {{1, "Nu"}}, .word_class = 9, .pending = "from"},
+         .want = "worth", .codes = "01", .ends_word = false, .word_class = 81,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, ""); }},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
