@@ -47,6 +47,9 @@ void Reset_Run_State(Engine& e) {
     e.GenitiveAttributeIndex = 0;
     e.NumberWordIndex = 0;
     e.MentionedIndex = {};
+    // The words stage 8 keeps for a later word compare within one sentence only.
+    e.SavedTargetWord.clear();
+    e.SavedSourceEnding.clear();
     // How the previous sentence ended matters within a text only.
     e.PreviousSentenceEnd.clear();
     // A do-question's step back and an "a"/"an" phrase belong to their sentence.
@@ -136,6 +139,8 @@ void Reset_Sentence_State(Engine& e) {
     e.NumberFollowerIndex = 0;
     e.GenitiveAttributeIndex = 0;
     e.NumberWordIndex = 0;
+    e.SavedTargetWord.clear();
+    e.SavedSourceEnding.clear();
 }
 
 void Reset_Word_State(Engine& e) {

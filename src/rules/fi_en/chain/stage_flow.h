@@ -34,6 +34,13 @@ inline Flow Emit(Engine& e, std::string_view code) {
 /// What a join of two words gives up of the separator between them: blanks, and the dash that
 /// the dash joins join across.
 inline constexpr std::string_view kJoinedAcross = " -\x96";
+/// Records the current word's code and tag and ends the word.
+inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
+    fien_rules::EmitCode(e, code);
+    fien_rules::SetTag(e, e.TargetIndex, tag);
+    return Flow::EndsWord;
+}
+
 /// The previous slot takes the current word: W(i-2) = W(i-2) & joint & W(i), i two back. A
 /// sentence's first word has no previous slot: nothing is joined and i stays. A join with a plain
 /// blank takes the separator instead when it holds a mark (") ", ", ", " \"": "big), cat"), so no
@@ -45,6 +52,20 @@ inline void JoinIntoPrevious(Engine& e, const std::string& joint) {
     const bool marked = separator.find_first_not_of(kJoinedAcross) != std::string::npos;
     const std::string& gap = TrimView(joint).empty() && marked ? separator : joint;
     fien_rules::SetW(e, i - 2, e.TargetWords.get(i - 2) + gap + e.TargetWords.get(i));
+    e.TargetIndex = i - 2;
+}
+/// The previous slot takes the current word with the separator between them; the codes stay as
+/// they are (the joined slot keeps the previous word's code). At a sentence's first word nothing
+/// is joined.
+inline void JoinWithSeparator(Engine& e) {
+    JoinIntoPrevious(e, e.TargetWords.get(e.TargetIndex - 1));
+}
+/// The current word goes before the previous one: W(i-2) = W(i) & joint & W(i-2), i two back.
+/// A sentence's first word has no previous slot: nothing is joined and i stays.
+inline void JoinBeforePrevious(Engine& e, const std::string& joint) {
+    const int i = e.TargetIndex;
+    if (i <= 2) return;
+    fien_rules::SetW(e, i - 2, e.TargetWords.get(i) + joint + e.TargetWords.get(i - 2));
     e.TargetIndex = i - 2;
 }
 /// The plain join: with the separator between the two slots, and the previous code dropped, so

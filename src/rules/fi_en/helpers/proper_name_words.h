@@ -20,6 +20,8 @@ inline constexpr NameWord kOrphanName = {"orphan", "Orpo"};
 inline constexpr NameWord kCloudName = {"cloud", "Pilvi"};
 /// "kokko", a bonfire, is also a surname.
 inline constexpr NameWord kBonfireName = {"bonfire", "Kokko"};
+/// "mehiläinen", a bee, is also a name (a health-care company).
+inline constexpr NameWord kBeeName = {"bee", "Mehil\xE4inen"};
 /// A man's name that is also the Finnish adverb "kai" (probably).
 inline constexpr std::string_view kAdverbName = "Kai";
 

@@ -276,3 +276,25 @@ inline bool IsTitleNoun(const Engine& e, std::string_view w) {
 }
 
 } // namespace ombrix::fien_rules
+
+namespace ombrix::fien_rules {
+
+// Terms of the eighth stage (shared with the participle-phrase rules): tags of several slots
+// compared and blanked and a whole-word replacement in a slot.
+
+/// The tags from position j, as many characters as `tags` has, are `tags`; faults below
+/// position 1.
+inline bool Tags(const Engine& e, int j, std::string_view tags) {
+    return Mid(e.WordTags, j, Len(tags)) == tags;
+}
+/// Blanks n characters of `WordTags` from position j (nothing below position 1).
+inline void BlankTags(Engine& e, int j, int n) {
+    if (n > 0) attempt([&] { MidSet(e.WordTags, j, n, std::string(static_cast<size_t>(n), ' ')); });
+}
+/// Replaces every whole-word occurrence of `find` in slot k: "is " never matches the end of
+/// "this ", " is" never the start of " island". A slot that cannot be read is left as it is.
+inline void ReplaceIn(Engine& e, int k, std::string_view find, std::string_view replacement) {
+    AssignW(e, k, [&] { return ReplaceWords(W(e, k), find, replacement); });
+}
+
+} // namespace ombrix::fien_rules

@@ -34,6 +34,14 @@ struct BlockRow {
     std::function<void(const Engine&)> check = nullptr; // more expectations afterwards
 };
 
+/// The rows with the possessor a run starts with ("its") where a row names none, so that no
+/// rule takes an empty pending word for the possessive.
+inline std::vector<BlockRow> WithPossessive(std::vector<BlockRow> rows) {
+    for (BlockRow& r : rows)
+        if (r.possessive.empty()) r.possessive = "its";
+    return rows;
+}
+
 /// Runs `block` (a function of the engine and the stage's locals answering a `stage_flow::Flow`)
 /// on each row: a fresh engine, the row's word placed, the locals made by `start(row)`.
 template <class Locals, class Block, class Start>

@@ -13,7 +13,9 @@ namespace ombrix::stage_2 {
 
 // A rule leaves the stage through the chain's one contract.
 using stage_flow::Emit;
+using stage_flow::EmitTagged;
 using stage_flow::Flow;
+using stage_flow::JoinBeforePrevious;
 using stage_flow::JoinIntoPrevious;
 using stage_flow::Leave;
 
@@ -62,21 +64,6 @@ inline void EmptyNegationWord(Engine& e, const Locals& v) {
     fien_rules::SetCode(e, v.NegationPos, "88");
 }
 
-/// Records the current word's code and tag and ends the word.
-inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
-    fien_rules::EmitCode(e, code);
-    fien_rules::SetTag(e, e.TargetIndex, tag);
-    return Leave();
-}
-
-/// The current word goes before the previous one: W(i-2) = W(i) & joint & W(i-2), i two back.
-/// A sentence's first word has no previous slot: nothing is joined and i stays.
-inline void JoinBeforePrevious(Engine& e, const std::string& joint) {
-    const int i = e.TargetIndex;
-    if (i <= 2) return;
-    fien_rules::SetW(e, i - 2, e.TargetWords.get(i) + joint + e.TargetWords.get(i - 2));
-    e.TargetIndex = i - 2;
-}
 
 /// The previous slot takes `text` and becomes the current word, i two back (the current word's
 /// own slot is left behind). A sentence's first word has no previous slot: nothing changes.

@@ -9,12 +9,6 @@
 
 namespace ombrix::testing {
 
-inline std::vector<BlockRow> WithPossessive(std::vector<BlockRow> rows) {
-    for (BlockRow& r : rows)
-        if (r.possessive.empty()) r.possessive = "its";
-    return rows;
-}
-
 inline void ExpectBlockRows(stage_3::Block block, const std::vector<BlockRow>& rows,
                             const stage_3::Locals& start = {}) {
     ExpectStageRows<stage_3::Locals>(block, WithPossessive(rows), [&](const BlockRow&) { return start; });

@@ -31,14 +31,6 @@ inline stage_flow::Flow WholeStage7(Engine& e, stage_7::Locals&) {
     return reached > 0 ? stage_flow::Flow::GoOn : stage_flow::Flow::EndsWord;
 }
 
-/// The rows with the possessor a run starts with ("its") where a row names none, so that no
-/// rule takes an empty pending word for the possessive.
-inline std::vector<BlockRow> WithPossessive(std::vector<BlockRow> rows) {
-    for (BlockRow& r : rows)
-        if (r.possessive.empty()) r.possessive = "its";
-    return rows;
-}
-
 /// Each row through the whole stage.
 inline void ExpectStage7Rows(const std::vector<BlockRow>& rows) {
     ExpectStageRows<stage_7::Locals>(WholeStage7, WithPossessive(rows));
