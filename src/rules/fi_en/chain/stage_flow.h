@@ -39,6 +39,12 @@ inline void JoinIntoPrevious(Engine& e, const std::string& joint) {
     fien_rules::SetW(e, i - 2, e.TargetWords.get(i - 2) + joint + e.TargetWords.get(i));
     e.TargetIndex = i - 2;
 }
+/// The previous slot takes the current word with the separator between them; the codes stay as
+/// they are (the joined slot keeps the previous word's code). At a sentence's first word nothing
+/// is joined.
+inline void JoinWithSeparator(Engine& e) {
+    JoinIntoPrevious(e, e.TargetWords.get(e.TargetIndex - 1));
+}
 /// The plain join: with the separator between the two slots, and the previous code dropped, so
 /// the joined slot is the current word.
 inline void Merge(Engine& e) {

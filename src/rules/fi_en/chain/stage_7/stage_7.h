@@ -16,6 +16,7 @@ namespace ombrix::stage_7 {
 using stage_flow::Emit;
 using stage_flow::Flow;
 using stage_flow::JoinIntoPrevious;
+using stage_flow::JoinWithSeparator;
 using stage_flow::Leave;
 
 /// The locals of one call: empty at every word, shared by every block of the stage.
@@ -29,12 +30,6 @@ struct Locals {
 /// One rule block: its rules in list order.
 using Block = Flow (*)(Engine&, Locals&);
 
-/// The previous slot takes the current word with the separator between them; the codes stay as
-/// they are (the joined slot keeps the previous word's code). At a sentence's first word nothing
-/// is joined.
-inline void JoinWithSeparator(Engine& e) {
-    JoinIntoPrevious(e, e.TargetWords.get(e.TargetIndex - 1));
-}
 /// Records the current word's code and tag and ends the word.
 inline Flow EmitTagged(Engine& e, std::string_view code, std::string_view tag) {
     fien_rules::EmitCode(e, code);
