@@ -19,7 +19,8 @@ constexpr stage_9::Block kBlocks[] = {
     stage_9::Word_Choices_Possessives_And_Numbers,
     stage_9::Infinitives_Genitive_Phrases_And_First_Words,
     stage_9::Agent_Phrases_Even_And_When_Clauses,
-    // Blocks 5 to 8 follow here, in this order.
+    stage_9::Dates_Numerals_And_Of_Phrases,
+    // The later blocks follow here, in list order.
 };
 
 } // namespace

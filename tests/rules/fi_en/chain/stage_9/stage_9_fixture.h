@@ -43,6 +43,22 @@ inline void ExpectStage9Rows(const std::vector<BlockRow>& rows) {
     ExpectStageRows<stage_9::Locals>(WholeStage9, WithRunPossessive(rows));
 }
 
+/// The rows with one more check: a row that ends the word and starts with one code per earlier
+/// slot ends with one code per slot, the current one's included.
+inline std::vector<BlockRow> WithAlignedCodes(std::vector<BlockRow> rows) {
+    for (BlockRow& r : rows) {
+        const RuleContext& c = r.context;
+        const int index = c.index > 0 ? c.index : static_cast<int>(c.source.size());
+        const int slot = c.slot > 0 ? c.slot : 2 * index - 1;
+        if (!r.ends_word || Len(c.codes) != slot - 1) continue;
+        r.check = [check = r.check](const Engine& e) {
+            EXPECT_EQ(Len(e.ClassCodes), e.TargetIndex + 1) << "one code per slot";
+            if (check) check(e);
+        };
+    }
+    return rows;
+}
+
 /// Each row through one block of the stage, its locals empty.
 inline void ExpectBlock9Rows(stage_9::Block block, const std::vector<BlockRow>& rows) {
     ExpectStageRows<stage_9::Locals>(block, WithRunPossessive(rows));
