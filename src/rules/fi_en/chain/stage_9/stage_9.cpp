@@ -20,6 +20,7 @@ constexpr stage_9::Block kBlocks[] = {
     stage_9::Infinitives_Genitive_Phrases_And_First_Words,
     stage_9::Agent_Phrases_Even_And_When_Clauses,
     stage_9::Dates_Numerals_And_Of_Phrases,
+    stage_9::Agreement_Massa_Verbs_And_Street_Names,
     // The later blocks follow here, in list order.
 };
 

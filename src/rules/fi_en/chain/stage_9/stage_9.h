@@ -50,5 +50,6 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v);
 Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v);
 Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v);
 Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v);
+Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v);
 
 } // namespace ombrix::stage_9
