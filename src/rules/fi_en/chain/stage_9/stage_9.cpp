@@ -21,6 +21,7 @@ constexpr stage_9::Block kBlocks[] = {
     stage_9::Agent_Phrases_Even_And_When_Clauses,
     stage_9::Dates_Numerals_And_Of_Phrases,
     stage_9::Agreement_Massa_Verbs_And_Street_Names,
+    stage_9::Modal_Negation_And_Separator_Repairs,
     // The later blocks follow here, in list order.
 };
 

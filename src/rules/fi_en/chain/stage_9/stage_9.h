@@ -51,5 +51,6 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v);
 Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v);
 Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v);
 Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v);
+Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v);
 
 } // namespace ombrix::stage_9
