@@ -22,7 +22,7 @@ constexpr stage_9::Block kBlocks[] = {
     stage_9::Dates_Numerals_And_Of_Phrases,
     stage_9::Agreement_Massa_Verbs_And_Street_Names,
     stage_9::Modal_Negation_And_Separator_Repairs,
-    // The later blocks follow here, in list order.
+    stage_9::Last_Genitive_And_Name_Rules,
 };
 
 } // namespace

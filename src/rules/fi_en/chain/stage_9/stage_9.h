@@ -52,5 +52,6 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v);
 Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v);
 Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v);
 Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v);
+Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v);
 
 } // namespace ombrix::stage_9
