@@ -170,8 +170,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
             SetTag(e, i - 2, "g1");
         }
         if (e.Tense == 0 && i > 2) {
-            JoinWithSeparator(e);
-            DropCodes(e);
+            Merge(e);
             SetG(e, i, 0);
             ClearTag(e, i - 2);
         }

@@ -108,8 +108,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     v.WorkNumber = 0;
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() && (e.WordClass < 3 || e.WordClass == 5)) v.WorkNumber = 1;
     if (v.WorkNumber > 0 && i > 2 && holds([&] { return InList(" hieman ", S(e, j - 2)); })) {
-        JoinWithSeparator(e);
-        DropCodes(e);
+        Merge(e);
     }
     // A perfect with "was" pending after a plural subject: "were" + the participle.
     if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord == "was"sv && e.WordClass == 3 && e.Tense == 2) {

@@ -89,8 +89,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     }
     // A noun after a possessive with a pending word: joined to it; the word goes on.
     if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2) {
-        JoinWithSeparator(e);
-        DropCodes(e);
+        Merge(e);
     }
     if (Len(e.HeldPhrase) < 4 && !e.HeldVerb.empty() && i > 2) {
         e.HeldPhrase = e.HeldVerb;

@@ -16,6 +16,7 @@ using stage_flow::Flow;
 using stage_flow::JoinIntoPrevious;
 using stage_flow::JoinWithSeparator;
 using stage_flow::Leave;
+using stage_flow::Merge;
 
 /// The working values of one call: empty at every word, shared by every block of the stage.
 struct Locals {

@@ -90,6 +90,22 @@ TEST(Stage9Block7Test, NumbersAndShortWordsOnAWordSlot) {
     });
 }
 
+TEST(Stage9Block7Test, DegreeAdverbBeforeAPendingWordIsAGenitive) {
+    Expect({
+        {.name = "\"extremely\"",
+         .context = {.source = {"eritt\xE4in", "talossa"},
+                     .english = {"extremely", "house"},
+                     .codes = "05",
+                     .word_class = 9,
+                     .pending = "in"},
+         .want = "house",
+         .codes = "05",
+         .ends_word = false,
+         .tags = {{1, "g1"}},
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(1), 1); }},
+    });
+}
+
 // The blanked word "n" keeps a code of its own, so the codes stay one per slot.
 TEST(Stage9Block7Test, BlankedWordKeepsTheCodesAligned) {
     Expect({
