@@ -151,7 +151,8 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // An adjective after a noun with a pending word: that noun is a noun.
-    if (LastCodeIs(e, "05") && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, "05") && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty())
+        SetCode(e, i - 2, "01");
     // A one-word preposition phrase of several Finnish words before the noun it governs.
     if (LastCodeIs(e, "01") && e.WordClass == 81 && InStr(w(), " ") == 0 && i > 2) {
         if (holds([&] { return StartsWith(prev(), "from the "); }))
@@ -276,8 +277,8 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         holds([&] { return TagPair(e, i - 4) == "g1pp"sv; }))
         SetCode(e, i - 2, "03");
     // A verb in its dictionary form after a consumed slot and a blank: "to" + the verb.
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && base_form() && e.Tense == 0 &&
-        e.PluralFlag == 0 && e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "sv; })) {
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && base_form() && e.Tense == 0 && e.PluralFlag == 0 &&
+        e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "sv; })) {
         set("to " + w());
         return Emit(e, "03");
     }

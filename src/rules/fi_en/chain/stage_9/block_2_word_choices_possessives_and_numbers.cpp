@@ -80,7 +80,8 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         return Leave();
     }
     if (StartsWith(w(), "is ") && e.SubjectPlural > 0) set(ReplaceWords(w(), "is ", "are "));
-    if (w() == "between"sv && S(e, j) == "kesken"sv && e.PreviousWordClass == 3 && i > 2) set("in the middle of");
+    if (w() == "between"sv && S(e, j) == "kesken"sv && e.PreviousWordClass == 3 && i > 2)
+        set("in the middle of");
     if (w() == "deliberates"sv) {
         set("deliberate");
         e.PluralFlag = 1;
@@ -128,11 +129,12 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         holds([&] { return (prev() == "very"sv) & (S(e, j - 2) == "kovin"sv); }))
         SetW(e, i - 2, "hardest");
     // A genitive before a noun and a postposition: the genitive is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 1) == " "sv && IsPostposition(e, S(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; }))
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " "sv &&
+        IsPostposition(e, S(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, "88");
     // "other ..." then "more": "more than other ...".
-    if (LastCodeIs(e, "01") && w() == "more"sv && i > 2 && holds([&] { return StartsWith(prev(), "other "); })) {
+    if (LastCodeIs(e, "01") && w() == "more"sv && i > 2 &&
+        holds([&] { return StartsWith(prev(), "other "); })) {
         TakeIntoSlot(e, i - 2, "more than " + prev());
         return Leave();
     }
@@ -150,13 +152,15 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         }
     }
     // The essive of a day: "on", not "as".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "as"sv && EndsWith(S(e, j), "p\xE4iv\xE4n\xE4")) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "as"sv &&
+        EndsWith(S(e, j), "p\xE4iv\xE4n\xE4")) {
         e.PendingWord = "on";
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "as ", "on "); });
     }
     // A capitalised noun after a lower-case one, both with pending words: the preposition first.
     if (i > 2 && e.PreviousWordClass < 3 && e.WordClass < 3 && !e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(S(e, j - 2)); })) {
+        !e.PreviousPendingWord.empty() && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         EmitTagged(e, "01", "pr");
         set(e.PendingWord + " " + w());
@@ -219,7 +223,8 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     }
     if (w() == "in addition to"sv && i == 1) set("in addition");
     if (w() == "wait"sv && e.WordClass == 3 && Val(S(e, j + 2)) > 0) set("expect");
-    if (w() == "amount"sv && S(e, j) == "m\xE4\xE4r\xE4n"sv && e.PreviousWordClass < 3 && LastCodeIs(e, "01")) {
+    if (w() == "amount"sv && S(e, j) == "m\xE4\xE4r\xE4n"sv && e.PreviousWordClass < 3 &&
+        LastCodeIs(e, "01")) {
         set("amount of");
         e.WordClass = 81;
     }

@@ -41,7 +41,8 @@ constexpr WorthPhrase kWorthPhrases[] = {
 void NotWorth(Engine& e, bool pending_needed) {
     const int k = e.TargetIndex - 2;
     for (const WorthPhrase& p : kWorthPhrases)
-        if (holds([&] { return W(e, k) == p.support; }) && (!pending_needed || !e.PreviousPendingWord.empty()))
+        if (holds([&] { return W(e, k) == p.support; }) &&
+            (!pending_needed || !e.PreviousPendingWord.empty()))
             SetW(e, k, std::string(p.worth));
 }
 
@@ -75,7 +76,8 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
-    if (e.PendingWord == "to"sv && e.WordClass == 3 && i > 2 && holds([&] { return EndsWith(prev(), " for"); }))
+    if (e.PendingWord == "to"sv && e.WordClass == 3 && i > 2 &&
+        holds([&] { return EndsWith(prev(), " for"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " for", ""); });
     // "ohi" after a noun: a preposition phrase of several words.
     if (LastCodeIs(e, "01") && w() == "past"sv && S(e, j) == "ohi"sv) e.WordClass = 81;
@@ -99,7 +101,8 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass > 2 && e.WordClass != 5 && holds([&] { return EndsWith(prev(), " of"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " of", ""); });
     // A genitive noun after a genitive adjective: one noun slot.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && i > 2 && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && i > 2 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         SetCode(e, i, "01");
@@ -284,7 +287,8 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     // "litres" before a noun: "litres of".
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
         if (holds([&] { return prev() == "litres"sv; })) AssignW(e, i - 2, [&] { return prev() + " of"; });
-        if (holds([&] { return EndsWith(prev(), " litres"); })) AssignW(e, i - 2, [&] { return prev() + " of"; });
+        if (holds([&] { return EndsWith(prev(), " litres"); }))
+            AssignW(e, i - 2, [&] { return prev() + " of"; });
     }
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty()) NotWorth(e, false);
     return Flow::GoOn;

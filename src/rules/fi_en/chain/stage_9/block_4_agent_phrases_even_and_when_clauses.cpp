@@ -150,8 +150,10 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     // "load"/"loads" before a noun: "... of".
     if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PreviousWordClass != 3 && i > 2) {
-        if (holds([&] { return EndsWith(prev(), "load"); })) AssignW(e, i - 2, [&] { return prev() + " of"; });
-        if (holds([&] { return EndsWith(prev(), "loads"); })) AssignW(e, i - 2, [&] { return prev() + " of"; });
+        if (holds([&] { return EndsWith(prev(), "load"); }))
+            AssignW(e, i - 2, [&] { return prev() + " of"; });
+        if (holds([&] { return EndsWith(prev(), "loads"); }))
+            AssignW(e, i - 2, [&] { return prev() + " of"; });
     }
     // A degree adverb before a word with a pending preposition: the adverb is a genitive.
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
@@ -217,7 +219,9 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     // A capitalised noun after a word with a possessive suffix: the pending preposition first.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
-        holds([&] { return InList(kPossessiveSuffixes, LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2)); })) {
+        holds([&] {
+            return InList(kPossessiveSuffixes, LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2));
+        })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return EmitTagged(e, "01", "pr");
@@ -253,8 +257,8 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
             AssignW(e, i - 2, [&] { return prev() + v.JoinText; });
     }
     // A verb in -aa/-ää in its dictionary form after "which": plural.
-    if (base_form() && e.WordClass == 3 && e.Tense == 0 && i > 2 && InStr("aa\xE4\xE4", LastChars(S(e, j), 2)) > 0 &&
-        holds([&] { return LowerCaseIs(prev(), "which"); }))
+    if (base_form() && e.WordClass == 3 && e.Tense == 0 && i > 2 &&
+        InStr("aa\xE4\xE4", LastChars(S(e, j), 2)) > 0 && holds([&] { return LowerCaseIs(prev(), "which"); }))
         e.PluralFlag = 1;
     if (e.WordClass == 9 && StartsWith(w(), "by ") && EndsWith(w(), "ing")) return Emit(e, "03");
     if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 2;

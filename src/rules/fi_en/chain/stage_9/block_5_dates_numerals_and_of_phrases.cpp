@@ -47,7 +47,8 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
     // A verb in its dictionary form after a negation verb.
-    if (LastCodeIs(e, "78") && e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass == 3) return Emit(e, "03");
+    if (LastCodeIs(e, "78") && e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass == 3)
+        return Emit(e, "03");
     // A noun after "by ...ing": the -ing word is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
         e.PreviousPendingWord == "by"sv && holds([&] { return EndsWith(prev(), "ing"); }))
@@ -133,15 +134,16 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A noun after "but" or "if" takes its article.
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 0 && BeginsLower(S(e, j)) &&
-        holds([&] { return InList(" but if ", prev()); })) {
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 0 &&
+        BeginsLower(S(e, j)) && holds([&] { return InList(" but if ", prev()); })) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.ArticleText);
         set(v.ArticleText + " " + word);
         return Emit(e, "01");
     }
     // A past form before a genitive with a pending word: the past form's tag goes.
-    if (i > 4 && e.WordClass < 3 && !e.PendingWord.empty() && holds([&] { return TagPair(e, i - 4) == "ptg1"sv; }))
+    if (i > 4 && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return TagPair(e, i - 4) == "ptg1"sv; }))
         SetTagPair(e, i - 4, "  g1");
     // A verb after a past form: an infinitive.
     if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.HeldPhrase.empty() &&
@@ -216,12 +218,14 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         holds([&] { return EndsWith(prev(), " persons"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " persons", ""); });
     // A title noun before a capitalised word: a name.
-    if (IsTitleNoun(e, LCase(S(e, j))) && BeginsUpper(S(e, j + 2)) && S(e, j + 1) == " "sv) Handle_Proper_Name(e);
+    if (IsTitleNoun(e, LCase(S(e, j))) && BeginsUpper(S(e, j + 2)) && S(e, j + 1) == " "sv)
+        Handle_Proper_Name(e);
     // A noun after an adjective and a mark: the adjective is consumed.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return W(e, i - 1) != " "sv; }))
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && holds([&] { return G(e, i - 2) > 0; }))
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return G(e, i - 2) > 0; }))
         SetTag(e, i - 2, "g1");
     // A capitalised noun after a verb and a lower-case genitive: the genitive is consumed.
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
@@ -263,7 +267,8 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     // A noun after a genitive: "noun of the genitive" (" of " by a capital), a comma after it.
     if (LastCodeIs(e, "01") && i > 3 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         e.PreviousPendingWord.empty()) {
-        v.JoinText = holds([&] { return BeginsUpper(S(e, j)) | BeginsUpper(S(e, j - 2)); }) ? " of " : " of the ";
+        v.JoinText =
+            holds([&] { return BeginsUpper(S(e, j)) | BeginsUpper(S(e, j - 2)); }) ? " of " : " of the ";
         if (holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());

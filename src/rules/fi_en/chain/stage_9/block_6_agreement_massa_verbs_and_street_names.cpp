@@ -36,8 +36,8 @@ constexpr StreetWord kStreetWords[] = {
 
 /// "is"/"are" in the slot or the pending word agree with the subject's number.
 struct BeAgreement {
-    bool in_pending;   ///< the pending word is the form; else the slot begins with it
-    bool plural;       ///< the subject the row acts for
+    bool in_pending; ///< the pending word is the form; else the slot begins with it
+    bool plural;     ///< the subject the row acts for
     std::string_view from;
     std::string_view to;
 };
@@ -66,7 +66,8 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // The pronoun "se" before an adjective: the article.
-    if (LastCodeIs(e, "29") && e.WordClass == 5 && e.PendingWord.empty() && holds([&] { return S(e, j - 2) == "se"sv; })) {
+    if (LastCodeIs(e, "29") && e.WordClass == 5 && e.PendingWord.empty() &&
+        holds([&] { return S(e, j - 2) == "se"sv; })) {
         SetW(e, i - 2, "the");
         SetCode(e, i - 2, "88");
     }
@@ -98,7 +99,8 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
                 SetG(e, i - 2, 1);
             }
     // An untagged word, a numeral and "to years": "for X N years".
-    if (CodesEndIn(e, "0505") && w() == "to years"sv && i > 4 && holds([&] { return TagPair(e, i - 4) == "  Nu"sv; })) {
+    if (CodesEndIn(e, "0505") && w() == "to years"sv && i > 4 &&
+        holds([&] { return TagPair(e, i - 4) == "  Nu"sv; })) {
         TakeIntoSlot(e, i - 4, "for " + W(e, i - 4) + " " + W(e, i - 2) + " years");
         DropCodes(e, 2);
         EmitCode(e, "88");
@@ -106,18 +108,19 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     }
     // A word with a pending preposition after "hieman": joined to it; the word goes on.
     v.WorkNumber = 0;
-    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && (e.WordClass < 3 || e.WordClass == 5)) v.WorkNumber = 1;
-    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InList(" hieman ", S(e, j - 2)); })) {
-        Merge(e);
-    }
+    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && (e.WordClass < 3 || e.WordClass == 5))
+        v.WorkNumber = 1;
+    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InList(" hieman ", S(e, j - 2)); })) { Merge(e); }
     // A perfect with "was" pending after a plural subject: "were" + the participle.
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord == "was"sv && e.WordClass == 3 && e.Tense == 2) {
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord == "was"sv && e.WordClass == 3 &&
+        e.Tense == 2) {
         Make_Past_Form(e);
         EmitTagged(e, "03", "pp");
         set("were " + w());
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "01") && StartsWith(w(), "be ") && e.SubjectPlural > 0 && e.WordClass == 3 && e.Tense > 0) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "be ") && e.SubjectPlural > 0 && e.WordClass == 3 &&
+        e.Tense > 0) {
         Make_Past_Form(e);
         EmitCode(e, "03");
         set(ReplaceWords(w(), "be ", "were "));
@@ -242,13 +245,15 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         MoveOn(e, 2);
     }
     // A numeral.
-    if (EndsInDigit(w()) && e.WordClass == 5 && e.PendingWord.empty() && g() == 0) return EmitTagged(e, "05", "Nu");
+    if (EndsInDigit(w()) && e.WordClass == 5 && e.PendingWord.empty() && g() == 0)
+        return EmitTagged(e, "05", "Nu");
     // The adessive of a place before "on" or "oli": "on", not "in".
     if (e.PendingWord == "in"sv && InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) && e.WordClass < 3 &&
         (S(e, j + 2) == "on"sv || S(e, j + 2) == "oli"sv))
         e.PendingWord = "on";
     // A noun with "to" pending after "to be ...": "to" + the noun.
-    if (e.PendingWord == "to"sv && i > 2 && e.WordClass < 3 && holds([&] { return StartsWith(prev(), "to be "); })) {
+    if (e.PendingWord == "to"sv && i > 2 && e.WordClass < 3 &&
+        holds([&] { return StartsWith(prev(), "to be "); })) {
         Fix_Target_Case_And_Number(e);
         set("to " + w());
         return EmitTagged(e, "01", "pr");
@@ -281,8 +286,8 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         attempt([&] { MidSet(e.ClassCodes, i - 4, 4, "8888"); });
     }
     // "be ..." after a singular noun: "is ...".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && StartsWith(w(), "be ") && e.PendingWord.empty() && e.Tense == 0 &&
-        e.SubjectPlural == 0) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && StartsWith(w(), "be ") && e.PendingWord.empty() &&
+        e.Tense == 0 && e.SubjectPlural == 0) {
         set(ReplaceWords(w(), "be ", "is "));
         return Emit(e, "03");
     }

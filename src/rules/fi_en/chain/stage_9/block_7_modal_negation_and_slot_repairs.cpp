@@ -45,14 +45,15 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
     // The same pending preposition as the previous word's: the noun joins the previous slot.
-    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord && e.WordClass < 3) {
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+        e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Leave();
     }
     // "it is" before a passive participle at a mark: "it has been".
-    if (i > 2 && e.WordClass == 3 && S(e, j + 1) != " "sv && e.Tense == 3 && e.PendingWord.empty() && g() == 0 &&
-        prev() == "it is"sv) {
+    if (i > 2 && e.WordClass == 3 && S(e, j + 1) != " "sv && e.Tense == 3 && e.PendingWord.empty() &&
+        g() == 0 && prev() == "it is"sv) {
         Make_Past_Form(e);
         SetW(e, i - 2, "it has been");
         return Emit(e, "03");
@@ -88,18 +89,21 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.Tense > 1 && EndsWith(prev(), "does not") && e.Tense == 2 &&
         e.PendingWord.empty())
         return IsNotBeforeParticiple(e, i - 2);
-    if (i > 4 && e.WordClass == 3 && EndsWith(W(e, i - 4), "does not") && e.PendingWord == "is"sv && e.Tense > 1) {
+    if (i > 4 && e.WordClass == 3 && EndsWith(W(e, i - 4), "does not") && e.PendingWord == "is"sv &&
+        e.Tense > 1) {
         e.PendingWord.clear();
         return IsNotBeforeParticiple(e, i - 4);
     }
     // A numeral tag one character late on the previous slot: written on the slot.
     if (LastCodeIs(e, "05") && holds([&] { return Tag(e, i - 2) == " N"sv; })) SetTag(e, i - 2, "Nu");
     if (LastCodeIs(e, "88") && e.WordClass == 2 && IsNumberWord(e, w())) e.WordClass = 5;
-    if (LastCodeIs(e, "05") && w() == "place"sv && S(e, j) == "luo"sv && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (LastCodeIs(e, "05") && w() == "place"sv && S(e, j) == "luo"sv &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         set("create");
         e.WordClass = 3;
     }
-    if (LastCodeIs(e, "01") && S(e, j) == "vastaa"sv && e.SubjectPlural == 0 && e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, "01") && S(e, j) == "vastaa"sv && e.SubjectPlural == 0 &&
+        e.PreviousPendingWord.empty()) {
         set("answers");
         e.WordClass = 3;
         EmitCode(e, "03");
@@ -125,8 +129,8 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         SetTag(e, i - 2, "g1");
     }
     // "lisää" after a noun written as its headword: the verb "increases".
-    if (i > 2 && e.WordClass == 5 && w() == "more"sv && e.PreviousWordClass < 3 && S(e, j) == "lis\xE4\xE4"sv &&
-        holds([&] { return e.PreviousEntryKey == LCase(S(e, j - 2)); })) {
+    if (i > 2 && e.WordClass == 5 && w() == "more"sv && e.PreviousWordClass < 3 &&
+        S(e, j) == "lis\xE4\xE4"sv && holds([&] { return e.PreviousEntryKey == LCase(S(e, j - 2)); })) {
         set("increases");
         e.WordClass = 3;
         return Emit(e, "03");
@@ -137,8 +141,8 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // "olevat" before a plural noun gives no word.
-    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && g() == 0 && e.PendingWord.empty() && prev() == "be"sv &&
-        holds([&] { return S(e, j - 2) == "olevat"sv; })) {
+    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && g() == 0 && e.PendingWord.empty() &&
+        prev() == "be"sv && holds([&] { return S(e, j - 2) == "olevat"sv; })) {
         SetW(e, i - 2, "");
         SetCode(e, i - 2, "88");
     }
@@ -197,7 +201,8 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass < 3 && BeginsUpper(S(e, j))) RaiseFirst(e, i);
     if (i > 2 && e.WordClass == 9 && EndsWith(prev(), " does not"))
         SetW(e, i - 2, ReplaceWords(prev(), " does not", " not"));
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && EndsWith(prev(), "-old")) SetCode(e, i - 2, "88");
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && EndsWith(prev(), "-old"))
+        SetCode(e, i - 2, "88");
     // A word of one character, on a word slot.
     if (Len(w()) < 2) {
         if (EvenSlot(e)) i -= 1;
@@ -227,7 +232,8 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     }
     if (i > 2 && e.WordClass < 3 && e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
     // "extremely" before "to be ...": "to be extremely ...".
-    if (LastCodeIs(e, "05") && StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "extremely"sv; })) {
+    if (LastCodeIs(e, "05") && StartsWith(w(), "to be ") && i > 2 &&
+        holds([&] { return prev() == "extremely"sv; })) {
         set(ReplaceWords(w(), "to be ", ""));
         TakeIntoSlot(e, i - 2, "to be " + prev() + W(e, i - 1) + w());
         SetCode(e, i, "88");
@@ -235,7 +241,8 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     }
     // A capitalised noun after a lower-case one with the same pending preposition.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() &&
-        e.PreviousPendingWord == e.PendingWord && BeginsUpper(S(e, j)) && holds([&] { return BeginsLower(prev()); })) {
+        e.PreviousPendingWord == e.PendingWord && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(prev()); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return EmitTagged(e, "01", "pr");
@@ -269,7 +276,8 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     SetS(e, j, e.CurrentSourceWord);
     if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
     // A numeral whose tag stands one character late: the tag moves onto its slot.
-    if (e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 && Mid(e.WordTags, i, 3) == " Nu"sv) {
+    if (e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
+        Mid(e.WordTags, i, 3) == " Nu"sv) {
         MidSet(e.WordTags, i, 3, "Nu ");
         return Emit(e, "05");
     }

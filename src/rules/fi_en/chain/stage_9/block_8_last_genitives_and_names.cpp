@@ -56,7 +56,8 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         }
     }
     // A verb in its dictionary form after could, would or should is complete.
-    if (base_form() && e.WordClass == 3 && i > 2 && InList(" could would should ", LCase(prev()))) return Emit(e, "03");
+    if (base_form() && e.WordClass == 3 && i > 2 && InList(" could would should ", LCase(prev())))
+        return Emit(e, "03");
     if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() &&
         holds([&] { return prev() == e.PendingWord; }))
         e.PendingWord.clear();
@@ -75,34 +76,35 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A verb in its dictionary form after a noun in -uus/-yys: "to" + the verb.
-    if (base_form() && e.WordClass == 3 && e.PreviousWordClass < 3 && e.HeldPhrase.empty() && e.PendingWord.empty() &&
-        e.Tense == 0 && i > 1 && W(e, i - 1) == " "sv &&
+    if (base_form() && e.WordClass == 3 && e.PreviousWordClass < 3 && e.HeldPhrase.empty() &&
+        e.PendingWord.empty() && e.Tense == 0 && i > 1 && W(e, i - 1) == " "sv &&
         holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, "03");
     }
     // A genitive adjective after a genitive: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         JoinWithSeparator(e);
         if (EndsWith(e.CurrentEntryKey, "inen")) SetCode(e, i, "01");
         return Leave();
     }
     // A noun after a possessive with a pending word: joined to it; the word goes on.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2) {
-        Merge(e);
-    }
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2) { Merge(e); }
     if (Len(e.HeldPhrase) < 4 && !e.HeldVerb.empty() && i > 2) {
         e.HeldPhrase = e.HeldVerb;
         e.HeldVerb.clear();
     }
     if (IsPostposition(e, S(e, j))) e.WordClass = 81;
     // A noun in its base form after a verb and "to ...": "the" + the noun.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && base_form() && holds([&] { return StartsWith(prev(), "to "); })) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && base_form() &&
+        holds([&] { return StartsWith(prev(), "to "); })) {
         set("the " + w());
         return Emit(e, "01");
     }
     if (e.WordClass == 9 && InList(" my you our their his her its ", w())) e.WordClass = 98;
-    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && holds([&] { return InStr(e.PendingWord, " " + prev()) > 0; }))
+    if (LastCodeIs(e, "98") && !e.PendingWord.empty() &&
+        holds([&] { return InStr(e.PendingWord, " " + prev()) > 0; }))
         SetW(e, i - 2, "");
     if (LastCodeIs(e, "05") && e.PreviousPendingWord == "as"sv && e.WordClass == 9) SetCode(e, i - 2, "88");
     if (w() == "can"sv && LowerCaseIs(S(e, j), "saako")) e.HeldPhrase = "get";
@@ -117,15 +119,15 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return Leave();
     }
     // A genitive after a noun and a verb, before a word with a case ending.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 && InList(e.FinnishCaseEndings, LastChars(S(e, j + 2), 3)) &&
-        e.PreviousTense < 2) {
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
+        InList(e.FinnishCaseEndings, LastChars(S(e, j + 2), 3)) && e.PreviousTense < 2) {
         SetCode(e, i - 2, "88");
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "g1");
         return Emit(e, "01");
     }
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 && e.PendingWord.empty() &&
-        InList(" vat v\xE4t ", LastChars(S(e, j), 3)))
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
+        e.PendingWord.empty() && InList(" vat v\xE4t ", LastChars(S(e, j), 3)))
         return Emit(e, "03");
     if (InStr(w(), " her ") > 0 && e.Possessive == "his"sv) set(Replace(w(), " her ", " his "));
     // "kiinni muiden ...": "dependant on".
@@ -144,7 +146,8 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     if (LastCodeIs(e, "88") && StartsWith(w(), "on ") && e.PreviousWordClass == 81 && e.WordClass == 9)
         return EmitTagged(e, "01", "pr");
     // A verb in its dictionary form after "... year old ...": its -ing form.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && holds([&] { return InStr(prev(), "year old ") > 0; })) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() &&
+        holds([&] { return InStr(prev(), "year old ") > 0; })) {
         Make_Ing_Form(e);
         return Emit(e, "03");
     }
@@ -156,7 +159,8 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     }
     if (e.WordClass == 81 && i > 2 && W(e, i - 1) != " "sv) e.WordClass = 8;
     // "can" in a question that opens with a question word: behind that word.
-    if (w() == "can"sv && i > 2 && S(e, e.SourceLast) == "?"sv && InList(" what where when why how ", W(e, 1))) {
+    if (w() == "can"sv && i > 2 && S(e, e.SourceLast) == "?"sv &&
+        InList(" what where when why how ", W(e, 1))) {
         SetW(e, 1, W(e, 1) + " can");
         i -= 2;
         return Leave();
@@ -184,10 +188,12 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, "01", "g1");
     }
-    if (LastCodeIs(e, "01") && w() == "near"sv && S(e, j) == "l\xE4hell\xE4"sv && holds([&] { return G(e, i - 2) == 0; }))
+    if (LastCodeIs(e, "01") && w() == "near"sv && S(e, j) == "l\xE4hell\xE4"sv &&
+        holds([&] { return G(e, i - 2) == 0; }))
         e.WordClass = 5;
     // "going" before "olevat": a perfect; "olevat" is consumed.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "going"sv && S(e, j + 2) == "olevat"sv) {
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "going"sv &&
+        S(e, j + 2) == "olevat"sv) {
         MoveOn(e, 2);
         e.WordClass = 3;
         e.Tense = 2;
@@ -218,8 +224,9 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     if (w() == "is not worth"sv) return Emit(e, "88");
     // A genitive before a noun with no case ending: "X's Y" ("X' Y" after a plural); the
     // word goes on.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
-        i > 2 && !InList(e.FinnishCaseEndings, LastChars(S(e, j), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord) && i > 2 &&
+        !InList(e.FinnishCaseEndings, LastChars(S(e, j), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
         v.JoinText = e.SubjectPlural > 0 ? "'" : "'s";
         TakeIntoSlot(e, i - 2, prev() + v.JoinText + " " + w());
         SetG(e, i, 0);
@@ -234,13 +241,15 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "to be ", ""); });
         SetG(e, i - 2, 1);
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return StartsWith(prev(), "to have "); })) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return StartsWith(prev(), "to have "); })) {
         SetTag(e, i, "g1");
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
     // A word copied from the source before a capitalised word: a name.
-    if (e.WordClass < 3 && S(e, j) == w() && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    if (e.WordClass < 3 && S(e, j) == w() && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
     // "päällä" after a genitive: "on" before it. Not at the sentence's first word.
     if (e.PreviousWordClass < 3 && w() == "on"sv && S(e, j) == "p\xE4\xE4ll\xE4"sv && i > 2 &&
         holds([&] { return G(e, i - 2) > 0; })) {
@@ -251,7 +260,8 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     }
     // An adjective in -va/-vä after a preposition phrase: a present participle.
     if (LastCodeIs(e, "01") && g() == 0 && e.PendingWord.empty() && e.WordClass == 5 &&
-        InList(" va v\xE4 ", LastChars(e.CurrentEntryKey, 2)) && holds([&] { return Tag(e, i - 2) == "pr"sv; }))
+        InList(" va v\xE4 ", LastChars(e.CurrentEntryKey, 2)) &&
+        holds([&] { return Tag(e, i - 2) == "pr"sv; }))
         return EmitTagged(e, "05", "va");
     return Flow::GoOn;
 }

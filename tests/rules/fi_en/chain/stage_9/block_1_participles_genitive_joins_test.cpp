@@ -174,12 +174,14 @@ TEST(Stage9Block1Test, SingleFinnishWords) {
          .word_class = 5,
          .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(1), 1); }},
         {.name = "\"kannattaa\" first: \"worth\"",
-         .context = {.source = {"Kannattaa", "yritt\xE4\xE4"}, .index = 1, .english = {"support"}, .word_class = 3},
+         .context =
+             {.source = {"Kannattaa", "yritt\xE4\xE4"}, .index = 1, .english = {"support"}, .word_class = 3},
          .want = "worth",
          .codes = "88",
          .ends_word = true},
         {.name = "\"kannattaa\" later in the sentence stays",
-         .context = {.source = {"se", "kannattaa"}, .english = {"it", "support"}, .codes = "29", .word_class = 3},
+         .context =
+             {.source = {"se", "kannattaa"}, .english = {"it", "support"}, .codes = "29", .word_class = 3},
          .want = "support",
          .codes = "29",
          .ends_word = false},

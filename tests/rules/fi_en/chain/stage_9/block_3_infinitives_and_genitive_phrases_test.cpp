@@ -14,7 +14,8 @@ void Expect(const std::vector<BlockRow>& rows) {
 TEST(Stage9Block3Test, PendingPrepositionBeforeAPossessive) {
     Expect({
         {.name = "a noun: the phrase is a consumed slot, the preposition stays pending",
-         .context = {.source = {"minun", "talossani"}, .english = {"my", "house"}, .codes = "98", .pending = "in"},
+         .context =
+             {.source = {"minun", "talossani"}, .english = {"my", "house"}, .codes = "98", .pending = "in"},
          .want = "in my house",
          .codes = "88",
          .ends_word = true,
@@ -109,7 +110,8 @@ TEST(Stage9Block3Test, PreviousSlotCleanUps) {
 TEST(Stage9Block3Test, InfinitiveAfterAVerb) {
     Expect({
         {.name = "a verb in its dictionary form after a verb and a blank",
-         .context = {.source = {"haluan", "juosta"}, .english = {"want", "run"}, .codes = "03", .word_class = 3},
+         .context =
+             {.source = {"haluan", "juosta"}, .english = {"want", "run"}, .codes = "03", .word_class = 3},
          .want = "to run",
          .codes = "0303",
          .ends_word = true},

@@ -71,7 +71,10 @@ TEST(Stage9Block4Test, AgentPhrase) {
 TEST(Stage9Block4Test, EvenBeforeANumber) {
     Expect({
         {.name = "a number and \"000\": both taken into the slot",
-         .context = {.source = {"jopa", "10", "000", "ihmist\xE4"}, .index = 1, .english = {"even"}, .word_class = 8},
+         .context = {.source = {"jopa", "10", "000", "ihmist\xE4"},
+                     .index = 1,
+                     .english = {"even"},
+                     .word_class = 8},
          .want = "even 10000",
          .codes = "",
          .ends_word = false,
@@ -96,10 +99,11 @@ TEST(Stage9Block4Test, EvenAtTheLastWordKeepsTheClosingMark) {
          .codes = "",
          .ends_word = false,
          .word_class = 5,
-         .check = [](const Engine& e) {
-             EXPECT_EQ(e.SourceIndex, 1);
-             EXPECT_EQ(e.SourceWords.get(e.SourceLast), "?");
-         }},
+         .check =
+             [](const Engine& e) {
+                 EXPECT_EQ(e.SourceIndex, 1);
+                 EXPECT_EQ(e.SourceWords.get(e.SourceLast), "?");
+             }},
     });
 }
 
@@ -107,19 +111,22 @@ TEST(Stage9Block4Test, EvenAtTheLastWordKeepsTheClosingMark) {
 TEST(Stage9Block4Test, PronounsFollowThePossessive) {
     Expect({
         {.name = "\"he saw the dog\"",
-         .context = {.source = {"h\xE4n", "n\xE4ki"}, .index = 1, .english = {"he saw the dog"}, .word_class = 9},
+         .context =
+             {.source = {"h\xE4n", "n\xE4ki"}, .index = 1, .english = {"he saw the dog"}, .word_class = 9},
          .want = "she saw the dog",
          .codes = "",
          .ends_word = false,
          .possessive = "her"},
         {.name = "\"his house\"",
-         .context = {.source = {"h\xE4nen", "talonsa"}, .index = 1, .english = {"his house"}, .word_class = 9},
+         .context =
+             {.source = {"h\xE4nen", "talonsa"}, .index = 1, .english = {"his house"}, .word_class = 9},
          .want = "her house",
          .codes = "",
          .ends_word = false,
          .possessive = "her"},
         {.name = "with the possessive \"its\" they stay",
-         .context = {.source = {"h\xE4n", "n\xE4ki"}, .index = 1, .english = {"he saw the dog"}, .word_class = 9},
+         .context =
+             {.source = {"h\xE4n", "n\xE4ki"}, .index = 1, .english = {"he saw the dog"}, .word_class = 9},
          .want = "he saw the dog",
          .codes = "",
          .ends_word = false},

@@ -14,7 +14,9 @@ void Expect(const std::vector<BlockRow>& rows) {
 TEST(Stage9Block5Test, MonthDayNumberAndPaivana) {
     Expect({
         {.name = "one adverbial slot, the number and \"p\xE4iv\xE4n\xE4\" consumed, the word goes on",
-         .context = {.source = {"toukokuun", "5", "p\xE4iv\xE4n\xE4", "tulin"}, .index = 1, .english = {"may"}},
+         .context = {.source = {"toukokuun", "5", "p\xE4iv\xE4n\xE4", "tulin"},
+                     .index = 1,
+                     .english = {"may"}},
          .want = "on the 5 of may",
          .codes = "",
          .ends_word = false,
@@ -31,10 +33,8 @@ TEST(Stage9Block5Test, MonthDayNumberAndPaivana) {
 TEST(Stage9Block5Test, NumeralAndNoun) {
     Expect({
         {.name = "one slot with the plural, a noun's code, the tag blanked",
-         .context = {.source = {"kolme", "koiraa"},
-                     .english = {"three", "dog"},
-                     .codes = "05",
-                     .tags = {{1, "Nu"}}},
+         .context =
+             {.source = {"kolme", "koiraa"}, .english = {"three", "dog"}, .codes = "05", .tags = {{1, "Nu"}}},
          .want = "three dogs",
          .codes = "01",
          .ends_word = true,

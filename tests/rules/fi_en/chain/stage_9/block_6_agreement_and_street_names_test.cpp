@@ -14,7 +14,10 @@ void Expect(const std::vector<BlockRow>& rows) {
 TEST(Stage9Block6Test, MassaVerbIsOrAreWithItsIngForm) {
     Expect({
         {.name = "after a singular noun: \"is\"",
-         .context = {.source = {"poika", "sy\xF6m\xE4ss\xE4"}, .english = {"boy", "eat"}, .codes = "01", .word_class = 3},
+         .context = {.source = {"poika", "sy\xF6m\xE4ss\xE4"},
+                     .english = {"boy", "eat"},
+                     .codes = "01",
+                     .word_class = 3},
          .want = "is eating",
          .codes = "0188",
          .ends_word = true},
@@ -94,7 +97,10 @@ TEST(Stage9Block6Test, PossessiveWords) {
          .ends_word = true,
          .word_class = 98},
         {.name = "with a held phrase: \"do\" before it agrees, the class stays",
-         .context = {.source = {"teetk\xF6", "h\xE4nen"}, .english = {"do", "his"}, .codes = "95", .word_class = 9,
+         .context = {.source = {"teetk\xF6", "h\xE4nen"},
+                     .english = {"do", "his"},
+                     .codes = "95",
+                     .word_class = 9,
                      .previous_class = 3},
          .want = "his",
          .codes = "9598",

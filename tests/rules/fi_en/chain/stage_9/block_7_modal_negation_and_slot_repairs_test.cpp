@@ -14,7 +14,10 @@ void Expect(const std::vector<BlockRow>& rows) {
 TEST(Stage9Block7Test, NegationFoldsIntoTheModal) {
     Expect({
         {.name = "\"can\": \"cannot\", the negation's slot emptied and consumed",
-         .context = {.source = {"h\xE4n", "ei", "voi"}, .english = {"he", "not", "can"}, .codes = "2978", .word_class = 9},
+         .context = {.source = {"h\xE4n", "ei", "voi"},
+                     .english = {"he", "not", "can"},
+                     .codes = "2978",
+                     .word_class = 9},
          .want = "cannot",
          .codes = "2988",
          .ends_word = false,
@@ -36,7 +39,10 @@ TEST(Stage9Block7Test, NegationFoldsIntoTheModal) {
 TEST(Stage9Block7Test, NegationIsFoundAtCodeBoundaries) {
     Expect({
         {.name = "a code ending in 7 before \"88\"",
-         .context = {.source = {"h\xE4n", "ei", "voi"}, .english = {"he", "x", "can"}, .codes = "0788", .word_class = 9},
+         .context = {.source = {"h\xE4n", "ei", "voi"},
+                     .english = {"he", "x", "can"},
+                     .codes = "0788",
+                     .word_class = 9},
          .want = "can",
          .codes = "0788",
          .ends_word = false,
@@ -47,7 +53,8 @@ TEST(Stage9Block7Test, NegationIsFoundAtCodeBoundaries) {
 TEST(Stage9Block7Test, NumbersAndSlotRepairs) {
     Expect({
         {.name = "\"well over\" and a number: one numeral slot, the number consumed",
-         .context = {.source = {"reilusti", "100", "euroa"}, .index = 1, .english = {"well over"}, .word_class = 8},
+         .context =
+             {.source = {"reilusti", "100", "euroa"}, .index = 1, .english = {"well over"}, .word_class = 8},
          .want = "well over 100",
          .codes = "05",
          .ends_word = true,
@@ -78,10 +85,11 @@ TEST(Stage9Block7Test, NumbersAndShortWordsOnAWordSlot) {
          .codes = "0105",
          .ends_word = true,
          .target_index = 3,
-         .setup = [](Engine& e) {
-             e.TargetWords.set(3, "5");
-             e.TargetWords.set(4, "5");
-         }},
+         .setup =
+             [](Engine& e) {
+                 e.TargetWords.set(3, "5");
+                 e.TargetWords.set(4, "5");
+             }},
         {.name = "a word of one character",
          .context = {.source = {"kissa", "x"}, .english = {"cat", "x"}, .codes = "01", .word_class = 9},
          .want = "x",
@@ -135,7 +143,8 @@ TEST(Stage9Block7Test, FirstNamesLeaveTheirMarkForTheLastBlock) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         RuleEngine t;
-        t.Place({.source = {"talo", r.english}, .english = {"house", r.english}, .codes = "01", .word_class = 9});
+        t.Place(
+            {.source = {"talo", r.english}, .english = {"house", r.english}, .codes = "01", .word_class = 9});
         t.e.Possessive = "its";
         t.e.FemaleFirstNames += " liisa kim ";
         t.e.MaleFirstNames += " jussi kim ";

@@ -17,7 +17,8 @@ void WatchTenthStage(Engine& e, int& reached) {
 }
 
 // A verb in its dictionary form as the first word: no rule of the stage completes it.
-const RuleContext kFirstVerb{.source = {"juosta", "nopeasti"}, .index = 1, .english = {"run"}, .word_class = 3};
+const RuleContext kFirstVerb{
+    .source = {"juosta", "nopeasti"}, .index = 1, .english = {"run"}, .word_class = 3};
 
 TEST(Stage9FrameTest, AWordNoRuleEndsReachesTheTenthStageOnce) {
     RuleEngine t;
