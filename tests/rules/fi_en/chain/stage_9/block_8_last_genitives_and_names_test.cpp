@@ -85,6 +85,30 @@ TEST(Stage9Block8Test, FinalOleAfterAndNotKeepsTheClosingMark) {
     });
 }
 
+TEST(Stage9Block8Test, PreviousSlotOpeningWithThePendingWord) {
+    Expect({
+        {.name = "the pending word and a blank open it: the word joins, the pending word goes",
+         .context = {.source = {"puistossa", "talossa"},
+                     .english = {"in the park", "house"},
+                     .codes = "01",
+                     .pending = "in"},
+         .want = "in the park house",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, ""); }},
+        {.name = "a slot that is the pending word alone does not match",
+         .context = {.source = {"sis\xE4ll\xE4", "talossa"},
+                     .english = {"in", "house"},
+                     .codes = "01",
+                     .pending = "in"},
+         .want = "house",
+         .codes = "01",
+         .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, "in"); }},
+    });
+}
+
 // "'s" or "s" is one choice by the subject's number.
 TEST(Stage9Block8Test, GenitiveInMisenAfterANoun) {
     const RuleContext singular{.source = {"talon", "rakentamisen"},
