@@ -43,6 +43,22 @@ TEST(Stage9Block5Test, NumeralAndNoun) {
     });
 }
 
+TEST(Stage9Block5Test, NounAfterAPossessivePendingWord) {
+    Expect({
+        {.name = "\"the noun of\" the previous phrase, a comma after it",
+         .context = {.source = {"h\xE4nen", "talonsa", "katto", "on"},
+                     .index = 3,
+                     .english = {"x", "house", "roof"},
+                     .codes = "0101",
+                     .previous_pending = "his"},
+         .want = "the roof of house",
+         .codes = "0101",
+         .ends_word = true,
+         .target_index = 3,
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(6), ", "); }},
+    });
+}
+
 TEST(Stage9Block5Test, GenitiveOfPhrase) {
     const RuleContext lower{.source = {"iso", "talon", "katto", "on"},
                             .index = 3,

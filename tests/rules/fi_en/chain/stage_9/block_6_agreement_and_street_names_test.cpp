@@ -111,6 +111,23 @@ TEST(Stage9Block6Test, PossessiveWords) {
     });
 }
 
+// The noun between a preposition phrase and the current noun moves before the phrase; both
+// slots' codes become "88" at once, and the word goes on.
+TEST(Stage9Block6Test, NounMovesBeforeAPrepositionPhrase) {
+    Expect({
+        {.name = "\"in the house\", \"Big\", a noun with a pending word",
+         .context = {.source = {"talossa", "iso", "koira"},
+                     .english = {"in the house", "Big", "dog"},
+                     .codes = "0101",
+                     .tags = {{1, "pr"}},
+                     .pending = "from"},
+         .want = "dog",
+         .codes = "8888",
+         .ends_word = false,
+         .words = {{1, "big in the house"}, {3, ""}}},
+    });
+}
+
 // "is " and "are " are replaced as whole words only.
 TEST(Stage9Block6Test, IsAndAreAgreeAsWholeWords) {
     Expect({
