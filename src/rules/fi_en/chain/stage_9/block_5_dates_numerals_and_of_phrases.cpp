@@ -20,9 +20,6 @@ namespace {
 
 using namespace fien_rules;
 
-/// The possessive pronouns a pending or previous pending word can be.
-constexpr std::string_view kPossessivePronouns = " my your our their his her its ";
-
 /// A possessive of the current slot or the pending word made to agree with `Possessive`.
 struct PossessiveAgreement {
     bool in_pending;         ///< the pending word ends in `find`; else the slot holds it

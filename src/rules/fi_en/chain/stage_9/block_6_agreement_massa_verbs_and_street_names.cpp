@@ -22,8 +22,6 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessivePronouns = " my your our their his her its ";
-
 /// A street or road word after a capitalised name: "on Name street".
 struct StreetWord {
     std::string_view english;

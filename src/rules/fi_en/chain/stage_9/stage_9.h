@@ -29,6 +29,9 @@ struct Locals {
     int WorkNumber = 0;
 };
 
+/// The possessive pronouns, as a blank-delimited list.
+inline constexpr std::string_view kPossessivePronouns = " my your our their his her its ";
+
 /// One rule block: its rules in list order.
 using Block = Flow (*)(Engine&, Locals&);
 
