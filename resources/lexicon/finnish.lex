@@ -437,6 +437,9 @@ edelleen | adv | still
 entistä | adj | former
 keski | adj | middle
 syyllinen | adj | guilty
+// "syyllinen" read as a noun (after "on", at a sentence's end) is "guilty" too, not "culprit":
+// the rule for "guilty party of" compares "guilty".
+syyllinen | n | guilty
 suurempi | adj | bigger
 parempi | adj | better
 pienempi | adj | smaller

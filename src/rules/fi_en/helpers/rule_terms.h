@@ -298,3 +298,15 @@ inline void ReplaceIn(Engine& e, int k, std::string_view find, std::string_view 
 }
 
 } // namespace ombrix::fien_rules
+
+namespace ombrix::fien_rules {
+
+// Terms of the ninth stage: a step of the current source word that stays inside the sentence.
+
+/// A step of the current source word by n stays within the sentence: it passes no token after
+/// the sentence's last (its closing mark), which the word loop would then never copy.
+inline bool StepWithinSentence(const Engine& e, int n) {
+    return e.SourceIndex + n <= e.SourceLast;
+}
+
+} // namespace ombrix::fien_rules

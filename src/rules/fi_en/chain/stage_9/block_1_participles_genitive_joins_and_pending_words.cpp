@@ -1,0 +1,307 @@
+// The head of the ninth stage: participles after "to have" and "be", has/have agreement, the
+// held verb taken up, a question's "do" before a held "be"; genitive joins with "'s", "'", "of"
+// and "the ... of"; the pending word merged, put before an adjective and corrected; fixes keyed on
+// single Finnish words ("monen", "kannattaa", "karttaa", "prosenttiin", "olevaa").
+#include "core/engine.h"
+#include "core/text.h"
+#include "data/first_names.h"
+#include "rules/fi_en/chain/stage_9/stage_9.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_9 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+} // namespace
+
+Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    // The source word stands in its dictionary form (read afresh: the rules move the word on).
+    const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
+
+    // "to have ..." after a noun with a pending word: a perfect participle.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") && !e.PreviousPendingWord.empty())
+        return EmitTagged(e, "03", "pp");
+    // A verb in its dictionary form after "... be": its participle.
+    if (base_form() && e.WordClass == 3 && i > 2 && holds([&] { return EndsWith(prev(), " be"); })) {
+        e.Tense = 2;
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pp");
+    }
+    // The same pending preposition as the previous word's: the noun joins the previous slot.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
+        e.WordClass < 3) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // A held verb becomes the held phrase.
+    if (!e.HeldVerb.empty()) {
+        e.HeldPhrase = e.HeldVerb;
+        e.HeldVerb.clear();
+    }
+    // A question's "do" before a held phrase: "be ..." turns it into "is".
+    if (w() == "do"sv && !e.HeldPhrase.empty() && S(e, e.SourceLast) == "?"sv) {
+        if (StartsWith(e.HeldPhrase, "be ")) {
+            set("is");
+            e.HeldPhrase = Replace(e.HeldPhrase, "be ", "");
+        }
+        return Emit(e, "88");
+    }
+    // A final " for" before punctuation goes.
+    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " for", ""));
+    // "has" after the noun made plural: "have".
+    if (StartsWith(w(), "has ") && i == e.PluralisedWordIndex + 2) set(ReplaceWords(w(), "has ", "have "));
+    if (EndsWith(e.PendingWord, " his") && e.Possessive == "her"sv)
+        e.PendingWord = ReplaceWords(e.PendingWord, " his", " her");
+    // "have" after a singular noun: "has".
+    if (StartsWith(w(), "have ") && e.PreviousWordClass < 3 && i != e.PluralisedWordIndex + 2)
+        set(ReplaceWords(w(), "have ", "has "));
+    if (S(e, j) == "monen"sv) {
+        set("many");
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    // The surname that is also an adjective, in its genitive: the name.
+    if (S(e, j) == std::string(first_names::kSurnameAlsoAdjective) + "n") {
+        set(std::string(first_names::kSurnameAlsoAdjective));
+        e.WordClass = 2;
+        SetG(e, i, 1);
+    }
+    if (LowerCaseIs(S(e, j), "kannattaa") && i == 1) {
+        set("worth");
+        return Emit(e, "88");
+    }
+    // A number before "prosenttiin": "N per cent", "to" pending; the percent word is consumed.
+    if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin"sv) {
+        set(w() + " per cent");
+        e.PendingWord = "to";
+        e.WordClass = 2;
+        MoveOn(e, 2);
+    }
+    // A word left as typed before a capitalised word: a proper name.
+    if (SameLowerCase(w(), S(e, j)) && i > 2 && e.WordClass < 3 && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
+    // "to have X" after a verb: X, an adjective of a genitive.
+    if (LastCodeIs(e, "03") && StartsWith(w(), "to have ")) {
+        set(ReplaceWords(w(), "to have ", ""));
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    if (LastCodeIs(e, "03") && e.PendingWord == "to have"sv) {
+        e.PendingWord.clear();
+        Make_Past_Form(e);
+        e.Tense = 0;
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    // A capitalised genitive after a lower-case genitive: a genitive noun.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // A noun before punctuation: the sentence's auxiliary is consumed.
+    if (e.WordClass < 3 && S(e, j + 1) != " "sv) {
+        if (const int p = FirstCode(e, "95"); p > 0) SetCode(e, p, "88");
+    }
+    // A verb in its dictionary form after a genitive noun: "to" + the verb.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && !EndsWith(w(), " by") && e.Tense == 0 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A noun after the possessor's own pending pronoun: "the noun of the possessor".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        e.Possessive == e.PreviousPendingWord && i > 2) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, "the " + w() + " of " + prev());
+        ClearTag(e, i);
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // Two genitives before a postposition: one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && IsPostposition(e, S(e, j + 2)) &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // A verb after a noun whose source word ends in "t" ("ihmiset"): complete as it stands.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && g() == 0 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return (S(e, j - 2) == "ihmiset"sv) | EndsWith(S(e, j - 2), "t"); }))
+        return Emit(e, "03");
+    // A genitive after a possessive with "'": complete.
+    if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return InStr(prev(), "'") > 0; })) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // An adjective after a noun with a pending word: that noun is a noun.
+    if (LastCodeIs(e, "05") && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty())
+        SetCode(e, i - 2, "01");
+    // A one-word preposition phrase of several Finnish words before the noun it governs.
+    if (LastCodeIs(e, "01") && e.WordClass == 81 && InStr(w(), " ") == 0 && i > 2) {
+        if (holds([&] { return StartsWith(prev(), "from the "); }))
+            AssignW(e, i - 2, [&] { return Replace(prev(), "from the ", ""); });
+        v.JoinText = e.PreviousPendingWord.empty() ? " the " : " ";
+        if (holds([&] { return BeginsUpper(prev()); })) v.JoinText = " ";
+        TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // A noun or an adjective after a noun with a pending word, before a mark: complete.
+    if (LastCodeIs(e, "01") && (e.WordClass < 3 || e.WordClass == 5) && e.PendingWord.empty() && g() == 0 &&
+        !e.PreviousPendingWord.empty() && holds([&] { return W(e, i - 1) != " "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // "karttaa" before a mark: "a map", not "avoid".
+    if (w() == "avoid"sv && S(e, j) == "karttaa"sv && S(e, j + 1) != " "sv) {
+        set("a map");
+        return Emit(e, "01");
+    }
+    // A genitive noun after a verb.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // An adjective after a noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0) return Emit(e, "05");
+    // A noun after a genitive that follows an untagged word: "X's Y" ("X' Y" after a plural).
+    if (CodesEndIn(e, "0101") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return TagPair(e, i - 4) == "  g1"sv; })) {
+        v.JoinText = e.SubjectPlural == 0 ? "'s" : "'";
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, prev() + v.JoinText + " " + w());
+        SetTag(e, i, " ");
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // An adjective with a pending preposition: the preposition before it.
+    if (e.WordClass == 5 && !e.PendingWord.empty()) {
+        set(e.PendingWord + " " + w());
+        return EmitTagged(e, "05", "pr");
+    }
+    // A passive verb after a noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pp");
+    }
+    // A perfect "X by": the participle of X, then " by".
+    if (EndsWith(w(), " by") && e.WordClass == 3 && e.Tense == 2) {
+        set(ReplaceWords(w(), " by", ""));
+        Make_Past_Form(e);
+        EmitTagged(e, "03", "pp");
+        set(w() + " by");
+        return Flow::EndsWord;
+    }
+    // A genitive after a dash: joined to the word before it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (S(e, j - 1) == " -"sv) & (Tag(e, i - 2) == "  "sv); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        ClearTag(e, i - 2);
+        SetG(e, i, 1);
+        return Leave();
+    }
+    if (e.PendingWord == "his"sv) e.PendingWord = e.Possessive;
+    // "was"/"were" pending before a perfect verb and "jo": "... already"; "jo" is consumed.
+    if (!e.PendingWord.empty() && InList(" was were ", e.PendingWord) && e.WordClass == 3 && e.Tense == 2 &&
+        S(e, j + 2) == "jo"sv) {
+        e.PendingWord += " already";
+        MoveOn(e, 2);
+    }
+    if (w() == "women"sv) {
+        e.Possessive = "her";
+        set("woman");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // A question whose third word is a past verb: the opening "do"/"does" becomes "did".
+    if (i == 5 && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && S(e, e.SourceLast) == "?"sv) {
+        if (EndsWith(W(e, 1), " do")) {
+            SetW(e, 1, ReplaceWords(W(e, 1), " do", " did"));
+            e.Tense = 0;
+        }
+        if (EndsWith(W(e, 1), " does")) {
+            SetW(e, 1, ReplaceWords(W(e, 1), " does", " did"));
+            e.Tense = 0;
+        }
+    }
+    // An adjective after a genitive noun: "X's adj" in the genitive's slot.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        v.JoinText = e.SubjectPlural > 0 ? "'" : "'s";
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, prev() + v.JoinText + " " + w());
+        SetG(e, i, 0);
+        ClearTag(e, i);
+        SetCode(e, i, "05");
+        return Leave();
+    }
+    // A noun before a postposition after a noun with a pending word: complete.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        !e.PreviousPendingWord.empty() && IsPostposition(e, S(e, j + 2))) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // An adjective after a genitive noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        return Emit(e, "05");
+    if (EndsWith(w(), " by")) return EmitTagged(e, "03", "pp");
+    // A genitive, an untagged word and a noun: "word noun of the genitive"; the word goes on.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
+        holds([&] { return TagPair(e, i - 4) == "g1  "sv; })) {
+        JoinAsOfTheGenitive(e);
+        e.PluralFlag = 0;
+    }
+    // A consumed participle after a genitive: the participle is a verb.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return TagPair(e, i - 4) == "g1pp"sv; }))
+        SetCode(e, i - 2, "03");
+    // A verb in its dictionary form after a consumed slot and a blank: "to" + the verb.
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && base_form() && e.Tense == 0 && e.PluralFlag == 0 &&
+        e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "sv; })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A verb after a mark that its number asks to change.
+    if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        holds([&] { return W(e, i - 1) != " "sv; })) {
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // A genitive after a sentence's opening adjective.
+    if (e.ClassCodes == "05"sv && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) == 0; })) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // "olevaa" after a noun is skipped.
+    if (e.WordClass < 3 && S(e, j + 2) == "olevaa"sv) MoveOn(e, 2);
+    // "mahdollisuus" + a verb in its dictionary form: "to" + the verb.
+    if (base_form() && e.WordClass == 3 && i > 2 && e.Tense == 0 &&
+        holds([&] { return InList(" mahdollisuus ", S(e, j - 2)); })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_9

@@ -1,0 +1,263 @@
+// Word choices fixed from the English word and the Finnish source word ("troop", "in the middle
+// of", "expect", "amount of", "court"); genitive marks and the possessive chosen from first names;
+// pending prepositions put before a noun; past, plural and infinitive verb forms; is/are and
+// has/have by the subject's number; "000" joined to its number, "up ... percent", decades.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/common/word_stage/translate_word_names.h"
+#include "rules/fi_en/chain/stage_9/stage_9.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_9 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+} // namespace
+
+Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+
+    // A class-4 word after "yesterday": a genitive noun.
+    if (i > 2 && e.WordClass == 4 && holds([&] { return prev() == "yesterday"sv; })) {
+        EmitCode(e, "01");
+        SetG(e, i, 1);
+        SetTag(e, i, "g1");
+        return Flow::EndsWord;
+    }
+    // A noun in its base form after a verb takes its article.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && base_form() && g() == 0 && e.PendingWord.empty() &&
+        e.PreviousTense < 2) {
+        Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
+        set(v.ArticleText + " " + w());
+        return Emit(e, "01");
+    }
+    // A genitive adjective after a genitive noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && holds([&] { return G(e, i - 2) > 0; }))
+        return EmitTagged(e, "05", "g1");
+    if (LastCodeIs(e, "01") && w() == "on the ride"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        set("riding on");
+        e.WordClass = 81;
+    }
+    // "his" before "to have ...": "him".
+    if (LastCodeIs(e, "98") && StartsWith(w(), "to have ") && holds([&] { return prev() == "his"sv; }))
+        SetW(e, i - 2, "him");
+    // "group" after a capitalised word: "troop".
+    if (w() == "group"sv && i > 3 && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        set("troop");
+    if (w() == "space"sv && i > 2 && e.WordClass < 3 && e.PendingWord == "from"sv &&
+        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        set("condition");
+    // The surname that is also the verb "bite" stays the name.
+    if (w() == "bite"sv && S(e, j) == word_stage::kVerbSurname) {
+        set(S(e, j));
+        e.WordClass = 2;
+    }
+    // A perfect of a verb in -eet after "are": "have".
+    if (EndsWith(e.CurrentSourceWord, "eet") && e.Tense == 2 && e.WordClass == 3 && i > 2 &&
+        holds([&] { return prev() == "are"sv; }))
+        SetW(e, i - 2, "have");
+    if (i > 2 && e.PreviousWordClass < 1 && e.SubjectPlural == 0 && StartsWith(w(), "have "))
+        set(ReplaceWords(w(), "have ", "has "));
+    // A number written with a blank before its last three digits: "10" "000" is "10000".
+    if (w() == "000"sv && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+        JoinIntoPrevious(e, "");
+        return Leave();
+    }
+    if (StartsWith(w(), "is ") && e.SubjectPlural > 0) set(ReplaceWords(w(), "is ", "are "));
+    if (w() == "between"sv && S(e, j) == "kesken"sv && e.PreviousWordClass == 3 && i > 2)
+        set("in the middle of");
+    if (w() == "deliberates"sv) {
+        set("deliberate");
+        e.PluralFlag = 1;
+        e.WordClass = 3;
+    }
+    if (w() == "managing"sv && S(e, j) == "ehtiv\xE4t"sv) {
+        set("manage");
+        e.Tense = 1;
+        e.WordClass = 3;
+    }
+    if (w() == "to it"sv && S(e, j + 1) != " "sv) set("to");
+    // A comma after the word: the sentence's auxiliary is consumed.
+    if (const int p = FirstCode(e, "95"); p > 0 && S(e, j + 1) == ", "sv) SetCode(e, p, "88");
+    // An adverbial of several words is complete.
+    if (e.WordClass == 8 && InStr(w(), " ") > 0) return Emit(e, "88");
+    if (e.WordClass == 4) {
+        e.WordClass = 2;
+        SetG(e, i, 1);
+    }
+    if (e.Possessive == "their"sv && e.WordClass < 3 && base_form()) e.Possessive = "his";
+    // A capitalised word: a capital in English too; before another capitalised word, a name.
+    if (BeginsUpper(S(e, j)) && S(e, j + 1) == " "sv && e.WordClass < 3) {
+        RaiseFirst(e, i);
+        if (BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    }
+    // A noun, a verb and a noun with a pending word: the genitive before the verb is consumed.
+    if (CodesEndIn(e, "010301") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        SetCode(e, i - 2, "88");
+        SetG(e, i - 2, 0);
+        ClearTag(e, i - 2);
+    }
+    // A first name decides the possessive; a name on both lists leaves "her".
+    if (e.MaleFirstNameSet.InList(e.MaleFirstNames, w())) e.Possessive = "his";
+    if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, w())) e.Possessive = "her";
+    // An adjective after an auxiliary.
+    if (LastCodeIs(e, "95") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
+    // A verb in its base form after an adjective and a blank: "to" + the verb.
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        e.CurrentSourceWord == e.CurrentEntryKey && holds([&] { return W(e, i - 1) == " "sv; })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    if (LastCodeIs(e, "05") && e.WordClass < 3 &&
+        holds([&] { return (prev() == "very"sv) & (S(e, j - 2) == "kovin"sv); }))
+        SetW(e, i - 2, "hardest");
+    // A genitive before a noun and a postposition: the genitive is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " "sv &&
+        IsPostposition(e, S(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; }))
+        SetCode(e, i - 2, "88");
+    // "other ..." then "more": "more than other ...".
+    if (LastCodeIs(e, "01") && w() == "more"sv && i > 2 &&
+        holds([&] { return StartsWith(prev(), "other "); })) {
+        TakeIntoSlot(e, i - 2, "more than " + prev());
+        return Leave();
+    }
+    // The same pending preposition as the previous word's, with another case ending: the noun
+    // opens a phrase of its own.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
+        e.PreviousPendingWord == e.PendingWord) {
+        std::string before, own;
+        assign(before, [&] { return Mid(S(e, j - 2), Len(S(e, j - 2)) - 1, 1); });
+        assign(own, [&] { return Mid(S(e, j), Len(S(e, j)) - 1, 1); });
+        if (before != own) {
+            Fix_Target_Case_And_Number(e);
+            set(e.PendingWord + " the " + w());
+            return EmitTagged(e, "01", "pr");
+        }
+    }
+    // The essive of a day: "on", not "as".
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "as"sv &&
+        EndsWith(S(e, j), "p\xE4iv\xE4n\xE4")) {
+        e.PendingWord = "on";
+        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "as ", "on "); });
+    }
+    // A capitalised noun after a lower-case one, both with pending words: the preposition first.
+    if (i > 2 && e.PreviousWordClass < 3 && e.WordClass < 3 && !e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty() && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(S(e, j - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        EmitTagged(e, "01", "pr");
+        set(e.PendingWord + " " + w());
+        return Flow::EndsWord;
+    }
+    // A previous word left with a Finnish possessive suffix is a possessor.
+    if (LastCodeIs(e, "01") && e.WordClass < 2 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return InList(" nsa ns\xE4 ", LastChars(prev(), 3)); })) {
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    // A past verb with nothing held.
+    if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && e.HeldPhrase.empty()) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pt");
+    }
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return LowerCaseIs(prev(), "right"); }))
+        SetW(e, i - 2, "court");
+    // A verb after a noun and a comma: the noun is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return W(e, i - 1) == ", "sv; }))
+        SetCode(e, i - 2, "88");
+    // A verb in its base form after a form of be: "to" + the verb.
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && base_form() && e.Tense == 0 &&
+        holds([&] { return InList(" is are am was were ", LCase(prev())); })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A third-person plural verb in -vat/-vät is complete as it stands.
+    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(S(e, j), 3)) && e.HeldPhrase.empty())
+        return Emit(e, "03");
+    // A pending phrase after a possessive loses the possessive's own word.
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && InStr(e.PendingWord, " ") > 0)
+        assign(e.PendingWord, [&] { return ReplaceWords(e.PendingWord, " " + prev(), ""); });
+    if (S(e, j) == "j\xE4ttiv\xE4t"sv) {
+        e.Possessive = "their";
+        e.WordClass = 3;
+    }
+    // "still" before "to be ...": "to be even more ...".
+    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "still"sv; })) {
+        set(ReplaceWords(w(), "to be ", "to be even more "));
+        SetW(e, i - 2, "");
+        set(ReplaceWords(w(), " more more ", " more "));
+    }
+    // A number, "per cent" and "nousussa": "up N percent"; "nousussa" is consumed.
+    if (w() == "per cent"sv && i > 2 && S(e, j + 2) == "nousussa"sv &&
+        holds([&] { return StartsInDigit(prev()); })) {
+        TakeIntoSlot(e, i - 2, "up " + prev() + " percent");
+        MoveOn(e, 2);
+        return Leave();
+    }
+    if (S(e, j) == "kokoaa"sv) {
+        set("assemble");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    // The target slot numbered as the sentence's last source token reads "pois": "carry away".
+    if (w() == "carry"sv && W(e, e.SourceLast) == "pois"sv) {
+        set("carry away");
+        SetW(e, e.SourceLast, "");
+    }
+    if (w() == "in addition to"sv && i == 1) set("in addition");
+    if (w() == "wait"sv && e.WordClass == 3 && Val(S(e, j + 2)) > 0) set("expect");
+    if (w() == "amount"sv && S(e, j) == "m\xE4\xE4r\xE4n"sv && e.PreviousWordClass < 3 &&
+        LastCodeIs(e, "01")) {
+        set("amount of");
+        e.WordClass = 81;
+    }
+    if (w() == "loads"sv && i == 1) set("load");
+    if (w() == "on"sv && S(e, j) == "on"sv) {
+        set("is");
+        e.WordClass = 95;
+    }
+    // A number in "s" (a decade, "1990s"): a genitive noun.
+    if (EndsWith(w(), "s") && StartsInDigit(w())) return EmitTagged(e, "01", "g1");
+    // A verb that its number asks to change, after a capitalised noun.
+    if (LastCodeIs(e, "01") && i > 4 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        holds([&] { return BeginsUpper(prev()); })) {
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // A possessor, an adjective and a noun: "adjective noun of the possessor".
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
+        holds([&] { return TagPair(e, i - 4) == "g1  "sv; })) {
+        JoinAsOfTheGenitive(e);
+        EmitCode(e, "88");
+        return Leave();
+    }
+    // Two "from" phrases: one, the first's "from" and article taken off.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        i > 2 && StartsWith(e.PendingWord, "from ") && holds([&] { return StartsWith(prev(), "from "); })) {
+        SetW(e, i - 2, ReplaceWords(prev(), "from ", ""));
+        int previous = i - 2;
+        Strip_Leading_Article(e, previous);
+        TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + W(e, i - 1) + w());
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_9

@@ -1,0 +1,289 @@
+// Agent phrases with " by"; he/she and his/her by the possessive, and possessives from plural
+// verbs; "even" before a number; joins into the previous slot (a hyphen compound, a genitive
+// with a pending preposition, a degree adverb with a participle, a "when" clause with its past
+// verb); word choices keyed on the Finnish word ("lasta", "naista", "vastaa", "Tilaa", "tehtyä").
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_9/stage_9.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/proper_name_words.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_9 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A verb with "to" pending whose Finnish ending is in `verb_endings`, after a genitive and
+/// before a word whose ending is in `next_endings`: the participle and " by".
+struct AgentPhrase {
+    std::string_view verb_endings;
+    std::string_view next_endings;
+};
+constexpr AgentPhrase kAgentPhrases[] = {
+    {" aan \xE4\xE4n ", " aan \xE4\xE4n een iin oon uun "},
+    {" lle ", " lle "},
+};
+
+/// A genitive after a pending preposition: the preposition and " the " before the genitive's
+/// slot, which takes the word. By the last codes and the tags of the two words before.
+struct PendingGenitive {
+    std::string_view codes;
+    std::string_view tags;
+};
+constexpr PendingGenitive kPendingGenitives[] = {
+    {"8801", "vtg1"},
+    {"0101", "  g1"},
+};
+
+/// The adverbs of degree that take a participle or adjective after them.
+constexpr std::string_view kDegreeAdverbs = " badly much really extremely ";
+
+/// Finnish possessive suffixes left on a word, as its last three letters.
+constexpr std::string_view kPossessiveSuffixes = " nsa ns\xE4 ";
+
+} // namespace
+
+Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
+
+    // "syyllinen" after a genitive, before a mark: "guilty party of".
+    if (LastCodeIs(e, "01") && S(e, j) == "syyllinen"sv && w() == "guilty"sv && S(e, j + 1) != " "sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        set("guilty party of");
+        e.WordClass = 81;
+    }
+    // A noun after a hyphen: joined to the previous word, whose code goes; the word goes on.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
+        holds([&] { return Trim(S(e, j - 1)) == "-"sv; })) {
+        JoinWithSeparator(e);
+        e.ClassCodes = Left(e.ClassCodes, i - 1);
+    }
+    // Agent phrases: the participle and " by".
+    for (const AgentPhrase& a : kAgentPhrases)
+        if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord == "to"sv &&
+            InList(a.verb_endings, LastChars(e.CurrentSourceWord, 3)) &&
+            InList(a.next_endings, LastChars(S(e, j + 2), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
+            e.Tense = 2;
+            Make_Past_Form(e);
+            set(w() + " by");
+            return EmitTagged(e, "03", "pp");
+        }
+    // A noun with a pending word: the word before it is consumed after a lower-case genitive when
+    // this one is capitalised, or when it had no pending word and no mark.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        if (holds([&] { return (G(e, i - 2) > 0) & BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
+            SetCode(e, i - 2, "88");
+        if (e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; })) SetCode(e, i - 2, "88");
+    }
+    if (StartsWith(w(), "he ") && e.Possessive == "her"sv) set(ReplaceWords(w(), "he ", "she "));
+    // A verb in its dictionary form after "which": plural.
+    if (base_form() && e.WordClass == 3 && i > 2 && holds([&] { return LowerCaseIs(prev(), "which"); }))
+        e.PluralFlag = 1;
+    if (StartsWith(w(), "his ") && e.Possessive == "her"sv) set(ReplaceWords(w(), "his ", "her "));
+    if (w() == "child"sv && S(e, j) == "lasta"sv) {
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    // "ollutta" gets no slot of its own.
+    if (w() == "been"sv && S(e, j) == "ollutta"sv && i > 2) {
+        DropCurrentWord(e);
+        return Leave();
+    }
+    // "even" before a number written as two tokens ("10 000"): both taken into the slot.
+    if (w() == "even"sv && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "000"sv) {
+        set(w() + " " + S(e, j + 2) + "000");
+        MoveOn(e, 4);
+    }
+    // "even" before a number: "as much as" and the number, which is consumed. At the sentence's
+    // last word there is no number to take: the step would pass the closing mark.
+    if (w() == "even"sv && EndsInDigit(S(e, j + 2))) {
+        if (StepWithinSentence(e, 2)) {
+            set("as much as " + S(e, j + 2));
+            MoveOn(e, 2);
+        } else {
+            set("as much as");
+        }
+        e.WordClass = 5;
+    }
+    // A noun after a -ly adverb from a -sti adverb.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return EndsWith(prev(), "ly") & EndsWith(S(e, j - 2), "sti"); })) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // A genitive after a verb tagged "vt": the verb is consumed.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "vt"sv; })) {
+        SetCode(e, i - 2, "88");
+        Fix_Target_Case_And_Number(e);
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    for (const PendingGenitive& p : kPendingGenitives)
+        if (CodesEndIn(e, p.codes) && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
+            holds([&] { return TagPair(e, i - 4) == p.tags; })) {
+            Fix_Target_Case_And_Number(e);
+            TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + W(e, i - 1) + w());
+            SetCode(e, i, "88");
+            ClearTag(e, i);
+            SetG(e, i, 0);
+            return Leave();
+        }
+    // A verb in -maan/-mään with "to" pending: the infinitive.
+    if (e.PendingWord == "to"sv && e.WordClass == 3 && e.HeldPhrase.empty() &&
+        InList(" maan m\xE4\xE4n ", LastChars(S(e, j), 4))) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // "load"/"loads" before a noun: "... of".
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PreviousWordClass != 3 && i > 2) {
+        if (holds([&] { return EndsWith(prev(), "load"); }))
+            AssignW(e, i - 2, [&] { return prev() + " of"; });
+        if (holds([&] { return EndsWith(prev(), "loads"); }))
+            AssignW(e, i - 2, [&] { return prev() + " of"; });
+    }
+    // A degree adverb before a word with a pending preposition: the adverb is a genitive.
+    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
+        holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    // A degree adverb before a perfect verb: the participle joins the adverb; the word goes on.
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord)) {
+        if (holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+            Make_Past_Form(e);
+            e.WordClass = 5;
+            e.Tense = 0;
+            SetG(e, i - 2, 1);
+            SetTag(e, i - 2, "g1");
+        }
+        if (e.Tense == 0 && i > 2) {
+            Merge(e);
+            SetG(e, i, 0);
+            ClearTag(e, i - 2);
+        }
+    }
+    // A genitive adjective after a degree adverb: one slot.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 && i > 2 &&
+        holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+        JoinWithSeparator(e);
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    if (w() == "hopes for"sv && S(e, j + 1) != " "sv) {
+        set("hope");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(e.CurrentSourceWord, 3))) e.Possessive = "their";
+    // "asti" after a "from" phrase gets no slot of its own.
+    if (S(e, j) == "asti"sv && e.PreviousPendingWord == "from"sv) {
+        DropCurrentWord(e);
+        return Leave();
+    }
+    if (S(e, j) == "lasta"sv && w() == "child"sv) {
+        set("children");
+        e.WordClass = 2;
+        e.PluralFlag = 1;
+        e.Possessive = "their";
+    }
+    if (S(e, j) == "tehty\xE4"sv && w() == "made"sv) {
+        set("be made");
+        e.WordClass = 3;
+        e.Tense = 3;
+    }
+    if (CodesEndIn(e, "3503")) SetCode(e, i - 4, "01");
+    if (w() == "from him"sv) e.WordClass = 9;
+    // A translation that already begins with the pending word does not get it again.
+    if (e.WordClass == 9 && !e.PendingWord.empty() && FirstChars(w(), e.PendingWord.size()) == e.PendingWord)
+        e.PendingWord.clear();
+    // "vastaa" + a noun in its base form: "noun is responsible".
+    if (base_form() && e.WordClass < 3 && i > 2 && holds([&] { return S(e, j - 2) == "vastaa"sv; })) {
+        TakeIntoSlot(e, i - 2, w() + " is responsible");
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A capitalised noun after a word with a possessive suffix: the pending preposition first.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
+        holds([&] {
+            return InList(kPossessiveSuffixes, LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2));
+        })) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    if (LastCodeIs(e, "01") && StartsWith(w(), "in order to ") &&
+        holds([&] { return InList(kPossessiveSuffixes, LastChars(S(e, j - 2), 3)); }))
+        return Emit(e, "88");
+    if (S(e, j) == "vastaa"sv && S(e, j + 1) != " "sv) {
+        set("respond");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    if (S(e, j) == "Tilaa"sv) {
+        set("order");
+        e.WordClass = 3;
+    }
+    // The first name that is also a common noun stays the name.
+    if (S(e, j) == proper_names::kTaleName.name) {
+        set(std::string(proper_names::kTaleName.name));
+        e.WordClass = 2;
+    }
+    if (S(e, j) == "ovat"sv) e.Possessive = "their";
+    if (S(e, j) == "naista"sv && w() == "woman"sv) {
+        set("women");
+        e.WordClass = 2;
+        e.PluralFlag = 1;
+    }
+    // A question whose second word is a noun: the question word takes "does" or "do".
+    if (i == 3 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, e.SourceLast) == "?"sv &&
+        !InList(" on ovat oli ", S(e, j + 2))) {
+        v.JoinText = e.PluralFlag == 0 ? " does" : " do";
+        if (holds([&] { return InList(" what where when how why ", LCase(prev())); }))
+            AssignW(e, i - 2, [&] { return prev() + v.JoinText; });
+    }
+    // A verb in -aa/-ää in its dictionary form after "which": plural.
+    if (base_form() && e.WordClass == 3 && e.Tense == 0 && i > 2 &&
+        InStr("aa\xE4\xE4", LastChars(S(e, j), 2)) > 0 && holds([&] { return LowerCaseIs(prev(), "which"); }))
+        e.PluralFlag = 1;
+    if (e.WordClass == 9 && StartsWith(w(), "by ") && EndsWith(w(), "ing")) return Emit(e, "03");
+    if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 2;
+    // A translation that opens with a preposition begins in lower case.
+    v.BlankPos = InStr(w(), " ");
+    if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
+        std::string word = w();
+        Lower(word, 1);
+        set(std::move(word));
+    }
+    // A plural verb after a capitalised word: the possessive is "his", not "its".
+    if (j > 2 && e.Possessive == "its"sv && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        holds([&] { return BeginsUpper(S(e, j - 2)); }))
+        e.Possessive = "his";
+    // A pending "when" and a past verb after a noun: "when (the) subject verb".
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense > 0 && e.PendingWord == "when"sv && i > 2) {
+        e.Tense = 1;
+        Make_Past_Form(e);
+        v.JoinText = holds([&] { return BeginsUpper(prev()); }) ? " " : " the ";
+        TakeIntoSlot(e, i - 2, "when" + v.JoinText + prev() + W(e, i - 1) + w());
+        SetCode(e, i, "03");
+        ClearTag(e, i);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_9

@@ -1,0 +1,281 @@
+// Dates with "päivänä"; a numeral joined with its adjective or plural noun, "-year-olds"; verb
+// forms after a negation, a consumed slot or a past form; articles after "but", "if" and
+// question words; his/her/its agreement; genitive, possessive and preposition phrases joined into
+// one slot ("the X of his Y", "X of the Y", "X's Y"); single word corrections.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_9/stage_9.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_9 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A possessive of the current slot or the pending word made to agree with `Possessive`.
+struct PossessiveAgreement {
+    bool in_pending;         ///< the pending word ends in `find`; else the slot holds it
+    std::string_view wanted; ///< `Possessive` the rule acts for
+    std::string_view find;
+    std::string_view replacement;
+};
+constexpr PossessiveAgreement kPossessiveAgreements[] = {
+    {false, "her", " his ", " her "},
+    {true, "his", " her", " his"},
+    {true, "her", " his", " her"},
+};
+
+} // namespace
+
+Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+
+    // A verb in its dictionary form after a negation verb.
+    if (LastCodeIs(e, "78") && e.CurrentSourceWord == e.CurrentEntryKey && e.WordClass == 3)
+        return Emit(e, "03");
+    // A noun after "by ...ing": the -ing word is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        e.PreviousPendingWord == "by"sv && holds([&] { return EndsWith(prev(), "ing"); }))
+        SetCode(e, i - 2, "88");
+    // A verb in its dictionary form after a consumed slot: an infinitive.
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && e.Tense == 0 &&
+        e.PendingWord.empty() && e.PluralFlag == 0) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A month or weekday, a day number and "päivänä": "on the 5 of may"; both words consumed.
+    if (IsMonthOrDayName(e, LCase(w())) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "p\xE4iv\xE4n\xE4"sv) {
+        set("on the " + S(e, j + 2) + " of " + w());
+        MoveOn(e, 4);
+        e.WordClass = 8;
+    }
+    if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && e.IngFlag == 0 &&
+        e.HeldPhrase.empty() && holds([&] { return prev() == "only"sv; }))
+        SetW(e, i - 2, "just");
+    // A noun with a pending word after a possessive phrase: the pending word opens the phrase.
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && !LastCodeIs(e, "88")) {
+        if (holds([&] { return InStr(prev(), " ") > 0; }))
+            assign(e.PreviousPendingWord, [&] { return Left(prev(), InStr(prev(), " ") - 1); });
+        if (!e.PreviousPendingWord.empty() && InList(kPossessivePronouns, e.PreviousPendingWord)) {
+            Fix_Target_Case_And_Number(e);
+            TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + W(e, i - 1) + w());
+            return Leave();
+        }
+    }
+    // An adjective after a numeral: one slot.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // A genitive noun after a genitive adjective of one word: the adjective takes its article.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() > 0 &&
+        holds([&] { return (InStr(prev(), " ") == 0) & (G(e, i - 2) > 0); })) {
+        std::string word;
+        if (assign(word, [&] { return prev(); })) {
+            Choose_Article_For_Word(e, word, v.ArticleText);
+            SetW(e, i - 2, v.ArticleText + " " + word);
+        }
+    }
+    // A verb after a noun: its past form when it is past.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && g() == 0 && e.Tense < 2 &&
+        e.IngFlag == 0 && e.PluralFlag == 0) {
+        if (e.Tense > 0) {
+            Make_Past_Form(e);
+            SetTag(e, i, "pt");
+        }
+        return Emit(e, "03");
+    }
+    // "-misessa" after a genitive: "in the" + the genitive phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "in"sv &&
+        InList(" misessa misess\xE4 ", LastChars(S(e, j), 7)) && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        TakeIntoSlot(e, i - 2, "in the " + prev() + W(e, i - 1) + w());
+        SetTag(e, i, "pr");
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // A noun after a numeral: one slot with the noun's plural, a noun's code.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        e.PluralFlag = 1;
+        Make_Plural_Form(e);
+        JoinWithSeparator(e);
+        ClearTag(e, i);
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    for (const PossessiveAgreement& a : kPossessiveAgreements) {
+        if (e.Possessive != a.wanted) continue;
+        if (a.in_pending && EndsWith(e.PendingWord, a.find))
+            e.PendingWord = ReplaceWords(e.PendingWord, a.find, a.replacement);
+        if (!a.in_pending && InStr(w(), a.find) > 0) set(ReplaceWords(w(), a.find, a.replacement));
+    }
+    // "in ..." after "on ..." of a word in -na/-nä: a preposition phrase.
+    if (e.WordClass == 9 && i > 2 && StartsWith(w(), "in ") &&
+        holds([&] { return StartsWith(prev(), "on ") & InList(" na n\xE4 ", LastChars(S(e, j - 2), 2)); })) {
+        SetTag(e, i, "pr");
+        return Emit(e, "01");
+    }
+    // A noun after "but" or "if" takes its article.
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 0 &&
+        BeginsLower(S(e, j)) && holds([&] { return InList(" but if ", prev()); })) {
+        std::string word = w();
+        Choose_Article_For_Word(e, word, v.ArticleText);
+        set(v.ArticleText + " " + word);
+        return Emit(e, "01");
+    }
+    // A past form before a genitive with a pending word: the past form's tag goes.
+    if (i > 4 && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return TagPair(e, i - 4) == "ptg1"sv; }))
+        SetTagPair(e, i - 4, "  g1");
+    // A verb after a past form: an infinitive.
+    if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.HeldPhrase.empty() &&
+        holds([&] { return Tag(e, i - 2) == "pt"sv; })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    if (EndsWith(e.PendingWord, " its") && e.Possessive != "its"sv)
+        e.PendingWord = ReplaceWords(e.PendingWord, " its", " " + e.Possessive);
+    // Single word corrections.
+    if (w() == "parents"sv) {
+        set("parent");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    if (w() == "depends on"sv && StartsWith(S(e, j + 4), "lip")) {
+        set("hang");
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+    }
+    if (w() == "destroyed"sv && S(e, j) == "tuhosi"sv) {
+        set("destroy");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    if (InStr(w(), " resident ") > 0) set(Replace(w(), " resident ", " "));
+    if (w() == "may"sv && StartsWith(S(e, j), "t")) set("May");
+    if (LastCodeIs(e, "03") && w() == "years"sv) set("for years");
+    // A capitalised noun after the possessor's own pending pronoun: the pending word first.
+    if (LastCodeIs(e, "01") && e.Possessive == e.PreviousPendingWord && BeginsUpper(S(e, j)) &&
+        !e.PendingWord.empty()) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + w());
+        return Emit(e, "01");
+    }
+    // "for" after a translative "to be ...": "to be".
+    if (e.PendingWord == "for"sv && i > 2 &&
+        holds([&] { return StartsWith(prev(), "to be ") & EndsWith(S(e, j - 2), "ksi"); })) {
+        e.PendingWord = "to be";
+        SetCode(e, i - 2, "01");
+    }
+    // A verb in the form its number asks for.
+    if (e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && e.HeldPhrase.empty()) {
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // A Finnish verb ending in a long vowel: the third person.
+    if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 &&
+        InList(" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ", LastChars(e.CurrentSourceWord, 2))) {
+        e.PluralFlag = 1;
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // A noun after a question word: " the " before it, or a blank before a capital.
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return InList(" what where when why how  ", LCase(prev())); })) {
+        if (e.PluralFlag > 0) Make_Plural_Form(e);
+        set((BeginsUpper(S(e, j)) ? " " : " the ") + w());
+        return Emit(e, "01");
+    }
+    // A noun after a capitalised word whose separator carries a genitive mark: "X's Y".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
+        holds([&] { return (G(e, i - 1) > 0) & BeginsUpper(S(e, j - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, prev() + "'s " + w());
+        SetG(e, i, 0);
+        SetCode(e, i, "88");
+        SetTag(e, i, " ");
+        return Leave();
+    }
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return EndsWith(prev(), " persons"); }))
+        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " persons", ""); });
+    // A title noun before a capitalised word: a name.
+    if (IsTitleNoun(e, LCase(S(e, j))) && BeginsUpper(S(e, j + 2)) && S(e, j + 1) == " "sv)
+        Handle_Proper_Name(e);
+    // A noun after an adjective and a mark: the adjective is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return W(e, i - 1) != " "sv; }))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return G(e, i - 2) > 0; }))
+        SetTag(e, i - 2, "g1");
+    // A capitalised noun after a verb and a lower-case genitive: the genitive is consumed.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(S(e, j - 2)) & (G(e, i - 2) > 0); })) {
+        SetCode(e, i - 2, "88");
+        SetG(e, i - 2, 0);
+    }
+    if (CodesEndIn(e, "0301") && StartsWith(w(), "to have ") && holds([&] { return G(e, i - 2) > 0; })) {
+        SetCode(e, i - 2, "88");
+        SetG(e, i - 2, 0);
+    }
+    // A numeral, "year" and "täyttäneiden": "N-year-olds"; the word before the numeral is
+    // consumed.
+    if (LastCodeIs(e, "05") && w() == "year"sv && S(e, j + 2) == "t\xE4ytt\xE4neiden"sv && i > 2 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        SetW(e, i - 2, prev() + "-year-olds");
+        MoveOn(e, 2);
+        i -= 2;
+        SetCode(e, i - 2, "88");
+        return Leave();
+    }
+    // A noun after a noun with a pending possessive or preposition: the noun first, a comma
+    // after it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        !e.PreviousPendingWord.empty() && i > 2) {
+        if (InList(kPossessivePronouns, e.PreviousPendingWord)) {
+            Fix_Target_Case_And_Number(e);
+            TakeIntoSlot(e, i - 2, "the " + w() + " of " + prev());
+            CommaAfterWord(e);
+            return Leave();
+        }
+        if (IsCasePreposition(e, e.PreviousPendingWord) && holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
+            Fix_Target_Case_And_Number(e);
+            TakeIntoSlot(e, i - 2, w() + " " + prev());
+            CommaAfterWord(e);
+            return Leave();
+        }
+    }
+    // A noun after a genitive: "noun of the genitive" (" of " by a capital), a comma after it.
+    if (LastCodeIs(e, "01") && i > 3 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        e.PreviousPendingWord.empty()) {
+        v.JoinText =
+            holds([&] { return BeginsUpper(S(e, j)) | BeginsUpper(S(e, j - 2)); }) ? " of " : " of the ";
+        if (holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+            Fix_Target_Case_And_Number(e);
+            TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());
+            CommaAfterWord(e);
+            SetG(e, i, 0);
+            ClearTag(e, i);
+            return Leave();
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_9

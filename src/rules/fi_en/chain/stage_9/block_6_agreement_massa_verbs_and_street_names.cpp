@@ -1,0 +1,303 @@
+// Verb agreement and auxiliaries: is/are and was/were by the subject's number, a verb in
+// -massa/-mässä as "is/are ...ing", "should not"; word choices keyed on the Finnish word
+// ("päästä", "keksi", "takaa", "ylensi"); held and pending words placed; possessive words
+// recorded; street and road names, numerals and "for ... years"; a noun moved before a
+// preposition phrase.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_9/stage_9.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_9 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A street or road word after a capitalised name: "on Name street".
+struct StreetWord {
+    std::string_view english;
+    std::string_view noun;
+};
+constexpr StreetWord kStreetWords[] = {
+    {"on the street", " street"},
+    {"on the road", " road"},
+};
+
+/// "is"/"are" in the slot or the pending word agree with the subject's number.
+struct BeAgreement {
+    bool in_pending; ///< the pending word is the form; else the slot begins with it
+    bool plural;     ///< the subject the row acts for
+    std::string_view from;
+    std::string_view to;
+};
+constexpr BeAgreement kBeAgreements[] = {
+    {false, true, "is ", "are "},
+    {false, false, "are ", "is "},
+    {true, true, "is", "are"},
+    {true, false, "are", "is"},
+};
+
+} // namespace
+
+Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
+
+    // "does not consider" before a present verb: "should not".
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return prev() == "does not consider"sv; })) {
+        SetW(e, i - 2, "should not");
+        return Emit(e, "03");
+    }
+    // The pronoun "se" before an adjective: the article.
+    if (LastCodeIs(e, "29") && e.WordClass == 5 && e.PendingWord.empty() &&
+        holds([&] { return S(e, j - 2) == "se"sv; })) {
+        SetW(e, i - 2, "the");
+        SetCode(e, i - 2, "88");
+    }
+    // A noun after exactly a noun, an auxiliary and a verb: a participle phrase.
+    if (e.ClassCodes == "019503"sv && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0) return Leave();
+    }
+    if (LastCodeIs(e, "01") && S(e, j) == "p\xE4\xE4st\xE4"sv && holds([&] { return G(e, i - 2) == 0; })) {
+        set("allow");
+        e.WordClass = 3;
+    }
+    // A noun after "to be ...": the phrase is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return StartsWith(prev(), "to be "); }))
+        SetCode(e, i - 2, "88");
+    // A capitalised title noun before a blank: part of a name.
+    if (IsTitleNoun(e, LCase(S(e, j))) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j))) Handle_Proper_Name(e);
+    if (LastCodeIs(e, "01") && w() == "biscuit"sv && S(e, j) == "keksi"sv) {
+        set("invent");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // A noun phrase with " of " or " and " before a preposition phrase: a genitive noun.
+    if (LastCodeIs(e, "88") && e.WordClass == 81 && e.PreviousWordClass < 3)
+        for (const std::string_view joint : {" of "sv, " and "sv})
+            if (holds([&] { return InStr(prev(), joint) > 0; })) {
+                SetCode(e, i - 2, "01");
+                SetTag(e, i - 2, "g1");
+                SetG(e, i - 2, 1);
+            }
+    // An untagged word, a numeral and "to years": "for X N years".
+    if (CodesEndIn(e, "0505") && w() == "to years"sv && i > 4 &&
+        holds([&] { return TagPair(e, i - 4) == "  Nu"sv; })) {
+        TakeIntoSlot(e, i - 4, "for " + W(e, i - 4) + " " + W(e, i - 2) + " years");
+        DropCodes(e, 2);
+        EmitCode(e, "88");
+        return Leave();
+    }
+    // A word with a pending preposition after "hieman": joined to it; the word goes on.
+    v.WorkNumber = 0;
+    if (LastCodeIs(e, "05") && !e.PendingWord.empty() && (e.WordClass < 3 || e.WordClass == 5))
+        v.WorkNumber = 1;
+    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InList(" hieman ", S(e, j - 2)); })) { Merge(e); }
+    // A perfect with "was" pending after a plural subject: "were" + the participle.
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord == "was"sv && e.WordClass == 3 &&
+        e.Tense == 2) {
+        Make_Past_Form(e);
+        EmitTagged(e, "03", "pp");
+        set("were " + w());
+        return Flow::EndsWord;
+    }
+    if (LastCodeIs(e, "01") && StartsWith(w(), "be ") && e.SubjectPlural > 0 && e.WordClass == 3 &&
+        e.Tense > 0) {
+        Make_Past_Form(e);
+        EmitCode(e, "03");
+        set(ReplaceWords(w(), "be ", "were "));
+        return Flow::EndsWord;
+    }
+    if (e.WordClass == 7) {
+        SetG(e, i, 1);
+        e.PluralFlag = 1;
+        e.WordClass = 1;
+    }
+    if (w() == "uberi"sv) {
+        set("Uber");
+        e.WordClass = 2;
+    }
+    if (w() == "no"sv) e.WordClass = 78;
+    // A held phrase goes after the previous noun.
+    if (!e.HeldPhrase.empty() && i > 2 && e.PreviousWordClass < 3) {
+        AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
+        e.HeldPhrase.clear();
+        e.HeldVerb.clear();
+        SetCode(e, i - 2, "88");
+    }
+    // A verb in -massa/-mässä: "is" or "are" with its -ing form; "X and Y" before it, or no
+    // word before it, makes it "are".
+    if (e.WordClass == 3 && !LastCodeIs(e, "95") && e.PendingWord.empty() &&
+        InList(" massa m\xE4ss\xE4 ", LastChars(e.CurrentSourceWord, 5))) {
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        if (holds([&] { return LastCodeIs(e, "01") & (InStr(prev(), " and ") > 0); })) e.SubjectPlural = 1;
+        set((e.SubjectPlural == 0 ? "is " : "are ") + w());
+        return Emit(e, "88");
+    }
+    // A street or road after a capitalised name: "on Name street"; the name's code stays.
+    if (i > 2)
+        for (const StreetWord& street : kStreetWords)
+            if (w() == street.english && holds([&] { return BeginsUpper(prev()); })) {
+                TakeIntoSlot(e, i - 2, "on " + prev() + std::string(street.noun));
+                SetTag(e, i, "pr");
+                return Leave();
+            }
+    // "is"/"are" after a noun agree with the subject's number.
+    for (const BeAgreement& a : kBeAgreements) {
+        if (e.PreviousWordClass >= 3 || (e.SubjectPlural > 0) != a.plural) continue;
+        if (a.in_pending && e.PendingWord == a.from) e.PendingWord = std::string(a.to);
+        if (!a.in_pending && StartsWith(w(), a.from)) set(ReplaceWords(w(), a.from, a.to));
+    }
+    // "Lännen" before a capitalised noun with a pending word: one phrase.
+    if (BeginsUpper(S(e, j)) && i > 2 && !e.PendingWord.empty() && e.WordClass < 3 &&
+        holds([&] { return S(e, j - 2) == "L\xE4nnen"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, prev() + " " + e.PendingWord + " " + w());
+        SetCode(e, i, "01");
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // A singular partitive or a capitalised word before: the subject is singular.
+    if (LastCodeIs(e, "01")) {
+        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "a"; })) e.SubjectPlural = 0;
+        if (holds([&] { return S(e, j - 2) == e.PreviousEntryKey + "\xE4"; })) e.SubjectPlural = 0;
+        if (holds([&] { return BeginsUpper(S(e, j - 2)); })) e.SubjectPlural = 0;
+    }
+    // A genitive "'s" in the slot: a name in the genitive.
+    if (EndsWith(w(), "'s")) {
+        set(Replace(w(), "'s", ""));
+        SetG(e, i, 1);
+        e.WordClass = 2;
+    }
+    // A doubled "Nu" tag repaired, wherever it stands first.
+    if (const int p = InStr(e.WordTags, "Nuu"); p > 0) MidSet(e.WordTags, p, 3, " Nu");
+    if (S(e, j) == "takaa"sv && EndsWith(S(e, j + 2), "lle")) {
+        set("guarantees");
+        e.WordClass = 3;
+        EmitCode(e, "03");
+        e.PluralFlag = 1;
+        return Flow::EndsWord;
+    }
+    if (S(e, j) == "ylensi"sv) {
+        set("promote");
+        e.WordClass = 3;
+        e.Tense = 1;
+    }
+    // A one-word adjective before a noun in the singular partitive: "the" + the adjective.
+    if (LastCodeIs(e, "05"))
+        for (const std::string_view ending : {"a"sv, "\xE4"sv})
+            if (S(e, j) == e.CurrentEntryKey + std::string(ending) && e.WordClass == 1 &&
+                holds([&] { return InStr(prev(), " ") == 0; }))
+                AssignW(e, i - 2, [&] { return "the " + prev(); });
+    if (CodesEndIn(e, "9801") && holds([&] { return W(e, i - 4) == e.PendingWord; })) e.PendingWord.clear();
+    // Possessive words: recorded with their own code.
+    if (w() == "his"sv && e.Possessive == "her"sv) {
+        set("her");
+        return Emit(e, "98");
+    }
+    if (w() == "its"sv) {
+        e.Possessive = "its";
+        return Emit(e, "98");
+    }
+    if (w() == "get"sv && StartsWith(S(e, j + 4), "j\xE4sen")) set("apply");
+    // A participle after a pending case preposition: an adjective.
+    if (e.WordClass == 3 && e.Tense > 1 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
+        Make_Past_Form(e);
+        e.WordClass = 5;
+        e.Tense = 0;
+    }
+    // A class-4 word before a title noun: a name; the title noun gets its capital.
+    if (e.WordClass == 4 && IsTitleNoun(e, S(e, j + 2))) {
+        e.WordClass = 2;
+        SetG(e, i, 1);
+        std::string next = S(e, j + 2);
+        Raise(next, 1);
+        SetS(e, j + 2, std::move(next));
+    }
+    if (w() == "would there come"sv) {
+        set("would");
+        e.HeldPhrase = "come";
+    }
+    // A genitive "beginning" before "jälkeen": "since the beginning of"; "jälkeen" is consumed.
+    if (LastCodeIs(e, "01") && w() == "beginning"sv && g() == 1 && S(e, j + 2) == "j\xE4lkeen"sv &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        set("since the beginning of");
+        e.WordClass = 81;
+        MoveOn(e, 2);
+    }
+    // A numeral.
+    if (EndsInDigit(w()) && e.WordClass == 5 && e.PendingWord.empty() && g() == 0)
+        return EmitTagged(e, "05", "Nu");
+    // The adessive of a place before "on" or "oli": "on", not "in".
+    if (e.PendingWord == "in"sv && InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) && e.WordClass < 3 &&
+        (S(e, j + 2) == "on"sv || S(e, j + 2) == "oli"sv))
+        e.PendingWord = "on";
+    // A noun with "to" pending after "to be ...": "to" + the noun.
+    if (e.PendingWord == "to"sv && i > 2 && e.WordClass < 3 &&
+        holds([&] { return StartsWith(prev(), "to be "); })) {
+        Fix_Target_Case_And_Number(e);
+        set("to " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    // A possessive word with a held phrase: "do" before it agrees ("does").
+    if (InList(kPossessivePronouns, LCase(w())) && !e.HeldPhrase.empty() && e.HeldPhrase != "not"sv) {
+        if (holds([&] { return InList(" his her its ", w()) & (i > 2) & LowerCaseIs(prev(), "do"); }))
+            SetW(e, i - 2, "does");
+        return Emit(e, "98");
+    }
+    if (InList(kPossessivePronouns, LCase(w()))) {
+        e.WordClass = 98;
+        return Emit(e, "98");
+    }
+    // A possessive word at the front of the slot after a possessive goes.
+    v.BlankPos = InStr(w(), " ");
+    if (v.BlankPos > 0 && LastCodeIs(e, "98") && InList(kPossessivePronouns, Left(w(), v.BlankPos - 1)))
+        set(WithoutFirst(w(), v.BlankPos));
+    // A capitalised noun after a verb and a capitalised genitive: the genitive is consumed.
+    if (CodesEndIn(e, "0301") && i > 3 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsUpper(S(e, j - 2)); }))
+        SetCode(e, i - 2, "88");
+    // A noun between a preposition phrase and the current noun moves before the phrase.
+    if (CodesEndIn(e, "0101") && e.WordClass < 3 && !e.PendingWord.empty() && i > 4 &&
+        holds([&] { return TagPair(e, i - 4) == "pr  "sv; })) {
+        std::string moved = W(e, i - 2) + " " + W(e, i - 4);
+        Lower(moved, 1);
+        SetW(e, i - 4, std::move(moved));
+        SetW(e, i - 2, "");
+        attempt([&] { MidSet(e.ClassCodes, i - 4, 4, "8888"); });
+    }
+    // "be ..." after a singular noun: "is ...".
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && StartsWith(w(), "be ") && e.PendingWord.empty() &&
+        e.Tense == 0 && e.SubjectPlural == 0) {
+        set(ReplaceWords(w(), "be ", "is "));
+        return Emit(e, "03");
+    }
+    if (w() == "taking place"sv && i > 2 && e.PreviousPendingWord == "in"sv) {
+        set("event");
+        e.PendingWord = "in";
+    }
+    // A verb in its dictionary form after "... longer" or "soon" is complete.
+    if (base_form() && e.WordClass == 3 && i > 2 &&
+        holds([&] { return EndsWith(prev(), " longer") | (prev() == "soon"sv); }))
+        return Emit(e, "03");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_9

@@ -1,0 +1,298 @@
+// The verb group: "it has been", "is not" before a participle, an earlier negation folded into
+// "can" and the modals, "does" for "do"; numbers ("well over 100", digits, the "Nu" tag
+// repaired); pending and held words placed; words on a separator slot moved back onto a word
+// slot; the entry key and the source slot reset from the look-up; first names decide the
+// possessive and leave their mark for the last block.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/common/word_stage/first_name_lists.h"
+#include "rules/fi_en/chain/stage_9/stage_9.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_9 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// t is an even slot: a separator's.
+bool EvenSlot(const Engine& e) {
+    return e.TargetIndex % 2 == 0;
+}
+
+/// "does not" ending slot k before a participle becomes "is not": the participle is complete.
+Flow IsNotBeforeParticiple(Engine& e, int k) {
+    SetW(e, k, ReplaceWords(W(e, k), "does ", "is "));
+    Make_Past_Form(e);
+    return EmitTagged(e, "03", "pp");
+}
+
+} // namespace
+
+Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+
+    // The same pending preposition as the previous word's: the noun joins the previous slot.
+    if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+        e.WordClass < 3) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // "it is" before a passive participle at a mark: "it has been".
+    if (i > 2 && e.WordClass == 3 && S(e, j + 1) != " "sv && e.Tense == 3 && e.PendingWord.empty() &&
+        g() == 0 && prev() == "it is"sv) {
+        Make_Past_Form(e);
+        SetW(e, i - 2, "it has been");
+        return Emit(e, "03");
+    }
+    if (w() == "attack"sv && e.WordClass == 3 && S(e, j + 4) == "kimppuun"sv) SetS(e, j + 4, "");
+    if (w() == "loads"sv && i == 1) {
+        set("load");
+        e.WordClass = 3;
+    }
+    // "well over" and a number: one slot; the number is consumed.
+    if (w() == "well over"sv && Val(S(e, j + 2)) > 0) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+        SetTag(e, i, "Nu");
+        return Emit(e, "05");
+    }
+    // A verb in -maan/-mään with "to" pending: the infinitive.
+    if (InList(" maan m\xE4\xE4n ", LastChars(e.CurrentSourceWord, 4)) && e.PendingWord == "to"sv &&
+        e.WordClass == 3) {
+        set("to " + w());
+        EmitCode(e, "03");
+        e.PendingWord.clear();
+        return Flow::EndsWord;
+    }
+    // "does not" before a perfect or passive participle: "is not".
+    if (i > 2 && e.WordClass == 3) {
+        SetW(e, i - 2, Trim(prev()));
+        if (EndsWith(prev(), "does not") && e.PendingWord == "is"sv && e.Tense > 1) {
+            e.PendingWord.clear();
+            return IsNotBeforeParticiple(e, i - 2);
+        }
+    }
+    if (i > 2 && e.WordClass == 3 && e.Tense > 1 && EndsWith(prev(), "does not") && e.Tense == 2 &&
+        e.PendingWord.empty())
+        return IsNotBeforeParticiple(e, i - 2);
+    if (i > 4 && e.WordClass == 3 && EndsWith(W(e, i - 4), "does not") && e.PendingWord == "is"sv &&
+        e.Tense > 1) {
+        e.PendingWord.clear();
+        return IsNotBeforeParticiple(e, i - 4);
+    }
+    // A numeral tag one character late on the previous slot: written on the slot.
+    if (LastCodeIs(e, "05") && holds([&] { return Tag(e, i - 2) == " N"sv; })) SetTag(e, i - 2, "Nu");
+    if (LastCodeIs(e, "88") && e.WordClass == 2 && IsNumberWord(e, w())) e.WordClass = 5;
+    if (LastCodeIs(e, "05") && w() == "place"sv && S(e, j) == "luo"sv &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        set("create");
+        e.WordClass = 3;
+    }
+    if (LastCodeIs(e, "01") && S(e, j) == "vastaa"sv && e.SubjectPlural == 0 &&
+        e.PreviousPendingWord.empty()) {
+        set("answers");
+        e.WordClass = 3;
+        EmitCode(e, "03");
+        e.PluralFlag = 1;
+        return Flow::EndsWord;
+    }
+    // A genitive adjective after a noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "05");
+    }
+    if (w() == "made"sv && S(e, j) == "tehdyt"sv) {
+        set("carried out");
+        e.WordClass = 3;
+        e.Tense = 2;
+        EmitTagged(e, "03", "pp");
+        e.PluralFlag = 0;
+        return Flow::EndsWord;
+    }
+    // A degree adverb before a word with a pending word: a genitive.
+    if (i > 2 && !e.PendingWord.empty() && InList(" extremely completely ", LCase(prev()))) {
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    // "lisää" after a noun written as its headword: the verb "increases".
+    if (i > 2 && e.WordClass == 5 && w() == "more"sv && e.PreviousWordClass < 3 &&
+        S(e, j) == "lis\xE4\xE4"sv && holds([&] { return e.PreviousEntryKey == LCase(S(e, j - 2)); })) {
+        set("increases");
+        e.WordClass = 3;
+        return Emit(e, "03");
+    }
+    // The object "sitä" before its verb: "verb it"; the word goes on.
+    if (i > 2 && e.WordClass == 3 && prev() == "it"sv && holds([&] { return S(e, j - 2) == "sit\xE4"sv; })) {
+        TakeIntoSlot(e, i - 2, w() + " it");
+        DropCodes(e);
+    }
+    // "olevat" before a plural noun gives no word.
+    if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && g() == 0 && e.PendingWord.empty() &&
+        prev() == "be"sv && holds([&] { return S(e, j - 2) == "olevat"sv; })) {
+        SetW(e, i - 2, "");
+        SetCode(e, i - 2, "88");
+    }
+    // A class-4 word after a number word: one genitive slot.
+    if (LastCodeIs(e, "05") && e.WordClass == 4 && holds([&] { return IsNumberWord(e, prev()); })) {
+        JoinWithSeparator(e);
+        SetG(e, i, 1);
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    if (w() == "on"sv && S(e, j) == "on"sv) {
+        set("is");
+        e.WordClass = 95;
+        return Emit(e, "95");
+    }
+    // A word that repeats its separator slot on an even slot: back onto the separator.
+    if (i > 1 && W(e, i - 1) == w() && EvenSlot(e)) i -= 1;
+    if (LastCodeIs(e, "01") && InStr(w(), " his") > 0 && e.SubjectPlural > 0) e.Possessive = "their";
+    if (w() == "oligarch"sv && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    if (w() == "were"sv && e.PendingWord.empty()) e.WordClass = 95;
+    // The word "n" is blanked; it keeps a code of its own, so the codes stay aligned.
+    if (w() == "n"sv) {
+        set(" ");
+        return Emit(e, stage_flow::ClosingCode(e.WordClass));
+    }
+    if (w() == "he"sv && LowerCaseIs(S(e, j), "he")) set("they");
+    if (w() == "into"sv && LowerCaseIs(S(e, j), "into")) {
+        set("eagerness");
+        e.WordClass = 2;
+    }
+    if (w() == "is there brought"sv) {
+        set("would");
+        e.WordClass = 8;
+        e.HeldPhrase = "bring";
+    }
+    // An adjective phrase of several words.
+    if (e.WordClass == 5 && InStr(w(), " ") > 0 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
+    if (e.HeldPhrase == "ice"sv) e.HeldPhrase = "remain";
+    // The sentence's negation folded into "can" and the modals; its slot is emptied.
+    v.WorkNumber = FirstCode(e, "78");
+    if (w() == "can"sv && v.WorkNumber > 0) {
+        set("cannot");
+        SetW(e, v.WorkNumber, "");
+        SetCode(e, v.WorkNumber, "88");
+    }
+    if (InList(" could would should must will have ", w()) && v.WorkNumber > 0) {
+        set(w() + " not");
+        SetW(e, v.WorkNumber, "");
+        SetCode(e, v.WorkNumber, "88");
+    }
+    // A number in digits (or nothing): a numeral, on a word slot.
+    if (StartsInDigit(w()) && EndsInDigit(w())) {
+        if (EvenSlot(e)) i -= 1;
+        return EmitTagged(e, "05", "Nu");
+    }
+    if (i > 2 && e.WordClass < 3 && BeginsUpper(S(e, j))) RaiseFirst(e, i);
+    if (i > 2 && e.WordClass == 9 && EndsWith(prev(), " does not"))
+        SetW(e, i - 2, ReplaceWords(prev(), " does not", " not"));
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && EndsWith(prev(), "-old"))
+        SetCode(e, i - 2, "88");
+    // A word of one character, on a word slot.
+    if (Len(w()) < 2) {
+        if (EvenSlot(e)) i -= 1;
+        return Emit(e, "05");
+    }
+    if (j == 1 && i == 2) i = 1;
+    if (e.WordClass == 7) {
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+        SetG(e, i, 1);
+    }
+    // A genitive noun after a verb, before a mark, takes its article.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && S(e, j + 1) != " "sv) {
+        std::string word = w();
+        Choose_Article_For_Word(e, word, v.ArticleText);
+        set(v.ArticleText + " " + word);
+    }
+    // A word on a separator slot moves to the next slot, with a blank before it.
+    if (EvenSlot(e)) {
+        i += 1;
+        SetW(e, i, W(e, i - 1));
+        SetW(e, i - 1, " ");
+    }
+    if (w() == "does"sv && S(e, j) == "Tuliko"sv) {
+        set("did");
+        e.HeldPhrase = "come";
+    }
+    if (i > 2 && e.WordClass < 3 && e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
+    // "extremely" before "to be ...": "to be extremely ...".
+    if (LastCodeIs(e, "05") && StartsWith(w(), "to be ") && i > 2 &&
+        holds([&] { return prev() == "extremely"sv; })) {
+        set(ReplaceWords(w(), "to be ", ""));
+        TakeIntoSlot(e, i - 2, "to be " + prev() + W(e, i - 1) + w());
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A capitalised noun after a lower-case one with the same pending preposition.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(prev()); })) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    // A held phrase after an adjective goes after the previous word, with a comma.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.HeldPhrase.empty()) {
+        AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase + ","; });
+        e.HeldPhrase.clear();
+        e.HeldVerb.clear();
+    }
+    // A word opening with the previous word's pending preposition: joined to it.
+    if (LastCodeIs(e, "05") && e.WordClass == 9 && !e.PreviousPendingWord.empty() && InStr(w(), " ") > 0 &&
+        StartsWith(w(), e.PreviousPendingWord + " ")) {
+        Detach_Leading_Preposition(e);
+        JoinWithSeparator(e);
+        SetCode(e, i - 2, "01");
+        return Leave();
+    }
+    v.WorkNumber = e.WordClass == 5 || e.WordClass < 3 ? 1 : 0;
+    // A noun after a capitalised genitive: "preposition Name's noun".
+    if (LastCodeIs(e, "01") && v.WorkNumber == 1 && !e.PendingWord.empty() &&
+        holds([&] { return BeginsUpper(prev()) & (G(e, i - 2) > 0); })) {
+        if (e.PluralFlag > 0) Make_Plural_Form(e);
+        TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + "'s " + w());
+        SetTag(e, i, "pr");
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // The entry key and the source slot as the look-up found and the user typed them.
+    e.CurrentEntryKey = e.FoundHeadword;
+    SetS(e, j, e.CurrentSourceWord);
+    if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
+    // A numeral whose tag stands one character late: the tag moves onto its slot.
+    if (e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
+        Mid(e.WordTags, i, 3) == " Nu"sv) {
+        MidSet(e.WordTags, i, 3, "Nu ");
+        return Emit(e, "05");
+    }
+    // A listed first name decides the possessive; the last block reads the mark.
+    v.WorkNumber = 0;
+    const std::string lower = LCase(w());
+    if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, lower)) {
+        v.WorkNumber = 1;
+        e.Possessive = "her";
+    }
+    if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, lower)) {
+        v.WorkNumber = 1;
+        e.Possessive = "his";
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_9

@@ -1,0 +1,269 @@
+// The tail of the ninth stage: genitive and possessive phrases joined ("'s", "'", "a ... of",
+// " than "), preposition phrases of several words put before their noun; verbs completed after
+// modals and Finnish plural endings, "is not" after a negation; fixed phrases ("dependant on",
+// "from here", "and not" before a final "ole", "how can"); names handed to the name handling.
+#include "core/engine.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_9/stage_9.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_9 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A fixed English phrase that is complete as it stands: its code and tag.
+struct CompletePhrase {
+    std::string_view english;
+    std::string_view code;
+    std::string_view tag; ///< empty: none written
+};
+constexpr CompletePhrase kCompletePhrases[] = {
+    {"from here", "05", "pr"},
+    {"left without", "88", ""},
+};
+
+} // namespace
+
+Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
+
+    // A listed first name before a capitalised word: a name.
+    if (v.WorkNumber == 1 && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    // A previous slot that begins with the pending word: the word joins it.
+    if (e.WordClass < 3 && e.PreviousWordClass != 3 && i > 2 && !e.PendingWord.empty()) {
+        v.WorkNumber = Len(e.PendingWord) + 1;
+        if (holds([&] { return LCase(Left(prev(), v.WorkNumber)) == e.PendingWord + " "; })) {
+            Fix_Target_Case_And_Number(e);
+            JoinWithSeparator(e);
+            e.PendingWord.clear();
+            SetCode(e, i, "01");
+            return Leave();
+        }
+    }
+    // A verb in its dictionary form after could, would or should is complete.
+    if (base_form() && e.WordClass == 3 && i > 2 && InList(" could would should ", LCase(prev())))
+        return Emit(e, "03");
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return prev() == e.PendingWord; }))
+        e.PendingWord.clear();
+    // A perfect with "is" pending after a negation: "is not" + the participle; the negation's
+    // slot is emptied. The word keeps a code of its own, so the codes stay aligned.
+    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv) {
+        Make_Past_Form(e);
+        set("is not " + w());
+        SetW(e, i - 2, "");
+        SetCode(e, i - 2, "88");
+        return Emit(e, stage_flow::ClosingCode(e.WordClass));
+    }
+    if (base_form() && e.WordClass == 3 && i > 2 && prev() == "could be"sv) {
+        e.Tense = 2;
+        Make_Past_Form(e);
+        return Emit(e, "03");
+    }
+    // A verb in its dictionary form after a noun in -uus/-yys: "to" + the verb.
+    if (base_form() && e.WordClass == 3 && e.PreviousWordClass < 3 && e.HeldPhrase.empty() &&
+        e.PendingWord.empty() && e.Tense == 0 && i > 1 && W(e, i - 1) == " "sv &&
+        holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A genitive adjective after a genitive: one slot.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        JoinWithSeparator(e);
+        if (EndsWith(e.CurrentEntryKey, "inen")) SetCode(e, i, "01");
+        return Leave();
+    }
+    // A noun after a possessive with a pending word: joined to it; the word goes on.
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2) { Merge(e); }
+    if (Len(e.HeldPhrase) < 4 && !e.HeldVerb.empty() && i > 2) {
+        e.HeldPhrase = e.HeldVerb;
+        e.HeldVerb.clear();
+    }
+    if (IsPostposition(e, S(e, j))) e.WordClass = 81;
+    // A noun in its base form after a verb and "to ...": "the" + the noun.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && base_form() &&
+        holds([&] { return StartsWith(prev(), "to "); })) {
+        set("the " + w());
+        return Emit(e, "01");
+    }
+    if (e.WordClass == 9 && InList(" my you our their his her its ", w())) e.WordClass = 98;
+    if (LastCodeIs(e, "98") && !e.PendingWord.empty() &&
+        holds([&] { return InStr(e.PendingWord, " " + prev()) > 0; }))
+        SetW(e, i - 2, "");
+    if (LastCodeIs(e, "05") && e.PreviousPendingWord == "as"sv && e.WordClass == 9) SetCode(e, i - 2, "88");
+    if (w() == "can"sv && LowerCaseIs(S(e, j), "saako")) e.HeldPhrase = "get";
+    // A genitive noun after a genitive: one slot ("a couple of", "a ... of" for "the ...").
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        if (holds([&] { return prev() == "couple"sv; })) e.PluralFlag = 1;
+        if (holds([&] { return StartsWith(prev(), "the "); }))
+            AssignW(e, i - 2, [&] { return "a " + ReplaceWords(prev(), "the ", "") + " of"; });
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // A genitive after a noun and a verb, before a word with a case ending.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
+        InList(e.FinnishCaseEndings, LastChars(S(e, j + 2), 3)) && e.PreviousTense < 2) {
+        SetCode(e, i - 2, "88");
+        Fix_Target_Case_And_Number(e);
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
+        e.PendingWord.empty() && InList(" vat v\xE4t ", LastChars(S(e, j), 3)))
+        return Emit(e, "03");
+    if (InStr(w(), " her ") > 0 && e.Possessive == "his"sv) set(Replace(w(), " her ", " his "));
+    // "kiinni muiden ...": "dependant on".
+    if (w() == "closed"sv && S(e, j) == "kiinni"sv && S(e, j + 2) == "muiden"sv) {
+        set("dependant on");
+        return Emit(e, "88");
+    }
+    for (const CompletePhrase& phrase : kCompletePhrases)
+        if (w() == phrase.english) {
+            EmitCode(e, phrase.code);
+            if (!phrase.tag.empty()) SetTag(e, i, phrase.tag);
+            return Flow::EndsWord;
+        }
+    if (CodesEndIn(e, "8801") && StartsWith(w(), "to have ") && holds([&] { return G(e, i - 2) > 0; }))
+        return Emit(e, "88");
+    if (LastCodeIs(e, "88") && StartsWith(w(), "on ") && e.PreviousWordClass == 81 && e.WordClass == 9)
+        return EmitTagged(e, "01", "pr");
+    // A verb in its dictionary form after "... year old ...": its -ing form.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() &&
+        holds([&] { return InStr(prev(), "year old ") > 0; })) {
+        Make_Ing_Form(e);
+        return Emit(e, "03");
+    }
+    // An adjective after a comparative: "adjective than ..."; the word goes on.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.PreviousEntryKey, "mpi") && i > 2) {
+        Strip_Leading_Article(e, e.TargetIndex);
+        TakeIntoSlot(e, i - 2, w() + " than " + prev());
+        DropCodes(e);
+    }
+    if (e.WordClass == 81 && i > 2 && W(e, i - 1) != " "sv) e.WordClass = 8;
+    // "can" in a question that opens with a question word: behind that word.
+    if (w() == "can"sv && i > 2 && S(e, e.SourceLast) == "?"sv &&
+        InList(" what where when why how ", W(e, 1))) {
+        SetW(e, 1, W(e, 1) + " can");
+        i -= 2;
+        return Leave();
+    }
+    // A capitalised word left untranslated, not a number: a name.
+    if (BeginsUpper(S(e, j)) && Val(w()) == 0 && LCase(S(e, j)) == w()) Handle_Proper_Name(e);
+    // A genitive in -misen after a noun: "X's" ("Xs" after a plural) and one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && EndsWith(S(e, j), "misen")) {
+        AssignW(e, i - 2, [&] { return prev() + (e.SubjectPlural == 0 ? "'s" : "s"); });
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && e.WordClass == 4 && !e.PreviousPendingWord.empty()) {
+        EmitTagged(e, "01", "g1");
+        SetG(e, i, 1);
+        return Flow::EndsWord;
+    }
+    // A genitive after a noun with a pending word: that noun is consumed, a comma before.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() && g() > 0) {
+        SetCode(e, i - 2, "88");
+        SetW(e, i - 1, ", ");
+    }
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && e.HeldPhrase.empty()) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    if (LastCodeIs(e, "01") && w() == "near"sv && S(e, j) == "l\xE4hell\xE4"sv &&
+        holds([&] { return G(e, i - 2) == 0; }))
+        e.WordClass = 5;
+    // "going" before "olevat": a perfect; "olevat" is consumed.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "going"sv &&
+        S(e, j + 2) == "olevat"sv) {
+        MoveOn(e, 2);
+        e.WordClass = 3;
+        e.Tense = 2;
+        return EmitTagged(e, "03", "pp");
+    }
+    // A preposition phrase of several words before the noun it governs, with " the " unless a
+    // capital; a blank after it becomes a comma.
+    if (LastCodeIs(e, "01") && e.WordClass == 81 && i > 2) {
+        v.JoinText = holds([&] { return BeginsLower(prev()); }) ? " the " : " ";
+        TakeIntoSlot(e, i - 2, w() + v.JoinText + prev());
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        CommaAfterWord(e);
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 &&
+        holds([&] { return S(e, j - 1) == ", "sv; }))
+        SetW(e, i - 1, ", ");
+    // "and not" before a final "ole": "ole" is dropped; the closing mark moves into the freed
+    // separator slot, so the sentence keeps it.
+    if (StartsWith(w(), "and not") && S(e, e.SourceLast - 1) == "ole"sv && j < e.SourceLast - 2) {
+        SetS(e, e.SourceLast - 1, "");
+        SetS(e, e.SourceLast - 2, S(e, e.SourceLast));
+        e.SourceLast -= 2;
+    }
+    if (LastCodeIs(e, "88") && e.WordClass == 81) SetCode(e, i - 2, "01");
+    if (w() == "towards"sv && e.PreviousPendingWord == "from"sv) return Emit(e, "88");
+    if (w() == "is not worth"sv) return Emit(e, "88");
+    // A genitive before a noun with no case ending: "X's Y" ("X' Y" after a plural); the
+    // word goes on.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord) && i > 2 &&
+        !InList(e.FinnishCaseEndings, LastChars(S(e, j), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
+        v.JoinText = e.SubjectPlural > 0 ? "'" : "'s";
+        TakeIntoSlot(e, i - 2, prev() + v.JoinText + " " + w());
+        SetG(e, i, 0);
+        ClearTag(e, i);
+        DropCodes(e);
+    }
+    // A title noun opening the sentence: part of a name.
+    if (i == 1 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " "sv && IsTitleNoun(e, w()))
+        Handle_Proper_Name(e);
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return StartsWith(prev(), "to be ") & EndsWith(S(e, j - 2), "n"); })) {
+        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "to be ", ""); });
+        SetG(e, i - 2, 1);
+    }
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return StartsWith(prev(), "to have "); })) {
+        SetTag(e, i, "g1");
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    // A word copied from the source before a capitalised word: a name.
+    if (e.WordClass < 3 && S(e, j) == w() && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
+    // "päällä" after a genitive: "on" before it. Not at the sentence's first word.
+    if (e.PreviousWordClass < 3 && w() == "on"sv && S(e, j) == "p\xE4\xE4ll\xE4"sv && i > 2 &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        TakeIntoSlot(e, i - 2, "on " + prev());
+        SetCode(e, i, "88");
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // An adjective in -va/-vä after a preposition phrase: a present participle.
+    if (LastCodeIs(e, "01") && g() == 0 && e.PendingWord.empty() && e.WordClass == 5 &&
+        InList(" va v\xE4 ", LastChars(e.CurrentEntryKey, 2)) &&
+        holds([&] { return Tag(e, i - 2) == "pr"sv; }))
+        return EmitTagged(e, "05", "va");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_9
