@@ -201,5 +201,19 @@ TEST(Stage10Block2Test, MaleFromACapitalisedWordIsAName) {
     EXPECT_EQ(t.e.TargetWords.get(3), "Urho");
 }
 
+// A participle before "by" with a genitive: "by" goes as a whole word only, and the participle
+// becomes an adjective.
+TEST(Stage10Block2Test, ParticipleBeforeByBecomesAnAdjective) {
+    ExpectSecondHalf({
+        {.name = "\" by\" at the end goes, \"byway\" stays",
+         .context = {.source = {"se", "juossut"}, .english = {"x", "run byway by"}, .codes = "01", .genitive = {2}, .word_class = 3, .tense = 2, .entry_key = "juosta"},
+         .want = "run byway",
+         .codes = "01",
+         .ends_word = false,
+         .word_class = 5,
+         .check = [](const Engine& e) { EXPECT_EQ(e.Tense, 0); }},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
