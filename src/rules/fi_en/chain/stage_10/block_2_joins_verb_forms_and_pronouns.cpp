@@ -62,7 +62,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     // An adverbial "X not" after a verb, a mark before it: "X", a blank and "not " in two slots.
     if (EndsWith(w(), " not") && LastCodeIs(e, "03") && e.WordClass == 8 &&
         holds([&] { return W(e, i - 1) != " "; })) {
-        set(Replace(w(), " not", ""));
+        ReplaceIn(e, i, " not", "");
         ++i;
         set(" ");
         ++i;
