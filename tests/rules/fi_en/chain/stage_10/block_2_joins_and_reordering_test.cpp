@@ -223,5 +223,19 @@ TEST(Stage10Block2Test, ParticipleBeforeByBecomesAnAdjective) {
     });
 }
 
+TEST(Stage10Block2Test, NumberJoinsAndThereIs) {
+    ExpectFirstHalf({
+        {.name = "a number word after a genitive number word: one number",
+         .context = {.source = {"kahden", "sadan"}, .english = {"two", "hundred"}, .codes = "05", .tags = {{1, "g1"}}, .genitive = {2}, .word_class = 5},
+         .want = "two hundred", .codes = "05", .ends_word = true, .target_index = 1},
+        {.name = "an adjective after a number: one slot",
+         .context = {.source = {"kolme", "isoa"}, .english = {"three", "big"}, .codes = "05", .tags = {{1, "Nu"}}, .word_class = 5},
+         .want = "three big", .codes = "05", .ends_word = true, .target_index = 1},
+        {.name = "\"is\" at the sentence's end after a noun with a pending word: \"there is\"",
+         .context = {.source = {"talossa", "on"}, .english = {"house", "is"}, .codes = "01", .word_class = 95, .previous_pending = "in"},
+         .want = "there is house", .codes = "01", .ends_word = true, .target_index = 1},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
