@@ -44,8 +44,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     const auto no_pending = [&] { return e.PendingWord.empty(); };
     // The current word joins the previous slot with the separator between them; i two back.
     const auto join = [&] {
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + w(); });
-        StepBack(e, 2);
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
     };
     // The joined slot is consumed and no longer a genitive.
     const auto consumed_plain = [&] {

@@ -142,6 +142,12 @@ TEST(Stage10Block3Test, NamesAndPhrases) {
 
 TEST(Stage10Block3Test, CodesTagsAndMerges) {
     Expect({
+        {.name = "a genitive after \"and\" after a genitive: the three words in one slot",
+         .context = {.source = {"talon", "ja", "kissan"}, .english = {"house", "and", "cat"}, .codes = "0188", .tags = {{1, "g1"}}, .genitive = {3}},
+         .want = "house and cat", .codes = "", .ends_word = false, .target_index = 1},
+        {.name = "the same after a possessed noun: it becomes a genitive first",
+         .context = {.source = {"talonsa", "ja", "kissan"}, .english = {"house", "and", "cat"}, .codes = "0188", .tags = {{1, "ns"}}, .genitive = {3}},
+         .want = "house and cat", .codes = "", .ends_word = false, .target_index = 1, .tags = {{1, "g1"}}},
         {.name = "a class-4 word before \"ja\": a genitive noun",
          .context = {.source = {"talon", "ja", "kissan"}, .index = 1, .english = {"house"}, .word_class = 4},
          .want = "house", .codes = "01", .ends_word = true, .tags = {{1, "g1"}}, .word_class = 1,
