@@ -2,6 +2,8 @@
 // the dictionary translates, but that stands for a name.
 #pragma once
 
+#include "rules/common/word_stage/translate_word_names.h"
+
 #include <string_view>
 
 namespace ombrix::proper_names {
@@ -28,5 +30,12 @@ inline constexpr std::string_view kAdverbName = "Kai";
 /// "kolari", a collision, is also a surname and a place name; the rules write the name in lower
 /// case.
 inline constexpr NameWord kCollisionName = {"collision", "kolari"};
+
+/// A man's first name in lower case: a slot that holds it speaks of a man ("his").
+inline constexpr std::string_view kMaleFirstName = "pekka";
+/// A man's name beginning with "U" that the dictionary reads as "male".
+inline constexpr NameWord kMaleName = {"male", word_stage::kKeptGivenName};
+/// "purra", to bite, is also a surname.
+inline constexpr NameWord kBiteName = {"bite", word_stage::kVerbSurname};
 
 } // namespace ombrix::proper_names

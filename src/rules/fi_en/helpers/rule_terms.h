@@ -279,7 +279,7 @@ inline bool IsTitleNoun(const Engine& e, std::string_view w) {
 
 namespace ombrix::fien_rules {
 
-// Terms of the eighth stage (shared with the participle-phrase rules): tags of several slots
+// Terms of the later stages (shared with the participle-phrase rules): tags of several slots
 // compared and blanked and a whole-word replacement in a slot.
 
 /// The tags from position j, as many characters as `tags` has, are `tags`; faults below
