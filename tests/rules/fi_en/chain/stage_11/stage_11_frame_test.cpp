@@ -23,9 +23,11 @@ TEST(Stage11FrameTest, AnAuxiliaryIsRecordedAtOnceAndNothingElseHappens) {
 
 TEST(Stage11FrameTest, AWordNoRuleEndsIsClosedWithOneCode) {
     RuleEngine t;
-    t.Place({.source = {"Liisa"}, .english = {"Liisa"}, .word_class = 2});
+    t.Place({.source = {"talossa"}, .english = {"house"}, .pending = "in"});
     Apply_FiEn_Rules_11(t.e);
     EXPECT_EQ(t.e.ClassCodes, "01");
+    EXPECT_EQ(t.W(1), "in the house");
+    EXPECT_EQ(t.Tag(1), "pr");
 }
 
 TEST(Stage11FrameTest, TheWatcherAtTheEntryStopsTheStage) {
