@@ -56,6 +56,16 @@ TEST(Stage11FrameTest, AFailingRuleEndsTheStageWithItsChangesKept) {
     EXPECT_EQ(t.e.ClassCodes, "03");
 }
 
+// The "matkaaville" rule reads the previous slot without a slot test: a sentence that opens
+// with it ends the stage there, and the word keeps a code.
+TEST(Stage11FrameTest, AnUnguardedReadOfTheContinuedRunEndsTheStage) {
+    RuleEngine t;
+    t.Place({.source = {"matkaaville"}, .english = {"travellers"}, .plural = 1});
+    Apply_FiEn_Rules_11(t.e);
+    EXPECT_EQ(t.W(1), "travellers");
+    EXPECT_EQ(t.e.ClassCodes, "01");
+}
+
 // A failure after the rule had recorded the word's code adds no second one.
 TEST(Stage11FrameTest, AFailureAfterTheCodeAddsNone) {
     RuleEngine t;
