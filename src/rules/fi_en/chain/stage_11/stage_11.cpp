@@ -1,0 +1,61 @@
+// The last stage of the Finnish-to-English rule chain: the entry rule, the rule runs in list
+// order, then the closing of a word that no rule completed. Its first failing statement ends it.
+#include "rules/fi_en/chain/stage_11/stage_11.h"
+
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/chain.h"
+
+namespace ombrix {
+
+namespace {
+
+using stage_11::Flow;
+
+/// The rule list of the stage, run by run. A later run runs only when no rule of an earlier one
+/// has ended the word, and sees every change those rules made.
+constexpr stage_11::Run kRuns[] = {
+    stage_11::Run_1_Codes_Possession_Joins_And_Names,
+    stage_11::Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases,
+    stage_11::Run_2_Participles_Reordering_Names_And_Word_Fixes,
+    stage_11::Run_2_Perfect_Forms_Titles_And_Possessive_Joins,
+    stage_11::Run_3_Names_Adverbs_And_Articles,
+    stage_11::Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms,
+    stage_11::Run_4_Noun_Joins_Immediate_Codes_And_Repairs,
+    stage_11::Run_5_Genitive_Joins_Coordination_And_Participle_Forms,
+    stage_11::Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins,
+    stage_11::Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes,
+    stage_11::Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words,
+};
+
+/// The entry rule, the runs and the closing, up to the first end.
+void Run_Rule_List(Engine& e, stage_11::Locals& v) {
+    // An auxiliary or modal is recorded at once; no other rule runs for it.
+    if (e.WordClass == 95) {
+        stage_11::Emit(e, "95");
+        return;
+    }
+    for (const stage_11::Run run : kRuns)
+        if (run(e, v) == Flow::EndsWord) return;
+    stage_11::Close_Word(e, v);
+}
+
+} // namespace
+
+void Apply_FiEn_Rules_11(Engine& e) {
+    if (stage_flow::Probed(e, 11)) return;
+    stage_11::Locals v;
+    const bool completed = guarded([&] {
+        Run_Rule_List(e, v);
+        // The common end: the code a rule or the closing chose.
+        stage_11::RecordChosenCode(e, v);
+    });
+    // A failure ends the stage with its changes kept. A current slot still without a code gets
+    // the one the closing would give, so the codes stay aligned with the slots for the later
+    // words of the sentence.
+    if (!completed && Len(e.ClassCodes) < e.TargetIndex + 1)
+        fien_rules::EmitCode(e, stage_flow::ClosingCode(e.WordClass));
+}
+
+} // namespace ombrix
