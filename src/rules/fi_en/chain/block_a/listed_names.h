@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/common/word_stage/translate_word_names.h"
+#include "rules/fi_en/helpers/proper_name_words.h"
 
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace ombrix::block_a {
 /// A family name that is also the bird "kiuru" (lark).
 inline constexpr std::string_view kLarkName = "Kiuru";
 /// A family name that is also the insect "mehiläinen" (bee).
-inline constexpr std::string_view kBeeName = "Mehil\xE4inen";
+inline constexpr std::string_view kBeeName = proper_names::kBeeName.name;
 /// A family name of six letters that is also the noun "laakso" (valley), told by the first six
 /// letters of the source word, so its case forms count too.
 inline constexpr std::string_view kSixLetterName = "Laakso";

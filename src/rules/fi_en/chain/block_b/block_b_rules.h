@@ -14,6 +14,7 @@ namespace ombrix::block_b {
 // A rule leaves the block through the chain's one contract: it fires (the flag set, stage 7 ends
 // the word), it ends the block without the flag (stage 7 goes on with the word), or it goes on.
 using stage_flow::Flow;
+using stage_flow::JoinWithSeparator;
 
 /// What one run of the block keeps from rule to rule; made afresh, empty, for every run.
 struct Locals {
@@ -44,12 +45,6 @@ inline Flow Emit(Engine& e, Locals& v, std::string_view code) {
 /// callee has set it.
 inline Flow End() {
     return stage_flow::Leave();
-}
-
-/// The previous slot takes the separator and the current word; the index moves to it (nothing is
-/// joined at the sentence's first word).
-inline void JoinIntoPrevious(Engine& e) {
-    stage_flow::JoinIntoPrevious(e, e.TargetWords.get(e.TargetIndex - 1));
 }
 
 /// The possessive pronouns that a pending word or a slot may hold.

@@ -229,7 +229,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     if (t() == S(e, j) && Val(t()) == 0 && EndsWith(t(), "n") && i > 2 && e.WordClass == 2) {
         const int n = EndsWith(t(), "in") ? 2 : 1;
         set(Left(t(), Len(t()) - n));
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         return Fire(v);
     }
     // "is" after a subject joined with "and": "are".
@@ -267,7 +267,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     const bool number = Val(t()) > 0 || IsNumberWord(e, t());
     if (number && i > 2 && e.PendingWord.empty() &&
         holds([&] { return InList(kDegreeWords, LCase(T(i - 2))); })) {
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         SetTag(e, i, "Nu");
         SetCode(e, i, "05");
         return Fire(v);

@@ -110,7 +110,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
                    (Left(T(i - 4), Len(e.PendingWord)) == e.PendingWord);
         })) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         SetCode(e, i, "88");
         return Fire(v);
     }
@@ -224,7 +224,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
         e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         return Fire(v);
     }
     // A capitalised word under a preposition after a lower-case genitive: the genitive is done.
@@ -274,7 +274,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     // A plural genitive after a verb and two nouns: joined to the noun before.
     if (CodesEndIn(e, "030101") && e.WordClass < 3 && g(i) > 0 && e.PluralFlag > 0 && e.SubjectPlural == 0) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         return Fire(v);
     }
     // "nobody" before a verb is a plural subject noun.

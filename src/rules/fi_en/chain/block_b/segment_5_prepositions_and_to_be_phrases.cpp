@@ -138,7 +138,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
         e.PendingWord != "as"sv && e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         return Fire(v);
     }
     // A capitalised word under a case preposition after a numeral.
@@ -207,7 +207,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     // A pending "to be" after a "to be" phrase: one phrase.
     if (e.PendingWord == "to be"sv && i > 2 && holds([&] { return StartsWith(T(i - 2), "to be "); })) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         return Fire(v);
     }
     // "by" with an -ing form after a noun: "by ...ing the noun".

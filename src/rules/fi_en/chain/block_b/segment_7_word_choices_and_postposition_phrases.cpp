@@ -129,7 +129,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     if (i > 2 && SameLowerCase(t(), S(e, j)) && BeginsUpper(S(e, j)) &&
         holds([&] { return SameLowerCase(T(i - 2), S(e, j - 2)) & BeginsUpper(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         DropCodes(e);
         e.WordClass = 1;
     }
@@ -141,7 +141,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     // An untranslated word after an adjective: one name, going on.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && SameLowerCase(t(), S(e, j))) {
-        JoinIntoPrevious(e);
+        JoinWithSeparator(e);
         DropCodes(e);
         e.WordClass = 1;
     }
