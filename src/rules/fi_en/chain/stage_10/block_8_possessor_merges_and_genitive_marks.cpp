@@ -47,8 +47,7 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     // A preposition phrase after a word in -nsa/-nsä: that word is a genitive.
     if (LastCodeIs(e, "01") && e.WordClass == 9 && InStr(w(), " ") > 0) {
         v.p = InStr(w(), " ");
-        if (BeginsLower(S(e, j)) && InStr(e.EnglishCasePrepositions, " " + Left(w(), v.p)) > 0 &&
-            after_possessive_ending())
+        if (BeginsLower(S(e, j)) && HeadIn(e.EnglishCasePrepositions, w()) && after_possessive_ending())
             SetTag(e, i - 2, "g1");
     }
     if (i > 4 && e.WordClass < 3 && e.PendingWord == "to"sv && EndsWith(S(e, j), "n") &&

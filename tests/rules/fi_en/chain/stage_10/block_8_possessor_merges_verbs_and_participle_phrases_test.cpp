@@ -115,6 +115,40 @@ TEST(Stage10Block8Test, GiveAndAnteeksiAreGiveForgiveness) {
     });
 }
 
+// A word in -nsa/-nsä before a preposition phrase or a pending preposition is a genitive; the
+// previous source word is read only where there is one.
+TEST(Stage10Block8Test, AThirdPersonPossessiveEndingMarksAGenitive) {
+    Expect({
+        {.name = "before a preposition phrase",
+         .context = {.source = {"talonsa", "katolla"},
+                     .english = {"house", "on the roof"},
+                     .codes = "01",
+                     .word_class = 9},
+         .want = "on the roof",
+         .codes = "01",
+         .ends_word = false,
+         .tags = {{1, "g1"}}},
+        {.name = "before a pending preposition",
+         .context = {.source = {"talonsa", "katolla"}, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
+         .want = "roof",
+         .codes = "01",
+         .ends_word = false,
+         .tags = {{1, "g1"}}},
+        {.name = "another ending: no tag",
+         .context = {.source = {"talossa", "katolla"}, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
+         .want = "roof",
+         .codes = "01",
+         .ends_word = false,
+         .tags = {{1, "  "}}},
+        {.name = "the first source word: no tag",
+         .context = {.source = {"katolla"}, .slot = 3, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
+         .want = "roof",
+         .codes = "01",
+         .ends_word = false,
+         .tags = {{1, "  "}}},
+    });
+}
+
 TEST(Stage10Block8Test, APossessorJoinsTheWordAfterIt) {
     Expect({
         {.name = "a genitive and an adjective genitive: \"'s\"",
