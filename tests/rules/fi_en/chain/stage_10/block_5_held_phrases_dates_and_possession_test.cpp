@@ -108,6 +108,32 @@ TEST(Stage10Block5Test, ThePerfectAuxiliaryIsFoundAtACodeBoundary) {
     });
 }
 
+TEST(Stage10Block5Test, ASingularNounAfterIsNotTakesItsArticle) {
+    Expect({
+        {.name = "an article",
+         .context = {.source = {"se", "ei", "talo"}, .english = {"it is", "not", "house"}, .codes = "2978"},
+         .want = "the house",
+         .codes = "2978",
+         .ends_word = false},
+        {.name = "no article: a blank all the same",
+         .context = {.source = {"se", "ei", "talo"}, .english = {"it is", "not", "house"}, .codes = "2978"},
+         .want = " house",
+         .codes = "2978",
+         .ends_word = false,
+         // After a passive verb the article choice gives none.
+         .setup =
+             [](Engine& e) {
+                 e.PreviousWordClass = 3;
+                 e.PreviousTense = 3;
+             }},
+        {.name = "not after \"is not\": none",
+         .context = {.source = {"se", "ei", "talo"}, .english = {"it was", "not", "house"}, .codes = "2978"},
+         .want = "house",
+         .codes = "2978",
+         .ends_word = false},
+    });
+}
+
 TEST(Stage10Block5Test, ReplacementsTakeWholeWords) {
     Expect({
         {.name = "a held \"be\": \"is\", \"be \" inside a word stays",
