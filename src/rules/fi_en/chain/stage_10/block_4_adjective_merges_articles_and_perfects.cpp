@@ -38,7 +38,8 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // A noun after an adjective with the same pending word: one phrase.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
         SetCode(e, i, "01");
@@ -76,7 +77,8 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.Article);
         set(word);
-        if (InList(kBeHaveWhole, prev()) || (v.AfterBlank != "zzz"sv && InList(kBeHaveAfterBlank, v.AfterBlank)))
+        if (InList(kBeHaveWhole, prev()) ||
+            (v.AfterBlank != "zzz"sv && InList(kBeHaveAfterBlank, v.AfterBlank)))
             set(v.Article + " " + w());
     }
     // The pending word already stands before the word.
@@ -93,7 +95,8 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
         return Leave();
     }
     // An adjective after a noun with the same pending word: the noun counts as an adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord)
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord)
         SetCode(e, i - 2, "05");
     // A negated "pidä": "should not".
     if (CodesEndIn(e, "7801") && w() == "hold"sv && S(e, j) == "pid\xE4"sv) {

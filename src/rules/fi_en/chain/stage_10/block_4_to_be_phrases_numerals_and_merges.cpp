@@ -29,8 +29,10 @@ constexpr std::string_view kParticiplePartitives = " neita neit\xE4 ";
 
 /// Slot k loses a leading "a ", then a leading "an " of what is left.
 void DropIndefiniteArticle(Engine& e, int k) {
-    if (holds([&] { return StartsWith(W(e, k), "a "); })) AssignW(e, k, [&] { return WithoutFirst(W(e, k), 2); });
-    if (holds([&] { return StartsWith(W(e, k), "an "); })) AssignW(e, k, [&] { return WithoutFirst(W(e, k), 3); });
+    if (holds([&] { return StartsWith(W(e, k), "a "); }))
+        AssignW(e, k, [&] { return WithoutFirst(W(e, k), 2); });
+    if (holds([&] { return StartsWith(W(e, k), "an "); }))
+        AssignW(e, k, [&] { return WithoutFirst(W(e, k), 3); });
 }
 
 } // namespace
@@ -62,7 +64,8 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         SetG(e, i, 1);
     }
     // An -sti adverb before an adjective and a verb: the adverb is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass > 2 && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "05") && e.WordClass > 2 && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
+        SetCode(e, i - 2, "88");
     // An adjective after a number: one numeral.
     if (LastCodeIs(e, "05") && e.WordClass == 5 &&
         holds([&] { return EndsInDigit(prev()) & (Tag(e, i - 2) == "  "sv); })) {
@@ -154,7 +157,8 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         return Leave();
     }
     // "entistä" before an adjective: "even".
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return prev() == "former"sv; })) SetW(e, i - 2, "even");
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return prev() == "former"sv; }))
+        SetW(e, i - 2, "even");
     // An adjective after a pending possessive: the word before is tagged apart.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() &&
         InList(" my your our their his her its ", e.PreviousPendingWord))

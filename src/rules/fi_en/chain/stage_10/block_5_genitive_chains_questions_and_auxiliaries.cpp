@@ -47,7 +47,8 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
         prev() == "can be"sv)
         e.Tense = 2;
     // A genitive after a consumed "-vat" verb: the verb's slot stays consumed.
-    if (LastCodeIs(e, "88") && g() > 0 && holds([&] { return InList(" vat v\xE4t ", LastChars(S(e, j - 2), 3)); })) {
+    if (LastCodeIs(e, "88") && g() > 0 &&
+        holds([&] { return InList(" vat v\xE4t ", LastChars(S(e, j - 2), 3)); })) {
         SetCode(e, i - 2, "88");
         e.PreviousWordClass = 88;
     }
@@ -108,8 +109,8 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     // A noun after an adjective while a phrase is held: one slot, its code still to come.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.HeldPhrase.empty()) Merge(e);
     // A question word, a noun and a verb: "does the" (or "do the") before the noun.
-    if (e.ClassCodes == "8801"sv && e.WordClass == 3 && e.PendingWord.empty() && S(e, e.SourceLast) == "?"sv &&
-        InList(" how what where when why ", LCase(e.TargetWords.get(1)))) {
+    if (e.ClassCodes == "8801"sv && e.WordClass == 3 && e.PendingWord.empty() &&
+        S(e, e.SourceLast) == "?"sv && InList(" how what where when why ", LCase(e.TargetWords.get(1)))) {
         AssignW(e, i - 2, [&] { return (e.SubjectPlural == 0 ? "does the " : "do the ") + prev(); });
         SetCode(e, i - 2, "88");
     }

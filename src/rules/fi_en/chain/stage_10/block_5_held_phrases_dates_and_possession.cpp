@@ -59,7 +59,8 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
         e.HeldPhrase.clear();
     }
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && holds([&] { return prev() == "many"sv; })) e.PluralFlag = 1;
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && holds([&] { return prev() == "many"sv; }))
+        e.PluralFlag = 1;
     // A passive participle with a pending word: an adjective.
     if (e.WordClass == 3 && e.Tense == 3 && !e.PendingWord.empty()) {
         Make_Past_Form(e);
@@ -74,7 +75,8 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     if (e.PendingWord == "to"sv && i > 2 && holds([&] { return S(e, j - 2) == "oleviin"sv; }))
         e.PreviousPendingWord.clear();
     // A noun with the previous word's pending word: one phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PendingWord == e.PreviousPendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
         return Leave();
@@ -148,8 +150,8 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         if (EndsWith(W(e, i - 4), " is") && prev() == "not"sv) set(v.Article + " " + w());
     }
     // An -lla/-llä word with "on", "ovat" or "oli": the possessor and "has", "have" or "had".
-    if (S(e, j + 1) == " "sv && e.WordClass < 3 && !e.PendingWord.empty() && InList(" in on with ", e.PendingWord) &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j), 3))) {
+    if (S(e, j + 1) == " "sv && e.WordClass < 3 && !e.PendingWord.empty() &&
+        InList(" in on with ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(S(e, j), 3))) {
         v.Aux.clear();
         for (const PossessionVerb& verb : kPossessionVerbs)
             if (S(e, j + 2) == verb.finnish) v.Aux = verb.english;

@@ -49,14 +49,15 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     if (StartsWith(w(), "he ") && e.Possessive == "their"sv) set(ReplaceWords(w(), "he ", "they "));
     // "yhtä" read as "one" before an adjective: "just as". The previous source word is read
     // only where there is one.
-    if (i > 2 && j > 2 && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && S(e, j - 2) == "yht\xE4"sv &&
-        prev() == "one"sv)
+    if (i > 2 && j > 2 && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+        S(e, j - 2) == "yht\xE4"sv && prev() == "one"sv)
         SetW(e, i - 2, "just as");
     if (e.PreviousWordClass == 3 && w() == "between"sv && S(e, j) == "v\xE4lill\xE4"sv) {
         set("sometimes");
         e.WordClass = 8;
     }
-    if (e.ClassCodes == "0103"sv && e.WordClass == 5 && holds([&] { return TagsFrom(e, i - 4, 2) == "  pt"sv; }))
+    if (e.ClassCodes == "0103"sv && e.WordClass == 5 &&
+        holds([&] { return TagsFrom(e, i - 4, 2) == "  pt"sv; }))
         SetCode(e, i - 4, "88");
     // The word after a number word takes the plural.
     if (i == 1) e.NumberWordSourceIndex = 0;
@@ -93,7 +94,8 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     }
     if (e.PendingWord == "as"sv && e.WordClass == 5 && i > 2 && EndsWith(prev(), " like"))
         SetW(e, i - 2, ReplaceWords(prev(), " like", " consider"));
-    if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && j > 2 && prev() == "very"sv && S(e, j - 2) == "kovin"sv)
+    if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && j > 2 && prev() == "very"sv &&
+        S(e, j - 2) == "kovin"sv)
         SetW(e, i - 2, "hardest");
     if (e.PendingWord == "was"sv && e.WordClass == 3 && i > 2 && LowerCaseIs(prev(), "them")) {
         SetW(e, i - 2, "they");
@@ -105,7 +107,8 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // An opening "do" before a singular noun: "does the".
-    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() && prev() == "do"sv) {
+    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&
+        prev() == "do"sv) {
         SetW(e, i - 2, "does");
         set("the " + w());
     }
@@ -125,14 +128,16 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     }
     // A -misessa verbal noun after a genitive: "pending ...ing the genitive".
     if (e.WordClass < 3 && LastCodeIs(e, "01") && EndsWith(w(), "ing") && !e.PendingWord.empty() &&
-        InList(" misessa misess\xE4 ", LastChars(S(e, j), 7)) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        InList(" misessa misess\xE4 ", LastChars(S(e, j), 7)) &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " " + w() + " the " + e.TargetWords.get(i - 2));
         SetTag(e, i, "pr");
         return Leave();
     }
     // "to have" after a genitive: a genitive adjective in one slot.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set(Replace(w(), "to have ", ""));
         JoinIntoPrevious(e, separator());
         SetCode(e, i, "05");

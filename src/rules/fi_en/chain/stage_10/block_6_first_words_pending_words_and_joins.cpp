@@ -25,7 +25,8 @@ using namespace fien_rules;
 /// The English possessive determiners.
 constexpr std::string_view kPossessives = " my your our their his her its ";
 /// Degree words that join the adjective after them.
-constexpr std::string_view kDegreeWords = " closely very really too little under over still yet nearly almost ";
+constexpr std::string_view kDegreeWords =
+    " closely very really too little under over still yet nearly almost ";
 
 } // namespace
 

@@ -47,7 +47,8 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
     }
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && prev() == "do not"sv) SetW(e, i - 2, "have not");
     // Two words with pending words in other cases after a verb: the first is consumed.
-    if (e.WordClass < 3 && CodesEndIn(e, "0301") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty()) {
+    if (e.WordClass < 3 && CodesEndIn(e, "0301") && !e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty()) {
         assign(v.a, [&] { return TwoBeforeLast(S(e, j)); });
         if (holds([&] { return v.a != TwoBeforeLast(S(e, j - 2)); })) SetCode(e, i - 2, "88");
     }
@@ -73,8 +74,8 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
     }
     // A sentence's third word, a singular noun after a verb with a plural subject: its article and
     // a comma after it.
-    if (i == 5 && e.WordClass < 3 && e.PreviousWordClass == 3 && e.SubjectPlural > 0 && e.PendingWord.empty() &&
-        g() == 0 && e.PluralFlag == 0 && !IsTitleNoun(e, w())) {
+    if (i == 5 && e.WordClass < 3 && e.PreviousWordClass == 3 && e.SubjectPlural > 0 &&
+        e.PendingWord.empty() && g() == 0 && e.PluralFlag == 0 && !IsTitleNoun(e, w())) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.b);
         set(v.b + " " + word);
@@ -83,7 +84,8 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
         return Leave();
     }
     // "X- ja Y": Y joins X's slot.
-    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == "- "sv && S(e, j + 2) == "ja"sv)
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == "- "sv &&
+        S(e, j + 2) == "ja"sv)
         Join_Words_With_Ja(e);
     // Modal verbs, and a verb two words after one.
     if (InList(kModals, w()) && e.HeldPhrase.empty() && e.PendingWord.empty()) return Emit(e, "03");
@@ -108,7 +110,8 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         IsPostposition(e, S(e, j + 2)))
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord &&
         holds([&] { return Mid(prev(), Len(prev()) - 1, 2) != Mid(w(), Len(w()) - 1, 2); }))
         SetCode(e, i - 2, "88");
     // "luopumiseen" after a pending "from": "for quitting the".
@@ -126,7 +129,8 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
 }
 
 Flow Block_7_Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
-    return BothHalves(e, v, Genitive_Marks_Perfects_And_Ja_Join, Numbers_Pending_Prepositions_And_Participles);
+    return BothHalves(e, v, Genitive_Marks_Perfects_And_Ja_Join,
+                      Numbers_Pending_Prepositions_And_Participles);
 }
 
 } // namespace ombrix::stage_10

@@ -91,13 +91,14 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && w() == "after being forced"sv) e.WordClass = 81;
     // "ei" before a perfect participle in -ut/-yt: "has not".
-    if (CodesEndIn(e, "0178") && e.WordClass == 3 && e.Tense == 2 && InList(" ut yt ", LastChars(S(e, j), 2)) &&
-        j > 2 && S(e, j - 2) == "ei"sv)
+    if (CodesEndIn(e, "0178") && e.WordClass == 3 && e.Tense == 2 &&
+        InList(" ut yt ", LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei"sv)
         SetW(e, i - 2, "has not");
     if (e.WordClass == 8 && EndsWith(w(), "olds")) return Emit(e, "88");
     // A phrase of several words that opens with a subject pronoun.
     v.p = InStr(w(), " ");
-    if (v.p > 0 && e.WordClass == 9 && InList(kSubjectPronouns, LCase(Left(w(), v.p - 1)))) return Emit(e, "88");
+    if (v.p > 0 && e.WordClass == 9 && InList(kSubjectPronouns, LCase(Left(w(), v.p - 1))))
+        return Emit(e, "88");
     // A pending word before a noun after a consumed slot: "pending the noun".
     if (EndsWith(e.ClassCodes, "8") && e.WordClass < 3 && !e.PendingWord.empty() &&
         holds([&] { return Tag(e, i - 2) == "  "sv; })) {
@@ -108,8 +109,8 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A pending preposition before a noun after a noun.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "pr");
         v.a = Joint(BeginsUpper(w()));
@@ -140,7 +141,8 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A noun with the pending word of the word before a consumed slot: one phrase.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && !e.PendingWord.empty() && e.PreviousPendingWord == e.PendingWord) {
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());
         SetCode(e, i, "01");

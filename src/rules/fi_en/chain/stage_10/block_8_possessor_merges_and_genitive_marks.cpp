@@ -42,7 +42,9 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
     // The previous source word ends in -nsa/-nsä; read only where there is one.
-    const auto after_possessive_ending = [&] { return j > 2 && InList(kThirdPersonEndings, LastChars(S(e, j - 2), 3)); };
+    const auto after_possessive_ending = [&] {
+        return j > 2 && InList(kThirdPersonEndings, LastChars(S(e, j - 2), 3));
+    };
 
     // A preposition phrase after a word in -nsa/-nsä: that word is a genitive.
     if (LastCodeIs(e, "01") && e.WordClass == 9 && InStr(w(), " ") > 0) {
@@ -56,8 +58,8 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         SetG(e, i - 2, 0);
     }
     if (StartsWith(w(), "himself") && e.Possessive == "their"sv) set(Replace(w(), "himself", "themselves"));
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
-        after_possessive_ending())
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord) && after_possessive_ending())
         SetTag(e, i - 2, "g1");
     // "antaa X anteeksi": "give forgiveness", X translated next.
     if (w() == "give"sv && S(e, j + 4) == "anteeksi"sv) {
@@ -67,7 +69,8 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     }
     // A base-form verb after an untagged noun: its third person.
     if (e.HeldPhrase.empty() && LastCodeIs(e, "01") && e.WordClass == 3 && e.CurrentSourceWord == S(e, j) &&
-        e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
@@ -83,14 +86,16 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         ClearTag(e, i);
     }
     // A genitive before an adjective with a pending word: "X's adjective", its code to come.
-    if (i > 2 && LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() && Tag(e, i - 2) == "g1"sv) {
+    if (i > 2 && LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        Tag(e, i - 2) == "g1"sv) {
         v.a = PossessorEnding(e);
         JoinIntoPrevious(e, v.a + " ");
         DropCodes(e);
         ClearTag(e, i);
         SetG(e, i, 0);
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && LowerCaseIs(prev(), "in this")) SetCode(e, i - 2, "88");
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && LowerCaseIs(prev(), "in this"))
+        SetCode(e, i - 2, "88");
     if (e.WordClass == 3 && LastChars(S(e, j), 3) == "eet"sv) e.Possessive = "their";
     if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return EndsWith(prev(), " well"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " well", " really"); });
@@ -133,7 +138,8 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (e.PreviousEntryKey == LCase(S(e, j - 2))); }))
         SetCode(e, i - 2, "88");
     // "capital city" and a capitalised name: one slot, its code still to come.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) && prev() == "capital city"sv) {
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+        prev() == "capital city"sv) {
         Fix_Target_Case_And_Number(e);
         Merge(e);
     }

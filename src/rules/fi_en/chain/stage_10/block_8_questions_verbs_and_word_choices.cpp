@@ -68,11 +68,12 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0301") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
         InStr(prev(), " ") == 0)
         SetW(e, i - 2, "the " + prev());
-    if (LastCodeIs(e, "88") && e.PreviousWordClass == 5 && e.PendingWord == e.PreviousPendingWord && e.WordClass < 3)
+    if (LastCodeIs(e, "88") && e.PreviousWordClass == 5 && e.PendingWord == e.PreviousPendingWord &&
+        e.WordClass < 3)
         SetCode(e, i - 2, "05");
     // A number word after an untagged adjective number: one numeral.
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && IsNumberWord(e, w()) && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && IsNumberWord(e, w()) && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         SetTag(e, i, "Nu");
         return Leave();
@@ -84,7 +85,8 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
                 SetW(e, i - 4, std::string(p.perfect));
                 break;
             }
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && i > 2 && InList(" was were ", LCase(prev())))
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && i > 2 &&
+        InList(" was were ", LCase(prev())))
         SetW(e, i - 2, "had");
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) EvenMoreBefore(e);
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(S(e, j), "mmin")) EvenMoreBefore(e);

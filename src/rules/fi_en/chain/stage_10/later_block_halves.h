@@ -18,7 +18,8 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v);
 Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v);
 
 /// Runs two halves of one block in order.
-inline Flow BothHalves(Engine& e, Locals& v, Flow (*first)(Engine&, Locals&), Flow (*second)(Engine&, Locals&)) {
+inline Flow BothHalves(Engine& e, Locals& v, Flow (*first)(Engine&, Locals&),
+                       Flow (*second)(Engine&, Locals&)) {
     if (first(e, v) == Flow::EndsWord) return Flow::EndsWord;
     return second(e, v);
 }

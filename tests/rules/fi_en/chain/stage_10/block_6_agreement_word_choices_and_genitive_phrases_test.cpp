@@ -37,7 +37,10 @@ TEST(Stage10Block6Test, TheFirstWordTakesItsPendingPreposition) {
          .ends_word = true,
          .tags = {{1, "pr"}}},
         {.name = "a name: no article",
-         .context = {.source = {"Helsingiss\xE4", "on"}, .index = 1, .english = {"Helsinki"}, .word_class = 2,
+         .context = {.source = {"Helsingiss\xE4", "on"},
+                     .index = 1,
+                     .english = {"Helsinki"},
+                     .word_class = 2,
                      .pending = "in"},
          .want = "in Helsinki",
          .codes = "01",
@@ -69,7 +72,8 @@ TEST(Stage10Block6Test, ItEiOleIsItIsNot) {
          .source_index = 3,
          .check = ole_emptied},
         {.name = "\"ole\" elsewhere: nothing",
-         .context = {.source = {"se", "ei", "ole", "hyv\xE4"}, .index = 1, .english = {"it"}, .word_class = 29},
+         .context =
+             {.source = {"se", "ei", "ole", "hyv\xE4"}, .index = 1, .english = {"it"}, .word_class = 29},
          .want = "it",
          .codes = "",
          .ends_word = false},
@@ -79,13 +83,16 @@ TEST(Stage10Block6Test, ItEiOleIsItIsNot) {
 TEST(Stage10Block6Test, TheWordAfterANumberWordTakesThePlural) {
     Expect({
         {.name = "a number word: its source position is kept",
-         .context = {.source = {"talo", "kolme"}, .english = {"house", "three"}, .codes = "01", .word_class = 5},
+         .context =
+             {.source = {"talo", "kolme"}, .english = {"house", "three"}, .codes = "01", .word_class = 5},
          .want = "three",
          .codes = "01",
          .ends_word = false,
          .check = [](const Engine& e) { EXPECT_EQ(e.NumberWordSourceIndex, 3); }},
         {.name = "the noun after it",
-         .context = {.source = {"talo", "kolme", "kissa", "on"}, .index = 3, .english = {"house", "three", "cat"},
+         .context = {.source = {"talo", "kolme", "kissa", "on"},
+                     .index = 3,
+                     .english = {"house", "three", "cat"},
                      .codes = "0105"},
          .want = "cat",
          .codes = "0105",
@@ -98,10 +105,11 @@ TEST(Stage10Block6Test, TheWordAfterANumberWordTakesThePlural) {
          .codes = "01",
          .ends_word = true,
          .setup = [](Engine& e) { e.NumberWordSourceIndex = -1; },
-         .check = [](const Engine& e) {
-             EXPECT_EQ(e.NumberWordSourceIndex, 0);
-             EXPECT_EQ(e.PluralFlag, 0);
-         }},
+         .check =
+             [](const Engine& e) {
+                 EXPECT_EQ(e.NumberWordSourceIndex, 0);
+                 EXPECT_EQ(e.PluralFlag, 0);
+             }},
     });
 }
 

@@ -102,14 +102,16 @@ TEST(Stage10Block7Test, RulesOnThePreviousSourceWordNeedOne) {
     };
     Expect({
         {.name = "\"ensi\" read as \"next\" before a genitive: a genitive",
-         .context = {.source = {"ensi", "viikon"}, .english = {"next", "week"}, .codes = "05", .genitive = {2}},
+         .context =
+             {.source = {"ensi", "viikon"}, .english = {"next", "week"}, .codes = "05", .genitive = {2}},
          .want = "week",
          .codes = "05",
          .ends_word = false,
          .tags = {{1, "g1"}},
          .check = genitive_before(1)},
         {.name = "the first source word: \"next\" stays as it is",
-         .context = {.source = {"viikon"}, .slot = 3, .english = {"next", "week"}, .codes = "05", .genitive = {2}},
+         .context =
+             {.source = {"viikon"}, .slot = 3, .english = {"next", "week"}, .codes = "05", .genitive = {2}},
          .want = "week",
          .codes = "05",
          .ends_word = false,

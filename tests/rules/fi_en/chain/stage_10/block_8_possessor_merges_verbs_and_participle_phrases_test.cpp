@@ -34,20 +34,22 @@ struct MuchRow {
     std::string source_5; // the comparative's source slot afterwards
     int word_class;       // `WordClass` afterwards
     std::string entry_key;
-    int found;            // `WordFound` afterwards
+    int found; // `WordFound` afterwards
 };
 
 TEST(Stage10Block8Test, MuchAndAComparativeMakeAThanPhrase) {
     const std::vector<MuchRow> rows = {
-        {"an adjective: \"much bigger than\", the word between translated next", "suurempi", "much bigger than", 3,
-         "talo", 5, "suurempi", 1},
-        {"another class: given up, \"much\" stays what it was", "ylempi", "much", 1, "ylempi", 8, "paljon", 0},
+        {"an adjective: \"much bigger than\", the word between translated next", "suurempi",
+         "much bigger than", 3, "talo", 5, "suurempi", 1},
+        {"another class: given up, \"much\" stays what it was", "ylempi", "much", 1, "ylempi", 8, "paljon",
+         0},
         {"no entry: nothing", "xyzmpi", "much", 1, "xyzmpi", 8, "paljon", 0},
     };
     for (const MuchRow& r : rows) {
         SCOPED_TRACE(r.name);
         RuleEngine t(ComparativeWords());
-        t.Place({.source = {"paljon", "talo", r.comparative}, .index = 1, .english = {"much"}, .word_class = 8});
+        t.Place(
+            {.source = {"paljon", "talo", r.comparative}, .index = 1, .english = {"much"}, .word_class = 8});
         t.e.Possessive = "its";
         t.e.LookupClass = 8;
         stage_10::Locals v;
@@ -59,9 +61,7 @@ TEST(Stage10Block8Test, MuchAndAComparativeMakeAThanPhrase) {
         EXPECT_EQ(t.e.WordClass, r.word_class);
         EXPECT_EQ(t.e.CurrentEntryKey, r.entry_key);
         EXPECT_EQ(t.e.WordFound > 0 ? 1 : 0, r.found);
-        if (r.comparative == "ylempi") {
-            EXPECT_EQ(t.e.LookupClass, 8);
-        }
+        if (r.comparative == "ylempi") { EXPECT_EQ(t.e.LookupClass, 8); }
     }
 }
 
@@ -83,7 +83,9 @@ TEST(Stage10Block8Test, APossessionQuestionTakesDoesAndHave) {
          .words = {{1, "do"}},
          .setup = question},
         {.name = "\"on \" inside \"person \" stays",
-         .context = {.source = {"onko", "henkil\xF6ll\xE4"}, .english = {"is", "on person group"}, .codes = "95"},
+         .context = {.source = {"onko", "henkil\xF6ll\xE4"},
+                     .english = {"is", "on person group"},
+                     .codes = "95"},
          .want = "person group have",
          .codes = "9588",
          .ends_word = true,
@@ -101,7 +103,10 @@ TEST(Stage10Block8Test, APossessionQuestionTakesDoesAndHave) {
 TEST(Stage10Block8Test, GiveAndAnteeksiAreGiveForgiveness) {
     Expect({
         {.name = "the word between is translated next",
-         .context = {.source = {"antaa", "h\xE4nelle", "anteeksi"}, .index = 1, .english = {"give"}, .word_class = 3},
+         .context = {.source = {"antaa", "h\xE4nelle", "anteeksi"},
+                     .index = 1,
+                     .english = {"give"},
+                     .word_class = 3},
          .want = "give forgiveness",
          .codes = "",
          .ends_word = false,
@@ -129,19 +134,22 @@ TEST(Stage10Block8Test, AThirdPersonPossessiveEndingMarksAGenitive) {
          .ends_word = false,
          .tags = {{1, "g1"}}},
         {.name = "before a pending preposition",
-         .context = {.source = {"talonsa", "katolla"}, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
+         .context =
+             {.source = {"talonsa", "katolla"}, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
          .want = "roof",
          .codes = "01",
          .ends_word = false,
          .tags = {{1, "g1"}}},
         {.name = "another ending: no tag",
-         .context = {.source = {"talossa", "katolla"}, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
+         .context =
+             {.source = {"talossa", "katolla"}, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
          .want = "roof",
          .codes = "01",
          .ends_word = false,
          .tags = {{1, "  "}}},
         {.name = "the first source word: no tag",
-         .context = {.source = {"katolla"}, .slot = 3, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
+         .context =
+             {.source = {"katolla"}, .slot = 3, .english = {"house", "roof"}, .codes = "01", .pending = "on"},
          .want = "roof",
          .codes = "01",
          .ends_word = false,
@@ -175,7 +183,10 @@ TEST(Stage10Block8Test, APossessorJoinsTheWordAfterIt) {
          .ends_word = true,
          .target_index = 3},
         {.name = "\" well\" at the start of a longer word stays",
-         .context = {.source = {"hyvin", "iso"}, .english = {"swell wellness well", "big"}, .codes = "05", .word_class = 5},
+         .context = {.source = {"hyvin", "iso"},
+                     .english = {"swell wellness well", "big"},
+                     .codes = "05",
+                     .word_class = 5},
          .want = "big",
          .codes = "05",
          .ends_word = false,

@@ -100,28 +100,25 @@ TEST(Stage10LaterBlocksTest, DoQuestions) {
                          .ends_word = false,
                          .words = {{3, "house"}}},
                     });
-    ExpectLaterRows(stage_10::Block_8_Possessor_Merges_Verbs_And_Participle_Phrases,
-                    {
-                        {.name = "a do-word, the noun and the held verb: one question",
-                         .context = {.source = {"juokseeko", "koira"},
-                                     .english = {"does", "dog"},
-                                     .codes = "03"},
-                         .want = "does the dog run",
-                         .codes = "03",
-                         .ends_word = true,
-                         .target_index = 1,
-                         .setup = [](Engine& e) { e.HeldPhrase = "run"; },
-                         .check = [](const Engine& e) { EXPECT_EQ(e.HeldPhrase, ""); }},
-                        {.name = "a capitalised do-word: one blank",
-                         .context = {.source = {"juokseeko", "Rex"},
-                                     .english = {"Does", "Rex"},
-                                     .codes = "03"},
-                         .want = "Does Rex run",
-                         .codes = "03",
-                         .ends_word = true,
-                         .target_index = 1,
-                         .setup = [](Engine& e) { e.HeldPhrase = "run"; }},
-                    });
+    ExpectLaterRows(
+        stage_10::Block_8_Possessor_Merges_Verbs_And_Participle_Phrases,
+        {
+            {.name = "a do-word, the noun and the held verb: one question",
+             .context = {.source = {"juokseeko", "koira"}, .english = {"does", "dog"}, .codes = "03"},
+             .want = "does the dog run",
+             .codes = "03",
+             .ends_word = true,
+             .target_index = 1,
+             .setup = [](Engine& e) { e.HeldPhrase = "run"; },
+             .check = [](const Engine& e) { EXPECT_EQ(e.HeldPhrase, ""); }},
+            {.name = "a capitalised do-word: one blank",
+             .context = {.source = {"juokseeko", "Rex"}, .english = {"Does", "Rex"}, .codes = "03"},
+             .want = "Does Rex run",
+             .codes = "03",
+             .ends_word = true,
+             .target_index = 1,
+             .setup = [](Engine& e) { e.HeldPhrase = "run"; }},
+        });
 }
 
 TEST(Stage10LaterBlocksTest, ANegationBeforeTheVerb) {
