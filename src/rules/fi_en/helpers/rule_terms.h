@@ -291,3 +291,19 @@ inline std::string JoinGap(const Engine& e) {
 }
 
 } // namespace ombrix::fien_rules
+
+namespace ombrix::fien_rules {
+
+// Terms of the tenth stage's rules (shared with the participle phrases): whole-word replacement
+// in a slot and blanked tags.
+
+/// Replaces every whole-word occurrence of `find` in T(k): "is " never matches the end of "this ".
+inline void ReplaceIn(Engine& e, int k, std::string_view find, std::string_view replacement) {
+    AssignW(e, k, [&] { return ReplaceWords(W(e, k), find, replacement); });
+}
+/// Blanks n characters of `WordTags` from position j (nothing below position 1).
+inline void BlankTags(Engine& e, int j, int n) {
+    if (n > 0) attempt([&] { MidSet(e.WordTags, j, n, std::string(static_cast<size_t>(n), ' ')); });
+}
+
+} // namespace ombrix::fien_rules

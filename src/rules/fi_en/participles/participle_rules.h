@@ -60,11 +60,6 @@ inline bool Has(Engine& e, int k, std::string_view lit) {
 inline bool SourceEndsIn(Engine& e, int k, int n, std::string_view endings) {
     return InStr(endings, " " + Right(S(e, k), n) + " ") > 0;
 }
-/// " " & w & " " occurs in the blank-delimited `list`.
-inline bool Listed(std::string_view list, std::string_view w) {
-    return InStr(list, " " + std::string(w) + " ") > 0;
-}
-
 inline void Fix(Engine& e) {
     Fix_Target_Case_And_Number(e);
 }
@@ -72,11 +67,6 @@ inline void Fix(Engine& e) {
 /// Writes T(k) from a value whose computation may fail; a failing write is skipped.
 template <class F> inline void Put(Engine& e, int k, F&& compute) {
     AssignW(e, k, std::forward<F>(compute));
-}
-
-/// Replaces every whole-word occurrence of `find` in T(k): "is " never matches the end of "this ".
-inline void ReplaceIn(Engine& e, int k, std::string_view find, std::string_view replacement) {
-    Put(e, k, [&] { return ReplaceWords(W(e, k), find, replacement); });
 }
 
 /// The separator after the current source word becomes ", "; the driver copies it after the word.
@@ -90,11 +80,6 @@ inline void CommaIfBlank(Engine& e, int s) {
 /// Marks the word of slot j as consumed.
 inline void Recode(Engine& e, int j) {
     SetCode(e, j, "88");
-}
-
-/// Blanks n characters of `WordTags` from position j (nothing below position 1).
-inline void BlankTags(Engine& e, int j, int n) {
-    if (n > 0) attempt([&] { MidSet(e.WordTags, j, n, std::string(static_cast<size_t>(n), ' ')); });
 }
 
 /// The phrase stands in T(j), j = i - 2k: slot j becomes the current word's slot with `code`,

@@ -252,7 +252,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     // A genitive before a postposition after a "to have" participle: a noun phrase coded "01".
     at();
     if (Codes(e, "0103") && holds([&] { return G(e, i) > 0; }) &&
-        holds([&] { return Listed(e.FinnishPostpositions, S(e, s + 2)); }) &&
+        holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)); }) &&
         holds([&] { return Tags(e, i - 4, "prpp") & Starts(e, i - 2, "to have "); })) {
         Fix(e);
         ReplaceIn(e, i - 2, "to have been ", "");
@@ -353,7 +353,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (Codes(e, "0103") && holds([&] { return EndsWith(S(e, s - 2), "iin"); })) return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return Listed(" ja tai ", S(e, s + 2)); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return InList(" ja tai ", S(e, s + 2)); })) return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return S(e, s - 1) != " "; })) {
         Recode(e, i - 2);

@@ -48,7 +48,7 @@ Flow Rules_R1_To_R41(Engine& e, int& Fired) {
     // A genitive before a postposition: "talon takana" -> "behind the house".
     at();
     if (e.WordClass < 2 && holds([&] { return (G(e, i) > 0) & (S(e, s + 1) == " "); }) &&
-        holds([&] { return Listed(e.FinnishPostpositions, S(e, s + 2)); })) {
+        holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)); })) {
         LookUpNext(e, s);
         if (e.WordFound > 0) {
             e.WordClass = 1;

@@ -48,7 +48,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     };
     at();
     if (Codes(e, "010301") && e.WordClass > 2 &&
-        holds([&] { return !Listed(" ja tai vai ", S(e, s + 2)); }) &&
+        holds([&] { return !InList(" ja tai vai ", S(e, s + 2)); }) &&
         holds([&] { return Tags(e, i - 6, "  pp  "); })) {
         merge_keeping_word(
             [&] { return "the " + W(e, i - 2) + " which " + W(e, i - 4) + " the " + W(e, i - 6) + ","; });
@@ -205,7 +205,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     at();
     if (s + 2 <= e.SourceLast && Codes(e, "0103") && holds([&] { return Tags(e, i - 4, "g1pp"); }) &&
         e.WordClass < 3 && holds([&] { return G(e, i) > 0; }) &&
-        holds([&] { return Listed(e.FinnishPostpositions, S(e, s + 2)) | (S(e, s + 2) == "yli"); })) {
+        holds([&] { return InList(e.FinnishPostpositions, S(e, s + 2)) | (S(e, s + 2) == "yli"); })) {
         LookUpNext(e, s);
         if (e.WordFound == 0) return Leave();
         Put(e, i, [&] { return W(e, i + 1) + " the " + W(e, i); });
