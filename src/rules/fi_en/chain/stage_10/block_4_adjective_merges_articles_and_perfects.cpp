@@ -48,7 +48,7 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     // An adjective and its noun: one noun phrase, without the adjective's "the".
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
         if (holds([&] { return StartsWith(prev(), "the "); }))
-            AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "the ", ""); });
+            ReplaceIn(e, i - 2, "the ", "");
         if (holds([&] { return G(e, i - 2) > 0; })) ClearTag(e, i - 2);
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, separator());

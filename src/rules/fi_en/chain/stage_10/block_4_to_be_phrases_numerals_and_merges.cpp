@@ -136,7 +136,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
     // An untranslated word before a capitalised one: maybe a name.
     if (e.WordClass < 3 && S(e, j + 1) == " "sv && SameLowerCase(S(e, j), w()) && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
-    if (EndsWith(w(), " left") && InStr(S(e, j), "j\xE4tti") > 0) set(ReplaceWords(w(), " left", " giant"));
+    if (EndsWith(w(), " left") && InStr(S(e, j), "j\xE4tti") > 0) ReplaceIn(e, i, " left", " giant");
     // A postposition in " by" after a genitive goes before it.
     if (i > 3 && LastCodeIs(e, "01") && EndsWith(w(), " by") &&
         holds([&] { return (G(e, i - 2) > 0) | (Tag(e, i - 2) == "g1"sv); })) {

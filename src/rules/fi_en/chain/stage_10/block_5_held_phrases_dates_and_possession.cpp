@@ -139,8 +139,8 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         e.PendingWord = "to be";
     // A woman's possessive.
     if (e.Possessive == "her"sv) {
-        if (StartsWith(w(), "its ")) set(ReplaceWords(w(), "its ", "her "));
-        if (StartsWith(w(), "his ")) set(ReplaceWords(w(), "his ", "her "));
+        if (StartsWith(w(), "its ")) ReplaceIn(e, i, "its ", "her ");
+        if (StartsWith(w(), "his ")) ReplaceIn(e, i, "his ", "her ");
     }
     // A singular noun after "is not": its article.
     if (i > 4 && e.WordClass == 1 && e.PluralFlag == 0 && e.PendingWord.empty() && g() == 0) {

@@ -45,8 +45,8 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
         e.Possessive = "her";
         if (e.PluralFlag > 0) e.Possessive = "their";
     }
-    if (StartsWith(w(), "he ") && e.Possessive == "her"sv) set(ReplaceWords(w(), "he ", "she "));
-    if (StartsWith(w(), "he ") && e.Possessive == "their"sv) set(ReplaceWords(w(), "he ", "they "));
+    if (StartsWith(w(), "he ") && e.Possessive == "her"sv) ReplaceIn(e, i, "he ", "she ");
+    if (StartsWith(w(), "he ") && e.Possessive == "their"sv) ReplaceIn(e, i, "he ", "they ");
     // "yhtä" read as "one" before an adjective: "just as". The previous source word is read
     // only where there is one.
     if (i > 2 && j > 2 && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
@@ -93,7 +93,7 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
         }
     }
     if (e.PendingWord == "as"sv && e.WordClass == 5 && i > 2 && EndsWith(prev(), " like"))
-        SetW(e, i - 2, ReplaceWords(prev(), " like", " consider"));
+        ReplaceIn(e, i - 2, " like", " consider");
     if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && j > 2 && prev() == "very"sv &&
         S(e, j - 2) == "kovin"sv)
         SetW(e, i - 2, "hardest");

@@ -98,7 +98,7 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     if (e.WordClass == 3 && LastChars(S(e, j), 3) == "eet"sv) e.Possessive = "their";
     if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return EndsWith(prev(), " well"); }))
-        AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " well", " really"); });
+        ReplaceIn(e, i - 2, " well", " really");
     // A degree word after a verb and a class-4 word: one slot, the verb consumed.
     if (CodesEndIn(e, "0305") && e.WordClass == 4 && InList(" over under almost nearly different ", prev())) {
         JoinIntoPrevious(e, separator());

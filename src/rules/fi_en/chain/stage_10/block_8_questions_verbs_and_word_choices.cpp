@@ -130,7 +130,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
     // "Onko X:llä ...?" read as "is" and "on X": "does X have".
     if (i > 2 && StartsWith(w(), "on ") && S(e, e.SourceLast) == "?"sv && LowerCaseIs(prev(), "is")) {
         SetW(e, i - 2, e.PluralFlag > 0 ? "do" : "does");
-        set(ReplaceWords(w(), "on ", ""));
+        ReplaceIn(e, i, "on ", "");
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         if (InStr(w(), " ") == 0) set("the " + w());
         set(w() + " have");
