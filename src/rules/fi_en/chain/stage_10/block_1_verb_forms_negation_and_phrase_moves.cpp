@@ -204,8 +204,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     // A genitive noun after a genitive-tagged noun: one slot.
     if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
         holds([&] { return Tag(e, i - 2) == "g1"; })) {
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + w(); });
-        StepBack(e, 2);
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         Fix_Target_Case_And_Number(e);
         return Leave();
     }

@@ -101,8 +101,7 @@ Flow Block_2_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v) {
         v.n = Len(e.PendingWord) + 1;
         if (holds([&] { return Left(W(e, i - 2), v.n) == e.PendingWord + " "; })) {
             Fix_Target_Case_And_Number(e);
-            AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + w(); });
-            StepBack(e, 2);
+            JoinIntoPrevious(e, e.TargetWords.get(i - 1));
             return Leave();
         }
     }

@@ -44,8 +44,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     const auto no_pending = [&] { return e.PendingWord.empty(); };
     // The current word joins the previous slot with the separator between them; i two back.
     const auto join = [&] {
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + w(); });
-        StepBack(e, 2);
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
     };
     // The joined slot is consumed and no longer a genitive.
     const auto consumed_plain = [&] {
@@ -62,7 +61,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     // An adverbial "X not" after a verb, a mark before it: "X", a blank and "not " in two slots.
     if (EndsWith(w(), " not") && LastCodeIs(e, "03") && e.WordClass == 8 &&
         holds([&] { return W(e, i - 1) != " "; })) {
-        set(Replace(w(), " not", ""));
+        ReplaceIn(e, i, " not", "");
         ++i;
         set(" ");
         ++i;

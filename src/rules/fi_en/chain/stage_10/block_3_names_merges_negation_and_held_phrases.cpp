@@ -38,8 +38,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     const auto no_pending = [&] { return e.PendingWord.empty(); };
     // The current word joins the previous slot with the separator between them; i two back.
     const auto join = [&] {
-        AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + w(); });
-        StepBack(e, 2);
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
     };
     const auto prev_tag_is = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
 
@@ -184,9 +183,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         if (coordinated_after("g1")) {
             Fix_Target_Case_And_Number(e);
             e.PluralFlag = 0;
-            AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w(); });
-            if (i > 4) i -= 4;
-            DropCodes(e, 2);
+            JoinIntoWordTwoBack(e);
         }
     }
     if (w() == "no") return Emit(e, "78");

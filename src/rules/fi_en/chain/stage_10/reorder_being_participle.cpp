@@ -36,8 +36,7 @@ bool JoinAfterBeing(Engine& e) {
     int& i = e.TargetIndex;
     Fix_Target_Case_And_Number(e);
     e.PluralFlag = 0;
-    AssignW(e, i - 2, [&] { return W(e, i - 2) + W(e, i - 1) + W(e, i); });
-    StepBack(e, 2);
+    JoinIntoPrevious(e, e.TargetWords.get(i - 1));
     return holds([&] { return S(e, e.SourceIndex + 1) == " "; });
 }
 

@@ -194,5 +194,31 @@ TEST(Stage10Block1Test, AMansNameMakesThePossessorHis) {
     EXPECT_EQ(t.e.Possessive, "his");
 }
 
+// An adjective after "made by" and a genitive: the genitive takes "'s" and the adjective, and the
+// rules go on with it as the current slot.
+TEST(Stage10Block1Test, PossessiveEndingAfterAnAgentPhrase) {
+    Expect({
+        {.name = "a singular subject: \"'s\"",
+         .context = {.source = {"tekem\xE4", "omistajan", "uusi"}, .english = {"made by", "owner", "new"}, .codes = "0301", .genitive = {2}, .word_class = 5},
+         .want = "owner's new",
+         .codes = "03",
+         .ends_word = false,
+         .target_index = 3,
+         .tags = {{3, "  "}},
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(3), 0); }},
+        {.name = "a plural subject: \"'\"",
+         .context = {.source = {"tekem\xE4", "omistajien", "uusi"}, .english = {"made by", "owners", "new"}, .codes = "0301", .genitive = {2}, .word_class = 5, .subject_plural = 1},
+         .want = "owners' new",
+         .codes = "03",
+         .ends_word = false,
+         .target_index = 3},
+        {.name = "no agent phrase: nothing",
+         .context = {.source = {"tekem\xE4", "omistajan", "uusi"}, .english = {"made", "owner", "new"}, .codes = "0301", .genitive = {2}, .word_class = 5},
+         .want = "new",
+         .codes = "0301",
+         .ends_word = false},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -26,6 +26,14 @@ TEST(Stage10Block2Test, SplitsAndJoins) {
          .target_index = 7,
          .words = {{5, "never"}, {6, " "}},
          .setup = [](Engine& e) { e.TargetWords[4] = ", "; }},
+        {.name = "\" not\" goes as a whole word only",
+         .context = {.source = {"h\xE4n", "juoksi", "turhaan"}, .english = {"he", "ran", "for nothing not"}, .codes = "2903", .word_class = 8},
+         .want = "not ",
+         .codes = "29038878",
+         .ends_word = true,
+         .target_index = 7,
+         .words = {{5, "for nothing"}},
+         .setup = [](Engine& e) { e.TargetWords[4] = ", "; }},
         {.name = "the same after a blank: nothing",
          .context = {.source = {"h\xE4n", "juoksi", "ei"}, .english = {"he", "ran", "never not"}, .codes = "2903", .word_class = 8},
          .want = "never not",
@@ -199,6 +207,34 @@ TEST(Stage10Block2Test, MaleFromACapitalisedWordIsAName) {
     stage_10::Locals v;
     stage_10::Block_2_Being_Reordering_Merges_And_Perfects(t.e, v);
     EXPECT_EQ(t.e.TargetWords.get(3), "Urho");
+}
+
+// A participle before "by" with a genitive: "by" goes as a whole word only, and the participle
+// becomes an adjective.
+TEST(Stage10Block2Test, ParticipleBeforeByBecomesAnAdjective) {
+    ExpectSecondHalf({
+        {.name = "\" by\" at the end goes, \"byway\" stays",
+         .context = {.source = {"se", "juossut"}, .english = {"x", "run byway by"}, .codes = "01", .genitive = {2}, .word_class = 3, .tense = 2, .entry_key = "juosta"},
+         .want = "run byway",
+         .codes = "01",
+         .ends_word = false,
+         .word_class = 5,
+         .check = [](const Engine& e) { EXPECT_EQ(e.Tense, 0); }},
+    });
+}
+
+TEST(Stage10Block2Test, NumberJoinsAndThereIs) {
+    ExpectFirstHalf({
+        {.name = "a number word after a genitive number word: one number",
+         .context = {.source = {"kahden", "sadan"}, .english = {"two", "hundred"}, .codes = "05", .tags = {{1, "g1"}}, .genitive = {2}, .word_class = 5},
+         .want = "two hundred", .codes = "05", .ends_word = true, .target_index = 1},
+        {.name = "an adjective after a number: one slot",
+         .context = {.source = {"kolme", "isoa"}, .english = {"three", "big"}, .codes = "05", .tags = {{1, "Nu"}}, .word_class = 5},
+         .want = "three big", .codes = "05", .ends_word = true, .target_index = 1},
+        {.name = "\"is\" at the sentence's end after a noun with a pending word: \"there is\"",
+         .context = {.source = {"talossa", "on"}, .english = {"house", "is"}, .codes = "01", .word_class = 95, .previous_pending = "in"},
+         .want = "there is house", .codes = "01", .ends_word = true, .target_index = 1},
+    });
 }
 
 } // namespace

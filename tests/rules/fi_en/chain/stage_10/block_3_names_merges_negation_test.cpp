@@ -140,5 +140,44 @@ TEST(Stage10Block3Test, NamesAndPhrases) {
     });
 }
 
+TEST(Stage10Block3Test, CodesTagsAndMerges) {
+    Expect({
+        {.name = "a genitive after \"and\" after a genitive: the three words in one slot",
+         .context = {.source = {"talon", "ja", "kissan"}, .english = {"house", "and", "cat"}, .codes = "0188", .tags = {{1, "g1"}}, .genitive = {3}},
+         .want = "house and cat", .codes = "", .ends_word = false, .target_index = 1},
+        {.name = "the same after a possessed noun: it becomes a genitive first",
+         .context = {.source = {"talonsa", "ja", "kissan"}, .english = {"house", "and", "cat"}, .codes = "0188", .tags = {{1, "ns"}}, .genitive = {3}},
+         .want = "house and cat", .codes = "", .ends_word = false, .target_index = 1, .tags = {{1, "g1"}}},
+        {.name = "a class-4 word before \"ja\": a genitive noun",
+         .context = {.source = {"talon", "ja", "kissan"}, .index = 1, .english = {"house"}, .word_class = 4},
+         .want = "house", .codes = "01", .ends_word = true, .tags = {{1, "g1"}}, .word_class = 1,
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(1), 1); }},
+        {.name = "a number after an auxiliary",
+         .context = {.source = {"on", "5"}, .english = {"is", "5"}, .codes = "95", .word_class = 5},
+         .want = "5", .codes = "9505", .ends_word = true, .tags = {{3, "Nu"}}},
+        {.name = "a one-word class-9 word is complete",
+         .context = {.source = {"niin"}, .english = {"so"}, .word_class = 9},
+         .want = "so", .codes = "88", .ends_word = true},
+        {.name = "a word with a colon takes its pending word",
+         .context = {.source = {"huom:"}, .english = {"remark"}, .pending = "see"},
+         .want = "see remark", .codes = "05", .ends_word = true, .tags = {{1, "pr"}}, .word_class = 5},
+        {.name = "a pending \"to\" after a \"to\" phrase: \"to the\"",
+         .context = {.source = {"menn\xE4", "taloon"}, .english = {"to go", "house"}, .codes = "03", .pending = "to"},
+         .want = "to the house", .codes = "0301", .ends_word = true, .tags = {{3, "pr"}}},
+        {.name = "two adjectives: one slot",
+         .context = {.source = {"iso", "punainen"}, .english = {"big", "red"}, .codes = "05", .word_class = 5},
+         .want = "big red", .codes = "05", .ends_word = true, .target_index = 1},
+        {.name = "a noun after a possessive with a pending word: one slot, the rules go on",
+         .context = {.source = {"minun", "talossani"}, .english = {"my", "house"}, .codes = "98", .pending = "in"},
+         .want = "my house", .codes = "", .ends_word = false, .target_index = 1},
+        {.name = "a genitive \"to be\" phrase after a genitive: an adjective phrase",
+         .context = {.source = {"talon", "rakennettavan"}, .english = {"house", "to be built"}, .codes = "01", .genitive = {1}},
+         .want = "house to be built", .codes = "05", .ends_word = true, .target_index = 1, .tags = {{1, "  "}}},
+        {.name = "a genitive \"to be\" phrase after a word with a pending word is consumed",
+         .context = {.source = {"iso", "rakennettavan"}, .english = {"big", "to be built"}, .codes = "05", .previous_pending = "for"},
+         .want = "to be built", .codes = "0588", .ends_word = true},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
