@@ -19,15 +19,17 @@ void WatchLastStage(Engine& e, int& reached) {
     };
 }
 
+// A sentence's first noun that its translation leaves as typed: the later blocks complete a first
+// noun whose English differs from the Finnish, so this one is let through.
 TEST(Stage10FrameTest, AWordNoRuleEndsReachesTheLastStageOnce) {
     RuleEngine t;
-    t.Place({.source = {"kissa"}, .english = {"cat"}});
+    t.Place({.source = {"radio"}, .english = {"radio"}});
     int reached = 0;
     WatchLastStage(t.e, reached);
     Apply_FiEn_Rules_10(t.e);
     EXPECT_EQ(reached, 1);
     EXPECT_EQ(t.e.ClassCodes, "");
-    EXPECT_EQ(t.e.TargetWords.get(1), "cat");
+    EXPECT_EQ(t.e.TargetWords.get(1), "radio");
 }
 
 TEST(Stage10FrameTest, AWordARuleEndsNeverReachesTheLastStage) {
@@ -89,7 +91,7 @@ TEST(Stage10FrameTest, OneYieldPerWordThatGetsPastTheSecondBlocksFirstHalf) {
         int reached;
         int yields;
     } rows[] = {
-        {"a noun that goes on", {.source = {"kissa"}, .english = {"cat"}}, 1, 1},
+        {"a noun that goes on", {.source = {"radio"}, .english = {"radio"}}, 1, 1},
         {"a word the third block ends", {.source = {"ei"}, .english = {"no"}, .word_class = 9}, 0, 1},
         {"a word the first block ends", {.source = {"ja", "ei", "usko"}, .english = {"x", "y", "and does not believe"}, .codes = "0101", .word_class = 3}, 0, 0},
     };

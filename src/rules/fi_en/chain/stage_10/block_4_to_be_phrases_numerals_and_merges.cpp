@@ -1,0 +1,179 @@
+// "to be" and "to have" phrases, numerals and their "Nu" tags, merges of the current word into
+// the previous slot ("and"/"or", "when ...ing", -misen nouns, postpositions in " by", a number
+// with its noun), articles dropped before a participle or a plural, single word choices
+// ("had", "whole", "giant", "even") and the first adjective of a sentence.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_10/later_block_halves.h"
+#include "rules/fi_en/chain/stage_10/stage_10.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_10 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Pronoun phrases with "from" that stand for a prepositional phrase.
+constexpr std::string_view kFromPronouns = "*from me*from you*from us*from them*from him*from her*from it*";
+/// The Finnish plural partitive endings of perfect participles ("saapuneita").
+constexpr std::string_view kParticiplePartitives = " neita neit\xE4 ";
+
+/// Slot k loses a leading "a ", then a leading "an " of what is left.
+void DropIndefiniteArticle(Engine& e, int k) {
+    if (holds([&] { return StartsWith(W(e, k), "a "); }))
+        AssignW(e, k, [&] { return WithoutFirst(W(e, k), 2); });
+    if (holds([&] { return StartsWith(W(e, k), "an "); }))
+        AssignW(e, k, [&] { return WithoutFirst(W(e, k), 3); });
+}
+
+} // namespace
+
+Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto separator = [&] { return e.TargetWords.get(i - 1); };
+
+    // "to be" after "joissa": a word of its own. The previous source word is read only where
+    // there is one.
+    if (i > 2 && j > 2 && StartsWith(w(), "to be ") && S(e, j - 2) == "joissa"sv) return Emit(e, "09");
+    // A noun after a numeral: its plural.
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && Tag(e, i - 2) == "Nu"sv) e.PluralFlag = 1;
+    // "to be" after a verb and a genitive: the genitive is consumed.
+    if (CodesEndIn(e, "0301") && StartsWith(w(), "to be ") && holds([&] { return G(e, i - 2) > 0; })) {
+        SetCode(e, i - 2, "88");
+        ClearTag(e, i - 2);
+        SetG(e, i - 2, 0);
+    }
+    // "to have" on a genitive after a verb: a genitive adjective.
+    if (LastCodeIs(e, "03") && StartsWith(w(), "to have ") && EndsWith(S(e, j), "n")) {
+        set(Replace(w(), "to have ", ""));
+        e.WordClass = 5;
+        SetG(e, i, 1);
+    }
+    // An -sti adverb before an adjective and a verb: the adverb is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass > 2 && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
+        SetCode(e, i - 2, "88");
+    // An adjective after a number: one numeral.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 &&
+        holds([&] { return EndsInDigit(prev()) & (Tag(e, i - 2) == "  "sv); })) {
+        JoinIntoPrevious(e, separator());
+        SetTag(e, i, "Nu");
+        return Leave();
+    }
+    // "and" or "or" after a noun joins it.
+    if (LastCodeIs(e, "01") && InList(" and or ", w())) {
+        JoinIntoPrevious(e, separator());
+        return Leave();
+    }
+    // A "when ...ing" phrase goes before the noun.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "when ") && EndsWith(w(), "ing")) {
+        TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A number before an adjective: a numeral.
+    if (LastCodeIs(e, "05") && holds([&] { return (Val(prev()) > 0) & (Tag(e, i - 2) == "  "sv); }))
+        SetTag(e, i - 2, "Nu");
+    // A -misen verbal noun after a genitive: "...ing the noun".
+    if (LastCodeIs(e, "01") && EndsWith(w(), "ing") && LastChars(S(e, j), 5) == "misen"sv &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        TakeIntoSlot(e, i - 2, w() + " the " + e.TargetWords.get(i - 2));
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    if (i > 3 && StartsWith(prev(), "With ")) SetW(e, i - 2, Replace(prev(), "With ", "with "));
+    // "from me", "from them" ... before a noun: a prepositional phrase.
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && InStarList(kFromPronouns, prev())) {
+        SetCode(e, i - 2, "01");
+        SetTag(e, i - 2, "pr");
+    }
+    // A perfect participle of a -neita/-neitä word: an adjective.
+    if (e.WordClass == 3 && e.Tense > 1 && InList(kParticiplePartitives, LastChars(S(e, j), 5))) {
+        Make_Past_Form(e);
+        e.Tense = 0;
+        e.WordClass = 5;
+        return Emit(e, "05");
+    }
+    // A "to" infinitive before a noun with a pending word: the infinitive is consumed.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return StartsWith(prev(), "to "); }))
+        SetCode(e, i - 2, "88");
+    // A base-form verb after a noun with a plural subject: the "to" infinitive.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.SubjectPlural > 0 && S(e, j) == e.CurrentEntryKey &&
+        e.Tense == 0) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // "sai" before a verb: "had".
+    if (i > 2 && j > 2 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && prev() == "got"sv &&
+        S(e, j - 2) == "sai"sv)
+        SetW(e, i - 2, "had");
+    // "koko" before a genitive: "whole".
+    if (i > 2 && j > 2 && e.WordClass < 3 && g() > 0 && prev() == "all"sv && S(e, j - 2) == "koko"sv) {
+        SetW(e, i - 2, "whole");
+        SetG(e, i - 2, 1);
+    }
+    // A genitive after a consumed slot and a phrase of several words: codes and tag follow it.
+    if (CodesEndIn(e, "0388") && e.WordClass < 3 &&
+        holds([&] { return (InStr(W(e, i - 4), " ") > 0) & (G(e, i - 2) > 0); })) {
+        SetCode(e, i - 4, "88");
+        SetCode(e, i - 2, "01");
+        SetTag(e, i - 2, "g1");
+    }
+    // An untranslated word before a capitalised one: maybe a name.
+    if (e.WordClass < 3 && S(e, j + 1) == " "sv && SameLowerCase(S(e, j), w()) && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
+    if (EndsWith(w(), " left") && InStr(S(e, j), "j\xE4tti") > 0) ReplaceIn(e, i, " left", " giant");
+    // A postposition in " by" after a genitive goes before it.
+    if (i > 3 && LastCodeIs(e, "01") && EndsWith(w(), " by") &&
+        holds([&] { return (G(e, i - 2) > 0) | (Tag(e, i - 2) == "g1"sv); })) {
+        TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
+        SetG(e, i, 0);
+        SetCode(e, i - 2, "88");
+        return Leave();
+    }
+    // An article before a participle after an auxiliary, or before a plural noun: dropped.
+    if (CodesEndIn(e, "9505") && e.WordClass > 2) DropIndefiniteArticle(e, i - 2);
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0) DropIndefiniteArticle(e, i - 2);
+    // A genitive after a number: one numeral noun.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && e.PreviousPendingWord.empty() &&
+        holds([&] { return EndsInDigit(prev()); })) {
+        JoinIntoPrevious(e, separator());
+        SetG(e, i, 1);
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // "entistä" before an adjective: "even".
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return prev() == "former"sv; }))
+        SetW(e, i - 2, "even");
+    // An adjective after a pending possessive: the word before is tagged apart.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() &&
+        InList(" my your our their his her its ", e.PreviousPendingWord))
+        SetTag(e, i - 2, "xx");
+    // The first word of a sentence, an adjective.
+    if (i == 1 && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) {
+        Fix_Target_Case_And_Number(e);
+        e.ClassCodes = "05";
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+Flow Block_4_To_Be_Phrases_Numerals_And_Articles(Engine& e, Locals& v) {
+    return BothHalves(e, v, To_Be_Phrases_Numerals_And_Merges, Adjective_Merges_Articles_And_Perfects);
+}
+
+} // namespace ombrix::stage_10

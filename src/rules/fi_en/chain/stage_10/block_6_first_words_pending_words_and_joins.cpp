@@ -1,0 +1,133 @@
+// The first word of a sentence (a leading preposition phrase; a noun with its plural, genitive
+// tag and pending preposition), a pending possessive put before the word or dropped where it
+// already stands, joins of capitalised names and of degree words with an adjective, -ing forms
+// after an auxiliary, and the last word choices ("method", "could", "every", "parents").
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_10/later_block_halves.h"
+#include "rules/fi_en/chain/stage_10/stage_10.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_10 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The English possessive determiners.
+constexpr std::string_view kPossessives = " my your our their his her its ";
+/// Degree words that join the adjective after them.
+constexpr std::string_view kDegreeWords =
+    " closely very really too little under over still yet nearly almost ";
+
+} // namespace
+
+Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+
+    // A sentence that opens with a preposition phrase.
+    v.BlankPos = InStr(w(), " ");
+    if (i == 1 && e.WordClass == 9 && v.BlankPos > 0 && IsCasePreposition(e, Left(w(), v.BlankPos - 1))) {
+        e.ClassCodes = "01";
+        SetTag(e, 1, "pr");
+        return Leave();
+    }
+    // A capitalised genitive (or class-4 word) after a capitalised word: one name, genitive.
+    if ((g() > 0 || e.WordClass == 4) && LastCodeIs(e, "01") && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsUpper(prev()); })) {
+        SetG(e, i, 0);
+        Fix_Target_Case_And_Number(e);
+        Merge(e);
+        SetG(e, i, 1);
+    }
+    if (e.PreviousWordClass == 3 && LastCodeIs(e, "88") && g() > 0) SetCode(e, i - 2, "03");
+    // A pending possessive goes before the word.
+    if (!e.PendingWord.empty() && InList(kPossessives, e.PendingWord)) {
+        Fix_Target_Case_And_Number(e);
+        set(e.PendingWord + " " + w());
+        SetTag(e, i, "pr");
+        return Emit(e, "01");
+    }
+    // A phrase that opens with a possessive: the possessive of what follows.
+    v.BlankPos = InStr(w(), " ");
+    if (v.BlankPos > 0 && e.WordClass > 5 && InList(kPossessives, Left(w(), v.BlankPos - 1))) {
+        e.Possessive = Left(w(), v.BlankPos - 1);
+        return Emit(e, "88");
+    }
+    // The first word of a sentence, a noun: its plural, genitive tag and pending preposition.
+    if (i == 1 && e.WordClass < 3 && !SameLowerCase(S(e, j), w())) {
+        if (e.PluralFlag > 0) Make_Plural_Form(e);
+        if (g() > 0) SetTag(e, 1, "g1");
+        v.Joiner = BeginsUpper(w()) ? " " : " the ";
+        if (!e.PendingWord.empty()) {
+            set(e.PendingWord + v.Joiner + w());
+            SetTag(e, 1, "pr");
+        }
+        e.ClassCodes = "01";
+        return Leave();
+    }
+    if (LastCodeIs(e, "05") && w() == "different"sv && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
+        SetCode(e, i - 2, "88");
+    // A present participle in -ava/-ävä after an auxiliary.
+    if (e.PreviousWordClass == 95 && e.WordClass == 3 && InList(" ava \xE4v\xE4 ", LastChars(S(e, j), 3)) &&
+        !e.PendingWord.empty()) {
+        e.PendingWord.clear();
+        e.IngFlag = 1;
+        Make_Ing_Form(e);
+        return Emit(e, "05");
+    }
+    if (LastCodeIs(e, "05") && w() == "meet"sv && S(e, j) == "tapaa"sv) {
+        set("method");
+        e.WordClass = 1;
+    }
+    // A degree word and an adjective: one slot, its code still to come.
+    if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() && InList(kDegreeWords, prev())) Merge(e);
+    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
+        if (j > 2 && S(e, j - 2) == "saattaa"sv) SetW(e, i - 2, "could");
+        if (InList(" what which ", LCase(prev()))) e.PluralFlag = 1;
+    }
+    // "joka" read as "which" before a noun: "every" and the noun, its code still to come.
+    if (i > 2 && j > 2 && e.WordClass < 3 && e.PendingWord == "to"sv && prev() == "which"sv &&
+        S(e, j - 2) == "joka"sv) {
+        SetW(e, i - 2, "every " + w());
+        i -= 2;
+        DropCodes(e);
+    }
+    // A pending possessive that already opens the previous slot.
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && InList(kPossessives, e.PendingWord) &&
+        StartsWith(prev(), e.PendingWord + " "))
+        e.PendingWord.clear();
+    // "vanhempaa" read as "older" after a numeral: "parents".
+    if (i > 2 && w() == "older"sv && LastChars(S(e, j), 3) == "paa"sv && Tag(e, i - 2) == "Nu"sv) {
+        set("parents");
+        e.WordClass = 2;
+        e.PluralFlag = 1;
+    }
+    if (w() == "would"sv && !e.HeldPhrase.empty()) return Emit(e, "88");
+    // A plural genitive after a consumed slot.
+    if (e.WordClass < 3 && LastCodeIs(e, "88") && e.PluralFlag > 0 && g() > 0) {
+        Make_Plural_Form(e);
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    if (EndsWith(w(), " by")) {
+        SetTag(e, i, "pp");
+        return Emit(e, "03");
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_10

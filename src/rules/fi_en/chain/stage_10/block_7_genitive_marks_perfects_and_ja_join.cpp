@@ -1,0 +1,136 @@
+// Genitive marks ("next" after "ensi", genitive chains joined by "and"/"or"), perfect
+// auxiliaries before a perfect verb, a noun moved before a prepositional phrase, an article and a
+// comma after a sentence's third word, the join across "- ja", modal verbs and infinitives,
+// present participles, and earlier words marked consumed after used-up pending words.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_10/later_block_halves.h"
+#include "rules/fi_en/chain/stage_10/stage_10.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_10 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kModals = " can will could would should must ";
+
+/// The last two characters of `w` but its very last one: Mid(w, Len(w) - 2, 2); faults for a
+/// word of fewer than three characters.
+std::string TwoBeforeLast(std::string_view w) {
+    return Mid(w, Len(w) - 2, 2);
+}
+
+} // namespace
+
+Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+
+    // "ensi" read as "next" before a genitive: a genitive too. The previous source word is read
+    // only where there is one.
+    if (i > 2 && j > 2 && e.WordClass < 3 && g() > 0 && prev() == "next"sv && S(e, j - 2) == "ensi"sv) {
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && prev() == "do not"sv) SetW(e, i - 2, "have not");
+    // Two words with pending words in other cases after a verb: the first is consumed.
+    if (e.WordClass < 3 && CodesEndIn(e, "0301") && !e.PendingWord.empty() &&
+        !e.PreviousPendingWord.empty()) {
+        assign(v.a, [&] { return TwoBeforeLast(S(e, j)); });
+        if (holds([&] { return v.a != TwoBeforeLast(S(e, j - 2)); })) SetCode(e, i - 2, "88");
+    }
+    // A noun before punctuation after a prepositional phrase goes before the phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "pr"sv; }) && S(e, j + 1) != " "sv) {
+        Fix_Target_Case_And_Number(e);
+        TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A genitive after a genitive and "and"/"or": one genitive chain, its code still to come.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoWordTwoBack(e);
+    }
+    // A perfect verb after an auxiliary: its perfect form.
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2) {
+        if (prev() == "is"sv) SetW(e, i - 2, "has");
+        if (prev() == "are"sv) SetW(e, i - 2, "have");
+    }
+    // A sentence's third word, a singular noun after a verb with a plural subject: its article and
+    // a comma after it.
+    if (i == 5 && e.WordClass < 3 && e.PreviousWordClass == 3 && e.SubjectPlural > 0 &&
+        e.PendingWord.empty() && g() == 0 && e.PluralFlag == 0 && !IsTitleNoun(e, w())) {
+        std::string word = w();
+        Choose_Article_For_Word(e, word, v.b);
+        set(v.b + " " + word);
+        EmitCode(e, "01");
+        CommaAfterWord(e);
+        return Leave();
+    }
+    // "X- ja Y": Y joins X's slot.
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == "- "sv &&
+        S(e, j + 2) == "ja"sv)
+        Join_Words_With_Ja(e);
+    // Modal verbs, and a verb two words after one.
+    if (InList(kModals, w()) && e.HeldPhrase.empty() && e.PendingWord.empty()) return Emit(e, "03");
+    if (i > 4 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && InList(kModals, W(e, i - 4)))
+        return Emit(e, "03");
+    // A -maan/-mään infinitive after a pending "to".
+    if (e.WordClass == 3 && e.PendingWord == "to"sv && e.HeldPhrase.empty() &&
+        InList(" maan m\xE4\xE4n ", LastChars(S(e, j), 4))) {
+        set("to " + w());
+        return Emit(e, "03");
+    }
+    // A present participle in -ava/-ävä.
+    if (Len(S(e, j)) > 8 && LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 &&
+        InList(" ava \xE4v\xE4 ", LastChars(S(e, j), 3)) && EndsWith(w(), "ing")) {
+        SetTag(e, i, "va");
+        return Emit(e, "05");
+    }
+    // The previous word's pending word is used up: the previous word is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        InList(" my your our their his her its ", e.PreviousPendingWord))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
+        IsPostposition(e, S(e, j + 2)))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord &&
+        holds([&] { return Mid(prev(), Len(prev()) - 1, 2) != Mid(w(), Len(w()) - 1, 2); }))
+        SetCode(e, i - 2, "88");
+    // "luopumiseen" after a pending "from": "for quitting the".
+    if (e.WordClass < 3 && e.PendingWord == "from"sv && S(e, j + 2) == "luopumiseen"sv) {
+        e.PendingWord = "for";
+        set("quitting the " + w());
+        MoveOn(e, 2);
+    }
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from"sv && e.PreviousPendingWord == "also from"sv) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+Flow Block_7_Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
+    return BothHalves(e, v, Genitive_Marks_Perfects_And_Ja_Join,
+                      Numbers_Pending_Prepositions_And_Participles);
+}
+
+} // namespace ombrix::stage_10

@@ -1,0 +1,173 @@
+// Numbers and quantities (the "Nu" tag on number phrases, degree words joined with a number or
+// an adjective, the plural after a numeral), set phrases ("in front of", "finnish person"),
+// "has not" after "ei", a pending preposition with "the" before a noun or before a genitive
+// phrase, and the last completions of adjective and noun genitives and passive participles.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_10/later_block_halves.h"
+#include "rules/fi_en/chain/stage_10/stage_10.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_10 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Number words that end an adverbial quantity ("a few dozen").
+constexpr std::string_view kQuantityEnds[] = {" dozen", " ten", " hundred", " thousand", " million"};
+/// Degree words that join what follows them.
+constexpr std::string_view kDegreeWords = " too under over about almost nearly different ";
+/// Degree words that take the number after them.
+constexpr std::string_view kNumberDegreeWords = " only almost over under above nearly about different ";
+constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
+
+/// The article a noun takes after a pending preposition: none after a capital.
+std::string Joint(bool capital) {
+    return capital ? " " : " the ";
+}
+
+} // namespace
+
+Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto separator = [&] { return e.TargetWords.get(i - 1); };
+
+    if (e.WordClass == 8)
+        for (const std::string_view end : kQuantityEnds)
+            if (EndsWith(w(), end)) SetTag(e, i, "Nu");
+    if (S(e, j) == "edustajalla"sv && e.PendingWord == "on"sv) {
+        set("in front of");
+        e.WordClass = 81;
+        e.PendingWord.clear();
+    }
+    // "to be" after a degree word: "to be" before both.
+    if (StartsWith(w(), "to be ") && i > 2 && InList(kDegreeWords, LCase(prev()))) {
+        set(Replace(w(), "to be ", ""));
+        TakeIntoSlot(e, i - 2, "to be " + prev() + separator() + w());
+        DropCodes(e);
+        return Emit(e, "88");
+    }
+    // A degree word and an adjective: one slot (a number makes it a numeral), its code to come.
+    if (i > 2 && e.WordClass == 5 && InList(kDegreeWords, LCase(prev()))) {
+        if (Val(w()) > 0) SetTag(e, i - 2, "Nu");
+        Merge(e);
+        SetG(e, i, e.GenitiveMarks.get(i + 2));
+    }
+    // A noun after a numeral: its plural, and the numeral an adjective.
+    if (LastCodeIs(e, "88") && e.WordClass == 1 && g() == 0 && e.PendingWord.empty() && e.PluralFlag == 0 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        e.PluralFlag = 1;
+        SetCode(e, i - 2, "05");
+    }
+    // A degree word and the number after it ("only 5"); a range is not taken.
+    if (S(e, j + 1) == " "sv && InList(kNumberDegreeWords, LCase(w())) && EndsInDigit(S(e, j + 2)) &&
+        InStr(S(e, j + 2), "-") == 0) {
+        set(w() + " " + S(e, j + 2));
+        MoveOn(e, 2);
+        SetTag(e, i, "Nu");
+        return Emit(e, "05");
+    }
+    if (LastCodeIs(e, "05") && e.WordClass == 1) {
+        if (holds([&] { return EndsInDigit(prev()); })) e.PluralFlag = 1;
+        if (holds([&] { return Tag(e, i - 2) == "Nu"sv; })) e.PluralFlag = 1;
+    }
+    // A noun after punctuation that follows a word with a pending word: that word is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        !e.PreviousPendingWord.empty() && !Trim(S(e, j - 1)).empty())
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && w() == "after being forced"sv) e.WordClass = 81;
+    // "ei" before a perfect participle in -ut/-yt: "has not".
+    if (CodesEndIn(e, "0178") && e.WordClass == 3 && e.Tense == 2 &&
+        InList(" ut yt ", LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei"sv)
+        SetW(e, i - 2, "has not");
+    if (e.WordClass == 8 && EndsWith(w(), "olds")) return Emit(e, "88");
+    // A phrase of several words that opens with a subject pronoun.
+    v.p = InStr(w(), " ");
+    if (v.p > 0 && e.WordClass == 9 && InList(kSubjectPronouns, LCase(Left(w(), v.p - 1))))
+        return Emit(e, "88");
+    // A pending word before a noun after a consumed slot: "pending the noun".
+    if (EndsWith(e.ClassCodes, "8") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        SetTag(e, i, "pr");
+        v.a = Joint(BeginsUpper(S(e, j)));
+        set(e.PendingWord + v.a + w());
+        return Emit(e, "01");
+    }
+    // A pending preposition before a noun after a noun.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        Fix_Target_Case_And_Number(e);
+        SetTag(e, i, "pr");
+        v.a = Joint(BeginsUpper(w()));
+        set(e.PendingWord + v.a + w());
+        return Emit(e, "01");
+    }
+    // A genitive noun after a prepositional phrase and a noun goes before the phrase.
+    if (CodesEndIn(e, "0101") && g() > 0 && holds([&] { return TagsFrom(e, i - 4, 2) == "pr  "sv; })) {
+        std::string phrase = e.TargetWords.get(i - 4);
+        Lower(phrase, 1);
+        SetW(e, i - 4, e.TargetWords.get(i - 2) + " " + phrase);
+        SetW(e, i - 2, "");
+        ClearTag(e, i - 4);
+    }
+    if (e.WordClass == 5 && g() > 0) {
+        SetTag(e, i, "g1");
+        return Emit(e, "05");
+    }
+    // A passive participle not after an auxiliary.
+    if (!LastCodeIs(e, "95") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 3) {
+        Make_Past_Form(e);
+        SetTag(e, i, "pp");
+        return Emit(e, "03");
+    }
+    if (LastCodeIs(e, "95") && e.WordClass < 3 && g() > 0) {
+        Fix_Target_Case_And_Number(e);
+        SetTag(e, i, "g1");
+        return Emit(e, "01");
+    }
+    // A noun with the pending word of the word before a consumed slot: one phrase.
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        e.PreviousPendingWord == e.PendingWord) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, separator());
+        SetCode(e, i, "01");
+        return Leave();
+    }
+    // A pending preposition before a genitive and its noun: "pending the genitive noun".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        const std::string& before = e.TargetWords.get(i - 2);
+        v.a = e.PendingWord + Joint(BeginsUpper(before));
+        if (StartsWith(before, "a ") || StartsWith(before, "as ") || StartsWith(before, "the "))
+            v.a = e.PendingWord + " ";
+        TakeIntoSlot(e, i - 2, v.a + before + separator() + w());
+        SetTag(e, i, "pr");
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // "suomalaista" after a numeral: "finnish person".
+    if (LastCodeIs(e, "05") && w() == "finnish"sv && S(e, j) == "suomalaista"sv &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+        set("finnish person");
+        e.WordClass = 1;
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_10

@@ -1,0 +1,168 @@
+// Genitive tags of a word with a third-person possessive ending, a possessor joined with "'s" or
+// "'" to the word after it, two-word names, "capital city" with a name, -minen nouns after a
+// genitive, articles before a genitive noun, the participle phrase restructuring, and word
+// choices ("themselves", "give forgiveness", "their", "really", "for").
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_10/later_block_halves.h"
+#include "rules/fi_en/chain/stage_10/stage_10.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_10 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The Finnish third-person possessive endings.
+constexpr std::string_view kThirdPersonEndings = " nsa ns\xE4 ";
+
+/// The possessor's ending: "'s", or a bare apostrophe after a plural subject.
+std::string PossessorEnding(const Engine& e) {
+    return e.SubjectPlural == 0 ? "'s" : "'";
+}
+
+} // namespace
+
+Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto separator = [&] { return e.TargetWords.get(i - 1); };
+    // The previous source word ends in -nsa/-nsä; read only where there is one.
+    const auto after_possessive_ending = [&] {
+        return j > 2 && InList(kThirdPersonEndings, LastChars(S(e, j - 2), 3));
+    };
+
+    // A preposition phrase after a word in -nsa/-nsä: that word is a genitive.
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && InStr(w(), " ") > 0) {
+        v.p = InStr(w(), " ");
+        if (BeginsLower(S(e, j)) && HeadIn(e.EnglishCasePrepositions, w()) && after_possessive_ending())
+            SetTag(e, i - 2, "g1");
+    }
+    if (i > 4 && e.WordClass < 3 && e.PendingWord == "to"sv && EndsWith(S(e, j), "n") &&
+        TagsFrom(e, i - 4, 2) == "ptg1"sv) {
+        ClearTag(e, i - 2);
+        SetG(e, i - 2, 0);
+    }
+    if (StartsWith(w(), "himself") && e.Possessive == "their"sv) set(Replace(w(), "himself", "themselves"));
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        IsCasePreposition(e, e.PendingWord) && after_possessive_ending())
+        SetTag(e, i - 2, "g1");
+    // "antaa X anteeksi": "give forgiveness", X translated next.
+    if (w() == "give"sv && S(e, j + 4) == "anteeksi"sv) {
+        SetS(e, j + 4, S(e, j + 2));
+        set("give forgiveness");
+        MoveOn(e, 2);
+    }
+    // A base-form verb after an untagged noun: its third person.
+    if (e.HeldPhrase.empty() && LastCodeIs(e, "01") && e.WordClass == 3 && e.CurrentSourceWord == S(e, j) &&
+        e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        e.PluralFlag = 1;
+        Make_Plural_Form(e);
+        return Emit(e, "03");
+    }
+    // A genitive after a verb, and a noun: "X's noun" in one slot, its code still to come.
+    if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        Tag(e, i - 2) == "g1"sv && separator() == " "sv) {
+        SetW(e, i - 2, prev() + PossessorEnding(e));
+        Fix_Target_Case_And_Number(e);
+        e.PluralFlag = 0;
+        Merge(e);
+        SetG(e, i, 0);
+        ClearTag(e, i);
+    }
+    // A genitive before an adjective with a pending word: "X's adjective", its code to come.
+    if (i > 2 && LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
+        Tag(e, i - 2) == "g1"sv) {
+        v.a = PossessorEnding(e);
+        JoinIntoPrevious(e, v.a + " ");
+        DropCodes(e);
+        ClearTag(e, i);
+        SetG(e, i, 0);
+    }
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && LowerCaseIs(prev(), "in this"))
+        SetCode(e, i - 2, "88");
+    if (e.WordClass == 3 && LastChars(S(e, j), 3) == "eet"sv) e.Possessive = "their";
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return EndsWith(prev(), " well"); }))
+        ReplaceIn(e, i - 2, " well", " really");
+    // A degree word after a verb and a class-4 word: one slot, the verb consumed.
+    if (CodesEndIn(e, "0305") && e.WordClass == 4 && InList(" over under almost nearly different ", prev())) {
+        JoinIntoPrevious(e, separator());
+        SetTagPair(e, i - 2, "  g1");
+        SetCode(e, i - 2, "88");
+        return Leave();
+    }
+    // "as" and a participle phrase: the participle restructuring.
+    if (CodesEndIn(e, "010301") &&
+        holds([&] { return StartsWith(W(e, i - 6), "as ") & (TagsFrom(e, i - 6, 3) == "  pp  "sv); })) {
+        SetTag(e, i - 6, "pr");
+        Restructure_Participle_Phrase(e, v.fired);
+        if (v.fired > 0) return Leave();
+    }
+    if (CodesEndIn(e, "0301") && g() > 0 && e.PluralFlag > 0 && e.WordClass < 3 && e.SubjectPlural == 0)
+        SetCode(e, i - 2, "88");
+    // A genitive and an adjective genitive: "X's adjective".
+    if (CodesEndIn(e, "0101") && e.WordClass == 5 && g() > 0 && Tag(e, i - 2) == "g1"sv) {
+        v.a = PossessorEnding(e);
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, v.a + " ");
+        SetCode(e, i, "05");
+        return Leave();
+    }
+    // An untranslated lower-case word after a capitalised one: one name.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && w() == LCase(S(e, j)) && Val(w()) == 0 && j > 2 &&
+        holds([&] { return (Tag(e, i - 2) == "  "sv) & BeginsUpper(S(e, j - 2)); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, separator());
+        return Leave();
+    }
+    // A verb after a consumed slot and a one-word genitive: its article.
+    if (CodesEndIn(e, "018801") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
+        InStr(prev(), " ") == 0)
+        SetW(e, i - 2, "the " + prev());
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && j > 2 &&
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (e.PreviousEntryKey == LCase(S(e, j - 2))); }))
+        SetCode(e, i - 2, "88");
+    // "capital city" and a capitalised name: one slot, its code still to come.
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
+        prev() == "capital city"sv) {
+        Fix_Target_Case_And_Number(e);
+        Merge(e);
+    }
+    if (LastCodeIs(e, "01") && LastChars(S(e, j), 7) == "miseksi"sv && e.PendingWord == "for"sv) {
+        set("for " + w());
+        e.WordClass = 81;
+    }
+    // A -minen noun after a genitive: "...ing the X" or "X's noun".
+    if (LastCodeIs(e, "01") && LastChars(S(e, j), 5) == "minen"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        v.a = PossessorEnding(e);
+        if (EndsWith(w(), "ing"))
+            TakeIntoSlot(e, i - 2, w() + " the " + e.TargetWords.get(i - 2));
+        else
+            TakeIntoSlot(e, i - 2, e.TargetWords.get(i - 2) + v.a + " " + w());
+        ClearTag(e, i);
+        SetG(e, i, 0);
+        return Leave();
+    }
+    return Flow::GoOn;
+}
+
+Flow Block_8_Possessor_Merges_Verbs_And_Participle_Phrases(Engine& e, Locals& v) {
+    return BothHalves(e, v, Possessor_Merges_And_Genitive_Marks, Questions_Verbs_And_Word_Choices);
+}
+
+} // namespace ombrix::stage_10

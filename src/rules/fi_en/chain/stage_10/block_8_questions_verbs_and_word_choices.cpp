@@ -1,0 +1,142 @@
+// Do-questions with a held verb, articles before a genitive noun, number words joined, perfect
+// and pluperfect auxiliaries of passives, "even more" before a comparative, "much" with a Finnish
+// comparative and " than", a held verb joined with " to ", and possession questions built from
+// "is" and a phrase in "on ".
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "data/look_up.h"
+#include "rules/fi_en/chain/stage_10/later_block_halves.h"
+#include "rules/fi_en/chain/stage_10/stage_10.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_10 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A be-form before a passive participle and its perfect.
+struct PassivePerfect {
+    std::string_view be;
+    std::string_view perfect;
+};
+constexpr PassivePerfect kPassivePerfects[] = {
+    {"is", "has been"}, {"are", "have been"}, {"was", "had been"}, {"were", "had been"}};
+
+/// "entistä" as "former" before a comparative: "even more".
+void EvenMoreBefore(Engine& e) {
+    const int k = e.TargetIndex - 2;
+    if (holds([&] { return (W(e, k) == "former"sv) | (W(e, k) == "the former"sv); })) SetW(e, k, "even more");
+}
+
+} // namespace
+
+Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+
+    // A do-word, the current word and the held verb: one question in the do-word's slot.
+    if (LastCodeIs(e, "03") && !e.HeldPhrase.empty() && e.PendingWord.empty() && i > 2 &&
+        InList(" do does did ", LCase(prev()))) {
+        if (e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
+        Fix_Target_Case_And_Number(e);
+        v.a = BeginsUpper(prev()) ? " " : " the ";
+        TakeIntoSlot(e, i - 2, prev() + v.a + w() + " " + e.HeldPhrase);
+        ClearTag(e, i);
+        e.HeldPhrase.clear();
+        e.HeldVerb.clear();
+        return Leave();
+    }
+    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) {
+        EmitCode(e, "03");
+        SetTag(e, i, "??");
+        return Leave();
+    }
+    // A verb after a verb and a one-word genitive: the genitive's article.
+    if (CodesEndIn(e, "0301") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
+        InStr(prev(), " ") == 0)
+        SetW(e, i - 2, "the " + prev());
+    if (LastCodeIs(e, "88") && e.PreviousWordClass == 5 && e.PendingWord == e.PreviousPendingWord &&
+        e.WordClass < 3)
+        SetCode(e, i - 2, "05");
+    // A number word after an untagged adjective number: one numeral.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && IsNumberWord(e, w()) && e.PendingWord.empty() &&
+        g() == 0 && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+        JoinIntoPrevious(e, e.TargetWords.get(i - 1));
+        SetTag(e, i, "Nu");
+        return Leave();
+    }
+    // A passive participle: the be-form two words back takes the perfect.
+    if (i > 4 && e.WordClass == 3 && e.Tense == 3)
+        for (const PassivePerfect& p : kPassivePerfects)
+            if (W(e, i - 4) == p.be) {
+                SetW(e, i - 4, std::string(p.perfect));
+                break;
+            }
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && i > 2 &&
+        InList(" was were ", LCase(prev())))
+        SetW(e, i - 2, "had");
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) EvenMoreBefore(e);
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(S(e, j), "mmin")) EvenMoreBefore(e);
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && j > 2 &&
+        holds([&] { return SameLowerCase(prev(), S(e, j - 2)); }))
+        SetCode(e, i - 2, "88");
+    // "much", a word, and a Finnish comparative: "much bigger than" with the word after it.
+    if (w() == "much"sv && EndsWith(S(e, j + 4), "mpi")) {
+        const int word_class = e.WordClass;
+        const int lookup_class = e.LookupClass;
+        const std::string entry_key = e.CurrentEntryKey;
+        e.LookupKey = S(e, j + 4);
+        int cut = 0;
+        std::string ending;
+        Look_Up_Word(e, cut, ending);
+        if (e.WordFound > 0 && e.WordClass != 5) {
+            // Another word class: given up, and "much" stays what it was.
+            i -= 1;
+            e.WordFound = 0;
+            e.WordClass = word_class;
+            e.LookupClass = lookup_class;
+            e.CurrentEntryKey = entry_key;
+        }
+        if (e.WordFound > 0) {
+            SetW(e, i - 1, e.TargetWords.get(i - 1) + " " + w() + " than");
+            i -= 1;
+            SetS(e, j + 4, S(e, j + 2));
+            MoveOn(e, 2);
+        }
+    }
+    // A held verb before a verb: "held to verb".
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && !e.HeldPhrase.empty() && e.Tense == 0) {
+        set(e.HeldPhrase + " to " + w());
+        e.HeldPhrase.clear();
+        e.HeldVerb.clear();
+        return Emit(e, "03");
+    }
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (G(e, i - 2) == 0); }))
+        SetG(e, i - 2, 1);
+    // "Onko X:llä ...?" read as "is" and "on X": "does X have".
+    if (i > 2 && StartsWith(w(), "on ") && S(e, e.SourceLast) == "?"sv && LowerCaseIs(prev(), "is")) {
+        SetW(e, i - 2, e.PluralFlag > 0 ? "do" : "does");
+        ReplaceIn(e, i, "on ", "");
+        if (e.PluralFlag > 0) Make_Plural_Form(e);
+        if (InStr(w(), " ") == 0) set("the " + w());
+        set(w() + " have");
+        return Emit(e, "88");
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_10

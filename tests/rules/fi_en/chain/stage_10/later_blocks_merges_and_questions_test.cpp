@@ -1,0 +1,172 @@
+// Merges of the later blocks that go on with the merged slot (its code still to come) against
+// those that end the word, do-questions, and repairs of a negation before the verb.
+#include "later_blocks_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+const auto kQuestion = [](Engine& e) { e.SourceWords.set(e.SourceLast, "?"); };
+
+TEST(Stage10LaterBlocksTest, MergesThatGoOnLeaveTheMergedSlotWithoutACode) {
+    ExpectLaterRows(stage_10::Block_7_Genitive_Marks_Perfects_And_Ja_Join,
+                    {
+                        {.name = "a genitive chain joined by \"and\"",
+                         .context = {.source = {"talon", "ja", "pihan"},
+                                     .english = {"house", "and", "yard"},
+                                     .codes = "0188",
+                                     .tags = {{1, "g1"}},
+                                     .genitive = {3}},
+                         .want = "house and yard",
+                         .codes = "",
+                         .ends_word = false,
+                         .target_index = 1},
+                        {.name = "a degree word and an adjective",
+                         .context = {.source = {"liian", "iso"},
+                                     .english = {"too", "big"},
+                                     .codes = "08",
+                                     .word_class = 5},
+                         .want = "too big",
+                         .codes = "",
+                         .ends_word = false,
+                         .target_index = 1},
+                        {.name = "\"to be\" after a degree word: the merged slot is consumed",
+                         .context = {.source = {"liian", "olla"},
+                                     .english = {"too", "to be big"},
+                                     .codes = "08",
+                                     .word_class = 3},
+                         .want = "to be too big",
+                         .codes = "88",
+                         .ends_word = true,
+                         .target_index = 1},
+                    });
+    ExpectLaterRows(stage_10::Block_8_Possessor_Merges_Verbs_And_Participle_Phrases,
+                    {
+                        {.name = "a genitive after a verb and a noun: \"X's noun\"",
+                         .context = {.source = {"talo", "on", "miehen", "koira"},
+                                     .english = {"house", "is", "man", "dog"},
+                                     .codes = "010301",
+                                     .tags = {{3, "g1"}}},
+                         .want = "man's dog",
+                         .codes = "0103",
+                         .ends_word = false,
+                         .target_index = 5,
+                         .tags = {{5, "  "}}},
+                        {.name = "a degree word after a verb and a class-4 word: the verb consumed",
+                         .context = {.source = {"on", "yli", "sata"},
+                                     .english = {"is", "over", "hundred"},
+                                     .codes = "0305",
+                                     .word_class = 4},
+                         .want = "over hundred",
+                         .codes = "8805",
+                         .ends_word = true,
+                         .target_index = 3,
+                         .tags = {{3, "g1"}}},
+                    });
+}
+
+TEST(Stage10LaterBlocksTest, DoQuestions) {
+    ExpectLaterRows(stage_10::Block_5_Held_Phrases_Dates_And_Possession,
+                    {
+                        {.name = "a question word, a noun and a verb: \"does the\"",
+                         .context = {.source = {"miksi", "talo", "kaatuu"},
+                                     .english = {"why", "house", "fall"},
+                                     .codes = "8801",
+                                     .word_class = 3},
+                         .want = "fall",
+                         .codes = "8888",
+                         .ends_word = false,
+                         .words = {{3, "does the house"}},
+                         .setup = kQuestion},
+                        {.name = "a plural subject: \"do the\"",
+                         .context = {.source = {"miksi", "talot", "kaatuvat"},
+                                     .english = {"why", "houses", "fall"},
+                                     .codes = "8801",
+                                     .word_class = 3,
+                                     .subject_plural = 1},
+                         .want = "fall",
+                         .codes = "8888",
+                         .ends_word = false,
+                         .words = {{3, "do the houses"}},
+                         .setup = kQuestion},
+                        {.name = "not a question: nothing",
+                         .context = {.source = {"miksi", "talo", "kaatuu"},
+                                     .english = {"why", "house", "fall"},
+                                     .codes = "8801",
+                                     .word_class = 3},
+                         .want = "fall",
+                         .codes = "8801",
+                         .ends_word = false,
+                         .words = {{3, "house"}}},
+                    });
+    ExpectLaterRows(
+        stage_10::Block_8_Possessor_Merges_Verbs_And_Participle_Phrases,
+        {
+            {.name = "a do-word, the noun and the held verb: one question",
+             .context = {.source = {"juokseeko", "koira"}, .english = {"does", "dog"}, .codes = "03"},
+             .want = "does the dog run",
+             .codes = "03",
+             .ends_word = true,
+             .target_index = 1,
+             .setup = [](Engine& e) { e.HeldPhrase = "run"; },
+             .check = [](const Engine& e) { EXPECT_EQ(e.HeldPhrase, ""); }},
+            {.name = "a capitalised do-word: one blank",
+             .context = {.source = {"juokseeko", "Rex"}, .english = {"Does", "Rex"}, .codes = "03"},
+             .want = "Does Rex run",
+             .codes = "03",
+             .ends_word = true,
+             .target_index = 1,
+             .setup = [](Engine& e) { e.HeldPhrase = "run"; }},
+        });
+}
+
+TEST(Stage10LaterBlocksTest, ANegationBeforeTheVerb) {
+    ExpectLaterRows(stage_10::Block_6_Agreement_Word_Choices_And_Genitive_Phrases,
+                    {
+                        {.name = "a negation and an untagged noun: \"does not\" after the noun",
+                         .context = {.source = {"ei", "mies", "mene"},
+                                     .english = {"not", "man", "go"},
+                                     .codes = "7801",
+                                     .word_class = 3},
+                         .want = "go",
+                         .codes = "8801",
+                         .ends_word = false,
+                         .words = {{1, ""}, {3, "man does not"}}},
+                        {.name = "a plural subject: \"do not\"",
+                         .context = {.source = {"ei", "miehet", "mene"},
+                                     .english = {"not", "men", "go"},
+                                     .codes = "7801",
+                                     .word_class = 3,
+                                     .subject_plural = 1},
+                         .want = "go",
+                         .codes = "8801",
+                         .ends_word = false,
+                         .words = {{1, ""}, {3, "men do not"}}},
+                        {.name = "\"is not\" before a passive participle: \"has not been\"",
+                         .context = {.source = {"talo", "ei", "rakennettu"},
+                                     .index = 3,
+                                     .slot = 5,
+                                     .english = {"house", "is not", "built"},
+                                     .codes = "0178",
+                                     .word_class = 3,
+                                     .tense = 3},
+                         .want = "built",
+                         .codes = "0178",
+                         .ends_word = false,
+                         .words = {{3, "has not been"}}},
+                        {.name = "a passive \"be ...\": \"has not\" alone",
+                         .context = {.source = {"talo", "ei", "olla"},
+                                     .english = {"house", "is not", "be built"},
+                                     .codes = "0178",
+                                     .word_class = 3,
+                                     .tense = 3},
+                         .want = "be built",
+                         .codes = "0178",
+                         .ends_word = false,
+                         .words = {{3, "has not"}}},
+                    });
+}
+
+} // namespace
+} // namespace ombrix::testing
