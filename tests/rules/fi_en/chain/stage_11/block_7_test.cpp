@@ -1,0 +1,182 @@
+// The seventh run of the last stage: numbers after a limiting word, the of-phrase from a
+// genitive and a by-participle, "would" in a question, dash joins and a pending preposition
+// before an adjective.
+#include "rules/fi_en/chain/stage_11/later_runs.h"
+#include "later_runs_rows.h"
+#include "stage_11_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+void Expect(const std::vector<BlockRow>& rows) {
+    ExpectRun11Rows(stage_11::Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes, Aligned(rows));
+}
+void ExpectSecondHalf(const std::vector<BlockRow>& rows) {
+    ExpectRun11Rows(stage_11::Run_7_Codes_Dash_Joins_And_Pending_Adjectives, Aligned(rows));
+}
+
+const auto kQuestion = [](Engine& e) { e.SourceWords[e.SourceLast] = "?"; };
+
+TEST(Stage11Run7Test, NumberAfterALimitingWordJoinsIt) {
+    Expect({
+        {.name = "\"Over 12\": the joined slot's code becomes \"05\", tagged as a number",
+         .context = {.source = {"yli", "12"}, .english = {"Over", "12"}, .codes = "08", .word_class = 5},
+         .want = "Over 12",
+         .codes = "05",
+         .ends_word = true,
+         .target_index = 1,
+         .tags = {{1, "Nu"}}},
+        {.name = "\"overall\" is no limiting word",
+         .context = {.source = {"kaikkiaan", "12"}, .english = {"overall", "12"}, .codes = "08", .word_class = 5},
+         .want = "12",
+         .codes = "08",
+         .ends_word = false},
+    });
+}
+
+TEST(Stage11Run7Test, OfPhraseFromAGenitiveAndAByParticiple) {
+    Expect({
+        {.name = "\"copy of book written by author,\"",
+         .context = {.source = {"kirjailijan", "kirjoittaman", "kirjan", "kopio"},
+                     .english = {"author", "written by", "book", "copy"},
+                     .codes = "010388",
+                     .tags = {{1, "g1"}, {2, "pp"}},
+                     .genitive = {3}},
+         .want = "copy of book written by author,",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1,
+         .tags = {{1, "  "}, {3, "  "}, {5, "  "}}},
+    });
+}
+
+TEST(Stage11Run7Test, WouldInAQuestionReplacesWholeWords) {
+    ExpectSecondHalf({
+        {.name = "\"why do\" becomes \"why would\"",
+         .context = {.source = {"miksi", "menisit"},
+                     .english = {"why do", "go"},
+                     .codes = "09",
+                     .word_class = 3,
+                     .pending = "would"},
+         .want = "go",
+         .codes = "09",
+         .ends_word = false,
+         .words = {{1, "why would"}},
+         .setup = kQuestion,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, ""); }},
+        {.name = "\"how does\"",
+         .context = {.source = {"miten", "menisi"},
+                     .english = {"how does", "go"},
+                     .codes = "09",
+                     .word_class = 3,
+                     .pending = "would"},
+         .want = "go",
+         .codes = "09",
+         .ends_word = false,
+         .words = {{1, "how would"}},
+         .setup = kQuestion},
+        {.name = "\"done\" stays",
+         .context = {.source = {"miten", "menisi"},
+                     .english = {"how done do", "go"},
+                     .codes = "09",
+                     .word_class = 3,
+                     .pending = "would"},
+         .want = "go",
+         .codes = "09",
+         .ends_word = false,
+         .words = {{1, "how done would"}},
+         .setup = kQuestion},
+        {.name = "\"do\" alone stays, and so does the pending word",
+         .context = {.source = {"tekisit", "menisit"},
+                     .english = {"do", "go"},
+                     .codes = "09",
+                     .word_class = 3,
+                     .pending = "would"},
+         .want = "go",
+         .codes = "09",
+         .ends_word = false,
+         .words = {{1, "do"}},
+         .setup = kQuestion,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, "would"); }},
+    });
+}
+
+TEST(Stage11Run7Test, PendingPrepositionBeforeAnAdjective) {
+    ExpectSecondHalf({
+        {.name = "a lower-case word takes \"the\"",
+         .context = {.source = {"talo", "vihre\xE4ss\xE4"},
+                     .english = {"house", "green"},
+                     .codes = "01",
+                     .word_class = 5,
+                     .pending = "in"},
+         .want = "in the green",
+         .codes = "0105",
+         .ends_word = true,
+         .tags = {{3, "pr"}}},
+        {.name = "a capitalised one does not",
+         .context = {.source = {"talo", "Greeniss\xE4"},
+                     .english = {"house", "Green"},
+                     .codes = "01",
+                     .word_class = 5,
+                     .pending = "in"},
+         .want = "in Green",
+         .codes = "0105",
+         .ends_word = true,
+         .tags = {{3, "pr"}}},
+    });
+}
+
+TEST(Stage11Run7Test, JoinAcrossADashSeparator) {
+    ExpectSecondHalf({
+        {.name = "\"A -B\" is the current word, with no code yet",
+         .context = {.source = {"Helsinki", "Tampere"},
+                     .english = {"Helsinki", "Tampere"},
+                     .codes = "01",
+                     .genitive = {2},
+                     .source_slots = {{2, " -"}}},
+         .want = "Helsinki -Tampere",
+         .codes = "",
+         .ends_word = false,
+         .target_index = 1,
+         .setup = [](Engine& e) { e.TargetWords[2] = " -"; },
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(1), 1); }},
+    });
+}
+
+TEST(Stage11Run7Test, ShortSourceWordEndsTheRun) {
+    // The run's first failure ends it; the frame then gives the word its code.
+    ExpectRun11Rows(stage_11::Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes, {
+        {.name = "a source word of two characters ends the run at its piece",
+         .context = {.source = {"talo", "ox"},
+                     .english = {"house", "see"},
+                     .codes = "01",
+                     .word_class = 3,
+                     .pending = "was",
+                     .tense = 2,
+                     .previous_pending = "in"},
+         .want = "see",
+         .codes = "01",
+         .ends_word = true},
+    });
+}
+
+TEST(Stage11Run7Test, ShortSourceWordTakesTheClosingCodeInTheStage) {
+    ExpectStage11Rows({
+        {.name = "the piece of a two-character word cannot be read",
+         .context = {.source = {"talo", "ox"},
+                     .english = {"house", "see"},
+                     .codes = "01",
+                     .word_class = 3,
+                     .pending = "on",
+                     .tense = 2,
+                     .previous_pending = "in"},
+         .want = "see",
+         .codes = "0103",
+         .ends_word = true},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing

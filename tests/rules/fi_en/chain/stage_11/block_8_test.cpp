@@ -1,0 +1,95 @@
+// The eighth run of the last stage: possessive phrases with "'s", "per" for "kohden", numbers
+// coded and tagged, a pending word before a noun after a consumed word, and "from about".
+#include "later_runs_rows.h"
+#include "stage_11_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix::testing {
+namespace {
+
+void Expect(const std::vector<BlockRow>& rows) {
+    ExpectRun11Rows(stage_11::Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words, Aligned(rows));
+}
+
+TEST(Stage11Run8Test, CapitalisedGenitiveBeforeItsNoun) {
+    Expect({
+        {.name = "\"in Finland's capital\" in the genitive's slot, coded \"01\" and tagged \"pr\"",
+         .context = {.source = {"asuu", "Suomen", "p\xE4\xE4kaupungissa"},
+                     .english = {"lives", "Finland", "capital"},
+                     .codes = "0301",
+                     .tags = {{2, "g1"}},
+                     .genitive = {2},
+                     .pending = "in"},
+         .want = "in Finland's capital",
+         .codes = "0301",
+         .ends_word = true,
+         .target_index = 3,
+         .tags = {{3, "pr"}},
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(3), 0); }},
+    });
+}
+
+TEST(Stage11Run8Test, KohdenIsPer) {
+    Expect({
+        {.name = "the current slot is given up, the noun keeps its code",
+         .context = {.source = {"asukasta", "kohden"}, .english = {"inhabitant", "towards"}, .codes = "01", .word_class = 9},
+         .want = "per inhabitant",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1},
+    });
+}
+
+TEST(Stage11Run8Test, Numbers) {
+    Expect({
+        {.name = "a number: \"05\" and \"Nu\"",
+         .context = {.source = {"5"}, .english = {"5"}, .word_class = 0},
+         .want = "5",
+         .codes = "05",
+         .ends_word = true,
+         .tags = {{1, "Nu"}}},
+        {.name = "a range: \"05\", no tag",
+         .context = {.source = {"5-6"}, .english = {"5-6"}, .word_class = 0},
+         .want = "5-6",
+         .codes = "05",
+         .ends_word = true,
+         .tags = {{1, "  "}}},
+        {.name = "an age is left to the later rules",
+         .context = {.source = {"5-vuotias"}, .english = {"5 years old"}, .word_class = 5},
+         .want = "5 years old",
+         .codes = "",
+         .ends_word = false},
+        {.name = "\"about\" before \"from 10\": \"from about 10\"",
+         .context = {.source = {"noin", "10:st\xE4"}, .english = {"about", "from 10"}, .codes = "05", .word_class = 9},
+         .want = "from about 10",
+         .codes = "05",
+         .ends_word = true,
+         .target_index = 1,
+         .tags = {{1, "pr"}},
+         .word_class = 5,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, "from"); }},
+    });
+}
+
+TEST(Stage11Run8Test, NounAfterAConsumedWord) {
+    Expect({
+        {.name = "the pending word and \"the\" in front",
+         .context = {.source = {"minun", "autoni", "talossa"},
+                     .english = {"my car", "x", "house"},
+                     .codes = "0188",
+                     .pending = "in"},
+         .want = "in the house",
+         .codes = "018801",
+         .ends_word = true,
+         .tags = {{5, "pr"}}},
+        {.name = "a possessive phrase before: consumed, then the noun coded",
+         .context = {.source = {"minun", "talo"}, .english = {"my car", "house"}, .codes = "01"},
+         .want = "house",
+         .codes = "8801",
+         .ends_word = true},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
