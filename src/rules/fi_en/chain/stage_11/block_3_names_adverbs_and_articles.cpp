@@ -97,9 +97,9 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.IngFlag > 0 &&
         InList(" massa m\xE4ss\xE4 ", Right(S(e, s), 5))) {
         skipping([&] { Make_Ing_Form(e); });
-        std::string be = e.SubjectPlural == 0 ? "is " : "are ";
-        if (InList(" women ", LCase(W(e, t - 2)))) be = "are ";
-        WriteW(e, t, be + w());
+        v.WorkText = e.SubjectPlural == 0 ? "is " : "are ";
+        if (InList(" women ", LCase(W(e, t - 2)))) v.WorkText = "are ";
+        WriteW(e, t, v.WorkText + w());
         return EndWithCode(v, "88");
     }
     // A perfect verb: the negated auxiliary four slots back becomes the perfect one.
@@ -129,8 +129,8 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0101") && e.WordClass == 81) {
         // nested
         if (TagPair(e, t - 4) == "pr  "sv) {
-            const std::string joint = BeginsUpper(W(e, t - 2)) ? " " : " the ";
-            WriteW(e, t - 4, w() + joint + W(e, t - 2) + " " + W(e, t - 4));
+            v.Joint = BeginsUpper(W(e, t - 2)) ? " " : " the ";
+            WriteW(e, t - 4, w() + v.Joint + W(e, t - 2) + " " + W(e, t - 4));
             t -= 4;
             e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88";
             SetTagPair(e, t, "    ");
@@ -241,14 +241,14 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         // nested
         if ((Tag(e, t - 2) == "pr"sv) & (W(e, t - 1) == " "sv)) {
             std::string word = w();
-            std::string article;
-            skipping([&] { Choose_Article_For_Word(e, word, article); });
+            v.Article = {};
+            skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
             WriteW(e, t, word);
             skipping([&] { Fix_Target_Case_And_Number(e); });
             if (S(e, s + 1) == " "sv) return EndWithCode(v, "01");
-            if (LCase(W(e, 1)) == "is"sv && article == "the"sv) WriteW(e, 1, "are");
-            if (LCase(W(e, 1)) == "are"sv && article != "the"sv) WriteW(e, 1, "is");
-            WriteW(e, t - 2, article + " " + w() + " " + W(e, t - 2));
+            if (LCase(W(e, 1)) == "is"sv && v.Article == "the"sv) WriteW(e, 1, "are");
+            if (LCase(W(e, 1)) == "are"sv && v.Article != "the"sv) WriteW(e, 1, "is");
+            WriteW(e, t - 2, v.Article + " " + w() + " " + W(e, t - 2));
             t -= 2;
             return Leave();
         }

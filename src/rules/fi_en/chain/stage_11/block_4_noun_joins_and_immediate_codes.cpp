@@ -38,7 +38,7 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     const auto join = [&] { WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w()); };
 
     // The current slot's first blank, taken once before the joins below.
-    int blank = InStr(w(), " ");
+    v.BlankPos = InStr(w(), " ");
     // A noun after a capitalised genitive joins it; the joined slot is the current word.
     if (!e.PendingWord.empty() && e.WordClass < 3 && LastCodeIs(e, "01")) {
         // nested
@@ -52,25 +52,25 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     }
     // A case preposition heading a several-word slot at the sentence's end, after a genitive: a
     // possession clause.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && s + 2 >= e.SourceLast && blank > 0) {
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && s + 2 >= e.SourceLast && v.BlankPos > 0) {
         // nested
-        if (IsCasePreposition(e, Left(w(), blank - 1)) & (G(e, t - 2) > 0)) {
-            blank = 0;
+        if (IsCasePreposition(e, Left(w(), v.BlankPos - 1)) & (G(e, t - 2) > 0)) {
+            v.BlankPos = 0;
             skipping([&] { Build_Possession_Clause(e, v.FiredFlag); });
             if (v.FiredFlag > 0) return Leave();
         }
     }
     // Any other several-word preposition at the sentence's end that is not the pending word.
-    if (blank > 0 && e.WordClass == 9 && s + 2 >= e.SourceLast) {
+    if (v.BlankPos > 0 && e.WordClass == 9 && s + 2 >= e.SourceLast) {
         // nested
-        if (Left(w(), blank - 1) != e.PreviousPendingWord) return EndWithCode(v, "09");
+        if (Left(w(), v.BlankPos - 1) != e.PreviousPendingWord) return EndWithCode(v, "09");
     }
     if (!e.HeldVerb.empty() && !e.HeldPhrase.empty()) e.HeldVerb.clear();
     // A phrase that begins with a personal pronoun.
-    const int pronoun_blank = InStr(w(), " ");
-    if (pronoun_blank > 0) {
+    v.SecondBlankPos = InStr(w(), " ");
+    if (v.SecondBlankPos > 0) {
         // nested
-        if (InList(" i you we they he she it ", Left(w(), pronoun_blank - 1))) return EndWithCode(v, "88");
+        if (InList(" i you we they he she it ", Left(w(), v.SecondBlankPos - 1))) return EndWithCode(v, "88");
     }
     // A consumed word's genitive tag goes.
     if (LastCodeIs(e, "88")) {
@@ -130,10 +130,10 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     if (CodesEndIn(e, "8801") && e.WordClass == 5 && G(e, t) == 0 && !e.HeldPhrase.empty()) {
         // nested
         if (TagPair(e, t - 4) == "??g1"sv) {
-            const std::string suffix = e.SubjectPlural == 0 ? "'s " : "' ";
+            v.Joint = e.SubjectPlural == 0 ? "'s " : "' ";
             if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
             // The suffix's blank and the joint's make two; the final repairs make them one.
-            WriteW(e, t - 2, W(e, t - 2) + suffix + " " + w());
+            WriteW(e, t - 2, W(e, t - 2) + v.Joint + " " + w());
             t -= 2;
             SetCode(e, t, "05");
             ClearTag(e, t);

@@ -128,12 +128,12 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     if (Right(S(e, s), 7) == "miseksi"sv && LastCodeIs(e, "01")) {
         if (!e.PendingWord.empty()) WriteW(e, t, e.PendingWord + " " + w());
         std::string before = W(e, t - 2);
-        std::string article;
-        skipping([&] { Choose_Article_For_Word(e, before, article); });
+        v.Article = {};
+        skipping([&] { Choose_Article_For_Word(e, before, v.Article); });
         WriteW(e, t - 2, std::move(before));
         // nested
         if (G(e, t - 2) > 0) {
-            WriteW(e, t - 2, w() + " " + article + " " + W(e, t - 2));
+            WriteW(e, t - 2, w() + " " + v.Article + " " + W(e, t - 2));
             t -= 2;
             SetCode(e, t, "88");
             return Leave();
@@ -171,9 +171,9 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     }
     // "noun and noun", both typed alike: one slot.
     if (e.PendingWord.empty() && G(e, t) == 0 && e.WordClass < 3 && CodesEndIn(e, "0188")) {
-        const bool mismatch = BeginsUpper(S(e, s)) != BeginsUpper(S(e, s - 4));
+        v.CaseMismatch = BeginsUpper(S(e, s)) != BeginsUpper(S(e, s - 4));
         // nested
-        if (!mismatch & (TagPair(e, t - 4) == "    "sv) & (W(e, t - 2) == "and"sv)) {
+        if (!v.CaseMismatch & (TagPair(e, t - 4) == "    "sv) & (W(e, t - 2) == "and"sv)) {
             WriteW(e, t - 4, W(e, t - 4) + " and " + w());
             t -= 4;
             DropCodes(e, 2);

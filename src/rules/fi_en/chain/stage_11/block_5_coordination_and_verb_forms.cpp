@@ -35,7 +35,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     // "X ja Y", "X tai Y" with two adjectives: the next one is looked up and joined.
     if (InList(" ja tai ", S(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 && e.WordClass == 5 &&
         s + 4 < e.SourceLast) {
-        const std::string joint = S(e, s + 2) == "ja"sv ? " and " : " or ";
+        v.Joint = S(e, s + 2) == "ja"sv ? " and " : " or ";
         const int slot = t;
         // What the look-up sets for the next word, kept to take back when that word is given up.
         const int word_class = e.WordClass;
@@ -55,20 +55,20 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
             e.CurrentEntryKey = entry_key;
         }
         if (e.WordFound > 0) {
-            WriteW(e, slot, W(e, slot) + joint + W(e, slot + 1));
+            WriteW(e, slot, W(e, slot) + v.Joint + W(e, slot + 1));
             t = slot;
             MoveOn(e, 4);
             return EndWithCode(v, "05");
         }
     }
     // A case preposition or "with" heading a several-word slot of a word that is no postposition.
-    std::string head;
-    const int blank = InStr(w(), " ");
-    if (blank > 0) {
-        if (StartsWith(w(), "with "sv)) head = Left(w(), blank - 1);
-        if (IsCasePreposition(e, Left(w(), blank - 1))) head = Left(w(), blank - 1);
+    v.Joint = {};
+    v.Position = InStr(w(), " ");
+    if (v.Position > 0) {
+        if (StartsWith(w(), "with "sv)) v.Joint = Left(w(), v.Position - 1);
+        if (IsCasePreposition(e, Left(w(), v.Position - 1))) v.Joint = Left(w(), v.Position - 1);
     }
-    if (!head.empty() && e.WordClass == 9 && InStr(w(), " ") > 0 && !IsPostposition(e, S(e, s)) &&
+    if (!v.Joint.empty() && e.WordClass == 9 && InStr(w(), " ") > 0 && !IsPostposition(e, S(e, s)) &&
         Left(w(), 6) != "to be "sv) {
         if (LastCodeIs(e, "01")) {
             // nested

@@ -58,9 +58,9 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         // nested
         if ((Tag(e, t - 4) != "pp"sv) & (S(e, s - 2) == e.PreviousEntryKey + "n")) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            const std::string suffix = e.SubjectPlural > 0 ? "' " : "'s ";
-            const std::string joint = BeginsUpper(w()) ? " " : " the ";
-            WriteW(e, t - 2, e.PendingWord + joint + W(e, t - 2) + suffix + w());
+            v.Joint = e.SubjectPlural > 0 ? "' " : "'s ";
+            v.Article = BeginsUpper(w()) ? " " : " the ";
+            WriteW(e, t - 2, e.PendingWord + v.Article + W(e, t - 2) + v.Joint + w());
             t -= 2;
             SetCode(e, t, "88");
             ClearTag(e, t);
@@ -71,9 +71,9 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && G(e, t) == 0) {
         // nested
         if (Tag(e, t - 2) == "g1"sv) {
-            const std::string suffix = e.SubjectPlural > 0 ? "'" : "'s";
+            v.Joint = e.SubjectPlural > 0 ? "'" : "'s";
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            WriteW(e, t - 2, W(e, t - 2) + suffix + " " + w());
+            WriteW(e, t - 2, W(e, t - 2) + v.Joint + " " + w());
             t -= 2;
             WriteG(e, t, 0);
             ClearTag(e, t);
@@ -87,18 +87,18 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     }
     // A genitive noun or a class-4 word at the sentence's end after a verb and a preposition
     // phrase: the word and its article before the phrase.
-    int mark = 0;
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && G(e, t) > 0 && s + 2 >= e.SourceLast) mark = 1;
-    if (CodesEndIn(e, "0301") && e.WordClass == 4 && s + 2 >= e.SourceLast) mark = 1;
-    if (mark > 0) {
+    v.Mark = 0;
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && G(e, t) > 0 && s + 2 >= e.SourceLast) v.Mark = 1;
+    if (CodesEndIn(e, "0301") && e.WordClass == 4 && s + 2 >= e.SourceLast) v.Mark = 1;
+    if (v.Mark > 0) {
         // nested
         if (Tag(e, t - 2) == "pr"sv) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             std::string word = w();
-            std::string article;
-            skipping([&] { Choose_Article_For_Word(e, word, article); });
+            v.Article = {};
+            skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
             WriteW(e, t, word);
-            WriteW(e, t - 2, article + " " + w() + " " + W(e, t - 2));
+            WriteW(e, t - 2, v.Article + " " + w() + " " + W(e, t - 2));
             t -= 2;
             return Leave();
         }

@@ -106,11 +106,11 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     }
     // A verb phrase in the third person: its first word takes the form, the rest follows.
     if (e.PendingWord.empty() && InStr(w(), " ") > 0 && e.PluralFlag > 0 && e.WordClass == 3) {
-        const int blank = InStr(w(), " ");
-        const std::string rest = Right(w(), Len(w()) - blank);
-        WriteW(e, t, Left(w(), blank - 1));
+        v.Position = InStr(w(), " ");
+        v.WorkText = Right(w(), Len(w()) - v.Position);
+        WriteW(e, t, Left(w(), v.Position - 1));
         skipping([&] { Make_Plural_Form(e); });
-        WriteW(e, t, w() + " " + rest);
+        WriteW(e, t, w() + " " + v.WorkText);
         return EndWithCode(v, "03");
     }
     // "I do" / "you do" / "we do" before a perfect verb with a pending "is" / "are": the pronoun

@@ -75,8 +75,8 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     }
     // A pending preposition before an adjective word: "in the green", "in Green".
     if (!e.PendingWord.empty() && e.WordClass == 5) {
-        const std::string joint = BeginsUpper(w()) ? " " : " the ";
-        WriteW(e, t, e.PendingWord + joint + w());
+        v.Joint = BeginsUpper(w()) ? " " : " the ";
+        WriteW(e, t, e.PendingWord + v.Joint + w());
         return EndWithTaggedCode(e, v, "05", "pr");
     }
     // A genitive noun before a postposition after a verb: the verb is consumed.

@@ -53,10 +53,10 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     if (t > 6 && e.WordClass < 3 && G(e, t) > 0) {
         // nested
         if ((TagsFrom(e, t - 6, 3) == "ptprpr"sv) & (Left(W(e, t - 2), 8) == "to have "sv)) {
-            const std::string relative = e.PluralFlag > 0 ? "which have " : "which has ";
+            v.Relative = e.PluralFlag > 0 ? "which have " : "which has ";
             if (Left(W(e, t - 4), 2) == "a "sv) WriteW(e, t - 4, Mid(W(e, t - 4), 3));
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            WriteW(e, t - 2, ReplaceWords(W(e, t - 2), "to have ", relative));
+            WriteW(e, t - 2, ReplaceWords(W(e, t - 2), "to have ", v.Relative));
             WriteW(e, t - 4, "the " + w() + " " + W(e, t - 2) + " " + W(e, t - 4));
             t -= 4;
             DropCodes(e, 2);

@@ -150,9 +150,9 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     // A noun after a consumed word: the pending word in front, or its genitive tag.
     if (LastCodeIs(e, "88") && e.WordClass < 3) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
-        const std::string joint = BeginsUpper(S(e, s)) ? " " : " the ";
+        v.Joint = BeginsUpper(S(e, s)) ? " " : " the ";
         if (!e.PendingWord.empty()) {
-            WriteW(e, t, e.PendingWord + joint + w());
+            WriteW(e, t, e.PendingWord + v.Joint + w());
             SetTag(e, t, "pr");
         } else if (G(e, t) > 0) {
             SetTag(e, t, "g1");
