@@ -1,8 +1,243 @@
-// The last stage's rules: rules still to come in this run go on.
+// The last stage's first rules: the codes of nouns, adjectives and adverbials after a word coded
+// above 5; possession (has, have, had) from the Finnish "on" and "oli"; and/or pairs, number
+// words and words across a " -" separator joined; a word moved in front of a preposition phrase;
+// title nouns and capitalised neighbours handed to the name handling; a few set expressions.
+#include "core/engine.h"
+#include "core/text.h"
 #include "rules/fi_en/chain/stage_11/stage_11.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
 
 namespace ombrix::stage_11 {
 
-Flow Run_1_Codes_Possession_Joins_And_Names(Engine&, Locals&) { return Flow::GoOn; }
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The code a word gets at once after a word coded above 5 when it has no pending word.
+struct CodeAfterHighCode {
+    bool genitive;    ///< the word carries a genitive mark
+    int word_class;
+    std::string_view code;
+    std::string_view tag; ///< "": the tag stays
+    bool fixes_plural;    ///< a plural noun is made plural first; a plural flag below 0 goes on
+};
+constexpr CodeAfterHighCode kCodesAfterHighCode[] = {
+    {false, 1, "01", "", true},
+    {true, 1, "01", "g1", true},
+    {false, 5, "05", "", false},
+    {false, 8, "88", "", false}, // an adverbial there counts as consumed
+};
+
+/// The English possession verb for the current word's number.
+std::string_view HasOrHave(const Engine& e) {
+    return e.PluralFlag == 0 ? " has"sv : " have"sv;
+}
+
+/// The Finnish word two on is "on" or "oli" after a possessor: the current slot takes `verb`, and
+/// the Finnish verb is consumed.
+void TakePossessionVerb(Engine& e, std::string text, std::string_view verb) {
+    WriteW(e, e.TargetIndex, text + std::string(verb));
+    e.SourceIndex += 2;
+}
+
+} // namespace
+
+Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
+    int& t = e.TargetIndex;
+    int& s = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return W(e, t); };
+
+    // A noun, adjective or adverbial after a word coded above 5.
+    for (const CodeAfterHighCode& row : kCodesAfterHighCode) {
+        const bool after_high = Val(LastCode(e)) > 5;
+        if (after_high & e.PendingWord.empty() & ((G(e, t) > 0) == row.genitive) &
+            (e.WordClass == row.word_class)) {
+            if (row.fixes_plural) {
+                if (e.PluralFlag > 0) skipping([&] { Fix_Target_Case_And_Number(e); });
+                else if (e.PluralFlag != 0) continue;
+            }
+            if (row.tag.empty()) return Emit(e, row.code);
+            return EmitTagged(e, row.code, row.tag);
+        }
+    }
+
+    // A question with a possessor phrase: "is ... with X" becomes "does the X have".
+    if ((S(e, e.SourceLast) == "?"sv) & (t > 2) & (Left(w(), 5) == "with "sv)) {
+        // then:
+        if (LCase(W(e, t - 2)) == "is"sv) {
+            WriteW(e, t - 2, e.PluralFlag > 0 ? "do" : "does");
+            WriteW(e, t, ReplaceWords(w(), "with ", ""));
+            if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
+            if (InStr(w(), " ") == 0) WriteW(e, t, "the " + w());
+            WriteW(e, t, w() + " have");
+            return Emit(e, "88");
+        }
+    }
+
+    // Possession from "on" (is) or "oli" (was) after a possessor.
+    if ((e.PendingWord == "on"sv) & (S(e, s + 1) == " "sv) & (S(e, s + 2) == "on"sv) & (e.WordClass < 3)) {
+        TakePossessionVerb(e, w(), HasOrHave(e));
+        e.PendingWord.clear();
+    }
+    if ((e.PendingWord == "on"sv) & (S(e, s + 2) == "oli"sv) & (e.WordClass < 3)) {
+        TakePossessionVerb(e, w(), " had");
+        e.PendingWord.clear();
+    }
+    if ((Left(w(), 3) == "on "sv) & (S(e, s + 2) == "on"sv)) TakePossessionVerb(e, ReplaceWords(w(), "on ", ""), HasOrHave(e));
+    if ((Left(w(), 5) == "with "sv) & (S(e, s + 2) == "on"sv))
+        TakePossessionVerb(e, ReplaceWords(w(), "with ", ""), HasOrHave(e));
+
+    // An infinitive after an -ing verb. The previous slot is read without a slot test: at a
+    // sentence's first word that read fails and ends the stage.
+    if ((e.Tense == 0) & (e.WordClass == 3) & (e.PreviousWordClass == 3) & e.PendingWord.empty()) {
+        // then:
+        if (Right(W(e, t - 2), 3) == "ing"sv) {
+            WriteW(e, t, "to " + w());
+            return Emit(e, "03");
+        }
+    }
+
+    // An adjective joined to an and/or pair: the three words in the first one's slot.
+    if (CodesEndIn(e, "0188") & (e.WordClass == 5) & e.PendingWord.empty() & (G(e, t) == 0)) {
+        // then:
+        if (InList(" and or ", W(e, t - 2)) & (TagPair(e, t - 4) == "    "sv)) {
+            WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
+            t -= 4;
+            DropCodes(e, 2);
+            EmitCode(e, "05");
+            return Leave();
+        }
+    }
+
+    // "in terms of" after a noun: the phrase goes in front of it, and its slot counts as consumed.
+    if (LastCodeIs(e, "01") & (w() == "in terms of"sv)) {
+        WriteW(e, t - 2, "in terms of " + W(e, t - 2));
+        t -= 2;
+        return OverwriteCodeAndLeave(e, t, "88");
+    }
+
+    // A noun after a word whose pending word was "as": the previous tag goes.
+    if (LastCodeIs(e, "01") & (e.PreviousPendingWord == "as"sv)) {
+        // then:
+        if (Tag(e, t - 2) == "pr"sv) ClearTag(e, t - 2);
+    }
+
+    // A stray " by" after an adjective.
+    if ((Right(w(), 3) == " by"sv) & LastCodeIs(e, "05")) WriteW(e, t, ReplaceWords(w(), " by", ""));
+
+    // A next word that begins with a dash: the dash goes into the separator before it.
+    if (Left(S(e, s + 2), 1) == "-"sv) {
+        WriteS(e, s + 2, Replace(S(e, s + 2), "-", ""));
+        WriteS(e, s + 1, " -");
+    }
+
+    // A genitive noun joined to an and/or pair whose first word is a genitive.
+    if (CodesEndIn(e, "0188") & (e.WordClass < 3) & (G(e, t) > 0)) {
+        // then:
+        if (InList(" and or ", W(e, t - 2)) & (TagPair(e, t - 4) == "g1  "sv)) {
+            skipping([&] { Fix_Target_Case_And_Number(e); });
+            WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
+            t -= 4;
+            DropCodes(e);
+            return Leave();
+        }
+    }
+
+    // A capitalised genitive after a verb: a name, and the verb counts as consumed.
+    if (LastCodeIs(e, "03") & (e.WordClass < 3) & (G(e, t) > 0) & BeginsUpper(S(e, s))) {
+        skipping([&] { Fix_Target_Case_And_Number(e); });
+        EmitCode(e, "01");
+        SetCode(e, t - 2, "88");
+        return TagAndLeave(e, "g1");
+    }
+
+    // A word followed by a mark goes in front of the preposition phrase before it.
+    if (LastCodeIs(e, "01") & e.PendingWord.empty() & (e.WordClass < 3) & (G(e, t) == 0) &
+        (S(e, s + 1) != " "sv)) {
+        // then:
+        if (Tag(e, t - 2) == "pr"sv) {
+            skipping([&] { Fix_Target_Case_And_Number(e); });
+            std::string phrase = W(e, t - 2);
+            Lower(phrase, 1);
+            WriteW(e, t - 2, w() + " " + phrase);
+            t -= 2;
+            return TagAndLeave(e, "  ");
+        }
+    }
+
+    // A genitive noun joined to the genitive modifier before it.
+    if (CodesEndIn(e, "0105") & (e.WordClass < 3) & (G(e, t) > 0)) {
+        // then:
+        if (Tag(e, t - 2) == "g1"sv) {
+            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            t -= 2;
+            return OverwriteCodeAndLeave(e, t, "01");
+        }
+    }
+
+    // A phrase of several words after a genitive, before a capitalised word: a name.
+    if (LastCodeIs(e, "01") & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty() &
+        (InStr(w(), " ") > 0) & BeginsUpper(S(e, s + 2))) {
+        // then:
+        if (Tag(e, t - 2) == "g1"sv) skipping([&] { Handle_Proper_Name(e); });
+    }
+
+    // A number word joined to the number before it; the joined word is coded later.
+    if (IsNumberWord(e, w()) & LastCodeIs(e, "05")) {
+        // then:
+        if (Val(S(e, s - 2)) > 0) {
+            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            t -= 2;
+            DropCodes(e);
+        }
+    }
+
+    // "along with" after a genitive: "according to", a preposition phrase.
+    if (LastCodeIs(e, "01") & (w() == "along with"sv)) {
+        // then:
+        if (G(e, t - 2) > 0) {
+            WriteW(e, t, "according to");
+            e.WordClass = 81;
+        }
+    }
+
+    // A noun after a word whose pending word was "as": the previous tag goes.
+    if (LastCodeIs(e, "01") & e.PendingWord.empty() & (e.WordClass < 3) & (G(e, t) == 0) &
+        (e.PreviousPendingWord == "as"sv))
+        ClearTag(e, t - 2);
+
+    // A word after a " -" separator joined to the word before; the joined slot takes its mark.
+    if (LastCodeIs(e, "01") & (e.WordClass < 3)) {
+        // then:
+        if (S(e, s - 1) == " -"sv) {
+            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            t -= 2;
+            WriteG(e, t, G(e, t + 2));
+            DropCodes(e);
+        }
+    }
+
+    // A verb after a noun in -uus/-yys.
+    if (LastCodeIs(e, "01") & (e.WordClass == 3) & (e.Tense == 0) & (e.CurrentSourceWord == S(e, s)) &
+        e.PendingWord.empty()) {
+        // then:
+        if (InList(" uus yys ", Right(e.PreviousEntryKey, 3)) & e.HeldPhrase.empty()) return Emit(e, "03");
+    }
+
+    // A title noun before a capitalised word goes to the name handling. The target word is
+    // tested first, the source word only when the target word is no title.
+    const bool title = IsTitleNoun(e, w()) || IsTitleNoun(e, S(e, s));
+    if (title & BeginsUpper(S(e, s + 2))) skipping([&] { Handle_Proper_Name(e); });
+
+    // A form of "be" is an auxiliary for the rules after this one.
+    if (InList(" is are am was were ", LCase(w()))) e.WordClass = 95;
+    return Flow::GoOn;
+}
 
 } // namespace ombrix::stage_11

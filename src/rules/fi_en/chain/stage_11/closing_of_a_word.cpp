@@ -1,10 +1,67 @@
-// The closing of a word that no rule of the last stage completed.
+// The closing of a word that no rule of the last stage completed: its forms, the pending word in
+// front of it, its tag and its code.
 #include "rules/fi_en/chain/stage_11/stage_11.h"
+
+#include "core/text.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::stage_11 {
 
-// For now the word keeps its slot as it is and gets its code from `WordClass`.
+using namespace fien_rules;
+
+namespace {
+
+/// Pending words that take a plain blank before the word, never " the ".
+constexpr std::string_view kPlainPendingWords = " i you we they he she it my your our their his her its ";
+/// Endings of a dictionary base form whose word takes no article ("-uus", "-yys").
+constexpr std::string_view kBareBaseEndings = " uus yys ";
+
+/// The text between the pending word and the word: " the " before a lower-case word, else a
+/// blank; a blank too after a verb-like or pronoun pending word, a phrase, or for a verb.
+std::string PendingJoint(Engine& e) {
+    const bool lower_word = !BeginsUpper(W(e, e.TargetIndex));
+    const std::string& pending = e.PendingWord;
+    const bool plain = Right(pending, 5) == "being" || pending == "was" || pending == "would" ||
+                       pending == "were" || InStr(pending, " ") > 0 ||
+                       InList(kPlainPendingWords, pending) || e.WordClass == 3 ||
+                       InList(kBareBaseEndings, Right(e.CurrentEntryKey, 3));
+    return lower_word && !plain ? " the " : " ";
+}
+
+} // namespace
+
 Flow Close_Word(Engine& e, Locals& v) {
+    // The forms the word's state asks for.
+    if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
+    if (e.Tense > 0) {
+        skipping([&] { Make_Past_Form(e); });
+        if (e.Tense == 1) SetTag(e, e.TargetIndex, "pt");
+        if (e.Tense > 1) SetTag(e, e.TargetIndex, "pp");
+    }
+    v.Joint = PendingJoint(e);
+
+    // A pending phrase whose first word heads the previous slot ("on the" before "on the
+    // table"): the previous slot takes the phrase, its own text and the word, and keeps its code.
+    const int t = e.TargetIndex;
+    v.BlankPos = InStr(e.PendingWord, " ");
+    if (e.PendingWord != "to be" && LastCode(e) != "03" && t > 2 && v.BlankPos > 0) {
+        // then:
+        const int p = v.BlankPos;
+        if (Left(e.PendingWord, p) == Left(W(e, t - 2), p) && Left(W(e, t - 2), 6) != "to be ") {
+            std::string previous = WithoutFirst(W(e, t - 2), p);
+            if (StartsWith(previous, "the ")) previous = WithoutFirst(previous, 4);
+            WriteW(e, t - 2, e.PendingWord + " " + previous + W(e, t - 1) + W(e, t));
+            e.TargetIndex = t - 2;
+            return Leave();
+        }
+    }
+
+    // The pending word goes in front of the word; it stays pending for the next word to see.
+    if (!e.PendingWord.empty()) {
+        WriteW(e, t, e.PendingWord + v.Joint + W(e, t));
+        SetTag(e, t, "pr");
+    }
+    if (G(e, t) > 0) SetTag(e, t, "g1");
     return EndWithCode(v, stage_flow::ClosingCode(e.WordClass));
 }
 

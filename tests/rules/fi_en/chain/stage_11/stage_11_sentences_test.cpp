@@ -35,6 +35,11 @@ TEST(Stage11SentencesTest, BuiltDataGiveTheGlossTheRulesCompare) {
     EXPECT_EQ(e.TargetWords.get(e.TargetIndex), "along with");
 }
 
+TEST(Stage11SentencesTest, APendingPrepositionGoesInFrontOfItsNoun) {
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateFinnish("H\xE4n on talossa."), "he is in the house.");
+}
+
 // Stages 8-10 are not built: the name reaches the last stage still in small letters.
 TEST(Stage11SentencesTest, DISABLED_APendingPrepositionBeforeANameTakesNoArticle) {
     BuiltProgram p;
