@@ -36,7 +36,7 @@ constexpr SlotRewrite kPerfectNegations[] = {
 
 Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
     const int last = e.SourceLast;
 

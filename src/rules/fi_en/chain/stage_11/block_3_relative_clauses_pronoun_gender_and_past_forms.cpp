@@ -26,7 +26,7 @@ using namespace fien_rules;
 
 Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // Two nouns before the current one: a "which has" clause; its swaps stay when it completes

@@ -43,7 +43,7 @@ void WithoutBefore(Engine& e) {
 
 Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // A base-form verb after a noun in -uus / -yys: the noun is consumed.

@@ -29,7 +29,7 @@ constexpr std::string_view kDoForms[] = {" do ", " does "};
 
 Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // "X ja Y", "X tai Y" with two adjectives: the next one is looked up and joined.

@@ -30,7 +30,7 @@ constexpr std::string_view kPossessives = " my your our their his her its ";
 
 Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // "A - and B" / "A - or B": the three words in one slot, the genitive mark of the last kept.

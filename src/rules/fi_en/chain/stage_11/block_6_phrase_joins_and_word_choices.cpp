@@ -28,7 +28,7 @@ using namespace fien_rules;
 
 Flow Run_6_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
     const auto join = [&] { WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w()); };
 

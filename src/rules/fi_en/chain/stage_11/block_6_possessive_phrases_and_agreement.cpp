@@ -36,7 +36,7 @@ constexpr PronounDo kStillBeing[] = {{"is being ", "is still being "}, {"are bei
 
 Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
     const std::string& csw = e.CurrentSourceWord;
 

@@ -27,7 +27,7 @@ constexpr std::string_view kQuestionDo[] = {" do", " does"};
 
 Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // A genitive after "has not" / "have not" and "been ...": the been-phrase is consumed.

@@ -21,7 +21,7 @@ using namespace std::literals;
 Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals& v) {
     using namespace fien_rules;
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // A question's noun after "do" / "does": the auxiliary agrees, the held verb phrase follows

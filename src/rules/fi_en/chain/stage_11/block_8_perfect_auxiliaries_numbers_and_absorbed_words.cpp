@@ -26,7 +26,7 @@ using namespace fien_rules;
 
 Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) {
     int& t = e.TargetIndex;
-    const int s = e.SourceIndex;
+    const int& s = e.SourceIndex;
     const auto w = [&]() -> const std::string& { return W(e, t); };
     const std::string& csw = e.CurrentSourceWord;
 

@@ -322,5 +322,53 @@ TEST(Stage11Run3Test, ReadBeforeTheFirstSlotEndsTheRun) {
     });
 }
 
+TEST(Stage11Run3Test, MonthNameTakesTheDayNumberAndTheSourceMovesOn) {
+    ExpectFirstHalf({
+        {.name = "a genitive month name before a number",
+         .context = {.source = {"talo", "toukokuun", "5", "p\xE4iv\xE4"},
+                     .index = 2,
+                     .english = {"house", "may"},
+                     .codes = "01",
+                     .genitive = {2}},
+         .want = "may 5",
+         .codes = "01",
+         .ends_word = false,
+         .source_index = 5},
+        {.name = "a word that is no month name",
+         .context = {.source = {"talo", "kissan", "5", "p\xE4iv\xE4"},
+                     .index = 2,
+                     .english = {"house", "cat"},
+                     .codes = "01",
+                     .genitive = {2}},
+         .want = "cat",
+         .codes = "01",
+         .ends_word = false},
+    });
+}
+
+TEST(Stage11Run3Test, MultiWordPrepositionsFromAGenitive) {
+    ExpectFirstHalf({
+        {.name = "\"into consideration\" after a genitive noun: \"in the opinion of\"",
+         .context = {.source = {"talon", "huomioon"},
+                     .english = {"house", "into consideration"},
+                     .codes = "01",
+                     .tags = {{1, "g1"}},
+                     .word_class = 1},
+         .want = "in the opinion of",
+         .codes = "01",
+         .ends_word = false,
+         .word_class = 81},
+        {.name = "after an untagged noun: nothing",
+         .context = {.source = {"talo", "huomioon"},
+                     .english = {"house", "into consideration"},
+                     .codes = "01",
+                     .word_class = 1},
+         .want = "into consideration",
+         .codes = "01",
+         .ends_word = false,
+         .word_class = 1},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -208,5 +208,66 @@ TEST(Stage11Run4Test, KatkoiIsThePastOfBreak) {
     });
 }
 
+TEST(Stage11Run4Test, PerfectAuxiliariesAfterANegation) {
+    ExpectSecondHalf({
+        {.name = "\"is not\" before a perfect verb: \"has not\"",
+         .context = {.source = {"ei", "mies", "tullut"},
+                     .english = {"is not", "man", "come"},
+                     .codes = "7801",
+                     .word_class = 3,
+                     .tense = 2,
+                     .entry_key = "tulla"},
+         .want = "come",
+         .codes = "7801",
+         .ends_word = false,
+         .words = {{1, "has not"}}},
+        {.name = "\"was not\" stays",
+         .context = {.source = {"ei", "mies", "tullut"},
+                     .english = {"was not", "man", "come"},
+                     .codes = "7801",
+                     .word_class = 3,
+                     .tense = 2,
+                     .entry_key = "tulla"},
+         .want = "come",
+         .codes = "7801",
+         .ends_word = false,
+         .words = {{1, "was not"}}},
+    });
+}
+
+TEST(Stage11Run4Test, IlmanIsWithout) {
+    ExpectSecondHalf({
+        {.name = "before a noun",
+         .context = {.source = {"ilman", "autoa"}, .english = {"air", "car"}, .codes = "01"},
+         .want = "car",
+         .codes = "88",
+         .ends_word = false,
+         .words = {{1, "without"}}},
+        {.name = "after a genitive",
+         .context = {.source = {"talon", "ilman"}, .english = {"house", "air"}, .codes = "01", .genitive = {1}},
+         .want = "without",
+         .codes = "88",
+         .ends_word = false},
+    });
+}
+
+TEST(Stage11Run4Test, FirstWordConsumedOnlyWhileTheCodesAreExactlyOne) {
+    ExpectSecondHalf({
+        {.name = "codes exactly \"01\": they become \"88\"",
+         .context = {.source = {"talossa", "Pekka"}, .english = {"in house", "Pekka"}, .codes = "01", .pending = "in"},
+         .want = "Pekka",
+         .codes = "88",
+         .ends_word = false},
+        {.name = "a longer sentence ending in \"01\": nothing",
+         .context = {.source = {"on", "talossa", "Pekka"},
+                     .english = {"is", "in house", "Pekka"},
+                     .codes = "9501",
+                     .pending = "in"},
+         .want = "Pekka",
+         .codes = "9501",
+         .ends_word = false},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -178,5 +178,37 @@ TEST(Stage11Run7Test, ShortSourceWordTakesTheClosingCodeInTheStage) {
     });
 }
 
+TEST(Stage11Run7Test, SittenIsThenOnlyInLowerCase) {
+    ExpectSecondHalf({
+        {.name = "\"sitten\": \"09\"",
+         .context = {.source = {"tuli", "sitten"}, .english = {"came", "then"}, .codes = "03", .word_class = 8},
+         .want = "then",
+         .codes = "0309",
+         .ends_word = true},
+        {.name = "\"Sitten\" is compared as typed",
+         .context = {.source = {"tuli", "Sitten"}, .english = {"came", "then"}, .codes = "03", .word_class = 8},
+         .want = "then",
+         .codes = "03",
+         .ends_word = false},
+    });
+}
+
+TEST(Stage11Run7Test, QuestionWithAHeldVerbPhrase) {
+    Expect({
+        {.name = "\"do\" agrees with a singular noun, the held phrase follows the noun",
+         .context = {.source = {"juokseeko", "koira"}, .english = {"do", "dog"}, .codes = "95"},
+         .want = "the dog run",
+         .codes = "9503",
+         .ends_word = true,
+         .words = {{1, "does"}},
+         .setup =
+             [](Engine& e) {
+                 e.HeldPhrase = "run";
+                 e.SourceWords[e.SourceLast] = "?";
+             },
+         .check = [](const Engine& e) { EXPECT_EQ(e.HeldPhrase, ""); }},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

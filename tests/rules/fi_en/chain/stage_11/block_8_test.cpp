@@ -91,5 +91,56 @@ TEST(Stage11Run8Test, NounAfterAConsumedWord) {
     });
 }
 
+TEST(Stage11Run8Test, PerfectAuxiliariesAndNegation) {
+    Expect({
+        {.name = "a negated perfect after a noun: \"not\" goes into the pending \"have not\"",
+         .context = {.source = {"ei", "miehet", "tulleet"},
+                     .english = {"not", "men", "come"},
+                     .codes = "7801",
+                     .word_class = 3,
+                     .tense = 2,
+                     .subject_plural = 1},
+         .want = "come",
+         .codes = "7801",
+         .ends_word = false,
+         .words = {{1, ""}},
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, "have not"); }},
+        {.name = "a perfect in -ut after \"is\": \"has\"",
+         .context = {.source = {"on", "mies", "tullut"},
+                     .english = {"is", "man", "come"},
+                     .codes = "9501",
+                     .word_class = 3,
+                     .tense = 2},
+         .want = "come",
+         .codes = "9501",
+         .ends_word = false,
+         .words = {{1, "has"}}},
+        {.name = "a perfect in -eet after \"are\": \"have\"",
+         .context = {.source = {"ovat", "miehet", "tulleet"},
+                     .english = {"are", "men", "come"},
+                     .codes = "9501",
+                     .word_class = 3,
+                     .tense = 2},
+         .want = "come",
+         .codes = "9501",
+         .ends_word = false,
+         .words = {{1, "have"}}},
+    });
+}
+
+TEST(Stage11Run8Test, GenitivePairJoinsAndGoesOn) {
+    Expect({
+        {.name = "the joined word has no code yet and is then coded by the noun rule",
+         .context = {.source = {"iso", "kaupungin", "talon"},
+                     .english = {"big", "town", "house"},
+                     .codes = "0105",
+                     .genitive = {2, 3}},
+         .want = "town house",
+         .codes = "01",
+         .ends_word = false,
+         .target_index = 3},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
