@@ -227,5 +227,48 @@ TEST(Stage11Run6Test, TowardsAtTheFirstWordTakesTheClosingCodeInTheStage) {
     });
 }
 
+TEST(Stage11Run6Test, WordChoices) {
+    Expect({
+        {.name = "\"tapaa\" after a number: \"ways\", and the word goes on",
+         .context = {.source = {"kolme", "tapaa"},
+                     .english = {"three", "meet"},
+                     .codes = "05",
+                     .tags = {{1, "Nu"}},
+                     .word_class = 3},
+         .want = "ways",
+         .codes = "05",
+         .ends_word = false,
+         .word_class = 2},
+        {.name = "\"comes\": \"03\" and nothing else",
+         .context = {.source = {"h\xE4n", "tulee"}, .english = {"he", "comes"}, .codes = "29", .word_class = 3},
+         .want = "comes",
+         .codes = "2903",
+         .ends_word = true},
+        {.name = "\"came\" becomes \"come\" in the past and goes on",
+         .context = {.source = {"h\xE4n", "tuli"}, .english = {"he", "came"}, .codes = "29", .word_class = 3},
+         .want = "come",
+         .codes = "29",
+         .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.Tense, 1); }},
+        {.name = "\"seuraa\" opening a sentence: \"follow\", the codes \"03\"",
+         .context = {.source = {"seuraa", "minua"}, .index = 1, .english = {"follows"}, .word_class = 3},
+         .want = "follow",
+         .codes = "03",
+         .ends_word = true},
+        {.name = "\"seuraa\" later in the sentence is left alone",
+         .context = {.source = {"h\xE4n", "seuraa"}, .english = {"he", "follows"}, .codes = "29", .word_class = 8},
+         .want = "follows",
+         .codes = "29",
+         .ends_word = false},
+        {.name = "a class-4 word: a genitive noun",
+         .context = {.source = {"talo", "suomalainen"}, .english = {"house", "finn"}, .codes = "03", .word_class = 4},
+         .want = "finn",
+         .codes = "03",
+         .ends_word = false,
+         .word_class = 1,
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(3), 1); }},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
