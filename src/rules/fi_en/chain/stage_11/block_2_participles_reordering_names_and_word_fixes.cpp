@@ -1,8 +1,257 @@
-// The last stage's rules: rules still to come in this run go on.
+// The last stage's second run: participle and perfect forms; "X of the Y", a word group put
+// before a preposition phrase and "own" joined to its noun; codes of the previous word rewritten;
+// proper names; the possessive subject; a held phrase at a clause end; word fixes keyed on the
+// Finnish or the English word.
+#include "core/engine.h"
+#include "core/text.h"
 #include "rules/fi_en/chain/stage_11/stage_11.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/participles/participles.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string_view>
 
 namespace ombrix::stage_11 {
 
-Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine&, Locals&) { return Flow::GoOn; }
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Possessives that stay pending over "own".
+constexpr std::string_view kOwnPossessives = " my your our their his her its ";
+/// Object pronouns, coded as possessives.
+constexpr std::string_view kObjectPronouns = " me us him her their its ";
+
+/// A noun after a noun and an adjective (codes "0105"), with nothing pending: the three slots
+/// become one, `text`, in the first one's slot, coded as consumed, and a plain blank after the
+/// word becomes a comma.
+Flow ReorderIntoSlotTwoBack(Engine& e, const std::string& text) {
+    int& t = e.TargetIndex;
+    WriteW(e, t - 4, text);
+    t -= 4;
+    DropCodes(e, 2);
+    EmitCode(e, "88");
+    SetTagPair(e, t, "    ");
+    if (S(e, e.SourceIndex + 1) == " "sv) WriteS(e, e.SourceIndex + 1, ", ");
+    return Leave();
+}
+
+} // namespace
+
+Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
+    int& t = e.TargetIndex;
+    int& s = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return W(e, t); };
+
+    // A participle with "by" after a genitive.
+    if (LastCodeIs(e, "01") & (e.WordClass == 3) & (Right(w(), 3) == " by"sv)) {
+        // then:
+        if (G(e, t - 2) > 0) return EmitTagged(e, "03", "pp");
+    }
+
+    // A noun after a numeral is plural.
+    if (LastCodeIs(e, "05") & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty()) {
+        // then:
+        if (Tag(e, t - 2) == "Nu"sv) e.PluralFlag = 1;
+    }
+
+    // A noun after a noun and an adjective ("0105"), nothing pending.
+    const auto after_noun_and_adjective = [&] {
+        return CodesEndIn(e, "0105") & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty();
+    };
+    // A mark before the word: the adjective counts as consumed.
+    if (after_noun_and_adjective()) {
+        // then:
+        if (W(e, t - 1) != " "sv) SetCode(e, t - 2, "88");
+    }
+    // After a genitive noun: "adjective noun of the genitive".
+    if (after_noun_and_adjective()) {
+        // then:
+        if ((TagPair(e, t - 4) == "g1  "sv) & (W(e, t - 3) == " "sv) & (W(e, t - 1) == " "sv)) {
+            skipping([&] { Fix_Target_Case_And_Number(e); });
+            return ReorderIntoSlotTwoBack(e, W(e, t - 2) + W(e, t - 1) + w() + " of the " + W(e, t - 4));
+        }
+    }
+    // After a preposition phrase: the adjective and the noun go in front of it.
+    if (after_noun_and_adjective()) {
+        // then:
+        const std::string tags = TagPair(e, t - 4);
+        if ((W(e, t - 1) == " "sv) & ((tags == "pr  "sv) | (tags == "prNu"sv))) {
+            skipping([&] { Fix_Target_Case_And_Number(e); });
+            return ReorderIntoSlotTwoBack(e, W(e, t - 2) + W(e, t - 1) + w() + " " + W(e, t - 4));
+        }
+    }
+
+    // A genitive noun after an untagged noun.
+    if (LastCodeIs(e, "01") & (e.WordClass == 1) & (G(e, t) > 0)) {
+        // then:
+        if (Tag(e, t - 2) == "  "sv) {
+            skipping([&] { Fix_Target_Case_And_Number(e); });
+            return EmitTagged(e, "01", "g1");
+        }
+    }
+
+    // "own" joins the noun after it; the possessive stays pending for the joined slot.
+    if (LastCodeIs(e, "05") & !e.PendingWord.empty() & (e.WordClass < 3) & InList(kOwnPossessives, e.PendingWord)) {
+        // then:
+        if (InList(" own ", W(e, t - 2))) {
+            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            t -= 2;
+            DropCodes(e);
+        }
+    }
+
+    // A capitalised word carried over unchanged before another capitalised word: a name.
+    if (BeginsUpper(S(e, s)) & (LCase(w()) == LCase(S(e, s))) & (Val(w()) == 0)) {
+        // then:
+        if (BeginsUpper(S(e, s + 2)) & (Val(S(e, s + 2)) == 0)) {
+            v.WordCopy = w();
+            e.LookupKey = LCase(S(e, s + 2));
+            skipping([&] { Handle_Proper_Name(e); });
+            if ((w() != v.WordCopy) & !e.PendingWord.empty()) {
+                WriteW(e, t, e.PendingWord + " " + w());
+                return EmitTagged(e, "01", "pr");
+            }
+        }
+    }
+
+    // "to be" before a participle in -n after a verb: an adjective with a genitive mark.
+    if ((Left(w(), 6) == "to be "sv) & (Right(S(e, s), 1) == "n"sv) & LastCodeIs(e, "03")) {
+        WriteW(e, t, ReplaceWords(w(), "to be ", ""));
+        e.WordClass = 5;
+        WriteG(e, t, 1);
+    }
+
+    // "lisää" after an adjective, or after a verb as "increase": "more".
+    if (LastCodeIs(e, "05") & (S(e, s) == "lis\xE4\xE4"sv)) {
+        WriteW(e, t, "more");
+        e.WordClass = 5;
+    }
+    if (LastCodeIs(e, "03") & (w() == "increase"sv) & (S(e, s) == "lis\xE4\xE4"sv)) {
+        WriteW(e, t, "more");
+        e.WordClass = 5;
+    }
+
+    // "has" after a plural subject.
+    if (LastCodeIs(e, "01") & (e.SubjectPlural > 0) & (Left(w(), 4) == "has "sv))
+        WriteW(e, t, Replace(w(), "has ", "have "));
+
+    // "perällä" after a genitive: a preposition phrase.
+    if (LastCodeIs(e, "01") & (S(e, s) == "per\xE4ll\xE4"sv)) {
+        // then:
+        if (Tag(e, t - 2) == "g1"sv) {
+            e.WordClass = 81;
+            WriteW(e, t, "from the rear of");
+        }
+    }
+
+    // A genitive after a consumed participle: the participle's tag goes.
+    if (CodesEndIn(e, "8801") & (e.WordClass < 3) & (G(e, t) > 0)) {
+        // then:
+        if (TagPair(e, t - 4) == "ptg1"sv) SetTagPair(e, t - 4, "  g1");
+    }
+
+    // "from nearby" after a genitive: a preposition phrase.
+    if (LastCodeIs(e, "01") & (w() == "from nearby"sv)) {
+        // then:
+        if (Tag(e, t - 2) == "g1"sv) e.WordClass = 81;
+    }
+
+    // A -minen noun after a verb and a consumed noun: that noun is a noun again.
+    if ((Right(e.CurrentEntryKey, 5) == "minen"sv) & CodesEndIn(e, "0388") & (e.PreviousWordClass == 1))
+        SetCode(e, t - 2, "01");
+
+    // "memory" after a genitive with "to" pending: "in memory of".
+    if (LastCodeIs(e, "01") & (w() == "memory"sv) & (e.PendingWord == "to"sv)) {
+        // then:
+        if (Tag(e, t - 2) == "g1"sv) {
+            e.WordClass = 81;
+            WriteW(e, t, "in memory of");
+            e.PendingWord.clear();
+        }
+    }
+
+    // A verb after a possessive: the possessive becomes its subject.
+    if (LastCodeIs(e, "98") & (e.WordClass == 3)) skipping([&] { Make_Possessive_Subject(e); });
+    // Object pronouns count as possessives.
+    if (InList(kObjectPronouns, w())) e.WordClass = 98;
+
+    // A held phrase goes after the word at a clause end.
+    if ((S(e, s + 1) != " "sv) & !e.HeldPhrase.empty()) {
+        if (e.PluralFlag > 0) skipping([&] { Fix_Target_Case_And_Number(e); });
+        WriteW(e, t, w() + " " + e.HeldPhrase);
+        EmitCode(e, "88");
+        e.HeldPhrase.clear();
+        return Leave();
+    }
+
+    // "persons" before a plural noun.
+    if ((e.PluralFlag > 0) & e.PendingWord.empty() & (G(e, t) == 0) & (e.WordClass < 3) & (t > 2)) {
+        // then:
+        if (Right(W(e, t - 2), 8) == " persons"sv) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " persons", ""));
+    }
+
+    // "pois" after a word with "from" pending: "away" goes in front of the previous slot.
+    if ((t > 2) & (w() == "away"sv) & (S(e, s) == "pois"sv) & (e.PreviousPendingWord == "from"sv)) {
+        WriteW(e, t - 2, "away " + W(e, t - 2));
+        t -= 2;
+        return Leave();
+    }
+
+    // "person" before a singular noun.
+    if ((e.PluralFlag == 0) & e.PendingWord.empty() & (G(e, t) == 0) & (e.WordClass < 3) & (t > 2)) {
+        // then:
+        if (Right(W(e, t - 2), 7) == " person"sv) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " person", ""));
+    }
+
+    // A perfect participle after a case preposition: an adjective without tense.
+    if ((e.WordClass == 3) & (e.Tense == 2) & !e.PendingWord.empty() & IsCasePreposition(e, e.PendingWord)) {
+        skipping([&] { Make_Past_Form(e); });
+        e.WordClass = 5;
+        e.Tense = 0;
+    }
+
+    // A base-form noun or adjective after a Finnish -massa/-mässä form rendered with -ing: the
+    // word takes its article and the -ing form counts as a verb before a noun.
+    v.BaseFormSeen = 0;
+    if ((t > 2) & (e.WordClass < 3) & (e.CurrentEntryKey == S(e, s))) v.BaseFormSeen = 1;
+    if ((t > 2) & (e.WordClass == 5) & (e.CurrentEntryKey == S(e, s))) v.BaseFormSeen = 1;
+    if (v.BaseFormSeen > 0) {
+        // then:
+        if (InList(" massa m\xE4ss\xE4 ", Right(S(e, s - 2), 5)) & (Right(W(e, t - 2), 3) == "ing"sv)) {
+            std::string word = w();
+            skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
+            WriteW(e, t, v.Article + " " + word);
+            SetCode(e, t - 2, "03");
+            SetTag(e, t - 2, "Co");
+            if (e.WordClass < 3) {
+                skipping([&] { Restructure_Participle_Phrase(e, v.FiredFlag); });
+                if (Fired(v)) return Leave();
+            }
+            return Emit(e, e.WordClass < 3 ? "01" : "05");
+        }
+    }
+
+    // An -ing noun from a -minen word in -mista/-mistä after a noun: "ing of the noun".
+    if (InList(" mista mist\xE4 ", Right(S(e, s), 5)) & (Right(w(), 3) == "ing"sv) &
+        (Right(e.CurrentEntryKey, 5) == "minen"sv) & LastCodeIs(e, "01") & e.PreviousPendingWord.empty()) {
+        WriteW(e, t - 2, w() + " of the " + W(e, t - 2));
+        t -= 2;
+        SetCode(e, t, "88");
+        SetTag(e, t, "  ");
+        WriteG(e, t, 0);
+        return Leave();
+    }
+
+    // "with" before the Finnish "on" or "ei ole" after a class-9 word: "on".
+    for (const std::string_view verb : {"on"sv, "ei ole"sv}) {
+        if ((e.WordClass == 9) & (Left(w(), 5) == "with "sv) & (S(e, s + 2) == verb))
+            WriteW(e, t, ReplaceWords(w(), "with ", "on "));
+    }
+    return Flow::GoOn;
+}
 
 } // namespace ombrix::stage_11
