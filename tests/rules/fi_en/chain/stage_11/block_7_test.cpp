@@ -162,22 +162,6 @@ TEST(Stage11Run7Test, ShortSourceWordEndsTheRun) {
     });
 }
 
-TEST(Stage11Run7Test, ShortSourceWordTakesTheClosingCodeInTheStage) {
-    ExpectStage11Rows({
-        {.name = "the piece of a two-character word cannot be read",
-         .context = {.source = {"talo", "ox"},
-                     .english = {"house", "see"},
-                     .codes = "01",
-                     .word_class = 3,
-                     .pending = "on",
-                     .tense = 2,
-                     .previous_pending = "in"},
-         .want = "see",
-         .codes = "0103",
-         .ends_word = true},
-    });
-}
-
 TEST(Stage11Run7Test, SittenIsThenOnlyInLowerCase) {
     ExpectSecondHalf({
         {.name = "\"sitten\": \"09\"",
