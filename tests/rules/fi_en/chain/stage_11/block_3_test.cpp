@@ -370,5 +370,37 @@ TEST(Stage11Run3Test, MultiWordPrepositionsFromAGenitive) {
     });
 }
 
+TEST(Stage11Run3Test, WordFixesOfTheSecondHalf) {
+    ExpectSecondHalf({
+        {.name = "\"hengen\" after \"saved\": \"the life of\"",
+         .context = {.source = {"pelasti", "miehen", "hengen"},
+                     .english = {"saved", "man", "person"},
+                     .codes = "0301"},
+         .want = "the life of",
+         .codes = "0301",
+         .ends_word = false,
+         .word_class = 81},
+        {.name = "a -mmin comparative before a mark: \"... than the other ...\"",
+         .context = {.source = {"toista", "paremmin"},
+                     .english = {"the other one", "better"},
+                     .codes = "01",
+                     .word_class = 5},
+         .want = "better than the other one",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1},
+        {.name = "\"ottaa yhteen\": \"clash\", and \"yhteen\" is used up",
+         .context = {.source = {"he", "ottivat", "taas", "yhteen"},
+                     .index = 2,
+                     .english = {"they", "take"},
+                     .codes = "29",
+                     .word_class = 3},
+         .want = "clash",
+         .codes = "29",
+         .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(7), ""); }},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

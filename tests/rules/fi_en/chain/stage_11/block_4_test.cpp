@@ -269,5 +269,70 @@ TEST(Stage11Run4Test, FirstWordConsumedOnlyWhileTheCodesAreExactlyOne) {
     });
 }
 
+TEST(Stage11Run4Test, NounJoinsACapitalisedGenitiveAndGoesOn) {
+    Expect({
+        {.name = "the joined slot is the current word, with no code and no genitive",
+         .context = {.source = {"Pekan", "talossa"},
+                     .english = {"Pekka", "house"},
+                     .codes = "01",
+                     .tags = {{1, "g1"}},
+                     .genitive = {1},
+                     .pending = "in"},
+         .want = "Pekka house",
+         .codes = "",
+         .ends_word = false,
+         .target_index = 1,
+         .tags = {{1, "  "}},
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(1), 0); }},
+    });
+}
+
+TEST(Stage11Run4Test, PossessiveAfterAQuestionsHeldVerb) {
+    Expect({
+        {.name = "the genitive takes \"'s\" and the adjective, coded \"05\" in place",
+         .context = {.source = {"onko", "Pekan", "iso"},
+                     .english = {"does", "Pekka", "big"},
+                     .codes = "8801",
+                     .tags = {{1, "??"}, {2, "g1"}},
+                     .word_class = 5},
+         .want = "Pekka's  big",
+         .codes = "8805",
+         .ends_word = true,
+         .target_index = 3,
+         .tags = {{3, "  "}},
+         .setup = [](Engine& e) { e.HeldPhrase = "run"; }},
+    });
+}
+
+TEST(Stage11Run4Test, RepairsKeyedOnTheFinnishWord) {
+    Expect({
+        {.name = "\"... of them\": a comma after the word",
+         .context = {.source = {"useimmat", "heist\xE4", "tulivat"},
+                     .index = 2,
+                     .english = {"x", "most of them"},
+                     .codes = "08",
+                     .word_class = 9},
+         .want = "most of them",
+         .codes = "08",
+         .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.SourceWords.get(4), ", "); }},
+        {.name = "\"muuta\" after a negation and a noun: \"change\", the noun with \"the\"",
+         .context = {.source = {"ei", "mies", "muuta"},
+                     .english = {"not", "man", "other"},
+                     .codes = "7801",
+                     .word_class = 9},
+         .want = "change",
+         .codes = "7801",
+         .ends_word = false,
+         .words = {{3, "the man"}},
+         .word_class = 3},
+        {.name = "\"Kone\" is the company",
+         .context = {.source = {"talo", "Kone"}, .english = {"house", "plane"}, .codes = "09", .word_class = 9},
+         .want = "Kone",
+         .codes = "09",
+         .ends_word = false},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -171,5 +171,21 @@ TEST(Stage11Run5Test, DashCoordinationJoinsThreeWords) {
     });
 }
 
+TEST(Stage11Run5Test, GenitiveOfThePreviousWordsOwnBaseForm) {
+    Expect({
+        {.name = "\"on the house's roof\" in the genitive's slot, consumed",
+         .context = {.source = {"asuu", "talon", "katolla"},
+                     .english = {"lives", "house", "roof"},
+                     .codes = "0301",
+                     .pending = "on"},
+         .want = "on the house's roof",
+         .codes = "0388",
+         .ends_word = true,
+         .target_index = 3,
+         .setup = [](Engine& e) { e.PreviousEntryKey = "talo"; },
+         .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, "on"); }},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

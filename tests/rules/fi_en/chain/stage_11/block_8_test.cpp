@@ -142,5 +142,33 @@ TEST(Stage11Run8Test, GenitivePairJoinsAndGoesOn) {
     });
 }
 
+TEST(Stage11Run8Test, WordFixes) {
+    Expect({
+        {.name = "\"kovin\" before \"very\": \"hardest\"",
+         .context = {.source = {"kovin", "talo"}, .english = {"very", "house"}, .codes = "08"},
+         .want = "house",
+         .codes = "08",
+         .ends_word = false,
+         .words = {{1, "hardest"}}},
+        {.name = "\"he\" with a female possessor: \"she\"",
+         .context = {.source = {"\xE4iti", "h\xE4n"}, .english = {"mother", "he"}, .codes = "01", .word_class = 29},
+         .want = "she",
+         .codes = "01",
+         .ends_word = false,
+         .possessive = "her"},
+        {.name = "a passive participle in the genitive after a noun: an adjective",
+         .context = {.source = {"talo", "kirjoitetun"},
+                     .english = {"house", "write"},
+                     .codes = "01",
+                     .genitive = {2},
+                     .word_class = 3,
+                     .tense = 3},
+         .want = "written",
+         .codes = "01",
+         .ends_word = false,
+         .word_class = 5},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
