@@ -194,5 +194,55 @@ TEST(Stage11Run7Test, QuestionWithAHeldVerbPhrase) {
     });
 }
 
+TEST(Stage11Run7Test, CodesOfEarlierWordsCorrectedInPlace) {
+    ExpectSecondHalf({
+        {.name = "\"m\xE4\xE4r\xE4\xE4\" after an adjective: the noun \"amount\"",
+         .context = {.source = {"suuri", "m\xE4\xE4r\xE4\xE4"},
+                     .english = {"big", "define"},
+                     .codes = "05",
+                     .word_class = 3},
+         .want = "amount",
+         .codes = "05",
+         .ends_word = false,
+         .word_class = 1},
+        {.name = "an adjective after a noun and a verb, the subject plural: the noun is consumed",
+         .context = {.source = {"miehet", "ovat", "iloisia"},
+                     .english = {"men", "are", "happy"},
+                     .codes = "0103",
+                     .word_class = 5,
+                     .subject_plural = 1},
+         .want = "happy",
+         .codes = "8803",
+         .ends_word = false},
+        {.name = "a verb after a noun coded as an adjective: the noun's code",
+         .context = {.source = {"koira", "juoksee"},
+                     .english = {"dog", "run"},
+                     .codes = "05",
+                     .word_class = 3,
+                     .previous_class = 1},
+         .want = "run",
+         .codes = "01",
+         .ends_word = false},
+        {.name = "a genitive before a postposition after a verb: the verb is consumed",
+         .context = {.source = {"n\xE4ki", "talon", "takana"},
+                     .index = 2,
+                     .english = {"saw", "house"},
+                     .codes = "03",
+                     .genitive = {2}},
+         .want = "house",
+         .codes = "88",
+         .ends_word = false},
+        {.name = "\"get\" after a noun, the subject plural",
+         .context = {.source = {"miehet", "saavat"},
+                     .english = {"men", "get"},
+                     .codes = "01",
+                     .word_class = 3,
+                     .subject_plural = 1},
+         .want = "get",
+         .codes = "0103",
+         .ends_word = true},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
