@@ -187,5 +187,47 @@ TEST(Stage11Run5Test, GenitiveOfThePreviousWordsOwnBaseForm) {
     });
 }
 
+TEST(Stage11Run5Test, PhrasesPutBeforeEarlierSlots) {
+    Expect({
+        {.name = "a genitive noun ending the sentence after a verb and a preposition phrase",
+         .context = {.source = {"asuu", "talossa", "miehen"},
+                     .english = {"lives", "in the house", "man"},
+                     .codes = "0301",
+                     .tags = {{2, "pr"}},
+                     .genitive = {3}},
+         .want = "the man in the house",
+         .codes = "0301",
+         .ends_word = true,
+         .target_index = 3},
+        {.name = "a -mista form after a possessive -ns\xE4 word goes before it",
+         .context = {.source = {"is\xE4ns\xE4", "juoksemista"},
+                     .english = {"father", "running"},
+                     .codes = "01"},
+         .want = "running father",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1},
+        {.name = "a pending preposition after a possessive: \"in his house\"",
+         .context = {.source = {"h\xE4nen", "talossaan"},
+                     .english = {"his", "house"},
+                     .codes = "01",
+                     .pending = "in",
+                     .previous_pending = "his"},
+         .want = "in his house",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1},
+    });
+    ExpectSecondHalf({
+        {.name = "\"demolishing\" restrictions: \"easing\"",
+         .context = {.source = {"rajoitusten", "purkaminen"},
+                     .english = {"restriction", "demolishing"},
+                     .codes = "01"},
+         .want = "easing",
+         .codes = "01",
+         .ends_word = false},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

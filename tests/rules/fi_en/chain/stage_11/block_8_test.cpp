@@ -170,5 +170,50 @@ TEST(Stage11Run8Test, WordFixes) {
     });
 }
 
+TEST(Stage11Run8Test, GenitiveAfterAnActiveParticipleTakesTheArticleAndIsConsumed) {
+    Expect({
+        {.name = "the shared condition no longer holds for the apostrophe rule; the noun is coded",
+         .context = {.source = {"ostanut", "talon", "katon"},
+                     .english = {"bought", "house", "roof"},
+                     .codes = "0301",
+                     .tags = {{1, "pp"}, {2, "g1"}},
+                     .pending = "of"},
+         .want = "of the roof",
+         .codes = "038801",
+         .ends_word = true,
+         .words = {{3, "the house"}},
+         .tags = {{5, "pr"}}},
+    });
+}
+
+TEST(Stage11Run8Test, NumbersAndPercentagesBeforeTheirWords) {
+    Expect({
+        {.name = "a number before an adjective is tagged as a number",
+         .context = {.source = {"5", "isoa"}, .english = {"5", "big"}, .codes = "05", .word_class = 5},
+         .want = "big",
+         .codes = "05",
+         .ends_word = false,
+         .tags = {{1, "Nu"}}},
+        {.name = "a noun with a pending word after \"... per cent\": consumed, then the noun coded",
+         .context = {.source = {"5", "talossa"},
+                     .english = {"5 per cent", "house"},
+                     .codes = "05",
+                     .pending = "in"},
+         .want = "in the house",
+         .codes = "8801",
+         .ends_word = true,
+         .tags = {{3, "pr"}}},
+        {.name = "a translative after \"to be ...\" joins it",
+         .context = {.source = {"olla", "opettajaksi"},
+                     .english = {"to be a", "teacher"},
+                     .codes = "01",
+                     .pending = "for"},
+         .want = "to be a teacher",
+         .codes = "01",
+         .ends_word = true,
+         .target_index = 1},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
