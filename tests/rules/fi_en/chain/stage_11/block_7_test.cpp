@@ -244,5 +244,48 @@ TEST(Stage11Run7Test, CodesOfEarlierWordsCorrectedInPlace) {
     });
 }
 
+TEST(Stage11Run7Test, ToHavePhraseBecomesAWhichHasClause) {
+    Expect({
+        {.name = "\"the house which has roof in a town\" in the slot four back",
+         .context = {.source = {"rakennettu", "kaupungissa", "katollinen", "talon"},
+                     .english = {"built", "in a town", "to have roof", "house"},
+                     .codes = "030101",
+                     .tags = {{1, "pt"}, {2, "pr"}, {3, "pr"}},
+                     .genitive = {4}},
+         .want = "the house which has roof in a town",
+         .codes = "0388",
+         .ends_word = true,
+         .target_index = 3,
+         .tags = {{3, "  "}, {5, "  "}}},
+    });
+}
+
+TEST(Stage11Run7Test, CapitalisedGenitiveAfterAVerbConsumesTheVerb) {
+    Expect({
+        {.name = "only the verb's code and tag change",
+         .context = {.source = {"n\xE4ki", "Pekan", "talossa"},
+                     .english = {"saw", "Pekka", "house"},
+                     .codes = "0301",
+                     .tags = {{1, "pp"}, {2, "g1"}},
+                     .genitive = {2},
+                     .pending = "in"},
+         .want = "house",
+         .codes = "8801",
+         .ends_word = false,
+         .tags = {{1, "  "}, {3, "g1"}},
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(3), 0); }},
+    });
+    ExpectSecondHalf({
+        {.name = "a been-phrase after \"has not\" before a genitive is consumed",
+         .context = {.source = {"ei", "ole", "talon"},
+                     .english = {"has not", "been seen", "house"},
+                     .codes = "8803",
+                     .genitive = {3}},
+         .want = "house",
+         .codes = "8888",
+         .ends_word = false},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
