@@ -488,5 +488,18 @@ TEST(Stage11Run3Test, SingleWordFixesOfTheSecondHalf) {
     });
 }
 
+TEST(Stage11Run3Test, ReadBeforeTheFirstSlotTakesTheClosingCodeInTheStage) {
+    ExpectStage11Rows({
+        {.name = "\"to be taken advantage of by\" opening a sentence",
+         .context = {.source = {"hyv\xE4ksik\xE4ytt\xE4m\xE4"},
+                     .english = {"to be taken advantage of by"},
+                     .word_class = 9,
+                     .previous_pending = "his"},
+         .want = "to be taken advantage of by",
+         .codes = "09",
+         .ends_word = true},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
