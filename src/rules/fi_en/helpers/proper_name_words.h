@@ -27,6 +27,15 @@ inline constexpr NameWord kBeeName = {"bee", "Mehil\xE4inen"};
 /// A man's name that is also the Finnish adverb "kai" (probably).
 inline constexpr std::string_view kAdverbName = "Kai";
 
+/// "onni", luck, is also a man's name (the one the word stage keeps as typed).
+inline constexpr NameWord kLuckName = {"luck", word_stage::kGivenNamePairRules};
+/// "villa", wool, is also a woman's name.
+inline constexpr NameWord kWoolName = {"wool", "Villa"};
+/// "huuhkaja", the great horned owl, is also a surname.
+inline constexpr NameWord kOwlName = {"great horned owl", "Huuhkaja"};
+/// "kone", read as a plane, is also the name of a company.
+inline constexpr NameWord kPlaneName = {"plane", "Kone"};
+
 /// "kolari", a collision, is also a surname and a place name; the rules write the name in lower
 /// case.
 inline constexpr NameWord kCollisionName = {"collision", "kolari"};

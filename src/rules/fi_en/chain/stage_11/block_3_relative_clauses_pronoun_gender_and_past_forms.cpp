@@ -1,0 +1,172 @@
+// The third run, second half: a "which has" relative clause after two nouns, perfect forms of
+// "be" and "am", pronoun gender, number and class fixes of single words, "per cent" after a
+// number, the first noun of a sentence, and "than" after a comparative.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_11/later_runs.h"
+#include "rules/fi_en/chain/stage_11/stage_11.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/proper_name_words.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_11 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+} // namespace
+
+Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) {
+    int& t = e.TargetIndex;
+    const int& s = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return W(e, t); };
+
+    // Two nouns before the current one: a "which has" clause; its swaps stay when it completes
+    // nothing.
+    if (CodesEndIn(e, "0101")) {
+        skipping([&] { Build_Relative_Has_Clause(e, v.FiredFlag); });
+        // nested
+        if (v.FiredFlag > 0) return Leave();
+    }
+    // A perfect verb: "be" four slots back and "am" two slots back become "have".
+    if (t > 4 && e.WordClass == 3 && e.Tense == 2) {
+        // nested
+        if (Right(W(e, t - 4), 3) == " be"sv) WriteW(e, t - 4, ReplaceWords(W(e, t - 4), " be", " have"));
+    }
+    if (t > 2 && e.WordClass == 3 && e.Tense == 2) {
+        // nested
+        if (InStr(W(e, t - 2), " am ") > 0) WriteW(e, t - 2, Replace(W(e, t - 2), " am ", " have "));
+    }
+    // A female possessor: "he" becomes "she" (whole words only).
+    if (StartsWith(w(), "he "sv) && e.Possessive == "her"sv) WriteW(e, t, ReplaceWords(w(), "he ", "she "));
+    // "to be taken advantage of by" goes before the possessive phrase it follows.
+    if (InList(" his her their its ", e.PreviousPendingWord) && w() == "to be taken advantage of by"sv) {
+        WriteW(e, t - 2, w() + " " + W(e, t - 2));
+        t -= 2;
+        SetCode(e, t, "88");
+        return Leave();
+    }
+    if (w() == "people"sv) {
+        e.WordClass = 2;
+        e.PluralFlag = 1;
+    }
+    if (w() == "children"sv) {
+        WriteW(e, t, "child");
+        e.WordClass = 1;
+        e.PluralFlag = 1;
+    }
+    if (w() == "other"sv && e.WordClass == 4) {
+        e.WordClass = 5;
+        WriteG(e, t, 1);
+    }
+    // The owl's name is kept as a name.
+    if (w() == proper_names::kOwlName.english) {
+        WriteW(e, t, std::string(proper_names::kOwlName.name));
+        e.WordClass = 2;
+    }
+    if (w() == "of them"sv && e.PreviousWordClass == 3) WriteW(e, t, "from them");
+    // A verb in its dictionary form after a noun in its dictionary form: the third person.
+    if (t > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, s) && e.PreviousWordClass == 1) {
+        // nested
+        if (e.PreviousEntryKey == S(e, s - 2)) e.PluralFlag = 1;
+    }
+    // "full" before a plural noun: "full of".
+    if (t > 2 && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty()) {
+        // nested
+        if (W(e, t - 2) == "full"sv) WriteW(e, t - 2, "full of");
+    }
+    // "maksan" read as "liver" before a noun or adjective: the verb "i pay".
+    if (t > 2 && (e.WordClass < 3 || e.WordClass == 5)) {
+        // nested
+        if ((LCase(S(e, s - 2)) == "maksan"sv) & (LCase(W(e, t - 2)) == "liver"sv)) {
+            WriteW(e, t - 2, "i pay");
+            SetCode(e, t - 2, "03");
+        }
+    }
+    // "hengen" after "save": "the life of".
+    if (t > 4 && w() == "person"sv && S(e, s) == "hengen"sv) {
+        // nested
+        if (InList(" save saves saved rescue rescues rescued ", W(e, t - 4))) {
+            WriteW(e, t, "the life of");
+            e.WordClass = 81;
+        }
+    }
+    // A noun after a number's adjective: plural.
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PendingWord.empty()) {
+        // nested
+        if (Tag(e, t - 2) == "Nu"sv) e.PluralFlag = 1;
+    }
+    // A pending "from" after a per-cent figure and a genitive: "of".
+    if (CodesEndIn(e, "8801") && e.PendingWord == "from"sv) {
+        // nested
+        if (TagPair(e, t - 4) == "pcg1"sv) e.PendingWord = "of";
+    }
+    // "per cent" after a number joins it.
+    if (LastCodeIs(e, "05") && w() == "per cent"sv) {
+        // nested
+        if (Val(W(e, t - 2)) > 0) {
+            WriteW(e, t - 2, W(e, t - 2) + " per cent");
+            t -= 2;
+            SetCode(e, t, "88");
+            SetTag(e, t, "pc");
+            return Leave();
+        }
+    }
+    // A genitive adjective after a consumed word and a genitive noun: the noun is consumed.
+    if (CodesEndIn(e, "8801") && e.WordClass == 5 && G(e, t) > 0) {
+        // nested
+        if (G(e, t - 2) > 0) {
+            ClearTag(e, t - 2);
+            SetCode(e, t - 2, "88");
+        }
+    }
+    // The sentence's first noun before a lower-case word: its number, tag and capital, and the
+    // sentence's codes start again from it.
+    if (t == 1 && e.WordClass < 3 && e.PendingWord.empty() && BeginsLower(S(e, s + 2))) {
+        if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
+        if (G(e, t) > 0) SetTag(e, t, "g1");
+        std::string first = w();
+        Raise(first, 1);
+        WriteW(e, t, std::move(first));
+        e.ClassCodes = "01";
+        return Leave();
+    }
+    // A -mmin comparative before a mark after "the other ...": "... than the other ...".
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && Right(S(e, s), 4) == "mmin"sv && S(e, s + 1) != " "sv) {
+        // nested
+        if (Left(W(e, t - 2), 10) == "the other "sv) {
+            WriteW(e, t - 2, w() + " than " + W(e, t - 2));
+            t -= 2;
+            return Leave();
+        }
+    }
+    // "ottaa yhteen": "clash"; "yhteen" is used up.
+    if (S(e, s + 4) == "yhteen"sv && w() == "take"sv) {
+        WriteW(e, t, "clash");
+        WriteS(e, s + 4, "");
+    }
+    // A genitive noun after a verb and a noun, with a pending "to" and a plural subject: the
+    // verb's slot is consumed.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && Right(S(e, s), 1) == "n"sv && e.PendingWord == "to"sv &&
+        e.SubjectPlural > 0)
+        SetCode(e, t - 4, "88");
+    if (w() == "arrested"sv) {
+        WriteW(e, t, "arrest");
+        e.WordClass = 3;
+        e.Tense = 2;
+    }
+    // A personal pronoun on its own.
+    if (InList(" i you we they he she it ", w()) && e.PendingWord.empty() && G(e, t) == 0) e.WordClass = 29;
+    if (w() == "came"sv && e.PendingWord.empty()) return EndWithTaggedCode(e, v, "03", "pt");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_11

@@ -1,0 +1,177 @@
+// The eighth run: the auxiliary and negation of perfect verbs, "per" for "kohden", "since" before
+// a date word, possessive phrases with "'s", numbers coded and tagged, a passive participle as an
+// adjective, genitive pairs joined, a pending word before a noun after a consumed word, and
+// "from about".
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_11/later_runs.h"
+#include "rules/fi_en/chain/stage_11/stage_11.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_11 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+} // namespace
+
+Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) {
+    int& t = e.TargetIndex;
+    const int& s = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return W(e, t); };
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A perfect verb after a negation and a noun: "has not" / "have not" as the pending word.
+    if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
+        // nested
+        if (W(e, t - 4) == "not"sv) {
+            WriteW(e, t - 4, "");
+            e.PendingWord = e.SubjectPlural == 0 ? "has not" : "have not";
+        }
+    }
+    // A perfect in -eet after "are": "have".
+    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && Right(csw, 3) == "eet"sv) {
+        // nested
+        if (W(e, t - 4) == "are"sv) WriteW(e, t - 4, "have");
+    }
+    // "then" before a month or day name: "since".
+    if (IsMonthOrDayName(e, w()) && t > 2) {
+        // nested
+        if (W(e, t - 2) == "then"sv) WriteW(e, t - 2, "since");
+    }
+    // A genitive after an active participle in -ut / -yt and a pending word.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        // nested
+        if (InList(" ut yt ", Right(S(e, s - 4), 2)) & (TagPair(e, t - 4) == "ppg1"sv)) {
+            if (InStr(W(e, t - 2), " ") == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
+            SetCode(e, t - 2, "88");
+        }
+    }
+    // A capitalised genitive before the noun: "in Finland's capital".
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        // nested
+        if (BeginsUpper(W(e, t - 2)) & (Tag(e, t - 2) == "g1"sv)) {
+            skipping([&] { Fix_Target_Case_And_Number(e); });
+            WriteW(e, t - 2, e.PendingWord + " " + W(e, t - 2) + "'s " + w());
+            t -= 2;
+            SetCode(e, t, "01");
+            SetTag(e, t, "pr");
+            WriteG(e, t, 0);
+            return Leave();
+        }
+    }
+    // A perfect in -ut / -yt after "is": "has".
+    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && InList(" ut yt ", Right(csw, 2))) {
+        // nested
+        if (W(e, t - 4) == "is"sv) WriteW(e, t - 4, "has");
+    }
+    // "kohden" after a noun: "per ..."; its own slot is given up.
+    if (LastCodeIs(e, "01") && w() == "towards"sv && csw == "kohden"sv) {
+        WriteW(e, t - 2, "per " + W(e, t - 2));
+        t -= 2;
+        return Leave();
+    }
+    // "to be a ..." after a genitive loses its article.
+    if (StartsWith(w(), "to be a "sv) && LastCodeIs(e, "01")) {
+        // nested
+        if (G(e, t - 2) > 0) WriteW(e, t, ReplaceWords(w(), "to be a ", "to be "));
+    }
+    // A translative with a pending "for" after "to be ...": one slot.
+    if (Right(csw, 3) == "ksi"sv && e.PendingWord == "for"sv && e.WordClass < 3 && t > 2) {
+        // nested
+        if (StartsWith(W(e, t - 2), "to be "sv)) {
+            if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
+            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            t -= 2;
+            return Leave();
+        }
+    }
+    if (Right(w(), 6) == " daddy"sv && Right(csw, 4) == "isen"sv) WriteW(e, t, ReplaceWords(w(), " daddy", ""));
+    // A capitalised second word after a noun that is no genitive, the subject plural: the first
+    // noun is consumed.
+    if (BeginsUpper(S(e, s)) && t == 3 && e.WordClass < 3 && e.PreviousWordClass < 3 && e.SubjectPlural > 0 &&
+        e.PluralFlag == 0) {
+        // nested
+        if (G(e, t - 2) == 0) SetCode(e, t - 2, "88");
+    }
+    // A possessive phrase before ("my car"): consumed.
+    if (t > 2) {
+        // nested
+        if (InStr(W(e, t - 2), " ") > 0) {
+            // nested
+            if (InList(" my your our their his her its ", FirstWord(W(e, t - 2)))) SetCode(e, t - 2, "88");
+        }
+    }
+    if (s > 2 && t > 2 && e.WordClass < 3) {
+        // nested
+        if ((S(e, s - 2) == "kovin"sv) & (W(e, t - 2) == "very"sv)) WriteW(e, t - 2, "hardest");
+    }
+    // A number: "05", tagged as a number unless it is a range.
+    if (Right(w(), 3) != "old"sv && e.PendingWord.empty() && Val(w()) > 0 && G(e, t) == 0) {
+        if (InStr(w(), "-") == 0) SetTag(e, t, "Nu");
+        return EndWithCode(v, "05");
+    }
+    if (w() == "left without"sv) return EndWithTaggedCode(e, v, "03", "pp");
+    if (LCase(w()) == "he"sv && e.Possessive == "her"sv) WriteW(e, t, "she");
+    // A number before an adjective: tagged as a number.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && G(e, t) == 0) {
+        // nested
+        if ((Tag(e, t - 2) == "  "sv) & (Val(W(e, t - 2)) > 0)) SetTag(e, t - 2, "Nu");
+    }
+    // A noun with a pending word after "... cent": the cent's slot is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty()) {
+        // nested
+        if (Right(W(e, t - 2), 5) == " cent"sv) SetCode(e, t - 2, "88");
+    }
+    // A passive participle in the genitive after a noun: an adjective.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && G(e, t) > 0) {
+        skipping([&] { Make_Past_Form(e); });
+        e.WordClass = 5;
+        e.Tense = 0;
+    }
+    // Two genitives after an adjective join; the joined slot is the current word.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && G(e, t) > 0) {
+        // nested
+        if ((W(e, t - 1) == " "sv) & (G(e, t - 2) > 0)) {
+            WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
+            t -= 2;
+            DropCodes(e, 1);
+        }
+    }
+    // A noun after a consumed word: the pending word in front, or its genitive tag.
+    if (LastCodeIs(e, "88") && e.WordClass < 3) {
+        skipping([&] { Fix_Target_Case_And_Number(e); });
+        v.Joint = BeginsUpper(S(e, s)) ? " " : " the ";
+        if (!e.PendingWord.empty()) {
+            WriteW(e, t, e.PendingWord + v.Joint + w());
+            SetTag(e, t, "pr");
+        } else if (G(e, t) > 0) {
+            SetTag(e, t, "g1");
+        }
+        return EndWithCode(v, "01");
+    }
+    // "about" before "from 10": "from about 10".
+    if (LastCodeIs(e, "05") && e.WordClass == 9 && StartsWith(w(), "from "sv)) {
+        // nested
+        if (W(e, t - 2) == "about"sv) {
+            WriteW(e, t - 2, ReplaceWords(w(), "from ", "from about "));
+            t -= 2;
+            e.PendingWord = "from";
+            e.WordClass = 5;
+            SetTag(e, t, "pr");
+            return Leave();
+        }
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_11
