@@ -366,3 +366,42 @@ TEST(Stage8Block8Test, FixedPhrases) {
 
 } // namespace
 } // namespace ombrix::testing
+
+namespace ombrix::testing {
+namespace {
+
+TEST(Stage8Block8Test, ParticiplePhrases) {
+    Expect({
+        {.name = "a preposition phrase and a participle before a word with a blank after it: rebuilt",
+         .context = {.source = {"kaupungissa", "rakennettu", "talo", "on"},
+                     .index = 3,
+                     .english = {"in town", "built", "house"},
+                     .codes = "0103",
+                     .tags = {{1, "pr"}, {2, "pp"}}},
+         .want = "house built in town",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1},
+        {.name = "a noun and a verb without tags before a blank: the restructuring declines, the word goes on",
+         .context = {.source = {"mies", "juoksee", "kotiin", "nyt"},
+                     .index = 3,
+                     .english = {"man", "run", "home"},
+                     .codes = "0103",
+                     .genitive = {3}},
+         .want = "home",
+         .codes = "0103",
+         .ends_word = false},
+        {.name = "a noun with a pending word after a verb and a capitalised genitive: the verb consumed",
+         .context = {.source = {"on", "Matin", "talossa"},
+                     .english = {"is", "matti", "house"},
+                     .codes = "0301",
+                     .genitive = {2},
+                     .pending = "in"},
+         .want = "house",
+         .codes = "8801",
+         .ends_word = false},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
