@@ -342,3 +342,50 @@ TEST(Stage8Block4Test, WordFixes) {
 
 } // namespace
 } // namespace ombrix::testing
+
+namespace ombrix::testing {
+namespace {
+
+TEST(Stage8Block4Test, CodeBookkeeping) {
+    Expect({
+        {.name = "a noun with a pending \"to\" after a verb and a genitive: the verb consumed",
+         .context = {.source = {"mies", "menee", "talon", "luokseen"},
+                     .english = {"man", "go", "house", "place"},
+                     .codes = "010301",
+                     .genitive = {3},
+                     .pending = "to"},
+         .want = "place",
+         .codes = "018801",
+         .ends_word = false,
+         .setup = [](Engine& e) { e.CurrentSourceWord = "luoksen"; }},
+        {.name = "a capitalised noun with a pending word after a lower-case preposition phrase: the phrase consumed",
+         .context = {.source = {"talossa", "Helsingiss\xE4"},
+                     .english = {"in house", "Helsinki"},
+                     .codes = "01",
+                     .tags = {{1, "pr"}},
+                     .pending = "in"},
+         .want = "Helsinki",
+         .codes = "88",
+         .ends_word = false},
+        {.name = "a preposition phrase, a participle and a genitive before a plain noun: recoded for the restructuring",
+         .context = {.source = {"kaupungissa", "rakennetun", "talon", "katto"},
+                     .english = {"in town", "built", "house", "roof"},
+                     .codes = "018801",
+                     .tags = {{1, "pr"}, {2, "pp"}, {3, "g1"}}},
+         .want = "roof",
+         .codes = "010301",
+         .ends_word = false},
+        {.name = "a noun after one with a pending word and a mark: the earlier noun consumed",
+         .context = {.source = {"talossa", "auto"},
+                     .english = {"in house", "car"},
+                     .codes = "01",
+                     .previous_pending = "in"},
+         .want = "car",
+         .codes = "88",
+         .ends_word = false,
+         .setup = [](Engine& e) { e.TargetWords[2] = ", "; }},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing

@@ -351,3 +351,58 @@ TEST(Stage8Block7Test, ParticiplePhrase) {
 
 } // namespace
 } // namespace ombrix::testing
+
+namespace ombrix::testing {
+namespace {
+
+TEST(Stage8Block7Test, ConsumedSlotsAndNumerals) {
+    Expect({
+        {.name = "a noun with a pending word after a verb and an untagged noun: the noun consumed",
+         .context = {.source = {"mies", "menee", "talo", "kaupunkiin"},
+                     .english = {"man", "go", "house", "town"},
+                     .codes = "010301",
+                     .pending = "to"},
+         .want = "town",
+         .codes = "010388",
+         .ends_word = false},
+        {.name = "a capitalised noun with a pending word after a genitive: the genitive cleared",
+         .context = {.source = {"talon", "Helsingiss\xE4"},
+                     .english = {"house", "Helsinki"},
+                     .codes = "01",
+                     .tags = {{1, "g1"}},
+                     .genitive = {1},
+                     .pending = "x"},
+         .want = "Helsinki",
+         .codes = "88",
+         .ends_word = false,
+         .tags = {{1, "  "}},
+         .check = [](const Engine& e) { EXPECT_EQ(e.GenitiveMarks.get(1), 0); }},
+        {.name = "a pending \"to\" after \"to have ...\": \"to\" before the noun",
+         .context = {.source = {"mies", "ollut", "talolle"},
+                     .english = {"man", "to have gone", "house"},
+                     .codes = "0188",
+                     .pending = "to"},
+         .want = "to house",
+         .codes = "018801",
+         .ends_word = true,
+         .tags = {{5, "pr"}}},
+        {.name = "a capitalised noun after a lower-case one, both with one pending word: the earlier consumed",
+         .context = {.source = {"talossa", "Helsingiss\xE4"},
+                     .english = {"house", "Helsinki"},
+                     .codes = "01",
+                     .pending = "x",
+                     .previous_pending = "x"},
+         .want = "Helsinki",
+         .codes = "88",
+         .ends_word = false},
+        {.name = "a singular noun after a numeral: plural",
+         .context = {.source = {"kolme", "taloa"}, .english = {"three", "house"}, .codes = "05", .tags = {{1, "Nu"}}},
+         .want = "house",
+         .codes = "05",
+         .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.PluralFlag, 1); }},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
