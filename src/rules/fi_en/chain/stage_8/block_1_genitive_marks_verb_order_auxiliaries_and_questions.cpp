@@ -1,11 +1,241 @@
-// Stage 8's rules on genitive marks, object-verb order, pending auxiliaries, questions, numerals and fixed phrases.
+// Stage 8's opening rules: consumed codes after genitive, prepositional and numeral slots; a
+// sentence-final verb put in front of its object; the pending auxiliary fitted to the sentence's
+// end and tense; "will" after a question word; numerals and the plural after them; a few fixed
+// phrases and the possessive of male words.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
 #include "rules/fi_en/chain/stage_8/stage_8.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+#include <string>
+#include <string_view>
 
 namespace ombrix::stage_8 {
 
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+constexpr std::string_view kPossessiveWords = " my your our their his her its ";
+constexpr std::string_view kRomanNumerals = " i ii iii iv v vi vii viii ix x ";
+constexpr std::string_view kPersonalPronouns = " i you we they he she it ";
+constexpr std::string_view kQuestionWords = " what where when why how ";
+constexpr std::string_view kMaleWords = " man boy uncle father grandfather grandad brother ";
+
+/// A perfect verb's auxiliary four back: its last word becomes "have" or "has".
+struct PerfectAuxiliary {
+    std::string_view plain;
+    std::string_view perfect;
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {" am", " have"}, {" is", " has"}, {" be", " have"}, {" are", " have"}};
+
+} // namespace
+
 Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Locals& v) {
-    (void)e;
-    (void)v;
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto T = [&](int k) -> const std::string& { return W(e, i + k); };
+    const std::string& pw = e.PendingWord;
+    const std::string& ppw = e.PreviousPendingWord;
+    const std::string& csw = e.CurrentSourceWord;
+
+    // A genitive before a capitalised noun is consumed by it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && BeginsUpper(S(e, j)) &&
+        holds([&] { return (G(e, i - 2) > 0) & BeginsLower(T(-2)); }))
+        SetCode(e, i - 2, "88");
+    // A pending word repeated from an -ing word: the word loses it and is a present participle.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && !pw.empty() && ppw == pw) {
+        v.ScratchNumber = Len(pw) + 1;
+        if (holds([&] { return (Left(T(-2), v.ScratchNumber) == pw + " ") & EndsWith(T(-2), "ing"); })) {
+            AssignW(e, i - 2, [&] { return Right(T(-2), Len(T(-2)) - v.ScratchNumber); });
+            SetTag(e, i - 2, "va");
+        }
+    }
+    // A possessive preposition phrase before a noun is consumed by it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InList(kPossessiveWords, ppw); }))
+        SetCode(e, i - 2, "88");
+    // A preposition phrase before an adjective with a mark between them.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 &&
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (T(-1) != " "sv); }))
+        SetCode(e, i - 2, "88");
+    // A genitive and "to die": "to X's death".
+    if (LastCodeIs(e, "01") && w() == "to die"sv && i > 2 && Tag(e, i - 2) == "g1"sv) {
+        TakeIntoSlot(e, i - 2, "to " + T(-2) + "'s death");
+        return Leave();
+    }
+    // A Roman numeral after a noun joins it in capitals.
+    if (LastCodeIs(e, "01") && S(e, j + 1) == " "sv && i > 2 && InList(kRomanNumerals, LCase(S(e, j)))) {
+        TakeIntoSlot(e, i - 2, T(-2) + " " + UCase(S(e, j)));
+        return Leave();
+    }
+    // Whether the previous noun is marked genitive, for the verb placement below.
+    if (LastCodeIs(e, "01") && pw.empty())
+        v.PreviousGenitiveFlag = holds([&] { return G(e, i - 2) == 0; }) ? 0 : 1;
+    // A noun after a verb takes its pending preposition and "the".
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && !pw.empty() && IsCasePreposition(e, pw)) {
+        Fix_Target_Case_And_Number(e);
+        set(pw + " the " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    // A verb in -aa/-ää after a genitive noun is no sentence-final verb of that noun.
+    v.ScratchNumber = InList(" aa \xE4\xE4 ", LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 && e.WordClass == 3;
+    // The sentence's last word is a verb of one word after its object.
+    const bool final_verb = j + 2 >= e.SourceLast && e.WordClass == 3 && i > 2 && v.ScratchNumber == 0 &&
+                            InStr(w(), " ") == 0 && pw.empty();
+    if (final_verb && LastCodeIs(e, "01") && v.PreviousGenitiveFlag == 1) {
+        Place_Final_Verb_Before_Object(e);
+        return Leave();
+    }
+    if (final_verb && (CodesEndIn(e, "0129") || CodesEndIn(e, "0178"))) {
+        Place_Final_Verb_Before_Object(e);
+        return Leave();
+    }
+    // The pending auxiliary: "is" at the sentence's end, "is being" before a passive.
+    if (j + 2 >= e.SourceLast && pw == "is being"sv && e.WordClass == 3) e.PendingWord = "is";
+    if (pw == "will be"sv && (InStr(S(e, j), "tetaan") > 0 || InStr(S(e, j), "tet\xE4\xE4n") > 0))
+        e.PendingWord = "is being";
+    if (S(e, j + 1) != " "sv && e.Tense == 2 && e.WordClass == 3 && pw == "is being"sv) e.PendingWord = "is";
+    // A numeral before a noun with a mark between them is consumed.
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && pw.empty() && g() == 0 &&
+        holds([&] { return T(-1) != " "sv; }))
+        SetCode(e, i - 2, "88");
+    // A past participle after a preposition phrase: a verb form.
+    if (CodesEndIn(e, "0105") && e.WordClass < 3 && pw.empty() && g() == 0 &&
+        holds([&] {
+            return (Tag(e, i - 4) == "pr"sv) & (e.PastFormTense == 2) & (e.PastFormIndex == i - 2);
+        })) {
+        SetCode(e, i - 2, "03");
+        SetTag(e, i - 2, "pp");
+        e.PastFormTense = 0;
+    }
+    // A noun after "being" in a preposition phrase takes the place of "being".
+    if (e.WordClass < 3 && pw.empty() && g() == 0 && i > 4 && Tag(e, i - 4) == "pr"sv && T(-2) == "being"sv) {
+        SetW(e, i - 2, w());
+        i -= 2;
+        DropCodes(e);
+    }
+    // A verb after "... like": "to" in front.
+    if (e.WordClass == 3 && e.Tense == 0 && pw.empty() && i > 2 && EndsWith(T(-2), " like")) set("to " + w());
+    // An allative after a genitive that both took "to": the genitive is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && pw == "to"sv && ppw == "to"sv && EndsWith(S(e, j), "lle") &&
+        holds([&] { return EndsWith(S(e, j - 2), "n"); })) {
+        SetCode(e, i - 2, "88");
+        e.PreviousPendingWord = "xx";
+    }
+    // A possessive carried from the previous word: its slot has no tag.
+    if (LastCodeIs(e, "01") && !ppw.empty() && InList(kPossessiveWords, ppw)) SetTag(e, i - 2, "  ");
+    // A perfect verb: "do" and "does" before it become "have" and "has".
+    if (e.Tense == 2 && e.WordClass == 3 && i > 2) {
+        if (InStr(T(-2), " do ") > 0) AssignW(e, i - 2, [&] { return Replace(T(-2), " do ", " have "); });
+        if (InStr(T(-2), " does ") > 0) AssignW(e, i - 2, [&] { return Replace(T(-2), " does ", " has "); });
+    }
+    // A question word and a pronoun or a noun: "will" after the question word.
+    const auto question_will = [&] {
+        if (InList(kQuestionWords, LCase(e.TargetWords.get(1)))) SetW(e, 1, e.TargetWords.get(1) + " will");
+    };
+    if (S(e, e.SourceLast) == "?"sv && i == 3 && InList(kPersonalPronouns, w())) question_will();
+    if (S(e, e.SourceLast) == "?"sv && i == 3 && e.WordClass < 3 && pw.empty() && g() == 0) question_will();
+    // "niiden" is the genitive "their".
+    if (e.WordClass < 3 && i > 2 && holds([&] { return (T(-2) == "their"sv) & (S(e, j - 2) == "niiden"sv); })) {
+        SetCode(e, i - 2, "01");
+        SetG(e, i - 2, 1);
+        SetTag(e, i - 2, "g1");
+    }
+    if (IsNumberWord(e, w()) && pw.empty()) e.WordClass = 5;
+    // A noun after a preposition phrase and a participle: the participle phrase.
+    if (CodesEndIn(e, "010305") && e.WordClass < 3 && pw.empty() && g() == 0 &&
+        holds([&] { return TagsFrom(e, i - 6, 3) == "prpp  "sv; })) {
+        if (RestructureParticiples(e, v) == Flow::EndsWord) return Leave();
+    }
+    // A number in digits after a noun.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && Val(w()) > 0 && pw.empty() && g() == 0)
+        return EmitTagged(e, "05", "Nu");
+    // A perfect or passive verb: the auxiliary four back becomes "have" or "has".
+    if (e.WordClass == 3 && e.Tense > 1 && i > 4)
+        for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
+            if (EndsWith(T(-4), a.plain))
+                AssignW(e, i - 4, [&] { return ReplaceWords(T(-4), a.plain, a.perfect); });
+    if (pw == "from"sv && i > 2) {
+        if (T(-2) == "insist on"sv) SetW(e, i - 2, "demand");
+        if (T(-2) == "insists on"sv) SetW(e, i - 2, "demands");
+    }
+    // A noun after a numeral is plural.
+    if (i > 2 && e.WordClass < 3 && Tag(e, i - 2) == "Nu"sv) e.PluralFlag = 1;
+    // A numeral after "it": "the" and the numeral, and "it" gives way.
+    v.ScratchNumber = 0;
+    if (IsNumberWord(e, w()) && e.WordClass == 5 && LastCodeIs(e, "29")) v.ScratchNumber = 1;
+    if (Val(S(e, j)) > 0 && e.WordClass == 5 && LastCodeIs(e, "29")) v.ScratchNumber = 1;
+    if (i > 2 && T(-2) == "it"sv && v.ScratchNumber > 0) {
+        set("the " + w());
+        SetW(e, i - 2, "");
+        SetTag(e, i, "Nu");
+    }
+    // An adjective with a pending word after a genitive is a name.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && !pw.empty() && holds([&] { return G(e, i - 2) > 0; }))
+        e.WordClass = 2;
+    // A lower-case word before a capitalised one with the same pending word is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !ppw.empty() && pw == ppw && BeginsUpper(S(e, j)) &&
+        holds([&] { return BeginsLower(S(e, j - 2)); }))
+        SetCode(e, i - 2, "88");
+    // A possessor in -nsa/-nsä and its genitive noun: "X's Y".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && !ppw.empty() && e.Possessive == ppw && i > 2 &&
+        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); })) {
+        SetG(e, i, 0);
+        TakeIntoSlot(e, i - 2, T(-2) + "'s " + w());
+        SetTag(e, i, "  ");
+        SetG(e, i, 1);
+        return Leave();
+    }
+    // A pending preposition, a capitalised genitive and its noun: "in the X Y".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pw.empty() && EndsWith(csw, "n") && i > 2 &&
+        Tag(e, i - 2) == "g1"sv && BeginsUpper(T(-2))) {
+        TakeIntoSlot(e, i - 2, pw + " the " + T(-2) + T(-1) + w());
+        SetTag(e, i, "pr");
+        SetG(e, i, 0);
+        return Leave();
+    }
+    // The sentence's first word before a lower-case word is a complete noun.
+    if (i == 1 && e.WordClass < 3 && pw.empty() && !BeginsUpper(S(e, j + 2))) {
+        if (g() > 0) SetTag(e, i, "g1");
+        Fix_Target_Case_And_Number(e);
+        e.ClassCodes = "01";
+        return Leave();
+    }
+    // An illative after a genitive and a "by" participle: "to the" in front.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && pw == "to"sv &&
+        InList(" aan \xE4\xE4n een iin oon uun lle ", LastChars(csw, 3)) &&
+        holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(T(-2), " by"); })) {
+        set("to the " + w());
+        e.PendingWord.clear();
+    }
+    if (w() == "want"sv && csw == "haluaa"sv) e.PluralFlag = 1;
+    if (w() == "a studio"sv) set("A-studio");
+    if (InList(kMaleWords, w())) e.Possessive = "his";
+    if (e.Possessive == "their"sv && EndsWith(pw, "his")) e.Possessive = "his";
+    // A passive participle with "by".
+    if (e.WordClass == 3 && e.Tense == 0 && EndsWith(w(), " by")) return EmitTagged(e, "03", "pp");
+    if (!e.HeldPhrase.empty()) e.HeldVerb.clear();
+    if (InList(" and or ", w())) return Emit(e, "88");
+    if (e.WordClass == 9 && w() == "from the second"sv) {
+        e.WordClass = 5;
+        EmitTagged(e, "05", "pr");
+        e.PendingWord = "from";
+        return Leave();
+    }
+    if (w() == "hopes for"sv && EndsWith(S(e, j), "oo")) {
+        e.WordClass = 3;
+        e.PluralFlag = 1;
+        set("hope for");
+    }
     return Flow::GoOn;
 }
 

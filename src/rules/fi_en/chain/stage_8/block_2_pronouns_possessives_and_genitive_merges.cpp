@@ -1,11 +1,269 @@
-// Stage 8's rules on pronouns, possessives, genitive and preposition merges and participles.
+// Stage 8's rules on pronouns and possessives ("he" read as "they", "she" and "her" after a
+// woman), words complete as they stand, genitive chains and "to be the" phrases merged into the
+// previous slot, consumed codes, a few fixed renderings and the number and tense requests.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
 #include "rules/fi_en/chain/stage_8/stage_8.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
 
 namespace ombrix::stage_8 {
 
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The previous slot's last word that tells the possessive of what follows.
+struct PossessiveCue {
+    std::string_view ending;
+    std::string_view possessive;
+};
+constexpr PossessiveCue kPossessiveCues[] = {{" men", "his"}, {" women", "her"}};
+
+/// The codes before a genitive-marked noun whose "to" consumes the word before.
+constexpr std::string_view kToAfterGenitive[] = {"0301", "8801"};
+
+} // namespace
+
 Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
-    (void)e;
-    (void)v;
+    int& i = e.TargetIndex;
+    const int& j = e.SourceIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto T = [&](int k) -> const std::string& { return W(e, i + k); };
+    const std::string& pw = e.PendingWord;
+    const std::string& ppw = e.PreviousPendingWord;
+    const std::string& csw = e.CurrentSourceWord;
+
+    // The pronoun after a woman is "she"; the Finnish "he" is "they".
+    if (pw == "he"sv && e.Possessive == "her"sv) e.PendingWord = "she";
+    if (w() == "he"sv && e.Possessive == "her"sv) set("she");
+    if (LowerCaseIs(csw, "he")) set("they");
+    // The sentence's first word in its base form is a complete noun.
+    if (i == 1 && e.WordClass == 1 && pw.empty() && g() == 0 && e.CurrentEntryKey == LCase(csw))
+        return Emit(e, "01");
+    // "for" before a mark has nothing to take.
+    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) ReplaceIn(e, i, " for", "");
+    if (e.WordClass == 9 && StartsWith(w(), "by ") && EndsWith(w(), "ing")) e.WordClass = 8;
+    // "did ..." opening a sentence: "did" stays, the rest is held for later.
+    if (i == 1 && StartsWith(w(), "did ")) {
+        e.HeldPhrase = WithoutFirst(w(), 4);
+        set("did");
+        e.ClassCodes = "88";
+        return Leave();
+    }
+    // A verb after "be" or "have" is a participle.
+    if (i > 2 && e.WordClass == 3 && e.PluralFlag == 0 && pw.empty() && e.Tense == 0 &&
+        (EndsWith(T(-2), " be") || EndsWith(T(-2), " have")))
+        e.Tense = 2;
+    // A preposition phrase with a number opening the sentence: the noun goes in front of it.
+    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && Tags(e, 1, "prNu")) {
+        e.PluralFlag = 1;
+        Fix_Target_Case_And_Number(e);
+        AssignW(e, 1, [&] { return T(-2) + T(-1) + w() + " " + W(e, 1); });
+        i = 1;
+        e.ClassCodes = "88";
+        BlankTags(e, 1, 4);
+        return Leave();
+    }
+    if (LastCodeIs(e, "05") && e.WordClass > 5 && holds([&] { return StartsWith(T(-2), "the "); }))
+        ReplaceIn(e, i - 2, "the ", "");
+    // A verb in the third person plural is complete.
+    if (e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 0 && pw.empty() &&
+        InList(" vat v\xE4t ", LastChars(csw, 3)))
+        return Emit(e, "03");
+    if (e.WordClass == 3 && e.Tense == 0 && pw == "would"sv) {
+        set("would " + w());
+        return Emit(e, "03");
+    }
+    // A noun after a preposition phrase with a mark between them consumes it.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && pw.empty() && !ppw.empty() && g() == 0 &&
+        holds([&] { return T(-1) != " "sv; }))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && w() == "in fear"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        set("in fear of");
+        e.WordClass = 81;
+    }
+    // A name opening the sentence is complete.
+    if (i == 1 && e.WordClass == 2 && pw.empty()) {
+        if (g() > 0) SetTag(e, 1, "g1");
+        e.ClassCodes = "01";
+        return Leave();
+    }
+    // Rules on the previous word's slot, from the sentence's second word on.
+    if (i > 2) {
+        if (ppw == "as"sv && Tag(e, i - 2) == "pr"sv) SetTag(e, i - 2, "  ");
+        // A verb after coordinated subjects is plural.
+        if (e.WordClass == 3 && (InStr(T(-2), " or ") > 0 || InStr(T(-2), " and ") > 0)) e.SubjectPlural = 1;
+        if (e.WordClass == 3 && e.Tense == 0 && pw.empty() && e.CurrentEntryKey == csw && T(-2) == "but"sv)
+            return Emit(e, "03");
+        for (const PossessiveCue& cue : kPossessiveCues)
+            if (EndsWith(T(-2), cue.ending)) e.Possessive = cue.possessive;
+        if (EndsWith(w(), " they")) e.Possessive = "their";
+        if (e.WordClass == 5 && T(-2) == "is kept"sv) SetW(e, i - 2, "is considered");
+    }
+    // Two adjectives that share a pending word: one slot.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && !pw.empty() && pw == ppw && i > 2) {
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && !ppw.empty() && e.WordClass < 3 && !pw.empty() &&
+        holds([&] { return T(-1) != " "sv; }))
+        SetCode(e, i - 2, "88");
+    // A capitalised name followed by a capitalised word: the proper-name handling.
+    if (e.WordClass == 2 && BeginsUpper(csw) && SameLowerCase(w(), csw) && BeginsUpper(S(e, j + 2)))
+        Handle_Proper_Name(e);
+    if (w() == "time"sv && S(e, j) == "kertaa"sv) {
+        set("times");
+        e.WordClass = 2;
+    }
+    if (w() == "to the relationship"sv && e.PreviousWordClass < 3 && ppw != "to"sv) {
+        set("in relation to");
+        e.WordClass = 81;
+    }
+    if (StartsWith(w(), "its ") && e.Possessive == "her"sv) ReplaceIn(e, i, "its ", "her ");
+    // More rules on the previous word's slot.
+    if (i > 2) {
+        if (G(e, i - 2) > 0 && w() == "avoid"sv && pw == "i"sv) {
+            set("map");
+            e.WordClass = 1;
+            SetG(e, i, 1);
+            e.PendingWord.clear();
+        }
+        // "is" after a plural noun is "are".
+        if (StartsWith(w(), "is ") && e.PluralisedWordIndex == i) ReplaceIn(e, i, "is ", "are ");
+        if (StartsWith(w(), "is ") && e.PluralisedWordIndex == i - 2) ReplaceIn(e, i, "is ", "are ");
+        if (StartsWith(T(-2), "were ") && EndsWith(pw, " his")) {
+            e.Possessive = "their";
+            e.PendingWord = ReplaceWords(pw, " his", " their");
+        }
+    }
+    // "to" before a genitive after a verb or a consumed slot: the word before is consumed.
+    for (std::string_view codes : kToAfterGenitive)
+        if (CodesEndIn(e, codes) && e.WordClass < 3 && !pw.empty() &&
+            holds([&] { return (Tag(e, i - 2) == "g1"sv) & (pw == "to"sv) & EndsWith(S(e, j), "n"); }))
+            SetCode(e, i - 2, "88");
+    // An adjective marked genitive after a genitive: one slot.
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 && i > 2 && Tag(e, i - 2) == "g1"sv) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // A plural genitive after a preposition phrase and its genitive: the genitive goes first.
+    if (CodesEndIn(e, "030101") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 &&
+        holds([&] { return (e.SubjectPlural == 0) & (TagPair(e, i - 4) == "prg1"sv); })) {
+        AssignW(e, i - 4, [&] { return T(-2) + " " + T(-4); });
+        SetW(e, i - 2, "");
+        SetCode(e, i - 2, "88");
+        SetTag(e, i - 2, "xx");
+        Make_Plural_Form(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && pw == "at"sv &&
+        holds([&] { return LCase(Left(T(-2), 5)) == "with "sv; }))
+        ReplaceIn(e, i - 2, "with ", "at ");
+    if (!LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0) {
+        SetTag(e, i, "g1");
+        return Emit(e, "05");
+    }
+    // A translative "to be" after a genitive: "to be the X Y".
+    if (LastCodeIs(e, "01") && LCase(Left(w(), 6)) == "to be "sv && EndsWith(csw, "ksi") && i > 2 &&
+        Tag(e, i - 2) == "g1"sv) {
+        ReplaceIn(e, i, "to be ", "");
+        TakeIntoSlot(e, i - 2, "to be the " + T(-2) + T(-1) + w());
+        SetTag(e, i, "  ");
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // A lower-case genitive before a capitalised genitive is consumed.
+    if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) && g() > 0 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(T(-2)); }))
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && EndsWith(S(e, j), "ksi") && i > 2 &&
+        Tag(e, i - 2) == "g1"sv) {
+        JoinBeforePrevious(e, " the ");
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    // "with X and Y": the second noun joins the first with the coordination.
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && !pw.empty()) {
+        v.ScratchNumber = Len(pw) + 1;
+        if (i > 4 && Left(T(-4), v.ScratchNumber) == pw + " " && InList(" and or ", T(-2))) {
+            Fix_Target_Case_And_Number(e);
+            TakeIntoSlot(e, i - 4, T(-4) + " " + T(-2) + T(-1) + w());
+            DropCodes(e, 2);
+            EmitCode(e, "88");
+            return Leave();
+        }
+    }
+    // A participle before a mark goes in front of the preposition phrase before it.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && pw.empty() && S(e, j + 1) != " "sv &&
+        !ppw.empty() && i > 2 && Tag(e, i - 2) == "pr"sv) {
+        Make_Past_Form(e);
+        JoinBeforePrevious(e, " ");
+        SetCode(e, i, "88");
+        return Leave();
+    }
+    if (CodesEndIn(e, "0101") && !pw.empty() && holds([&] { return T(-4) == "to the life"sv; })) {
+        SetW(e, i - 4, "to live");
+        SetCode(e, i - 4, "03");
+        SetTag(e, i - 4, "  ");
+    }
+    if (CodesEndIn(e, "0301") && g() > 0 && e.PluralFlag == 0 && e.SubjectPlural == 0)
+        return EmitTagged(e, "01", "g1");
+    // The same pending word on two words: the earlier one is consumed unless both end alike.
+    if (LastCodeIs(e, "01") && !ppw.empty() && e.WordClass < 3 && !pw.empty() && ppw == pw) {
+        // A word of one letter has no letter before its last: the text keeps what it held.
+        assign(v.ScratchText1, [&] { return Mid(S(e, j - 2), Len(S(e, j - 2)) - 1, 1); });
+        assign(v.ScratchText2, [&] { return Mid(csw, Len(csw) - 1, 1); });
+        if (v.ScratchText2 != v.ScratchText1) SetCode(e, i - 2, "88");
+    }
+    // A number with a pending preposition.
+    if (Val(w()) > 0 && !pw.empty() && IsCasePreposition(e, pw)) {
+        set(pw + " " + w());
+        return EmitTagged(e, "05", "Nu");
+    }
+    // A noun right after a number word is plural.
+    if (e.WordClass < 3 && e.NumberWordIndex == i - 2) {
+        e.PluralFlag = 1;
+        e.NumberWordIndex = 0;
+        e.LookupClass = e.WordClass;
+    }
+    if (i > 2 && e.WordClass < 3 && holds([&] { return (T(-2) == "way"sv) & (S(e, j - 2) == "tapaa"sv); })) {
+        SetW(e, i - 2, "is meeting");
+        SetCode(e, i - 2, "03");
+    }
+    // A lower-case name after a verb is a noun.
+    if (LastCodeIs(e, "03") && e.WordClass == 2 && g() == 0 && pw.empty() && BeginsLower(S(e, j)) &&
+        holds([&] { return Tag(e, i - 2) != "pp"sv; }))
+        return Emit(e, "01");
+    // "to" and a verb after "come": "will".
+    if (i > 2 && e.WordClass == 3 && pw == "to"sv && InList(" come comes coming ", LCase(T(-2)))) {
+        SetW(e, i - 2, "will");
+        e.PendingWord.clear();
+    }
+    // A noun before a Finnish postposition is complete.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && ppw.empty() && g() == 0 && pw.empty() &&
+        csw != e.CurrentEntryKey && IsPostposition(e, S(e, j + 2))) {
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
+    if (LastCodeIs(e, "03") && e.WordClass == 5 && g() > 0) return EmitTagged(e, "05", "g1");
+    // A translative -miseksi after a genitive: the pending word goes in front.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && EndsWith(w(), "ing") && EndsWith(csw, "miseksi") && !pw.empty() &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        set(pw + " " + w());
+        e.PendingWord.clear();
+        e.WordClass = 81;
+    }
     return Flow::GoOn;
 }
 

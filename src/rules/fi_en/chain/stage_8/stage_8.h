@@ -22,6 +22,8 @@ using stage_flow::JoinWithSeparator;
 using stage_flow::Leave;
 using stage_flow::Merge;
 
+// `fien_rules::MoveOn` is the one step of `SourceIndex`: it never passes the sentence's last token.
+
 /// The locals of one call: empty at every word, shared by every block of the stage.
 struct Locals {
     /// The fired flag handed to the participle-phrase restructuring; above 0 it ends the word.

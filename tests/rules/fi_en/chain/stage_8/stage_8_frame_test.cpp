@@ -1,6 +1,8 @@
 // The stage as a whole: the hand-off to the ninth stage and the watcher at its entry.
 #include "stage_8_fixture.h"
 
+#include "driver/driver.h"
+
 #include <gtest/gtest.h>
 
 namespace ombrix::testing {
@@ -45,6 +47,31 @@ TEST(Stage8FrameTest, TheWatcherAtTheEntryStopsTheStage) {
     Apply_FiEn_Rules_8(t.e);
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(t.e.ClassCodes, "05");
+}
+
+TEST(Stage8FrameTest, AWordTheFirstBlockEndsNeverReachesTheNinthStage) {
+    RuleEngine t;
+    t.Place({.source = {"talo", "ja"}, .english = {"house", "and"}, .codes = "01", .word_class = 9});
+    int reached = 0;
+    WatchNinthStage(t.e, reached);
+    Apply_FiEn_Rules_8(t.e);
+    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(t.e.ClassCodes, "0188");
+}
+
+// The words stage 8 keeps for a later word never reach another sentence or another run.
+TEST(Stage8FrameTest, TheKeptWordsStartEmptyAtEverySentenceAndRun) {
+    RuleEngine t;
+    t.e.SavedTargetWord = "house";
+    t.e.SavedSourceEnding = "lla";
+    Reset_Sentence_State(t.e);
+    EXPECT_EQ(t.e.SavedTargetWord, "");
+    EXPECT_EQ(t.e.SavedSourceEnding, "");
+    t.e.SavedTargetWord = "house";
+    t.e.SavedSourceEnding = "xxx";
+    Reset_Run_State(t.e);
+    EXPECT_EQ(t.e.SavedTargetWord, "");
+    EXPECT_EQ(t.e.SavedSourceEnding, "");
 }
 
 } // namespace

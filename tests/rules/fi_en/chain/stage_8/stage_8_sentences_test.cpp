@@ -1,0 +1,60 @@
+// Whole sentences through the main window's translation on the built data, and the gloss of the
+// built dictionary that the eighth stage's rules compare.
+#include "core/engine.h"
+#include "data/look_up.h"
+#include "forms/runtime.h"
+#include "support/built_program.h"
+#include "support/test_engine.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+// "kovin" is the adverb "very" in the built dictionary, which the rules compare with "very".
+TEST(Stage8SentencesTest, BuiltDataGiveKovinAsVery) {
+    TempFolder user;
+    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    auto engine = std::make_unique<Engine>(forms, rt);
+    Engine& e = *engine;
+    Form_Activate(e);
+    e.ModeString = "Ombrix_SE";
+    forms.Form1.Text1[0].Text = "talo";
+    Label1_Click(e, 4);
+    e.LookupKey = "kovin";
+    e.TargetIndex = 0;
+    int cut = 0;
+    std::string ending;
+    Look_Up_Word(e, cut, ending);
+    ASSERT_GT(e.WordFound, 0);
+    EXPECT_EQ(e.TargetWords.get(e.TargetIndex), "very");
+}
+
+// The translation comes back in lower case.
+TEST(Stage8SentencesTest, KovinBeforeAnAdjectiveIsVery) {
+    BuiltProgram p;
+    const std::string english = p.TranslateFinnish("H\xE4n on kovin v\xE4synyt.");
+    EXPECT_NE(english.find("very tired"), std::string::npos) << english;
+}
+
+// Waits for stage 5: it completes "h\xE4n" with its pronoun code, so the word never reaches this
+// stage's "will" after the question word (today "when he is coming?").
+TEST(Stage8SentencesTest, DISABLED_AQuestionWordBeforeAPronounTakesWill) {
+    BuiltProgram p;
+    const std::string english = p.TranslateFinnish("Milloin h\xE4n tulee?");
+    EXPECT_NE(english.find("when will"), std::string::npos) << english;
+}
+
+// "on" closing the sentence is taken into "it is"; the full stop stays.
+TEST(Stage8SentencesTest, ItIsClosingASentenceKeepsItsFullStop) {
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateFinnish("Kyll\xE4 se on."), "yes it is.");
+}
+
+} // namespace
+} // namespace ombrix::testing
