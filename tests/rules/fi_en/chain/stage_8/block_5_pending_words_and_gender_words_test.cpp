@@ -502,3 +502,27 @@ TEST(Stage8Block5Test, SavedWordsDoNotCrossASentence) {
 
 } // namespace
 } // namespace ombrix::testing
+
+namespace ombrix::testing {
+namespace {
+
+void ExpectBlock5(const std::vector<BlockRow>& rows) {
+    ExpectBlock8Rows(stage_8::Block_5_Pending_Words_Genitive_Merges_And_Gender_Words, rows);
+}
+
+TEST(Stage8Block5Test, ParticiplePhraseAfterTwoGenitives) {
+    ExpectBlock5({
+        {.name = "two genitives around a \" by\" participle the restructuring declines: the later rules run",
+         .context = {.source = {"miehen", "rakentaman", "talon"},
+                     .english = {"man", "built by", "house"},
+                     .codes = "0103",
+                     .genitive = {1, 3}},
+         .want = "house",
+         .codes = "0103",
+         .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.SavedTargetWord, "house"); }},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
