@@ -303,3 +303,38 @@ TEST(Stage8Block6Test, PendingWordsAndHeldPhrases) {
 
 } // namespace
 } // namespace ombrix::testing
+
+namespace ombrix::testing {
+namespace {
+
+TEST(Stage8Block6Test, MarksOfThePreviousWord) {
+    Expect({
+        {.name = "a noun with a pending word after a possessive \"'s\": the possessive consumed",
+         .context = {.source = {"Matin", "talossa"}, .english = {"Matti's", "house"}, .codes = "01", .pending = "x"},
+         .want = "house",
+         .codes = "88",
+         .ends_word = false},
+        {.name = "a genitive after a verb phrase of several words: the verb consumed, a genitive",
+         .context = {.source = {"mies", "on ollut", "talon"},
+                     .english = {"man", "has been", "house"},
+                     .codes = "0103",
+                     .genitive = {3}},
+         .want = "house",
+         .codes = "0188",
+         .ends_word = false,
+         .tags = {{5, "g1"}}},
+        {.name = "a noun after a participle in a sentence of a noun and a verb: the participle consumed",
+         .context = {.source = {"mies", "tehnyt", "talon"},
+                     .english = {"man", "made", "house"},
+                     .codes = "0103",
+                     .tags = {{2, "pp"}},
+                     .genitive = {3},
+                     .pending = "x"},
+         .want = "house",
+         .codes = "0188",
+         .ends_word = false},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing

@@ -406,3 +406,37 @@ TEST(Stage8Block7Test, ConsumedSlotsAndNumerals) {
 
 } // namespace
 } // namespace ombrix::testing
+
+namespace ombrix::testing {
+namespace {
+
+TEST(Stage8Block7Test, WordClassesAndPossessors) {
+    Expect({
+        {.name = "\"year\" as an adverbial: a noun",
+         .context = {.source = {"mies", "vuonna"}, .english = {"man", "year"}, .codes = "01", .word_class = 8},
+         .want = "year",
+         .codes = "01",
+         .ends_word = false,
+         .word_class = 1,
+         .check = [](const Engine& e) { EXPECT_EQ(e.LookupClass, 1); }},
+        {.name = "a singular word ending in \"man\": his",
+         .context = {.source = {"talo", "mies"}, .english = {"house", "fireman"}, .codes = "01", .word_class = 9},
+         .want = "fireman",
+         .codes = "01",
+         .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.Possessive, "his"); }},
+        {.name = "a verbal noun in -misen after a genitive: a preposition phrase, in front of the genitive",
+         .context = {.source = {"talon", "rakentamisen"},
+                     .english = {"house", "building"},
+                     .codes = "01",
+                     .tags = {{1, "g1"}},
+                     .pending = "x"},
+         .want = "building the house",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing

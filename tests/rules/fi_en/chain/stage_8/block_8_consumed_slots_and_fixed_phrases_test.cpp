@@ -405,3 +405,41 @@ TEST(Stage8Block8Test, ParticiplePhrases) {
 
 } // namespace
 } // namespace ombrix::testing
+
+namespace ombrix::testing {
+namespace {
+
+TEST(Stage8Block8Test, MarksAndTagsOfEarlierWords) {
+    Expect({
+        {.name = "a genitive noun after a numeral: the numeral's tag becomes the genitive's",
+         .context = {.source = {"kolmen", "talon"},
+                     .english = {"three", "house"},
+                     .codes = "05",
+                     .tags = {{1, "Nu"}},
+                     .genitive = {2},
+                     .pending = "x"},
+         .want = "house",
+         .codes = "05",
+         .ends_word = false,
+         .tags = {{1, "g1"}}},
+        {.name = "\"by ...ing\" after a noun: a preposition phrase",
+         .context = {.source = {"mies", "juoksemalla"}, .english = {"man", "by running"}, .codes = "01", .word_class = 9},
+         .want = "by running",
+         .codes = "01",
+         .ends_word = false,
+         .word_class = 81},
+        {.name = "an adjective after a noun with a pending word and a mark: the noun consumed",
+         .context = {.source = {"talossa", "iso"},
+                     .english = {"house", "big"},
+                     .codes = "01",
+                     .word_class = 5,
+                     .previous_pending = "in"},
+         .want = "big",
+         .codes = "88",
+         .ends_word = false,
+         .setup = [](Engine& e) { e.TargetWords[2] = ", "; }},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
