@@ -108,14 +108,18 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     // A noun and a participle before the word: the participle phrase, tried on four patterns of
     // their tags (a declined restructuring may have changed what the next pattern reads).
     const auto after_participle = [&] { return CodesEndIn(e, "0103") && e.WordClass < 3 && pending.empty(); };
-    if (after_participle() && holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); }) &&
+    if (after_participle() &&
+        holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); }) &&
         Restructured(e, v))
         return Leave();
-    if (after_participle() && g() > 0 && holds([&] { return TagPair(e, i - 4) == "prpp"sv; }) && Restructured(e, v))
+    if (after_participle() && g() > 0 && holds([&] { return TagPair(e, i - 4) == "prpp"sv; }) &&
+        Restructured(e, v))
         return Leave();
-    if (after_participle() && g() == 0 && holds([&] { return TagPair(e, i - 4) == "g1pp"sv; }) && Restructured(e, v))
+    if (after_participle() && g() == 0 && holds([&] { return TagPair(e, i - 4) == "g1pp"sv; }) &&
+        Restructured(e, v))
         return Leave();
-    if (after_participle() && g() == 0 && holds([&] { return TagPair(e, i - 4) == "prpp"sv; }) && Restructured(e, v))
+    if (after_participle() && g() == 0 && holds([&] { return TagPair(e, i - 4) == "prpp"sv; }) &&
+        Restructured(e, v))
         return Leave();
     // The second word of a sentence with a pending "is being": the passive.
     if (e.ClassCodes == "01"sv && pending == "is being"sv) {
@@ -131,7 +135,8 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         return Leave();
     }
     // "niitä" read as "those" before a verb: the verb and "them" in its place.
-    if (i > 2 && e.WordClass == 3 && holds([&] { return (prev() == "those"sv) & (src(-2) == "niit\xE4"sv); })) {
+    if (i > 2 && e.WordClass == 3 &&
+        holds([&] { return (prev() == "those"sv) & (src(-2) == "niit\xE4"sv); })) {
         TakeIntoSlot(e, i - 2, w() + " them");
         DropCodes(e);
     }
@@ -183,7 +188,8 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // "entistä" + a comparative with a pending "to be": "to be even more ...", "more" once.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && pending == "to be"sv) {
-        v.ScratchText1 = holds([&] { return (prev() == "former"sv) & StartsWith(w(), "more "); }) ? "even" : "even more";
+        v.ScratchText1 =
+            holds([&] { return (prev() == "former"sv) & StartsWith(w(), "more "); }) ? "even" : "even more";
         if (holds([&] { return prev() == "former"sv; })) {
             TakeIntoSlot(e, i - 2, "to be " + v.ScratchText1 + " " + w());
             return Leave();

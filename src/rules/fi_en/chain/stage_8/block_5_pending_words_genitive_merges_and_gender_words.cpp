@@ -67,8 +67,8 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
             SetW(e, 1, "a " + LCase(first));
     }
     // A verb after "not": complete.
-    if (i > 2 && e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 0 && pending.empty() && e.IngFlag == 0 &&
-        EndsWith(prev(), "not"))
+    if (i > 2 && e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 0 && pending.empty() &&
+        e.IngFlag == 0 && EndsWith(prev(), "not"))
         return Emit(e, "03");
     // do/does before a perfect participle: have/has.
     if (i > 2 && e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 2 && pending.empty()) {
@@ -104,8 +104,8 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         holds([&] { return (G(e, i - 4) > 0) & EndsWith(prev(), " by"); }) && Restructured(e, v))
         return Leave();
     // -miseksi after a genitive: "for ...ing".
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && EndsWith(w(), "ing") && EndsWith(src(0), "miseksi") &&
-        holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && EndsWith(w(), "ing") &&
+        EndsWith(src(0), "miseksi") && holds([&] { return G(e, i - 2) > 0; })) {
         ReplaceIn(e, i, "to be ", "for ");
         e.WordClass = 81;
     }
@@ -153,7 +153,8 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     }
     // A noun after "is ...ing": its article.
     if (e.LookupClass == 1 && e.PreviousWordClass == 3 && i > 2 && e.WordClass < 3 && e.PluralFlag == 0 &&
-        g() == 0 && pending.empty() && StartsWith(prev(), "is ") && EndsWith(prev(), "ing") && BeginsLower(src(0))) {
+        g() == 0 && pending.empty() && StartsWith(prev(), "is ") && EndsWith(prev(), "ing") &&
+        BeginsLower(src(0))) {
         Choose_Article_For_Slot(e, i, v.ChosenArticle);
         set(v.ChosenArticle + " " + w());
         return Emit(e, "01");

@@ -44,7 +44,8 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     std::string& pending = e.PendingWord;
 
     // "after ..." as a preposition phrase: it goes in front of the previous noun, with a comma.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "after ") && !e.PreviousPendingWord.empty() && e.WordClass == 81) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "after ") && !e.PreviousPendingWord.empty() &&
+        e.WordClass == 81) {
         JoinBeforePrevious(e, ", ");
         ClearTag(e, i);
         SetCode(e, i, "88");
@@ -54,11 +55,13 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & (e.PreviousWordClass == 5); }))
         Merge(e);
-    if (LastCodeIs(e, "05") && !pending.empty() && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "05") && !pending.empty() && e.WordClass < 3 &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Merge(e);
         ClearTag(e, i);
     }
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "pp"sv; }))
+    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return Tag(e, i - 2) == "pp"sv; }))
         SetCode(e, i - 2, "88");
     // An adjective and a noun after a preposition phrase: in front of the phrase.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && pending.empty() && g() == 0 &&
@@ -114,7 +117,8 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         if (!pending.empty()) set(pending + " " + w());
         if (g() > 0) SetTag(e, i, "g1");
         Join_Coordinated_Next_Word(e);
-        if (InStr(w(), " and ") == 0 && InStr(w(), " or ") == 0) return Emit(e, stage_flow::ClosingCode(e.WordClass));
+        if (InStr(w(), " and ") == 0 && InStr(w(), " or ") == 0)
+            return Emit(e, stage_flow::ClosingCode(e.WordClass));
     }
     if (pending.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
         LowerCaseIs(prev(), "must not"))
@@ -132,8 +136,8 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         return EmitTagged(e, "88", "??");
     }
     // A verb of several words after a noun: the third-person form.
-    if (InStr(w(), " ") > 0 && LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag == 0 && pending.empty() &&
-        e.Tense == 0)
+    if (InStr(w(), " ") > 0 && LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag == 0 &&
+        pending.empty() && e.Tense == 0)
         e.PluralFlag = 1;
     if (e.WordClass == 5 && g() > 0) return EmitTagged(e, "01", "g1");
     if (LastCodeIs(e, "88") && e.WordClass == 3 && pending.empty() && e.PluralFlag == 1) {
@@ -145,7 +149,8 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 && holds([&] { return EndsWith(prev(), " by"); })) {
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return EndsWith(prev(), " by"); })) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, "01", "g1");
     }
@@ -202,7 +207,8 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         return EmitTagged(e, "03", "pp");
     }
     // A noun with a pending word after a numeral: joined, the rules go on with the phrase.
-    if (LastCodeIs(e, "05") && !pending.empty() && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (LastCodeIs(e, "05") && !pending.empty() && e.WordClass < 3 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         Merge(e);
         ClearTag(e, i);
     }
@@ -224,9 +230,11 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         return EmitTagged(e, "01", "pr");
     }
     if (CodesEndIn(e, "0103") && !pending.empty() && e.WordClass < 3 &&
-        holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); }) && Restructured(e, v))
+        holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); }) &&
+        Restructured(e, v))
         return Leave();
-    if (LastCodeIs(e, "01") && !pending.empty() && e.WordClass < 3 && holds([&] { return InStr(prev(), "'s") > 0; }))
+    if (LastCodeIs(e, "01") && !pending.empty() && e.WordClass < 3 &&
+        holds([&] { return InStr(prev(), "'s") > 0; }))
         SetCode(e, i - 2, "88");
     // The source ending of a noun with a pending word, for a later word; "xxx" after any other word.
     if (!pending.empty() && e.WordClass < 3) e.SavedSourceEnding = Right(src(0), 3);

@@ -69,11 +69,12 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     // A noun after a noun and a verb: the participle phrase.
     if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() == 0 && pending.empty() && Restructured(e, v))
         return Leave();
-    if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 && pending.empty() && e.PreviousPendingWord.empty() &&
-        Restructured(e, v))
+    if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 && pending.empty() &&
+        e.PreviousPendingWord.empty() && Restructured(e, v))
         return Leave();
     // A noun with a pending word after a verb and an untagged noun: the noun is consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !pending.empty() && holds([&] { return Tag(e, i - 2) == "  "sv; }))
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !pending.empty() &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; }))
         SetCode(e, i - 2, "88");
     // "to have been ..." after the word it comes from: a genitive noun.
     if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") &&
@@ -84,7 +85,8 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         SetTag(e, i, "g1");
         return Flow::EndsWord;
     }
-    if (i > 2 && e.WordClass == 3 && pending.empty() && e.Tense == 0 && EndsWith(prev(), " have")) e.Tense = 2;
+    if (i > 2 && e.WordClass == 3 && pending.empty() && e.Tense == 0 && EndsWith(prev(), " have"))
+        e.Tense = 2;
     // "do" opening a sentence before a noun: "Does the" ("Do the" before a plural).
     if (i == 3 && e.WordClass < 3 && g() == 0 && pending.empty()) {
         if (prev() == "do"sv && e.PluralFlag == 0) SetW(e, i - 2, "Does the");
@@ -112,7 +114,8 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         }
     }
     // A plural genitive noun after a word without a mark: complete.
-    if (e.WordClass < 3 && pending.empty() && g() > 0 && e.PluralFlag > 0 && holds([&] { return G(e, i - 2) == 0; })) {
+    if (e.WordClass < 3 && pending.empty() && g() > 0 && e.PluralFlag > 0 &&
+        holds([&] { return G(e, i - 2) == 0; })) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, "01", "g1");
     }
@@ -122,7 +125,8 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         return EmitTagged(e, "01", "g1");
     }
     // A noun with a pending word after a number: joined, the rules go on with the phrase.
-    if (LastCodeIs(e, "05") && !pending.empty() && e.WordClass < 3 && holds([&] { return EndsInDigit(prev()); }))
+    if (LastCodeIs(e, "05") && !pending.empty() && e.WordClass < 3 &&
+        holds([&] { return EndsInDigit(prev()); }))
         Merge(e);
     // A capitalised noun with a pending word after a genitive: the genitive is consumed.
     if (LastCodeIs(e, "01") && !pending.empty() && e.WordClass < 3 && BeginsUpper(src(0)) &&
@@ -132,8 +136,8 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         SetG(e, i - 2, 0);
     }
     // A present verb after a sentence-initial noun: "is"/"are" and the -ing form.
-    if (i == 3 && e.PreviousWordClass < 3 && e.WordClass == 3 && g() == 0 && pending.empty() && e.HeldPhrase.empty() &&
-        e.Tense == 0) {
+    if (i == 3 && e.PreviousWordClass < 3 && e.WordClass == 3 && g() == 0 && pending.empty() &&
+        e.HeldPhrase.empty() && e.Tense == 0) {
         if (e.Possessive != "her"sv) e.Possessive = "his";
         if (LowerCaseIs(prev(), "people")) e.SubjectPlural = 1;
         if (InStr("aa\xE4\xE4", Right(src(0), 2)) > 0) e.PluralFlag = 1;
@@ -158,11 +162,13 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // "lisää" after a capitalised word: the verb "add".
-    if (LastCodeIs(e, "01") && w() == "more"sv && src(0) == "lis\xE4\xE4"sv && holds([&] { return BeginsUpper(prev()); })) {
+    if (LastCodeIs(e, "01") && w() == "more"sv && src(0) == "lis\xE4\xE4"sv &&
+        holds([&] { return BeginsUpper(prev()); })) {
         set("add");
         e.WordClass = 3;
     }
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && pending == "to"sv && holds([&] { return StartsWith(prev(), "to have "); })) {
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && pending == "to"sv &&
+        holds([&] { return StartsWith(prev(), "to have "); })) {
         Fix_Target_Case_And_Number(e);
         set("to " + w());
         return EmitTagged(e, "01", "pr");
@@ -186,7 +192,8 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         set(v.ScratchText1 + w());
         return Emit(e, "01");
     }
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PluralFlag == 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PluralFlag == 0 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
         e.PluralFlag = 1;
     // A postposition after its genitive complement: in front of it, "the" before a lower-case
     // complement, a comma after the phrase.
@@ -218,7 +225,8 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         }
     }
     // "entistä" before an adjective: "even".
-    if (i > 2 && e.WordClass == 5 && pending.empty() && g() == 0 && prev() == "former"sv) SetW(e, i - 2, "even");
+    if (i > 2 && e.WordClass == 5 && pending.empty() && g() == 0 && prev() == "former"sv)
+        SetW(e, i - 2, "even");
     return Flow::GoOn;
 }
 

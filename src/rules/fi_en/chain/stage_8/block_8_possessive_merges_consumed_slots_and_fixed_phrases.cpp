@@ -50,7 +50,8 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         e.ClassCodes = "01";
         return Flow::EndsWord;
     }
-    if (w() == "near"sv && src(0) == "l\xE4hell\xE4"sv && !e.PreviousPendingWord.empty() && e.PreviousWordClass < 3)
+    if (w() == "near"sv && src(0) == "l\xE4hell\xE4"sv && !e.PreviousPendingWord.empty() &&
+        e.PreviousWordClass < 3)
         return Emit(e, "88");
     // An adjective after do/does/did while a phrase is held: "the".
     if (i > 2 && e.WordClass == 5 && !e.HeldPhrase.empty() && pending.empty() && g() == 0) {
@@ -73,7 +74,8 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         SetG(e, i, 0);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && pending == "on"sv && e.PreviousPendingWord == "with"sv && e.WordClass < 3 && after_mark())
+    if (LastCodeIs(e, "01") && pending == "on"sv && e.PreviousPendingWord == "with"sv && e.WordClass < 3 &&
+        after_mark())
         e.PreviousPendingWord = "in";
     // A capitalised noun with a pending word after a genitive of a lower-case word: the genitive
     // is consumed.
@@ -87,8 +89,8 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         if (holds([&] { return InStr(prev(), " ") == 0; })) SetW(e, i - 2, "the " + prev());
     }
     // A noun after a mark: the noun with a pending word before it, or the genitive, is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() && !e.PreviousPendingWord.empty() &&
-        after_mark())
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() &&
+        !e.PreviousPendingWord.empty() && after_mark())
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() &&
         holds([&] { return G(e, i - 2) > 0; }) && after_mark())
@@ -129,8 +131,9 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         }
         if (v.FiredFlag > 0) return Leave();
     }
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (TagPair(e, i - 4) == "    "sv) & StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); }))
+    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() > 0 && holds([&] {
+            return (TagPair(e, i - 4) == "    "sv) & StartsWith(prev(), "is ") & EndsWith(prev(), "ing");
+        }))
         SetCode(e, i - 2, "88");
     if (CodesEndIn(e, "0103") && pending.empty() && src(1) != " "sv && e.WordClass < 3 && g() == 0 &&
         Restructured(e, v))
@@ -159,7 +162,8 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pp");
     }
-    if (e.WordClass == 3 && e.Tense == 2 && pending.empty() && g() == 0 && e.HeldPhrase.empty() && !HasCode(e, "78")) {
+    if (e.WordClass == 3 && e.Tense == 2 && pending.empty() && g() == 0 && e.HeldPhrase.empty() &&
+        !HasCode(e, "78")) {
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pp");
     }
@@ -190,7 +194,8 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         e.WordClass = 5;
         MoveOn(e, 2);
     }
-    if (LastCodeIs(e, "01") && pending.empty() && !e.PreviousPendingWord.empty() && e.WordClass < 3 && after_mark())
+    if (LastCodeIs(e, "01") && pending.empty() && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
+        after_mark())
         SetCode(e, i - 2, "88");
     // A verb asked for its -ing form: after a noun, -massa/-mässä takes "is"/"are".
     if (e.WordClass == 3 && e.IngFlag > 0) {
@@ -199,12 +204,14 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
             set((e.SubjectPlural == 0 ? "is " : "are ") + w());
         return Emit(e, "03");
     }
-    if (LastCodeIs(e, "01") && pending.empty() && !e.PreviousPendingWord.empty() && e.WordClass == 5 && after_mark())
+    if (LastCodeIs(e, "01") && pending.empty() && !e.PreviousPendingWord.empty() && e.WordClass == 5 &&
+        after_mark())
         SetCode(e, i - 2, "88");
     if (i > 2 && EndsWith(prev(), "people")) e.SubjectPlural = 1;
     if (w() == "beside"sv && src(0) == "\xE4\xE4rest\xE4"sv) e.WordClass = 81;
     // An object pronoun before a verb in its base form: behind the verb.
-    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == src(0) && InList(" me you us them him her ", prev())) {
+    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == src(0) &&
+        InList(" me you us them him her ", prev())) {
         set(w() + " " + prev());
         SetW(e, i - 2, "");
         e.PluralFlag = 1;
@@ -217,8 +224,8 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         SetG(e, i - 2, 0);
     }
     // A perfect verb with the same ending as the next word: the participle.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && !pending.empty() && e.WordClass == 3 && e.Tense == 2 &&
-        Left(Right(csw, 3), 2) == Left(Right(src(2), 3), 2)) {
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && !pending.empty() && e.WordClass == 3 &&
+        e.Tense == 2 && Left(Right(csw, 3), 2) == Left(Right(src(2), 3), 2)) {
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pp");
     }

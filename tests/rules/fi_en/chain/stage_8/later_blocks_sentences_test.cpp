@@ -25,7 +25,8 @@ void ExpectTranslations(const Sentence* rows, size_t n) {
 // "äärestä" is "beside" in the built lexicon, a postposition for the rules after it.
 TEST(Stage8LaterBlocksSentencesTest, AerestaIsBeside) {
     BuiltProgram p;
-    EXPECT_NE(p.TranslateFinnish("H\xE4n nousi p\xF6yd\xE4n \xE4\xE4rest\xE4.").find("beside"), std::string::npos);
+    EXPECT_NE(p.TranslateFinnish("H\xE4n nousi p\xF6yd\xE4n \xE4\xE4rest\xE4.").find("beside"),
+              std::string::npos);
 }
 
 // "lisää" is the adverb "more" in the built lexicon: right before a partitive object, wrong where

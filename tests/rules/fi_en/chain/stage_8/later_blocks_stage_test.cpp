@@ -31,7 +31,8 @@ TEST(Stage8LaterBlocksStageTest, RulesOfTheLaterBlocksInTheWholeStage) {
          .ends_word = true,
          .target_index = 3},
         {.name = "\"the reason is\": \"is\" a word of its own",
-         .context = {.source = {"mies", "syy"}, .english = {"man", "the reason is"}, .codes = "01", .word_class = 9},
+         .context =
+             {.source = {"mies", "syy"}, .english = {"man", "the reason is"}, .codes = "01", .word_class = 9},
          .want = "is",
          .codes = "018895",
          .ends_word = true,
