@@ -1,5 +1,6 @@
 // Whole sentences through the main window's translation on the built data, for the eighth
 // stage's later rules: postpositions, "lisää", "jopa" at a sentence's end.
+#include "core/text.h"
 #include "support/built_program.h"
 
 #include <gtest/gtest.h>
@@ -9,49 +10,42 @@
 namespace ombrix::testing {
 namespace {
 
+enum class Match { Whole, Contains, EndsWith };
+
 struct Sentence {
     const char* finnish;
-    const char* english; // the whole translation, in lower case
+    Match match;
+    const char* english; // in lower case
 };
 
-void ExpectTranslations(const Sentence* rows, size_t n) {
-    BuiltProgram p;
-    for (size_t k = 0; k < n; ++k) {
-        SCOPED_TRACE(rows[k].finnish);
-        EXPECT_EQ(p.TranslateFinnish(rows[k].finnish), rows[k].english);
-    }
-}
-
-// "äärestä" is "beside" in the built lexicon, a postposition for the rules after it.
-TEST(Stage8LaterBlocksSentencesTest, AerestaIsBeside) {
-    BuiltProgram p;
-    EXPECT_NE(p.TranslateFinnish("H\xE4n nousi p\xF6yd\xE4n \xE4\xE4rest\xE4.").find("beside"),
-              std::string::npos);
-}
-
-// "lisää" is the adverb "more" in the built lexicon: right before a partitive object, wrong where
-// it is the verb ("adds"), which only a capitalised word before it gives back.
-TEST(Stage8LaterBlocksSentencesTest, LisaaIsMoreAlsoWhereItIsTheVerb) {
+// "äärestä" is "beside" in the built lexicon, and "lisää" the adverb "more": right before a
+// partitive object, wrong where it is the verb ("adds"), which only a capitalised word before it
+// would give back. "jopa" as a sentence's last word keeps the sentence's closing mark.
+TEST(Stage8LaterBlocksSentencesTest, WholeRuns) {
     const Sentence rows[] = {
-        {"Haluan lis\xE4\xE4 kahvia.", "i want more coffee."},
-        {"H\xE4n lis\xE4\xE4 vett\xE4.", "he more water."},
+        {"H\xE4n nousi p\xF6yd\xE4n \xE4\xE4rest\xE4.", Match::Contains, "beside"},
+        {"Auto on talon takana.", Match::Contains, "behind the house"},
+        {"Haluan lis\xE4\xE4 kahvia.", Match::Whole, "i want more coffee."},
+        {"H\xE4n lis\xE4\xE4 vett\xE4.", Match::Whole, "he more water."},
+        {"Se maksoi jopa!", Match::EndsWith, " even!"},
+        {"Maksoiko se jopa?", Match::EndsWith, " even?"},
     };
-    ExpectTranslations(rows, std::size(rows));
-}
-
-// "jopa" as a sentence's last word keeps the sentence's closing mark.
-TEST(Stage8LaterBlocksSentencesTest, EvenAtTheSentenceEndKeepsTheClosingMark) {
     BuiltProgram p;
-    const std::string exclaimed = p.TranslateFinnish("Se maksoi jopa!");
-    EXPECT_EQ(exclaimed.substr(exclaimed.size() - 6), " even!") << exclaimed;
-    const std::string asked = p.TranslateFinnish("Maksoiko se jopa?");
-    EXPECT_EQ(asked.back(), '?') << asked;
-}
-
-// The postposition before its genitive complement.
-TEST(Stage8LaterBlocksSentencesTest, PostpositionGoesBeforeItsComplement) {
-    BuiltProgram p;
-    EXPECT_NE(p.TranslateFinnish("Auto on talon takana.").find("behind the house"), std::string::npos);
+    for (const Sentence& r : rows) {
+        SCOPED_TRACE(r.finnish);
+        const std::string out = p.TranslateFinnish(r.finnish);
+        switch (r.match) {
+        case Match::Whole:
+            EXPECT_EQ(out, r.english);
+            break;
+        case Match::Contains:
+            EXPECT_NE(out.find(r.english), std::string::npos) << out;
+            break;
+        case Match::EndsWith:
+            EXPECT_TRUE(EndsWith(out, r.english)) << out;
+            break;
+        }
+    }
 }
 
 } // namespace
