@@ -24,6 +24,9 @@ inline constexpr NameWord kCloudName = {"cloud", "Pilvi"};
 inline constexpr NameWord kBonfireName = {"bonfire", "Kokko"};
 /// "mehiläinen", a bee, is also a name (a health-care company).
 inline constexpr NameWord kBeeName = {"bee", "Mehil\xE4inen"};
+/// A capitalised first name read as the relative word it is in lower case, which the rules
+/// translate as "which" ("joka"; the name is rare, so the rule that keeps it may match no one).
+inline constexpr NameWord kRelativeWordName = {"which", "Joka"};
 /// A man's name that is also the Finnish adverb "kai" (probably).
 inline constexpr std::string_view kAdverbName = "Kai";
 

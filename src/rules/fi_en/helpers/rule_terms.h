@@ -301,12 +301,20 @@ inline void ReplaceIn(Engine& e, int k, std::string_view find, std::string_view 
 
 namespace ombrix::fien_rules {
 
-// Terms of the ninth stage: a step of the current source word that stays inside the sentence.
+// Terms of the eighth stage's later rules: the codes of several slots written at once, and a step
+// of the source word that stays within the sentence.
 
-/// A step of the current source word by n stays within the sentence: it passes no token after
-/// the sentence's last (its closing mark), which the word loop would then never copy.
-inline bool StepWithinSentence(const Engine& e, int n) {
-    return e.SourceIndex + n <= e.SourceLast;
+/// Overwrites the codes of the slots from slot k on (two characters a slot) in place, never
+/// lengthening `ClassCodes`; a position outside it writes nothing.
+inline void SetCodes(Engine& e, int k, std::string_view codes) {
+    attempt([&] { MidSet(e.ClassCodes, k, Len(codes), codes); });
+}
+/// The current source word moves on by n when it lands at or before the sentence's last token;
+/// answers whether it moved (a step past the last token is not made).
+inline bool StepWithinSentence(Engine& e, int n) {
+    if (e.SourceIndex + n > e.SourceLast) return false;
+    e.SourceIndex += n;
+    return true;
 }
 
 } // namespace ombrix::fien_rules

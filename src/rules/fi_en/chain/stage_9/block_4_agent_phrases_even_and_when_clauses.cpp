@@ -111,12 +111,8 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     // "even" before a number: "as much as" and the number, which is consumed. At the sentence's
     // last word there is no number to take: the step would pass the closing mark.
     if (w() == "even"sv && EndsInDigit(S(e, j + 2))) {
-        if (StepWithinSentence(e, 2)) {
-            set("as much as " + S(e, j + 2));
-            MoveOn(e, 2);
-        } else {
-            set("as much as");
-        }
+        const std::string number = S(e, j + 2);
+        set(StepWithinSentence(e, 2) ? "as much as " + number : std::string("as much as"));
         e.WordClass = 5;
     }
     // A noun after a -ly adverb from a -sti adverb.

@@ -1,0 +1,267 @@
+// A repeated pending preposition; "in this" and "a" at the sentence start; do/does and is/are
+// before perfect and passive participles; a possessive pending word joined with a genitive and its
+// noun; genitive chains and capitalised genitive names merged; a held verb after a pronoun; "in
+// order to"; do/does questions; his or her from gender words; a few fixed word pairs; the
+// question auxiliary before its subject; words that share a pending preposition.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_8/later_groups.h"
+#include "rules/fi_en/chain/stage_8/stage_8.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/proper_name_words.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_8 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// A gender word at the start of the current slot sets the possessor.
+struct GenderWord {
+    std::string_view start;
+    std::string_view possessive;
+};
+constexpr GenderWord kGenderWords[] = {
+    {"male ", "his"},
+    {"man ", "his"},
+    {"female ", "her"},
+    {"woman ", "her"},
+};
+
+/// The question words a do/does question does not take.
+constexpr std::string_view kQuestionWords = " what where when why how ";
+
+} // namespace
+
+Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
+    const auto question = [&] { return S(e, e.SourceLast) == "?"sv; };
+    const std::string& csw = e.CurrentSourceWord;
+    std::string& pending = e.PendingWord;
+
+    // A lower-case word after a capitalised one, both with the same pending preposition: the
+    // preposition again.
+    if (pending == e.PreviousPendingWord && !pending.empty() && BeginsLower(src(0)) &&
+        holds([&] { return BeginsUpper(src(-2)); })) {
+        Fix_Target_Case_And_Number(e);
+        set(pending + " " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    if (i == 3 && g() > 0 && LowerCaseIs(prev(), "in this")) SetW(e, i - 2, "here is the");
+    // A verb after a singular noun opening the sentence: the noun takes "a".
+    if (e.ClassCodes == "01"sv && e.WordClass == 3 && e.PreviousWordClass == 1) {
+        const std::string& first = e.TargetWords.get(1);
+        if (!SameLowerCase(first, S(e, 1)) && InStr(first, " ") == 0 && e.SubjectPlural == 0)
+            SetW(e, 1, "a " + LCase(first));
+    }
+    // A verb after "not": complete.
+    if (i > 2 && e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 0 && pending.empty() &&
+        e.IngFlag == 0 && EndsWith(prev(), "not"))
+        return Emit(e, "03");
+    // do/does before a perfect participle: have/has.
+    if (i > 2 && e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 2 && pending.empty()) {
+        if (InStr(prev(), " do ") > 0) SetW(e, i - 2, Replace(prev(), " do ", " have "));
+        if (InStr(prev(), " does ") > 0) SetW(e, i - 2, Replace(prev(), " does ", " has "));
+    }
+    // A pending possessive after a genitive: "possessive genitive noun" in the genitive's slot.
+    if (LastCodeIs(e, "01") && !pending.empty() && InList(kPossessiveWords, pending) &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        Fix_Target_Case_And_Number(e);
+        if (i > 2) {
+            JoinUnderHead(e, pending + " ", e.TargetWords.get(i - 1));
+            ClearTag(e, i - 2);
+        }
+        return Leave();
+    }
+    if (e.WordClass == 5 && pending == "as"sv) {
+        set("as " + w());
+        return Emit(e, "05");
+    }
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && g() > 0) SetCode(e, i - 2, "88");
+    // A passive participle after is/are: has been/have been.
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0) {
+        if (prev() == "is"sv) SetW(e, i - 2, "has been");
+        if (prev() == "are"sv) SetW(e, i - 2, "have been");
+    }
+    if (LastCodeIs(e, "01") && w() == "is"sv && e.SubjectPlural > 0) set("are");
+    // A verb slot ending in " by" from a Finnish -n form: a participle.
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && EndsWith(w(), " by") && EndsWith(csw, "n"))
+        return EmitTagged(e, "03", "pp");
+    // Two genitives around a " by" participle: the participle phrase.
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (G(e, i - 4) > 0) & EndsWith(prev(), " by"); }) && Restructured(e, v))
+        return Leave();
+    // -miseksi after a genitive: "for ...ing".
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && EndsWith(w(), "ing") &&
+        EndsWith(src(0), "miseksi") && holds([&] { return G(e, i - 2) > 0; })) {
+        ReplaceIn(e, i, "to be ", "for ");
+        e.WordClass = 81;
+    }
+    if (LastCodeIs(e, "01") && pending == "for"sv && EndsWith(w(), "ing") && EndsWith(src(0), "miseksi") &&
+        holds([&] { return G(e, i - 2) > 0; })) {
+        set("for " + w());
+        pending.clear();
+        e.WordClass = 81;
+    }
+    if (LastCodeIs(e, "01") && w() == "from the beginning"sv) {
+        set(w() + " of");
+        e.WordClass = 81;
+    }
+    // A capitalised genitive after a word that kept its Finnish form: one name.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(src(0)) && g() == 1 &&
+        holds([&] { return SameLowerCase(src(-2), e.SavedTargetWord); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        SetG(e, i, 1);
+        SetTag(e, i, "g1");
+        return Leave();
+    }
+    // Every word that comes this far is remembered for the next word's test above.
+    e.SavedTargetWord = w();
+    // Capitalised genitives in a row: one name.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(src(0)) && g() == 1 &&
+        holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(src(0)) && !pending.empty() &&
+        holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinUnderHead(e, pending + " ", e.TargetWords.get(i - 1));
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // A pronoun after "do" while a verb is held: "does he", the held verb after the pronoun.
+    if (i > 2 && e.WordClass > 5 && !e.HeldPhrase.empty()) {
+        if (prev() == "do"sv && InList(" he she it ", w())) SetW(e, i - 2, "does");
+        set(w() + " " + e.HeldPhrase);
+        e.HeldPhrase.clear();
+        return Emit(e, "88");
+    }
+    // A noun after "is ...ing": its article.
+    if (e.LookupClass == 1 && e.PreviousWordClass == 3 && i > 2 && e.WordClass < 3 && e.PluralFlag == 0 &&
+        g() == 0 && pending.empty() && StartsWith(prev(), "is ") && EndsWith(prev(), "ing") &&
+        BeginsLower(src(0))) {
+        Choose_Article_For_Slot(e, i, v.ChosenArticle);
+        set(v.ChosenArticle + " " + w());
+        return Emit(e, "01");
+    }
+    if (pending == "in order to"sv) {
+        set("in order to " + w());
+        return Emit(e, "88");
+    }
+    // An adjective after a noun: complete, a number word tagged.
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && pending.empty() && g() == 0) {
+        if (IsNumberWord(e, LCase(w()))) SetTag(e, i, "Nu");
+        return Emit(e, "05");
+    }
+    // A present verb in a question with a pending subject pronoun: "do you see", "does he see"
+    // (not after a question word).
+    if (e.WordClass == 3 && e.Tense == 0 && !pending.empty() && question()) {
+        v.ScratchPosition = InStr(kQuestionWords, " " + LCase(e.TargetWords.get(1)) + " ");
+        if (v.ScratchPosition == 0 && InList(" i you we they ", LCase(pending))) pending = "do " + pending;
+        if (v.ScratchPosition == 0 && InList(" he she it ", LCase(pending))) pending = "does " + pending;
+        if (InStr(pending, " ") > 0) {
+            set(pending + " " + w());
+            return Emit(e, "03");
+        }
+    }
+    for (const GenderWord& gw : kGenderWords)
+        if (StartsWith(w(), gw.start)) e.Possessive = std::string(gw.possessive);
+    // A first name that the earlier stages read as a relative word.
+    if (w() == proper_names::kRelativeWordName.english && src(0) == proper_names::kRelativeWordName.name) {
+        set(src(0));
+        e.WordClass = 2;
+    }
+    if (w() == "back"sv && src(0) == "takan"sv) {
+        set("behind");
+        e.WordClass = 81;
+    }
+    if (w() == "own"sv && src(0) == "omien"sv) {
+        e.WordClass = 5;
+        return EmitTagged(e, "05", "g1");
+    }
+    if (LastCodeIs(e, "01") && w() == "flow"sv) e.WordClass = 3;
+    // A word left as it was typed takes no pending word.
+    if (!pending.empty() && w() == LCase(src(0))) pending.clear();
+    if (i == 1 && w() == "would"sv && question()) e.HeldPhrase = "be";
+    // A comparative in -mpi after "it": "the".
+    if (i > 2 && e.WordClass == 5 && EndsWith(src(0), "mpi") && prev() == "it"sv) SetW(e, i - 2, "the");
+    if (LastCodeIs(e, "95") && StartsWith(w(), "to have ")) {
+        set(Replace(w(), "to have ", ""));
+        e.WordClass = 5;
+    }
+    // The second word of a sentence: "such" first becomes "This is how"; "As ..." first is
+    // consumed.
+    if (i == 3 && e.WordClass < 3) {
+        if (LowerCaseIs(prev(), "such")) SetW(e, i - 2, "This is how");
+        if (StartsWith(e.TargetWords.get(1), "As ")) SetCodes(e, 1, "88");
+    }
+    // A word left untranslated before a capitalised word while a phrase is held: a name.
+    if (e.WordClass < 3 && !e.HeldPhrase.empty() && SameLowerCase(w(), src(0)) &&
+        holds([&] { return BeginsUpper(src(2)); }))
+        Handle_Proper_Name(e);
+    // A question's auxiliary after a noun: the auxiliary before it.
+    if (LastCodeIs(e, "01") && e.WordClass == 95 && question()) {
+        JoinBeforePrevious(e, " ");
+        return Leave();
+    }
+    // Genitives in -sen in a row: one slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+        holds([&] { return (G(e, i - 2) > 0) & EndsWith(src(-2), "sen"); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && w() == "eli"sv && holds([&] { return G(e, i - 2) > 0; })) {
+        set("in other words");
+        e.WordClass = 8;
+    }
+    // The same pending word as an earlier noun with another case ending: the earlier noun is
+    // consumed, and the later rules no longer see the two pending words as one.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() && e.SavedSourceEnding != "xxx"sv &&
+        pending == e.PreviousPendingWord) {
+        v.ScratchText1 = Right(src(0), 3);
+        if (Left(v.ScratchText1, 2) != Left(e.SavedSourceEnding, 2)) {
+            SetCode(e, i - 2, "88");
+            e.PreviousPendingWord = "xxx";
+        }
+    }
+    // A pending word that begins with the previous word's: the previous word's preposition goes,
+    // the pending word heads both words in the previous slot.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() && !e.PreviousPendingWord.empty() &&
+        StartsWith(pending, e.PreviousPendingWord)) {
+        v.ScratchText1 = pending;
+        Fix_Target_Case_And_Number(e);
+        StepBack(e, 2);
+        e.WordClass = 9;
+        Detach_Leading_Preposition(e);
+        set(v.ScratchText1 + " " + w() + " " + e.TargetWords.get(i + 2));
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && e.WordClass == 8 && StartsWith(w(), "has ") && e.SubjectPlural == 0)
+        return Emit(e, "88");
+    // A genitive after a past participle before a noun with a pending word: cleared.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !pending.empty() &&
+        holds([&] { return TagPair(e, i - 4) == "ptg1"sv; })) {
+        ClearTag(e, i - 2);
+        SetG(e, i - 2, 0);
+        SetCode(e, i - 2, "88");
+    }
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_8

@@ -1,0 +1,233 @@
+// A pending preposition before a capitalised genitive with "'s"; has/have/had before perfect and
+// passive participles, was/were agreement; "should", "Does the"/"Do the", "add", "even"; the
+// participle phrase at two code patterns; classes of "year", postpositions and pronouns; a name
+// opening the sentence; genitive nouns; a number joined to its word; "is"/"are" + -ing after a
+// sentence-initial noun; pending words and "the" placed; a postposition in front of its genitive
+// complement; "been" before a passive participle after an earlier auxiliary.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_8/later_groups.h"
+#include "rules/fi_en/chain/stage_8/stage_8.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_8 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The auxiliary that ends the previous slot, and its perfect form before a perfect verb.
+struct PerfectAuxiliary {
+    std::string_view ending;
+    std::string_view perfect;
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {" is", " has"},
+    {" are", " have"},
+    {" am", " have"},
+};
+
+} // namespace
+
+Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& pending = e.PendingWord;
+
+    // A pending preposition, a capitalised genitive and the noun: "in X's noun".
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() && IsCasePreposition(e, pending) &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(prev()); })) {
+        JoinUnderHead(e, pending + " ", "'s ");
+        SetCode(e, i, "01");
+        SetG(e, i, 0);
+        SetTag(e, i, "pr");
+        return Leave();
+    }
+    // A perfect verb after a slot ending in is/are/am: has/have.
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2)
+        for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
+            if (EndsWith(prev(), a.ending)) ReplaceIn(e, i - 2, a.ending, a.perfect);
+    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && InList(" was were ", prev())) SetW(e, i - 2, "had");
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && w() == "was"sv) set("were");
+    if (LastCodeIs(e, "02")) SetCode(e, i - 2, "01");
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && g() == 0 && pending.empty() && e.Tense == 0 &&
+        EndsWith(prev(), "holding"))
+        SetW(e, i - 2, "should");
+    // A noun after a noun and a verb: the participle phrase.
+    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() == 0 && pending.empty() && Restructured(e, v))
+        return Leave();
+    if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 && pending.empty() &&
+        e.PreviousPendingWord.empty() && Restructured(e, v))
+        return Leave();
+    // A noun with a pending word after a verb and an untagged noun: the noun is consumed.
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && !pending.empty() &&
+        holds([&] { return Tag(e, i - 2) == "  "sv; }))
+        SetCode(e, i - 2, "88");
+    // "to have been ..." after the word it comes from: a genitive noun.
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to have ") &&
+        holds([&] { return SameLowerCase(src(-2), e.PreviousEntryKey); })) {
+        ReplaceIn(e, i, "to have been", "");
+        EmitCode(e, "01");
+        SetG(e, i, 1);
+        SetTag(e, i, "g1");
+        return Flow::EndsWord;
+    }
+    if (i > 2 && e.WordClass == 3 && pending.empty() && e.Tense == 0 && EndsWith(prev(), " have"))
+        e.Tense = 2;
+    // "do" opening a sentence before a noun: "Does the" ("Do the" before a plural).
+    if (i == 3 && e.WordClass < 3 && g() == 0 && pending.empty()) {
+        if (prev() == "do"sv && e.PluralFlag == 0) SetW(e, i - 2, "Does the");
+        if (prev() == "do"sv && e.PluralFlag > 0) SetW(e, i - 2, "Do the");
+    }
+    if (StartsWith(w(), "to have ")) return Emit(e, "88");
+    if (w() == "year"sv && e.WordClass == 8) {
+        e.WordClass = 1;
+        e.LookupClass = e.WordClass;
+    }
+    if (EndsWith(w(), "man") && e.PluralFlag == 0) e.Possessive = "his";
+    if (!csw.empty() && e.WordClass != 81 && IsPostposition(e, csw)) e.WordClass = 81;
+    if (InList(kSubjectPronouns, w()) && g() == 0 && pending.empty()) e.WordClass = 29;
+    // A pronoun opening the sentence: its code is the sentence's only one.
+    if (e.WordClass == 29 && i == 1) {
+        e.ClassCodes = "29";
+        return Flow::EndsWord;
+    }
+    // A name opening the sentence; a number after it and a comma joins it.
+    if (i == 1 && e.WordClass < 3 && LCase(src(0)) == w() && holds([&] { return BeginsUpper(src(2)); })) {
+        Handle_Proper_Name(e);
+        if (src(1) == ", "sv && Val(src(2)) > 0) {
+            set(w() + " " + src(2));
+            MoveOn(e, 2);
+        }
+    }
+    // A plural genitive noun after a word without a mark: complete.
+    if (e.WordClass < 3 && pending.empty() && g() > 0 && e.PluralFlag > 0 &&
+        holds([&] { return G(e, i - 2) == 0; })) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // A capitalised genitive noun: complete.
+    if (e.WordClass < 3 && g() > 0 && BeginsUpper(src(0))) {
+        Fix_Target_Case_And_Number(e);
+        return EmitTagged(e, "01", "g1");
+    }
+    // A noun with a pending word after a number: joined, the rules go on with the phrase.
+    if (LastCodeIs(e, "05") && !pending.empty() && e.WordClass < 3 &&
+        holds([&] { return EndsInDigit(prev()); }))
+        Merge(e);
+    // A capitalised noun with a pending word after a genitive: the genitive is consumed.
+    if (LastCodeIs(e, "01") && !pending.empty() && e.WordClass < 3 && BeginsUpper(src(0)) &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        SetCode(e, i - 2, "88");
+        ClearTag(e, i - 2);
+        SetG(e, i - 2, 0);
+    }
+    // A present verb after a sentence-initial noun: "is"/"are" and the -ing form.
+    if (i == 3 && e.PreviousWordClass < 3 && e.WordClass == 3 && g() == 0 && pending.empty() &&
+        e.HeldPhrase.empty() && e.Tense == 0) {
+        if (e.Possessive != "her"sv) e.Possessive = "his";
+        if (LowerCaseIs(prev(), "people")) e.SubjectPlural = 1;
+        if (InStr("aa\xE4\xE4", Right(src(0), 2)) > 0) e.PluralFlag = 1;
+        v.ScratchText1 = (e.Possessive == "their"sv || e.SubjectPlural > 0 || Mid(e.WordTags, 1, 2) == "Nu"sv)
+                             ? "are "
+                             : "is ";
+        if (LowerCaseIs(LastChars(prev(), 5), "women")) v.ScratchText1 = "are ";
+        if (LowerCaseIs(LastChars(prev(), 6), "people")) v.ScratchText1 = "are ";
+        if (InList(" vat v\xE4t ", LastChars(csw, 3))) {
+            v.ScratchText1 = "are ";
+            e.PluralFlag = 1;
+        }
+        if (e.PluralFlag > 0) {
+            e.IngFlag = 1;
+            Make_Ing_Form(e);
+            set(v.ScratchText1 + w());
+            return Emit(e, "03");
+        }
+    }
+    // A verbal noun in -misen after a genitive: a preposition phrase.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && EndsWith(w(), "ing") && EndsWith(src(0), "misen") &&
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+        e.WordClass = 81;
+    // "lisää" after a capitalised word: the verb "add".
+    if (LastCodeIs(e, "01") && w() == "more"sv && src(0) == "lis\xE4\xE4"sv &&
+        holds([&] { return BeginsUpper(prev()); })) {
+        set("add");
+        e.WordClass = 3;
+    }
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && pending == "to"sv &&
+        holds([&] { return StartsWith(prev(), "to have "); })) {
+        Fix_Target_Case_And_Number(e);
+        set("to " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    // A capitalised noun after a lower-case one, both with the same pending word: the earlier
+    // noun is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() && pending == e.PreviousPendingWord &&
+        holds([&] { return BeginsLower(prev()) & BeginsUpper(src(0)); }))
+        SetCode(e, i - 2, "88");
+    // A case preposition pending after another kind of pending word: the preposition phrase.
+    if (!e.PreviousPendingWord.empty() && LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() &&
+        IsCasePreposition(e, pending) && !IsCasePreposition(e, e.PreviousPendingWord)) {
+        Fix_Target_Case_And_Number(e);
+        set(pending + " " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    // A noun after a verb before a mark: "the" for a singular lower-case noun.
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && pending.empty() && g() == 0 && src(1) != " "sv) {
+        v.ScratchText1 = BeginsLower(src(0)) && e.PluralFlag == 0 ? "the " : "";
+        if (e.PluralFlag > 0) Fix_Target_Case_And_Number(e);
+        set(v.ScratchText1 + w());
+        return Emit(e, "01");
+    }
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PluralFlag == 0 &&
+        holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+        e.PluralFlag = 1;
+    // A postposition after its genitive complement: in front of it, "the" before a lower-case
+    // complement, a comma after the phrase.
+    if (LastCodeIs(e, "01") && e.WordClass == 81 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        if (w() == "amount"sv) set("amount of");
+        v.ScratchText1 = holds([&] { return BeginsLower(prev()); }) ? " the " : " ";
+        JoinBeforePrevious(e, v.ScratchText1);
+        CommaAfterWord(e);
+        SetCode(e, i, "88");
+        ClearTag(e, i);
+        return Leave();
+    }
+    // A plural noun with a pending possessive: "their houses".
+    if (!pending.empty() && InList(kPossessiveWords, pending) && e.PluralFlag > 0) {
+        Make_Plural_Form(e);
+        set(pending + " " + w());
+        return EmitTagged(e, "01", "pr");
+    }
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && prev() == "was"sv) SetW(e, i - 2, "had");
+    // A perfect or passive verb after an auxiliary earlier in the sentence: "has"; a passive
+    // participle takes "been".
+    v.ScratchPosition = FirstCode(e, "95");
+    if (e.WordClass == 3 && e.Tense > 1 && v.ScratchPosition > 0 && g() == 0 && pending.empty()) {
+        if (e.TargetWords.get(v.ScratchPosition) == "is"sv) SetW(e, v.ScratchPosition, "has");
+        if (v.ScratchPosition > 0 && e.Tense == 3) {
+            Make_Past_Form(e);
+            set("been " + w());
+            return EmitTagged(e, "03", "pp");
+        }
+    }
+    // "entistä" before an adjective: "even".
+    if (i > 2 && e.WordClass == 5 && pending.empty() && g() == 0 && prev() == "former"sv)
+        SetW(e, i - 2, "even");
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_8

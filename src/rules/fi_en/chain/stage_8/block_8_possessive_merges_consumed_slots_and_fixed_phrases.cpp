@@ -1,0 +1,238 @@
+// The last rules of the stage: a noun opening the sentence completed; earlier slots consumed after
+// genitives, pending prepositions and marks; held phrases attached; a capitalised possessor joined
+// with its noun by "'s"; the participle phrase on fixed code and tag patterns; perfect participles;
+// fixed English outputs repaired or classed; number phrases ("even 100", "for 10 years"). A word
+// that no rule ends goes on to the next stage.
+#include "core/engine.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/chain/stage_8/later_groups.h"
+#include "rules/fi_en/chain/stage_8/stage_8.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace ombrix::stage_8 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// The earlier genitive is consumed: its code, tag and mark go.
+void ConsumePreviousGenitive(Engine& e) {
+    const int i = e.TargetIndex;
+    SetCode(e, i - 2, "88");
+    ClearTag(e, i - 2);
+    SetG(e, i - 2, 0);
+}
+
+} // namespace
+
+Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Locals& v) {
+    int& i = e.TargetIndex;
+    const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
+    const auto set = [&](std::string text) { SetW(e, i, std::move(text)); };
+    const auto g = [&] { return e.GenitiveMarks.get(i); };
+    const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
+    const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
+    const auto after_mark = [&] { return e.TargetWords.get(i - 1) != " "sv; };
+    const std::string& csw = e.CurrentSourceWord;
+    const std::string& pending = e.PendingWord;
+
+    // A noun opening the sentence: complete, its code the sentence's only one.
+    if (i == 1 && e.WordClass < 3 && g() == 0 && pending.empty()) {
+        if (e.PluralFlag > 0) Make_Plural_Form(e);
+        e.ClassCodes = "01";
+        return Flow::EndsWord;
+    }
+    if (w() == "near"sv && src(0) == "l\xE4hell\xE4"sv && !e.PreviousPendingWord.empty() &&
+        e.PreviousWordClass < 3)
+        return Emit(e, "88");
+    // An adjective after do/does/did while a phrase is held: "the".
+    if (i > 2 && e.WordClass == 5 && !e.HeldPhrase.empty() && pending.empty() && g() == 0) {
+        if (InList(" do does did ", LCase(prev()))) set("the " + w());
+        return Emit(e, "05");
+    }
+    // A noun without a pending word: the held phrase after it.
+    if (e.WordClass < 3 && !e.HeldPhrase.empty() && pending.empty()) {
+        Fix_Target_Case_And_Number(e);
+        set(w() + " " + e.HeldPhrase);
+        e.HeldPhrase.clear();
+        return Emit(e, "88");
+    }
+    // A capitalised possessor before a noun with a pending word: "pending X's noun".
+    if (LastCodeIs(e, "01") && !pending.empty() && i > 3 && e.WordClass < 3 &&
+        holds([&] { return BeginsUpper(prev()) & (Val(Left(prev(), 1)) == 0); })) {
+        Fix_Target_Case_And_Number(e);
+        JoinUnderHead(e, pending + " ", "'s ");
+        ClearTag(e, i);
+        SetG(e, i, 0);
+        return Leave();
+    }
+    if (LastCodeIs(e, "01") && pending == "on"sv && e.PreviousPendingWord == "with"sv && e.WordClass < 3 &&
+        after_mark())
+        e.PreviousPendingWord = "in";
+    // A capitalised noun with a pending word after a genitive of a lower-case word: the genitive
+    // is consumed.
+    if (LastCodeIs(e, "01") && !pending.empty() && BeginsUpper(src(0)) && e.WordClass < 3 &&
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(src(-2)); }))
+        ConsumePreviousGenitive(e);
+    // A plural noun with a pending word after a genitive: the genitive is consumed and takes "the".
+    if (LastCodeIs(e, "01") && !pending.empty() && e.WordClass < 3 && e.PluralFlag > 0 &&
+        holds([&] { return (G(e, i - 2) > 0) & (e.SubjectPlural == 0); })) {
+        ConsumePreviousGenitive(e);
+        if (holds([&] { return InStr(prev(), " ") == 0; })) SetW(e, i - 2, "the " + prev());
+    }
+    // A noun after a mark: the noun with a pending word before it, or the genitive, is consumed.
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() &&
+        !e.PreviousPendingWord.empty() && after_mark())
+        SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() &&
+        holds([&] { return G(e, i - 2) > 0; }) && after_mark())
+        SetCode(e, i - 2, "88");
+    // A present verb after a mark: the third-person form.
+    if (i > 2 && e.WordClass == 3 && pending.empty() && e.Tense == 0 && after_mark()) e.PluralFlag = 1;
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
+        SetTag(e, i - 2, "g1");
+    // "edessä" read as "i represent" after a genitive: "front".
+    if (LastCodeIs(e, "01") && w() == "i represent"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        set("front");
+        SetG(e, i, 1);
+        e.WordClass = 1;
+    }
+    if (LastCodeIs(e, "01") && StartsWith(w(), "by ") && EndsWith(w(), "ing")) e.WordClass = 81;
+    if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
+    if (w() == "amount"sv) {
+        e.WordClass = 1;
+        return Emit(e, "01");
+    }
+    // "jopa" before a number: "even 100". At the sentence's end there is no number to take: the
+    // word is "even" alone and the closing mark follows as usual.
+    if (w() == "even"sv && InStr("0123456789", LastChars(src(2), 1)) > 0) {
+        const std::string next = src(2);
+        if (StepWithinSentence(e, 2)) set(w() + " " + next);
+        return EmitTagged(e, "01", "g1");
+    }
+    if (InStr(w(), "year") > 0 && e.WordClass == 5) e.WordClass = 1;
+    // The participle phrase at fixed code and tag patterns.
+    if (e.PreviousPendingWord.empty() && e.ClassCodes == "010301"sv && e.WordClass > 2 && Restructured(e, v))
+        return Leave();
+    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() == 0 && pending.empty() &&
+        holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); })) {
+        Restructure_Participle_Phrase(e, v.FiredFlag);
+        if (v.FiredFlag > 0 && src(1) == " "sv) {
+            SetS(e, e.SourceIndex + 1, ", ");
+            set("the " + w());
+        }
+        if (v.FiredFlag > 0) return Leave();
+    }
+    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() > 0 && holds([&] {
+            return (TagPair(e, i - 4) == "    "sv) & StartsWith(prev(), "is ") & EndsWith(prev(), "ing");
+        }))
+        SetCode(e, i - 2, "88");
+    if (CodesEndIn(e, "0103") && pending.empty() && src(1) != " "sv && e.WordClass < 3 && g() == 0 &&
+        Restructured(e, v))
+        return Leave();
+    // "to be ..." after a word with a pending "to be": joined to it without the second "to be".
+    if (StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be"sv && i > 2) {
+        ReplaceIn(e, i, "to be ", "");
+        Strip_Leading_Article(e, i);
+        JoinWithSeparator(e);
+        return Leave();
+    }
+    // A held phrase after the previous word.
+    if (!e.HeldPhrase.empty() && i > 2 && e.WordClass > 2) {
+        SetW(e, i - 2, prev() + " " + e.HeldPhrase);
+        e.HeldPhrase.clear();
+    }
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2) {
+        if (prev() == "is"sv) SetW(e, i - 2, "has");
+        if (prev() == "are"sv) SetW(e, i - 2, "have");
+    }
+    if (CodesEndIn(e, "0301") && !pending.empty() && e.WordClass < 3 &&
+        holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); }))
+        SetCode(e, i - 4, "88");
+    // Perfect participles: the past form, tagged.
+    if (CodesEndIn(e, "0195") && e.WordClass == 3 && StartsWith(w(), "have ") && e.Tense == 2) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pp");
+    }
+    if (e.WordClass == 3 && e.Tense == 2 && pending.empty() && g() == 0 && e.HeldPhrase.empty() &&
+        !HasCode(e, "78")) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pp");
+    }
+    // A number before "vuoteen": "for 10 years".
+    if (EndsInDigit(w()) && src(2) == "vuoteen"sv) {
+        set("for " + w() + " years");
+        MoveOn(e, 2);
+        return Emit(e, "88");
+    }
+    // A phrase ending in "is": "is" becomes a word of its own, an auxiliary.
+    if (EndsWith(w(), " is")) {
+        ReplaceIn(e, i, " is", "");
+        ++i;
+        set(" ");
+        ++i;
+        set("is");
+        return Emit(e, "8895");
+    }
+    if (LastCodeIs(e, "01") && w() == "to received"sv) {
+        set("received");
+        return EmitTagged(e, "03", "pp");
+    }
+    if (w() == "ahead"sv && e.WordClass == 81) set("in front of");
+    if (w() == "separate"sv && BeginsUpper(src(2))) set("sack");
+    // "-muotoinen" after a noun: "-shaped", an adjective; the Finnish word is consumed.
+    if (src(2) == "muotoinen"sv && e.WordClass < 3) {
+        set(w() + "-shaped");
+        e.WordClass = 5;
+        MoveOn(e, 2);
+    }
+    if (LastCodeIs(e, "01") && pending.empty() && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
+        after_mark())
+        SetCode(e, i - 2, "88");
+    // A verb asked for its -ing form: after a noun, -massa/-mässä takes "is"/"are".
+    if (e.WordClass == 3 && e.IngFlag > 0) {
+        Make_Ing_Form(e);
+        if (LastCodeIs(e, "01") && InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)))
+            set((e.SubjectPlural == 0 ? "is " : "are ") + w());
+        return Emit(e, "03");
+    }
+    if (LastCodeIs(e, "01") && pending.empty() && !e.PreviousPendingWord.empty() && e.WordClass == 5 &&
+        after_mark())
+        SetCode(e, i - 2, "88");
+    if (i > 2 && EndsWith(prev(), "people")) e.SubjectPlural = 1;
+    if (w() == "beside"sv && src(0) == "\xE4\xE4rest\xE4"sv) e.WordClass = 81;
+    // An object pronoun before a verb in its base form: behind the verb.
+    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == src(0) &&
+        InList(" me you us them him her ", prev())) {
+        set(w() + " " + prev());
+        SetW(e, i - 2, "");
+        e.PluralFlag = 1;
+    }
+    if (w() == "along with"sv && !e.PreviousPendingWord.empty()) set("included");
+    // A noun after a postposition phrase: the phrase is consumed, a comma after it.
+    if (e.WordClass < 3 && e.PreviousWordClass == 81) {
+        SetCode(e, i - 2, "88");
+        SetW(e, i - 1, ", ");
+        SetG(e, i - 2, 0);
+    }
+    // A perfect verb with the same ending as the next word: the participle.
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && !pending.empty() && e.WordClass == 3 &&
+        e.Tense == 2 && Left(Right(csw, 3), 2) == Left(Right(src(2), 3), 2)) {
+        Make_Past_Form(e);
+        return EmitTagged(e, "03", "pp");
+    }
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && holds([&] { return TagPair(e, i - 4) == "prpp"sv; }) &&
+        Restructured(e, v))
+        return Leave();
+    return Flow::GoOn;
+}
+
+} // namespace ombrix::stage_8
