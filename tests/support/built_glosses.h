@@ -30,6 +30,8 @@ class BuiltGlosses {
         Look_Up_Word(e, cut, ending);
         return e.WordFound > 0 ? e.TargetWords.get(e.TargetIndex) : "";
     }
+    /// The entry key the last look-up found (the headword of its gloss).
+    const std::string& EntryKey() const { return e.CurrentEntryKey; }
 
   private:
     TempFolder user;

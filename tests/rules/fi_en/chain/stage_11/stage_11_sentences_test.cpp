@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "data/look_up.h"
 #include "forms/runtime.h"
+#include "support/built_glosses.h"
 #include "support/built_program.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
@@ -17,22 +18,8 @@ namespace {
 
 // "mukaan" after a genitive becomes "according to" only when its first gloss is "along with".
 TEST(Stage11SentencesTest, BuiltDataGiveTheGlossTheRulesCompare) {
-    TempFolder user;
-    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
-    Forms forms;
-    auto engine = std::make_unique<Engine>(forms, rt);
-    Engine& e = *engine;
-    Form_Activate(e);
-    e.ModeString = "Ombrix_SE";
-    forms.Form1.Text1[0].Text = "talo";
-    Label1_Click(e, 4);
-    e.LookupKey = "mukaan";
-    e.TargetIndex = 0;
-    int cut = 0;
-    std::string ending;
-    Look_Up_Word(e, cut, ending);
-    ASSERT_GT(e.WordFound, 0);
-    EXPECT_EQ(e.TargetWords.get(e.TargetIndex), "along with");
+    BuiltGlosses g;
+    EXPECT_EQ(g.Gloss("mukaan"), "along with");
 }
 
 TEST(Stage11SentencesTest, APendingPrepositionGoesInFrontOfItsNoun) {

@@ -23,9 +23,8 @@ void ExpectSentences(const SentenceRow* rows, size_t count) {
     }
 }
 
-// Waits for the second stage: until it hands its words on, no word reaches the third stage in a
-// whole run.
-TEST(Stage3SentencesTest, DISABLED_BuiltDataReachTheThirdStage) {
+// Whole runs through the chain: what the third stage's rules give these sentences.
+TEST(Stage3SentencesTest, BuiltDataReachTheThirdStage) {
     const SentenceRow rows[] = {
         // "reilu" before a number: "well over"; the number consumed, the noun joined after it.
         {"Reilu 100 kirjaa.", "well over 100 books."},

@@ -40,13 +40,13 @@ TEST(Stage4SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
 }
 
 // Stage 2 makes the verb the progressive before the essive reaches this stage.
-TEST(Stage4SentencesTest, DISABLED_BuiltDataGiveTheEssiveAsAnAsPhrase) {
+TEST(Stage4SentencesTest, BuiltDataGiveTheEssiveAsAnAsPhrase) {
     BuiltProgram p;
     EXPECT_EQ(p.TranslateFinnish("H\xE4n ty\xF6skentelee opettajana."), "he is working as teacher.");
 }
 
 // Stage 2 writes the postposition's phrase from the genitive this stage marks.
-TEST(Stage4SentencesTest, DISABLED_BuiltDataPutThePostpositionBeforeItsGenitive) {
+TEST(Stage4SentencesTest, BuiltDataPutThePostpositionBeforeItsGenitive) {
     BuiltProgram p;
     EXPECT_EQ(p.TranslateFinnish("Auto on talon takana."), "car is behind the house.");
 }

@@ -34,8 +34,7 @@ TEST(Stage5SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     }
 }
 
-// Stages 2 to 4 are stand-ins that complete every word, so no word reaches the fifth stage in a
-// whole run yet; these show once they hand their words on.
+// Waits: the earlier stages complete these words before the fifth stage's rules see them.
 TEST(Stage5SentencesTest, DISABLED_BuiltDataReachTheFifthStage) {
     struct Row {
         const char* text;

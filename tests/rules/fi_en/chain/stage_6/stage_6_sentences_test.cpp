@@ -10,7 +10,8 @@
 namespace ombrix::testing {
 namespace {
 
-TEST(Stage6SentencesTest, DISABLED_StagesTwoToFiveNotBuiltNothingReachesStageSixYet) {
+// Waits: in whole runs the earlier stages complete these words before the sixth stage sees them.
+TEST(Stage6SentencesTest, DISABLED_BuiltDataGiveTheSixthStagesPhrases) {
     struct Row {
         const char* text;
         const char* contains; // lower case
@@ -30,7 +31,8 @@ TEST(Stage6SentencesTest, DISABLED_StagesTwoToFiveNotBuiltNothingReachesStageSix
     }
 }
 
-TEST(Stage6SentencesTest, DISABLED_StagesTwoToFiveNotBuiltSellOutKeepsTheFullStop) {
+// Waits: in whole runs "myi" is completed before the sell-out rule sees it.
+TEST(Stage6SentencesTest, DISABLED_SellOutKeepsTheFullStop) {
     // "myydä ... loppuun" is "sell out"; "loppuun" leaves the sentence, the full stop stays.
     BuiltProgram p;
     const std::string got = p.TranslateFinnish("H\xE4n myi kaiken loppuun.");

@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "data/look_up.h"
 #include "forms/runtime.h"
+#include "support/built_glosses.h"
 #include "support/built_program.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
@@ -17,22 +18,8 @@ namespace {
 
 // "kovin" is the adverb "very" in the built dictionary, which the rules compare with "very".
 TEST(Stage8SentencesTest, BuiltDataGiveKovinAsVery) {
-    TempFolder user;
-    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
-    Forms forms;
-    auto engine = std::make_unique<Engine>(forms, rt);
-    Engine& e = *engine;
-    Form_Activate(e);
-    e.ModeString = "Ombrix_SE";
-    forms.Form1.Text1[0].Text = "talo";
-    Label1_Click(e, 4);
-    e.LookupKey = "kovin";
-    e.TargetIndex = 0;
-    int cut = 0;
-    std::string ending;
-    Look_Up_Word(e, cut, ending);
-    ASSERT_GT(e.WordFound, 0);
-    EXPECT_EQ(e.TargetWords.get(e.TargetIndex), "very");
+    BuiltGlosses g;
+    EXPECT_EQ(g.Gloss("kovin"), "very");
 }
 
 // The translation comes back in lower case.

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "data/look_up.h"
 #include "forms/runtime.h"
+#include "support/built_glosses.h"
 #include "support/built_program.h"
 #include "support/test_engine.h"
 #include "ui/form1.h"
@@ -15,32 +16,6 @@
 
 namespace ombrix::testing {
 namespace {
-
-/// The first gloss the built dictionary gives a Finnish word.
-class BuiltGlosses {
-  public:
-    BuiltGlosses() {
-        Form_Activate(e);
-        e.ModeString = "Ombrix_SE";
-        forms.Form1.Text1[0].Text = "talo";
-        Label1_Click(e, 4);
-    }
-    std::string Gloss(const std::string& word) {
-        e.LookupKey = word;
-        e.TargetIndex = 0;
-        int cut = 0;
-        std::string ending;
-        Look_Up_Word(e, cut, ending);
-        return e.WordFound > 0 ? e.TargetWords.get(e.TargetIndex) : "";
-    }
-
-  private:
-    TempFolder user;
-    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
-    Forms forms;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
-    Engine& e = *engine;
-};
 
 // A rule keyed on a gloss stays silent when the dictionary words it differently.
 TEST(Stage9SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
