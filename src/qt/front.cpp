@@ -231,14 +231,18 @@ void QtFront::route(QObject* object, std::function<bool(QEvent*)> handler) {
 }
 
 void QtFront::note_press(QObject* object, const QKeyEvent* key) {
-    pressed_[object].insert(key->key());
+    pressed_[object][key->key()] = ShiftState(key);
 }
 
-bool QtFront::take_press(QObject* object, const QKeyEvent* key) {
-    if (key->isAutoRepeat()) return false;
+std::optional<int> QtFront::take_press(QObject* object, const QKeyEvent* key) {
+    if (key->isAutoRepeat()) return std::nullopt;
     auto it = pressed_.find(object);
-    if (it == pressed_.end() || it->second.erase(key->key()) == 0) return false;
-    return true;
+    if (it == pressed_.end()) return std::nullopt;
+    const auto press = it->second.find(key->key());
+    if (press == it->second.end()) return std::nullopt;
+    const int shift = press->second;
+    it->second.erase(press);
+    return shift;
 }
 
 void QtFront::forget_presses(QObject* object) {
@@ -250,9 +254,10 @@ void QtFront::route_key_up(QObject* object, QEvent* ev, const std::function<void
     if (ev->type() == QEvent::FocusOut) forget_presses(object);
     if (ev->type() != QEvent::KeyRelease || !key_up) return;
     auto* k = static_cast<QKeyEvent*>(ev);
-    if (!take_press(object, k)) return;
-    const int code = KeyCode(k), shift = ShiftState(k);
-    run([&] { key_up(code, shift); });
+    const std::optional<int> shift = take_press(object, k);
+    if (!shift) return;
+    const int code = KeyCode(k);
+    run([&] { key_up(code, *shift); });
 }
 
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {

@@ -166,6 +166,45 @@ TEST_F(WindowTest, CtrlKSwitchesWithoutTheBoxEatingItsText) {
     EXPECT_EQ(left->toPlainText(), "yksi kaksi");
 }
 
+/// One key event as the X server sends it, auto-repeated or not.
+void Send_Key(QWidget* w, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat = false) {
+    QKeyEvent ev(type, key, mods, QString(), repeat);
+    QApplication::sendEvent(w, &ev);
+}
+
+TEST_F(WindowTest, CtrlLetterActsOnceWhicheverKeyIsReleasedFirst) {
+    const auto P = QEvent::KeyPress, R = QEvent::KeyRelease;
+    const auto C = Qt::ControlModifier, N = Qt::NoModifier;
+    struct Step {
+        QEvent::Type type;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool repeat = false;
+    };
+    const struct {
+        const char* order;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"letter released first",
+         {{P, Qt::Key_Control, C}, {P, Qt::Key_K, C}, {R, Qt::Key_K, C}, {R, Qt::Key_Control, N}}},
+        {"Ctrl released first (a quick tap)",
+         {{P, Qt::Key_Control, C}, {P, Qt::Key_K, C}, {R, Qt::Key_Control, N}, {R, Qt::Key_K, N}}},
+        {"held chord with repeats",
+         {{P, Qt::Key_Control, C}, {P, Qt::Key_K, C}, {R, Qt::Key_K, C, true}, {P, Qt::Key_K, C, true},
+          {R, Qt::Key_K, C, true}, {P, Qt::Key_K, C, true}, {R, Qt::Key_K, C}, {R, Qt::Key_Control, N}}},
+    };
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    for (const auto& c : cases) {
+        const std::string before = e.ModeString;
+        left->setFocus();
+        for (const Step& s : c.steps)
+            Send_Key(left, s.type, s.key, s.mods, s.repeat);
+        settle();
+        // Ctrl+K switches the direction: acting twice would switch it back.
+        EXPECT_NE(e.ModeString, before) << c.order;
+    }
+}
+
 TEST_F(WindowTest, DoubleClickOnAWordLooksItUp) {
     forms.Form1.Text1[0].SetText("iso talo");
     forms.Form1.Text1[0].font.Italic = false;
