@@ -307,7 +307,11 @@ void Translate_Text(Engine& e) {
             SetSrc(e, 1, e.SourceText);
         }
         ClearSlotsAfterSentence(e);
-        if (!PrepareSentenceEnds(e)) break;
+        if (!PrepareSentenceEnds(e)) {
+            // Stopped before this sentence ran: the sentence before is the last one translated.
+            --e.CurrentSentence;
+            break;
+        }
         e.DashSeparatorIndex = 0;
         e.SavedPluralFlag = 0;
         if (Translate_Sentence_Words(e) == WordLoopExit::EndRun) return;

@@ -44,6 +44,9 @@ inline constexpr TwoLanguages kBadCharacterText{
     "A word must not hold a line break or the characters { and }."};
 inline constexpr TwoLanguages kCodePageText{"Sanassa on merkki, jota sanatiedosto ei voi tallentaa.",
                                             "A word holds a character that the word-pair file cannot store."};
+/// Put into the output where a translation was stopped; the text after it is not translated.
+inline constexpr TwoLanguages kStoppedText{"[K\xE4\xE4nn\xF6s keskeytettiin t\xE4h\xE4n.]",
+                                           "[The translation was stopped here.]"};
 inline constexpr TwoLanguages kSaveFailedText{"Sanaparin tallennus ep\xE4onnistui: ",
                                               "The word pair could not be saved: "};
 
