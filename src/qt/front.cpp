@@ -8,6 +8,7 @@
 #include "ui/form1.h"
 #include "ui/form13.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/run_guard.h"
 #include "ui/windows.h"
@@ -158,6 +159,14 @@ int KeyCode(const QKeyEvent* k) {
     default:
         return k->key() <= 0xFF ? k->key() : 0;
     }
+}
+
+/// A window's caption as its title bar shows it: without the blanks that centred it on a caption
+/// bar of one width and without the brackets around the whole caption.
+std::string Window_Title(const std::string& caption) {
+    std::string title = Trim(caption);
+    if (title.size() >= 2 && title.front() == '(' && title.back() == ')') title = Trim(title.substr(1, title.size() - 2));
+    return title;
 }
 
 int ShiftState(const QInputEvent* k) {
@@ -715,7 +724,8 @@ void QtFront::add_menu(QMenu* menu, MenuItem& item, bool checkable, std::functio
     if (!item.Shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut)));
     pushes_.push_back([action, &item] {
         action->setSeparator(item.IsSeparator());
-        action->setText(ToQt(item.Caption));
+        // A separator's caption only marks it: a separator with a text would show the text.
+        action->setText(item.IsSeparator() ? QString() : ToQt(item.Caption));
         if (action->isChecked() != item.Checked) action->setChecked(item.Checked);
         action->setVisible(item.Visible);
         action->setEnabled(item.Enabled);
@@ -739,8 +749,7 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
     // program gives it a new one, never to undo where the user moved or how they sized it.
     auto placed = std::make_shared<std::optional<Geometry>>();
     pushes_.push_back([top, &model, main, placed] {
-        // The caption's leading blanks only centred it on a caption bar of one width.
-        const QString caption = ToQt(Trim(model.Caption));
+        const QString caption = ToQt(Window_Title(model.Caption));
         if (top->windowTitle() != caption) top->setWindowTitle(caption);
         auto& last = *placed;
         if (!last || last->Left != model.Left || last->Top != model.Top)
@@ -905,7 +914,9 @@ void QtFront::build_editor() {
 void QtFront::build_help() {
     auto& w = ui_.Form3;
     auto* top = new QWidget(main_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    add_text_box(top, w.Text1, {});
+    Callbacks on;
+    on.key_up = [this](int code, int shift) { form3::Text1_KeyUp(e_, code, shift); };
+    add_text_box(top, w.Text1, on);
     add_window(top, w, FormId::Form3, false);
 }
 

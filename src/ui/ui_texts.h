@@ -21,6 +21,10 @@ inline constexpr std::string_view kBottomNotice =
     "Ombrix: rule-based translation between Finnish and English";
 /// The text in brackets in the main window's caption.
 inline constexpr std::string_view kCaptionText = "Ombrix translator";
+/// The English titles of the editor, help and dictionary windows.
+inline constexpr std::string_view kEditorTitle = "User-databases";
+inline constexpr std::string_view kHelpTitle = "Help";
+inline constexpr std::string_view kDictionaryTitle = "Ombrix dictionary";
 /// The synonym headings of the dictionary window.
 inline constexpr std::string_view kSynonymHeadingEnglish = "Synonyms and antonyms";
 inline constexpr std::string_view kSynonymHeadingFinnish = "Synonyymit ja antonyymit";

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
@@ -500,7 +503,22 @@ TEST_F(WindowTest, DictionarySearchButtonIsReachedWithTabAndPressedWithSpace) {
 
 TEST_F(WindowTest, WindowTitleHasNoPaddingBlanks) {
     ASSERT_TRUE(StartsWith(forms.Form1.Caption, "  "));
-    EXPECT_EQ(front->window(FormId::Form1)->windowTitle().toStdString(), Trim(forms.Form1.Caption));
+    // Nor the brackets around the whole caption.
+    EXPECT_EQ(front->window(FormId::Form1)->windowTitle().toStdString(), "Ombrix translator");
+}
+
+TEST_F(WindowTest, HelpClosesOnEsc) {
+    e.HelpTextEnglish = e.HelpTextFinnish = "Ohje.";
+    click(&forms.Form1.Label1[3]);
+    QWidget* help_window = front->window(FormId::Form3);
+    ASSERT_TRUE(help_window->isVisible());
+    auto* help = widget_of<QPlainTextEdit>(&forms.Form3.Text1);
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(help_window->isVisible());
+    EXPECT_FALSE(forms.Form3.Visible);
+    EXPECT_TRUE(asked.empty()) << "Esc in the help asked " << asked.front();
 }
 
 TEST_F(WindowTest, QtDialogButtonsSpeakTheInterfaceLanguage) {
@@ -612,6 +630,22 @@ class BuiltDataWindow : public ::testing::Test {
         ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
     }
 };
+
+TEST_F(BuiltDataWindow, EditMenuSeparatorShowsNoDash) {
+    auto* main = qobject_cast<QMainWindow*>(front->window(FormId::Form1));
+    ASSERT_NE(main, nullptr);
+    QMenu* edit = main->menuBar()->actions().at(1)->menu();
+    ASSERT_EQ(edit->title(), QString::fromStdString(forms.Form1.Menu_Title[2].Caption));
+    int separators = 0;
+    for (QAction* a : edit->actions()) {
+        EXPECT_NE(a->text(), "-");
+        if (a->isSeparator()) {
+            ++separators;
+            EXPECT_TRUE(a->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(separators, 1);
+}
 
 // Every window in turn, shown and closed with the keys and buttons, with screenshots of each.
 // Activation handlers that yield once ran inside the window system's activation of the next
