@@ -395,6 +395,22 @@ TEST_F(WindowTest, WindowStaysWhereTheUserMovedAndSizedIt) {
     EXPECT_EQ(main->size(), user_size);
 }
 
+TEST_F(WindowTest, NoticeShowsWholeBesideTheUnknownWordList) {
+    QWidget* main = front->window(FormId::Form1);
+    auto* notice = qobject_cast<QLabel*>(front->widget(&forms.Form1.Label7));
+    QWidget* list = front->widget(&forms.Form1.Combo1);
+    ASSERT_NE(notice, nullptr);
+    for (const int width : {1246, 1000, 640}) {
+        main->resize(width, 600);
+        settle();
+        const QRect n = notice->geometry(), l = list->geometry();
+        EXPECT_FALSE(n.intersects(l)) << width;
+        EXPECT_LE(n.right(), main->width()) << width;
+        EXPECT_LE(notice->fontMetrics().horizontalAdvance(notice->text()), n.width()) << width;
+    }
+    save(main, "notice_and_list_640.png");
+}
+
 TEST_F(WindowTest, CtrlKMovesTheLanguageNamesWithTheFlags) {
     auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
     front->window(FormId::Form1)->move(100, 50);
