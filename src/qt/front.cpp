@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -752,9 +753,24 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
         const QString caption = ToQt(Window_Title(model.Caption));
         if (top->windowTitle() != caption) top->setWindowTitle(caption);
         auto& last = *placed;
-        if (!last || last->Left != model.Left || last->Top != model.Top)
-            top->move(Px(model.Left), Px(model.Top));
-        const QSize size(Px(model.Width - (main ? 0 : kBorderTwips)), Px(model.Height - kCaptionTwips));
+        // A window is kept within the screen's free area, frame and all, at any size and scale:
+        // a window larger than the area gets the area's size, one placed past an edge is moved in.
+        const QRect area = top->screen() ? top->screen()->availableGeometry() : QRect();
+        // The frame's part: as the window manager drew it, or before that the model's allowance
+        // for a border and a caption bar.
+        const QSize frame_extra = (top->frameGeometry().size() - top->geometry().size())
+                                      .expandedTo(QSize(Px(2 * kBorderTwips), Px(kCaptionTwips)));
+        QSize size(Px(model.Width - (main ? 0 : kBorderTwips)), Px(model.Height - kCaptionTwips));
+        if (area.isValid()) size = size.boundedTo(area.size() - frame_extra);
+        if (!last || last->Left != model.Left || last->Top != model.Top) {
+            QPoint at(Px(model.Left), Px(model.Top));
+            if (area.isValid()) {
+                const QSize outer = size + frame_extra;
+                at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+                at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+            }
+            top->move(at);
+        }
         if ((!last || last->Width != model.Width || last->Height != model.Height) && size.width() > 0 &&
             size.height() > 0) {
             if (model.FixedBorder)

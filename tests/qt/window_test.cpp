@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -409,6 +410,26 @@ TEST_F(WindowTest, NoticeShowsWholeBesideTheUnknownWordList) {
         EXPECT_LE(notice->fontMetrics().horizontalAdvance(notice->text()), n.width()) << width;
     }
     save(main, "notice_and_list_640.png");
+}
+
+// The dictionary window (809 pixels wide at scale 1, 1618 at scale 2) once ran past the screen's
+// edge with its close box: every window stays within the screen's free area.
+TEST_F(WindowTest, EveryWindowFitsOnTheScreen) {
+    const QRect area = front->window(FormId::Form1)->screen()->availableGeometry();
+    for (const FormId id : {FormId::Form1, FormId::Form2, FormId::Form3, FormId::Form4, FormId::Form13}) {
+        Show_Form(e, id);
+        front->sync();
+        settle();
+        QWidget* w = front->window(id);
+        ASSERT_TRUE(w->isVisible()) << static_cast<int>(id);
+        EXPECT_TRUE(area.contains(w->frameGeometry()))
+            << static_cast<int>(id) << ": " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+            << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on " << area.width() << "x"
+            << area.height();
+        if (id != FormId::Form1) Hide_Form(e, id);
+        front->sync();
+        settle();
+    }
 }
 
 TEST_F(WindowTest, CtrlKMovesTheLanguageNamesWithTheFlags) {
