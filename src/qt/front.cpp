@@ -121,6 +121,16 @@ void SetFont(QWidget* w, const Font& f) {
     if (w->font() != q) w->setFont(q);
 }
 
+/// The model's font, made smaller where the caption would not fit the control's width otherwise,
+/// so that a caption is never cut off in a narrow window.
+void SetFontToFit(QWidget* w, const Font& f, const QString& caption) {
+    QFont q = ToQFont(f);
+    const int room = w->width() - 4;
+    while (q.pointSizeF() > 5 && QFontMetrics(q).horizontalAdvance(caption) > room)
+        q.setPointSizeF(q.pointSizeF() - 0.5);
+    if (w->font() != q) w->setFont(q);
+}
+
 void SetStyle(QWidget* w, const QString& style) {
     if (w->styleSheet() != style) w->setStyleSheet(style);
 }
@@ -531,8 +541,8 @@ QWidget* QtFront::add_label(QWidget* parent, Label& label, std::function<void()>
         QPushButton* w = add_flat_button(parent, std::move(click));
         pushes_.push_back([w, &label] {
             Place(w, label);
-            SetFont(w, label.font);
             const QString text = ToQt(label.Caption).replace('&', "&&");
+            SetFontToFit(w, label.font, ToQt(label.Caption));
             if (w->text() != text) w->setText(text);
             w->setToolTip(ToQt(label.ToolTipText));
             const QString fore = Colour(label.ForeColor).name();

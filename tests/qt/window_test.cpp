@@ -684,6 +684,25 @@ TEST_F(BuiltDataWindow, EditMenuSeparatorShowsNoDash) {
     EXPECT_EQ(separators, 1);
 }
 
+// In a window 640 pixels wide the text buttons once showed "TRANSLATI" and "ICTIONAR": every
+// caption fits its button at every width.
+TEST_F(BuiltDataWindow, TextButtonCaptionsFitInANarrowWindow) {
+    QWidget* main = front->window(FormId::Form1);
+    for (const int width : {1246, 640}) {
+        main->resize(width, 420);
+        Settle();
+        for (int k = 0; k <= 8; ++k) {
+            auto* button = qobject_cast<QPushButton*>(front->widget(&forms.Form1.Label1[k]));
+            ASSERT_NE(button, nullptr);
+            const QString caption = QString::fromStdString(forms.Form1.Label1[k].Caption);
+            ASSERT_FALSE(caption.isEmpty()) << k;
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width())
+                << width << ": " << caption.toStdString();
+        }
+    }
+    shoot(FormId::Form1, "narrow_window_640.png");
+}
+
 // Every window in turn, shown and closed with the keys and buttons, with screenshots of each.
 // Activation handlers that yield once ran inside the window system's activation of the next
 // window, and the activations of two windows called each other without end.
