@@ -36,6 +36,8 @@
 #include <chrono>
 #include <optional>
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {
@@ -631,25 +633,35 @@ QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void
                             std::function<void(int, int)> key_up) {
     auto* w = new QComboBox(parent);
     auto shown = std::make_shared<ItemList>();
-    pushes_.push_back([w, &combo, shown] {
+    // The list shows the user its words only: the lines that record a word's state for the
+    // reader stay in the model. `indices` gives the model's index of each item shown.
+    auto indices = std::make_shared<std::vector<int>>();
+    pushes_.push_back([w, &combo, shown, indices] {
         Place(w, combo);
         SetFont(w, combo.font);
         if (combo.Items != *shown) {
             QStringList items;
-            for (std::string_view item : combo.Items)
-                items << ToQt(item);
+            indices->clear();
+            int k = 0;
+            for (auto item = combo.Items.begin(); item != combo.Items.end(); ++item, ++k) {
+                if (item.data() == kStateLineItem) continue;
+                items << ToQt(*item);
+                indices->push_back(k);
+            }
             w->clear();
             w->addItems(items);
             *shown = combo.Items;
         }
-        if (w->currentIndex() != combo.ListIndex) w->setCurrentIndex(combo.ListIndex);
+        const auto at = std::find(indices->begin(), indices->end(), combo.ListIndex);
+        const int current = at == indices->end() ? -1 : static_cast<int>(at - indices->begin());
+        if (w->currentIndex() != current) w->setCurrentIndex(current);
         w->setToolTip(ToQt(combo.ToolTipText));
         Show(w, combo.Visible);
     });
-    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen](int index) {
-        if (pushing_) return;
+    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen, indices](int index) {
+        if (pushing_ || index < 0 || index >= static_cast<int>(indices->size())) return;
         run([&] {
-            attempt([&] { combo.Select(index); });
+            attempt([&] { combo.Select((*indices)[static_cast<size_t>(index)]); });
             if (chosen) chosen();
         });
     });

@@ -432,6 +432,29 @@ TEST_F(WindowTest, EveryWindowFitsOnTheScreen) {
     }
 }
 
+// The list under the boxes once showed the English words' state lines ("kest\xE4\xE4/// 3/ 0/ 0/ 0/ 1 1")
+// as unknown words: it shows the words only, the state lines staying in the model.
+TEST_F(WindowTest, UnknownWordListShowsWordsNotStateLines) {
+    auto& list = forms.Form1.Combo1;
+    list.AddItem("kest\xE4\xE4/// 3/ 0/ 0/ 0/ 1 1", kStateLineItem);
+    list.AddItem("harbour");
+    list.AddItem("my/0301// 98/ 0/ 0/ 5 5", kStateLineItem);
+    list.AddItem("quay");
+    list.Select(1);
+    front->sync();
+    auto* combo = widget_of<QComboBox>(&list);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "harbour");
+    EXPECT_EQ(combo->itemText(1), "quay");
+    EXPECT_EQ(combo->currentIndex(), 0);
+    // Choosing the second word shown chooses it in the model.
+    emit combo->activated(1);
+    settle();
+    EXPECT_EQ(list.ListIndex, 3);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(list.ListCount(), 4);
+}
+
 TEST_F(WindowTest, CtrlKMovesTheLanguageNamesWithTheFlags) {
     auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
     front->window(FormId::Form1)->move(100, 50);
