@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -37,20 +38,55 @@ int usage(const std::string& message) {
     return message.empty() ? 0 : 2;
 }
 
-/// Help and version are answered on the terminal before the window system is reached, so they
-/// work without a display. The window system's own options are not known yet: only the flags
-/// are looked for.
-std::optional<int> Answer_On_Terminal(int argc, char** argv) {
+/// The window system's own options (Qt's and X11's), which QApplication takes out of the list:
+/// those that take a value and those that do not. Each is also accepted with two dashes.
+const std::set<std::string> kWindowSystemValueOptions{
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
+    "-qwindowicon", "-icon", "-qwindowtitle", "-title", "-session", "-display", "-name", "-style",
+    "-stylesheet", "-visual", "-ncols", "-cmap", "-fn", "-font", "-bg", "-background", "-fg",
+    "-foreground", "-btn", "-button", "-qmljsdebugger"};
+const std::set<std::string> kWindowSystemFlags{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
+                                               "-testability"};
+
+/// The name of a window-system option as QApplication knows it ("--style=x" gives "-style"), or
+/// empty where the word is none.
+std::string Window_System_Option(const std::string& word) {
+    std::string name = word.substr(0, word.find('='));
+    if (name.rfind("--", 0) == 0) name.erase(0, 1);
+    return kWindowSystemValueOptions.count(name) || kWindowSystemFlags.count(name) ? name : std::string();
+}
+
+/// Checks the arguments before the window system is started, so that help, version and a wrong
+/// argument are answered the same with a display and without one. The window system's own
+/// options are passed over (with their values); everything else must be the program's.
+/// Returns the program's arguments, or the exit status where the terminal has answered.
+std::variant<ombrix::Arguments, int> Check_Arguments(int argc, char** argv) {
+    std::vector<std::string> own;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
-        if (a == "--") break;
-        if (a == "--help" || a == "-h") return usage({});
-        if (a == "--version") {
-            std::cout << "ombrix " << OMBRIX_VERSION << "\n";
-            return 0;
+        if (a == "--") {
+            own.insert(own.end(), argv + k, argv + argc);
+            break;
+        }
+        const std::string name = Window_System_Option(a);
+        if (name.empty()) {
+            own.push_back(a);
+            continue;
+        }
+        if (kWindowSystemValueOptions.count(name) && a.find('=') == std::string::npos) {
+            if (k + 1 == argc) return usage("missing value after " + a);
+            ++k;
         }
     }
-    return std::nullopt;
+    ombrix::Arguments args = ombrix::ParseArguments(own, kValueOptions, kFlags);
+    if (!args.error.empty()) return usage(args.error);
+    if (args.has("--help") || args.has("-h")) return usage({});
+    if (args.has("--version")) {
+        std::cout << "ombrix " << OMBRIX_VERSION << "\n";
+        return 0;
+    }
+    if (!args.operands.empty()) return usage("unexpected argument " + args.operands.front());
+    return args;
 }
 
 } // namespace
@@ -58,20 +94,14 @@ std::optional<int> Answer_On_Terminal(int argc, char** argv) {
 int main(int argc, char** argv) {
     using namespace ombrix;
     Return_Large_Buffers_To_System();
-    if (const auto answered = Answer_On_Terminal(argc, argv)) return *answered;
+    auto checked = Check_Arguments(argc, argv);
+    if (const int* answered = std::get_if<int>(&checked)) return *answered;
+    const Arguments args = std::move(std::get<Arguments>(checked));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Ombrix");
     QApplication::setApplicationVersion(OMBRIX_VERSION);
     QGuiApplication::setDesktopFileName("ombrix");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Draw_Program_Icon(256))));
-    // The window system has taken its own options out of the list by now.
-    std::vector<std::string> rest;
-    const QStringList qt_args = QApplication::arguments();
-    for (int k = 1; k < qt_args.size(); ++k)
-        rest.push_back(qt_args[k].toStdString());
-    const Arguments args = ParseArguments(rest, kValueOptions, kFlags);
-    if (!args.error.empty()) return usage(args.error);
-    if (!args.operands.empty()) return usage("unexpected argument " + args.operands.front());
     std::optional<std::filesystem::path> data_option;
     if (const auto data = args.values.find("--data"); data != args.values.end())
         data_option = std::filesystem::path(data->second);

@@ -28,6 +28,20 @@ foreach(f ${expected})
   endif()
 endforeach()
 
+# The installed programs carry no debug information.
+if(READELF)
+  set(programs bin/ombrix-translate)
+  if(GUI)
+    list(APPEND programs bin/ombrix)
+  endif()
+  foreach(f ${programs})
+    execute_process(COMMAND ${READELF} -S ${prefix}/${f} OUTPUT_VARIABLE sections RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0 OR sections MATCHES "\\.debug_info" OR sections MATCHES "\\.symtab")
+      message(FATAL_ERROR "the installed ${f} is not stripped (${rc})")
+    endif()
+  endforeach()
+endif()
+
 set(ENV{PATH} "${prefix}/bin:$ENV{PATH}")
 unset(ENV{OMBRIX_DATA})
 execute_process(COMMAND ombrix-translate --from fi "Koira juoksee." WORKING_DIRECTORY ${WORK}/elsewhere

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/resource_lines.h"
+#include "ui/ui_texts.h"
 
 namespace ombrix {
 
@@ -64,6 +65,11 @@ void Set_Captions(Engine& e, bool english) {
     f.Combo1.ToolTipText = msg(195);
     for (int k = 0; k <= 8; ++k)
         f.Label1[k].Caption = UCase(msg(435 + k));
+    // The titles of the windows that the buttons open, in the interface language; the English
+    // titles are the windows' own.
+    e.ui.Form3.Caption = english ? std::string(kHelpTitle) : msg(438);
+    e.ui.Form13.Caption = english ? std::string(kDictionaryTitle) : msg(440);
+    e.ui.Form2.Caption = english ? std::string(kEditorTitle) : msg(441);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "ui/run_guard.h"
+#include "ui/ui_texts.h"
 
 #include <algorithm>
 
@@ -123,8 +125,25 @@ void Write_Translation_To_Box(Engine& e) {
         // Room for translations a little longer than their sources, so that the output is not
         // grown to twice its size on the way.
         placed.out.reserve(o.size() + o.size() / 4);
-        for (int i = 0; i <= e.LastSentenceIndex; ++i)
+        // An interrupted run translated the sentences up to the current one; where text is left
+        // after it, the output says that the translation stopped there.
+        const int next = e.CurrentSentence + 1;
+        const int stopped =
+            e.InterruptFlag > 0 && next <= e.LastSentenceIndex && !Trim(e.SourceSentences.get(next)).empty() ? next : -1;
+        for (int i = 0; i <= e.LastSentenceIndex; ++i) {
+            // A stopped run says where it stopped: the rest follows in the source language.
+            if (i == stopped) {
+                const auto& t = kStoppedText;
+                const std::string_view notice = EnglishInterface(e) ? t.english : t.finnish;
+                if (placed.out.empty()) {
+                    placed.out.append(notice).append(" ");
+                } else {
+                    placed.out.append(" ").append(notice);
+                }
+                break;
+            }
             PlaceSentence(e, placed, i);
+        }
         o = placed.Finish();
     }
 

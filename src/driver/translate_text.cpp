@@ -307,7 +307,11 @@ void Translate_Text(Engine& e) {
             SetSrc(e, 1, e.SourceText);
         }
         ClearSlotsAfterSentence(e);
-        if (!PrepareSentenceEnds(e)) break;
+        if (!PrepareSentenceEnds(e)) {
+            // Stopped before this sentence ran: the sentence before is the last one translated.
+            --e.CurrentSentence;
+            break;
+        }
         e.DashSeparatorIndex = 0;
         e.SavedPluralFlag = 0;
         if (Translate_Sentence_Words(e) == WordLoopExit::EndRun) return;
@@ -316,7 +320,14 @@ void Translate_Text(Engine& e) {
     }
 
     // End of the run.
-    if (e.ui.Form1.Combo1.ListCount() >= 1) e.ui.Form1.Combo1.Select(0);
+    // The first word of the list is selected; the state lines of the English words are no words.
+    auto& unknown = e.ui.Form1.Combo1;
+    int k = 0;
+    for (auto item = unknown.Items.begin(); item != unknown.Items.end(); ++item, ++k)
+        if (item.data() != kStateLineItem) {
+            unknown.Select(k);
+            break;
+        }
     DoEvents(e);
 }
 

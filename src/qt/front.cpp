@@ -8,6 +8,7 @@
 #include "ui/form1.h"
 #include "ui/form13.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/run_guard.h"
 #include "ui/windows.h"
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -33,6 +35,8 @@
 
 #include <chrono>
 #include <optional>
+
+#include <algorithm>
 
 namespace ombrix {
 
@@ -119,6 +123,16 @@ void SetFont(QWidget* w, const Font& f) {
     if (w->font() != q) w->setFont(q);
 }
 
+/// The model's font, made smaller where the caption would not fit the control's width otherwise,
+/// so that a caption is never cut off in a narrow window.
+void SetFontToFit(QWidget* w, const Font& f, const QString& caption) {
+    QFont q = ToQFont(f);
+    const int room = w->width() - 4;
+    while (q.pointSizeF() > 5 && QFontMetrics(q).horizontalAdvance(caption) > room)
+        q.setPointSizeF(q.pointSizeF() - 0.5);
+    if (w->font() != q) w->setFont(q);
+}
+
 void SetStyle(QWidget* w, const QString& style) {
     if (w->styleSheet() != style) w->setStyleSheet(style);
 }
@@ -158,6 +172,14 @@ int KeyCode(const QKeyEvent* k) {
     default:
         return k->key() <= 0xFF ? k->key() : 0;
     }
+}
+
+/// A window's caption as its title bar shows it: without the blanks that centred it on a caption
+/// bar of one width and without the brackets around the whole caption.
+std::string Window_Title(const std::string& caption) {
+    std::string title = Trim(caption);
+    if (title.size() >= 2 && title.front() == '(' && title.back() == ')') title = Trim(title.substr(1, title.size() - 2));
+    return title;
 }
 
 int ShiftState(const QInputEvent* k) {
@@ -231,14 +253,18 @@ void QtFront::route(QObject* object, std::function<bool(QEvent*)> handler) {
 }
 
 void QtFront::note_press(QObject* object, const QKeyEvent* key) {
-    pressed_[object].insert(key->key());
+    pressed_[object][key->key()] = ShiftState(key);
 }
 
-bool QtFront::take_press(QObject* object, const QKeyEvent* key) {
-    if (key->isAutoRepeat()) return false;
+std::optional<int> QtFront::take_press(QObject* object, const QKeyEvent* key) {
+    if (key->isAutoRepeat()) return std::nullopt;
     auto it = pressed_.find(object);
-    if (it == pressed_.end() || it->second.erase(key->key()) == 0) return false;
-    return true;
+    if (it == pressed_.end()) return std::nullopt;
+    const auto press = it->second.find(key->key());
+    if (press == it->second.end()) return std::nullopt;
+    const int shift = press->second;
+    it->second.erase(press);
+    return shift;
 }
 
 void QtFront::forget_presses(QObject* object) {
@@ -250,9 +276,10 @@ void QtFront::route_key_up(QObject* object, QEvent* ev, const std::function<void
     if (ev->type() == QEvent::FocusOut) forget_presses(object);
     if (ev->type() != QEvent::KeyRelease || !key_up) return;
     auto* k = static_cast<QKeyEvent*>(ev);
-    if (!take_press(object, k)) return;
-    const int code = KeyCode(k), shift = ShiftState(k);
-    run([&] { key_up(code, shift); });
+    const std::optional<int> shift = take_press(object, k);
+    if (!shift) return;
+    const int code = KeyCode(k);
+    run([&] { key_up(code, *shift); });
 }
 
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
@@ -516,8 +543,8 @@ QWidget* QtFront::add_label(QWidget* parent, Label& label, std::function<void()>
         QPushButton* w = add_flat_button(parent, std::move(click));
         pushes_.push_back([w, &label] {
             Place(w, label);
-            SetFont(w, label.font);
             const QString text = ToQt(label.Caption).replace('&', "&&");
+            SetFontToFit(w, label.font, ToQt(label.Caption));
             if (w->text() != text) w->setText(text);
             w->setToolTip(ToQt(label.ToolTipText));
             const QString fore = Colour(label.ForeColor).name();
@@ -606,25 +633,35 @@ QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void
                             std::function<void(int, int)> key_up) {
     auto* w = new QComboBox(parent);
     auto shown = std::make_shared<ItemList>();
-    pushes_.push_back([w, &combo, shown] {
+    // The list shows the user its words only: the lines that record a word's state for the
+    // reader stay in the model. `indices` gives the model's index of each item shown.
+    auto indices = std::make_shared<std::vector<int>>();
+    pushes_.push_back([w, &combo, shown, indices] {
         Place(w, combo);
         SetFont(w, combo.font);
         if (combo.Items != *shown) {
             QStringList items;
-            for (std::string_view item : combo.Items)
-                items << ToQt(item);
+            indices->clear();
+            int k = 0;
+            for (auto item = combo.Items.begin(); item != combo.Items.end(); ++item, ++k) {
+                if (item.data() == kStateLineItem) continue;
+                items << ToQt(*item);
+                indices->push_back(k);
+            }
             w->clear();
             w->addItems(items);
             *shown = combo.Items;
         }
-        if (w->currentIndex() != combo.ListIndex) w->setCurrentIndex(combo.ListIndex);
+        const auto at = std::find(indices->begin(), indices->end(), combo.ListIndex);
+        const int current = at == indices->end() ? -1 : static_cast<int>(at - indices->begin());
+        if (w->currentIndex() != current) w->setCurrentIndex(current);
         w->setToolTip(ToQt(combo.ToolTipText));
         Show(w, combo.Visible);
     });
-    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen](int index) {
-        if (pushing_) return;
+    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen, indices](int index) {
+        if (pushing_ || index < 0 || index >= static_cast<int>(indices->size())) return;
         run([&] {
-            attempt([&] { combo.Select(index); });
+            attempt([&] { combo.Select((*indices)[static_cast<size_t>(index)]); });
             if (chosen) chosen();
         });
     });
@@ -710,7 +747,8 @@ void QtFront::add_menu(QMenu* menu, MenuItem& item, bool checkable, std::functio
     if (!item.Shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(item.Shortcut)));
     pushes_.push_back([action, &item] {
         action->setSeparator(item.IsSeparator());
-        action->setText(ToQt(item.Caption));
+        // A separator's caption only marks it: a separator with a text would show the text.
+        action->setText(item.IsSeparator() ? QString() : ToQt(item.Caption));
         if (action->isChecked() != item.Checked) action->setChecked(item.Checked);
         action->setVisible(item.Visible);
         action->setEnabled(item.Enabled);
@@ -734,13 +772,27 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
     // program gives it a new one, never to undo where the user moved or how they sized it.
     auto placed = std::make_shared<std::optional<Geometry>>();
     pushes_.push_back([top, &model, main, placed] {
-        // The caption's leading blanks only centred it on a caption bar of one width.
-        const QString caption = ToQt(Trim(model.Caption));
+        const QString caption = ToQt(Window_Title(model.Caption));
         if (top->windowTitle() != caption) top->setWindowTitle(caption);
         auto& last = *placed;
-        if (!last || last->Left != model.Left || last->Top != model.Top)
-            top->move(Px(model.Left), Px(model.Top));
-        const QSize size(Px(model.Width - (main ? 0 : kBorderTwips)), Px(model.Height - kCaptionTwips));
+        // A window is kept within the screen's free area, frame and all, at any size and scale:
+        // a window larger than the area gets the area's size, one placed past an edge is moved in.
+        const QRect area = top->screen() ? top->screen()->availableGeometry() : QRect();
+        // The frame's part: as the window manager drew it, or before that the model's allowance
+        // for a border and a caption bar.
+        const QSize frame_extra = (top->frameGeometry().size() - top->geometry().size())
+                                      .expandedTo(QSize(Px(2 * kBorderTwips), Px(kCaptionTwips)));
+        QSize size(Px(model.Width - (main ? 0 : kBorderTwips)), Px(model.Height - kCaptionTwips));
+        if (area.isValid()) size = size.boundedTo(area.size() - frame_extra);
+        if (!last || last->Left != model.Left || last->Top != model.Top) {
+            QPoint at(Px(model.Left), Px(model.Top));
+            if (area.isValid()) {
+                const QSize outer = size + frame_extra;
+                at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+                at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+            }
+            top->move(at);
+        }
         if ((!last || last->Width != model.Width || last->Height != model.Height) && size.width() > 0 &&
             size.height() > 0) {
             if (model.FixedBorder)
@@ -900,7 +952,9 @@ void QtFront::build_editor() {
 void QtFront::build_help() {
     auto& w = ui_.Form3;
     auto* top = new QWidget(main_, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    add_text_box(top, w.Text1, {});
+    Callbacks on;
+    on.key_up = [this](int code, int shift) { form3::Text1_KeyUp(e_, code, shift); };
+    add_text_box(top, w.Text1, on);
     add_window(top, w, FormId::Form3, false);
 }
 

@@ -8,7 +8,9 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -75,7 +77,9 @@ class QtFront : public QObject {
     /// the object kept the focus meanwhile: a key that a message box took never acts behind it.
     void route_key_up(QObject* object, QEvent* event, const std::function<void(int, int)>& key_up);
     void note_press(QObject* object, const QKeyEvent* key);
-    bool take_press(QObject* object, const QKeyEvent* key);
+    /// The shift bits held when the key was pressed, where its press reached the object: a chord
+    /// counts as pressed, so Ctrl let go before the letter still makes a Ctrl letter.
+    std::optional<int> take_press(QObject* object, const QKeyEvent* key);
     void forget_presses(QObject* object);
     /// Shows the standard texts of Qt's own dialogs (message box buttons, print and file dialogs)
     /// in the interface language.
@@ -90,8 +94,8 @@ class QtFront : public QObject {
     std::unordered_map<const void*, QWidget*> widgets_;
     std::unordered_map<QObject*, std::function<bool(QEvent*)>> routes_;
     std::vector<std::function<void()>> pushes_;
-    /// Keys pressed over a routed object and not yet released.
-    std::unordered_map<QObject*, std::set<int>> pressed_;
+    /// Keys pressed over a routed object and not yet released, with the shift bits of the press.
+    std::unordered_map<QObject*, std::map<int, int>> pressed_;
     std::unique_ptr<QTranslator> qt_texts_;
     int synced_english_ = -1;
     bool synced_busy_ = false;

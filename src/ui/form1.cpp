@@ -177,6 +177,17 @@ void Form_Activate(Engine& e) {
     Close_Open_Files(e);
 }
 
+namespace {
+
+/// The bottom band's parts, in twips: the notice's width (its text in the notice's font), the
+/// unknown-word list's design width and the least it keeps, the margins at the band's ends.
+constexpr int kNoticeWidth = 6000;
+constexpr int kComboDesignWidth = 13095;
+constexpr int kShortestList = 3000;
+constexpr int kBandMargin = 240;
+
+} // namespace
+
 void Form_Resize(Engine& e) {
     auto& f = e.ui.Form1;
     int W = f.Width;
@@ -196,11 +207,16 @@ void Form_Resize(Engine& e) {
     f.Text1[1].Left = half - 40;
     f.Label3[0].Move(800, 400);
     f.Label3[1].Move(900, 740);
+    // The unknown-word list and the notice share the bottom band side by side, so that neither
+    // covers the other: the notice at the right, as wide as its text (half the width in a narrow
+    // window), the list left of it, never wider than its design width.
     f.Combo1.Top = H - 1320;
     f.Combo1.Left = 240;
+    const int notice = W >= kNoticeWidth + 2 * kBandMargin + kShortestList ? kNoticeWidth : W / 2;
+    attempt([&] { SetExtent(f.Combo1.Width, std::min(kComboDesignWidth, W - notice - 2 * kBandMargin)); });
     f.Label7.Top = H - 1220;
-    attempt([&] { SetExtent(f.Label7.Width, W); });
-    f.Label7.Left = f.Left;
+    attempt([&] { SetExtent(f.Label7.Width, notice); });
+    f.Label7.Left = W - notice - kBandMargin / 2;
     f.Label7.Caption = std::string(kBottomNotice);
     DoEvents(e);
     // The yield may have run a nested resize; what follows lays out the size the window has now.

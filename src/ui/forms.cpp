@@ -114,7 +114,7 @@ Form1Model::Form1Model() {
 }
 
 Form2Model::Form2Model() {
-    Caption = "User-databases";
+    Caption = std::string(kEditorTitle);
     Move(0, 0, 4110, 3120);
     Combo2.Move(120, 120, 3300, 360);
     Combo2.font = font("Arial", 12);
@@ -146,7 +146,7 @@ Form2Model::Form2Model() {
 }
 
 Form3Model::Form3Model() {
-    Caption = "Help";
+    Caption = std::string(kHelpTitle);
     Move(0, 0, 9840, 8175);
     Text1.Move(120, 120, 9480, 7440);
     Text1.Border = false;
@@ -174,7 +174,7 @@ Form4Model::Form4Model() {
 }
 
 Form13Model::Form13Model() {
-    Caption = "Ombrix dictionary";
+    Caption = std::string(kDictionaryTitle);
     Move(0, 0, 12135, 5865);
     BackColor = kLightGrey;
     Shape1.Move(0, 0, 12135, 700);

@@ -21,6 +21,10 @@ inline constexpr std::string_view kBottomNotice =
     "Ombrix: rule-based translation between Finnish and English";
 /// The text in brackets in the main window's caption.
 inline constexpr std::string_view kCaptionText = "Ombrix translator";
+/// The English titles of the editor, help and dictionary windows.
+inline constexpr std::string_view kEditorTitle = "User-databases";
+inline constexpr std::string_view kHelpTitle = "Help";
+inline constexpr std::string_view kDictionaryTitle = "Ombrix dictionary";
 /// The synonym headings of the dictionary window.
 inline constexpr std::string_view kSynonymHeadingEnglish = "Synonyms and antonyms";
 inline constexpr std::string_view kSynonymHeadingFinnish = "Synonyymit ja antonyymit";
@@ -44,6 +48,9 @@ inline constexpr TwoLanguages kBadCharacterText{
     "A word must not hold a line break or the characters { and }."};
 inline constexpr TwoLanguages kCodePageText{"Sanassa on merkki, jota sanatiedosto ei voi tallentaa.",
                                             "A word holds a character that the word-pair file cannot store."};
+/// Put into the output where a translation was stopped; the text after it is not translated.
+inline constexpr TwoLanguages kStoppedText{"[K\xE4\xE4nn\xF6s keskeytettiin t\xE4h\xE4n.]",
+                                           "[The translation was stopped here.]"};
 inline constexpr TwoLanguages kSaveFailedText{"Sanaparin tallennus ep\xE4onnistui: ",
                                               "The word pair could not be saved: "};
 

@@ -56,6 +56,26 @@ TEST(LoadUITextsTest, CaptionsComeFromTheMessages) {
     EXPECT_EQ(f.Menu_6[2].Caption, "Finnish > English");
 }
 
+// The windows the buttons open are titled in the interface language: the Finnish interface takes
+// the buttons' own words from the messages, the English one keeps the windows' English titles.
+TEST(LoadUITextsTest, WindowTitlesFollowTheInterfaceLanguage) {
+    TestEngine t;
+    ASSERT_TRUE(testing::WriteResourceFixture(t.data.path(), testing::SmallResourceSources()));
+    const struct {
+        bool english;
+        std::string help, dictionary, editor;
+    } cases[] = {{false, "fi 438", "fi 440", "fi 441"},
+                 {true, "Help", "Ombrix dictionary", "User-databases"},
+                 {false, "fi 438", "fi 440", "fi 441"}};
+    for (const auto& c : cases) {
+        SetEnglishInterface(t, c.english);
+        Load_UI_Texts(t.e);
+        EXPECT_EQ(t.forms.Form3.Caption, c.help) << c.english;
+        EXPECT_EQ(t.forms.Form13.Caption, c.dictionary) << c.english;
+        EXPECT_EQ(t.forms.Form2.Caption, c.editor) << c.english;
+    }
+}
+
 TEST(LoadUITextsTest, CheckMarkFollowsTheDirection) {
     const struct {
         std::string mode;

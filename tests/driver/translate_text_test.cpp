@@ -236,6 +236,49 @@ TEST(DriverRun, RunKeepsTranslationRunningRaisedSoEscCanInterrupt) {
     EXPECT_EQ(t.e.TranslationRunning, 0);
 }
 
+// A run stopped with Esc -> Yes says in the output where it stopped, in the interface language;
+// the text after the notice is the source as typed. A run stopped in its last sentence has
+// nothing left over and adds no notice.
+TEST(DriverRun, StoppedRunSaysInTheOutputWhereItStopped) {
+    const std::string english = "[The translation was stopped here.]";
+    const std::string finnish = "[K\xE4\xE4nn\xF6s keskeytettiin t\xE4h\xE4n.]";
+    const struct {
+        const char* when;
+        int sentence;     // the sentence during which Esc is answered
+        bool in_words;    // in the sentence's word loop, or at the yield before it
+        bool english_interface;
+        std::string notice_then_rest; // empty: no notice
+    } cases[] = {
+        {"in the first sentence's words", 0, true, true, english + " Kolme nelj\xE4. Viisi kuusi."},
+        {"before the second sentence", 1, false, true, english + " Kolme nelj\xE4. Viisi kuusi."},
+        {"in the second sentence, Finnish interface", 1, true, false, finnish + " Viisi kuusi."},
+        {"in the last sentence", 2, true, true, ""},
+    };
+    for (const auto& c : cases) {
+        TestEngine t;
+        t.forms.Form1.Image4[0].Visible = !c.english_interface;
+        t.forms.Form1.Image4[1].Visible = c.english_interface;
+        t.e.ModeString = "Ombrix_ES";
+        bool pressed = false;
+        t.rt.on_yield = [&] {
+            if (!pressed && t.e.CurrentSentence == c.sentence && (t.e.TargetIndex > 0) == c.in_words) {
+                pressed = true;
+                t.rt.answers.push_back(MsgResult::Yes);
+                Text1_KeyUp(t.e, 0, kKeyEscape, 0);
+            }
+        };
+        PressTranslate(t, "Yksi kaksi. Kolme nelj\xE4. Viisi kuusi.");
+        ASSERT_TRUE(pressed) << c.when;
+        const std::string& out = t.forms.Form1.Text1[1].Text;
+        if (c.notice_then_rest.empty()) {
+            EXPECT_EQ(out.find('['), std::string::npos) << c.when << ": " << out;
+        } else {
+            EXPECT_TRUE(EndsWith(out, " " + c.notice_then_rest)) << c.when << ": " << out;
+            EXPECT_EQ(out.find(c.notice_then_rest), out.rfind(c.notice_then_rest)) << c.when << ": " << out;
+        }
+    }
+}
+
 TEST(DriverRun, SecondTranslateRequestDuringARunIsRefused) {
     TestEngine t;
     t.e.ModeString = "Ombrix_ES";

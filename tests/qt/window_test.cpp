@@ -14,10 +14,14 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -164,6 +168,45 @@ TEST_F(WindowTest, CtrlKSwitchesWithoutTheBoxEatingItsText) {
     settle();
     EXPECT_EQ(e.ModeString, "Ombrix_ES");
     EXPECT_EQ(left->toPlainText(), "yksi kaksi");
+}
+
+/// One key event as the X server sends it, auto-repeated or not.
+void Send_Key(QWidget* w, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat = false) {
+    QKeyEvent ev(type, key, mods, QString(), repeat);
+    QApplication::sendEvent(w, &ev);
+}
+
+TEST_F(WindowTest, CtrlLetterActsOnceWhicheverKeyIsReleasedFirst) {
+    const auto P = QEvent::KeyPress, R = QEvent::KeyRelease;
+    const auto C = Qt::ControlModifier, N = Qt::NoModifier;
+    struct Step {
+        QEvent::Type type;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool repeat = false;
+    };
+    const struct {
+        const char* order;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"letter released first",
+         {{P, Qt::Key_Control, C}, {P, Qt::Key_K, C}, {R, Qt::Key_K, C}, {R, Qt::Key_Control, N}}},
+        {"Ctrl released first (a quick tap)",
+         {{P, Qt::Key_Control, C}, {P, Qt::Key_K, C}, {R, Qt::Key_Control, N}, {R, Qt::Key_K, N}}},
+        {"held chord with repeats",
+         {{P, Qt::Key_Control, C}, {P, Qt::Key_K, C}, {R, Qt::Key_K, C, true}, {P, Qt::Key_K, C, true},
+          {R, Qt::Key_K, C, true}, {P, Qt::Key_K, C, true}, {R, Qt::Key_K, C}, {R, Qt::Key_Control, N}}},
+    };
+    auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
+    for (const auto& c : cases) {
+        const std::string before = e.ModeString;
+        left->setFocus();
+        for (const Step& s : c.steps)
+            Send_Key(left, s.type, s.key, s.mods, s.repeat);
+        settle();
+        // Ctrl+K switches the direction: acting twice would switch it back.
+        EXPECT_NE(e.ModeString, before) << c.order;
+    }
 }
 
 TEST_F(WindowTest, DoubleClickOnAWordLooksItUp) {
@@ -353,6 +396,65 @@ TEST_F(WindowTest, WindowStaysWhereTheUserMovedAndSizedIt) {
     EXPECT_EQ(main->size(), user_size);
 }
 
+TEST_F(WindowTest, NoticeShowsWholeBesideTheUnknownWordList) {
+    QWidget* main = front->window(FormId::Form1);
+    auto* notice = qobject_cast<QLabel*>(front->widget(&forms.Form1.Label7));
+    QWidget* list = front->widget(&forms.Form1.Combo1);
+    ASSERT_NE(notice, nullptr);
+    for (const int width : {1246, 1000, 640}) {
+        main->resize(width, 600);
+        settle();
+        const QRect n = notice->geometry(), l = list->geometry();
+        EXPECT_FALSE(n.intersects(l)) << width;
+        EXPECT_LE(n.right(), main->width()) << width;
+        EXPECT_LE(notice->fontMetrics().horizontalAdvance(notice->text()), n.width()) << width;
+    }
+    save(main, "notice_and_list_640.png");
+}
+
+// The dictionary window (809 pixels wide at scale 1, 1618 at scale 2) once ran past the screen's
+// edge with its close box: every window stays within the screen's free area.
+TEST_F(WindowTest, EveryWindowFitsOnTheScreen) {
+    const QRect area = front->window(FormId::Form1)->screen()->availableGeometry();
+    for (const FormId id : {FormId::Form1, FormId::Form2, FormId::Form3, FormId::Form4, FormId::Form13}) {
+        Show_Form(e, id);
+        front->sync();
+        settle();
+        QWidget* w = front->window(id);
+        ASSERT_TRUE(w->isVisible()) << static_cast<int>(id);
+        EXPECT_TRUE(area.contains(w->frameGeometry()))
+            << static_cast<int>(id) << ": " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+            << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on " << area.width() << "x"
+            << area.height();
+        if (id != FormId::Form1) Hide_Form(e, id);
+        front->sync();
+        settle();
+    }
+}
+
+// The list under the boxes once showed the English words' state lines ("kest\xE4\xE4/// 3/ 0/ 0/ 0/ 1 1")
+// as unknown words: it shows the words only, the state lines staying in the model.
+TEST_F(WindowTest, UnknownWordListShowsWordsNotStateLines) {
+    auto& list = forms.Form1.Combo1;
+    list.AddItem("kest\xE4\xE4/// 3/ 0/ 0/ 0/ 1 1", kStateLineItem);
+    list.AddItem("harbour");
+    list.AddItem("my/0301// 98/ 0/ 0/ 5 5", kStateLineItem);
+    list.AddItem("quay");
+    list.Select(1);
+    front->sync();
+    auto* combo = widget_of<QComboBox>(&list);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "harbour");
+    EXPECT_EQ(combo->itemText(1), "quay");
+    EXPECT_EQ(combo->currentIndex(), 0);
+    // Choosing the second word shown chooses it in the model.
+    emit combo->activated(1);
+    settle();
+    EXPECT_EQ(list.ListIndex, 3);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(list.ListCount(), 4);
+}
+
 TEST_F(WindowTest, CtrlKMovesTheLanguageNamesWithTheFlags) {
     auto* left = widget_of<QPlainTextEdit>(&forms.Form1.Text1[0]);
     front->window(FormId::Form1)->move(100, 50);
@@ -461,7 +563,22 @@ TEST_F(WindowTest, DictionarySearchButtonIsReachedWithTabAndPressedWithSpace) {
 
 TEST_F(WindowTest, WindowTitleHasNoPaddingBlanks) {
     ASSERT_TRUE(StartsWith(forms.Form1.Caption, "  "));
-    EXPECT_EQ(front->window(FormId::Form1)->windowTitle().toStdString(), Trim(forms.Form1.Caption));
+    // Nor the brackets around the whole caption.
+    EXPECT_EQ(front->window(FormId::Form1)->windowTitle().toStdString(), "Ombrix translator");
+}
+
+TEST_F(WindowTest, HelpClosesOnEsc) {
+    e.HelpTextEnglish = e.HelpTextFinnish = "Ohje.";
+    click(&forms.Form1.Label1[3]);
+    QWidget* help_window = front->window(FormId::Form3);
+    ASSERT_TRUE(help_window->isVisible());
+    auto* help = widget_of<QPlainTextEdit>(&forms.Form3.Text1);
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(help_window->isVisible());
+    EXPECT_FALSE(forms.Form3.Visible);
+    EXPECT_TRUE(asked.empty()) << "Esc in the help asked " << asked.front();
 }
 
 TEST_F(WindowTest, QtDialogButtonsSpeakTheInterfaceLanguage) {
@@ -573,6 +690,41 @@ class BuiltDataWindow : public ::testing::Test {
         ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
     }
 };
+
+TEST_F(BuiltDataWindow, EditMenuSeparatorShowsNoDash) {
+    auto* main = qobject_cast<QMainWindow*>(front->window(FormId::Form1));
+    ASSERT_NE(main, nullptr);
+    QMenu* edit = main->menuBar()->actions().at(1)->menu();
+    ASSERT_EQ(edit->title(), QString::fromStdString(forms.Form1.Menu_Title[2].Caption));
+    int separators = 0;
+    for (QAction* a : edit->actions()) {
+        EXPECT_NE(a->text(), "-");
+        if (a->isSeparator()) {
+            ++separators;
+            EXPECT_TRUE(a->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(separators, 1);
+}
+
+// In a window 640 pixels wide the text buttons once showed "TRANSLATI" and "ICTIONAR": every
+// caption fits its button at every width.
+TEST_F(BuiltDataWindow, TextButtonCaptionsFitInANarrowWindow) {
+    QWidget* main = front->window(FormId::Form1);
+    for (const int width : {1246, 640}) {
+        main->resize(width, 420);
+        Settle();
+        for (int k = 0; k <= 8; ++k) {
+            auto* button = qobject_cast<QPushButton*>(front->widget(&forms.Form1.Label1[k]));
+            ASSERT_NE(button, nullptr);
+            const QString caption = QString::fromStdString(forms.Form1.Label1[k].Caption);
+            ASSERT_FALSE(caption.isEmpty()) << k;
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width())
+                << width << ": " << caption.toStdString();
+        }
+    }
+    shoot(FormId::Form1, "narrow_window_640.png");
+}
 
 // Every window in turn, shown and closed with the keys and buttons, with screenshots of each.
 // Activation handlers that yield once ran inside the window system's activation of the next

@@ -153,6 +153,26 @@ TEST_F(ResizeTest, TextButtonsCaptionAndBoxesFollowTheWidth) {
     EXPECT_EQ(f.Label8[0].Left, 14040 - 1400);
 }
 
+// The unknown-word list once covered the notice on the bottom band (only its end showed, and
+// nothing of it at 1000 pixels wide): the two stand side by side at every width.
+TEST_F(ResizeTest, UnknownWordListLeavesTheNoticeUncovered) {
+    auto& f = ui.Form1;
+    const struct {
+        int width;
+        int notice_width; // the notice's whole text, or half the band in a very narrow window
+    } cases[] = {{20000, 6000}, {18690, 6000}, {15000, 6000}, {9600, 6000}, {8000, 4000}};
+    for (const auto& c : cases) {
+        f.Width = c.width;
+        f.Height = 6300;
+        Form_Resize(e);
+        EXPECT_EQ(f.Label7.Width, c.notice_width) << c.width;
+        EXPECT_LE(f.Combo1.Left + f.Combo1.Width, f.Label7.Left) << c.width;
+        EXPECT_LE(f.Label7.Left + f.Label7.Width, c.width) << c.width;
+        EXPECT_LE(f.Combo1.Width, 13095) << c.width;
+        EXPECT_GT(f.Combo1.Width, 0) << c.width;
+    }
+}
+
 TEST_F(ResizeTest, NarrowWindowKeepsSizesThatWouldTurnNegative) {
     auto& f = ui.Form1;
     f.Width = 14040;
