@@ -44,5 +44,14 @@ TEST(CommonWordsSentencesTest, InflectedVerbsReachTheirBaseFormsInAnyBucket) {
     });
 }
 
+// A first-person verb in -n after its pronoun is the verb, not a noun's genitive ("tulin" is
+// "came", not "fire's").
+TEST(CommonWordsSentencesTest, VerbInNAfterItsPronounIsNoGenitive) {
+    ExpectSentences({
+        {"Min\xE4 tulin eilen.", {"came", "come"}, {"fire"}},
+        {"Min\xE4 asun talossa.", {"live"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
