@@ -53,5 +53,14 @@ TEST(CommonWordsSentencesTest, VerbInNAfterItsPronounIsNoGenitive) {
     });
 }
 
+// Short cuts that need a verb: "söi" is not cut to "saa" (may), and "tervetulleita" is the
+// plural of the participle "tervetullut", not a compound of "healthy" and "customs".
+TEST(CommonWordsSentencesTest, ShortCutsNeedTheirVerb) {
+    ExpectSentences({
+        {"H\xE4n s\xF6i.", {"ate", "eat"}, {"may"}},
+        {"Tervetulleita.", {"welcome"}, {"healthy"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
