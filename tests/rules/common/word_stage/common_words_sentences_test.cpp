@@ -62,5 +62,12 @@ TEST(CommonWordsSentencesTest, ShortCutsNeedTheirVerb) {
     });
 }
 
+// A word holding "http" is no web address: "HTTP-yhteys" is translated.
+TEST(CommonWordsSentencesTest, WordWithHttpIsTranslated) {
+    ExpectSentences({
+        {"HTTP-yhteys katkesi.", {"connection"}, {"yhteys"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
