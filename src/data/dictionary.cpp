@@ -568,6 +568,50 @@ bool Finnish_Mode(std::string_view mode) {
     return true;
 }
 
+namespace {
+
+/// The text a word's first three characters are looked for with in the key index: a ";" after
+/// two, "; " after one, trimmed.
+std::string Bucket_Search_Text(std::string_view first3) {
+    std::string h(first3);
+    if (Len(h) == 2)
+        h += ";";
+    else if (Len(h) == 1)
+        h += "; ";
+    if (TrimView(h).size() != h.size()) h = std::string(TrimView(h)); // most have no blank at an end
+    return h;
+}
+
+/// The bucket a search text names in one language's key index, 0 when none.
+int Bucket_Number(const Engine& e, const std::string& h, bool finnish) {
+    const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
+    const BucketKeyPositions& starts = finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts;
+    // A three-character search text finds exactly its own key; shorter ones match a key prefix.
+    // Both are held in the map; a text with a "*" is looked for in the key index itself.
+    if (Len(h) <= 3 && h.find('*') == std::string::npos) {
+        const auto it = starts.FirstBucket.find(h);
+        return it == starts.FirstBucket.end() ? 0 : it->second;
+    }
+    const int p = InStr(index, "*" + h);
+    return p > 0 ? starts.BucketAt(p) : 0;
+}
+
+} // namespace
+
+bool Is_Dictionary_Headword(const Engine& e, std::string_view word) {
+    const std::string_view first3 = word.substr(0, 3);
+    if (first3.empty() || first3.find_first_not_of(' ') == std::string_view::npos) return false;
+    const bool finnish = Finnish_Mode(e.ModeString);
+    const int n = Bucket_Number(e, Bucket_Search_Text(first3), finnish);
+    if (n <= 0) return false;
+    const std::string& bucket = (finnish ? e.FinnishBuckets : e.EnglishBuckets).get(n);
+    const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
+    if (Plain_Headword_Text(word) && static_cast<size_t>(n) + 1 < index.First.size())
+        return Find_In(index, bucket, n, word) > 0;
+    if (bucket.size() < word.size() + 2) return false;
+    return bucket.find(Line_Start(word, ";")) != std::string::npos;
+}
+
 void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     DoEvents(e);
     const std::string_view first3 = std::string_view(Word).substr(0, 3);
@@ -581,25 +625,9 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     if (cached || no_text) return;
     // Held apart from `Word`, which the yield below may change.
     const std::string letters(first3);
-    std::string h = letters;
-    if (Len(h) == 2)
-        h += ";";
-    else if (Len(h) == 1)
-        h += "; ";
-    if (TrimView(h).size() != h.size()) h = std::string(TrimView(h)); // most have no blank at an end
-    const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
+    const std::string h = Bucket_Search_Text(letters);
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
-    const BucketKeyPositions& starts = finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts;
-    int n = 0;
-    // A three-character search text finds exactly its own key; shorter ones match a key prefix.
-    // Both are held in the map; a text with a "*" is looked for in the key index itself.
-    if (Len(h) <= 3 && h.find('*') == std::string::npos) {
-        const auto it = starts.FirstBucket.find(h);
-        n = it == starts.FirstBucket.end() ? 0 : it->second;
-    } else {
-        const int p = InStr(index, "*" + h);
-        n = p > 0 ? starts.BucketAt(p) : 0;
-    }
+    const int n = Bucket_Number(e, h, finnish);
     // The bucket is shown where it is stored, not copied.
     if (n > 0) {
         e.DictBucket.show(1, buckets.get(n));

@@ -30,6 +30,11 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word);
 /// from the headword index when the bucket is shown as loaded.
 int Find_Headword_Line(const Engine& e, std::string_view key);
 
+/// Whether `word` is a headword of the source language's dictionary, asked of the headword index
+/// of its own bucket (that of its first three characters): nothing is loaded, `DictBucket` and the
+/// bucket cache stay as they are.
+bool Is_Dictionary_Headword(const Engine& e, std::string_view word);
+
 /// Whether a line of the current bucket (`DictBucket`(1)) begins with `text`: what a search of
 /// the bucket for LF & text answers, from the headword index when the bucket is shown as loaded.
 bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text);

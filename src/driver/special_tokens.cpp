@@ -178,13 +178,14 @@ void Handle_Special_Tokens(Engine& e) {
     // Control codes, line breaks and blank keys are copied lower-cased.
     if (PositionOf(e.LookupKey, '\r') > 0 || StartsWith(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
     if (TrimView(e.LookupKey).empty()) SingleStep(e, e.LookupKey);
-    // Web and mail addresses and bracketed tokens pass through with their separator.
-    if (e.LookupKey.find("http") != std::string::npos) PairCopy(e);
+    // Web and mail addresses and bracketed tokens pass through with their separator. A web
+    // address begins with its scheme or "www." ("http-yhteys" is a word).
+    if (StartsWith(e.LookupKey, "http://") || StartsWith(e.LookupKey, "https://")) PairCopy(e);
     while (StartsWith(e.LookupKey, "[")) {
         PairCopy(e);
         if (!(e.SourceIndex + 2 < e.SourceLast)) break;
     }
-    if (e.LookupKey.find("www") != std::string::npos) PairCopy(e);
+    if (StartsWith(e.LookupKey, "www.")) PairCopy(e);
     if (PositionOf(e.LookupKey, '@') > 0) PairCopy(e);
     // Apostrophes around a word go to the separators on either side.
     if (Len(e.LookupKey) > 2 && e.SourceIndex > 1) {

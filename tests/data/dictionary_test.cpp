@@ -138,6 +138,26 @@ TEST(LoadDictionaryBucketTest, TwoLetterKeysBesideThreeLetterKeysKeepTheirBucket
     }
 }
 
+// A headword is asked of its own bucket whatever bucket is loaded, and the question loads none.
+TEST(IsDictionaryHeadwordTest, AnswersFromTheWordsOwnBucketWithoutLoadingIt) {
+    LookUpEngine t({{"lukea", {{"read", 3}}}, {"talo", {{"house", 1}}}, {"talous", {{"economy", 1}}}, {"on", {{"is", 3}}}},
+                   {});
+    std::string word = "talossa";
+    Load_Dictionary_Bucket(t.e, word);
+    const struct {
+        std::string word;
+        bool headword;
+    } cases[] = {
+        {"lukea", true},  {"talo", true},   {"talous", true}, {"on", true},   {"luke", false},
+        {"lukeaa", false}, {"tal", false},  {"xyz", false},   {"", false},    {"   ", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Is_Dictionary_Headword(t.e, c.word), c.headword) << c.word;
+        EXPECT_EQ(t.e.BucketKey, "tal") << c.word;
+        EXPECT_GT(InStr(t.e.DictBucket[1], "\ntalo;"), 0) << c.word;
+    }
+}
+
 TEST(LoadBilingualDictionariesTest, MissingFilesAreNamedWithTheirFolder) {
     TestEngine t;
     t.data.write("English.db", "book;11:1\r\n");

@@ -422,9 +422,10 @@ TEST(DriverRun, UnknownWordListIsClearedAndItsFirstItemSelected) {
 TEST(DriverRun, LongUnknownWordsAreListedOnceLowerCased) {
     TestEngine t;
     RunText(t, "the elephants walked, elephants again, unbelievably Unbelievably long.", "Ombrix_SE");
-    // Short words before punctuation are listed by the second-chance analysis.
+    // Short words before punctuation are listed by the second-chance analysis; "again" is a
+    // lower-case word copied whole (no name in the genitive), so it is listed too.
     EXPECT_EQ(t.forms.Form1.Combo1.Items,
-              (std::vector<std::string>{"elephants", "walked", "unbelievably", "long"}));
+              (std::vector<std::string>{"elephants", "walked", "again", "unbelievably", "long"}));
     EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, 0);
 }
 

@@ -131,7 +131,7 @@ class RuleIndex {
 
 /// Builds the candidate dictionary forms of `reduced` with the ending rules in `rules`, tails of
 /// `range` characters, shorter tails first and every rule of a tail in string order. A candidate
-/// is looked up only when the user word pairs or the dictionary bucket of the latest look-up list
+/// is looked up only when the user word pairs or the dictionary (the candidate's own bucket) list
 /// it; a hit that the kind's acceptance test refuses is taken back. `LookupKey` is left on the
 /// accepted form (noun) or on `reduced` (verb, and a noun that found nothing).
 SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::string& reduced,

@@ -42,12 +42,11 @@ const std::vector<std::string>* RuleIndex::Rules_Of(std::string_view tail) const
 
 namespace {
 
-/// A candidate is worth a look-up only when the user word pairs or the loaded dictionary bucket
-/// have a line for it; the bucket is that of the latest look-up, never loaded here.
+/// A candidate is worth a look-up only when the user word pairs or the dictionary have a line for
+/// it. The dictionary is asked in the candidate's own bucket ("mennä" from "kävi"), through the
+/// headword index, so a miss loads nothing; the look-up of a hit loads the bucket itself.
 bool Candidate_Listed(Engine& e, const std::string& candidate) {
-    // A bucket line beginning with candidate & ";" is the candidate's headword line, which the
-    // headword search finds through the bucket's index instead of a search of the bucket text.
-    return Find_User_Pair_Line(e, candidate) > 0 || Find_Headword_Line(e, candidate) > 0;
+    return Find_User_Pair_Line(e, candidate) > 0 || Is_Dictionary_Headword(e, candidate);
 }
 
 /// A verb search takes verbs only; a noun search takes no verb, and no adjective reading of a

@@ -190,7 +190,7 @@ TEST(SecondChanceNecessiveAndFallbacks, UnknownWordBeforePunctuationIsCopiedAndL
 
 TEST(SecondChanceNecessiveAndFallbacks, CopiedGenitiveIsNotListed) {
     AnalyserEngine t;
-    t.Place({.source = {"Se", "blaahin", "on"}, .index = 2, .source_slots = {{4, ","}}});
+    t.Place({.source = {"Se", "Blaahin", "on"}, .index = 2, .source_slots = {{4, ","}}});
     Analyse_Finnish_Word(t.e);
     EXPECT_EQ(t.e.WordFound, 1);
     EXPECT_EQ(t.Slot(), "blaah");

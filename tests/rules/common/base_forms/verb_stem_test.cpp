@@ -166,11 +166,17 @@ TEST(VerbStemTest, NounHitIsTakenBackAndTheRuleSearchFollows) {
     EXPECT_EQ(u.e.LookupKey, "osti");
 }
 
-// A candidate is looked up only when the user word pairs or the bucket of the latest look-up
-// list it: "kävi" loads the bucket "käv", so "mennä" is reached only through a word pair.
-TEST(VerbStemTest, CandidateOutsideTheLatestBucketIsFoundOnlyAsAUserPair) {
+// A candidate is looked up in its own bucket: "kävi" loads the bucket "käv", and "mennä" is
+// still found in the bucket "men", as in the user word pairs.
+TEST(VerbStemTest, CandidateOfAnotherBucketIsFoundInItsOwnBucket) {
     ExpectVerbRows({
-        {"in the dictionary only, another bucket", "k\xE4vi", 2, 0, "", {}, {}},
+        {"in the dictionary only, another bucket",
+         "k\xE4vi",
+         2,
+         0,
+         "",
+         {},
+         {.slot = "go", .found = 1, .word_class = 3, .tense = 1}},
         {"in the user word pairs",
          "k\xE4vi",
          2,
@@ -200,7 +206,7 @@ TEST(VerbStemTest, UserPairPreCheckUsesTheLookUpsLineStart) {
          "",
          {.user_pairs = "\r\nsaada{3}get\r\nmenn\xE4{3}go\r\n"},
          {.slot = "go", .found = 1, .word_class = 3, .tense = 1}},
-        {"pair at the very start of the text", "k\xE4vi", 2, 0, "", {.user_pairs = "menn\xE4{3}go\r\n"}, {}},
+        {"pair at the very start of the text", "sai", 2, 0, "", {.user_pairs = "saada{3}get\r\n"}, {}},
     });
 }
 

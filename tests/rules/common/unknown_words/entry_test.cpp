@@ -12,22 +12,42 @@ using Words = std::vector<std::string>;
 TEST(UnknownWordEntry, ShortWordsAreCopiedAsNamesWithoutTheirGenitive) {
     struct Row {
         const char* mode;
-        const char* key;
+        const char* word;
         const char* slot;
         int genitive;
     };
     for (const Row& r :
-         {Row{"Ombrix_SE", "nokian", "nokia", 1}, Row{"Ombrix_SE", "kalevin", "kalev", 1},
-          Row{"Ombrix_SE", "tampere", "tampere", 0}, Row{"Ombrix_ES", "station", "statio", 1}}) {
-        SCOPED_TRACE(r.key);
+         {Row{"Ombrix_SE", "Nokian", "nokia", 1}, Row{"Ombrix_SE", "Kalevin", "kalev", 1},
+          Row{"Ombrix_SE", "Tampere", "tampere", 0}, Row{"Ombrix_ES", "Station", "statio", 1}}) {
+        SCOPED_TRACE(r.word);
         UnknownWordEngine t({}, {}, r.mode);
-        const Outcome o = t.Run({"Sana", r.key}, 2);
+        const Outcome o = t.Run({"Sana", r.word}, 2);
         EXPECT_EQ(o.found, 1);
         EXPECT_EQ(o.slots, 1);
         EXPECT_EQ(o.slot, r.slot);
         EXPECT_EQ(o.word_class, 2);
         EXPECT_EQ(o.genitive, r.genitive);
         EXPECT_TRUE(o.listed.empty());
+    }
+}
+
+// Only a name is in the genitive: a short lower-case word that no look-up found ("luen" of
+// lukea, "töihin") is copied whole, never cut to a fragment such as "lue" or "töih".
+TEST(UnknownWordEntry, LowerCaseShortWordIsCopiedWithoutCuttingAFinalN) {
+    struct Row {
+        const char* mode;
+        const char* word;
+    };
+    for (const Row& r : {Row{"Ombrix_SE", "luen"}, Row{"Ombrix_SE", "t\xF6ihin"}, Row{"Ombrix_SE", "kalevin"},
+                         Row{"Ombrix_SE", "2000n"}, Row{"Ombrix_ES", "station"}}) {
+        SCOPED_TRACE(r.word);
+        UnknownWordEngine t({}, {}, r.mode);
+        const Outcome o = t.Run({"Sana", r.word}, 2);
+        EXPECT_EQ(o.found, 1);
+        EXPECT_EQ(o.slots, 1);
+        EXPECT_EQ(o.slot, r.word);
+        EXPECT_EQ(o.word_class, 2);
+        EXPECT_EQ(o.genitive, 0);
     }
 }
 

@@ -23,6 +23,10 @@ bool Block2BeforeOn(Engine& e) {
 bool Block2BeforeWordInT(Engine& e) {
     return holds([&] { return EndsWith(S(e, e.SourceIndex + 2), "t"); });
 }
+/// The source word before is a first- or second-person subject pronoun.
+bool Block2AfterPersonalSubject(Engine& e) {
+    return e.SourceIndex > 2 && holds([&] { return InList(" min\xE4 sin\xE4 me te ", LCase(S(e, e.SourceIndex - 2))); });
+}
 bool Block2NotFirstWord(Engine& e) {
     return e.TargetIndex > 1;
 }
@@ -33,7 +37,7 @@ bool Block2AfterNoun(Engine& e) {
 // Genitives in -in, -vat after they, partitive plurals in -ksia.
 constexpr auto kBlock2Genitives = table<Row>({
     // -in (not -iin): genitive
-    row(ends(2, " in "), Block2NotIllative, look({{2, ""}}, {genitive()})),
+    row(ends(2, " in "), Block2NotIllative, look({{2, ""}}, Keep::NounNameOrAdjective, {genitive()})),
     // -vat after "he", "ne": third person plural
     row(ends(3, " vat v\xE4t "), Block2AfterTheyPronoun, look({{3, "a"}}, Keep::Verb)),
     // -ksia: partitive plural of -s
@@ -72,8 +76,12 @@ constexpr auto kBlock2Plurals = table<Row>({
     row(ends(4, " neet "), look({{4, "a"}}, {tense(2)})),
     // genitives in -sen, -in, -n, -ksen
     row(ends(3, " sen "), look({{3, "nen"}}, {genitive()})),
-    row(ends(2, " in "), look({{2, ""}}, {genitive()})),
-    row(ends(1, " n "), look({{1, ""}}, Keep::NounOrName, {genitive()})),
+    row(ends(2, " in "), look({{2, ""}}, Keep::NounNameOrAdjective, {genitive()})),
+});
+
+// Genitives in -ksen, elatives and partitive plurals, participles and past forms, after the
+// genitive or verb reading of -n.
+constexpr auto kBlock2PluralsAfterN = table<Row>({
     row(ends(4, " ksen "), look({{4, "s"}}, {genitive()})),
     row(ends(3, " sta st\xE4 "), look({{2, ""}})),
     // -tta: partitive plural
@@ -214,6 +222,26 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     }
 
     if (Run(e, kBlock2Plurals) == Outcome::Completes) return Outcome::Completes;
+
+    // -n: the genitive of a noun or name. After a first- or second-person subject ("minä asun",
+    // "minä tulin") the word is first read as that person's present or past verb.
+    if (EndsIn(key, 1, " n ")) {
+        if (Block2AfterPersonalSubject(e)) {
+            for (int stem_class : {1, 2}) {
+                int cut = 1;
+                std::string ending;
+                Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
+                if (Found(e)) return Outcome::Completes;
+            }
+        }
+        LookUp(e, 1);
+        if (TakeBackUnless(e, Keep::NounOrName)) {
+            e.GenitiveMarks.set(e.TargetIndex, 1);
+            return Outcome::Completes;
+        }
+    }
+
+    if (Run(e, kBlock2PluralsAfterN) == Outcome::Completes) return Outcome::Completes;
 
     // -essa: second infinitive ("as the man came", "with the coming of").
     if (EndsIn(key, 4, " essa ess\xE4 ") && !EndsIn(key, 5, " eessa eess\xE4 ")) {

@@ -15,6 +15,9 @@ std::string Block4PreviousSlot(Engine& e) {
     return T(e, e.TargetIndex - 1);
 }
 
+bool Block4StemOfTwoLetters(Engine& e) {
+    return Len(e.LookupKey) >= 4;
+}
 bool Block4AfterVerbOrGenitive(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) &&
            holds([&] { return (e.PreviousWordClass == 3) | (e.GenitiveMarks[e.TargetIndex - 1] > 0); });
@@ -144,8 +147,8 @@ constexpr auto kBlock4Genitives = table<Row>({
     // -miin: illative of the agent participle -> "to" + participle
     row(ends(4, " miin "),
         look({{4, "a"}}, Keep::Verb, {past_form(3), tense(0), word_class(2), pending("to")})),
-    // -oi: past of -oaa
-    row(ends(2, " oi \xF6i "), look({{2, "aa"}}, {tense(1)})),
+    // -oi: past of -oaa, a verb with at least two letters before the ending ("söi" is no "saa")
+    row(ends(2, " oi \xF6i "), Block4StemOfTwoLetters, look({{2, "aa"}}, Keep::Verb, {tense(1)})),
     // -einen: genitive
     row(ends(5, " einen "), look({{4, ""}}, {genitive()})),
     // -see: third person of -taa
@@ -193,14 +196,21 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
 
     if (Run(e, kBlock4Agents) == Outcome::Completes) return Outcome::Completes;
 
-    // -neita: partitive plural of a noun, else a plural participle used as an adjective.
-    if (EndsIn(key, 5, " neita neit\xE4 ")) {
+    // -neita: partitive plural of a noun, else a plural participle used as an adjective. -lleita
+    // is the same participle of a verb in -lla ("tulleita"), or of a participle that is a word of
+    // its own ("tervetulleita" of "tervetullut").
+    const bool in_lleita = EndsIn(key, 6, " lleita lleit\xE4 ");
+    if (in_lleita || EndsIn(key, 5, " neita neit\xE4 ")) {
         LookUp(e, 3);
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.PluralFlag = 1;
             return Outcome::Completes;
         }
-        if (FirstHit(e, {{5, "ta"}, {5, "a"}}) > 0) {
+        if (in_lleita) {
+            LookUp(e, 4, "ut");
+            if (TakeBackUnless(e, Keep::Adjective)) return Outcome::Completes;
+        }
+        if ((in_lleita ? FirstHit(e, {{5, "la"}}) : FirstHit(e, {{5, "ta"}, {5, "a"}})) > 0) {
             const std::string w = TW(e);
             // Only whole words "be" go: "maybe" keeps its letters.
             if (StartsWith(w, "be ")) {

@@ -106,10 +106,16 @@ Outcome Illative(Engine& e) {
 // -mme: "our" on a noun, "we" on a verb; the past with "we".
 Outcome FirstPersonPlural(Engine& e) {
     if (!EndsIn(e.LookupKey, 3, " mme ")) return Outcome::GoOn;
-    FirstHit(e, {{3, ""}, {3, "a"}, {3, "da"}, {4, "ta"}});
-    if (Found(e)) {
-        e.PendingWord = e.WordClass == 3 ? "we" : "our";
-        return Outcome::Completes;
+    // A verb is "we", a noun or name "our"; a hit of another class ("joi" of "joimme") is taken
+    // back and the next form is tried.
+    for (const Attempt& a : std::initializer_list<Attempt>{{3, ""}, {3, "a"}, {3, "da"}, {4, "ta"}}) {
+        LookUp(e, a.cut, a.ending);
+        if (!Found(e)) continue;
+        if (e.WordClass <= 3) {
+            e.PendingWord = e.WordClass == 3 ? "we" : "our";
+            return Outcome::Completes;
+        }
+        TakeBack(e);
     }
     LookUp(e, 4, "a");
     if (Found(e)) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ombrix::testing {
 namespace {
 
@@ -71,6 +73,58 @@ TEST(InflectionBlock2Test, PartitiveNegationSearchCountsOnlyAtCodeBoundaries) {
     EXPECT_EQ(inflection::Segment_1_Block_2(t.e, run), suffix_rules::Outcome::GoOn);
     EXPECT_EQ(t.e.WordFound, 0);
     EXPECT_EQ(t.e.TargetIndex, 4);
+}
+
+/// The fixture words with a few short ones whose inflected forms look like genitives.
+std::vector<FixtureHeadword> WordsWithShortStems() {
+    std::vector<FixtureHeadword> words = InflectionWords();
+    for (FixtureHeadword w : std::vector<FixtureHeadword>{
+             {"jo", {{"already", 8}}}, {"te", {{"you", 9}}}, {"tuli", {{"fire", 1}}}, {"iso", {{"big", 5}}}})
+        words.push_back(w);
+    std::stable_sort(words.begin(), words.end(),
+                     [](const FixtureHeadword& a, const FixtureHeadword& b) { return a.headword < b.headword; });
+    return words;
+}
+
+// A genitive in -in or -n is a noun's, a name's or (for -in) an adjective's: "join" is no
+// genitive of "jo" (already), nor "tein" of "te" (you). After a first- or second-person subject
+// the -n form is that person's verb ("minä tulin": came, not the fire's).
+TEST(InflectionBlock2Test, GenitiveOnlyOfNounsAndVerbFirstAfterAPersonalSubject) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> source;
+        std::string slot; // "" for no find
+        int word_class;
+        int genitive;
+        int tense;
+    };
+    const Row rows[] = {
+        {"-in of an adverb is no genitive", {"join"}, "", 0, 0, 0},
+        {"-in of a pronoun is no genitive", {"tein"}, "", 0, 0, 0},
+        {"-in on an adjective's stem is a genitive", {"isoin"}, "big", 5, 1, 0},
+        {"-n of a noun without a subject", {"tulin"}, "fire", 1, 1, 0},
+        {"-n after minä: the past verb", {"min\xE4", "tulin"}, "come", 3, 0, 1},
+        {"-n after minä: the present verb", {"min\xE4", "asun"}, "live", 3, 0, 0},
+        {"-n after he: the noun's genitive", {"h\xE4n", "tulin"}, "fire", 1, 1, 0},
+        {"-n after minä with no verb: the genitive", {"min\xE4", "talon"}, "house", 1, 1, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        InflectionEngine t(WordsWithShortStems());
+        t.e.VerbEndingRules.reset(0, 10);
+        t.e.VerbEndingRules.set(1, "/u#ua/");
+        t.e.VerbEndingRules.set(2, "/li#lla/");
+        t.Place(r.source.back(), {.source = r.source, .codes = r.source.size() > 1 ? "29" : ""});
+        inflection::Segment1Run run;
+        run.SavedKey = t.e.LookupKey;
+        inflection::Segment_1_Block_2(t.e, run);
+        EXPECT_EQ(t.e.WordFound > 0, !r.slot.empty());
+        if (r.slot.empty()) continue;
+        EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), r.slot);
+        EXPECT_EQ(t.e.WordClass, r.word_class);
+        EXPECT_EQ(t.e.GenitiveMarks.get(t.e.TargetIndex), r.genitive);
+        EXPECT_EQ(t.e.Tense, r.tense);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ombrix::testing {
 namespace {
 
@@ -99,6 +101,36 @@ TEST(InflectionBlock4Test, NegationSearchCountsOnlyWholeCodes) {
               suffix_rules::Outcome::GoOn);
     EXPECT_EQ(u.e.WordFound, 0);
     EXPECT_EQ(u.e.PendingWord, "");
+}
+
+// Cuts that need a verb: -oi of a three-letter word ("söi" is no "saa", may), and -lleita read as
+// the plural of a participle in -llut, of a word of its own or of a verb in -lla.
+TEST(InflectionBlock4Test, ShortOiAndLleitaNeedTheirVerbOrParticiple) {
+    const std::vector<FixtureHeadword> words = {
+        {"jaa", {{"aye", 9}}},        {"saa", {{"may", 3}}},    {"kaivaa", {{"dig", 3}}},
+        {"tervetullut", {{"welcome", 5}}}, {"tulla", {{"come", 3}}},
+    };
+    const std::vector<FixtureHeadword> sorted = [&] {
+        std::vector<FixtureHeadword> w = words;
+        std::stable_sort(w.begin(), w.end(), [](const auto& a, const auto& b) { return a.headword < b.headword; });
+        return w;
+    }();
+    for (const char* word : {"s\xF6i", "joi"}) {
+        SCOPED_TRACE(word);
+        InflectionEngine t(sorted);
+        t.Place(word, {.source = {"x", word}});
+        inflection::Segment1Run run;
+        run.SavedKey = t.e.LookupKey;
+        EXPECT_EQ(inflection::Segment_1_Block_4(t.e, run), suffix_rules::Outcome::GoOn);
+        EXPECT_EQ(t.e.WordFound, 0);
+    }
+    ExpectRows(
+        {
+            {"-oi of a longer verb: past", "kaivoi", {.source = {"x", "kaivoi"}}, {.slot = "dig", .found = 1, .word_class = 3, .tense = 1}},
+            {"-lleita of a participle word", "tervetulleita", {}, {.slot = "welcome", .found = 1, .word_class = 5}},
+            {"-lleita of a verb in -lla", "tulleita", {}, {.slot = "come", .found = 1, .word_class = 5}},
+        },
+        sorted);
 }
 
 // -neita on a verb glossed "be ...": every whole word "be" goes, letters inside a word stay.

@@ -525,6 +525,18 @@ TEST(InflectionSegment4Test, Block8IllativesPersonsAndHyphens) {
         },
         words);
 
+    // -mme is "we" on a verb and "our" on a noun only: a stem of another class ("joi", which)
+    // is taken back and the next form tried.
+    ExpectSegment4Alone(
+        {
+            {"joimme: no 'our which'", "joimme", {.source = {"x", "joimme"}}, {}},
+            {"luemme: the -a form after a stem of another class",
+             "luemme",
+             {.source = {"x", "luemme"}},
+             {.slot = "read", .found = 1, .word_class = 3, .pending = "we"}},
+        },
+        {{"joi", {{"which", 9}}}, {"lue", {{"lue", 9}}}, {"luea", {{"read", 3}}}});
+
     // The key as the segment hands it on (the last segment puts the entry's word back).
     ExpectSegment4Alone({{"-talo after the first word loses its hyphen",
                           "-talo",
