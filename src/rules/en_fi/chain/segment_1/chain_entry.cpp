@@ -46,6 +46,18 @@ constexpr Block kRuleList[] = {
     Apply_Plural_Verb_And_Last_Word_Rules,
 };
 
+/// The most characters of the codes or the tags that a state line shows: a longer field shows its
+/// first characters (what the list's width shows of it) and "..." for the rest, so a line costs
+/// the same however long the sentence is.
+constexpr size_t kStateLineFieldChars = 64;
+
+/// Appends `field` to a state line as it shows there, and the "/" after it.
+void Append_State_Field(std::string& line, std::string_view field) {
+    line += field.substr(0, kStateLineFieldChars);
+    if (field.size() > kStateLineFieldChars) line += "...";
+    line += '/';
+}
+
 /// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,
 /// number, tense, -ing mark and the two indices. The line is marked as a state line, so the
 /// word-pair editor never offers it, and it is no unknown word (`UnknownWordKeys` keeps out of
@@ -54,11 +66,11 @@ void Record_State_Line(Engine& e) {
     std::string line;
     const bool made = assign(line, [&] {
         std::string made_line;
-        made_line.reserve(64 + e.ClassCodes.size());
-        for (std::string_view part : {std::string_view(Tgt(e, e.TargetIndex)), std::string_view("/"),
-                                      std::string_view(e.ClassCodes), std::string_view("/"),
-                                      Without_Trailing_Blanks(e.WordTags), std::string_view("/")})
-            made_line += part;
+        made_line.reserve(64 + 2 * kStateLineFieldChars);
+        made_line += Tgt(e, e.TargetIndex);
+        made_line += '/';
+        Append_State_Field(made_line, e.ClassCodes);
+        Append_State_Field(made_line, Without_Trailing_Blanks(e.WordTags));
         made_line += Str(e.WordClass) + "/" + Str(e.PluralFlag) + "/" + Str(e.Tense) + "/" + Str(e.IngFlag) + "/" +
                      Str(e.SourceIndex) + Str(e.TargetIndex);
         return made_line;

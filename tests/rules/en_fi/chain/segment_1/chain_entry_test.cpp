@@ -58,6 +58,44 @@ TEST(ChainEntry, StateLineHoldsTheWordsStateFieldByField) {
     }
 }
 
+// A state line costs the same however long the sentence is: codes or tags longer than the line
+// shows keep their first 64 characters and "..." for the rest; up to that length they stand whole.
+TEST(ChainEntry, StateLineShowsTheFirstCharactersOfLongCodesAndTags) {
+    std::string codes_64, codes_66, codes_2000;
+    for (int n = 0; n < 1000; ++n)
+        codes_2000 += n % 2 ? "09" : "01";
+    codes_64 = codes_2000.substr(0, 64);
+    codes_66 = codes_2000.substr(0, 66);
+    const std::string tags_long = "  pp" + std::string(100, ' ') + "Nu";
+    struct Row {
+        const char* what;
+        std::string codes;
+        std::string tags; // from slot 1
+        std::string shown_codes, shown_tags;
+    };
+    const Row rows[] = {
+        {"codes of the most that is shown", codes_64, "", codes_64, ""},
+        {"codes one code longer", codes_66, "", codes_64 + "...", ""},
+        {"codes of a long sentence", codes_2000, "", codes_64 + "...", ""},
+        {"tags beyond the shown length", "0109", tags_long, "0109", tags_long.substr(0, 64) + "..."},
+        {"both long", codes_2000, tags_long, codes_64 + "...", tags_long.substr(0, 64) + "..."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ChainEngine t;
+        Engine& e = t.e;
+        Put_Word(e, "talo", "house", 5, 5);
+        e.ClassCodes = r.codes;
+        MidSet(e.WordTags, 1, Len(r.tags), r.tags);
+        e.WordClass = 1;
+        Apply_EnFi_Rules_1(e);
+        const ComboBox& list = e.ui.Form1.Combo1;
+        ASSERT_EQ(list.ListCount(), 1);
+        EXPECT_EQ(list.Items[0], "talo/" + r.shown_codes + "/" + r.shown_tags + "/ 1/ 0/ 0/ 0/ 5 5");
+        EXPECT_EQ(list.ItemData(0), kStateLineItem);
+    }
+}
+
 // The tags of the state line lose their trailing blanks as RTrim takes them, whatever the length
 // of the text and wherever its last character stands against the eight-character steps.
 TEST(ChainEntry, TrailingBlanksGoAsRTrimTakesThem) {
