@@ -446,3 +446,86 @@ kaakkuri | n | red-throated diver
 // "lisäksi" as "in addition" (the dictionary gives "additionally"), the phrase the rules put a
 // comma after.
 lisäksi | adv | in addition
+// Negation groups the tokenizer joins into one token, with the modal English the rules compare:
+// a verb after a gloss ending in "cannot" stays in its dictionary form ("ei voi tulla" ->
+// "cannot come"); "must not" before a verb keeps the verb as typed, before anything else the
+// rules make it "does not get" ("ei saa rahaa"); "could not" and "should not" as the rules
+// build them from a separate negation.
+ei voi | other | cannot
+en voi | other | cannot
+emme voi | other | cannot
+eivätkä voi | other | and cannot
+emmekä voi | other | and cannot
+ei voida | other | cannot
+ei pysty | other | cannot
+ei osaa | other | cannot
+eivät osaa | other | cannot
+ei voisi | other | could not
+ei saa | other | must not
+eivät saa | other | must not
+ei pitäisi | other | should not
+// The negated forms of "olla" the tokenizer joins into one token, as the rules compare them:
+// before a past participle they turn "is not" into "has not been" and "are not" into "have not
+// been"; "has not been" and "have not been" as they build the negated perfect themselves.
+en ole | other | am not
+et ole | other | are not
+emme ole | other | are not
+ei olekaan | other | is not
+eihän ole | other | is not
+eikä ole | other | and is not
+ettei ole | other | that is not
+ei ole enää | other | is no longer
+ei ollut | other | was not
+en ollut | other | was not
+et ollut | other | were not
+emme ollut | other | were not
+eivät olleet | other | were not
+ei ole ollut | other | has not been
+en ole ollut | other | have not been
+et ole ollut | other | have not been
+emme ole ollut | other | have not been
+// "olisi" is "would be": its negated forms likewise.
+ei olisi | other | would not be
+en olisi | other | would not be
+et olisi | other | would not be
+emme olisi | other | would not be
+eivät olisi | other | would not be
+ei olisi ollut | other | would not have been
+// Negation groups with "enää", "ikinä", "edes" and "lainkaan" the tokenizer joins into one token.
+ei enää | other | no longer
+en enää | other | no longer
+eivät enää | other | no longer
+eikä enää | other | and no longer
+ei ikinä | other | never
+ei edes | other | not even
+ettei edes | other | that not even
+ei lainkaan | other | not at all
+// Negated verbs the tokenizer joins into one token: the whole negated verb phrase, which the
+// rules take as complete when it opens with "does not" or "do not".
+ei kannata | other | is not worth
+ei kannata lähteä | other | is not worth going
+ei liity | other | is not related
+ei lähde | other | does not leave
+ettei lähde | other | that does not leave
+ei kuulu | other | does not belong
+ei nuku | other | does not sleep
+ei näe | other | does not see
+ei usko | other | does not believe
+eivät tunne | other | do not know
+eivät toimi | other | do not work
+eivät joudu | other | do not have to
+ei kerrota | other | is not told
+ei aleta | other | is not started
+eihän anneta | other | is not given
+eipä näy | other | is not seen
+eikä näy | other | and is not seen
+// The negative imperative: "don't", which the rules turn into "have not" before a perfect and
+// into "do not" where they spell the negation out.
+älä | other | don't
+älkää | other | don't
+// "joissa" as the relative "in which" (the dictionary gives it no sense of its own); "ellet" as
+// "unless you"; the abbreviation "esim." as "for example", the phrase the rules close with a code
+// of its own.
+joissa | other | in which
+ellet | other | unless you
+esim. | other | for example
