@@ -235,20 +235,21 @@ lähellä | other | near
 edessä | other | in front of
 takana | other | behind
 välissä | other | between
-// Numbers
+// Numbers. From two on they are adjectives: the plural rules make the noun after a number
+// plural when the number's code is that of an adjective ("two houses", "ten books").
 nolla | other | zero
 yksi | other | one
-kaksi | other | two
-kolme | other | three
-neljä | other | four
-viisi | other | five
-kuusi | other | six
-seitsemän | other | seven
-kahdeksan | other | eight
-yhdeksän | other | nine
-kymmenen | other | ten
-sata | other | hundred
-tuhat | other | thousand
+kaksi | adj | two
+kolme | adj | three
+neljä | adj | four
+viisi | adj | five
+kuusi | adj | six
+seitsemän | adj | seven
+kahdeksan | adj | eight
+yhdeksän | adj | nine
+kymmenen | adj | ten
+sata | adj | hundred
+tuhat | adj | thousand
 miljoona | other | million
 ensimmäinen | other | first
 toinen | other | second

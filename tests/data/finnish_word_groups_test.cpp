@@ -92,6 +92,8 @@ TEST(FinnishWordGroupsTest, SentencesWithJoinedGroupsLeaveNoFinnishOfTheGroup) {
         {"\xC4l\xE4 mene sinne.", "don't", "\xE4l\xE4"},
         {"Et ole kotona.", "are not", " ole "},
         {"H\xE4n ei ollut kotona.", "was not", "ollut"},
+        {"Kaksi taloa on t\xE4\xE4ll\xE4.", "two houses", ""},
+        {"Sata miest\xE4 tuli.", "hundred men", ""},
     };
     BuiltProgram p;
     for (const SentenceRow& r : rows) {
