@@ -1,6 +1,7 @@
 // The word groups the tokenizer joins into one token, through the built dictionary: a group with
 // no headword of its own comes out as the Finnish typed ("He ei voi come."), and the later rules
 // find their negations and modals only under the English they compare.
+#include "driver/tokenizer/verb_particles.h"
 #include "support/built_glosses.h"
 #include "support/built_program.h"
 
@@ -20,6 +21,21 @@ void ExpectGlosses(BuiltGlosses& g, const Row* rows, size_t count) {
     for (size_t k = 0; k < count; ++k) {
         SCOPED_TRACE(rows[k].finnish);
         EXPECT_EQ(g.Gloss(rows[k].finnish), rows[k].gloss);
+    }
+}
+
+// Every verb-particle pair is a headword: the tokenizer leaves no word of the group for the later
+// rules, so a group without one comes out as the Finnish typed. The damaged entries of the list
+// are no Finnish phrase and have none.
+TEST(FinnishWordGroupsTest, EveryJoinedGroupOfTheVerbParticleListHasAGloss) {
+    BuiltGlosses g;
+    for (const auto& pair : kVerbParticles) {
+        const std::string group = std::string(pair.verb) + " " + std::string(pair.particle);
+        if (group == "menn\xE4 yhdexx\xE4" || group == "t\xE4xll\xE4 on" || group == "jollei oli" ||
+            group == "pois k\xE4yntiin" || group == "saatu en\xE4\xE4")
+            continue;
+        SCOPED_TRACE(group);
+        EXPECT_NE(g.Gloss(group), "");
     }
 }
 
@@ -52,6 +68,19 @@ TEST(FinnishWordGroupsTest, JoinedNegationsOfOllaGiveTheAuxiliaryTheRulesCompare
         {"ei olisi", "would not be"},
         {"ei olisi ollut", "would not have been"},
         {"ei ole en\xE4\xE4", "is no longer"},
+    };
+    BuiltGlosses g;
+    ExpectGlosses(g, rows, std::size(rows));
+}
+
+// The joined perfects and modal groups give the auxiliaries the rules build and compare.
+TEST(FinnishWordGroupsTest, JoinedPerfectsAndModalGroupsGiveTheirAuxiliaries) {
+    const Row rows[] = {
+        {"on ollut", "has been"},         {"oli ollut", "had been"},
+        {"olen ollut", "have been"},      {"ovat olleet", "have been"},
+        {"olisi ollut", "would have been"}, {"olisi voinut", "could have"},
+        {"olisi pit\xE4nyt", "should have"}, {"on pakko", "must"},
+        {"pit\xE4\xE4 olla", "must be"},    {"voi olla", "may be"},
     };
     BuiltGlosses g;
     ExpectGlosses(g, rows, std::size(rows));
