@@ -235,20 +235,21 @@ lähellä | other | near
 edessä | other | in front of
 takana | other | behind
 välissä | other | between
-// Numbers
+// Numbers. From two on they are adjectives: the plural rules make the noun after a number
+// plural when the number's code is that of an adjective ("two houses", "ten books").
 nolla | other | zero
 yksi | other | one
-kaksi | other | two
-kolme | other | three
-neljä | other | four
-viisi | other | five
-kuusi | other | six
-seitsemän | other | seven
-kahdeksan | other | eight
-yhdeksän | other | nine
-kymmenen | other | ten
-sata | other | hundred
-tuhat | other | thousand
+kaksi | adj | two
+kolme | adj | three
+neljä | adj | four
+viisi | adj | five
+kuusi | adj | six
+seitsemän | adj | seven
+kahdeksan | adj | eight
+yhdeksän | adj | nine
+kymmenen | adj | ten
+sata | adj | hundred
+tuhat | adj | thousand
 miljoona | other | million
 ensimmäinen | other | first
 toinen | other | second
@@ -449,3 +450,275 @@ kaakkuri | n | red-throated diver
 // "lisäksi" as "in addition" (the dictionary gives "additionally"), the phrase the rules put a
 // comma after.
 lisäksi | adv | in addition
+// Negation groups the tokenizer joins into one token, with the modal English the rules compare:
+// a verb after a gloss ending in "cannot" stays in its dictionary form ("ei voi tulla" ->
+// "cannot come"); "must not" before a verb keeps the verb as typed, before anything else the
+// rules make it "does not get" ("ei saa rahaa"); "could not" and "should not" as the rules
+// build them from a separate negation.
+ei voi | other | cannot
+en voi | other | cannot
+emme voi | other | cannot
+eivätkä voi | other | and cannot
+emmekä voi | other | and cannot
+ei voida | other | cannot
+ei pysty | other | cannot
+ei osaa | other | cannot
+eivät osaa | other | cannot
+ei voisi | other | could not
+ei saa | other | must not
+eivät saa | other | must not
+ei pitäisi | other | should not
+// The negated forms of "olla" the tokenizer joins into one token, as the rules compare them:
+// before a past participle they turn "is not" into "has not been" and "are not" into "have not
+// been"; "has not been" and "have not been" as they build the negated perfect themselves.
+en ole | other | am not
+et ole | other | are not
+emme ole | other | are not
+ei olekaan | other | is not
+eihän ole | other | is not
+eikä ole | other | and is not
+ettei ole | other | that is not
+ei ole enää | other | is no longer
+ei ollut | other | was not
+en ollut | other | was not
+et ollut | other | were not
+emme ollut | other | were not
+eivät olleet | other | were not
+ei ole ollut | other | has not been
+en ole ollut | other | have not been
+et ole ollut | other | have not been
+emme ole ollut | other | have not been
+// "olisi" is "would be": its negated forms likewise.
+ei olisi | other | would not be
+en olisi | other | would not be
+et olisi | other | would not be
+emme olisi | other | would not be
+eivät olisi | other | would not be
+ei olisi ollut | other | would not have been
+// Negation groups with "enää", "ikinä", "edes" and "lainkaan" the tokenizer joins into one token.
+ei enää | other | no longer
+en enää | other | no longer
+eivät enää | other | no longer
+eikä enää | other | and no longer
+ei ikinä | other | never
+ei edes | other | not even
+ettei edes | other | that not even
+ei lainkaan | other | not at all
+// Negated verbs the tokenizer joins into one token: the whole negated verb phrase, which the
+// rules take as complete when it opens with "does not" or "do not".
+ei kannata | other | is not worth
+ei kannata lähteä | other | is not worth going
+ei liity | other | is not related
+ei lähde | other | does not leave
+ettei lähde | other | that does not leave
+ei kuulu | other | does not belong
+ei nuku | other | does not sleep
+ei näe | other | does not see
+ei usko | other | does not believe
+eivät tunne | other | do not know
+eivät toimi | other | do not work
+eivät joudu | other | do not have to
+ei kerrota | other | is not told
+ei aleta | other | is not started
+eihän anneta | other | is not given
+eipä näy | other | is not seen
+eikä näy | other | and is not seen
+// The negative imperative: "don't", which the rules turn into "have not" before a perfect and
+// into "do not" where they spell the negation out.
+älä | other | don't
+älkää | other | don't
+// "joissa" as the relative "in which" (the dictionary gives it no sense of its own); "ellet" as
+// "unless you"; the abbreviation "esim." as "for example", the phrase the rules close with a code
+// of its own.
+joissa | other | in which
+ellet | other | unless you
+esim. | other | for example
+// Verbs with a particle the tokenizer joins into one token: the English phrasal verb, in the
+// tense and person the Finnish form has (a joined form is its own headword, so the inflection
+// analysis never gives it a tense).
+kiivetä yli | v | climb over
+saada aikaan | v | bring about
+saa aikaan | v | brings about
+piti kiinni | v | held on to
+pitää kiinni | v | hold on to
+pitämään kiinni | v | hold on to
+pitänyt kiinni | v | held on to
+antamaan anteeksi | v | forgive
+anna anteeksi | v | forgive
+pyytää anteeksi | v | apologise
+pyysi anteeksi | v | apologised
+pyytänyt anteeksi | v | apologised
+pyytellä anteeksi | v | apologise
+lähteä käyntiin | v | get started
+lähtenyt käyntiin | v | got started
+hyökkäsi kimppuun | v | attacked
+käydä kimppuun | v | attack
+käymään kimppuun | v | attack
+käy kimppuun | v | attacks
+kävi kimppuun | v | attacked
+kävisi kimppuun | v | would attack
+käyneen kimppuun | v | attacked
+käydään kimppuun | v | is attacked
+poistuu käytöstä | v | goes out of use
+sytyttää palamaan | v | set on fire
+sytytti palamaan | v | set on fire
+sytyttivät palamaan | v | set on fire
+sytytti tuleen | v | set on fire
+ottaa vastaan | v | receive
+ottamaan vastaan | v | receive
+ottavat vastaan | v | receive
+otti vastaan | v | received
+ottaneet vastaan | v | received
+otetaan vastaan | v | is received
+tulisi toimeen | v | would get along
+tulla toimeen | v | get along
+sulkea pois | v | rule out
+sulkemaan pois | v | rule out
+sulkeneet pois | v | ruled out
+ottaa käyttöön | v | introduce
+otti käyttöön | v | introduced
+päästä eroon | v | get rid of
+kertoa lisää | v | tell more
+tuli voimaan | v | came into force
+tulee voimaan | v | comes into force
+otti haltuun | v | took over
+otti haltuunsa | v | took over
+ottaa haltuunsa | v | take over
+sai haltuunsa | v | got hold of
+sai kiinni | v | caught
+saada kiinni | v | catch
+ottaa kiinni | v | catch
+otti kiinni | v | caught
+otettiin kiinni | v | was caught
+jäi kiinni | v | got caught
+jäädä kiinni | v | get caught
+teen itse | v | do it myself
+teet itse | v | do it yourself
+teemme itse | v | do it ourselves
+voidaan ottaa | v | can be taken
+heitellä kivillä | v | throw stones at
+meni mönkään | v | went wrong
+meni pieleen | v | went wrong
+mennä pieleen | v | go wrong
+mennyt pieleen | v | gone wrong
+pukea päälleen | v | put on
+kytkeä irti | v | disconnect
+ajoi päälle | v | ran over
+ajaa päälle | v | run over
+pitää paikka | v | hold true
+pitää paikkansa | v | hold true
+käyttää hyväkseen | v | exploit
+käyttänyt hyväkseen | v | exploited
+käytti hyväkseen | v | exploited
+käytti hyväksi | v | exploited
+käyttänyt hyväksi | v | exploited
+saada hallintaan | v | bring under control
+jättää kesken | v | leave unfinished
+asettua ehdolle | v | stand for election
+asettui ehdolle | v | stood for election
+saa turpaan | v | gets beaten up
+tulee vastaan | v | comes across
+pitää käytössä | v | keep in use
+päästä mukaan | v | get in
+lähteä mukaan | v | come along
+lähtee mukaan | v | comes along
+lähteneet mukaan | v | joined
+ottaa mukaan | v | take along
+ottamaan mukaan | v | take along
+otti kantaa | v | took a stand
+ottaa kantaa | v | take a stand
+kantaa vastuuta | v | take responsibility
+ajoi takaa | v | chased
+ajoivat takaa | v | chased
+ajamaan takaa | v | chase
+ottavat yhteen | v | clash
+pitää yllä | v | maintain
+lensi yli | v | flew over
+nouse esiin | v | emerge
+käymme läpi | v | go through
+käydä läpi | v | go through
+käydään läpi | v | is gone through
+pitää huolta | v | take care
+pitävät huolta | v | take care
+maksamaan takaisin | v | pay back
+löivät ällikällä | v | astonished
+lähteä pois | v | leave
+jättää väliin | v | skip
+jätti väliin | v | skipped
+jätti pois | v | left out
+sataa lunta | v | snows
+kysyy neuvoa | v | asks for advice
+marssi ulos | v | marched out
+päästää vapaaksi | v | release
+nostin ylös | v | lifted up
+pidä päiväkirjaa | v | keep a diary
+istua linnassa | v | be in prison
+saa kenkää | v | gets fired
+meni naimisiin | v | got married
+menivät naimisiin | v | got married
+pitää hengissä | v | keep alive
+puukotti hengiltä | v | stabbed to death
+taistella vastaan | v | fight back
+todistaa vastaan | v | testify against
+pitivät enemmän | v | preferred
+puhua ääneen | v | speak aloud
+käymme käsiksi | v | tackle
+tullut ilmi | v | come to light
+tuli ilmi | v | came to light
+osoittivat mieltään | v | demonstrated
+käyvät sotaa | v | wage war
+päästiin sopuun | v | reached an agreement
+juoksi karkuun | v | ran away
+ottaa huomioon | v | take into account
+ampua alas | v | shoot down
+ampui alas | v | shot down
+// The perfects and modal groups the tokenizer joins: the English auxiliaries the rules compare.
+olen ollut | v | have been
+olet ollut | v | have been
+olemme ollut | v | have been
+ovat olleet | v | have been
+ollaan oltu | v | have been
+oliko ollut | v | had been
+olisi ollut | v | would have been
+saattaa olla | v | may be
+voi olla | v | may be
+// Other groups the tokenizer joins.
+vuoden alusta | adv | from the beginning of the year
+vuoden lopussa | adv | at the end of the year
+koko ajan | adv | all the time
+pian jälkeen | adv | soon after
+mikä tahansa | other | anything
+sekä että | other | both and
+muita parempia | adj | better than others
+muita huonempia | adj | worse than others
+aina asti | other | all the way to
+miten käy | other | what happens
+osaatko ulkoa | other | do you know by heart
+tekeekö mieli | other | do you feel like
+// Groups the tokenizer joins by rules of its own: the perfects and modals with the auxiliaries
+// the rules compare ("has been" as they build the perfect of "is"), the rest as set phrases.
+on ollut | v | has been
+oli ollut | v | had been
+olisi voinut | v | could have
+olisi voinut päästä | v | could have got
+olisi pitänyt | v | should have
+on pakko | v | must
+on oltava | v | must be
+pitää olla | v | must be
+on saatu | v | has been obtained
+ovat kesken | v | are unfinished
+on ikävää | v | is a pity
+laittaa kiinni | v | close
+piti puheen | v | gave a speech
+pitää puheen | v | give a speech
+pelastaa hengen | v | save the life
+kaataa vettä | v | pour water
+vetää mukaan | v | involve
+tekee töitä | v | works
+jättää välistä | v | skip
+päästä pakoon | v | escape
+nostaa syytteen | v | press charges
+otti mukaan | v | took along
+päästiin eteenpäin | v | made progress
+mihin tahansa | other | anywhere
+mitä käy | other | what happens

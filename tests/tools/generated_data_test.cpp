@@ -111,7 +111,7 @@ TEST_F(GeneratedData, IndexLinesPointAtWholeWordFileLinesAndBucketsStandTogether
 TEST_F(GeneratedData, ClosedClassWordsGiveOurGlosses) {
     const std::pair<const char*, const char*> fi[] = {
         {"ja", "and:9"},    {"on", "is:3"},       {"min\xE4", "i:9"},   {"minua", "me:9"},
-        {"ei", "no:9"},     {"kanssa", "with:9"}, {"kolme", "three:9"}, {"tammikuu", "january:1"},
+        {"ei", "no:9"},     {"kanssa", "with:9"}, {"kolme", "three:5"}, {"tammikuu", "january:1"},
         {"talo", "house:1"}};
     for (const auto& [h, want] : fi)
         EXPECT_EQ(finnish->first(h), want) << h;
