@@ -18,16 +18,10 @@ public:
     Slots() = default;
     Slots(int lo, int hi) { reset(lo, hi); }
 
-    /// Re-creates the array empty with new bounds. With the bounds it has, only what was written
-    /// is emptied: a run's reset of a large array then costs what the run wrote into it.
+    /// Re-creates the array empty with new bounds.
     void reset(int lo, int hi) {
-        if (hi < lo) hi = lo - 1;
-        if (lo == lo_ && hi == hi_ && items_.size() == static_cast<size_t>(hi - lo + 1)) {
-            clear();
-            return;
-        }
         lo_ = lo;
-        hi_ = hi;
+        hi_ = hi < lo ? lo - 1 : hi;
         items_.assign(static_cast<size_t>(hi_ - lo_ + 1), T{});
         written_ = 0;
     }

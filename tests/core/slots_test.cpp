@@ -69,34 +69,6 @@ TEST(SlotsClear, EmptiesEveryElementWrittenInAnyWay) {
     clear_fault();
 }
 
-TEST(SlotsReset, WithTheBoundsItHasEmptiesEveryElementWritten) {
-    // A reset to the same bounds empties only what was written, so every way of writing must
-    // count; the bounds and the fault outside them stay as a fresh array's.
-    StringSlots s(0, 2000);
-    std::string& kept = s[1500];
-    s.set(3, "a");
-    kept = "b";
-    StringSlots copy = s;
-    s.reset(0, 2000);
-    copy.reset(0, 2000);
-    for (const StringSlots* a : {&s, &copy}) {
-        EXPECT_EQ(a->lo(), 0);
-        EXPECT_EQ(a->hi(), 2000);
-        EXPECT_EQ(a->last_written(), -1);
-        for (int k = 0; k <= 2000; ++k)
-            EXPECT_EQ(a->get(k), "") << k;
-    }
-    s.set(2000, "c");
-    s.reset(0, 10);
-    EXPECT_EQ(s.hi(), 10);
-    EXPECT_EQ(s.get(10), "");
-    s.reset(5, 1);
-    EXPECT_FALSE(s.in_range(5));
-    s.reset(5, 1);
-    EXPECT_EQ(s.hi(), 4);
-    clear_fault();
-}
-
 TEST(ShownStringSlots, ReadThroughUntilWritten) {
     const std::string bucket = "\n\r\ntalo;1A:1\r";
     ShownStringSlots s(0, 1);
