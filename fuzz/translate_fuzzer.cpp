@@ -22,7 +22,7 @@ namespace {
 using namespace ombrix;
 
 // Longer inputs only repeat what short ones reach, more slowly.
-constexpr size_t kMaxInput = 2048;
+constexpr size_t kMaxInput = 4096;
 
 std::filesystem::path Data_Folder() {
     if (const char* d = std::getenv("OMBRIX_DATA"); d && *d) return d;

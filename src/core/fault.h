@@ -3,6 +3,13 @@
 
 #include <utility>
 
+// The conditions of this model combine bools with `&` and `|` on purpose: every operand runs, so a
+// failing read raises its fault whatever the other operands give. Clang's advice to write `&&`
+// and `||` does not apply to the files that use them.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wbitwise-instead-of-logical"
+#endif
+
 namespace ombrix {
 
 /// The fault flag of the running thread. An engine runs on one thread at a time, so a

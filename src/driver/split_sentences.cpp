@@ -132,9 +132,10 @@ void StoreSentences(Engine& e, std::string_view w) {
 } // namespace
 
 void Split_Into_Sentences(Engine& e) {
-    // P1
-    e.TranslatedSentences.reset(0, 10000);
-    e.SourceSentences.reset(0, 10000);
+    // P1: the previous text's sentences are dropped; StoreSentences sizes both arrays for this
+    // text (an array of ten thousand empty sentences made here would cost more than a short text).
+    e.TranslatedSentences.reset(0, -1);
+    e.SourceSentences.reset(0, -1);
     std::string w = e.TextParts.get(1);
     const bool finnish_target = UCase(Right(e.ModeString, 1)) == "S";
 

@@ -330,7 +330,8 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         e.PendingWord = ReplaceWords(e.PendingWord, "his", "their");
     // A perfect participle after "are " or "is ": "have", "has".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PreviousWordClass != 3) {
-        for (const auto& [be, have] : {std::pair{"are "sv, "have "sv}, std::pair{"is "sv, "has "sv}}) {
+        for (const auto& forms : {std::pair{"are "sv, "have "sv}, std::pair{"is "sv, "has "sv}}) {
+            const std::string_view be = forms.first, have = forms.second;
             if (holds([&] { return StartsWith(T(i - 2), be); })) {
                 AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), be, have); });
                 Make_Past_Form(e);
