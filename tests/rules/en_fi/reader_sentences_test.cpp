@@ -33,5 +33,12 @@ TEST(ReaderSentences, CaseEndingFollowsTheVowelHarmonyOfTheWord) {
     }
 }
 
+// "hän" for he or she was read as a possessive, and the verb after it came out as a noun
+// ("He lives here." -> "Hän kova tässä.").
+TEST(ReaderSentences, HanForHeOrSheIsTheSubjectOfItsVerb) {
+    BuiltProgram p;
+    EXPECT_NE(Finnish(p, "He lives here.").find("h\xE4n asuu"), std::string::npos);
+}
+
 } // namespace
 } // namespace ombrix::testing
