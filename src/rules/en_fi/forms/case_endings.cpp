@@ -54,6 +54,8 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     // tie, and words in -ko, take the ablative with l
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";
     if (Ending == "sta" && EndsWith(Word, "ko")) Ending = "lta";
+    // the ending takes the word's vowel harmony: talossa, kylässä
+    Harmonise_Suffix_With_Word(e, Word, Ending, kNominalParts);
     StringSlots& t = e.InflectionTable;
     const int k = e.PluralFlag != 0 ? 6 : 5;
     // "to" after anything but a verb, on a stem in -oi or -öi: the illative (taloihin), not "lle"

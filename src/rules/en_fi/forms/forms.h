@@ -126,5 +126,8 @@ void Join_Proper_Name_Words(Engine& e);
 /// `Suffix` in the vowel harmony of the Finnish word in target slot `Index` (mainen -> mäinen);
 /// `Class` 1 nominal, 2 verb. The inflection table is left as it was.
 void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, int& Class);
+/// `Suffix` in the vowel harmony of the Finnish `Word`, read as for the word in a target slot;
+/// the fill may normalise `Word` as it does a slot. The inflection table is left as it was.
+void Harmonise_Suffix_With_Word(Engine& e, std::string& Word, std::string& Suffix, int Class);
 
 } // namespace ombrix

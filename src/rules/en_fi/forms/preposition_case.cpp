@@ -28,10 +28,11 @@ struct PrepositionCall {
     std::string unused_result;
     int k = 5;
 
-    /// The case ending of the preposition in slot `p`, asked with slot `w` as the word.
-    void Case_Ending(int w, int p) {
-        if (!e.TargetWords.in_range(w)) return;
-        Attach_Case_Ending(e, e.TargetWords[w], ending, p, unused_result);
+    /// The case ending of the preposition in slot `p`, in the vowel harmony of the current word
+    /// that takes it.
+    void Case_Ending(int p) {
+        if (!e.TargetWords.in_range(i)) return;
+        Attach_Case_Ending(e, e.TargetWords[i], ending, p, unused_result);
     }
     /// The current word's table; the stem slot follows the number in `plural`.
     void Fill_Table(int plural) {
@@ -74,7 +75,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             attempt([&] { Set_Code(e, i - 2, "88"); });
             return;
         }
-        c.Case_Ending(i - 2, i - 2);
+        c.Case_Ending(i - 2);
         c.Fill_Table(e.PluralFlag);
         c.Check_Illative(i - 2);
         c.Write_Form();
@@ -120,7 +121,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
             Make_Genitive(e);
             e.TargetIndex = i;
         }
-        c.Case_Ending(i - 4, i - 4);
+        c.Case_Ending(i - 4);
         c.Fill_Table(e.PluralFlag);
         if (holds([&] { return Tag(e, i - 2) == "Nu"; })) e.PluralFlag = 1;
         c.k = e.PluralFlag > 0 ? 6 : 5;
@@ -132,7 +133,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     }
     // A noun after an inflected noun takes the same case
     if (Last_Two_Codes(e) == "9001") {
-        c.Case_Ending(i - 4, i - 4);
+        c.Case_Ending(i - 4);
         c.Fill_Table(e.PluralFlag);
         c.Check_Illative(i - 2);
         c.Write_Form();
@@ -141,7 +142,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     }
     // A noun or adjective after a preposition: the case ending on the word
     if (holds([&] { return LastCodeIs(e, "90") & ((e.WordClass < 3) | (e.WordClass == 5)); })) {
-        c.Case_Ending(i, i - 2);
+        c.Case_Ending(i - 2);
         c.Fill_Table(e.SubjectPlural);
         // after a capitalised word the elative becomes the ablative (sta -> lta)
         if (IsCapitalised(Src(e, s)) && LeftView(c.ending, 2) == "st") MidSet(c.ending, 1, 2, "lt");

@@ -1,5 +1,6 @@
-// Vowel harmony of a derived suffix: a suffix that the English affix analysis adds to a Finnish
-// word (-mainen) takes the word's back or front vowels (kotimainen, ystävämäinen).
+// Vowel harmony of a suffix: a suffix that the English affix analysis adds to a Finnish word
+// (-mainen, kotimainen, ystävämäinen) and a case ending put on a noun (talossa, kylässä)
+// take the word's back or front vowels.
 #include "core/engine.h"
 #include "core/fault.h"
 #include "core/text.h"
@@ -20,16 +21,17 @@ bool Has_Any(const std::string& s, std::string_view letters) {
 }
 constexpr std::string_view kBackVowels = "aou";
 constexpr std::string_view kFrontVowels = "\xE4\xF6y";
+constexpr std::string_view kFrontOrNeutralVowels = "ei\xE4\xF6y";
 
 } // namespace
 
-void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, int& Class) {
+void Harmonise_Suffix_With_Word(Engine& e, std::string& Word, std::string& Suffix, int Class) {
     using namespace finnish_forms;
     clear_fault();
     std::array<std::string, 9> saved;
     for (int k = 1; k <= 9; ++k)
         saved[static_cast<size_t>(k - 1)] = e.InflectionTable.get(k);
-    const std::string word = Tgt(e, Index);
+    const std::string word = Word;
     // The harmony mark: 'a' back, 'ä' front, empty while undecided. A word decided by its letters
     // before -linen or -nen never reads or marks a table filled for another word.
     std::string mark;
@@ -56,16 +58,16 @@ void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, in
     if (!decided && EndsWith(word, "nen") && Class == 1) decide_by_letters(3);
     if (!decided && Class == 1) {
         int nominal = kNominalParts;
-        Fill_Finnish_Inflection_Table(e, nominal, T(e, Index));
+        Fill_Finnish_Inflection_Table(e, nominal, Word);
         read_table();
     }
-    const std::string w = Tgt(e, Index);
+    const std::string w = Word;
     // a compound with a back-vowel last part
     if (mark == "\xE4" && Class == 1 && (Has_Any(Right(w, 4), kBackVowels) || LCaseEquals(w, "kongressi")))
         set_mark("a");
     if (Class == 2) {
         int verb = kVerbParts;
-        Fill_Finnish_Inflection_Table(e, verb, T(e, Index));
+        Fill_Finnish_Inflection_Table(e, verb, Word);
         read_table();
     }
     if (table_read) {
@@ -76,6 +78,10 @@ void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, in
         if (t.get(3) == t.get(4)) set_mark(Has_Any(w, kBackVowels) ? "a" : "\xE4");
         if (Class == 2 && Mid(t.get(4), Len(t.get(4)) - 1, 1) == "y") set_mark("\xE4");
     }
+    // a word whose vowels are all front or neutral (e, i) is a front-vowel word whatever the
+    // table of its ending says (Helsinki shares its tails with pankki)
+    const std::string lower = LCase(w);
+    if (!Has_Any(lower, kBackVowels) && Has_Any(lower, kFrontOrNeutralVowels)) mark = "\xE4";
     const bool front = mark == "\xE4";
     for (char& c : Suffix) {
         if (front) {
@@ -91,6 +97,10 @@ void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, in
     for (int k = 1; k <= 9; ++k)
         e.InflectionTable.set(k, saved[static_cast<size_t>(k - 1)]);
     clear_fault();
+}
+
+void Fix_Inflection_Vowel_Harmony(Engine& e, int& Index, std::string& Suffix, int& Class) {
+    Harmonise_Suffix_With_Word(e, finnish_forms::T(e, Index), Suffix, Class);
 }
 
 } // namespace ombrix

@@ -52,11 +52,11 @@ TEST(CaseEndings, PrepositionToEndingOnTheStem) {
         {{"on", "talo"}, {"on", "house"}, 0, "90", "lla", "talolla", "talolla"},
         {{"of", "talo"}, {"of", "house"}, 0, "90", "lta", "talolta", "talolta"},
         {{"for", "talo"}, {"for", "house"}, 0, "90", "ksi", "taloksi", "taloksi"},
-        // no vowel harmony: a front-vowel word takes the ending as listed
-        {{"at", "kyl\xE4"}, {"at", "village"}, 0, "90", "lla", "kyl\xE4lla", "kyl\xE4lla"},
-        // a word that is no listed preposition takes the first ending; an empty slot the second
+        // a word that is no listed preposition takes the first ending; an empty slot finds the
+        // second, which takes the word's harmony like any other
         {{"beside", "talo"}, {"beside", "house"}, 0, "90", "ssa", "talossa", "talossa"},
-        {{"", "talo"}, {"", "house"}, 0, "90", "ss\xE4", "taloss\xE4", "taloss\xE4"},
+        {{"", "talo"}, {"", "house"}, 0, "90", "ssa", "talossa", "talossa"},
+        {{"", "kyl\xE4"}, {"", "village"}, 0, "90", "ss\xE4", "kyl\xE4ss\xE4", "kyl\xE4ss\xE4"},
         // "to" before a capitalised source word: the name's illative, nothing filled
         {{"to", "Helsinki"}, {"to", "Helsinki"}, 0, "90", "lle", "in", "Helsinkiin"},
         {{"to", "talo"}, {"to", "house"}, 0, "90", "lle", "talolle", "talolle"},
@@ -66,7 +66,27 @@ TEST(CaseEndings, PrepositionToEndingOnTheStem) {
         {{"from", "ukko"}, {"from", "man"}, 0, "90", "lta", "kolta", "ukkolta"},
         {{"from", "talo"}, {"from", "house"}, 0, "90", "sta", "talosta", "talosta"},
         // the plural stem kylöi is kyli
-        {{"in", "kyl\xE4"}, {"in", "villages"}, 1, "90", "ssa", "kylissa", "kylissa"},
+        {{"in", "kyl\xE4"}, {"in", "villages"}, 1, "90", "ss\xE4", "kyliss\xE4", "kyliss\xE4"},
+    };
+    Expect_Cases(cases);
+}
+
+// Every ending was put on as listed, with back vowels, so a front-vowel word got "kylälla" and
+// "kylässa": the ending takes the vowel harmony of the word it goes on.
+TEST(CaseEndings, EndingTakesTheVowelHarmonyOfTheWord) {
+    const Case cases[] = {
+        {{"in", "kyl\xE4"}, {"in", "village"}, 0, "90", "ss\xE4", "kyl\xE4ss\xE4", "kyl\xE4ss\xE4"},
+        {{"from", "kyl\xE4"}, {"from", "village"}, 0, "90", "st\xE4", "kyl\xE4st\xE4", "kyl\xE4st\xE4"},
+        {{"on", "kyl\xE4"}, {"on", "village"}, 0, "90", "ll\xE4", "kyl\xE4ll\xE4", "kyl\xE4ll\xE4"},
+        {{"at", "kyl\xE4"}, {"at", "village"}, 0, "90", "ll\xE4", "kyl\xE4ll\xE4", "kyl\xE4ll\xE4"},
+        {{"of", "kyl\xE4"}, {"of", "village"}, 0, "90", "lt\xE4", "kyl\xE4lt\xE4", "kyl\xE4lt\xE4"},
+        {{"as", "kyl\xE4"}, {"as", "village"}, 0, "90", "n\xE4", "kyl\xE4n\xE4", "kyl\xE4n\xE4"},
+        {{"from", "kyl\xE4"}, {"from", "villages"}, 1, "90", "st\xE4", "kylist\xE4", "kylist\xE4"},
+        // endings without a harmony vowel stay as they are
+        {{"to", "kyl\xE4"}, {"to", "village"}, 0, "90", "lle", "kyl\xE4lle", "kyl\xE4lle"},
+        {{"for", "kyl\xE4"}, {"for", "village"}, 0, "90", "ksi", "kyl\xE4ksi", "kyl\xE4ksi"},
+        // a back-vowel word keeps the back ending
+        {{"at", "talo"}, {"at", "house"}, 0, "90", "lla", "talolla", "talolla"},
     };
     Expect_Cases(cases);
 }

@@ -91,9 +91,9 @@ TEST(PossessiveInPhrase, WithTheCaseEndingOfThePreposition) {
         {"live in his house", {"asun", "in", "his", "talo"}, {"live", "in", "his", "house"}, "039098", kNoun, {"asun", "", "h\xE4nen", "talossaan"}, 7, "888888"},
         // at the start of the sentence that write is not made
         {"in his house", {"in", "his", "talo"}, {"in", "his", "house"}, "9098", kNoun, {"", "h\xE4nen", "talossaan"}, 5, "9098"},
-        // the case ending keeps its back vowel after a front-vowel word
-        {"in my village", {"in", "my", "kyl\xE4"}, {"in", "my", "village"}, "9098", kNoun, {"", "minun", "kyl\xE4ssani"}, 5, "9098"},
-        {"from their village", {"from", "their", "kyl\xE4"}, {"from", "their", "village"}, "9098", kNoun, {"", "heid\xE4n", "kyl\xE4staan"}, 5, "9098"},
+        // the case ending, and the third person after its vowel, in a front-vowel word's harmony
+        {"in my village", {"in", "my", "kyl\xE4"}, {"in", "my", "village"}, "9098", kNoun, {"", "minun", "kyl\xE4ss\xE4ni"}, 5, "9098"},
+        {"from their village", {"from", "their", "kyl\xE4"}, {"from", "their", "village"}, "9098", kNoun, {"", "heid\xE4n", "kyl\xE4st\xE4\xE4n"}, 5, "9098"},
         {"to our houses", {"to", "our", "talo"}, {"to", "our", "houses"}, "9098", kPlural, {"", "meid\xE4n", "taloillemme"}, 5, "9098"},
         // the Finnish third person counts here; the plural subject does not
         {"h\xE4nen", {"in", "h\xE4nen", "talo"}, {"in", "his", "house"}, "9098", kSubjectPlural, {"", "h\xE4nen", "talossaan"}, 5, "9098"},

@@ -9,6 +9,7 @@ namespace {
 
 const std::vector<ListEntry> kLists = {
     {"talo", "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#"},
+    {"kyl\xE4", "#kyl\xE4n#kylien#kyl\xE4t#kyli\xE4#kyl\xE4#kyli#kyl\xE4\xE4#kyl\xE4\xE4n#kyl\xF6ihin#"},
 };
 
 /// The state a case starts from besides its words and codes.
@@ -106,6 +107,22 @@ TEST(PrepositionCase, AdjectiveAndNoun) {
          {1, {"in", "ison taloissa", "talo"}, "9001", 1, "  ", -2}},
         {"an uninflected word stays", {"in", "paljon", "talo"}, {"in", "much", "house", "now"}, "9005", {},
          {1, {"in", "paljon talossa", "talo"}, "9001", 1, "  ", -2}},
+    });
+}
+
+// The ending was asked with the preposition's slot as the word, so it never followed the word that
+// takes it ("kylässa"): every path puts it in the current word's vowel harmony.
+TEST(PrepositionCase, TheEndingTakesTheHarmonyOfTheWord) {
+    Expect_Cases({
+        {"before punctuation", {"in", "kyl\xE4"}, {"in", "village"}, "90", {}, {1, {"in", "kyl\xE4ss\xE4"}, "88", 8}},
+        {"after a preposition", {"from", "kyl\xE4"}, {"from", "village", "now", "here"}, "90", {},
+         {1, {"from", "kyl\xE4st\xE4"}, "9001", 1, "pr"}},
+        {"back vowels stay", {"from", "talo"}, {"from", "house", "now", "here"}, "90", {},
+         {1, {"from", "talosta"}, "9001", 1, "pr"}},
+        {"adjective and noun", {"in", "iso", "kyl\xE4"}, {"in", "big", "village", "now"}, "9005", {},
+         {1, {"in", "ison kyl\xE4ss\xE4", "kyl\xE4"}, "9001", 1, "  ", -2}},
+        {"noun after an inflected noun", {"on", "talolla", "kyl\xE4"}, {"on", "house", "village", "now"}, "9001", {},
+         {1, {"on", "talolla", "kyl\xE4ll\xE4"}, "9001", 1}},
     });
 }
 

@@ -55,6 +55,29 @@ TEST(SuffixHarmony, TheWordsTableDecides) {
     });
 }
 
+// A word with only front or neutral vowels shares its ending's tails with back-vowel words
+// (Helsinki with pankki), and the table's back mark gave it back vowels.
+TEST(SuffixHarmony, WordWithoutBackVowelsTakesFrontVowels) {
+    const struct {
+        const char* word;
+        const char* suffix;
+        const char* result;
+    } rows[] = {
+        {"Helsinki", "mainen", "m\xE4inen"},
+        {"Helsinki", "ssa", "ss\xE4"},
+        {"pankki", "ssa", "ssa"},
+        {"HELSINKI", "lla", "ll\xE4"},
+        {"TALO", "lla", "lla"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.word);
+        GeneratedFormsEngine t;
+        std::string word = r.word, suffix = r.suffix;
+        Harmonise_Suffix_With_Word(t.e, word, suffix, kNominalParts);
+        EXPECT_EQ(suffix, r.result);
+    }
+}
+
 TEST(SuffixHarmony, WordsInLinenAndNenDecideByTheirOwnLetters) {
     Expect_Harmony({
         // decided without a table: the previous word's front table is neither read nor marked

@@ -45,9 +45,11 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         !holds([&] { return InWords<" to been ">(Src(e, j + 4)); })) {
         call.Work = word();
         attempt([&] { T(e, i) = "on"; });
+        // the ending of "on" in the slot, in the vowel harmony of the noun that takes it
         std::string ending, result;
         int position = i;
-        attempt([&] { Attach_Case_Ending(e, T(e, i), ending, position, result); });
+        std::string noun = call.Work;
+        attempt([&] { Attach_Case_Ending(e, noun, ending, position, result); });
         attempt([&] { T(e, i) = call.Work; });
         attempt([&] { Fill(e, kNominalParts, T(e, i)); });
         call.Number = e.SubjectPlural > 0 ? 6 : 5;

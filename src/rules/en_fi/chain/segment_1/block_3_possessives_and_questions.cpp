@@ -34,8 +34,11 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    // "hän" standing for "his"/"her" is a possessive.
-    if (holds([&] { return word() == "h\xE4n"sv; })) e.WordClass = 98;
+    // "hän" standing for "his"/"her" is a possessive; the subject "he"/"she" stays a pronoun.
+    if (holds([&] {
+            return (word() == "h\xE4n"sv) & !LCaseEquals(Src(e, j), "he") & !LCaseEquals(Src(e, j), "she");
+        }))
+        e.WordClass = 98;
 
     // A possessive after an article-like word: its genitive pronoun, joined before that word
     // when the clause ends here.

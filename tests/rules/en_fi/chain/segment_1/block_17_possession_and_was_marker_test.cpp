@@ -15,6 +15,9 @@ TEST(PossessionRules, HaveAndWas) {
          {.exit = Exit::Done, .target = {{"talolla on"}}, .codes = "88", .source_step = 2}, 1},
         {"a noun had a noun", "house had roof", {"talo"}, "", {},
          {.exit = Exit::Done, .target = {{"talolla oli"}}, .codes = "88", .source_step = 2}, 1},
+        // the adessive in the noun's own vowel harmony
+        {"a front-vowel noun has a noun", "village has church", {"kyl\xE4"}, "", {},
+         {.exit = Exit::Done, .target = {{"kyl\xE4ll\xE4 on"}}, .codes = "88", .source_step = 2}, 1},
         {"has been", "house has been", {"talo"}, "", {}, {}, 1},
         {"has to", "house has to", {"talo"}, "", {}, {}, 1},
         {"after a preposition", "in house has roof", {"in", "talo"}, "90", {.previous_class = 90}, {}, 2},

@@ -25,6 +25,18 @@ TEST(PossessiveRules, PossessiveAfterAnArticleLikeWord) {
     });
 }
 
+// Every "hän" was taken for a possessive, so the subject "he"/"she" made the next word's look-up
+// pick a noun ("He lives" -> "Hän kova"): a "hän" for he or she stays a subject pronoun.
+TEST(PossessiveRules, HanForHeOrSheIsASubjectNotAPossessor) {
+    Expect_Block(Apply_Possessive_And_Question_Rules, {
+        {"he", "he lives here", {"h\xE4n"}, "", {.word_class = 29}, {}, 1},
+        {"He at the start", "He lives here", {"h\xE4n"}, "", {.word_class = 29}, {}, 1},
+        {"she", "she sleeps", {"h\xE4n"}, "", {.word_class = 29}, {}, 1},
+        {"after an article-like word", "that he sleeps", {"ett\xE4", "h\xE4n"}, "61", {.word_class = 29}, {}, 2},
+        {"her stays a possessive", "her house", {"h\xE4n"}, "", {.word_class = 29}, {.word_class = 98}, 1},
+    });
+}
+
 TEST(PossessiveRules, NounAfterOfBeforeAndOrOr) {
     Expect_Block(Apply_Possessive_And_Question_Rules, {
         {"and", "roof of house and garden", {"katto", "of", "talo"}, "0191", {},
