@@ -87,9 +87,12 @@ void ReadUserWordPairs(Engine& e) {
     if (!std::filesystem::is_regular_file(path, ec)) return;
     std::string text;
     if (!ReadWholeFile(path, text)) return;
-    e.TextParts.set(2, text);
     const auto size = FileSize(path);
     if (size && *size <= 4 && Len(text) <= 4) DeleteFileAt(path);
+    // A pair is looked for after a line end; the file's first line is a pair as well, so the
+    // text starts with a line break when the file does not.
+    if (!text.empty() && text.front() != '\n' && text.front() != '\r') text.insert(0, 1, '\n');
+    e.TextParts.set(2, std::move(text));
 }
 
 /// The Finnish postpositions that the rules know beyond the grammar tables, added once.
