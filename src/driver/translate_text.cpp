@@ -86,9 +86,8 @@ void ReadUserWordPairs(Engine& e) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;
     std::string text;
-    if (!ReadWholeFile(path, text)) return;
-    const auto size = FileSize(path);
-    if (size && *size <= 4 && Len(text) <= 4) DeleteFileAt(path);
+    // The file deleted is the one read, before any save could go into it.
+    if (!ReadWholeFileDeletingShort(path, text, 4)) return;
     // A pair is looked for after a line end; the file's first line is a pair as well, so the
     // text starts with a line break when the file does not.
     if (!text.empty() && text.front() != '\n' && text.front() != '\r') text.insert(0, 1, '\n');
