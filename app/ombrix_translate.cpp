@@ -71,7 +71,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    HeadlessRuntime runtime(*data, UserDataFolder());
+    const auto user_folder = UserDataFolder();
+    if (user_folder.empty()) {
+        std::cerr << "ombrix-translate: no private folder for the user's word pairs (set HOME)\n";
+        return 1;
+    }
+    HeadlessRuntime runtime(*data, user_folder);
     Forms forms;
     auto engine = std::make_unique<Engine>(forms, runtime);
     Engine& e = *engine;
