@@ -114,5 +114,11 @@ int main(int argc, char** argv) {
     forms.Form1.Combo1.Clear();
     out = Replace(out, "\r\n", "\n");
     std::cout << Cp1252ToUtf8(out) << "\n";
+    // A translation that did not reach its destination (a full device, a closed pipe) is a failure.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "ombrix-translate: cannot write the translation to standard output\n";
+        return 1;
+    }
     return 0;
 }
