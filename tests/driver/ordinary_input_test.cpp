@@ -1,6 +1,6 @@
 // Ordinary input that once came out wrong, on the generated data, both directions: digits of a
 // number kept, numbers written apart kept apart, a byte-order mark, typographic quotes and nested
-// opening brackets kept, a pair's control characters kept out.
+// opening brackets kept, a pair's control characters kept out, a very long word passed through as typed.
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver_fixture.h"
@@ -66,6 +66,19 @@ TEST(OrdinaryInputPairs, ControlCharactersOfAPairTargetAreLeftOut) {
     BuiltDataRun run;
     run.user.write("Finnish.oma", "\r\ntalo{1}man\x01si\x1Bon\r\nkoira{1}hou\tnd\r\n");
     EXPECT_EQ(run.Translate("fi", "Talo ja koira."), "Mansion and hou nd.");
+}
+
+// A word longer than any the rules look at is passed through as typed, in both directions.
+TEST(OrdinaryInputLongWords, LongWordPassesThroughAsTyped) {
+    std::string word;
+    while (word.size() < 5000)
+        word += "talojen";
+    for (const char* from : {"fi", "en"}) {
+        SCOPED_TRACE(from);
+        BuiltDataRun run;
+        const std::string out = run.Translate(from, "Koira " + word + " juoksee.");
+        EXPECT_NE(out.find(" " + word + " "), std::string::npos) << out.substr(0, 80);
+    }
 }
 
 } // namespace
