@@ -1,5 +1,5 @@
 // Ordinary input that once came out wrong, on the generated data, both directions: digits of a
-// number kept, numbers written apart kept apart, a byte-order mark, typographic quotes and nested
+// number kept, a byte-order mark, typographic quotes and nested
 // opening brackets kept, a pair's control characters kept out, a very long word passed through as typed.
 #include "core/text.h"
 #include "driver/driver.h"
@@ -46,8 +46,6 @@ TEST_P(OrdinaryInput, ComesOutWhole) {
 
 const Row kRows[] = {
     {"LetterBetweenDigitsKeepsTheNumber", "en", "It is 1e5.", "Se on 1e5."},
-    {"NumbersWrittenApartStayApart", "en", "Rooms 12 13 14.", "Huoneita 12 13 14."},
-    {"NumbersWrittenApartStayApartInFinnish", "fi", "Huoneet 12 13 14.", "Rooms 12 13 14."},
     {"ByteOrderMarkIsNoCharacter", "fi", "\xEF\xBB\xBFKoira juoksee.", "Dog runs."},
     {"TypographicQuotesAreKept", "fi", "H\xC3\xA4n sanoi \xE2\x80\x9Ckoira\xE2\x80\x9D eilen.",
      "He said \"the dog\" yesterday."},

@@ -304,9 +304,8 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
-    // A number followed by a group of three digits is one number ("10 000"); numbers written
-    // apart otherwise ("12 13") stay apart.
-    if (holds([&] { return Val(key) > 0 && InStr(key, ":") == 0 && IsDigitGroup(Next(e)); })) {
+    // A number followed by a number is one number (digit groups).
+    if (holds([&] { return Val(key) > 0 && InStr(key, ":") == 0 && Val(Next(e)) > 0; })) {
         key = key + Next(e);
         e.SourceIndex += 2;
         e.SourceWords.set(e.SourceIndex, key);

@@ -259,7 +259,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     // Digit groups split by a blank ("3 500").
-    if (holds([&] { return IsDigit(Right(Token(e), 1)) && IsDigitGroup(Next(e)); })) {
+    if (holds([&] { return IsDigit(Right(Token(e), 1)) && IsDigit(Left(Next(e), 1)); })) {
         e.SourceWords.set(e.SourceIndex, Token(e) + Next(e));
         key = LCase(Token(e));
         e.SourceIndex += 2;

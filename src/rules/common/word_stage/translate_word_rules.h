@@ -139,10 +139,6 @@ inline bool Found(Engine& e) {
 inline bool IsDigit(std::string_view c) {
     return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
 }
-/// A group of three digits, as a number written in groups has after its first ("10 000").
-inline bool IsDigitGroup(std::string_view w) {
-    return w.size() == 3 && IsDigit(w.substr(0, 1)) && IsDigit(w.substr(1, 1)) && IsDigit(w.substr(2, 1));
-}
 /// The first character is unchanged by upper-casing (a capital, a digit or a sign).
 inline bool IsCapitalised(std::string_view w) {
     return w.empty() || UCaseChar(w.front()) == w.front();
