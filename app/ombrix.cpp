@@ -113,7 +113,14 @@ int main(int argc, char** argv) {
                               QString::fromStdString("The data folder was not found" + where + "."));
         return 1;
     }
-    QtRuntime runtime(*data, UserDataFolder());
+    const auto user_folder = UserDataFolder();
+    if (user_folder.empty()) {
+        std::cerr << "ombrix: no private folder for the user's word pairs (set HOME)\n";
+        QMessageBox::critical(nullptr, "Ombrix",
+                              QString::fromStdString("No private folder for the user's word pairs (set HOME)."));
+        return 1;
+    }
+    QtRuntime runtime(*data, user_folder);
     Forms forms;
     auto engine = std::make_unique<Engine>(forms, runtime);
     Engine& e = *engine;

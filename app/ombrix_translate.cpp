@@ -71,7 +71,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    HeadlessRuntime runtime(*data, UserDataFolder());
+    const auto user_folder = UserDataFolder();
+    if (user_folder.empty()) {
+        std::cerr << "ombrix-translate: no private folder for the user's word pairs (set HOME)\n";
+        return 1;
+    }
+    HeadlessRuntime runtime(*data, user_folder);
     Forms forms;
     auto engine = std::make_unique<Engine>(forms, runtime);
     Engine& e = *engine;
@@ -109,5 +114,11 @@ int main(int argc, char** argv) {
     forms.Form1.Combo1.Clear();
     out = Replace(out, "\r\n", "\n");
     std::cout << Cp1252ToUtf8(out) << "\n";
+    // A translation that did not reach its destination (a full device, a closed pipe) is a failure.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "ombrix-translate: cannot write the translation to standard output\n";
+        return 1;
+    }
     return 0;
 }

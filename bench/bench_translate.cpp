@@ -209,6 +209,42 @@ BENCHMARK(BM_TimePerKBFinnishToEnglish) OMBRIX_SIZES->Unit(benchmark::kMilliseco
 BENCHMARK(BM_TimePerKBEnglishToFinnish) OMBRIX_SIZES->Unit(benchmark::kMillisecond)->Iterations(1);
 #undef OMBRIX_SIZES
 
+/// Time per kB of a text of long words: words of state.range(0) letters (a Finnish-looking word
+/// repeated), sentences of five such words, about 100 kB in all. A word longer than any the
+/// rules look at passes through unanalysed, so the time per kB must not grow with its length.
+void TranslateLongWords(benchmark::State& state, const char* mode) {
+    Program p;
+    std::string unused;
+    if (!Prepare(state, p, mode, unused)) return;
+    const size_t letters = static_cast<size_t>(state.range(0));
+    std::string word;
+    while (word.size() < letters)
+        word += "talojen";
+    word.resize(letters);
+    word[0] = 'K';
+    std::string text;
+    while (text.size() < 100 * 1024) {
+        for (int k = 0; k < 5; ++k)
+            text += (k ? " " : "") + word;
+        text += ". ";
+    }
+    Translate(state, p, mode, text);
+    const double kb = static_cast<double>(text.size()) / 1024.0;
+    state.counters["time/kB"] = benchmark::Counter(kb * state.iterations(),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["kB"] = kb;
+}
+
+void BM_TimePerKBLongWordsFinnishToEnglish(benchmark::State& state) {
+    TranslateLongWords(state, "Ombrix_SE");
+}
+void BM_TimePerKBLongWordsEnglishToFinnish(benchmark::State& state) {
+    TranslateLongWords(state, "Ombrix_ES");
+}
+// Letters per word: a long compound, past any dictionary word, and a word of 20,000 letters.
+BENCHMARK(BM_TimePerKBLongWordsFinnishToEnglish)->Arg(40)->Arg(500)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TimePerKBLongWordsEnglishToFinnish)->Arg(40)->Arg(500)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 /// The heap's peak in MiB while the program starts and translates a 1 MB text (state.range(1) = 1
 /// writes it one word per line); allocations made before the start are not counted when freed.
 void PeakMemory(benchmark::State& state, const char* mode) {

@@ -1,6 +1,8 @@
 // dictd reader: the index gives each article's offset and length in the decompressed .dict text.
 #include "dictd.h"
 
+#include <cctype>
+
 #include <zlib.h>
 
 #include <fstream>
@@ -143,7 +145,13 @@ std::vector<Translation> Translations(std::string_view sense) {
                 ++d;
             else if (c == ')' || c == ']')
                 d = d > 0 ? d - 1 : 0;
-            else if (d == 0 && c != ';' && c != '\t') {
+            else if (d == 0 && c == '#' && i + 1 < raw.size() && raw[i + 1] >= 'A' && raw[i + 1] <= 'Z') {
+                // A wiki link's section anchor ("acromegaly#Englanti", the language's section)
+                // is not part of the translation.
+                while (i + 1 < raw.size() && (std::isalpha(static_cast<unsigned char>(raw[i + 1])) ||
+                                              static_cast<unsigned char>(raw[i + 1]) >= 0x80))
+                    ++i;
+            } else if (d == 0 && c != ';' && c != '\t') {
                 if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
                 out.push_back(c);
             }

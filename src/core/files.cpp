@@ -1,8 +1,14 @@
 // File helpers.
 #include "core/files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ombrix {
 
@@ -36,14 +42,102 @@ bool DeleteFileAt(const std::filesystem::path& path) {
     return std::filesystem::remove(path, ec) && !ec;
 }
 
-bool AppendToFile(const std::filesystem::path& path, const std::string& bytes) {
+namespace {
+
+// A descriptor closed when it goes out of scope (which also releases its lock).
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Opens `path` with `flags` and takes its exclusive lock, making sure the file locked is still
+// the one `path` names: one deleted or replaced while the lock was awaited is opened afresh.
+bool Open_Locked(const std::filesystem::path& path, int flags, Descriptor& d) {
+    for (int tries = 0; tries < 100; ++tries) {
+        d.fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        if (d.fd < 0) return false;
+        int locked;
+        do
+            locked = ::flock(d.fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        struct stat held {}, named {};
+        if (locked == 0 && ::fstat(d.fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return true;
+        ::close(d.fd);
+        d.fd = -1;
+        if (locked != 0 && errno != EWOULDBLOCK) return false;
+    }
+    return false;
+}
+
+bool Append_Locked(const std::filesystem::path& path, const std::string& bytes, bool own_line) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    Descriptor d;
+    if (!Open_Locked(path, O_RDWR | O_APPEND | O_CREAT, d)) return false;
+    struct stat st {};
+    if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const off_t size = st.st_size;
+    std::string with_break;
+    const std::string* out = &bytes;
+    if (own_line) {
+        char last = '\n';
+        if (size > 0 && ::pread(d.fd, &last, 1, size - 1) != 1) return false;
+        if (size == 0 || (last != '\n' && last != '\r')) {
+            with_break = "\r\n" + bytes;
+            out = &with_break;
+        }
+    }
+    if (out->empty()) return true;
+    ssize_t n;
+    do
+        n = ::write(d.fd, out->data(), out->size());
+    while (n < 0 && errno == EINTR);
+    if (n == static_cast<ssize_t>(out->size())) return true;
+    // A part written (a full disk, a size limit): the file goes back to what it was.
+    if (n > 0 && ::ftruncate(d.fd, size) != 0) return false;
+    return false;
+}
+
+} // namespace
+
+bool AppendToFile(const std::filesystem::path& path, const std::string& bytes) {
+    return Append_Locked(path, bytes, false);
+}
+
+bool AppendLineToFile(const std::filesystem::path& path, const std::string& line) {
+    return Append_Locked(path, line, true);
+}
+
+bool ReadWholeFileDeletingShort(const std::filesystem::path& path, std::string& out, std::uintmax_t max_size) {
+    out.clear();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    Descriptor d;
+    if (!Open_Locked(path, O_RDONLY, d)) return false;
+    struct stat st {};
+    if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(d.fd, out.data() + got, out.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got != out.size()) {
+        out.clear();
+        return false;
+    }
+    // Still locked: no save has gone into the file since it was read.
+    if (static_cast<std::uintmax_t>(st.st_size) <= max_size) ::unlink(path.c_str());
+    return true;
 }
 
 } // namespace ombrix

@@ -662,6 +662,8 @@ std::string Utf8To1252(std::string_view in, int* unmapped) {
             continue;
         }
         i += n;
+        // The byte-order mark (a zero-width no-break space) is no character of the text.
+        if (cp == 0xFEFF) continue;
         int c = to_1252(cp);
         if (c < 0) {
             out += '?';

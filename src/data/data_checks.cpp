@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace ombrix {
@@ -205,6 +207,31 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
     return {};
 }
 
+std::string Index_Key_Order_Fault(const std::string& bytes, bool english) {
+    // The loader makes one bucket of each run of lines that share a key, and the look-up fetches
+    // the first bucket of a key: a line whose key stood before, with other keys in between, is
+    // never found.
+    std::unordered_set<std::string> earlier;
+    std::string current;
+    size_t pos = 0;
+    long long number = 0;
+    while (pos < bytes.size()) {
+        ++number;
+        size_t end = bytes.find('\n', pos);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string_view line(bytes.data() + pos, end - pos);
+        pos = end + 1;
+        std::string key = Dictionary_Line_Key(line, english);
+        if (key.empty() || key == current) continue;
+        if (earlier.count(key))
+            return "line " + std::to_string(number) + " is out of order: its key \"" + key +
+                   "\" stands apart from the earlier lines of that key";
+        if (!current.empty()) earlier.insert(current);
+        current = std::move(key);
+    }
+    return {};
+}
+
 std::string Resource_File_Shape_Fault(const std::string& bytes) {
     if (bytes.empty()) return "it is empty";
     // The closing markers in file order; the tables part is stored scrambled and never reads as
@@ -286,7 +313,8 @@ void Check_Files(Engine& e, DataFileBytes* read) {
             continue;
         }
         bool words_at_fault = false;
-        const auto fault = Index_File_Shape_Fault(index, checked_words, words_at_fault);
+        auto fault = Index_File_Shape_Fault(index, checked_words, words_at_fault);
+        if (fault.empty()) fault = Index_Key_Order_Fault(index, std::string(p.index) == "English.db");
         if (fault.empty()) continue;
         if (words_at_fault)
             Add_Load_Error(

@@ -36,6 +36,11 @@ std::string Word_File_Shape_Fault(const std::string& bytes);
 /// unless `words` is null.
 std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* words, bool& words_at_fault);
 
+/// The first line of a dictionary index whose bucket key (`Dictionary_Line_Key`) already had its
+/// lines earlier with other keys in between, named with its number; "" when each key's lines
+/// stand together, as the look-up relies on.
+std::string Index_Key_Order_Fault(const std::string& bytes, bool english);
+
 /// What is wrong with the bytes of the resource file, or "" when nothing is.
 std::string Resource_File_Shape_Fault(const std::string& bytes);
 

@@ -86,10 +86,19 @@ void ReadUserWordPairs(Engine& e) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;
     std::string text;
-    if (!ReadWholeFile(path, text)) return;
-    e.TextParts.set(2, text);
-    const auto size = FileSize(path);
-    if (size && *size <= 4 && Len(text) <= 4) DeleteFileAt(path);
+    // The file deleted is the one read, before any save could go into it.
+    if (!ReadWholeFileDeletingShort(path, text, 4)) return;
+    // A pair is looked for after a line end; the file's first line is a pair as well, so the
+    // text starts with a line break when the file does not.
+    if (!text.empty() && text.front() != '\n' && text.front() != '\r') text.insert(0, 1, '\n');
+    // A pair's target goes into the translation as it stands: control characters other than the
+    // line ends are left out of it, a tab is a blank, as in the text the user translates.
+    std::erase_if(text, [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 32 && c != '\t' && c != '\r' && c != '\n';
+    });
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    e.TextParts.set(2, std::move(text));
 }
 
 /// The Finnish postpositions that the rules know beyond the grammar tables, added once.

@@ -192,6 +192,18 @@ WordLoopExit TranslateWord(Engine& e) {
     return WordLoopExit::SentenceDone;
 }
 
+/// Longer than every headword of the dictionaries (at most 64 characters) and than anything a
+/// rule or analyser looks at: such a word is passed through as typed, unanalysed.
+constexpr int kLongestAnalysedWord = 100;
+
+/// The token to the next target slot as typed, with its protected full stop a full stop again.
+void CopyTokenAsTyped(Engine& e) {
+    std::string copied = Token(e);
+    const size_t protected_stop = copied.find(kProtectedMark);
+    if (protected_stop != std::string::npos) copied[protected_stop] = '.';
+    CopyToTarget(e, copied);
+}
+
 /// One pass of the loop: the token at `SourceIndex` and the separator after it.
 WordLoopExit TranslateToken(Engine& e) {
     Reset_Word_State(e);
@@ -214,15 +226,18 @@ WordLoopExit TranslateToken(Engine& e) {
         e.LookupKey = LCase(e.SourceText);
     }
 
-    if (!TrimView(e.LookupKey).empty() && InStr(e.LookupKey, "\\") == 0) {
+    if (Len(Token(e)) > kLongestAnalysedWord) {
+        // The work of a word stays bounded however long it is: the analysers' cuts and endings
+        // would be tried at each of its places.
+        if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
+        CopyTokenAsTyped(e);
+        e.ClassCodes += "09";
+    } else if (!TrimView(e.LookupKey).empty() && InStr(e.LookupKey, "\\") == 0) {
         if (TranslateWord(e) == WordLoopExit::EndRun) return WordLoopExit::EndRun;
     } else {
         // Blank tokens and control codes reach the target unchanged.
         if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
-        std::string copied = Token(e);
-        const size_t protected_stop = copied.find(kProtectedMark);
-        if (protected_stop != std::string::npos) copied[protected_stop] = '.';
-        CopyToTarget(e, copied);
+        CopyTokenAsTyped(e);
     }
 
     if (e.DoubleClickMode > 0) return WordLoopExit::EndRun;

@@ -2,7 +2,12 @@
 #include "forms/folders.h"
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ombrix {
 
@@ -63,7 +68,29 @@ std::filesystem::path UserDataFolder() {
         return std::filesystem::path(xdg) / "ombrix";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "ombrix";
-    return std::filesystem::temp_directory_path() / "ombrix";
+    // No HOME: the account's home folder from the user database.
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        return std::filesystem::path(pw->pw_dir) / ".local" / "share" / "ombrix";
+    std::error_code ec;
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    return PrivateFolderUnder(temp);
+}
+
+std::filesystem::path PrivateFolderUnder(const std::filesystem::path& base) {
+    const auto owned_privately = [](const std::filesystem::path& p) {
+        struct stat st {};
+        return lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+               (st.st_mode & 077) == 0;
+    };
+    const auto folder = base / ("ombrix-" + std::to_string(getuid()));
+    mkdir(folder.c_str(), 0700);
+    if (owned_privately(folder)) return folder;
+    // The name is taken by something that is not this user's private folder: a new folder of a
+    // unique name, made private by the system call that creates it.
+    std::string name = (base / ("ombrix-" + std::to_string(getuid()) + "-XXXXXX")).string();
+    if (mkdtemp(name.data()) == nullptr) return {};
+    return std::filesystem::path(name);
 }
 
 } // namespace ombrix

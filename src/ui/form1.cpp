@@ -270,7 +270,10 @@ void Run_Translation(Engine& e, bool from_key) {
     text = Crlf_Line_Ends(text);
     // A tab parts words as a blank does.
     std::replace(text.begin(), text.end(), '\t', ' ');
+    // Typographic double quotes, closing, opening and low, are read as the straight one.
     text = Replace(text, "\x94", "\"");
+    text = Replace(text, "\x93", "\"");
+    text = Replace(text, "\x84", "\"");
     text = Replace(text, " (", " ( ");
     // A comma after a closing bracket stays as typed: the tokenizer keeps both marks in the
     // separator after the bracketed word.

@@ -44,18 +44,6 @@ bool Prepare_File(const std::filesystem::path& path) {
     return AppendToFile(path, "\r\n");
 }
 
-/// Appends one pair line after a line break (adding one when the file's last line lacks it) in
-/// one write. A failed write cuts the file back to what it was, so no half line stays behind.
-bool Append_Pair_Line(const std::filesystem::path& path, const std::string& line) {
-    std::string before;
-    if (!ReadWholeFile(path, before)) return false;
-    const bool after_break = before.empty() || before.back() == '\n' || before.back() == '\r';
-    if (AppendToFile(path, after_break ? line : "\r\n" + line)) return true;
-    std::error_code ec;
-    std::filesystem::resize_file(path, before.size(), ec);
-    return false;
-}
-
 } // namespace
 
 namespace form2 {
@@ -181,13 +169,14 @@ void Save_Word_Pair(Engine& e) {
     const std::string source = Trim(LCase(source_box.Text));
     const std::string target = Trim(LCase(target_box.Text));
     const std::string braces = std::string("{") + digit + "}";
-    if (w.Check1[0].Value == 1 && !Append_Pair_Line(this_file, source + braces + target + "\r\n")) {
+    // Each pair line goes after a line break in one write; a failed one leaves the file as it was.
+    if (w.Check1[0].Value == 1 && !AppendLineToFile(this_file, source + braces + target + "\r\n")) {
         Say(e, kSaveFailedText, Utf8To1252(this_file.string()));
         return;
     }
     // A reversed line of an empty target would be a pair without a source word.
     if (w.Check1[1].Value == 1 && !target.empty() &&
-        !Append_Pair_Line(other_file, target + braces + source + "\r\n")) {
+        !AppendLineToFile(other_file, target + braces + source + "\r\n")) {
         Say(e, kSaveFailedText, Utf8To1252(other_file.string()));
         return;
     }

@@ -63,7 +63,8 @@ enum class Fault {
     LfLineEnds,
     CrLineEnds,
     Marker,
-    Folder
+    Folder,
+    LineMovedToTheEnd
 };
 
 struct Case {
@@ -112,6 +113,15 @@ TEST_P(DamagedDataTest, IsNamedInOneLineAndShownAtStartUp) {
         std::filesystem::remove(path);
         std::filesystem::create_directory(path);
         break;
+    case Fault::LineMovedToTheEnd: {
+        // The line of `marker` away from the other lines of its key, as the last line.
+        const std::string line = std::string("\n") + c.marker;
+        const size_t at = good.find(line);
+        ASSERT_NE(at, std::string::npos) << c.marker;
+        const size_t end = good.find('\n', at + 1);
+        data.write(c.file, good.substr(0, at + 1) + good.substr(end + 1) + good.substr(at + 1, end - at));
+        break;
+    }
     }
     HeadlessRuntime rt{data.path(), user.path()};
     Forms forms;
@@ -136,10 +146,12 @@ const Case kCases[] = {
     {"FinnishIndexRandom", "Finnish.db", Fault::Random},
     {"FinnishIndexWithoutSeparator", "Finnish.db", Fault::Marker, ";", ":"},
     {"FinnishIndexIsAFolder", "Finnish.db", Fault::Folder},
+    {"FinnishIndexLineOutOfOrder", "Finnish.db", Fault::LineMovedToTheEnd, "koira;"},
     {"EnglishIndexMissing", "English.db", Fault::Missing},
     {"EnglishIndexEmpty", "English.db", Fault::Empty},
     {"EnglishIndexTruncated", "English.db", Fault::Truncated},
     {"EnglishIndexRandom", "English.db", Fault::Random},
+    {"EnglishIndexLineOutOfOrder", "English.db", Fault::LineMovedToTheEnd, "dog;"},
     {"EnglishWordFileMissing", "English.wds", Fault::Missing},
     {"EnglishWordFileEmpty", "English.wds", Fault::Empty},
     {"EnglishWordFileTruncated", "English.wds", Fault::Truncated},

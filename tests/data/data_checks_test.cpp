@@ -176,5 +176,36 @@ TEST(DataChecks, ResourceLineEndFaultsComeBeforeMissingMarkers) {
         EXPECT_EQ(Resource_File_Shape_Fault(c.bytes), c.fault) << c.fault;
 }
 
+
+// The look-up finds a key's lines only where they stand together: a line of a key that stood
+// before, with another key between, is refused with its line number.
+TEST(DataChecks, IndexLinesOfOneKeyStandTogether) {
+    struct Row {
+        const char* name;
+        std::string index;
+        bool english;
+        std::string fault; // "" for none, else the start of the fault
+    };
+    const Row rows[] = {
+        {"in_order", "kissa;1:1\r\nkoira;2:1\r\nkoivu;3:1\r\n", false, ""},
+        {"one_key_unordered_inside", "koivu;3:1\r\nkoira;2:1\r\n", false, ""},
+        {"keys_unordered_but_together", "koira;2:1\r\nkissa;1:1\r\n", false, ""},
+        {"key_comes_back", "koivu;3:1\r\nkissa;1:1\r\nkoira;2:1\r\n", false, "line 3 is out of order"},
+        {"key_comes_back_lf", "koivu;3:1\nkissa;1:1\nkoira;2:1\n", false, "line 3 is out of order"},
+        {"short_keys", "on;1:1\r\nomena;2:1\r\non;3:1\r\n", false, "line 3 is out of order"},
+        {"english_one_letter", "a;1:1\r\nab;2:1\r\na;3:1\r\n", true, "line 3 is out of order"},
+        {"empty_line_counted", "koivu;3:1\r\n\r\nkissa;1:1\r\nkoira;2:1\r\n", false,
+         "line 4 is out of order"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string fault = Index_Key_Order_Fault(row.index, row.english);
+        if (row.fault.empty())
+            EXPECT_EQ(fault, "");
+        else
+            EXPECT_EQ(fault.rfind(row.fault, 0), 0u) << fault;
+    }
+}
+
 } // namespace
 } // namespace ombrix

@@ -4,6 +4,7 @@
 #include "data/word_lists.h"
 #include "driver/driver.h"
 #include "driver_fixture.h"
+#include "support/built_data.h"
 #include "ui/form1.h"
 #include "ui/forms.h"
 
@@ -330,6 +331,7 @@ struct UserFileCase {
     const char* name;
     std::string content;
     bool deleted;
+    std::string text; // the pair text the run searches
 };
 
 class UserWordPairFile : public ::testing::TestWithParam<UserFileCase> {};
@@ -340,16 +342,20 @@ TEST_P(UserWordPairFile, ShortFileIsDeletedByItsRealSize) {
     const auto path = t.user.write("Finnish.oma", c.content);
     RunText(t, "Talo.");
     EXPECT_EQ(std::filesystem::exists(path), !c.deleted);
-    EXPECT_EQ(t.e.TextParts.get(2), c.content);
+    EXPECT_EQ(t.e.TextParts.get(2), c.text);
     EXPECT_EQ(t.e.UserDbFile, "Finnish.oma");
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, UserWordPairFile,
-                         ::testing::Values(UserFileCase{"empty", "", true},
-                                           UserFileCase{"two_letters_and_line_break", "ab\r\n", true},
-                                           UserFileCase{"five_characters", "ab{1}", false},
+                         ::testing::Values(UserFileCase{"empty", "", true, ""},
+                                           UserFileCase{"two_letters_and_line_break", "ab\r\n", true,
+                                                        "\nab\r\n"},
+                                           UserFileCase{"five_characters", "ab{1}", false, "\nab{1}"},
                                            UserFileCase{"word_pairs", "talo{1}house\r\nkoira{1}dog\r\n",
-                                                        false}),
+                                                        false, "\ntalo{1}house\r\nkoira{1}dog\r\n"},
+                                           UserFileCase{"starting_with_a_line_break",
+                                                        "\r\ntalo{1}house\r\n", false,
+                                                        "\r\ntalo{1}house\r\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriverRun, UserWordPairsOfTheSourceLanguageAreRead) {
@@ -358,7 +364,31 @@ TEST(DriverRun, UserWordPairsOfTheSourceLanguageAreRead) {
     t.user.write("Finnish.oma", "talo{1}house\r\n");
     RunText(t, "House.", "Ombrix_ES");
     EXPECT_EQ(t.e.UserDbFile, "English.oma");
-    EXPECT_EQ(t.e.TextParts.get(2), "house{1}talo\r\n");
+    EXPECT_EQ(t.e.TextParts.get(2), "\nhouse{1}talo\r\n");
+}
+
+// Every line of the pair file is a pair, its first line too, whatever its line ends.
+TEST(DriverRun, FirstPairOfTheUserFileIsUsed) {
+    struct Row {
+        const char* name;
+        const char* file;
+        const char* source;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"crlf", "talo{1}mansion\r\nkoira{1}hound\r\n", "Talo ja koira.", "Mansion and hound."},
+        {"lf", "talo{1}mansion\nkoira{1}hound\n", "Talo ja koira.", "Mansion and hound."},
+        {"crlf_swapped", "koira{1}hound\r\ntalo{1}mansion\r\n", "Talo ja koira.", "Mansion and hound."},
+        {"lf_swapped", "koira{1}hound\ntalo{1}mansion\n", "Talo ja koira.", "Mansion and hound."},
+        {"one_line_without_end", "talo{1}mansion", "Talo ja koira.", "Mansion and dog."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestEngine t;
+        Use_Built_Data(t, "Ombrix_SE");
+        t.user.write("Finnish.oma", row.file);
+        EXPECT_EQ(Translate_Whole_Text(t.e, row.source), row.expected);
+    }
 }
 
 TEST(DriverRun, MissingUserFileLeavesTheTextEmpty) {

@@ -6,6 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ombrix::testing {
 namespace {
@@ -41,6 +49,73 @@ TEST_F(DataFolder, ProgramFileIsTheRunningProgramEvenWhenFoundOnThePath) {
     const auto file = ProgramFile("ombrix_tests");
     EXPECT_TRUE(file.is_absolute());
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+
+// Without HOME and XDG_DATA_HOME the word pairs never go to a folder that other users share.
+struct HomeUnset : ::testing::Test {
+    void SetUp() override {
+        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+            const char* v = std::getenv(name);
+            saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved)
+            if (value) setenv(name, value->c_str(), 1);
+    }
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+};
+
+bool PrivateToThisUser(const std::filesystem::path& p) {
+    struct stat st {};
+    return lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+TEST_F(HomeUnset, UserFolderIsNeverTheSharedTemporaryFolder) {
+    const auto folder = UserDataFolder();
+    EXPECT_NE(folder, std::filesystem::temp_directory_path() / "ombrix");
+    ASSERT_FALSE(folder.empty());
+    const bool under_temp = folder.parent_path() == std::filesystem::temp_directory_path();
+    if (under_temp) EXPECT_TRUE(PrivateToThisUser(folder)) << folder;
+}
+
+TEST(PrivateFolder, IsThisUsersOwnWhateverStandsUnderItsName) {
+    struct Row {
+        const char* name;
+        void (*prepare)(const std::filesystem::path& folder, const std::filesystem::path& elsewhere);
+        bool same_name; // the folder of the fixed name is taken
+    };
+    const Row rows[] = {
+        {"new", [](const auto&, const auto&) {}, true},
+        {"existing_private", [](const auto& f, const auto&) { mkdir(f.c_str(), 0700); }, true},
+        {"open_to_everyone",
+         [](const auto& f, const auto&) {
+             mkdir(f.c_str(), 0700);
+             chmod(f.c_str(), 0777);
+         },
+         false},
+        {"link_to_another_folder",
+         [](const auto& f, const auto& elsewhere) {
+             mkdir(elsewhere.c_str(), 0700);
+             std::filesystem::create_directory_symlink(elsewhere, f);
+         },
+         false},
+        {"a_file", [](const auto& f, const auto&) { std::ofstream(f) << "x"; }, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder base;
+        const auto fixed = base.path() / ("ombrix-" + std::to_string(getuid()));
+        row.prepare(fixed, base.path() / "elsewhere");
+        const auto folder = PrivateFolderUnder(base.path());
+        ASSERT_FALSE(folder.empty());
+        EXPECT_EQ(folder == fixed, row.same_name) << folder;
+        EXPECT_EQ(folder.parent_path(), base.path());
+        EXPECT_TRUE(PrivateToThisUser(folder)) << folder;
+    }
 }
 
 } // namespace

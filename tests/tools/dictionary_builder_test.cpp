@@ -74,6 +74,9 @@ TEST(DictionaryBuilder, FirstTranslationOfASense) {
         {"(only a note), real", "real"},
         {"to go (somewhere), move", "to go"},
         {"world; Earth", "world"},
+        {"acromegaly#Englanti", "acromegaly"},
+        {"sale#Englanti, bargain", "sale"},
+        {"C#, C++", "C#"},
         {"", ""},
     };
     for (const auto& [sense, first] : cases)

@@ -151,6 +151,9 @@ TEST_F(GeneratedData, NoWordFileLineIsAGrammarDescription) {
             EXPECT_EQ(line.find('+'), std::string::npos) << line;
             EXPECT_EQ(line.find("3rd person"), std::string::npos) << line;
             EXPECT_EQ(line.find("of olla"), std::string::npos) << line;
+            // No wiki link anchor of the source ("acromegaly#Englanti").
+            for (size_t h = line.find('#'); h != std::string::npos; h = line.find('#', h + 1))
+                EXPECT_FALSE(h + 1 < line.size() && line[h + 1] >= 'A' && line[h + 1] <= 'Z') << line;
         }
     }
 }

@@ -275,7 +275,9 @@ TEST_F(TriggerTest, NormalisesQuotesBracketsCommasAndDoubleBlanksInTheSourceBox)
         {"a    b", "a  b"},
         {"a   b", "a  b"},
         {"a     b", "a   b"},
-        {"\x93lainaus\x94", "\x93lainaus\""},
+        // Typographic double quotes, opening, closing and low, are read as straight ones.
+        {"\x93lainaus\x94", "\"lainaus\""},
+        {"\x84lainaus\x94", "\"lainaus\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

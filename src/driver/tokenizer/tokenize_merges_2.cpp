@@ -2,6 +2,10 @@
 // inside a word, soft hyphens, and the points where pending negations end.
 #include "driver/tokenizer/tokenizer_rules.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace ombrix {
 
 namespace {
@@ -98,8 +102,11 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     }
     // An opening bracket goes into the separator before the word, behind the separator's own
     // mark and a closing quote ("talo, (vanha)" keeps its comma, "\"films\" (old)" its quote)
+    // (each of a run of them: "((iso" keeps both)
     if (e.SourceLast > 2 && StartsWith(cur(), "(")) {
-        s.SeparatorBefore() = s.QuoteAndClauseMarkBefore() + " (";
+        const std::string_view word = cur();
+        const size_t opening = std::min(word.find_first_not_of('('), word.size());
+        s.SeparatorBefore() = s.QuoteAndClauseMarkBefore() + " " + std::string(opening, '(');
         cur() = Replace(cur(), "(", "");
     }
     // A closing bracket on the word before goes into the separator after it, in front of the

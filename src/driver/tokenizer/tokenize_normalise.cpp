@@ -75,6 +75,8 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     };
     note_held();
 
+    // The typographic opening single quote is read as the straight one, as the apostrophe is.
+    rewrite("\x91", "'");
     // An opening bracket glued to the word before it.
     rewrite("(siirryt", " (siirryt");
     // A quotation after a blank is marked off by a comma.
@@ -99,10 +101,22 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     rewrite("vihr.", "vihr");
     rewrite("kesk.", "kesk");
     rewrite("Toista video", " - Toista video");
-    // Digits written onto a word ("abc1"): every occurrence of that digit is split off.
-    for (char d = '0'; d <= '9'; ++d) {
-        const std::string digit(1, d);
-        if (may_hold(digit) && FollowsLowerLetter(w, digit)) rewrite(digit, " " + digit);
+    // Digits written onto a word ("abc1" -> "abc 1"), each where it stands: the digits of a
+    // number elsewhere stay together, and a letter between digits ("1e5") is part of the number.
+    if (w.find_first_of("0123456789") != std::string::npos) {
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        std::string split;
+        split.reserve(w.size() + 8);
+        for (size_t k = 0; k < w.size(); ++k) {
+            if (k > 0 && digit(w[k]) && kLowerLetters.find(w[k - 1]) != std::string_view::npos &&
+                !(k > 1 && digit(w[k - 2])))
+                split += ' ';
+            split += w[k];
+        }
+        if (split.size() != w.size()) {
+            w = std::move(split);
+            note_held();
+        }
     }
     if (may_hold("+") && FollowsLowerLetter(w, "+")) rewrite("+", " + ");
     rewrite("  ", " ");

@@ -26,8 +26,11 @@ TEST(TokenizerNormalise, RewritesTheWorkingCopyAndKeepsTheStoredSentenceClean) {
         {"'hei", "hei.", "hei"},
         {"- 'hei", "hei.", "hei"},
         {"'- hei", "- hei.", "- hei"},
-        // A digit after a lower-case letter: every occurrence of that digit is split off.
-        {"abc1 21", "abc 1 2 1.", "abc1 21"},
+        // A digit after a lower-case letter is split off there; the digits of another number
+        // stay together, and a letter between digits is part of the number.
+        {"abc1 21", "abc 1 21.", "abc1 21"},
+        {"abc1 101", "abc 1 101.", "abc1 101"},
+        {"on 1e5", "on 1e5.", "on 1e5"},
         {"A4 on", "A4 on.", "A4 on"},
         {"kello 8", "kello 8.", "kello 8"},
         {"\xE4\x35", "\xE4 5.", "\xE4\x35"}, // a-umlaut and the digit 5
