@@ -530,7 +530,31 @@ with this | only
 out there | only
 to go | only
 to come | only
-// A plural noun that stands for the verb's third person: "He works here" ("kone"), "He looks
-// tired" ("ulkonäkö"); the verb's own look-up takes over.
+// A verb and its preposition as a phrasal verb, where the plain verb and preposition are the
+// everyday reading: "I sleep in the bed" ("nukkua pommiin"), "I sleep on the floor" ("nukkua yön
+// yli"), "The children sit in the garden" ("vierailla"), "We stand by the window" ("katsoa
+// vierestä"), "We go by bus" ("kutsua").
+sleep in | only
+sleep on | only
+sit in | only
+stand by | only
+go by | only
+// A noun that stands for a form of an everyday verb: the third person "He works here" ("kone"),
+// "He looks tired" ("ulkonäkö"), and the pasts "We sat" (the abbreviation "la"), "She felt
+// tired" ("huopa"), "He fell" ("kaataa"), "He spoke" ("pinna"), "I found it" ("perustaa"); the
+// verb's own look-up takes over.
 works | only
 looks | only
+sat | only
+felt | only
+fell | only
+spoke | only
+found | only
+
+// Countries whose name a reader means more often than the common word of the same spelling: the
+// data build keeps a capitalised proper noun out of a headword with common senses ("Father" out
+// of "father"), so these names stand here. The name comes first; after an article the look-up
+// takes the noun ("the china" is "posliiniastia").
+china | pn | Kiina
+turkey | pn | Turkki
+guinea | pn | Guinea
