@@ -530,6 +530,9 @@ with this | only
 out there | only
 to go | only
 to come | only
+// "on time" opened with the instalment sense "vähittäismaksulla" ("The trains run on time").
+on time | adv | ajallaan
+on time | only
 // A verb and its preposition as a phrasal verb, where the plain verb and preposition are the
 // everyday reading: "I sleep in the bed" ("nukkua pommiin"), "I sleep on the floor" ("nukkua yön
 // yli"), "The children sit in the garden" ("vierailla"), "We stand by the window" ("katsoa

@@ -248,25 +248,96 @@ TEST(EverydayEnglishSentences, WordsAreReadTheWayTheCheckCountsThem) {
     }
 }
 
+// A whole run on the generated data with both dictionaries loaded; `Finnish` gives the
+// translation of one English sentence as the program writes it (Windows-1252).
+class GeneratedDataRun {
+  public:
+    GeneratedDataRun() { Load_Bilingual_Dictionaries(e); }
+    std::string Finnish(const std::string& english) {
+        e.ModeString = "Ombrix_ES";
+        e.SourceText = english;
+        Translate_Text(e);
+        return e.TranslatedSentences.get(0);
+    }
+
+  private:
+    testing::TempFolder user;
+    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
+    Forms forms;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
+    Engine& e = *engine;
+};
+
+struct Holds {
+    const char* english;
+    const char* holds;     // Windows-1252, or ""
+    const char* not_holds; // Windows-1252, or ""
+};
+
+void Expect_Holds(GeneratedDataRun& run, const Holds& r) {
+    SCOPED_TRACE(r.english);
+    const std::string finnish = run.Finnish(r.english);
+    EXPECT_NE(finnish.find(r.holds), std::string::npos) << tools::Cp1252ToUtf8(finnish);
+    if (*r.not_holds) {
+        EXPECT_EQ(finnish.find(r.not_holds), std::string::npos) << tools::Cp1252ToUtf8(finnish);
+    }
+}
+
+// Sentences where the dictionary gave the rules another word than the one they expect: a
+// numeral's or a day adverb's noun, a proper noun for a common noun, an idiom or a noun over
+// everyday words.
+TEST(EverydayEnglishSentences, TheDictionaryGivesTheWordsTheRulesExpect) {
+    const Holds rows[] = {
+        // the numeral, not its noun (kakkonen, kaksikymppinen, huntti)
+        {"They had two dogs.", "kaksi", "kakko"},
+        {"He is twenty years old.", "kaksikymment\xE4", "kymppi"},
+        {"We have a hundred books.", "sata", "huntt"},
+        // the day adverbs, not their nouns and adjectives
+        {"I saw him yesterday.", "eilen", "eilinen"},
+        {"The meeting is tomorrow.", "on huomenna.", "huom\xF6"},
+        {"We are at home today.", "t\xE4n\xE4\xE4n", "p\xE4iv"},
+        // "late": the adverb, and the predicate
+        {"He came home late.", "my\xF6h\xE4\xE4n", "my\xF6h\xE4inen"},
+        {"The train is late.", "my\xF6h\xE4ss\xE4", "my\xF6h\xE4inen"},
+        // no proper noun of another article over a common noun; a country our lexicon names
+        {"My father is old.", "is\xE4", " Is\xE4"},
+        {"The house is big.", "Talo", "edustajainhuone"},
+        {"I live in China.", "Kiinassa", ""},
+        // no idiom over everyday words
+        {"I do not know.", "tied\xE4", "ahdon"},
+        {"Do you see the house?", "talo", "katsos"},
+        {"The cat is under the table.", "p\xF6yd\xE4n alla", "pime\xE4sti"},
+        {"The book is on the table.", "p\xF6yd\xE4ll\xE4", "esill\xE4"},
+        {"I sleep in the bed.", "Nukun", "pommiin"},
+        // no noun over a form of an everyday verb
+        {"He works here.", "H\xE4n", "kone"},
+        {"She felt tired.", "tunsi", "huov"},
+        {"I found it.", "\xF6ysin", "erust"},
+        {"We sat in the garden.", "stuimme", "la "},
+    };
+    GeneratedDataRun run;
+    for (const Holds& r : rows)
+        Expect_Holds(run, r);
+}
+
+// Waits: the preposition case rule, which puts the case of "at" on a clock time before the
+// sentence's end whatever its class ("kello yhdeksänillä").
+TEST(EverydayEnglishSentences, DISABLED_AClockTimeTakesNoCaseOfAt) {
+    GeneratedDataRun run;
+    Expect_Holds(run, {"The shop opens at nine o'clock.", "kello yhdeks\xE4n.", "yhdeks\xE4ni"});
+}
+
 // Waits: the subject pronouns with be and have, do/not and the form fill of the English-to-Finnish
 // rules; until they are in, the Finnish holds English pronouns and forms that are no words.
 TEST(EverydayEnglishSentences, DISABLED_NoEnglishWordIsLeftAndTheFinnishWordsAreWords) {
     static_assert(std::size(kSentences) == 100);
     grammar::Analyser voikko;
     ASSERT_TRUE(voikko.ok()) << voikko.error();
-    testing::TempFolder user;
-    HeadlessRuntime rt{OMBRIX_DATA_DIR, user.path()};
-    Forms forms;
-    auto engine = std::make_unique<Engine>(forms, rt);
-    Engine& e = *engine;
-    Load_Bilingual_Dictionaries(e);
+    GeneratedDataRun run;
     int words = 0, known = 0, english_left = 0;
     std::string report;
     for (const char* sentence : kSentences) {
-        e.ModeString = "Ombrix_ES";
-        e.SourceText = sentence;
-        Translate_Text(e);
-        const std::string finnish = e.TranslatedSentences.get(0);
+        const std::string finnish = run.Finnish(sentence);
         const Reading r = Read(voikko, sentence, finnish);
         words += r.words;
         known += r.known;
