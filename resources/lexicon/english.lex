@@ -498,11 +498,12 @@ your mother | only
 your servant | only
 that is | only
 // A verb and the next word: "went to the shop" ("käydä", and "to" lost its illative), "came to
-// the house", "came from Finland", "come in the car", "I have it", "He got it from", "I like
+// the house", "came from Finland", "came at five" ("hyökätä"), "come in the car", "I have it", "He got it from", "I like
 // that car", "He is all alone", "I will do it", "What do you do in the evening?", "do one thing".
 go to | only
 come to | only
 come from | only
+come at | only
 come in | only
 have it | only
 got it | only

@@ -225,9 +225,9 @@ TEST_F(GeneratedData, EnglishCommonHeadwordsHoldNoProperNounOfAnotherArticle) {
 // "Tahdon ei tiedä."); they are left out, and the longer phrases that begin with them stay.
 TEST_F(GeneratedData, EnglishPhraseHeadwordsDoNotTakeOverEverydayWords) {
     for (const char* headword :
-         {"i do",      "you see",    "you know",      "i see",    "that is", "your mother", "go to",
-          "come from", "on # table", "under # table", "on earth", "in bed",  "at one",      "sleep in",
-          "go by",     "works",      "looks",         "sat",      "felt",    "found"})
+         {"i do",      "you see", "you know",   "i see",         "that is",  "your mother", "go to",
+          "come from", "come at", "on # table", "under # table", "on earth", "in bed",      "at one",
+          "sleep in",  "go by",   "works",      "looks",         "sat",      "felt",        "found"})
         EXPECT_EQ(english->lines.count(headword), 0u) << headword;
     for (const char* headword : {"i don't know", "in bed with", "in two shakes", "at one time", "i know"})
         EXPECT_EQ(english->lines.count(headword), 1u) << headword;
