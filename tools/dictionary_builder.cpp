@@ -145,8 +145,8 @@ bool BuildDictionary(const std::vector<SourceEntry>& entries, const std::vector<
         head.add(s.class_digit, gloss(s.class_digit, *line));
     }
 
-    // Articles of common words before those of names and abbreviations, so that a headword
-    // like "house" offers its common senses first, whatever the source's order.
+    // Articles of common words before those of capitalised headwords (abbreviations, peoples,
+    // names), so that a headword offers its common senses first, whatever the source's order.
     std::vector<const SourceEntry*> ordered;
     for (const auto& e : entries)
         if (!capitalised(e.headword)) ordered.push_back(&e);
@@ -181,11 +181,25 @@ bool BuildDictionary(const std::vector<SourceEntry>& entries, const std::vector<
     std::optional<RoundTrips> round_trips;
     if (signals.reverse) round_trips.emplace(*signals.reverse);
     for (const auto& h : met) {
-        const auto& list = articles.at(h);
+        auto& list = articles.at(h);
+        auto& head = heads[h];
+        // A capitalised English proper noun ("Father", "House") is kept out of a headword that has
+        // common senses of its own: the look-up's nominal choice for English words prefers a
+        // name's entry, which gave "Isä" for "father". A listed first name stays: a person's name
+        // is not translated.
+        const bool lower_case_article = std::any_of(
+            list.begin(), list.end(), [](const SourceEntry* e) { return !capitalised(e->headword); });
+        const bool curated_common =
+            std::any_of(head.senses.begin(), head.senses.end(), [](const auto& s) { return s.first != '2'; });
+        const bool common = english_headwords && (lower_case_article || curated_common);
+        if (common)
+            c.names_apart += static_cast<int>(std::erase_if(list, [](const SourceEntry* e) {
+                return capitalised(e->headword) && ClassOfPos(e->pos) == '2' && !IsFirstName(e->headword);
+            }));
+        if (list.empty()) continue;
         auto senses = CollectSenses(list.front()->headword, list, signals,
                                     round_trips ? &*round_trips : nullptr, c.descriptions);
         c.descriptions += RankSenses(senses, signals.known_word);
-        auto& head = heads[h];
         if (senses.empty() && !head.curated) c.untranslated += static_cast<int>(list.size());
         for (const auto& r : senses) {
             const auto line = word_line(r.text);
@@ -239,7 +253,8 @@ std::string DescribeCounts(const std::string& index_name, const DictionaryCounts
            std::to_string(c.senses_not_1252) + " senses outside Windows-1252, " + std::to_string(c.reserved) +
            " headwords with ; : , # * or controls, " + std::to_string(c.affixes) +
            " prefix/suffix articles, " + std::to_string(c.untranslated) +
-           " articles without a translation, " + std::to_string(c.descriptions) + " descriptions";
+           " articles without a translation, " + std::to_string(c.descriptions) + " descriptions, " +
+           std::to_string(c.names_apart) + " proper-noun articles of common headwords";
 }
 
 } // namespace ombrix::tools

@@ -24,6 +24,7 @@ struct DictionaryCounts {
     int reserved = 0;           ///< headwords holding ";", ":", ",", "#", "*" or a control character
     int untranslated = 0;       ///< articles with no usable translation
     int descriptions = 0;       ///< senses left out as descriptions (a "+", a grammar term, a long phrase)
+    int names_apart = 0;        ///< capitalised proper-noun articles kept out of a common headword
 };
 
 struct BuiltDictionary {
@@ -46,7 +47,9 @@ std::string RuleCase(std::string_view gloss);
 
 /// Builds both files. Curated senses of a headword come first, then the dictionary's, ranked
 /// within each class by `RankSenses` from the signals given (unless the lexicon marks the
-/// headword "only"); equal senses are kept once. English glosses of common words are written in
+/// headword "only"); equal senses are kept once. A capitalised English proper-noun article is left
+/// out of a headword that has common senses (a lower-case article or a curated sense of another
+/// class), unless it is a listed first name. English glosses of common words are written in
 /// `RuleCase`. Index lines are sorted by bucket key, then headword, so each bucket's lines stand
 /// together and a two-letter word group's key sorts before every other key that starts with the
 /// same two letters. Fails (with a message) only on a lexicon line that cannot be written.

@@ -72,16 +72,16 @@ bool labelled_definition(std::string_view d) {
     return words_of(head).size() <= 4 && any_label(head);
 }
 
+} // namespace
+
 // The lists write the names capitalised, in Windows-1252.
-bool is_first_name(std::string_view headword) {
+bool IsFirstName(std::string_view headword) {
     const auto cp = Utf8To1252(headword);
     if (!cp) return false;
     const std::string key = " " + *cp + " ";
     return first_names::kMale.find(key) != std::string_view::npos ||
            first_names::kFemale.find(key) != std::string_view::npos;
 }
-
-} // namespace
 
 RoundTrips::RoundTrips(const std::vector<SourceEntry>& reverse) {
     std::unordered_map<std::string, std::array<int, 10>> counted; // senses per headword and class
@@ -170,7 +170,7 @@ std::vector<RankedSense> CollectSenses(std::string_view headword,
     for (const SourceEntry* e : articles) {
         const char cls = ClassOfPos(e->pos);
         // A person's name stays as it is: a first name's own article gives the name first.
-        if (cls == '2' && is_first_name(e->headword)) {
+        if (cls == '2' && IsFirstName(e->headword)) {
             out.push_back({cls, e->headword, true, false, false, 0, true, order++});
             definitions_of.push_back(0);
         }

@@ -64,6 +64,10 @@ bool IsDescription(const Translation& t, bool finnish_translation);
 /// analysis.
 bool KnownFinnishWord(grammar::Analyser& voikko, const std::string& text);
 
+/// True when a headword (UTF-8) is one of the built-in first names, written as the lists write
+/// them ("Anna", "Matti").
+bool IsFirstName(std::string_view headword);
+
 /// Number of blank-separated words.
 int WordCount(std::string_view text);
 

@@ -178,23 +178,40 @@ although | other | vaikka
 than | other | kuin
 so | adv | niin
 as | other | kuin
-// Numbers
+// Numbers. The number words are the numeral alone: the dictionary's nouns ("kakkonen",
+// "viitonen", "huntti") made a numeral on a line without a verb take the noun sense
+// ("They had two dogs." gave "kakkosia koiria").
 zero | other | nolla
 one | other | yksi
+one | only
 two | other | kaksi
+two | only
 three | other | kolme
+three | only
 four | other | neljä
+four | only
 five | other | viisi
+five | only
 six | other | kuusi
+six | only
 seven | other | seitsemän
+seven | only
 eight | other | kahdeksan
+eight | only
 nine | other | yhdeksän
+nine | only
 ten | other | kymmenen
+ten | only
 eleven | other | yksitoista
+eleven | only
 twelve | other | kaksitoista
+twelve | only
 twenty | other | kaksikymmentä
+twenty | only
 hundred | other | sata
+hundred | only
 thousand | other | tuhat
+thousand | only
 million | other | miljoona
 first | other | ensimmäinen
 second | other | toinen
@@ -224,9 +241,15 @@ also | adv | myös
 still | adv | vielä
 already | adv | jo
 now | adv | nyt
+// The day adverbs are the adverb alone: the dictionary's nouns and adjectives ("eilinen",
+// "huominen", "tämä päivä") took the nominal choice on a line without a verb ("I saw him
+// yesterday." gave "eilinen", "The meeting is tomorrow." an inflected "huominen").
 yesterday | adv | eilen
+yesterday | only
 today | adv | tänään
+today | only
 tomorrow | adv | huomenna
+tomorrow | only
 always | adv | aina
 often | adv | usein
 never | adv | ei koskaan
@@ -409,3 +432,133 @@ wolf | n | susi
 // the adverb "kaukana" becomes "paljon" before a comparative.
 majority | n | enemmistö
 far | adv | kaukana
+
+// "late" is first the adverb "myöhään" ("He came home late."; the dictionary gives only "myöhä",
+// which is no word), then the predicate "myöhässä" ("You are late.", "The train is late."; the
+// dictionary's "myöhäinen" came first there) and the attribute "myöhäinen". The rest of the
+// dictionary's senses ("edesmennyt", "viime") go.
+late | adv | myöhään
+late | adj | myöhässä
+late | adj | myöhäinen
+late | only
+// The clock times are adverbials of time, as "kello yhdeksän" stands in Finnish, not nouns that
+// take the case of "at" ("at nine o'clock" gave "kello yhdeksänillä").
+one o'clock | adv | kello yksi
+one o'clock | only
+two o'clock | adv | kello kaksi
+two o'clock | only
+three o'clock | adv | kello kolme
+three o'clock | only
+four o'clock | adv | kello neljä
+four o'clock | only
+five o'clock | adv | kello viisi
+five o'clock | only
+six o'clock | adv | kello kuusi
+six o'clock | only
+seven o'clock | adv | kello seitsemän
+seven o'clock | only
+eight o'clock | adv | kello kahdeksan
+eight o'clock | only
+nine o'clock | adv | kello yhdeksän
+nine o'clock | only
+ten o'clock | adv | kello kymmenen
+ten o'clock | only
+eleven o'clock | adv | kello yksitoista
+eleven o'clock | only
+twelve o'clock | adv | kello kaksitoista
+twelve o'clock | only
+
+// Phrase headwords that took over ordinary words: the phrase search takes the longest headword
+// that the sentence's words begin, so an idiom whose words are also an everyday sentence's
+// replaced them there ("I do not know." gave "Tahdon ei tiedä.", "Do you see the house?"
+// "katsos", "The cat is under the table." "pimeästi"). Left out, each with what it took over;
+// the longer headwords that begin with them ("i don't know", "in bed with") are still found.
+// A pronoun and a verb: "I do not", "I see a dog", "I mean it", "I wish you", "I told you the
+// way", "You see the house", "You know him", "You bet on", "You wish to go", "You tell me the
+// story", "They say that", "It figures in", "I see you", "I can see you".
+i do | only
+i see | only
+i mean | only
+i wish | only
+i told you | only
+you see | only
+you know | only
+you bet | only
+you wish | only
+you tell me | only
+they say | only
+it figures | only
+see you | only
+// A possessive and a noun: "My foot hurts", "My bad knee", "Your mother is here", "Your
+// servant"; "That is my car" ("eli", the adverb "that is").
+my foot | only
+my ass | only
+my bad | only
+your mother | only
+your servant | only
+that is | only
+// A verb and the next word: "went to the shop" ("käydä", and "to" lost its illative), "came to
+// the house", "came from Finland", "came at five" ("hyökätä"), "come in the car", "I have it", "He got it from", "I like
+// that car", "He is all alone", "I will do it", "What do you do in the evening?", "do one thing".
+go to | only
+come to | only
+come from | only
+come at | only
+come in | only
+have it | only
+got it | only
+like that | only
+is all | only
+will do | only
+do in | only
+do one | only
+// A preposition and its noun: "on the table" ("esillä"), "under the table" ("pimeästi"),
+// "on the house" ("ilmaiseksi"), "life on earth" ("ihme"), "in the world" ("ihme"), "in bed"
+// (the bare noun "sänky"), "at one o'clock" ("yhtä"), "in two days" ("kahtia"), "for one
+// hour" ("ainakin"), "at that time" ("-kin"), "with this car", "out there" ("hullu"), "to go
+// home" ("jäljellä"), "to come" ("tuleva").
+on the table | only
+under the table | only
+on the house | only
+on earth | only
+in the world | only
+in bed | only
+at one | only
+in two | only
+for one | only
+at that | only
+with this | only
+out there | only
+to go | only
+to come | only
+// "on time" opened with the instalment sense "vähittäismaksulla" ("The trains run on time").
+on time | adv | ajallaan
+on time | only
+// A verb and its preposition as a phrasal verb, where the plain verb and preposition are the
+// everyday reading: "I sleep in the bed" ("nukkua pommiin"), "I sleep on the floor" ("nukkua yön
+// yli"), "The children sit in the garden" ("vierailla"), "We stand by the window" ("katsoa
+// vierestä"), "We go by bus" ("kutsua").
+sleep in | only
+sleep on | only
+sit in | only
+stand by | only
+go by | only
+// A noun that stands for a form of an everyday verb: the third person "He works here" ("kone"),
+// "He looks tired" ("ulkonäkö"), and the pasts "We sat" (the abbreviation "la"), "She felt
+// tired" ("huopa"), "He fell" ("kaataa"), "He spoke" ("pinna"), "I found it" ("perustaa"); the
+// verb's own look-up takes over.
+works | only
+looks | only
+sat | only
+felt | only
+fell | only
+spoke | only
+found | only
+
+// Countries whose name a reader means more often than the common word of the same spelling: the
+// data build keeps a capitalised proper noun out of a headword with common senses ("Father" out
+// of "father"), so these names stand here. The name comes first; after an article the look-up
+// takes the noun ("the china" is "posliiniastia").
+china | pn | Kiina
+turkey | pn | Turkki
+guinea | pn | Guinea

@@ -189,7 +189,7 @@ const Row kRows[] = {
     {"ClosingQuoteAndCommaBeforeOpeningBracketKept", "en", "I like \"films\", (old) ones.", "\", (", true},
     // English to Finnish: a bracket between two words that a rule joins into one slot is kept.
     {"BracketKeptWhereAnAdjectiveJoinsItsNumeral", "en", "I have 123 (big) dogs.", "123 (iso) ", true},
-    {"BracketKeptWhereACaseFormJoinsAClockTime", "en", "We meet at 9:00 (today).", "9:00 (tämä ", true},
+    {"BracketKeptWhereACaseFormJoinsAClockTime", "en", "We meet at 9:00 (Monday).", "9:00 (Maanantai", true},
     {"ClosingBracketKeptWhereANounJoinsItsNumeral", "en", "Call me (number 123) tomorrow.", "(numeroimme 123:n) ",
      false},
     {"BracketKeptAroundTheNounJoinedAfterAPossessive", "en", "My friend (Matti) came.", " (Matini) ", true},

@@ -199,11 +199,74 @@ TEST(DictionaryBuilder, CuratedSensesComeFirstAndCanReplaceTheDictionary) {
 }
 
 TEST(DictionaryBuilder, CommonWordsBeforeNamesOfTheSameSpelling) {
-    const auto d =
-        build({"House /h/ <pn>\nedustajainhuone\n", "house /h/ <n>\ntalo\n", "house /h/ <v>\nmajoittaa\n"},
-              {}, true);
-    EXPECT_EQ(decode(d).at("house"),
-              (std::vector<std::string>{"talo:1", "majoittaa:3", "edustajainhuone:2"}));
+    // The capitalised adjective of the nationality merges after the common noun, whatever the
+    // source's order.
+    const auto d = build({"Polish /p/ <adj>\npuolalainen\n", "polish /p/ <n>\nkiillote\n"}, {}, true);
+    EXPECT_EQ(decode(d).at("polish"), (std::vector<std::string>{"kiillote:1", "puolalainen:5"}));
+}
+
+// The look-up's nominal choice takes a proper noun's entry before a common noun's, so the
+// proper-noun article "Father" gave "Isä" for "father": a capitalised proper noun stays out of a
+// headword with common senses of its own.
+TEST(DictionaryBuilder, ProperNounsStayOutOfHeadwordsWithCommonSenses) {
+    struct Row {
+        const char* why;
+        std::vector<std::string> articles;
+        std::vector<LexiconSense> lexicon;
+        const char* headword;
+        std::vector<std::string> entries;
+        int names_apart;
+    };
+    const Row rows[] = {
+        {"a common noun and verb keep the name out",
+         {"House /h/ <pn>\nedustajainhuone\n", "house /h/ <n>\ntalo\n", "house /h/ <v>\nmajoittaa\n"},
+         {},
+         "house",
+         {"talo:1", "majoittaa:3"},
+         1},
+        {"a curated common sense is a common sense",
+         {"May /m/ <pn>\nTouko\n"},
+         {{"may", '1', "toukokuu", false}},
+         "may",
+         {"toukokuu:1"},
+         1},
+        {"a headword of names alone keeps them",
+         {"Albanian /a/ <n>\nalbanialainen\n", "Albanian /a/ <pn>\nalbania\n"},
+         {},
+         "albanian",
+         {"albanialainen:1", "albania:2"},
+         0},
+        {"the source's own lower-case proper noun stays",
+         {"web /w/ <n>\nnauha\n", "web /w/ <pn>\nverkko\n"},
+         {},
+         "web",
+         {"nauha:1", "verkko:2"},
+         0},
+        {"a listed first name stays, as itself first",
+         {"Peter /p/ <pn>\nPietari\n", "peter /p/ <n>\nkikkeli\n"},
+         {},
+         "peter",
+         {"kikkeli:1", "Peter:2", "Pietari:2"},
+         0},
+        {"a curated name stands, the article's goes",
+         {"China /c/ <pn>\nKiina, Kiinan kansantasavalta\n", "china /c/ <n>\nposliiniastia\n"},
+         {{"china", '2', "Kiina", false}},
+         "china",
+         {"Kiina:2", "posliiniastia:1"},
+         1},
+        {"a curated name alone is no common sense",
+         {"America /a/ <pn>\nAmerikka\n"},
+         {{"america", '2', "Amerikka", false}},
+         "america",
+         {"Amerikka:2"},
+         0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const auto d = build(r.articles, r.lexicon, true);
+        EXPECT_EQ(decode(d).at(r.headword), r.entries);
+        EXPECT_EQ(d.counts.names_apart, r.names_apart);
+    }
 }
 
 TEST(DictionaryBuilder, ALexiconLineThatCannotBeWrittenFailsTheBuild) {

@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace ombrix::tools {
 namespace {
@@ -50,6 +52,19 @@ struct Dictionary {
             return line_at(std::stoll(e.substr(0, colon), nullptr, 16)) + ":" + e.substr(colon + 1, 1);
         }
         return "(no such class)";
+    }
+    // Every entry of a headword, "translation:digit" each; empty when the headword is not there.
+    std::vector<std::string> all(const std::string& headword) const {
+        std::vector<std::string> out;
+        const auto it = lines.find(headword);
+        if (it == lines.end()) return out;
+        std::stringstream entries(it->second);
+        for (std::string e; std::getline(entries, e, ',');) {
+            const size_t colon = e.find(':');
+            out.push_back(line_at(std::stoll(e.substr(0, colon), nullptr, 16)) + ":" +
+                          e.substr(colon + 1, 1));
+        }
+        return out;
     }
 };
 
@@ -167,6 +182,58 @@ TEST_F(GeneratedData, EnglishWordGroupsWriteTheirArticlesAsHash) {
         EXPECT_EQ(middle.find(" the "), std::string::npos) << head;
         EXPECT_EQ(middle.find(" a "), std::string::npos) << head;
     }
+}
+
+// English words whose other senses the entry choice took where the rules want the word they
+// compare: a numeral or a day adverb on a line without a verb gave its noun ("kakkosia",
+// "eilinen"), "late" the adjective where the adverb was meant, a clock time a noun that took the
+// case of "at".
+TEST_F(GeneratedData, EnglishNumbersDaysAndClockTimesGiveOnlyTheRulesGlosses) {
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> rows[] = {
+        {"one", {"yksi:9"}},
+        {"two", {"kaksi:9"}},
+        {"five", {"viisi:9"}},
+        {"ten", {"kymmenen:9"}},
+        {"twelve", {"kaksitoista:9"}},
+        {"twenty", {"kaksikymment\xE4:9"}},
+        {"hundred", {"sata:9"}},
+        {"thousand", {"tuhat:9"}},
+        {"today", {"t\xE4n\xE4\xE4n:8"}},
+        {"tomorrow", {"huomenna:8"}},
+        {"yesterday", {"eilen:8"}},
+        {"late", {"my\xF6h\xE4\xE4n:8", "my\xF6h\xE4ss\xE4:5", "my\xF6h\xE4inen:5"}},
+        {"one o'clock", {"kello yksi:8"}},
+        {"nine o'clock", {"kello yhdeks\xE4n:8"}},
+        {"twelve o'clock", {"kello kaksitoista:8"}},
+    };
+    for (const auto& [headword, entries] : rows)
+        EXPECT_EQ(english->all(headword), entries) << headword;
+}
+
+// The proper-noun articles "Father", "House" made the nominal choice give "Isä" and
+// "edustajainhuone"; the names that stay are a listed first name and the countries our lexicon
+// gives first.
+TEST_F(GeneratedData, EnglishCommonHeadwordsHoldNoProperNounOfAnotherArticle) {
+    for (const char* headword : {"father", "house", "april", "earth", "cancer", "brown", "job"})
+        for (const auto& e : english->all(headword))
+            EXPECT_NE(e.back(), '2') << headword << ": " << e;
+    EXPECT_EQ(english->first("father"), "is\xE4:1");
+    EXPECT_EQ(english->first("china"), "Kiina:2");
+    EXPECT_EQ(english->first("china", '1'), "posliiniastia:1");
+    EXPECT_EQ(english->first("peter", '2'), "Peter:2");
+}
+
+// Phrase headwords whose words begin everyday sentences took them over ("I do not know." gave
+// "Tahdon ei tiedä."); they are left out, and the longer phrases that begin with them stay.
+TEST_F(GeneratedData, EnglishPhraseHeadwordsDoNotTakeOverEverydayWords) {
+    for (const char* headword :
+         {"i do",      "you see", "you know",   "i see",         "that is",  "your mother", "go to",
+          "come from", "come at", "on # table", "under # table", "on earth", "in bed",      "at one",
+          "sleep in",  "go by",   "works",      "looks",         "sat",      "felt",        "found"})
+        EXPECT_EQ(english->lines.count(headword), 0u) << headword;
+    for (const char* headword : {"i don't know", "in bed with", "in two shakes", "at one time", "i know"})
+        EXPECT_EQ(english->lines.count(headword), 1u) << headword;
 }
 
 TEST_F(GeneratedData, ResourceFileHoldsEveryMessageTheProgramShows) {

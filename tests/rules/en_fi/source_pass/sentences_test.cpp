@@ -60,8 +60,9 @@ TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
         // the numeral takes its noun in the partitive into its slot
         {"It was the 19th century.", 5, "18 vuosisataa", 0},
         // the word stage writes the number as a number (class 9, not a noun): the clock time is no
-        // object of the verb, and the noun after it joins its slot in the partitive
-        {"They came at 17 o'clock today.", 5, "klo. 05 t\xE4m\xE4 p\xE4iv\xE4\xE4", 0},
+        // object of the verb, and the adverb after it keeps a slot of its own
+        {"They came at 17 o'clock today.", -1, "klo. 05", 0},
+        {"They came at 17 o'clock today.", -1, "t\xE4n\xE4\xE4n", 0},
     };
     BuiltDataEngine t;
     for (const Row& r : rows) {
