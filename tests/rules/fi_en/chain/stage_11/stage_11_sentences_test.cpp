@@ -27,8 +27,24 @@ TEST(Stage11SentencesTest, APendingPrepositionGoesInFrontOfItsNoun) {
     EXPECT_EQ(p.TranslateFinnish("H\xE4n on talossa."), "he is in the house.");
 }
 
-// Stages 8-10 are not built: the name reaches the last stage still in small letters.
-TEST(Stage11SentencesTest, DISABLED_APendingPrepositionBeforeANameTakesNoArticle) {
+TEST(Stage11SentencesTest, APendingPrepositionBeforeANameTakesNoArticle) {
+    const char* const rows[] = {
+        "H\xE4n on Helsingiss\xE4 nyt.",
+        "H\xE4n asuu Helsingiss\xE4.",
+    };
+    BuiltProgram p;
+    for (const char* text : rows) {
+        SCOPED_TRACE(text);
+        const std::string got = p.TranslateFinnish(text);
+        EXPECT_NE(got.find("in helsinki"), std::string::npos) << got;
+        EXPECT_EQ(got.find("the helsinki"), std::string::npos) << got;
+    }
+}
+
+// Disabled: the rules give "he is in the helsinki.". A name that ends its sentence is not
+// counted as a first mention (only a word followed by a blank is), and the third stage then puts
+// "the" between a pending preposition and any word after a consumed slot, a name too.
+TEST(Stage11SentencesTest, DISABLED_APendingPrepositionBeforeASentenceFinalNameTakesNoArticle) {
     BuiltProgram p;
     EXPECT_NE(p.TranslateFinnish("H\xE4n on Helsingiss\xE4.").find("in helsinki"), std::string::npos);
 }
