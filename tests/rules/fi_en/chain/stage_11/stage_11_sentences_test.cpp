@@ -27,8 +27,11 @@ TEST(Stage11SentencesTest, APendingPrepositionGoesInFrontOfItsNoun) {
     EXPECT_EQ(p.TranslateFinnish("H\xE4n on talossa."), "he is in the house.");
 }
 
+// A name takes no article after its preposition, also where it ends the sentence (and so is not
+// counted as a first mention).
 TEST(Stage11SentencesTest, APendingPrepositionBeforeANameTakesNoArticle) {
     const char* const rows[] = {
+        "H\xE4n on Helsingiss\xE4.",
         "H\xE4n on Helsingiss\xE4 nyt.",
         "H\xE4n asuu Helsingiss\xE4.",
     };
@@ -39,14 +42,6 @@ TEST(Stage11SentencesTest, APendingPrepositionBeforeANameTakesNoArticle) {
         EXPECT_NE(got.find("in helsinki"), std::string::npos) << got;
         EXPECT_EQ(got.find("the helsinki"), std::string::npos) << got;
     }
-}
-
-// Disabled: the rules give "he is in the helsinki.". A name that ends its sentence is not
-// counted as a first mention (only a word followed by a blank is), and the third stage then puts
-// "the" between a pending preposition and any word after a consumed slot, a name too.
-TEST(Stage11SentencesTest, DISABLED_APendingPrepositionBeforeASentenceFinalNameTakesNoArticle) {
-    BuiltProgram p;
-    EXPECT_NE(p.TranslateFinnish("H\xE4n on Helsingiss\xE4.").find("in helsinki"), std::string::npos);
 }
 
 } // namespace
