@@ -54,7 +54,8 @@ TEST(ChainSentencesTest, DISABLED_APossessorAndItsNounInNsaBeforeOnAreTheSubject
 
 // Disabled: the rules give "between the work j\xE4i.". The word stage leaves "j\xE4i" (the past of
 // "j\xE4\xE4d\xE4") untranslated, a noun for the rules, and "kesken" after a noun is the postposition
-// "between"; only after a verb does a rule take it for "in the middle of".
+// "between". After a known verb the second stage completes "between" at the sentence's end
+// ("peli loppui kesken": "game ended between."), before the ninth stage's "in the middle of".
 TEST(ChainSentencesTest, DISABLED_JaiKeskenIsLeftUnfinished) {
     BuiltProgram p;
     const std::string got = p.TranslateFinnish("Ty\xF6 j\xE4i kesken.");
