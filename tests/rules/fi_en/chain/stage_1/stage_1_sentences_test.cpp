@@ -50,8 +50,8 @@ class BuiltProgram {
 // which the next stage records as the sentence's auxiliary, the first stage gives no article.)
 TEST(Stage1SentencesTest, BuiltDataGiveArticlesByFirstMention) {
     BuiltProgram p;
-    // (The question word's held "does" that the third stage gives the second clause is not what
-    // this shows.)
+    // (The "does" that the third stage holds for the second clause's question word is dropped
+    // before "is"; that is not what this shows.)
     const std::string got = p.TranslateFinnish("Mik\xE4 talo on t\xE4m\xE4 ja mik\xE4 talo on iso?");
     EXPECT_EQ(got.rfind("What a house is this and what the house ", 0), 0u) << got;
 }
