@@ -124,6 +124,13 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         SetW(e, i - 2, "parent");
         SetCode(e, i - 2, "01");
     }
+    // A held "does" of a question before a form of "be" or a modal: English takes no "does"
+    // there ("what house is big"), so it is dropped rather than written after the noun.
+    if (e.WordClass > 2 && LastCodeIs(e, "01") && InList(" do does did ", e.HeldVerb) &&
+        InList(" is are was were can could would should ", w())) {
+        e.HeldPhrase = "";
+        e.HeldVerb = "";
+    }
     // A held verb follows its noun.
     if (e.WordClass > 2 && LastCodeIs(e, "01") && !e.HeldVerb.empty() && i > 2) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldVerb; });

@@ -123,8 +123,9 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         }
     }
     if (w() == kSplitNegations[1].text) return SplitOffNot(e, kSplitNegations[1]);
-    // A clause ends: the negation has been used.
-    if (S(e, j() + 1) != " "sv && v.NegationPos > 0) {
+    // A clause ends after the negation has been used. The verb it negates may end the clause
+    // itself: the negation is still to be made for it, so its code stays.
+    if (S(e, j() + 1) != " "sv && v.NegationPos > 0 && e.WordClass != 3) {
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
     }

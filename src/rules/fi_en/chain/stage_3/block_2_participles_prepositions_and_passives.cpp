@@ -225,11 +225,12 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // The pending preposition after a consumed slot: with the article ("a" at a first mention).
+    // A name (a capital letter first) takes none, whether it is mentioned for the first time or not.
     if (LastCodeIs(e, "88") && e.WordClass < 3 && !e.PendingWord.empty()) {
         if (e.FirstMentionFlag == 1)
             Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         else
-            v.ArticleText = "the";
+            v.ArticleText = BeginsLower(w()) ? "the" : "";
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + v.ArticleText + " " + w());
         EmitCode(e, "01");

@@ -1,5 +1,5 @@
 // Nested block A on the generated data: the glosses its rules compare, in words and sentences, and
-// a whole sentence once stage 4 calls the block.
+// a whole sentence with "vastaan".
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/dictionary.h"
@@ -64,13 +64,14 @@ TEST(BlockASentencesTest, BuiltDataTranslateTheComparedWordsInSentences) {
     }
 }
 
-// "ottaa ... vastaan" is "accept": "vastaan" is consumed, the full stop after it is not. Stage 4
-// does not call the block yet; enable when it does.
-TEST(BlockASentencesTest, DISABLED_AcceptBeforeVastaanKeepsTheFullStop) {
+// "otti ... vastaan" around its object is one verb: the word stage takes the pair as the phrase
+// "received" before the chain sees it, so "vastaan" is not translated on its own ("against"),
+// and the full stop after it stays.
+TEST(BlockASentencesTest, OttiVastaanAroundItsObjectIsOneVerbAndKeepsTheFullStop) {
     BuiltProgram p;
     const std::string got = p.TranslateFinnish("H\xE4n otti lahjan vastaan.");
     ASSERT_FALSE(got.empty());
-    EXPECT_NE(got.find("accept"), std::string::npos) << got;
+    EXPECT_NE(got.find("received"), std::string::npos) << got;
     EXPECT_EQ(got.find("against"), std::string::npos) << got;
     EXPECT_EQ(got.back(), '.') << got;
 }

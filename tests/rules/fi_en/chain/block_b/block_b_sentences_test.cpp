@@ -36,8 +36,11 @@ TEST(BlockBSentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
 }
 
 // "voi" in a question that opens with a question word: "what can he", the "voi" itself emptied.
+// Disabled: the rules give "do you know, what does he can do?". The block's rule sits on the
+// question word, but the fourth stage completes "what" (as an adverbial, code "88") before the
+// seventh stage calls the block; the third stage has meanwhile held "does" for the question word,
+// which the fifth stage writes after it, and the first stage ends "can" as a modal.
 TEST(BlockBSentencesTest, DISABLED_BuiltDataPutCanAfterTheQuestionWord) {
-    // Waits for stages 2 to 7 of the chain: until they land, no word reaches the block.
     BuiltProgram p;
     EXPECT_NE(p.TranslateFinnish("Tied\xE4tk\xF6, mit\xE4 h\xE4n voi tehd\xE4?").find("what can he"),
               std::string::npos);

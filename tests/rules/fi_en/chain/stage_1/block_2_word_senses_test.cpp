@@ -62,6 +62,75 @@ TEST(Stage1WordSensesTest, ATrailingIsBecomesAWordOfItsOwn) {
     });
 }
 
+// A question's held "does" goes after the noun before a verb, but not before a form of "be" or a
+// modal, where English has none: there it is dropped.
+TEST(Stage1WordSensesTest, AHeldDoesFollowsItsNounButNotBeforeBeOrAModal) {
+    const auto held_does = [](Engine& e) { e.HeldVerb = "does"; };
+    const auto nothing_held = [](const Engine& e) {
+        EXPECT_EQ(e.HeldVerb, "");
+        EXPECT_EQ(e.HeldPhrase, "");
+    };
+    Expect({
+        {"before a verb: after the noun",
+         {.source = {"mit\xE4", "poika", "sy\xF6"},
+          .english = {"what", "the boy", "eat"},
+          .codes = "8801",
+          .word_class = 3},
+         "eat",
+         "8801",
+         false,
+         0,
+         {{3, "the boy does"}},
+         {},
+         0,
+         -1,
+         -1,
+         -1,
+         "",
+         false,
+         held_does,
+         nothing_held},
+        {"before \"is\": dropped",
+         {.source = {"mik\xE4", "talo", "on"},
+          .english = {"what", "the house", "is"},
+          .codes = "8801",
+          .word_class = 3},
+         "is",
+         "8801",
+         false,
+         0,
+         {{3, "the house"}},
+         {},
+         0,
+         -1,
+         -1,
+         -1,
+         "",
+         false,
+         held_does,
+         nothing_held},
+        {"before \"can\": dropped",
+         {.source = {"mit\xE4", "poika", "voi"},
+          .english = {"what", "the boy", "can"},
+          .codes = "8801",
+          .word_class = 3},
+         "can",
+         "8801",
+         false,
+         0,
+         {{3, "the boy"}},
+         {},
+         0,
+         -1,
+         -1,
+         -1,
+         "",
+         false,
+         held_does,
+         nothing_held},
+    });
+}
+
 TEST(Stage1WordSensesTest, MonthsAndYears) {
     Expect({
         {"\"tammi- ja helmikuussa\": \"january and\", the driver goes on after \"ja\"",

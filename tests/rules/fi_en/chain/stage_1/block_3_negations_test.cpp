@@ -74,6 +74,56 @@ TEST(Stage1NegationsTest, NegationsSplitAndConsumed) {
     });
 }
 
+// A clause's end retires the sentence's negation only when the word that ends it is not the
+// negated verb itself: a sentence-final "ei mene" still needs the negation for "does not".
+TEST(Stage1NegationsTest, AClauseEndRetiresTheNegationButNotBeforeItsVerb) {
+    Expect({
+        {"the negated verb ends the clause: the negation keeps its code",
+         {.source = {"poika", "ei", "mene"},
+          .english = {"boy", "no", "go"},
+          .codes = "0178",
+          .word_class = 3},
+         "go",
+         "0178",
+         false,
+         0,
+         {{3, "no"}},
+         {},
+         0,
+         -1,
+         3},
+        {"a word after the verb ends the clause: the negation is used up",
+         {.source = {"poika", "ei", "mene", "kotiin"},
+          .english = {"boy", "does not", "go", "home"},
+          .codes = "017803",
+          .word_class = 8},
+         "home",
+         "018803",
+         false,
+         0,
+         {},
+         {},
+         0,
+         -1,
+         3},
+        {"inside the clause the negation stays for the verb to come",
+         {.source = {"poika", "ei", "kotona", "ole"},
+          .index = 3,
+          .english = {"boy", "no", "home"},
+          .codes = "0178",
+          .word_class = 8},
+         "home",
+         "0178",
+         false,
+         0,
+         {},
+         {},
+         0,
+         -1,
+         3},
+    });
+}
+
 // An auxiliary left alone at a clause's end is consumed, unless a verb followed it: "95" then
 // "03" counted at code boundaries only, never across two codes.
 TEST(Stage1NegationsTest, AnAuxiliaryAtAClauseEndIsTestedAtCodeBoundaries) {

@@ -141,6 +141,49 @@ TEST(Stage1AgreementTest, ClassesAndCase) {
     });
 }
 
+// "do" becomes "does" for a singular subject only: an infinitive after a modal and a plural in
+// -vat/-v\xE4t keep "do".
+TEST(Stage1AgreementTest, DoTakesTheThirdPersonOnlyForASingularPresent) {
+    Expect({
+        {"a singular present: \"does\"",
+         {.source = {"h\xE4n", "tekee"}, .english = {"he", "do"}, .codes = "29", .word_class = 3},
+         "does",
+         "29",
+         false},
+        {"the infinitive after \"can\"",
+         {.source = {"h\xE4n", "voi", "tehd\xE4"},
+          .english = {"he", "can", "do"},
+          .codes = "2903",
+          .word_class = 3},
+         "do",
+         "2903",
+         false},
+        {"the infinitive after \"should\"",
+         {.source = {"h\xE4n", "pit\xE4isi", "tehd\xE4"},
+          .english = {"he", "should", "do"},
+          .codes = "2903",
+          .word_class = 3},
+         "do",
+         "2903",
+         false},
+        {"a plural in -v\xE4t",
+         {.source = {"he", "tekev\xE4t"}, .english = {"they", "do"}, .codes = "29", .word_class = 3},
+         "do",
+         "29",
+         false,
+         0,
+         {},
+         {},
+         0,
+         -1,
+         -1,
+         -1,
+         "",
+         false,
+         [](Engine& e) { e.PluralVerbEndingFlag = 1; }},
+    });
+}
+
 TEST(Stage1AgreementTest, SetPhrasesAndYears) {
     Expect({
         {"\"after which\": consumed",

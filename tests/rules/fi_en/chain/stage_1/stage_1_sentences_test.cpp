@@ -50,8 +50,8 @@ class BuiltProgram {
 // which the next stage records as the sentence's auxiliary, the first stage gives no article.)
 TEST(Stage1SentencesTest, BuiltDataGiveArticlesByFirstMention) {
     BuiltProgram p;
-    // (The question word's held "does" that the third stage gives the second clause is not what
-    // this shows.)
+    // (The "does" that the third stage holds for the second clause's question word is dropped
+    // before "is"; that is not what this shows.)
     const std::string got = p.TranslateFinnish("Mik\xE4 talo on t\xE4m\xE4 ja mik\xE4 talo on iso?");
     EXPECT_EQ(got.rfind("What a house is this and what the house ", 0), 0u) << got;
 }
@@ -78,6 +78,46 @@ TEST(Stage1SentencesTest, BuiltDataReachTheNegationRules) {
 }
 
 // The rules compare these glosses; the lexicon gives them first.
+// The "does" that a question word holds back goes after the noun before a main verb, and not
+// before "is" or a modal.
+TEST(Stage1SentencesTest, AQuestionsHeldDoesStaysOutOfBeAndModalGroups) {
+    struct Row {
+        const char* text;
+        const char* contains;
+    };
+    const Row rows[] = {
+        {"Mik\xE4 talo on t\xE4m\xE4 ja mik\xE4 talo on iso?", "what the house is big?"},
+        {"Tied\xE4tk\xF6, mik\xE4 talo on iso?", "house is big?"},
+        {"Tied\xE4tk\xF6, miss\xE4 talo on?", "house is?"},
+        {"Tied\xE4tk\xF6, mit\xE4 poika sy\xF6?", "boy does eat?"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+        EXPECT_EQ(got.find("does is"), std::string::npos) << got;
+    }
+}
+
+// "do" takes the third person only for a singular present.
+TEST(Stage1SentencesTest, DoKeepsItsBaseFormAfterAModalAndInThePlural) {
+    struct Row {
+        const char* finnish;
+        const char* english;
+    };
+    const Row rows[] = {
+        {"H\xE4n voi tehd\xE4.", "He can do."},
+        {"He tekev\xE4t sen.", "They do it."},
+        {"H\xE4n tekee ty\xF6t\xE4.", "He does the work."},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.finnish);
+        EXPECT_EQ(p.TranslateFinnish(r.finnish), r.english);
+    }
+}
+
 TEST(Stage1SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     struct Row {
         const char* word;

@@ -27,10 +27,21 @@ TEST(Stage11SentencesTest, APendingPrepositionGoesInFrontOfItsNoun) {
     EXPECT_EQ(p.TranslateFinnish("H\xE4n on talossa."), "he is in the house.");
 }
 
-// Stages 8-10 are not built: the name reaches the last stage still in small letters.
-TEST(Stage11SentencesTest, DISABLED_APendingPrepositionBeforeANameTakesNoArticle) {
+// A name takes no article after its preposition, also where it ends the sentence (and so is not
+// counted as a first mention).
+TEST(Stage11SentencesTest, APendingPrepositionBeforeANameTakesNoArticle) {
+    const char* const rows[] = {
+        "H\xE4n on Helsingiss\xE4.",
+        "H\xE4n on Helsingiss\xE4 nyt.",
+        "H\xE4n asuu Helsingiss\xE4.",
+    };
     BuiltProgram p;
-    EXPECT_NE(p.TranslateFinnish("H\xE4n on Helsingiss\xE4.").find("in helsinki"), std::string::npos);
+    for (const char* text : rows) {
+        SCOPED_TRACE(text);
+        const std::string got = p.TranslateFinnish(text);
+        EXPECT_NE(got.find("in helsinki"), std::string::npos) << got;
+        EXPECT_EQ(got.find("the helsinki"), std::string::npos) << got;
+    }
 }
 
 } // namespace

@@ -34,8 +34,8 @@ TEST(Stage5SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     }
 }
 
-// Waits: the earlier stages complete these words before the fifth stage's rules see them.
-TEST(Stage5SentencesTest, DISABLED_BuiltDataReachTheFifthStage) {
+// The fifth stage's phrases in whole sentences.
+TEST(Stage5SentencesTest, BuiltDataReachTheFifthStage) {
     struct Row {
         const char* text;
         const char* contains; // lower case
@@ -48,8 +48,6 @@ TEST(Stage5SentencesTest, DISABLED_BuiltDataReachTheFifthStage) {
         {"H\xE4n on kirjoittanut kirjeen.", "has written"},
         // The owner in -lla and "on".
         {"Talolla on katto.", "house has"},
-        // A month with "lopulle" and "saakka".
-        {"Se on auki kes\xE4kuun lopulle saakka.", "until the end of june"},
         // A number and a genitive "per cent".
         {"Hinta nousi 10 prosentin verran.", "10 per cent"},
         // "them" before a noun, repaired to "their" in the finished sentence.
@@ -61,6 +59,15 @@ TEST(Stage5SentencesTest, DISABLED_BuiltDataReachTheFifthStage) {
         const std::string got = p.TranslateFinnish(r.text);
         EXPECT_NE(got.find(r.contains), std::string::npos) << got;
     }
+}
+
+// Disabled: the rules give "it is auki to the june end until.". The fifth stage's rule sits on the
+// month word and reads "lopulle" and "saakka" after it, but the second stage completes a month in
+// the genitive first, and the third joins the pending "to" of "lopulle" with its article.
+TEST(Stage5SentencesTest, DISABLED_AMonthBeforeLopulleSaakkaIsUntilTheEndOf) {
+    BuiltProgram p;
+    const std::string got = p.TranslateFinnish("Se on auki kes\xE4kuun lopulle saakka.");
+    EXPECT_NE(got.find("until the end of june"), std::string::npos) << got;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // Whole sentences through the main window's translation on the built data, for the phrases the
-// sixth stage builds. Disabled until the stages before it are built: the stand-ins of stages 2 to
-// 5 end every word, so nothing reaches the sixth stage in a whole run yet.
+// sixth stage builds, and for those that earlier stages complete before it sees them.
 #include "support/built_program.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +9,18 @@
 namespace ombrix::testing {
 namespace {
 
-// Waits: in whole runs the earlier stages complete these words before the sixth stage sees them.
-TEST(Stage6SentencesTest, DISABLED_BuiltDataGiveTheSixthStagesPhrases) {
+// "ei voi" before an infinitive is "cannot".
+TEST(Stage6SentencesTest, ANegatedVoiIsCannot) {
+    BuiltProgram p;
+    const std::string got = p.TranslateFinnish("H\xE4n ei voi tulla.");
+    EXPECT_NE(got.find("cannot"), std::string::npos) << got;
+}
+
+// Disabled: the sixth stage's rules for these phrases never see their words. The first stage
+// completes an adverbial headed by a preposition ("in addition", no comma after it: "in addition
+// he fire home.") and a numeral in the genitive before "aikaan" ("time the three, he fire
+// home."), and a decade in "-luvun" ("house was built of the 1990's ends.").
+TEST(Stage6SentencesTest, DISABLED_PhrasesThatEarlierStagesCompleteFirst) {
     struct Row {
         const char* text;
         const char* contains; // lower case
@@ -21,7 +30,6 @@ TEST(Stage6SentencesTest, DISABLED_BuiltDataGiveTheSixthStagesPhrases) {
         {"Lis\xE4ksi h\xE4n tuli kotiin.", "in addition, he"},
         {"Kolmen aikaan h\xE4n tuli kotiin.", "at about three"},
         {"Talo rakennettiin 1990-luvun lopulta.", "at the end of the 1990s"},
-        {"H\xE4n ei voi tulla.", "cannot"},
     };
     BuiltProgram p;
     for (const Row& r : rows) {
@@ -31,7 +39,8 @@ TEST(Stage6SentencesTest, DISABLED_BuiltDataGiveTheSixthStagesPhrases) {
     }
 }
 
-// Waits: in whole runs "myi" is completed before the sell-out rule sees it.
+// Disabled: the rules give "he myi all to the end.". The word stage leaves "myi" (the past of
+// "myydä") untranslated, so the sell-out rule, which looks for "sell", never fires.
 TEST(Stage6SentencesTest, DISABLED_SellOutKeepsTheFullStop) {
     // "myydä ... loppuun" is "sell out"; "loppuun" leaves the sentence, the full stop stays.
     BuiltProgram p;

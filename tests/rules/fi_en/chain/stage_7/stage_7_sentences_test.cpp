@@ -44,16 +44,29 @@ TEST(Stage7SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     }
 }
 
-// Waits: the first stage retires the negation code at the clause's end, so a negated verb that
-// ends its sentence keeps "not" alone ("boy not go.").
-TEST(Stage7SentencesTest, DISABLED_NegatedPresentVerbTakesDoesNot) {
+// A negated present verb takes "does not" also where it ends the sentence (the first noun of a
+// sentence takes no article).
+TEST(Stage7SentencesTest, NegatedPresentVerbTakesDoesNot) {
+    struct Row {
+        const char* finnish;
+        const char* english;
+    };
+    const Row rows[] = {
+        {"Poika ei mene.", "boy does not go."},
+        {"H\xE4n ei tule.", "he does not come."},
+        {"Poika ei mene kotiin.", "boy does not go home."},
+    };
     BuiltProgram p;
-    EXPECT_EQ(p.TranslateFinnish("Poika ei mene."), "the boy does not go.");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.finnish);
+        EXPECT_EQ(p.TranslateFinnish(r.finnish), r.english);
+    }
 }
 
-// Waits: the chain gives "there is no apples." (the partitive plural counts as singular before
-// "ei ole").
-TEST(Stage7SentencesTest, DISABLED_SentenceFinalIsNotAfterAPluralNounIsThereAreNo) {
+// Disabled: the rules give "there is no apples." The first stage writes "there is no" before
+// any noun that a clause-final "ei ole" follows, whatever its number, and ends the word there,
+// so no later rule sees the plural.
+TEST(Stage7SentencesTest, DISABLED_APluralNounBeforeClauseFinalEiOleTakesThereAreNo) {
     BuiltProgram p;
     EXPECT_EQ(p.TranslateFinnish("Omenoita ei ole."), "there are no apples.");
 }

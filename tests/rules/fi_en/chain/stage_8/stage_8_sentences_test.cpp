@@ -29,8 +29,8 @@ TEST(Stage8SentencesTest, KovinBeforeAnAdjectiveIsVery) {
     EXPECT_NE(english.find("very tired"), std::string::npos) << english;
 }
 
-// Waits for stage 5: it completes "h\xE4n" with its pronoun code, so the word never reaches this
-// stage's "will" after the question word (today "when he is coming?").
+// Disabled: the rules give "when he is coming?". The fifth stage ends every subject pronoun with
+// its pronoun code, so "h\xE4n" never reaches this stage's "will" after the question word.
 TEST(Stage8SentencesTest, DISABLED_AQuestionWordBeforeAPronounTakesWill) {
     BuiltProgram p;
     const std::string english = p.TranslateFinnish("Milloin h\xE4n tulee?");

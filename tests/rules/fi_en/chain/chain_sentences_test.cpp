@@ -1,0 +1,95 @@
+// Whole sentences through the whole Finnish-to-English chain on the generated data, where the
+// stages meet: what the stages give together, and (disabled) what they do not give yet.
+#include "support/built_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+// The "does" that a question word holds back is never written before "is" or a modal, and a
+// "do" after a modal keeps its base form.
+TEST(ChainSentencesTest, QuestionsTakeNoDoesBeforeBeOrAModal) {
+    struct Row {
+        const char* text;
+        const char* contains; // lower case
+    };
+    const Row rows[] = {
+        {"Mik\xE4 talo on iso?", "house is big?"},
+        {"Ja mik\xE4 talo on iso?", "house is big?"},
+        {"Tied\xE4tk\xF6, mit\xE4 h\xE4n voi tehd\xE4?", "he can do?"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+        EXPECT_EQ(got.find("does is"), std::string::npos) << got;
+        EXPECT_EQ(got.find("can does"), std::string::npos) << got;
+    }
+}
+
+// Disabled: the rules give "what a house is big?". "Mik\xE4" before a noun is the question word
+// "what" for every stage, and the first stage gives the noun after it "a" at its first mention.
+TEST(ChainSentencesTest, DISABLED_MikaBeforeANounIsWhich) {
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateFinnish("Mik\xE4 talo on iso?"), "which house is big?");
+}
+
+TEST(ChainSentencesTest, APossessorAndItsNounBeforeOnAreTheSubject) {
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateFinnish("H\xE4nen auto on uusi."), "his car is new.");
+}
+
+// Disabled: the rules give "his car to be new.". The first stage takes a noun in -nsa after the
+// consumed "h\xE4nen" for a genitive attribute (tag "g1"), and the second stage's infinitive after
+// a genitive then takes "on", a headword of its own and so "in its dictionary form", for an
+// infinitive: "to is", repaired to "to be".
+TEST(ChainSentencesTest, DISABLED_APossessorAndItsNounInNsaBeforeOnAreTheSubject) {
+    BuiltProgram p;
+    EXPECT_EQ(p.TranslateFinnish("H\xE4nen autonsa on uusi."), "his car is new.");
+}
+
+// Disabled: the rules give "between the work j\xE4i.". The word stage leaves "j\xE4i" (the past of
+// "j\xE4\xE4d\xE4") untranslated, a noun for the rules, and "kesken" after a noun is the postposition
+// "between". After a known verb the second stage completes "between" at the sentence's end
+// ("peli loppui kesken": "game ended between."), before the ninth stage's "in the middle of".
+TEST(ChainSentencesTest, DISABLED_JaiKeskenIsLeftUnfinished) {
+    BuiltProgram p;
+    const std::string got = p.TranslateFinnish("Ty\xF6 j\xE4i kesken.");
+    EXPECT_EQ(got.find("between"), std::string::npos) << got;
+    EXPECT_EQ(got.find("j\xE4i"), std::string::npos) << got;
+}
+
+// Disabled: the rules give "in the house is car and bicycle.". No rule of the chain turns an
+// inessive, "on" and the noun after it into "there is"; the hyphenated pair itself comes out as
+// "car and bicycle".
+TEST(ChainSentencesTest, DISABLED_AnInessiveBeforeOnTakesThereIs) {
+    BuiltProgram p;
+    const std::string got = p.TranslateFinnish("Talossa on auto- ja polkupy\xF6r\xE4.");
+    EXPECT_NE(got.find("car and bicycle"), std::string::npos) << got;
+    EXPECT_NE(got.find("there is"), std::string::npos) << got;
+}
+
+// Disabled: the rules give "fire" for "tuli" in all of these. The word stage finds "tuli" as the
+// noun "fire" in the dictionary, so the inflection analysis, whose rule reads "tuli" after a noun
+// as the past of "tulla", never sees it, and no stage of the chain reads "fire" as a verb.
+TEST(ChainSentencesTest, DISABLED_TuliAfterItsSubjectIsCame) {
+    const char* const rows[] = {
+        "Se tuli talosta.",
+        "Poika tuli kotiin.",
+        "Lis\xE4ksi h\xE4n tuli kotiin.",
+    };
+    BuiltProgram p;
+    for (const char* text : rows) {
+        SCOPED_TRACE(text);
+        const std::string got = p.TranslateFinnish(text);
+        EXPECT_NE(got.find("came"), std::string::npos) << got;
+        EXPECT_EQ(got.find("fire"), std::string::npos) << got;
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing
