@@ -139,6 +139,11 @@ Composed Compose_Nominal(const Tables& t, const std::string& word) {
             c.slot[k] = h >= pos + skip ? p.substr(pos + skip, h - pos - skip) : "";
             pos = h + 1;
         }
+        // a word of front and neutral vowels only takes front tails
+        if (low.find_first_of("aou") == std::string::npos && low.find_first_of("ei\xE4\xF6y") != std::string::npos)
+            for (int k = 1; k <= 9; ++k)
+                for (char& ch : c.slot[k])
+                    ch = ch == 'a' ? '\xE4' : ch == 'o' ? '\xF6' : ch == 'u' ? 'y' : ch;
     }
     if (!c.slot[1].empty()) {
         c.slot[5] = c.slot[1].substr(0, c.slot[1].size() - 1);
@@ -191,7 +196,10 @@ Composed Compose_Verb(const Tables& t, const std::string& verb) {
         match = t.verb_paradigms.find("/" + Right(low, n) + "#");
         if (match != std::string::npos) c.cut = static_cast<int>(n);
     }
-    if (match == std::string::npos) return c;
+    if (match == std::string::npos) {
+        c.cut = 0; // the program leaves a verb without parts whole
+        return c;
+    }
     c.matched = true;
     size_t pos = match + c.cut + 2;
     for (int k = 1; k <= 6; ++k) {

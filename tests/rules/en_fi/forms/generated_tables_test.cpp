@@ -176,7 +176,7 @@ TEST(GeneratedTables, WholeWordOverridesMeetTheirCut) {
                   {"viisi", 6, "viitei"},
                   {"viisi", 7, "viit\xE4"},
                   {"veli", 5, "velje"},
-                  {"veli", 6, "veljie"},
+                  {"veli", 6, "velji"},
                   {"isi", 1, "isin"},
                   {"isi", 4, "iseja"},
                   {"isi", 9, "iseihin"},
