@@ -147,7 +147,7 @@ const std::vector<Reading>& Analyser::Analyse(const Word& form) {
 }
 
 static bool Nominal_Class(const std::string& c) {
-    return c == "nimisana" || c == "laatusana" || c == "nimisana_laatusana";
+    return c == "nimisana" || c == "laatusana" || c == "nimisana_laatusana" || c == "paikannimi";
 }
 
 static bool Plain(const Reading& r) {

@@ -1,6 +1,7 @@
 // Derives the Finnish grammar sections from the FreeDict headwords with libvoikko and writes them.
 #include "common_words.h"
 #include "grammar_sections.h"
+#include "override_cuts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -47,7 +48,10 @@ int main(int argc, char** argv) {
     const std::vector<Word> common_verbs = Most_Frequent(probe, words, counts, WordKind::Verb, kTableWords);
     const std::vector<Word> common_nominals =
         Most_Frequent(probe, words, counts, WordKind::Nominal, kTableWords);
-    std::vector<Entry> entries = Derive_Entries(words, threads);
+    std::vector<Word> derived = words;
+    for (const char32_t* name : kOverrideNames)
+        derived.push_back(name);
+    std::vector<Entry> entries = Derive_Entries(derived, threads);
     int nominals = 0, verbs = 0, complete_n = 0, complete_v = 0;
     for (const Entry& e : entries) {
         if (e.kind == WordKind::Nominal) ++nominals, complete_n += Complete(e.nominal);

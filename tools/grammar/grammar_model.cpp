@@ -196,10 +196,7 @@ Composed Compose_Verb(const Tables& t, const std::string& verb) {
         match = t.verb_paradigms.find("/" + Right(low, n) + "#");
         if (match != std::string::npos) c.cut = static_cast<int>(n);
     }
-    if (match == std::string::npos) {
-        c.cut = 0; // the program leaves a verb without parts whole
-        return c;
-    }
+    if (match == std::string::npos) return c;
     c.matched = true;
     size_t pos = match + c.cut + 2;
     for (int k = 1; k <= 6; ++k) {

@@ -164,10 +164,14 @@ const int kNounRange[11][2] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 5},
                                {1, 6}, {1, 6}, {3, 8}, {3, 9}, {2, 6}};
 const int kVerbRange[7][2] = {{0, 0}, {1, 4}, {1, 5}, {1, 9}, {1, 7}, {1, 7}, {1, 7}};
 
-std::vector<std::string> Rule_Lines(const std::map<Rule, int>& rules) {
+// Rules with the same tail stand together: those a common verb needs first (the search takes the
+// first dictionary verb a rule reaches), then the most frequent.
+std::vector<std::string> Rule_Lines(const std::map<Rule, int>& rules, const std::set<Rule>& needed = {}) {
     std::vector<std::pair<Rule, int>> list(rules.begin(), rules.end());
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+    std::sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
         if (a.first.tail != b.first.tail) return a.first.tail < b.first.tail;
+        const bool na = needed.count(a.first) > 0, nb = needed.count(b.first) > 0;
+        if (na != nb) return na;
         if (a.second != b.second) return a.second > b.second;
         return a.first.replacement < b.first.replacement;
     });
@@ -657,7 +661,7 @@ Sections Build_Sections(const std::vector<Entry>& entries, const std::vector<Wor
             Tables t;
             int section = verb ? 18 + c : 8 + c;
             std::string rules(verb ? kBuiltInVerbRules[c] : kBuiltInNounRules[c]);
-            for (const std::string& line : Rule_Lines(counts))
+            for (const std::string& line : Rule_Lines(counts, needed))
                 rules += line;
             (verb ? t.verb_rules : t.noun_rules)[c] = rules;
             std::map<Rule, int> score;
@@ -678,7 +682,7 @@ Sections Build_Sections(const std::vector<Entry>& entries, const std::vector<Wor
             }
             for (const auto& [r, v] : score)
                 if (v < 0 && !needed.count(r)) counts.erase(r);
-            s[section] = Rule_Lines(counts);
+            s[section] = Rule_Lines(counts, needed);
             Close(s[section], "***");
         }
     }

@@ -104,15 +104,8 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     }
     // An English -s form: the third person singular lengthens the last vowel (puhua -> puhuu)
     if (e.PluralFlag > 0) {
-        // from the verb's table where the fill gives it parts (menee, tekee, saa)
-        int parts = kVerbParts;
-        std::string filled = verb;
-        Fill_Finnish_Inflection_Table(e, parts, filled);
         const std::string first = Left(Right(verb, 2), 1);
-        if (!e.InflectionTable.get(1).empty())
-            assign(verb, [&] { return Present_Person_Form(e, filled, ""); });
-        else if (InStr(kFinnishVowels, first) > 0)
-            attempt([&] { MidSet(verb, Len(verb), 1, first); });
+        if (InStr(kFinnishVowels, first) > 0) attempt([&] { MidSet(verb, Len(verb), 1, first); });
         if (!rest.empty()) verb = verb + " " + rest;
         FiredFlag = 1;
         return;
@@ -138,14 +131,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
             break;
         }
         if (ending == "vat" && front_vowels) ending = "v\xE4t";
-        if (!assign(verb, [&] {
-                return (e.Tense == 0 ? Present_Person_Form(e, verb, ending) : Past_Person_Form(e, verb, ending)) +
-                       rest;
-            }))
-            verb = as_it_came;
-        e.ClassCodes += "03";
-        FiredFlag = 1;
-        return;
+        return complete(e.Tense == 0 ? 1 : 2, ending);
     }
     // The perfect after an auxiliary
     if (e.Tense > 0 && e.WordClass == 3 && e.PendingWord.empty() && LastCodeIs(e, "95")) {
@@ -194,7 +180,10 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     // to + verb: the third infinitive illative (to buy -> ostamaan)
     if (i > 2 && e.Tense == 0 && LastCodeIs(e, "90") && before() == "to") {
         const std::string vowel = Right(verb, 1);
-        if (!assign(verb, [&] { return Strong_Present_Stem(e, verb) + "m" + vowel + vowel + "n" + rest; }))
+        if (!assign(verb, [&] {
+                const std::string participle = Table_Form(e, verb, 4);
+                return Left(participle, Len(participle) - 3) + "m" + vowel + vowel + "n" + rest;
+            }))
             verb = as_it_came;
         e.ClassCodes += "03";
         set_before("");

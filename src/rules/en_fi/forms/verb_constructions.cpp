@@ -65,8 +65,7 @@ std::string Third_Infinitive_Stem(Engine& e, std::string& w) {
     for (std::string_view end : {"ue", "ea", "aa", "\xE4\xE4"})
         if (EndsWith(w, end)) whole_infinitive_less_one();
     std::string stem = w;
-    // the strong grade of the third persons (tekem‰‰n, oppimassa), not the first persons' stem
-    assign(stem, [&] { return finnish_forms::Strong_Present_Stem(e, w); });
+    assign(stem, [&] { return finnish_forms::Table_Form(e, w, 1); });
     return stem;
 }
 

@@ -70,12 +70,6 @@ void Fill_Verb_Parts(Engine& e, const std::string& word) {
     if (RightView(word, 2) == "da") Derive_Passive_Participle(e, "u");
     if (RightView(word, 2) == "d\xE4") Derive_Passive_Participle(e, "y");
     Apply_Rows_Of<kVerbCorrections3>(e, call, word);
-    // A verb that neither the list nor a correction gave any part is left whole: its forms are the
-    // infinitive with the ending, never the infinitive less four letters.
-    bool any = false;
-    for (int k = 1; k <= 7; ++k)
-        any = any || !e.InflectionTable.get(k).empty();
-    if (!any) e.InflectionCut = 0;
 }
 
 } // namespace ombrix::finnish_forms

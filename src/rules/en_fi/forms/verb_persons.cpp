@@ -48,6 +48,8 @@ std::string Strong_Present_Stem(const Engine& e, std::string_view verb) {
 std::string Present_Person_Form(const Engine& e, std::string_view verb, std::string_view ending) {
     const bool third = ending.empty() || ending == "vat" || ending == "v\xE4t";
     if (!third) return Table_Form(e, verb, 1) + std::string(ending);
+    // olla has third persons of their own
+    if (LCaseEquals(verb, "olla")) return ending.empty() ? "on" : "ovat";
     const std::string stem = Strong_Present_Stem(e, verb);
     if (!ending.empty()) return stem + std::string(ending);
     if (stem.empty() || !Is_Vowel(stem.back()) || Ends_Long(stem)) return stem;
