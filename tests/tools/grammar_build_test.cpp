@@ -111,5 +111,31 @@ TEST(GrammarBuild, CommittedRulesFindBaseFormsBack) {
             << r.key;
 }
 
+// The most frequent words keep what they need however rarely the dictionary shows it: a verb's
+// ending rule met once, a nominal's own paradigm where its ending's words mostly take another,
+// and a nominal that is also a verb (panna) gets verb parts.
+TEST(GrammarBuild, CommonWordsKeepTheirRulesAndParadigms) {
+    const std::vector<Word> words = {U"menn\u00e4", U"tulla",   U"puhua",  U"panna",   U"veli",
+                                     U"kirveli",    U"py\u00f6veli", U"puhveli", U"kartveli"};
+    const std::vector<Entry> entries = Derive_Entries(words, 2);
+    const Dictionary d{{"menn\xE4", 3}, {"tulla", 3}, {"puhua", 3}, {"panna", 3}};
+
+    const Tables plain = Load_Tables(Build_Sections(entries));
+    EXPECT_EQ(Find_Verb_Base(plain, d, 1, "mene"), "") << "a rule met once is dropped";
+    EXPECT_EQ(Form("veli", Compose_Nominal(plain, "veli"), 1), "velin") << "the -veli words mostly take velin";
+
+    const Sections common_sections = Build_Sections(entries, {U"menn\u00e4", U"panna"}, {U"veli"});
+    for (const auto& p : Validate_Sections(common_sections))
+        ADD_FAILURE() << p;
+    const Tables common = Load_Tables(common_sections);
+    EXPECT_EQ(Find_Verb_Base(common, d, 1, "mene"), "menn\xE4");
+    EXPECT_EQ(Find_Verb_Base(common, d, 2, "meni"), "menn\xE4");
+    EXPECT_EQ(Form("veli", Compose_Nominal(common, "veli"), 1), "veljen");
+    EXPECT_EQ(Form("kirveli", Compose_Nominal(common, "kirveli"), 1), "kirvelin") << "the others keep theirs";
+    const Composed panna = Compose_Verb(common, "panna");
+    EXPECT_EQ(Form("panna", panna, 1), "pane");
+    EXPECT_EQ(Form("panna", panna, 2), "pani");
+}
+
 } // namespace
 } // namespace ombrix::grammar

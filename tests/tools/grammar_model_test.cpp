@@ -80,8 +80,9 @@ TEST(GrammarModel, PartitiveHarmonyOfNenWords) {
     Tables t = Load_Tables(s);
     EXPECT_EQ(Form("kansainv\xE4linen", Compose_Nominal(t, "kansainv\xE4linen"), 7), "kansainv\xE4list\xE4");
     EXPECT_EQ(Form("hevoinen", Compose_Nominal(t, "hevoinen"), 4), "hevoisia");
-    // no vowel among the examined letters: the tails stay as listed
-    EXPECT_EQ(Form("ihminen", Compose_Nominal(t, "ihminen"), 7), "ihmista");
+    // no vowel among the examined letters: a word of front and neutral vowels only takes front
+    // tails (ihmistä) whatever the list holds
+    EXPECT_EQ(Form("ihminen", Compose_Nominal(t, "ihminen"), 7), "ihmist\xE4");
 }
 
 TEST(GrammarModel, VerbPartsFromTheListAndTheBuiltInEntry) {

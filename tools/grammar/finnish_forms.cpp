@@ -147,7 +147,7 @@ const std::vector<Reading>& Analyser::Analyse(const Word& form) {
 }
 
 static bool Nominal_Class(const std::string& c) {
-    return c == "nimisana" || c == "laatusana" || c == "nimisana_laatusana";
+    return c == "nimisana" || c == "laatusana" || c == "nimisana_laatusana" || c == "paikannimi";
 }
 
 static bool Plain(const Reading& r) {
@@ -165,6 +165,13 @@ WordKind Classify(Analyser& a, const Word& word) {
         if (r.word_class == "teonsana" && r.mood == "A-infinitive") kind = WordKind::Verb;
     }
     return kind;
+}
+
+bool Reads_As_Verb(Analyser& a, const Word& word) {
+    const std::string base = To_Utf8(word);
+    for (const Reading& r : a.Analyse(word))
+        if (r.baseform == base && Plain(r) && r.word_class == "teonsana" && r.mood == "A-infinitive") return true;
+    return false;
 }
 
 bool Front_Harmony(const Word& w) {
@@ -203,6 +210,8 @@ constexpr Grade kGrades[] = {
     {U"k", U"j"},   {U"p", U"v"},   {U"t", U"d"},   {U"k", U"kk"},  {U"p", U"pp"},  {U"t", U"tt"},
     {U"ng", U"nk"}, {U"mm", U"mp"}, {U"ll", U"lt"}, {U"nn", U"nt"}, {U"rr", U"rt"}, {U"lj", U"lk"},
     {U"rj", U"rk"}, {U"v", U"p"},   {U"d", U"t"},   {U"j", U"k"},   {U"v", U"k"},
+    // the j that veli takes before its endings (veljen, veljiä)
+    {U"l", U"lj"},
 };
 } // namespace
 
@@ -394,9 +403,10 @@ Word Derive_Essive(Analyser& a, const Word& word) {
 static const std::vector<std::u32string> kVerbEndings[6] = {
     {U"", U"e", U"A", U"i", U"AA", U"se", U"kse", U"ne", U"ene", U"tse", U"OA", U"UA", U"ee", U"Ane", U"le",
      U"re"},
-    {U"i", U"si", U"Oi", U"Ui", U"ei", U"eni", U"ksi", U"tsi", U"Asi", U"isi", U"ni", U"li", U"ri", U"Ai"},
+    {U"i", U"si", U"Oi", U"Ui", U"ei", U"eni", U"ksi", U"tsi", U"Asi", U"isi", U"ni", U"li", U"ri", U"Ai",
+     U"vi"},
     {U"isi", U"Aisi", U"sisi", U"ksisi", U"enisi", U"nisi", U"Oisi", U"eisi", U"tsisi", U"lisi", U"risi",
-     U"Uisi"},
+     U"Uisi", U"visi"},
     {U"nnUt", U"nUt", U"lUt", U"rUt", U"sUt", U"ssUt", U"tUt"},
     {U"nneet", U"neet", U"leet", U"reet", U"seet", U"sseet", U"teet"},
     {U"ttiin", U"tiin", U"ettiin", U"ltiin", U"rtiin", U"ntiin", U"stiin", U"Attiin"},
@@ -409,6 +419,37 @@ VerbForms Derive_Verb_Forms(Analyser& a, const Word& verb) {
         f[k] = First_Candidate(verb, kVerbEndings[k], 1, 4, front,
                                [&](const Word& c) { return Is_Verb_Form(a, c, verb, k); });
     return f;
+}
+
+OtherGrades Derive_Other_Grades(Analyser& a, const Word& verb, const VerbForms& forms) {
+    OtherGrades g;
+    if (!Complete(forms) || verb.size() < 3) return g;
+    const std::string base = To_Utf8(verb);
+    auto is = [&](const Word& form, const char* tense, const char* person, const char* number) {
+        for (const Reading& r : a.Analyse(form))
+            if (r.baseform == base && Plain(r) && r.word_class == "teonsana" && r.mood == "indicative" &&
+                r.tense == tense && r.person == person && r.number == number)
+                return true;
+        return false;
+    };
+    const Word& weak = forms[0];
+    const Word& past = forms[1];
+    Word strong;
+    const char32_t last = verb.back();
+    if ((last == U'a' || last == U'ä') && Is_Vowel(verb[verb.size() - 2]))
+        strong = verb.substr(0, verb.size() - 1);
+    else if (verb.size() > 3 && verb.compare(verb.size() - 3, 2, U"hd") == 0 && past.back() == U'i' && !weak.empty())
+        strong = past.substr(0, past.size() - 1) + weak.back();
+    const Word plural = last == U'ä' ? U"vät" : U"vat";
+    if (!strong.empty() && strong != weak && is(strong + plural, "present_simple", "3", "plural")) {
+        g.present = strong;
+        size_t vowels = past.size();
+        while (vowels > 0 && Is_Vowel(past[vowels - 1]))
+            --vowels;
+        const Word weak_past = weak.substr(0, weak.size() - 1) + past.substr(vowels);
+        if (weak_past != past && is(weak_past + U"n", "past_imperfective", "1", "singular")) g.past = weak_past;
+    }
+    return g;
 }
 
 bool Complete(const NominalForms& f) {

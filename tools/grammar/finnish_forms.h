@@ -65,10 +65,22 @@ using NominalForms = std::array<Word, 9>;
 /// (third person singular), active past participle singular and plural, past passive.
 using VerbForms = std::array<Word, 6>;
 
+/// Whether libvoikko reads the word as its own first infinitive (also when it is a nominal too).
+bool Reads_As_Verb(Analyser& a, const Word& word);
+
 NominalForms Derive_Nominal_Forms(Analyser& a, const Word& word);
 VerbForms Derive_Verb_Forms(Analyser& a, const Word& verb);
 /// The essive singular (talona, kauppana), the form behind the tenth class of noun ending rules.
 Word Derive_Essive(Analyser& a, const Word& word);
+/// The stems of the persons that the verb forms above do not show, where they differ from them:
+/// the strong stem of the third persons of the present (otta- of ottavat beside ota-n, teke- of
+/// tekevät) and the weak past stem of the first and second persons (oti- of otin beside otti).
+/// Empty where the verb shows no such grade or libvoikko refuses the form.
+struct OtherGrades {
+    Word present, past;
+};
+OtherGrades Derive_Other_Grades(Analyser& a, const Word& verb, const VerbForms& forms);
+
 bool Complete(const NominalForms& f);
 bool Complete(const VerbForms& f);
 

@@ -139,6 +139,11 @@ Composed Compose_Nominal(const Tables& t, const std::string& word) {
             c.slot[k] = h >= pos + skip ? p.substr(pos + skip, h - pos - skip) : "";
             pos = h + 1;
         }
+        // a word of front and neutral vowels only takes front tails
+        if (low.find_first_of("aou") == std::string::npos && low.find_first_of("ei\xE4\xF6y") != std::string::npos)
+            for (int k = 1; k <= 9; ++k)
+                for (char& ch : c.slot[k])
+                    ch = ch == 'a' ? '\xE4' : ch == 'o' ? '\xF6' : ch == 'u' ? 'y' : ch;
     }
     if (!c.slot[1].empty()) {
         c.slot[5] = c.slot[1].substr(0, c.slot[1].size() - 1);

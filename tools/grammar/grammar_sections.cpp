@@ -73,8 +73,11 @@ std::vector<Entry> Derive_Entries(const std::vector<Word>& words, int threads) {
             if (e.kind == WordKind::Nominal) {
                 e.nominal = Derive_Nominal_Forms(a, e.word);
                 e.essive = Derive_Essive(a, e.word);
-            } else if (e.kind == WordKind::Verb) {
+                e.also_verb = Reads_As_Verb(a, e.word);
+            }
+            if (e.Is_Verb()) {
                 e.verb = Derive_Verb_Forms(a, e.word);
+                e.other_grades = Derive_Other_Grades(a, e.word, e.verb);
             }
         }
     };
@@ -161,10 +164,14 @@ const int kNounRange[11][2] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 5},
                                {1, 6}, {1, 6}, {3, 8}, {3, 9}, {2, 6}};
 const int kVerbRange[7][2] = {{0, 0}, {1, 4}, {1, 5}, {1, 9}, {1, 7}, {1, 7}, {1, 7}};
 
-std::vector<std::string> Rule_Lines(const std::map<Rule, int>& rules) {
+// Rules with the same tail stand together: those a common verb needs first (the search takes the
+// first dictionary verb a rule reaches), then the most frequent.
+std::vector<std::string> Rule_Lines(const std::map<Rule, int>& rules, const std::set<Rule>& needed = {}) {
     std::vector<std::pair<Rule, int>> list(rules.begin(), rules.end());
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+    std::sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
         if (a.first.tail != b.first.tail) return a.first.tail < b.first.tail;
+        const bool na = needed.count(a.first) > 0, nb = needed.count(b.first) > 0;
+        if (na != nb) return na;
         if (a.second != b.second) return a.second > b.second;
         return a.first.replacement < b.first.replacement;
     });
@@ -208,7 +215,21 @@ Word Class_Form(const Entry& e, int stem_class) {
     return Word();
 }
 
-Sections Build_Sections(const std::vector<Entry>& entries) {
+// The form of a rule class, read as a verb's (`verb`) or a nominal's.
+static Word Class_Form_As(const Entry& e, int stem_class, bool verb) {
+    if (!verb) return e.kind == WordKind::Nominal ? Class_Form(e, stem_class) : Word();
+    if (!e.Is_Verb() || stem_class < 1 || stem_class > 6) return Word();
+    return e.verb[stem_class - 1];
+}
+
+Sections Build_Sections(const std::vector<Entry>& entries, const std::vector<Word>& common_verbs,
+                        const std::vector<Word>& common_nominals) {
+    // the most frequent verbs keep the ending rules they need
+    const std::set<Word> common(common_verbs.begin(),
+                                common_verbs.begin() + std::min(common_verbs.size(), kRuleVerbs));
+    std::map<Word, const Entry*> by_word;
+    for (const Entry& e : entries)
+        by_word[e.word] = &e;
     Sections s;
 
     // Four-letter endings: every complete nominal votes for its ending's paradigm.
@@ -445,6 +466,33 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
         sec8.push_back(To_1252(e5) + "/");
         sec2.push_back(Join_Paradigm(groups5[e5].Majority(), '#'));
     }
+    // A common nominal that the lists give other forms than its own gets an entry of its last five
+    // letters ("q" and the word for a word of four, which it meets as the end of that entry), after
+    // the others, so no word that met an entry before meets another now.
+    {
+        Tables t = Load_Tables(s);
+        std::set<std::string> listed5(sec8.begin(), sec8.end());
+        for (const Word& w : common_nominals) {
+            auto it = by_word.find(w);
+            if (it == by_word.end() || it->second->kind != WordKind::Nominal || !Complete(it->second->nominal) ||
+                w.size() < 4 || Last(w, 3) == U"nen")
+                continue;
+            const Entry& e = *it->second;
+            const std::string word = To_1252(w);
+            const Composed c = Compose_Nominal(t, word);
+            bool same = true;
+            for (int k = 1; k <= 9 && same; ++k)
+                same = Form(word, c, k) == To_1252(e.nominal[k - 1]);
+            Tails own;
+            const Word key = w.size() >= 5 ? Last(w, 5) : U"q" + w;
+            if (same || banned(key) || listed5.count(To_1252(key) + "/") || !Tails_Of(w, e.nominal, 4, true, own))
+                continue;
+            if (kLongSlotBase + static_cast<int>(sec8.size()) + 1 > kLastParadigmSlot) break;
+            sec8.push_back(To_1252(key) + "/");
+            listed5.insert(sec8.back());
+            sec2.push_back(Join_Paradigm(own, '#'));
+        }
+    }
     Close(sec8, "*****/");
     Close(sec2, "***");
 
@@ -452,7 +500,7 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
     std::map<Word, Group> vgroups[7];
     std::map<Word, std::array<Tails, 7>> vtails;
     for (const Entry& e : entries) {
-        if (e.kind != WordKind::Verb || !Complete(e.verb)) continue;
+        if (!e.Is_Verb() || !Complete(e.verb)) continue;
         for (size_t n = 3; n <= 6; ++n) {
             Tails t;
             if (n > e.word.size() || !Tails_Of(e.word, e.verb, n, false, t)) continue;
@@ -530,6 +578,40 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
     for (size_t n = 4; n <= 6; ++n)
         for (const auto& [en, t] : chosen[n])
             sec3.push_back(Join_Paradigm(t, '/').insert(1, To_1252(en) + "#"));
+    // A common verb that the list gives other parts than its own gets an entry of its last six
+    // (five) letters, unless the corrections of the verb parts name it or its ending.
+    {
+        Tables t = Load_Tables(s);
+        auto named = [](const Word& v) {
+            for (const auto& o : kVerbWordCuts)
+                if (v == o.ending) return true;
+            for (const auto& o : kVerbOverrideCuts) {
+                const Word x = o.ending;
+                if (v.size() >= x.size() && Last(v, x.size()) == x) return true;
+            }
+            return false;
+        };
+        static const int kSlotOf[6] = {1, 2, 7, 4, 5, 6};
+        for (const Word& v : common_verbs) {
+            auto it = by_word.find(v);
+            if (it == by_word.end() || !it->second->Is_Verb() || !Complete(it->second->verb) || v.size() < 5 ||
+                named(v))
+                continue;
+            const std::string verb = To_1252(v);
+            const Composed c = Compose_Verb(t, verb);
+            bool same = c.matched;
+            for (int k = 0; k < 6 && same; ++k)
+                same = Form(verb, c, kSlotOf[k]) == To_1252(it->second->verb[k]);
+            const size_t n = std::min<size_t>(6, v.size());
+            Tails own;
+            const std::string key = "/" + To_1252(Last(v, n)) + "#";
+            if (same || t.verb_paradigms.find(key) != std::string::npos ||
+                !Tails_Of(v, it->second->verb, n, false, own))
+                continue;
+            sec3.push_back(Join_Paradigm(own, '/').insert(1, To_1252(Last(v, n)) + "#"));
+            t.verb_paradigms += sec3.back();
+        }
+    }
     Close(sec3, "***");
     auto& sec4 = s[4];
     for (const auto& [e3, g] : vgroups[3])
@@ -551,26 +633,35 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
             const int lo = verb ? kVerbRange[c][0] : kNounRange[c][0];
             const int hi = verb ? kVerbRange[c][1] : kNounRange[c][1];
             std::map<Rule, int> counts;
+            std::set<Rule> needed; // the rules of the common verbs, kept whatever their count
             std::vector<std::pair<Word, Word>> pairs;
             for (const Entry& e : entries) {
-                Word key = Class_Form(e, c);
-                if (key.empty() || key == e.word || (e.kind == WordKind::Verb) != (verb == 1)) continue;
-                pairs.push_back({key, e.word});
-                for (int n = lo; n <= hi; ++n) {
-                    if (verb ? n > static_cast<int>(key.size()) : n >= static_cast<int>(key.size())) break;
-                    Word head = key.substr(0, key.size() - n);
-                    if (e.word.compare(0, head.size(), head) != 0) continue;
-                    ++counts[{key.substr(head.size()), e.word.substr(head.size())}];
-                    break;
+                // the present and past stems, and the other grade of each where the verb has one
+                // (ota- and otta-, otti and oti-)
+                std::vector<Word> keys{Class_Form_As(e, c, verb == 1)};
+                if (verb && c == 1) keys.push_back(e.other_grades.present);
+                if (verb && c == 2) keys.push_back(e.other_grades.past);
+                for (const Word& key : keys) {
+                    if (key.empty() || key == e.word) continue;
+                    pairs.push_back({key, e.word});
+                    for (int n = lo; n <= hi; ++n) {
+                        if (verb ? n > static_cast<int>(key.size()) : n >= static_cast<int>(key.size())) break;
+                        Word head = key.substr(0, key.size() - n);
+                        if (e.word.compare(0, head.size(), head) != 0) continue;
+                        const Rule r{key.substr(head.size()), e.word.substr(head.size())};
+                        ++counts[r];
+                        if (verb && common.count(e.word)) needed.insert(r);
+                        break;
+                    }
                 }
             }
             for (auto it = counts.begin(); it != counts.end();)
-                it = it->second < 2 ? counts.erase(it) : std::next(it);
+                it = it->second < 2 && !needed.count(it->first) ? counts.erase(it) : std::next(it);
             // Drop the rules that, tried in the program's order, lead more forms astray than home.
             Tables t;
             int section = verb ? 18 + c : 8 + c;
             std::string rules(verb ? kBuiltInVerbRules[c] : kBuiltInNounRules[c]);
-            for (const std::string& line : Rule_Lines(counts))
+            for (const std::string& line : Rule_Lines(counts, needed))
                 rules += line;
             (verb ? t.verb_rules : t.noun_rules)[c] = rules;
             std::map<Rule, int> score;
@@ -590,8 +681,8 @@ Sections Build_Sections(const std::vector<Entry>& entries) {
                 }
             }
             for (const auto& [r, v] : score)
-                if (v < 0) counts.erase(r);
-            s[section] = Rule_Lines(counts);
+                if (v < 0 && !needed.count(r)) counts.erase(r);
+            s[section] = Rule_Lines(counts, needed);
             Close(s[section], "***");
         }
     }

@@ -31,6 +31,11 @@ struct Entry {
     NominalForms nominal;
     Word essive;
     VerbForms verb;
+    /// A nominal that is also a verb's first infinitive (panna "ban" and "put"): its verb forms are
+    /// derived as well and count for the verb tables.
+    bool also_verb = false;
+    OtherGrades other_grades;
+    bool Is_Verb() const { return kind == WordKind::Verb || also_verb; }
 };
 
 /// Finnish headwords of a dictd index (first tab-separated column), single lower-case words only,
@@ -39,8 +44,15 @@ std::vector<Word> Read_Headwords(const std::string& index_path, std::string& err
 /// Classifies and derives every word, on `threads` threads; the result does not depend on them.
 std::vector<Entry> Derive_Entries(const std::vector<Word>& words, int threads);
 
-/// Builds every owned section from the derived words. Deterministic.
-Sections Build_Sections(const std::vector<Entry>& entries);
+/// How many of the most frequent verbs keep every ending rule they need.
+inline constexpr size_t kRuleVerbs = 300;
+
+/// Builds every owned section from the derived words. Deterministic. A word of `common_verbs` or
+/// `common_nominals` (most frequent first) that the lists would give other forms than its own gets
+/// an entry of its own ending, and the ending rules that the first `kRuleVerbs` common verbs need
+/// to reach their base forms are kept however rarely they are met.
+Sections Build_Sections(const std::vector<Entry>& entries, const std::vector<Word>& common_verbs = {},
+                        const std::vector<Word>& common_nominals = {});
 
 bool Write_Sections(const std::string& folder, const Sections& sections, std::string& error);
 /// Reads the owned sections that exist in `folder`; a missing file is named in `problems`.

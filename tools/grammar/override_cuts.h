@@ -45,6 +45,11 @@ inline constexpr OverrideCut kOverrideCuts[] = {
     {U"onen", 3},   {U"minen", 3},
 };
 
+/// Place names whose endings the nominal override rules name and no dictionary headword has
+/// (Tampere for -ampere): the generator derives them with the dictionary's words, so that the
+/// lists give their endings the cut the rules are written for.
+inline constexpr const char32_t* kOverrideNames[] = {U"Tampere"};
+
 /// Verb endings that the program's corrections of the verb parts name, with the cut their tails are
 /// written for: the verb list must give verbs with these endings that cut.
 inline constexpr OverrideCut kVerbOverrideCuts[] = {

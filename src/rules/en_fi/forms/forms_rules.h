@@ -57,4 +57,17 @@ inline std::string Table_Form(const Engine& e, std::string_view word, int k) {
     return Left(word, Len(word) - e.InflectionCut) + e.InflectionTable.get(k);
 }
 
+/// The finite forms of a verb whose table the fill has just written (verb_persons.cpp). `ending` is
+/// the person ending: "n", "t", "" (third person singular), "mme", "tte" or the third person
+/// plural "vat"/"v\xE4t".
+/// The stem of the third persons of the present and of the third infinitive: the strong grade
+/// that the first persons' stem (slot 1) may lack (ottaa: ota-n, otta-a; tehdä: tee-n, teke-e).
+std::string Strong_Present_Stem(const Engine& e, std::string_view verb);
+/// The present: the first and second persons on slot 1, the third on the strong stem, whose last
+/// short vowel the singular lengthens (tulee, puhuu, haluaa; saa, käy, voi as they are).
+std::string Present_Person_Form(const Engine& e, std::string_view verb, std::string_view ending);
+/// The past: the third persons on slot 2 (otti, ottivat), the first and second on its weak grade,
+/// which the first persons' present stem shows (otin, näin, annoimme).
+std::string Past_Person_Form(const Engine& e, std::string_view verb, std::string_view ending);
+
 } // namespace ombrix::finnish_forms

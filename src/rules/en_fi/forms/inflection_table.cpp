@@ -73,6 +73,21 @@ void Copy_Paradigm(Engine& e, const FillCall& call, MatchKind kind) {
     }
 }
 
+/// A word whose vowels are all front or neutral (e, i) takes front endings whatever the words that
+/// gave its ending's paradigm take: Helsinki and messinki share the tails of "inki" with
+/// maininki, and a three-letter match takes the tails of another four-letter ending.
+void Front_Tails_For_Front_Word(Engine& e, const std::string& word) {
+    const std::string lower = LCase(word);
+    if (lower.find_first_of("aou") != std::string::npos) return;
+    if (lower.find_first_of("ei\xE4\xF6y") == std::string::npos) return;
+    for (int k = 1; k <= 9; ++k) {
+        std::string tail = e.InflectionTable.get(k);
+        for (char& c : tail)
+            c = c == 'a' ? '\xE4' : c == 'o' ? '\xF6' : c == 'u' ? 'y' : c;
+        e.InflectionTable.set(k, tail);
+    }
+}
+
 /// The singular stem and nominative plural follow the genitive singular, the plural stem the
 /// illative plural. A derivation from a slot too short for it writes nothing.
 void Derive_Slots(Engine& e) {
@@ -189,7 +204,10 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
     FillCall call;
     Split_Head(call, Word);
     const MatchKind kind = Look_Up_Ending(e, call, Word);
-    if (call.EndingMatch > 0) Copy_Paradigm(e, call, kind);
+    if (call.EndingMatch > 0) {
+        Copy_Paradigm(e, call, kind);
+        Front_Tails_For_Front_Word(e, Word);
+    }
     Derive_Slots(e);
     Apply_Rows_Of<kNominalOverrides1>(e, call, Word);
     Apply_Nominal_Overrides_2(e, call, Word);

@@ -15,7 +15,7 @@ inline constexpr std::array<Row, 11> kNominalOverrides2ToKansleri{{
     {WordTest::Ends, "minta", {{{5, "inna"}}}},
     {WordTest::IsAnyCase, "kaksi", {{{9, "ahdi"}}}},
     {WordTest::IsAnyCase, "viisi", {{{2, "iiteen"}, {5, "iide"}, {6, "iitei"}}}},
-    {WordTest::IsAnyCase, "veli", {{{5, "velje"}, {6, "veljie"}}}},
+    {WordTest::IsAnyCase, "veli", {{{5, "velje"}, {6, "velji"}}}},
     {WordTest::Ends, "auste", {{{4, "usteita"}}}},
     {WordTest::Ends, "akka", {{{2, "akkojen"}, {4, "akkoja"}}}},
     {WordTest::Ends, "rtaus", {{{1, "tauden"}, {2, "tauksien"}, {7, "tautta"}, {8, "tauteen"}}}},

@@ -85,9 +85,14 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
     // vat after the verb's last letter: syövät, puhuvat
     if (ending == "vat") attempt([&] { MidSet(ending, 2, 1, Right(Tgt(e, V()), 1)); });
 
-    // pronoun, blank, the verb on stem slot k with its ending; the verb's slot is left behind
+    // pronoun, blank, the verb in the person of its ending, in the past (1) or the present; the
+    // verb's slot is left behind
     auto merge = [&](int k) {
-        assign(T(e, P()), [&] { return Tgt(e, P()) + " " + Table_Form(e, Tgt(e, V()), k) + ending + rest; });
+        assign(T(e, P()), [&] {
+            const std::string& verb = Tgt(e, V());
+            return Tgt(e, P()) + " " +
+                   (k == 2 ? Past_Person_Form(e, verb, ending) : Present_Person_Form(e, verb, ending)) + rest;
+        });
         e.TargetIndex -= 2;
         attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "03"); });
         attempt([&] { SetTag(e, e.TargetIndex, "29"); });
@@ -102,8 +107,7 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
         e.ClassCodes += "03";
         attempt([&] { SetTag(e, e.TargetIndex, "29"); });
         return;
-    case 0: // present: syömme; the third person singular lengthens the stem's last vowel (syö)
-        if (ending.empty()) ending = Right(e.InflectionTable.get(1), 1);
+    case 0: // present: syömme; the third person singular lengthens the stem's last short vowel
         merge(1);
         return;
     default:

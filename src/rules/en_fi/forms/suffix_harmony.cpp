@@ -62,8 +62,10 @@ void Harmonise_Suffix_With_Word(Engine& e, std::string& Word, std::string& Suffi
         read_table();
     }
     const std::string w = Word;
-    // a compound with a back-vowel last part
-    if (mark == "\xE4" && Class == 1 && (Has_Any(Right(w, 4), kBackVowels) || LCaseEquals(w, "kongressi")))
+    // a compound with a back-vowel last part; one whose last part is "tie" keeps the front
+    // vowels of tie (rautatie, maantie)
+    if (mark == "\xE4" && Class == 1 && !EndsWith(LCase(w), "tie") &&
+        (Has_Any(Right(w, 4), kBackVowels) || LCaseEquals(w, "kongressi")))
         set_mark("a");
     if (Class == 2) {
         int verb = kVerbParts;

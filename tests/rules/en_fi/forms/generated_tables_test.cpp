@@ -176,7 +176,7 @@ TEST(GeneratedTables, WholeWordOverridesMeetTheirCut) {
                   {"viisi", 6, "viitei"},
                   {"viisi", 7, "viit\xE4"},
                   {"veli", 5, "velje"},
-                  {"veli", 6, "veljie"},
+                  {"veli", 6, "velji"},
                   {"isi", 1, "isin"},
                   {"isi", 4, "iseja"},
                   {"isi", 9, "iseihin"},
@@ -372,6 +372,104 @@ TEST(GeneratedTables, VerbFillAgreesWithTheModelOfTheListStage) {
             ASSERT_EQ(t.e.InflectionTable[k], expected.slot[k]) << word << " slot " << k;
     }
     EXPECT_GT(compared, 300);
+}
+
+// The common words whose endings the tables once lacked or shared with other words: the verbs'
+// parts, veli, the -ere place name, and a word of front and neutral vowels that shares its
+// ending's back-vowel tails.
+TEST(GeneratedTables, CommonWordsGetFormsOfTheirOwn) {
+    GeneratedFormsEngine t;
+    Expect_Forms(t, kVerbParts,
+                 {{"k\xE4yd\xE4", 1, "k\xE4y"},
+                  {"k\xE4yd\xE4", 2, "k\xE4vi"},
+                  {"k\xE4yd\xE4", 7, "k\xE4visi"},
+                  {"panna", 1, "pane"},
+                  {"panna", 2, "pani"},
+                  {"n\xE4hd\xE4", 1, "n\xE4"
+                                     "e"},
+                  {"n\xE4hd\xE4", 2, "n\xE4ki"},
+                  {"tehd\xE4", 2, "teki"},
+                  {"menn\xE4", 1, "mene"}});
+    Expect_Forms(t, kNominalParts,
+                 {{"veli", 1, "veljen"},
+                  {"veli", 6, "velji"},
+                  {"pikkuveli", 1, "pikkuveljen"},
+                  {"Tampere", 1, "Tampereen"},
+                  {"Tampere", 5, "Tamperee"},
+                  {"Helsinki", 1, "Helsingin"},
+                  {"Helsinki", 4, "Helsinkej\xE4"},
+                  {"Helsinki", 7, "Helsinki\xE4"},
+                  {"messinki", 7, "messinki\xE4"},
+                  {"maininki", 7, "maininkia"},
+                  {"rautatie", 7, "rautatiet\xE4"}});
+}
+
+// Person forms: the first and second persons of the past take the weak grade of the past stem,
+// the third persons of the present the strong grade, whose short last vowel the singular
+// lengthens.
+TEST(GeneratedTables, PersonFormsTakeTheirGrade) {
+    GeneratedFormsEngine t;
+    const struct {
+        const char* pronoun;
+        const char* verb;
+        int tense;
+        const char* form;
+    } rows[] = {
+        {"I", "n\xE4hd\xE4", 1, "min\xE4 n\xE4in"},
+        {"we", "tehd\xE4", 1, "me teimme"},
+        {"he", "tehd\xE4", 1, "h\xE4n teki"},
+        {"he", "tehd\xE4", 0, "h\xE4n tekee"},
+        {"they", "tehd\xE4", 0, "he tekev\xE4t"},
+        {"I", "tehd\xE4", 0, "min\xE4 teen"},
+        {"I", "ottaa", 1, "min\xE4 otin"},
+        {"they", "ottaa", 1, "he ottivat"},
+        {"we", "kertoa", 1, "me kerroimme"},
+        {"you", "lukea", 1, "sin\xE4 luit"},
+        {"they", "lukea", 0, "he lukevat"},
+        {"we", "k\xE4yd\xE4", 1, "me k\xE4vimme"},
+        {"he", "k\xE4yd\xE4", 0, "h\xE4n k\xE4y"},
+        {"he", "saada", 0, "h\xE4n saa"},
+        {"he", "haluta", 0, "h\xE4n haluaa"},
+        {"he", "tulla", 0, "h\xE4n tulee"},
+        {"we", "menn\xE4", 1, "me menimme"},
+        {"I", "tiet\xE4\xE4", 1, "min\xE4 tiesin"},
+        {"he", "tiet\xE4\xE4", 0, "h\xE4n tiet\xE4\xE4"},
+        {"I", "ostaa", 1, "min\xE4 ostin"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.pronoun) + " " + r.verb);
+        Put_Words(t.e, {r.pronoun, r.verb}, {r.pronoun, "x"});
+        t.e.ClassCodes = "29";
+        t.e.WordClass = 3;
+        t.e.Tense = r.tense;
+        t.e.PluralFlag = 0;
+        int fired = 0;
+        Translate_Subject_Pronoun(t.e, fired);
+        EXPECT_EQ(t.e.TargetWords[1], r.form);
+    }
+}
+
+// The case of a preposition in the harmony of the word: a compound whose last part is tie keeps
+// tie's front vowels, a word of front and neutral vowels takes front ones.
+TEST(GeneratedTables, PrepositionCasesOfTieCompoundsAndFrontWords) {
+    GeneratedFormsEngine t;
+    const struct {
+        const char* preposition;
+        const char* noun;
+        const char* form;
+    } rows[] = {{"in", "rautatie", "rautatiess\xE4"},
+                {"from", "maantie", "maantielt\xE4"},
+                {"in", "Helsinki", "Helsingiss\xE4"},
+                {"in", "talo", "talossa"}};
+    for (const auto& r : rows) {
+        Put_Words(t.e, {r.preposition, r.noun}, {r.preposition, "house"});
+        t.e.ClassCodes = "90";
+        t.e.WordClass = 1;
+        t.e.PluralFlag = 0;
+        int fired = 0;
+        Apply_Preposition_Case(t.e, fired);
+        EXPECT_EQ(t.e.TargetWords[3], r.form) << r.noun;
+    }
 }
 
 } // namespace

@@ -128,13 +128,14 @@ TEST(InflectionTable, EndOfTheNominalPath) {
                  {
                      // -linen: a front vowel among the three letters before the ending gives ä
                      {"kansainv\xE4linen", 4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
-                     // -nen with no harmony vowel among the four letters before: the listed letter stays
-                     {"hirvinen", 4, "isen|isten|iset|isia|ise|isi|ista|iseen|isiin"},
+                     // -nen with no harmony vowel among the four letters before: a word of front
+                     // and neutral vowels only takes front tails whatever the list holds
+                     {"hirvinen", 4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
                      // both kinds of vowel: ä wins; an upper-case vowel is no vowel
                      {"v\xE4"
                       "aoinen",
                       4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
-                     {"S\xC4\xC4inen", 4, "isen|isten|iset|isia|ise|isi|ista|iseen|isiin"},
+                     {"S\xC4\xC4inen", 4, "isen|isten|iset|isi\xE4|ise|isi|ist\xE4|iseen|isiin"},
                      // -mpi: back vowels before the ending give a; the stems follow the genitive
                      {"parempi", 4,
                       "emm\xE4n|empien|emm\xE4t|empia|emma|emmi|emp\xE4"

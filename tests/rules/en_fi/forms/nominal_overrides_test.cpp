@@ -54,7 +54,7 @@ TEST(NominalOverrides, SecondStretchRuleByRule) {
         {"zminta", 9, ".|.|.|.|inna|innoi|.|.|."},
         {"kaksi", 9, ".|.|.|.|.|.|.|.|ahdi"},
         {"viisi", 9, ".|iiteen|.|.|iide|iitei|iit\xE4|.|."},
-        {"veli", 9, ".|.|.|.|velje|veljie|.|.|."},
+        {"veli", 9, ".|.|.|.|velje|velji|.|.|."},
         {"zauste", 9, ".|.|.|usteita|.|.|.|.|."},
         {"zakka", 9, ".|akkojen|.|akkoja|.|.|.|.|."},
         {"zrtaus", 9, "tauden|tauksien|.|.|.|.|tautta|tauteen|."},
@@ -367,12 +367,13 @@ TEST(NominalOverrides, TheHarmonyFlagIsClearedBeforeTheLastRows) {
 // back afterwards.
 TEST(NominalOverrides, AWordOfSeveralPartsIsTestedOnItsLastPart) {
     FormsEngine t;
-    t.Use_Nominal_Lists({{"veli", "#veljen#veljien#veljet#veljia#velje#velji#velje\xE4#veljeen#veljiin#"}});
+    // a made-up illative plural, so that the list's plural stem differs from the rule's
+    t.Use_Nominal_Lists({{"veli", "#veljen#veljien#veljet#veljia#velje#velji#velje\xE4#veljeen#veljein#"}});
     EXPECT_EQ(t.Fill("iso veli"), "iso veli");
     EXPECT_EQ(t.e.InflectionTable[5], "velje");
-    EXPECT_EQ(t.e.InflectionTable[6], "veljie");
+    EXPECT_EQ(t.e.InflectionTable[6], "velji") << "the plural stem of veljiss\xE4";
     EXPECT_EQ(t.Fill("isoveli"), "isoveli");
-    EXPECT_EQ(t.e.InflectionTable[6], "velji") << "veli as a whole word only";
+    EXPECT_EQ(t.e.InflectionTable[6], "velje") << "veli as a whole word only";
 }
 
 // The row tests on their edge cases, each row against the plain test it stands for: an empty
