@@ -80,6 +80,9 @@ void Insert_Do_Negation(Engine& e, int& Fired) {
     std::string t;
     if (e.PendingWord.empty() && e.Tense < 3) {
         t = e.PluralFlag > 0 ? "do not" : "does not";
+        // "I", "you", "we" and "they" before the verb (or before the negation word) take "do not",
+        // whatever the number says: "I does not know" is no English.
+        if (PluralVerbSubjectBefore(e, i, negation)) t = "do not";
         if (e.Tense > 0) t = "did not";
         SetW(e, i, t + " " + e.TargetWords.get(i));
     } else if (InList(" i you we they he she it ", pending) && e.Tense < 3) {

@@ -12,4 +12,9 @@ void Make_Past_Form(Engine& e);
 /// Turns the last written target word into its plural or third-person form.
 void Make_Plural_Form(Engine& e);
 
+/// Whether the English word before target slot `verb` (or before the negation word in slot
+/// `negation` just before it) is "I", "you", "we" or "they": a subject that takes "do" and "have"
+/// whatever the number the rules have recorded.
+bool PluralVerbSubjectBefore(const Engine& e, int verb, int negation);
+
 } // namespace ombrix

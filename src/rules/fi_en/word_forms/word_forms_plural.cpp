@@ -26,6 +26,16 @@ int Take_Negation_Word(Engine& e) {
     return p;
 }
 
+} // namespace
+
+bool PluralVerbSubjectBefore(const Engine& e, int verb, int negation) {
+    int subject = verb - 2;
+    if (subject == negation) subject -= 2;
+    return subject >= 1 && InList(" i you we they ", LCase(e.TargetWords.get(subject)));
+}
+
+namespace {
+
 Flow Plural_Form_Entry(Engine& e) {
     std::string& w = T(e, 0);
     w = Trim(w);
@@ -148,7 +158,8 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (e.WordClass == 3 && e.CurrentEntryKey == S(e, 0) && FindClassCode(e.ClassCodes, "78") > 0) {
         const int p = Take_Negation_Word(e);
         MidSet(e.ClassCodes, p, 2, "88");
-        return ends((e.SubjectPlural > 0 ? "do not " : "does not ") + w);
+        const bool plural = e.SubjectPlural > 0 || PluralVerbSubjectBefore(e, e.TargetIndex, p);
+        return ends((plural ? "do not " : "does not ") + w);
     }
 
     // A hyphenated name

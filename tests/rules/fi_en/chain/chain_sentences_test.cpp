@@ -31,6 +31,27 @@ TEST(ChainSentencesTest, QuestionsTakeNoDoesBeforeBeOrAModal) {
     }
 }
 
+// A negated verb after "I", "you" or "we" takes "do not" ("have not"); a third person and a noun keep "does not".
+TEST(ChainSentencesTest, NegatedVerbTakesThePersonOfItsSubject) {
+    struct Row {
+        const char* text;
+        const char* contains; // lower case
+    };
+    const Row rows[] = {
+        {"Min\xE4 en tied\xE4.", "i do not know"},
+        {"Me emme tied\xE4.", "we do not know"},
+        {"Sin\xE4 et tied\xE4 sit\xE4.", "you do not know"},
+        {"H\xE4n ei tied\xE4.", "he does not know"},
+        {"Poika ei mene.", "boy does not go"},
+    };
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        EXPECT_NE(got.find(r.contains), std::string::npos) << got;
+    }
+}
+
 // Disabled: the rules give "what a house is big?". "Mik\xE4" before a noun is the question word
 // "what" for every stage, and the first stage gives the noun after it "a" at its first mention.
 TEST(ChainSentencesTest, DISABLED_MikaBeforeANounIsWhich) {

@@ -122,6 +122,37 @@ TEST(DoNegationTest, TheNegationBeforeTheVerb) {
     }
 }
 
+TEST(DoNegationTest, PluralVerbPronounsTakeDoNotWhateverTheNumber) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> english;
+        const char* codes;
+        int tense;
+        const char* want;
+    };
+    const Row rows[] = {
+        {"\"I\" before the negation word", {"I", "not", "know"}, "2978", 0, "do not know"},
+        {"\"you\" before the negation word", {"you", "not", "know"}, "2978", 0, "do not know"},
+        {"\"I\" in the past: \"did not\"", {"I", "not", "know"}, "2978", 1, "did not know"},
+        {"\"we\" before the negation word", {"we", "not", "know"}, "2978", 0, "do not know"},
+        {"\"he\" keeps \"does not\"", {"he", "not", "know"}, "2978", 0, "does not know"},
+        {"a noun keeps \"does not\"", {"boy", "not", "know"}, "0178", 0, "does not know"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        RuleEngine t;
+        t.Place({.source = {"min\xE4", "en", "tied\xE4"},
+                 .english = r.english,
+                 .codes = r.codes,
+                 .word_class = 3,
+                 .tense = r.tense});
+        int fired = 0;
+        Insert_Do_Negation(t.e, fired);
+        EXPECT_EQ(t.e.TargetWords.get(5), r.want);
+        EXPECT_EQ(fired, 1);
+    }
+}
+
 TEST(DoNegationTest, APendingAuxiliaryTakesOneNot) {
     RuleEngine t;
     t.Place({.source = {"h\xE4n", "ei", "ole", "juossut"},

@@ -82,13 +82,15 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
             v.NegationMoved = 1;
         }
         if (csw == "toimi"sv) e.Tense = 0;
-        if (e.SubjectPlural == 0 && e.Tense == 0 && v.NegationMoved == 0) AppendToSlot(e, k, " does not");
-        if (e.SubjectPlural > 0 && e.Tense == 0 && v.NegationMoved == 0) AppendToSlot(e, k, " do not");
+        // "I", "you", "we" and "they" take "do" and "have" whatever the number says.
+        const bool do_form = e.SubjectPlural > 0 || PluralVerbSubjectBefore(e, i, k);
+        if (!do_form && e.Tense == 0 && v.NegationMoved == 0) AppendToSlot(e, k, " does not");
+        if (do_form && e.Tense == 0 && v.NegationMoved == 0) AppendToSlot(e, k, " do not");
         if (e.Tense == 1 && v.NegationMoved == 0) {
             AppendToSlot(e, k, " did not");
             e.Tense = 0;
         }
-        if (e.Tense > 1 && v.NegationMoved == 0) AppendToSlot(e, k, " has not");
+        if (e.Tense > 1 && v.NegationMoved == 0) AppendToSlot(e, k, do_form ? " have not" : " has not");
         if (FirstChars(w(), 3) == "be "sv && e.Tense > 1) {
             set(Replace(w(), "be ", "been "));
             e.Tense = 0;

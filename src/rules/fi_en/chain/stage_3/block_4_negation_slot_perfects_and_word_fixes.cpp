@@ -187,7 +187,7 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
             set(v.AuxText + " " + Right(w(), Len(w()) - v.BlankPos));
             return Emit(e, "03");
         }
-        v.AuxText = e.SubjectPlural == 0 ? "does not " : "do not ";
+        v.AuxText = e.SubjectPlural == 0 && !PluralVerbSubjectBefore(e, i, v.NegationPos) ? "does not " : "do not ";
         set(v.AuxText + w());
         EmitCode(e, "03");
         ConsumeNegationWord(e, v.NegationPos);
