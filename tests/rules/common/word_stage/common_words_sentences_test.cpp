@@ -62,6 +62,43 @@ TEST(CommonWordsSentencesTest, ShortCutsNeedTheirVerb) {
     });
 }
 
+// Each listed postposition after a genitive gives its postposition's English, not a noun's
+// sense ("takaa" is no partitive of "taka", "rinnalla" no chest, "joukossa" no group).
+TEST(CommonWordsSentencesTest, PostpositionsAfterAGenitiveGiveTheirPostpositionSense) {
+    ExpectSentences({
+        {"H\xE4n seisoi talon l\xE4pi.", {"through"}},
+        {"H\xE4n seisoi talon takaa.", {"from behind"}, {"taka"}},
+        {"H\xE4n seisoi talon edess\xE4.", {"in front of"}},
+        {"H\xE4n seisoi talon eteen.", {"in front of"}, {"gesture"}},
+        {"H\xE4n seisoi talon taakse.", {"behind"}, {"rear"}},
+        {"H\xE4n seisoi talon keskell\xE4.", {"in the middle of"}},
+        {"H\xE4n seisoi talon joukossa.", {"among"}, {"group"}},
+        {"H\xE4n seisoi talon rinnalla.", {"alongside"}, {"chest"}},
+        {"H\xE4n seisoi talon sijaan.", {"instead of"}},
+        {"H\xE4n seisoi talon viereen.", {"next to"}, {"viereen"}},
+        {"H\xE4n seisoi talon ymp\xE4rille.", {"around"}, {"ymp\xE4rille"}},
+        {"H\xE4n seisoi talon sis\xE4lle.", {"inside"}, {"sis\xE4lle"}},
+        {"H\xE4n seisoi talon p\xE4\xE4lle.", {"onto"}, {"head"}},
+        {"H\xE4n seisoi talon puolella.", {"on the side of"}},
+        {"H\xE4n seisoi talon yhteydess\xE4.", {"in connection with"}},
+        {"Hinnat nousivat sodan seurauksena.", {"as a result of"}, {"consequence"}},
+    });
+}
+
+// A capitalised place name in a case is the place ("Suomessa" Finland); the language is the
+// same word in lower case ("suomea" Finnish).
+TEST(CommonWordsSentencesTest, CapitalisedPlaceNameInACaseIsThePlace) {
+    ExpectSentences({
+        {"Olen Suomessa.", {"finland"}, {"finnish"}},
+        {"H\xE4n matkusti Ruotsiin.", {"sweden"}, {"swedish"}},
+        {"Menen Italiaan.", {"italy"}, {"italian"}},
+        {"H\xE4n asuu Ruotsissa.", {"sweden"}},
+        {"Suomessa on j\xE4rvi\xE4.", {"finland"}},
+        {"My\xF6s Suomi voitti.", {"finland"}},
+        {"H\xE4n puhuu suomea.", {"finnish"}, {"finland"}},
+    });
+}
+
 // A word holding "http" is no web address: "HTTP-yhteys" is translated.
 TEST(CommonWordsSentencesTest, WordWithHttpIsTranslated) {
     ExpectSentences({
