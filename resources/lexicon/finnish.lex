@@ -788,3 +788,40 @@ ympäriltä | other | from around
 // ("50 % vuodessa"); without it the word is read as the inessive of "vuode" (bed) or a form of
 // "vuotaa" (leak).
 vuodessa | adv | in a year
+// "katketa" (to break off, of a connection or a line): the dictionary lacks the verb, so
+// "yhteys katkesi" stayed Finnish.
+katketa | v | break off
+// Common words the dictionary lacks, met in real program messages ("komento" command, "kansio"
+// folder, "ohjelmisto" software, "tunnistaa" recognise): without a headword they stay Finnish,
+// and their case forms are cut to fragments by the last resorts. "eikä" is "and not" (the
+// negation rules read it by its Finnish form).
+komento | n | command
+kansio | n | folder
+merkistö | n | character set
+ohjelmisto | n | software
+skripti | n | script
+parametri | n | parameter
+romppu | n | CD
+opastesivu | n | manual page
+tulostus | n | printing
+purku | n | unpacking
+luonti | n | creation
+viittaus | n | reference
+käynnistys | n | start-up
+minimointi | n | minimisation
+avainsana | n | keyword
+binääritiedosto | n | binary file
+data | n | data
+avaaminen | n | opening
+muokkaaminen | n | editing
+seuraaminen | n | following
+myöhempi | adj | later
+fyysinen | adj | physical
+rekursiivinen | adj | recursive
+turmeltunut | adj | corrupted
+tunnistaa | v | recognise
+käynnistää | v | start
+selvittää | v | find out
+noudattaa | v | follow
+varmentaa | v | verify
+eikä | other | and not

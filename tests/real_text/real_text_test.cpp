@@ -112,12 +112,16 @@ Figures Measure() {
     BuiltGlosses finnish("Ombrix_SE");
     BuiltGlosses english("Ombrix_ES");
     const std::set<std::string> kept = Kept_Words();
-    std::map<std::string, bool> english_only; // asked once a word
-    const auto is_english = [&](const std::string& w) {
-        auto [it, fresh] = english_only.try_emplace(w, false);
-        if (fresh) it->second = !english.Gloss(w).empty() && finnish.Gloss(w).empty();
+    // Whether the English dictionary knows a word, and whether the Finnish one does too (a word
+    // of both, "on", "data", counts as Finnish where the message has it); asked once a word.
+    std::map<std::string, std::pair<bool, bool>> known;
+    const auto look_up = [&](const std::string& w) {
+        auto [it, fresh] = known.try_emplace(w);
+        if (fresh) it->second = {!english.Gloss(w).empty(), !finnish.Gloss(w).empty()};
         return it->second;
     };
+    const auto is_english = [&](const std::string& w) { return look_up(w).first; };
+    const auto is_english_only = [&](const std::string& w) { return look_up(w).first && !look_up(w).second; };
     Figures f;
     for (const char* file : {"apt.fi.txt", "grep.fi.txt", "man-db.fi.txt", "sed.fi.txt"}) {
         for (const std::string& line : Message_Lines(file)) {
@@ -133,7 +137,7 @@ Figures Measure() {
                 ++f.output_words;
                 if (w.technical || kept.count(w.text) || Len(w.text) < 2) continue;
                 if (typed.count(w.text)) {
-                    if (!is_english(w.text)) {
+                    if (!is_english_only(w.text)) {
                         ++f.finnish_left;
                         ++f.left[w.text];
                     }

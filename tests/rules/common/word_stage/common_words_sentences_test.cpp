@@ -102,7 +102,53 @@ TEST(CommonWordsSentencesTest, CapitalisedPlaceNameInACaseIsThePlace) {
 // A word holding "http" is no web address: "HTTP-yhteys" is translated.
 TEST(CommonWordsSentencesTest, WordWithHttpIsTranslated) {
     ExpectSentences({
-        {"HTTP-yhteys katkesi.", {"connection"}, {"yhteys"}},
+        {"HTTP-yhteys katkesi.", {"connection"}, {"yhteys", "katkesi"}},
+    });
+}
+
+// The past of juoda: "joi" is no "jaa" (aye), "joimme" no "our river"; a -joi past of a verb in
+// -jaa with two stem letters stays ("ajoi" drove).
+TEST(CommonWordsSentencesTest, PastOfJuodaIsDrank) {
+    ExpectSentences({
+        {"Joimme teet\xE4.", {"drank", "drink"}, {"river", "which"}},
+        {"H\xE4n joi maitoa.", {"drank", "drink"}, {"aye"}},
+        {"Juomme teet\xE4.", {"drink"}},
+        {"H\xE4n ajoi autoa.", {"drove", "drive"}},
+    });
+}
+
+// "vuodessa" is "in a year" (per year), not the inessive of "vuode" (bed) nor "vuotaa" (leak).
+TEST(CommonWordsSentencesTest, VuodessaIsInAYear) {
+    ExpectSentences({
+        {"Hinnat nousivat 50 % vuodessa.", {"per year", "in a year"}, {"leak", "bed"}},
+        {"Kerran vuodessa.", {"per year", "in a year"}, {"bed"}},
+    });
+}
+
+// A name in "n" is cut as a genitive only where a word follows that it can belong to: "Assaf
+// Gordon" and "Ken Pizzini" keep their names whole; a lower-case word in a case that nothing
+// translates stays whole too ("kansiossa" is no "in kansio").
+TEST(CommonWordsSentencesTest, NamesAndUnknownWordsAreNotCutToFragments) {
+    ExpectSentences({
+        {"Kirjoittaneet Assaf Gordon.", {"gordon"}, {"gordo."}},
+        {"Kirjoittaneet Ken Pizzini.", {"ken pizzini"}},
+        {"Tiedosto on xyzzyssa.", {"xyzzyssa"}, {"xyzzy "}},
+    });
+}
+
+// Common words of program messages that the dictionary lacks.
+TEST(CommonWordsSentencesTest, CommonWordsOfProgramMessagesAreTranslated) {
+    ExpectSentences({
+        {"Tiedosto on kansiossa.", {"folder"}, {"kansio"}},
+        {"Yhteys katkesi.", {"broke off"}, {"katkesi"}},
+        {"Komento ep\xE4onnistui.", {"command"}, {"komento"}},
+    });
+}
+
+// Waits: the grammar tables' present-tense rules of mennä ("menemme" reaches no base form yet).
+TEST(CommonWordsSentencesTest, DISABLED_MenemmeIsGo) {
+    ExpectSentences({
+        {"Me menemme kotiin.", {"go"}, {"menemme", "nectar"}},
     });
 }
 
