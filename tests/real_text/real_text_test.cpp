@@ -167,8 +167,9 @@ std::string Listing(const Figures& f) {
     return out;
 }
 
-// Waits: the Finnish words of program messages (technical nouns in cases, participles, verb forms
-// of the passive and the imperative) are not yet all found; the listing below names them.
+// Waits: the chain's join of an untranslated name in the genitive, which cuts the "n" of any word
+// copied as typed after the sentence's second word ("VARHENNETAAN" becomes "VARHENNETAA"). The
+// listing names the Finnish words left and the fragments.
 TEST(RealFinnishText, DISABLED_ProgramMessagesLeaveNoFinnishAndNoFragments) {
     const Figures f = Measure();
     const double left_share = 100.0 * f.finnish_left / std::max(f.output_words, 1);

@@ -67,7 +67,9 @@ TEST(CommonWordsSentencesTest, ShortCutsNeedTheirVerb) {
 TEST(CommonWordsSentencesTest, PostpositionsAfterAGenitiveGiveTheirPostpositionSense) {
     ExpectSentences({
         {"H\xE4n seisoi talon l\xE4pi.", {"through"}},
-        {"H\xE4n seisoi talon takaa.", {"from behind"}, {"taka"}},
+        {"H\xE4n seisoi talon takaa.", {"from behind"}, {"taka", "guarantee"}},
+        // after a subject noun "takaa" stays the verb
+        {"Yhti\xF6 takaa laadun.", {"guarantee"}},
         {"H\xE4n seisoi talon edess\xE4.", {"in front of"}},
         {"H\xE4n seisoi talon eteen.", {"in front of"}, {"gesture"}},
         {"H\xE4n seisoi talon taakse.", {"behind"}, {"rear"}},
