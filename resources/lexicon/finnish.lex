@@ -722,3 +722,106 @@ otti mukaan | v | took along
 päästiin eteenpäin | v | made progress
 mihin tahansa | other | anywhere
 mitä käy | other | what happens
+// The listed postpositions that the dictionary lacks or gives a noun's sense first ("takaa" the
+// partitive of "taka", "rinnalla" on the chest, "joukossa" in the group): the postposition's
+// English first, since after a genitive ("talon takaa") that is what a reader needs. Where a
+// later rule compares a gloss, the gloss is the one it compares: "varassa" as "with the help of";
+// "myötä" is "with", since "along with" after a genitive is made "according to"; "varaan" is
+// "upon", since "on" is read as the verb.
+alkupuolella | other | early in
+avulla | other | with the help of
+eduksi | other | in favour of
+eteen | other | in front of
+johdolla | other | under the leadership of
+joukkoon | other | among
+joukossa | other | among
+joukosta | other | from among
+jäljessä | other | behind
+keskellä | other | in the middle of
+keskeltä | other | from the middle of
+luokse | other | to
+luota | other | away from
+lähelle | other | near
+mukaisesti | other | in accordance with
+mukaisia | other | in accordance with
+myöten | other | along
+myötä | other | with
+osalta | other | as regards
+perässä | other | after
+perästä | other | after
+perään | other | after
+puolella | other | on the side of
+puolelle | other | to the side of
+puolelta | other | from the side of
+puolestaan | other | in turn
+päälle | other | onto
+päältä | other | off
+päätteeksi | other | at the end of
+rinnalla | other | alongside
+rinnalle | other | alongside
+seasta | other | from among
+sekaan | other | among
+seurauksena | other | as a result of
+sijaan | other | instead of
+sijasta | other | instead of
+sisälle | other | inside
+sisältä | other | from inside
+taakse | other | behind
+takaa | other | from behind
+tilalla | other | in place of
+tähden | other | for the sake of
+ulkopuolelle | other | outside
+ulkopuolelta | other | from outside
+varaan | other | upon
+varassa | other | with the help of
+vastuulla | other | in the charge of
+viereen | other | next to
+vierestä | other | from beside
+väliin | other | between
+välityksellä | other | through
+yhteydessä | other | in connection with
+ylle | other | over
+yltä | other | off
+ympärille | other | around
+ympäriltä | other | from around
+// "vuodessa" (the inessive of "vuosi") is "in a year", which the rules compare after a number
+// ("50 % vuodessa"); without it the word is read as the inessive of "vuode" (bed) or a form of
+// "vuotaa" (leak).
+vuodessa | adv | in a year
+// "katketa" (to break off, of a connection or a line): the dictionary lacks the verb, so
+// "yhteys katkesi" stayed Finnish.
+katketa | v | break off
+// Common words the dictionary lacks, met in real program messages ("komento" command, "kansio"
+// folder, "ohjelmisto" software, "tunnistaa" recognise): without a headword they stay Finnish,
+// and their case forms are cut to fragments by the last resorts. "eikä" is "and not" (the
+// negation rules read it by its Finnish form).
+komento | n | command
+kansio | n | folder
+merkistö | n | character set
+ohjelmisto | n | software
+skripti | n | script
+parametri | n | parameter
+romppu | n | CD
+opastesivu | n | manual page
+tulostus | n | printing
+purku | n | unpacking
+luonti | n | creation
+viittaus | n | reference
+käynnistys | n | start-up
+minimointi | n | minimisation
+avainsana | n | keyword
+binääritiedosto | n | binary file
+data | n | data
+avaaminen | n | opening
+muokkaaminen | n | editing
+seuraaminen | n | following
+myöhempi | adj | later
+fyysinen | adj | physical
+rekursiivinen | adj | recursive
+turmeltunut | adj | corrupted
+tunnistaa | v | recognise
+käynnistää | v | start
+selvittää | v | find out
+noudattaa | v | follow
+varmentaa | v | verify
+eikä | other | and not

@@ -112,6 +112,12 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
         if (selector == ":5" && codes2 == "01" && Holds_Tag(list, ":1")) selector = ":1";
     }
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
+    // A Finnish word written with a capital inside the sentence, or in a case at its start, is a
+    // name: of a word with a proper-noun sense, that sense ("Suomessa" Finland, "Ruotsiin" Sweden;
+    // "suomea" in lower case stays the language).
+    if (Finnish_Source(e) && Holds_Tag(list, ":2") && !source.empty() && IsLetter1252(source[0]) &&
+        source[0] == UCaseChar(source[0]) && (e.SourceIndex > 2 || LCase(source) != e.LookupText))
+        selector = ":2";
     if (e.PossessiveStripFlag > 0) selector = ":3";
     // After a preposition: "for" asks for a noun, otherwise an adjective stands in for it.
     if (English_Source(e) && codes2 == "90" && Ending.empty() && Cut == 0) {

@@ -230,6 +230,38 @@ TEST(LookUpWordTest, GenericChoiceTakesTheFirstEntry) {
     EXPECT_EQ(t.e.LastEntryList, Mid(bucket, t.e.WordFound + 7, Len(t.e.LastEntryList)));
 }
 
+// A Finnish word with a capital inside the sentence, or in a case at its start, is a name: of a
+// word with a common and a proper-noun sense ("suomi" the language, "Suomi" Finland) it takes the
+// proper noun's; in lower case, or as the sentence's first word as it stands, the first entry.
+TEST(LookUpWordTest, CapitalisedFinnishWordTakesItsProperNounSense) {
+    std::vector<testing::FixtureHeadword> words = FinnishWords();
+    words.push_back({"suomi", {{"Finnish", 1}, {"Finland", 2}}});
+    struct Row {
+        const char* name;
+        std::vector<std::string> sentence;
+        int index;
+        int cut;
+        const char* slot;
+        int word_class;
+    };
+    const Row rows[] = {
+        {"CapitalInsideTheSentence", {"Olen", "Suomi"}, 2, 0, "Finland", 2},
+        {"CapitalInACaseAtTheStart", {"Suomia", "on"}, 1, 1, "Finland", 2},
+        {"FirstWordAsItStands", {"Suomi", "on"}, 1, 0, "Finnish", 1},
+        {"LowerCase", {"puhun", "suomi"}, 2, 0, "Finnish", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        LookUpEngine t(words, EnglishWords());
+        t.Sentence(r.sentence, r.index);
+        int cut = r.cut;
+        std::string ending;
+        Look_Up_Word(t.e, cut, ending);
+        EXPECT_EQ(t.e.TargetWords[1], r.slot);
+        EXPECT_EQ(t.e.WordClass, r.word_class);
+    }
+}
+
 TEST(LookUpWordTest, ShortWordsArePaddedOnlyInTheGenericChoice) {
     LookUpEngine t({{"on", {{"is", 3}, {"are", 3}}}, {"ja", {{"and", 9}}}}, EnglishWords());
     t.Sentence({"on"}, 1);

@@ -1,5 +1,6 @@
-// The first gloss the built dictionary gives a Finnish word: the dictionary of the program on the
-// generated data, as the main window loads it for a Finnish-to-English translation.
+// The first gloss the built dictionary gives a word: the dictionary of the program on the
+// generated data, as the main window loads it for a translation (Finnish to English unless the
+// direction is given).
 #pragma once
 
 #include "core/engine.h"
@@ -15,13 +16,14 @@ namespace ombrix::testing {
 
 class BuiltGlosses {
   public:
-    BuiltGlosses() {
+    explicit BuiltGlosses(const char* mode = "Ombrix_SE") {
         Form_Activate(e);
-        e.ModeString = "Ombrix_SE";
+        e.ModeString = mode;
         forms.Form1.Text1[0].Text = "talo";
         Label1_Click(e, 4);
     }
-    /// The first gloss of `word` (Windows-1252), or "" when the dictionary has none.
+    /// The first gloss of `word` (Windows-1252, a word of the source language), or "" when the
+    /// dictionary has none.
     std::string Gloss(const std::string& word) {
         e.LookupKey = word;
         e.TargetIndex = 0;

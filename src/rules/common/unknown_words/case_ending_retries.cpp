@@ -80,11 +80,11 @@ Stage Retry_Tripled_Letter(Engine& e) {
     return Stage::GoOn;
 }
 
-/// A capitalised word in -n after the sentence's first word: the genitive of a name, written as
-/// typed without "n" or "in".
+/// A capitalised word in -n after the sentence's first word, before the word it belongs to: the
+/// genitive of a name, written as typed without "n" or "in".
 Stage Write_Genitive_Name(Engine& e) {
     const std::string word = Token(e);
-    if (e.SourceIndex <= 1 || !StartsWithCapital(e) || LastChars(word, 1) != "n") return Stage::GoOn;
+    if (e.SourceIndex <= 1 || !MayBeGenitiveName(e) || LastChars(word, 1) != "n") return Stage::GoOn;
     e.CutLength = EndsWith(word, "in") ? 2 : 1;
     Write(e, Left(word, Len(e.LookupKey) - e.CutLength), 2);
     e.GenitiveMarks.set(e.TargetIndex, 1);

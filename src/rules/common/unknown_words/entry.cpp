@@ -16,16 +16,18 @@ namespace {
 /// Surnames that stay as they are typed: split into parts they would read as common words.
 constexpr std::string_view kListedSurnames[] = {"kivim\xE4ki"};
 
-/// A short word is copied as a name. Typed with a capital letter it is a name in a case, so a
-/// final genitive "in" or "n" is taken off and marked; a lower-case word ("luen", "töihin") is
-/// no name in the genitive and is copied as it stands.
+/// A short word is copied as a name. Typed as a name in the genitive (`MayBeGenitiveName`; in
+/// English text any capitalised word), a final "in" or "n" is taken off and marked; a
+/// lower-case word ("luen", "töihin") or a Finnish name of its own ("Ken Pizzini", a last
+/// "Assaf Gordon") is copied as it stands.
 void Copy_Short_Word(Engine& e) {
     e.WordFound = 1;
     e.TargetIndex += 1;
     std::string word = e.LookupKey;
     e.WordClass = 2;
     const std::string& typed = Token(e);
-    const bool name = !typed.empty() && IsLetter1252(typed.front()) && IsCapitalised(typed);
+    const bool name = SourceIsFinnish(e) ? MayBeGenitiveName(e)
+                                         : !typed.empty() && IsLetter1252(typed.front()) && IsCapitalised(typed);
     const int genitive = !name ? 0 : EndsWith(word, "in") ? 2 : EndsWith(word, "n") ? 1 : 0;
     if (genitive > 0) {
         word = CutRight(word, genitive);

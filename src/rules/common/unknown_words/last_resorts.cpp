@@ -1,4 +1,4 @@
-// The last resorts for a word that no stage translated: a case ending becomes a held-back
+// The last resorts for a word that no stage translated: a name's case ending becomes a held-back
 // preposition, a capitalised English word in "n" a genitive name, and any other word is copied
 // as typed and listed as unknown.
 #include "driver/driver.h"
@@ -11,9 +11,11 @@ using namespace word_stage;
 void Write_Unsplit_Word(Engine& e) {
     e.LookupKey = Lower(e);
 
-    // A listed Finnish case ending: the word without it, and the ending's preposition held back.
+    // A listed Finnish case ending on a name (in Finnish text a capital inside the sentence): the
+    // name without it, and the ending's preposition held back. Any other Finnish word cut so
+    // would be a fragment ("kansio" of "kansiossa"), no translation: it is copied as typed below.
     e.MatchPos = InStr(e.FinnishCaseEndings, " " + Right(e.LookupKey, 3) + " ");
-    if (e.MatchPos > 0) {
+    if (e.MatchPos > 0 && (!SourceIsFinnish(e) || (e.SourceIndex > 2 && StartsWithCapital(e)))) {
         e.ListPos = InStr(e.MatchPos + 1, e.EnglishCasePrepositions, " ");
         assign(e.PendingWord,
                [&] { return Trim(Mid(e.EnglishCasePrepositions, e.MatchPos, e.ListPos - e.MatchPos)); });

@@ -53,6 +53,26 @@ inline void Analyse_Inflection(Engine& e) {
 inline bool StartsWithCapital(Engine& e) {
     return word_stage::IsCapitalised(word_stage::Token(e));
 }
+/// The source word can be a name in the genitive: it begins with a capital letter, the part after
+/// its last hyphen too ("Jean-Paulin", not "GNU-ohjelmistojen"), it is not written all in
+/// capitals ("VARHENNETAAN" is a word typed loud), and a word it can belong to follows: not the
+/// end of the sentence ("Assaf Gordon."), not a surname right after it ("Ken Pizzini"), while
+/// "Matin talo" and a list "Matin, Liisan ja Pekan" are genitives.
+inline bool MayBeGenitiveName(Engine& e) {
+    const std::string& typed = word_stage::Token(e);
+    const size_t hyphen = typed.rfind('-');
+    const std::string_view last_part = hyphen == std::string::npos ? std::string_view(typed)
+                                                                   : std::string_view(typed).substr(hyphen + 1);
+    const auto capital_letter = [](std::string_view w) {
+        return !w.empty() && IsLetter1252(w.front()) && word_stage::IsCapitalised(w);
+    };
+    if (!capital_letter(typed) || !capital_letter(last_part) || UCase(typed) == typed) return false;
+    return holds([&] {
+        const std::string& next = word_stage::Next(e);
+        if (next.empty() || !IsLetter1252(next.front())) return false;
+        return word_stage::Sep(e) != " " || !word_stage::IsCapitalised(next);
+    });
+}
 /// Character 8 of `ModeString` is "S".
 inline bool SourceIsFinnish(Engine& e) {
     return UCase(Mid(e.ModeString, 8, 1)) == "S";

@@ -249,9 +249,11 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
-    // A verb in -aa/-ää after a genitive noun, and after an adjective.
+    // A verb in -aa/-ää after a genitive noun, and after an adjective. A listed postposition
+    // after a genitive is the postposition ("talon takaa"), which its own rule gives.
     if (holds([&] {
-            return LastCodeIs(e, "01") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) && key != "kannattaa"sv;
+            return LastCodeIs(e, "01") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) && key != "kannattaa"sv &&
+                   !IsPostposition(e, key);
         })) {
         if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"sv; })) {
             LookUp(e, 1);

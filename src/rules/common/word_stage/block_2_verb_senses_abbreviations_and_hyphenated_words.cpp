@@ -19,8 +19,10 @@ constexpr std::string_view kObjectPronouns = " me you us them him her it ";
 Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
-    // "takaa" after a noun is "guarantee".
-    if (LastCodeIs(e, "01") && key == "takaa"sv) {
+    // "takaa" after a noun is "guarantee"; after a genitive it is the postposition "from
+    // behind" ("talon takaa").
+    if (LastCodeIs(e, "01") && key == "takaa"sv &&
+        !holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"sv; })) {
         Write(e, "guarantee", 3);
         return Exit::Finishing;
     }

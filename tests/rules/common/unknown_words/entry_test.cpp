@@ -9,19 +9,26 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+// A Finnish name in the genitive stands before the lower-case word it belongs to ("Nokian
+// puhelin"); before another name ("Ken Pizzini"), at the sentence's end ("Assaf Gordon"), or
+// typed all in capitals, a name in "n" is a name of its own and stays whole.
 TEST(UnknownWordEntry, ShortWordsAreCopiedAsNamesWithoutTheirGenitive) {
     struct Row {
         const char* mode;
-        const char* word;
+        Words words;
         const char* slot;
         int genitive;
     };
-    for (const Row& r :
-         {Row{"Ombrix_SE", "Nokian", "nokia", 1}, Row{"Ombrix_SE", "Kalevin", "kalev", 1},
-          Row{"Ombrix_SE", "Tampere", "tampere", 0}, Row{"Ombrix_ES", "Station", "statio", 1}}) {
-        SCOPED_TRACE(r.word);
+    for (const Row& r : {Row{"Ombrix_SE", {"Sana", "Nokian", "puhelin"}, "nokia", 1},
+                         Row{"Ombrix_SE", {"Sana", "Kalevin", "talo"}, "kalev", 1},
+                         Row{"Ombrix_SE", {"Sana", "Tampere", "talo"}, "tampere", 0},
+                         Row{"Ombrix_SE", {"Sana", "Ken", "Pizzini"}, "ken", 0},
+                         Row{"Ombrix_SE", {"Sana", "Gordon"}, "gordon", 0},
+                         Row{"Ombrix_SE", {"Sana", "JIRAN", "talo"}, "jiran", 0},
+                         Row{"Ombrix_ES", {"Sana", "Station"}, "statio", 1}}) {
+        SCOPED_TRACE(r.words[1]);
         UnknownWordEngine t({}, {}, r.mode);
-        const Outcome o = t.Run({"Sana", r.word}, 2);
+        const Outcome o = t.Run(r.words, 2);
         EXPECT_EQ(o.found, 1);
         EXPECT_EQ(o.slots, 1);
         EXPECT_EQ(o.slot, r.slot);

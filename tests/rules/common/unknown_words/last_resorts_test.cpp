@@ -23,7 +23,9 @@ TEST(UnknownWordLastResorts, WordsThatNoStageTranslated) {
     // After a lower-case word: a capitalised word after a capitalised one is a name before this.
     const Row rows[] = {
         {"CaseEndingBecomesAPreposition", "Ombrix_SE", {"ja", "Kuopiossa"}, "kuopio", "in", 0, {}},
-        {"ConnectingIBeforeTheEndingGoesToo", "Ombrix_SE", {"Se", "helsingiss\xE4"}, "helsing", "in", 0, {}},
+        {"ConnectingIBeforeTheEndingGoesToo", "Ombrix_ES", {"Se", "xyzzyissa"}, "xyzzy", "in", 0, {}},
+        // A lower-case Finnish word is no name: cut, it would be a fragment ("kansio").
+        {"LowerCaseFinnishWordIsCopiedAsTyped", "Ombrix_SE", {"Se", "kansiossa"}, "kansiossa", "", 0, {"kansiossa"}},
         {"CaseEndingInTheOtherDirectionToo", "Ombrix_ES", {"Se", "xyzzylla"}, "xyzzy", "on", 0, {}},
         // The sentence's first word: a capitalised word in -n later in it is a genitive name.
         {"OtherWordIsCopiedAsTypedAndListed", "Ombrix_SE", {"Virtasen"}, "Virtasen", "", 0, {"Virtasen"}},

@@ -192,8 +192,8 @@ TEST(UnknownWordCaseEndingRetries, CapitalisedGenitiveName) {
         const char* slot;
     };
     const Row rows[] = {
-        {"InAfterALowerCaseWord", {"ja", "Korhonenin"}, "Korhonen"},
-        {"OtherWordLosesOnlyItsN", {"ja", "Virtasalon"}, "Virtasalo"},
+        {"InAfterALowerCaseWord", {"ja", "Korhonenin", "talo"}, "Korhonen"},
+        {"OtherWordLosesOnlyItsN", {"ja", "Virtasalon", "talo"}, "Virtasalo"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -211,6 +211,17 @@ TEST(UnknownWordCaseEndingRetries, CapitalisedGenitiveName) {
     const Outcome o = first.Run({"Korhonenin"});
     EXPECT_EQ(o.slot, "Korhonenin");
     EXPECT_EQ(o.genitive, 0);
+    // A genitive belongs to a word after it: at the sentence's end, before a surname or typed all
+    // in capitals the word is copied as typed, never cut to a piece such as "Gordo".
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"ja", "Korhonenin"}, std::vector<std::string>{"ja", "Korhonenin", "Virtanen"},
+          std::vector<std::string>{"ja", "KORHONENIN", "talo"}}) {
+        SCOPED_TRACE(words[1]);
+        UnknownWordEngine t({}, {});
+        const Outcome kept = t.Run(words, 2);
+        EXPECT_EQ(kept.slot, words[1]);
+        EXPECT_EQ(kept.genitive, 0);
+    }
 }
 
 } // namespace

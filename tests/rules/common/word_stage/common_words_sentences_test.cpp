@@ -62,10 +62,95 @@ TEST(CommonWordsSentencesTest, ShortCutsNeedTheirVerb) {
     });
 }
 
+// Each listed postposition after a genitive gives its postposition's English, not a noun's
+// sense ("takaa" is no partitive of "taka", "rinnalla" no chest, "joukossa" no group).
+TEST(CommonWordsSentencesTest, PostpositionsAfterAGenitiveGiveTheirPostpositionSense) {
+    ExpectSentences({
+        {"H\xE4n seisoi talon l\xE4pi.", {"through"}},
+        {"H\xE4n seisoi talon takaa.", {"from behind"}, {"taka", "guarantee"}},
+        // after a subject noun "takaa" stays the verb
+        {"Yhti\xF6 takaa laadun.", {"guarantee"}},
+        {"H\xE4n seisoi talon edess\xE4.", {"in front of"}},
+        {"H\xE4n seisoi talon eteen.", {"in front of"}, {"gesture"}},
+        {"H\xE4n seisoi talon taakse.", {"behind"}, {"rear"}},
+        {"H\xE4n seisoi talon keskell\xE4.", {"in the middle of"}},
+        {"H\xE4n seisoi talon joukossa.", {"among"}, {"group"}},
+        {"H\xE4n seisoi talon rinnalla.", {"alongside"}, {"chest"}},
+        {"H\xE4n seisoi talon sijaan.", {"instead of"}},
+        {"H\xE4n seisoi talon viereen.", {"next to"}, {"viereen"}},
+        {"H\xE4n seisoi talon ymp\xE4rille.", {"around"}, {"ymp\xE4rille"}},
+        {"H\xE4n seisoi talon sis\xE4lle.", {"inside"}, {"sis\xE4lle"}},
+        {"H\xE4n seisoi talon p\xE4\xE4lle.", {"onto"}, {"head"}},
+        {"H\xE4n seisoi talon puolella.", {"on the side of"}},
+        {"H\xE4n seisoi talon yhteydess\xE4.", {"in connection with"}},
+        {"Hinnat nousivat sodan seurauksena.", {"as a result of"}, {"consequence"}},
+    });
+}
+
+// A capitalised place name in a case is the place ("Suomessa" Finland); the language is the
+// same word in lower case ("suomea" Finnish).
+TEST(CommonWordsSentencesTest, CapitalisedPlaceNameInACaseIsThePlace) {
+    ExpectSentences({
+        {"Olen Suomessa.", {"finland"}, {"finnish"}},
+        {"H\xE4n matkusti Ruotsiin.", {"sweden"}, {"swedish"}},
+        {"Menen Italiaan.", {"italy"}, {"italian"}},
+        {"H\xE4n asuu Ruotsissa.", {"sweden"}},
+        {"Suomessa on j\xE4rvi\xE4.", {"finland"}},
+        {"My\xF6s Suomi voitti.", {"finland"}},
+        {"H\xE4n puhuu suomea.", {"finnish"}, {"finland"}},
+    });
+}
+
 // A word holding "http" is no web address: "HTTP-yhteys" is translated.
 TEST(CommonWordsSentencesTest, WordWithHttpIsTranslated) {
     ExpectSentences({
-        {"HTTP-yhteys katkesi.", {"connection"}, {"yhteys"}},
+        {"HTTP-yhteys katkesi.", {"connection"}, {"yhteys", "katkesi"}},
+    });
+}
+
+// The past of juoda: "joi" is no "jaa" (aye), "joimme" no "our river"; a -joi past of a verb in
+// -jaa with two stem letters stays ("ajoi" drove).
+TEST(CommonWordsSentencesTest, PastOfJuodaIsDrank) {
+    ExpectSentences({
+        {"Joimme teet\xE4.", {"drank", "drink"}, {"river", "which"}},
+        {"H\xE4n joi maitoa.", {"drank", "drink"}, {"aye"}},
+        {"Juomme teet\xE4.", {"drink"}},
+        {"H\xE4n ajoi autoa.", {"drove", "drive"}},
+    });
+}
+
+// "vuodessa" is "in a year" (per year), not the inessive of "vuode" (bed) nor "vuotaa" (leak).
+TEST(CommonWordsSentencesTest, VuodessaIsInAYear) {
+    ExpectSentences({
+        {"Hinnat nousivat 50 % vuodessa.", {"per year", "in a year"}, {"leak", "bed"}},
+        {"Kerran vuodessa.", {"per year", "in a year"}, {"bed"}},
+    });
+}
+
+// A name in "n" is cut as a genitive only where a word follows that it can belong to: "Assaf
+// Gordon" and "Ken Pizzini" keep their names whole; a lower-case word in a case that nothing
+// translates stays whole too ("kansiossa" is no "in kansio").
+TEST(CommonWordsSentencesTest, NamesAndUnknownWordsAreNotCutToFragments) {
+    ExpectSentences({
+        {"Kirjoittaneet Assaf Gordon.", {"gordon"}, {"gordo."}},
+        {"Kirjoittaneet Ken Pizzini.", {"ken pizzini"}},
+        {"Tiedosto on xyzzyssa.", {"xyzzyssa"}, {"xyzzy "}},
+    });
+}
+
+// Common words of program messages that the dictionary lacks.
+TEST(CommonWordsSentencesTest, CommonWordsOfProgramMessagesAreTranslated) {
+    ExpectSentences({
+        {"Tiedosto on kansiossa.", {"folder"}, {"kansio"}},
+        {"Yhteys katkesi.", {"broke off"}, {"katkesi"}},
+        {"Komento ep\xE4onnistui.", {"command"}, {"komento"}},
+    });
+}
+
+// Waits: the grammar tables' present-tense rules of mennä ("menemme" reaches no base form yet).
+TEST(CommonWordsSentencesTest, DISABLED_MenemmeIsGo) {
+    ExpectSentences({
+        {"Me menemme kotiin.", {"go"}, {"menemme", "nectar"}},
     });
 }
 

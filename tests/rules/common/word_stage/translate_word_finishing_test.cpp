@@ -173,10 +173,11 @@ TEST(FinishingStep, CapitalisedUnknownWordIsAName) {
         const char* slot;
     };
     // A short Finnish name is written as its lower-case key by the compound handling, a long one
-    // as typed at its last resort, or in -n as a name in the genitive; an English one as typed.
+    // as typed at its last resort, in -n at the sentence's end too (no genitive: nothing follows
+    // that it could belong to); an English one as typed.
     for (const Case& c :
          {Case{kFinnishToEnglish, "Virta", "virta"}, Case{kFinnishToEnglish, "Virtasalo", "Virtasalo"},
-          Case{kFinnishToEnglish, "Virtanen", "Virtane"}, Case{kEnglishToFinnish, "London", "London"}}) {
+          Case{kFinnishToEnglish, "Virtanen", "Virtanen"}, Case{kEnglishToFinnish, "London", "London"}}) {
         SCOPED_TRACE(c.token);
         TestEngine t;
         Load_Sentence(t.e, c.mode, {"asui", " ", c.token, "."}, 3);

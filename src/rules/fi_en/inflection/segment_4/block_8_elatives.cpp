@@ -117,6 +117,15 @@ Outcome FirstPersonPlural(Engine& e) {
         }
         TakeBack(e);
     }
+    // The past or present of a verb whose base form the ending rules rebuild ("joimme" of
+    // "juoda", "juomme").
+    for (const int stem_class : {2, 1}) {
+        StemLookUp(e, stem_class, 3);
+        if (Found(e)) {
+            e.PendingWord = "we";
+            return Outcome::Completes;
+        }
+    }
     LookUp(e, 4, "a");
     if (Found(e)) {
         e.PendingWord = "we";

@@ -35,7 +35,10 @@ constexpr auto kAfterTheCuts = table<Row>({
     row(ends(2, " ta t\xE4 "), look({{1, "taa"}})),
     row(ends(6, " keissa "), look({{6, "e"}}, {plural(), pending("in")})),
     row(ends(5, " lusta lyst\xE4 "), look({{2, ""}})),
-    row(ends(3, " joi j\xF6i "), look({{2, "aa"}}, {tense(1)})),
+    // -joi: past of a verb in -jaa, with at least two letters before the ending ("ajoi" of
+    // "ajaa"; "joi" is no "jaa")
+    row(ends(3, " joi j\xF6i "), +[](Engine& e) { return Len(e.LookupKey) >= 4; },
+        look({{2, "aa"}}, Keep::Verb, {tense(1)})),
     // -sta before a partitive pronoun: the verb stem in -sta
     row(
         ends(3, " sta st\xE4 "),

@@ -84,10 +84,11 @@ TEST(InflectionSegment8Test, NameGenitiveOrHandOff) {
              "Porvoon",
              {.source = {"t\xE4m\xE4", "on", "Porvoon"}},
              {.slot = "Porvoo", .found = 1, .word_class = 2, .genitive = 1}},
-            {"at the second word: the compound splitter takes it (the base behind the genitive)",
+            {"at the second word and the sentence's end: the compound splitter copies it whole (no "
+             "word follows that a genitive could belong to)",
              "Porvoon",
              {.source = {"kohti", "Porvoon"}},
-             {.slot = "porvoo", .found = 1, .word_class = 2, .genitive = 1}},
+             {.slot = "porvoon", .found = 1, .word_class = 2, .genitive = 0}},
         },
         {}, Eighth);
     // Re-analysed by the splitter already: nothing more is tried.
