@@ -234,6 +234,9 @@ void Split_Into_Sentences(Engine& e) {
     ReplaceInPlace(w, ".@@\" ", ".\"@@ ");
     e.CutSentences.clear();
     CutOverlongSentences(w, e.CutSentences);
+    // The working text stays for the whole run: the room its growth in place left (up to its
+    // size again) goes back, at the cost of one copy.
+    if (w.capacity() > w.size() + w.size() / 4) w.shrink_to_fit();
     e.TextParts.set(1, std::move(w));
 
     // P13
