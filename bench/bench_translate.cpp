@@ -1,9 +1,11 @@
 // Whole-program costs on the built data: start-up (loading everything, and that with one word
-// translated), translation in words per second for both directions on long texts made from
-// bench/texts/ by repetition, with the share of words that reach the unknown-word list, and the
-// time per kB at 10 kB, 100 kB and 1 MB, and at 1 MB written one word per line. The time per kB
-// must not grow with the length of the text. The peak of the heap (start-up and one 1 MB text) is
-// counted by this program's own allocation functions.
+// translated, in this process and in a fresh one), translation in words per second for both
+// directions on long texts made from bench/texts/ by repetition and on the Finnish running prose
+// of the program's own help and messages, with the share of words that reach the unknown-word
+// list, and the time per kB at 10 kB, 100 kB and 1 MB, and at 1 MB written one word per line or
+// as one line with no sentence end. The time per kB must not grow with the length of the text.
+// The peak of the heap (start-up and one 1 MB text) is counted by this program's own allocation
+// functions.
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
@@ -12,7 +14,13 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -66,10 +74,31 @@ struct Program {
     Program() { Form_Activate(*engine); }
 };
 
-std::string ReadText(const char* name) {
+std::string ReadSourceFile(const std::filesystem::path& relative) {
     std::string text;
-    ReadWholeFile(std::filesystem::path(OMBRIX_SOURCE_DIR) / "bench" / "texts" / name, text);
+    ReadWholeFile(std::filesystem::path(OMBRIX_SOURCE_DIR) / relative, text);
     return Utf8To1252(text);
+}
+
+std::string ReadText(const char* name) {
+    return ReadSourceFile(std::filesystem::path("bench") / "texts" / name);
+}
+
+/// Finnish running prose that the bench texts do not repeat: the program's Finnish help, its
+/// Finnish messages (the text after each message number, the comment lines left out) and the
+/// Finnish test corpus, one after another.
+std::string FinnishProse() {
+    std::string out = ReadSourceFile("resources/help/finnish.txt");
+    std::istringstream messages(ReadSourceFile("resources/messages/finnish.txt"));
+    for (std::string line; std::getline(messages, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t text = line.find(' ');
+        if (StartsWith(line, "//") || text == std::string::npos) continue;
+        const std::string message = line.substr(text + 1);
+        if (message.find_first_not_of(" -") == std::string::npos) continue;
+        out += "\n" + message;
+    }
+    return out + "\n" + ReadSourceFile("tests/golden/corpus_fi.txt");
 }
 
 int CountWords(const std::string& text) {
@@ -130,6 +159,31 @@ const char* SourceText(const char* mode) {
     return std::string(mode) == "Ombrix_SE" ? "finnish_news.txt" : "english_news.txt";
 }
 
+/// The text's lines joined by blanks, its sentence ends (".", "?", "!", ":") left out: one
+/// sentence as long as the text.
+std::string NoSentenceEnd(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c == '\n' || c == '\r')
+            out += ' ';
+        else if (c != '.' && c != '?' && c != '!' && c != ':')
+            out += c;
+    return out;
+}
+
+/// The source text in the form state.range(1) names: 0 as written, 1 one word per line, 2 one
+/// line with no sentence end.
+std::string Shaped(const std::string& text, int64_t form, size_t bytes) {
+    if (form == 2) {
+        std::string line = NoSentenceEnd(text);
+        std::string out;
+        while (out.size() < bytes)
+            out += (out.empty() ? "" : " ") + line;
+        return out;
+    }
+    return Repeated(form == 1 ? OneWordPerLine(text) : text, bytes);
+}
+
 /// Translates `text` in every iteration through the main window's Translate button.
 void Translate(benchmark::State& state, Program& p, const char* mode, const std::string& text) {
     Engine& e = *p.engine;
@@ -156,11 +210,17 @@ bool Prepare(benchmark::State& state, Program& p, const char* mode, std::string&
     return true;
 }
 
-/// Words per second on a text of at least 20,000 words.
-void TranslateLongText(benchmark::State& state, const char* mode) {
+/// Words per second on a text of at least 20,000 words made of `text`.
+void TranslateLongText(benchmark::State& state, const char* mode, const std::string& text) {
     Program p;
-    std::string text;
-    if (!Prepare(state, p, mode, text)) return;
+    if (!p.engine->LoadErrors.empty()) {
+        state.SkipWithError(p.engine->LoadErrors.front().c_str());
+        return;
+    }
+    if (text.empty()) {
+        state.SkipWithError("text not found");
+        return;
+    }
     std::string long_text = text;
     while (CountWords(long_text) < 20000)
         long_text += "\n" + text;
@@ -173,22 +233,28 @@ void TranslateLongText(benchmark::State& state, const char* mode) {
 }
 
 void BM_TranslateFinnishToEnglish(benchmark::State& state) {
-    TranslateLongText(state, "Ombrix_SE");
+    TranslateLongText(state, "Ombrix_SE", ReadText(SourceText("Ombrix_SE")));
 }
 BENCHMARK(BM_TranslateFinnishToEnglish)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_TranslateEnglishToFinnish(benchmark::State& state) {
-    TranslateLongText(state, "Ombrix_ES");
+    TranslateLongText(state, "Ombrix_ES", ReadText(SourceText("Ombrix_ES")));
 }
 BENCHMARK(BM_TranslateEnglishToFinnish)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-/// Time per kB on a text of state.range(0) kB; state.range(1) = 1 writes it one word per line.
+/// Finnish running prose of the program's own texts (FinnishProse).
+void BM_TranslateFinnishProseToEnglish(benchmark::State& state) {
+    TranslateLongText(state, "Ombrix_SE", FinnishProse());
+}
+BENCHMARK(BM_TranslateFinnishProseToEnglish)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// Time per kB on a text of state.range(0) kB in the form state.range(1) names (Shaped).
 void TranslateSize(benchmark::State& state, const char* mode) {
     Program p;
     std::string text;
     if (!Prepare(state, p, mode, text)) return;
     const size_t bytes = static_cast<size_t>(state.range(0)) * 1024;
-    const std::string sized = Repeated(state.range(1) ? OneWordPerLine(text) : text, bytes);
+    const std::string sized = Shaped(text, state.range(1), bytes);
     Translate(state, p, mode, sized);
     const double kb = static_cast<double>(sized.size()) / 1024.0;
     // CPU time per kB: the rate of kB inverted.
@@ -203,8 +269,10 @@ void BM_TimePerKBFinnishToEnglish(benchmark::State& state) {
 void BM_TimePerKBEnglishToFinnish(benchmark::State& state) {
     TranslateSize(state, "Ombrix_ES");
 }
-// {kB, one word per line}
-#define OMBRIX_SIZES ->Args({10, 0})->Args({100, 0})->Args({1024, 0})->Args({1024, 1})
+// {kB, form}
+#define OMBRIX_SIZES                                                                                      \
+    ->Args({10, 0})->Args({100, 0})->Args({1024, 0})->Args({100, 1})->Args({1024, 1})->Args({100, 2})      \
+        ->Args({1024, 2})
 BENCHMARK(BM_TimePerKBFinnishToEnglish) OMBRIX_SIZES->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TimePerKBEnglishToFinnish) OMBRIX_SIZES->Unit(benchmark::kMillisecond)->Iterations(1);
 #undef OMBRIX_SIZES
@@ -245,15 +313,15 @@ void BM_TimePerKBLongWordsEnglishToFinnish(benchmark::State& state) {
 BENCHMARK(BM_TimePerKBLongWordsFinnishToEnglish)->Arg(40)->Arg(500)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TimePerKBLongWordsEnglishToFinnish)->Arg(40)->Arg(500)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// The heap's peak in MiB while the program starts and translates a 1 MB text (state.range(1) = 1
-/// writes it one word per line); allocations made before the start are not counted when freed.
+/// The heap's peak in MiB while the program starts and translates a 1 MB text in the form
+/// state.range(1) names (Shaped); allocations made before the start are not counted when freed.
 void PeakMemory(benchmark::State& state, const char* mode) {
     std::string text = ReadText(SourceText(mode));
     if (text.empty()) {
         state.SkipWithError("text not found");
         return;
     }
-    const std::string sized = Repeated(state.range(1) ? OneWordPerLine(text) : text, 1024 * 1024);
+    const std::string sized = Shaped(text, state.range(1), 1024 * 1024);
     for (auto _ : state) {
         heap::Start();
         {
@@ -280,8 +348,10 @@ void BM_PeakMemoryFinnishToEnglish(benchmark::State& state) {
 void BM_PeakMemoryEnglishToFinnish(benchmark::State& state) {
     PeakMemory(state, "Ombrix_ES");
 }
-BENCHMARK(BM_PeakMemoryFinnishToEnglish)->Args({1024, 0})->Args({1024, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PeakMemoryEnglishToFinnish)->Args({1024, 0})->Args({1024, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+#define OMBRIX_FORMS ->Args({1024, 0})->Args({1024, 1})->Args({1024, 2})
+BENCHMARK(BM_PeakMemoryFinnishToEnglish) OMBRIX_FORMS->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryEnglishToFinnish) OMBRIX_FORMS->Unit(benchmark::kMillisecond)->Iterations(1);
+#undef OMBRIX_FORMS
 
 /// Start-up as a user meets it: everything loaded and one word translated.
 void BM_StartUpAndOneWord(benchmark::State& state) {
@@ -297,5 +367,45 @@ void BM_StartUpAndOneWord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpAndOneWord)->Unit(benchmark::kMillisecond);
+
+/// Start-up and one word as a user meets it the first time: ombrix-translate run as a fresh
+/// process, which has none of the data in its memory yet (the files may stand in the system's
+/// cache, as they do after an earlier run). Reports the child's CPU time (user and system)
+/// and its peak resident size; the real time includes the process's creation.
+void BM_ColdStartUpAndOneWord(benchmark::State& state) {
+#ifndef OMBRIX_TRANSLATE_PROGRAM
+    state.SkipWithError("ombrix-translate is not built");
+#else
+    const std::string program = OMBRIX_TRANSLATE_PROGRAM;
+    const std::string data = std::string("--data=") + OMBRIX_DATA_DIR;
+    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(data.c_str()),
+                          const_cast<char*>("koira"), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    double cpu_seconds = 0;
+    long peak_kib = 0;
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), &quiet, nullptr, argv, environ) != 0) {
+            state.SkipWithError("ombrix-translate cannot be run");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("ombrix-translate failed");
+            break;
+        }
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        cpu_seconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        peak_kib = std::max(peak_kib, usage.ru_maxrss);
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    state.counters["child_cpu_ms"] = state.iterations() ? 1000.0 * cpu_seconds / state.iterations() : 0.0;
+    state.counters["child_peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
+#endif
+}
+BENCHMARK(BM_ColdStartUpAndOneWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,74 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
         out.clear();
         return false;
     }
+    return true;
+}
+
+namespace {
+// From this size on a file is read into pages of its own, asked for all at once.
+constexpr size_t kOwnPages = 64 * 1024;
+} // namespace
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, 0)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    if (this != &other) {
+        clear();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, 0);
+    }
+    return *this;
+}
+
+void FileBytes::clear() {
+    if (mapped_)
+        munmap(data_, mapped_);
+    else
+        delete[] data_;
+    data_ = nullptr;
+    size_ = mapped_ = 0;
+}
+
+bool FileBytes::Read(const std::filesystem::path& path) {
+    clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        close(fd);
+        return false;
+    }
+    const auto want = static_cast<size_t>(st.st_size);
+    if (want >= kOwnPages) {
+        void* pages = mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (pages != MAP_FAILED) {
+            data_ = static_cast<char*>(pages);
+            mapped_ = want;
+        }
+    }
+    if (!data_ && want > 0) data_ = new char[want]; // not filled: the read writes every byte kept
+    size_t got = 0;
+    while (got < want) {
+        const ssize_t n = read(fd, data_ + got, want - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            close(fd);
+            clear();
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    close(fd);
+    // A file cut while it was read is not read, as for ReadWholeFile.
+    if (got != want) {
+        clear();
+        return false;
+    }
+    size_ = got;
     return true;
 }
 

@@ -5,11 +5,38 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ombrix {
 
 /// Reads a whole file as bytes; false when it cannot be opened or read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
+/// A whole file's bytes in memory of their own, for a file that is read once and dropped: read
+/// straight into storage that is not filled first, a large file into pages the system gives all
+/// at once (one request, not one fault per page). What a string would cost twice (its zero-fill
+/// and the pages touched one by one) is paid once.
+class FileBytes {
+  public:
+    FileBytes() = default;
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes() { clear(); }
+    /// Reads the whole file (as ReadWholeFile does: the size it has when opened); false when it
+    /// cannot be opened or read, which leaves nothing held.
+    bool Read(const std::filesystem::path& path);
+    std::string_view view() const { return {data_, size_}; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear();
+
+  private:
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t mapped_ = 0; // the length of the pages held, 0 for storage from the heap
+};
+
 /// The file's size in bytes, or nothing when it does not exist or cannot be asked.
 std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path);
 /// Deletes a file; false when it did not exist or could not be deleted.

@@ -135,12 +135,12 @@ std::string Damaged_File_Message(const Engine& e, const std::string& what, const
            "\" is damaged: " + why + ".";
 }
 
-std::string Word_File_Shape_Fault(const std::string& bytes) {
+std::string Word_File_Shape_Fault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
     return Line_End_Fault(bytes);
 }
 
-std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* words, bool& words_at_fault) {
+std::string Index_File_Shape_Fault(std::string_view bytes, const std::string_view* words, bool& words_at_fault) {
     words_at_fault = false;
     if (bytes.empty()) return "it is empty";
     // The loader reads LF line ends as well; a last line without its end is a cut file.
@@ -207,7 +207,7 @@ std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* 
     return {};
 }
 
-std::string Index_Key_Order_Fault(const std::string& bytes, bool english) {
+std::string Index_Key_Order_Fault(std::string_view bytes, bool english) {
     // The loader makes one bucket of each run of lines that share a key, and the look-up fetches
     // the first bucket of a key: a line whose key stood before, with other keys in between, is
     // never found.
@@ -232,7 +232,7 @@ std::string Index_Key_Order_Fault(const std::string& bytes, bool english) {
     return {};
 }
 
-std::string Resource_File_Shape_Fault(const std::string& bytes) {
+std::string Resource_File_Shape_Fault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
     // The closing markers in file order; the tables part is stored scrambled and never reads as
     // a marker, the other parts are plain.
@@ -280,7 +280,7 @@ std::string Resource_File_Shape_Fault(const std::string& bytes) {
 namespace {
 
 // Takes the bytes of `name` from `read` when they are there, else reads the file.
-bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, std::string& bytes) {
+bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, FileBytes& bytes) {
     if (read) {
         if (const auto it = read->find(name); it != read->end()) {
             bytes = std::move(it->second);
@@ -288,7 +288,7 @@ bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, std::string&
             return true;
         }
     }
-    return ReadWholeFile(e.rt.DataFolder() / name, bytes);
+    return bytes.Read(e.rt.DataFolder() / name);
 }
 
 void Check_Files(Engine& e, DataFileBytes* read) {
@@ -298,23 +298,25 @@ void Check_Files(Engine& e, DataFileBytes* read) {
         const char* words;
     };
     for (const Pair p : {Pair{"Finnish.db", "English.wds"}, Pair{"English.db", "finnish.wds"}}) {
-        std::string words;
-        const std::string* checked_words = nullptr;
-        if (!ReadWholeFile(folder / p.words, words)) {
+        FileBytes words;
+        std::string_view words_view;
+        const std::string_view* checked_words = nullptr;
+        if (!words.Read(folder / p.words)) {
             Add_Load_Error(e, Unreadable_File_Message(e, "word file", p.words));
-        } else if (auto fault = Word_File_Shape_Fault(words); !fault.empty()) {
+        } else if (auto fault = Word_File_Shape_Fault(words.view()); !fault.empty()) {
             Add_Load_Error(e, Damaged_File_Message(e, "word file", p.words, fault));
         } else {
-            checked_words = &words;
+            words_view = words.view();
+            checked_words = &words_view;
         }
-        std::string index;
+        FileBytes index;
         if (!Take_Or_Read(e, read, p.index, index)) {
             Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
             continue;
         }
         bool words_at_fault = false;
-        auto fault = Index_File_Shape_Fault(index, checked_words, words_at_fault);
-        if (fault.empty()) fault = Index_Key_Order_Fault(index, std::string(p.index) == "English.db");
+        auto fault = Index_File_Shape_Fault(index.view(), checked_words, words_at_fault);
+        if (fault.empty()) fault = Index_Key_Order_Fault(index.view(), std::string(p.index) == "English.db");
         if (fault.empty()) continue;
         if (words_at_fault)
             Add_Load_Error(
@@ -323,10 +325,10 @@ void Check_Files(Engine& e, DataFileBytes* read) {
         else
             Add_Load_Error(e, Damaged_File_Message(e, "dictionary index", p.index, fault));
     }
-    std::string resources;
+    FileBytes resources;
     if (!Take_Or_Read(e, read, "Ombrix.mph", resources)) {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
-    } else if (auto fault = Resource_File_Shape_Fault(resources); !fault.empty()) {
+    } else if (auto fault = Resource_File_Shape_Fault(resources.view()); !fault.empty()) {
         Add_Load_Error(e, Damaged_File_Message(e, "resource file", "Ombrix.mph", fault));
     }
 }

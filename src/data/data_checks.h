@@ -2,8 +2,11 @@
 // translated with.
 #pragma once
 
+#include "core/files.h"
+
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -17,7 +20,7 @@ struct Engine;
 void Check_Data_Files(Engine& e);
 
 /// Bytes of data files by file name, as the start-up has read them already.
-using DataFileBytes = std::map<std::string, std::string>;
+using DataFileBytes = std::map<std::string, FileBytes>;
 
 /// `Check_Data_Files` on the files as the loading read them moments before: a file in `read` is
 /// checked from its bytes there (which are taken), any other file is read.
@@ -29,19 +32,23 @@ std::string Damaged_File_Message(const Engine& e, const std::string& what, const
 
 /// What is wrong with the bytes of a word file, or "" when nothing is: an empty file, a line that
 /// does not end in CR LF, a last line without its line end.
-std::string Word_File_Shape_Fault(const std::string& bytes);
+std::string Word_File_Shape_Fault(std::string_view bytes);
 
 /// What is wrong with the bytes of a dictionary index, or "" when nothing is (see
 /// `Check_Data_Files`); the positions are checked against `words`, the bytes of its word file,
 /// unless `words` is null.
-std::string Index_File_Shape_Fault(const std::string& bytes, const std::string* words, bool& words_at_fault);
+std::string Index_File_Shape_Fault(std::string_view bytes, const std::string_view* words, bool& words_at_fault);
+inline std::string Index_File_Shape_Fault(std::string_view bytes, const std::string* words, bool& words_at_fault) {
+    const std::string_view view = words ? std::string_view(*words) : std::string_view();
+    return Index_File_Shape_Fault(bytes, words ? &view : nullptr, words_at_fault);
+}
 
 /// The first line of a dictionary index whose bucket key (`Dictionary_Line_Key`) already had its
 /// lines earlier with other keys in between, named with its number; "" when each key's lines
 /// stand together, as the look-up relies on.
-std::string Index_Key_Order_Fault(const std::string& bytes, bool english);
+std::string Index_Key_Order_Fault(std::string_view bytes, bool english);
 
 /// What is wrong with the bytes of the resource file, or "" when nothing is.
-std::string Resource_File_Shape_Fault(const std::string& bytes);
+std::string Resource_File_Shape_Fault(std::string_view bytes);
 
 } // namespace ombrix

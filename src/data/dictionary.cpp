@@ -434,8 +434,8 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     starts.FirstBucket.clear();
     headwords.First.clear();
     headwords.Lines.clear();
-    std::string bytes;
-    if (!ReadWholeFile(e.rt.DataFolder() / name, bytes)) {
+    FileBytes file;
+    if (!file.Read(e.rt.DataFolder() / name)) {
         buckets.reset(0, 30000);
         headwords.First.assign(1, 0);
         headwords.Reserve_Tables();
@@ -444,10 +444,15 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     }
     // First the lines with a key and where each key's bucket starts among them, then each bucket
     // built at its final size.
+    // A line as its place in the bytes: twelve bytes where two views would take 32 (a large
+    // index has tens of thousands of lines).
     struct Line {
-        std::string_view text;     // without its line end
-        std::string_view headword; // up to its first ";"
+        uint32_t at, size; // the text without its line end
+        uint32_t semi;     // the length of the headword: up to its first ";"
     };
+    const std::string_view bytes = file.view();
+    const auto text_of = [&](const Line& l) { return bytes.substr(l.at, l.size); };
+    const auto headword_of = [&](const Line& l) { return bytes.substr(l.at, l.semi); };
     std::vector<Line> lines;
     lines.reserve(bytes.size() / 16);
     std::vector<uint32_t> first_line(1, 0);
@@ -476,7 +481,8 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
                 starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
             if (!english) DoEvents(e);
         }
-        lines.push_back({line, line.substr(0, semi)});
+        lines.push_back({static_cast<uint32_t>(line.data() - bytes.data()), static_cast<uint32_t>(line.size()),
+                         static_cast<uint32_t>(std::min(semi, line.size()))});
     }
     first_line.push_back(static_cast<uint32_t>(lines.size()));
     // Every key keeps its lines: the arrays grow past their usual 30000 when a file needs it.
@@ -491,7 +497,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         const size_t to = first_line[static_cast<size_t>(k) + 1];
         size_t size = 2;
         for (size_t l = from; l < to; ++l)
-            size += 2 + lines[l].text.size();
+            size += 2 + lines[l].size;
         std::string b(size, '\r');
         size_t at = 0;
         b[at++] = '\n';
@@ -499,8 +505,8 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
             b[at++] = '\r';
             line_starts.push_back(static_cast<uint32_t>(at));
             b[at++] = '\n';
-            lines[l].text.copy(b.data() + at, lines[l].text.size());
-            at += lines[l].text.size();
+            text_of(lines[l]).copy(b.data() + at, lines[l].size);
+            at += lines[l].size;
         }
         buckets.set(k, std::move(b)); // its last character is the closing CR
     }
@@ -513,7 +519,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         // The files are mostly in order already: the check reads the headwords in the file bytes.
         bool sorted = true;
         for (size_t l = from + 1; l < to && sorted; ++l)
-            sorted = !Headword_Less(lines[l].headword, lines[l - 1].headword);
+            sorted = !Headword_Less(headword_of(lines[l]), headword_of(lines[l - 1]));
         if (sorted) continue;
         const std::string& text = buckets.get(k);
         const auto by_headword = [&](uint32_t a, uint32_t b) {
@@ -523,7 +529,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
                          headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
     }
     headwords.Reserve_Tables();
-    if (keep) (*keep)[name] = std::move(bytes);
+    if (keep) (*keep)[name] = std::move(file);
     return true;
 }
 

@@ -51,7 +51,7 @@ void Read_Appended(TablesReader& in, std::string& table) {
     in.Skip();
 }
 
-void Read_Tables_Part(Engine& e, const std::string& bytes) {
+void Read_Tables_Part(Engine& e, std::string_view bytes) {
     namespace b = grammar_builtin;
     TablesReader in{LineReader(bytes), TableScrambler{}, {}};
     in.scrambler.Reset();
@@ -110,14 +110,13 @@ void Load_Tables(Engine& e, DataFileBytes* keep) {
     e.NounEndingRules.reset(0, 10);
     e.VerbEndingRules.reset(0, 10);
     // The bytes the interface texts read at start-up, or the file read afresh.
-    std::string bytes = std::move(e.ResourceFileBytes);
-    e.ResourceFileBytes = std::string();
-    if (!bytes.empty() || ReadWholeFile(e.rt.DataFolder() / "Ombrix.mph", bytes)) {
-        Read_Tables_Part(e, bytes);
+    FileBytes bytes = std::move(e.ResourceFileBytes);
+    if (!bytes.empty() || bytes.Read(e.rt.DataFolder() / "Ombrix.mph")) {
+        Read_Tables_Part(e, bytes.view());
         if (keep) (*keep)["Ombrix.mph"] = std::move(bytes);
     } else {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
-        Read_Tables_Part(e, std::string());
+        Read_Tables_Part(e, std::string_view());
         e.SynonymSectionPos = 0;
     }
     e.MaleFirstNames = LCase(first_names::kMale);

@@ -2,6 +2,7 @@
 // grammar tables.
 #pragma once
 
+#include "core/files.h"
 #include "core/slots.h"
 
 #include <cstdint>
@@ -84,7 +85,7 @@ struct DataState : GrammarTables {
     int BucketNumber = 0;
     /// The resource file as the interface texts read it at start-up, kept for the grammar tables
     /// that load next, so the file is read once; they take it and leave this empty.
-    std::string ResourceFileBytes;
+    FileBytes ResourceFileBytes;
 
     // Bucket cache: the first three letters of the last fetched word and its language ("S"
     // Finnish, "E" English), so a direction switch never serves the other dictionary's bucket.

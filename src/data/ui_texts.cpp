@@ -77,13 +77,10 @@ void Set_Captions(Engine& e, bool english) {
 void Load_UI_Texts(Engine& e) {
     e.Messages.reset(0, 1500);
     const bool english = e.ui.Form1.Image4[1].Visible;
-    std::string bytes;
-    const bool read = ReadWholeFile(e.rt.DataFolder() / "Ombrix.mph", bytes);
-    if (!read) {
-        Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
-        bytes.clear();
-    }
-    LineReader in(bytes);
+    FileBytes bytes;
+    const bool read = bytes.Read(e.rt.DataFolder() / "Ombrix.mph");
+    if (!read) Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
+    LineReader in(bytes.view());
     Skip_Through(in, "zzzzz");
     if (english) {
         Read_Messages(e, in);

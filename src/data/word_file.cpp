@@ -18,15 +18,13 @@ bool WordFile::Open(const std::filesystem::path& path) {
         return true;
     }
     loaded_ = false;
-    if (size_error || time_error || !ReadWholeFile(path, bytes_)) {
+    if (size_error || time_error || !bytes_.Read(path)) {
         bytes_.clear();
-        bytes_.shrink_to_fit();
         return false;
     }
     // A file of other line ends, cut or empty would give the index's positions other words.
-    if (!Word_File_Shape_Fault(bytes_).empty()) {
+    if (!Word_File_Shape_Fault(bytes_.view()).empty()) {
         bytes_.clear();
-        bytes_.shrink_to_fit();
         return false;
     }
     path_ = path;
@@ -46,10 +44,11 @@ bool WordFile::ReadLineAt(long long position, std::string& line) const {
     if (!open_ || position < 1 || position > size) return false;
     const auto start = static_cast<size_t>(position - 1);
     // An index position must name a line's first byte; anything else would read a word's tail.
-    if (start > 0 && bytes_[start - 1] != '\n') return false;
-    size_t end = bytes_.find('\n', start);
-    if (end == std::string::npos) end = bytes_.size();
-    line.assign(bytes_, start, end - start);
+    const std::string_view bytes = bytes_.view();
+    if (start > 0 && bytes[start - 1] != '\n') return false;
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    line.assign(bytes, start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }

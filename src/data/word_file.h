@@ -1,6 +1,8 @@
 // A target-language word file, open for a whole run and read by byte position.
 #pragma once
 
+#include "core/files.h"
+
 #include <filesystem>
 #include <string>
 
@@ -23,7 +25,7 @@ class WordFile {
     bool ReadLineAt(long long position, std::string& line) const;
 
   private:
-    std::string bytes_;
+    FileBytes bytes_;
     bool open_ = false;
     bool loaded_ = false; // `bytes_` hold the file at `path_` as it was at `time_`
     std::filesystem::path path_;

@@ -51,17 +51,60 @@ inline void CopyToTarget(Engine& e, std::string x) {
     SetTgt(e, e.TargetIndex, std::move(x));
 }
 
+/// `find` has no part that is both a beginning and an end of it ("@@", "aba" have one): then no
+/// two occurrences overlap, and every occurrence is one that Replace replaces.
+inline bool OccurrencesNeverOverlap(std::string_view find) {
+    for (size_t k = 1; k < find.size(); ++k)
+        if (find.substr(0, k) == find.substr(find.size() - k)) return false;
+    return true;
+}
+
+/// The start of the last occurrence of `find` (not empty) that ends at or before `end`, or npos.
+inline size_t FindLastBefore(std::string_view s, std::string_view find, size_t end) {
+    const size_t n = find.size();
+    while (end >= n) {
+        const void* q = memrchr(s.data() + n - 1, find.back(), end - (n - 1));
+        if (q == nullptr) return std::string_view::npos;
+        const size_t last = static_cast<size_t>(static_cast<const char*>(q) - s.data());
+        if (std::memcmp(s.data() + last + 1 - n, find.data(), n - 1) == 0) return last + 1 - n;
+        end = last; // the next candidate ends before this last character
+    }
+    return std::string_view::npos;
+}
+
 /// Replace(s, find, replacement) written back into `s`; a text without `find` is left as it is,
 /// uncopied. A replacement no longer than what it replaces is written over the text itself, left
 /// to right: the part written never reaches the part still to be searched, so every occurrence
-/// is found where Replace finds it.
+/// is found where Replace finds it. A longer one grows the text once and moves its pieces from
+/// the end backwards, when no two occurrences of `find` can overlap (so the occurrences found
+/// from the end are the ones Replace finds from the start); otherwise the text is copied.
 inline void ReplaceInPlace(std::string& s, std::string_view find, std::string_view replacement) {
     if (find.empty()) return;
     size_t at = FindText(s, find);
     if (at == std::string_view::npos) return;
     const bool inside = replacement.data() >= s.data() && replacement.data() < s.data() + s.size();
-    if (replacement.size() > find.size() || inside) {
+    if (inside || (replacement.size() > find.size() && !OccurrencesNeverOverlap(find))) {
         s = Replace(s, find, replacement);
+        return;
+    }
+    if (replacement.size() > find.size()) {
+        size_t count = 0;
+        for (; at != std::string_view::npos; at = FindText(s, find, at + find.size()))
+            ++count;
+        size_t in = s.size();  // the text before `in` is still as it was
+        size_t out = in + count * (replacement.size() - find.size());
+        s.resize(out);
+        char* text = s.data();
+        const std::string_view original(text, in);
+        for (; count > 0; --count) {
+            const size_t hit = FindLastBefore(original, find, in);
+            const size_t kept = in - (hit + find.size());
+            out -= kept;
+            std::memmove(text + out, text + hit + find.size(), kept);
+            out -= replacement.size();
+            std::memcpy(text + out, replacement.data(), replacement.size());
+            in = hit;
+        }
         return;
     }
     char* text = s.data();

@@ -2,10 +2,13 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "driver/driver.h"
+#include "driver/slot_access.h"
 
 namespace ombrix {
 
 namespace {
+
+using driver::ReplaceInPlace;
 
 constexpr const char* kMark = "@@";
 
@@ -58,8 +61,8 @@ template <class Act> void Scan(Engine& e, std::string& w, const char* needle, in
 }
 
 /// Inserts a sentence mark before the word that would make a sentence too long; `cut` notes, by
-/// sentence index, the sentences so cut.
-std::string CutOverlongSentences(const std::string& w, std::vector<bool>& cut) {
+/// sentence index, the sentences so cut. A text with nothing to cut is left as it is.
+void CutOverlongSentences(std::string& w, std::vector<bool>& cut) {
     // A sentence of at most twice as many characters as the words allowed has no word too many
     // (its words need a blank between them): when every sentence is that short, nothing is cut.
     {
@@ -72,7 +75,7 @@ std::string CutOverlongSentences(const std::string& w, std::vector<bool>& cut) {
             if (end == std::string_view::npos) break;
             start = end + mark.size();
         }
-        if (all_short) return w;
+        if (all_short) return;
     }
     std::string out;
     out.reserve(w.size());
@@ -107,7 +110,7 @@ std::string CutOverlongSentences(const std::string& w, std::vector<bool>& cut) {
         out += c;
         ++i;
     }
-    return out;
+    w = std::move(out);
 }
 
 /// Both sentence arrays hold the parts of `w` between the marks, as `Split` parts it, from 0 on;
@@ -136,11 +139,12 @@ void Split_Into_Sentences(Engine& e) {
     // text (an array of ten thousand empty sentences made here would cost more than a short text).
     e.TranslatedSentences.reset(0, -1);
     e.SourceSentences.reset(0, -1);
-    std::string w = e.TextParts.get(1);
+    // The working text is rewritten in place and put back at the end: nothing reads it meanwhile.
+    std::string w = std::move(e.TextParts[1]);
     const bool finnish_target = UCase(Right(e.ModeString, 1)) == "S";
 
     // P2: a leading dash is no sentence start.
-    if (StartsWith(w, "\x96")) w = " " + w;
+    if (StartsWith(w, "\x96")) w.insert(0, " ");
 
     // P3: capital initials ("J. Smith") never end a sentence before a Finnish target. The
     // letters that stand between a blank and a full stop are found in one pass: the rewrite of
@@ -153,9 +157,9 @@ void Split_Into_Sentences(Engine& e) {
         const std::string with_comma = std::string(" ") + x + ",";
         if (initial[x - 'A']) { // InStr(w, with_stop) > 0
             if (finnish_target)
-                w = Replace(w, with_stop, with_comma);
+                ReplaceInPlace(w, with_stop, with_comma);
             else
-                w = Replace(w, with_comma, with_stop);
+                ReplaceInPlace(w, with_comma, with_stop);
         }
     }
 
@@ -170,15 +174,15 @@ void Split_Into_Sentences(Engine& e) {
     // P5
     if (finnish_target) {
         for (const auto& row : kFinnishTargetPhrases)
-            if (InStr(w, row.find) > 0) w = Replace(w, row.find, row.replacement);
+            ReplaceInPlace(w, row.find, row.replacement);
     }
 
     // P6
-    if (StartsWith(w, "- ")) w = Mid(w, 3);
+    if (StartsWith(w, "- ")) w.erase(0, 2);
 
     // P7
     for (const auto& row : kSentenceRewrites)
-        w = Replace(w, row.find, row.replacement);
+        ReplaceInPlace(w, row.find, row.replacement);
 
     // P8: a hyphen between two digits is a range, not a dash.
     Scan(e, w, "-", 1, true, [&](int pos) {
@@ -217,19 +221,22 @@ void Split_Into_Sentences(Engine& e) {
     // P12
     w += kMark;
     for (const auto& row : kMarkRewrites)
-        w = Replace(w, row.find, row.replacement);
+        ReplaceInPlace(w, row.find, row.replacement);
     // A closing quote after a question or exclamation mark belongs to that sentence.
-    w = Replace(w, "?@@\"", "?\"@@");
-    w = Replace(w, "!@@\"", "!\"@@");
+    ReplaceInPlace(w, "?@@\"", "?\"@@");
+    ReplaceInPlace(w, "!@@\"", "!\"@@");
     // A quoted question or exclamation that a comma follows goes on in the same sentence
     // ("\"Mit\xE4?\", h\xE4n kysyi."); a bracketed one ends no sentence ("Tule (heti!), kiitos.").
-    w = Replace(w, "?\"@@,", "?\",");
-    w = Replace(w, "!\"@@,", "!\",");
-    w = Replace(w, "?@@)", "?)");
-    w = Replace(w, "!@@)", "!)");
-    w = Replace(w, ".@@\" ", ".\"@@ ");
+    ReplaceInPlace(w, "?\"@@,", "?\",");
+    ReplaceInPlace(w, "!\"@@,", "!\",");
+    ReplaceInPlace(w, "?@@)", "?)");
+    ReplaceInPlace(w, "!@@)", "!)");
+    ReplaceInPlace(w, ".@@\" ", ".\"@@ ");
     e.CutSentences.clear();
-    w = CutOverlongSentences(w, e.CutSentences);
+    CutOverlongSentences(w, e.CutSentences);
+    // The working text stays for the whole run: the room its growth in place left (up to its
+    // size again) goes back, at the cost of one copy.
+    if (w.capacity() > w.size() + w.size() / 4) w.shrink_to_fit();
     e.TextParts.set(1, std::move(w));
 
     // P13

@@ -285,7 +285,7 @@ void Translate_Text(Engine& e) {
     // Clock times are rewritten in a Finnish source only: an English "3.5" is a decimal.
     const bool finnish_source = UCase(Mid(e.ModeString, 8, 1)) != "E";
     std::string w = finnish_source ? ColonInClockTimes(e.SourceText) : e.SourceText;
-    w = Replace(w, "p\xE4ivitetty", " p\xE4ivitetty");
+    ReplaceInPlace(w, "p\xE4ivitetty", " p\xE4ivitetty");
     SetWorkingText(e, std::move(w));
     DoEvents(e);
     ReadUserWordPairs(e);
@@ -296,10 +296,12 @@ void Translate_Text(Engine& e) {
     Open_Target_Word_File(e);
     e.AuxiliaryVerbs =
         " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
-    w = e.TextParts.get(1) + "@@";
-    w = Replace(w, " \x96 ", ": ");
-    w = Replace(w, "\x96 ", "");
-    w = Replace(w, "@@@@", "@@");
+    // The working text is taken, rewritten in place and handed back.
+    w = std::move(e.TextParts[1]);
+    w += "@@";
+    ReplaceInPlace(w, " \x96 ", ": ");
+    ReplaceInPlace(w, "\x96 ", "");
+    ReplaceInPlace(w, "@@@@", "@@");
     // Handed over, not copied: a long text is not held twice for the whole run.
     SetWorkingText(e, std::move(w));
     if (e.SingleWordMode == 0) Split_Into_Sentences(e);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ombrix::testing {
 namespace {
@@ -39,6 +41,73 @@ TEST(DriverSlotAccess, ReplaceInPlaceGivesWhatReplaceGives) {
         driver::ReplaceInPlace(s, c.find, c.replacement);
         EXPECT_EQ(s, Replace(c.text, c.find, c.replacement)) << '"' << c.text << "\" \"" << c.find << '"';
     }
+}
+
+// A longer replacement grows the text once and moves its pieces from the end: the same text as
+// Replace at the ends, back to back, with the find's last character standing alone (where the
+// backward search must look further), with the replacement holding the find, and for the finds
+// whose occurrences may overlap (which still copy).
+TEST(DriverSlotAccess, ReplaceInPlaceThatGrowsGivesWhatReplaceGives) {
+    struct Case {
+        std::string text, find, replacement;
+    };
+    const Case cases[] = {
+        {"a.b.c.", ".", ".@@"},
+        {".", ".", ".@@"},
+        {"...", ".", ".@@"},
+        {"x", ".", ".@@"},
+        {"", ".", ".@@"},
+        {"Hi! Why? Ok: yes.", "?", "?@@"},
+        {"a: b: c:", ": ", ":@@ "},
+        {"b: :: : c", ": ", ":@@ "},
+        {"he's he'she's", "he's", "he is"},
+        {"s he'x's he's", "he's", "he is"},
+        {"ss he'ss", "he's", "he is"},
+        {"\".\".\"", "\".", " \"."},
+        {"a|b||c|", "|", ": "},
+        {"abbb abb abbabb", "abb", "abbX"},
+        {"bbbb", "abb", "abbX"},
+        {"aaaa", "aa", "aaa"},
+        {"@@@@@", "@@", "@@@"},
+        {"abababa", "aba", "abXba"},
+        {"p\xE4ivitetty p\xE4ivitettyp\xE4ivitetty", "p\xE4ivitetty", " p\xE4ivitetty"},
+    };
+    for (const Case& c : cases) {
+        std::string s = c.text;
+        driver::ReplaceInPlace(s, c.find, c.replacement);
+        EXPECT_EQ(s, Replace(c.text, c.find, c.replacement)) << '"' << c.text << "\" \"" << c.find << '"';
+    }
+    // Texts of a few characters, every find and replacement of up to three of them.
+    const std::string letters = "ab.";
+    std::vector<std::string> finds;
+    for (char a : letters) {
+        finds.push_back(std::string(1, a));
+        for (char b : letters) {
+            finds.push_back(std::string{a, b});
+            for (char c : letters)
+                finds.push_back(std::string{a, b, c});
+        }
+    }
+    for (int seed = 0; seed < 200; ++seed) {
+        std::string text;
+        for (int k = 0; k < 5 + seed % 23; ++k)
+            text += letters[static_cast<size_t>((seed * 7 + k * k * 3 + k / 2) % 3)];
+        for (const std::string& find : finds)
+            for (const std::string& replacement : {std::string(".@@"), std::string("ab.b"), std::string("bb")}) {
+                std::string s = text;
+                driver::ReplaceInPlace(s, find, replacement);
+                ASSERT_EQ(s, Replace(text, find, replacement)) << '"' << text << "\" \"" << find << '"';
+            }
+    }
+}
+
+TEST(DriverSlotAccess, OccurrencesNeverOverlapOnlyForFindsWithoutABorder) {
+    const std::pair<const char*, bool> cases[] = {
+        {".", true},     {"?@@", true}, {": ", true},  {"he's", true},  {"abb", true},  {"@@", false},
+        {"aba", false},  {"aa", false}, {"abab", false}, {"abcab", false}, {"abca", false}, {"", true},
+    };
+    for (const auto& [find, never] : cases)
+        EXPECT_EQ(driver::OccurrencesNeverOverlap(find), never) << find;
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+// FileBytes reads a file without filling its storage first: the same bytes as ReadWholeFile,
+// for files below, at and above the size from which it takes pages of its own, and the same
+// refusals.
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+
+namespace ombrix::testing {
+namespace {
+
+std::string Pattern(size_t size) {
+    std::string s(size, '\0');
+    for (size_t k = 0; k < size; ++k)
+        s[k] = static_cast<char>((k * 131 + k / 7) & 0xFF);
+    return s;
+}
+
+TEST(FileBytes, ReadsWhatReadWholeFileReads) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ombrix-file-bytes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const size_t sizes[] = {0, 1, 4095, 4096, 64 * 1024 - 1, 64 * 1024, 64 * 1024 + 1, 1024 * 1024 + 3};
+    for (const size_t size : sizes) {
+        const auto path = folder / ("f" + std::to_string(size));
+        {
+            std::ofstream out(path, std::ios::binary);
+            const std::string bytes = Pattern(size);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        std::string plain;
+        ASSERT_TRUE(ReadWholeFile(path, plain));
+        FileBytes fast;
+        ASSERT_TRUE(fast.Read(path)) << size;
+        EXPECT_EQ(fast.size(), size);
+        EXPECT_TRUE(fast.view() == plain) << size;
+        // Moved, the bytes go along and the source holds none; read again, the old ones go.
+        FileBytes moved = std::move(fast);
+        EXPECT_TRUE(fast.empty());
+        EXPECT_TRUE(moved.view() == plain) << size;
+        ASSERT_TRUE(moved.Read(path));
+        EXPECT_TRUE(moved.view() == plain) << size;
+    }
+    // What ReadWholeFile refuses: a missing file and a folder.
+    for (const auto& path : {folder / "missing", folder}) {
+        std::string plain = "x";
+        FileBytes fast;
+        ASSERT_TRUE(fast.Read(folder / "f1"));
+        EXPECT_FALSE(ReadWholeFile(path, plain));
+        EXPECT_FALSE(fast.Read(path));
+        EXPECT_TRUE(fast.empty());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace ombrix::testing
