@@ -633,35 +633,25 @@ QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void
                             std::function<void(int, int)> key_up) {
     auto* w = new QComboBox(parent);
     auto shown = std::make_shared<ItemList>();
-    // The list shows the user its words only: the lines that record a word's state for the
-    // reader stay in the model. `indices` gives the model's index of each item shown.
-    auto indices = std::make_shared<std::vector<int>>();
-    pushes_.push_back([w, &combo, shown, indices] {
+    pushes_.push_back([w, &combo, shown] {
         Place(w, combo);
         SetFont(w, combo.font);
         if (combo.Items != *shown) {
             QStringList items;
-            indices->clear();
-            int k = 0;
-            for (auto item = combo.Items.begin(); item != combo.Items.end(); ++item, ++k) {
-                if (item.data() == kStateLineItem) continue;
-                items << ToQt(*item);
-                indices->push_back(k);
-            }
+            for (std::string_view item : combo.Items)
+                items << ToQt(item);
             w->clear();
             w->addItems(items);
             *shown = combo.Items;
         }
-        const auto at = std::find(indices->begin(), indices->end(), combo.ListIndex);
-        const int current = at == indices->end() ? -1 : static_cast<int>(at - indices->begin());
-        if (w->currentIndex() != current) w->setCurrentIndex(current);
+        if (w->currentIndex() != combo.ListIndex) w->setCurrentIndex(combo.ListIndex);
         w->setToolTip(ToQt(combo.ToolTipText));
         Show(w, combo.Visible);
     });
-    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen, indices](int index) {
-        if (pushing_ || index < 0 || index >= static_cast<int>(indices->size())) return;
+    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen](int index) {
+        if (pushing_) return;
         run([&] {
-            attempt([&] { combo.Select((*indices)[static_cast<size_t>(index)]); });
+            attempt([&] { combo.Select(index); });
             if (chosen) chosen();
         });
     });
@@ -776,9 +766,9 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
     // window's start-up places it as it is first shown) is placed by its inner part, and the frame
     // the window manager then draws around it can stand above the screen's top with the title
     // bar; a move or a size given while the frame is being drawn can be lost the same way. So
-    // after every move the program makes, the frame is looked for: where it stands elsewhere or
-    // the window has another size, both are given again (a few times at most, so that a window
-    // manager that keeps its own place is not fought).
+    // after a move the program makes before the frame is there, the frame is looked for: where it
+    // stands elsewhere or the window has another size, both are given again (a few times at
+    // most, so that a window manager that keeps its own place is not fought).
     struct FramePlace {
         std::optional<QPoint> at;
         std::optional<QSize> size;
@@ -834,10 +824,15 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
                 at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
                 at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
             }
+            // With its frame drawn the window is placed frame and all, and a move the user makes
+            // later is theirs: only a window whose frame is still to come is watched.
+            const bool framed = top->isVisible() && top->frameGeometry() != top->geometry();
             top->move(at);
-            *frame_place = {at, std::nullopt, false, 3};
-            *watch_ticks = 0;
-            frame_watch->start();
+            if (!framed) {
+                *frame_place = {at, std::nullopt, false, 3};
+                *watch_ticks = 0;
+                frame_watch->start();
+            }
         }
         if ((!last || last->Width != model.Width || last->Height != model.Height) && size.width() > 0 &&
             size.height() > 0) {
