@@ -3,6 +3,7 @@
 
 #include "core/slots.h"
 #include "data/word_file.h"
+#include "forms/item_list.h"
 
 #include <functional>
 #include <set>
@@ -86,6 +87,10 @@ struct SharedState {
     /// cover: a word is found listed without searching the whole list (driver/word_fallbacks.cpp).
     std::set<std::string, std::less<>> UnknownWordKeyTexts;
     size_t UnknownWordKeysIndexed = 0;
+    /// The English-to-Finnish rules' state line of every word of the last translation (rendering,
+    /// codes, tags, class, number, tense, -ing mark and the two indices), kept apart from the
+    /// unknown-word list for a later look: they are no unknown words.
+    ItemList WordStateLines;
     std::string CapitalOnlyFlag;
     int TopicCode = 0;
     int LastHighlightPos = 1;

@@ -605,9 +605,12 @@ int Bucket_Number(const Engine& e, const std::string& h, bool finnish) {
 } // namespace
 
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word) {
+    return Is_Dictionary_Headword(e, word, Finnish_Mode(e.ModeString));
+}
+
+bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish) {
     const std::string_view first3 = word.substr(0, 3);
     if (first3.empty() || first3.find_first_not_of(' ') == std::string_view::npos) return false;
-    const bool finnish = Finnish_Mode(e.ModeString);
     const int n = Bucket_Number(e, Bucket_Search_Text(first3), finnish);
     if (n <= 0) return false;
     const std::string& bucket = (finnish ? e.FinnishBuckets : e.EnglishBuckets).get(n);

@@ -34,6 +34,9 @@ int Find_Headword_Line(const Engine& e, std::string_view key);
 /// of its own bucket (that of its first three characters): nothing is loaded, `DictBucket` and the
 /// bucket cache stay as they are.
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word);
+/// Whether `word` is a headword of the Finnish dictionary (`finnish`) or of the English one, as
+/// `Is_Dictionary_Headword` asks it.
+bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish);
 
 /// Whether a line of the current bucket (`DictBucket`(1)) begins with `text`: what a search of
 /// the bucket for LF & text answers, from the headword index when the bucket is shown as loaded.

@@ -35,11 +35,16 @@ WordLoopExit Translate_Sentence_Words(Engine& e);
 void Handle_Special_Tokens(Engine& e);
 /// Gives the current word some translation after the word translation stage.
 void Apply_Word_Fallbacks(Engine& e);
-/// Copies a word that nothing translated and offers it once on the unknown-word list.
+/// Copies a word that nothing translated.
 void List_Unknown_Word(Engine& e);
-/// Adds `line` to the main window's unknown-word list unless its lower-case form (or a word that
+/// After a sentence is translated: puts on the main window's unknown-word list, in lower case and
+/// in the order of the source, each source word that the translation left standing in the target language's text
+/// (as typed, with an ending added, or cut short) and that neither dictionary knows as a word of
+/// its language there. A word already listed in this translation is not listed again.
+void List_Untranslated_Words(Engine& e);
+/// Adds `word` to the main window's unknown-word list unless its lower-case form (or a word that
 /// it begins) has been listed already in this translation.
-void Offer_Unknown_Word(Engine& e, const std::string& line);
+void Offer_Unknown_Word(Engine& e, const std::string& word);
 /// After the English-to-Finnish chain: appends the word's class code and tags its form, unless
 /// the chain has moved `TargetIndex`, changed the length of `ClassCodes` (realigning codes that
 /// did not fit the slot counts as a change) or holds a word back.

@@ -282,6 +282,7 @@ void Translate_Text(Engine& e) {
     Reset_Run_State(e);
     e.ui.Form1.Combo1.Clear();
     e.ui.Form2.Combo2.Clear();
+    e.WordStateLines.clear();
     // Clock times are rewritten in a Finnish source only: an English "3.5" is a decimal.
     const bool finnish_source = UCase(Mid(e.ModeString, 8, 1)) != "E";
     std::string w = finnish_source ? ColonInClockTimes(e.SourceText) : e.SourceText;
@@ -327,18 +328,12 @@ void Translate_Text(Engine& e) {
         e.SavedPluralFlag = 0;
         if (Translate_Sentence_Words(e) == WordLoopExit::EndRun) return;
         Finish_Translated_Sentence(e);
+        List_Untranslated_Words(e);
         if (BlankWorkingText(e) || e.InterruptFlag > 0 || e.CurrentSentence + 1 >= e.LastSentenceIndex) break;
     }
 
     // End of the run.
-    // The first word of the list is selected; the state lines of the English words are no words.
-    auto& unknown = e.ui.Form1.Combo1;
-    int k = 0;
-    for (auto item = unknown.Items.begin(); item != unknown.Items.end(); ++item, ++k)
-        if (item.data() != kStateLineItem) {
-            unknown.Select(k);
-            break;
-        }
+    if (e.ui.Form1.Combo1.ListCount() >= 1) e.ui.Form1.Combo1.Select(0);
     DoEvents(e);
 }
 

@@ -1,10 +1,13 @@
 // Word fall-backs, the unknown-word list and the class code of an English-to-Finnish word.
 #include "core/engine.h"
 #include "core/text.h"
+#include "data/dictionary.h"
 #include "data/look_up.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 #include "rules/common/unknown_words/unknown_words.h"
+
+#include <set>
 
 namespace ombrix {
 
@@ -200,20 +203,73 @@ bool Listed(Engine& e, const std::string& key) {
     return std::string_view(list).substr(indexed).starts_with(key);
 }
 
+/// Calls `use` with every run of letters in `text`.
+template <class Use> void For_Each_Word(std::string_view text, Use&& use) {
+    size_t k = 0;
+    while (k < text.size()) {
+        while (k < text.size() && !IsLetter1252(text[k]))
+            ++k;
+        const size_t start = k;
+        while (k < text.size() && IsLetter1252(text[k]))
+            ++k;
+        if (k > start) use(text.substr(start, k - start));
+    }
+}
+
+/// Whether `word` (or its lower-case form) is a headword of the Finnish or the English dictionary.
+bool Known_Word(const Engine& e, std::string_view word, bool finnish) {
+    return Is_Dictionary_Headword(e, word, finnish) || Is_Dictionary_Headword(e, LCase(word), finnish);
+}
+
+/// The fewest letters of a source word that an ending may follow in the translation, and of a
+/// word listed or of the part of a Finnish word that the translation kept.
+constexpr size_t kLeftWordLetters = 3;
+constexpr size_t kLeftPartLetters = 2;
+
 } // namespace
 
-void Offer_Unknown_Word(Engine& e, const std::string& line) {
-    const std::string key = LCase(line);
+void Offer_Unknown_Word(Engine& e, const std::string& word) {
+    const std::string key = LCase(word);
     // Listed once per translation; a key that begins a listed key counts as listed.
     if (Listed(e, key)) return;
     e.UnknownWordKeys += key + "*";
-    if (!Trim(key).empty()) e.ui.Form1.Combo1.AddItem(line);
+    if (!Trim(key).empty()) e.ui.Form1.Combo1.AddItem(word);
+}
+
+void List_Untranslated_Words(Engine& e) {
+    if (e.SingleWordMode > 0) return;
+    const bool finnish_source = SourceLetter(e) != 'E';
+    // The words of the translation that the target language's dictionary does not know.
+    std::set<std::string, std::less<>> strange;
+    For_Each_Word(e.TranslatedSentence, [&](std::string_view word) {
+        if (!Known_Word(e, word, !finnish_source)) strange.insert(LCase(word));
+    });
+    if (strange.empty()) return;
+    // A source word that the source dictionary knows was translated, even where the translation
+    // happens to hold it too.
+    for (int k = 1; k <= e.SourceLast; ++k) {
+        const std::string& token = e.SourceWords.get(k);
+        if (token.find_first_of("0123456789") != std::string::npos) continue;
+        For_Each_Word(token, [&](std::string_view word) {
+            if (word.size() < kLeftPartLetters || Known_Word(e, word, finnish_source)) return;
+            const std::string key = LCase(word);
+            // Left as typed, or with an ending added to it.
+            bool left = strange.count(key) > 0;
+            if (!left && key.size() >= kLeftWordLetters) {
+                const auto after = strange.lower_bound(key);
+                left = after != strange.end() && after->starts_with(key);
+            }
+            // Cut short, as a Finnish word loses a case ending: what was left of it.
+            for (size_t n = key.size() - 1; !left && finnish_source && n >= kLeftPartLetters; --n)
+                left = strange.count(std::string_view(key).substr(0, n)) > 0;
+            if (left) Offer_Unknown_Word(e, key);
+        });
+    }
 }
 
 void List_Unknown_Word(Engine& e) {
     if (e.WordFound != 0) return;
     const std::string token = Token(e);
-    if (Val(token) == 0) Offer_Unknown_Word(e, LCase(token));
     CopyToTarget(e, token);
     e.WordFound = 1;
     e.WordClass = 2;

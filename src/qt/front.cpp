@@ -633,35 +633,25 @@ QWidget* QtFront::add_combo(QWidget* parent, ComboBox& combo, std::function<void
                             std::function<void(int, int)> key_up) {
     auto* w = new QComboBox(parent);
     auto shown = std::make_shared<ItemList>();
-    // The list shows the user its words only: the lines that record a word's state for the
-    // reader stay in the model. `indices` gives the model's index of each item shown.
-    auto indices = std::make_shared<std::vector<int>>();
-    pushes_.push_back([w, &combo, shown, indices] {
+    pushes_.push_back([w, &combo, shown] {
         Place(w, combo);
         SetFont(w, combo.font);
         if (combo.Items != *shown) {
             QStringList items;
-            indices->clear();
-            int k = 0;
-            for (auto item = combo.Items.begin(); item != combo.Items.end(); ++item, ++k) {
-                if (item.data() == kStateLineItem) continue;
-                items << ToQt(*item);
-                indices->push_back(k);
-            }
+            for (std::string_view item : combo.Items)
+                items << ToQt(item);
             w->clear();
             w->addItems(items);
             *shown = combo.Items;
         }
-        const auto at = std::find(indices->begin(), indices->end(), combo.ListIndex);
-        const int current = at == indices->end() ? -1 : static_cast<int>(at - indices->begin());
-        if (w->currentIndex() != current) w->setCurrentIndex(current);
+        if (w->currentIndex() != combo.ListIndex) w->setCurrentIndex(combo.ListIndex);
         w->setToolTip(ToQt(combo.ToolTipText));
         Show(w, combo.Visible);
     });
-    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen, indices](int index) {
-        if (pushing_ || index < 0 || index >= static_cast<int>(indices->size())) return;
+    connect(w, QOverload<int>::of(&QComboBox::activated), this, [this, &combo, chosen](int index) {
+        if (pushing_) return;
         run([&] {
-            attempt([&] { combo.Select((*indices)[static_cast<size_t>(index)]); });
+            attempt([&] { combo.Select(index); });
             if (chosen) chosen();
         });
     });
@@ -771,7 +761,50 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
     // The place and size last given to the window. The window is moved or resized only when the
     // program gives it a new one, never to undo where the user moved or how they sized it.
     auto placed = std::make_shared<std::optional<Geometry>>();
-    pushes_.push_back([top, &model, main, placed] {
+    // Where the program last put the window's frame and what size it gave the window, until the
+    // window manager's frame is seen there. A window placed before its frame exists (the main
+    // window's start-up places it as it is first shown) is placed by its inner part, and the frame
+    // the window manager then draws around it can stand above the screen's top with the title
+    // bar; a move or a size given while the frame is being drawn can be lost the same way. So
+    // after a move the program makes before the frame is there, the frame is looked for: where it
+    // stands elsewhere or the window has another size, both are given again (a few times at
+    // most, so that a window manager that keeps its own place is not fought).
+    struct FramePlace {
+        std::optional<QPoint> at;
+        std::optional<QSize> size;
+        bool fixed = false;
+        int moves_left = 0;
+    };
+    auto frame_place = std::make_shared<FramePlace>();
+    auto settle_frame = [top, frame_place] {
+        auto& place = *frame_place;
+        if (!place.at || !top->isVisible()) return;
+        const QRect frame = top->frameGeometry();
+        if (frame == top->geometry()) return; // no frame drawn yet
+        const bool sized = !place.size || top->size() == *place.size;
+        if ((frame.topLeft() == *place.at && sized) || place.moves_left <= 0) {
+            place = {};
+            return;
+        }
+        --place.moves_left;
+        if (!sized) {
+            if (place.fixed)
+                top->setFixedSize(*place.size);
+            else
+                top->resize(*place.size);
+        }
+        top->move(*place.at);
+    };
+    // The frame is looked for at the window's own events and a few times a second for a while:
+    // a window manager need not send the window an event when it draws the frame.
+    auto* frame_watch = new QTimer(top);
+    frame_watch->setInterval(100);
+    auto watch_ticks = std::make_shared<int>(0);
+    connect(frame_watch, &QTimer::timeout, top, [frame_watch, frame_place, settle_frame, watch_ticks] {
+        settle_frame();
+        if (!frame_place->at || ++*watch_ticks >= 100) frame_watch->stop();
+    });
+    pushes_.push_back([top, &model, main, placed, frame_place, frame_watch, watch_ticks] {
         const QString caption = ToQt(Window_Title(model.Caption));
         if (top->windowTitle() != caption) top->setWindowTitle(caption);
         auto& last = *placed;
@@ -791,7 +824,15 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
                 at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
                 at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
             }
+            // With its frame drawn the window is placed frame and all, and a move the user makes
+            // later is theirs: only a window whose frame is still to come is watched.
+            const bool framed = top->isVisible() && top->frameGeometry() != top->geometry();
             top->move(at);
+            if (!framed) {
+                *frame_place = {at, std::nullopt, false, 3};
+                *watch_ticks = 0;
+                frame_watch->start();
+            }
         }
         if ((!last || last->Width != model.Width || last->Height != model.Height) && size.width() > 0 &&
             size.height() > 0) {
@@ -799,6 +840,10 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
                 top->setFixedSize(size);
             else
                 top->resize(size);
+            if (frame_place->at) {
+                frame_place->size = size;
+                frame_place->fixed = model.FixedBorder;
+            }
         }
         last = static_cast<const Geometry&>(model);
         const bool hourglass = model.Pointer == MousePointer::Hourglass;
@@ -810,9 +855,14 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
         }
         if (model.Visible != top->isVisible()) top->setVisible(model.Visible);
     });
-    route(top, [this, top, &model, id, main, placed](QEvent* ev) {
+    route(top, [this, top, &model, id, main, placed, settle_frame](QEvent* ev) {
         switch (ev->type()) {
+        case QEvent::Move:
+        case QEvent::Show:
+            settle_frame();
+            break;
         case QEvent::WindowActivate:
+            settle_frame();
             // After Qt has finished activating the window: the handler yields, and the window
             // system's activation must not be handled again inside its own delivery.
             QTimer::singleShot(0, this, [this, top, id] {

@@ -75,9 +75,8 @@ void Form_Activate(Engine& e) {
     w.Height = 3645;
     w.Combo2.Clear();
     Show_Direction(e);
-    // A line that records a word's state is no word to pair.
-    for (auto item = unknown.Items.begin(); item != unknown.Items.end(); ++item)
-        if (item.data() != kStateLineItem) w.Combo2.AddItem(*item);
+    for (const std::string_view item : unknown.Items)
+        w.Combo2.AddItem(std::string(item));
     if (w.Combo2.ListCount() > 0) w.Combo2.Select(0);
     for (int k = 0; k <= 1; ++k) {
         w.Text1[k].SetText("");

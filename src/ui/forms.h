@@ -5,10 +5,6 @@
 
 namespace ombrix {
 
-/// The item number of a line in the unknown-word list that records a word's state for the
-/// reader: it stays listed, but the word-pair editor never offers it as a candidate.
-inline constexpr int kStateLineItem = 1;
-
 /// The main window. Places and sizes are the design values, in twips.
 struct Form1Model : Window {
     ControlArray<TextBox> Text1{0, 1}; // the two large text boxes

@@ -433,15 +433,17 @@ TEST(DriverRun, UnknownWordListIsClearedAndItsFirstItemSelected) {
     t.forms.Form1.Combo1.AddItem("old");
     t.forms.Form2.Combo2.AddItem("old");
     RunText(t, "elefantteja juoksee elefantteja taas.", "Ombrix_ES");
-    // The English-to-Finnish rules add a state line for each word after the unknown word.
-    ASSERT_FALSE(t.forms.Form1.Combo1.Items.empty());
-    EXPECT_EQ(t.forms.Form1.Combo1.Items[0], "elefantteja");
-    EXPECT_EQ(t.forms.Form1.Combo1.ItemData(0), 0);
+    // Without a dictionary every word stays untranslated and is listed once; the English-to-Finnish
+    // rules' state line of each word is kept apart from the list.
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, (std::vector<std::string>{"elefantteja", "juoksee", "taas"}));
+    EXPECT_FALSE(t.e.WordStateLines.empty());
     EXPECT_TRUE(t.forms.Form2.Combo2.Items.empty());
     EXPECT_EQ(t.forms.Form1.Combo1.ListIndex, 0);
+    // The next run's list and state lines are its own.
+    const size_t state_lines = t.e.WordStateLines.size();
     RunText(t, "ja.", "Ombrix_ES");
-    for (auto item = t.forms.Form1.Combo1.Items.begin(); item != t.forms.Form1.Combo1.Items.end(); ++item)
-        EXPECT_EQ(item.data(), kStateLineItem);
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, (std::vector<std::string>{"ja"}));
+    EXPECT_LT(t.e.WordStateLines.size(), state_lines);
     t.forms.Form1.Combo1.Clear();
     // Without a dictionary "ja" before the full stop is copied and listed, alone.
     RunText(t, "ja.", "Ombrix_SE");
@@ -471,8 +473,9 @@ TEST(DriverRun, SingleWordRunLooksUpTheWordOnly) {
     EXPECT_EQ(t.e.SourceWords.get(1), "talo");
     EXPECT_EQ(t.e.LastSentenceIndex, last);
     EXPECT_EQ(t.e.TranslatedSentences.get(0), first);
-    // The list is the single run's own: the word, unknown without a dictionary.
-    EXPECT_EQ(t.forms.Form1.Combo1.Items, (std::vector<std::string>{"talo"}));
+    // The list is the single run's own: a look-up for the dictionary window is no translation
+    // and lists nothing, though the word is unknown without a dictionary.
+    EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
 }
 
 TEST(DriverRun, TextLongerThanTheTokenArraysIsTranslatedInFull) {

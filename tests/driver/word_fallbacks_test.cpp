@@ -36,6 +36,9 @@ TEST_P(UnknownWordList, ListsEachUntranslatedWordOnce) {
         EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), word);
         EXPECT_EQ(t.e.WordFound, 1);
         EXPECT_EQ(t.e.WordClass, 2);
+        // The sentence's end lists what its translation left untranslated.
+        t.e.TranslatedSentence = word;
+        List_Untranslated_Words(t.e);
     }
     EXPECT_EQ(t.forms.Form1.Combo1.Items, c.listed);
 }

@@ -196,8 +196,10 @@ TEST(DriverWordLoop, DoubleClickTranslatesTheWholeTextAsOneWord) {
     EXPECT_EQ(Translate_Sentence_Words(t.e), WordLoopExit::EndRun);
     // The word ran completely (listed, class code) and no separator was copied after it.
     EXPECT_EQ(TargetSlots(t.e), Tokens{"kissa koira"});
-    ASSERT_FALSE(t.forms.Form1.Combo1.Items.empty());
-    EXPECT_EQ(t.forms.Form1.Combo1.Items[0], "kissa koira");
+    // Copied untranslated, its words are listed at the sentence's end.
+    t.e.TranslatedSentence = "kissa koira";
+    List_Untranslated_Words(t.e);
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, (Tokens{"kissa", "koira"}));
     // The English-to-Finnish rules count the unknown word as a noun.
     EXPECT_EQ(t.e.ClassCodes, "01");
 }

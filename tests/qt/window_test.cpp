@@ -433,26 +433,27 @@ TEST_F(WindowTest, EveryWindowFitsOnTheScreen) {
 }
 
 // The list under the boxes once showed the English words' state lines ("kest\xE4\xE4/// 3/ 0/ 0/ 0/ 1 1")
-// as unknown words: it shows the words only, the state lines staying in the model.
+// as unknown words: after an English-to-Finnish translation it shows the words the translation
+// left in English (here every word: this data folder has no dictionaries), the state lines kept
+// apart in the engine.
 TEST_F(WindowTest, UnknownWordListShowsWordsNotStateLines) {
-    auto& list = forms.Form1.Combo1;
-    list.AddItem("kest\xE4\xE4/// 3/ 0/ 0/ 0/ 1 1", kStateLineItem);
-    list.AddItem("harbour");
-    list.AddItem("my/0301// 98/ 0/ 0/ 5 5", kStateLineItem);
-    list.AddItem("quay");
-    list.Select(1);
+    e.ModeString = "Ombrix_ES";
+    forms.Form1.Text1[0].SetText("Harbours hold ships.");
+    forms.Form1.Text1[1].SetText("");
     front->sync();
-    auto* combo = widget_of<QComboBox>(&list);
-    ASSERT_EQ(combo->count(), 2);
-    EXPECT_EQ(combo->itemText(0), "harbour");
-    EXPECT_EQ(combo->itemText(1), "quay");
+    click(&forms.Form1.Label1[4]);
+    auto* combo = widget_of<QComboBox>(&forms.Form1.Combo1);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), "harbours");
+    EXPECT_EQ(combo->itemText(1), "hold");
+    EXPECT_EQ(combo->itemText(2), "ships");
     EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_FALSE(e.WordStateLines.empty());
     // Choosing the second word shown chooses it in the model.
     emit combo->activated(1);
     settle();
-    EXPECT_EQ(list.ListIndex, 3);
+    EXPECT_EQ(forms.Form1.Combo1.ListIndex, 1);
     EXPECT_EQ(combo->currentIndex(), 1);
-    EXPECT_EQ(list.ListCount(), 4);
 }
 
 TEST_F(WindowTest, CtrlKMovesTheLanguageNamesWithTheFlags) {

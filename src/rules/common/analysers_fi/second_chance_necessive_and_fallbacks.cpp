@@ -112,13 +112,12 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
 
     if (!Found(e) && Hyphens_Inside_Word(e, s) == Flow::Leave) return Flow::Leave;
 
-    // A word before punctuation: the look-up, the inflection analysis and the compound split;
-    // a word that they copy unchanged goes on the unknown-word list. The copy may be the compound
-    // split's own or that of the split the inflection analysis handed the word to.
+    // A word before punctuation: the look-up, the inflection analysis and the compound split.
+    // A word that they copy unchanged is listed as unknown at the sentence's end, where it is
+    // still untranslated then.
     if ((Sep(e) != " "sv) & !Found(e)) {
         s.SavedTargetIndex = e.TargetIndex;
         LookUp(e, 0);
-        const bool looked_up = Found(e);
         if (!Found(e)) {
             e.TargetIndex = s.SavedTargetIndex;
             Analyse_Inflection(e);
@@ -128,7 +127,6 @@ Flow Second_Chance_Necessive_And_Fallbacks(Engine& e, SecondChance& s) {
             e.TargetIndex = s.SavedTargetIndex;
             Split_Finnish_Compound(e);
         }
-        if (!looked_up && (Slot(e) == key) & (e.WordFound == 1)) Offer_Unknown_Word(e, key);
         key = s.EntryKey;
         Close_Final_Quote(e);
         if (Found(e)) return Flow::Leave;

@@ -1,6 +1,6 @@
 // The last resorts for a word that no stage translated: a name's case ending becomes a held-back
 // preposition, a capitalised English word in "n" a genitive name, and any other word is copied
-// as typed and listed as unknown.
+// as typed (the sentence's end lists the words its translation left untranslated).
 #include "driver/driver.h"
 #include "rules/common/unknown_words/stages.h"
 
@@ -33,10 +33,9 @@ void Write_Unsplit_Word(Engine& e) {
         return;
     }
     // A look-up for the dictionary window is no translation: the word stays unfound there (the
-    // window says so) and is not listed.
+    // window says so).
     if (e.SingleWordMode > 0) return;
     Write(e, Token(e), 2);
-    Offer_Unknown_Word(e, Token(e));
 }
 
 } // namespace ombrix::unknown_words

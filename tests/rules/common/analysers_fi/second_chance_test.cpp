@@ -1,5 +1,6 @@
 // The second chance for a Finnish word the plain look-up missed: one table per block of the
 // list, each row a word in its sentence and what the analysis left.
+#include "driver/driver.h"
 #include "rules/common/analysers_fi/analysers_fi_fixture.h"
 #include "rules/common/word_stage/translate_word.h"
 
@@ -180,11 +181,17 @@ TEST(SecondChanceNecessiveAndFallbacks, UnknownWordBeforePunctuationIsCopiedAndL
     Analyse_Finnish_Word(t.e);
     EXPECT_EQ(t.e.WordFound, 1);
     EXPECT_EQ(t.Slot(), "blaah");
+    // Listed at the sentence's end, where the translation still holds it, and only there: the
+    // chain may yet translate a word copied here.
+    EXPECT_TRUE(t.Listed().empty());
+    t.e.TranslatedSentence = "It blaah, is";
+    List_Untranslated_Words(t.e);
     EXPECT_EQ(t.Listed(), std::vector<std::string>{"blaah"});
 
     // Listed already in this translation: not listed again.
     t.Place({.source = {"Se", "blaah", "on"}, .index = 2, .source_slots = {{4, ","}}});
     Analyse_Finnish_Word(t.e);
+    List_Untranslated_Words(t.e);
     EXPECT_EQ(t.Listed(), std::vector<std::string>{"blaah"});
 }
 

@@ -45,7 +45,8 @@ TEST(UnknownWordEarlyFallbacks, LaiskoneWithoutTheAdjectiveGoesOn) {
     UnknownWordEngine t({}, {});
     const Outcome o = t.Run({"suomalaiskone"});
     EXPECT_EQ(o.slot, "suomalaiskone") << "copied at the last resort";
-    EXPECT_EQ(o.listed, std::vector<std::string>{"suomalaiskone"});
+    // Listed at the sentence's end (where the translation still holds it), not by the word's rules.
+    EXPECT_TRUE(o.listed.empty());
 }
 
 } // namespace

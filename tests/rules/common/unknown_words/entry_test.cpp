@@ -96,7 +96,8 @@ TEST(UnknownWordEntry, SecondCallForTheSameWordDoesNothing) {
     UnknownWordEngine t({}, {});
     Outcome o = t.Run({"Sana", "xyzzyxyzzy"}, 2);
     ASSERT_EQ(o.found, 1);
-    ASSERT_EQ(o.listed, std::vector<std::string>{"xyzzyxyzzy"});
+    // Copied; the sentence's end lists it (the word's rules list nothing).
+    ASSERT_TRUE(o.listed.empty());
     // The driver calls again after the finishing step did.
     t.e.TargetIndex = t.start;
     t.e.WordFound = 0;
@@ -105,7 +106,7 @@ TEST(UnknownWordEntry, SecondCallForTheSameWordDoesNothing) {
     o = t.Result();
     EXPECT_EQ(o.found, 0);
     EXPECT_EQ(o.slots, 0);
-    EXPECT_EQ(o.listed.size(), 1u);
+    EXPECT_TRUE(o.listed.empty());
 }
 
 TEST(UnknownWordEntry, ListedSurnameIsNotSplit) {

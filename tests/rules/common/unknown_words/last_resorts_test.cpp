@@ -22,19 +22,25 @@ TEST(UnknownWordLastResorts, WordsThatNoStageTranslated) {
     };
     // After a lower-case word: a capitalised word after a capitalised one is a name before this.
     const Row rows[] = {
-        {"CaseEndingBecomesAPreposition", "Ombrix_SE", {"ja", "Kuopiossa"}, "kuopio", "in", 0, {}},
+        // The stem stays Finnish in the translation: the word is listed.
+        {"CaseEndingBecomesAPreposition", "Ombrix_SE", {"ja", "Kuopiossa"}, "kuopio", "in", 0, {"kuopiossa"}},
         {"ConnectingIBeforeTheEndingGoesToo", "Ombrix_ES", {"Se", "xyzzyissa"}, "xyzzy", "in", 0, {}},
         // A lower-case Finnish word is no name: cut, it would be a fragment ("kansio").
         {"LowerCaseFinnishWordIsCopiedAsTyped", "Ombrix_SE", {"Se", "kansiossa"}, "kansiossa", "", 0, {"kansiossa"}},
         {"CaseEndingInTheOtherDirectionToo", "Ombrix_ES", {"Se", "xyzzylla"}, "xyzzy", "on", 0, {}},
         // The sentence's first word: a capitalised word in -n later in it is a genitive name.
-        {"OtherWordIsCopiedAsTypedAndListed", "Ombrix_SE", {"Virtasen"}, "Virtasen", "", 0, {"Virtasen"}},
+        {"OtherWordIsCopiedAsTypedAndListed", "Ombrix_SE", {"Virtasen"}, "Virtasen", "", 0, {"virtasen"}},
         {"LowerCaseEnglishWordInNIsCopied", "Ombrix_ES", {"Se", "xyzzyxyzn"}, "xyzzyxyzn", "", 0, {"xyzzyxyzn"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         UnknownWordEngine t({}, {}, r.mode);
-        const Outcome o = t.Run(r.words, static_cast<int>(r.words.size()));
+        Outcome o = t.Run(r.words, static_cast<int>(r.words.size()));
+        // A copied word is listed at the sentence's end, where the translation holds it.
+        EXPECT_TRUE(o.listed.empty());
+        t.e.TranslatedSentence = o.slot;
+        List_Untranslated_Words(t.e);
+        o.listed = t.forms.Form1.Combo1.Items.to_vector();
         EXPECT_EQ(o.found, 1);
         EXPECT_EQ(o.slots, 1);
         EXPECT_EQ(o.slot, r.slot);
@@ -76,7 +82,11 @@ TEST(UnknownWordLastResorts, WordIsListedOncePerTranslation) {
     t.e.SourceWords.set(5, "virtasen");
     t.e.SourceIndex = 5;
     List_Unknown_Word(t.e);
-    EXPECT_EQ(t.forms.Form1.Combo1.Items, Lines{"Virtasen"});
+    // The sentence's end lists the word once, in lower case.
+    EXPECT_TRUE(t.forms.Form1.Combo1.Items.empty());
+    t.e.TranslatedSentence = "Virtasen and Virtasen virtasen";
+    List_Untranslated_Words(t.e);
+    EXPECT_EQ(t.forms.Form1.Combo1.Items, Lines{"virtasen"});
 }
 
 // The dictionary window's look-up of a word that nothing translates finds nothing and lists

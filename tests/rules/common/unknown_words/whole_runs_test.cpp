@@ -41,9 +41,8 @@ TEST(UnknownWordRuns, CompoundsInSentences) {
         LookUpEngine t(kFinnish, kEnglish, r.mode);
         const std::string out = Translated(t.e, r.mode, r.text);
         EXPECT_NE(out.find(r.contains), std::string::npos) << out;
-        // No word is listed as unknown; the English-to-Finnish rules list their state lines.
-        for (auto item = t.forms.Form1.Combo1.Items.begin(); item != t.forms.Form1.Combo1.Items.end(); ++item)
-            EXPECT_EQ(item.data(), kStateLineItem);
+        // No word is listed as unknown; the English-to-Finnish rules' state lines are kept apart.
+        EXPECT_EQ(t.forms.Form1.Combo1.ListCount(), 0);
     }
 }
 

@@ -58,10 +58,9 @@ void Append_State_Field(std::string& line, std::string_view field) {
     line += '/';
 }
 
-/// Adds the word's state to the unknown-word list for the reader: rendering, codes, tags, class,
-/// number, tense, -ing mark and the two indices. The line is marked as a state line, so the
-/// word-pair editor never offers it, and it is no unknown word (`UnknownWordKeys` keeps out of
-/// it). A line that cannot be made is not added.
+/// Keeps the word's state for a later look (`WordStateLines`, apart from the unknown-word list):
+/// rendering, codes, tags, class, number, tense, -ing mark and the two indices. A line that
+/// cannot be made is not kept.
 void Record_State_Line(Engine& e) {
     std::string line;
     const bool made = assign(line, [&] {
@@ -75,7 +74,7 @@ void Record_State_Line(Engine& e) {
                      Str(e.SourceIndex) + Str(e.TargetIndex);
         return made_line;
     });
-    if (made) e.ui.Form1.Combo1.AddItem(std::move(line), kStateLineItem);
+    if (made) e.WordStateLines.push_back(line);
 }
 
 /// `ClassCodes` holds exactly one code per word before the current one: cut back or padded with

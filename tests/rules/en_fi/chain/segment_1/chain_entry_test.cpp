@@ -51,10 +51,9 @@ TEST(ChainEntry, StateLineHoldsTheWordsStateFieldByField) {
         e.Tense = r.tense;
         e.IngFlag = r.ing;
         Apply_EnFi_Rules_1(e);
-        const ComboBox& list = e.ui.Form1.Combo1;
-        ASSERT_EQ(list.ListCount(), 1);
-        EXPECT_EQ(list.Items[0], r.line);
-        EXPECT_EQ(list.ItemData(0), kStateLineItem);
+        ASSERT_EQ(e.WordStateLines.size(), 1u);
+        EXPECT_EQ(e.WordStateLines[0], r.line);
+        EXPECT_EQ(e.ui.Form1.Combo1.ListCount(), 0);
     }
 }
 
@@ -89,10 +88,8 @@ TEST(ChainEntry, StateLineShowsTheFirstCharactersOfLongCodesAndTags) {
         MidSet(e.WordTags, 1, Len(r.tags), r.tags);
         e.WordClass = 1;
         Apply_EnFi_Rules_1(e);
-        const ComboBox& list = e.ui.Form1.Combo1;
-        ASSERT_EQ(list.ListCount(), 1);
-        EXPECT_EQ(list.Items[0], "talo/" + r.shown_codes + "/" + r.shown_tags + "/ 1/ 0/ 0/ 0/ 5 5");
-        EXPECT_EQ(list.ItemData(0), kStateLineItem);
+        ASSERT_EQ(e.WordStateLines.size(), 1u);
+        EXPECT_EQ(e.WordStateLines[0], "talo/" + r.shown_codes + "/" + r.shown_tags + "/ 1/ 0/ 0/ 0/ 5 5");
     }
 }
 
@@ -130,8 +127,8 @@ TEST(ChainEntry, EndingCodesAnswerAsEndsWith) {
         }
 }
 
-// A state line is a trace for the reader, no word to pair: it stays in the unknown-word list,
-// but the word-pair editor never offers it, and it never counts as a listed unknown word.
+// A state line is a trace for the reader, no word to pair: it is kept apart from the unknown-word
+// list, so the word-pair editor never offers it, and it never counts as a listed unknown word.
 TEST(ChainEntry, StateLineIsNeverOfferedAsAWordPair) {
     ChainEngine t;
     Engine& e = t.e;
@@ -140,7 +137,9 @@ TEST(ChainEntry, StateLineIsNeverOfferedAsAWordPair) {
     e.ClassCodes = "01";
     e.WordClass = 1;
     Apply_EnFi_Rules_1(e);
-    EXPECT_EQ(e.ui.Form1.Combo1.Items, (std::vector<std::string>{"xyzzy", "talo/01// 1/ 0/ 0/ 0/ 3 3"}));
+    EXPECT_EQ(e.ui.Form1.Combo1.Items, std::vector<std::string>{"xyzzy"});
+    ASSERT_EQ(e.WordStateLines.size(), 1u);
+    EXPECT_EQ(e.WordStateLines[0], "talo/01// 1/ 0/ 0/ 0/ 3 3");
     EXPECT_EQ(e.UnknownWordKeys, "*xyzzy*");
 
     form2::Form_Activate(e);
@@ -159,9 +158,9 @@ TEST(ChainEntry, HadAsAnAuxiliaryTakesItsCodeAndNothingMore) {
         Apply_EnFi_Rules_1(e);
         if (word_class == 95) {
             EXPECT_EQ(e.ClassCodes, "2995");
-            EXPECT_EQ(e.ui.Form1.Combo1.ListCount(), 0);
+            EXPECT_EQ(e.WordStateLines.size(), 0u);
         } else {
-            EXPECT_EQ(e.ui.Form1.Combo1.ListCount(), 1);
+            EXPECT_EQ(e.WordStateLines.size(), 1u);
         }
     }
 }

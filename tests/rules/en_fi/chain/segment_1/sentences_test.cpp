@@ -77,15 +77,14 @@ TEST(ChainSentences, RulesShapeTheTranslation) {
     }
 }
 
-// Every word leaves its state line, and none of them is offered as a word pair.
+// Every word leaves its state line, kept apart from the unknown-word list: none of them is listed
+// or offered as a word pair.
 TEST(ChainSentences, EachWordLeavesAStateLine) {
     BuiltDataEngine t;
     t.Translate("The roof of the house.");
-    const ComboBox& list = t.e.ui.Form1.Combo1;
-    int state_lines = 0;
-    for (size_t k = 0; k < list.Items.size(); ++k)
-        if (list.Items.data(k) == kStateLineItem) ++state_lines;
-    EXPECT_GE(state_lines, 3);
+    EXPECT_GE(t.e.WordStateLines.size(), 3u);
+    for (const std::string_view item : t.e.ui.Form1.Combo1.Items)
+        EXPECT_EQ(item.find('/'), std::string_view::npos) << item;
     EXPECT_EQ(InStr(t.e.UnknownWordKeys, "/"), 0);
 }
 
