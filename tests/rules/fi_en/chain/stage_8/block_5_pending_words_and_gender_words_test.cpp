@@ -312,7 +312,7 @@ TEST(Stage8Block5Test, PendingWordsInFront) {
 TEST(Stage8Block5Test, Questions) {
     Expect({
         {.name = "a question with a pending \"you\": \"do you see\"",
-         .context = {.source = {"N\xE4etk\xF6", "sin\xE4"},
+         .context = {.source = {"N\xE4" "etk\xF6", "sin\xE4"},
                      .english = {"x", "see"},
                      .codes = "09",
                      .word_class = 3,
@@ -332,7 +332,7 @@ TEST(Stage8Block5Test, Questions) {
          .ends_word = true,
          .setup = Question},
         {.name = "after a question word: no auxiliary, the word goes on",
-         .context = {.source = {"Mit\xE4", "n\xE4et"},
+         .context = {.source = {"Mit\xE4", "n\xE4" "et"},
                      .english = {"what", "see"},
                      .codes = "09",
                      .word_class = 3,
@@ -343,7 +343,7 @@ TEST(Stage8Block5Test, Questions) {
          .setup = Question,
          .check = [](const Engine& e) { EXPECT_EQ(e.PendingWord, "you"); }},
         {.name = "not a question: nothing",
-         .context = {.source = {"N\xE4et", "sin\xE4"},
+         .context = {.source = {"N\xE4" "et", "sin\xE4"},
                      .english = {"x", "see"},
                      .codes = "09",
                      .word_class = 3,
