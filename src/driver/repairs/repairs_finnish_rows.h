@@ -39,6 +39,7 @@ inline constexpr CorrectionRow kFinnishRows[] = {
     {"Their ", "Heid\xE4n "},
     {" their ", " heid\xE4n "},
     {"His ", "H\xE4nen "},
+    {"Her ", "H\xE4nen "},
     {" his ", " h\xE4nen "},
     {"It ", "Se "},
     {" it ", " se "},

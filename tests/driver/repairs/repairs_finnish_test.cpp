@@ -37,6 +37,9 @@ TEST(RepairsFinnishRows, EnglishWordsLeftOverAreTranslatedOrDropped) {
         // No blank is added before a capitalised possessive at the start.
         {"Their talo", "Heid\xE4n talo"},
         {"se on his talo", "se on h\xE4nen talo"},
+        // "Her" opening the sentence, beside "His", "My" and "Our".
+        {"Her kissa nukkuu.", "H\xE4nen kissa nukkuu."},
+        {"His kissa ja Her koira", "H\xE4nen kissa ja H\xE4nen koira"},
         {"My auto ja your auto", "Minun auto ja sinun auto"},
         {"It on iso ja it on uusi", "Se on iso ja se on uusi"},
         // The English word and one of its blanks go; the neighbours stay apart.

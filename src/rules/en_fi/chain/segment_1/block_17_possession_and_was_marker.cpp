@@ -32,6 +32,19 @@ constexpr Rewrite kObjectPronouns[] = {
     {"se", "sen"},
 };
 
+/// A subject pronoun that owns with have/has/had, and its adessive (she has -> hänellä on).
+constexpr Rewrite kPronounPossessors[] = {
+    {"i", "minulla"},       {"you", "sinulla"},     {"he", "h\xE4nell\xE4"}, {"she", "h\xE4nell\xE4"},
+    {"it", "sill\xE4"},     {"we", "meill\xE4"},    {"they", "heill\xE4"},
+};
+
+/// The adessive of the subject pronoun `pronoun` (lower case), or null.
+const Rewrite* Find_Pronoun_Possessor(std::string_view pronoun) {
+    for (const Rewrite& r : kPronounPossessors)
+        if (r.from == pronoun) return &r;
+    return nullptr;
+}
+
 } // namespace
 
 Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
@@ -58,6 +71,20 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         e.SourceIndex += 2;
         Append(e, "88");
         return Exit::Done;
+    }
+    // A subject pronoun before has/have/had and no verb owns what follows: its adessive, then
+    // "on"/"oli". Before a verb (she has eaten) the pronoun is left to the perfect.
+    if (e.WordClass == 29 && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
+        !holds([&] { return InWords<" to been ">(Src(e, j + 4)); })) {
+        const Rewrite* possessor = nullptr;
+        attempt([&] { possessor = Find_Pronoun_Possessor(LCase(Src(e, j))); });
+        if (possessor != nullptr && Probe_Word_Class(e, LCase(Src(e, j + 4))) != 3) {
+            const std::string_view verb = Src(e, j + 2) == "had"sv ? "oli" : "on";
+            attempt([&] { T(e, i) = std::string(possessor->to) + " " + std::string(verb); });
+            e.SourceIndex += 2;
+            Append(e, "88");
+            return Exit::Done;
+        }
     }
 
     // A past "olla" with its pronoun before a verb: the object pronoun, "was", then the verb.
