@@ -58,12 +58,6 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
     // The English -s form of a verb: the Finnish third person singular from the infinitive
     // (puhua -> puhuu, kävellä -> kävele, valita -> valitse).
     if (e.WordClass == 3 && e.PluralFlag == 1 && e.PendingWord.empty() && e.Tense == 0) {
-        // After a subject pronoun the two are one: the pronoun in Finnish and the verb in its
-        // person (she sleeps -> h�n nukkuu).
-        if (Ends(e, "29")) {
-            Translate_Subject_Pronoun(e, call.Fired);
-            if (call.Fired > 0) return Exit::Done;
-        }
         if (holds([&] { return InWords<" lla ll\xE4 ">(LastChars(word(), 3)); })) {
             assign(T(e, i), [&] { return Left(word(), Len(word()) - 2) + "e"; });
             Append(e, "03");
