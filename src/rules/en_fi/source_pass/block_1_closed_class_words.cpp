@@ -138,9 +138,13 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     // "I am".
     const PronounAndBe* row = Find_Pronoun_And_Be(key, Src(e, i + 2));
     if (row != nullptr && row->finnish != "olen" && EndsWith(Src(e, i + 4), "ing")) row = nullptr;
+    // A be-form that ends the sentence is no pair: passed over, it would take the sentence's
+    // closing mark with it ("I am." keeps its "olen" and its full stop).
+    const bool word_follows = i + 4 <= e.SourceLast;
+    if (row != nullptr && !word_follows && row->finnish != "olen") row = nullptr;
     if (row != nullptr) {
         const bool negated = Src(e, i + 3) == " " && Src(e, i + 4) == "not";
-        i += negated ? 4 : 2;
+        i += negated ? 4 : word_follows ? 2 : 0;
         Emit(e, std::string(negated ? row->negated : row->finnish), 9);
         return Exit::Emitted;
     }

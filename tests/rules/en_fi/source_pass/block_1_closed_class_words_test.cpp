@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Before an -ing form the be-form is left to the progressive, all but "I am".
         PassRow{"TheyWereBeforeIng", {"They", " ", "were", " ", "eating", "."}, 1, kFirst, Emits("They", 29)},
         PassRow{"IAmBeforeIng", {"I", " ", "am", " ", "eating", "."}, 1, kFirst, Emits("olen", 9).Moved(2)},
+        // A be-form that ends the sentence is not passed over: the closing mark stays.
+        PassRow{"IAmEndingTheSentence", {"I", " ", "am", "."}, 1, kFirst, Emits("olen", 9)},
+        PassRow{"HeIsEndingTheSentence", {"He", " ", "is", "."}, 1, kFirst, Emits("He", 29)},
         // A be-form of another person, or one typed in capitals, leaves the pronoun as it was.
         PassRow{"WeIsIsNoPair", {"We", " ", "is", "."}, 1, kFirst, Emits("We", 29)},
         PassRow{"HeIsInCapitalsIsNoPair", {"He", " ", "IS", "."}, 1, kFirst, Emits("He", 29)}),
