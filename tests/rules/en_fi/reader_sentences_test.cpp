@@ -126,10 +126,18 @@ TEST(ReaderSentences, DISABLED_IDoNotKnowIsEnTieda) {
     EXPECT_NE(Finnish(p, "I do not know.").find("en tied\xE4"), std::string::npos);
 }
 
-// "Did he come?" was asked in the present ("Tuleko hän?"): "did" opens a past question.
-TEST(ReaderSentences, DidOpensAPastQuestion) {
+// "Did he come?" was asked in the present ("Tuleko hän?"): "did" opens a past question; and the
+// subject after the verb stayed English ("Söivätkö they?").
+TEST(ReaderSentences, DidOpensAPastQuestionWithItsSubjectInFinnish) {
+    const FragmentRow rows[] = {
+        {"Did he come?", "tuliko h\xE4n", ""},
+        {"Did they eat?", "s\xF6iv\xE4tk\xF6 he", " they"},
+        {"Did we win?", "voitimmeko me", " we"},
+        {"Did you eat the cake?", "s\xF6itk\xF6 ", ""},
+    };
     BuiltProgram p;
-    EXPECT_NE(Finnish(p, "Did he come?").find("tuliko"), std::string::npos);
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
 }
 
 // Waits: the phrase headword "you see" ("katsos") dropped from the dictionary data.

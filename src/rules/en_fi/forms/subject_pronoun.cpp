@@ -111,6 +111,15 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
     }
 }
 
+std::string_view Finnish_Subject_Pronoun(std::string_view pronoun) {
+    // the rows that translate an English pronoun stand before those that confirm a Finnish one
+    for (const SubjectPronounRow& row : kSubjectPronouns) {
+        if (row.holds == "min\xE4") break;
+        if (row.holds == pronoun) return row.becomes;
+    }
+    return {};
+}
+
 void Translate_Subject_Pronoun(Engine& e, int& FiredFlag) {
     FiredFlag = 0;
     if (e.WordClass != 3 || RightView(e.ClassCodes, 2) != "29") return;
