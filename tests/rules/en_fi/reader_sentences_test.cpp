@@ -86,6 +86,22 @@ TEST(ReaderSentences, PronounThatOwnsIsInTheAdessive) {
     EXPECT_EQ(Finnish(p, "She has a cat."), "h\xE4nell\xE4 on kissa.");
 }
 
+// Before a verb the pronoun and have/has/had are the perfect in the pronoun's person ("I on
+// syönyt"), the participle plural after a plural person and with no blank before the full stop.
+TEST(ReaderSentences, PronounAndHaveBeforeAVerbAreThePerfect) {
+    const FragmentRow rows[] = {
+        {"I have eaten.", "olen sy\xF6nyt.", " i "},
+        {"She has eaten.", "h\xE4n on sy\xF6nyt.", " she "},
+        {"They have eaten.", "he ovat sy\xF6neet.", " they "},
+        {"We had eaten.", "olimme sy\xF6neet.", " we "},
+        {"He has come.", "h\xE4n on tullut.", ""},
+        {"We have bought a car.", "olemme ostaneet auton", " we "},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
 // Waits: the number words of the dictionary data ("two" reads "kakkosia").
 TEST(ReaderSentences, DISABLED_PronounThatOwnsCountsWithANumberWord) {
     BuiltProgram p;

@@ -45,6 +45,26 @@ const Rewrite* Find_Pronoun_Possessor(std::string_view pronoun) {
     return nullptr;
 }
 
+/// A subject pronoun before have/has/had and a verb, and the Finnish auxiliary of the perfect and
+/// of the pluperfect in its person (I have eaten -> olen syönyt, they had eaten -> he olivat
+/// syöneet).
+struct PerfectAuxiliary {
+    std::string_view pronoun;
+    std::string_view present;
+    std::string_view past;
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {"i", "olen", "olin"},          {"you", "olet", "olit"},        {"he", "h\xE4n on", "h\xE4n oli"},
+    {"she", "h\xE4n on", "h\xE4n oli"}, {"it", "se on", "se oli"},   {"we", "olemme", "olimme"},
+    {"they", "he ovat", "he olivat"},
+};
+
+const PerfectAuxiliary* Find_Perfect_Auxiliary(std::string_view pronoun) {
+    for (const PerfectAuxiliary& row : kPerfectAuxiliaries)
+        if (row.pronoun == pronoun) return &row;
+    return nullptr;
+}
+
 } // namespace
 
 Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
@@ -76,13 +96,25 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
     // "on"/"oli". Before a verb (she has eaten) the pronoun is left to the perfect.
     if (e.WordClass == 29 && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
         !holds([&] { return InWords<" to been ">(Src(e, j + 4)); })) {
-        const Rewrite* possessor = nullptr;
-        attempt([&] { possessor = Find_Pronoun_Possessor(LCase(Src(e, j))); });
-        if (possessor != nullptr && Probe_Word_Class(e, LCase(Src(e, j + 4))) != 3) {
-            const std::string_view verb = Src(e, j + 2) == "had"sv ? "oli" : "on";
-            attempt([&] { T(e, i) = std::string(possessor->to) + " " + std::string(verb); });
+        std::string pronoun;
+        assign(pronoun, [&] { return LCase(Src(e, j)); });
+        const Rewrite* possessor = Find_Pronoun_Possessor(pronoun);
+        const bool had = Src(e, j + 2) == "had"sv;
+        const bool verb_follows = possessor != nullptr && Probe_Word_Class(e, LCase(Src(e, j + 4))) == 3;
+        if (possessor != nullptr && !verb_follows) {
+            attempt([&] { T(e, i) = std::string(possessor->to) + (had ? " oli" : " on"); });
             e.SourceIndex += 2;
             Append(e, "88");
+            return Exit::Done;
+        }
+        // Before a verb: the pronoun and the auxiliary of the perfect in its person, coded as an
+        // auxiliary for the verb's participle.
+        const PerfectAuxiliary* auxiliary = nullptr;
+        if (verb_follows) auxiliary = Find_Perfect_Auxiliary(pronoun);
+        if (auxiliary != nullptr) {
+            attempt([&] { T(e, i) = std::string(had ? auxiliary->past : auxiliary->present); });
+            e.SourceIndex += 2;
+            Append(e, "95");
             return Exit::Done;
         }
     }
