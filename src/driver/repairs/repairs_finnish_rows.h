@@ -42,6 +42,11 @@ inline constexpr CorrectionRow kFinnishRows[] = {
     {"Her ", "H\xE4nen "},
     {" his ", " h\xE4nen "},
     {"It ", "Se "},
+    // the subject pronouns opening a sentence, as "It" above
+    {"She ", "H\xE4n "},
+    {"They ", "He "},
+    {"We ", "Me "},
+    {"You ", "Sin\xE4 "},
     {" it ", " se "},
     {"mmen ", "mman "},
     {"mmenia ", "mmin "},

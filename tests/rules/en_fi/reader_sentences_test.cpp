@@ -96,6 +96,10 @@ TEST(ReaderSentences, PronounAndHaveBeforeAVerbAreThePerfect) {
         {"We had eaten.", "olimme sy\xF6neet.", " we "},
         {"He has come.", "h\xE4n on tullut.", ""},
         {"We have bought a car.", "olemme ostaneet auton", " we "},
+        // "been" before no verb: the perfect of olla
+        {"I have been here.", "olen ollut ", " i "},
+        {"They have been happy.", "he ovat olleet ", " they "},
+        {"She had been ill.", "h\xE4n oli ollut ", " she "},
     };
     BuiltProgram p;
     for (const FragmentRow& r : rows)

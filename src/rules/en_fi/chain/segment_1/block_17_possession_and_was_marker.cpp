@@ -119,6 +119,27 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         }
     }
 
+    // A subject pronoun, have/has/had and "been" before no verb: the perfect of "olla" in the
+    // pronoun's person (I have been here -> olen ollut tässä). Before a verb or an -ing form the
+    // words are left as they were.
+    if (e.WordClass == 29 && j + 6 <= e.SourceLast &&
+        holds([&] { return InWords<" has have had ">(Src(e, j + 2)) & (Src(e, j + 4) == "been"sv); })) {
+        std::string pronoun, next;
+        assign(pronoun, [&] { return LCase(Src(e, j)); });
+        assign(next, [&] { return LCase(Src(e, j + 6)); });
+        const PerfectAuxiliary* auxiliary = Find_Perfect_Auxiliary(pronoun);
+        if (auxiliary != nullptr && !EndsWith(next, "ing") && Probe_Word_Class(e, next) != 3) {
+            const bool had = Src(e, j + 2) == "had"sv;
+            const std::string_view form = had ? auxiliary->past : auxiliary->present;
+            const std::string_view last_word = form.substr(form.rfind(' ') == std::string_view::npos ? 0 : form.rfind(' ') + 1);
+            const bool plural = InWords<" olemme ovat olimme olivat ">(last_word);
+            attempt([&] { T(e, i) = std::string(form) + (plural ? " olleet" : " ollut"); });
+            e.SourceIndex += 4;
+            Append(e, "95");
+            return Exit::Done;
+        }
+    }
+
     // A past "olla" with its pronoun before a verb: the object pronoun, "was", then the verb.
     if (holds([&] { return PositionOf(word(), ' ') == 0; }) && i > 2 && e.WordClass == 3 && e.PluralFlag == 0 &&
         e.Tense < 2) {
