@@ -160,7 +160,8 @@ TEST(ReaderSentences, DidOpensAPastQuestionWithItsSubjectInFinnish) {
         ExpectFragments(p, r);
 }
 
-// Waits: the phrase headword "you see" ("katsos") dropped from the dictionary data.
+// Waits: the phrase headword "you see" ("katsos") dropped from the dictionary data, and the past
+// stem of "nähdä" in the grammar tables (näi-, not näki-, before a person ending).
 TEST(ReaderSentences, DISABLED_DidYouSeeIsNaitko) {
     BuiltProgram p;
     EXPECT_EQ(Finnish(p, "Did you see the dog?").rfind("n\xE4itk\xF6 ", 0), 0u);
