@@ -3,6 +3,7 @@
 // and possessive determiners kept in English for the rule chain, and the two-letter words.
 #include "data/dictionary.h"
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 #include "rules/en_fi/source_pass/two_letter_words.h"
@@ -142,6 +143,10 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     // closing mark with it ("I am." keeps its "olen" and its full stop).
     const bool word_follows = i + 4 <= e.SourceLast;
     if (row != nullptr && !word_follows && row->finnish != "olen") row = nullptr;
+    // Before a verb (I was seen) the be-form is left to the passive, all but "I am".
+    if (row != nullptr && row->finnish != "olen" &&
+        enfi_chain::Probe_Word_Class(e, LCase(Src(e, i + 4))) == 3)
+        row = nullptr;
     if (row != nullptr) {
         const bool negated = Src(e, i + 3) == " " && Src(e, i + 4) == "not";
         i += negated ? 4 : word_follows ? 2 : 0;
