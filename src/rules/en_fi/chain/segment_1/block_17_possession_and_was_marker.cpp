@@ -52,11 +52,16 @@ struct PerfectAuxiliary {
     std::string_view pronoun;
     std::string_view present;
     std::string_view past;
+    std::string_view been; ///< the participle of "olla" in the person's number
 };
 constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
-    {"i", "olen", "olin"},          {"you", "olet", "olit"},        {"he", "h\xE4n on", "h\xE4n oli"},
-    {"she", "h\xE4n on", "h\xE4n oli"}, {"it", "se on", "se oli"},   {"we", "olemme", "olimme"},
-    {"they", "he ovat", "he olivat"},
+    {"i", "olen", "olin", "ollut"},
+    {"you", "olet", "olit", "ollut"},
+    {"he", "h\xE4n on", "h\xE4n oli", "ollut"},
+    {"she", "h\xE4n on", "h\xE4n oli", "ollut"},
+    {"it", "se on", "se oli", "ollut"},
+    {"we", "olemme", "olimme", "olleet"},
+    {"they", "he ovat", "he olivat", "olleet"},
 };
 
 const PerfectAuxiliary* Find_Perfect_Auxiliary(std::string_view pronoun) {
@@ -131,9 +136,7 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         if (auxiliary != nullptr && !EndsWith(next, "ing") && Probe_Word_Class(e, next) != 3) {
             const bool had = Src(e, j + 2) == "had"sv;
             const std::string_view form = had ? auxiliary->past : auxiliary->present;
-            const std::string_view last_word = form.substr(form.rfind(' ') == std::string_view::npos ? 0 : form.rfind(' ') + 1);
-            const bool plural = InWords<" olemme ovat olimme olivat ">(last_word);
-            attempt([&] { T(e, i) = std::string(form) + (plural ? " olleet" : " ollut"); });
+            attempt([&] { T(e, i) = std::string(form) + " " + std::string(auxiliary->been); });
             e.SourceIndex += 4;
             Append(e, "95");
             return Exit::Done;
