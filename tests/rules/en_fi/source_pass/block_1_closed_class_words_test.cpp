@@ -123,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
         PassRow{
             "TextMessageUIsThePronoun", {"u", " ", "came", "."}, 1, kFirst, Emits("you", 29), {{1, "you"}}},
         PassRow{"FormsOfDoAreLeft", {"does", " ", "he", "?"}, 1, kFirst, NoSlot("does")},
+        // do/does/did + not after the subject: the negation verb, the "not" passed over; never a
+        // form of "tehdä" beside it
+        PassRow{"DoesNotIsTheNegationVerb", {"He", " ", "does", " ", "not", " ", "eat", "."}, 3, After("He", "29"),
+                Emits("ei", 78).Moved(2)},
+        PassRow{"DidNot", {"They", " ", "did", " ", "not", " ", "come", "."}, 3, After("They", "29"),
+                Emits("ei", 78).Moved(2)},
+        PassRow{"DoNotAfterANoun", {"dogs", " ", "do", " ", "not", " ", "bark", "."}, 3, After("koirat", "01"),
+                Emits("ei", 78).Moved(2)},
+        // opening the sentence (a command), or with no "not" right after it, the do-word is left
+        PassRow{"DoNotOpeningTheSentenceIsLeft", {"Do", " ", "not", " ", "go", "."}, 1, kFirst, NoSlot("do")},
+        PassRow{"DoesBeforeACommaIsLeft", {"He", " ", "does", ", ", "not", "."}, 3, After("He", "29"), NoSlot("does")},
+        PassRow{"DidBeforeTheSubjectIsLeft", {"why", " ", "did", " ", "you", " ", "not", "?"}, 3, After("miksi", "08"),
+                NoSlot("did")},
         PassRow{"PossessiveOfAName", {"john's", " ", "car", "."}, 1, kFirst, Emits("John", 2).Genitive()},
         // The verb stem is given back; the later rule cuts the "'s" for the word stage.
         PassRow{"PossessiveOfAVerbGoesOn",
