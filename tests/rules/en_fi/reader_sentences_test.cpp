@@ -120,6 +120,9 @@ TEST(ReaderSentences, PronounBeforeAThirdPersonVerbIsFinnish) {
     const FragmentRow rows[] = {
         {"She sleeps.", "h\xE4n nukkuu", " she "},
         {"Her cat sleeps.", "h\xE4nen kissa", " her "},
+        // a pronoun that no verb took in (an adverb or a modal came next) is Finnish where it stays
+        {"I always eat here.", "min\xE4 aina ", " i "},
+        {"She could not come.", "h\xE4n ", " she "},
     };
     BuiltProgram p;
     for (const FragmentRow& r : rows)

@@ -98,6 +98,15 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
             return Exit::Done;
         }
     }
+    // A subject pronoun that no verb took in (an adverb or a modal came next) stays in its slot in
+    // Finnish: I always eat -> minä aina ..., she should go -> hän ... . A question keeps it for
+    // the person ending of its verb.
+    if (e.WordClass != 3 && i > 2 && Ends(e, "29") && holds([&] { return Src(e, e.SourceLast) != "?"sv; })) {
+        std::string pronoun;
+        assign(pronoun, [&] { return LCase(Tgt(e, i - 2)); });
+        const std::string_view finnish = Finnish_Subject_Pronoun(pronoun);
+        if (!finnish.empty()) attempt([&] { T(e, i - 2) = std::string(finnish); });
+    }
     // even before a preposition: "vaikka".
     if (holds([&] {
             // Both slots are read for their faults; the list is searched only for "tasainen".
