@@ -67,8 +67,8 @@ TEST(ReaderSentences, PronounAndBeAreOnePersonFormOfOlla) {
         {"She was happy.", "h\xE4n oli ", " she "},
         {"I am not tired.", "en ole v\xE4synyt", " am "},
         // before a verb the be-form is left to the passive: no "olin" (I had) for "I was"
-        {"I was seen.", "n\xE4htiin", " olin "},
-        {"He was seen by the police.", "n\xE4htiin", " h\xE4n oli "},
+        {"I was seen.", "minut n\xE4htiin", " olin "},
+        {"He was seen by the police.", "h\xE4net n\xE4htiin", " h\xE4n oli "},
     };
     BuiltProgram p;
     for (const FragmentRow& r : rows)
