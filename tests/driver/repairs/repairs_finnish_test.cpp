@@ -37,6 +37,15 @@ TEST(RepairsFinnishRows, EnglishWordsLeftOverAreTranslatedOrDropped) {
         // No blank is added before a capitalised possessive at the start.
         {"Their talo", "Heid\xE4n talo"},
         {"se on his talo", "se on h\xE4nen talo"},
+        // "Her" opening the sentence, beside "His", "My" and "Our".
+        {"Her kissa nukkuu.", "H\xE4nen kissa nukkuu."},
+        {"His kissa ja Her koira", "H\xE4nen kissa ja H\xE4nen koira"},
+        // a subject pronoun left opening the sentence, as "It"; "I" stays (see below)
+        {"She voisi tulla.", "H\xE4n voisi tulla."},
+        {"They voivat tulla.", "He voivat tulla."},
+        {"We voimme tulla.", "Me voimme tulla."},
+        {"You voit tulla.", "Sin\xE4 voit tulla."},
+        {"YouTube on sivu.", "YouTube on sivu."},
         {"My auto ja your auto", "Minun auto ja sinun auto"},
         {"It on iso ja it on uusi", "Se on iso ja se on uusi"},
         // The English word and one of its blanks go; the neighbours stay apart.

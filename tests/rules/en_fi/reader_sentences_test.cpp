@@ -40,5 +40,138 @@ TEST(ReaderSentences, HanForHeOrSheIsTheSubjectOfItsVerb) {
     EXPECT_NE(Finnish(p, "He lives here.").find("h\xE4n asuu"), std::string::npos);
 }
 
+
+/// A sentence in, a fragment the Finnish must hold, and an English word it must not.
+struct FragmentRow {
+    const char* english;
+    const char* contains;
+    const char* absent;
+};
+
+void ExpectFragments(BuiltProgram& p, const FragmentRow& r) {
+    SCOPED_TRACE(r.english);
+    const std::string finnish = Finnish(p, r.english);
+    EXPECT_NE(finnish.find(r.contains), std::string::npos) << finnish;
+    if (*r.absent != '\0') EXPECT_EQ((" " + finnish + " ").find(r.absent), std::string::npos) << finnish;
+}
+
+// A subject pronoun stayed English before a form of "be" ("You ovat myöhäinen"), and "I am" kept
+// the "am" beside "olen": the two are one person form of "olla".
+TEST(ReaderSentences, PronounAndBeAreOnePersonFormOfOlla) {
+    const FragmentRow rows[] = {
+        {"I am tired.", "olen v\xE4synyt", " am "},
+        {"You are late.", "olet ", " you "},
+        {"I was in the park.", "olin puistossa", " i "},
+        {"We were happy.", "olimme ", " we "},
+        {"They are here.", "he ovat ", " they "},
+        {"She was happy.", "h\xE4n oli ", " she "},
+        {"I am not tired.", "en ole v\xE4synyt", " am "},
+        // before a verb the be-form is left to the passive: no "olin" (I had) for "I was"
+        {"I was seen.", "minut n\xE4htiin", " olin "},
+        {"He was seen by the police.", "h\xE4net n\xE4htiin", " h\xE4n oli "},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// "She has a cat." came out as "She on kissa.": the pronoun that owns is in the adessive.
+TEST(ReaderSentences, PronounThatOwnsIsInTheAdessive) {
+    const FragmentRow rows[] = {
+        {"She has a cat.", "h\xE4nell\xE4 on kissa", " she "},
+        {"I have a car.", "minulla on auto", " i "},
+        {"We have a house.", "meill\xE4 on talo", " we "},
+        {"He had a dog.", "h\xE4nell\xE4 oli koira", " he "},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+    EXPECT_EQ(Finnish(p, "She has a cat."), "h\xE4nell\xE4 on kissa.");
+}
+
+// Before a verb the pronoun and have/has/had are the perfect in the pronoun's person ("I on
+// syönyt"), the participle plural after a plural person and with no blank before the full stop.
+TEST(ReaderSentences, PronounAndHaveBeforeAVerbAreThePerfect) {
+    const FragmentRow rows[] = {
+        {"I have eaten.", "olen sy\xF6nyt.", " i "},
+        {"She has eaten.", "h\xE4n on sy\xF6nyt.", " she "},
+        {"They have eaten.", "he ovat sy\xF6neet.", " they "},
+        {"We had eaten.", "olimme sy\xF6neet.", " we "},
+        {"He has come.", "h\xE4n on tullut.", ""},
+        {"We have bought a car.", "olemme ostaneet auton", " we "},
+        // "been" before no verb: the perfect of olla
+        {"I have been here.", "olen ollut ", " i "},
+        {"They have been happy.", "he ovat olleet ", " they "},
+        {"She had been ill.", "h\xE4n oli ollut ", " she "},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// Waits: the number words of the dictionary data ("two" reads "kakkosia").
+TEST(ReaderSentences, DISABLED_PronounThatOwnsCountsWithANumberWord) {
+    BuiltProgram p;
+    EXPECT_NE(Finnish(p, "They had two dogs.").find("heill\xE4 oli kaksi koiraa"), std::string::npos);
+}
+
+// An English -s verb after "she" was put in its person but the pronoun stayed: "She nukkuu".
+TEST(ReaderSentences, PronounBeforeAThirdPersonVerbIsFinnish) {
+    const FragmentRow rows[] = {
+        {"She sleeps.", "h\xE4n nukkuu", " she "},
+        {"Her cat sleeps.", "h\xE4nen kissa", " her "},
+        // a pronoun that no verb took in (an adverb or a modal came next) is Finnish where it stays
+        {"I always eat here.", "min\xE4 aina ", " i "},
+        {"She could not come.", "h\xE4n ", " she "},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// "does", "did" before "not" became a form of "tehdä" beside the "ei" ("Hän tee ei syö"): the
+// negation verb takes the person and the verb its connegative, the past participle after "did".
+TEST(ReaderSentences, DoNotIsTheNegationVerbInItsPerson) {
+    const FragmentRow rows[] = {
+        {"He does not eat meat.", "h\xE4n ei sy\xF6 ", " tee "},
+        {"She does not know.", "h\xE4n ei tied\xE4", " tee "},
+        {"We do not eat meat.", "emme sy\xF6 ", " teemme "},
+        {"You do not know.", "et tied\xE4", " teet "},
+        {"They did not come.", "eiv\xE4t tulleet", " tee"},
+        {"She did not come.", "h\xE4n ei tullut", " tee "},
+        {"He did not eat.", "h\xE4n ei sy\xF6nyt", " tee "},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// Waits: the phrase headword "i do" ("tahdon") dropped from the dictionary data.
+TEST(ReaderSentences, DISABLED_IDoNotKnowIsEnTieda) {
+    BuiltProgram p;
+    EXPECT_NE(Finnish(p, "I do not know.").find("en tied\xE4"), std::string::npos);
+}
+
+// "Did he come?" was asked in the present ("Tuleko hän?"): "did" opens a past question; and the
+// subject after the verb stayed English ("Söivätkö they?").
+TEST(ReaderSentences, DidOpensAPastQuestionWithItsSubjectInFinnish) {
+    const FragmentRow rows[] = {
+        {"Did he come?", "tuliko h\xE4n", ""},
+        {"Did they eat?", "s\xF6iv\xE4tk\xF6 he", " they"},
+        {"Did we win?", "voitimmeko me", " we"},
+        {"Did you eat the cake?", "s\xF6itk\xF6 ", ""},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// Waits: the phrase headword "you see" ("katsos") dropped from the dictionary data, and the past
+// stem of "nähdä" in the grammar tables (näi-, not näki-, before a person ending).
+TEST(ReaderSentences, DISABLED_DidYouSeeIsNaitko) {
+    BuiltProgram p;
+    EXPECT_EQ(Finnish(p, "Did you see the dog?").rfind("n\xE4itk\xF6 ", 0), 0u);
+}
+
 } // namespace
 } // namespace ombrix::testing

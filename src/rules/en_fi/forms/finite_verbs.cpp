@@ -107,6 +107,12 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         const std::string first = Left(Right(verb, 2), 1);
         if (InStr(kFinnishVowels, first) > 0) attempt([&] { MidSet(verb, Len(verb), 1, first); });
         if (!rest.empty()) verb = verb + " " + rest;
+        // the subject pronoun before it, left in English, in Finnish (she sleeps -> hän nukkuu)
+        if (i > 2 && LastCodeIs(e, "29")) {
+            const std::string pronoun = LCase(before());
+            for (const SubjectPronoun& p : kPronounPersonEndings)
+                if (pronoun == p.english && !p.finnish.empty()) set_before(p.finnish);
+        }
         FiredFlag = 1;
         return;
     }
@@ -175,6 +181,15 @@ void Translate_Have(Engine& e, int& FiredFlag) {
             return;
         }
         return complete(4);
+    }
+    // After the negation verb in the past (did not come): the active past participle, plural
+    // after a plural person of the negation (ei tullut, eivät tulleet)
+    if (e.Tense == 2 && e.PendingWord.empty() && LastCodeIs(e, "78")) {
+        const bool plural = i > 2 && holds([&] {
+            const std::string& negation = before();
+            return EndsWith(negation, "emme") || EndsWith(negation, "ette") || EndsWith(negation, "eiv\xE4t");
+        });
+        return complete(plural ? 5 : 4);
     }
     if (e.Tense == 1 && e.PendingWord.empty()) return complete(2);
     // to + verb: the third infinitive illative (to buy -> ostamaan)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -57,6 +58,10 @@ void Translate_Subject_Pronoun(Engine& e, int& FiredFlag);
 /// it, the pronoun's code made "03" and its tag "29"; in the perfect and passive the two keep
 /// their slots and the verb gets the code "03" and the tag "29".
 void Conjugate_Verb_For_Pronoun(Engine& e);
+
+/// The Finnish subject pronoun for the English one `pronoun` in lower case ("they" -> "he"), or
+/// empty for any other word.
+std::string_view Finnish_Subject_Pronoun(std::string_view pronoun);
 
 /// A possessive (code "98") directly before its noun: the Finnish genitive pronoun and the noun's
 /// possessive suffix (minun taloni), the codes of both made "88". `FiredFlag` is neither cleared

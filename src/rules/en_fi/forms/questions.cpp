@@ -119,6 +119,9 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
         const std::string pronoun = LCase(Tgt(e, d + 2));
         for (const PersonEnding& row : kPersonEndings)
             if (pronoun == row.pronoun) ending = std::string(row.ending);
+        // the subject after the verb in Finnish (söivätkö he?)
+        const std::string_view finnish = Finnish_Subject_Pronoun(pronoun);
+        if (!finnish.empty()) attempt([&] { T(e, d + 2) = std::string(finnish); });
     }
     const bool weak = Takes_Weak_Past_Stem(ending);
     if (Takes_Front_Vowels(e, w)) ending = Front(ending);

@@ -6,6 +6,7 @@
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -113,6 +114,14 @@ void Conjugate_Verb_For_Pronoun(Engine& e) {
     default:
         return;
     }
+}
+
+std::string_view Finnish_Subject_Pronoun(std::string_view pronoun) {
+    if (std::find(kEnglishSubjects.begin(), kEnglishSubjects.end(), pronoun) == kEnglishSubjects.end()) return {};
+    // the rows that translate an English pronoun stand before those that confirm a Finnish one
+    for (const SubjectPronounRow& row : kSubjectPronouns)
+        if (row.holds == pronoun) return row.becomes;
+    return {};
 }
 
 void Translate_Subject_Pronoun(Engine& e, int& FiredFlag) {

@@ -69,6 +69,28 @@ std::string Third_Infinitive_Stem(Engine& e, std::string& w) {
     return stem;
 }
 
+/// An English subject pronoun before a passive and the Finnish object it becomes (I was seen ->
+/// minut nähtiin).
+struct PassiveSubject {
+    std::string_view pronoun;
+    std::string_view object;
+};
+constexpr PassiveSubject kPassiveSubjects[] = {
+    {"i", "minut"},       {"you", "sinut"},     {"he", "h\xE4net"}, {"she", "h\xE4net"},
+    {"h\xE4n", "h\xE4net"}, {"it", "se"},         {"we", "meid\xE4t"}, {"they", "heid\xE4t"},
+};
+
+/// The subject pronoun two slots before the auxiliary (code "29"), as the object of the passive.
+void Subject_Pronoun_As_Passive_Object(Engine& e, int auxiliary) {
+    using namespace finnish_forms;
+    const int k = auxiliary - 2;
+    if (k < 1 || Code(e, k) != "29") return;
+    std::string pronoun;
+    if (!assign(pronoun, [&] { return LCase(Tgt(e, k)); })) return;
+    for (const PassiveSubject& row : kPassiveSubjects)
+        if (row.pronoun == pronoun) attempt([&] { T(e, k) = std::string(row.object); });
+}
+
 /// Whether " " & the auxiliary in lower case & " " stands in `list`.
 bool Auxiliary_In(Engine& e, std::string_view list) {
     return InStr(list, " " + LCase(finnish_forms::Tgt(e, e.TargetIndex - 2)) + " ") > 0;
@@ -155,6 +177,7 @@ void Make_Finnish_Passive(Engine& e, int& FiredFlag) {
     };
     // the passive form takes the auxiliary's slot, and its code "03" the auxiliary's "95"
     auto into_auxiliary = [&] {
+        Subject_Pronoun_As_Passive_Object(e, i - 2);
         assign(T(e, i - 2), [&] { return Table_Form(e, w, 6) + e.ExtraText; });
         e.TargetIndex = i - 2;
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 2) + "03"; });

@@ -3,6 +3,7 @@
 // and possessive determiners kept in English for the rule chain, and the two-letter words.
 #include "data/dictionary.h"
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 #include "rules/en_fi/source_pass/two_letter_words.h"
@@ -10,6 +11,39 @@
 namespace ombrix::source_pass {
 
 namespace {
+
+/// A subject pronoun before a form of "be", the Finnish person form of "olla" the two make
+/// together ("you are" -> "olet") and the form with a "not" after them ("you are not" -> "et
+/// ole"); "you" is taken as one person.
+struct PronounAndBe {
+    std::string_view pronoun;
+    std::string_view be;
+    std::string_view finnish;
+    std::string_view negated;
+};
+constexpr PronounAndBe kPronounsAndBe[] = {
+    {"i", "am", "olen", "en ole"},
+    {"i", "was", "olin", "en ollut"},
+    {"you", "are", "olet", "et ole"},
+    {"you", "were", "olit", "et ollut"},
+    {"he", "is", "h\xE4n on", "h\xE4n ei ole"},
+    {"he", "was", "h\xE4n oli", "h\xE4n ei ollut"},
+    {"she", "is", "h\xE4n on", "h\xE4n ei ole"},
+    {"she", "was", "h\xE4n oli", "h\xE4n ei ollut"},
+    {"it", "is", "se on", "se ei ole"},
+    {"it", "was", "se oli", "se ei ollut"},
+    {"we", "are", "olemme", "emme ole"},
+    {"we", "were", "olimme", "emme olleet"},
+    {"they", "are", "he ovat", "he eiv\xE4t ole"},
+    {"they", "were", "he olivat", "he eiv\xE4t olleet"},
+};
+
+/// The person form of "olla" for the pronoun `key` and the be-form `be` as typed, or null.
+const PronounAndBe* Find_Pronoun_And_Be(std::string_view key, std::string_view be) {
+    for (const PronounAndBe& row : kPronounsAndBe)
+        if (row.pronoun == key && row.be == be) return &row;
+    return nullptr;
+}
 
 /// A number joined by a dash to a word ("5-star"): the number, a blank and the word's
 /// translation. `dash` is the position of the first dash of the key.
@@ -98,9 +132,25 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     std::string& key = e.LookupKey;
     int& i = e.SourceIndex;
 
-    // "I am": the first person of "olla" at once.
-    if (key == "i" && Src(e, i + 2) == "am") {
-        Emit(e, "olen", 9);
+    // A subject pronoun and a form of "be": the person form of "olla" at once ("I am" ->
+    // "olen", "I am not" -> "en ole"); the be-form and its "not" are passed over, so they leave
+    // no word of their own.
+    // Before an -ing form the be-form is left to the progressive ("they were eating"), all but
+    // "I am".
+    const PronounAndBe* row = Find_Pronoun_And_Be(key, Src(e, i + 2));
+    if (row != nullptr && row->finnish != "olen" && EndsWith(Src(e, i + 4), "ing")) row = nullptr;
+    // A be-form that ends the sentence is no pair: passed over, it would take the sentence's
+    // closing mark with it ("I am." keeps its "olen" and its full stop).
+    const bool word_follows = i + 4 <= e.SourceLast;
+    if (row != nullptr && !word_follows && row->finnish != "olen") row = nullptr;
+    // Before a verb (I was seen) the be-form is left to the passive, all but "I am".
+    if (row != nullptr && row->finnish != "olen" &&
+        enfi_chain::Probe_Word_Class(e, LCase(Src(e, i + 4))) == 3)
+        row = nullptr;
+    if (row != nullptr) {
+        const bool negated = Src(e, i + 3) == " " && Src(e, i + 4) == "not";
+        i += negated ? 4 : word_follows ? 2 : 0;
+        Emit(e, std::string(negated ? row->negated : row->finnish), 9);
         return Exit::Emitted;
     }
     // A number joined by a dash to a word: "5-star".
@@ -130,7 +180,14 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     // Text-message forms.
     if (key == "r") RewriteWord(e, "are");
     if (key == "u") RewriteWord(e, "you");
-    // The forms of "do" are left to the word stage.
+    // "do not", "does not", "did not" after their subject: the negation verb "ei" (the chain
+    // gives it the subject's person), never a form of "tehdä"; the "not" is passed over.
+    if (InWords<" do does did ">(key) && i > 2 && Src(e, i + 1) == " " && Next(e) == "not") {
+        i += 2;
+        Emit(e, "ei", 78);
+        return Exit::Emitted;
+    }
+    // The other forms of "do" are left to the word stage.
     if (InWords<kDoForms>(key)) return Exit::Nothing;
     // "John's": a noun or name found without its "'s".
     if (EndsWith(key, "'s") && e.WordFound == 0) {

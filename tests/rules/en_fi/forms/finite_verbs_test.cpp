@@ -126,7 +126,25 @@ TEST(FiniteVerbs, ThirdPersonOfAnEnglishSForm) {
         {"ostaa", {"talo", "ostaa"}, {"house", "buys"}, "01", 0, {1, {"talo", "ostaa"}, "01", 0}},
         {"sy\xF6" "d\xE4", {"talo", kSyoda}, {"house", "eats"}, "01", 0, {1, {"talo", kSyoda}, "01", 0}},
         {"pit\xE4\xE4 huolta", {"talo", "pit\xE4\xE4 huolta"}, {"house", "cares"}, "01", 0, {1, {"talo", "pit\xE4\xE4  huolta"}, "01", 0}},
+        // the subject pronoun left in English before it becomes Finnish: she speaks -> hän puhuu
+        {"She", {"She", "puhua"}, {"She", "speaks"}, "29", 0, {1, {"h\xE4n", "puhuu"}, "29", 0}},
+        {"it", {"it", "puhua"}, {"it", "speaks"}, "29", 0, {1, {"se", "puhuu"}, "29", 0}},
+        // a pronoun already Finnish, or a word with another code, stays
+        {"h\xE4n", {"h\xE4n", "puhua"}, {"He", "speaks"}, "29", 0, {1, {"h\xE4n", "puhuu"}, "29", 0}},
+        {"she after another code", {"she", "puhua"}, {"she", "speaks"}, "01", 0, {1, {"she", "puhuu"}, "01", 0}},
     }, s_form);
+}
+
+// After the negation verb in the past (did not come) the verb is the active past participle, in
+// the negation's number; in the present it is the connegative (the present stem).
+TEST(FiniteVerbs, ParticipleAndConnegativeAfterTheNegationVerb) {
+    Expect_Verbs({
+        {"h\xE4n ei, past", {"h\xE4n ei", "ostaa"}, {"not", "buy"}, "78", 2, {1, {"h\xE4n ei", "ostanut"}, "7803", 2}},
+        {"ei, past", {"ei", "ostaa"}, {"not", "buy"}, "78", 2, {1, {"ei", "ostanut"}, "7803", 2}},
+        {"he eiv\xE4t, past", {"he eiv\xE4t", "ostaa"}, {"not", "buy"}, "78", 2, {1, {"he eiv\xE4t", "ostaneet"}, "7803", 2}},
+        {"emme, past", {"emme", kSyoda}, {"not", "eat"}, "78", 2, {1, {"emme", "sy\xF6neet"}, "7803", 2}},
+        {"en, present", {"en", "ostaa"}, {"not", "buy"}, "78", 0, {1, {"en", "osta"}, "7803", 0}},
+    });
 }
 
 TEST(FiniteVerbs, NothingForAnIngFormOrAHeldWord) {

@@ -17,6 +17,7 @@ struct KoCase {
     int subject_plural;
     // what the call leaves
     std::string do_slot;
+    std::string subject; ///< the pronoun's slot afterwards: the pronoun in Finnish
 };
 
 TEST(KoQuestion, VerbAfterANounSubjectGoesIntoTheDoWordsSlot) {
@@ -103,21 +104,24 @@ struct PersonCase {
     std::string do_code; ///< "do" or "dd"
     std::string pronoun;
     std::string do_slot;
+    std::string subject; ///< the pronoun's slot afterwards: the pronoun in Finnish
 };
 
 TEST(QuestionPersonSuffix, PersonEndingAndCliticInTheVerbsHarmony) {
     const PersonCase cases[] = {
-        {"we, back vowels", "ostaa", "do", "We", "ostammeko"},
-        {"you, front vowels", kSyoda, "do", "you", "sy\xF6tk\xF6"},
-        {"I, front vowels", kSyoda, "do", "I", "sy\xF6nk\xF6"},
-        {"they", "ostaa", "do", "they", "ostavatko"},
-        {"she keeps -ko", "ostaa", "do", "she", "ostako"},
+        {"we, back vowels", "ostaa", "do", "We", "ostammeko", "me"},
+        {"you, front vowels", kSyoda, "do", "you", "sy\xF6tk\xF6", "sin\xE4"},
+        {"I, front vowels", kSyoda, "do", "I", "sy\xF6nk\xF6", "min\xE4"},
+        {"they", "ostaa", "do", "they", "ostavatko", "he"},
+        {"she keeps -ko", "ostaa", "do", "she", "ostako", "h\xE4n"},
         // the first and second persons take the weak past stem: otin, not ottin
-        {"did I take", "ottaa", "dd", "I", "otinko"},
-        {"did you take", "ottaa", "dd", "you", "otitko"},
-        {"did we take", "ottaa", "dd", "we", "otimmeko"},
-        {"did they take: strong", "ottaa", "dd", "they", "ottivatko"},
-        {"did she take: strong", "ottaa", "dd", "she", "ottiko"},
+        {"did I take", "ottaa", "dd", "I", "otinko", "min\xE4"},
+        {"did you take", "ottaa", "dd", "you", "otitko", "sin\xE4"},
+        {"did we take", "ottaa", "dd", "we", "otimmeko", "me"},
+        {"did they take: strong", "ottaa", "dd", "they", "ottivatko", "he"},
+        {"did she take: strong", "ottaa", "dd", "she", "ottiko", "h\xE4n"},
+        // a word coded as a pronoun that is no English subject pronoun stays
+        {"one", "ostaa", "do", "one", "ostako", "one"},
     };
     for (const PersonCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +134,8 @@ TEST(QuestionPersonSuffix, PersonEndingAndCliticInTheVerbsHarmony) {
         Make_Question_Person_Suffix(t.e, fired);
         EXPECT_EQ(fired, 1);
         EXPECT_EQ(t.e.TargetWords[1], c.do_slot);
-        EXPECT_EQ(t.e.TargetWords[3], c.pronoun);
+        // the subject after the verb was left in English (Söivätkö they?)
+        EXPECT_EQ(t.e.TargetWords[3], c.subject);
         EXPECT_EQ(t.e.ClassCodes, "8829");
         EXPECT_EQ(Left(t.e.WordTags, 2), "  ");
         EXPECT_EQ(t.e.TargetIndex, 3);
@@ -146,7 +151,7 @@ TEST(QuestionPersonSuffix, MultiwordVerbLeavesItsRestAsAnAdverbialWord) {
     int fired = 5; // neither cleared nor set
     Make_Question_Person_Suffix(t.e, fired);
     EXPECT_EQ(fired, 5);
-    Expect_Target_Words(t.e, {"pid\xE4tk\xF6", "you", "huolta"});
+    Expect_Target_Words(t.e, {"pid\xE4tk\xF6", "sin\xE4", "huolta"});
     EXPECT_EQ(t.e.WordClass, 8);
     EXPECT_EQ(t.e.TargetIndex, 5);
 }

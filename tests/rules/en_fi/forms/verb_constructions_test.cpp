@@ -134,5 +134,37 @@ TEST(Passive, PerfectOrPassiveAfterAnUntranslatedAuxiliary) {
     }
 }
 
+
+// A subject pronoun before the auxiliary of a passive stayed English (I nähtiin): it is the
+// object of the Finnish passive, in its accusative.
+TEST(Passive, SubjectPronounBeforeThePassiveIsItsObject) {
+    struct Row {
+        const char* subject;
+        const char* auxiliary;
+        const char* codes;
+        const char* object;
+    };
+    const Row rows[] = {
+        {"I", "was", "2995", "minut"},
+        {"they", "were", "2995", "heid\xE4t"},
+        {"She", "is", "2995", "h\xE4net"},
+        {"h\xE4n", "was", "2995", "h\xE4net"},
+        // a noun, or a word of the pronoun code that is no subject pronoun, stays
+        {"talo", "was", "0195", "talo"},
+        {"one", "was", "2995", "one"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.subject);
+        GeneratedFormsEngine t;
+        Put_Words(t.e, {r.subject, r.auxiliary, "ostaa"}, {r.subject, r.auxiliary, "bought"});
+        t.e.ClassCodes = r.codes;
+        t.e.WordClass = 3;
+        int fired = -1;
+        Make_Finnish_Passive(t.e, fired);
+        EXPECT_EQ(fired, 1);
+        EXPECT_EQ(t.e.TargetWords.get(1), r.object);
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing

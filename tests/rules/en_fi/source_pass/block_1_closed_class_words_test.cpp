@@ -19,10 +19,43 @@ INSTANTIATE_TEST_SUITE_P(
         PassRow{"AmIsLeft", {"am", " ", "I", "?"}, 1, kFirst, NoSlot("am")}),
     RowName);
 
+// A subject pronoun and a form of "be" are one Finnish person form of "olla"; the be-form is
+// passed over, so that no English word of it is left.
+INSTANTIATE_TEST_SUITE_P(
+    ClosedClassPronounAndBe, SourcePassTable,
+    ::testing::Values(
+        PassRow{"IWas", {"I", " ", "was", " ", "here", "."}, 1, kFirst, Emits("olin", 9).Moved(2)},
+        PassRow{"YouAre", {"You", " ", "are", " ", "late", "."}, 1, kFirst, Emits("olet", 9).Moved(2)},
+        PassRow{"YouWere", {"You", " ", "were", " ", "late", "."}, 1, kFirst, Emits("olit", 9).Moved(2)},
+        PassRow{"HeIs", {"He", " ", "is", " ", "old", "."}, 1, kFirst, Emits("h\xE4n on", 9).Moved(2)},
+        PassRow{"SheWas", {"She", " ", "was", " ", "old", "."}, 1, kFirst, Emits("h\xE4n oli", 9).Moved(2)},
+        PassRow{"ItIs", {"It", " ", "is", " ", "cold", "."}, 1, kFirst, Emits("se on", 9).Moved(2)},
+        PassRow{"WeAre", {"We", " ", "are", " ", "happy", "."}, 1, kFirst, Emits("olemme", 9).Moved(2)},
+        PassRow{"WeWere", {"We", " ", "were", " ", "happy", "."}, 1, kFirst, Emits("olimme", 9).Moved(2)},
+        PassRow{"TheyAre", {"They", " ", "are", " ", "here", "."}, 1, kFirst, Emits("he ovat", 9).Moved(2)},
+        PassRow{"TheyWere", {"ja", " ", "they", " ", "were", " ", "here", "."}, 3, After("ja", "08"),
+                Emits("he olivat", 9).Moved(2)},
+        // A "not" after the be-form is passed over too: the negation verb in the person.
+        PassRow{"IAmNot", {"I", " ", "am", " ", "not", " ", "tired", "."}, 1, kFirst, Emits("en ole", 9).Moved(4)},
+        PassRow{"TheyWereNot", {"They", " ", "were", " ", "not", " ", "here", "."}, 1, kFirst,
+                Emits("he eiv\xE4t olleet", 9).Moved(4)},
+        PassRow{"HeIsNotAfterAComma", {"He", " ", "is", ", ", "not", "."}, 1, kFirst, Emits("h\xE4n on", 9).Moved(2)},
+        // Before an -ing form the be-form is left to the progressive, all but "I am".
+        PassRow{"TheyWereBeforeIng", {"They", " ", "were", " ", "eating", "."}, 1, kFirst, Emits("They", 29)},
+        PassRow{"IAmBeforeIng", {"I", " ", "am", " ", "eating", "."}, 1, kFirst, Emits("olen", 9).Moved(2)},
+        // A be-form that ends the sentence is not passed over: the closing mark stays.
+        PassRow{"IAmEndingTheSentence", {"I", " ", "am", "."}, 1, kFirst, Emits("olen", 9)},
+        PassRow{"HeIsEndingTheSentence", {"He", " ", "is", "."}, 1, kFirst, Emits("He", 29)},
+        // A be-form of another person, or one typed in capitals, leaves the pronoun as it was.
+        PassRow{"WeIsIsNoPair", {"We", " ", "is", "."}, 1, kFirst, Emits("We", 29)},
+        PassRow{"HeIsInCapitalsIsNoPair", {"He", " ", "IS", "."}, 1, kFirst, Emits("He", 29)}),
+    RowName);
+
 INSTANTIATE_TEST_SUITE_P(
     ClosedClassNumbersAndAges, SourcePassTable,
     ::testing::Values(
-        PassRow{"IAm", {"I", " ", "am", " ", "here", "."}, 1, kFirst, Emits("olen", 9)},
+        // The be-form is passed over: it leaves no English word of its own.
+        PassRow{"IAm", {"I", " ", "am", " ", "here", "."}, 1, kFirst, Emits("olen", 9).Moved(2)},
         PassRow{"IAmInCapitalsIsThePronoun", {"I", " ", "AM", "."}, 1, kFirst, Emits("I", 29)},
         PassRow{"NumberCompound", {"5-star", " ", "hotel", "."}, 1, kFirst, Emits("5 t\xE4hti", 1)},
         PassRow{"NumberCompoundOfAnUnknownWordGivesTheKeyBack",
@@ -90,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
         PassRow{
             "TextMessageUIsThePronoun", {"u", " ", "came", "."}, 1, kFirst, Emits("you", 29), {{1, "you"}}},
         PassRow{"FormsOfDoAreLeft", {"does", " ", "he", "?"}, 1, kFirst, NoSlot("does")},
+        // do/does/did + not after the subject: the negation verb, the "not" passed over; never a
+        // form of "tehdä" beside it
+        PassRow{"DoesNotIsTheNegationVerb", {"He", " ", "does", " ", "not", " ", "eat", "."}, 3, After("He", "29"),
+                Emits("ei", 78).Moved(2)},
+        PassRow{"DidNot", {"They", " ", "did", " ", "not", " ", "come", "."}, 3, After("They", "29"),
+                Emits("ei", 78).Moved(2)},
+        PassRow{"DoNotAfterANoun", {"dogs", " ", "do", " ", "not", " ", "bark", "."}, 3, After("koirat", "01"),
+                Emits("ei", 78).Moved(2)},
+        // opening the sentence (a command), or with no "not" right after it, the do-word is left
+        PassRow{"DoNotOpeningTheSentenceIsLeft", {"Do", " ", "not", " ", "go", "."}, 1, kFirst, NoSlot("do")},
+        PassRow{"DoesBeforeACommaIsLeft", {"He", " ", "does", ", ", "not", "."}, 3, After("He", "29"), NoSlot("does")},
+        PassRow{"DidBeforeTheSubjectIsLeft", {"why", " ", "did", " ", "you", " ", "not", "?"}, 3, After("miksi", "08"),
+                NoSlot("did")},
         PassRow{"PossessiveOfAName", {"john's", " ", "car", "."}, 1, kFirst, Emits("John", 2).Genitive()},
         // The verb stem is given back; the later rule cuts the "'s" for the word stage.
         PassRow{"PossessiveOfAVerbGoesOn",

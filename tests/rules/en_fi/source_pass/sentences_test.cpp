@@ -45,7 +45,8 @@ TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
     const Row rows[] = {
         {"I am here.", 1, "olen", 0},
         {"It is a can.", 5, "t\xF6lkki", 0},
-        {"He has 3 lives.", 7, "henki\xE4", 0},
+        // the pronoun that owns takes the has-word into its slot (hänellä on)
+        {"He has 3 lives.", 5, "henki\xE4", 0},
         // the chain's second segment gives a marked genitive its Finnish form
         {"Lady Jane Grey's house.", 1, "Lady Jane Greyn", 1},
         {"I saw Miss Smith's car.", 5, "Miss Smithin", 1},
@@ -56,7 +57,7 @@ TEST(SourcePassSentences, TheRulesWordsReachTheTranslation) {
         {"Please help me.", 1, "ole hyv\xE4 ja", 0},
         // the chain gives the verb the past of its subject
         {"He shored up the wall.", 3, "tuki", 0},
-        {"I have lots of time.", 5, "paljon", 0},
+        {"I have lots of time.", 3, "paljon", 0},
         // the numeral takes its noun in the partitive into its slot
         {"It was the 19th century.", 5, "18 vuosisataa", 0},
         // the word stage writes the number as a number (class 9, not a noun): the clock time is no

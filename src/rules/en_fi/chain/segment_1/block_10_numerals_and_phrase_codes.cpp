@@ -19,6 +19,23 @@ constexpr Partitive kInenPartitives[] = {
     {"tinen", "tista"},
 };
 
+/// A subject pronoun before the negation verb "ei" (as its slot holds it, lower-cased) and the
+/// negation in its person; the first and second persons need no pronoun.
+struct NegationPerson {
+    std::string_view pronoun;
+    std::string_view negation;
+};
+constexpr NegationPerson kNegationPersons[] = {
+    {"i", "en"},           {"you", "et"},         {"we", "emme"},        {"they", "he eiv\xE4t"},
+    {"he", "h\xE4n ei"},   {"she", "h\xE4n ei"},  {"h\xE4n", "h\xE4n ei"}, {"it", "se ei"},
+};
+
+const NegationPerson* Find_Negation_Person(std::string_view pronoun) {
+    for (const NegationPerson& row : kNegationPersons)
+        if (row.pronoun == pronoun) return &row;
+    return nullptr;
+}
+
 /// A first name that stays as typed, though it is also a common word.
 constexpr std::string_view kKeptFirstName = "Frank";
 
@@ -69,6 +86,27 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
         holds([&] { return (Tgt(e, i - 2) == "molempi"sv) & (Src(e, j + 2) == "and"sv); }))
         attempt([&] { T(e, i - 2) = "sek\xE4"; });
     if (holds([&] { return word() == "ei"sv; })) e.WordClass = 78;
+    // The negation verb after its subject pronoun takes the pronoun's person, in the pronoun's
+    // slot (I do not -> en, they do not -> he eivät); the verb after it keeps the connegative.
+    if (e.WordClass == 78 && i > 2 && Ends(e, "29")) {
+        const NegationPerson* person = nullptr;
+        attempt([&] { person = Find_Negation_Person(LCase(Tgt(e, i - 2))); });
+        if (person != nullptr) {
+            attempt([&] { T(e, i - 2) = std::string(person->negation); });
+            e.TargetIndex -= 2;
+            attempt([&] { MidSet(e.ClassCodes, Len(e.ClassCodes) - 1, 2, "78"); });
+            return Exit::Done;
+        }
+    }
+    // A subject pronoun that no verb took in (an adverb or a modal came next) stays in its slot in
+    // Finnish: I always eat -> minä aina ..., she should go -> hän ... . A question keeps it for
+    // the person ending of its verb.
+    if (e.WordClass != 3 && i > 2 && Ends(e, "29") && holds([&] { return Src(e, e.SourceLast) != "?"sv; })) {
+        std::string pronoun;
+        assign(pronoun, [&] { return LCase(Tgt(e, i - 2)); });
+        const std::string_view finnish = Finnish_Subject_Pronoun(pronoun);
+        if (!finnish.empty()) attempt([&] { T(e, i - 2) = std::string(finnish); });
+    }
     // even before a preposition: "vaikka".
     if (holds([&] {
             // Both slots are read for their faults; the list is searched only for "tasainen".

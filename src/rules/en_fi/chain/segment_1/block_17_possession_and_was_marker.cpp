@@ -32,6 +32,44 @@ constexpr Rewrite kObjectPronouns[] = {
     {"se", "sen"},
 };
 
+/// A subject pronoun that owns with have/has/had, and its adessive (she has -> hänellä on).
+constexpr Rewrite kPronounPossessors[] = {
+    {"i", "minulla"},       {"you", "sinulla"},     {"he", "h\xE4nell\xE4"}, {"she", "h\xE4nell\xE4"},
+    {"it", "sill\xE4"},     {"we", "meill\xE4"},    {"they", "heill\xE4"},
+};
+
+/// The adessive of the subject pronoun `pronoun` (lower case), or null.
+const Rewrite* Find_Pronoun_Possessor(std::string_view pronoun) {
+    for (const Rewrite& r : kPronounPossessors)
+        if (r.from == pronoun) return &r;
+    return nullptr;
+}
+
+/// A subject pronoun before have/has/had and a verb, and the Finnish auxiliary of the perfect and
+/// of the pluperfect in its person (I have eaten -> olen syönyt, they had eaten -> he olivat
+/// syöneet).
+struct PerfectAuxiliary {
+    std::string_view pronoun;
+    std::string_view present;
+    std::string_view past;
+    std::string_view been; ///< the participle of "olla" in the person's number
+};
+constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
+    {"i", "olen", "olin", "ollut"},
+    {"you", "olet", "olit", "ollut"},
+    {"he", "h\xE4n on", "h\xE4n oli", "ollut"},
+    {"she", "h\xE4n on", "h\xE4n oli", "ollut"},
+    {"it", "se on", "se oli", "ollut"},
+    {"we", "olemme", "olimme", "olleet"},
+    {"they", "he ovat", "he olivat", "olleet"},
+};
+
+const PerfectAuxiliary* Find_Perfect_Auxiliary(std::string_view pronoun) {
+    for (const PerfectAuxiliary& row : kPerfectAuxiliaries)
+        if (row.pronoun == pronoun) return &row;
+    return nullptr;
+}
+
 } // namespace
 
 Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
@@ -58,6 +96,51 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         e.SourceIndex += 2;
         Append(e, "88");
         return Exit::Done;
+    }
+    // A subject pronoun before has/have/had and no verb owns what follows: its adessive, then
+    // "on"/"oli". Before a verb (she has eaten) the pronoun is left to the perfect.
+    if (e.WordClass == 29 && holds([&] { return InWords<" has have had ">(Src(e, j + 2)); }) &&
+        !holds([&] { return InWords<" to been ">(Src(e, j + 4)); })) {
+        std::string pronoun;
+        assign(pronoun, [&] { return LCase(Src(e, j)); });
+        const Rewrite* possessor = Find_Pronoun_Possessor(pronoun);
+        const bool had = Src(e, j + 2) == "had"sv;
+        const bool verb_follows = possessor != nullptr && Probe_Word_Class(e, LCase(Src(e, j + 4))) == 3;
+        if (possessor != nullptr && !verb_follows) {
+            attempt([&] { T(e, i) = std::string(possessor->to) + (had ? " oli" : " on"); });
+            e.SourceIndex += 2;
+            Append(e, "88");
+            return Exit::Done;
+        }
+        // Before a verb: the pronoun and the auxiliary of the perfect in its person, coded as an
+        // auxiliary for the verb's participle.
+        const PerfectAuxiliary* auxiliary = nullptr;
+        if (verb_follows) auxiliary = Find_Perfect_Auxiliary(pronoun);
+        if (auxiliary != nullptr) {
+            attempt([&] { T(e, i) = std::string(had ? auxiliary->past : auxiliary->present); });
+            e.SourceIndex += 2;
+            Append(e, "95");
+            return Exit::Done;
+        }
+    }
+
+    // A subject pronoun, have/has/had and "been" before no verb: the perfect of "olla" in the
+    // pronoun's person (I have been here -> olen ollut tässä). Before a verb or an -ing form the
+    // words are left as they were.
+    if (e.WordClass == 29 && j + 6 <= e.SourceLast &&
+        holds([&] { return InWords<" has have had ">(Src(e, j + 2)) & (Src(e, j + 4) == "been"sv); })) {
+        std::string pronoun, next;
+        assign(pronoun, [&] { return LCase(Src(e, j)); });
+        assign(next, [&] { return LCase(Src(e, j + 6)); });
+        const PerfectAuxiliary* auxiliary = Find_Perfect_Auxiliary(pronoun);
+        if (auxiliary != nullptr && !EndsWith(next, "ing") && Probe_Word_Class(e, next) != 3) {
+            const bool had = Src(e, j + 2) == "had"sv;
+            const std::string_view form = had ? auxiliary->past : auxiliary->present;
+            attempt([&] { T(e, i) = std::string(form) + " " + std::string(auxiliary->been); });
+            e.SourceIndex += 4;
+            Append(e, "95");
+            return Exit::Done;
+        }
     }
 
     // A past "olla" with its pronoun before a verb: the object pronoun, "was", then the verb.

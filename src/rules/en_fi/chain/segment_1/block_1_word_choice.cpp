@@ -33,8 +33,12 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
-    // A past verb after a negation is the participle: has not finished.
+    // A past verb after a negation is the participle: has not finished; so is the verb after
+    // "did not" (did not come -> ei tullut).
     if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
+    if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 0 && j > 4 &&
+        holds([&] { return (Src(e, j - 2) == "not"sv) & LCaseEquals(Src(e, j - 4), "did"); }))
+        e.Tense = 2;
 
     // "määrä" + "of": the amount takes the "of" in; the driver skips it.
     if (holds([&] { return (word() == "m\xE4\xE4r\xE4"sv) & (Src(e, j + 2) == "of"sv); })) {

@@ -81,8 +81,19 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
             call.Work = Right(word(), Len(word()) - call.Position);
             assign(T(e, i), [&] { return Left(word(), call.Position - 1); });
         }
+        // The plural participle after a Finnish auxiliary of a plural person (olemme syöneet).
+        int participle = 4;
+        if (i > 2 && holds([&] {
+                const std::string& auxiliary = Tgt(e, i - 2);
+                return InWords<" olemme olette ovat olimme olitte olivat ">(
+                    MidView(auxiliary, InStrRev(auxiliary, " ") + 1));
+            }))
+            participle = 5;
         Fill(e, kVerbParts, T(e, i));
-        assign(T(e, i), [&] { return Table_Form(e, word(), 4) + " " + call.Work; });
+        // the rest of the verb after a blank; no blank when there is none (tullut., not tullut .)
+        assign(T(e, i), [&] {
+            return Table_Form(e, word(), participle) + (call.Work.empty() ? "" : " " + call.Work);
+        });
         Append(e, "03");
         Set_Tag(e, i, "pp");
         return Exit::Done;

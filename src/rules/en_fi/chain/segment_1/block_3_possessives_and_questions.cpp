@@ -100,9 +100,10 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
-    // "do"/"did" of a question: the question auxiliary's code, past or present.
+    // "do"/"did" of a question: the question auxiliary's code, past or present. "did" is past
+    // also when the dictionary gave its form with no tense.
     if (holds([&] { return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv); })) {
-        Append(e, e.Tense == 1 ? "dd" : "do");
+        Append(e, e.Tense == 1 || LCaseEquals(Src(e, j), "did") ? "dd" : "do");
         return Exit::Done;
     }
 

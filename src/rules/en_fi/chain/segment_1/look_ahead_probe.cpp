@@ -12,13 +12,16 @@ struct LookUpState {
     int WordClass, LookupClass, PluralFlag, Tense, WordFound, TargetIndex, SubjectPlural;
     int PreferVerbSense, PreferNominalSense;
     std::string LookupKey, CurrentEntryKey, FoundHeadword, DictionaryLine, NextSlot;
+    /// The current source token: the affix analysis writes the word it cut into it.
+    std::string CurrentToken;
 
     explicit LookUpState(const Engine& e)
         : WordClass(e.WordClass), LookupClass(e.LookupClass), PluralFlag(e.PluralFlag), Tense(e.Tense),
           WordFound(e.WordFound), TargetIndex(e.TargetIndex), SubjectPlural(e.SubjectPlural),
           PreferVerbSense(e.PreferVerbSense), PreferNominalSense(e.PreferNominalSense),
           LookupKey(e.LookupKey), CurrentEntryKey(e.CurrentEntryKey), FoundHeadword(e.FoundHeadword),
-          DictionaryLine(e.DictionaryLine), NextSlot(e.TargetWords.get(e.TargetIndex + 1)) {}
+          DictionaryLine(e.DictionaryLine), NextSlot(e.TargetWords.get(e.TargetIndex + 1)),
+          CurrentToken(e.SourceWords.get(e.SourceIndex)) {}
 
     void Restore(Engine& e) const {
         e.WordClass = WordClass;
@@ -35,6 +38,7 @@ struct LookUpState {
         e.FoundHeadword = FoundHeadword;
         e.DictionaryLine = DictionaryLine;
         attempt([&] { e.TargetWords[TargetIndex + 1] = NextSlot; });
+        attempt([&] { e.SourceWords[e.SourceIndex] = CurrentToken; });
     }
 };
 

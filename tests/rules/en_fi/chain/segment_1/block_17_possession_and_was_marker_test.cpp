@@ -18,6 +18,18 @@ TEST(PossessionRules, HaveAndWas) {
         // the adessive in the noun's own vowel harmony
         {"a front-vowel noun has a noun", "village has church", {"kyl\xE4"}, "", {},
          {.exit = Exit::Done, .target = {{"kyl\xE4ll\xE4 on"}}, .codes = "88", .source_step = 2}, 1},
+        // a subject pronoun that owns: its adessive, whatever case it was typed in
+        {"she has a noun", "She has cat", {"She"}, "", {.word_class = 29},
+         {.exit = Exit::Done, .target = {{"h\xE4nell\xE4 on"}}, .codes = "88", .source_step = 2}, 1},
+        {"I have a noun", "I have car", {"I"}, "", {.word_class = 29},
+         {.exit = Exit::Done, .target = {{"minulla on"}}, .codes = "88", .source_step = 2}, 1},
+        {"they had a noun", "they had dogs", {"they"}, "", {.word_class = 29},
+         {.exit = Exit::Done, .target = {{"heill\xE4 oli"}}, .codes = "88", .source_step = 2}, 1},
+        {"we have a noun", "and we have car", {"ja", "we"}, "08", {.word_class = 29},
+         {.exit = Exit::Done, .target = {{"ja", "meill\xE4 on"}}, .codes = "0888", .source_step = 2}, 2},
+        {"a pronoun has been", "She has been", {"She"}, "", {.word_class = 29}, {}, 1},
+        {"a pronoun has to", "She has to", {"She"}, "", {.word_class = 29}, {}, 1},
+        {"a word of the pronoun class that is no subject pronoun", "one has cat", {"one"}, "", {.word_class = 29}, {}, 1},
         {"has been", "house has been", {"talo"}, "", {}, {}, 1},
         {"has to", "house has to", {"talo"}, "", {}, {}, 1},
         {"after a preposition", "in house has roof", {"in", "talo"}, "90", {.previous_class = 90}, {}, 2},

@@ -76,6 +76,10 @@ TEST(WordChoiceRules, TenseFromTheWordBefore) {
         {"past after a negation", "has not finished", {"on", "ei", "lopettaa"}, "9578", {.word_class = 3, .tense = 1},
          {.tense = 2}},
         {"present after a negation", "does not finish", {"tehd\xE4", "ei", "lopettaa"}, "9578", {.word_class = 3}},
+        // after "did not" the verb is the participle (did not finish -> ei lopettanut)
+        {"after did not", "he did not finish", {"h\xE4n ei", "lopettaa"}, "78", {.word_class = 3}, {.tense = 2}, 4},
+        {"after Did not, typed with a capital", "Did not finish", {"ei", "lopettaa"}, "78", {.word_class = 3}, {.tense = 2}, 3},
+        {"not after another word than did", "he could not finish", {"h\xE4n ei", "lopettaa"}, "78", {.word_class = 3}, {}, 4},
         {"after more", "more used", {"enemm\xE4n", "k\xE4ytt\xE4\xE4"}, "05", {.word_class = 3, .tense = 1},
          {.tense = 3}},
         {"after been", "been used", {"ollut", "k\xE4ytt\xE4\xE4"}, "95", {.word_class = 3, .tense = 2},

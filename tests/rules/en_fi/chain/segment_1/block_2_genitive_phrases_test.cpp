@@ -59,7 +59,19 @@ TEST(GenitivePhraseRules, VerbAfterAnAuxiliary) {
          {.exit = Exit::Done, .target = {{"teht\xE4\xE4n", "tehd\xE4"}}, .codes = "03", .tense = 0, .target_step = -2, .fired = 1}},
         {"past after an adverb in -sti", "has quickly run", {"on", "nopeasti", "juosta"}, "9505",
          {.word_class = 3, .tense = 1},
-         {.exit = Exit::Done, .target = {{"on", "nopeasti", "juossut "}}, .codes = "950503", .tag = "pp"}},
+         {.exit = Exit::Done, .target = {{"on", "nopeasti", "juossut"}}, .codes = "950503", .tag = "pp"}},
+        // the participle took a blank after it when nothing followed ("Hän on tullut .")
+        {"after olen, one word", "have done", {"olen", "tehd\xE4"}, "95", {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"olen", "tehnyt"}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+        {"after olen, two words", "have taken care", {"olen", "pit\xE4\xE4 huolta"}, "95", {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"olen", "pit\xE4nyt huolta"}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+        // an auxiliary of a plural person takes the plural participle
+        {"after olemme", "have done", {"olemme", "tehd\xE4"}, "95", {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"olemme", "tehneet"}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+        {"after he olivat", "had done", {"he olivat", "tehd\xE4"}, "95", {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"he olivat", "tehneet"}}, .codes = "9503", .tense = 2, .tag = "pp"}},
+        {"after h\xE4n on", "has done", {"h\xE4n on", "tehd\xE4"}, "95", {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"h\xE4n on", "tehnyt"}}, .codes = "9503", .tense = 2, .tag = "pp"}},
         {"present after an adverb in -sti", "quickly run", {"on", "nopeasti", "juosta"}, "9505", {.word_class = 3}},
     });
 }

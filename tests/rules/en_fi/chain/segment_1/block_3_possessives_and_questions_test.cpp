@@ -61,6 +61,11 @@ TEST(PossessiveRules, ProgressivesAndQuestionAuxiliaries) {
         {"did of a question", "did you go ?", {"tehd\xE4"}, "", {.word_class = 3, .tense = 1},
          {.exit = Exit::Done, .codes = "dd"}, 1},
         {"do of a question", "do you go ?", {"tehd\xE4"}, "", {.word_class = 3}, {.exit = Exit::Done, .codes = "do"}, 1},
+        // "did" is past also when its look-up gave no tense
+        {"did of a question with no tense", "did you go ?", {"tehd\xE4"}, "", {.word_class = 3},
+         {.exit = Exit::Done, .codes = "dd"}, 1},
+        {"Did opening a question", "Did he go ?", {"tehd\xE4"}, "", {.word_class = 3},
+         {.exit = Exit::Done, .codes = "dd"}, 1},
         {"did outside a question", "did you go .", {"tehd\xE4"}, "", {.word_class = 3}, {}, 1},
     });
 }
