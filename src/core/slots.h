@@ -18,10 +18,17 @@ public:
     Slots() = default;
     Slots(int lo, int hi) { reset(lo, hi); }
 
-    /// Re-creates the array empty with new bounds.
+    /// Re-creates the array empty with new bounds. With the bounds it has, only the elements
+    /// written since the last emptying are emptied (`clear`): a run's reset of the large token
+    /// arrays costs what the run wrote, not their whole length.
     void reset(int lo, int hi) {
+        const int new_hi = hi < lo ? lo - 1 : hi;
+        if (lo == lo_ && new_hi == hi_) {
+            clear();
+            return;
+        }
         lo_ = lo;
-        hi_ = hi < lo ? lo - 1 : hi;
+        hi_ = new_hi;
         items_.assign(static_cast<size_t>(hi_ - lo_ + 1), T{});
         written_ = 0;
     }

@@ -69,6 +69,43 @@ TEST(SlotsClear, EmptiesEveryElementWrittenInAnyWay) {
     clear_fault();
 }
 
+TEST(SlotsReset, WithTheSameBoundsEmptiesWhatWasWritten) {
+    // A run resets the token arrays with the bounds they have: every element written before, in
+    // any way, reads empty afterwards, the same as after a reset to other bounds.
+    struct Case {
+        const char* name;
+        int lo, hi;
+    };
+    const Case cases[] = {{"same bounds", -2, 20}, {"wider", -2, 30}, {"narrower", 0, 10}, {"empty", 3, 2}};
+    for (const Case& c : cases) {
+        StringSlots s(-2, 20);
+        s.set(-2, "a");
+        std::string& kept = s[7];
+        s[3] = "b";
+        kept = "c";
+        s.set(20, "d");
+        s.reset(c.lo, c.hi);
+        EXPECT_EQ(s.lo(), c.lo) << c.name;
+        EXPECT_EQ(s.hi(), c.hi < c.lo ? c.lo - 1 : c.hi) << c.name;
+        EXPECT_EQ(s.last_written(), s.lo() - 1) << c.name;
+        for (int k = s.lo(); k <= s.hi(); ++k)
+            EXPECT_EQ(s.get(k), "") << c.name << " " << k;
+        // Writes after the reset are counted afresh: a second reset empties them too.
+        s.set(s.hi(), "e");
+        s.reset(c.lo, c.hi);
+        EXPECT_EQ(s.get(s.hi()), "") << c.name;
+    }
+    ShownStringSlots shown(0, 3);
+    const std::string bucket = "talo";
+    shown.show(1, bucket);
+    shown.set(2, "koira");
+    shown.reset(0, 3);
+    EXPECT_EQ(shown.shown(1), nullptr);
+    EXPECT_EQ(shown.get(1), "");
+    EXPECT_EQ(shown.get(2), "");
+    clear_fault();
+}
+
 TEST(ShownStringSlots, ReadThroughUntilWritten) {
     const std::string bucket = "\n\r\ntalo;1A:1\r";
     ShownStringSlots s(0, 1);
