@@ -146,8 +146,8 @@ TEST(ReaderSentences, DoNotIsTheNegationVerbInItsPerson) {
         ExpectFragments(p, r);
 }
 
-// Waits: the phrase headword "i do" ("tahdon") dropped from the dictionary data.
-TEST(ReaderSentences, DISABLED_IDoNotKnowIsEnTieda) {
+// "I do not know." read the phrase headword "i do" ("tahdon"), dropped from the dictionary data.
+TEST(ReaderSentences, IDoNotKnowIsEnTieda) {
     BuiltProgram p;
     EXPECT_NE(Finnish(p, "I do not know.").find("en tied\xE4"), std::string::npos);
 }

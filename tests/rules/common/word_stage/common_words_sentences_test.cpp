@@ -147,8 +147,8 @@ TEST(CommonWordsSentencesTest, CommonWordsOfProgramMessagesAreTranslated) {
     });
 }
 
-// Waits: the grammar tables' present-tense rules of mennä ("menemme" reaches no base form yet).
-TEST(CommonWordsSentencesTest, DISABLED_MenemmeIsGo) {
+// "menemme" reached no base form until the grammar tables held the present-tense rules of mennä.
+TEST(CommonWordsSentencesTest, MenemmeIsGo) {
     ExpectSentences({
         {"Me menemme kotiin.", {"go"}, {"menemme", "nectar"}},
     });
