@@ -50,7 +50,7 @@ TEST(NumeralRules, ClassesAndWordChoices) {
         {"she before a modal", "she should go", {"she", "pit\xE4isi"}, "29", {.word_class = 95},
          {.target = {{"h\xE4n", "pit\xE4isi"}}, .word_class = 95}, 2},
         {"a pronoun in a question", "do you really know ?", {"tehd\xE4", "you", "todella"}, "0329", {.word_class = 8}, {}, 3},
-        {"a pronoun before its verb", "I eat", {"I", "sy\xF6d\xE4"}, "29", {.word_class = 3}, {}, 2},
+        {"a pronoun before its verb", "I eat", {"I", "sy\xF6" "d\xE4"}, "29", {.word_class = 3}, {}, 2},
         // a noun before the negation verb, or a pronoun slot with another word, stays
         {"a noun does not", "dog does not bark", {"koira", "ei"}, "01", {.word_class = 8}, {.word_class = 78}, 2},
         {"another word coded as a pronoun", "one does not", {"one", "ei"}, "29", {.word_class = 8}, {.word_class = 78}, 2},
