@@ -8,6 +8,7 @@
 #include "rules/common/unknown_words/unknown_words.h"
 
 #include <set>
+#include <vector>
 
 namespace ombrix {
 
@@ -218,7 +219,9 @@ template <class Use> void For_Each_Word(std::string_view text, Use&& use) {
 
 /// Whether `word` (or its lower-case form) is a headword of the Finnish or the English dictionary.
 bool Known_Word(const Engine& e, std::string_view word, bool finnish) {
-    return Is_Dictionary_Headword(e, word, finnish) || Is_Dictionary_Headword(e, LCase(word), finnish);
+    if (Is_Dictionary_Headword(e, word, finnish)) return true;
+    const std::string lower = LCase(word);
+    return lower != word && Is_Dictionary_Headword(e, lower, finnish);
 }
 
 /// The fewest letters of a source word that an ending may follow in the translation, and of a
@@ -239,31 +242,36 @@ void Offer_Unknown_Word(Engine& e, const std::string& word) {
 void List_Untranslated_Words(Engine& e) {
     if (e.SingleWordMode > 0) return;
     const bool finnish_source = SourceLetter(e) != 'E';
+    // The source words that the source dictionary does not know: a word it knows was translated,
+    // even where the translation happens to hold it too. Most sentences have none, and then the
+    // translation is not read at all.
+    std::vector<std::string> unknown;
+    for (int k = 1; k <= e.SourceLast; ++k) {
+        const std::string& token = e.SourceWords.get(k);
+        if (token.find_first_of("0123456789") != std::string::npos) continue;
+        For_Each_Word(token, [&](std::string_view word) {
+            if (word.size() < kLeftPartLetters || Known_Word(e, word, finnish_source)) return;
+            unknown.push_back(LCase(word));
+        });
+    }
+    if (unknown.empty()) return;
     // The words of the translation that the target language's dictionary does not know.
     std::set<std::string, std::less<>> strange;
     For_Each_Word(e.TranslatedSentence, [&](std::string_view word) {
         if (!Known_Word(e, word, !finnish_source)) strange.insert(LCase(word));
     });
     if (strange.empty()) return;
-    // A source word that the source dictionary knows was translated, even where the translation
-    // happens to hold it too.
-    for (int k = 1; k <= e.SourceLast; ++k) {
-        const std::string& token = e.SourceWords.get(k);
-        if (token.find_first_of("0123456789") != std::string::npos) continue;
-        For_Each_Word(token, [&](std::string_view word) {
-            if (word.size() < kLeftPartLetters || Known_Word(e, word, finnish_source)) return;
-            const std::string key = LCase(word);
-            // Left as typed, or with an ending added to it.
-            bool left = strange.count(key) > 0;
-            if (!left && key.size() >= kLeftWordLetters) {
-                const auto after = strange.lower_bound(key);
-                left = after != strange.end() && after->starts_with(key);
-            }
-            // Cut short, as a Finnish word loses a case ending: what was left of it.
-            for (size_t n = key.size() - 1; !left && finnish_source && n >= kLeftPartLetters; --n)
-                left = strange.count(std::string_view(key).substr(0, n)) > 0;
-            if (left) Offer_Unknown_Word(e, key);
-        });
+    for (const std::string& key : unknown) {
+        // Left as typed, or with an ending added to it.
+        bool left = strange.count(key) > 0;
+        if (!left && key.size() >= kLeftWordLetters) {
+            const auto after = strange.lower_bound(key);
+            left = after != strange.end() && after->starts_with(key);
+        }
+        // Cut short, as a Finnish word loses a case ending: what was left of it.
+        for (size_t n = key.size() - 1; !left && finnish_source && n >= kLeftPartLetters; --n)
+            left = strange.count(std::string_view(key).substr(0, n)) > 0;
+        if (left) Offer_Unknown_Word(e, key);
     }
 }
 
