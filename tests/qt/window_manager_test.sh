@@ -10,8 +10,10 @@
 set -u
 exe=$1
 pictures=${2:-}
-for tool in Xvfb openbox xdotool xwininfo xprop; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+for row in "Xvfb xvfb" "openbox openbox" "xdotool xdotool" "xwininfo x11-utils" "xprop x11-utils"; do
+  read -r tool package <<<"$row"
+  command -v "$tool" >/dev/null ||
+    { echo "skipped: $tool is not installed (package $package, which scripts/setup installs)"; exit 77; }
 done
 unset DISPLAY # only the X servers this test starts are spoken to
 work=$(mktemp -d)
