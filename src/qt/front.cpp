@@ -595,8 +595,13 @@ QWidget* QtFront::add_label(QWidget* parent, Label& label, std::function<void()>
     w->setTextFormat(Qt::PlainText);
     pushes_.push_back([w, &label] {
         Place(w, label);
-        SetFont(w, label.font);
         const QString text = ToQt(label.Caption);
+        // A line of text, such as the notice at the bottom of the main window, shows whole in a
+        // narrow window or a dialog laid out smaller.
+        if (text.contains('\n'))
+            SetFont(w, label.font);
+        else
+            SetFontToFit(w, label.font, text);
         if (w->text() != text) w->setText(text);
         w->setAlignment(ToQtAlign(label.Alignment));
         w->setToolTip(ToQt(label.ToolTipText));

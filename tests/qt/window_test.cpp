@@ -401,7 +401,8 @@ TEST_F(WindowTest, NoticeShowsWholeBesideTheUnknownWordList) {
     auto* notice = qobject_cast<QLabel*>(front->widget(&forms.Form1.Label7));
     QWidget* list = front->widget(&forms.Form1.Combo1);
     ASSERT_NE(notice, nullptr);
-    for (const int width : {1246, 1000, 640}) {
+    // 607 pixels: the window on a screen 1280 pixels wide at scale 2.
+    for (const int width : {1246, 1000, 640, 607, 480, 360}) {
         main->resize(width, 600);
         settle();
         const QRect n = notice->geometry(), l = list->geometry();
