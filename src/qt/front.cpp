@@ -891,6 +891,10 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
                 *frame_place = {at, std::nullopt, false, 3};
                 *watch_ticks = 0;
                 frame_watch->start();
+            } else {
+                // A place still watched for from an earlier move is given up: the window would be
+                // moved back there.
+                *frame_place = {};
             }
         }
         if (*sized_now && frame_place->at) {
