@@ -2,7 +2,8 @@
 # The window under a real X server with a window manager, as a user meets it: the start-up puts
 # the window's frame, title bar and close box, at the top left of the screen, at scale 1 and 2;
 # every window, the dictionary, the word-pair editor, the find and the help window, stays within
-# the screen with all its controls within it at both scales; a window the user moved stays where
+# the screen with all its controls within it at both scales and on a screen smaller than the
+# dictionary's design at scale 2; a window the user moved stays where
 # they put it when keys are pressed; and Esc answered in the exit question does not bring the
 # question back. Skipped (77), naming the package, where Xvfb, openbox, xdotool, xwininfo or
 # xprop is missing.
@@ -187,14 +188,15 @@ stop_all() {
   pids=()
 }
 
-# Every dialog at the scale $1, opened from the main window's left box as a user opens it: the
-# help window with its button, six steps back from the left box with Shift+Tab.
+# Every dialog, opened from the main window's left box as a user opens it (the help window with
+# its button, six steps back from the left box with Shift+Tab); $1 says on what screen and at what
+# scale, $2 ends the pictures' names.
 check_dialogs() {
-  expect_dialog_fits "ctrl+d" "the dictionary window at scale $1" "dictionary_at_scale_$1.png"
-  expect_dialog_fits "ctrl+o" "the word-pair editor at scale $1" "editor_at_scale_$1.png"
-  expect_dialog_fits "ctrl+f" "the find window at scale $1" "find_at_scale_$1.png"
+  expect_dialog_fits "ctrl+d" "the dictionary window $1" "dictionary_$2.png"
+  expect_dialog_fits "ctrl+o" "the word-pair editor $1" "editor_$2.png"
+  expect_dialog_fits "ctrl+f" "the find window $1" "find_$2.png"
   expect_dialog_fits "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space" \
-    "the help window at scale $1" "help_at_scale_$1.png"
+    "the help window $1" "help_$2.png"
   click_left_box
 }
 
@@ -223,7 +225,7 @@ xdotool mousemove $((cx + cw / 2)) $((cy + 40)) click 1
 sleep 1
 
 expect_contents_within "$window" "the main window"
-check_dialogs 1
+check_dialogs "at scale 1" at_scale_1
 
 position() { xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
 # Moved by the user, the window stays put when a key is typed.
@@ -264,6 +266,22 @@ expect_contents_within "$window" "the main window at scale 2"
 # laid out within them. The find window wants a text in a box.
 xdotool windowactivate --sync "$window"
 xdotool type --delay 20 'Talo on iso.'
-check_dialogs 2
+check_dialogs "at scale 2" at_scale_2
+kill -0 "$program" 2>/dev/null || fail "the program ended"
+stop_all
+
+# ---- scale 2 on a screen 1280 pixels wide: 640 by 400 of the program's own pixels, less than
+# the dictionary window's design size both ways ----
+start_screen 1280x800
+start_program 2
+within 60 bash -c "xdotool getwindowgeometry $window | grep -q 'Geometry: 1212x'" ||
+  fail "the start-up did not place the window at scale 2 on the small screen: $(xdotool getwindowgeometry "$window")"
+expect_at_top_left "$window" "the main window at scale 2 on the small screen" 1
+sleep 3
+expect_contents_within "$window" "the main window at scale 2 on the small screen"
+picture small_screen_at_scale_2.png
+xdotool windowactivate --sync "$window"
+xdotool type --delay 20 'Talo on iso.'
+check_dialogs "at scale 2 on the small screen" small_screen_at_scale_2
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 echo "passed"
