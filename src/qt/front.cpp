@@ -107,10 +107,35 @@ constexpr std::chrono::milliseconds kProgressInterval{200};
 /// Room around a picture that acts as a button, for its hover and focus frame, in pixels.
 constexpr int kPictureFrame = 3;
 
-/// Gives the widget the control's place and size, grown by `margin` pixels on every side.
-void Place(QWidget* w, const Geometry& g, int margin = 0) {
-    const QRect r = QRect(Px(g.Left), Px(g.Top), std::max(Px(g.Width), 0), std::max(Px(g.Height), 0))
-                        .adjusted(-margin, -margin, margin, margin);
+/// The property of a window that holds the share of their designed places and sizes its controls
+/// are laid out at (a QSizeF, one share across and one down). A dialog that the screen made
+/// smaller than designed lays its controls out closer together and smaller, so that every one of
+/// them, scroll bars and all, stays within it; the main window lays itself out on a resize.
+constexpr char kLayoutShare[] = "ombrixLayoutShare";
+
+QSizeF LayoutShare(const QWidget* w) {
+    const QWidget* top = w->parentWidget();
+    const QVariant share = top ? top->property(kLayoutShare) : QVariant();
+    return share.isValid() ? share.toSizeF() : QSizeF(1, 1);
+}
+
+/// Gives the widget the control's place and size, grown by `margin` pixels on every side. In a
+/// window laid out smaller than designed the place is shrunk with it; a picture (`keep_size`)
+/// keeps its size, centred where the shrunk place lies.
+void Place(QWidget* w, const Geometry& g, int margin = 0, bool keep_size = false) {
+    QRect r(Px(g.Left), Px(g.Top), std::max(Px(g.Width), 0), std::max(Px(g.Height), 0));
+    if (const QSizeF share = LayoutShare(w); share != QSizeF(1, 1)) {
+        const int left = qRound(r.left() * share.width());
+        const int top = qRound(r.top() * share.height());
+        const int right = qRound((r.left() + r.width()) * share.width());
+        const int bottom = qRound((r.top() + r.height()) * share.height());
+        const QRect shrunk(left, top, right - left, bottom - top);
+        if (keep_size)
+            r.moveCenter(shrunk.center());
+        else
+            r = shrunk;
+    }
+    r.adjust(-margin, -margin, margin, margin);
     if (w->geometry() != r) w->setGeometry(r);
 }
 
@@ -180,6 +205,13 @@ std::string Window_Title(const std::string& caption) {
     std::string title = Trim(caption);
     if (title.size() >= 2 && title.front() == '(' && title.back() == ')') title = Trim(title.substr(1, title.size() - 2));
     return title;
+}
+
+/// What a window's frame adds to its size: as the window manager drew it, or before that the
+/// model's allowance for a border and a caption bar.
+QSize FrameExtra(const QWidget* top) {
+    return (top->frameGeometry().size() - top->geometry().size())
+        .expandedTo(QSize(Px(2 * kBorderTwips), Px(kCaptionTwips)));
 }
 
 int ShiftState(const QInputEvent* k) {
@@ -317,6 +349,8 @@ void QtFront::sync() {
         else
             QApplication::restoreOverrideCursor();
     }
+    for (auto& fit : fits_)
+        fit();
     for (auto& push : pushes_)
         push();
     // Focus: only a new request of the program moves it; the user's own moves are pulled.
@@ -561,8 +595,13 @@ QWidget* QtFront::add_label(QWidget* parent, Label& label, std::function<void()>
     w->setTextFormat(Qt::PlainText);
     pushes_.push_back([w, &label] {
         Place(w, label);
-        SetFont(w, label.font);
         const QString text = ToQt(label.Caption);
+        // A line of text, such as the notice at the bottom of the main window, shows whole in a
+        // narrow window or a dialog laid out smaller.
+        if (text.contains('\n'))
+            SetFont(w, label.font);
+        else
+            SetFontToFit(w, label.font, text);
         if (w->text() != text) w->setText(text);
         w->setAlignment(ToQtAlign(label.Alignment));
         w->setToolTip(ToQt(label.ToolTipText));
@@ -584,7 +623,7 @@ QWidget* QtFront::add_image(QWidget* parent, Image& image, std::function<void()>
         SetStyle(w, FlatButtonStyle("black", "transparent", "palette(highlight)", Align::Center));
         pushes_.push_back([w, &image] {
             // The picture keeps its size; the button's frame lies around it.
-            Place(w, image, kPictureFrame);
+            Place(w, image, kPictureFrame, true);
             const QSize picture(std::max(Px(image.Width), 1), std::max(Px(image.Height), 1));
             if (w->iconSize() != picture || w->icon().isNull()) {
                 w->setIconSize(picture);
@@ -600,7 +639,7 @@ QWidget* QtFront::add_image(QWidget* parent, Image& image, std::function<void()>
     auto* w = new QLabel(parent);
     w->setScaledContents(true);
     pushes_.push_back([w, &image] {
-        Place(w, image);
+        Place(w, image, 0, true);
         const qreal ratio = w->devicePixelRatioF();
         if (w->pixmap().deviceIndependentSize().toSize() != w->size() ||
             w->pixmap().devicePixelRatio() != ratio)
@@ -804,23 +843,43 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
         settle_frame();
         if (!frame_place->at || ++*watch_ticks >= 100) frame_watch->stop();
     });
-    pushes_.push_back([top, &model, main, placed, frame_place, frame_watch, watch_ticks] {
+    // The size the window is given: the design size, made smaller where the screen's free area is
+    // smaller. A window is kept within that area, frame and all, at any size and scale: a window
+    // larger than the area gets the area's size, one placed past an edge is moved in. The size is
+    // given before the controls are placed, so that they are laid out for the size the window has.
+    auto fitted = std::make_shared<QSize>();
+    auto sized_now = std::make_shared<bool>(false);
+    fits_.push_back([top, &model, main, placed, fitted, sized_now] {
+        const QRect area = top->screen() ? top->screen()->availableGeometry() : QRect();
+        const QSize frame_extra = FrameExtra(top);
+        const QSize design(Px(model.Width - (main ? 0 : kBorderTwips)), Px(model.Height - kCaptionTwips));
+        QSize size = design;
+        if (area.isValid()) size = size.boundedTo(area.size() - frame_extra);
+        *fitted = size;
+        const auto& last = *placed;
+        *sized_now = (!last || last->Width != model.Width || last->Height != model.Height) &&
+                     size.width() > 0 && size.height() > 0;
+        if (!*sized_now) return;
+        if (model.FixedBorder)
+            top->setFixedSize(size);
+        else
+            top->resize(size);
+        if (!main) {
+            const QSizeF share(std::min(1.0, double(size.width()) / std::max(design.width(), 1)),
+                               std::min(1.0, double(size.height()) / std::max(design.height(), 1)));
+            if (top->property(kLayoutShare).toSizeF() != share) top->setProperty(kLayoutShare, share);
+        }
+    });
+    pushes_.push_back([top, &model, main, placed, fitted, sized_now, frame_place, frame_watch, watch_ticks] {
         const QString caption = ToQt(Window_Title(model.Caption));
         if (top->windowTitle() != caption) top->setWindowTitle(caption);
         auto& last = *placed;
-        // A window is kept within the screen's free area, frame and all, at any size and scale:
-        // a window larger than the area gets the area's size, one placed past an edge is moved in.
         const QRect area = top->screen() ? top->screen()->availableGeometry() : QRect();
-        // The frame's part: as the window manager drew it, or before that the model's allowance
-        // for a border and a caption bar.
-        const QSize frame_extra = (top->frameGeometry().size() - top->geometry().size())
-                                      .expandedTo(QSize(Px(2 * kBorderTwips), Px(kCaptionTwips)));
-        QSize size(Px(model.Width - (main ? 0 : kBorderTwips)), Px(model.Height - kCaptionTwips));
-        if (area.isValid()) size = size.boundedTo(area.size() - frame_extra);
+        const QSize frame_extra = FrameExtra(top);
         if (!last || last->Left != model.Left || last->Top != model.Top) {
             QPoint at(Px(model.Left), Px(model.Top));
             if (area.isValid()) {
-                const QSize outer = size + frame_extra;
+                const QSize outer = *fitted + frame_extra;
                 at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
                 at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
             }
@@ -832,18 +891,15 @@ void QtFront::add_window(QWidget* top, Window& model, FormId id, bool main) {
                 *frame_place = {at, std::nullopt, false, 3};
                 *watch_ticks = 0;
                 frame_watch->start();
+            } else {
+                // A place still watched for from an earlier move is given up: the window would be
+                // moved back there.
+                *frame_place = {};
             }
         }
-        if ((!last || last->Width != model.Width || last->Height != model.Height) && size.width() > 0 &&
-            size.height() > 0) {
-            if (model.FixedBorder)
-                top->setFixedSize(size);
-            else
-                top->resize(size);
-            if (frame_place->at) {
-                frame_place->size = size;
-                frame_place->fixed = model.FixedBorder;
-            }
+        if (*sized_now && frame_place->at) {
+            frame_place->size = *fitted;
+            frame_place->fixed = model.FixedBorder;
         }
         last = static_cast<const Geometry&>(model);
         const bool hourglass = model.Pointer == MousePointer::Hourglass;

@@ -93,6 +93,8 @@ class QtFront : public QObject {
     std::unordered_map<FormId, QWidget*> windows_;
     std::unordered_map<const void*, QWidget*> widgets_;
     std::unordered_map<QObject*, std::function<bool(QEvent*)>> routes_;
+    /// The windows' sizes, given before `pushes_` places their controls.
+    std::vector<std::function<void()>> fits_;
     std::vector<std::function<void()>> pushes_;
     /// Keys pressed over a routed object and not yet released, with the shift bits of the press.
     std::unordered_map<QObject*, std::map<int, int>> pressed_;

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # The window under a real X server with a window manager, as a user meets it: the start-up puts
 # the window's frame, title bar and close box, at the top left of the screen, at scale 1 and 2;
-# the dictionary window stays within the screen at scale 2; a window the user moved stays where
+# every window, the dictionary, the word-pair editor, the find and the help window, stays within
+# the screen with all its controls within it at both scales and on a screen smaller than the
+# dictionary's design at scale 2; a window the user moved stays where
 # they put it when keys are pressed; and Esc answered in the exit question does not bring the
-# question back. Skipped (77) where Xvfb, openbox, xdotool, xwininfo or xprop is missing.
+# question back. Skipped (77), naming the package, where Xvfb, openbox, xdotool, xwininfo or
+# xprop is missing.
 # Usage: window_manager_test.sh PATH-TO-OMBRIX [PICTURE-FOLDER]
 # With a picture folder and scrot, the screen is saved there at the first start, after a
-# translation with the unknown-word list open, and with the dictionary window at scale 2.
+# translation with the unknown-word list open, and with each dialog open at both scales.
 set -u
 exe=$1
 pictures=${2:-}
-for tool in Xvfb openbox xdotool xwininfo xprop; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+for row in "Xvfb xvfb" "openbox openbox" "xdotool xdotool" "xwininfo x11-utils" "xprop x11-utils"; do
+  read -r tool package <<<"$row"
+  command -v "$tool" >/dev/null ||
+    { echo "skipped: $tool is not installed (package $package, which scripts/setup installs)"; exit 77; }
 done
 unset DISPLAY # only the X servers this test starts are spoken to
 work=$(mktemp -d)
@@ -85,6 +90,70 @@ expect_at_top_left() {
   expect_on_screen "$1" "$2"
 }
 
+# Fails unless every control shown in window $1 (named $2) lies within its inner part, scroll
+# bars and all: the program runs with a window of its own for every control, so that each one's
+# place can be read. A band across the window from its left edge (the coloured strips behind the
+# controls) may run under the border.
+expect_contents_within() {
+  local x y w h id cw ch cx cy
+  read -r x y w h < <(inner_of "$1")
+  while read -r id cw ch cx cy; do
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
+    [ "$cx" -eq "$x" ] && [ "$cw" -ge "$w" ] && continue
+    [ "$cx" -ge "$x" ] && [ "$cy" -ge "$y" ] && [ $((cx + cw)) -le $((x + w)) ] && [ $((cy + ch)) -le $((y + h)) ] ||
+      fail "$2: a control ${cw}x${ch} at ($cx,$cy) is not within the window's inner part ${w}x${h} at ($x,$y)"
+  done < <(xwininfo -tree -id "$1" |
+    awk '$1 ~ /^0x/ && NF >= 3 { split($(NF - 1), s, /[x+]/); split($NF, a, "+"); print $1, s[1], s[2], a[2], a[3] }')
+}
+
+# The window of the program other than the main window that is shown with its frame drawn, once
+# there is one (empty after 10 seconds without).
+other_window() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //; s/,/ /gp'); do
+      [ $((id)) -eq "$window" ] && continue
+      xwininfo -id "$id" | grep -q 'Map State: IsViewable' && xprop -id "$id" _NET_FRAME_EXTENTS | grep -q = &&
+        { echo $((id)); return 0; }
+    done
+    sleep 0.1
+  done
+}
+
+# A click into the main window's left box, which holds the left half of the window's middle at
+# any size: the focus there, where the keys of the window's commands act.
+click_left_box() {
+  local cx cy cw ch
+  xdotool windowactivate --sync "$window"
+  read -r cx cy cw ch < <(inner_of "$window")
+  xdotool mousemove $((cx + cw / 4)) $((cy + ch / 2)) click 1
+  sleep 0.3
+}
+
+# Opens a dialog from the main window's left box with the keys $1 (xdotool's names), checks that its frame
+# and its controls lie within the screen and the window, saves the screen as $3 and closes the
+# dialog with Alt+F4; $2 names it.
+expect_dialog_fits() {
+  local dialog fx fy fw fh
+  click_left_box
+  # shellcheck disable=SC2086 # the keys are separate words
+  xdotool key --delay 100 $1
+  dialog=$(other_window)
+  [ -n "$dialog" ] || fail "$1 did not show $2"
+  # The window manager frames the dialog and may move it once more.
+  for _ in $(seq 30); do
+    read -r fx fy fw fh < <(frame_of "$dialog")
+    [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_width" ] && [ $((fy + fh)) -le "$screen_height" ] && break
+    sleep 0.2
+  done
+  sleep 0.5
+  expect_on_screen "$dialog" "$2"
+  expect_contents_within "$dialog" "$2"
+  picture "$3"
+  xdotool windowactivate --sync "$dialog" key alt+F4
+  within 10 bash -c "! xwininfo -id $dialog | grep -q IsViewable" || fail "Alt+F4 did not close $2"
+}
+
 # A free display, an X server with a screen of the size $1 on it, and openbox.
 start_screen() {
   local free=""
@@ -92,6 +161,8 @@ start_screen() {
     if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then free=":$d"; break; fi
   done
   [ -n "$free" ] || fail "no free X display"
+  screen_width=${1%x*}
+  screen_height=${1#*x}
   Xvfb "$free" -screen 0 "$1x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   export DISPLAY=$free
@@ -103,7 +174,7 @@ start_screen() {
 
 # The program at the scale $1; sets `program` (its process) and `window` (its main window).
 start_program() {
-  QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work "$exe" \
+  QT_SCALE_FACTOR=$1 QT_USE_NATIVE_WINDOWS=1 QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work "$exe" \
     >"$work/ombrix.log" 2>&1 &
   program=$!
   pids+=($program)
@@ -115,6 +186,18 @@ start_program() {
 stop_all() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
   pids=()
+}
+
+# Every dialog, opened from the main window's left box as a user opens it (the help window with
+# its button, six steps back from the left box with Shift+Tab); $1 says on what screen and at what
+# scale, $2 ends the pictures' names.
+check_dialogs() {
+  expect_dialog_fits "ctrl+d" "the dictionary window $1" "dictionary_$2.png"
+  expect_dialog_fits "ctrl+o" "the word-pair editor $1" "editor_$2.png"
+  expect_dialog_fits "ctrl+f" "the find window $1" "find_$2.png"
+  expect_dialog_fits "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space" \
+    "the help window $1" "help_$2.png"
+  click_left_box
 }
 
 # ---- scale 1 ----
@@ -140,6 +223,9 @@ sleep 1
 picture list_after_translation.png
 xdotool mousemove $((cx + cw / 2)) $((cy + 40)) click 1
 sleep 1
+
+expect_contents_within "$window" "the main window"
+check_dialogs "at scale 1" at_scale_1
 
 position() { xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
 # Moved by the user, the window stays put when a key is typed.
@@ -174,23 +260,28 @@ within 60 bash -c "xdotool getwindowgeometry $window | grep -q 'Geometry: 1532x'
   fail "the start-up did not place the window at scale 2: $(xdotool getwindowgeometry "$window")"
 expect_at_top_left "$window" "the main window at scale 2" 1
 sleep 3
-# The dictionary window (Ctrl+D in the left box): 1618 pixels wide at this scale as designed, it
-# takes the screen's width and keeps its close box on the screen.
+expect_contents_within "$window" "the main window at scale 2"
+# The dialogs: the dictionary window (Ctrl+D in the left box) is 1618 pixels wide at this scale
+# as designed and the help window 1030 high: they take the screen's size, with their controls
+# laid out within them. The find window wants a text in a box.
 xdotool windowactivate --sync "$window"
-xdotool key ctrl+d
-dictionary=""
-for _ in $(seq 100); do
-  dictionary=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | grep -vx "$window" | head -1)
-  [ -n "$dictionary" ] && xprop -id "$dictionary" _NET_FRAME_EXTENTS | grep -q = && break
-  sleep 0.1
-done
-[ -n "$dictionary" ] || fail "Ctrl+D did not show the dictionary window"
-for _ in $(seq 30); do
-  read -r fx fy fw fh < <(frame_of "$dictionary")
-  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1600 ] && break
-  sleep 0.2
-done
-expect_on_screen "$dictionary" "the dictionary window at scale 2"
-picture dictionary_at_scale_2.png
+xdotool type --delay 20 'Talo on iso.'
+check_dialogs "at scale 2" at_scale_2
+kill -0 "$program" 2>/dev/null || fail "the program ended"
+stop_all
+
+# ---- scale 2 on a screen 1280 pixels wide: 640 by 400 of the program's own pixels, less than
+# the dictionary window's design size both ways ----
+start_screen 1280x800
+start_program 2
+within 60 bash -c "xdotool getwindowgeometry $window | grep -q 'Geometry: 1212x'" ||
+  fail "the start-up did not place the window at scale 2 on the small screen: $(xdotool getwindowgeometry "$window")"
+expect_at_top_left "$window" "the main window at scale 2 on the small screen" 1
+sleep 3
+expect_contents_within "$window" "the main window at scale 2 on the small screen"
+picture small_screen_at_scale_2.png
+xdotool windowactivate --sync "$window"
+xdotool type --delay 20 'Talo on iso.'
+check_dialogs "at scale 2 on the small screen" small_screen_at_scale_2
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 echo "passed"

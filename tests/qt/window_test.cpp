@@ -401,7 +401,8 @@ TEST_F(WindowTest, NoticeShowsWholeBesideTheUnknownWordList) {
     auto* notice = qobject_cast<QLabel*>(front->widget(&forms.Form1.Label7));
     QWidget* list = front->widget(&forms.Form1.Combo1);
     ASSERT_NE(notice, nullptr);
-    for (const int width : {1246, 1000, 640}) {
+    // 607 pixels: the window on a screen 1280 pixels wide at scale 2.
+    for (const int width : {1246, 1000, 640, 607, 480, 360}) {
         main->resize(width, 600);
         settle();
         const QRect n = notice->geometry(), l = list->geometry();
@@ -426,6 +427,18 @@ TEST_F(WindowTest, EveryWindowFitsOnTheScreen) {
             << static_cast<int>(id) << ": " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
             << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on " << area.width() << "x"
             << area.height();
+        // Its controls, scroll bars and all, lie within it (the dictionary's right box once lay
+        // past its right edge at scale 2, scroll bar and all). The coloured bands behind the
+        // controls are left out: they may run under the border.
+        QWidget* inside = id == FormId::Form1 ? qobject_cast<QMainWindow*>(w)->centralWidget() : w;
+        for (QWidget* control : inside->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisibleTo(inside) || control->metaObject() == &QWidget::staticMetaObject) continue;
+            const QRect c = control->geometry();
+            EXPECT_TRUE(inside->rect().contains(c))
+                << static_cast<int>(id) << ": a " << control->metaObject()->className() << " at " << c.x() << ","
+                << c.y() << " " << c.width() << "x" << c.height() << " in " << inside->width() << "x"
+                << inside->height();
+        }
         if (id != FormId::Form1) Hide_Form(e, id);
         front->sync();
         settle();

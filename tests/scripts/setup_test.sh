@@ -43,4 +43,26 @@ echo 1000 > "$work/update_failures"
 if PATH="$work/bin:$PATH" OMBRIX_APT_LOCK_WAIT=0 bash "$setup" 2> "$work/err"; then fail "setup succeeded without the package lists"; fi
 grep -q ' install ' "$work/apt.log" && fail "setup installed without the package lists"
 grep -q 'update failed' "$work/err" || fail "no message on the failed update"
+# The window test's tools under a real X server, each with the package that brings it: with only
+# that package missing, setup installs it.
+tools_and_packages=(
+  "Xvfb xvfb"
+  "openbox openbox"
+  "xdotool xdotool"
+  "xwininfo x11-utils"
+  "xprop x11-utils"
+)
+for row in "${tools_and_packages[@]}"; do
+  read -r tool package <<<"$row"
+  rm -f "$work/apt.log"
+  echo 0 > "$work/update_failures"
+  cat > "$work/bin/dpkg-query" <<STUB
+#!/bin/sh
+for last; do :; done
+[ "\$last" = $package ] && exit 1
+printf 'install ok installed'
+STUB
+  PATH="$work/bin:$PATH" bash "$setup" 2> "$work/err" || fail "setup failed with $package missing"
+  grep -q -- "install -y -qq $package\$" "$work/apt.log" || fail "setup does not install $package, which brings $tool"
+done
 echo "setup_test: passed"
