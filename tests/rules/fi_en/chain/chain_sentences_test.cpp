@@ -64,13 +64,12 @@ TEST(ChainSentencesTest, APossessorAndItsNounBeforeOnAreTheSubject) {
     EXPECT_EQ(p.TranslateFinnish("H\xE4nen auto on uusi."), "his car is new.");
 }
 
-// Disabled: the rules give "his car to be new.". The first stage takes a noun in -nsa after the
-// consumed "h\xE4nen" for a genitive attribute (tag "g1"), and the second stage's infinitive after
-// a genitive then takes "on", a headword of its own and so "in its dictionary form", for an
-// infinitive: "to is", repaired to "to be".
-TEST(ChainSentencesTest, DISABLED_APossessorAndItsNounInNsaBeforeOnAreTheSubject) {
+// The noun in -nsa after the possessor pronoun its suffix agrees with is the possessed noun, no
+// genitive attribute: "on" after it stays the verb.
+TEST(ChainSentencesTest, APossessorAndItsNounInNsaBeforeOnAreTheSubject) {
     BuiltProgram p;
     EXPECT_EQ(p.TranslateFinnish("H\xE4nen autonsa on uusi."), "his car is new.");
+    EXPECT_EQ(p.TranslateFinnish("Heid\xE4n autonsa on uusi."), "their car is new.");
 }
 
 // Disabled: the rules give "between the work j\xE4i.". The word stage leaves "j\xE4i" (the past of
