@@ -52,11 +52,12 @@ TEST(ChainSentencesTest, NegatedVerbTakesThePersonOfItsSubject) {
     }
 }
 
-// Disabled: the rules give "what a house is big?". "Mik\xE4" before a noun is the question word
-// "what" for every stage, and the first stage gives the noun after it "a" at its first mention.
-TEST(ChainSentencesTest, DISABLED_MikaBeforeANounIsWhich) {
+// "Mik\xE4" and "mitk\xE4" before a noun ask which one: no article after "which".
+TEST(ChainSentencesTest, MikaBeforeANounIsWhich) {
     BuiltProgram p;
     EXPECT_EQ(p.TranslateFinnish("Mik\xE4 talo on iso?"), "which house is big?");
+    EXPECT_EQ(p.TranslateFinnish("Mitk\xE4 talot ovat isoja?"), "which houses are big?");
+    EXPECT_EQ(p.TranslateFinnish("Mik\xE4 t\xE4m\xE4 on?"), "what is this?");
 }
 
 TEST(ChainSentencesTest, APossessorAndItsNounBeforeOnAreTheSubject) {
