@@ -73,15 +73,14 @@ TEST(ChainSentencesTest, APossessorAndItsNounInNsaBeforeOnAreTheSubject) {
     EXPECT_EQ(p.TranslateFinnish("Heid\xE4n autonsa on uusi."), "their car is new.");
 }
 
-// Disabled: the rules give "between the work j\xE4i.". The word stage leaves "j\xE4i" (the past of
-// "j\xE4\xE4d\xE4") untranslated, a noun for the rules, and "kesken" after a noun is the postposition
-// "between". After a known verb the second stage completes "between" at the sentence's end
-// ("peli loppui kesken": "game ended between."), before the ninth stage's "in the middle of".
-TEST(ChainSentencesTest, DISABLED_JaiKeskenIsLeftUnfinished) {
+// "kesken" closing the clause after "jäädä" has no noun to stand after: the work is left
+// unfinished, and "jäi" is the past of "jäädä".
+TEST(ChainSentencesTest, JaiKeskenIsLeftUnfinished) {
     BuiltProgram p;
     const std::string got = p.TranslateFinnish("Ty\xF6 j\xE4i kesken.");
     EXPECT_EQ(got.find("between"), std::string::npos) << got;
     EXPECT_EQ(got.find("j\xE4i"), std::string::npos) << got;
+    EXPECT_NE(got.find("unfinished."), std::string::npos) << got;
 }
 
 // Disabled: the rules give "in the house is car and bicycle.". No rule of the chain turns an
