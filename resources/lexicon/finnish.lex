@@ -128,6 +128,9 @@ kenet | other | whom
 kenelle | other | to whom
 mikä | other | what
 mikä | only
+// "mitkä", the plural of "mikä", stayed Finnish ("Mitkä talot ovat isoja?").
+mitkä | other | what
+mitkä | only
 minkä | other | which
 mitä | other | what
 missä | adv | where

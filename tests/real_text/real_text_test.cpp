@@ -167,10 +167,8 @@ std::string Listing(const Figures& f) {
     return out;
 }
 
-// Waits: the chain's join of an untranslated name in the genitive, which cuts the "n" of any word
-// copied as typed after the sentence's second word ("VARHENNETAAN" becomes "VARHENNETAA"). The
-// listing names the Finnish words left and the fragments.
-TEST(RealFinnishText, DISABLED_ProgramMessagesLeaveNoFinnishAndNoFragments) {
+// The figures are printed, and the listing names the Finnish words left and the fragments.
+TEST(RealFinnishText, ProgramMessagesLeaveNoFinnishAndNoFragments) {
     const Figures f = Measure();
     const double left_share = 100.0 * f.finnish_left / std::max(f.output_words, 1);
     std::cout << "output words " << f.output_words << ", Finnish left as typed " << f.finnish_left

@@ -315,6 +315,10 @@ void Polish_Translated_Sentence(Engine& e) {
         Apply_English_Opening_Repairs(s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
+        // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that
+        // blank before the sentence's closing mark when the row matched its last words.
+        for (const char* mark : {" .", " ?", " !"})
+            if (EndsWith(s, mark) && Len(s) > 2) s.erase(s.size() - 2, 1);
     }
     Apply_Closing_Repairs(s);
 }

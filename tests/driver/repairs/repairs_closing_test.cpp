@@ -53,6 +53,23 @@ TEST(RepairsClosing, NoBlankAfterClosingBracketBeforeAMark) {
         EXPECT_EQ(Polish(c.in, "Ombrix_SE"), c.out) << "in: '" << c.in << "'";
 }
 
+// A row whose English ends in a blank leaves none before the closing mark at the sentence's end;
+// a blank inside the sentence ("50 %") stays. A Finnish target keeps what its rows give.
+TEST(RepairsClosing, NoBlankBeforeTheClosingMark) {
+    const Case cases[] = {
+        {"Prices rose 50 % per year .", "Prices rose 50 % per year."},
+        {"Is it a month ?", "Is it a month?"},
+        {"Stop a week !", "Stop a week!"},
+        {"Prices rose 50 % per year fast.", "Prices rose 50 % per year fast."},
+        {"A . b.", "A . b."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Polish(c.in, "Ombrix_SE"), c.out) << "in: '" << c.in << "'";
+    // The English rows themselves give the blank; the sentence comes out without it.
+    EXPECT_EQ(Polish("Prices rose 50 % in a year.", "Ombrix_SE"), "Prices rose 50 % per year.");
+    EXPECT_EQ(Polish("talo on iso .", "Ombrix_ES"), "Talo on iso .");
+}
+
 TEST(RepairsClosing, TurnIsTranslateOnlyInASentenceAboutLanguage) {
     const Case cases[] = {
         {"He turns the page over.", "He translates the page over."},

@@ -136,6 +136,12 @@ inline bool SameLowerCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+/// The pending subject pronoun already stands in the previous slot, written from the Finnish
+/// pronoun ("Sinä annat": "you" before the verb): the verb takes no second copy of it.
+inline bool PendingPronounWritten(Engine& e) {
+    return e.TargetIndex > 2 && SameLowerCase(W(e, e.TargetIndex - 2), e.PendingWord);
+}
+
 /// The head of `w` (its text up to and with its first blank) stands in the blank-delimited
 /// list: " " & head occurs in it. A word without a blank gives a single blank, which a list with
 /// a double blank holds.

@@ -52,11 +52,12 @@ TEST(ChainSentencesTest, NegatedVerbTakesThePersonOfItsSubject) {
     }
 }
 
-// Disabled: the rules give "what a house is big?". "Mik\xE4" before a noun is the question word
-// "what" for every stage, and the first stage gives the noun after it "a" at its first mention.
-TEST(ChainSentencesTest, DISABLED_MikaBeforeANounIsWhich) {
+// "Mik\xE4" and "mitk\xE4" before a noun ask which one: no article after "which".
+TEST(ChainSentencesTest, MikaBeforeANounIsWhich) {
     BuiltProgram p;
     EXPECT_EQ(p.TranslateFinnish("Mik\xE4 talo on iso?"), "which house is big?");
+    EXPECT_EQ(p.TranslateFinnish("Mitk\xE4 talot ovat isoja?"), "which houses are big?");
+    EXPECT_EQ(p.TranslateFinnish("Mik\xE4 t\xE4m\xE4 on?"), "what is this?");
 }
 
 TEST(ChainSentencesTest, APossessorAndItsNounBeforeOnAreTheSubject) {
@@ -64,24 +65,22 @@ TEST(ChainSentencesTest, APossessorAndItsNounBeforeOnAreTheSubject) {
     EXPECT_EQ(p.TranslateFinnish("H\xE4nen auto on uusi."), "his car is new.");
 }
 
-// Disabled: the rules give "his car to be new.". The first stage takes a noun in -nsa after the
-// consumed "h\xE4nen" for a genitive attribute (tag "g1"), and the second stage's infinitive after
-// a genitive then takes "on", a headword of its own and so "in its dictionary form", for an
-// infinitive: "to is", repaired to "to be".
-TEST(ChainSentencesTest, DISABLED_APossessorAndItsNounInNsaBeforeOnAreTheSubject) {
+// The noun in -nsa after the possessor pronoun its suffix agrees with is the possessed noun, no
+// genitive attribute: "on" after it stays the verb.
+TEST(ChainSentencesTest, APossessorAndItsNounInNsaBeforeOnAreTheSubject) {
     BuiltProgram p;
     EXPECT_EQ(p.TranslateFinnish("H\xE4nen autonsa on uusi."), "his car is new.");
+    EXPECT_EQ(p.TranslateFinnish("Heid\xE4n autonsa on uusi."), "their car is new.");
 }
 
-// Disabled: the rules give "between the work j\xE4i.". The word stage leaves "j\xE4i" (the past of
-// "j\xE4\xE4d\xE4") untranslated, a noun for the rules, and "kesken" after a noun is the postposition
-// "between". After a known verb the second stage completes "between" at the sentence's end
-// ("peli loppui kesken": "game ended between."), before the ninth stage's "in the middle of".
-TEST(ChainSentencesTest, DISABLED_JaiKeskenIsLeftUnfinished) {
+// "kesken" closing the clause after "jäädä" has no noun to stand after: the work is left
+// unfinished, and "jäi" is the past of "jäädä".
+TEST(ChainSentencesTest, JaiKeskenIsLeftUnfinished) {
     BuiltProgram p;
     const std::string got = p.TranslateFinnish("Ty\xF6 j\xE4i kesken.");
     EXPECT_EQ(got.find("between"), std::string::npos) << got;
     EXPECT_EQ(got.find("j\xE4i"), std::string::npos) << got;
+    EXPECT_NE(got.find("unfinished."), std::string::npos) << got;
 }
 
 // Disabled: the rules give "in the house is car and bicycle.". No rule of the chain turns an

@@ -52,6 +52,15 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         ReplaceInPrevious(e, " a ", " the ");
         ReplaceInPrevious(e, " an ", " the ");
     }
+    // "mikä" / "mitkä" before a noun asks which one: "which" and the noun without an article
+    // ("Mikä talo on iso?": "which house is big?", not "what a house"; "Mitkä talot": "which houses").
+    if (e.WordClass == 1 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && i > 2 &&
+        holds([&] { return InList(" mik\xE4 mitk\xE4 ", LCase(S(e, j - 2))); }) &&
+        holds([&] { return InList(" what which ", LCase(W(e, i - 2))); })) {
+        SetW(e, i - 2, "which");
+        Fix_Target_Case_And_Number(e);
+        return Emit(e, "01");
+    }
     // An article after a question word or a conjunction.
     if (InBaseForm(e) && e.WordClass == 1 && i > 2 &&
         holds([&] { return InList(kQuestionWords, LCase(W(e, i - 2))); })) {

@@ -260,10 +260,12 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         DropCodes(e);
         SetG(e, i, 1);
     }
-    // A noun + "ei ole" at the clause's end: "there is no" + noun (the repairs turn " nx " into " no ").
+    // A noun + "ei ole" at the clause's end: "there is no" + noun (the repairs turn " nx " into " no "),
+    // "there are no" when the noun was made plural ("Omenoita ei ole.": "there are no apples").
     if (LastCodeIs(e, "01") && w() == "is not"sv && S(e, j + 1) != " "sv && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "  "sv; })) {
-        SetW(e, i - 2, "there is nx " + e.TargetWords.get(i - 2));
+        const bool plural = j > 2 && e.PluralisedWordIndex == j - 2;
+        SetW(e, i - 2, (plural ? "there are nx " : "there is nx ") + e.TargetWords.get(i - 2));
         i -= 2;
         return Flow::EndsWord;
     }

@@ -66,10 +66,16 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 9 && FirstChars(w(), 3) == "to "sv &&
         holds([&] { return FirstChars(prev(), 6) == "to be "sv; }))
         return PrepositionalPhrase(e);
-    // A perfect after a negation: "has not".
+    // A perfect after a negation: "has not". After the first person's "am" that the negation
+    // was split from ("en ole": "am not"), "have not", and "am" gives way to "i" (none after "i").
     if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
         Make_Past_Form(e);
-        SetW(e, i - 2, "has not");
+        if (i > 4 && holds([&] { return W(e, i - 4) == "am"sv; })) {
+            SetW(e, i - 4, i > 6 && holds([&] { return SameLowerCase(W(e, i - 6), "i"); }) ? "" : "i");
+            SetW(e, i - 2, "have not");
+        } else {
+            SetW(e, i - 2, "has not");
+        }
         SetCode(e, v.NegationPos, "88");
         return TaggedVerb(e, "03", "pp");
     }

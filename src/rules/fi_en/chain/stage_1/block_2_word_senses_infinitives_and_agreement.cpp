@@ -137,9 +137,10 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         e.HeldPhrase = "";
         e.HeldVerb = "";
     }
-    // A third-person possessive suffix after a consumed slot: a genitive attribute.
+    // A third-person possessive suffix after a consumed slot: a genitive attribute. After the
+    // possessor pronoun the suffix agrees with ("hänen autonsa": "his car") it is the possessed noun.
     if (e.WordClass < 3 && LastCodeIs(e, "88") && InList(" nsa ns\xE4 ", LastChars(csw, 3)) &&
-        e.PendingWord.empty()) {
+        e.PendingWord.empty() && !holds([&] { return InList(" h\xE4nen heid\xE4n ", LCase(S(e, j - 2))); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         EmitCode(e, "01");
@@ -190,11 +191,11 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     // A span of years: "from ... to the year".
     if (i > 2 && w() == "for years"sv && holds([&] { return FirstChars(prev(), 5) == "from "sv; }))
         set("to the year");
-    // A pending subject pronoun before a past verb.
+    // A pending subject pronoun before a past verb (once: not after the same pronoun).
     if (e.WordClass == 3 && e.Tense > 0 && !e.PendingWord.empty() &&
         InList(" i you we they he she it ", e.PendingWord)) {
         Make_Past_Form(e);
-        set(e.PendingWord + " " + w());
+        if (!PendingPronounWritten(e)) set(e.PendingWord + " " + w());
         EmitCode(e, "03");
         SetTag(e, i, "pt");
         return Flow::EndsWord;

@@ -117,7 +117,12 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         }
     }
     if (w() == "to be"sv) return Emit(e, "88");
-    // A multiword preposition after a word that is no noun is consumed.
+    // A multiword preposition after a word that is no noun is consumed. "kesken" closing the
+    // clause after "jäädä" has no noun to stand after: the work is left unfinished ("Työ jäi
+    // kesken.": "work remained unfinished"), not "between".
+    if (e.WordClass == 81 && e.PreviousWordClass == 3 && csw == "kesken"sv && S(e, j + 1) != " "sv &&
+        e.PreviousEntryKey == "j\xE4\xE4" "d\xE4"sv)
+        set("unfinished");
     if (e.WordClass == 81 && e.PreviousWordClass > 2) return Emit(e, "88");
     // A multiword preposition after a genitive goes before it with its article: "in memory of the
     // father,".

@@ -197,10 +197,10 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     if (e.PendingWord.empty() && i > 2 && e.WordClass < 3 && g(i) == 0 &&
         holds([&] { return w(i - 2) == "is being held"sv; }))
         SetW(e, i - 2, "is thought to be");
-    // A pending subject pronoun goes before its verb.
+    // A pending subject pronoun goes before its verb, unless the same pronoun stands before it.
     if (!LastCodeIs(e, "29") && !e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
         InList(kSubjectPronouns, e.PendingWord)) {
-        SetW(e, i, e.PendingWord + " " + w(i));
+        if (!PendingPronounWritten(e)) SetW(e, i, e.PendingWord + " " + w(i));
         return Emit(e, "03");
     }
     return Flow::GoOn;

@@ -270,9 +270,12 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
 
     if (Run(e, kBlock2Clitics) == Outcome::Completes) return Outcome::Completes;
 
-    // -n: a genitive, or the first person of a verb ("i").
+    // -n: a genitive, or the first person of a verb ("i"). Only a noun, name or adjective makes
+    // the genitive: a closed-class word (a pronoun) has its genitive as a headword of its own
+    // ("kenen", "tämän"), so the -n of "kukan" is no genitive of "kuka".
     if (EndsIn(key, 1, " n ")) {
         LookUp(e, 1);
+        if (Found(e) && e.WordClass != 3) TakeBackUnless(e, Keep::NounNameOrAdjective);
         if (Found(e)) {
             if (e.WordClass == 3)
                 e.PendingWord = "i";

@@ -63,8 +63,9 @@ constexpr auto kBlock4Agents = table<Row>({
     row(ends(3, " kaa k\xE4\xE4 "), look({{3, "ata"}}, {plural()})),
     // -vänsä: the present participle with a possessive -> the current possessive
     row(ends(5, "  v\xE4ns\xE4 "), look({{3, ""}}, {pending_possessive()})),
-    // -n: genitive; a verb here is no genitive
-    row(within(1, " n "), look({{1, ""}}, Keep::NotVerb, {genitive()})),
+    // -n: the genitive of a noun, name or adjective; a verb here is no genitive, nor a closed-class
+    // word, whose genitive is a headword of its own ("kukan" is no "kuka": that is "kenen")
+    row(within(1, " n "), look({{1, ""}}, Keep::NounNameOrAdjective, {genitive()})),
     // -vissa: inessive of an adjective -> in
     row(within(5, " vissa viss\xE4 "), look({{4, "a"}}, Keep::Adjective, {pending("in")})),
 });

@@ -20,6 +20,15 @@ std::string Block5PreviousSource(Engine& e) {
     return S(e, e.SourceIndex - 2);
 }
 
+/// The word before is the negative imperative "älä" or "älkää" ("älkää menkö").
+bool Block5AfterNegativeImperative(Engine& e) {
+    return e.SourceIndex > 2 && holds([&] { return InList(" \xE4l\xE4 \xE4lk\xE4\xE4 ", LCase(Block5PreviousSource(e))); });
+}
+/// The infinitive endings a negative imperative's stem takes: "menkö" is "mennä", "tulko"
+/// "tulla", "ottako" "ottaa", "syökö" "syödä", "juosko" "juosta".
+constexpr std::string_view kImperativeInfinitiveEndings[] = {
+    "a", "\xE4", "da", "d\xE4", "la", "l\xE4", "na", "n\xE4", "ra", "r\xE4", "ta", "t\xE4"};
+
 bool Block5AfterNonBlank(Engine& e) {
     return holds([&] { return e.SourceIndex > 1; }) && holds([&] { return S(e, e.SourceIndex - 1) != " "; });
 }
@@ -262,6 +271,14 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
         WriteWord(e, "do", 8);
         e.HeldPhrase = "put";
         return Outcome::Completes;
+    }
+    // -ko, -kö after "älkää" or "älä": no question but the verb of the negative imperative.
+    if (EndsIn(key, 2, " ko k\xF6 ") && Block5AfterNegativeImperative(e)) {
+        if (Found(e)) TakeBack(e);
+        for (const std::string_view ending : kImperativeInfinitiveEndings) {
+            LookUp(e, 2, ending);
+            if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        }
     }
     // -ko, -kö: the yes/no question.
     if (EndsIn(key, 2, " ko k\xF6 ")) {

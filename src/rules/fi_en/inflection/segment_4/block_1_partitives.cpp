@@ -143,8 +143,10 @@ constexpr auto kBlock1Participles = table<Row>({
 constexpr auto kBlock1Persons = table<Row>({
     row(ends(5, " llaan ll\xE4\xE4n "), look({{2, ""}}, {pending("is"), tense(2)})),
     row(ends(4, " kasi k\xE4si "), look({{2, "ta"}}, {tense(1)})),
-    // -n: "i" + verb, else a genitive
-    row(ends(1, " n "), look({{1, ""}}, Keep::Verb, {pending("i")}), look({{1, ""}}, {genitive()})),
+    // -n: "i" + verb, else the genitive of a noun, name or adjective (a closed-class word has its
+    // genitive as a headword of its own: "kukan" is no "kuka")
+    row(ends(1, " n "), look({{1, ""}}, Keep::Verb, {pending("i")}),
+        look({{1, ""}}, Keep::NounNameOrAdjective, {genitive()})),
     row(ends(4, " kset "), look({{4, "s"}}, {plural()})),
     row(ends(4, " maan m\xE4\xE4n "), look({{2, "n"}}, {pending("to")})),
     row(ends(4, " eaan e\xE4\xE4n "), look({{2, ""}}, {pending("to")}), look({{4, "i"}}, {pending_possessive()})),

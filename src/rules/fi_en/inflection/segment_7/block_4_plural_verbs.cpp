@@ -313,6 +313,9 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
     // A verb is no part of a compound; a find of another kind (one that stays too) goes on.
     FirstTrialIfNone(e, {lw(1), lw(1, "a")});
     if (Found(e) && e.WordClass == 3 && e.CompoundSplitFlag > 0) Withdraw(e);
+    // Only a noun, name or adjective makes the genitive: a closed-class word (a pronoun) has its
+    // genitive as a headword of its own, and "kukan" is no form of "kuka".
+    if (Found(e) && e.WordClass != 3 && !Fits(e.WordClass, Keep::NounNameOrAdjective)) Withdraw(e);
     // The stem's last two letters doubled back: "kukan" is looked up as "kukka".
     const std::string doubled = MidOrNone(e.LookupKey, Len(e.LookupKey) - 2, 2);
     if (!Found(e)) {

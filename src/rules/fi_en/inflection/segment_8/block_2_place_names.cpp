@@ -494,8 +494,9 @@ void NameGenitiveOrCompound(Engine& e, bool look_ahead) {
         return;
     }
     const std::string& key = e.LookupKey;
+    // A word written all in capitals ("VARHENNETAAN") is a word typed loud, no name.
     int cut = 0;
-    if (e.TargetIndex > 2) {
+    if (e.TargetIndex > 2 && UCase(Near(e, 0)) != Near(e, 0)) {
         if (Typed(e) && Right(key, 1) == "n") cut = 1;
         if (Typed(e) && Right(key, 2) == "in") cut = 2;
     }

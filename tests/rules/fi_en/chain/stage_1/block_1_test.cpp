@@ -1,5 +1,6 @@
 // The first block of the first stage: articles and word fixes, joins and coordination.
 #include "driver/repairs/repairs.h"
+#include "block_rows.h"
 #include "stage_1_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,37 @@ namespace {
 TEST(Stage1Block1Test, Articles) {
     ExpectStageRows({
         {"after a question word",
-         {.source = {"mik\xE4", "talo", "on"}, .index = 2, .english = {"which", "house"}, .codes = "09"},
+         {.source = {"milloin", "talo", "on"}, .index = 2, .english = {"when", "house"}, .codes = "09"},
          "a house",
          "0901"},
+        {"after \"mik\xE4\": \"which\" and no article",
+         {.source = {"mik\xE4", "talo", "on"}, .index = 2, .english = {"what", "house"}, .codes = "09"},
+         "house",
+         "0901",
+         0,
+         {{1, "which"}}},
+        {"after \"mitk\xE4\": \"which\" and the plural without an article",
+         {.source = {"mitk\xE4", "talot", "ovat"},
+          .index = 2,
+          .english = {"what", "house"},
+          .codes = "09",
+          .plural = 1,
+          .entry_key = "talo"},
+         "houses",
+         "0901",
+         0,
+         {{1, "which"}}},
+        {"after \"mik\xE4\", a noun with a pending preposition is left to the later rules",
+         {.source = {"mik\xE4", "talossa", "on"},
+          .index = 2,
+          .english = {"what", "house"},
+          .codes = "09",
+          .pending = "in",
+          .entry_key = "talo"},
+         "house",
+         "0901",
+         0,
+         {{1, "what"}}},
         {"after a verb, the first mention",
          {.source = {"n\xE4kee", "talo", "nyt"}, .index = 2, .english = {"sees", "house"}, .codes = "03"},
          "a house",
@@ -256,6 +285,47 @@ TEST(Stage1Block1Test, ThereIsNxReadsThereIsNoAfterTheRepairs) {
     t.e.TranslatedSentence = "There is nx money.";
     Polish_Translated_Sentence(t.e);
     EXPECT_NE(t.e.TranslatedSentence.find("There is no money"), std::string::npos) << t.e.TranslatedSentence;
+}
+
+// A noun + "ei ole" at the clause's end takes "there are no" when the noun was made plural
+// ("Omenoita ei ole."), "there is no" otherwise.
+TEST(Stage1Block1Test, ThereIsNoTakesTheNumberOfItsNoun) {
+    ExpectBlockRows(stage_1::Joins_And_Coordination,
+                    {
+                        {.name = "a plural noun: \"there are nx\"",
+                         .context = {.source = {"omenoita", "ei ole"},
+                                     .english = {"apples", "is not"},
+                                     .codes = "01",
+                                     .word_class = 9,
+                                     .entry_key = "omena"},
+                         .want = "there are nx apples",
+                         .codes = "01",
+                         .ends_word = true,
+                         .target_index = 1,
+                         .setup = [](Engine& e) { e.PluralisedWordIndex = 1; }},
+                        {.name = "a noun not made plural: \"there is nx\"",
+                         .context = {.source = {"rahaa", "ei ole"},
+                                     .english = {"money", "is not"},
+                                     .codes = "01",
+                                     .word_class = 9,
+                                     .entry_key = "raha"},
+                         .want = "there is nx money",
+                         .codes = "01",
+                         .ends_word = true,
+                         .target_index = 1},
+                        {.name = "a plural made of an earlier word counts not",
+                         .context = {.source = {"talot", "ja", "raha", "ei ole"},
+                                     .index = 4,
+                                     .english = {"houses", "and", "money", "is not"},
+                                     .codes = "010901",
+                                     .word_class = 9,
+                                     .entry_key = "raha"},
+                         .want = "there is nx money",
+                         .codes = "010901",
+                         .ends_word = true,
+                         .target_index = 5,
+                         .setup = [](Engine& e) { e.PluralisedWordIndex = 1; }},
+                    });
 }
 
 } // namespace

@@ -224,5 +224,41 @@ TEST(Stage1Block2Test, NegationAndAuxiliaryAreFoundAtCodeBoundaries) {
     }
 }
 
+// A negated perfect after the first person's "am" the negation was split from ("en ole" is "am
+// not"): "have not", and "am" gives way to "i", or to nothing after "i". Without "am" the rule
+// writes "has not".
+TEST(Stage1Block2Test, NegatedPerfectAfterAmTakesHaveNot) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> english;
+        const char* codes;
+        std::vector<std::pair<int, std::string>> words; // by word number afterwards
+    };
+    const Row rows[] = {
+        {"\"i am not\": \"i have not\"", {"i", "am", "not", "run"}, "888878", {{1, "i"}, {2, ""}, {3, "have not"}}},
+        {"\"am not\" first: \"i have not\"", {"am", "not", "run"}, "8878", {{1, "i"}, {2, "have not"}}},
+        {"\"he not\" keeps \"has not\"", {"he", "not", "run"}, "8878", {{1, "he"}, {2, "has not"}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        RuleEngine t;
+        std::vector<std::string> source(r.english.size() - 1, "x");
+        source.push_back("juossut");
+        source.push_back("z");
+        t.Place({.source = source,
+                 .index = static_cast<int>(r.english.size()),
+                 .english = r.english,
+                 .codes = r.codes,
+                 .word_class = 3,
+                 .tense = 2,
+                 .entry_key = "juosta"});
+        CloseAtSecondStage(t.e);
+        Apply_FiEn_Rules_1(t.e);
+        for (const auto& [n, want] : r.words)
+            EXPECT_EQ(t.W(n), want) << "word " << n;
+        EXPECT_EQ(t.Tag(static_cast<int>(r.english.size())), "pp");
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -237,5 +237,57 @@ TEST(Stage1WordSensesTest, NegatedPresentsBecomeNegatedPerfects) {
     });
 }
 
+// A pending subject pronoun goes before a past verb once: not after the same pronoun that the
+// Finnish pronoun wrote ("Sinä kävelit": "you walked").
+TEST(Stage1WordSensesTest, APendingPronounBeforeAPastVerbOnce) {
+    Expect({
+        {"after the same pronoun: the verb alone",
+         {.source = {"sin\xE4", "k\xE4velit"},
+          .english = {"you", "walk"},
+          .codes = "88",
+          .word_class = 3,
+          .pending = "you",
+          .tense = 1},
+         "walked",
+         "8803",
+         true},
+        {"after another word: the pronoun before the verb",
+         {.source = {"eilen", "k\xE4velit"},
+          .english = {"yesterday", "walk"},
+          .codes = "08",
+          .word_class = 3,
+          .pending = "you",
+          .tense = 1},
+         "you walked",
+         "0803",
+         true},
+    });
+}
+
+// A noun in -nsa after a consumed slot is a genitive attribute, but after the possessor pronoun
+// its suffix agrees with ("hänen autonsa") it is the possessed noun and goes on.
+TEST(Stage1WordSensesTest, ANounInNsaAfterItsPossessorPronounIsNoAttribute) {
+    Expect({
+        {"after \"h\xE4nen\": the noun goes on",
+         {.source = {"h\xE4nen", "autonsa"}, .english = {"his", "car"}, .codes = "88", .word_class = 1},
+         "car",
+         "88",
+         false},
+        {"after \"heid\xE4n\": the noun goes on",
+         {.source = {"heid\xE4n", "autonsa"}, .english = {"their", "car"}, .codes = "88", .word_class = 1},
+         "car",
+         "88",
+         false},
+        {"after another consumed word: a genitive attribute",
+         {.source = {"talo", "autonsa"}, .english = {"house", "car"}, .codes = "88", .word_class = 1},
+         " car",
+         "8801",
+         true,
+         0,
+         {},
+         {{3, "g1"}}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -52,8 +52,11 @@ TEST(Stage1SentencesTest, BuiltDataGiveArticlesByFirstMention) {
     BuiltProgram p;
     // (The "does" that the third stage holds for the second clause's question word is dropped
     // before "is"; that is not what this shows.)
-    const std::string got = p.TranslateFinnish("Mik\xE4 talo on t\xE4m\xE4 ja mik\xE4 talo on iso?");
-    EXPECT_EQ(got.rfind("What a house is this and what the house ", 0), 0u) << got;
+    const std::string got = p.TranslateFinnish("Milloin talo on valmis ja milloin talo on iso?");
+    EXPECT_EQ(got.rfind("When a house is ready and when the house ", 0), 0u) << got;
+    // "mik\xE4" before a noun asks which one: no article at either mention.
+    const std::string which = p.TranslateFinnish("Mik\xE4 talo on t\xE4m\xE4 ja mik\xE4 talo on iso?");
+    EXPECT_EQ(which.rfind("Which house is this and which house ", 0), 0u) << which;
 }
 
 TEST(Stage1SentencesTest, BuiltDataReachTheNegationRules) {
@@ -86,7 +89,8 @@ TEST(Stage1SentencesTest, AQuestionsHeldDoesStaysOutOfBeAndModalGroups) {
         const char* contains;
     };
     const Row rows[] = {
-        {"Mik\xE4 talo on t\xE4m\xE4 ja mik\xE4 talo on iso?", "what the house is big?"},
+        {"Mik\xE4 talo on t\xE4m\xE4 ja mik\xE4 talo on iso?", "which house is big?"},
+        {"Milloin talo on valmis ja milloin talo on iso?", "when the house is big?"},
         {"Tied\xE4tk\xF6, mik\xE4 talo on iso?", "house is big?"},
         {"Tied\xE4tk\xF6, miss\xE4 talo on?", "house is?"},
         {"Tied\xE4tk\xF6, mit\xE4 poika sy\xF6?", "boy does eat?"},

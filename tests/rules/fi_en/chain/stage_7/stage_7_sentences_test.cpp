@@ -63,12 +63,11 @@ TEST(Stage7SentencesTest, NegatedPresentVerbTakesDoesNot) {
     }
 }
 
-// Disabled: the rules give "there is no apples." The first stage writes "there is no" before
-// any noun that a clause-final "ei ole" follows, whatever its number, and ends the word there,
-// so no later rule sees the plural.
-TEST(Stage7SentencesTest, DISABLED_APluralNounBeforeClauseFinalEiOleTakesThereAreNo) {
+// A clause-final "ei ole" after a noun made plural: "there are no".
+TEST(Stage7SentencesTest, APluralNounBeforeClauseFinalEiOleTakesThereAreNo) {
     BuiltProgram p;
     EXPECT_EQ(p.TranslateFinnish("Omenoita ei ole."), "there are no apples.");
+    EXPECT_EQ(p.TranslateFinnish("Rahaa ei ole."), "there is no money.");
 }
 
 // The first noun of a sentence takes no article from the second stage.

@@ -36,9 +36,8 @@ TEST(Stage9SentencesTest, BuiltDataGiveTheGlossesTheRulesCompare) {
     }
 }
 
-// "kesken" read as "between" first: the adverb of "Työ jäi kesken." loses ("unfinished"), the
-// postposition of "lähti kesken" wins, which the stage makes "in the middle of" when the word
-// reaches it.
+// "kesken" read as "between" first: the postposition of "lähti kesken" wins, which the stage
+// makes "in the middle of" when the word reaches it; after "jäädä" it is "unfinished".
 TEST(Stage9SentencesTest, WholeRuns) {
     struct Row {
         const char* finnish;
@@ -46,7 +45,7 @@ TEST(Stage9SentencesTest, WholeRuns) {
     };
     const Row rows[] = {
         {"Minulla on kaksi lasta.", "child"},
-        {"Ty\xF6 j\xE4i kesken.", "between"},
+        {"Ty\xF6 j\xE4i kesken.", "unfinished"},
         {"H\xE4n l\xE4hti kesken.", "between"},
         {"H\xE4n on syyllinen.", "guilty"},
     };

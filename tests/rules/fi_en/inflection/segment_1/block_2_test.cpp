@@ -79,7 +79,8 @@ TEST(InflectionBlock2Test, PartitiveNegationSearchCountsOnlyAtCodeBoundaries) {
 std::vector<FixtureHeadword> WordsWithShortStems() {
     std::vector<FixtureHeadword> words = InflectionWords();
     for (FixtureHeadword w : std::vector<FixtureHeadword>{
-             {"jo", {{"already", 8}}}, {"te", {{"you", 9}}}, {"tuli", {{"fire", 1}}}, {"iso", {{"big", 5}}}})
+             {"jo", {{"already", 8}}}, {"te", {{"you", 9}}}, {"tuli", {{"fire", 1}}}, {"iso", {{"big", 5}}},
+             {"kuka", {{"who", 9}}}, {"kukka", {{"flower", 1}}}})
         words.push_back(w);
     std::stable_sort(words.begin(), words.end(),
                      [](const FixtureHeadword& a, const FixtureHeadword& b) { return a.headword < b.headword; });
@@ -107,6 +108,8 @@ TEST(InflectionBlock2Test, GenitiveOnlyOfNounsAndVerbFirstAfterAPersonalSubject)
         {"-n after minä: the present verb", {"min\xE4", "asun"}, "live", 3, 0, 0},
         {"-n after he: the noun's genitive", {"h\xE4n", "tulin"}, "fire", 1, 1, 0},
         {"-n after minä with no verb: the genitive", {"min\xE4", "talon"}, "house", 1, 1, 0},
+        {"-n of a pronoun's base is no genitive", {"kukan"}, "", 0, 0, 0},
+        {"-n after minä on a pronoun's base: no genitive", {"min\xE4", "kukan"}, "", 0, 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -125,6 +128,20 @@ TEST(InflectionBlock2Test, GenitiveOnlyOfNounsAndVerbFirstAfterAPersonalSubject)
         EXPECT_EQ(t.e.GenitiveMarks.get(t.e.TargetIndex), r.genitive);
         EXPECT_EQ(t.e.Tense, r.tense);
     }
+}
+
+// "kukan" is the genitive of "kukka"; the genitive of the pronoun "kuka" is "kenen", so no rule
+// of the whole analysis reads "kukan" as "kuka" with its -n cut.
+TEST(InflectionBlock2Test, AnNFormIsNoGenitiveOfAPronoun) {
+    ExpectRows(
+        {
+            {"\"kukan\": the flower's", "kukan", {}, {.slot = "flower", .found = 1, .word_class = 1, .genitive = 1}},
+            {"\"talon\" stays the house's", "talon", {}, {.slot = "house", .found = 1, .word_class = 1, .genitive = 1}},
+        },
+        WordsWithShortStems(), +[](Engine& e) {
+            e.CompoundReanalysis = true;
+            Analyse_Finnish_Inflection_1(e);
+        });
 }
 
 } // namespace

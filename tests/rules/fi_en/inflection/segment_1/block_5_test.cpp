@@ -45,6 +45,25 @@ TEST(InflectionBlock5Test, EndingsAndWhatTheyLeave) {
         InflectionWords(), AnalyseWithoutSplitter);
 }
 
+// -ko, -kö after "älkää" or "älä" is the verb of the negative imperative, no question: its
+// stem takes the infinitive's ending. Elsewhere the word stays a question.
+TEST(InflectionBlock5Test, KoAfterANegativeImperativeIsTheVerb) {
+    ExpectRows(
+        {
+            {"\"menk\xF6\": go", "menk\xF6", {.source = {"\xE4lk\xE4\xE4", "menk\xF6"}},
+             {.slot = "go", .found = 1, .word_class = 3}},
+            {"\"tulko\": come", "tulko", {.source = {"\xC4lk\xE4\xE4", "tulko"}},
+             {.slot = "come", .found = 1, .word_class = 3}},
+            {"\"ostako\": buy", "ostako", {.source = {"\xE4lk\xE4\xE4", "ostako"}},
+             {.slot = "buy", .found = 1, .word_class = 3}},
+            {"\"sy\xF6k\xF6\": eat", "sy\xF6k\xF6", {.source = {"\xE4l\xE4", "sy\xF6k\xF6"}},
+             {.slot = "eat", .found = 1, .word_class = 3}},
+            {"\"tuliko\" after another word: still the question", "tuliko", {.source = {"talo", "tuliko"}},
+             {.slot = "did", .found = 1, .word_class = 8, .held_verb = "come"}},
+        },
+        InflectionWords(), AnalyseWithoutSplitter);
+}
+
 // -pasit, -pasin: "did you" + verb in a question, else the subject pending and the past.
 TEST(InflectionBlock5Test, PastOfVataInAndOutOfQuestions) {
     ExpectRows({

@@ -84,6 +84,10 @@ TEST(InflectionSegment8Test, NameGenitiveOrHandOff) {
              "Porvoon",
              {.source = {"t\xE4m\xE4", "on", "Porvoon"}},
              {.slot = "Porvoo", .found = 1, .word_class = 2, .genitive = 1}},
+            {"a word all in capitals is no name: the compound splitter copies it whole, as typed",
+             "VARHENNETAAN",
+             {.source = {"n\xE4m\xE4", "paketit", "VARHENNETAAN"}},
+             {.slot = "VARHENNETAAN", .found = 1, .word_class = 2, .genitive = 0}},
             {"at the second word and the sentence's end: the compound splitter copies it whole (no "
              "word follows that a genitive could belong to)",
              "Porvoon",

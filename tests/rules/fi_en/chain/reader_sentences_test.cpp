@@ -1,0 +1,90 @@
+// Short everyday sentences through the whole Finnish-to-English chain on the generated data, as
+// a reader meets them: the subject written once, the negated perfect of the first person, the
+// verb of a negative imperative, a noun that merely looks like a pronoun's form, and no blank
+// before the closing mark.
+#include "support/built_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+struct Row {
+    const char* text;                  // Windows-1252
+    std::vector<const char*> contains; // lower case
+    std::vector<const char*> absent;   // lower case
+};
+
+void ExpectRows(const std::vector<Row>& rows) {
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        for (const char* part : r.contains)
+            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
+        for (const char* part : r.absent)
+            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
+    }
+}
+
+// A verb whose person ending gives the subject takes no second copy of the subject pronoun
+// the Finnish pronoun already wrote; without the pronoun the ending still gives it.
+TEST(ReaderSentencesTest, TheSubjectPronounIsWrittenOnce) {
+    ExpectRows({
+        {"Sin\xE4 annat kirjan.", {"you give"}, {"you you"}},
+        {"Sin\xE4 tied\xE4t sen.", {"you know it"}, {"you you"}},
+        {"Sin\xE4 menet kotiin.", {"you go"}, {"you you"}},
+        {"Te menette kotiin.", {"you go"}, {"you you"}},
+        {"Sin\xE4 annoit kirjan.", {"you gave"}, {"you you"}},
+        {"Sin\xE4 luit kirjan.", {"you read"}, {"you you"}},
+        {"Annat kirjan.", {"you give"}, {"you you"}},
+        {"Annoit kirjan.", {"you gave"}, {"you you"}},
+        {"Min\xE4 annan kirjan.", {"i give"}, {"i i "}},
+    });
+}
+
+// "kukan" is the genitive of "kukka" (flower); the genitive of "kuka" (who) is "kenen".
+TEST(ReaderSentencesTest, AWordInNIsNoFormOfAPronoun) {
+    ExpectRows({
+        {"Sin\xE4 annat kukan.", {"you give", "flower"}, {"who", "you you"}},
+        {"Ostin kukan.", {"flower"}, {"who"}},
+        {"Kenen kukka?", {"whose flower"}, {}},
+        {"T\xE4m\xE4n talon katto on punainen.", {"this house"}, {}},
+    });
+}
+
+// "en ole" + a participle is "have not" with "i"; the third person keeps "has not".
+TEST(ReaderSentencesTest, TheFirstPersonsNegatedPerfectIsHaveNot) {
+    ExpectRows({
+        {"Min\xE4 en ole mennyt.", {"i have not gone."}, {"am", "has"}},
+        {"En ole mennyt.", {"i have not gone."}, {"am", "has"}},
+        {"Min\xE4 en ole n\xE4hnyt h\xE4nt\xE4.", {"i have not seen"}, {"am", "has"}},
+        {"H\xE4n ei ole mennyt.", {"he has not gone."}, {}},
+        {"Me emme ole menneet.", {"we have not gone."}, {}},
+        {"Sin\xE4 et ole mennyt.", {"you have not gone."}, {}},
+    });
+}
+
+// After "älkää" or "älä" a word in -ko/-kö is the verb of the imperative, no question.
+TEST(ReaderSentencesTest, TheVerbOfANegativeImperative) {
+    ExpectRows({
+        {"\xC4lk\xE4\xE4 menk\xF6 sinne.", {"don't go there."}, {"menk\xF6"}},
+        {"\xC4lk\xE4\xE4 tulko.", {"don't come"}, {"does"}},
+        {"\xC4lk\xE4\xE4 ottako sit\xE4.", {"don't take it"}, {"does"}},
+        {"\xC4l\xE4 mene sinne.", {"don't go there."}, {}},
+    });
+}
+
+// A word glossed "in a year" becomes "per year" with no blank left before the full stop.
+TEST(ReaderSentencesTest, NoBlankBeforeTheFullStop) {
+    ExpectRows({
+        {"Hinnat nousivat 50 % vuodessa.", {"prices rose 50 % per year."}, {" ."}},
+        {"Hinnat nousivat vuodessa.", {"per year."}, {" ."}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
