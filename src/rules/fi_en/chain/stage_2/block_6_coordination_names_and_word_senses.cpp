@@ -168,7 +168,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         }
         if (holds([&] { return LCase(W(e, k)) == "possibility"sv; }) ||
             holds([&] { return LCase(W(e, k)) == "possibilities"sv; }) ||
-            j > 2 && holds([&] { return LCase(S(e, j - 2)) == "mahdollisuuksia"sv; })) {
+            (j > 2 && holds([&] { return LCase(S(e, j - 2)) == "mahdollisuuksia"sv; }))) {
             set("to " + w());
             return Emit(e, "03");
         }
