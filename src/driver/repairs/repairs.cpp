@@ -300,6 +300,35 @@ void Drop_Shields(std::string& s) {
     std::erase(s, kShield);
 }
 
+/// A first- or second-person form of "olla" that opens a Finnish sentence (after its pronoun or
+/// alone: the form carries the person) gives an English sentence without its subject ("Olen
+/// kotona." gave "Am home."): the subject is written before the verb.
+void Give_Olla_Its_Subject(const Engine& e, std::string& s) {
+    struct PersonForm {
+        std::string_view form;
+        std::string_view subject;
+    };
+    static constexpr PersonForm kForms[] = {
+        {"olen", "I"},      {"olin", "I"},       {"olet", "you"},     {"olit", "you"},
+        {"olette", "you"},  {"olitte", "you"},   {"olemme", "we"},    {"olimme", "we"},
+    };
+    if (e.SourceLast < 1) return;
+    std::string verb = LCase(TrimView(e.SourceWords.get(1)));
+    if (InList(" min\xE4 sin\xE4 me te ", verb) && e.SourceLast >= 3) verb = LCase(TrimView(e.SourceWords.get(3)));
+    std::string_view subject;
+    for (const PersonForm& f : kForms)
+        if (verb == f.form) subject = f.subject;
+    if (subject.empty()) return;
+    const std::string opening = LCase(Left(s, 5));
+    if (!opening.starts_with("am ") && !opening.starts_with("are ") && !opening.starts_with("was ") &&
+        !opening.starts_with("were "))
+        return;
+    std::string written(subject);
+    if (LCaseChar(s[0]) != s[0]) written[0] = UCaseChar(written[0]);
+    s[0] = LCaseChar(s[0]);
+    s = written + " " + s;
+}
+
 } // namespace
 
 void Polish_Translated_Sentence(Engine& e) {
@@ -315,6 +344,7 @@ void Polish_Translated_Sentence(Engine& e) {
         Apply_English_Opening_Repairs(s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
+        Give_Olla_Its_Subject(e, s);
         // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that
         // blank before the sentence's closing mark when the row matched its last words.
         for (const char* mark : {" .", " ?", " !"})

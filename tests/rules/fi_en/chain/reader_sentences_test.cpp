@@ -46,6 +46,24 @@ TEST(ReaderSentencesTest, TheSubjectPronounIsWrittenOnce) {
     });
 }
 
+// A first- or second-person form of "olla" carries its subject: the pronoun before it is
+// stepped over, and the English gave the verb alone ("Am here.").
+TEST(ReaderSentencesTest, AFormOfOllaOpeningASentenceHasItsSubject) {
+    ExpectRows({
+        {"Olen t\xE4\xE4ll\xE4.", {"i am here"}, {}},
+        {"Min\xE4 olen t\xE4\xE4ll\xE4.", {"i am here"}, {"i i "}},
+        {"Olen v\xE4synyt.", {"i am tired"}, {}},
+        {"Olet kotona.", {"you are"}, {}},
+        {"Te olette t\xE4\xE4ll\xE4.", {"you are here"}, {}},
+        {"Olemme Suomessa.", {"we are", "finland"}, {}},
+        {"Olin kotona.", {"i was"}, {}},
+        {"Olimme kotona.", {"we were"}, {}},
+        // a pronoun kept apart by a mark is translated itself, once
+        {"(Min\xE4) olen t\xE4\xE4ll\xE4.", {"(i) am here"}, {"i i"}},
+        {"H\xE4n on t\xE4\xE4ll\xE4.", {"he is here"}, {}},
+    });
+}
+
 // "kukan" is the genitive of "kukka" (flower); the genitive of "kuka" (who) is "kenen".
 TEST(ReaderSentencesTest, AWordInNIsNoFormOfAPronoun) {
     ExpectRows({
