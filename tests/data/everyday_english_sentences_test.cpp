@@ -320,9 +320,8 @@ TEST(EverydayEnglishSentences, TheDictionaryGivesTheWordsTheRulesExpect) {
         Expect_Holds(run, r);
 }
 
-// Waits: the preposition case rule, which puts the case of "at" on a clock time before the
-// sentence's end whatever its class ("kello yhdeksänillä").
-TEST(EverydayEnglishSentences, DISABLED_AClockTimeTakesNoCaseOfAt) {
+// A clock time that reads "kello ..." takes no case of "at".
+TEST(EverydayEnglishSentences, AClockTimeTakesNoCaseOfAt) {
     GeneratedDataRun run;
     Expect_Holds(run, {"The shop opens at nine o'clock.", "kello yhdeks\xE4n.", "yhdeks\xE4ni"});
 }

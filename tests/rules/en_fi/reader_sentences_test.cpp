@@ -109,8 +109,7 @@ TEST(ReaderSentences, PronounAndHaveBeforeAVerbAreThePerfect) {
         ExpectFragments(p, r);
 }
 
-// Waits: the number words of the dictionary data ("two" reads "kakkosia").
-TEST(ReaderSentences, DISABLED_PronounThatOwnsCountsWithANumberWord) {
+TEST(ReaderSentences, PronounThatOwnsCountsWithANumberWord) {
     BuiltProgram p;
     EXPECT_NE(Finnish(p, "They had two dogs.").find("heill\xE4 oli kaksi koiraa"), std::string::npos);
 }
@@ -166,11 +165,63 @@ TEST(ReaderSentences, DidOpensAPastQuestionWithItsSubjectInFinnish) {
         ExpectFragments(p, r);
 }
 
-// Waits: the phrase headword "you see" ("katsos") dropped from the dictionary data, and the past
-// stem of "nähdä" in the grammar tables (näi-, not näki-, before a person ending).
-TEST(ReaderSentences, DISABLED_DidYouSeeIsNaitko) {
+// The past of the first and second persons takes the weak grade of the stem (näi-, not näki-).
+TEST(ReaderSentences, DidYouSeeIsNaitko) {
     BuiltProgram p;
     EXPECT_EQ(Finnish(p, "Did you see the dog?").rfind("n\xE4itk\xF6 ", 0), 0u);
+}
+
+// The verb after he, she or a noun subject stayed in the infinitive where the infinitive's last
+// two letters were no long vowel ("Hän tehdä työtä", "Kauppa avata"); the person forms took
+// the wrong grade ("Näkin", "He teevät", "Tekimme"); "here" read as a nominal took an ending
+// ("tässän"); a verb after a modal lost its infinitive ending ("Voimme ui"); an emptied be-form
+// between a pronoun and an -ing verb left the verb in the third person singular ("He söi").
+TEST(ReaderSentences, TheVerbTakesThePersonOfItsSubject) {
+    const FragmentRow rows[] = {
+        {"He works here.", "h\xE4n tekee t\xF6it\xE4 t\xE4\xE4ll\xE4.", " t\xE4ss\xE4n"},
+        {"The shop opens at nine o'clock.", "kauppa avaa ", " avata "},
+        {"He goes to work by car.", "h\xE4n menee ", " menn\xE4 "},
+        {"She drinks tea in the morning.", "h\xE4n juo ", " juoda "},
+        {"I saw him yesterday.", "n\xE4in h\xE4net eilen", " n\xE4kin "},
+        {"They work.", "he tekev\xE4t ", " teev\xE4t "},
+        {"We worked.", "teimme ", " tekimme "},
+        {"You gave a book.", "annoit ", " ansit "},
+        {"We can swim.", "voimme uida.", " ui."},
+        {"I can swim.", "voin uida.", ""},
+        {"They were eating.", "he s\xF6iv\xE4t.", " s\xF6i."},
+        {"I was eating.", "s\xF6in.", " i "},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// A plural noun after a number word above one took the partitive plural ("kaksi koiria"): a
+// cardinal takes the partitive singular; an ordinal or a quantity word leaves the plural.
+TEST(ReaderSentences, ANumberWordTakesThePartitiveSingular) {
+    const FragmentRow rows[] = {
+        {"They had two dogs.", "kaksi koiraa", " koiria"},
+        {"We have three children.", "kolme lasta.", " lasta ."},
+        {"The house has ten rooms.", "kymmenen huonetta", " huoneita"},
+        {"We have a hundred books.", "sata kirjaa", " kirjoja"},
+        {"I have two brothers.", "kaksi velje\xE4", ""},
+        {"Many dogs sleep.", "koiria", ""},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// "at" put its case on a clock time that already reads "kello ..." ("kello yhdeksänillä").
+TEST(ReaderSentences, AClockTimeTakesNoCaseOfAt) {
+    const FragmentRow rows[] = {
+        {"The shop opens at nine o'clock.", "kello yhdeks\xE4n.", " at "},
+        {"We eat at six o'clock.", "kello kuusi.", " kuusella"},
+        {"We eat at six o'clock every day.", "kello kuusi ", " kuusella"},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
 }
 
 } // namespace
