@@ -245,6 +245,10 @@ now | adv | nyt
 // accusative ending after a verb ("He works here." gave "tässän").
 here | adv | täällä
 here | only
+// "well" is the manner adverb alone: after a verb the look-up took a noun ("She sings well." gave
+// a fragment of the noun's article, and with the noun "kaivo" it gave "laulaa kaivon").
+well | adv | hyvin
+well | only
 // The day adverbs are the adverb alone: the dictionary's nouns and adjectives ("eilinen",
 // "huominen", "tämä päivä") took the nominal choice on a line without a verb ("I saw him
 // yesterday." gave "eilinen", "The meeting is tomorrow." an inflected "huominen").

@@ -224,5 +224,23 @@ TEST(ReaderSentences, AClockTimeTakesNoCaseOfAt) {
         ExpectFragments(p, r);
 }
 
+// "on" stayed beside the case it stands for ("Koira nukkuu on lattialla": the joined sentence
+// keeps "on" as the Finnish "is"); "well" after a verb came out as a fragment of the noun's article
+// ("laulaa kum"); the third infinitive of "tehd‰" took the weak stem ("teem‰‰n").
+TEST(ReaderSentences, NoEnglishPrepositionOrFragmentIsLeft) {
+    const FragmentRow rows[] = {
+        {"The dog sleeps on the floor.", "koira nukkuu lattialla.", " on "},
+        {"I sit on a chair.", "istun tuolilla.", " on "},
+        {"The book is on the table.", "kirja on p\xF6yd\xE4ll\xE4.", " on on "},
+        {"She sings well.", "h\xE4n laulaa hyvin.", " kum"},
+        {"I slept well.", "hyvin.", ""},
+        {"He goes to work by car.", "tekem\xE4\xE4n t\xF6it\xE4", " teem\xE4\xE4n"},
+        {"I go to see the film.", "n\xE4kem\xE4\xE4n ", " n\xE4em\xE4\xE4n"},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -86,6 +86,9 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         c.Fill_Table(e.PluralFlag);
         c.Check_Illative(i - 2);
         c.Write_Form();
+        // the joined sentence drops the other prepositions the case stands for; "on" it keeps as
+        // the Finnish "is", so the case empties its slot (nukkuu lattialla, not "nukkuu on lattialla")
+        if (holds([&] { return LCaseEquals(Tgt(e, i - 2), "on"); })) attempt([&] { T(e, i - 2) = ""; });
         e.WordClass = 8;
         attempt([&] { Set_Code(e, i - 2, "88"); });
         FiredFlag = 1;

@@ -79,6 +79,8 @@ TEST(PrepositionCase, BeforePunctuation) {
         // any other word takes the case; the preposition keeps its text, its code becomes 88
         {"noun", {"in", "talo"}, {"in", "house"}, "90", {}, {1, {"in", "talossa"}, "88", 8}},
         {"plural", {"in", "talo"}, {"in", "houses"}, "90", {1, "", 1}, {1, {"in", "taloissa"}, "88", 8}},
+        // "on" would stay in the sentence as the Finnish "is": its slot is emptied
+        {"on", {"on", "talo"}, {"on", "house"}, "90", {}, {1, {"", "talolla"}, "88", 8}},
         // after an illative in the preposition's slot the word lengthens its vowel
         {"after an illative", {"sis\xE4\xE4n", "talo"}, {"into", "house"}, "90", {}, {1, {"sis\xE4\xE4n", "taloon"}, "88", 8}},
         // a number too short for its cut stays
