@@ -571,3 +571,6 @@ found | only
 china | pn | Kiina
 turkey | pn | Turkki
 guinea | pn | Guinea
+// "Finnish" has no article of its own in the dictionary (only under "Suomic"), so the capitalised
+// word was kept as typed ("Do you speak Finnish?"); the language as a proper noun, as "English" has it.
+finnish | pn | suomi

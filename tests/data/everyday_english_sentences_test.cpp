@@ -326,9 +326,9 @@ TEST(EverydayEnglishSentences, AClockTimeTakesNoCaseOfAt) {
     Expect_Holds(run, {"The shop opens at nine o'clock.", "kello yhdeks\xE4n.", "yhdeks\xE4ni"});
 }
 
-// Waits: the subject pronouns with be and have, do/not and the form fill of the English-to-Finnish
-// rules; until they are in, the Finnish holds English pronouns and forms that are no words.
-TEST(EverydayEnglishSentences, DISABLED_NoEnglishWordIsLeftAndTheFinnishWordsAreWords) {
+// The whole check: no English word of the sentences is left, and at least 97% of the Finnish words
+// are words libvoikko knows; the figures and the sentences that miss are printed.
+TEST(EverydayEnglishSentences, NoEnglishWordIsLeftAndTheFinnishWordsAreWords) {
     static_assert(std::size(kSentences) == 100);
     grammar::Analyser voikko;
     ASSERT_TRUE(voikko.ok()) << voikko.error();
