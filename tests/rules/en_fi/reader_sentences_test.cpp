@@ -246,5 +246,26 @@ TEST(ReaderSentences, NoEnglishPrepositionOrFragmentIsLeft) {
         ExpectFragments(p, r);
 }
 
+// "me" was read as the Finnish "me" (we) beside its translation ("Auta minä we!"); an object
+// pronoun after to, from or with took the case on its accusative ("hänetille"); "must" after a
+// pronoun took the pronoun's person ("Täytyt auttaa"): the subject of "täytyä" is in the genitive.
+TEST(ReaderSentences, ObjectPronounsAndMust) {
+    const FragmentRow rows[] = {
+        {"He saw me.", "h\xE4n n\xE4ki minut.", " we"},
+        {"Help me!", "auta minut!", " we"},
+        {"Give it to me.", "minulle.", " mlle"},
+        {"Give it to him.", "h\xE4nelle.", " h\xE4netille"},
+        {"Give it to us.", "meid\xE4lle.", ""},
+        {"I got it from him.", "h\xE4nest\xE4.", ""},
+        {"Come with me.", "minun kanssa", " minutin"},
+        {"You must help me.", "sinun t\xE4ytyy auttaa ", " t\xE4ytyt "},
+        {"I must go.", "minun t\xE4ytyy menn\xE4.", ""},
+        {"They must come.", "heid\xE4n t\xE4ytyy tulla.", ""},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
 } // namespace
 } // namespace ombrix::testing

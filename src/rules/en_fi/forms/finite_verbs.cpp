@@ -50,6 +50,21 @@ constexpr std::array<SubjectPronoun, 7> kPronounPersonEndings{{
     {"we", "", "mme"},
 }};
 
+/// The impersonal "täytyä" (must): its subject is in the genitive, the verb in the third person.
+struct NecessiveSubject {
+    std::string_view english;
+    std::string_view genitive;
+};
+constexpr std::array<NecessiveSubject, 7> kNecessiveSubjects{{
+    {"i", "minun"},
+    {"you", "sinun"},
+    {"he", "h\xE4nen"},
+    {"she", "h\xE4nen"},
+    {"it", "sen"},
+    {"we", "meid\xE4n"},
+    {"they", "heid\xE4n"},
+}};
+
 } // namespace
 
 void Translate_Have(Engine& e, int& FiredFlag) {
@@ -141,6 +156,17 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     const int subject = LastCodeIs(e, "29") ? i - 2 : (i > 4 && RightView(e.ClassCodes, 4) == "2988") ? i - 4 : 0;
     if (subject > 0 && e.Tense < 2) {
         attempt([&] { T(e, subject) = LCase(Tgt(e, subject)); });
+        // must: the subject in the genitive and "täytyy" (you must help -> sinun täytyy auttaa)
+        if (LCaseEquals(verb, "t\xE4yty\xE4")) {
+            for (const NecessiveSubject& p : kNecessiveSubjects) {
+                if (Tgt(e, subject) != p.english) continue;
+                attempt([&] { T(e, subject) = std::string(p.genitive); });
+                verb = std::string(e.Tense == 0 ? "t\xE4ytyy" : "t\xE4ytyi") + rest;
+                e.ClassCodes += "03";
+                FiredFlag = 1;
+                return;
+            }
+        }
         std::string ending;
         for (const SubjectPronoun& p : kPronounPersonEndings) {
             if (Tgt(e, subject) != p.english) continue;
