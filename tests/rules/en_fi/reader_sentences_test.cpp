@@ -190,6 +190,9 @@ TEST(ReaderSentences, TheVerbTakesThePersonOfItsSubject) {
         {"I can swim.", "voin uida.", ""},
         {"They were eating.", "he s\xF6iv\xE4t.", " s\xF6i."},
         {"I was eating.", "s\xF6in.", " i "},
+        {"They are eating.", "he sy\xF6v\xE4t.", " sy\xF6."},
+        {"We are eating.", "sy\xF6mme.", " me "},
+        {"He is eating.", "h\xE4n sy\xF6.", ""},
     };
     BuiltProgram p;
     for (const FragmentRow& r : rows)
