@@ -241,6 +241,14 @@ also | adv | myös
 still | adv | vielä
 already | adv | jo
 now | adv | nyt
+// "here" is the place adverb alone: the dictionary's "tässä" read as a nominal took the
+// accusative ending after a verb ("He works here." gave "tässän").
+here | adv | täällä
+here | only
+// "well" is the manner adverb alone: after a verb the look-up took a noun ("She sings well." gave
+// a fragment of the noun's article, and with the noun "kaivo" it gave "laulaa kaivon").
+well | adv | hyvin
+well | only
 // The day adverbs are the adverb alone: the dictionary's nouns and adjectives ("eilinen",
 // "huominen", "tämä päivä") took the nominal choice on a line without a verb ("I saw him
 // yesterday." gave "eilinen", "The meeting is tomorrow." an inflected "huominen").
@@ -334,7 +342,8 @@ car | n | auto
 dog | n | koira
 cat | n | kissa
 work | n | työ
-work | v | tehdä työtä
+// the verb as a Finnish reader says it: tekee töitä (he works), teen töitä
+work | v | tehdä töitä
 love | n | rakkaus
 love | v | rakastaa
 drink | v | juoda
@@ -562,3 +571,6 @@ found | only
 china | pn | Kiina
 turkey | pn | Turkki
 guinea | pn | Guinea
+// "Finnish" has no article of its own in the dictionary (only under "Suomic"), so the capitalised
+// word was kept as typed ("Do you speak Finnish?"); the language as a proper noun, as "English" has it.
+finnish | pn | suomi

@@ -320,16 +320,15 @@ TEST(EverydayEnglishSentences, TheDictionaryGivesTheWordsTheRulesExpect) {
         Expect_Holds(run, r);
 }
 
-// Waits: the preposition case rule, which puts the case of "at" on a clock time before the
-// sentence's end whatever its class ("kello yhdeksänillä").
-TEST(EverydayEnglishSentences, DISABLED_AClockTimeTakesNoCaseOfAt) {
+// A clock time that reads "kello ..." takes no case of "at".
+TEST(EverydayEnglishSentences, AClockTimeTakesNoCaseOfAt) {
     GeneratedDataRun run;
     Expect_Holds(run, {"The shop opens at nine o'clock.", "kello yhdeks\xE4n.", "yhdeks\xE4ni"});
 }
 
-// Waits: the subject pronouns with be and have, do/not and the form fill of the English-to-Finnish
-// rules; until they are in, the Finnish holds English pronouns and forms that are no words.
-TEST(EverydayEnglishSentences, DISABLED_NoEnglishWordIsLeftAndTheFinnishWordsAreWords) {
+// The whole check: no English word of the sentences is left, and at least 97% of the Finnish words
+// are words libvoikko knows; the figures and the sentences that miss are printed.
+TEST(EverydayEnglishSentences, NoEnglishWordIsLeftAndTheFinnishWordsAreWords) {
     static_assert(std::size(kSentences) == 100);
     grammar::Analyser voikko;
     ASSERT_TRUE(voikko.ok()) << voikko.error();

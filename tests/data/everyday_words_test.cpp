@@ -647,8 +647,8 @@ TEST_F(EverydayWords, SentencesThatShowedRareSensesAndNames) {
     };
     const Row rows[] = {
         {"Ombrix_ES", "The weather is nice.", "S\u00e4\u00e4", "Yl\u00e4hanka"},
-        // the numeral's plural noun is in the partitive plural (minuutteja)
-        {"Ombrix_ES", "ten minutes", "minuutte", "p\u00f6yt\u00e4kirja"},
+        // the numeral's noun is in the partitive singular (minuuttia), not the meeting's record
+        {"Ombrix_ES", "ten minutes", "minuuttia", "p\u00f6yt\u00e4kirja"},
         {"Ombrix_ES", "Anna is here.", "Anna", "Hanna"},
         {"Ombrix_SE", "Hei Matti!", "Matti", "checkmate"},
     };

@@ -190,7 +190,7 @@ const Row kRows[] = {
     // English to Finnish: a bracket between two words that a rule joins into one slot is kept.
     {"BracketKeptWhereAnAdjectiveJoinsItsNumeral", "en", "I have 123 (big) dogs.", "123 (iso) ", true},
     {"BracketKeptWhereACaseFormJoinsAClockTime", "en", "We meet at 9:00 (Monday).", "9:00 (Maanantai", true},
-    {"ClosingBracketKeptWhereANounJoinsItsNumeral", "en", "Call me (number 123) tomorrow.", "(numeroimme 123:n) ",
+    {"ClosingBracketKeptWhereANounJoinsItsNumeral", "en", "Call me (number 123) tomorrow.", "(numero 123) ",
      false},
     {"BracketKeptAroundTheNounJoinedAfterAPossessive", "en", "My friend (Matti) came.", " (Matini) ", true},
     // English to Finnish: marks kept through the joins of the rules, capitals after quotations.

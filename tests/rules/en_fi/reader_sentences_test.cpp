@@ -109,8 +109,7 @@ TEST(ReaderSentences, PronounAndHaveBeforeAVerbAreThePerfect) {
         ExpectFragments(p, r);
 }
 
-// Waits: the number words of the dictionary data ("two" reads "kakkosia").
-TEST(ReaderSentences, DISABLED_PronounThatOwnsCountsWithANumberWord) {
+TEST(ReaderSentences, PronounThatOwnsCountsWithANumberWord) {
     BuiltProgram p;
     EXPECT_NE(Finnish(p, "They had two dogs.").find("heill\xE4 oli kaksi koiraa"), std::string::npos);
 }
@@ -166,11 +165,109 @@ TEST(ReaderSentences, DidOpensAPastQuestionWithItsSubjectInFinnish) {
         ExpectFragments(p, r);
 }
 
-// Waits: the phrase headword "you see" ("katsos") dropped from the dictionary data, and the past
-// stem of "nähdä" in the grammar tables (näi-, not näki-, before a person ending).
-TEST(ReaderSentences, DISABLED_DidYouSeeIsNaitko) {
+// The past of the first and second persons takes the weak grade of the stem (näi-, not näki-).
+TEST(ReaderSentences, DidYouSeeIsNaitko) {
     BuiltProgram p;
     EXPECT_EQ(Finnish(p, "Did you see the dog?").rfind("n\xE4itk\xF6 ", 0), 0u);
+}
+
+// The verb after he, she or a noun subject stayed in the infinitive where the infinitive's last
+// two letters were no long vowel ("Hän tehdä työtä", "Kauppa avata"); the person forms took
+// the wrong grade ("Näkin", "He teevät", "Tekimme"); "here" read as a nominal took an ending
+// ("tässän"); a verb after a modal lost its infinitive ending ("Voimme ui"); an emptied be-form
+// between a pronoun and an -ing verb left the verb in the third person singular ("He söi").
+TEST(ReaderSentences, TheVerbTakesThePersonOfItsSubject) {
+    const FragmentRow rows[] = {
+        {"He works here.", "h\xE4n tekee t\xF6it\xE4 t\xE4\xE4ll\xE4.", " t\xE4ss\xE4n"},
+        {"The shop opens at nine o'clock.", "kauppa avaa ", " avata "},
+        {"He goes to work by car.", "h\xE4n menee ", " menn\xE4 "},
+        {"She drinks tea in the morning.", "h\xE4n juo ", " juoda "},
+        {"I saw him yesterday.", "n\xE4in h\xE4net eilen", " n\xE4kin "},
+        {"They work.", "he tekev\xE4t ", " teev\xE4t "},
+        {"We worked.", "teimme ", " tekimme "},
+        {"You gave a book.", "annoit ", " ansit "},
+        {"We can swim.", "voimme uida.", " ui."},
+        {"I can swim.", "voin uida.", ""},
+        {"They were eating.", "he s\xF6iv\xE4t.", " s\xF6i."},
+        {"I was eating.", "s\xF6in.", " i "},
+        {"They are eating.", "he sy\xF6v\xE4t.", " sy\xF6."},
+        {"We are eating.", "sy\xF6mme.", " me "},
+        {"He is eating.", "h\xE4n sy\xF6.", ""},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// A plural noun after a number word above one took the partitive plural ("kaksi koiria"): a
+// cardinal takes the partitive singular; an ordinal or a quantity word leaves the plural.
+TEST(ReaderSentences, ANumberWordTakesThePartitiveSingular) {
+    const FragmentRow rows[] = {
+        {"They had two dogs.", "kaksi koiraa", " koiria"},
+        {"We have three children.", "kolme lasta.", " lasta ."},
+        {"The house has ten rooms.", "kymmenen huonetta", " huoneita"},
+        {"We have a hundred books.", "sata kirjaa", " kirjoja"},
+        {"I have two brothers.", "kaksi velje\xE4", ""},
+        {"Many dogs sleep.", "koiria", ""},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// "at" put its case on a clock time that already reads "kello ..." ("kello yhdeksänillä").
+TEST(ReaderSentences, AClockTimeTakesNoCaseOfAt) {
+    const FragmentRow rows[] = {
+        {"The shop opens at nine o'clock.", "kello yhdeks\xE4n.", " at "},
+        {"We eat at six o'clock.", "kello kuusi.", " kuusella"},
+        {"We eat at six o'clock every day.", "kello kuusi ", " kuusella"},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// "on" stayed beside the case it stands for ("Koira nukkuu on lattialla": the joined sentence
+// keeps "on" as the Finnish "is"); "well" after a verb came out as a fragment of the noun's article
+// ("laulaa kum"); the third infinitive of "tehdä" took the weak stem ("teemään").
+TEST(ReaderSentences, NoEnglishPrepositionOrFragmentIsLeft) {
+    const FragmentRow rows[] = {
+        {"The dog sleeps on the floor.", "koira nukkuu lattialla.", " on "},
+        {"I sit on a chair.", "istun tuolilla.", " on "},
+        {"The book is on the table.", "kirja on p\xF6yd\xE4ll\xE4.", " on on "},
+        {"She sings well.", "h\xE4n laulaa hyvin.", " kum"},
+        {"I slept well.", "hyvin.", ""},
+        {"He goes to work by car.", "tekem\xE4\xE4n t\xF6it\xE4", " teem\xE4\xE4n"},
+        {"I go to see the film.", "n\xE4kem\xE4\xE4n ", " n\xE4em\xE4\xE4n"},
+        // a capitalised word that the dictionary knows only as a noun or adjective is kept as
+        // typed: "Finnish" is the language's proper noun
+        {"Do you speak Finnish?", "puhutko sin\xE4 suomi", " finnish"},
+        {"I speak Finnish.", "puhun suomen.", " finnish"},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
+}
+
+// "me" was read as the Finnish "me" (we) beside its translation ("Auta minä we!"); an object
+// pronoun after to, from or with took the case on its accusative ("hänetille"); "must" after a
+// pronoun took the pronoun's person ("Täytyt auttaa"): the subject of "täytyä" is in the genitive.
+TEST(ReaderSentences, ObjectPronounsAndMust) {
+    const FragmentRow rows[] = {
+        {"He saw me.", "h\xE4n n\xE4ki minut.", " we"},
+        {"Help me!", "auta minut!", " we"},
+        {"Give it to me.", "minulle.", " mlle"},
+        {"Give it to him.", "h\xE4nelle.", " h\xE4netille"},
+        {"Give it to us.", "meid\xE4lle.", ""},
+        {"I got it from him.", "h\xE4nest\xE4.", ""},
+        {"Come with me.", "minun kanssa", " minutin"},
+        {"You must help me.", "sinun t\xE4ytyy auttaa ", " t\xE4ytyt "},
+        {"I must go.", "minun t\xE4ytyy menn\xE4.", ""},
+        {"They must come.", "heid\xE4n t\xE4ytyy tulla.", ""},
+    };
+    BuiltProgram p;
+    for (const FragmentRow& r : rows)
+        ExpectFragments(p, r);
 }
 
 } // namespace

@@ -271,8 +271,9 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         Translate_Finnish_Hyphen_Word(e);
         if (Found(e)) return Exit::Plain;
     }
-    // Pronouns, a surname and fixed expressions.
-    if (key == "me"sv) {
+    // Pronouns, a surname and fixed expressions. The Finnish "me" only: the English object
+    // pronoun is the source pass's (help me -> auttaa minua, not "minä we").
+    if (key == "me"sv && !TargetIsFinnish(e)) {
         Write(e, "we", 29);
         return Exit::Finishing;
     }
@@ -326,7 +327,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         Write(e, "it", 29);
         return Exit::Finishing;
     }
-    if (holds([&] { return Token(e) == "Me"sv; })) {
+    if (!TargetIsFinnish(e) && holds([&] { return Token(e) == "Me"sv; })) {
         Write(e, "we", 29);
         return Exit::Finishing;
     }

@@ -50,6 +50,21 @@ constexpr std::array<SubjectPronoun, 7> kPronounPersonEndings{{
     {"we", "", "mme"},
 }};
 
+/// The impersonal "täytyä" (must): its subject is in the genitive, the verb in the third person.
+struct NecessiveSubject {
+    std::string_view english;
+    std::string_view genitive;
+};
+constexpr std::array<NecessiveSubject, 7> kNecessiveSubjects{{
+    {"i", "minun"},
+    {"you", "sinun"},
+    {"he", "h\xE4nen"},
+    {"she", "h\xE4nen"},
+    {"it", "sen"},
+    {"we", "meid\xE4n"},
+    {"they", "heid\xE4n"},
+}};
+
 } // namespace
 
 void Translate_Have(Engine& e, int& FiredFlag) {
@@ -102,10 +117,19 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         rest = " " + Mid(verb, blank + 1);
         verb = Left(verb, blank - 1);
     }
-    // An English -s form: the third person singular lengthens the last vowel (puhua -> puhuu)
+    // An English -s form: the third person singular of the verb's table (puhua -> puhuu, avata ->
+    // avaa, tehdä -> tekee); a verb the table cannot inflect lengthens the infinitive's last vowel
     if (e.PluralFlag > 0) {
-        const std::string first = Left(Right(verb, 2), 1);
-        if (InStr(kFinnishVowels, first) > 0) attempt([&] { MidSet(verb, Len(verb), 1, first); });
+        int verb_class = kVerbParts;
+        std::string infinitive = verb;
+        Fill_Finnish_Inflection_Table(e, verb_class, infinitive);
+        std::string third;
+        if (assign(third, [&] { return Present_Person_Form(e, infinitive, ""); }) && Len(third) > 1) {
+            verb = third;
+        } else {
+            const std::string first = Left(Right(verb, 2), 1);
+            if (InStr(kFinnishVowels, first) > 0) attempt([&] { MidSet(verb, Len(verb), 1, first); });
+        }
         if (!rest.empty()) verb = verb + " " + rest;
         // the subject pronoun before it, left in English, in Finnish (she sleeps -> hän nukkuu)
         if (i > 2 && LastCodeIs(e, "29")) {
@@ -127,16 +151,41 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         return;
     }
     // After a subject pronoun: the person ending, in the present or the past
-    if (LastCodeIs(e, "29") && e.Tense < 2) {
-        attempt([&] { T(e, i - 2) = LCase(Tgt(e, i - 2)); });
+    // (a be-form between them that the rules emptied is stepped over: they were eating -> he
+    // söivät)
+    const int subject = LastCodeIs(e, "29") ? i - 2 : (i > 4 && RightView(e.ClassCodes, 4) == "2988") ? i - 4 : 0;
+    if (subject > 0 && e.Tense < 2) {
+        attempt([&] { T(e, subject) = LCase(Tgt(e, subject)); });
+        // must: the subject in the genitive and "täytyy" (you must help -> sinun täytyy auttaa)
+        if (LCaseEquals(verb, "t\xE4yty\xE4")) {
+            for (const NecessiveSubject& p : kNecessiveSubjects) {
+                if (Tgt(e, subject) != p.english) continue;
+                attempt([&] { T(e, subject) = std::string(p.genitive); });
+                verb = std::string(e.Tense == 0 ? "t\xE4ytyy" : "t\xE4ytyi") + rest;
+                e.ClassCodes += "03";
+                FiredFlag = 1;
+                return;
+            }
+        }
         std::string ending;
         for (const SubjectPronoun& p : kPronounPersonEndings) {
-            if (before() != p.english) continue;
-            set_before(p.finnish);
+            if (Tgt(e, subject) != p.english) continue;
+            attempt([&] { T(e, subject) = std::string(p.finnish); });
             ending = p.ending;
             break;
         }
         if (ending == "vat" && front_vowels) ending = "v\xE4t";
+        // the person forms take the other grade of the stem where the person asks it (tekevät,
+        // näin, teimme); a verb too short for its table's cut keeps the table's tail
+        std::string person;
+        if (assign(person, [&] {
+                return e.Tense == 0 ? Present_Person_Form(e, verb, ending) : Past_Person_Form(e, verb, ending);
+            }) && !person.empty()) {
+            verb = person + rest;
+            e.ClassCodes += "03";
+            FiredFlag = 1;
+            return;
+        }
         return complete(e.Tense == 0 ? 1 : 2, ending);
     }
     // The perfect after an auxiliary
@@ -203,6 +252,14 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         e.ClassCodes += "03";
         set_before("");
         attempt([&] { Set_Code(e, i - 2, "88"); });
+        FiredFlag = 1;
+        return;
+    }
+    // After a modal the verb stays in its first infinitive (we can swim -> voimme uida)
+    if (e.Tense == 0 && e.SourceIndex > 2 && LastCodeIs(e, "03") &&
+        holds([&] { return InWordsLower<" can could must may might should would ">(Src(e, e.SourceIndex - 2)); })) {
+        verb = as_it_came;
+        e.ClassCodes += "03";
         FiredFlag = 1;
         return;
     }

@@ -51,6 +51,13 @@ inline std::string Last_Two_Codes(const Engine& e) {
     return Right(e.ClassCodes, 4);
 }
 
+/// Whether the English `word` is a cardinal number above one ("two", "hundred"), which takes its
+/// noun in the partitive singular (kaksi koiraa); the ordinals and "half" of the number words do not.
+inline bool Is_Cardinal_Above_One(const Engine& e, std::string_view word) {
+    const std::string lower = LCase(std::string(word));
+    return IsNumberWord(e, lower) && !EndsWith(lower, "th") && lower != "third" && lower != "half";
+}
+
 /// `word` less its last `InflectionCut` letters, then the tail in table slot `k`; faults when the
 /// cut is longer than the word.
 inline std::string Table_Form(const Engine& e, std::string_view word, int k) {

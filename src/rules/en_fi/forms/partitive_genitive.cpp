@@ -29,13 +29,15 @@ struct PartitiveEnding {
     bool harmony;
     int cut;
 };
-constexpr std::array<PartitiveEnding, 6> kPartitiveEndings{{
+constexpr std::array<PartitiveEnding, 8> kPartitiveEndings{{
     {"s", "t", true, 0},         // vieras -> vierasta
     {"ous", "tt", true, 1},      // jalous -> jaloutta
     {"\xF6ys", "tt", true, 1},   // hölmöys -> hölmöyttä
     {"uus", "tt", true, 1},      // uutuus -> uutuutta
     {"yys", "tt\xE4", false, 1}, // ystävyys -> ystävyyttä
     {"si", "tt", true, 2},       // vesi -> vettä
+    {"psi", "st", true, 3},      // lapsi -> lasta
+    {"tsi", "st", true, 3},      // veitsi -> veistä
 }};
 
 /// English words whose translation takes no genitive.

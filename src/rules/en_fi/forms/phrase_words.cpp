@@ -68,6 +68,12 @@ void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag) {
     const bool after_adjective = LastCodeIs(e, "05");
     // a noun counted by a numeral keeps its form
     if (e.WordClass < 3 && after_adjective && i > 2 && Tag(e, i - 2) == "Nu") return;
+    // a plural noun right after a cardinal number word: the partitive singular (kaksi koiraa)
+    if (e.WordClass < 3 && e.SourceIndex > 2 && Is_Cardinal_Above_One(e, Src(e, e.SourceIndex - 2))) {
+        Make_Partitive_Singular(e);
+        FiredFlag = 1;
+        return;
+    }
     const int first = after_adjective && i > 2 ? i - 2 : i;
     const bool capital = IsCapitalised(Src(e, e.SourceIndex));
     for (int k = first; k <= i; k += 2) {

@@ -64,6 +64,13 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     const int i = c.i;
     const int s = e.SourceIndex;
 
+    // A clock time that is already "kello ..." (nine o'clock) takes no case of "at": "at" is dropped
+    if (holds([&] { return LastCodeIs(e, "90") & StartsWith(Tgt(e, i), "kello ") & LCaseEquals(Tgt(e, i - 2), "at"); })) {
+        attempt([&] { T(e, i - 2) = ""; });
+        e.WordClass = 8;
+        attempt([&] { Set_Code(e, i - 2, "88"); });
+        return;
+    }
     // Preposition before punctuation: a clock time after "at" takes "kello", anything else the case
     if (holds([&] { return LastCodeIs(e, "90") & (e.WordClass != 3) & (Src(e, s + 1) != " "); })) {
         if (holds([&] {
@@ -79,6 +86,9 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         c.Fill_Table(e.PluralFlag);
         c.Check_Illative(i - 2);
         c.Write_Form();
+        // the joined sentence drops the other prepositions the case stands for; "on" it keeps as
+        // the Finnish "is", so the case empties its slot (nukkuu lattialla, not "nukkuu on lattialla")
+        if (holds([&] { return LCaseEquals(Tgt(e, i - 2), "on"); })) attempt([&] { T(e, i - 2) = ""; });
         e.WordClass = 8;
         attempt([&] { Set_Code(e, i - 2, "88"); });
         FiredFlag = 1;

@@ -128,11 +128,19 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
     int verb = kVerbParts;
     Fill_Finnish_Inflection_Table(e, verb, w);
     const int k = Code(e, d) == "dd" ? 2 : 1;
-    if (weak) attempt([&] { e.InflectionTable[k] = Replace(e.InflectionTable[k], "tti", "ti"); });
-    assign(T(e, d), [&] { return Table_Form(e, w, k); });
+    // the past of the first and second persons on the weak grade the present shows (näitkö,
+    // otitko, teimmekö); a verb too short for its table's cut takes the table's past as it is
+    std::string person_past;
+    const bool weak_past = weak && k == 2 && assign(person_past, [&] { return Past_Person_Form(e, w, ending); });
+    if (weak_past) {
+        attempt([&] { T(e, d) = person_past; });
+    } else {
+        if (weak) attempt([&] { e.InflectionTable[k] = Replace(e.InflectionTable[k], "tti", "ti"); });
+        assign(T(e, d), [&] { return Table_Form(e, w, k); });
+    }
     attempt([&] { Set_Code(e, d, "88"); });
     attempt([&] { SetTag(e, d, "  "); });
-    attempt([&] { T(e, d) = Tgt(e, d) + ending; });
+    if (!weak_past) attempt([&] { T(e, d) = Tgt(e, d) + ending; });
     // a multiword verb: the rest stays in the verb's slot and goes on as an adverbial word
     if (!e.ExtraText.empty()) {
         w = e.ExtraText;

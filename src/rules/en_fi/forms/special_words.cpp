@@ -153,6 +153,17 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
         e.InflectionCut = 3;
         return true;
     }
+    // the accusatives of the personal pronouns (the English object pronouns): the genitive, and
+    // the stem of the other cases (minut -> minun, minu-lle, h\xE4net -> h\xE4ne-st\xE4)
+    for (std::string_view accusative : {"minut", "sinut", "h\xE4net", "meid\xE4t", "teid\xE4t", "heid\xE4t"}) {
+        if (!is(accusative)) continue;
+        const std::string stem(accusative.substr(0, accusative.size() - 1));
+        t[1] = stem + "n";
+        t[5] = stem;
+        t[6] = stem;
+        e.InflectionCut = Len(accusative);
+        return true;
+    }
     if (is("n\xE4m\xE4")) return Write(e, kNamaTails, 3), true;
     // Vantaa and its districts: Vantaan, Vantaalla
     if (is("vantaa") || EndsWith(w, "-vantaa")) {

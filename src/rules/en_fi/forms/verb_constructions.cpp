@@ -66,6 +66,9 @@ std::string Third_Infinitive_Stem(Engine& e, std::string& w) {
         if (EndsWith(w, end)) whole_infinitive_less_one();
     std::string stem = w;
     assign(stem, [&] { return finnish_forms::Table_Form(e, w, 1); });
+    // tehd‰, n‰hd‰: the strong stem of the third persons (tekem‰‰n, not teem‰‰n)
+    if (EndsWith(LCase(w), "hd\xE4") || EndsWith(LCase(w), "hda"))
+        assign(stem, [&] { return finnish_forms::Strong_Present_Stem(e, w); });
     return stem;
 }
 

@@ -10,7 +10,7 @@ namespace ombrix::finnish_forms {
 
 // clang-format off
 /// Before the plural-only form of antaa.
-inline constexpr std::array<Row, 7> kVerbCorrections1{{
+inline constexpr std::array<Row, 8> kVerbCorrections1{{
     // -ähteä: participles in -htenyt
     {WordTest::Ends, "\xE4hte\xE4", {{{4, "htenyt"}, {5, "hteneet"}}}},
     // -ietää: past tiesi
@@ -23,6 +23,8 @@ inline constexpr std::array<Row, 7> kVerbCorrections1{{
     {WordTest::IsAnyCase, "katoa", {{{4, "adonnut"}, {5, "adonneet"}}}},
     // joutua: past joutui
     {WordTest::IsAnyCase, "joutua", {{{2, "udui"}}}},
+    // antaa: past antoi (the -ntaa verbs of the list take -nsi)
+    {WordTest::IsAnyCase, "antaa", {{{2, "ntoi"}}}},
 }};
 
 /// Between the plural-only form of antaa and the participles of -da, -dä verbs.

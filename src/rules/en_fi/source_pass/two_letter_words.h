@@ -15,7 +15,7 @@ struct TwoLetterWord {
 inline constexpr TwoLetterWord kTwoLetterWords[] = {
     {"ad", "mainos", 1}, {"ay", "TU", 2},       {"bc", "EKr", 2},
     {"co", "OY", 2},     {"do", "tehd\xE4", 3}, {"go", "menn\xE4", 3},
-    {"if", "jos", 9},    {"me", "min\xE4", 9},  {"mp", "kansanedustaja", 1},
+    {"if", "jos", 9},    {"mp", "kansanedustaja", 1},
     {"mr", "Herra", 2},  {"so", "niin", 5},     {"up", "yl\xF6s", 5},
     {"or", "tai", 9},
 };

@@ -9,6 +9,7 @@ namespace ombrix::testing {
 namespace {
 
 const std::string kVerbs = "/staa#sta#sti#staisi#stanut#staneet#stettiin#"
+                           "/ttaa#ta#tti#ttaisi#ttanut#ttaneet#tettiin#"
                            "/y\xF6"
                            "d\xE4#y\xF6#\xF6i#y\xF6isi#y\xF6nyt#y\xF6neet#y\xF6tiin#"
                            "/uhua#uhu#uhui#uhuisi#uhunut#uhuneet#uhuttiin#"
@@ -95,9 +96,17 @@ TEST(FiniteVerbs, PersonEndingsAfterASubjectPronoun) {
     Expect_Verbs({
         {"we", {"we", "ostaa"}, {"we", "buy"}, "29", 0, {1, {"", "ostamme"}, "2903", 0}},
         {"They", {"They", "ostaa"}, {"They", "buy"}, "29", 0, {1, {"he", "ostavat"}, "2903", 0}},
-        {"He", {"He", "ostaa"}, {"He", "buys"}, "29", 0, {1, {"h\xE4n", "osta"}, "2903", 0}},
+        // the third persons on the strong stem (the first persons' stem gave "h\xE4n osta")
+        {"He", {"He", "ostaa"}, {"He", "buys"}, "29", 0, {1, {"h\xE4n", "ostaa"}, "2903", 0}},
         {"I, past", {"I", "ostaa"}, {"I", "bought"}, "29", 1, {1, {"", "ostin"}, "2903", 1}},
-        {"other subject", {"Kalle", "ostaa"}, {"Kalle", "buys"}, "29", 0, {1, {"kalle", "osta"}, "2903", 0}},
+        {"other subject", {"Kalle", "ostaa"}, {"Kalle", "buys"}, "29", 0, {1, {"kalle", "ostaa"}, "2903", 0}},
+        // the other grade where the person asks it (the past's stem gave "ostivat" for both)
+        {"They, past", {"They", "ostaa"}, {"They", "bought"}, "29", 1, {1, {"he", "ostivat"}, "2903", 1}},
+        {"we, past: the weak grade", {"we", "ottaa"}, {"we", "took"}, "29", 1, {1, {"", "otimme"}, "2903", 1}},
+        {"they, present: the strong grade", {"they", "ottaa"}, {"they", "take"}, "29", 0, {1, {"he", "ottavat"}, "2903", 0}},
+        // a be-form between the pronoun and the verb that the rules emptied is stepped over
+        {"they were eating", {"They", "", kSyoda}, {"They", "were", "eating"}, "2988", 1, {1, {"he", "", "s\xF6iv\xE4t"}, "298803", 1}},
+        {"I was eating", {"I", "", kSyoda}, {"I", "was", "eating"}, "2988", 1, {1, {"", "", "s\xF6in"}, "298803", 1}},
     });
 }
 
@@ -121,10 +130,14 @@ TEST(FiniteVerbs, ThirdPersonOfAnEnglishSForm) {
     Context s_form;
     s_form.plural = 1;
     Expect_Verbs({
-        // the last vowel lengthens; a consonant before it leaves the verb as it is
+        // the third person singular of the verb's table: the strong stem's last short vowel
+        // lengthens, a long vowel or diphthong stays (a consonant before the infinitive's last
+        // letter left "syödä" whole)
         {"puhua", {"talo", "puhua"}, {"house", "speaks"}, "01", 0, {1, {"talo", "puhuu"}, "01", 0}},
         {"ostaa", {"talo", "ostaa"}, {"house", "buys"}, "01", 0, {1, {"talo", "ostaa"}, "01", 0}},
-        {"sy\xF6" "d\xE4", {"talo", kSyoda}, {"house", "eats"}, "01", 0, {1, {"talo", kSyoda}, "01", 0}},
+        {"sy\xF6" "d\xE4", {"talo", kSyoda}, {"house", "eats"}, "01", 0, {1, {"talo", "sy\xF6"}, "01", 0}},
+        // a verb the table cannot inflect lengthens the infinitive's last vowel as before
+        {"no table entry", {"talo", "kulua"}, {"house", "wears"}, "01", 0, {1, {"talo", "kuluu"}, "01", 0}},
         {"pit\xE4\xE4 huolta", {"talo", "pit\xE4\xE4 huolta"}, {"house", "cares"}, "01", 0, {1, {"talo", "pit\xE4\xE4  huolta"}, "01", 0}},
         // the subject pronoun left in English before it becomes Finnish: she speaks -> hän puhuu
         {"She", {"She", "puhua"}, {"She", "speaks"}, "29", 0, {1, {"h\xE4n", "puhuu"}, "29", 0}},

@@ -76,6 +76,9 @@ TEST(GeneratedTables, PartitiveAndGenitive) {
     } partitives[] = {{"kuolema", "kuollutta"},
                       {"yst\xE4vyys", "yst\xE4vyytt\xE4"},
                       {"vesi", "vett\xE4"},
+                      // a consonant before -si: lapsi -> lasta (not laptta), veitsi -> veist\xE4
+                      {"lapsi", "lasta"},
+                      {"veitsi", "veist\xE4"},
                       {"vieras", "vierasta"},
                       {"uiminen", "uimista"}};
     for (const auto& r : partitives) {

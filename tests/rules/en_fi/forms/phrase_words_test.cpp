@@ -118,6 +118,36 @@ TEST(AdjectiveAgreement, AdjectiveAndPluralNounInThePartitivePlural) {
     }
 }
 
+// A plural noun right after a cardinal number word took the partitive plural ("kolme mattoja"):
+// the partitive singular; an ordinal or "half" leaves the plural partitive.
+TEST(AdjectiveAgreement, NounAfterACardinalNumberWordInThePartitiveSingular) {
+    const struct {
+        const char* number;
+        const char* noun;
+    } rows[] = {
+        {"three", "mattoa"},
+        {"Three", "mattoa"},
+        {"hundred", "mattoa"},
+        {"fourth", "mattoja"},
+        {"half", "mattoja"},
+        {"old", "mattoja"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.number);
+        FormsEngine t;
+        t.Use_Nominal_Lists(kNouns);
+        t.e.NumberWords = " two three hundred fourth half ";
+        Put_Words(t.e, {"n\xE4" "en", "x", "matto"}, {"see", r.number, "houses"});
+        t.e.ClassCodes = "0308";
+        t.e.WordTags = "            ";
+        t.e.WordClass = 1;
+        int fired = -1;
+        Agree_Adjective_With_Noun(t.e, fired);
+        EXPECT_EQ(fired, 1);
+        EXPECT_EQ(t.e.TargetWords[5], r.noun);
+    }
+}
+
 struct PronounCase {
     std::vector<std::string> target;
     std::vector<std::string> after;

@@ -72,9 +72,15 @@ TEST(PrepositionCase, BeforePunctuation) {
         // at a clock time: "kello", the preposition's code 88, and the word goes on
         {"clock time after at", {"at", "5:30"}, {"at", "5:30"}, "90", {9}, {0, {"kello", "5:30"}, "88", 8}},
         {"more words follow", {"at", "5:30"}, {"at", "5:30", "today"}, "90", {9}, {0, {"at", "5:30"}, "90", 9}},
+        // a clock time that already reads "kello ...": no case, "at" goes (kello yhdeks\xE4nill\xE4)
+        {"kello time after at", {"at", "kello yhdeks\xE4n"}, {"at", "nine o'clock"}, "90", {8}, {0, {"", "kello yhdeks\xE4n"}, "88", 8}},
+        {"kello time, more words follow", {"at", "kello kuusi"}, {"at", "six o'clock", "every"}, "90", {8}, {0, {"", "kello kuusi"}, "88", 8}},
+        {"kello time after another preposition", {"in", "kello kuusi"}, {"in", "six o'clock"}, "90", {8}, {1, {"in", "kello kuusissa"}, "88", 8}},
         // any other word takes the case; the preposition keeps its text, its code becomes 88
         {"noun", {"in", "talo"}, {"in", "house"}, "90", {}, {1, {"in", "talossa"}, "88", 8}},
         {"plural", {"in", "talo"}, {"in", "houses"}, "90", {1, "", 1}, {1, {"in", "taloissa"}, "88", 8}},
+        // "on" would stay in the sentence as the Finnish "is": its slot is emptied
+        {"on", {"on", "talo"}, {"on", "house"}, "90", {}, {1, {"", "talolla"}, "88", 8}},
         // after an illative in the preposition's slot the word lengthens its vowel
         {"after an illative", {"sis\xE4\xE4n", "talo"}, {"into", "house"}, "90", {}, {1, {"sis\xE4\xE4n", "taloon"}, "88", 8}},
         // a number too short for its cut stays

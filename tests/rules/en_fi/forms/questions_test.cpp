@@ -120,6 +120,11 @@ TEST(QuestionPersonSuffix, PersonEndingAndCliticInTheVerbsHarmony) {
         {"did we take", "ottaa", "dd", "we", "otimmeko", "me"},
         {"did they take: strong", "ottaa", "dd", "they", "ottivatko", "he"},
         {"did she take: strong", "ottaa", "dd", "she", "ottiko", "h\xE4n"},
+        // the weak grade the present shows, whatever the past's consonants (the past's stem
+        // gave "n\xE4kitk\xF6", "tekimmek\xF6")
+        {"did you see", "n\xE4hd\xE4", "dd", "you", "n\xE4itk\xF6", "sin\xE4"},
+        {"did we do", "tehd\xE4", "dd", "we", "teimmek\xF6", "me"},
+        {"did he see: strong", "n\xE4hd\xE4", "dd", "he", "n\xE4kik\xF6", "h\xE4n"},
         // a word coded as a pronoun that is no English subject pronoun stays
         {"one", "ostaa", "do", "one", "ostako", "one"},
     };

@@ -52,6 +52,11 @@ TEST(SpecialWords, WordsThatEndTheFill) {
         {"me", N, "me", 2, "meid\xE4n||||||||"},
         {"he", N, "he", 2, "heid\xE4n||||||||"},
         {"h\xE4n", N, "h\xE4n", 3, "h\xE4nen||||||||"},
+        // the accusatives: the genitive and the stem of the other cases ("h\xE4netille" was made)
+        {"minut", N, "minut", 5, "minun||||minu|minu|||"},
+        {"h\xE4net", N, "h\xE4net", 5, "h\xE4nen||||h\xE4ne|h\xE4ne|||"},
+        {"meid\xE4t", N, "meid\xE4t", 6, "meid\xE4n||||meid\xE4|meid\xE4|||"},
+        {"heid\xE4t", N, "heid\xE4t", 6, "heid\xE4n||||heid\xE4|heid\xE4|||"},
         {"n\xE4m\xE4", N, "n\xE4m\xE4", 3, "\xE4m\xE4|\xE4iden|\xE4m\xE4|\xE4it\xE4|\xE4i|\xE4i|\xE4m\xE4|\xE4m\xE4|\xE4ihin"},
         // Vantaa and its districts; the ending test keeps letter case
         {"Vantaa", N, "Vantaa", 3, "taan|taan|taa|taa|taa|taa|taa|taa|taa"},

@@ -55,10 +55,11 @@ TEST(VerbParts, Corrections) {
                      // a passive past in -tuttiin becomes -tettiin, and a -da verb's participle follows it
                      {"kydda", 4, "x|y|tettu|v|w|tettiin|z||"},
                  });
-    // antaa keeps its long stem only in the plural
-    Expect_Fills(t, kVerbParts, {{"antaa", 4, "nna|nsi|nnettu|ntanut|ntaneet|nnettiin|ntaisi||"}});
+    // antaa keeps its long stem only in the plural; its past is antoi, not the -nsi of the
+    // list's -ntaa verbs
+    Expect_Fills(t, kVerbParts, {{"antaa", 4, "nna|ntoi|nnettu|ntanut|ntaneet|nnettiin|ntaisi||"}});
     t.e.PluralFlag = 1;
-    Expect_Fills(t, kVerbParts, {{"antaa", 4, "ntaa|nsi|nnettu|ntanut|ntaneet|nnettiin|ntaisi||"}});
+    Expect_Fills(t, kVerbParts, {{"antaa", 4, "ntaa|ntoi|nnettu|ntanut|ntaneet|nnettiin|ntaisi||"}});
 }
 
 } // namespace

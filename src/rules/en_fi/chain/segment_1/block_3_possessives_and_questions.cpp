@@ -90,8 +90,13 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
+    // A subject pronoun, its emptied be-form and an -ing verb: the verb takes the pronoun's person
+    // with the finite verbs (they are eating -> he syövät, not the singular "syö"); the
+    // be-form's number is no -s form.
+    const bool after_pronoun = Ends(e, "2988") && j > 2 && holds([&] { return InWords<" are ">(Src(e, j - 2)); });
+    if (after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && e.WordClass == 3) e.PluralFlag = 0;
     // is/are + -ing: the present, and the auxiliary's slot emptied.
-    if (LastChars(e.CurrentSourceWord, 3) == "ing"sv && i > 2 && e.WordClass == 3 &&
+    if (!after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && i > 2 && e.WordClass == 3 &&
         holds([&] { return InWords<" is are ">(Src(e, j - 2)); })) {
         Fill(e, kVerbParts, T(e, i));
         assign(T(e, i), [&] { return Table_Form(e, word(), 1); });

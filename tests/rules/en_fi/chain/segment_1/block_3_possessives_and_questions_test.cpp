@@ -58,6 +58,10 @@ TEST(PossessiveRules, ProgressivesAndQuestionAuxiliaries) {
         {"are + -ing", "are singing", {"are", "laulaa"}, "95", {.word_class = 3},
          {.exit = Exit::Done, .target = {{"", "laula"}}, .codes = "9503"}},
         {"-ing after another word", "not singing", {"ei", "laulaa"}, "78", {.word_class = 3}},
+        // a subject pronoun before the emptied be-form: the word goes on to the finite verbs, with
+        // no -s number from "are" (they are singing -> he laulavat, not "laula")
+        {"pronoun, are + -ing", "they are singing", {"they", "", "laulaa"}, "2988", {.word_class = 3, .plural = 1},
+         {.check = [](const Engine& e) { EXPECT_EQ(e.PluralFlag, 0); }}},
         {"did of a question", "did you go ?", {"tehd\xE4"}, "", {.word_class = 3, .tense = 1},
          {.exit = Exit::Done, .codes = "dd"}, 1},
         {"do of a question", "do you go ?", {"tehd\xE4"}, "", {.word_class = 3}, {.exit = Exit::Done, .codes = "do"}, 1},
