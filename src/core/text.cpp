@@ -559,13 +559,30 @@ namespace {
     const char* p = list.data() + 1;
     const char* const last = list.data() + (list.size() - n - 1);
     const char first = w[0];
-    // From one place of the first character to the next (a fast scan: a word's first character
-    // seldom recurs in a list), testing the two delimiters before the rest of the word.
+    // The rest of the word after its first character, compared in place.
+    const auto rest_matches = [&](const char* q) {
+        for (size_t k = 1; k < n; ++k)
+            if (q[k] != w[k]) return false;
+        return true;
+    };
+#if defined(__SSE2__)
+    // Sixteen places at a time: the delimiter before, the first character and the delimiter
+    // after, tested together; only the places where all three stand compare the rest. The loads
+    // from p - 1 to p + n + 15 stay within the list while p + 15 <= last.
+    const __m128i vd = _mm_set1_epi8(delimiter), v0 = _mm_set1_epi8(first);
+    const auto at = [](const char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    for (; p + 15 <= last; p += 16) {
+        const __m128i framed = _mm_and_si128(_mm_cmpeq_epi8(at(p - 1), vd), _mm_cmpeq_epi8(at(p + n), vd));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(framed, _mm_cmpeq_epi8(at(p), v0))));
+        for (; mask != 0; mask &= mask - 1)
+            if (rest_matches(p + __builtin_ctz(mask))) return true;
+    }
+#endif
+    // The last places (all of a short list): from one place of the first character to the next.
     while (p <= last) {
         p = static_cast<const char*>(std::memchr(p, first, static_cast<size_t>(last - p) + 1));
         if (p == nullptr) return false;
-        if (p[-1] == delimiter && p[n] == delimiter && (n == 1 || std::memcmp(p + 1, w.data() + 1, n - 1) == 0))
-            return true;
+        if (p[-1] == delimiter && p[n] == delimiter && rest_matches(p)) return true;
         ++p;
     }
     return false;

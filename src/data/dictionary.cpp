@@ -595,8 +595,7 @@ int Bucket_Number(const Engine& e, const std::string& h, bool finnish) {
     // A three-character search text finds exactly its own key; shorter ones match a key prefix.
     // Both are held in the map; a text with a "*" is looked for in the key index itself.
     if (Len(h) <= 3 && h.find('*') == std::string::npos) {
-        const auto it = starts.FirstBucket.find(h);
-        return it == starts.FirstBucket.end() ? 0 : it->second;
+        return starts.FirstBucket.get(h);
     }
     const int p = InStr(index, "*" + h);
     return p > 0 ? starts.BucketAt(p) : 0;

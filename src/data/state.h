@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "core/slots.h"
+#include "data/short_key_map.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ struct BucketKeyPositions {
     std::vector<int> Starts; // position of the "*" before key n+1, ascending
     /// The first bucket of each three-character key, and of each first one or two characters of
     /// a key: the fast way to the answer the key index gives for a search text of three or fewer.
-    std::unordered_map<std::string, int> FirstBucket;
+    ShortKeyMap FirstBucket;
     /// The bucket whose key starts at position `p` of the key index, 0 when none does.
     int BucketAt(int p) const;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ombrix {
 namespace {
@@ -159,6 +160,38 @@ TEST(WordSetTest, AnswersAsTheListSearch) {
     EXPECT_TRUE(set.InList(" a b ", "a"));
     EXPECT_FALSE(set.InList(" c d ", "a"));
     EXPECT_TRUE(set.InList(" c d ", "c"));
+}
+
+TEST(WordSetTest, AnswersAsTheListSearchOnALongList) {
+    // Many words (a table far beyond its first size), words twice, words of eight and sixteen
+    // characters and one more or less (where the hash takes eight at a time), words that differ
+    // only in their last character, letters beyond ASCII, runs of blanks.
+    std::string list = " ";
+    std::vector<std::string> words;
+    for (int k = 0; k < 400; ++k) {
+        const std::string w = "w" + std::to_string(k * 7919 % 1000);
+        list += w + (k % 5 == 0 ? "   " : " ");
+        words.push_back(w);
+        words.push_back(w + "x");
+    }
+    for (const std::string w : {"abcdefg", "abcdefgh", "abcdefghi", "abcdefghijklmnop", "abcdefghijklmnopq", "\xE4\xF6",
+                                "\xC4\xD6", "abcdefgh"}) {
+        list += w + " ";
+        words.push_back(w);
+    }
+    for (const std::string w : {"abcdefgi", "abcdefghijklmnoq", "abcdefghj", "\xE4", "\xE4\xF6\xE4", "w", "w1000", "",
+                                "abcdefg abcdefgh", " w0"})
+        words.push_back(w);
+    WordSet set, lowered;
+    for (const std::string& w : words) {
+        EXPECT_EQ(set.InList(list, w), InList(list, w)) << w;
+        EXPECT_EQ(lowered.InLowerCasedList(list, w), InList(LCase(list), w)) << w;
+    }
+    // A copy builds its own table of the list it is asked about.
+    WordSet copy = set;
+    EXPECT_TRUE(copy.InList(list, "abcdefgh"));
+    EXPECT_FALSE(copy.InList(" a ", "abcdefgh"));
+    EXPECT_TRUE(set.InList(list, "abcdefgh"));
 }
 
 } // namespace

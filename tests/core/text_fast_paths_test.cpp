@@ -167,6 +167,13 @@ TEST(TextFastPaths, InListNeedsBothDelimitersOnEdgeCases) {
         {long_list, "*ab"}, {long_list, ""},  {long_list, std::string(31, 'x')},     {long_list, std::string(30, 'x')},
         {recurring, "ab"},  {recurring, "a"}, {recurring, "aab"}, {recurring, "a*a"}, {recurring, "aab a*a"},
         {recurring_end, "ab"}, {recurring_end, "b"}, {recurring_open, "ab"}, {recurring_open, "a"}, {recurring, "aa"},
+        // Sixteen places at a time up to the last one: the word at the first place, at the last
+        // place of a list just long enough for one group, one beyond it, letters beyond ASCII.
+        {" ab " + std::string(16, 'x') + " ", "ab"}, {" " + std::string(15, 'x') + " ab ", "ab"},
+        {" " + std::string(16, 'x') + " ab ", "ab"}, {" " + std::string(16, 'x') + " ab", "ab"},
+        {" " + std::string(14, 'x') + " ab ", "ab"}, {" " + std::string(20, '\xE4') + " \xE4\xF6 ", "\xE4\xF6"},
+        {" " + std::string(20, '\xE4') + " \xE4\xF6 ", "\xE4"}, {" " + std::string(40, 'a') + " ", std::string(40, 'a')},
+        {" " + std::string(40, 'a') + " ", std::string(39, 'a')}, {" x  " + std::string(30, ' '), ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InList(c.list, c.w), PlainInDelimited(c.list, c.w, ' ')) << '"' << c.list << "\" \"" << c.w << '"';

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -632,9 +633,19 @@ inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Sta
 /// A constant table of rows with the characters its rows' keys may end in (all their sets
 /// together). A key whose last character none of the rows accepts passes no row, so its walk is
 /// skipped as a whole: the answer is the walk's own.
+///
+/// For every place a key's last character can take in the rows' sets (each character, and the
+/// empty key) the table also lists, as bits in list order, the rows whose set holds it. A walk
+/// visits only those rows: the others are exactly the rows the walk's first test (the key's last
+/// character) would turn away, so the rows that run and their order are the walk's own, and the
+/// rows the walk passes over are never read.
 template <class R, size_t N> struct Table {
+    static constexpr size_t kPlaces = 257; ///< 256 characters and the empty key
+    static constexpr size_t kWords = (N + 63) / 64;
+
     std::array<R, N> rows{};
     base_forms::LastCharSet last{};
+    std::array<std::array<std::uint64_t, kWords>, kPlaces> by_last{};
 
     constexpr const R* begin() const { return rows.data(); }
     constexpr const R* end() const { return rows.data() + N; }
@@ -643,6 +654,23 @@ template <class R, size_t N> struct Table {
     constexpr operator std::span<const R>() const { return {rows.data(), N}; }
     /// False only when the key cannot pass any row of the table.
     bool MayPass(std::string_view key) const { return last.Has(base_forms::LastCharSet::PlaceOf(key)); }
+
+    /// The place of the key's last character in `by_last`.
+    static constexpr size_t PlaceIndex(std::string_view key) {
+        const base_forms::LastCharSet::Place p = base_forms::LastCharSet::PlaceOf(key);
+        return p.word * 64 + p.shift;
+    }
+    /// The first row from `from` on whose set holds the place; N when there is none.
+    constexpr size_t NextRow(size_t place, size_t from) const {
+        size_t w = from / 64;
+        if (w >= kWords) return N;
+        std::uint64_t bits = by_last[place][w] & (~std::uint64_t{0} << (from % 64));
+        while (bits == 0) {
+            if (++w >= kWords) return N;
+            bits = by_last[place][w];
+        }
+        return w * 64 + static_cast<size_t>(std::countr_zero(bits));
+    }
 };
 /// The table of the rows given, in their order.
 template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
@@ -650,13 +678,36 @@ template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
     for (size_t n = 0; n < N; ++n) {
         t.rows[n] = rows[n];
         t.last.AddAll(rows[n].test.last);
+        for (size_t place = 0; place < Table<R, N>::kPlaces; ++place)
+            if (rows[n].test.last.Has(base_forms::LastCharSet::Place{static_cast<unsigned>(place / 64),
+                                                                      static_cast<unsigned>(place % 64)}))
+                t.by_last[place][n / 64] |= std::uint64_t{1} << (n % 64);
     }
     return t;
 }
 
+/// The walk of a table over the rows its index lists for the key, in list order; `passed` runs a
+/// row whose test the key passes. As in the span walk, a row the probe rejects runs nothing and
+/// the key stays as probed; after any other row the key is probed (and its rows listed) afresh.
+template <class R, size_t N, class Passed> Outcome WalkTable(Engine& e, const Table<R, N>& rows, Passed passed) {
+    // No row listed for the key's last character: the table's own set turns the key away, and
+    // nothing else of the table is read.
+    size_t place = Table<R, N>::PlaceIndex(e.LookupKey);
+    size_t n = rows.NextRow(place, 0);
+    if (n >= N) return Outcome::GoOn;
+    KeyProbe probe(e.LookupKey);
+    for (; n < N; n = rows.NextRow(place, n + 1)) {
+        const R& r = rows.rows[n];
+        if (!probe.MayPass(r.test) || !PassesPlain(e.LookupKey, r.test)) continue;
+        if (passed(r) == Outcome::Completes) return Outcome::Completes;
+        probe = KeyProbe(e.LookupKey);
+        place = Table<R, N>::PlaceIndex(e.LookupKey);
+    }
+    return Outcome::GoOn;
+}
+
 template <size_t N> Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
-    if (!rows.MayPass(e.LookupKey)) return Outcome::GoOn;
-    return Run(e, std::span<const Row>(rows), standing);
+    return WalkTable(e, rows, [&](const Row& r) { return TryPassed(e, r, standing); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -837,8 +888,7 @@ inline Outcome Run(Engine& e, std::span<const MixedRow> rows) {
     return Outcome::GoOn;
 }
 template <size_t N> Outcome Run(Engine& e, const Table<MixedRow, N>& rows) {
-    if (!rows.MayPass(e.LookupKey)) return Outcome::GoOn;
-    return Run(e, std::span<const MixedRow>(rows));
+    return WalkTable(e, rows, [&](const MixedRow& r) { return TryPassed(e, r); });
 }
 
 } // namespace ombrix::suffix_rules

@@ -1,0 +1,161 @@
+// The rows a table's index lists for a key are the rows the plain walk would test, in list
+// order: the index walk and the span walk run the same rows in the same order, also when a row
+// changes the key on the way (a cut, a blank, an empty key, a longer key), and over tables of
+// more than 64 rows.
+#include "rules/fi_en/inflection/suffix_rules.h"
+
+#include "rules/fi_en/inflection/inflection_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+namespace sr = suffix_rules;
+
+// The tests of the rows: each kind, tails of every length, the empty tail, lists without an
+// outer blank, keys as a whole, letters beyond ASCII.
+constexpr sr::KeyTest kTests[] = {
+    sr::ends(3, " ssa ss\xE4 "),
+    sr::ends(3, "ssa ss\xE4"),
+    sr::ends(0, " a  "),
+    sr::ends(-2, " a "),
+    sr::ends(1, " a \xE4 n "),
+    sr::ends(4, " a ssa "),
+    sr::ends(2, " ta t\xE4"),
+    sr::ends(1, "  "),
+    sr::key_in(" talo ssa talossa "),
+    sr::key_in(" talo  "),
+    sr::key_in(" a"),
+    sr::within(2, "aa\xE4\xE4"),
+    sr::within(0, ""),
+    sr::within(3, " ta ka "),
+    sr::within(2, " a b"),
+    sr::tail_and_blank(4, " ojen \xF6jen "),
+    sr::tail_and_blank(0, "x"),
+    sr::tail_and_blank(2, "ab  "),
+    sr::key_is("talo"),
+    sr::key_is(""),
+    sr::key_is("talo "),
+    sr::ends(3, " lla ll\xE4 "),
+    sr::ends(2, " in en "),
+};
+constexpr size_t kTestCount = std::size(kTests);
+
+// What a row's condition does to the key before it turns the row down, by the row's number.
+enum class Change { None, CutOne, AddBlank, Empty, Talossa, Talo };
+constexpr Change ChangeOf(size_t row) {
+    switch (row % 11) {
+    case 2: return Change::CutOne;
+    case 5: return Change::AddBlank;
+    case 7: return Change::Talossa;
+    case 9: return Change::Talo;
+    case 10: return row % 3 == 0 ? Change::Empty : Change::None;
+    default: return Change::None;
+    }
+}
+
+// The rows a walk ran, in order, and whether the rows change the key.
+std::vector<size_t> g_ran;
+bool g_changes = false;
+
+template <size_t I> bool RecordRow(Engine& e) {
+    g_ran.push_back(I);
+    if (!g_changes) return false;
+    std::string& key = e.LookupKey;
+    switch (ChangeOf(I)) {
+    case Change::None: break;
+    case Change::CutOne:
+        if (!key.empty()) key.pop_back();
+        break;
+    case Change::AddBlank: key += ' '; break;
+    case Change::Empty: key.clear(); break;
+    case Change::Talossa: key = "talossa"; break;
+    case Change::Talo: key = "talo"; break;
+    }
+    return false; // the row runs no look-up: the walk goes on
+}
+
+// A table of `sizeof...(I)` rows, row n testing kTests[n % kTestCount] and recording itself.
+template <class R, size_t... I> constexpr auto RowsOf(std::index_sequence<I...>) {
+    if constexpr (std::is_same_v<R, sr::Row>)
+        return sr::table<sr::Row>({sr::row(kTests[I % kTestCount], RecordRow<I>, sr::look({{0, ""}}))...});
+    else
+        return sr::table<sr::MixedRow>({sr::mixed(kTests[I % kTestCount], RecordRow<I>, {sr::lw(0)}, sr::Keep::Any)...});
+}
+constexpr auto kFew = RowsOf<sr::Row>(std::make_index_sequence<kTestCount>());
+constexpr auto kMany = RowsOf<sr::Row>(std::make_index_sequence<150>()); // three words of bits
+constexpr auto kMixed = RowsOf<sr::MixedRow>(std::make_index_sequence<70>());
+constexpr auto kOne = sr::table<sr::Row>({sr::row(sr::key_is("talo"), RecordRow<0>, sr::look({{0, ""}}))});
+
+const std::vector<std::string> kKeys = {
+    "", " ", "a", "\xE4", "n", "sa", "ssa", " ssa", "ssa ", "a ssa", "talo ssa", "talossa",
+    "kyl\xE4ss\xE4", "talolla", "kirjojen", "jen", "a k", "talo", "talo ", "x y", "b", "  ", "t\xE4",
+    "ab ", "x", "\xFF", "koirien", "ep\xE4j\xE4rjestelm\xE4llisyydell\xE4",
+};
+
+// The rows each walk runs on the key, once with rows that keep the key and once with rows that
+// change it.
+template <class Walk> std::vector<size_t> RowsRun(const std::string& key, bool changes, Walk walk) {
+    InflectionEngine t;
+    t.Place(key.empty() ? "x" : key, {});
+    t.e.LookupKey = key;
+    g_ran.clear();
+    g_changes = changes;
+    EXPECT_EQ(walk(t.e), sr::Outcome::GoOn);
+    return g_ran;
+}
+
+template <class R, size_t N> void ExpectSameWalks(const sr::Table<R, N>& rows, const char* name) {
+    for (const bool changes : {false, true})
+        for (const std::string& key : kKeys) {
+            SCOPED_TRACE(std::string(name) + ", key \"" + key + "\"" + (changes ? ", rows change the key" : ""));
+            const std::vector<size_t> indexed = RowsRun(key, changes, [&](Engine& e) { return sr::Run(e, rows); });
+            const std::vector<size_t> plain =
+                RowsRun(key, changes, [&](Engine& e) { return sr::Run(e, std::span<const R>(rows)); });
+            EXPECT_EQ(indexed, plain);
+        }
+}
+
+TEST(TableIndexTests, TheIndexWalkRunsTheRowsOfThePlainWalk) {
+    ExpectSameWalks(kFew, "one row per test");
+    ExpectSameWalks(kMany, "150 rows");
+    ExpectSameWalks(kMixed, "mixed rows");
+    ExpectSameWalks(kOne, "one row");
+}
+
+TEST(TableIndexTests, TheIndexListsTheRowsWhoseLastCharacterSetHoldsTheKeys) {
+    for (const std::string& key : kKeys) {
+        SCOPED_TRACE("key \"" + key + "\"");
+        const size_t place = decltype(kMany)::PlaceIndex(key);
+        std::vector<size_t> listed;
+        for (size_t n = kMany.NextRow(place, 0); n < kMany.size(); n = kMany.NextRow(place, n + 1))
+            listed.push_back(n);
+        std::vector<size_t> expected;
+        for (size_t n = 0; n < kMany.size(); ++n)
+            if (kMany[n].test.last.MayEnd(key)) expected.push_back(n);
+        EXPECT_EQ(listed, expected);
+        // No row listed is the table's own answer that no row can pass.
+        EXPECT_EQ(!listed.empty(), kMany.MayPass(key));
+        EXPECT_EQ(kFew.NextRow(decltype(kFew)::PlaceIndex(key), 0) < kFew.size(), kFew.MayPass(key));
+        // Every row whose test the key passes is listed.
+        for (size_t n = 0; n < kMany.size(); ++n)
+            if (sr::PassesPlain(key, kMany[n].test))
+                EXPECT_NE(std::find(listed.begin(), listed.end(), n), listed.end()) << "row " << n;
+    }
+    // From past the last row, and from within the last word of bits.
+    EXPECT_EQ(kMany.NextRow(decltype(kMany)::PlaceIndex(""), kMany.size()), kMany.size());
+    EXPECT_EQ(kMany.NextRow(decltype(kMany)::PlaceIndex(""), 1000), kMany.size());
+    EXPECT_EQ(kOne.NextRow(decltype(kOne)::PlaceIndex("talo"), 0), 0u);
+    EXPECT_EQ(kOne.NextRow(decltype(kOne)::PlaceIndex("talo"), 1), 1u);
+    EXPECT_EQ(kOne.NextRow(decltype(kOne)::PlaceIndex("talon"), 0), 1u);
+}
+
+} // namespace
+} // namespace ombrix::testing
