@@ -238,7 +238,7 @@ TEST(ReaderSentences, NoEnglishPrepositionOrFragmentIsLeft) {
         {"She sings well.", "h\xE4n laulaa hyvin.", " kum"},
         {"I slept well.", "hyvin.", ""},
         {"He goes to work by car.", "tekem\xE4\xE4n t\xF6it\xE4", " teem\xE4\xE4n"},
-        {"I go to see the film.", "n\xE4kem\xE4\xE4n ", " n\xE4em\xE4\xE4n"},
+        {"I go to see the film.", "n\xE4kem\xE4\xE4n ", " n\xE4" "em\xE4\xE4n"},
         // a capitalised word that the dictionary knows only as a noun or adjective is kept as
         // typed: "Finnish" is the language's proper noun
         {"Do you speak Finnish?", "puhutko sin\xE4 suomi", " finnish"},
