@@ -39,8 +39,8 @@ TEST(Stage6SentencesTest, DISABLED_PhrasesThatEarlierStagesCompleteFirst) {
     }
 }
 
-// Disabled: the rules give "he myi all to the end.". The word stage leaves "myi" (the past of
-// "myydä") untranslated, so the sell-out rule, which looks for "sell", never fires.
+// Disabled: the rules give "He sold all to the end.". "myi" is translated now, but the second
+// stage completes it as a past verb before the sell-out rule, which looks for "sell", reads it.
 TEST(Stage6SentencesTest, DISABLED_SellOutKeepsTheFullStop) {
     // "myydä ... loppuun" is "sell out"; "loppuun" leaves the sentence, the full stop stays.
     BuiltProgram p;
