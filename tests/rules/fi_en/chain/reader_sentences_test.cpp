@@ -64,6 +64,17 @@ TEST(ReaderSentencesTest, AFormOfOllaOpeningASentenceHasItsSubject) {
     });
 }
 
+// "tulet" is the plural of "tuli" (fire) and the second person of "tulla": after "sin\xE4" or
+// "te" the verb is read first.
+TEST(ReaderSentencesTest, APersonEndingInTAfterSinaIsTheVerb) {
+    ExpectRows({
+        {"Sin\xE4 tulet huomenna.", {"you come tomorrow"}, {"fire"}},
+        {"Te tulette huomenna.", {"you come tomorrow"}, {"fire"}},
+        {"Sin\xE4 menet kotiin.", {"you go home"}, {}},
+        {"Min\xE4 n\xE4" "en tulet.", {"i see", "fires"}, {}},
+    });
+}
+
 // "kukan" is the genitive of "kukka" (flower); the genitive of "kuka" (who) is "kenen".
 TEST(ReaderSentencesTest, AWordInNIsNoFormOfAPronoun) {
     ExpectRows({

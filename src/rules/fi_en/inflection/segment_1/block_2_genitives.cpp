@@ -221,6 +221,17 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
         }
     }
 
+    // -t after "sin\xE4" or "te": the second person of a verb before a plural noun ("sin\xE4
+    // tulet" is "you come", not the fires).
+    if (EndsIn(key, 1, " t ") && Block2AfterPersonalSubject(e)) {
+        for (int stem_class : {1, 2}) {
+            int cut = 1;
+            std::string ending;
+            Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
+            if (Found(e)) return Outcome::Completes;
+        }
+    }
+
     if (Run(e, kBlock2Plurals) == Outcome::Completes) return Outcome::Completes;
 
     // -n: the genitive of a noun or name. After a first- or second-person subject ("minä asun",
