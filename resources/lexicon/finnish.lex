@@ -828,3 +828,7 @@ selvittää | v | find out
 noudattaa | v | follow
 varmentaa | v | verify
 eikä | other | and not
+// "näet" (the second person of "nähdä") is a headword of the dictionary as the interjection "you
+// see", which gave "Sinä näet talon." "You you see house.": left out, the verb's own analysis reads
+// it ("you" + "see").
+näet | only

@@ -72,6 +72,9 @@ TEST(ReaderSentencesTest, APersonEndingInTAfterSinaIsTheVerb) {
         {"Te tulette huomenna.", {"you come tomorrow"}, {"fire"}},
         {"Sin\xE4 menet kotiin.", {"you go home"}, {}},
         {"Min\xE4 n\xE4" "en tulet.", {"i see", "fires"}, {}},
+        // "n\xE4et" is also the dictionary's interjection "you see"
+        {"Sin\xE4 n\xE4" "et talon.", {"you see"}, {"you you"}},
+        {"N\xE4" "et talon.", {"you see"}, {}},
     });
 }
 
