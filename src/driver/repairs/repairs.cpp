@@ -300,33 +300,49 @@ void Drop_Shields(std::string& s) {
     std::erase(s, kShield);
 }
 
-/// A first- or second-person form of "olla" that opens a Finnish sentence (after its pronoun or
-/// alone: the form carries the person) gives an English sentence without its subject ("Olen
-/// kotona." gave "Am home."): the subject is written before the verb.
-void Give_Olla_Its_Subject(const Engine& e, std::string& s) {
+/// A first- or second-person form of "olla" or of the negation verb that opens a Finnish sentence
+/// (after its pronoun or alone: the form carries the person) gives an English sentence without
+/// its subject ("Olen kotona." gave "Am home.", "En tiedä." "Does not know."): the subject is
+/// written before the verb, and the negation's auxiliary takes its person.
+void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
     struct PersonForm {
         std::string_view form;
         std::string_view subject;
     };
     static constexpr PersonForm kForms[] = {
-        {"olen", "I"},      {"olin", "I"},       {"olet", "you"},     {"olit", "you"},
-        {"olette", "you"},  {"olitte", "you"},   {"olemme", "we"},    {"olimme", "we"},
+        {"olen", "I"},     {"olin", "I"},      {"olet", "you"},   {"olit", "you"},  {"olette", "you"},
+        {"olitte", "you"}, {"olemme", "we"},   {"olimme", "we"},  {"en", "I"},      {"et", "you"},
+        {"emme", "we"},    {"ette", "you"},
     };
-    if (e.SourceLast < 1) return;
+    // The English openings that lack a subject, and what they become after one.
+    struct Opening {
+        std::string_view opening;
+        std::string_view after_subject;
+    };
+    static constexpr Opening kOpenings[] = {
+        {"am ", "am "},         {"are ", "are "},         {"was ", "was "},   {"were ", "were "},
+        {"does not ", "do not "}, {"do not ", "do not "}, {"did not ", "did not "},
+        {"has not ", "have not "}, {"have not ", "have not "}, {"cannot ", "cannot "},
+        {"am not ", "am not "}, {"are not ", "are not "}, {"was not ", "was not "},
+        {"were not ", "were not "}, {"could not ", "could not "},
+    };
+    if (e.SourceLast < 1 || s.empty()) return;
     std::string verb = LCase(TrimView(e.SourceWords.get(1)));
     if (InList(" min\xE4 sin\xE4 me te ", verb) && e.SourceLast >= 3) verb = LCase(TrimView(e.SourceWords.get(3)));
+    // A negation group the tokenizer made one word ("en voi", "emme ole") by its first word.
+    if (const size_t blank = verb.find(' '); blank != std::string::npos) verb.resize(blank);
     std::string_view subject;
     for (const PersonForm& f : kForms)
         if (verb == f.form) subject = f.subject;
     if (subject.empty()) return;
-    const std::string opening = LCase(Left(s, 5));
-    if (!opening.starts_with("am ") && !opening.starts_with("are ") && !opening.starts_with("was ") &&
-        !opening.starts_with("were "))
+    const std::string lower = LCase(Left(s, 12));
+    for (const Opening& o : kOpenings) {
+        if (!lower.starts_with(o.opening)) continue;
+        std::string written(subject);
+        if (LCaseChar(s[0]) != s[0]) written[0] = UCaseChar(written[0]);
+        s = written + " " + std::string(o.after_subject) + s.substr(o.opening.size());
         return;
-    std::string written(subject);
-    if (LCaseChar(s[0]) != s[0]) written[0] = UCaseChar(written[0]);
-    s[0] = LCaseChar(s[0]);
-    s = written + " " + s;
+    }
 }
 
 } // namespace
@@ -342,9 +358,9 @@ void Polish_Translated_Sentence(Engine& e) {
     }
     if (target == "E") {
         Apply_English_Opening_Repairs(s);
+        Give_Person_Verb_Its_Subject(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
-        Give_Olla_Its_Subject(e, s);
         // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that
         // blank before the sentence's closing mark when the row matched its last words.
         for (const char* mark : {" .", " ?", " !"})

@@ -202,6 +202,7 @@ inline constexpr CorrectionRow kEnglishRows3[] = {
     {" pleased from ", " pleased about "},
     {" worry from ", " worry about "},
     {" cannot to ", " cannot "},
+    {" could not to ", " could not "},
     {" worries from ", " worries about "},
     {" worries from ", " worries about "},
     {" is not been ", " has not been "},

@@ -78,6 +78,31 @@ TEST(ReaderSentencesTest, APersonEndingInTAfterSinaIsTheVerb) {
     });
 }
 
+// The negation verb carries the person too ("En tied\xE4." gave "No know."); right before a
+// participle it is the negated past ("ei tullut": "did not come", not "has not come" whatever the
+// person), and the past of "voida" is "could not" ("has not can come").
+TEST(ReaderSentencesTest, TheNegationVerbGivesItsPersonAndTense) {
+    ExpectRows({
+        {"En tied\xE4.", {"i do not know"}, {"no know"}},
+        {"Et tied\xE4.", {"you do not know"}, {}},
+        {"Emme tied\xE4 sit\xE4.", {"we do not know it"}, {}},
+        {"Min\xE4 en tied\xE4.", {"i do not know"}, {"i i "}},
+        {"En tullut.", {"i did not come"}, {}},
+        {"Emme tulleet.", {"we did not come"}, {}},
+        {"H\xE4n ei tullut kotiin.", {"he did not come home"}, {"has not"}},
+        {"He eiv\xE4t tulleet.", {"they did not come"}, {"has not"}},
+        {"Poika ei sy\xF6nyt.", {"did not eat"}, {}},
+        // the perfect keeps "has not", the first person "have not"
+        {"H\xE4n ei ole tullut.", {"he has not come"}, {}},
+        {"Min\xE4 en ole mennyt.", {"i have not gone"}, {}},
+        {"En voi tulla.", {"i cannot come"}, {}},
+        {"Emme ole kotona.", {"we are not"}, {}},
+        {"H\xE4n ei voinut tulla.", {"he could not come"}, {"can", " to come"}},
+        {"He eiv\xE4t voineet tulla.", {"they could not come"}, {"has not"}},
+        {"Emme voineet nukkua.", {"we could not sleep"}, {" to sleep"}},
+    });
+}
+
 // "kukan" is the genitive of "kukka" (flower); the genitive of "kuka" (who) is "kenen".
 TEST(ReaderSentencesTest, AWordInNIsNoFormOfAPronoun) {
     ExpectRows({

@@ -55,7 +55,11 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         holds([&] { return FourTags(e, i - 4) == "  pp"sv; }))
         attempt([&] { MidSet(e.WordTags, i - 4, 4, "    "); });
     // A sentence's first word that is a single particle.
-    if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0) return Emit(e, "88");
+    if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0) {
+        // The negation verb opening a sentence is the negation of the verb after it.
+        if (w() == "no"sv && InList(" en et ei emme ette eiv\xE4t ", LCase(e.CurrentSourceWord))) return Emit(e, "78");
+        return Emit(e, "88");
+    }
     // A perfect participle after a held word ("has", "had" are held in other forms).
     if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
         !InList(" is are was were ", e.PendingWord)) {
