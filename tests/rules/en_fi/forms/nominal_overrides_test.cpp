@@ -367,8 +367,8 @@ TEST(NominalOverrides, TheHarmonyFlagIsClearedBeforeTheLastRows) {
 // back afterwards.
 TEST(NominalOverrides, AWordOfSeveralPartsIsTestedOnItsLastPart) {
     FormsEngine t;
-    // a made-up illative plural, so that the list's plural stem differs from the rule's
-    t.Use_Nominal_Lists({{"veli", "#veljen#veljien#veljet#veljia#velje#velji#velje\xE4#veljeen#veljein#"}});
+    // a made-up plural stem, so that the list's differs from the rule's
+    t.Use_Nominal_Lists({{"veli", "#veljen#veljien#veljet#veljia#velje#velje#velje\xE4#veljeen#veljein#"}});
     EXPECT_EQ(t.Fill("iso veli"), "iso veli");
     EXPECT_EQ(t.e.InflectionTable[5], "velje");
     EXPECT_EQ(t.e.InflectionTable[6], "velji") << "the plural stem of veljiss\xE4";

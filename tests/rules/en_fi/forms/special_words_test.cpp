@@ -126,7 +126,7 @@ TEST(SpecialWords, WordsThatGoOnOrAreLeftToTheLists) {
         {"a33", 3, "a33", 0, "||||||||"},
         {"suomi", 3, "suomi", 0, "||||||||"},
         // a list word: the special words leave it to the look-up
-        {"juuri", N, "juuri", 4, "L1|L2|Lt|L4|L||L7|L8|L9"},
+        {"juuri", N, "juuri", 4, "L1|L2|Lt|L4|L|L6|L7|L8|L9"},
     });
 }
 // clang-format on
