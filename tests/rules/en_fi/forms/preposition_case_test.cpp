@@ -191,6 +191,8 @@ TEST(PrepositionCase, TheGradeOfTheStemFollowsTheCase) {
         {"merkki", "as", 1, "merkkein\xE4"},
         {"tasavalta", "as", 1, "tasavaltoina"},
         {"aine", "as", 1, "aineina"},
+        {"aika", "as", 0, "aikana"},
+        {"aika", "as", 1, "aikoina"},
         // the other cases in the weak grade, the plural without "-isi-"
         {"merkki", "in", 0, "merkiss\xE4"},
         {"merkki", "in", 1, "merkeiss\xE4"},
@@ -201,6 +203,11 @@ TEST(PrepositionCase, TheGradeOfTheStemFollowsTheCase) {
         {"este", "on", 1, "esteill\xE4"},
         {"ihminen", "in", 1, "ihmisiss\xE4"},
         {"talo", "in", 1, "taloissa"},
+        // the weak grade of aika and poika
+        {"aika", "in", 0, "ajassa"},
+        {"aika", "in", 1, "ajoissa"},
+        {"poika", "with", 0, "pojalla"},
+        {"poika", "from", 1, "pojista"},
     };
     GeneratedFormsEngine t;
     for (const GradeRow& r : rows) {
