@@ -17,7 +17,7 @@ inline constexpr OverrideCut kOverrideCuts[] = {
     {U"aisa", 4},   {U"aisin", 4},    {U"aivas", 4},    {U"aketti", 4},  {U"akka", 4},     {U"akkaus", 4},
     {U"allis", 4},  {U"alue", 4},     {U"ampere", 3},   {U"anija", 4},   {U"ankki", 4},    {U"anssi", 4},
     {U"antti", 4},  {U"apaus", 4},    {U"aperi", 4},    {U"apseli", 4},  {U"arava", 3},    {U"arjous", 4},
-    {U"arkka", 4},  {U"arssi", 4},    {U"artneri", 4},  {U"asukas", 3},  {U"atinta", 4},   {U"atteri", 3},
+    {U"arkka", 4},  {U"arssi", 4},    {U"artneri", 4},  {U"asukas", 3},  {U"atinta", 4},   {U"atteri", 3},   {U"auma", 4},
     {U"auppa", 4},  {U"ausi", 4},     {U"auste", 4},    {U"ava", 3},     {U"binetti", 3},  {U"dunta", 4},
     {U"eeraus", 4}, {U"hiili", 4},    {U"hkera", 3},    {U"hnas", 3},    {U"hnaus", 4},    {U"huone", 3},
     {U"iikka", 4},  {U"inikka", 4},   {U"inta", 4},     {U"ipale", 4},   {U"ipuu", 4},     {U"irtaus", 4},

@@ -191,7 +191,7 @@ TEST(InflectionTable, FirstOverrideRules) {
         {"harava", 9, "aviin"}, {"s\xE4v\xE4", 9, "\xE4viin"}, {"ajelija", 7, "lijaa"},
         {"veri", 4, "vereita"}, {"tauko-paus", 7, "pausta"},   {"NATO", 1, "aton"},
         {"Nato", 8, "atoon"},   {"nato", 5, "talo"},           {"rausi", 5, "aude"},
-        {"rausi", 6, "aute"},   {"rausi", 1, "talon"},
+        {"rausi", 6, "ausi"},   {"rausi", 1, "talon"},
     };
     for (const auto& r : tails) {
         SCOPED_TRACE(r.word);

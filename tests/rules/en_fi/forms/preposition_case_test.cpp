@@ -203,6 +203,17 @@ TEST(PrepositionCase, TheGradeOfTheStemFollowsTheCase) {
         {"este", "on", 1, "esteill\xE4"},
         {"ihminen", "in", 1, "ihmisiss\xE4"},
         {"talo", "in", 1, "taloissa"},
+        // the stems the override rules and special words write
+        {"kausi", "in", 1, "kausissa"},
+        {"kausi", "in", 0, "kaudessa"},
+        {"yhteys", "in", 0, "yhteydess\xE4"},
+        {"leikkaus", "in", 0, "leikkauksessa"},
+        {"rakkaus", "with", 0, "rakkaudella"},
+        {"pakkaus", "in", 0, "pakkauksessa"},
+        {"lauma", "in", 1, "laumoissa"},
+        {"lauma", "from", 0, "laumasta"},
+        {"tapahtuma", "in", 1, "tapahtumissa"},
+        {"kerta", "in", 1, "kerroissa"},
         // the weak grade of aika and poika
         {"aika", "in", 0, "ajassa"},
         {"aika", "in", 1, "ajoissa"},
