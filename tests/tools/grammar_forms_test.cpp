@@ -117,10 +117,16 @@ TEST(GrammarForms, GradationVariantsOfTheLastCluster) {
         const char32_t* variant;
     };
     const Row rows[] = {
-        {U"kaupp", U"kaup"}, {U"lup", U"luv"},    {U"rik", U"rikk"}, {U"jalk", U"jal"},
-        {U"rant", U"rann"},  {U"tytä", U"tyttä"}, {U"ra", U"rak"}, // rae -> rakeen
+        {U"kaupp", U"kaup"},
+        {U"lup", U"luv"},
+        {U"rik", U"rikk"},
+        {U"jalk", U"jal"},
+        {U"rant", U"rann"},
+        {U"tytä", U"tyttä"},
+        {U"ra", U"rak"}, // rae -> rakeen
         // aika -> ajan, poika -> pojan
-        {U"aika", U"aja"},   {U"poik", U"poj"},
+        {U"aika", U"aja"},
+        {U"poik", U"poj"},
     };
     for (const auto& r : rows) {
         auto v = Grade_Variants(r.stem);

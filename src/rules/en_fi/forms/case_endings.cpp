@@ -4,8 +4,8 @@
 #include "core/fault.h"
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
-#include "rules/en_fi/forms/inflection_table.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/forms/inflection_table.h"
 
 #include <array>
 #include <string>

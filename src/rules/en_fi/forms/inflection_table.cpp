@@ -99,7 +99,8 @@ std::string Singular_Strong_Stem(const StringSlots& t) {
     const size_t n = illative.size();
     if (n < 3 || illative[n - 1] != 'n' || !Is_Vowel_Letter(illative[n - 2])) return t.get(5);
     // maahan, tiehen: h and the stem's last vowel again
-    if (n >= 4 && illative[n - 3] == 'h' && illative[n - 4] == illative[n - 2]) return illative.substr(0, n - 3);
+    if (n >= 4 && illative[n - 3] == 'h' && illative[n - 4] == illative[n - 2])
+        return illative.substr(0, n - 3);
     // vapaaseen, huoneeseen: -seen after a long vowel; ihmiseen and lapseen keep their s
     if (n >= 6 && EndsWith(illative.substr(0, n - 1), "s" + std::string(2, illative[n - 2])) &&
         Is_Vowel_Letter(illative[n - 5]) && illative[n - 5] == illative[n - 6])

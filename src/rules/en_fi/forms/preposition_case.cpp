@@ -5,8 +5,8 @@
 #include "core/text.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/forms/forms.h"
-#include "rules/en_fi/forms/inflection_table.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/forms/inflection_table.h"
 
 #include <algorithm>
 #include <string>
@@ -50,8 +50,8 @@ struct PrepositionCall {
     }
     std::string Form() const {
         const std::string word = finnish_forms::Tgt(e, i);
-        return Left(word, Len(word) - e.InflectionCut) + finnish_forms::Case_Stem(e.InflectionTable, k, ending) +
-               ending;
+        return Left(word, Len(word) - e.InflectionCut) +
+               finnish_forms::Case_Stem(e.InflectionTable, k, ending) + ending;
     }
     /// The current word becomes its inflected form; a form the word is too short for is not made.
     void Write_Form() {
