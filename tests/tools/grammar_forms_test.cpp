@@ -33,6 +33,8 @@ const NominalCase kNominals[] = {
     {U"hevonen",
      {U"hevosen", U"hevosten", U"hevoset", U"hevosia", U"hevose", U"hevosi", U"hevosta", U"hevoseen",
       U"hevosiin"}},
+    // the weak grade of ik is j
+    {U"aika", {U"ajan", U"aikojen", U"ajat", U"aikoja", U"aja", U"ajoi", U"aikaa", U"aikaan", U"aikoihin"}},
     {U"lupa", {U"luvan", U"lupien", U"luvat", U"lupia", U"luva", U"luvi", U"lupaa", U"lupaan", U"lupiin"}},
     // a compound takes the harmony of its last part, not of its last back vowel
     {U"palautusmerkki",
@@ -115,8 +117,16 @@ TEST(GrammarForms, GradationVariantsOfTheLastCluster) {
         const char32_t* variant;
     };
     const Row rows[] = {
-        {U"kaupp", U"kaup"}, {U"lup", U"luv"},    {U"rik", U"rikk"}, {U"jalk", U"jal"},
-        {U"rant", U"rann"},  {U"tytä", U"tyttä"}, {U"ra", U"rak"}, // rae -> rakeen
+        {U"kaupp", U"kaup"},
+        {U"lup", U"luv"},
+        {U"rik", U"rikk"},
+        {U"jalk", U"jal"},
+        {U"rant", U"rann"},
+        {U"tytä", U"tyttä"},
+        {U"ra", U"rak"}, // rae -> rakeen
+        // aika -> ajan, poika -> pojan
+        {U"aika", U"aja"},
+        {U"poik", U"poj"},
     };
     for (const auto& r : rows) {
         auto v = Grade_Variants(r.stem);

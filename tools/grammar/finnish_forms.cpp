@@ -210,6 +210,8 @@ constexpr Grade kGrades[] = {
     {U"k", U"j"},   {U"p", U"v"},   {U"t", U"d"},   {U"k", U"kk"},  {U"p", U"pp"},  {U"t", U"tt"},
     {U"ng", U"nk"}, {U"mm", U"mp"}, {U"ll", U"lt"}, {U"nn", U"nt"}, {U"rr", U"rt"}, {U"lj", U"lk"},
     {U"rj", U"rk"}, {U"v", U"p"},   {U"d", U"t"},   {U"j", U"k"},   {U"v", U"k"},
+    // the weak grade of ik in aika and poika (ajan, pojan)
+    {U"ik", U"j"},
     // the j that veli takes before its endings (veljen, veljiä)
     {U"l", U"lj"},
 };

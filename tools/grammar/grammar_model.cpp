@@ -149,11 +149,14 @@ Composed Compose_Nominal(const Tables& t, const std::string& word) {
         c.slot[5] = c.slot[1].substr(0, c.slot[1].size() - 1);
         c.slot[3] = c.slot[5] + "t";
     }
+    // the paradigm's own plural stem stands; one without takes it from the illative plural
     const std::string& s9 = c.slot[9];
-    if (s9.size() >= 3 && Right(s9, 3) == "hin")
-        c.slot[6] = s9.substr(0, s9.size() - 3);
-    else if (s9.size() >= 2)
-        c.slot[6] = s9.substr(0, s9.size() - 2);
+    if (c.slot[6].empty()) {
+        if (s9.size() >= 3 && Right(s9, 3) == "hin")
+            c.slot[6] = s9.substr(0, s9.size() - 3);
+        else if (s9.size() >= 2)
+            c.slot[6] = s9.substr(0, s9.size() - 2);
+    }
 
     // The end of the nominal chain: harmony of -nen/-mpi partitives, default forms, the final cut.
     bool harmony = false;

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/forms/inflection_table.h"
 
 #include <array>
 #include <string>
@@ -58,16 +59,18 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     Harmonise_Suffix_With_Word(e, Word, Ending, kNominalParts);
     StringSlots& t = e.InflectionTable;
     const int k = e.PluralFlag != 0 ? 6 : 5;
-    // "to" after anything but a verb, on a stem in -oi or -öi: the illative (taloihin), not "lle"
+    // "to" after anything but a verb, on a stem in -oi or -öi: the illative (taloihin), not "lle";
+    // the plural illative is built on the stem of the illative plural (kyl\xF6ihin beside kyliss\xE4)
+    const std::string illative_stem = k == 6 ? Plural_Strong_Stem(t) : t[k];
     if (Ending == "lle" && e.TargetIndex > 4 && Code(e, e.TargetIndex - 4) != "03" &&
-        (EndsWith(t[k], "oi") || EndsWith(t[k], "\xF6i"))) {
-        t[k] += "hin";
+        (EndsWith(illative_stem, "oi") || EndsWith(illative_stem, "\xF6i"))) {
+        t[k] = illative_stem + "hin";
         Result = t[k];
         return;
     }
     if (t[k] == "kyloi" || t[k] == "kyl\xF6i") t[k] = "kyli";
     if (t[k] == "saude") t[k] = "saukse";
-    t[k] += Ending;
+    t[k] = Case_Stem(t, k, Ending) + Ending;
     Result = t[k];
 }
 

@@ -88,15 +88,55 @@ void Front_Tails_For_Front_Word(Engine& e, const std::string& word) {
     }
 }
 
-/// The singular stem and nominative plural follow the genitive singular, the plural stem the
-/// illative plural. A derivation from a slot too short for it writes nothing.
+bool Is_Vowel_Letter(char c) {
+    return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string Singular_Strong_Stem(const StringSlots& t) {
+    const std::string& illative = t.get(8);
+    const size_t n = illative.size();
+    if (n < 3 || illative[n - 1] != 'n' || !Is_Vowel_Letter(illative[n - 2])) return t.get(5);
+    // maahan, tiehen: h and the stem's last vowel again
+    if (n >= 4 && illative[n - 3] == 'h' && illative[n - 4] == illative[n - 2])
+        return illative.substr(0, n - 3);
+    // vapaaseen, huoneeseen: -seen after a long vowel; ihmiseen and lapseen keep their s
+    if (n >= 6 && EndsWith(illative.substr(0, n - 1), "s" + std::string(2, illative[n - 2])) &&
+        Is_Vowel_Letter(illative[n - 5]) && illative[n - 5] == illative[n - 6])
+        return illative.substr(0, n - 4);
+    return illative.substr(0, n - 2);
+}
+
+std::string Plural_Strong_Stem(const StringSlots& t) {
+    const std::string& illative = t.get(9);
+    if (EndsWith(illative, "hin")) return illative.substr(0, illative.size() - 3);
+    if (illative.size() < 2) return t.get(6);
+    std::string stem = illative.substr(0, illative.size() - 2);
+    const std::string& weak = t.get(6);
+    if (EndsWith(stem, "isi") && !weak.empty() && !EndsWith(weak, "isi")) stem.resize(stem.size() - 2);
+    return stem;
+}
+
+std::string Case_Stem(const StringSlots& t, int k, std::string_view ending) {
+    if (ending != "na" && ending != "n\xE4") return t.get(k);
+    if (k == 5) return Singular_Strong_Stem(t);
+    if (k == 6) return Plural_Strong_Stem(t);
+    return t.get(k);
+}
+
+namespace {
+
+/// The singular stem and nominative plural follow the genitive singular. The plural stem is the
+/// paradigm's own: it is in the weak grade (merkeissä, paikoissa) and has no "-isi-" of an
+/// illative in -isiin (aineissa, vapaissa), which the illative plural shows neither of; only a
+/// paradigm without one takes it from the illative plural. A derivation from a slot too short for
+/// it writes nothing.
 void Derive_Slots(Engine& e) {
     StringSlots& t = e.InflectionTable;
     assign(t[5], [&] { return Left(t[1], Len(t[1]) - 1); });
     assign(t[3], [&] { return Left(t[1], Len(t[1]) - 1) + "t"; });
-    assign(t[6], [&] {
-        return RightView(t[9], 3) == "hin" ? Left(t[9], Len(t[9]) - 3) : Left(t[9], Len(t[9]) - 2);
-    });
+    if (t.get(6).empty()) assign(t[6], [&] { return Plural_Strong_Stem(t); });
 }
 
 /// The word that the rows of one list test, with its lower-case form made once for all of them

@@ -92,6 +92,17 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& word);
 void Apply_Nominal_Overrides_2(Engine& e, FillCall& call, const std::string& word);
 void Apply_Nominal_Overrides_3(Engine& e, FillCall& call, const std::string& word);
 
+/// The stems in the strong grade that the essive takes, as tails of the table's cut: the singular
+/// one from the illative singular (tasavaltaan -> tasavalta-, vapaaseen -> vapaa-, maahan ->
+/// maa-), the plural one from the illative plural less its "-si-" where the weak plural stem has
+/// none (merkkeihin -> merkkei-, aineisiin -> ainei-, ihmisiin -> ihmisi-). An illative too short
+/// for its ending gives the stem of the weak grade (slot 5 or 6).
+std::string Singular_Strong_Stem(const StringSlots& t);
+std::string Plural_Strong_Stem(const StringSlots& t);
+/// The stem tail of table slot `k` (5 singular, 6 plural) that a case ending goes on: the weak
+/// grade of the slot, the strong one for the essive "na", "n\xE4" (merkiss\xE4, merkkin\xE4).
+std::string Case_Stem(const StringSlots& t, int k, std::string_view ending);
+
 /// The verb principal parts of `word` (the whole text, blanks included).
 void Fill_Verb_Parts(Engine& e, const std::string& word);
 

@@ -42,8 +42,8 @@ inline constexpr std::array<Row, 12> kNominalOverrides1{{
     {WordTest::Ends, "apaus", {{{5, "paukse"}, {6, "pauksi"}}}},
     // Nato: Naton, Natoon
     {WordTest::IsAnyCase, "nato", {{{1, "aton"}, {8, "atoon"}}}},
-    // -ausi: stems in -aude-, -aute-
-    {WordTest::Ends, "ausi", {{{5, "aude"}, {6, "aute"}}}},
+    // -ausi: the singular stem in -aude-, the plural one in -ausi- (kaudessa, kausissa)
+    {WordTest::Ends, "ausi", {{{5, "aude"}, {6, "ausi"}}}},
 }};
 // clang-format on
 

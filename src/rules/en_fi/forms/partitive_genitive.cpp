@@ -29,11 +29,13 @@ struct PartitiveEnding {
     bool harmony;
     int cut;
 };
-constexpr std::array<PartitiveEnding, 8> kPartitiveEndings{{
+constexpr std::array<PartitiveEnding, 10> kPartitiveEndings{{
     {"s", "t", true, 0},         // vieras -> vierasta
     {"ous", "tt", true, 1},      // jalous -> jaloutta
     {"\xF6ys", "tt", true, 1},   // hölmöys -> hölmöyttä
     {"uus", "tt", true, 1},      // uutuus -> uutuutta
+    {"eus", "tt", true, 1},      // oikeus -> oikeutta
+    {"eys", "tt", true, 1},      // yhteys -> yhteyttä
     {"yys", "tt\xE4", false, 1}, // ystävyys -> ystävyyttä
     {"si", "tt", true, 2},       // vesi -> vettä
     {"psi", "st", true, 3},      // lapsi -> lasta

@@ -6,6 +6,7 @@
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/forms/inflection_table.h"
 
 #include <algorithm>
 #include <string>
@@ -47,7 +48,11 @@ struct PrepositionCall {
         e.InflectionTable[k] = "";
         e.InflectionCut = 0;
     }
-    std::string Form() const { return finnish_forms::Table_Form(e, finnish_forms::Tgt(e, i), k) + ending; }
+    std::string Form() const {
+        const std::string word = finnish_forms::Tgt(e, i);
+        return Left(word, Len(word) - e.InflectionCut) +
+               finnish_forms::Case_Stem(e.InflectionTable, k, ending) + ending;
+    }
     /// The current word becomes its inflected form; a form the word is too short for is not made.
     void Write_Form() {
         assign(e.TargetWords[i], [&] { return Form(); });

@@ -32,7 +32,7 @@ constexpr Tails kTuoTails{{{1, "tuon"}, {2, "noiden"}, {3, "tuot"}, {4, "noita"}
 constexpr Tails kYoTails{{{1, "y\xF6n"}, {2, "\xF6iden"}, {3, "y\xF6t"}, {4, "\xF6it\xE4"}, {5, "y\xF6"},
                           {6, "\xF6i"}, {7, "y\xF6t\xE4"}, {8, "y\xF6h\xF6n"}, {9, "y\xF6hin"}}};
 constexpr Tails kKertaTails{{{1, "kerran"}, {2, "kertojen"}, {3, "kerta"}, {4, "kertoja"}, {5, "kerra"},
-                             {6, "kertoi"}, {7, "kertaa"}, {8, "kertaan"}, {9, "kertoihin"}}};
+                             {6, "kerroi"}, {7, "kertaa"}, {8, "kertaan"}, {9, "kertoihin"}}};
 constexpr Tails kUusiTails{{{1, "uuden"}, {2, "uusien"}, {3, "uudet"}, {4, "uutta"}, {5, "uude"}, {6, "uusi"},
                             {7, "uusia"}, {8, "uuteen"}, {9, "uusiin"}}};
 constexpr Tails kTamaTails{{{1, "t\xE4m\xE4n"}, {2, "t\xE4m\xE4n"}, {3, "t\xE4m\xE4"}, {4, "t\xE4t\xE4"},
@@ -45,7 +45,7 @@ constexpr Tails kOidaTails{{{1, "oi"}, {2, "oi"}, {3, "oitu"}, {4, "oinut"}, {5,
 constexpr Tails kTaksiTails{{{1, "ksin"}, {2, "ksien"}, {3, "ksit"}, {4, "kseja"}, {5, "ksi"}, {6, "ksei"},
                              {7, "ksia"}, {8, "ksiin"}, {9, "kseihin"}}};
 constexpr Tails kItaTails{{{1, "id\xE4n"}, {2, "itien"}, {3, "id\xE4t"}, {4, "iti\xE4"}, {5, "id\xE4"},
-                           {6, "iti"}, {7, "it\xE4\xE4"}, {8, "it\xE4\xE4n"}, {9, "itiin"}}};
+                           {6, "idi"}, {7, "it\xE4\xE4"}, {8, "it\xE4\xE4n"}, {9, "itiin"}}};
 constexpr Tails kUmaTails{{{1, "uman"}, {2, "umien"}, {3, "umat"}, {4, "umia"}, {5, "uma"}, {6, "umi"},
                            {7, "umaa"}, {8, "umaan"}, {9, "umiin"}}};
 // clang-format on
@@ -53,7 +53,7 @@ constexpr Tails kUmaTails{{{1, "uman"}, {2, "umien"}, {3, "umat"}, {4, "umia"}, 
 /// Words that take no endings at all: the table stays empty.
 constexpr std::array<std::string_view, 4> kUninflected{"yli", "ett\xE4", "kovin", "hyvin"};
 /// Words and runs of words that keep their form before any ending.
-constexpr WordList kIndeclinables = " kunnon paljon ainoa ja tai eri t\xE4ytyy ";
+constexpr WordList kIndeclinables = " kunnon paljon ainoa ja tai eri t\xE4ytyy viime ";
 /// Adverbs in -sti whose last five letters stand alone.
 constexpr WordList kStiAdverbs = " vasti v\xE4sti ";
 /// Language names in the genitive, which stay as they are ("suomen kielellä").
@@ -212,7 +212,8 @@ bool Fill_Special_Words(Engine& e, int form_class, std::string& w) {
     if (EndsWith(w, "oida") && verb) return Write(e, kOidaTails, 4), true;
     if (w == "taksi" && nominal) return Write(e, kTaksiTails, 3), true;
     if (is("it\xE4") || EndsWith(w, "-it\xE4")) return Write(e, kItaTails, 3), true;
-    if (EndsWith(w, "uma") && nominal) return Write(e, kUmaTails, 3), true;
+    // the -uma derivations (tapahtuma, tapahtumia); lauma, sauma and trauma (laumoja) are the lists'
+    if (EndsWith(w, "uma") && !EndsWith(w, "auma") && nominal) return Write(e, kUmaTails, 3), true;
     // a closing double quote is no part of the word
     if (RightView(w, 1) == "\"") rewrite(Left(w, Len(w) - 1));
     // kerta and kertaa freed of their quote

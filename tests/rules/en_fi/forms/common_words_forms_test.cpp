@@ -146,9 +146,9 @@ TEST(CommonWordsForms, DISABLED_VerbFormsOfTheBuildersAreFinnishWords) {
     tally.Expect_At_Least(0.99);
 }
 
-// Waits: the plural stem of a noun with consonant gradation comes from its illative plural in the
-// strong grade (merkkeissä for merkeissä), and the essive takes the weak singular stem (merkinä).
-TEST(CommonWordsForms, DISABLED_NominalFormsOfTheBuildersAreFinnishWords) {
+// The misses left: words whose forms need an apostrophe (rei'issä, raa'an), the pronoun minä read as
+// a noun, viime after a preposition, and a few single forms.
+TEST(CommonWordsForms, NominalFormsOfTheBuildersAreFinnishWords) {
     ASSERT_TRUE(Voikko().ok()) << Voikko().error();
     ASSERT_EQ(Common().nominals.size(), 300u);
     GeneratedFormsEngine t;

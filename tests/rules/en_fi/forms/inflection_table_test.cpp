@@ -1,6 +1,7 @@
 // The nominal path of the inflection-table fill on fixture lists: the ending look-up, the paradigm
 // copy, the derived slots, the first override rules and the chain end with its default tails.
 #include "forms_fixture.h"
+#include "rules/en_fi/forms/inflection_table.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(InflectionTable, EndingLookUpChoosesTheParadigmAndTheCut) {
     t.Use_Nominal_Lists({{"talo", kTalo}, {"ulli", "#x#y#z#w#v#u#t#s#r#"}}, {{"stalo", kStalo}});
     Expect_Fills(t, kNominalParts,
                  {
-                     // four letters matched: the tails as listed, slot 3, 5 and 6 derived from slots 1 and 9
+                     // four letters matched: the tails as listed, slot 3 and 5 derived from slot 1
                      {"kes\xE4talo", 4, "talon|talojen|talot|taloja|talo|taloi|taloa|taloon|taloihin"},
                      // the five-letter entry wins; its tails too replace four letters in the end
                      {"kerrostalo", 4, "talon|taloiden|talot|taloita|talo|taloi|taloa|taloon|taloihin"},
@@ -31,6 +32,87 @@ TEST(InflectionTable, EndingLookUpChoosesTheParadigmAndTheCut) {
                      // the derived slots replace what the paradigm put there
                      {"kulli", 4, "x|y|t|w||u|t|s|r"},
                  });
+}
+
+// The plural stem is the paradigm's own, in the weak grade and without the "-si-" of an illative in
+// -isiin; a paradigm without one takes it from the illative plural.
+TEST(InflectionTable, ThePluralStemIsTheParadigmsOwn) {
+    FormsEngine t;
+    t.Use_Nominal_Lists({{"rkki", "#rkin#rkkien#rkit#rkkej\xE4#rki#rkei#rkki\xE4#rkkiin#rkkeihin#"},
+                         {"aine", "#aineen#aineiden#aineet#aineita#ainee#ainei#ainetta#aineeseen#aineisiin#"},
+                         {"ulli", "#ullin#ullien#ullit#ulleja#ulli##ullia#ulliin#ulleihin#"},
+                         {"elma", "#elman#elmien#elmat#elmia#elma##elmaa#elmaan#elmiin#"}});
+    Expect_Fills(t, kNominalParts,
+                 {
+                     {"merkki", 4, "rkin|rkkien|rkit|rkkej\xE4|rki|rkei|rkki\xE4|rkkiin|rkkeihin"},
+                     {"aine", 4, "aineen|aineiden|aineet|aineita|ainee|ainei|ainetta|aineeseen|aineisiin"},
+                     // no plural stem listed: the illative plural less -hin or -in
+                     {"kulli", 4, "ullin|ullien|ullit|ulleja|ulli|ullei|ullia|ulliin|ulleihin"},
+                     {"ohjelma", 4, "elman|elmien|elmat|elmia|elma|elmi|elmaa|elmaan|elmiin"},
+                 });
+}
+
+// The strong stems of the essive, from the illatives: singular and plural rows of illative, weak
+// stem and the stem the essive takes.
+TEST(InflectionTable, TheEssiveStemsComeFromTheIllatives) {
+    struct StemRow {
+        const char* illative;
+        const char* weak;
+        const char* strong;
+    };
+    const StemRow singular[] = {
+        {"tasavaltaan", "tasavalla", "tasavalta"},
+        {"merkkiin", "merki", "merkki"},
+        {"aikaan", "aja", "aika"},
+        {"veteen", "vede", "vete"},
+        // -seen after a long vowel goes whole; after a consonant or a short vowel the s stays
+        {"vapaaseen", "vapaa", "vapaa"},
+        {"huoneeseen", "huonee", "huonee"},
+        {"ihmiseen", "ihmise", "ihmise"},
+        {"lapseen", "lapse", "lapse"},
+        {"kysymykseen", "kysymykse", "kysymykse"},
+        // h and the stem's vowel again
+        {"maahan", "maa", "maa"},
+        {"tiehen", "tie", "tie"},
+        {"ty\xF6h\xF6n", "ty\xF6", "ty\xF6"},
+        // an h of the stem itself
+        {"mieheen", "miehe", "miehe"},
+        // no illative, or one too short or not ending in a vowel and n: the weak stem
+        {"", "talo", "talo"},
+        {"n", "talo", "talo"},
+        {"xyz", "talo", "talo"},
+    };
+    for (const StemRow& r : singular) {
+        StringSlots t{0, 10};
+        t.set(8, r.illative);
+        t.set(5, r.weak);
+        EXPECT_EQ(finnish_forms::Singular_Strong_Stem(t), r.strong) << r.illative;
+        EXPECT_EQ(finnish_forms::Case_Stem(t, 5, "na"), r.strong) << r.illative;
+        EXPECT_EQ(finnish_forms::Case_Stem(t, 5, "ssa"), r.weak) << r.illative;
+    }
+    const StemRow plural[] = {
+        {"merkkeihin", "merkei", "merkkei"},
+        {"taloihin", "taloi", "taloi"},
+        {"aikoihin", "ajoi", "aikoi"},
+        // -isiin: the s goes with the i where the weak stem has no -isi
+        {"aineisiin", "ainei", "ainei"},
+        {"vapaisiin", "vapai", "vapai"},
+        {"valmiisiin", "valmii", "valmii"},
+        {"ihmisiin", "ihmisi", "ihmisi"},
+        {"hiisiin", "hiisi", "hiisi"},
+        {"lapsiin", "lapsi", "lapsi"},
+        // no weak stem to compare: the illative less -in
+        {"ihmisiin", "", "ihmisi"},
+        {"", "taloi", "taloi"},
+    };
+    for (const StemRow& r : plural) {
+        StringSlots t{0, 10};
+        t.set(9, r.illative);
+        t.set(6, r.weak);
+        EXPECT_EQ(finnish_forms::Plural_Strong_Stem(t), r.strong) << r.illative;
+        EXPECT_EQ(finnish_forms::Case_Stem(t, 6, "n\xE4"), r.strong) << r.illative;
+        EXPECT_EQ(finnish_forms::Case_Stem(t, 6, "lla"), r.weak) << r.illative;
+    }
 }
 
 TEST(InflectionTable, AWordOfSeveralPartsIsInflectedOnItsLastPart) {
@@ -109,7 +191,7 @@ TEST(InflectionTable, FirstOverrideRules) {
         {"harava", 9, "aviin"}, {"s\xE4v\xE4", 9, "\xE4viin"}, {"ajelija", 7, "lijaa"},
         {"veri", 4, "vereita"}, {"tauko-paus", 7, "pausta"},   {"NATO", 1, "aton"},
         {"Nato", 8, "atoon"},   {"nato", 5, "talo"},           {"rausi", 5, "aude"},
-        {"rausi", 6, "aute"},   {"rausi", 1, "talon"},
+        {"rausi", 6, "ausi"},   {"rausi", 1, "talon"},
     };
     for (const auto& r : tails) {
         SCOPED_TRACE(r.word);

@@ -70,17 +70,17 @@ TEST(NominalOverrides, SecondStretchRuleByRule) {
         {"zyrkk\xE4", 9, "k\xE4n|kkien|.|kki\xE4|.|.|.|.|kkiin"},
         {"zirtaus", 9, "tauksen|tausten|.|.|.|.|tausta|taukseen|."},
         {"zapaus", 9, "pauksen|pausten|.|.|.|.|.|paukseen|pauksiin"},
-        {"zkkaus", 9, "kauksen|kausten|kaukset|.|.|.|kausta|kaukseen|."},
+        {"zkkaus", 9, "kauksen|kausten|kaukset|.|kaukse|.|kausta|kaukseen|."},
         {"zolari", 9, ".|.|.|areja|.|.|aria|.|."},
         {"zaketti", 9, ".|.|.|ettia|.|.|etteja|.|."},
         {"zurssi", 9, ".|.|.|rsseja|.|.|rssia|.|."},
         {"zselk\xE4", 9, ".|.|.|.|.|l\xF6i|.|.|."},
         {"zotelli", 9, ".|.|.|elleja|.|.|ellia|.|."},
-        {"zteys", 9, ".|.|.|teyksi\xE4|teykse|.|teytt\xE4|.|."},
+        {"zteys", 9, ".|.|.|teyksi\xE4|teyde|.|teytt\xE4|.|."},
         {"zotinen", 9, ".|.|.|sia|.|.|sta|.|."},
         {"konferenssi", 9, ".|.|.|seja|.|.|sia|.|."},
         {"ministeri", 9, ".|.|.|tereit\xE4|.|.|.|.|."},
-        {"zakkaus", 9, "kauden|kauksien|kaukset|.|.|.|kautta|kauteen|."},
+        {"zakkaus", 9, "kauden|kauksien|kaukset|.|kaude|.|kautta|kauteen|."},
         {"zprojekti", 9, ".|.|.|ekteja|.|.|ektia|.|."},
         {"zukki", 9, ".|.|.|kkeja|.|.|kkia|.|."},
         {"zankki", 9, ".|.|.|nkkeja|.|.|nkkia|.|."},
@@ -120,7 +120,7 @@ TEST(NominalOverrides, SecondStretchRuleByRule) {
         {"zurkka", 9, ".|.|.|.|.|.|rkkaa|.|."},
         {"zoksa", 9, ".|.|.|.|.|.|ksaa|.|."},
         {"zluomi", 9, ".|.|.|.|.|.|uonta|.|."},
-        {"zpakkaus", 9, "kauksen|kausten|kaukset|.|.|.|kausta|kaukseen|."},
+        {"zpakkaus", 9, "kauksen|kausten|kaukset|.|kaukse|.|kausta|kaukseen|."},
         {"zumppa", 9, ".|ppien|.|ppia|.|.|.|.|ppiin"},
         {"zyllis", 9, ".|llisten|.|.|.|.|.|.|."},
         {"zkuori", 9, ".|uorten|.|.|.|.|.|.|."},
@@ -264,8 +264,8 @@ TEST(NominalOverrides, ThirdStretchRuleByRule) {
 // Words that pass several rules: each slot keeps the tail of the last rule that writes it.
 TEST(NominalOverrides, LaterRulesWin) {
     Expect_Stretches({
-        {"pakkaus", 9, "kauksen|kausten|kaukset|.|.|.|kausta|kaukseen|."},
-        {"takkaus", 9, "kauden|kauksien|kaukset|.|.|.|kautta|kauteen|."},
+        {"pakkaus", 9, "kauksen|kausten|kaukset|.|kaukse|.|kausta|kaukseen|."},
+        {"takkaus", 9, "kauden|kauksien|kaukset|.|kaude|.|kautta|kauteen|."},
         {"virtaus", 9, "tauksen|tausten|.|.|.|.|tausta|taukseen|."},
         {"muumiikka", 9, ".|ikkojen|.|ikkoja|.|.|.|.|."},
         {"mustiikka", 9, ".|ikkojen|.|ikkoja|.|.|.|.|."},
@@ -367,8 +367,8 @@ TEST(NominalOverrides, TheHarmonyFlagIsClearedBeforeTheLastRows) {
 // back afterwards.
 TEST(NominalOverrides, AWordOfSeveralPartsIsTestedOnItsLastPart) {
     FormsEngine t;
-    // a made-up illative plural, so that the list's plural stem differs from the rule's
-    t.Use_Nominal_Lists({{"veli", "#veljen#veljien#veljet#veljia#velje#velji#velje\xE4#veljeen#veljein#"}});
+    // a made-up plural stem, so that the list's differs from the rule's
+    t.Use_Nominal_Lists({{"veli", "#veljen#veljien#veljet#veljia#velje#velje#velje\xE4#veljeen#veljein#"}});
     EXPECT_EQ(t.Fill("iso veli"), "iso veli");
     EXPECT_EQ(t.e.InflectionTable[5], "velje");
     EXPECT_EQ(t.e.InflectionTable[6], "velji") << "the plural stem of veljiss\xE4";

@@ -66,7 +66,17 @@ TEST(Partitive, AWordAsLongAsItsCutTakesThePartitive) {
     EXPECT_EQ(t.e.TargetWords[1], "taloa");
     GeneratedFormsEngine g;
     for (const auto& [word, partitive] : std::vector<std::pair<std::string, std::string>>{
-             {"talo", "taloa"}, {"maa", "maata"}, {"puu", "puuta"}, {"katu", "katua"}, {"koti", "kotia"}}) {
+             {"talo", "taloa"},
+             {"maa", "maata"},
+             {"puu", "puuta"},
+             {"katu", "katua"},
+             {"koti", "kotia"},
+             // the quality nouns in -eus, -eys like those in -uus
+             {"oikeus", "oikeutta"},
+             {"korkeus", "korkeutta"},
+             {"yhteys", "yhteytt\xE4"},
+             // a word in -aus keeps its s
+             {"korvaus", "korvausta"}}) {
         Put_Words(g.e, {word}, {"x"});
         Make_Partitive_Singular(g.e);
         EXPECT_EQ(g.e.TargetWords[1], partitive) << word;

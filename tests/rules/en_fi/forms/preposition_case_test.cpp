@@ -171,6 +171,68 @@ TEST(PrepositionCase, NoRuleApplies) {
 }
 // clang-format on
 
+// On the generated tables: the cases of the prepositions take the weak stem, the essive ("as")
+// the strong one, singular and plural.
+TEST(PrepositionCase, TheGradeOfTheStemFollowsTheCase) {
+    struct GradeRow {
+        const char* noun;
+        const char* preposition;
+        int plural;
+        const char* form;
+    };
+    const GradeRow rows[] = {
+        // the essive in the strong grade
+        {"tasavalta", "as", 0, "tasavaltana"},
+        {"merkki", "as", 0, "merkkin\xE4"},
+        {"paikka", "as", 0, "paikkana"},
+        {"vesi", "as", 0, "veten\xE4"},
+        {"vapaa", "as", 0, "vapaana"},
+        {"ihminen", "as", 0, "ihmisen\xE4"},
+        {"merkki", "as", 1, "merkkein\xE4"},
+        {"tasavalta", "as", 1, "tasavaltoina"},
+        {"aine", "as", 1, "aineina"},
+        {"aika", "as", 0, "aikana"},
+        {"aika", "as", 1, "aikoina"},
+        // the other cases in the weak grade, the plural without "-isi-"
+        {"merkki", "in", 0, "merkiss\xE4"},
+        {"merkki", "in", 1, "merkeiss\xE4"},
+        {"paikka", "from", 1, "paikoista"},
+        {"joukko", "with", 1, "joukoilla"},
+        {"aine", "in", 1, "aineissa"},
+        {"vapaa", "in", 1, "vapaissa"},
+        {"este", "on", 1, "esteill\xE4"},
+        {"ihminen", "in", 1, "ihmisiss\xE4"},
+        {"talo", "in", 1, "taloissa"},
+        // the stems the override rules and special words write
+        {"kausi", "in", 1, "kausissa"},
+        {"kausi", "in", 0, "kaudessa"},
+        {"yhteys", "in", 0, "yhteydess\xE4"},
+        {"leikkaus", "in", 0, "leikkauksessa"},
+        {"rakkaus", "with", 0, "rakkaudella"},
+        {"pakkaus", "in", 0, "pakkauksessa"},
+        {"lauma", "in", 1, "laumoissa"},
+        {"lauma", "from", 0, "laumasta"},
+        {"tapahtuma", "in", 1, "tapahtumissa"},
+        {"kerta", "in", 1, "kerroissa"},
+        // the weak grade of aika and poika
+        {"aika", "in", 0, "ajassa"},
+        {"aika", "in", 1, "ajoissa"},
+        {"poika", "with", 0, "pojalla"},
+        {"poika", "from", 1, "pojista"},
+    };
+    GeneratedFormsEngine t;
+    for (const GradeRow& r : rows) {
+        Put_Words(t.e, {r.preposition, r.noun}, {r.preposition, "house"});
+        t.e.ClassCodes = "90";
+        t.e.WordClass = 1;
+        t.e.PluralFlag = r.plural;
+        int fired = 0;
+        Apply_Preposition_Case(t.e, fired);
+        EXPECT_EQ(fired, 1) << r.noun << " " << r.preposition;
+        EXPECT_EQ(t.e.TargetWords.get(3), r.form) << r.noun << " " << r.preposition << " " << r.plural;
+    }
+}
+
 TEST(PrepositionCase, APhraseBeforeOfTagsItsPreposition) {
     FormsEngine t;
     t.Use_Nominal_Lists(kLists);

@@ -44,6 +44,7 @@ TEST(SpecialWords, WordsThatEndTheFill) {
         {"boston", 3, "boston", 0, "||||||||"},
         // indeclinables, a run of them, and street names
         {"paljon", N, "paljon", 2, "on|on|on|on|on|on|on|on|on"},
+        {"viime", N, "viime", 2, "me|me|me|me|me|me|me|me|me"},
         {"ja tai", N, "ja tai", 2, "ai|ai|ai|ai|ai|ai|ai|ai|ai"},
         {"Ocean Drive", N, "Ocean Drive", 2, "ve|ve|ve|ve|ve|ve|ve|ve|ve"},
         // pronouns: the genitive only
@@ -75,7 +76,7 @@ TEST(SpecialWords, WordsThatEndTheFill) {
         {"y\xF6", N, "y\xF6", 2, "y\xF6n|\xF6iden|y\xF6t|\xF6it\xE4|y\xF6|\xF6i|y\xF6t\xE4|y\xF6h\xF6n|y\xF6hin"},
         {"koko y\xF6", N, "koko y\xF6", 2, "y\xF6n|\xF6iden|y\xF6t|\xF6it\xE4|y\xF6|\xF6i|y\xF6t\xE4|y\xF6h\xF6n|y\xF6hin"},
         {"puoltay\xF6", N, "puoltay\xF6", 2, "y\xF6n|\xF6iden|y\xF6t|\xF6it\xE4|y\xF6|\xF6i|y\xF6t\xE4|y\xF6h\xF6n|y\xF6hin"},
-        {"kerta", N, "kerta", 5, "kerran|kertojen|kerta|kertoja|kerra|kertoi|kertaa|kertaan|kertoihin"},
+        {"kerta", N, "kerta", 5, "kerran|kertojen|kerta|kertoja|kerra|kerroi|kertaa|kertaan|kertoihin"},
         {"uusi", N, "uusi", 4, "uuden|uusien|uudet|uutta|uude|uusi|uusia|uuteen|uusiin"},
         {"t\xE4m\xE4", N, "t\xE4m\xE4", 4, "t\xE4m\xE4n|t\xE4m\xE4n|t\xE4m\xE4|t\xE4t\xE4|t\xE4|t\xE4|t\xE4t\xE4|t\xE4h\xE4n|t\xE4m\xE4"},
         // adverbs in -vasti and -västi
@@ -87,8 +88,8 @@ TEST(SpecialWords, WordsThatEndTheFill) {
         {"", N, "", 3, "||||||||"},
         {"analysoida", V, "analysoida", 4, "oi|oi|oitu|oinut|oineet|oitiin|oisi||"},
         {"taksi", N, "taksi", 3, "ksin|ksien|ksit|kseja|ksi|ksei|ksia|ksiin|kseihin"},
-        {"It\xE4", N, "It\xE4", 3, "id\xE4n|itien|id\xE4t|iti\xE4|id\xE4|iti|it\xE4\xE4|it\xE4\xE4n|itiin"},
-        {"kaakko-it\xE4", N, "kaakko-it\xE4", 3, "id\xE4n|itien|id\xE4t|iti\xE4|id\xE4|iti|it\xE4\xE4|it\xE4\xE4n|itiin"},
+        {"It\xE4", N, "It\xE4", 3, "id\xE4n|itien|id\xE4t|iti\xE4|id\xE4|idi|it\xE4\xE4|it\xE4\xE4n|itiin"},
+        {"kaakko-it\xE4", N, "kaakko-it\xE4", 3, "id\xE4n|itien|id\xE4t|iti\xE4|id\xE4|idi|it\xE4\xE4|it\xE4\xE4n|itiin"},
         {"kuuma", N, "kuuma", 3, "uman|umien|umat|umia|uma|umi|umaa|umaan|umiin"},
         // a closing quote goes; kerta freed of it takes the uninflected tails
         {"kerta\"", N, "kerta", 2, "taa|taa|taa|taa|taa|taa|taa|taa|taa"},
@@ -126,7 +127,9 @@ TEST(SpecialWords, WordsThatGoOnOrAreLeftToTheLists) {
         {"a33", 3, "a33", 0, "||||||||"},
         {"suomi", 3, "suomi", 0, "||||||||"},
         // a list word: the special words leave it to the look-up
-        {"juuri", N, "juuri", 4, "L1|L2|Lt|L4|L||L7|L8|L9"},
+        {"juuri", N, "juuri", 4, "L1|L2|Lt|L4|L|L6|L7|L8|L9"},
+        // -auma words go on to the lists (laumoja, not laumia): here, the default tails
+        {"lauma", N, "lauma", 2, "man|man|ma|ma|ma|ma|ma|maan|maan"},
     });
 }
 // clang-format on
