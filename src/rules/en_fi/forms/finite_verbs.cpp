@@ -244,9 +244,12 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     // to + verb: the third infinitive illative (to buy -> ostamaan)
     if (i > 2 && e.Tense == 0 && LastCodeIs(e, "90") && before() == "to") {
         const std::string vowel = Right(verb, 1);
+        // The third infinitive is built on the strong present stem (tekem‰‰n, tulemaan,
+        // menem‰‰n, avaamaan): the participle's stem lost letters (tehm‰‰n, tulmaan).
         if (!assign(verb, [&] {
-                const std::string participle = Table_Form(e, verb, 4);
-                return Left(participle, Len(participle) - 3) + "m" + vowel + vowel + "n" + rest;
+                const std::string stem = Strong_Present_Stem(e, verb);
+                if (stem.empty()) raise_fault();
+                return stem + "m" + vowel + vowel + "n" + rest;
             }))
             verb = as_it_came;
         e.ClassCodes += "03";

@@ -75,9 +75,9 @@ std::string Last_Word(const std::string& s) {
     return blank == std::string::npos ? s : s.substr(blank + 1);
 }
 
-// Waits: the English -s form and the third infinitive after "to" take the strong present stem
-// (tekee, tekemään), which the finite-verb builder does not use yet.
-TEST(CommonWordsForms, DISABLED_VerbFormsOfTheBuildersAreFinnishWords) {
+// The English -s form and the third infinitive after "to" are built on the strong present stem
+// (tekee, tekemään).
+TEST(CommonWordsForms, VerbFormsOfTheBuildersAreFinnishWords) {
     ASSERT_TRUE(Voikko().ok()) << Voikko().error();
     ASSERT_EQ(Common().verbs.size(), 300u);
     GeneratedFormsEngine t;

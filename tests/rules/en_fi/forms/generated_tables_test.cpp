@@ -130,6 +130,23 @@ TEST(GeneratedTables, CaseEndingsAndFiniteVerbs) {
     t.e.Tense = 0;
     Translate_Have(t.e, fired);
     EXPECT_EQ(t.e.TargetWords[3], "ostamaan");
+    // the third infinitive on the strong present stem: the participle's stem lost letters
+    // ("tulmaan", "tehm\xE4\xE4n", "avanmaan")
+    const struct {
+        const char* verb;
+        const char* form;
+    } thirds[] = {{"tulla", "tulemaan"},          {"menn\xE4", "menem\xE4\xE4n"},
+                  {"tehd\xE4", "tekem\xE4\xE4n"}, {"avata", "avaamaan"},
+                  {"nousta", "nousemaan"},        {"olla", "olemaan"}};
+    for (const auto& row : thirds) {
+        SCOPED_TRACE(row.verb);
+        Put_Words(t.e, {"to", row.verb}, {"to", "x"});
+        t.e.ClassCodes = "90";
+        t.e.Tense = 0;
+        t.e.WordClass = 3;
+        Translate_Have(t.e, fired);
+        EXPECT_EQ(t.e.TargetWords[3], row.form);
+    }
 }
 
 // Words that pass several override rules, and the rules written as code, on real words.
