@@ -27,6 +27,18 @@ bool Block2BeforeWordInT(Engine& e) {
 bool Block2AfterPersonalSubject(Engine& e) {
     return e.SourceIndex > 2 && holds([&] { return InList(" min\xE4 sin\xE4 me te ", LCase(S(e, e.SourceIndex - 2))); });
 }
+/// After a first- or second-person subject pronoun, the word less its last letter looked up as a
+/// verb stem of either class: whether a verb was found.
+bool Block2VerbAfterPersonalSubject(Engine& e) {
+    if (!Block2AfterPersonalSubject(e)) return false;
+    for (int stem_class : {1, 2}) {
+        int cut = 1;
+        std::string ending;
+        Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
+        if (Found(e)) return true;
+    }
+    return false;
+}
 bool Block2NotFirstWord(Engine& e) {
     return e.TargetIndex > 1;
 }
@@ -223,28 +235,14 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
 
     // -t after "sin\xE4" or "te": the second person of a verb before a plural noun ("sin\xE4
     // tulet" is "you come", not the fires).
-    if (EndsIn(key, 1, " t ") && Block2AfterPersonalSubject(e)) {
-        for (int stem_class : {1, 2}) {
-            int cut = 1;
-            std::string ending;
-            Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
-            if (Found(e)) return Outcome::Completes;
-        }
-    }
+    if (EndsIn(key, 1, " t ") && Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
 
     if (Run(e, kBlock2Plurals) == Outcome::Completes) return Outcome::Completes;
 
     // -n: the genitive of a noun or name. After a first- or second-person subject ("minä asun",
     // "minä tulin") the word is first read as that person's present or past verb.
     if (EndsIn(key, 1, " n ")) {
-        if (Block2AfterPersonalSubject(e)) {
-            for (int stem_class : {1, 2}) {
-                int cut = 1;
-                std::string ending;
-                Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
-                if (Found(e)) return Outcome::Completes;
-            }
-        }
+        if (Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
