@@ -1,7 +1,10 @@
-// Translates each input in both directions, one long-lived engine per direction, through the main
-// window's translate request as the command line does. Fails on a crash (the sanitizers), on a
-// control character in a translation, and, with OMBRIX_FUZZ_DIFFERENTIAL=1, on a translation
-// that differs from a fresh engine's: nothing that an earlier text left behind may change a result.
+// Translates each input in one direction, taken by its length (even: from Finnish, odd: from
+// English), in a long-lived engine per direction, through the main window's translate request as
+// the command line does; the mutations of an input change its length, so every text meets both
+// directions, and an execution costs one translation instead of two. Fails on a crash (the
+// sanitizers), on a control character in a translation, and, with OMBRIX_FUZZ_DIFFERENTIAL=1, on
+// a translation that differs from a fresh engine's: nothing that an earlier text left behind may
+// change a result.
 //
 // The data folder is $OMBRIX_DATA, else the build folder's generated data.
 #include "core/engine.h"
@@ -90,17 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const std::string input(reinterpret_cast<const char*>(data), size);
     if (Trim(input).empty()) return 0;
-    for (const bool from_finnish : {true, false}) {
-        Translator& long_lived = from_finnish ? finnish_source : english_source;
-        const std::string out = long_lived.Translate(input, from_finnish);
-        Check_Output(input, out);
-        // A fresh engine loads the whole data: one direction per input, taken by its length.
-        if (differential && from_finnish == (size % 2 == 0)) {
-            Translator fresh;
-            const std::string fresh_out = fresh.Translate(input, from_finnish);
-            if (fresh_out != out)
-                Fail("a long-lived engine translated otherwise than a fresh one", input, out, fresh_out);
-        }
+    const bool from_finnish = size % 2 == 0;
+    Translator& long_lived = from_finnish ? finnish_source : english_source;
+    const std::string out = long_lived.Translate(input, from_finnish);
+    Check_Output(input, out);
+    if (differential) {
+        Translator fresh;
+        const std::string fresh_out = fresh.Translate(input, from_finnish);
+        if (fresh_out != out)
+            Fail("a long-lived engine translated otherwise than a fresh one", input, out, fresh_out);
     }
     return 0;
 }
