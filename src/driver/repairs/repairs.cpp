@@ -302,7 +302,7 @@ void Drop_Shields(std::string& s) {
 
 /// A first- or second-person form of "olla" or of the negation verb that opens a Finnish sentence
 /// (after its pronoun or alone: the form carries the person) gives an English sentence without
-/// its subject ("Olen kotona." gave "Am home.", "En tied�." "Does not know."): the subject is
+/// its subject ("Olen kotona." gave "Am home.", "En tiedä." "Does not know."): the subject is
 /// written before the verb, and the negation's auxiliary takes its person.
 void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
     struct PersonForm {
@@ -325,6 +325,9 @@ void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
         {"has not ", "have not "}, {"have not ", "have not "}, {"cannot ", "cannot "},
         {"am not ", "am not "}, {"are not ", "are not "}, {"was not ", "was not "},
         {"were not ", "were not "}, {"could not ", "could not "},
+        // The perfect ("Olen ollut täällä." gave "Has been here.").
+        {"has been ", "have been "}, {"have been ", "have been "}, {"has ", "have "}, {"have ", "have "},
+        {"had ", "had "},
     };
     if (e.SourceLast < 1 || s.empty()) return;
     std::string verb = LCase(TrimView(e.SourceWords.get(1)));

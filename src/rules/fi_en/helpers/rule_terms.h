@@ -153,6 +153,14 @@ inline std::string FirstWord(std::string_view w) {
     const int p = InStr(w, " ");
     return p > 0 ? Left(w, p - 1) : std::string(w);
 }
+/// Whether the English `w` is a verb group that is finite already: a perfect or modal group the
+/// tokenizer joined into one token ("on ollut" -> "has been", "voi olla" -> "may be") is its own
+/// dictionary entry, but no verb in its dictionary form.
+inline bool FiniteVerbGroup(std::string_view w) {
+    const size_t blank = w.find(' ');
+    return blank != std::string_view::npos &&
+           InList(" has have had would may must could should can will ", w.substr(0, blank));
+}
 /// `w` without its first `n` characters.
 inline std::string WithoutFirst(std::string_view w, int n) {
     return Mid(w, std::max(n, 0) + 1);

@@ -103,6 +103,26 @@ TEST(ReaderSentencesTest, TheNegationVerbGivesItsPersonAndTense) {
     });
 }
 
+// The perfect the tokenizer joins into one token ("olen ollut", "on ollut", "ovat olleet") is
+// finite: its subject is written once and keeps its person, and the group takes no "to", no
+// "is ...ing" and no object pronoun behind it; a personal pronoun opening the sentence is the
+// subject, not a consumed slot.
+TEST(ReaderSentencesTest, AJoinedPerfectKeepsItsSubjectAndPerson) {
+    ExpectRows({
+        {"Olen ollut t\xE4\xE4ll\xE4.", {"i have been here."}, {"has"}},
+        {"Min\xE4 olen ollut t\xE4\xE4ll\xE4.", {"i have been here."}, {"has", "having", " to "}},
+        {"Olet ollut hyv\xE4.", {"you have been good."}, {"has"}},
+        {"Sin\xE4 olet ollut t\xE4\xE4ll\xE4.", {"you have been here."}, {"you here", "having"}},
+        {"H\xE4n on ollut sairas.", {"he has been sick."}, {" to "}},
+        {"He ovat olleet t\xE4\xE4ll\xE4.", {"they have been here."}, {"has", "having"}},
+        {"Poika on ollut kotona.", {"has been home"}, {}},
+        {"Olen n\xE4hnyt sen.", {"i have seen it."}, {}},
+        {"Me olemme k\xE4yneet Ruotsissa.", {"we have visited sweden."}, {}},
+        {"Emme ole k\xE4yneet Ruotsissa.", {"we have not visited sweden."}, {"has not"}},
+        {"H\xE4n voi olla kotona.", {"he may be home."}, {}},
+    });
+}
+
 // "kukan" is the genitive of "kukka" (flower); the genitive of "kuka" (who) is "kenen".
 TEST(ReaderSentencesTest, AWordInNIsNoFormOfAPronoun) {
     ExpectRows({

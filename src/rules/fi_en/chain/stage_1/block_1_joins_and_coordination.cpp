@@ -54,8 +54,11 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return FourTags(e, i - 4) == "  pp"sv; }))
         attempt([&] { MidSet(e.WordTags, i - 4, 4, "    "); });
-    // A sentence's first word that is a single particle.
-    if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0) {
+    // A sentence's first word that is a single particle. A personal pronoun (the dictionary gives
+    // it the particles' class) is the subject, not a consumed slot: the verb after it takes no
+    // "to" ("Hän on ollut sairas." is "He has been sick.").
+    if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0 &&
+        !InList(" min\xE4 sin\xE4 h\xE4n me te he ", LCase(e.CurrentSourceWord))) {
         // The negation verb opening a sentence is the negation of the verb after it.
         if (w() == "no"sv && InList(" en et ei emme ette eiv\xE4t ", LCase(e.CurrentSourceWord))) return Emit(e, "78");
         return Emit(e, "88");

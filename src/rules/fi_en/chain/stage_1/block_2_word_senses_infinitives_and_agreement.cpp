@@ -164,7 +164,10 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         i -= 2;
         return Flow::EndsWord;
     }
-    if (e.SubjectPlural == 0 && FirstChars(w(), 5) == "have "sv) set(Replace(w(), "have ", "has "));
+    // A singular subject: "has". After "I", "you", "we" or "they" the perfect keeps "have"
+    // whatever the number says ("Minä olen ollut täällä." is "I have been here.").
+    if (e.SubjectPlural == 0 && FirstChars(w(), 5) == "have "sv && !PluralVerbSubjectBefore(e, i, 0))
+        set(Replace(w(), "have ", "has "));
     if (LastCodeIs(e, "01") && e.PendingWord == "as"sv &&
         holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); }))
         SetCode(e, i - 2, "88");

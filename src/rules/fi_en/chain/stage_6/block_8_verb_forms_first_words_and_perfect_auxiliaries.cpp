@@ -104,7 +104,8 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         if (v.ParticipleFired > 0) return Leave();
     }
     // A verb in its dictionary form: "to" after a consumed slot, the plural elsewhere.
-    if (!HasCode(e, "78") && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty()) {
+    if (!HasCode(e, "78") && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
+        !FiniteVerbGroup(w(i))) {
         if (LastCodeIs(e, "88") && e.WordClass == 3 && s(j) == e.CurrentEntryKey) {
             SetW(e, i, "to " + w(i));
             return Emit(e, "03");
@@ -115,7 +116,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     if (e.WordClass == 3 && e.PluralFlag == 1 && e.Tense == 2) e.PluralFlag = 0;
     // A plural present verb: "is" / "are" with its -ing form.
     if (i > 2 && e.PreviousWordClass != 3 && e.WordClass == 3 && e.PluralFlag == 1 && e.PendingWord.empty() &&
-        e.PreviousWordClass != 5) {
+        e.PreviousWordClass != 5 && !FiniteVerbGroup(w(i))) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         SetW(e, i, be_or_is() + " " + w(i));

@@ -210,7 +210,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     if (i > 2 && EndsWith(prev(), "people")) e.SubjectPlural = 1;
     if (w() == "beside"sv && src(0) == "\xE4\xE4rest\xE4"sv) e.WordClass = 81;
     // An object pronoun before a verb in its base form: behind the verb.
-    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == src(0) &&
+    if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == src(0) && !FiniteVerbGroup(w()) &&
         InList(" me you us them him her ", prev())) {
         set(w() + " " + prev());
         SetW(e, i - 2, "");
