@@ -161,6 +161,14 @@ inline bool FiniteVerbGroup(std::string_view w) {
     return blank != std::string_view::npos &&
            InList(" has have had would may must could should can will ", w.substr(0, blank));
 }
+/// Whether the Finnish word `w` can be a verb's dictionary form: a word that ends in "a" or "\xE4"
+/// (every first infinitive does), or a group of words. A participle that has a headword of its
+/// own ("ollut", "olleet": "been") matches its entry key as an infinitive does, but is none.
+inline bool InfinitiveSpelling(std::string_view w) {
+    if (w.find(' ') != std::string_view::npos) return true;
+    const char last = w.empty() ? '\0' : w.back();
+    return last == 'a' || last == 'A' || last == '\xE4' || last == '\xC4';
+}
 /// `w` without its first `n` characters.
 inline std::string WithoutFirst(std::string_view w, int n) {
     return Mid(w, std::max(n, 0) + 1);

@@ -120,6 +120,9 @@ TEST(ReaderSentencesTest, AJoinedPerfectKeepsItsSubjectAndPerson) {
         {"Me olemme k\xE4yneet Ruotsissa.", {"we have visited sweden."}, {}},
         {"Emme ole k\xE4yneet Ruotsissa.", {"we have not visited sweden."}, {"has not"}},
         {"H\xE4n voi olla kotona.", {"he may be home."}, {}},
+        // the participle written apart ("olleet" has a headword of its own): no "to"
+        {"Olemme olleet kotona.", {"we have been home."}, {" to "}},
+        {"Te olette olleet t\xE4\xE4ll\xE4.", {"you have been here."}, {" to "}},
     });
 }
 

@@ -46,7 +46,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     // A Finnish verb in its dictionary form: as it stands, in the third person, or with "to",
     // "could" as its neighbours ask.
     if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && s(j) == e.CurrentEntryKey && e.Tense == 0 &&
-        e.PendingWord.empty() && e.PluralFlag == 0) {
+        e.PendingWord.empty() && e.PluralFlag == 0 && InfinitiveSpelling(s(j))) {
         if (LastCodeIs(e, "88") && e.PreviousWordClass < 3 && e.SubjectPlural > 0) return Emit(e, "03");
         if (LastCodeIs(e, "88") && e.PreviousWordClass < 3 && e.SubjectPlural == 0) {
             e.PluralFlag = 1;
