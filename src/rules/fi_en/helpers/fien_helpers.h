@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -81,5 +82,10 @@ void Insert_Do_Negation(Engine& e, int& Fired);
 
 /// A third-person possessive inside the current slot follows `Possessive`.
 void Match_Possessive_Pronoun(Engine& e);
+
+/// The possessor of a possession clause with its "have" (`verb`: "has", "had", "has not", "does
+/// not have"): the object pronoun of an adessive ("minulla": "with me") becomes the subject ("I"),
+/// and "I", "you", "we" and "they" take "have", "do not have".
+std::string Possessor_With_Have(const std::string& possessor, std::string_view verb);
 
 } // namespace ombrix

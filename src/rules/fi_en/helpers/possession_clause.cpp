@@ -66,6 +66,27 @@ struct Clause {
 
 } // namespace
 
+// The possessor of "X has" and its verb: a pronoun of the adessive ("minulla": "with me") is the
+// subject ("I"), and "I", "you", "we" and "they" take "have" ("Minulla on koira." is "I have a
+// dog.", not "Me has a dog.").
+std::string Possessor_With_Have(const std::string& possessor, std::string_view verb) {
+    struct Pronoun {
+        std::string_view object, subject;
+    };
+    static constexpr Pronoun kPronouns[] = {
+        {"me", "I"}, {"us", "we"}, {"them", "they"}, {"him", "he"}, {"her", "she"}, {"you", "you"}};
+    std::string subject = possessor;
+    for (const Pronoun& p : kPronouns)
+        if (LCase(possessor) == p.object) subject = p.subject;
+    std::string have(verb);
+    if (InList(" i you we they ", LCase(subject))) {
+        if (have == "has") have = "have";
+        if (have == "has not") have = "have not";
+        if (have == "does not have") have = "do not have";
+    }
+    return subject + " " + have;
+}
+
 void Build_Possession_Clause(Engine& e, int& Fired) {
     Clause c{e};
     int& i = e.TargetIndex;
@@ -91,7 +112,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         if (!h.empty()) {
             MoveOn(e, 2);
             e.PendingWord.clear();
-            c.set(c.w() + " " + h);
+            c.set(Possessor_With_Have(c.w(), h));
             e.ClassCodes = "88";
             ClearTag(e, i);
             return fire();
@@ -177,7 +198,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         if (!h.empty()) {
             MoveOn(e, 2);
             e.PendingWord.clear();
-            c.set(c.w() + " " + h);
+            c.set(Possessor_With_Have(c.w(), h));
             SetCode(e, i, "88");
             ClearTag(e, i);
             return fire();

@@ -126,6 +126,19 @@ TEST(ReaderSentencesTest, AJoinedPerfectKeepsItsSubjectAndPerson) {
     });
 }
 
+// An adessive pronoun with "on" or "oli" is the subject of "have": "Minulla on" is "I have".
+TEST(ReaderSentencesTest, APronounPossessorIsTheSubjectOfHave) {
+    ExpectRows({
+        {"Minulla on kaksi lasta.", {"i have two children."}, {"me has"}},
+        {"Sinulla on koira.", {"you have a dog."}, {}},
+        {"Meill\xE4 on talo.", {"we have a house."}, {"us has"}},
+        {"Heill\xE4 on kolme lasta.", {"they have three children."}, {"them has"}},
+        {"H\xE4nell\xE4 on auto.", {"he has a car."}, {}},
+        {"Pojalla on koira.", {"boy has a dog."}, {}},
+        {"Talossa on ikkuna, ja minulla on koira.", {"i have a dog."}, {"me has"}},
+    });
+}
+
 // "kukan" is the genitive of "kukka" (flower); the genitive of "kuka" (who) is "kenen".
 TEST(ReaderSentencesTest, AWordInNIsNoFormOfAPronoun) {
     ExpectRows({

@@ -98,6 +98,66 @@ TEST(PossessionClauseTest, PossessionAtTheFirstWordAndLater) {
     });
 }
 
+// The possessor's pronoun is the subject, and the person takes its "have".
+TEST(PossessionClauseTest, APronounPossessorIsTheSubject) {
+    ExpectPossessions({
+        {"\"minulla on\": \"I have\"",
+         {.source = {"minulla", "on", "koira"}, .index = 1, .english = {"with me"}, .word_class = 9},
+         "I have",
+         "88",
+         1,
+         0,
+         3},
+        {"\"meill\xE4 ei ole\": \"we have not\"",
+         {.source = {"meill\xE4", "ei ole", "autoa"}, .index = 1, .english = {"with us"}, .word_class = 9},
+         "we have not",
+         "88",
+         1,
+         0,
+         3},
+        {"\"h\xE4nell\xE4 oli\": \"he had\"",
+         {.source = {"h\xE4nell\xE4", "oli", "auto"}, .index = 1, .english = {"with him"}, .word_class = 9},
+         "he had",
+         "88",
+         1,
+         0,
+         3},
+        {"later in the sentence: \"they have\"",
+         {.source = {"ja", "heill\xE4", "on", "koira"},
+          .index = 2,
+          .english = {"and", "with them"},
+          .codes = "88",
+          .word_class = 9},
+         "they have",
+         "88",
+         1,
+         0,
+         5},
+    });
+}
+
+TEST(PossessionClauseTest, PossessorWithHave) {
+    struct Row {
+        const char* possessor;
+        const char* verb;
+        const char* want;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"me", "has", "I have"},
+             {"Me", "has not", "I have not"},
+             {"us", "does not have", "we do not have"},
+             {"them", "had", "they had"},
+             {"him", "has", "he has"},
+             {"her", "does not have", "she does not have"},
+             {"you", "has", "you have"},
+             {"house", "has", "house has"},
+             {"boys", "had", "boys had"},
+         }) {
+        SCOPED_TRACE(r.possessor);
+        EXPECT_EQ(Possessor_With_Have(r.possessor, r.verb), r.want);
+    }
+}
+
 TEST(PossessionClauseTest, PhrasesClosedAndJoined) {
     ExpectPossessions({
         {"\"which\" + \"second\": \"every second\", then closed as a phrase",

@@ -290,7 +290,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         }
         if (e.PluralFlag > 0 && !v.AuxText.empty()) Make_Plural_Form(e);
         if (!v.AuxText.empty()) {
-            set(w() + " " + v.AuxText);
+            set(Possessor_With_Have(w(), v.AuxText));
             e.WordClass = 8;
             EmitCode(e, "88");
             MoveOn(e, 2);
