@@ -166,10 +166,13 @@ start_screen() {
   Xvfb "$free" -screen 0 "$1x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   export DISPLAY=$free
-  within 20 xdotool getdisplaygeometry || fail "Xvfb did not start"
+  # A machine busy with other builds and tests can take its time: a minute each, and what the
+  # server or the window manager said when it does not come up.
+  within 60 xdotool getdisplaygeometry || fail "Xvfb did not start: $(tail -5 "$work/xvfb.log")"
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  within 20 bash -c "xprop -root _NET_WORKAREA | grep -q =" || fail "openbox did not start"
+  within 60 bash -c "xprop -root _NET_WORKAREA | grep -q =" ||
+    fail "openbox did not start: $(tail -5 "$work/openbox.log")"
 }
 
 # The program at the scale $1; sets `program` (its process) and `window` (its main window).
