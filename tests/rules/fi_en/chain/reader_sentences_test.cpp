@@ -123,6 +123,8 @@ TEST(ReaderSentencesTest, AJoinedPerfectKeepsItsSubjectAndPerson) {
         // the participle written apart ("olleet" has a headword of its own): no "to"
         {"Olemme olleet kotona.", {"we have been home."}, {" to "}},
         {"Te olette olleet t\xE4\xE4ll\xE4.", {"you have been here."}, {" to "}},
+        {"Pojat olivat olleet kotona.", {"boys had been home."}, {" to ", "is been", "had has"}},
+        {"Me olemme olleet Ruotsissa.", {"we have been in sweden."}, {" to "}},
     });
 }
 

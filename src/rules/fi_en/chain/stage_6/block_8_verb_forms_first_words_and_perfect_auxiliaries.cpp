@@ -105,7 +105,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form: "to" after a consumed slot, the plural elsewhere.
     if (!HasCode(e, "78") && e.PluralFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
-        !FiniteVerbGroup(w(i))) {
+        !FiniteVerbGroup(w(i)) && InfinitiveSpelling(s(j))) {
         if (LastCodeIs(e, "88") && e.WordClass == 3 && s(j) == e.CurrentEntryKey) {
             SetW(e, i, "to " + w(i));
             return Emit(e, "03");
