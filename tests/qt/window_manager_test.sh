@@ -163,16 +163,26 @@ start_screen() {
   [ -n "$free" ] || fail "no free X display"
   screen_width=${1%x*}
   screen_height=${1#*x}
-  Xvfb "$free" -screen 0 "$1x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: by default the server starts afresh when its last client leaves, and a client
+  # that connects meanwhile (openbox, right after the check below) is turned away.
+  Xvfb "$free" -screen 0 "$1x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   export DISPLAY=$free
   # A machine busy with other builds and tests can take its time: a minute each, and what the
-  # server or the window manager said when it does not come up.
+  # server or the window manager said when it does not come up. A window manager that gave up
+  # is started again.
   within 60 xdotool getdisplaygeometry || fail "Xvfb did not start: $(tail -5 "$work/xvfb.log")"
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  within 60 bash -c "xprop -root _NET_WORKAREA | grep -q =" ||
-    fail "openbox did not start: $(tail -5 "$work/openbox.log")"
+  local manager=0 up=1
+  for _ in $(seq 600); do
+    if [ "$manager" != 0 ] && xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; then up=0; break; fi
+    if [ "$manager" = 0 ] || ! kill -0 "$manager" 2>/dev/null; then
+      openbox >>"$work/openbox.log" 2>&1 &
+      manager=$!
+    fi
+    sleep 0.1
+  done
+  pids+=("$manager")
+  [ "$up" = 0 ] || fail "openbox did not start: $(tail -5 "$work/openbox.log")"
 }
 
 # The program at the scale $1; sets `program` (its process) and `window` (its main window).
