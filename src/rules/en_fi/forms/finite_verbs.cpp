@@ -50,7 +50,7 @@ constexpr std::array<SubjectPronoun, 7> kPronounPersonEndings{{
     {"we", "", "mme"},
 }};
 
-/// The impersonal "t‰yty‰" (must): its subject is in the genitive, the verb in the third person.
+/// The impersonal "t√§yty√§" (must): its subject is in the genitive, the verb in the third person.
 struct NecessiveSubject {
     std::string_view english;
     std::string_view genitive;
@@ -118,7 +118,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         verb = Left(verb, blank - 1);
     }
     // An English -s form: the third person singular of the verb's table (puhua -> puhuu, avata ->
-    // avaa, tehd‰ -> tekee); a verb the table cannot inflect lengthens the infinitive's last vowel
+    // avaa, tehd√§ -> tekee); a verb the table cannot inflect lengthens the infinitive's last vowel
     if (e.PluralFlag > 0) {
         int verb_class = kVerbParts;
         std::string infinitive = verb;
@@ -131,7 +131,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
             if (InStr(kFinnishVowels, first) > 0) attempt([&] { MidSet(verb, Len(verb), 1, first); });
         }
         if (!rest.empty()) verb = verb + " " + rest;
-        // the subject pronoun before it, left in English, in Finnish (she sleeps -> h‰n nukkuu)
+        // the subject pronoun before it, left in English, in Finnish (she sleeps -> h√§n nukkuu)
         if (i > 2 && LastCodeIs(e, "29")) {
             const std::string pronoun = LCase(before());
             for (const SubjectPronoun& p : kPronounPersonEndings)
@@ -152,11 +152,11 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     }
     // After a subject pronoun: the person ending, in the present or the past
     // (a be-form between them that the rules emptied is stepped over: they were eating -> he
-    // sˆiv‰t)
+    // s√∂iv√§t)
     const int subject = LastCodeIs(e, "29") ? i - 2 : (i > 4 && RightView(e.ClassCodes, 4) == "2988") ? i - 4 : 0;
     if (subject > 0 && e.Tense < 2) {
         attempt([&] { T(e, subject) = LCase(Tgt(e, subject)); });
-        // must: the subject in the genitive and "t‰ytyy" (you must help -> sinun t‰ytyy auttaa)
+        // must: the subject in the genitive and "t√§ytyy" (you must help -> sinun t√§ytyy auttaa)
         if (LCaseEquals(verb, "t\xE4yty\xE4")) {
             for (const NecessiveSubject& p : kNecessiveSubjects) {
                 if (Tgt(e, subject) != p.english) continue;
@@ -175,8 +175,8 @@ void Translate_Have(Engine& e, int& FiredFlag) {
             break;
         }
         if (ending == "vat" && front_vowels) ending = "v\xE4t";
-        // the person forms take the other grade of the stem where the person asks it (tekev‰t,
-        // n‰in, teimme); a verb too short for its table's cut keeps the table's tail
+        // the person forms take the other grade of the stem where the person asks it (tekev√§t,
+        // n√§in, teimme); a verb too short for its table's cut keeps the table's tail
         std::string person;
         if (assign(person, [&] {
                 return e.Tense == 0 ? Present_Person_Form(e, verb, ending) : Past_Person_Form(e, verb, ending);
@@ -232,7 +232,7 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         return complete(4);
     }
     // After the negation verb in the past (did not come): the active past participle, plural
-    // after a plural person of the negation (ei tullut, eiv‰t tulleet)
+    // after a plural person of the negation (ei tullut, eiv√§t tulleet)
     if (e.Tense == 2 && e.PendingWord.empty() && LastCodeIs(e, "78")) {
         const bool plural = i > 2 && holds([&] {
             const std::string& negation = before();
@@ -244,8 +244,8 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     // to + verb: the third infinitive illative (to buy -> ostamaan)
     if (i > 2 && e.Tense == 0 && LastCodeIs(e, "90") && before() == "to") {
         const std::string vowel = Right(verb, 1);
-        // The third infinitive is built on the strong present stem (tekem‰‰n, tulemaan,
-        // menem‰‰n, avaamaan): the participle's stem lost letters (tehm‰‰n, tulmaan).
+        // The third infinitive is built on the strong present stem (tekem√§√§n, tulemaan,
+        // menem√§√§n, avaamaan): the participle's stem lost letters (tehm√§√§n, tulmaan).
         if (!assign(verb, [&] {
                 const std::string stem = Strong_Present_Stem(e, verb);
                 if (stem.empty()) raise_fault();

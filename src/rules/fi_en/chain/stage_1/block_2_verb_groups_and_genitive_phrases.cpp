@@ -69,7 +69,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     // A perfect after a negation: "has not". After the first person's "am" that the negation
     // was split from ("en ole": "am not"), "have not", and "am" gives way to "i" (none after "i").
     if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
-        // "ei voinut", "eivät voineet": the past of "can" has no participle ("has not can
+        // "ei voinut", "eivÃ¤t voineet": the past of "can" has no participle ("has not can
         // come"): "could not", and the word gives its slot up to the verb after it.
         if (w() == "can"sv && i > 2 && holds([&] { return InList(" no not ", LCase(W(e, i - 2))); })) {
             SetW(e, i - 2, "could not");
@@ -77,7 +77,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
             DropCurrentWord(e);
             return Flow::EndsWord;
         }
-        // The negation word right before the participle ("ei tullut", "eivät tulleet"): the
+        // The negation word right before the participle ("ei tullut", "eivÃ¤t tulleet"): the
         // negated past, "did not" and the verb's base form, whatever the subject's person.
         if (i > 2 && holds([&] { return LCase(W(e, i - 2)) == "no"sv; })) {
             SetW(e, i - 2, "did not");
