@@ -7,6 +7,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
 
 namespace ombrix {
 
@@ -79,7 +80,7 @@ std::string Possessor_With_Have(const std::string& possessor, std::string_view v
     for (const Pronoun& p : kPronouns)
         if (LCase(possessor) == p.object) subject = p.subject;
     std::string have(verb);
-    if (InList(" i you we they ", LCase(subject))) {
+    if (InList(word_forms::kPluralSubjectPronouns, LCase(subject))) {
         if (have == "has") have = "have";
         if (have == "has not") have = "have not";
         if (have == "does not have") have = "do not have";

@@ -2,6 +2,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
 
 #include <string>
@@ -31,7 +32,7 @@ int Take_Negation_Word(Engine& e) {
 bool PluralVerbSubjectBefore(const Engine& e, int verb, int negation) {
     int subject = verb - 2;
     if (subject == negation) subject -= 2;
-    return subject >= 1 && InList(" i you we they ", LCase(e.TargetWords.get(subject)));
+    return subject >= 1 && InList(kPluralSubjectPronouns, LCase(e.TargetWords.get(subject)));
 }
 
 namespace {
