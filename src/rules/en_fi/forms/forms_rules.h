@@ -58,10 +58,16 @@ inline bool Is_Cardinal_Above_One(const Engine& e, std::string_view word) {
     return IsNumberWord(e, lower) && !EndsWith(lower, "th") && lower != "third" && lower != "half";
 }
 
+/// `word` less its last `InflectionCut` letters, then `tail`; faults when the cut is longer than
+/// the word.
+inline std::string Form_With_Tail(const Engine& e, std::string_view word, std::string_view tail) {
+    return Left(word, Len(word) - e.InflectionCut) + std::string(tail);
+}
+
 /// `word` less its last `InflectionCut` letters, then the tail in table slot `k`; faults when the
 /// cut is longer than the word.
 inline std::string Table_Form(const Engine& e, std::string_view word, int k) {
-    return Left(word, Len(word) - e.InflectionCut) + e.InflectionTable.get(k);
+    return Form_With_Tail(e, word, e.InflectionTable.get(k));
 }
 
 /// The finite forms of a verb whose table the fill has just written (verb_persons.cpp). `ending` is

@@ -79,7 +79,7 @@ void Make_Partitive_Singular(Engine& e) {
     }
     // A word as long as the cut takes the tail whole (talo -> taloa, maa -> maata), as in the
     // genitive; only a cut longer than the word leaves it as it is.
-    if (Len(w) >= e.InflectionCut) w = Left(w, Len(w) - e.InflectionCut) + ending;
+    if (Len(w) >= e.InflectionCut) w = finnish_forms::Form_With_Tail(e, w, ending);
 }
 
 void Make_Genitive(Engine& e) {
@@ -109,7 +109,7 @@ void Make_Genitive(Engine& e) {
         e.InflectionTable[k] = "sen";
         e.InflectionCut = 3;
     }
-    if (Len(w) >= e.InflectionCut) w = Left(w, Len(w) - e.InflectionCut) + e.InflectionTable[k];
+    if (Len(w) >= e.InflectionCut) w = finnish_forms::Table_Form(e, w, k);
     if (InStr(w, " ja ") > 0 || InStr(w, " tai ") > 0) return;
     // A following "and" or "or" joins the possessor phrase: talon ja
     std::string conjunction;

@@ -49,9 +49,8 @@ struct PrepositionCall {
         e.InflectionCut = 0;
     }
     std::string Form() const {
-        const std::string word = finnish_forms::Tgt(e, i);
-        return Left(word, Len(word) - e.InflectionCut) +
-               finnish_forms::Case_Stem(e.InflectionTable, k, ending) + ending;
+        return finnish_forms::Form_With_Tail(e, finnish_forms::Tgt(e, i),
+                                             finnish_forms::Case_Stem(e.InflectionTable, k, ending) + ending);
     }
     /// The current word becomes its inflected form; a form the word is too short for is not made.
     void Write_Form() {
