@@ -181,5 +181,26 @@ TEST(ReaderSentencesTest, NoBlankBeforeTheFullStop) {
     });
 }
 
+// A name of two words, or a name that stays untranslated, keeps every capital of its own at the
+// sentence's start; a common noun there is written as the dictionary writes it.
+TEST(ReaderSentencesTest, ANameKeepsItsCapitalsAtTheSentencesStart) {
+    BuiltProgram p;
+    const struct {
+        bool finnish;
+        const char* text;
+        const char* want;
+    } rows[] = {
+        {true, "Yhdysvallat on suuri maa.", "United States is"},
+        {true, "Iso-Britannia on saari.", "Great Britain is"},
+        {true, "Linus Torvalds kirjoitti Linuxin.", "Linus Torvalds wrote"},
+        {true, "Koira juoksee.", "Dog runs."},
+        {false, "Linus Torvalds wrote Linux.", "Linus Torvalds kirjoitti"},
+    };
+    for (const auto& r : rows) {
+        const std::string got = p.TranslateAsWritten(r.finnish ? "Ombrix_SE" : "Ombrix_ES", r.text);
+        EXPECT_NE(got.find(r.want), std::string::npos) << r.text << " gave: " << got;
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
