@@ -832,3 +832,5 @@ eikä | other | and not
 // see", which gave "Sinä näet talon." "You you see house.": left out, the verb's own analysis reads
 // it ("you" + "see").
 näet | only
+// The greeting "Mitä kuuluu?" ("How are you?"): its words one by one gave "What is belonging?".
+mitä kuuluu | other | how are you

@@ -202,5 +202,14 @@ TEST(ReaderSentencesTest, ANameKeepsItsCapitalsAtTheSentencesStart) {
     }
 }
 
+// The greeting is one phrase, not its words one by one ("What is belonging?").
+TEST(ReaderSentencesTest, TheGreetingMitaKuuluu) {
+    ExpectRows({
+        {"Mit\xE4 kuuluu?", {"how are you?"}, {"belonging"}},
+        {"Hei, mit\xE4 kuuluu?", {"hello, how are you?"}, {"belonging"}},
+        {"Mit\xE4 kuuluu? Hyv\xE4\xE4, kiitos.", {"how are you? good, thank you."}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
