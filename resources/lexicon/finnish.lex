@@ -834,3 +834,8 @@ eikä | other | and not
 näet | only
 // The greeting "Mitä kuuluu?" ("How are you?"): its words one by one gave "What is belonging?".
 mitä kuuluu | other | how are you
+// Being at work and going to or from it: the plural case forms of "työ" read one by one gave
+// "in the works" ("Hän on töissä." "He is in the works.").
+töissä | adv | at work
+töihin | adv | to work
+töistä | adv | from work

@@ -211,5 +211,15 @@ TEST(ReaderSentencesTest, TheGreetingMitaKuuluu) {
     });
 }
 
+// Being at work and going to or from it, not "in the works".
+TEST(ReaderSentencesTest, AtWorkToWorkFromWork) {
+    ExpectRows({
+        {"H\xE4n on t\xF6iss\xE4.", {"he is at work."}, {"works"}},
+        {"Olen t\xF6iss\xE4 huomenna.", {"i am at work tomorrow."}, {"works"}},
+        {"Menen t\xF6ihin.", {"i go to work."}, {"works"}},
+        {"Moni my\xF6h\xE4styi t\xF6ist\xE4.", {"from work."}, {"works"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
