@@ -839,3 +839,6 @@ mitä kuuluu | other | how are you
 töissä | adv | at work
 töihin | adv | to work
 töistä | adv | from work
+// "poissa" (away, absent): the dictionary lacks it, and the analysis read the inessive of the
+// river name "Po" ("Kun te olitte poissa" gave "When you were in Po").
+poissa | adv | away

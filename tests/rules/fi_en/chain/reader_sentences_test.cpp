@@ -221,5 +221,17 @@ TEST(ReaderSentencesTest, AtWorkToWorkFromWork) {
     });
 }
 
+// A personal pronoun before a form of "olla" further on in the sentence is translated: only the
+// sentence's opening gets its subject back from the verb's person.
+TEST(ReaderSentencesTest, APronounBeforeOllaAfterAConjunctionIsKept) {
+    ExpectRows({
+        {"Min\xE4 olen kotona, mutta sin\xE4 olet t\xF6iss\xE4.", {"i am home, but you are at work."}, {}},
+        {"Min\xE4 olen kotona ja sin\xE4 olet t\xF6iss\xE4.", {"and you are"}, {}},
+        {"H\xE4n on kotona, mutta min\xE4 olen t\xF6iss\xE4.", {"but i am"}, {}},
+        {"Kun te olitte poissa, me olimme kotona.", {"you were away", "we were home"}, {" po"}},
+        {"Min\xE4 olen t\xE4\xE4ll\xE4.", {"i am here."}, {"i i "}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
