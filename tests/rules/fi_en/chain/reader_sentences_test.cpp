@@ -233,5 +233,18 @@ TEST(ReaderSentencesTest, APronounBeforeOllaAfterAConjunctionIsKept) {
     });
 }
 
+// The negated verb in -rr\xE4 ("ymm\xE4rr\xE4" of "ymm\xE4rt\xE4\xE4") is no plural: after "en", "ei" and
+// "emme" the negation is "do not" or "does not" as for every verb ("En ymm\xE4rr\xE4." gave "No
+// understand.").
+TEST(ReaderSentencesTest, TheNegatedVerbInRra) {
+    ExpectRows({
+        {"En ymm\xE4rr\xE4.", {"i do not understand."}, {"no "}},
+        {"H\xE4n ei ymm\xE4rr\xE4.", {"he does not understand."}, {}},
+        {"Emme ymm\xE4rr\xE4 sit\xE4.", {"we do not understand it."}, {}},
+        {"Pojat eiv\xE4t ymm\xE4rr\xE4.", {"boys do not understand."}, {}},
+        {"En siirr\xE4 sit\xE4.", {"i do not"}, {"no "}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
