@@ -842,3 +842,13 @@ töistä | adv | from work
 // "poissa" (away, absent): the dictionary lacks it, and the analysis read the inessive of the
 // river name "Po" ("Kun te olitte poissa" gave "When you were in Po").
 poissa | adv | away
+// Frequent adverbs the dictionary lacks: "kotoisin" (from, by birth: "Olen kotoisin Suomesta." gave
+// "I am I localized from Finland."), the directions left and right ("Käänny vasemmalle." gave
+// "Turn the vasemmalle."), and the question of the time ("Paljonko kello on?" gave "How much clock
+// is?").
+kotoisin | adv | originally
+vasemmalle | adv | to the left
+oikealle | adv | to the right
+vasemmalla | adv | on the left
+oikealla | adv | on the right
+paljonko kello on | other | what time is it

@@ -246,5 +246,17 @@ TEST(ReaderSentencesTest, TheNegatedVerbInRra) {
     });
 }
 
+// Frequent adverbs: where one comes from, left and right, and the question of the time.
+TEST(ReaderSentencesTest, FrequentAdverbsOfPlaceAndTime) {
+    ExpectRows({
+        {"Olen kotoisin Suomesta.", {"i am originally from finland."}, {"locali"}},
+        {"H\xE4n on kotoisin Ruotsista.", {"originally from sweden"}, {}},
+        {"K\xE4\xE4nny vasemmalle.", {"turn to the left."}, {"vasemmalle"}},
+        {"K\xE4\xE4nny oikealle.", {"turn to the right."}, {}},
+        {"Talo on oikealla.", {"house is on the right."}, {}},
+        {"Paljonko kello on?", {"what time is it?"}, {"clock"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
