@@ -258,5 +258,15 @@ TEST(ReaderSentencesTest, FrequentAdverbsOfPlaceAndTime) {
     });
 }
 
+// A question word after an opening word and a comma, before a form of "olla": "where is", with
+// no "does" left over at the end.
+TEST(ReaderSentencesTest, AQuestionAfterAnOpeningWordHasNoStrayDoes) {
+    ExpectRows({
+        {"Anteeksi, miss\xE4 on rautatieasema?", {"sorry, where is railway station?"}, {"does"}},
+        {"Anteeksi, miss\xE4 ovat keng\xE4t?", {"where are shoes?"}, {"does"}},
+        {"Anteeksi, mik\xE4 t\xE4m\xE4 on?", {"what is this?"}, {"does"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
