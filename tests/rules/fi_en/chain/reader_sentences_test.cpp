@@ -268,5 +268,19 @@ TEST(ReaderSentencesTest, AQuestionAfterAnOpeningWordHasNoStrayDoes) {
     });
 }
 
+// A demonstrative in the case of the noun after it determines the noun ("in this house"); alone
+// it keeps its own sense ("here"), and a phrase of the dictionary stays one.
+TEST(ReaderSentencesTest, ADemonstrativeInTheCaseOfItsNoun) {
+    ExpectRows({
+        {"T\xE4ss\xE4 talossa on sauna.", {"in this house"}, {"here"}},
+        {"T\xE4st\xE4 talosta.", {"from this house"}, {"here"}},
+        {"H\xE4n asuu tuossa talossa.", {"in that house"}, {"a that", "there"}},
+        {"N\xE4iss\xE4 taloissa on sauna.", {"in these houses"}, {"n\xE4iss\xE4"}},
+        {"H\xE4n antoi kirjan t\xE4lle pojalle.", {"to this boy"}, {"t\xE4lle"}},
+        {"T\xE4ss\xE4 on kirja.", {"here is"}, {}},
+        {"Sill\xE4 aikaa h\xE4n nukkui.", {"while"}, {"that"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
