@@ -852,3 +852,16 @@ oikealle | adv | to the right
 vasemmalla | adv | on the left
 oikealla | adv | on the right
 paljonko kello on | other | what time is it
+// The other case forms of the relative "joka" and of "mikä", which stayed Finnish ("..., joilla
+// junat eivät kulje." gave "with the joilla not kulje").
+jolla | other | with which
+jolta | other | from which
+jolle | other | to which
+joista | other | of which
+joihin | other | into which
+joilla | other | with which
+joilta | other | from which
+joille | other | to which
+millä | other | with what
+miltä | other | from what
+mille | other | to what

@@ -282,5 +282,15 @@ TEST(ReaderSentencesTest, ADemonstrativeInTheCaseOfItsNoun) {
     });
 }
 
+// The case forms of the relative pronoun are translated, not left as typed.
+TEST(ReaderSentencesTest, TheRelativePronounInItsCases) {
+    ExpectRows({
+        {"Talot, joista puhuin, ovat vanhoja.", {"of which i spoke"}, {"joista"}},
+        {"Mies, jolla on koira, asuu t\xE4\xE4ll\xE4.", {"has a dog"}, {"jolla"}},
+        {"Paikat, joihin menimme, olivat kauniita.", {"into which we went"}, {"joihin"}},
+        {"Bussit kuljettavat matkustajia niill\xE4 osuuksilla, joilla junat eiv\xE4t kulje.", {"which"}, {"joilla"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
