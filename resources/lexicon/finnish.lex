@@ -832,3 +832,6 @@ eikä | other | and not
 // see", which gave "Sinä näet talon." "You you see house.": left out, the verb's own analysis reads
 // it ("you" + "see").
 näet | only
+// "auki" (open) is in neither dictionary, and "Ikkuna on auki." kept the Finnish word: the
+// adjective of the English predicate ("Window is open.").
+auki | adj | open
