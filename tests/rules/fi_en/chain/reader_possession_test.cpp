@@ -1,6 +1,7 @@
 // Possession and the verb "olla" through the whole Finnish-to-English chain on the generated
 // data: an adessive before "on", "oli", "ei ole" or "ei ollut" is the subject of "have", also in
-// a question with "onko" or "oliko", and a past "oli" after a noun is "was" alone.
+// a question with "onko" or "oliko", and a past "oli" after a noun is "was" alone; a season or a
+// time of the day in the adessive tells when, never who has; "auki" is "open".
 #include "support/built_program.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,27 @@ TEST(ReaderPossessionTest, AQuestionWithOnkoAndAnAdessiveAsksDoYouHave) {
         {"Onko h\xE4nell\xE4 auto?", {"does he have a car?"}, {"with"}},
         {"Oliko sinulla koira?", {"did you have a dog?"}, {"with", "was"}},
         {"Onko teill\xE4 aikaa?", {"do you have time?"}, {"with"}},
+    });
+}
+
+// A season or a time of the day in the adessive is an adverbial of time ("Winter has a cold."):
+// before "on" and a state the clause takes "it"; a possessor after it still has.
+TEST(ReaderPossessionTest, TheAdessiveOfASeasonTellsWhen) {
+    ExpectRows({
+        {"Talvella on kylm\xE4.", {"in winter it is cold."}, {"has", "winter has"}},
+        {"Talvella oli kylm\xE4.", {"in winter it was cold."}, {"had", "is was"}},
+        {"Talvella minulla on koira.", {"in winter i have a dog."}, {"winter has"}},
+        {"Syksyll\xE4 sataa.", {"in autumn"}, {"on the autumn"}},
+        // a noun that is no time word keeps the possessor
+        {"Pojalla on koira.", {"boy has a dog."}, {}},
+    });
+}
+
+// "auki" is in neither dictionary: the lexicon gives it ("Window is auki.").
+TEST(ReaderPossessionTest, AukiIsOpen) {
+    ExpectRows({
+        {"Ikkuna on auki.", {"window is open."}, {"auki"}},
+        {"Ovi oli auki.", {"door was open."}, {"auki"}},
     });
 }
 
