@@ -65,6 +65,7 @@ TEST(ReaderPossessionTest, AQuestionWithOnkoAndAnAdessiveAsksDoYouHave) {
         {"Onko h\xE4nell\xE4 auto?", {"does he have a car?"}, {"with"}},
         {"Oliko sinulla koira?", {"did you have a dog?"}, {"with", "was"}},
         {"Onko teill\xE4 aikaa?", {"do you have time?"}, {"with"}},
+        {"Onko pojilla koiria?", {"do boys have dogs?"}, {"with", " is"}},
     });
 }
 

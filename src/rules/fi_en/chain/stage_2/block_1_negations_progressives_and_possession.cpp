@@ -320,7 +320,9 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         const std::string possessor = w();
         MoveIntoPrevious(e, Possessor_With_Have(possessor, have));
         e.PendingWord.clear();
-        e.HeldPhrase.clear();
+        // The question's "is" or "was", held for the subject, is the "have" now.
+        for (std::string* held : {&e.HeldPhrase, &e.HeldVerb})
+            if (InList(" is are was were ", *held)) held->clear();
         return Leave();
     }
     // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not

@@ -543,6 +543,7 @@ TEST(Stage2Block1Test, AnAdessiveAfterOnkoAsksDoesItHave) {
     const auto held_is = [](Engine& e) { e.HeldPhrase = "is"; };
     const auto nothing_held = [](const Engine& e) {
         EXPECT_EQ(e.HeldPhrase, "");
+        EXPECT_EQ(e.HeldVerb, "");
         EXPECT_EQ(e.PendingWord, "");
     };
     ExpectSecondHalf({
@@ -589,6 +590,19 @@ TEST(Stage2Block1Test, AnAdessiveAfterOnkoAsksDoesItHave) {
          .codes = "88",
          .ends_word = true,
          .target_index = 1,
+         .check = nothing_held},
+        {.name = "a plural noun, its \"is\" held as the verb: \"do boys have\", nothing left held",
+         .context = {.source = {"onko", "pojilla", "koiria"},
+                     .index = 2,
+                     .english = {"does", "boy"},
+                     .codes = "88",
+                     .pending = "on",
+                     .plural = 1},
+         .want = "do boys have",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1,
+         .setup = [](Engine& e) { e.HeldPhrase = e.HeldVerb = "is"; },
          .check = nothing_held},
         {.name = "a word before the adessive that is no \"onko\": no question",
          .context = {.source = {"koska", "sinulla", "aikaa"},
