@@ -93,4 +93,9 @@ std::string Possessor_With_Have(const std::string& possessor, std::string_view v
 /// "ei ollut" (the verbs the possession clause turns into "have").
 bool IsPossessionVerb(std::string_view finnish);
 
+/// The English preposition of a season or a time of the day in the adessive ("talvella": "in",
+/// "aamulla": "in the", "y\xF6ll\xE4": "at"; `finnish` in lower case), empty for any other word:
+/// such an adessive tells when, never who has.
+std::string_view Time_Adessive_Preposition(std::string_view finnish);
+
 } // namespace ombrix

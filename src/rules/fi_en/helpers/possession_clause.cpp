@@ -99,6 +99,19 @@ std::string Possessor_With_Have(const std::string& possessor, std::string_view v
     return subject + " " + have;
 }
 
+std::string_view Time_Adessive_Preposition(std::string_view finnish) {
+    struct TimeAdessive {
+        std::string_view finnish, preposition;
+    };
+    static constexpr TimeAdessive kTimeAdessives[] = {
+        {"talvella", "in"},   {"kes\xE4ll\xE4", "in"}, {"kev\xE4\xE4ll\xE4", "in"},      {"syksyll\xE4", "in"},
+        {"aamulla", "in the"}, {"illalla", "in the"},   {"iltap\xE4iv\xE4ll\xE4", "in the"}, {"y\xF6ll\xE4", "at"},
+    };
+    for (const TimeAdessive& t : kTimeAdessives)
+        if (finnish == t.finnish) return t.preposition;
+    return {};
+}
+
 bool IsPossessionVerb(std::string_view finnish) {
     for (const PossessionVerb& v : kPossessionVerbs)
         if (finnish == v.finnish) return true;

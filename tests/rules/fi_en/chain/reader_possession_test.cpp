@@ -76,6 +76,9 @@ TEST(ReaderPossessionTest, TheAdessiveOfASeasonTellsWhen) {
         {"Talvella on kylm\xE4.", {"in winter it is cold."}, {"has", "winter has"}},
         {"Talvella oli kylm\xE4.", {"in winter it was cold."}, {"had", "is was"}},
         {"Talvella minulla on koira.", {"in winter i have a dog."}, {"winter has"}},
+        // the inflection analysis reads these ("summer has") before the rules
+        {"Kes\xE4ll\xE4 on l\xE4mmin.", {"in summer it is warm."}, {"has"}},
+        {"Aamulla on kylm\xE4.", {"in the morning it is cold."}, {"has"}},
         {"Syksyll\xE4 sataa.", {"in autumn"}, {"on the autumn"}},
         // a noun that is no time word keeps the possessor
         {"Pojalla on koira.", {"boy has a dog."}, {}},

@@ -172,6 +172,26 @@ TEST(PossessionClauseTest, PossessorWithHave) {
     }
 }
 
+TEST(PossessionClauseTest, ASeasonOrATimeOfTheDayInTheAdessiveTellsWhen) {
+    struct Row {
+        const char* finnish;
+        const char* preposition;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"talvella", "in"},
+             {"kes\xE4ll\xE4", "in"},
+             {"aamulla", "in the"},
+             {"y\xF6ll\xE4", "at"},
+             {"pojalla", ""},
+             {"talvi", ""},
+             {"talvessa", ""},
+             {"", ""},
+         }) {
+        SCOPED_TRACE(r.finnish);
+        EXPECT_EQ(Time_Adessive_Preposition(r.finnish), r.preposition);
+    }
+}
+
 TEST(PossessionClauseTest, ThePossessionVerbs) {
     for (const char* verb : {"on", "oli", "ei ole", "ei ollut"}) {
         SCOPED_TRACE(verb);

@@ -46,17 +46,6 @@ constexpr Possession kPossessions[] = {
     {"ei ole", 1, "do not have"}, {"ei ollut", -1, "did not have"},
 };
 
-/// A season or a time of the day: in the adessive ("talvella", "aamulla") it tells when, never
-/// who has ("Talvella on kylm\xE4." is no "Winter has a cold."), with its English preposition.
-struct TimeAdessive {
-    std::string_view english;
-    std::string_view preposition;
-};
-constexpr TimeAdessive kTimeAdessives[] = {
-    {"winter", "in"},         {"summer", "in"},          {"spring", "in"},          {"autumn", "in"},
-    {"morning", "in the"},    {"evening", "in the"},     {"afternoon", "in the"},   {"night", "at"},
-};
-
 } // namespace
 
 Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
@@ -294,19 +283,15 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // and one word that is no partitive (a state, not a thing there is), the clause has no subject
     // of its own: "it" ("Talvella on kylm\xE4." is "In winter it is cold.").
     const bool adessive = InList(" lla ll\xE4 ", LastChars(S(e, j), 3));
-    if (adessive && e.WordClass < 3 && InList(" at in on with ", e.PendingWord) && g() == 0) {
-        for (const TimeAdessive& t : kTimeAdessives) {
-            if (LCase(w()) == t.english) {
-                set(std::string(t.preposition) + " " + w());
-                e.PendingWord.clear();
-                if (i == 1 && IsPossessionVerb(S(e, j + 2)) && holds([&] {
-                        return (S(e, j + 3) == " "sv) & (S(e, j + 5) != " "sv) &
-                               !InList(" ta t\xE4 ", LastChars(S(e, j + 4), 2));
-                    }))
-                    set(w() + " it");
-                return Emit(e, "08");
-            }
-        }
+    if (const std::string_view when = Time_Adessive_Preposition(LCase(S(e, j)));
+        !when.empty() && e.WordClass < 3 && InList(" at in on with ", e.PendingWord) && g() == 0) {
+        set(std::string(when) + " " + w());
+        e.PendingWord.clear();
+        if (i == 1 && IsPossessionVerb(S(e, j + 2)) && holds([&] {
+                return (S(e, j + 3) == " "sv) & (S(e, j + 5) != " "sv) & !InList(" ta t\xE4 ", LastChars(S(e, j + 4), 2));
+            }))
+            set(w() + " it");
+        return Emit(e, "08");
     }
     // An adessive right after the question verb "onko" or "oliko" (written "does", its "is" or
     // "was" held for the subject): the possessor of the question, "do you have", "did you have".
