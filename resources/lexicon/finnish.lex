@@ -865,3 +865,6 @@ joille | other | to which
 millä | other | with what
 miltä | other | from what
 mille | other | to what
+// "auki" (open) is in neither dictionary, and "Ikkuna on auki." kept the Finnish word: the
+// adjective of the English predicate ("Window is open.").
+auki | adj | open
