@@ -868,3 +868,24 @@ mille | other | to what
 // "auki" (open) is in neither dictionary, and "Ikkuna on auki." kept the Finnish word: the
 // adjective of the English predicate ("Window is open.").
 auki | adj | open
+// When: a month in the inessive and a day in the essive take no article ("Hän syntyi
+// toukokuussa." gave "born in the May", "Tule maanantaina." "Come as Monday").
+tammikuussa | adv | in january
+helmikuussa | adv | in february
+maaliskuussa | adv | in march
+huhtikuussa | adv | in april
+toukokuussa | adv | in may
+kesäkuussa | adv | in june
+heinäkuussa | adv | in july
+elokuussa | adv | in august
+syyskuussa | adv | in september
+lokakuussa | adv | in october
+marraskuussa | adv | in november
+joulukuussa | adv | in december
+maanantaina | adv | on monday
+tiistaina | adv | on tuesday
+keskiviikkona | adv | on wednesday
+torstaina | adv | on thursday
+perjantaina | adv | on friday
+lauantaina | adv | on saturday
+sunnuntaina | adv | on sunday

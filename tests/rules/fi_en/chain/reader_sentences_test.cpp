@@ -292,5 +292,27 @@ TEST(ReaderSentencesTest, TheRelativePronounInItsCases) {
     });
 }
 
+// A month in the inessive and a day in the essive: "in May", "on Monday", with no article and
+// with their capitals.
+TEST(ReaderSentencesTest, MonthsAndDaysTellWhen) {
+    BuiltProgram p;
+    const struct {
+        const char* text;
+        const char* want;
+    } rows[] = {
+        {"H\xE4n syntyi toukokuussa.", "He was born in May."},
+        {"Koulut alkavat elokuussa.", "Schools begin in August."},
+        {"Maaliskuussa sataa.", "In March"},
+        {"Joulukuussa on pime\xE4\xE4.", "In December"},
+        {"Tule maanantaina.", "Come on Monday."},
+        {"Presidentti palasi maanantaina.", "returned on Monday."},
+        {"Lauantaina pelataan.", "On Saturday"},
+    };
+    for (const auto& r : rows) {
+        const std::string got = p.TranslateAsWritten("Ombrix_SE", r.text);
+        EXPECT_NE(got.find(r.want), std::string::npos) << r.text << " gave: " << got;
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
