@@ -889,3 +889,5 @@ torstaina | adv | on thursday
 perjantaina | adv | on friday
 lauantaina | adv | on saturday
 sunnuntaina | adv | on sunday
+// The currency: the dictionary lacks "euro" ("Hinta on 25 euroa." gave "Price is 25 euroa.").
+euro | n | euro

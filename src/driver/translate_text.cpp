@@ -53,10 +53,25 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+/// Whether a currency follows the number that ends before `end` ("3.50 euroa", "3.50 \x80",
+/// "2.20 e"): the number is a price, not a clock time.
+bool PriceFollows(std::string_view w, size_t end) {
+    size_t k = end;
+    if (k < w.size() && w[k] == ' ') ++k;
+    const std::string_view rest = w.substr(std::min(k, w.size()));
+    if (rest.empty()) return false;
+    if (rest[0] == '\x80') return true;
+    const auto letter_at = [&](size_t i) { return i < rest.size() && IsLetter1252(rest[i]); };
+    if ((rest[0] == 'e' || rest[0] == 'E') && !letter_at(1)) return true;
+    for (const std::string_view currency : {"euro", "snt", "sentti", "dollari", "punta", "puntaa", "kruunu"})
+        if (LCaseEquals(rest.substr(0, std::min(rest.size(), currency.size())), currency)) return true;
+    return false;
+}
+
 /// A Finnish clock time writes its full stop as a colon ("12.30" reads "12:30"): one or two
 /// digits of hours up to 24, a full stop and two digits of minutes up to 59, standing alone. A
-/// full stop inside a longer number ("2.0.1", "3.14159", the date "24.12.2020") or a decimal
-/// ("3.5") is a number's and stays.
+/// full stop inside a longer number ("2.0.1", "3.14159", the date "24.12.2020"), a decimal
+/// ("3.5") and a price ("3.50 euroa") are a number's and stay.
 std::string ColonInClockTimes(std::string w) {
     const size_t n = w.size();
     auto digit_at = [&](size_t k) { return k < n && IsDigit(w[k]); };
@@ -71,6 +86,7 @@ std::string ColonInClockTimes(std::string w) {
         if ((dot + 3 < n) && (w[dot + 3] == '.' || w[dot + 3] == ',' || w[dot + 3] == ':') &&
             digit_at(dot + 4))
             continue;
+        if (PriceFollows(w, dot + 3)) continue;
         const int h = std::stoi(w.substr(first, hours));
         const int m = (w[dot + 1] - '0') * 10 + (w[dot + 2] - '0');
         if (h <= 24 && m <= 59) w[dot] = ':';

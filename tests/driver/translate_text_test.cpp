@@ -29,7 +29,8 @@ void RunText(TestEngine& t, const std::string& text, const char* mode = "Ombrix_
     Translate_Text(t.e);
 }
 
-// Numbers are changed no more: only a Finnish source's clock times take a colon before the split.
+// Numbers are changed no more: only a Finnish source's clock times take a colon before the split;
+// a price (a currency after the number) is no clock time.
 TEST(DriverRun, NumbersAreChangedOnlyInFinnishClockTimes) {
     struct Row {
         std::string text, first_sentence;
@@ -37,7 +38,9 @@ TEST(DriverRun, NumbersAreChangedOnlyInFinnishClockTimes) {
     };
     for (const auto& row :
          {Row{"Kello on 12.30.", "Kello on 12:30."}, Row{"Klo 9.05 ja 24.00.", "Klo 9:05 ja 24:00."},
-          Row{"3.5", "3.5"}, Row{"Loppu.", "Loppu."}, Row{"Hinta 3.50 euroa.", "Hinta 3:50 euroa."},
+          Row{"3.5", "3.5"}, Row{"Loppu.", "Loppu."}, Row{"Hinta 3.50 euroa.", "Hinta 3.50 euroa."},
+          Row{"Maksaa 2.20 e.", "Maksaa 2.20 e."}, Row{"Vain 9.90\x80", "Vain 9.90\x80"},
+          Row{"Klo 12.30 ennen.", "Klo 12:30 ennen."}, Row{"Klo 12.30 e-kirja", "Klo 12.30 e-kirja"},
           Row{"Versio 2.0.1", "Versio 2.0.1"}, Row{"Pii 3.14159", "Pii 3.14159"},
           Row{"Paiva 24.12.2020", "Paiva 24.12.2020"}, Row{"Luku 1.12.30", "Luku 1.12.30"},
           Row{"Arvo 12.30.5", "Arvo 12.30.5"}, Row{"Klo 25.30 tai 12.60", "Klo 25.30 tai 12.60"},

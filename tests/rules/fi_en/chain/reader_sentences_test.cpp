@@ -314,5 +314,14 @@ TEST(ReaderSentencesTest, MonthsAndDaysTellWhen) {
     }
 }
 
+// A price is no clock time, and the euro is a word of the dictionary.
+TEST(ReaderSentencesTest, APriceInEuros) {
+    ExpectRows({
+        {"Hinta 3.50 euroa.", {"3.50 euros"}, {"3:50", "euroa"}},
+        {"Hinta on 25 euroa.", {"25 euros"}, {"euroa"}},
+        {"Kello on 12.30.", {"12:30"}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
