@@ -832,3 +832,7 @@ eikä | other | and not
 // see", which gave "Sinä näet talon." "You you see house.": left out, the verb's own analysis reads
 // it ("you" + "see").
 näet | only
+// "suure" (a physical quantity) is a headword of the dictionary that every case form of the
+// adjective "suuri" meets once its ending is cut (suuren, suuret, suuressa): left out, those forms
+// read as "suuri". The noun's own forms double its e (suureen, suureessa).
+suure | only

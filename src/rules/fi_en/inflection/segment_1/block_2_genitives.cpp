@@ -175,10 +175,11 @@ constexpr auto kBlock2PastForms = table<Row>({
     row(ends(5, " nutta nytt\xE4 "), look({{5, "da"}, {5, "a"}}, Keep::Verb, {tense(2)})),
     // -oi: past
     row(ends(2, " oi \xF6i  "), look({{1, "a"}}, Keep::Verb, {tense(1)})),
-    // -oin, -oit, -oimme: past of -ata verbs
-    row(ends(3, " oin \xF6in  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
-    row(ends(3, " oit \xF6it  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
-    row(ends(5, " oimme \xF6imme  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
+    // -oin, -oit, -oimme: past of -ata verbs; a word of another class is no such past ("sata"
+    // from söimme)
+    row(ends(3, " oin \xF6in  "), look({{5, "ata"}}, Keep::Verb, {pending("we"), tense(1)})),
+    row(ends(3, " oit \xF6it  "), look({{5, "ata"}}, Keep::Verb, {pending("we"), tense(1)})),
+    row(ends(5, " oimme \xF6imme  "), look({{5, "ata"}}, Keep::Verb, {pending("we"), tense(1)})),
     row(ends(5, " sivat siv\xE4t "), look({{5, "ta"}}, {tense(1)})),
     row(ends(4, " lisi lisi "), look({{1, "ta"}}, {tense(1)})),
     // -mista, -milta after a noun: agent participle -> "from"

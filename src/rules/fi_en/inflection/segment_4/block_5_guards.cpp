@@ -200,8 +200,10 @@ Outcome Segment_4_Block_5(Engine& e, Segment4Run& run) {
     }
     if (Run(e, kBlock5Participles) == Outcome::Completes) return Outcome::Completes;
 
-    // At the start of the sentence: a verb whose form with "a" added is in the dictionary.
-    if (e.TargetIndex == 0) {
+    // At the start of the sentence: a verb whose form with "a" added is in the dictionary (the
+    // imperative "puhu" of puhua). An imperative ends in a vowel: a word in a consonant is no such
+    // form ("suuret", the plural of suuri, is not of "suureta").
+    if (e.TargetIndex == 0 && InStr("aeiouy\xE4\xF6", Right(e.LookupKey, 1)) > 0) {
         LookUp(e, 0, "a");
         if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
     }
