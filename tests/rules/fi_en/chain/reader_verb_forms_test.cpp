@@ -117,5 +117,18 @@ TEST(ReaderVerbFormsTest, ThePastPluralsOfStaAndMonosyllabicVerbs) {
     });
 }
 
+// "ui", the present (and past) of uida, is a two-letter word: it is read as the verb's stem
+// before the analysis gives up on a key that short.
+TEST(ReaderVerbFormsTest, TheTwoLetterFormOfUida) {
+    ExpectRows({
+        {"Poika ui j\xE4rvess\xE4.", {"swim", "in the lake"}, {" ui "}},
+        {"H\xE4n ei ui.", {"does not swim"}, {}},
+        {"Me uimme.", {"we swim"}, {}},
+        {"He uivat.", {"they swim"}, {}},
+        // a two-letter word that is no verb stays as it was
+        {"Se on ok.", {"it is ok"}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -147,6 +147,13 @@ Outcome Guards(Engine& e, Segment4Run& run) {
     // blank, or a group whose second part has two characters, ends here.
     e.WordFound = 0;
     run.SavedKey = e.LookupKey;
+    // A two-letter word may be the present stem of a monosyllabic verb ("ui" of uida), which the
+    // verb-ending rules rebuild; only a verb is taken before the key ends here.
+    if (Len(e.LookupKey) == 2 && InStr(e.LookupKey, " ") == 0) {
+        StemLookUp(e, 1, 0);
+        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        e.LookupKey = run.SavedKey;
+    }
     if (InStr(e.LookupKey, " ") == Len(e.LookupKey) - 2) return Outcome::Completes;
     DoEvents(e);
     run.SavedKey = e.LookupKey;

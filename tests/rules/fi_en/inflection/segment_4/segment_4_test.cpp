@@ -368,6 +368,35 @@ TEST(InflectionSegment4Test, Block5GuardsEndTheAnalysis) {
     EXPECT_EQ(t.e.LookupKey, "kirja ja");
 }
 
+// A two-character key is first read as the present stem of a monosyllabic verb ("ui" of uida);
+// a key the verb rules make no verb of still ends at the restart point, a noun they reach too.
+TEST(InflectionSegment4Test, Block5TwoLetterVerbBeforeTheRestartPoint) {
+    const std::vector<FixtureHeadword> words = {
+        {"maa", {{"country", 1}}}, {"uida", {{"swim", 3}}}, {"yo", {{"yo", 9}}}};
+    struct Row {
+        const char* name;
+        std::string key;
+        std::string slot; // "" for no find
+    };
+    const Row rows[] = {
+        {"ui: swim", "ui", "swim"},
+        {"a stem the rules make a noun of: no find", "ma", ""},
+        {"no rule for the key: no find", "xq", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        InflectionEngine t(Sorted(words));
+        t.e.VerbEndingRules.reset(0, 10);
+        t.e.VerbEndingRules.set(1, "/i#ida/a#aa/");
+        t.Place(r.key, {.source = {"poika", r.key}, .codes = "01"});
+        WithLists(t.e);
+        EXPECT_EQ(t.e.WordFound > 0, !r.slot.empty());
+        if (r.slot.empty()) continue;
+        EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), r.slot);
+        EXPECT_EQ(t.e.WordClass, 3);
+    }
+}
+
 // Whole words, -aan, the case + -nsa analysis and the first word as a verb.
 TEST(InflectionSegment4Test, Block5WholeWordsAndCases) {
     const std::vector<FixtureHeadword> words = {
