@@ -130,5 +130,24 @@ TEST(ReaderVerbFormsTest, TheTwoLetterFormOfUida) {
     });
 }
 
+// A word in -in opening the sentence that the past rules make a verb is the first person past
+// (the subject pronoun left out): the genitive of "tuli" (fire) is "tulen". A genitive of a noun
+// that is no past stays the genitive.
+TEST(ReaderVerbFormsTest, AnOpeningPastInInIsTheFirstPerson) {
+    ExpectRows({
+        {"Tulin eilen.", {"i came yesterday"}, {"fire"}},
+        {"Tulin kotiin.", {"i came home"}, {"fire"}},
+        {"S\xF6in omenan.", {"i ate"}, {}},
+        {"Join maitoa.", {"i drank"}, {"already"}},
+        {"K\xE4vin kaupassa.", {"i visited"}, {}},
+        {"Luin kirjan.", {"i read"}, {}},
+        {"Juoksin kotiin.", {"i ran home"}, {}},
+        {"Taksin kuljettaja.", {"taxi's driver"}, {}},
+        {"Paperin v\xE4ri on valkoinen.", {"paper's color is white"}, {}},
+        // the present in -en stays as it was: "tulen" is also the fire's genitive
+        {"Min\xE4 tulen huomenna.", {"i come tomorrow"}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -39,6 +39,18 @@ bool Block2VerbAfterPersonalSubject(Engine& e) {
     }
     return false;
 }
+/// At the sentence's first word, a word in -in whose stem less -n the past rules make a verb:
+/// the first person past, with its "i". Whether a verb was found.
+bool Block2FirstPersonPastOpening(Engine& e) {
+    if (e.SourceIndex != 1 || !EndsIn(e.LookupKey, 2, " in ")) return false;
+    int stem_class = 2;
+    int cut = 1;
+    std::string ending;
+    Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
+    if (!Found(e)) return false;
+    e.PendingWord = "i";
+    return true;
+}
 bool Block2NotFirstWord(Engine& e) {
     return e.TargetIndex > 1;
 }
@@ -241,9 +253,13 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock2Plurals) == Outcome::Completes) return Outcome::Completes;
 
     // -n: the genitive of a noun or name. After a first- or second-person subject ("minä asun",
-    // "minä tulin") the word is first read as that person's present or past verb.
+    // "minä tulin") the word is first read as that person's present or past verb. Opening the
+    // sentence, a word in -in that the past rules make a verb is its first person past ("Tulin
+    // eilen.", I came): a noun in -i whose stem is that verb's past takes -en in the genitive
+    // (tuli, tulen).
     if (EndsIn(key, 1, " n ")) {
         if (Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
+        if (Block2FirstPersonPastOpening(e)) return Outcome::Completes;
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
