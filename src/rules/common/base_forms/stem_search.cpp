@@ -97,7 +97,12 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
                               TailRange range, RuleSearch kind) {
     const int length = Len(reduced);
     const std::shared_ptr<const RuleIndex> index = Index_Of(rules);
-    for (int n = range.lo; n <= range.hi; ++n) {
+    // A verb form of three letters is a monosyllabic verb's (vei, söi, sai): its longer tails go
+    // first, since a one-letter tail leaves a two-letter stem that another verb may continue
+    // ("ve" + "tää" makes vetää of vei, whose past is veti).
+    const bool longest_first = kind == RuleSearch::Verb && length == 3;
+    for (int k = 0; k <= range.hi - range.lo; ++k) {
+        const int n = longest_first ? range.hi - k : range.lo + k;
         // A noun's tails stop at a word group's blank, counted from the key's start.
         // (Character n of the key, as Mid(reduced, n, 1) reads it: none past the end.)
         if (kind == RuleSearch::Noun && static_cast<size_t>(n) <= reduced.size() && reduced[n - 1] == ' ')

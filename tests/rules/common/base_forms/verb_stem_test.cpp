@@ -266,6 +266,29 @@ TEST(VerbStemTest, ARuleOfOneVowelHarmonyServesTheOther) {
     EXPECT_EQ(n.e.WordFound, 0);
 }
 
+// A verb form of three letters is a monosyllabic verb's: its longer tails go first (vei: viedä,
+// not vetää of the one-letter tail); a longer key keeps the shortest tails first.
+TEST(VerbStemTest, AThreeLetterFormTriesItsLongerTailsFirst) {
+    const std::vector<FixtureHeadword> words = BaseFormWordsWith({{"kevet\xE4\xE4", {{"lighten", 3}}},
+                                                                  {"kevied\xE4", {{"carry lightly", 3}}},
+                                                                  {"vet\xE4\xE4", {{"pull", 3}}},
+                                                                  {"vied\xE4", {{"take", 3}}}});
+    const struct {
+        const char* key;
+        const char* slot;
+    } rows[] = {{"vei", "take"}, {"kevei", "lighten"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        BaseFormEngine t(words);
+        t.e.VerbEndingRules.set(2, "/i#t\xE4\xE4/ei#ied\xE4/");
+        t.Place(r.key, {});
+        int stem_class = 2, cut = 0;
+        std::string ending;
+        Look_Up_Finnish_Verb_Stem(t.e, stem_class, cut, ending);
+        ExpectOutcome(t.Result(), {.slot = r.slot, .found = 1, .word_class = 3, .tense = 1}, r.key);
+    }
+}
+
 // The grammar tables the program ships: the past passive of "ostaa" through its -ettiin rule.
 TEST(VerbStemTest, ShippedVerbRulesRebuildThePastPassive) {
     BaseFormEngine t(BaseFormWords(), true);

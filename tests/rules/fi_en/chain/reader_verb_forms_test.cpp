@@ -149,5 +149,20 @@ TEST(ReaderVerbFormsTest, AnOpeningPastInInIsTheFirstPerson) {
     });
 }
 
+// The past of viedä (vei-): the verb search reads a three-letter past by its longer tails first,
+// and -imme is the past of a verb in -ttaa only after a t, so neither gives "vetää" (pull).
+TEST(ReaderVerbFormsTest, ThePastOfVieda) {
+    ExpectRows({
+        {"Me veimme kirjan.", {"we ", "book"}, {"pull"}},
+        {"He veiv\xE4t kirjan.", {"they ", "book"}, {"pull"}},
+        {"Vein sen.", {"i "}, {"pull"}},
+        {"Me otimme kirjan.", {"we took"}, {}},
+        {"Me autimme h\xE4nt\xE4.", {"we helped"}, {}},
+        {"Me saimme kirjan.", {"we got"}, {"rain"}},
+        {"H\xE4n sai kirjan.", {"he got"}, {}},
+        {"H\xE4n loi taideteoksen.", {"he created"}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -612,6 +612,22 @@ TEST(InflectionSegment4Test, Block8PastInImmeOfAVerbInSta) {
         words);
 }
 
+// -timme is the past of a verb in -ttaa with "we"; with another letter before -imme the word is
+// no such past ("vetää" of veimme).
+TEST(InflectionSegment4Test, Block7PastInTimmeOfATtaaVerb) {
+    const std::vector<FixtureHeadword> words = {
+        {"ottaa", {{"take", 3}}}, {"sataa", {{"rain", 3}}}, {"vet\xE4\xE4", {{"pull", 3}}},
+    };
+    ExpectSegment4Alone(
+        {
+            {"otimme: we took", "otimme", {.source = {"x", "otimme"}},
+             {.slot = "take", .found = 1, .word_class = 3, .pending = "we", .tense = 1}},
+            {"veimme: no vetää", "veimme", {.source = {"x", "veimme"}}, {}},
+            {"saimme: no sataa", "saimme", {.source = {"x", "saimme"}}, {}},
+        },
+        words);
+}
+
 // -oivat is the past plural of a verb in -aa; with one letter before it, of a monosyllabic -da
 // verb through its past stem (söi- of syödä), never "saa" or the particle "jaa".
 TEST(InflectionSegment4Test, Block4PastPluralOfAMonosyllabicDaVerb) {
