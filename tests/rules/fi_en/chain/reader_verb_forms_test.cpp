@@ -150,9 +150,13 @@ TEST(ReaderVerbFormsTest, AnOpeningPastInInIsTheFirstPerson) {
 }
 
 // The past of viedä (vei-): the verb search reads a three-letter past by its longer tails first,
-// and -imme is the past of a verb in -ttaa only after a t, so neither gives "vetää" (pull).
+// and -imme is the past of a verb in -ttaa only after a t, so neither gives "vetää" (pull); the
+// fixed word "vei" is the simple past, not the perfect ("is taken").
 TEST(ReaderVerbFormsTest, ThePastOfVieda) {
     ExpectRows({
+        // "vei" itself is a fixed word of the look-up: the simple past
+        {"H\xE4n vei kirjan.", {"he took a book"}, {"taken"}},
+        {"Se vei aikaa.", {"it took"}, {"taken"}},
         {"Me veimme kirjan.", {"we ", "book"}, {"pull"}},
         {"He veiv\xE4t kirjan.", {"they ", "book"}, {"pull"}},
         {"Vein sen.", {"i "}, {"pull"}},
