@@ -832,6 +832,63 @@ eikä | other | and not
 // see", which gave "Sinä näet talon." "You you see house.": left out, the verb's own analysis reads
 // it ("you" + "see").
 näet | only
+// The greeting "Mitä kuuluu?" ("How are you?"): its words one by one gave "What is belonging?".
+mitä kuuluu | other | how are you
+// Being at work and going to or from it: the plural case forms of "työ" read one by one gave
+// "in the works" ("Hän on töissä." "He is in the works.").
+töissä | adv | at work
+töihin | adv | to work
+töistä | adv | from work
+// "poissa" (away, absent): the dictionary lacks it, and the analysis read the inessive of the
+// river name "Po" ("Kun te olitte poissa" gave "When you were in Po").
+poissa | adv | away
+// Frequent adverbs the dictionary lacks: "kotoisin" (from, by birth: "Olen kotoisin Suomesta." gave
+// "I am I localized from Finland."), the directions left and right ("Käänny vasemmalle." gave
+// "Turn the vasemmalle."), and the question of the time ("Paljonko kello on?" gave "How much clock
+// is?").
+kotoisin | adv | originally
+vasemmalle | adv | to the left
+oikealle | adv | to the right
+vasemmalla | adv | on the left
+oikealla | adv | on the right
+paljonko kello on | other | what time is it
+// The other case forms of the relative "joka" and of "mikä", which stayed Finnish ("..., joilla
+// junat eivät kulje." gave "with the joilla not kulje").
+jolla | other | with which
+jolta | other | from which
+jolle | other | to which
+joista | other | of which
+joihin | other | into which
+joilla | other | with which
+joilta | other | from which
+joille | other | to which
+millä | other | with what
+miltä | other | from what
+mille | other | to what
+// "auki" (open) is in neither dictionary, and "Ikkuna on auki." kept the Finnish word: the
+// adjective of the English predicate ("Window is open.").
+auki | adj | open
+// When: a month in the inessive and a day in the essive take no article ("Hän syntyi
+// toukokuussa." gave "born in the May", "Tule maanantaina." "Come as Monday").
+tammikuussa | adv | in january
+helmikuussa | adv | in february
+maaliskuussa | adv | in march
+huhtikuussa | adv | in april
+toukokuussa | adv | in may
+kesäkuussa | adv | in june
+heinäkuussa | adv | in july
+elokuussa | adv | in august
+syyskuussa | adv | in september
+lokakuussa | adv | in october
+marraskuussa | adv | in november
+joulukuussa | adv | in december
+maanantaina | adv | on monday
+tiistaina | adv | on tuesday
+keskiviikkona | adv | on wednesday
+torstaina | adv | on thursday
+perjantaina | adv | on friday
+lauantaina | adv | on saturday
+sunnuntaina | adv | on sunday
 // "suure" (a physical quantity) is a headword of the dictionary that every case form of the
 // adjective "suuri" meets once its ending is cut (suuren, suuret, suuressa): left out, those forms
 // read as "suuri". The noun's own forms double its e (suureen, suureessa).

@@ -21,14 +21,21 @@ namespace {
 
 // Names that stay untranslated (first and last name of one person), and one surname that is
 // also a common word, kept as a name when the source writes it with a capital.
-// Each name alone and the whole name: the keys a blank-separated list " linus torvalds " holds.
-constexpr std::string_view kUntranslatedNameKeys[] = {"linus", "torvalds", "linus torvalds"};
+// Each name alone and the whole name: the keys a blank-separated list " linus torvalds " holds,
+// each written as the name is spelt, every part with its capital.
+struct UntranslatedName {
+    std::string_view key;
+    std::string_view written;
+};
+constexpr UntranslatedName kUntranslatedNames[] = {
+    {"linus", "Linus"}, {"torvalds", "Torvalds"}, {"linus torvalds", "Linus Torvalds"}};
 
-bool Untranslated_Name(std::string_view key) {
+/// The name as it is written, or nothing when the key is not one of the names.
+std::string_view Untranslated_Name(std::string_view key) {
     // A set of three: compared in turn.
-    for (const std::string_view name : kUntranslatedNameKeys)
-        if (key == name) return true;
-    return false;
+    for (const UntranslatedName& name : kUntranslatedNames)
+        if (key == name.key) return name.written;
+    return {};
 }
 constexpr const char* kSurnameWord = "kivi";
 constexpr const char* kSurnameCapitalised = "Kivi";
@@ -345,8 +352,8 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     // Only the name checks below read it, before anything can change the source words.
     const std::string& source = e.SourceWords.get(e.SourceIndex);
     // Names that stay as they are.
-    if (Untranslated_Name(e.LookupKey)) {
-        Write_Fixed(e, e.LookupKey, 2);
+    if (const std::string_view name = Untranslated_Name(e.LookupKey); !name.empty()) {
+        Write_Fixed(e, std::string(name), 2);
         DoEvents(e);
         return;
     }

@@ -93,9 +93,12 @@ void HandleFinnishPatterns(Engine& e) {
         if (IsAb(W(e, 6))) e.SourceIndex += 2;
         if (IsAb(W(e, 8))) e.SourceIndex += 2;
     }
-    // Personal pronoun before a form of "olla": the verb form carries the person. A mark between
-    // them ("(Min\xE4) olen") would go with the pronoun, so then both are translated.
-    if (InListLower(" min\xE4 sin\xE4 me te ", W(e, 0)) && AllBlanks(W(e, 1)) &&
+    // Personal pronoun before a form of "olla" opening the sentence: the verb form carries the
+    // person, and the English opening gets its subject back at the sentence's end. Further on
+    // ("..., mutta sin\xE4 olet t\xF6iss\xE4.") nothing would give it back, so there the pronoun is
+    // translated. A mark between them ("(Min\xE4) olen") would go with the pronoun, so then both
+    // are translated.
+    if (e.SourceIndex == 1 && InListLower(" min\xE4 sin\xE4 me te ", W(e, 0)) && AllBlanks(W(e, 1)) &&
         InListLower(" olen olin olet olit olemme olimme olette olitte ", W(e, 2)))
         e.SourceIndex += 2;
     // "siitä, että" is translated as one "siitä".

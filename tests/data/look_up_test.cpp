@@ -188,7 +188,8 @@ TEST(LookUpWordTest, UserPairLineIsWhatTheWholeTextSearchFinds) {
     EXPECT_EQ(Find_User_Pair_Line(t.e, "koira"), 0);
 }
 
-// The untranslated names are the keys the list " linus torvalds " holds between blanks.
+// The untranslated names are the keys the list " linus torvalds " holds between blanks, each
+// written with its capitals.
 TEST(LookUpWordTest, UntranslatedNamesAreTheKeysOfTheirList) {
     for (const std::string key : {"linus", "torvalds", "linus torvalds", "linus ", " linus", "torvald", "s t",
                                   "linus  torvalds", "inus", "kissa"}) {
@@ -199,8 +200,11 @@ TEST(LookUpWordTest, UntranslatedNamesAreTheKeysOfTheirList) {
         int cut = 0;
         std::string ending;
         Look_Up_Word(t.e, cut, ending);
-        const bool kept = t.e.TargetIndex == 1 && t.e.TargetWords[1] == key && t.e.WordClass == 2;
+        const bool kept = t.e.TargetIndex == 1 && LCase(t.e.TargetWords[1]) == key && t.e.WordClass == 2;
         EXPECT_EQ(kept, InList(" linus torvalds ", key)) << key;
+        if (kept) {
+            EXPECT_EQ(t.e.TargetWords[1], key == "linus" ? "Linus" : key == "torvalds" ? "Torvalds" : "Linus Torvalds");
+        }
     }
 }
 

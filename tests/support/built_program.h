@@ -18,12 +18,14 @@ class BuiltProgram {
     BuiltProgram() { Form_Activate(e); }
     /// `text` (Windows-1252) translated in the direction of `mode` ("Ombrix_SE", "Ombrix_ES"), in
     /// lower case.
-    std::string Translate(const std::string& mode, const std::string& text) {
+    std::string Translate(const std::string& mode, const std::string& text) { return LCase(TranslateAsWritten(mode, text)); }
+    /// The same translation with its capitals, as the window shows it.
+    std::string TranslateAsWritten(const std::string& mode, const std::string& text) {
         e.ModeString = mode;
         forms.Form1.Text1[0].Text = text;
         forms.Form1.Text1[1].Text.clear();
         Label1_Click(e, 4);
-        return LCase(forms.Form1.Text1[1].Text);
+        return forms.Form1.Text1[1].Text;
     }
     /// The Finnish `text` translated into English, in lower case.
     std::string TranslateFinnish(const std::string& text) { return Translate("Ombrix_SE", text); }

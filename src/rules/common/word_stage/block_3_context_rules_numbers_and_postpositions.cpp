@@ -26,6 +26,55 @@ struct FixedWord {
     int genitive;
 };
 
+/// A demonstrative in a place case, read as a determiner before a noun in the same case
+/// ("t\xE4ss\xE4 talossa": "in this house"); alone it keeps its own sense ("T\xE4ss\xE4 on kirja.":
+/// "here").
+struct DemonstrativeInCase {
+    std::string_view form;
+    std::string_view english;
+    std::string_view endings; ///< the endings of the noun after it, between blanks
+    std::string_view preposition;
+};
+
+constexpr std::string_view kInessive = " ssa ss\xE4 ";
+constexpr std::string_view kElative = " sta st\xE4 ";
+constexpr std::string_view kAdessive = " lla ll\xE4 ";
+constexpr std::string_view kAblative = " lta lt\xE4 ";
+constexpr std::string_view kAllative = " lle ";
+
+constexpr DemonstrativeInCase kDemonstrativesInCase[] = {
+    {"t\xE4ss\xE4", "this", kInessive, "in"},     {"t\xE4st\xE4", "this", kElative, "from"},
+    {"t\xE4ll\xE4", "this", kAdessive, "on"},     {"t\xE4lt\xE4", "this", kAblative, "from"},
+    {"t\xE4lle", "this", kAllative, "to"},         {"n\xE4iss\xE4", "these", kInessive, "in"},
+    {"n\xE4ist\xE4", "these", kElative, "from"},  {"n\xE4ill\xE4", "these", kAdessive, "on"},
+    {"n\xE4ilt\xE4", "these", kAblative, "from"}, {"n\xE4ille", "these", kAllative, "to"},
+    {"tuossa", "that", kInessive, "in"},          {"tuosta", "that", kElative, "from"},
+    {"tuolla", "that", kAdessive, "on"},          {"tuolta", "that", kAblative, "from"},
+    {"tuolle", "that", kAllative, "to"},          {"noissa", "those", kInessive, "in"},
+    {"noista", "those", kElative, "from"},        {"noilla", "those", kAdessive, "on"},
+    {"noilta", "those", kAblative, "from"},       {"noille", "those", kAllative, "to"},
+    {"siin\xE4", "that", kInessive, "in"},         {"siit\xE4", "that", kElative, "from"},
+    {"sill\xE4", "that", kAdessive, "on"},         {"silt\xE4", "that", kAblative, "from"},
+    {"sille", "that", kAllative, "to"},           {"niiss\xE4", "those", kInessive, "in"},
+    {"niist\xE4", "those", kElative, "from"},      {"niill\xE4", "those", kAdessive, "on"},
+    {"niilt\xE4", "those", kAblative, "from"},     {"niille", "those", kAllative, "to"},
+};
+
+/// The demonstrative row of the key when the next word is a noun of the same case; nullptr
+/// otherwise, and where the two words are a dictionary phrase ("sill\xE4 aikaa").
+const DemonstrativeInCase* Demonstrative_Before_Its_Noun(Engine& e) {
+    const std::string& key = e.LookupKey;
+    if (key.size() < 4 || key.size() > 7 || Sep(e) != " "sv) return nullptr;
+    for (const DemonstrativeInCase& row : kDemonstrativesInCase) {
+        if (key != row.form) continue;
+        const std::string noun = LCase(Next(e));
+        if (noun.size() < 5 || !InList(row.endings, LastChars(noun, 3))) return nullptr;
+        if (Is_Dictionary_Headword(e, key + " " + noun)) return nullptr;
+        return &row;
+    }
+    return nullptr;
+}
+
 constexpr FixedWord kFixedWords[] = {
     {"cnn", false, "CNN", 2, "", 0, 0, 0},
     {"usa:ssa", false, "usa", 2, "in", 0, 0, 0},
@@ -296,6 +345,11 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         e.PendingWord.clear();
+    }
+    if (const DemonstrativeInCase* row = Demonstrative_Before_Its_Noun(e)) {
+        Write(e, std::string(row->english), 5);
+        e.PendingWord = std::string(row->preposition);
+        return Exit::Plain;
     }
     // Fixed words and names.
     for (const FixedWord& row : kFixedWords) {

@@ -84,8 +84,18 @@ void Insert_Do_Negation(Engine& e, int& Fired);
 void Match_Possessive_Pronoun(Engine& e);
 
 /// The possessor of a possession clause with its "have" (`verb`: "has", "had", "has not", "does
-/// not have"): the object pronoun of an adessive ("minulla": "with me") becomes the subject ("I"),
-/// and "I", "you", "we" and "they" take "have", "do not have".
+/// not have", "did not have", or a question's "does have", "did have"): the object pronoun of an
+/// adessive ("minulla": "with me") becomes the subject ("I"), "I", "you", "we" and "they" take
+/// "have", "do not have", and a question has the subject after its auxiliary ("do you have").
 std::string Possessor_With_Have(const std::string& possessor, std::string_view verb);
+
+/// Whether the Finnish verb after an adessive makes it a possessor: "on", "oli", "ei ole",
+/// "ei ollut" (the verbs the possession clause turns into "have").
+bool IsPossessionVerb(std::string_view finnish);
+
+/// The English preposition of a season or a time of the day in the adessive ("talvella": "in",
+/// "aamulla": "in the", "y\xF6ll\xE4": "at"; `finnish` in lower case), empty for any other word:
+/// such an adessive tells when, never who has.
+std::string_view Time_Adessive_Preposition(std::string_view finnish);
 
 } // namespace ombrix

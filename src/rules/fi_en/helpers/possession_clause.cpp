@@ -1,7 +1,8 @@
 // Possession clause and prepositional phrases from Finnish case forms: an adessive "with X" before
-// "on", "oli" or "ei ole" becomes "X has", "X had", "X has not" (Finnish has no verb "have"); the
-// head preposition of a phrase goes to the pending word, an agreeing adjective, number or
-// possessive before the phrase joins it, and "which" before an ordinal becomes "every".
+// "on", "oli", "ei ole" or "ei ollut" becomes "X has", "X had", "X has not", "X did not have"
+// (Finnish has no verb "have"); the head preposition of a phrase goes to the pending word, an
+// agreeing adjective, number or possessive before the phrase joins it, and "which" before an
+// ordinal becomes "every".
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -28,6 +29,7 @@ constexpr PossessionVerb kPossessionVerbs[] = {
     {"on", "has"},
     {"oli", "had"},
     {"ei ole", "has not"},
+    {"ei ollut", "did not have"},
 };
 
 /// One call: the blank position n of the current slot as the rules last took it.
@@ -69,23 +71,51 @@ struct Clause {
 
 // The possessor of "X has" and its verb: a pronoun of the adessive ("minulla": "with me") is the
 // subject ("I"), and "I", "you", "we" and "they" take "have" ("Minulla on koira." is "I have a
-// dog.", not "Me has a dog.").
+// dog.", not "Me has a dog."). A question ("does have", "did have") puts the subject after its
+// auxiliary: "Onko sinulla aikaa?" is "Do you have time?".
 std::string Possessor_With_Have(const std::string& possessor, std::string_view verb) {
     struct Pronoun {
         std::string_view object, subject;
     };
     static constexpr Pronoun kPronouns[] = {
         {"me", "I"}, {"us", "we"}, {"them", "they"}, {"him", "he"}, {"her", "she"}, {"you", "you"}};
+    // The verb of a singular possessor and the one of "I", "you", "we", "they".
+    struct PluralHave {
+        std::string_view singular, plural;
+    };
+    static constexpr PluralHave kPluralHaves[] = {
+        {"has", "have"}, {"has not", "have not"}, {"does not have", "do not have"}, {"does have", "do have"}};
     std::string subject = possessor;
     for (const Pronoun& p : kPronouns)
         if (LCase(possessor) == p.object) subject = p.subject;
     std::string have(verb);
-    if (InList(word_forms::kPluralSubjectPronouns, LCase(subject))) {
-        if (have == "has") have = "have";
-        if (have == "has not") have = "have not";
-        if (have == "does not have") have = "do not have";
+    if (InList(word_forms::kPluralSubjectPronouns, LCase(subject)))
+        for (const PluralHave& p : kPluralHaves)
+            if (have == p.singular) have = p.plural;
+    if (have == "do have" || have == "does have" || have == "did have") {
+        const int blank = InStr(have, " ");
+        return Left(have, blank - 1) + " " + subject + Mid(have, blank);
     }
     return subject + " " + have;
+}
+
+std::string_view Time_Adessive_Preposition(std::string_view finnish) {
+    struct TimeAdessive {
+        std::string_view finnish, preposition;
+    };
+    static constexpr TimeAdessive kTimeAdessives[] = {
+        {"talvella", "in"},   {"kes\xE4ll\xE4", "in"}, {"kev\xE4\xE4ll\xE4", "in"},      {"syksyll\xE4", "in"},
+        {"aamulla", "in the"}, {"illalla", "in the"},   {"iltap\xE4iv\xE4ll\xE4", "in the"}, {"y\xF6ll\xE4", "at"},
+    };
+    for (const TimeAdessive& t : kTimeAdessives)
+        if (finnish == t.finnish) return t.preposition;
+    return {};
+}
+
+bool IsPossessionVerb(std::string_view finnish) {
+    for (const PossessionVerb& v : kPossessionVerbs)
+        if (finnish == v.finnish) return true;
+    return false;
 }
 
 void Build_Possession_Clause(Engine& e, int& Fired) {

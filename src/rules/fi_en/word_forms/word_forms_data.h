@@ -20,6 +20,27 @@ inline constexpr FormPair kFixedIngForms[] = {
     {"go", "going"},
     {"die", "dying"},
     {"run", "running"},
+    // A stressed last syllable doubles its consonant beyond the short heads the general rule
+    // doubles; a short head in -it, -er, -ie that it would double or keep wrong ("begining",
+    // "editting", "lieing").
+    {"begin", "beginning"},
+    {"prefer", "preferring"},
+    {"occur", "occurring"},
+    {"refer", "referring"},
+    {"transfer", "transferring"},
+    {"permit", "permitting"},
+    {"regret", "regretting"},
+    {"commit", "committing"},
+    {"submit", "submitting"},
+    {"travel", "travelling"},
+    {"cancel", "cancelling"},
+    {"equip", "equipping"},
+    {"limit", "limiting"},
+    {"edit", "editing"},
+    {"exit", "exiting"},
+    {"audit", "auditing"},
+    {"lie", "lying"},
+    {"tie", "tying"},
 };
 
 /// An auxiliary with its person (and negation) and the perfect auxiliary that replaces it before a

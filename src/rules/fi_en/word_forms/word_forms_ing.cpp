@@ -144,6 +144,13 @@ void Make_Ing_Form(Engine& e) {
     word = Trim(word);
     std::string head = FirstWord(word);
     const std::string tail = Contains(word, " ") ? Mid(word, InStr(word, " ")) : std::string();
+    // A phrase's head with a fixed form of its own (begin at -> beginning at).
+    for (const auto& [from, to] : kFixedIngForms) {
+        if (head == from) {
+            T(e, 0) = std::string(to) + tail;
+            return;
+        }
+    }
     Double_Last_Consonant(head, 5, "bdglmpst");
     DoEvents(e);
     std::string& current = T(e, 0);

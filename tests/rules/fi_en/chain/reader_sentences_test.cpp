@@ -181,5 +181,138 @@ TEST(ReaderSentencesTest, NoBlankBeforeTheFullStop) {
     });
 }
 
+// A name of two words, or a name that stays untranslated, keeps every capital of its own at the
+// sentence's start; a common noun there is written as the dictionary writes it.
+TEST(ReaderSentencesTest, ANameKeepsItsCapitalsAtTheSentencesStart) {
+    BuiltProgram p;
+    const struct {
+        bool finnish;
+        const char* text;
+        const char* want;
+    } rows[] = {
+        {true, "Yhdysvallat on suuri maa.", "United States is"},
+        {true, "Iso-Britannia on saari.", "Great Britain is"},
+        {true, "Linus Torvalds kirjoitti Linuxin.", "Linus Torvalds wrote"},
+        {true, "Koira juoksee.", "Dog runs."},
+        {false, "Linus Torvalds wrote Linux.", "Linus Torvalds kirjoitti"},
+    };
+    for (const auto& r : rows) {
+        const std::string got = p.TranslateAsWritten(r.finnish ? "Ombrix_SE" : "Ombrix_ES", r.text);
+        EXPECT_NE(got.find(r.want), std::string::npos) << r.text << " gave: " << got;
+    }
+}
+
+// The greeting is one phrase, not its words one by one ("What is belonging?").
+TEST(ReaderSentencesTest, TheGreetingMitaKuuluu) {
+    ExpectRows({
+        {"Mit\xE4 kuuluu?", {"how are you?"}, {"belonging"}},
+        {"Hei, mit\xE4 kuuluu?", {"hello, how are you?"}, {"belonging"}},
+        {"Mit\xE4 kuuluu? Hyv\xE4\xE4, kiitos.", {"how are you? good, thank you."}, {}},
+    });
+}
+
+// Being at work and going to or from it, not "in the works".
+TEST(ReaderSentencesTest, AtWorkToWorkFromWork) {
+    ExpectRows({
+        {"H\xE4n on t\xF6iss\xE4.", {"he is at work."}, {"works"}},
+        {"Olen t\xF6iss\xE4 huomenna.", {"i am at work tomorrow."}, {"works"}},
+        {"Menen t\xF6ihin.", {"i go to work."}, {"works"}},
+        {"Moni my\xF6h\xE4styi t\xF6ist\xE4.", {"from work."}, {"works"}},
+    });
+}
+
+// A personal pronoun before a form of "olla" further on in the sentence is translated: only the
+// sentence's opening gets its subject back from the verb's person.
+TEST(ReaderSentencesTest, APronounBeforeOllaAfterAConjunctionIsKept) {
+    ExpectRows({
+        {"Min\xE4 olen kotona, mutta sin\xE4 olet t\xF6iss\xE4.", {"i am home, but you are at work."}, {}},
+        {"Min\xE4 olen kotona ja sin\xE4 olet t\xF6iss\xE4.", {"and you are"}, {}},
+        {"H\xE4n on kotona, mutta min\xE4 olen t\xF6iss\xE4.", {"but i am"}, {}},
+        {"Kun te olitte poissa, me olimme kotona.", {"you were away", "we were home"}, {" po"}},
+        {"Min\xE4 olen t\xE4\xE4ll\xE4.", {"i am here."}, {"i i "}},
+    });
+}
+
+// The negated verb in -rr\xE4 ("ymm\xE4rr\xE4" of "ymm\xE4rt\xE4\xE4") is no plural: after "en", "ei" and
+// "emme" the negation is "do not" or "does not" as for every verb ("En ymm\xE4rr\xE4." gave "No
+// understand.").
+TEST(ReaderSentencesTest, TheNegatedVerbInRra) {
+    ExpectRows({
+        {"En ymm\xE4rr\xE4.", {"i do not understand."}, {"no "}},
+        {"H\xE4n ei ymm\xE4rr\xE4.", {"he does not understand."}, {}},
+        {"Emme ymm\xE4rr\xE4 sit\xE4.", {"we do not understand it."}, {}},
+        {"Pojat eiv\xE4t ymm\xE4rr\xE4.", {"boys do not understand."}, {}},
+        {"En siirr\xE4 sit\xE4.", {"i do not"}, {"no "}},
+    });
+}
+
+// Frequent adverbs: where one comes from, left and right, and the question of the time.
+TEST(ReaderSentencesTest, FrequentAdverbsOfPlaceAndTime) {
+    ExpectRows({
+        {"Olen kotoisin Suomesta.", {"i am originally from finland."}, {"locali"}},
+        {"H\xE4n on kotoisin Ruotsista.", {"originally from sweden"}, {}},
+        {"K\xE4\xE4nny vasemmalle.", {"turn to the left."}, {"vasemmalle"}},
+        {"K\xE4\xE4nny oikealle.", {"turn to the right."}, {}},
+        {"Talo on oikealla.", {"house is on the right."}, {}},
+        {"Paljonko kello on?", {"what time is it?"}, {"clock"}},
+    });
+}
+
+// A question word after an opening word and a comma, before a form of "olla": "where is", with
+// no "does" left over at the end.
+TEST(ReaderSentencesTest, AQuestionAfterAnOpeningWordHasNoStrayDoes) {
+    ExpectRows({
+        {"Anteeksi, miss\xE4 on rautatieasema?", {"sorry, where is railway station?"}, {"does"}},
+        {"Anteeksi, miss\xE4 ovat keng\xE4t?", {"where are shoes?"}, {"does"}},
+        {"Anteeksi, mik\xE4 t\xE4m\xE4 on?", {"what is this?"}, {"does"}},
+    });
+}
+
+// A demonstrative in the case of the noun after it determines the noun ("in this house"); alone
+// it keeps its own sense ("here"), and a phrase of the dictionary stays one.
+TEST(ReaderSentencesTest, ADemonstrativeInTheCaseOfItsNoun) {
+    ExpectRows({
+        {"T\xE4ss\xE4 talossa on sauna.", {"in this house"}, {"here"}},
+        {"T\xE4st\xE4 talosta.", {"from this house"}, {"here"}},
+        {"H\xE4n asuu tuossa talossa.", {"in that house"}, {"a that", "there"}},
+        {"N\xE4iss\xE4 taloissa on sauna.", {"in these houses"}, {"n\xE4iss\xE4"}},
+        {"H\xE4n antoi kirjan t\xE4lle pojalle.", {"to this boy"}, {"t\xE4lle"}},
+        {"T\xE4ss\xE4 on kirja.", {"here is"}, {}},
+        {"Sill\xE4 aikaa h\xE4n nukkui.", {"while"}, {"that"}},
+    });
+}
+
+// The case forms of the relative pronoun are translated, not left as typed.
+TEST(ReaderSentencesTest, TheRelativePronounInItsCases) {
+    ExpectRows({
+        {"Talot, joista puhuin, ovat vanhoja.", {"of which i spoke"}, {"joista"}},
+        {"Mies, jolla on koira, asuu t\xE4\xE4ll\xE4.", {"has a dog"}, {"jolla"}},
+        {"Paikat, joihin menimme, olivat kauniita.", {"into which we went"}, {"joihin"}},
+        {"Bussit kuljettavat matkustajia niill\xE4 osuuksilla, joilla junat eiv\xE4t kulje.", {"which"}, {"joilla"}},
+    });
+}
+
+// A month in the inessive and a day in the essive: "in May", "on Monday", with no article and
+// with their capitals.
+TEST(ReaderSentencesTest, MonthsAndDaysTellWhen) {
+    BuiltProgram p;
+    const struct {
+        const char* text;
+        const char* want;
+    } rows[] = {
+        {"H\xE4n syntyi toukokuussa.", "He was born in May."},
+        {"Koulut alkavat elokuussa.", "Schools begin in August."},
+        {"Maaliskuussa sataa.", "In March"},
+        {"Joulukuussa on pime\xE4\xE4.", "In December"},
+        {"Tule maanantaina.", "Come on Monday."},
+        {"Presidentti palasi maanantaina.", "returned on Monday."},
+        {"Lauantaina pelataan.", "On Saturday"},
+    };
+    for (const auto& r : rows) {
+        const std::string got = p.TranslateAsWritten("Ombrix_SE", r.text);
+        EXPECT_NE(got.find(r.want), std::string::npos) << r.text << " gave: " << got;
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -122,6 +122,13 @@ TEST(PossessionClauseTest, APronounPossessorIsTheSubject) {
          1,
          0,
          3},
+        {"\"minulla ei ollut\": \"I did not have\"",
+         {.source = {"minulla", "ei ollut", "autoa"}, .index = 1, .english = {"with me"}, .word_class = 9},
+         "I did not have",
+         "88",
+         1,
+         0,
+         3},
         {"later in the sentence: \"they have\"",
          {.source = {"ja", "heill\xE4", "on", "koira"},
           .index = 2,
@@ -152,9 +159,47 @@ TEST(PossessionClauseTest, PossessorWithHave) {
              {"you", "has", "you have"},
              {"house", "has", "house has"},
              {"boys", "had", "boys had"},
+             {"me", "did not have", "I did not have"},
+             // a question: the subject after its auxiliary
+             {"you", "does have", "do you have"},
+             {"him", "does have", "does he have"},
+             {"us", "did have", "did we have"},
+             {"boy", "does have", "does boy have"},
+             {"boys", "do have", "do boys have"},
          }) {
         SCOPED_TRACE(r.possessor);
         EXPECT_EQ(Possessor_With_Have(r.possessor, r.verb), r.want);
+    }
+}
+
+TEST(PossessionClauseTest, ASeasonOrATimeOfTheDayInTheAdessiveTellsWhen) {
+    struct Row {
+        const char* finnish;
+        const char* preposition;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"talvella", "in"},
+             {"kes\xE4ll\xE4", "in"},
+             {"aamulla", "in the"},
+             {"y\xF6ll\xE4", "at"},
+             {"pojalla", ""},
+             {"talvi", ""},
+             {"talvessa", ""},
+             {"", ""},
+         }) {
+        SCOPED_TRACE(r.finnish);
+        EXPECT_EQ(Time_Adessive_Preposition(r.finnish), r.preposition);
+    }
+}
+
+TEST(PossessionClauseTest, ThePossessionVerbs) {
+    for (const char* verb : {"on", "oli", "ei ole", "ei ollut"}) {
+        SCOPED_TRACE(verb);
+        EXPECT_TRUE(IsPossessionVerb(verb));
+    }
+    for (const char* verb : {"ovat", "olla", "ei", "", "on ollut"}) {
+        SCOPED_TRACE(verb);
+        EXPECT_FALSE(IsPossessionVerb(verb));
     }
 }
 

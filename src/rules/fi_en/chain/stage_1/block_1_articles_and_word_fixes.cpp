@@ -127,8 +127,9 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         JoinIntoPrevious(e, " a ");
         return Flow::EndsWord;
     }
-    // Adessive before "on": the phrase waits for "on".
-    if (e.WordClass == 9 && StartsWith(w(), "with ") && S(e, j + 2) == "on"sv) {
+    // Adessive before "on" (or "oli", "ei ole", "ei ollut"): the phrase waits for the possession
+    // verb.
+    if (e.WordClass == 9 && StartsWith(w(), "with ") && IsPossessionVerb(S(e, j + 2))) {
         Detach_Leading_Preposition(e);
         e.PendingWord = "on";
     }

@@ -85,8 +85,11 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // The genitive noun after an adjective recorded between a verb and a genitive consumes it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && i - 2 == e.GenitiveAttributeIndex)
         SetCode(e, i - 2, "88");
-    if (e.WordClass == 2) e.WordClass = 1;
-    if (e.WordClass == 1 && i == 1) set(LCase(w()));
+    // The sentence's first noun is written in lower case (the sentence's capital comes back at
+    // its end); a name keeps its own capitals ("United States", "Linus Torvalds", "TET").
+    const bool name = e.WordClass == 2;
+    if (name) e.WordClass = 1;
+    if (e.WordClass == 1 && i == 1 && !name) set(LCase(w()));
     if (e.WordClass == 3) set(LCase(w()));
     if (InStr(w(), "supposed") > 0 && e.WordClass == 8) return Emit(e, "88");
     if (w() == "is belonging"sv && Val(S(e, j + 2)) > 0) {

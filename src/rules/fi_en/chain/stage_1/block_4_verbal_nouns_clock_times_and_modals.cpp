@@ -319,10 +319,11 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (InStr(w(), "year-old") > 0 && i > 2 && InList(kQuantityWords, LCase(prev()))) JoinQuantity(e);
     if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev())))
         JoinQuantity(e);
-    // A noun in its base form after "has" / "have": "a" or "an".
+    // A noun in its base form after "has" / "have" / "had": "a" or "an".
     if (i > 2 && e.WordClass == 1 && e.CurrentEntryKey == csw && g() == 0) {
         v.Article = InStr("aeiou", Left(w(), 1)) > 0 ? "an" : "a";
-        if (LastChars(prev(), 4) == " has"sv || LastChars(prev(), 5) == " have"sv) {
+        if (LastChars(prev(), 4) == " has"sv || LastChars(prev(), 5) == " have"sv ||
+            LastChars(prev(), 4) == " had"sv) {
             set(v.Article + " " + w());
             return Emit(e, "01");
         }

@@ -2,8 +2,8 @@
 // after an auxiliary, "does/do/did/has not"), progressives from the endings -oi/-öi and from a
 // long vowel ("is now living"), "year-olds" joined to its degree word, "between" phrases,
 // articles after verbs and "to be" phrases, "and not" split into its words, and an adessive
-// possessor before "on", "oli", "ei ole" or "tulee olla" turned into "has", "had", "does not
-// have" or "must have".
+// possessor before "on", "oli", "ei ole", "ei ollut" or "tulee olla" turned into "has", "had",
+// "does not have", "did not have" or "must have", or after "onko" into "does ... have".
 #include "rules/fi_en/chain/stage_2/stage_2.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
@@ -43,7 +43,7 @@ struct Possession {
 };
 constexpr Possession kPossessions[] = {
     {"oli", -1, "had"},           {"on", 0, "has"}, {"on", 1, "have"}, {"ei ole", 0, "does not have"},
-    {"ei ole", 1, "do not have"},
+    {"ei ole", 1, "do not have"}, {"ei ollut", -1, "did not have"},
 };
 
 } // namespace
@@ -150,18 +150,21 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // A verb in its dictionary form after "be": the past participle.
-    if (base_form && e.WordClass == 3 && i > 2 &&
+    if (DictionaryForm(e) && e.WordClass == 3 && i > 2 &&
         holds([&] { return LastChars(W(e, i - 2), 3) == " be"sv; })) {
         e.Tense = 2;
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pp");
     }
-    // A verb in its dictionary form after "this": "is" and the -ing form.
+    // A verb in its dictionary form after "this": "is" and the -ing form. A finite form with a
+    // headword of its own ("on", "oli") is the verb as it stands: "this is", "this was".
     if (base_form && e.WordClass == 3 && i > 2 && v.NegationPos == 0 &&
         holds([&] { return LCase(W(e, i - 2)) == "this"sv; })) {
-        e.IngFlag = 1;
-        Make_Ing_Form(e);
-        set("is " + w());
+        if (DictionaryForm(e)) {
+            e.IngFlag = 1;
+            Make_Ing_Form(e);
+            set("is " + w());
+        }
         return EmitTagged(e, "03", "pp");
     }
     // A verb after the negation word: "does not", "do not", "did not" before it.
@@ -275,6 +278,38 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass == 9 && FirstChars(w(), 3) == "by "sv &&
         holds([&] { return LowerCaseIs(FirstChars(W(e, i - 2), 5), "with "); }))
         set(Replace(w(), "by ", "with "));
+    // A season or a time of the day in the adessive: an adverbial of time with its own
+    // preposition ("in winter", "in the morning"), never a possessor. Opening a clause of "olla"
+    // and one word that is no partitive (a state, not a thing there is), the clause has no subject
+    // of its own: "it" ("Talvella on kylm\xE4." is "In winter it is cold.").
+    const bool adessive = InList(" lla ll\xE4 ", LastChars(S(e, j), 3));
+    if (const std::string_view when = Time_Adessive_Preposition(LCase(S(e, j)));
+        !when.empty() && e.WordClass < 3 && InList(" at in on with ", e.PendingWord) && g() == 0) {
+        set(std::string(when) + " " + w());
+        e.PendingWord.clear();
+        if (i == 1 && IsPossessionVerb(S(e, j + 2)) && holds([&] {
+                return (S(e, j + 3) == " "sv) & (S(e, j + 5) != " "sv) & !InList(" ta t\xE4 ", LastChars(S(e, j + 4), 2));
+            }))
+            set(w() + " it");
+        return Emit(e, "08");
+    }
+    // An adessive right after the question verb "onko" or "oliko" (written "does", its "is" or
+    // "was" held for the subject): the possessor of the question, "do you have", "did you have".
+    if (i > 2 && j > 2 && adessive &&
+        holds([&] { return InList(" onko oliko ", LCase(S(e, j - 2))) & (LCase(W(e, i - 2)) == "does"sv); }) &&
+        (e.WordClass < 3 ? InList(" at in on with ", e.PendingWord) : StartsWith(w(), "with "))) {
+        if (e.WordClass >= 3) set(WithoutFirst(w(), 5));
+        if (e.PluralFlag > 0) Make_Plural_Form(e);
+        const bool past = LCase(S(e, j - 2)) == "oliko"sv;
+        const std::string_view have = past ? "did have"sv : e.PluralFlag > 0 ? "do have"sv : "does have"sv;
+        const std::string possessor = w();
+        MoveIntoPrevious(e, Possessor_With_Have(possessor, have));
+        e.PendingWord.clear();
+        // The question's "is" or "was", held for the subject, is the "have" now.
+        for (std::string* held : {&e.HeldPhrase, &e.HeldVerb})
+            if (InList(" is are was were ", *held)) held->clear();
+        return Leave();
+    }
     // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not
     // have", "must have".
     if (S(e, j + 1) == " "sv && InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) &&

@@ -55,7 +55,6 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
-    const bool base_form = csw == e.CurrentEntryKey;
 
     // A verb in a long vowel after a noun at a clause's end: the third person ("Boy sings.").
     if (InList(kLongVowels, LastChars(csw, 2)) && e.PendingWord.empty() && e.Tense == 0 && e.WordClass == 3 &&
@@ -78,7 +77,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         e.WordClass = 1;
     }
     // A verb in its dictionary form after a verb: "to" + infinitive.
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && base_form) {
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && DictionaryForm(e)) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -107,7 +106,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"
     // when "nyt" follows ("Boy is now singing.").
-    if (e.ClassCodes == "01"sv && e.Tense == 0 && e.WordClass == 3 && base_form) {
+    if (e.ClassCodes == "01"sv && e.Tense == 0 && e.WordClass == 3 && DictionaryForm(e)) {
         v.AuxText = "is ";
         if (e.SubjectPlural > 0) v.AuxText = "are ";
         if (S(e, j + 2) == "nyt"sv) {
@@ -215,7 +214,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return EmitTagged(e, "03", "pp");
     }
     // A verb in its dictionary form after a phrase: "is" (or "are") and the -ing form.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && S(e, j) == e.CurrentEntryKey &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && DictionaryForm(e) &&
         !e.PreviousPendingWord.empty()) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         e.IngFlag = 1;
@@ -224,7 +223,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A verb after a noun in -uus/-yys: the infinitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && e.PluralFlag == 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && DictionaryForm(e) && e.PluralFlag == 0 &&
         j > 2 && holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, "03");

@@ -73,6 +73,13 @@ inline void MoveIntoPrevious(Engine& e, std::string text) {
     fien_rules::SetW(e, e.TargetIndex, std::move(text));
 }
 
+/// Whether the current Finnish word is a verb's dictionary form: its own entry key, spelt as an
+/// infinitive. A finite form with a headword of its own ("oli": "was") is its entry key too, but
+/// takes no "to", no "is ...ing" and no participle ("Juna oli my\xF6h\xE4ss\xE4." is "Train was late.").
+inline bool DictionaryForm(const Engine& e) {
+    return e.CurrentSourceWord == e.CurrentEntryKey && fien_rules::InfinitiveSpelling(e.CurrentSourceWord);
+}
+
 /// Appends `text` to slot k when the slot can be read.
 inline void AppendToSlot(Engine& e, int k, std::string_view text) {
     fien_rules::AssignW(e, k, [&] { return fien_rules::W(e, k) + std::string(text); });

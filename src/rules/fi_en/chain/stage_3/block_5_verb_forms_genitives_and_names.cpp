@@ -196,8 +196,11 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // A verb after " be" two words back is a perfect.
     if (i > 4 && e.WordClass == 3 && S(e, j()) == key && !HasCode(e, "78") && EndsWith(W(e, i - 4), " be"))
         e.Tense = 2;
-    // A question word in a question holds "does" for its subject.
-    if (InList(" what where when why which ", LCase(w())) && S(e, e.SourceLast) == "?"sv) e.HeldVerb = "does";
+    // A question word in a question holds "does" for its subject; before a form of "olla"
+    // ("..., miss\xE4 on asema?": "where is") the verb needs none.
+    if (InList(" what where when why which ", LCase(w())) && S(e, e.SourceLast) == "?"sv &&
+        !InList(" on ovat oli olivat ", S(e, j() + 2)))
+        e.HeldVerb = "does";
     if (LastCodeIs(e, "03") && w() == "i bring"sv) {
         set("that");
         e.WordClass = 5;

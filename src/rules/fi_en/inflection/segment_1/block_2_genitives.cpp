@@ -4,6 +4,7 @@
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
 
 #include "rules/common/base_forms/base_forms.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
 
 namespace ombrix::inflection {
 
@@ -18,6 +19,8 @@ bool Block2AfterTheyPronoun(Engine& e) {
     return holds([&] { return (e.TargetIndex > 1) & InList(" he ne ", LCase(S(e, e.SourceIndex - 2))); });
 }
 bool Block2BeforeOn(Engine& e) {
+    // A season or a time of the day tells when, never who has ("Kes\xE4ll\xE4 on l\xE4mmin.").
+    if (!Time_Adessive_Preposition(e.LookupKey).empty()) return false;
     return holds([&] { return S(e, e.SourceIndex + 2) == "on"; });
 }
 bool Block2BeforeWordInT(Engine& e) {

@@ -27,7 +27,7 @@ constexpr auto kBlock4First = table<Row>({
     row(ends(5, " ksiin "), look({{5, "s"}}, {pending("to"), plural()})),
     row(ends(3, " via vi\xE4 "), look({{2, "a"}}, {plural()})),
     row(ends(3, " ria ri\xE4 "), look({{1, ""}}, {plural()})),
-    row(ends(3, " rra rr\xE4 "), look({{2, "taa"}}, {plural()})),
+    row(ends(3, " rra rr\xE4 "), look({{2, "taa"}})),
     row(ends(3, " set "), look({{3, "nen"}}, {plural()})),
     row(ends(6, " oituja \xF6ityj\xE4 "), look({{4, "da"}}, {tense(3)})),
     row(ends(4, " oitu \xF6ity "), look({{2, "da"}}, {tense(3)})),

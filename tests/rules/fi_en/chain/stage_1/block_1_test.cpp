@@ -283,6 +283,33 @@ TEST(Stage1Block1Test, InfinitiveAfterAGenitiveLooksForTheNegationCodeAtCodeBoun
     });
 }
 
+// An adessive "with" phrase before a possession verb waits for it without its "with": the next
+// stage makes the possessor of "have" ("Minulla oli koira." gave "Dog is was with me.").
+TEST(Stage1Block1Test, AnAdessiveBeforeAPossessionVerbWaitsForIt) {
+    struct Row {
+        const char* verb;
+        bool waits;
+    };
+    for (const Row& r : {Row{"on", true}, Row{"oli", true}, Row{"ei ole", true}, Row{"ei ollut", true},
+                         Row{"juoksee", false}}) {
+        SCOPED_TRACE(r.verb);
+        ExpectBlockRows(stage_1::Articles_And_Word_Fixes,
+                        {
+                            {.name = "minulla + verb",
+                             .context = {.source = {"minulla", r.verb, "koira"},
+                                         .index = 1,
+                                         .english = {"with me"},
+                                         .word_class = 9},
+                             .want = r.waits ? "me" : "with me",
+                             .codes = "",
+                             .ends_word = false,
+                             .check = [&](const Engine& e) {
+                                 EXPECT_EQ(e.PendingWord, r.waits ? "on" : "");
+                             }},
+                        });
+    }
+}
+
 // The marker the rules write before a noun reads "no" once the sentence is repaired.
 TEST(Stage1Block1Test, ThereIsNxReadsThereIsNoAfterTheRepairs) {
     RuleEngine t;

@@ -39,7 +39,7 @@ TEST(Stage1Block2Test, GenitivePhrases) {
          1},
         {"a company form",
          {.source = {"Alfa", "Oy:n", "talo"}, .index = 1, .english = {"Alfa"}, .word_class = 2},
-         "alfa ltd",
+         "Alfa Ltd",
          "01",
          0,
          {},

@@ -518,6 +518,187 @@ TEST(Stage2Block1Test, AnAdessivePossessorHas) {
     });
 }
 
+TEST(Stage2Block1Test, TheNegatedPastOfPossessionIsDidNotHave) {
+    ExpectSecondHalf({
+        {.name = "\"ei ollut\": \"did not have\"",
+         .context =
+             {.source = {"pojalla", "ei ollut", "autoa"}, .index = 1, .english = {"boy"}, .pending = "on"},
+         .want = "boy did not have",
+         .codes = "88",
+         .ends_word = true,
+         .source_index = 3},
+        {.name = "a pronoun: its subject",
+         .context =
+             {.source = {"minulla", "ei ollut", "autoa"}, .index = 1, .english = {"me"}, .pending = "on"},
+         .want = "I did not have",
+         .codes = "88",
+         .ends_word = true,
+         .source_index = 3},
+    });
+}
+
+// "onko" and "oliko" are written "does" with their "is" or "was" held for the subject: an
+// adessive after them is the possessor of the question, which goes into the "does" slot.
+TEST(Stage2Block1Test, AnAdessiveAfterOnkoAsksDoesItHave) {
+    const auto held_is = [](Engine& e) { e.HeldPhrase = "is"; };
+    const auto nothing_held = [](const Engine& e) {
+        EXPECT_EQ(e.HeldPhrase, "");
+        EXPECT_EQ(e.HeldVerb, "");
+        EXPECT_EQ(e.PendingWord, "");
+    };
+    ExpectSecondHalf({
+        {.name = "\"onko sinulla\": \"do you have\"",
+         .context = {.source = {"onko", "sinulla", "aikaa"},
+                     .index = 2,
+                     .english = {"does", "with you"},
+                     .codes = "88",
+                     .word_class = 9},
+         .want = "do you have",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1,
+         .setup = held_is,
+         .check = nothing_held},
+        {.name = "\"onko h\xE4nell\xE4\": \"does he have\"",
+         .context = {.source = {"Onko", "h\xE4nell\xE4", "auto"},
+                     .index = 2,
+                     .english = {"Does", "with him"},
+                     .codes = "88",
+                     .word_class = 9},
+         .want = "does he have",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1,
+         .setup = held_is},
+        {.name = "\"oliko\": \"did you have\"",
+         .context = {.source = {"oliko", "sinulla", "koira"},
+                     .index = 2,
+                     .english = {"does", "with you"},
+                     .codes = "88",
+                     .word_class = 9},
+         .want = "did you have",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1},
+        {.name = "a noun with its pending preposition: \"does boy have\"",
+         .context = {.source = {"onko", "pojalla", "koira"},
+                     .index = 2,
+                     .english = {"does", "boy"},
+                     .codes = "88",
+                     .pending = "on"},
+         .want = "does boy have",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1,
+         .check = nothing_held},
+        {.name = "a plural noun, its \"is\" held as the verb: \"do boys have\", nothing left held",
+         .context = {.source = {"onko", "pojilla", "koiria"},
+                     .index = 2,
+                     .english = {"does", "boy"},
+                     .codes = "88",
+                     .pending = "on",
+                     .plural = 1},
+         .want = "do boys have",
+         .codes = "88",
+         .ends_word = true,
+         .target_index = 1,
+         .setup = [](Engine& e) { e.HeldPhrase = e.HeldVerb = "is"; },
+         .check = nothing_held},
+        {.name = "a word before the adessive that is no \"onko\": no question",
+         .context = {.source = {"koska", "sinulla", "aikaa"},
+                     .index = 2,
+                     .english = {"does", "with you"},
+                     .codes = "88",
+                     .word_class = 9},
+         .want = "with you",
+         .codes = "88",
+         .ends_word = false},
+        {.name = "no adessive after \"onko\": no possessor",
+         .context = {.source = {"onko", "talossa", "ikkuna"},
+                     .index = 2,
+                     .english = {"does", "house"},
+                     .codes = "88",
+                     .pending = "in"},
+         .want = "house",
+         .codes = "88",
+         .ends_word = false},
+    });
+}
+
+// A season or a time of the day in the adessive tells when: its own preposition, and no
+// possessor ("Talvella on kylm\xE4." gave "Winter has a cold."). Opening "olla" and a state at the
+// sentence's end, the clause takes "it".
+TEST(Stage2Block1Test, TheAdessiveOfASeasonIsATimeAdverbial) {
+    const auto no_pending = [](const Engine& e) { EXPECT_EQ(e.PendingWord, ""); };
+    ExpectSecondHalf({
+        {.name = "\"talvella on kylm\xE4\": \"in winter it\", the verb left for its own slot",
+         .context = {.source = {"talvella", "on", "kylm\xE4"}, .index = 1, .english = {"winter"}, .pending = "on"},
+         .want = "in winter it",
+         .codes = "08",
+         .ends_word = true,
+         .check = no_pending},
+        {.name = "the past and a time of the day",
+         .context = {.source = {"aamulla", "oli", "kylm\xE4"}, .index = 1, .english = {"morning"}, .pending = "on"},
+         .want = "in the morning it",
+         .codes = "08",
+         .ends_word = true},
+        {.name = "a partitive after the verb is a thing there is: no \"it\"",
+         .context = {.source = {"talvella", "on", "lunta"}, .index = 1, .english = {"winter"}, .pending = "on"},
+         .want = "in winter",
+         .codes = "08",
+         .ends_word = true},
+        {.name = "more words after the verb's word: no \"it\"",
+         .context = {.source = {"talvella", "on", "kylm\xE4", "ja", "pime\xE4\xE4"},
+                     .index = 1,
+                     .english = {"winter"},
+                     .pending = "on"},
+         .want = "in winter",
+         .codes = "08",
+         .ends_word = true},
+        {.name = "later in the sentence: the adverbial alone",
+         .context = {.source = {"h\xE4n", "tuli", "y\xF6ll\xE4"},
+                     .index = 3,
+                     .english = {"he", "came", "night"},
+                     .codes = "2903",
+                     .pending = "on"},
+         .want = "at night",
+         .codes = "290308",
+         .ends_word = true},
+        {.name = "a time word in another case is no adverbial of this rule",
+         .context = {.source = {"talvessa", "on", "kylm\xE4"}, .index = 1, .english = {"winter"}, .pending = "in"},
+         .want = "winter",
+         .codes = "",
+         .ends_word = false},
+    });
+}
+
+// "on" and "oli" are headwords of their own ("is", "was"): after "this" they are the verb as
+// it stands ("This is was good."); a verb's dictionary form still takes "is" and the -ing form.
+TEST(Stage2Block1Test, AFiniteVerbAfterThisTakesNoIs) {
+    ExpectSecondHalf({
+        {.name = "\"t\xE4m\xE4 oli\": \"was\"",
+         .context = {.source = {"t\xE4m\xE4", "oli", "hyv\xE4"},
+                     .index = 2,
+                     .english = {"this", "was"},
+                     .codes = "09",
+                     .word_class = 3},
+         .want = "was",
+         .codes = "0903",
+         .ends_word = true,
+         .tags = {{3, "pp"}}},
+        {.name = "a dictionary form: \"is\" and the -ing form",
+         .context = {.source = {"t\xE4m\xE4", "laulaa", "hyvin"},
+                     .index = 2,
+                     .english = {"this", "sing"},
+                     .codes = "09",
+                     .word_class = 3},
+         .want = "is singing",
+         .codes = "0903",
+         .ends_word = true,
+         .tags = {{3, "pp"}}},
+    });
+}
+
 TEST(Stage2Block1Test, TheVerbAfterTheNegationGetsADoNegation) {
     ExpectSecondHalf({
         {.name = "\"does not\" before the verb, the negation slot consumed",

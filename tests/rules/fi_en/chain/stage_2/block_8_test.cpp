@@ -121,6 +121,47 @@ TEST(Stage2Block8Test, VerbForms) {
     });
 }
 
+// "oli" has a headword of its own ("was"): it matches its entry key as a dictionary form does,
+// but takes no "is" and -ing form ("Train is was late.") and no "to".
+TEST(Stage2Block8Test, AFiniteFormWithItsOwnHeadwordIsNoDictionaryForm) {
+    Expect({
+        {.name = "after the sentence's single noun",
+         .context = {.source = {"juna", "oli", "my\xF6h\xE4ss\xE4"},
+                     .index = 2,
+                     .english = {"train", "was"},
+                     .codes = "01",
+                     .word_class = 3},
+         .want = "was",
+         .codes = "01",
+         .ends_word = false},
+        {.name = "after a phrase",
+         .context = {.source = {"ja", "talossa", "oli", "ikkuna"},
+                     .index = 3,
+                     .english = {"and", "in the house", "was"},
+                     .codes = "0901",
+                     .word_class = 3,
+                     .previous_pending = "in"},
+         .want = "was",
+         .codes = "0901",
+         .ends_word = false},
+        {.name = "after a verb",
+         .context = {.source = {"tuli", "oli"}, .index = 2, .english = {"came", "was"}, .codes = "03", .word_class = 3},
+         .want = "was",
+         .codes = "03",
+         .ends_word = false},
+        {.name = "a dictionary form after a phrase: \"is\" and the -ing form",
+         .context = {.source = {"ja", "talossa", "laulaa", "hyvin"},
+                     .index = 3,
+                     .english = {"and", "in the house", "sing"},
+                     .codes = "0901",
+                     .word_class = 3,
+                     .previous_pending = "in"},
+         .want = "is singing",
+         .codes = "090103",
+         .ends_word = true},
+    });
+}
+
 TEST(Stage2Block8Test, NegatedParticiples) {
     Expect({
         {.name = "a perfect after a noun and the negation: \"is not\" in the negation's slot",

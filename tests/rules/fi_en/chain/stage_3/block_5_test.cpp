@@ -312,6 +312,16 @@ TEST(Stage3Block5Test, AQuestionWordHoldsDoes) {
          .codes = "",
          .ends_word = false,
          .check = [](const Engine& e) { EXPECT_EQ(e.HeldVerb, ""); }},
+        {.name = "... nor before a form of \"olla\" (\"where is\")",
+         .context = {.source = {"miss\xE4", "on", "asema"},
+                     .index = 1,
+                     .english = {"where"},
+                     .word_class = 8,
+                     .source_slots = {{6, "?"}}},
+         .want = "where",
+         .codes = "",
+         .ends_word = false,
+         .check = [](const Engine& e) { EXPECT_EQ(e.HeldVerb, ""); }},
     });
 }
 
