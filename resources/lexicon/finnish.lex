@@ -891,3 +891,7 @@ lauantaina | adv | on saturday
 sunnuntaina | adv | on sunday
 // The currency: the dictionary lacks "euro" ("Hinta on 25 euroa." gave "Price is 25 euroa.").
 euro | n | euro
+// "suure" (a physical quantity) is a headword of the dictionary that every case form of the
+// adjective "suuri" meets once its ending is cut (suuren, suuret, suuressa): left out, those forms
+// read as "suuri". The noun's own forms double its e (suureen, suureessa).
+suure | only

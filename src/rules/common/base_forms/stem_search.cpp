@@ -49,6 +49,21 @@ bool Candidate_Listed(Engine& e, const std::string& candidate) {
     return Find_User_Pair_Line(e, candidate) > 0 || Is_Dictionary_Headword(e, candidate);
 }
 
+/// The replacement of a verb rule in the vowel harmony of the stem it follows, when the two
+/// differ: the last of a, o, u, ä, ö, y in the stem decides, and a stem with none of them is
+/// front. The rules are gathered from the dictionary's own forms, so a rule that few verbs of one
+/// harmony give ("kse#stä" of piestä) stands without its twin ("kse#sta" of juosta). Empty when
+/// the replacement already agrees or has no vowel that switches.
+std::string Replacement_In_Stem_Harmony(std::string_view stem, const std::string& replacement) {
+    const size_t last = stem.find_last_of("aou\xE4\xF6y");
+    const bool stem_back =
+        last != std::string_view::npos && (stem[last] == 'a' || stem[last] == 'o' || stem[last] == 'u');
+    const bool has_back = replacement.find_first_of("aou") != std::string::npos;
+    const bool has_front = replacement.find_first_of("\xE4\xF6y") != std::string::npos;
+    if (stem_back ? !has_front || has_back : !has_back) return {};
+    return Switch_Vowel_Harmony(replacement);
+}
+
 /// A verb search takes verbs only; a noun search takes no verb, and no adjective reading of a
 /// capitalised word inside the sentence (a name).
 bool Accepts(Engine& e, RuleSearch kind) {
@@ -82,7 +97,12 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
                               TailRange range, RuleSearch kind) {
     const int length = Len(reduced);
     const std::shared_ptr<const RuleIndex> index = Index_Of(rules);
-    for (int n = range.lo; n <= range.hi; ++n) {
+    // A verb form of three letters is a monosyllabic verb's (vei, söi, sai): its longer tails go
+    // first, since a one-letter tail leaves a two-letter stem that another verb may continue
+    // ("ve" + "tää" makes vetää of vei, whose past is veti).
+    const bool longest_first = kind == RuleSearch::Verb && length == 3;
+    for (int k = 0; k <= range.hi - range.lo; ++k) {
+        const int n = longest_first ? range.hi - k : range.lo + k;
         // A noun's tails stop at a word group's blank, counted from the key's start.
         // (Character n of the key, as Mid(reduced, n, 1) reads it: none past the end.)
         if (kind == RuleSearch::Noun && static_cast<size_t>(n) <= reduced.size() && reduced[n - 1] == ' ')
@@ -97,8 +117,20 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
                 e.LookupKey.assign(reduced, 0, static_cast<size_t>(length - n));
             else
                 e.LookupKey = Left(reduced, length - n); // faults as the cut always did
+            const size_t stem_length = e.LookupKey.size();
             e.LookupKey += replacement;
-            if (Candidate_Listed(e, e.LookupKey)) LookUp(e, 0);
+            bool listed = Candidate_Listed(e, e.LookupKey);
+            if (!listed && kind == RuleSearch::Verb) {
+                // The same rule in the stem's vowel harmony.
+                const std::string_view stem = std::string_view(e.LookupKey).substr(0, stem_length);
+                const std::string other = Replacement_In_Stem_Harmony(stem, replacement);
+                if (!other.empty()) {
+                    e.LookupKey.resize(stem_length);
+                    e.LookupKey += other;
+                    listed = Candidate_Listed(e, e.LookupKey);
+                }
+            }
+            if (listed) LookUp(e, 0);
             if (Found(e) && !Accepts(e, kind)) Withdraw(e);
             if (kind == RuleSearch::Verb || !Found(e)) e.LookupKey = reduced;
             return Found(e);

@@ -34,7 +34,8 @@ const std::vector<FixedWord>& Fixed_Words_Before_Look_Up() {
         {LCase(kHeadOfStateFamily), LCase(kHeadOfStateFamily), 2, 0, 0, 0, Exit::Plain},
         {LCase(kHeadOfStateFamily) + "n", LCase(kHeadOfStateFamily), 4, 0, 0, 0, Exit::Plain},
         {std::string(kHeadOfStateGiven) + "in", std::string(kHeadOfStateGiven), 2, 0, 0, 1, Exit::Plain},
-        {"vei", "take", 3, 0, 2, 0, Exit::Finishing},
+        // the simple past of viedä ("took"), not its perfect
+        {"vei", "take", 3, 0, 1, 0, Exit::Finishing},
         {"palasivat", "return", 3, 0, 1, 0, Exit::Finishing},
     };
     return rows;

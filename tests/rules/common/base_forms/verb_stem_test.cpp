@@ -210,6 +210,85 @@ TEST(VerbStemTest, UserPairPreCheckUsesTheLookUpsLineStart) {
     });
 }
 
+// A rule gathered from verbs of one vowel harmony serves a stem of the other: "kse#stä" and
+// "ksi#stä" (of piestä) rebuild juosta from juokse- and juoksi, "i#ta" pestä from pesi. A
+// candidate listed as the rule writes it goes first, and the noun search keeps its rules as
+// written.
+TEST(VerbStemTest, ARuleOfOneVowelHarmonyServesTheOther) {
+    const std::vector<FixtureHeadword> words = BaseFormWordsWith(
+        {{"juosta", {{"run", 3}}}, {"pest\xE4", {{"wash", 3}}}, {"piest\xE4", {{"whip", 3}}}});
+    struct Row {
+        const char* name;
+        std::string key;
+        int stem_class;
+        int cut;
+        BaseFormOutcome want;
+    };
+    const Row rows[] = {
+        {"past, back stem", "juoksi", 2, 0, {.slot = "run", .found = 1, .word_class = 3, .tense = 1}},
+        {"past with a person ending",
+         "juoksin",
+         2,
+         1,
+         {.slot = "run", .found = 1, .word_class = 3, .tense = 1}},
+        {"present stem, back stem", "juoksevat", 1, 3, {.slot = "run", .found = 1, .word_class = 3}},
+        {"past, front stem as written",
+         "pieksi",
+         2,
+         0,
+         {.slot = "whip", .found = 1, .word_class = 3, .tense = 1}},
+        {"past, a stem without a/o/u is front",
+         "pesi",
+         2,
+         0,
+         {.slot = "wash", .found = 1, .word_class = 3, .tense = 1}},
+        {"no verb of either harmony", "kuoksi", 2, 0, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        BaseFormEngine t(words);
+        t.e.VerbEndingRules.set(1, "/kse#st\xE4/");
+        t.e.VerbEndingRules.set(2, "/ksi#st\xE4/i#ta/");
+        t.Place(r.key, {});
+        int stem_class = r.stem_class, cut = r.cut;
+        std::string ending;
+        Look_Up_Finnish_Verb_Stem(t.e, stem_class, cut, ending);
+        ExpectOutcome(t.Result(), r.want, r.key);
+    }
+
+    // The noun search takes its rules as written: "kse#st\xE4" gives no "juosta" there.
+    BaseFormEngine n(words);
+    n.e.NounEndingRules.set(5, "/kse#st\xE4/");
+    n.Place("juokse", {});
+    int stem_class = 5, cut = 0;
+    std::string ending;
+    Look_Up_Finnish_Noun_Stem(n.e, stem_class, cut, ending);
+    EXPECT_EQ(n.e.WordFound, 0);
+}
+
+// A verb form of three letters is a monosyllabic verb's: its longer tails go first (vei: viedä,
+// not vetää of the one-letter tail); a longer key keeps the shortest tails first.
+TEST(VerbStemTest, AThreeLetterFormTriesItsLongerTailsFirst) {
+    const std::vector<FixtureHeadword> words = BaseFormWordsWith({{"kevet\xE4\xE4", {{"lighten", 3}}},
+                                                                  {"kevied\xE4", {{"carry lightly", 3}}},
+                                                                  {"vet\xE4\xE4", {{"pull", 3}}},
+                                                                  {"vied\xE4", {{"take", 3}}}});
+    const struct {
+        const char* key;
+        const char* slot;
+    } rows[] = {{"vei", "take"}, {"kevei", "lighten"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        BaseFormEngine t(words);
+        t.e.VerbEndingRules.set(2, "/i#t\xE4\xE4/ei#ied\xE4/");
+        t.Place(r.key, {});
+        int stem_class = 2, cut = 0;
+        std::string ending;
+        Look_Up_Finnish_Verb_Stem(t.e, stem_class, cut, ending);
+        ExpectOutcome(t.Result(), {.slot = r.slot, .found = 1, .word_class = 3, .tense = 1}, r.key);
+    }
+}
+
 // The grammar tables the program ships: the past passive of "ostaa" through its -ettiin rule.
 TEST(VerbStemTest, ShippedVerbRulesRebuildThePastPassive) {
     BaseFormEngine t(BaseFormWords(), true);

@@ -56,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EnglishAuxiliaryHandedOn", ES, {"is", " ", "xyzzy", "."}, 1, "is", 95, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// "vei", a fixed word before the look-up, is the simple past of viedä ("took"), not its perfect.
+TEST(WordStageAroundTheLookUp, VeiIsThePastOfVieda) {
+    TestEngine t;
+    Load_Sentence(t.e, SE, {"vei", " ", "kirjan", "."}, 1);
+    t.e.EnglishCasePrepositions = kEnglishSourcePrepositions;
+    Translate_Word(t.e);
+    EXPECT_GT(t.e.WordFound, 0);
+    EXPECT_EQ(t.e.WordClass, 3);
+    EXPECT_EQ(t.e.Tense, 1);
+}
+
 // Without their case these words are no abbreviation or name: a word of the dictionary gets its
 // sense, another short word is kept by the compound handling from its lower-case key (a final
 // "-n" or "-in" read as a genitive), never in the capitals of the abbreviation rules.

@@ -85,6 +85,11 @@ constexpr auto kBlock1Illatives = table<Row>({
 
 // Past forms in -si, participles with possessives, second infinitives after a noun.
 constexpr auto kBlock1PastForms = table<Row>({
+    // -si, -ksi: past of a verb in -sta/-stä (nousi of nousta, pesi of pestä, juoksi of juosta).
+    // These come first: the -sia/-siä reading below and the -taa reading of a later block would
+    // take such a word for the past of a rarer verb ("pesiä" for pesi, "noutaa" for nousi).
+    row(ends(2, " si "), look({{1, "ta"}}, Keep::Verb, {tense(1)})),
+    row(ends(3, " ksi "), look({{3, "sta"}}, Keep::Verb, {tense(1)})),
     // -si: past
     row(ends(2, " si "), look({{1, "y\xE4"}, {1, "ua"}, {1, "ia"}}, {tense(1)})),
     // -vansa: present participle with a possessive -> "to be"

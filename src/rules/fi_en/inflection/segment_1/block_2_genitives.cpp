@@ -42,6 +42,18 @@ bool Block2VerbAfterPersonalSubject(Engine& e) {
     }
     return false;
 }
+/// At the sentence's first word, a word in -in whose stem less -n the past rules make a verb:
+/// the first person past, with its "i". Whether a verb was found.
+bool Block2FirstPersonPastOpening(Engine& e) {
+    if (e.SourceIndex != 1 || !EndsIn(e.LookupKey, 2, " in ")) return false;
+    int stem_class = 2;
+    int cut = 1;
+    std::string ending;
+    Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
+    if (!Found(e)) return false;
+    e.PendingWord = "i";
+    return true;
+}
 bool Block2NotFirstWord(Engine& e) {
     return e.TargetIndex > 1;
 }
@@ -178,10 +190,11 @@ constexpr auto kBlock2PastForms = table<Row>({
     row(ends(5, " nutta nytt\xE4 "), look({{5, "da"}, {5, "a"}}, Keep::Verb, {tense(2)})),
     // -oi: past
     row(ends(2, " oi \xF6i  "), look({{1, "a"}}, Keep::Verb, {tense(1)})),
-    // -oin, -oit, -oimme: past of -ata verbs
-    row(ends(3, " oin \xF6in  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
-    row(ends(3, " oit \xF6it  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
-    row(ends(5, " oimme \xF6imme  "), look({{5, "ata"}}, {pending("we"), tense(1)})),
+    // -oin, -oit, -oimme: past of -ata verbs; a word of another class is no such past ("sata"
+    // from söimme)
+    row(ends(3, " oin \xF6in  "), look({{5, "ata"}}, Keep::Verb, {pending("we"), tense(1)})),
+    row(ends(3, " oit \xF6it  "), look({{5, "ata"}}, Keep::Verb, {pending("we"), tense(1)})),
+    row(ends(5, " oimme \xF6imme  "), look({{5, "ata"}}, Keep::Verb, {pending("we"), tense(1)})),
     row(ends(5, " sivat siv\xE4t "), look({{5, "ta"}}, {tense(1)})),
     row(ends(4, " lisi lisi "), look({{1, "ta"}}, {tense(1)})),
     // -mista, -milta after a noun: agent participle -> "from"
@@ -243,9 +256,13 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock2Plurals) == Outcome::Completes) return Outcome::Completes;
 
     // -n: the genitive of a noun or name. After a first- or second-person subject ("minä asun",
-    // "minä tulin") the word is first read as that person's present or past verb.
+    // "minä tulin") the word is first read as that person's present or past verb. Opening the
+    // sentence, a word in -in that the past rules make a verb is its first person past ("Tulin
+    // eilen.", I came): a noun in -i whose stem is that verb's past takes -en in the genitive
+    // (tuli, tulen).
     if (EndsIn(key, 1, " n ")) {
         if (Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
+        if (Block2FirstPersonPastOpening(e)) return Outcome::Completes;
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.GenitiveMarks.set(e.TargetIndex, 1);

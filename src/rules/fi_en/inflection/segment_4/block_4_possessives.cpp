@@ -160,8 +160,14 @@ Outcome Segment_4_Block_4(Engine& e, Segment4Run& run) {
         if (TakeBackUnless(e, Keep::NounOrName)) return Outcome::Completes;
     }
 
+    // -oivat: the past plural of a verb in -aa (maksoivat). With one letter before it the word is
+    // the past of a monosyllabic verb in -da/-dä (söivät of syödä, joivat of juoda), which the
+    // verb's past stem gives: no verb in -aa is a letter and "aa" ("saa" of söivät).
     static constexpr auto kPastPlural = table<Row>({
-        row(ends(5, " oivat \xF6iv\xE4t "), look({{5, "aa"}}, {tense(1)})),
+        row(
+            ends(5, " oivat \xF6iv\xE4t "), +[](Engine& e) { return Len(e.LookupKey) > 6; },
+            look({{5, "aa"}}, {tense(1)})),
+        row(ends(5, " oivat \xF6iv\xE4t "), look({stem(2, 3, "")}, Keep::Verb, {tense(1)})),
     });
     if (Run(e, kPastPlural) == Outcome::Completes) return Outcome::Completes;
     if (PastPluralAfterNoun(e) == Outcome::Completes) return Outcome::Completes;

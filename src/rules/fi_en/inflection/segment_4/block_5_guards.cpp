@@ -147,6 +147,13 @@ Outcome Guards(Engine& e, Segment4Run& run) {
     // blank, or a group whose second part has two characters, ends here.
     e.WordFound = 0;
     run.SavedKey = e.LookupKey;
+    // A two-letter word may be the present stem of a monosyllabic verb ("ui" of uida), which the
+    // verb-ending rules rebuild; only a verb is taken before the key ends here.
+    if (Len(e.LookupKey) == 2 && InStr(e.LookupKey, " ") == 0) {
+        StemLookUp(e, 1, 0);
+        if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
+        e.LookupKey = run.SavedKey;
+    }
     if (InStr(e.LookupKey, " ") == Len(e.LookupKey) - 2) return Outcome::Completes;
     DoEvents(e);
     run.SavedKey = e.LookupKey;
@@ -200,8 +207,10 @@ Outcome Segment_4_Block_5(Engine& e, Segment4Run& run) {
     }
     if (Run(e, kBlock5Participles) == Outcome::Completes) return Outcome::Completes;
 
-    // At the start of the sentence: a verb whose form with "a" added is in the dictionary.
-    if (e.TargetIndex == 0) {
+    // At the start of the sentence: a verb whose form with "a" added is in the dictionary (the
+    // imperative "puhu" of puhua). An imperative ends in a vowel: a word in a consonant is no such
+    // form ("suuret", the plural of suuri, is not of "suureta").
+    if (e.TargetIndex == 0 && InStr("aeiouy\xE4\xF6", Right(e.LookupKey, 1)) > 0) {
         LookUp(e, 0, "a");
         if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
     }

@@ -119,7 +119,9 @@ constexpr auto kBlock7Persons = table<Row>({
     row(within(3, " koa k\xF6\xE4 "), look({{1, ""}})),
     row(within(6, " ksista ksist\xE4 "), look({{6, "s"}}, {pending("from"), plural()})),
     row(within(6, " netaan net\xE4\xE4n "), look({{6, "taa"}}, {pending("is"), tense(2)})),
-    row(ends(4, " imme "), look({{4, "taa"}}, {pending("we"), tense(1)})),
+    // -timme: the past of a verb in -ttaa (otimme, autimme); another letter before -imme is no
+    // such stem ("vetää" of veimme)
+    row(ends(5, " timme "), look({{4, "taa"}}, {pending("we"), tense(1)})),
     row(within(5, " kkeet "), look({{5, "s"}}, {plural()})),
 });
 

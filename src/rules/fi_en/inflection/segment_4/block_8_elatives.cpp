@@ -106,6 +106,18 @@ Outcome Illative(Engine& e) {
 // -mme: "our" on a noun, "we" on a verb; the past with "we".
 Outcome FirstPersonPlural(Engine& e) {
     if (!EndsIn(e.LookupKey, 3, " mme ")) return Outcome::GoOn;
+    // -imme of a verb in -sta/-stä (nousimme, pesimme): the past, before the present of a verb in
+    // -ia/-iä that the same letters make ("pesiä", to nest). No present in -imme has a verb in
+    // -ta/-tä behind it.
+    if (EndsIn(e.LookupKey, 4, " imme ")) {
+        LookUp(e, 4, "ta");
+        if (Found(e) && e.WordClass == 3) {
+            e.PendingWord = "we";
+            e.Tense = 1;
+            return Outcome::Completes;
+        }
+        if (Found(e)) TakeBack(e);
+    }
     // A verb is "we", a noun or name "our"; a hit of another class ("joi" of "joimme") is taken
     // back and the next form is tried.
     for (const Attempt& a : std::initializer_list<Attempt>{{3, ""}, {3, "a"}, {3, "da"}, {4, "ta"}}) {

@@ -18,7 +18,8 @@ struct Segment4Run {
 /// The case-ending analysis of `LookupKey` as it stands (mode 0, no ending).
 void Analyse_Case_Ending_Of_Key(Engine& e);
 
-/// " " & the last three letters of `LookupKey` & " " stand in `FinnishCaseEndings`.
+/// " " & the last three letters of `LookupKey` & " " stand in `FinnishCaseEndings`: the case
+/// ending of a key less its possessive suffix (the callers' only use), so never "ksi".
 bool KeyEndsInCaseEnding(const Engine& e);
 
 /// `LookupKey` less its last `n` characters; a key shorter than that stays as it is.

@@ -113,6 +113,34 @@ TEST(InflectionBlock1Test, EndingsAndWhatTheyLeave) {
     });
 }
 
+// The past in -si of a verb in -sta/-stä is read before the -taa past (whose t-s change makes
+// "noutaa" of nousi) and the -siä verb ("pesiä" of pesi); -ksi is the past of juosta. A word
+// whose -sta form is no verb keeps its readings.
+TEST(InflectionBlock1Test, PastInSiOfAVerbInStaComesFirst) {
+    std::vector<FixtureHeadword> words = {
+        {"huutaa", {{"shout", 3}}},  {"juko", {{"yoke", 1}}},   {"juosta", {{"run", 3}}},
+        {"noutaa", {{"fetch", 3}}},  {"nousta", {{"rise", 3}}}, {"pesi\xE4", {{"nest", 3}}},
+        {"pest\xE4", {{"wash", 3}}},
+    };
+    ExpectRows(
+        {
+            {"nousi: rose", "nousi", {}, {.slot = "rise", .found = 1, .word_class = 3, .tense = 1}},
+            {"pesi: washed", "pesi", {}, {.slot = "wash", .found = 1, .word_class = 3, .tense = 1}},
+            {"juoksi: ran", "juoksi", {}, {.slot = "run", .found = 1, .word_class = 3, .tense = 1}},
+            {"huusi: the -taa past", "huusi", {}, {.slot = "shout", .found = 1, .word_class = 3, .tense = 1}},
+        },
+        words);
+    ExpectRows({{"pesi with no pestä: nested",
+                 "pesi",
+                 {},
+                 {.slot = "nest", .found = 1, .word_class = 3, .tense = 1}},
+                {"nousi with no nousta: fetched",
+                 "nousi",
+                 {},
+                 {.slot = "fetch", .found = 1, .word_class = 3, .tense = 1}}},
+               {{"noutaa", {{"fetch", 3}}}, {"pesi\xE4", {{"nest", 3}}}});
+}
+
 // A -laiset word that is not itself the plural (the source word differs) stays a noun.
 TEST(InflectionBlock1Test, LaisetStaysANounWhenTheSourceWordDoesNotEndInT) {
     InflectionEngine t;

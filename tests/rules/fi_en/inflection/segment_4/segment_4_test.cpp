@@ -368,6 +368,35 @@ TEST(InflectionSegment4Test, Block5GuardsEndTheAnalysis) {
     EXPECT_EQ(t.e.LookupKey, "kirja ja");
 }
 
+// A two-character key is first read as the present stem of a monosyllabic verb ("ui" of uida);
+// a key the verb rules make no verb of still ends at the restart point, a noun they reach too.
+TEST(InflectionSegment4Test, Block5TwoLetterVerbBeforeTheRestartPoint) {
+    const std::vector<FixtureHeadword> words = {
+        {"maa", {{"country", 1}}}, {"uida", {{"swim", 3}}}, {"yo", {{"yo", 9}}}};
+    struct Row {
+        const char* name;
+        std::string key;
+        std::string slot; // "" for no find
+    };
+    const Row rows[] = {
+        {"ui: swim", "ui", "swim"},
+        {"a stem the rules make a noun of: no find", "ma", ""},
+        {"no rule for the key: no find", "xq", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        InflectionEngine t(Sorted(words));
+        t.e.VerbEndingRules.reset(0, 10);
+        t.e.VerbEndingRules.set(1, "/i#ida/a#aa/");
+        t.Place(r.key, {.source = {"poika", r.key}, .codes = "01"});
+        WithLists(t.e);
+        EXPECT_EQ(t.e.WordFound > 0, !r.slot.empty());
+        if (r.slot.empty()) continue;
+        EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), r.slot);
+        EXPECT_EQ(t.e.WordClass, 3);
+    }
+}
+
 // Whole words, -aan, the case + -nsa analysis and the first word as a verb.
 TEST(InflectionSegment4Test, Block5WholeWordsAndCases) {
     const std::vector<FixtureHeadword> words = {
@@ -554,6 +583,108 @@ TEST(InflectionSegment4Test, Block8IllativesPersonsAndHyphens) {
     first.Place("-qqq", {});
     Alone(first.e);
     EXPECT_EQ(first.e.LookupKey, "-qqq");
+}
+
+// -imme of a verb in -sta/-stä is its past with "we", before the present of a verb in -iä made
+// of the same letters ("pesiä", to nest); a verb in -ia keeps its present.
+TEST(InflectionSegment4Test, Block8PastInImmeOfAVerbInSta) {
+    const std::vector<FixtureHeadword> words = {
+        {"nousta", {{"rise", 3}}},
+        {"pesi\xE4", {{"nest", 3}}},
+        {"pest\xE4", {{"wash", 3}}},
+        {"sopia", {{"agree", 3}}},
+    };
+    ExpectSegment4Alone(
+        {
+            {"nousimme: we rose",
+             "nousimme",
+             {.source = {"x", "nousimme"}},
+             {.slot = "rise", .found = 1, .word_class = 3, .pending = "we", .tense = 1}},
+            {"pesimme: we washed, not we nest",
+             "pesimme",
+             {.source = {"x", "pesimme"}},
+             {.slot = "wash", .found = 1, .word_class = 3, .pending = "we", .tense = 1}},
+            {"sopimme: the -ia verb's present",
+             "sopimme",
+             {.source = {"x", "sopimme"}},
+             {.slot = "agree", .found = 1, .word_class = 3, .pending = "we"}},
+        },
+        words);
+}
+
+// -timme is the past of a verb in -ttaa with "we"; with another letter before -imme the word is
+// no such past ("vetää" of veimme).
+TEST(InflectionSegment4Test, Block7PastInTimmeOfATtaaVerb) {
+    const std::vector<FixtureHeadword> words = {
+        {"ottaa", {{"take", 3}}}, {"sataa", {{"rain", 3}}}, {"vet\xE4\xE4", {{"pull", 3}}},
+    };
+    ExpectSegment4Alone(
+        {
+            {"otimme: we took", "otimme", {.source = {"x", "otimme"}},
+             {.slot = "take", .found = 1, .word_class = 3, .pending = "we", .tense = 1}},
+            {"veimme: no vetää", "veimme", {.source = {"x", "veimme"}}, {}},
+            {"saimme: no sataa", "saimme", {.source = {"x", "saimme"}}, {}},
+        },
+        words);
+}
+
+// -oivat is the past plural of a verb in -aa; with one letter before it, of a monosyllabic -da
+// verb through its past stem (söi- of syödä), never "saa" or the particle "jaa".
+TEST(InflectionSegment4Test, Block4PastPluralOfAMonosyllabicDaVerb) {
+    const std::vector<FixtureHeadword> words = {
+        {"jaa", {{"yes", 9}}}, {"juoda", {{"drink", 3}}},     {"maksaa", {{"pay", 3}}},
+        {"saa", {{"may", 3}}}, {"sy\xF6" "d\xE4", {{"eat", 3}}},
+    };
+    struct Row {
+        const char* name;
+        std::string key;
+        std::string slot;
+    };
+    const Row rows[] = {
+        {"s\xF6iv\xE4t: ate", "s\xF6iv\xE4t", "eat"},
+        {"joivat: drank", "joivat", "drink"},
+        {"maksoivat: the -aa verb", "maksoivat", "pay"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        InflectionEngine t(Sorted(words));
+        t.e.VerbEndingRules.reset(0, 10);
+        t.e.VerbEndingRules.set(2, "/\xF6i#y\xF6" "d\xE4/oi#uoda/oi#aa/");
+        t.Place(r.key, {.source = {"he", r.key}, .codes = "29"});
+        Alone(t.e);
+        ASSERT_GT(t.e.WordFound, 0);
+        EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), r.slot);
+        EXPECT_EQ(t.e.WordClass, 3);
+        EXPECT_EQ(t.e.Tense, 1);
+    }
+}
+
+// Before a possessive suffix the translative is -kse-: "juoksimme" less -mme is no translative of
+// "juo" (the dictionary's "juko" once came of it), and the word goes on to the past.
+TEST(InflectionSegment4Test, Block5KsiLessItsSuffixIsNoTranslative) {
+    InflectionEngine t(Sorted({{"juko", {{"yoke", 1}}}, {"talo", {{"house", 1}}}}));
+    t.Place("juoksimme", {.source = {"me", "juoksimme"}, .codes = "29"});
+    Prepare(t.e);
+    t.e.LookupKey = "juoksi";
+    EXPECT_FALSE(inflection::KeyEndsInCaseEnding(t.e));
+    t.e.LookupKey = "talossa";
+    EXPECT_TRUE(inflection::KeyEndsInCaseEnding(t.e));
+}
+
+// At the start of the sentence a word with "a" added is read as a verb only where it ends in a
+// vowel, as an imperative does: "suuret" is the plural of suuri, not a form of "suureta".
+TEST(InflectionSegment4Test, Block5ImperativeAtTheStartEndsInAVowel) {
+    const std::vector<FixtureHeadword> words = {
+        {"puhua", {{"speak", 3}}},
+        {"suureta", {{"grow bigger", 3}}},
+        {"talo", {{"house", 1}}},
+    };
+    ExpectSegment4Alone(
+        {
+            {"puhu: speak", "puhu", {}, {.slot = "speak", .found = 1, .word_class = 3}},
+            {"suuret: no verb", "suuret", {}, {}},
+        },
+        words);
 }
 
 // -maan is left to other rules; the block on its own finds nothing for it.
