@@ -1,0 +1,70 @@
+// Modal verbs, perfects and pluperfects through the whole Finnish-to-English chain on the
+// generated data: a modal or perfect group is finite and takes no progressive, and "been" after a
+// past form of "olla" is the pluperfect, not an infinitive.
+#include "support/built_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+struct Row {
+    const char* text;                  // Windows-1252
+    std::vector<const char*> contains; // lower case
+    std::vector<const char*> absent;   // lower case
+};
+
+void ExpectRows(const std::vector<Row>& rows) {
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        for (const char* part : r.contains)
+            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
+        for (const char* part : r.absent)
+            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
+    }
+}
+
+// "voi olla" is one token with the English "may be": it is finite already, and a singular noun
+// subject before it gives it no "is" and no -ing form.
+TEST(ReaderModalVerbsTest, AModalGroupTakesNoProgressive) {
+    ExpectRows({
+        {"Poika voi olla kotona.", {"boy may be home"}, {"is ", "maying"}},
+        {"Poika voi olla v\xE4synyt.", {"boy may be tired"}, {"is ", "maying"}},
+        {"Pojat voivat olla kotona.", {"boys can be home"}, {"are ", "ing"}},
+        // a plain verb after a singular noun keeps its forms
+        {"Poika laulaa.", {"boy sings"}, {}},
+        {"Poika laulaa nyt.", {"boy is now singing"}, {}},
+    });
+}
+
+// "ovat olleet" is one token, "have been": the perfect after a plural noun stays a perfect.
+TEST(ReaderModalVerbsTest, AJoinedPerfectAfterANounTakesNoProgressive) {
+    ExpectRows({
+        {"Pojat ovat olleet kotona.", {"boys have been home"}, {"having", "are "}},
+        {"Tyt\xF6t ovat olleet kotona.", {"girls have been home"}, {"having", "are "}},
+        {"Poika on ollut kotona.", {"boy has been home"}, {"having"}},
+        {"He ovat olleet kotona.", {"they have been home"}, {"having"}},
+    });
+}
+
+// "olin ollut" is two tokens: "been" after "was" or "were" makes the pluperfect "had been".
+TEST(ReaderModalVerbsTest, BeenAfterAPastFormOfOllaIsThePluperfect) {
+    ExpectRows({
+        {"Olin ollut siell\xE4.", {"i had been there"}, {"to been", "was"}},
+        {"Olit ollut siell\xE4.", {"you had been there"}, {"to been", "were"}},
+        {"Olimme olleet siell\xE4.", {"we had been there"}, {"to been", "were"}},
+        {"Olitte olleet siell\xE4.", {"you had been there"}, {"to been", "were"}},
+        {"Pojat olivat olleet kotona.", {"boys had been home"}, {"to been"}},
+        {"H\xE4n oli ollut siell\xE4.", {"he had been there"}, {}},
+        // the joined present perfect of the first person stays as it was
+        {"Olen ollut t\xE4\xE4ll\xE4.", {"i have been here"}, {}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
