@@ -11,6 +11,7 @@
 #include "core/fault.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
 
 #include <algorithm>
 #include <string>
@@ -160,6 +161,13 @@ inline bool FiniteVerbGroup(std::string_view w) {
     const size_t blank = w.find(' ');
     return blank != std::string_view::npos &&
            InList(" has have had would may must could should can will ", w.substr(0, blank));
+}
+/// Whether the English `w` is a question's modal before its subject in one slot ("voitko" ->
+/// "can you", "voinko" -> "can I"): the verb after it keeps its dictionary form.
+inline bool ModalBeforeSubject(std::string_view w) {
+    const size_t blank = w.find(' ');
+    return blank != std::string_view::npos && InList(word_forms::kModals, w.substr(0, blank)) &&
+           InList(word_forms::kSubjectPronouns, w.substr(blank + 1));
 }
 /// Whether the Finnish word `w` can be a verb's dictionary form: a word that ends in "a" or "\xE4"
 /// (every first infinitive does), or a group of words. A participle that has a headword of its

@@ -66,5 +66,21 @@ TEST(ReaderModalVerbsTest, BeenAfterAPastFormOfOllaIsThePluperfect) {
     });
 }
 
+// A modal with a question's person ending ("voitko") asks the question itself: "can you", and
+// the verb after it keeps its dictionary form.
+TEST(ReaderModalVerbsTest, AModalQuestionTakesNoDo) {
+    ExpectRows({
+        {"Voitko auttaa minua?", {"can you help me?"}, {"do ", "to help", "helping"}},
+        {"Voitteko auttaa minua?", {"can you help me?"}, {"do ", "to help", "helping"}},
+        {"Voinko auttaa?", {"can i help?"}, {"do "}},
+        {"Voimmeko auttaa teit\xE4?", {"can we help"}, {"do "}},
+        {"Voitko tulla huomenna?", {"can you come tomorrow?"}, {"do ", "to come"}},
+        {"Osaatko uida?", {"can you swim?"}, {"do "}},
+        // a plain verb keeps its "do"
+        {"Tuletko huomenna?", {"do you come tomorrow?"}, {}},
+        {"Haluan menn\xE4 kotiin.", {"i want to go home"}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
