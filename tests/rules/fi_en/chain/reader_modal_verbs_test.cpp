@@ -82,5 +82,15 @@ TEST(ReaderModalVerbsTest, AModalQuestionTakesNoDo) {
     });
 }
 
+// A verb phrase joined into one token ("pit\xE4\xE4 puheen": "give a speech") takes the third
+// person on its verb.
+TEST(ReaderModalVerbsTest, AVerbPhraseTokenTakesTheThirdPerson) {
+    ExpectRows({
+        {"H\xE4n pit\xE4\xE4 puheen huomenna.", {"he gives a speech tomorrow"}, {"he give "}},
+        {"H\xE4n antaa kirjan huomenna.", {"he gives the book tomorrow"}, {}},
+        {"H\xE4n voi olla kotona.", {"he may be home"}, {"mays"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
