@@ -177,6 +177,16 @@ inline bool InfinitiveSpelling(std::string_view w) {
     const char last = w.empty() ? '\0' : w.back();
     return last == 'a' || last == 'A' || last == '\xE4' || last == '\xC4';
 }
+/// A possessive pronoun and the subject pronoun it stands for where the Finnish genitive is the
+/// subject ("my is ..." : "i is ...", "minun t\xE4ytyy": "i must").
+struct PossessiveSubject {
+    std::string_view possessive;
+    std::string_view subject;
+};
+inline constexpr PossessiveSubject kSubjectsOfPossessives[] = {
+    {"my", "i"},   {"your", "you"}, {"our", "we"}, {"their", "they"},
+    {"his", "he"}, {"her", "she"},  {"its", "it"},
+};
 /// `w` without its first `n` characters.
 inline std::string WithoutFirst(std::string_view w, int n) {
     return Mid(w, std::max(n, 0) + 1);

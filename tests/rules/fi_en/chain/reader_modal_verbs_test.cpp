@@ -92,5 +92,17 @@ TEST(ReaderModalVerbsTest, AVerbPhraseTokenTakesTheThirdPerson) {
     });
 }
 
+// The genitive pronoun before the necessive "t\xE4ytyy" is its subject: "minun t\xE4ytyy" is
+// "i must", and "must" takes no "to".
+TEST(ReaderModalVerbsTest, TheGenitiveBeforeTaytyyIsItsSubject) {
+    ExpectRows({
+        {"Minun t\xE4ytyy menn\xE4 kotiin.", {"i must go home"}, {"my", "to must", "must to"}},
+        {"Sinun t\xE4ytyy tulla kotiin.", {"you must come home"}, {"your", "to must"}},
+        {"H\xE4nen t\xE4ytyy menn\xE4 kotiin.", {"he must go home"}, {"his", "to must"}},
+        {"Meid\xE4n t\xE4ytyy l\xE4hte\xE4.", {"we must leave"}, {"our", "to must"}},
+        {"Heid\xE4n t\xE4ytyy menn\xE4 kotiin.", {"they must go home"}, {"their", "to must"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

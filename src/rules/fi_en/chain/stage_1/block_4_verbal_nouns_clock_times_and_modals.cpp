@@ -277,6 +277,16 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         MoveOn(e, 2);
         return Flow::EndsWord;
     }
+    // The necessive "must" ("t\xE4ytyy") after a genitive pronoun: the pronoun is its subject
+    // ("minun t\xE4ytyy": "i must"), and the modal takes no "to".
+    if (i > 2 && e.WordClass == 3 && w() == "must"sv && v.NegationPos == 0 && e.PendingWord.empty()) {
+        for (const PossessiveSubject& p : kSubjectsOfPossessives) {
+            if (LCase(prev()) == p.possessive) {
+                SetW(e, i - 2, std::string(p.subject));
+                return Emit(e, "03");
+            }
+        }
+    }
     // A verb in its base form after a verb that makes it modal.
     {
         int modal = 0;
