@@ -11,6 +11,7 @@
 #include "core/fault.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
 
 #include <algorithm>
 #include <string>
@@ -161,6 +162,13 @@ inline bool FiniteVerbGroup(std::string_view w) {
     return blank != std::string_view::npos &&
            InList(" has have had would may must could should can will ", w.substr(0, blank));
 }
+/// Whether the English `w` is a question's modal before its subject in one slot ("voitko" ->
+/// "can you", "voinko" -> "can I"): the verb after it keeps its dictionary form.
+inline bool ModalBeforeSubject(std::string_view w) {
+    const size_t blank = w.find(' ');
+    return blank != std::string_view::npos && InList(word_forms::kModals, w.substr(0, blank)) &&
+           InList(word_forms::kSubjectPronouns, w.substr(blank + 1));
+}
 /// Whether the Finnish word `w` can be a verb's dictionary form: a word that ends in "a" or "\xE4"
 /// (every first infinitive does), or a group of words. A participle that has a headword of its
 /// own ("ollut", "olleet": "been") matches its entry key as an infinitive does, but is none.
@@ -169,6 +177,16 @@ inline bool InfinitiveSpelling(std::string_view w) {
     const char last = w.empty() ? '\0' : w.back();
     return last == 'a' || last == 'A' || last == '\xE4' || last == '\xC4';
 }
+/// A possessive pronoun and the subject pronoun it stands for where the Finnish genitive is the
+/// subject ("my is ..." : "i is ...", "minun t\xE4ytyy": "i must").
+struct PossessiveSubject {
+    std::string_view possessive;
+    std::string_view subject;
+};
+inline constexpr PossessiveSubject kSubjectsOfPossessives[] = {
+    {"my", "i"},   {"your", "you"}, {"our", "we"}, {"their", "they"},
+    {"his", "he"}, {"her", "she"},  {"its", "it"},
+};
 /// `w` without its first `n` characters.
 inline std::string WithoutFirst(std::string_view w, int n) {
     return Mid(w, std::max(n, 0) + 1);

@@ -3,6 +3,7 @@
 #include "rules/fi_en/inflection/question_clitic.h"
 
 #include "rules/fi_en/inflection/suffix_rules.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
 
 namespace ombrix {
 
@@ -159,6 +160,14 @@ bool TranslatePersonEnding(Engine& e, const std::string& entry_key) {
     for (const Subject& s : kSubjects)
         if (EndsWith(e.PendingWord, s.ending) && holds([&] { return S(e, e.SourceIndex + 2) == s.pronoun; }))
             attempt([&] { e.SourceWords[e.SourceIndex + 2] = ""; });
+    // A modal verb ("voitko": "can") asks the question itself: it stands before the subject of the
+    // ending in the auxiliary's place ("can you", not "do you can").
+    if (!e.PendingWord.empty() && Found(e) && InList(word_forms::kModals, TW(e))) {
+        const int blank = InStr(e.PendingWord, " ");
+        SetTW(e, TW(e) + (blank > 0 ? Mid(e.PendingWord, blank) : std::string()));
+        e.PendingWord.clear();
+        e.WordClass = 8;
+    }
     if (!e.PendingWord.empty()) {
         SetTW(e, e.PendingWord + " " + TW(e));
         e.PendingWord.clear();

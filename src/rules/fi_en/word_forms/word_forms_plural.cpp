@@ -43,8 +43,10 @@ Flow Plural_Form_Entry(Engine& e) {
 
     // A Finnish genitive singular of a noun stays singular
     if (e.WordClass < 3 && e.CurrentSourceWord == e.CurrentEntryKey + "n") return Flow::Ends;
-    // A verb takes the third person only for a Finnish third person singular (long final vowel)
-    if (e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(e.CurrentSourceWord, 2))) return Flow::Ends;
+    // A verb takes the third person only for a Finnish third person singular (long final vowel);
+    // a verb phrase joined into one token shows it on its verb, the first word ("pit\xE4\xE4 puheen")
+    if (e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(FirstWord(e.CurrentSourceWord), 2)))
+        return Flow::Ends;
     e.SavedPluralFlag = 1;
     // No English forms for a Finnish target
     if (UCase(Right(e.ModeString, 1)) == "S") return Flow::Ends;

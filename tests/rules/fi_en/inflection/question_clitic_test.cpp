@@ -74,6 +74,27 @@ TEST(QuestionCliticTest, PersonEndings) {
     });
 }
 
+// A modal verb asks the question itself: it stands before the ending's subject, with no "do".
+TEST(QuestionCliticTest, PersonEndingOfAModal) {
+    std::vector<FixtureHeadword> words = InflectionWords();
+    words.push_back({"voi", {{"can", 3}}});
+    ExpectClitic(
+        {
+            {"-tko: can you", "voitko", {}, {.slot = "can you", .found = 1, .word_class = 8, .key = "voi", .agreement = 1}},
+            {"-nko: can I", "voinko", {}, {.slot = "can I", .found = 1, .word_class = 8, .key = "voi", .agreement = 1}},
+            {"-mmeko: can we",
+             "voimmeko",
+             {},
+             {.slot = "can we", .found = 1, .word_class = 8, .key = "voi", .agreement = 1}},
+            // any other verb keeps its "do"
+            {"-tko of a plain verb: do you",
+             "ostatko",
+             {},
+             {.slot = "do you buy", .found = 1, .word_class = 8, .key = "osta", .agreement = 1}},
+        },
+        words);
+}
+
 TEST(QuestionCliticTest, PersonEndingEmptiesTheSubjectPronoun) {
     InflectionEngine t;
     t.Analyse("ostatko", {.source = {"ostatko", "sin\xE4"}, .index = 1}, Translate_Finnish_Question_Clitic);

@@ -19,16 +19,6 @@ namespace {
 
 using namespace fien_rules;
 
-/// A possessive before "is" as the subject pronoun ("my is ..." : "i is ...").
-struct PossessiveSubject {
-    std::string_view possessive;
-    std::string_view subject;
-};
-constexpr PossessiveSubject kPossessiveSubjects[] = {
-    {"my", "i"},   {"your", "you"}, {"our", "we"}, {"their", "they"},
-    {"his", "he"}, {"her", "she"},  {"its", "it"},
-};
-
 /// A final auxiliary two slots back before a past participle, and its perfect.
 struct FinalAuxiliary {
     std::string_view be;
@@ -135,7 +125,7 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     if (LastCodeIs(e, "98") && StartsWith(e.PendingWord, "is ")) v.BlockMark = 1;
     if (LastCodeIs(e, "98") && e.PendingWord == "is"sv) v.BlockMark = 1;
     if (v.BlockMark > 0 && i > 2) {
-        for (const PossessiveSubject& p : kPossessiveSubjects)
+        for (const PossessiveSubject& p : kSubjectsOfPossessives)
             if (e.TargetWords.get(i - 2) == p.possessive) SetW(e, i - 2, std::string(p.subject));
     }
     // (The surname of a public person kept at the start of a sentence is not listed.)

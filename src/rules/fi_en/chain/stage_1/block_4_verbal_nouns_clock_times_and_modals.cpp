@@ -6,6 +6,7 @@
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
 
 namespace ombrix::stage_1 {
 
@@ -276,6 +277,16 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         MoveOn(e, 2);
         return Flow::EndsWord;
     }
+    // The necessive "must" ("t\xE4ytyy") after a genitive pronoun: the pronoun is its subject
+    // ("minun t\xE4ytyy": "i must"), and the modal takes no "to".
+    if (i > 2 && e.WordClass == 3 && w() == "must"sv && v.NegationPos == 0 && e.PendingWord.empty()) {
+        for (const PossessiveSubject& p : kSubjectsOfPossessives) {
+            if (LCase(prev()) == p.possessive) {
+                SetW(e, i - 2, std::string(p.subject));
+                return Emit(e, "03");
+            }
+        }
+    }
     // A verb in its base form after a verb that makes it modal.
     {
         int modal = 0;
@@ -284,6 +295,17 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         if (common && S(e, j) == e.CurrentEntryKey) modal = 1;
         if (common && InStr(w(), " ") > 0) modal = 1;
         if (modal == 1) {
+            // "been" ("ollut", "olleet" have entries of their own) is the perfect participle, no
+            // infinitive: the form of "be" before it becomes its perfect auxiliary ("was been" ->
+            // "had been").
+            if (w() == "been"sv) {
+                for (const auto& [be, have] : word_forms::kPerfectAuxiliaries) {
+                    if (prev() == be) {
+                        SetW(e, i - 2, std::string(have));
+                        return Emit(e, "03");
+                    }
+                }
+            }
             if (InStarList("*is holding*hold*holds*to hold* ", prev())) {
                 SetW(e, i - 2, "should");
                 return Emit(e, "03");

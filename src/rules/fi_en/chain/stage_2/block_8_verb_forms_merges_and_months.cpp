@@ -105,8 +105,9 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
             return Leave();
     }
     // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"
-    // when "nyt" follows ("Boy is now singing.").
-    if (e.ClassCodes == "01"sv && e.Tense == 0 && e.WordClass == 3 && DictionaryForm(e)) {
+    // when "nyt" follows ("Boy is now singing."). A perfect or modal group joined into one token
+    // is finite already ("have been", "may be").
+    if (e.ClassCodes == "01"sv && e.Tense == 0 && e.WordClass == 3 && DictionaryForm(e) && !FiniteVerbGroup(w())) {
         v.AuxText = "is ";
         if (e.SubjectPlural > 0) v.AuxText = "are ";
         if (S(e, j + 2) == "nyt"sv) {

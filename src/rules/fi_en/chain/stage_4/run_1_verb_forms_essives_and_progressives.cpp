@@ -112,6 +112,8 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         e.PreviousPendingWord.empty() && holds([&] { return InList(kQuestionWords, LCase(prev())); }))
         v.Mode = 2;
     if (e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0) v.Mode = 2;
+    // A perfect or modal group joined into one token ("may be", "have been") is finite already.
+    if (v.Mode == 2 && FiniteVerbGroup(w())) v.Mode = 0;
     if (v.Mode > 0) {
         if (v.Mode == 2) {
             e.IngFlag = 1;

@@ -184,8 +184,10 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " by", ""); });
         SetCode(e, i - 2, "05");
     }
-    // A present verb right after a verb: an infinitive.
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag == 0)
+    // A present verb right after a verb: an infinitive; after a question's modal and its subject
+    // ("can you") it keeps its dictionary form.
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag == 0 &&
+        !holds([&] { return ModalBeforeSubject(W(e, i - 2)); }))
         return Infinitive(e);
     // A noun with a pending "to" after a verb slot that begins with "to": "to" goes before the noun.
     if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord == "to"sv && e.Tense == 0 &&

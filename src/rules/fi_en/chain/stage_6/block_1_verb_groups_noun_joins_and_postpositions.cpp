@@ -151,9 +151,10 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         SetTag(e, i, "pp");
         return Leave();
     }
-    // A verb in its dictionary form after a verb: "to" between them.
+    // A verb in its dictionary form after a verb: "to" between them; after a question's modal and
+    // its subject ("can you") none.
     if (!HasCode(e, "78") && LastCodeIs(e, "03") && e.WordClass == 3 && in_base_form() && e.Tense == 0 &&
-        e.PluralFlag == 0 && e.PendingWord.empty() && i > 2) {
+        e.PluralFlag == 0 && e.PendingWord.empty() && i > 2 && !ModalBeforeSubject(w(i - 2))) {
         JoinIntoPrevious(e, " to ");
         return Leave();
     }

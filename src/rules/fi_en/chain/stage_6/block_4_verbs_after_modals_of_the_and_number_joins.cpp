@@ -42,6 +42,8 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
         if (holds([&] { return EndsWith(w(i - 2), "could"); })) return Emit(e, "03");
         if (holds([&] { return EndsWith(w(i - 2), "would"); })) return Emit(e, "03");
         if (holds([&] { return EndsWith(w(i - 2), "should"); })) return Emit(e, "03");
+        // A question's modal before its subject ("can you", "could I").
+        if (holds([&] { return ModalBeforeSubject(w(i - 2)); })) return Emit(e, "03");
     }
     // A Finnish verb in its dictionary form: as it stands, in the third person, or with "to",
     // "could" as its neighbours ask.

@@ -60,6 +60,12 @@ TEST(Stage5VerbFormsTest, InfinitivesAndParticiples) {
          .want = "to run",
          .codes = "0303",
          .ends_word = true},
+        {.name = "... not after a question's modal and its subject (\"can you\")",
+         .context =
+             {.source = {"voitko", "juosta"}, .english = {"can you", "run"}, .codes = "03", .word_class = 3},
+         .want = "run",
+         .codes = "03",
+         .ends_word = false},
         {.name = "after \"could be\": the participle",
          .context = {.source = {"voisi", "kirjoittaa"},
                      .english = {"could be", "write"},

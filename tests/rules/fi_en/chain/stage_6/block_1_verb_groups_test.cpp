@@ -142,6 +142,12 @@ TEST(Stage6VerbGroupsTest, Joins) {
          .codes = "03",
          .ends_word = true,
          .target_index = 1},
+        {.name = "after a question's modal and its subject (\"can you\"): no \"to\", no join",
+         .context =
+             {.source = {"voitko", "juosta"}, .english = {"can you", "run"}, .codes = "03", .word_class = 3},
+         .want = "run",
+         .codes = "03",
+         .ends_word = false},
         {.name = "an inflected verb is not joined",
          .context = {.source = {"haluaa", "juoksee"},
                      .english = {"want", "run"},

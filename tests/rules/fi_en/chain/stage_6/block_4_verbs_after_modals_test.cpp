@@ -72,6 +72,12 @@ TEST(Stage6VerbsAfterModalsTest, VerbsAfterModals) {
          .want = "run",
          .codes = "0303",
          .ends_word = true},
+        {.name = "after a question's modal and its subject (\"can you\")",
+         .context =
+             {.source = {"voitko", "juosta"}, .english = {"can you", "run"}, .codes = "03", .word_class = 3},
+         .want = "run",
+         .codes = "0303",
+         .ends_word = true},
         {.name = "after \"should\"",
          .context = {.source = {"pit\xE4isi", "juoksisi"},
                      .english = {"should", "run"},
