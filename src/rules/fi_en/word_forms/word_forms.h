@@ -12,6 +12,11 @@ void Make_Past_Form(Engine& e);
 /// Turns the last written target word into its plural or third-person form.
 void Make_Plural_Form(Engine& e);
 
+/// Whether the current source word is the whole stem of its verb in -da/-d\xE4 ("juo" of "juoda",
+/// "sy\xF6", "ui", "k\xE4y"): the third person singular of such a verb keeps the stem's vowels, where
+/// other verbs show it by a long final vowel ("antaa", "lukee").
+bool Diphthong_Stem_Of_Entry(const Engine& e);
+
 /// Whether the English word before target slot `verb` (or before the negation word in slot
 /// `negation` just before it) is "I", "you", "we" or "they": a subject that takes "do" and "have"
 /// whatever the number the rules have recorded.

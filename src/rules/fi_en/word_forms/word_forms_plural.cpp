@@ -29,6 +29,11 @@ int Take_Negation_Word(Engine& e) {
 
 } // namespace
 
+bool Diphthong_Stem_Of_Entry(const Engine& e) {
+    const std::string& source = e.CurrentSourceWord;
+    return source.size() >= 2 && (e.CurrentEntryKey == source + "da" || e.CurrentEntryKey == source + "d\xE4");
+}
+
 bool PluralVerbSubjectBefore(const Engine& e, int verb, int negation) {
     int subject = verb - 2;
     if (subject == negation) subject -= 2;
@@ -43,9 +48,12 @@ Flow Plural_Form_Entry(Engine& e) {
 
     // A Finnish genitive singular of a noun stays singular
     if (e.WordClass < 3 && e.CurrentSourceWord == e.CurrentEntryKey + "n") return Flow::Ends;
-    // A verb takes the third person only for a Finnish third person singular (long final vowel);
-    // a verb phrase joined into one token shows it on its verb, the first word ("pit\xE4\xE4 puheen")
-    if (e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(FirstWord(e.CurrentSourceWord), 2)))
+    // A verb takes the third person only for a Finnish third person singular: a long final vowel
+    // ("antaa"), or the stem of a verb in -da/-d\xE4 that ends in a diphthong ("juo" of "juoda", "sy\xF6",
+    // "ui", "k\xE4y"), which keeps its vowels as they are; a verb phrase joined into one token shows it
+    // on its verb, the first word ("pit\xE4\xE4 puheen")
+    if (e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(FirstWord(e.CurrentSourceWord), 2)) &&
+        !Diphthong_Stem_Of_Entry(e))
         return Flow::Ends;
     e.SavedPluralFlag = 1;
     // No English forms for a Finnish target
@@ -136,10 +144,10 @@ Flow Plural_Form_First_Rules(Engine& e) {
     // A verb after a modal keeps its base form
     if (i > 2 && e.WordClass == 3 && InList(" can could would should must ", T(e, -2))) return Flow::Ends;
     if (i > 2 && T(e, -2) == "to can") return Flow::Ends;
-    // A one-word verb whose source has no long final vowel
+    // A one-word verb whose source has no long final vowel (nor is a diphthong stem: "juo")
     if (i > 2 && e.GenitiveMarks[i - 2] == 0 && e.WordClass == 3 && !Contains(w, " ") &&
         !InList(" aa ee ii oo uu yy \xF6\xF6 ", LastChars(e.CurrentSourceWord, 2)) &&
-        !InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(S(e, 0), 2)))
+        !InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(S(e, 0), 2)) && !Diphthong_Stem_Of_Entry(e))
         return Flow::Ends;
 
     // After a number the partitive-like form is plural

@@ -323,5 +323,18 @@ TEST(ReaderSentencesTest, APriceInEuros) {
     });
 }
 
+// The third person singular of a verb in -da/-d\xE4 is its stem ("juo", "sy\xF6", "ui", "k\xE4y"), with no
+// long final vowel to show it: the English verb takes its -s all the same.
+TEST(ReaderSentencesTest, TheThirdPersonOfADiphthongStem) {
+    ExpectRows({
+        {"H\xE4n juo kahvia.", {"he drinks"}, {"he drink "}},
+        {"H\xE4n sy\xF6 omenan.", {"he eats"}, {"he eat "}},
+        {"H\xE4n k\xE4y koulua.", {"he visits"}, {"he visit "}},
+        {"Poika ui.", {"boy "}, {"boy swim."}},
+        {"Min\xE4 juon kahvia.", {"i drink"}, {"drinks"}},
+        {"H\xE4n ei juo kahvia.", {"does not drink"}, {"drinks"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

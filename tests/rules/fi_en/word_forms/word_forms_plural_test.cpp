@@ -320,6 +320,10 @@ INSTANTIATE_TEST_SUITE_P(
                   Before("foreign")},
         PluralRow{"MonthNameStays", {"my", "monday"}, "monday"},
         PluralRow{"NumberWordStays", {"my", "Twenty"}, "Twenty", 1, {"minun", "kaksikymment\xE4"}},
+        // The third person of a verb in -da/-d\xE4 is its stem: no long vowel shows it.
+        PluralRow{"DiphthongStemTakesTheThirdPerson", {"he", "drink"}, "drinks", 3, {"h\xE4n", "juo"}, "juoda", "29"},
+        PluralRow{"DiphthongStemOfDaeTakesIt", {"he", "eat"}, "eats", 3, {"h\xE4n", "sy\xF6"}, "sy\xF6" "d\xE4", "29"},
+        PluralRow{"ShortVowelNotTheStemStays", {"he", "drink"}, "drink", 3, {"h\xE4n", "juon"}, "juoda", "29"},
         Verb("AfterDontStays", {"I don't", "watch"}, "watch"),
         Verb("AfterNotStays", {"he not", "watch"}, "watch"),
         PluralRow{"AfterDoesTwoBackStays",

@@ -56,9 +56,12 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     const auto tag_before = [&](std::string_view tag) { return holds([&] { return Tag(e, i - 2) == tag; }); };
     const std::string& csw = e.CurrentSourceWord;
 
-    // A verb in a long vowel after a noun at a clause's end: the third person ("Boy sings.").
-    if (InList(kLongVowels, LastChars(csw, 2)) && e.PendingWord.empty() && e.Tense == 0 && e.WordClass == 3 &&
-        LastCodeIs(e, "01") && S(e, j + 1) != " "sv) {
+    // A verb in a long vowel (or a diphthong stem: "ui") after a noun at a clause's end: the third
+    // person ("Boy sings."); after the "does" a question gave its subject the verb stays as it is
+    // ("what a boy does eat", not "does is eating").
+    if ((InList(kLongVowels, LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) && e.PendingWord.empty() &&
+        e.Tense == 0 && e.WordClass == 3 && LastCodeIs(e, "01") && S(e, j + 1) != " "sv &&
+        !holds([&] { return EndsWith(W(e, i - 2), " does") || EndsWith(W(e, i - 2), " do"); })) {
         e.PluralFlag = 1;
         e.IngFlag = 1;
         Make_Plural_Form(e);

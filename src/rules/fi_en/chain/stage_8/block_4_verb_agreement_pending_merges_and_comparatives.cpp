@@ -39,7 +39,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
 
     // A Finnish verb in a long vowel after a singular noun: the third-person form.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && pending.empty() && e.SubjectPlural == 0 &&
-        InList(kLongVowels, LastChars(csw, 2)))
+        (InList(kLongVowels, LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)))
         e.PluralFlag = 1;
     // "be" in the past after a numeral: "were".
     if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 1 && StartsWith(w(), "be ") &&
