@@ -832,3 +832,6 @@ eikä | other | and not
 // see", which gave "Sinä näet talon." "You you see house.": left out, the verb's own analysis reads
 // it ("you" + "see").
 näet | only
+// "paras" (best), the superlative of "hyvä", is no headword of the dictionary: "Sinä olet minun
+// paras ystäväni." kept it Finnish ("my paras friend").
+paras | adj | best
