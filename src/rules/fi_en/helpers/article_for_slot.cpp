@@ -6,6 +6,7 @@
 #include "data/look_up.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
 
 namespace ombrix {
 
@@ -22,6 +23,14 @@ constexpr std::string_view kSilentH = " honorary honest hour ";
 constexpr std::string_view kDemonstratives = " this that these those ";
 /// Finnish participle endings: the noun phrase is a participle attribute, with no article.
 constexpr std::string_view kParticipleEndings = " ttu tty ltu lty ";
+
+/// The verb slot `w` is a group of words: the verb's own words, not the subject pronoun its person
+/// ending wrote in front of it ("Luin kirjan.": "i read" is one verb, "has been" a group).
+bool VerbGroup(std::string_view w) {
+    const std::string first = FirstWord(w);
+    if (InList(word_forms::kPluralSubjectPronouns, LCase(first))) w.remove_prefix(std::min(w.size(), first.size() + 1));
+    return InStr(w, " ") > 0;
+}
 
 /// "X ja Y" ahead: looks the next noun up and joins it into the current slot ("X and Y").
 void JoinCoordinatedNextWord(Engine& e) {
@@ -76,7 +85,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     // The previous word, a proper noun.
     if (e.PreviousWordClass == 2 && Index + 2 == i) return;
     if (e.PendingWord == "as") return;
-    if (LastCodeIs(e, "03") && holds([&] { return InStr(W(e, i - 2), " ") > 0; })) return;
+    if (LastCodeIs(e, "03") && holds([&] { return VerbGroup(W(e, i - 2)); })) return;
     if (holds([&] { return StartsWith(slot(), "the ") | StartsWith(slot(), "as "); })) return;
     // A partitive of the dictionary form.
     if ((e.CurrentSourceWord == e.CurrentEntryKey + "ta" ||

@@ -187,6 +187,35 @@ inline constexpr PossessiveSubject kSubjectsOfPossessives[] = {
     {"my", "i"},   {"your", "you"}, {"our", "we"}, {"their", "they"},
     {"his", "he"}, {"her", "she"},  {"its", "it"},
 };
+/// Whether the Finnish word `source` (its dictionary form `key`) can be a partitive ("kahvia",
+/// "tee\xE4", "omenoita"): it ends in "a" or "\xE4" and is not its dictionary form.
+inline bool PartitiveSpelling(std::string_view source, std::string_view key) {
+    const char last = source.empty() ? '\0' : source.back();
+    return source != key && (last == 'a' || last == '\xE4');
+}
+/// English mass nouns: an amount of them takes no article ("coffee", not "the coffee").
+inline constexpr std::string_view kMassNouns =
+    " coffee tea milk water juice beer wine bread rice sugar salt butter cheese meat soup porridge "
+    "food money music snow rain oil petrol ";
+/// Whether the English `english` of the Finnish `source` (dictionary form `key`) is an amount of a
+/// mass noun, the noun's partitive ("juon kahvia": "I drink coffee"), which takes no article.
+inline bool MassAmount(std::string_view source, std::string_view key, std::string_view english) {
+    return PartitiveSpelling(source, key) && InList(kMassNouns, english);
+}
+/// Case endings with the third person's possessive suffix after them ("\xE4idilleen", "talossaan").
+inline constexpr std::string_view kCaseEndingsWithOwner =
+    " lleen llaan ll\xE4\xE4n ssaan ss\xE4\xE4n ltaan lt\xE4\xE4n kseen ";
+/// Whether a genitive noun before the current Finnish word can be its owner ("talon katolla":
+/// "on the roof of the house"). Not over a time phrase the word opens with "viime" or "ensi"
+/// ("auton viime viikolla": the car and "last week"), nor before a word with the third person's
+/// possessive suffix, whose owner is a pronoun ("kirjeen \xE4idilleen": "a letter to his mother"):
+/// the genitive is then an object.
+inline bool GenitiveCanOwnWord(Engine& e) {
+    const std::string& word = word_stage::Src(e, e.SourceIndex);
+    if (InList(" nsa ns\xE4 ", LastChars(word, 3)) || InList(kCaseEndingsWithOwner, LastChars(word, 5)))
+        return false;
+    return holds([&] { return !InList(" viime ensi ", LCase(word_stage::Src(e, e.SourceIndex - 2))); });
+}
 /// `w` without its first `n` characters.
 inline std::string WithoutFirst(std::string_view w, int n) {
     return Mid(w, std::max(n, 0) + 1);

@@ -61,6 +61,16 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
+    // "joka" before a noun in its dictionary form, not after a comma that opens a relative clause,
+    // is "every" ("joka aamu": "every morning"); the noun takes no article.
+    if (InBaseForm(e) && e.WordClass == 1 && e.PendingWord.empty() && i > 2 &&
+        holds([&] { return LowerCaseIs(S(e, j - 2), "joka") & (W(e, i - 2) == "which"sv); }) &&
+        holds([&] { return InStr(S(e, j - 3), ",") == 0; })) {
+        SetW(e, i - 2, "every");
+        Fix_Target_Case_And_Number(e);
+        Merge(e);
+        return Emit(e, "01");
+    }
     // An article after a question word or a conjunction.
     if (InBaseForm(e) && e.WordClass == 1 && i > 2 &&
         holds([&] { return InList(kQuestionWords, LCase(W(e, i - 2))); })) {

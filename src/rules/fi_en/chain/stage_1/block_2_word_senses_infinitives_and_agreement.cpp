@@ -251,9 +251,10 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         DropCodes(e);
         return Flow::EndsWord;
     }
-    // A noun between a verb and the current word takes "the".
+    // A noun between a verb and the current word takes "the"; an amount of a mass noun none.
     if (CodesEndIn(e, "0301") && !CodesEndIn(e, "010301") && i > 2) {
-        if (e.WordClass > 3 && e.WordClass != 81 && e.PreviousPendingWord.empty() && InStr(prev(), " ") == 0)
+        if (e.WordClass > 3 && e.WordClass != 81 && e.PreviousPendingWord.empty() && InStr(prev(), " ") == 0 &&
+            holds([&] { return !MassAmount(S(e, j - 2), e.PreviousEntryKey, prev()); }))
             SetW(e, i - 2, "the " + prev());
         if (FirstChars(prev(), 4) == "the "sv) SetCode(e, i - 2, "88");
     }

@@ -174,15 +174,16 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         ClearTag(e, i);
         return Flow::EndsWord;
     }
-    // "kello viisi": "at five", or "five" as a genitive before a postposition.
-    if (IsNumberWord(e, w()) && j > 2 && i > 2 && S(e, j - 2) == "kello"sv && S(e, j + 1) == " "sv) {
-        if (IsPostposition(e, S(e, j + 2))) {
+    // "kello viisi": "at five o'clock", also at the clause's end; or "five" as a genitive before a
+    // postposition.
+    if (IsNumberWord(e, w()) && j > 2 && i > 2 && S(e, j - 2) == "kello"sv) {
+        if (S(e, j + 1) == " "sv && IsPostposition(e, S(e, j + 2))) {
             JoinFront(e, w());
             SetTag(e, i, "g1");
             SetCode(e, i, "01");
             return Flow::EndsWord;
         }
-        JoinFront(e, "at " + w());
+        JoinFront(e, "at " + w() + " o'clock");
         return Flow::EndsWord;
     }
     // A trailing " for" before a separator: only that one goes ("the forest for" keeps "forest").

@@ -200,11 +200,12 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         set("wish");
         e.WordClass = 1;
     }
-    // A noun after a verb: "the" before it.
+    // A noun after a verb: "the" before it; an amount of a mass noun (its partitive singular:
+    // "juon kahvia", "I drink coffee") takes none.
     if (!CodesEndIn(e, "0103") && LastCodeIs(e, "03") && e.WordClass < 3 && g() == 0 &&
         e.PendingWord.empty()) {
         Fix_Target_Case_And_Number(e);
-        set("the " + w());
+        if (e.PluralFlag > 0 || !MassAmount(csw, e.CurrentEntryKey, w())) set("the " + w());
         return Emit(e, "01");
     }
     // A lower-case noun after "that", "but" or "if": "the" goes with the conjunction.

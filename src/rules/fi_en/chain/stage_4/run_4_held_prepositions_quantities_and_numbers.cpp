@@ -254,6 +254,13 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         SetTag(e, i, "pp");
         return Emit(e, "03");
     }
+    // A genitive before a noun with a held preposition that it cannot own is an object: its
+    // genitive tag and mark go, so that no rule makes it the noun's owner ("auton viime viikolla").
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && held() && holds([&] { return Tag(e, i - 2) == "g1"sv; }) &&
+        !GenitiveCanOwnWord(e)) {
+        ClearTag(e, i - 2);
+        SetG(e, i - 2, 0);
+    }
     // A held preposition before a genitive + noun: "in the house of ...".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && held() && e.PendingWord != e.PreviousPendingWord &&
         IsCasePreposition(e, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {

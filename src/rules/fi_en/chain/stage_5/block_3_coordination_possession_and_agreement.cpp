@@ -122,8 +122,10 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
             return Emit(e, "88");
         }
     }
-    // An adverb of the list before a word with a pending preposition: one slot.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() &&
+    // An adverb of the list before a word with a pending preposition: one slot. Not when the word
+    // has joined the adverb's slot already ("auton viime viikolla": "last week" is one slot, the
+    // slot before it the car's).
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && i >= e.WordStartTargetIndex &&
         holds([&] { return InList(kJoinedAdverbs, LCase(S(e, j() - 2))); })) {
         Join(e);
         DropCodes(e);

@@ -153,7 +153,7 @@ TEST(Stage1SentencesTest, BuiltDataGiveClockTimesNamesAndClauseCommas) {
         const char* contains;
     };
     const Row rows[] = {
-        {"H\xE4n tuli kello viisi ja l\xE4hti.", "at five and"},
+        {"H\xE4n tuli kello viisi ja l\xE4hti.", "at five o'clock and"},
         {"H\xE4n tuli klo 7 ja l\xE4hti.", "at 07:00 and"},
         {"H\xE4n oli t\xE4\xE4ll\xE4 klo 12 asti.", "here up to 12:00."},
         {"T\xE4n\xE4\xE4n professori Liisa Heikkil\xE4 on t\xE4\xE4ll\xE4 ja h\xE4nen auto on uusi.",
