@@ -336,5 +336,15 @@ TEST(ReaderSentencesTest, TheThirdPersonOfADiphthongStem) {
     });
 }
 
+// A number after a verb is the numeral of its noun: no article, and the noun in the plural.
+TEST(ReaderSentencesTest, ANumberAfterAVerbCountsItsNoun) {
+    ExpectRows({
+        {"Ostin kaksi kirjaa.", {"i bought two books."}, {"the two"}},
+        {"Poika osti kolme omenaa.", {"bought three apples."}, {"the three"}},
+        {"Luin viisi kirjaa.", {"i read five books."}, {}},
+        {"Ostin kirjan.", {"i bought a book."}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

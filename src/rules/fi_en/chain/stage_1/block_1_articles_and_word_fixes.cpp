@@ -87,7 +87,10 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         v.RuleFlag = 1;
     if (BeginsUpper(S(e, j)) || Val(csw) > 0) v.RuleFlag = 0;
     if (!e.PendingWord.empty()) v.RuleFlag = 0;
-    if (BeginsLower(S(e, j)) && v.RuleFlag > 0 && (e.WordClass == 1 || e.WordClass == 5)) {
+    // A number word is no noun: it takes no article and stays a numeral for its noun ("I bought two
+    // books", not "the two book").
+    if (BeginsLower(S(e, j)) && v.RuleFlag > 0 && (e.WordClass == 1 || e.WordClass == 5) &&
+        !IsNumberWord(e, w())) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
