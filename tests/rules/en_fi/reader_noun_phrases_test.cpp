@@ -114,6 +114,9 @@ TEST(ReaderNounPhrases, DeterminerAndTimeNounAreAnAdverbialOfTime) {
         {"He called me yesterday evening.", "eilen illalla", "eilen ilta."},
         {"He came yesterday morning.", "eilen aamulla", ""},
         {"I will call you tomorrow evening.", "huomenna illalla", ""},
+        // after a determiner "last" and "next" are adjectives
+        {"It was the last week of June.", "viikko", "viime viikolla"},
+        {"The next week was hard.", "viikko", "ensi viikolla"},
         // "every" and "all" before another noun keep their own words
         {"Every child likes it.", "jokainen lapsi", ""},
         {"This is the last day.", "viimeinen p\xE4iv\xE4", ""},

@@ -163,8 +163,11 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         // and "all" are not asked
         if (key == "every") return Translate_Time_Adverbial(e, "joka ", "", true);
         if (key == "all") return Translate_Time_Adverbial(e, "koko ", "n", true);
+        // after a determiner "last" and "next" are adjectives: "the last week of June"
         const std::string_view ending = noun->after_last_or_next;
-        if (!ending.empty()) {
+        const bool determiner_before =
+            i > 2 && InWordsLower<" the this that my your his her its our their ">(Prev(e));
+        if (!ending.empty() && !determiner_before) {
             if (key == "last") return Translate_Time_Adverbial(e, "viime ", ending, true, true);
             if (key == "next") return Translate_Time_Adverbial(e, "ensi ", ending, true, true);
         }
