@@ -65,6 +65,14 @@ TEST(ReaderNounPhrases, ComparativesAndSuperlativesTakeTheirFinnishForms) {
         {"This car is better.", "on parempi", ""},
         {"It is the best book.", "paras kirja", ""},
         {"He is taller than me.", "pidempi", ""},
+        // "more" and "the most" before an adjective
+        {"This is more important.", "on t\xE4rke\xE4mpi", "enemm\xE4n"},
+        {"He is more careful.", "on varovaisempi", "enemm\xE4n"},
+        {"She is the most beautiful girl.", "kaunein tytt\xF6", "eritt\xE4in"},
+        {"This is the most important thing.", "t\xE4rkein asia", "eritt\xE4in"},
+        {"I bought a more expensive car.", "ostin kalliimman auton", "enemm\xE4n"},
+        {"This is most important.", "eritt\xE4in t\xE4rke\xE4", ""},
+        {"We need more people.", "enemm\xE4n ihmiset", ""},
     };
     ExpectRows(rows);
 }
