@@ -64,6 +64,9 @@ TEST(ReaderNounPhrases, ComparativesAndSuperlativesTakeTheirFinnishForms) {
         {"It is warmer.", "on l\xE4mpim\xE4mpi", ""},
         {"This car is better.", "on parempi", ""},
         {"It is the best book.", "paras kirja", ""},
+        // "paras" inflects on its own stem parhaa-, not as rikas (parkaan)
+        {"He bought the best car.", "osti parhaan auton", "parkaan"},
+        {"I live in the best house.", "parhaassa talossa", "parka"},
         {"He is taller than me.", "pidempi", ""},
         // "more" and "the most" before an adjective
         {"This is more important.", "on t\xE4rke\xE4mpi", "enemm\xE4n"},
