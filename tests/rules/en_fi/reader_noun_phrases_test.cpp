@@ -99,6 +99,8 @@ TEST(ReaderNounPhrases, VeryBeforeAWordIsTheAdverb) {
         {"She is very happy.", "on hyvin iloinen", "sama"},
         {"It is a very big house.", "hyvin iso talo", "sama"},
         {"She is very tired.", "hyvin v\xE4synyt", "sama"},
+        // a phrase of the dictionary keeps its translation
+        {"I like it very much.", "eritt\xE4in paljon", ""},
     };
     ExpectRows(rows);
 }

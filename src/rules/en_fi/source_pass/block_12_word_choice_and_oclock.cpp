@@ -150,7 +150,12 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
     if (key == "o'clock" && e.TargetIndex > 1) return Translate_O_Clock(e);
     // "very" before a word is the adverb (hyvin kiinnostava); the dictionary puts the adjective
     // of "the very end" (sama) first, which only an article or a demonstrative before it asks for.
+    // A phrase of the dictionary ("very much": erittäin paljon) is left to the word stage.
     if (key == "very" && WordFollows(e) && !(i > 2 && InWordsLower<" the this that ">(Prev(e)))) {
+        if (Look_Up_Instead(e, "very " + LCase(Next(e)))) {
+            Withdraw(e);
+            return Exit::GoOn;
+        }
         std::string adverb = ":8";
         Look_Up_Word_Of_Class(e, adverb);
         if (e.WordFound > 0) return Exit::Emitted;
