@@ -64,6 +64,13 @@ TEST(ReaderNounPhrases, ComparativesAndSuperlativesTakeTheirFinnishForms) {
         {"It is warmer.", "on l\xE4mpim\xE4mpi", ""},
         {"This car is better.", "on parempi", ""},
         {"It is the best book.", "paras kirja", ""},
+        // a superlative in -in inflects before its noun (vanhimman kirkon, isoimmassa talossa)
+        {"We saw the oldest church.", "n\xE4imme vanhimman kirkon", "vanhin"},
+        {"I bought the cheapest car.", "halvimman auton", ""},
+        {"I live in the biggest house.", "asun isoimmassa talossa", "isoin"},
+        {"She lives in the smallest house.", "pienimm\xE4ss\xE4 talossa", ""},
+        {"I live in the largest city.", "suurimmassa kaupungissa", "suuremmassa"},
+        {"I saw the most beautiful girl.", "kauneimman tyt\xF6n", ""},
         // "paras" inflects on its own stem parhaa-, not as rikas (parkaan)
         {"He bought the best car.", "osti parhaan auton", "parkaan"},
         {"I live in the best house.", "parhaassa talossa", "parka"},

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/forms/inflection_table.h"
 
 #include <array>
 #include <string>
@@ -72,7 +73,51 @@ std::string Degree_Stem(Engine& e, std::string word) {
     return stem;
 }
 
+/// The superlatives built in another run are forgotten: a run knows only its own.
+std::set<std::string, std::less<>>& Run_Superlatives(Engine& e) {
+    if (e.BuiltSuperlativesRun != e.FixedListsRun) {
+        e.BuiltSuperlatives.clear();
+        e.BuiltSuperlativesRun = e.FixedListsRun;
+    }
+    return e.BuiltSuperlatives;
+}
+
+/// The superlative `form`, remembered for the fill when it ends in -in.
+std::string Remember_Superlative(Engine& e, std::string form) {
+    if (EndsWith(form, "in") && Len(form) > 3) Run_Superlatives(e).insert(LCase(form));
+    return form;
+}
+
+/// The tails of a superlative in -in after the cut 2, back-vowel forms.
+constexpr std::array<std::string_view, 9> kSuperlativeTails{
+    "imman", "impien", "immat", "impia", "imma", "immi", "inta", "impaan", "impiin",
+};
+
 } // namespace
+
+namespace finnish_forms {
+
+bool Is_Built_Superlative(Engine& e, std::string_view word) {
+    const auto& built = Run_Superlatives(e);
+    return !built.empty() && built.find(LCase(word)) != built.end();
+}
+
+bool Fill_Built_Superlative(Engine& e, const std::string& word) {
+    if (!Is_Built_Superlative(e, word)) return false;
+    const std::string lower = LCase(word);
+    const bool back = lower.find_first_of("aou") != std::string::npos;
+    for (int k = 1; k <= 9; ++k) {
+        std::string tail(kSuperlativeTails[static_cast<size_t>(k - 1)]);
+        if (!back)
+            for (char& c : tail)
+                if (c == 'a') c = '\xE4';
+        e.InflectionTable.set(k, tail);
+    }
+    e.InflectionCut = 2;
+    return true;
+}
+
+} // namespace finnish_forms
 
 std::string Finnish_Comparative(Engine& e, const std::string& Word, int WordClass) {
     if (const IrregularDegree* d = Irregular(Word)) return std::string(d->comparative);
@@ -82,19 +127,19 @@ std::string Finnish_Comparative(Engine& e, const std::string& Word, int WordClas
 }
 
 std::string Finnish_Superlative(Engine& e, const std::string& Word, int WordClass) {
-    if (const IrregularDegree* d = Irregular(Word)) return std::string(d->superlative);
+    if (const IrregularDegree* d = Irregular(Word)) return Remember_Superlative(e, std::string(d->superlative));
     if (WordClass != 5 || InStr(Word, " ") > 0) return Word;
     const std::string stem = Degree_Stem(e, Word);
     if (stem.empty()) return Word;
     // a word in -i keeps its strong grade: uusi -> uusin, pieni -> pienin
-    if (EndsWith(stem, "e") && EndsWith(Word, "i")) return Left(Word, Len(Word) - 1) + "in";
+    if (EndsWith(stem, "e") && EndsWith(Word, "i")) return Remember_Superlative(e, Left(Word, Len(Word) - 1) + "in");
     // kaunii- -> kaunein, kiltti- -> kiltein
-    if (EndsWith(stem, "ii")) return Left(stem, Len(stem) - 2) + "ein";
-    if (EndsWith(stem, "i")) return Left(stem, Len(stem) - 1) + "ein";
+    if (EndsWith(stem, "ii")) return Remember_Superlative(e, Left(stem, Len(stem) - 2) + "ein");
+    if (EndsWith(stem, "i")) return Remember_Superlative(e, Left(stem, Len(stem) - 1) + "ein");
     // iso- -> isoin, helpo- -> helpoin
-    if (InStr("ouy\xF6", Right(stem, 1)) > 0) return stem + "in";
+    if (InStr("ouy\xF6", Right(stem, 1)) > 0) return Remember_Superlative(e, stem + "in");
     // vanhe- -> vanhin, nopea- -> nopein, rikkaa- -> rikkain
-    return Left(stem, Len(stem) - 1) + "in";
+    return Remember_Superlative(e, Left(stem, Len(stem) - 1) + "in");
 }
 
 } // namespace ombrix

@@ -1,5 +1,6 @@
 // The comparative and superlative of a Finnish adjective, built on its genitive stem.
 #include "forms_fixture.h"
+#include "rules/en_fi/forms/inflection_table.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,40 @@ TEST(DegreeForms, ComparativeAndSuperlativeOnTheGenitiveStem) {
         EXPECT_EQ(Finnish_Comparative(t.e, r.word, r.word_class), r.comparative);
         EXPECT_EQ(Finnish_Superlative(t.e, r.word, r.word_class), r.superlative);
     }
+}
+
+// "the oldest church" as an object gave "vanhin kirkon": an adjective in a consonant took no
+// case, and the lists give an -in word the stems of puhelin (puhelimen). A superlative the degree
+// forms built takes the stems -imma-/-impa- in the word's vowel harmony; another -in word keeps
+// the lists' table.
+TEST(DegreeForms, BuiltSuperlativeInflectsOnItsOwnStems) {
+    FormsEngine t;
+    t.Use_Nominal_Lists(kLists);
+    ASSERT_EQ(Finnish_Superlative(t.e, "vanha", 5), "vanhin");
+    ASSERT_EQ(Finnish_Superlative(t.e, "pieni", 5), "pienin");
+    const struct {
+        const char* word;
+        int slot;
+        const char* form;
+    } rows[] = {
+        {"vanhin", 1, "vanhimman"},   {"vanhin", 4, "vanhimpia"},  {"vanhin", 5, "vanhimma"},
+        {"vanhin", 7, "vanhinta"},    {"vanhin", 8, "vanhimpaan"}, {"pienin", 1, "pienimm\xE4n"},
+        {"pienin", 7, "pienint\xE4"}, {"pienin", 6, "pienimmi"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.word) + " " + std::to_string(r.slot));
+        std::string word = r.word;
+        int nominal = kNominalParts;
+        Fill_Finnish_Inflection_Table(t.e, nominal, word);
+        EXPECT_EQ(t.e.InflectionCut, 2);
+        EXPECT_EQ(Left(word, Len(word) - t.e.InflectionCut) + t.e.InflectionTable.get(r.slot), r.form);
+    }
+    EXPECT_TRUE(finnish_forms::Is_Built_Superlative(t.e, "Vanhin"));
+    // an -in word the degree forms did not build keeps the lists' table
+    EXPECT_FALSE(finnish_forms::Is_Built_Superlative(t.e, "puhelin"));
+    // a new run forgets the superlatives of the last one
+    t.e.FixedListsRun += 1;
+    EXPECT_FALSE(finnish_forms::Is_Built_Superlative(t.e, "vanhin"));
 }
 
 } // namespace
