@@ -574,3 +574,8 @@ guinea | pn | Guinea
 // "Finnish" has no article of its own in the dictionary (only under "Suomic"), so the capitalised
 // word was kept as typed ("Do you speak Finnish?"); the language as a proper noun, as "English" has it.
 finnish | pn | suomi
+
+// "best friend" gave the colloquial "bestis", which took the possessive suffix as a noun of its
+// own ("You are my best friend." gave "minun besttiini"): left out, so "best" (paras) and
+// "friend" (ystävä) are translated as a phrase of adjective and noun.
+best friend | only

@@ -3,6 +3,7 @@
 #include "rules/common/analysers_en/analysers_en.h"
 
 #include "rules/common/analysers_en/analyser_rules.h"
+#include "rules/en_fi/forms/forms.h"
 
 namespace ombrix {
 
@@ -106,11 +107,24 @@ void Look_Up_English_Plural_Form(Engine& e) {
 
 void Look_Up_English_Degree_Form(Engine& e) {
     const std::string key = e.LookupKey;
-    // larger -> large, an adjective only
-    if (EndsWith(key, "er") && FirstHit(e, {{1, ""}, {2, ""}, {3, "y"}}, 5)) return clear_fault();
-    // happiest -> happy
+    // bigger -> big, hottest -> hot: the consonant before the ending doubled
+    const int n = Len(key);
+    const bool doubled = n > 4 && key[n - 3] == key[n - 4] && InStr("aeiouy", Mid(key, n - 2, 1)) == 0;
+    // larger -> large, an adjective only; a Finnish target takes the comparative (suurempi)
+    if (EndsWith(key, "er") &&
+        (FirstHit(e, {{1, ""}, {2, ""}, {3, "y"}}, 5) || (doubled && FirstHit(e, {{3, ""}}, 5)))) {
+        if (ToFinnish(e)) SetTW(e, Finnish_Comparative(e, TW(e), e.WordClass));
+        return clear_fault();
+    }
+    // happiest -> happy, an adjective first ("longest" is "long", not the noun "longe"); a
+    // Finnish target takes the superlative (iloisin), which is an adjective
     if (EndsWith(key, "est")) {
-        FirstHit(e, {{2, ""}, {3, ""}, {4, ""}, {4, "y"}});
+        const auto tries = {Try{2, ""}, Try{3, ""}, Try{4, ""}, Try{4, "y"}};
+        if ((FirstHit(e, tries, 5) || FirstHit(e, tries)) && ToFinnish(e)) {
+            const std::string superlative = Finnish_Superlative(e, TW(e), e.WordClass);
+            if (superlative != TW(e)) e.WordClass = 5;
+            SetTW(e, superlative);
+        }
         return clear_fault();
     }
     // quickly -> quick; basically -> basic

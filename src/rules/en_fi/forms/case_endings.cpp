@@ -30,6 +30,11 @@ constexpr std::array<HarmonyLetter, 6> kHarmonyLetters{{
     {"o", "a"},
 }};
 
+/// The seasons and the parts of the day: "in" before them is the adessive (talvella, aamulla),
+/// as "at night" is (yöllä), not the inessive of a place.
+constexpr WordList kSeasonsAndTimesOfDay =
+    " talvi kes\xE4 kev\xE4t syksy aamu ilta y\xF6 iltap\xE4iv\xE4 aamup\xE4iv\xE4 ";
+
 } // namespace
 
 void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
@@ -55,6 +60,7 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     // tie, and words in -ko, take the ablative with l
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";
     if (Ending == "sta" && EndsWith(Word, "ko")) Ending = "lta";
+    if (Ending == "ssa" && InWordsLower<kSeasonsAndTimesOfDay>(Word)) Ending = "lla";
     // the ending takes the word's vowel harmony: talossa, kylässä
     Harmonise_Suffix_With_Word(e, Word, Ending, kNominalParts);
     StringSlots& t = e.InflectionTable;
@@ -72,6 +78,17 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     if (t[k] == "saude") t[k] = "saukse";
     t[k] = Case_Stem(t, k, Ending) + Ending;
     Result = t[k];
+}
+
+std::string Singular_Case_Form(Engine& e, std::string Word, std::string Ending) {
+    using namespace finnish_forms;
+    clear_fault();
+    int nominal = kNominalParts;
+    Fill_Finnish_Inflection_Table(e, nominal, Word);
+    Harmonise_Suffix_With_Word(e, Word, Ending, kNominalParts);
+    std::string form = Word;
+    assign(form, [&] { return Form_With_Tail(e, Word, Case_Stem(e.InflectionTable, 5, Ending) + Ending); });
+    return form;
 }
 
 void Set_Suffix_Vowel_Harmony(Engine&, std::string& Word, std::string& Ending) {

@@ -34,9 +34,23 @@ void Translate_Have(Engine& e, int& FiredFlag);
 void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
                         std::string& Result);
 
+/// `Word` in the singular of the case of `Ending`, written with back vowels ("lla", "na", "n"):
+/// the ending in the word's vowel harmony on the stem that the case takes (viikko -> viikolla,
+/// päivä -> päivänä, yö -> yön); the word as it is where the cut is longer than the word.
+std::string Singular_Case_Form(Engine& e, std::string Word, std::string Ending);
+
 /// Sets the last letter of `Ending` to "a" or "ä" after the vowels of `Word`; a word with no
 /// harmony vowel leaves it alone. Ends at its first failure (an empty ending).
 void Set_Suffix_Vowel_Harmony(Engine& e, std::string& Word, std::string& Ending);
+
+/// The comparative of the Finnish word `Word` of class `WordClass` (iso -> isompi, vanha ->
+/// vanhempi): built for an adjective (5), and for the few words of any class with forms of their
+/// own (hyvä -> parempi, lähellä -> lähempi); any other word, a phrase of several words or
+/// a word whose table gives no genitive comes back as it is.
+std::string Finnish_Comparative(Engine& e, const std::string& Word, int WordClass);
+/// The superlative, as `Finnish_Comparative` (iso -> isoin, vanha -> vanhin, uusi -> uusin,
+/// kaunis -> kaunein, hyvä -> paras, lähellä -> lähin).
+std::string Finnish_Superlative(Engine& e, const std::string& Word, int WordClass);
 
 /// The current target word in the partitive singular, in place.
 void Make_Partitive_Singular(Engine& e);

@@ -235,6 +235,7 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
     // letters with.
     e.InflectionCut = 0;
 
+    if (FormClass == kNominalParts && Fill_Built_Superlative(e, Word)) return;
     if (Fill_Special_Words(e, FormClass, Word)) return;
 
     if (FormClass != kNominalParts) {

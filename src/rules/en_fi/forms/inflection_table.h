@@ -103,6 +103,13 @@ std::string Plural_Strong_Stem(const StringSlots& t);
 /// grade of the slot, the strong one for the essive "na", "n\xE4" (merkiss\xE4, merkkin\xE4).
 std::string Case_Stem(const StringSlots& t, int k, std::string_view ending);
 
+/// Whether `word` is a superlative in -in that the degree forms built in this run: unlike an
+/// adjective of the lists in a consonant, its table is sure, so it inflects before its noun.
+bool Is_Built_Superlative(Engine& e, std::string_view word);
+/// The table of a superlative in -in that the degree forms built in this run (isoin: isoimman,
+/// isointa, isoimpaan; pienin: pienimmän), the cut 2; answers whether `word` is one.
+bool Fill_Built_Superlative(Engine& e, const std::string& word);
+
 /// The verb principal parts of `word` (the whole text, blanks included).
 void Fill_Verb_Parts(Engine& e, const std::string& word);
 

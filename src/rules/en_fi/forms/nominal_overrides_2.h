@@ -28,8 +28,8 @@ inline constexpr std::array<Row, 11> kNominalOverrides2ToKansleri{{
 }};
 
 /// From -uaari to -hkera: -kkaus and -paus nouns, loan words in -i with partitive plurals in
-/// -eja, -ava and -aava adjectives, -nen and -ton nouns.
-inline constexpr std::array<Row, 87> kNominalOverrides2AfterKansleri{{
+/// -eja, -ava and -aava adjectives, -nen and -ton nouns, and "paras".
+inline constexpr std::array<Row, 88> kNominalOverrides2AfterKansleri{{
     {WordTest::Ends, "uaari",
      {{{1, "aarin"}, {2, "aarien"}, {4, "aareja"}, {7, "aaria"}, {8, "aariin"}, {9, "aareihin"}}}},
     {WordTest::IsAnyCase, "isi",
@@ -129,6 +129,10 @@ inline constexpr std::array<Row, 87> kNominalOverrides2AfterKansleri{{
     {WordTest::Ends, "kil\xF6", {{{7, "il\xF6it\xE4"}}}},
     {WordTest::Ends, "overi", {{{4, "vereja"}}}},
     {WordTest::Ends, "hkera", {{{2, "erien"}, {4, "eria"}, {9, "eriin"}}}},
+    // the superlative of "good" has the stem parhaa-, not the one of rikas (parkaan)
+    {WordTest::IsAnyCase, "paras",
+     {{{1, "arhaan"}, {2, "arhaiden"}, {3, "arhaat"}, {4, "arhaita"}, {5, "arhaa"}, {6, "arhai"},
+       {7, "arasta"}, {8, "arhaaseen"}, {9, "arhaisiin"}}}},
 }};
 // clang-format on
 

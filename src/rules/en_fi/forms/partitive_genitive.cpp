@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/forms/inflection_table.h"
 
 #include <array>
 #include <string>
@@ -98,8 +99,8 @@ void Make_Genitive(Engine& e) {
         w += InStr("aeiou", Right(w, 1)) > 0 ? "n" : ":n";
         return;
     }
-    // an adjective ending in a consonant stays
-    if (InStr(kFinnishVowels, Right(w, 1)) == 0 && e.WordClass == 5) return;
+    // an adjective ending in a consonant stays, but for a superlative the degree forms built
+    if (InStr(kFinnishVowels, Right(w, 1)) == 0 && e.WordClass == 5 && !Is_Built_Superlative(e, w)) return;
     int nominal = kNominalParts;
     Fill_Finnish_Inflection_Table(e, nominal, w);
     const int k = e.PluralFlag > 0 ? 2 : 1;

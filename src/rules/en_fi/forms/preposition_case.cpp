@@ -118,10 +118,12 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     }
     // A capitalised source word keeps its capital in the translation
     if (IsCapitalised(Src(e, s))) attempt([&] { MidSet(T(e, i), 1, 1, UCase(Left(Tgt(e, i), 1))); });
-    // An adjective ending in a consonant waits for its noun
+    // An adjective ending in a consonant waits for its noun; a superlative the degree forms built
+    // inflects as the others do
     if (holds([&] {
             return LastCodeIs(e, "90") & (s + 2 <= e.SourceLast) &
-                   (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == 5);
+                   (InStr(kFinnishVowels, Right(Tgt(e, i), 1)) == 0) & (e.WordClass == 5) &
+                   !Is_Built_Superlative(e, Tgt(e, i));
         })) {
         attempt([&] { SetTag(e, i, "Av"); });
         e.ClassCodes += "01";

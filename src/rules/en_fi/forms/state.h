@@ -1,6 +1,8 @@
 // State of the Finnish word-form generation that lives beyond one call of its procedures.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -29,6 +31,12 @@ struct FinnishFormState {
     /// compares its list with the one it was built from once per run instead of at every look-up.
     unsigned FixedListsRun = 0;
     unsigned LastRun = 0;
+
+    /// The superlatives in -in that the degree forms built in the run `BuiltSuperlativesRun`
+    /// (isoin, pienin): the fill gives them the stems -imma-/-impa- (isoimman), which no ending
+    /// list tells apart from those of an -in noun (puhelimen).
+    std::set<std::string, std::less<>> BuiltSuperlatives;
+    unsigned BuiltSuperlativesRun = 0;
 
     EndingListIndex ShortEndingIndex;
     EndingListIndex LongEndingIndex;

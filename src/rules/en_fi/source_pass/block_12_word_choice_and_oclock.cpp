@@ -1,6 +1,9 @@
 // Pass rules, last block: words chosen by their neighbours ("around 5", "string of", "I saw",
 // "is due", "lots of"), "May", "Major" and "General" with their capitals, "of" after a verb as
-// "from", "ie" and "eg", and the clock form of a number before "o'clock". The pass ends here.
+// "from", "ie" and "eg", the clock form of a number before "o'clock", and the adverbials of time
+// ("every day", "all night", "last week", "yesterday evening"). The pass ends here.
+#include "rules/common/analysers_en/analysers_en.h"
+#include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 
@@ -24,6 +27,44 @@ Exit Translate_O_Clock(Engine& e) {
     if (!WordFollows(e)) return Consume_Final_Word(e);
     Step_To_Next_Word(e);
     return Exit::GoOn;
+}
+
+/// The time noun `word` (lower case or capitalised) of the list, or none.
+const TimeNoun* Find_Time_Noun(std::string_view word) {
+    for (const TimeNoun& n : kTimeNouns)
+        if (LCaseEquals(word, n.english)) return &n;
+    return nullptr;
+}
+
+/// An adverbial of time as one adverb slot: `determiner` ("joka ", "koko ", "viime ", or "" for a
+/// part of the day after a day adverb) and the noun's translation in the case of `ending` ("" for
+/// the nominative). With `noun_follows` the noun is the next word and is consumed; with
+/// `phrase_first` a pair the dictionary holds as a phrase ("last year": viime vuonna) is left to
+/// the word stage. A noun the dictionary does not give leaves the word to the later rules.
+Exit Translate_Time_Adverbial(Engine& e, std::string_view determiner, std::string_view ending,
+                              bool noun_follows, bool phrase_first = false) {
+    if (phrase_first) {
+        if (Look_Up_Instead(e, e.LookupKey + " " + LCase(Next(e)))) {
+            Withdraw(e);
+            return Exit::GoOn;
+        }
+    }
+    const int noun_at = noun_follows ? e.SourceIndex + 2 : e.SourceIndex;
+    AssignLower(e.LookupKey, Src(e, noun_at));
+    std::string noun_class = ":1";
+    Look_Up_Word_Of_Class(e, noun_class);
+    AssignLower(e.LookupKey, Src(e, e.SourceIndex));
+    if (e.WordFound == 0) return Exit::GoOn;
+    std::string noun = Tgt(e, e.TargetIndex);
+    if (!ending.empty()) noun = Singular_Case_Form(e, noun, std::string(ending));
+    SetTgt(e, e.TargetIndex, std::string(determiner) + noun);
+    e.WordClass = 8;
+    e.PluralFlag = 0;
+    e.SourceIndex = noun_at;
+    // "all night long": the "long" is in the "koko"
+    if (determiner == "koko " && e.SourceIndex + 2 <= e.SourceLast && LCaseEquals(Next(e), "long"))
+        e.SourceIndex += 2;
+    return Exit::Emitted;
 }
 
 } // namespace
@@ -107,6 +148,38 @@ Exit Apply_Word_Choice_Rules(Engine& e, SourcePass&) {
         return Exit::Emitted;
     }
     if (key == "o'clock" && e.TargetIndex > 1) return Translate_O_Clock(e);
+    // "very" before a word is the adverb (hyvin kiinnostava); the dictionary puts the adjective
+    // of "the very end" (sama) first, which only an article or a demonstrative before it asks for.
+    // A phrase of the dictionary ("very much": erittäin paljon) is left to the word stage.
+    if (key == "very" && WordFollows(e) && !(i > 2 && InWordsLower<" the this that ">(Prev(e)))) {
+        if (Look_Up_Instead(e, "very " + LCase(Next(e)))) {
+            Withdraw(e);
+            return Exit::GoOn;
+        }
+        std::string adverb = ":8";
+        Look_Up_Word_Of_Class(e, adverb);
+        if (e.WordFound > 0) return Exit::Emitted;
+    }
+    // Adverbials of time: "every day" (joka päivä), "all night" (koko yön), "last week" (viime
+    // viikolla), "next summer" (ensi kesänä); a part of the day after a day adverb is in the
+    // adessive (eilen illalla).
+    if (const TimeNoun* noun = WordFollows(e) ? Find_Time_Noun(Next(e)) : nullptr) {
+        // the dictionary's "all night" and "all day" are the bare "koko": its phrases of "every"
+        // and "all" are not asked
+        if (key == "every") return Translate_Time_Adverbial(e, "joka ", "", true);
+        if (key == "all") return Translate_Time_Adverbial(e, "koko ", "n", true);
+        // after a determiner "last" and "next" are adjectives: "the last week of June"
+        const std::string_view ending = noun->after_last_or_next;
+        const bool determiner_before =
+            i > 2 && InWordsLower<" the this that my your his her its our their ">(Prev(e));
+        if (!ending.empty() && !determiner_before) {
+            if (key == "last") return Translate_Time_Adverbial(e, "viime ", ending, true, true);
+            if (key == "next") return Translate_Time_Adverbial(e, "ensi ", ending, true, true);
+        }
+    }
+    if (const TimeNoun* noun = Find_Time_Noun(key); noun && noun->part_of_day && i > 2 &&
+                                                   InWordsLower<kDayAdverbs>(Prev(e)))
+        return Translate_Time_Adverbial(e, "", "lla", false);
     return Exit::GoOn;
 }
 

@@ -71,6 +71,26 @@ inline constexpr DayGenitive kDayGenitives[] = {
     {"tomorrow's", "huomisp\xE4iv\xE4inen"},
 };
 
+/// A time noun that a determiner before it makes an adverbial of time: "every day" (joka päivä),
+/// "all night" (koko yön), "last week" (viime viikolla), "next summer" (ensi kesänä).
+struct TimeNoun {
+    std::string_view english;
+    /// The case ending (back vowels) after "last" and "next"; "" where they make no adverbial.
+    std::string_view after_last_or_next;
+    /// A part of the day: after "yesterday", "today" or "tomorrow" it takes the adessive
+    /// (eilen illalla).
+    bool part_of_day;
+};
+inline constexpr TimeNoun kTimeNouns[] = {
+    {"day", "", false},        {"morning", "na", true},  {"afternoon", "na", true},
+    {"evening", "na", true},   {"night", "na", true},    {"week", "lla", false},
+    {"weekend", "na", false},  {"month", "na", false},   {"year", "na", false},
+    {"summer", "na", false},   {"winter", "na", false},  {"spring", "na", false},
+    {"autumn", "na", false},
+};
+/// The day adverbs that a part of the day after them joins.
+inline constexpr WordList kDayAdverbs = " yesterday today tomorrow ";
+
 /// A source word rewritten for the later stages, with the tense or number it carries.
 struct SourceRewrite {
     std::string_view word; ///< as typed

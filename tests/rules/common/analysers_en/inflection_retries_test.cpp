@@ -17,9 +17,12 @@ const std::vector<FixtureHeadword> kDictionary = {
      {{"sy\xF6"
        "d\xE4",
        3}}},
+    {"big", {{"iso", 5}}},
     {"happy", {{"onnellinen", 5}}},
     {"knife", {{"veitsi", 1}}},
     {"large", {{"suuri", 5}}},
+    {"long", {{"pitk\xE4", 5}}},
+    {"longe", {{"juoksutusliina", 1}}},
     {"make", {{"tehd\xE4", 3}}},
     {"mouse", {{"hiiri", 1}}},
     {"run", {{"juosta", 3}}},
@@ -27,6 +30,13 @@ const std::vector<FixtureHeadword> kDictionary = {
     {"try", {{"yritt\xE4\xE4", 3}}},
     {"woman", {{"nainen", 1}}},
 };
+
+/// The Finnish ending lists of the adjectives above, for the degree forms built on them.
+void Use_Adjective_Lists(Engine& e) {
+    e.ParadigmEndingsShort = "/inen/uuri/";
+    e.InflectionParadigms[1] = "#isen#isten#iset#isia#ise#isi#ista#iseen#isiin#";
+    e.InflectionParadigms[2] = "#uuren#uurien#uuret#uuria#uure#uuri#uurta#uureen#uuriin#";
+}
 
 using Retry = void (*)(Engine&);
 
@@ -77,8 +87,12 @@ TEST(EnglishInflectionRetries, FormsWithoutTheirEndings) {
         // the plural stands for -men, -ice and -ren words, found or not
         {"UnknownMen", Look_Up_English_Plural_Form, {"The", "frobmen"}, 2, 0, "", 1, 0, 0},
         {"UnknownPlural", Look_Up_English_Plural_Form, {"The", "frobs"}, 2, 0, "", 0, 0, 0},
-        {"Larger", Look_Up_English_Degree_Form, {"A", "larger"}, 2, -1, "suuri", 0, 0, 0},
-        {"Happiest", Look_Up_English_Degree_Form, {"The", "happiest"}, 2, -1, "onnellinen", 0, 0, 0},
+        // the degree forms of the base's translation
+        {"Larger", Look_Up_English_Degree_Form, {"A", "larger"}, 2, -1, "suurempi", 0, 0, 0},
+        {"Happiest", Look_Up_English_Degree_Form, {"The", "happiest"}, 2, -1, "onnellisin", 0, 0, 0},
+        // a doubled consonant before -er; "longest" is "long", not the noun "longe"
+        {"Bigger", Look_Up_English_Degree_Form, {"A", "bigger"}, 2, -1, "isompi", 0, 0, 0},
+        {"Longest", Look_Up_English_Degree_Form, {"The", "longest"}, 2, -1, "pisin", 0, 0, 0},
         {"Making", Look_Up_English_Ing_Form, {"He", "making"}, 2, -1, "tehd\xE4", 0, 0, 1},
         {"Running", Look_Up_English_Ing_Form, {"He", "running"}, 2, -1, "juosta", 0, 0, 1},
         // "bee" is a noun: withdrawn before "be" is found
@@ -88,6 +102,7 @@ TEST(EnglishInflectionRetries, FormsWithoutTheirEndings) {
     for (const RetryCase& c : cases) {
         SCOPED_TRACE(c.name);
         EnglishAnalyserEngine t(kDictionary);
+        Use_Adjective_Lists(t.e);
         t.Place(c.words, c.index);
         c.retry(t.e);
         const AnalysedWord o = t.Result();

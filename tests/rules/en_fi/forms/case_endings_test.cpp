@@ -15,6 +15,11 @@ const std::string kTalo = "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#t
 const std::string kKyla =
     "#kyl\xE4n#kylien#kyl\xE4t#kyli\xE4#kyl\xE4#kyli#kyl\xE4\xE4#kyl\xE4\xE4n#kyl\xF6ihin#";
 
+const std::string kKesa =
+    "#kes\xE4n#kesien#kes\xE4t#kesi\xE4#kes\xE4#kesi#kes\xE4\xE4#kes\xE4\xE4n#kesiin#";
+const std::string kAamu = "#aamun#aamujen#aamut#aamuja#aamu#aamui#aamua#aamuun#aamuihin#";
+const std::string kIlta = "#illan#iltojen#illat#iltoja#illa#illoi#iltaa#iltaan#iltoihin#";
+
 struct Case {
     std::vector<std::string> target; // the last is the noun
     std::vector<std::string> source;
@@ -101,6 +106,33 @@ TEST(CaseEndings, ToBeforeAStemInOiGivesTheIllativeWithoutLle) {
         {{"go", "to", "talo"}, {"go", "to", "houses"}, 1, "0390", "lle", "taloille", "taloille"},
     };
     Expect_Cases(cases);
+}
+
+// "in winter" and "in the morning" took the inessive of a place (talvessa, aamussa): "in" before
+// a season or a part of the day is the adessive; any other noun keeps the inessive.
+TEST(CaseEndings, InBeforeASeasonOrAPartOfTheDayIsTheAdessive) {
+    const Case cases[] = {
+        {{"in", "kes\xE4"}, {"in", "summer"}, 0, "90", "ll\xE4", "kes\xE4ll\xE4", "kes\xE4ll\xE4"},
+        {{"in", "aamu"}, {"in", "morning"}, 0, "90", "lla", "aamulla", "aamulla"},
+        {{"In", "ilta"}, {"In", "evening"}, 0, "90", "lla", "illalla", "illalla"},
+        // another noun, and another preposition before a season, keep their own case
+        {{"in", "talo"}, {"in", "house"}, 0, "90", "ssa", "talossa", "talossa"},
+        {{"from", "aamu"}, {"from", "morning"}, 0, "90", "sta", "aamusta", "aamusta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.back());
+        FormsEngine f;
+        f.Use_Nominal_Lists({{"talo", kTalo}, {"kyl\xE4", kKyla}, {"kes\xE4", kKesa},
+                             {"aamu", kAamu}, {"ilta", kIlta}});
+        Put_Words(f.e, c.target, c.source);
+        f.e.ClassCodes = c.codes;
+        std::string ending, result;
+        int position = f.e.TargetIndex - 2;
+        Attach_Case_Ending(f.e, f.e.TargetWords[f.e.TargetIndex], ending, position, result);
+        EXPECT_EQ(ending, c.ending);
+        const std::string& noun = f.e.TargetWords[f.e.TargetIndex];
+        EXPECT_EQ(Left(noun, Len(noun) - f.e.InflectionCut) + result, c.inflected);
+    }
 }
 
 TEST(CaseEndings, NameAfterToLeavesTheTableAsItWas) {

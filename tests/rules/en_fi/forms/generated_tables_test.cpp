@@ -232,7 +232,13 @@ TEST(GeneratedTables, WholeWordOverridesMeetTheirCut) {
                   {"lahti", 5, "lahde"},
                   {"lahti", 6, "lahti"},
                   {"lupa", 6, "luvi"},
-                  {"katu", 6, "kadui"}});
+                  {"katu", 6, "kadui"},
+                  // the superlative of "good" took the stem of rikas (parkaan)
+                  {"paras", 1, "parhaan"},
+                  {"paras", 5, "parhaa"},
+                  {"paras", 6, "parhai"},
+                  {"paras", 7, "parasta"},
+                  {"paras", 9, "parhaisiin"}});
 }
 
 // Whole-word rows whose tails no cut of the lists fits: they stay as written. vesi takes the -vesi

@@ -1,5 +1,6 @@
 // The pass's last block: words chosen by their neighbours, "May", "Major", "General", "of" after
-// a verb, "lots of", "ie" and "eg", and the clock form before "o'clock".
+// a verb, "lots of", "ie" and "eg", the clock form before "o'clock", "very" as the adverb and the
+// adverbials of a determiner and a time noun.
 #include "source_pass_fixture.h"
 
 namespace ombrix::testing {
@@ -102,7 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {{3, "klo. viisi"}}},
         PassRow{
-            "OClockWithNoSlotBeforeGoesOn", {"o'clock", " ", "today", "."}, 1, kFirst, NoSlot("o'clock")}),
+            "OClockWithNoSlotBeforeGoesOn", {"o'clock", " ", "today", "."}, 1, kFirst, NoSlot("o'clock")},
+        // "very" before a word is the adverb; after an article the dictionary's adjective stays.
+        PassRow{"VeryBeforeAWord", {"very", " ", "big", "."}, 1, Alone(), Emits("hyvin", 8)},
+        PassRow{"VeryAfterTheGoesOn", {"the", " ", "very", " ", "day", "."}, 3, Alone(After("the", "09")),
+                NoSlot("very")},
+        // A determiner and a time noun: one adverb slot, the noun consumed.
+        PassRow{"EveryDay", {"every", " ", "day", "."}, 1, Alone(), Emits("joka p\xE4iv\xE4", 8).Moved(2)},
+        PassRow{"AllDay", {"all", " ", "day", "."}, 1, Alone(), Emits("koko p\xE4iv\xE4n", 8).Moved(2)},
+        PassRow{"EveryOtherNounGoesOn", {"every", " ", "boy", "."}, 1, Alone(), NoSlot("every")},
+        // "next day" makes no adverbial of "next"
+        PassRow{"NextDayGoesOn", {"next", " ", "day", "."}, 1, Alone(), NoSlot("next")}),
     RowName);
 
 } // namespace

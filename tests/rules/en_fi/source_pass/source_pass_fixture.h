@@ -27,6 +27,7 @@ inline const std::vector<FixtureHeadword>& SourcePassDictionary() {
         {"big", {{"iso", 5}}},
         {"boy", {{"poika", 1}}},
         {"britain", {{"Britannia", 2}}},
+        {"day", {{"p\xE4iv\xE4", 1}}},
         {"drug", {{"huume", 1}}},
         {"fix up", {{"korjata", 3}}},
         {"gordon brown", {{"Gordon Brown", 2}}},
@@ -49,6 +50,7 @@ inline const std::vector<FixtureHeadword>& SourcePassDictionary() {
         {"shoot", {{"laukaus", 1}, {"ampua", 3}}},
         {"star", {{"t\xE4hti", 1}}},
         {"think", {{"ajatella", 3}}},
+        {"very", {{"sama", 5}, {"hyvin", 8}}},
         {"walk", {{"k\xE4vely", 1}, {"k\xE4vell\xE4", 3}}},
         {"watch", {{"kello", 1}, {"katsoa", 3}}},
     };

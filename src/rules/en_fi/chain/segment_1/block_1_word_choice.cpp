@@ -1,6 +1,7 @@
 // Chain rules, first block: single word choices ("määrä", "lakiehdotus", "myös", "se", "kun"),
 // English function words dropped or absorbed, -ly adverbs in -sesti, object pronouns before
-// punctuation, the tense of a verb from the word before it, and numbers after a preposition.
+// punctuation, the tense of a verb from the word before it, numbers after a preposition, and an
+// adjective after "more" or "the most" in its comparative or superlative.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 #include <array>
@@ -39,6 +40,25 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 0 && j > 4 &&
         holds([&] { return (Src(e, j - 2) == "not"sv) & LCaseEquals(Src(e, j - 4), "did"); }))
         e.Tense = 2;
+
+    // "more" or "the most" before an adjective: the adjective's comparative or superlative takes
+    // the degree word's slot and code place (more important: tärkeämpi, the most beautiful:
+    // kaunein), so the rules after it see the adjective where the degree word stood. "most"
+    // without a determiner is "erittäin" (most important: very important).
+    if (e.WordClass == 5 && i > 2 && j > 2) {
+        const bool more = LCaseEquals(Src(e, j - 2), "more");
+        const bool most = LCaseEquals(Src(e, j - 2), "most") && j > 4 &&
+                          InWordsLower<" the my your his her its our their ">(Src(e, j - 4));
+        if (more || most) {
+            const std::string form = more ? Finnish_Comparative(e, word(), 5) : Finnish_Superlative(e, word(), 5);
+            if (form != word() && Len(e.ClassCodes) >= 2) {
+                attempt([&] { T(e, i - 2) = form; });
+                attempt([&] { T(e, i) = ""; });
+                e.TargetIndex -= 2;
+                e.ClassCodes = Left(e.ClassCodes, Len(e.ClassCodes) - 2);
+            }
+        }
+    }
 
     // "määrä" + "of": the amount takes the "of" in; the driver skips it.
     if (holds([&] { return (word() == "m\xE4\xE4r\xE4"sv) & (Src(e, j + 2) == "of"sv); })) {

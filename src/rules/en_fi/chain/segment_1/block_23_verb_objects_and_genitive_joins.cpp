@@ -55,6 +55,15 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
+    // The noun of an object whose adjective took the genitive (ostin uuden auton): the same case.
+    if (Ends(e, "0305") && e.WordClass < 3 && e.PluralFlag == 0 &&
+        holds([&] { return LastChars(Tgt(e, i - 2), 1) == "n"sv; })) {
+        Make_Genitive(e);
+        Append(e, "01");
+        Fill_Empty_Separator(e);
+        return Exit::Done;
+    }
+
     // A noun after a verb and its object joins the object's slot.
     if (Ends(e, "0301") && e.WordClass < 3) {
         Join_Genitive_Into_Previous(e);

@@ -30,6 +30,20 @@ TEST(WordChoiceRules, WordChoices) {
     });
 }
 
+// "more important" gave "enemmän tärkeä" and "the most beautiful" "erittäin kaunis": the
+// adjective's comparative or superlative takes the degree word's slot and its code place.
+TEST(WordChoiceRules, MoreOrTheMostBeforeAnAdjective) {
+    Expect_Block(Apply_Word_Choice_Rules, {
+        {"more before an adjective", "is more big", {"is", "enemm\xE4n", "iso"}, "9508", {.word_class = 5},
+         {.target = {{"is", "isompi"}}, .codes = "95", .target_step = -2}},
+        {"the most before an adjective", "is the most big", {"is", "the", "eritt\xE4in", "iso"}, "950908",
+         {.word_class = 5}, {.target = {{"is", "the", "isoin"}}, .codes = "9509", .target_step = -2}},
+        // "most" without a determiner is "very"; "more" before a noun is a quantity
+        {"most without a determiner", "is most big", {"is", "eritt\xE4in", "iso"}, "9508", {.word_class = 5}},
+        {"more before a noun", "need more house", {"tarvita", "enemm\xE4n", "talo"}, "0308", {}},
+    });
+}
+
 TEST(WordChoiceRules, WordsCompleteAsTheyStand) {
     Expect_Block(Apply_Word_Choice_Rules, {
         // "by" leaves nothing: the next separator and word overwrite its slot

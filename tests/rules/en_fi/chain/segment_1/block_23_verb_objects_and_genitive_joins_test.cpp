@@ -20,6 +20,13 @@ TEST(VerbObjectRules, ObjectsAndJoins) {
         {"lis\xE4 is no object", "get more", {"saada", "lis\xE4"}, "03", {}},
         {"an adjective object", "see big", {"n\xE4hd\xE4", "iso"}, "03", {.word_class = 5},
          {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "ison"}}, .codes = "0305"}},
+        // the noun of an adjective object in the genitive takes the genitive too (ison talon); a
+        // plural noun, and an adjective left in the nominative, leave it to the later rules
+        {"the noun of a genitive adjective object", "see big house", {"n\xE4hd\xE4", "ison", "talo"}, "0305", {},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "ison", "talon"}}, .codes = "030501"}},
+        {"a plural noun of an adjective object", "see big houses", {"n\xE4hd\xE4", "ison", "talo"}, "0305",
+         {.plural = 1}},
+        {"the noun of an adjective in the nominative", "see big house", {"n\xE4hd\xE4", "iso", "talo"}, "0305", {}},
         {"a noun after a verb and its object", "see house roof", {"n\xE4hd\xE4", "talon", "katto"}, "0301", {},
          {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "talon katon"}}, .target_step = -2}},
         {"a noun after of and a noun", "roof of house window", {"katto", "of", "talo", "ikkuna"}, "019101", {},
