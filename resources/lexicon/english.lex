@@ -290,6 +290,8 @@ low | adj | matala
 sick | adj | sairas
 // "vilkas" (lively) round-trips and comes first.
 busy | adj | kiireinen
+// "tutkia" (to research) leads every verb sense; a student studies: "opiskella".
+study | v | opiskella
 // A headword for the minutes of a meeting would shadow the plural of minute ("ten minutes").
 minutes | only
 

@@ -77,6 +77,40 @@ Exit Join_Title(Engine& e) {
     return Exit::Emitted;
 }
 
+/// A word in -s after "he", "she" or "it" as the subject is the third person of a verb ("She
+/// studies", "He watches"), even where the dictionary lists the word as a plural noun: the verb
+/// of its base form (-ies as -y, then less "s", then less "es"), marked as the -s form for the
+/// chain's person ending. A base form that is no verb leaves the word as it was.
+Exit Read_Third_Person_Verb(Engine& e) {
+    std::string& key = e.LookupKey;
+    if (e.SourceIndex < 3 || !EndsWith(key, "s") || EndsWith(key, "ss") || EndsWith(key, "'s")) return Exit::GoOn;
+    if (InWords<" does has was is ">(key) || !LastCodeIs(e, "29")) return Exit::GoOn;
+    if (!holds([&] { return InWordsLower<" he she it ">(Prev(e)) & (Src(e, e.SourceIndex - 1) == " "); }))
+        return Exit::GoOn;
+    const std::string saved = key;
+    struct Base {
+        const char* tail;
+        int cut;
+        const char* ending;
+    };
+    static constexpr Base kBases[] = {{"ies", 3, "y"}, {"s", 1, ""}, {"es", 2, ""}};
+    e.PreferVerbSense = 1;
+    for (const Base& b : kBases) {
+        if (!EndsWith(saved, b.tail)) continue;
+        key = saved;
+        LookUp(e, b.cut, b.ending);
+        if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+        if (e.WordFound > 0) {
+            e.PreferVerbSense = 0;
+            e.PluralFlag = 1;
+            return Exit::Emitted;
+        }
+    }
+    e.PreferVerbSense = 0;
+    key = saved;
+    return Exit::GoOn;
+}
+
 } // namespace
 
 Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
@@ -129,6 +163,7 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         LookUp(e, 0);
         if (e.WordFound > 0) return Exit::Emitted;
     }
+    if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
     // Names and abbreviations kept as typed.
     if (Src(e, i) == kKeptGivenName && i > 2) {
         Emit(e, Src(e, i), 2);

@@ -1,0 +1,56 @@
+// English sentences through the main window's translation on the built data, as a Finnish reader
+// meets their verbs: the sense of a word used as a verb, the case of its object, questions with
+// "do" and the verb of a plural subject.
+#include "core/text.h"
+#include "support/built_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// A sentence in, a part the Finnish must hold, and a part it must not (empty: none); lower case.
+struct Row {
+    const char* english;
+    const char* contains;
+    const char* absent;
+};
+
+void ExpectRows(BuiltProgram& p, std::initializer_list<Row> rows) {
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.english);
+        const std::string finnish = p.Translate("Ombrix_ES", r.english);
+        EXPECT_NE(finnish.find(r.contains), std::string::npos) << finnish;
+        if (*r.absent != '\0') EXPECT_EQ(finnish.find(r.absent), std::string::npos) << finnish;
+    }
+}
+
+// A word in -s after he, she or it was read as the plural noun the dictionary lists ("She
+// studies" -> "Hän kieli ja kirjallisuus", "She watches" -> "Hän vahteja"): it is the verb's
+// third person.
+TEST(ReaderVerbs, AnSWordAfterAThirdPersonSubjectIsTheVerb) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"She studies at the university.", "h\xE4n opiskelee", "kieli"},
+                      {"She watches television.", "h\xE4n katsoo", "vahti"},
+                      {"He goes home.", "h\xE4n menee", ""},
+                      {"He uses a computer.", "h\xE4n k\xE4ytt\xE4\xE4", ""},
+                      {"He dies.", "h\xE4n kuolee", ""},
+                      {"He lives here.", "h\xE4n asuu", ""},
+                      {"He has a car.", "h\xE4nell\xE4 on auto", ""},
+                      {"He does not eat.", "h\xE4n ei sy\xF6", ""},
+                  });
+}
+
+// "tutkia" (to research) led the verb's senses: a student "opiskelee".
+TEST(ReaderVerbs, StudyIsOpiskella) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"They study at the university.", "he opiskelevat", "tutki"},
+                  });
+}
+
+} // namespace
+} // namespace ombrix::testing
