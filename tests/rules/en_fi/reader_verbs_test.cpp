@@ -52,5 +52,19 @@ TEST(ReaderVerbs, StudyIsOpiskella) {
                   });
 }
 
+// "home" after a verb of going stayed the noun ("mennä koti"): it is where to, "kotiin"; after
+// being or staying it is where, "kotona".
+TEST(ReaderVerbs, HomeAfterAVerbOfGoingIsKotiin) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"I must go home.", "minun t\xE4ytyy menn\xE4 kotiin.", ""},
+                      {"He goes home.", "h\xE4n menee kotiin.", ""},
+                      {"We came home yesterday.", "tulimme kotiin", ""},
+                      {"Go home!", "mene kotiin!", ""},
+                      {"She is home.", "h\xE4n on kotona.", ""},
+                      {"My home is here.", "koti", "kotiin"},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -164,6 +164,18 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         if (e.WordFound > 0) return Exit::Emitted;
     }
     if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
+    // "home" right after a verb of going is the adverb of the goal, after staying or being the
+    // adverb of the place: go home -> mennä kotiin, stay home -> olla kotona.
+    if (key == "home" && i > 2 && holds([&] { return Src(e, i - 1) == " "; })) {
+        if (holds([&] { return InWordsLower<kMotionVerbForms>(Prev(e)); })) {
+            Emit(e, "kotiin", 8);
+            return Exit::Emitted;
+        }
+        if (holds([&] { return InWordsLower<kStayVerbForms>(Prev(e)); })) {
+            Emit(e, "kotona", 8);
+            return Exit::Emitted;
+        }
+    }
     // Names and abbreviations kept as typed.
     if (Src(e, i) == kKeptGivenName && i > 2) {
         Emit(e, Src(e, i), 2);
