@@ -28,7 +28,7 @@ void ExpectRows(BuiltProgram& p, std::initializer_list<Row> rows) {
 }
 
 // A word in -s after he, she or it was read as the plural noun the dictionary lists ("She
-// studies" -> "Hän kieli ja kirjallisuus", "She watches" -> "Hän vahteja"): it is the verb's
+// studies" -> "HÃ¤n kieli ja kirjallisuus", "She watches" -> "HÃ¤n vahteja"): it is the verb's
 // third person.
 TEST(ReaderVerbs, AnSWordAfterAThirdPersonSubjectIsTheVerb) {
     BuiltProgram p;
@@ -52,7 +52,7 @@ TEST(ReaderVerbs, StudyIsOpiskella) {
                   });
 }
 
-// "home" after a verb of going stayed the noun ("menn� koti"): it is where to, "kotiin"; after
+// "home" after a verb of going stayed the noun ("mennä koti"): it is where to, "kotiin"; after
 // being or staying it is where, "kotona".
 TEST(ReaderVerbs, HomeAfterAVerbOfGoingIsKotiin) {
     BuiltProgram p;
@@ -63,6 +63,19 @@ TEST(ReaderVerbs, HomeAfterAVerbOfGoingIsKotiin) {
                       {"Go home!", "mene kotiin!", ""},
                       {"She is home.", "h\xE4n on kotona.", ""},
                       {"My home is here.", "koti", "kotiin"},
+                  });
+}
+
+// A word with an adverb and an adjective sense that ends the clause after a full verb was the
+// predicate adjective, even in the genitive ("Hän tuli myöhässän."): it is the adverb.
+TEST(ReaderVerbs, ClauseEndAfterAFullVerbIsTheAdverb) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"He came late.", "h\xE4n tuli my\xF6h\xE4\xE4n.", ""},
+                      {"He came home late.", "kotiin my\xF6h\xE4\xE4n.", ""},
+                      {"He worked late.", "my\xF6h\xE4\xE4n.", "my\xF6h\xE4ss\xE4"},
+                      {"The train is late.", "on my\xF6h\xE4ss\xE4.", ""},
+                      {"You are late.", "olet my\xF6h\xE4ss\xE4.", ""},
                   });
 }
 

@@ -165,7 +165,7 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     }
     if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
     // "home" right after a verb of going is the adverb of the goal, after staying or being the
-    // adverb of the place: go home -> mennä kotiin, stay home -> olla kotona.
+    // adverb of the place: go home -> mennÃ¤ kotiin, stay home -> olla kotona.
     if (key == "home" && i > 2 && holds([&] { return Src(e, i - 1) == " "; })) {
         if (holds([&] { return InWordsLower<kMotionVerbForms>(Prev(e)); })) {
             Emit(e, "kotiin", 8);
