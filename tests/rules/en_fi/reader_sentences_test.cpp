@@ -242,7 +242,7 @@ TEST(ReaderSentences, NoEnglishPrepositionOrFragmentIsLeft) {
         // a capitalised word that the dictionary knows only as a noun or adjective is kept as
         // typed: "Finnish" is the language's proper noun
         {"Do you speak Finnish?", "puhutko sin\xE4 suomi", " finnish"},
-        {"I speak Finnish.", "puhun suomen.", " finnish"},
+        {"I speak Finnish.", "puhun suomea.", " finnish"},
     };
     BuiltProgram p;
     for (const FragmentRow& r : rows)

@@ -79,5 +79,28 @@ TEST(ReaderVerbs, ClauseEndAfterAFullVerbIsTheAdverb) {
                   });
 }
 
+// The object came out in the genitive whatever the verb ("Hän ei puhu Suomen.", "Juon kahvin."):
+// the object of a negated verb, of a verb whose action reaches no end and a mass noun or a
+// plural without a determiner are in the partitive; a language is lower case.
+TEST(ReaderVerbs, ObjectsInThePartitive) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"He does not speak Finnish.", "h\xE4n ei puhu suomea.", ""},
+                      {"They speak Swedish.", "he puhuvat ruotsia.", ""},
+                      {"I speak English.", "puhun englantia.", ""},
+                      {"I speak German.", "puhun saksaa.", ""},
+                      {"I drink coffee every morning.", "juon kahvia", "kahvin"},
+                      {"He drinks milk.", "h\xE4n juo maitoa.", ""},
+                      {"I eat bread.", "sy\xF6n leip\xE4\xE4.", ""},
+                      {"She needs help.", "tarvitsee apua.", ""},
+                      {"He loves music.", "rakastaa musiikkia.", ""},
+                      {"She reads books.", "h\xE4n lukee kirjoja.", ""},
+                      {"She does not eat meat.", "h\xE4n ei sy\xF6 lihaa.", ""},
+                      {"I do not need a taxi.", "en tarvitse taksia.", ""},
+                      {"He drank the coffee.", "h\xE4n joi kahvin.", ""},
+                      {"He bought a car.", "h\xE4n osti auton.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -7,6 +7,43 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
+/// The beginnings that every finite form of a verb shares whose object is always in the
+/// partitive, as its action reaches no end (puhun suomea, rakastan musiikkia, katsoo televisiota);
+/// a verb of two grades is listed in both (odottaa, odotan).
+constexpr WordList kPartitiveVerbStems =
+    " puhu rakasta odota odott etsi ajattel ajatel kuuntel kuunnel katso autta auta opiskel "
+    "harrasta tutki ihail vihaa vihas pelk\xE4 kiitt\xE4 kiit\xE4 halaa halas suutel suudel "
+    "h\xE4iri k\xE4ytt\xE4 k\xE4yt\xE4 ";
+/// English nouns of a substance or of something uncounted: without a determiner the object is
+/// a part of it, the partitive (juon kahvia, tarvitsee apua).
+constexpr WordList kMassNouns =
+    " coffee tea water milk beer wine juice bread butter cheese meat rice sugar salt soup food "
+    "money music help advice information news time snow rain air oil petrol wood paper sand ";
+/// The English words before a noun that make it a definite whole (the coffee: kahvin).
+constexpr WordList kDefiniteDeterminers = " the this that these those my your his her its our their ";
+
+/// The current noun, the object of the verb two slots back, is in the partitive: the verb is
+/// negated, or it is one of the verbs of `kPartitiveVerbStems`, or the noun is a mass noun or a
+/// plural that no determiner makes definite.
+bool Object_Takes_Partitive(Engine& e) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
+    if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
+    if (Ends(e, "7803")) return true;
+    const bool partitive_verb = holds([&] {
+        const std::string_view verb = Tgt(e, i - 2);
+        const size_t blank = verb.rfind(' ');
+        const std::string_view last = blank == std::string_view::npos ? verb : verb.substr(blank + 1);
+        for (size_t n = 3; n <= last.size() && n <= 8; ++n)
+            if (InWords<kPartitiveVerbStems>(last.substr(0, n))) return true;
+        return false;
+    });
+    if (partitive_verb) return true;
+    if (j > 2 && holds([&] { return InWordsLower<kDefiniteDeterminers>(Src(e, j - 2)); })) return false;
+    return e.PluralFlag > 0 || holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
+}
+
 /// A -minen noun as the progressive: the ending by the last letter of the stem (pelaamassa).
 void Progressive_From_Stem(Engine& e) {
     attempt([&] {
@@ -45,6 +82,19 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         e.ClassCodes = "08";
     }
 
+    // The object of a verb in the partitive: singular, or plural (lukee kirjoja).
+    if (Ends(e, "03") && e.WordClass < 3 && holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
+        Object_Takes_Partitive(e)) {
+        if (e.PluralFlag > 0) {
+            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
+        } else {
+            Make_Partitive_Singular(e);
+        }
+        Append(e, "01");
+        Fill_Empty_Separator(e);
+        return Exit::Done;
+    }
     // The object of a verb in the genitive.
     if (Ends(e, "03") && (e.WordClass < 3 || e.WordClass == 5) &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {
