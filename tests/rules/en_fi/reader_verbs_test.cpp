@@ -102,5 +102,18 @@ TEST(ReaderVerbs, ObjectsInThePartitive) {
                   });
 }
 
+// The person called, told or given to was the accusative ("Hän soitti minut"): the allative.
+TEST(ReaderVerbs, ThePersonOfAVerbOfTellingIsTheAllative) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"He called me yesterday evening.", "h\xE4n soitti minulle", "minut"},
+                      {"He told me.", "h\xE4n kertoi minulle.", ""},
+                      {"I will call them.", "soitan heille.", ""},
+                      {"He called her.", "h\xE4n soitti h\xE4nelle.", ""},
+                      {"Call me tomorrow.", "soita minulle", ""},
+                      {"She saw me.", "h\xE4n n\xE4ki minut.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing
