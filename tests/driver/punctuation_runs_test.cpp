@@ -192,7 +192,7 @@ const Row kRows[] = {
     {"BracketKeptWhereACaseFormJoinsAClockTime", "en", "We meet at 9:00 (Monday).", "9:00 (Maanantai", true},
     {"ClosingBracketKeptWhereANounJoinsItsNumeral", "en", "Call me (number 123) tomorrow.", "(numero 123) ",
      false},
-    {"BracketKeptAroundTheNounJoinedAfterAPossessive", "en", "My friend (Matti) came.", " (Matini) ", true},
+    {"BracketKeptAroundTheNounJoinedAfterAPossessive", "en", "My friend (Matti) came.", " (Mattini) ", true},
     // English to Finnish: marks kept through the joins of the rules, capitals after quotations.
     {"ClosingQuoteKeptWhereAndJoinsTwoWords", "en", "He said \"yes\" and left.", "\"kyllä\" ja ", true},
     {"CapitalAfterFullStopThatClosesAQuotation", "en", "\"I went.\" We ate.", "\"Menin.\" Söimme.", true},

@@ -115,5 +115,19 @@ TEST(ReaderVerbs, ThePersonOfAVerbOfTellingIsTheAllative) {
                   });
 }
 
+// A subject after "my" took no suffix when a verb's own rules completed the verb ("Minun veli
+// tekee töitä"), and the suffix went on the weak grade ("äidini"): Minun veljeni, Minun äitini.
+TEST(ReaderVerbs, ASubjectAfterAPossessiveTakesTheSuffix) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"My brother works in a hospital.", "minun veljeni ", "minun veli "},
+                      {"My mother lives here.", "minun \xE4itini asuu", ""},
+                      {"My car is red.", "minun autoni on punainen.", ""},
+                      {"His father works here.", "h\xE4nen is\xE4ns\xE4 ", ""},
+                      {"Your daughter is here.", "sinun tytt\xE4resi on", ""},
+                      {"My dog ran away.", "minun koirani juoksi", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing
