@@ -199,7 +199,7 @@ const Row kRows[] = {
     {"SmallLetterAfterQuotationThatTheSourceGoesOnWith", "en", "\"Stop!\" he shouted.", "!\" hän ", true},
     {"SmallLetterAfterQuestionInQuotes", "en", "\"Where are you?\" she asked.", "?\" hän ", true},
     {"OpeningBracketAfterDroppedArticleKept", "en", "The (big) dog runs.", "(Iso) koira", true},
-    {"NoBlankAfterOpeningBracketOfTheFirstWord", "en", "(Big) dogs run.", "(Isoja) koiria", true},
+    {"NoBlankAfterOpeningBracketOfTheFirstWord", "en", "(Big) dogs run.", "(Isot) koirat", true},
     {"NoBlankAfterOpeningBracketBeforeAnd", "en", "I have two cats (and a dog).", " (ja ", true},
     {"ClosingBracketAfterNumberNotDoubled", "en", "The meeting is at 10:30 (not 11).", "(ei 11).", true},
     {"WordAfterArticleAfterOpeningBracketKept", "en", "(The dog) runs.", "(Koira) ", true},

@@ -129,5 +129,24 @@ TEST(ReaderVerbs, ASubjectAfterAPossessiveTakesTheSuffix) {
                   });
 }
 
+// A plural noun subject came out in the partitive with the verb's bare stem ("Koiria juokse
+// puistossa."): the subject is the nominative plural and its verb the third person plural; a
+// be-form and an -ing verb are the present in the be-form's person.
+TEST(ReaderVerbs, APluralSubjectTakesThePluralVerb) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"The dogs are running in the park.", "koirat juoksevat puistossa.", "koiria"},
+                      {"The dogs run in the park.", "koirat juoksevat puistossa.", ""},
+                      {"The dogs ran.", "koirat juoksivat.", ""},
+                      {"The children are playing.", "lapset leikkiv\xE4t.", ""},
+                      {"Big dogs bark.", "isot koirat haukkuvat.", ""},
+                      {"My brothers work here.", "minun veljeni tekev\xE4t", ""},
+                      {"The dog is running.", "koira juoksee.", ""},
+                      {"The apples fell.", "omenat kaatuivat.", "apple"},
+                      {"Two dogs run.", "kaksi koiraa juoksee.", ""},
+                      {"I see big dogs.", "koiria.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -2,6 +2,7 @@
 // possessive, a noun after "of" before "and"/"or", progressives after "is"/"are", the do-word of
 // a question, and the word state put in order for the rules after them.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/forms/forms_rules.h"
 
 #include <array>
 #include <string_view>
@@ -95,11 +96,20 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     // be-form's number is no -s form.
     const bool after_pronoun = Ends(e, "2988") && j > 2 && holds([&] { return InWords<" are ">(Src(e, j - 2)); });
     if (after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && e.WordClass == 3) e.PluralFlag = 0;
-    // is/are + -ing: the present, and the auxiliary's slot emptied.
+    // is/are + -ing: the present in the third person of the be-form's number (the dog is running
+    // -> koira juoksee, the dogs are running -> koirat juoksevat), and the auxiliary's slot emptied.
     if (!after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && i > 2 && e.WordClass == 3 &&
         holds([&] { return InWords<" is are ">(Src(e, j - 2)); })) {
+        const bool are = holds([&] { return Src(e, j - 2) == "are"sv; });
+        const bool front_vowels = holds([&] { return LastChars(word(), 1) == "\xE4"sv; });
         Fill(e, kVerbParts, T(e, i));
-        assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
+        std::string person;
+        if (assign(person, [&] {
+                return finnish_forms::Present_Person_Form(e, word(), are ? (front_vowels ? "v\xE4t" : "vat") : "");
+            }) && !person.empty())
+            attempt([&] { T(e, i) = person; });
+        else
+            assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
         attempt([&] { T(e, i - 2) = ""; });
         Append(e, "03");
         return Exit::Done;

@@ -56,7 +56,11 @@ TEST(PossessiveRules, NounAfterOfBeforeAndOrOr) {
 TEST(PossessiveRules, ProgressivesAndQuestionAuxiliaries) {
     Expect_Block(Apply_Possessive_And_Question_Rules, {
         {"are + -ing", "are singing", {"are", "laulaa"}, "95", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"", "laula"}}, .codes = "9503"}},
+         {.exit = Exit::Done, .target = {{"", "laulavat"}}, .codes = "9503"}},
+        {"is + -ing", "is singing", {"is", "laulaa"}, "95", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"", "laulaa"}}, .codes = "9503"}},
+        {"are + -ing of a front-vowel verb", "are playing", {"are", "leikki\xE4"}, "95", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"", "leikkiv\xE4t"}}, .codes = "9503"}},
         {"-ing after another word", "not singing", {"ei", "laulaa"}, "78", {.word_class = 3}},
         // a subject pronoun before the emptied be-form: the word goes on to the finite verbs, with
         // no -s number from "are" (they are singing -> he laulavat, not "laula")
