@@ -148,5 +148,22 @@ TEST(ReaderVerbs, APluralSubjectTakesThePluralVerb) {
                   });
 }
 
+// "Do you have time tomorrow?" was "Ajoitako sinulla on huomenna?": the do-word asked nothing
+// and a base form after have was read as a participle. The question is "onko"/"oliko" with the
+// owner, and a mass noun or a plural owned is in the partitive.
+TEST(ReaderVerbs, AQuestionWithDoAndHaveIsOnkoWithTheOwner) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"Do you have time tomorrow?", "onko sinulla aikaa huomenna?", ""},
+                      {"Do you have a car?", "onko sinulla auto?", "tehd\xE4"},
+                      {"Does he have a car?", "onko h\xE4nell\xE4 auto?", ""},
+                      {"Did they have children?", "oliko heill\xE4 lapsia?", ""},
+                      {"I have time.", "minulla on aikaa.", ""},
+                      {"They have children.", "heill\xE4 on lapsia.", ""},
+                      {"I have eaten.", "olen sy\xF6nyt.", ""},
+                      {"They have read it.", "he ovat lukeneet", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

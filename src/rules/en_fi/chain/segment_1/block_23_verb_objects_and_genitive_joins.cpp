@@ -82,8 +82,10 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         e.ClassCodes = "08";
     }
 
-    // The object of a verb in the partitive: singular, or plural (lukee kirjoja).
-    if (Ends(e, "03") && e.WordClass < 3 && holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
+    // The object of a verb in the partitive: singular, or plural (lukee kirjoja); so is what a
+    // possessor owns right after have (minulla on aikaa, onko heillä lapsia).
+    const bool owned = Ends(e, "88") && j > 2 && holds([&] { return InWordsLower<" have has had ">(Src(e, j - 2)); });
+    if ((Ends(e, "03") || owned) && e.WordClass < 3 && holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
         Object_Takes_Partitive(e)) {
         if (e.PluralFlag > 0) {
             attempt([&] { Fill(e, kNominalParts, T(e, i)); });

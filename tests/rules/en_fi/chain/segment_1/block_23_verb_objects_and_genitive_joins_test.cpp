@@ -48,6 +48,12 @@ TEST(VerbObjectRules, PartitiveObjects) {
          {.exit = Exit::Done, .target = {{"luen", "kirjoja"}}, .codes = "0301"}},
         {"a name left as typed", "love Oslo", {"rakastan", "Oslo"}, "03", {},
          {.exit = Exit::Done, .target = {{"rakastan", "Oslon"}}, .codes = "0301"}},
+        // what a possessor owns right after have
+        {"a mass noun owned", "I have time", {"minulla on", "aika"}, "88", {},
+         {.exit = Exit::Done, .target = {{"minulla on", "aikaa"}}, .codes = "8801"}, 3},
+        {"a plural owned", "they have children", {"heill\xE4 on", "lapsi"}, "88", {.plural = 1},
+         {.exit = Exit::Done, .target = {{"heill\xE4 on", "lapsia"}}, .codes = "8801"}, 3},
+        {"a counted noun owned", "I have a car", {"minulla on", "auto"}, "88", {}, {}, 4},
     });
 }
 
