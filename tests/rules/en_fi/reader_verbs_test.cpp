@@ -165,5 +165,19 @@ TEST(ReaderVerbs, AQuestionWithDoAndHaveIsOnkoWithTheOwner) {
                   });
 }
 
+// "How much does this cost?" was "Paljonko tehdä tämä kustannus?": after a question word the
+// do-word has no word of its own, and the word after the subject is the verb in its person.
+TEST(ReaderVerbs, AQuestionWordDoAndASubjectTakeTheVerb) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"How much does this cost?", "paljonko t\xE4m\xE4 maksaa?", "tehd\xE4"},
+                      {"When does the train leave?", "milloin juna l\xE4htee?", "tehd\xE4"},
+                      {"Where do the children play?", "miss\xE4 lapset leikkiv\xE4t?", ""},
+                      {"How much does it cost?", "se maksaa?", ""},
+                      {"Where do you live?", "miss\xE4 asut?", ""},
+                      {"Did the dog eat?", "s\xF6ik\xF6 koira?", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -111,6 +111,34 @@ Exit Read_Third_Person_Verb(Engine& e) {
     return Exit::GoOn;
 }
 
+/// In a question, the word after do/does/did and a subject of one word, or of an article and a
+/// noun, is the question's verb (How much does this cost?, When does the train leave?), even where
+/// the dictionary lists a noun first; after "does" it is the -s form for the chain's person
+/// ending. A subject pronoun's question is left to the later rules, and so is a word that is no
+/// verb.
+Exit Read_Verb_After_Do_And_Subject(Engine& e) {
+    const int i = e.SourceIndex;
+    if (i < 5 || !IsQuestion(e)) return Exit::GoOn;
+    const bool one_word = holds([&] {
+        return InWordsLower<kDoForms>(Src(e, i - 4)) & !InWordsLower<kPersonalPronouns>(Prev(e)) &
+               !InWordsLower<kArticles>(Prev(e)) & !InWordsLower<kPossessiveDeterminers>(Prev(e)) &
+               (Src(e, i - 3) == " ") & (Src(e, i - 1) == " ");
+    });
+    const bool with_article = !one_word && i > 6 && holds([&] {
+        return InWordsLower<kDoForms>(Src(e, i - 6)) & InWordsLower<kArticles>(Src(e, i - 4)) & (Src(e, i - 1) == " ");
+    });
+    if (!one_word && !with_article) return Exit::GoOn;
+    const std::string& do_word = Src(e, i - (one_word ? 4 : 6));
+    e.PreferVerbSense = 1;
+    LookUp(e, 0);
+    e.PreferVerbSense = 0;
+    if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+    if (e.WordFound == 0) return Exit::GoOn;
+    if (LCaseEquals(do_word, "does")) e.PluralFlag = 1;
+    if (LCaseEquals(do_word, "did")) e.Tense = 1;
+    return Exit::Emitted;
+}
+
 } // namespace
 
 Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
@@ -164,6 +192,7 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         if (e.WordFound > 0) return Exit::Emitted;
     }
     if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
+    if (Read_Verb_After_Do_And_Subject(e) == Exit::Emitted) return Exit::Emitted;
     // "home" right after a verb of going is the adverb of the goal, after staying or being the
     // adverb of the place: go home -> mennä kotiin, stay home -> olla kotona.
     if (key == "home" && i > 2 && holds([&] { return Src(e, i - 1) == " "; })) {

@@ -115,6 +115,18 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
         return Exit::Done;
     }
 
+    // do/does after a question word, before a subject that is no pronoun nor opens with a
+    // possessive: the question word
+    // asks, so the do-word has no word of its own and the verb follows its subject (How much
+    // does this cost? -> Paljonko tämä maksaa?).
+    if (i > 2 && j > 2 && holds([&] {
+            return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv) & InWordsLower<" do does ">(Src(e, j)) &
+                   InWordsLower<" what where when how why which much many long often ">(Src(e, j - 2)) &
+                   !InWordsLower<" i you he she it we they my your his her its our their ">(Src(e, j + 2));
+        })) {
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
     // "do"/"did" of a question: the question auxiliary's code, past or present. "did" is past
     // also when the dictionary gave its form with no tense.
     if (holds([&] { return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv); })) {

@@ -69,6 +69,13 @@ TEST(PossessiveRules, ProgressivesAndQuestionAuxiliaries) {
         {"did of a question", "did you go ?", {"tehd\xE4"}, "", {.word_class = 3, .tense = 1},
          {.exit = Exit::Done, .codes = "dd"}, 1},
         {"do of a question", "do you go ?", {"tehd\xE4"}, "", {.word_class = 3}, {.exit = Exit::Done, .codes = "do"}, 1},
+        // after a question word and before a subject that is no pronoun, the do-word has no slot
+        {"does after a question word", "how much does this cost ?", {"paljonko", "tehd\xE4"}, "08", {.word_class = 3},
+         {.exit = Exit::Done, .target_step = -2}, 3},
+        {"does after a question word, before a pronoun", "how much does it cost ?", {"paljonko", "tehd\xE4"}, "08",
+         {.word_class = 3}, {.exit = Exit::Done, .codes = "08do"}, 3},
+        {"does after a question word, before a possessive", "what does your father do ?", {"mik\xE4", "tehd\xE4"}, "08",
+         {.word_class = 3}, {.exit = Exit::Done, .codes = "08do"}, 2},
         // "did" is past also when its look-up gave no tense
         {"did of a question with no tense", "did you go ?", {"tehd\xE4"}, "", {.word_class = 3},
          {.exit = Exit::Done, .codes = "dd"}, 1},
