@@ -179,5 +179,19 @@ TEST(ReaderVerbs, AQuestionWordDoAndASubjectTakeTheVerb) {
                   });
 }
 
+// "I would like a cup of tea." was "Minä olisi pitänyt jutun.": would and a base form are the
+// conditional in the subject's person ("would like": haluaisi), and a cup of tea is the tea.
+TEST(ReaderVerbs, WouldAndABaseFormIsTheConditional) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"I would like a cup of tea.", "haluaisin kupillisen teet\xE4.", "juttu"},
+                      {"I would go.", "menisin.", "olisi"},
+                      {"She would come.", "h\xE4n tulisi.", ""},
+                      {"They would come.", "he tulisivat.", ""},
+                      {"We would like coffee.", "haluaisimme kahvia.", ""},
+                      {"He would buy a car.", "h\xE4n ostaisi auton.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

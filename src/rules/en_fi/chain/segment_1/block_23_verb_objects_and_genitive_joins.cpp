@@ -28,6 +28,9 @@ constexpr WordList kDefiniteDeterminers = " the this that these those my your hi
 bool Object_Takes_Partitive(Engine& e) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
+    // A phrase of several words (kupillinen teetä) is left to the genitive, which inflects its
+    // first word.
+    if (holds([&] { return PositionOf(Tgt(e, i), ' ') > 0; })) return false;
     // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
     if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
     if (Ends(e, "7803")) return true;
@@ -80,6 +83,21 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, 3) = call.Work; });
         e.WordClass = saved_class;
         e.ClassCodes = "08";
+    }
+
+    // A dictionary phrase of a measure and what it holds ("cup of tea": kupillinen teetä) as the
+    // object: the measure in the genitive, what it holds as it stands (kupillisen teetä).
+    if (Ends(e, "03") && e.WordClass < 3 && InStr(e.CurrentSourceWord, " of ") > 0 &&
+        holds([&] { return PositionOf(word(), ' ') > 0; })) {
+        std::string whole;
+        assign(whole, [&] { return word(); });
+        const size_t blank = whole.find(' ');
+        attempt([&] { T(e, i) = whole.substr(0, blank); });
+        Make_Genitive(e);
+        attempt([&] { T(e, i) = Tgt(e, i) + whole.substr(blank); });
+        Append(e, "01");
+        Fill_Empty_Separator(e);
+        return Exit::Done;
     }
 
     // The object of a verb in the partitive: singular, or plural (lukee kirjoja); so is what a

@@ -48,6 +48,10 @@ TEST(VerbObjectRules, PartitiveObjects) {
          {.exit = Exit::Done, .target = {{"luen", "kirjoja"}}, .codes = "0301"}},
         {"a name left as typed", "love Oslo", {"rakastan", "Oslo"}, "03", {},
          {.exit = Exit::Done, .target = {{"rakastan", "Oslon"}}, .codes = "0301"}},
+        // a measure and what it holds: the measure in the genitive
+        {"a cup of tea", "want cup of tea", {"haluan", "kupillinen teet\xE4"}, "03",
+         {.source_word = "cup of tea"},
+         {.exit = Exit::Done, .target = {{"haluan", "kupillisen teet\xE4"}}, .codes = "0301"}, 2},
         // what a possessor owns right after have
         {"a mass noun owned", "I have time", {"minulla on", "aika"}, "88", {},
          {.exit = Exit::Done, .target = {{"minulla on", "aikaa"}}, .codes = "8801"}, 3},
