@@ -33,7 +33,7 @@ void ExpectRows(BuiltProgram& p, std::initializer_list<Row> rows) {
 TEST(ReaderVerbs, AnSWordAfterAThirdPersonSubjectIsTheVerb) {
     BuiltProgram p;
     ExpectRows(p, {
-                      {"She studies at the university.", "h\xE4n opiskelee", "kieli"},
+                      {"She studies at the university.", "h\xE4n opiskelee yliopistossa.", "kieli"},
                       {"She watches television.", "h\xE4n katsoo", "vahti"},
                       {"He goes home.", "h\xE4n menee", ""},
                       {"He uses a computer.", "h\xE4n k\xE4ytt\xE4\xE4", ""},

@@ -30,6 +30,11 @@ constexpr std::array<HarmonyLetter, 6> kHarmonyLetters{{
     {"o", "a"},
 }};
 
+/// Finnish nouns of buildings and institutions that "at" puts one inside.
+constexpr WordList kPlacesOneIsInside =
+    " yliopisto koulu sairaala kirjasto ravintola hotelli toimisto museo teatteri kahvila kauppa pankki "
+    "kirkko kampaamo apteekki ";
+
 } // namespace
 
 void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
@@ -52,6 +57,11 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     }
     int nominal = kNominalParts;
     Fill_Finnish_Inflection_Table(e, nominal, Word);
+    // "at" with a building or an institution one is inside (at the university, at school, at the
+    // bank): the inessive, not the adessive of "at" (yliopistossa, koulussa, pankissa)
+    if (Ending == "lla" && holds([&] { return LCaseEquals(T(e, Position), "at"); }) &&
+        InWords<kPlacesOneIsInside>(Word))
+        Ending = "ssa";
     // tie, and words in -ko, take the ablative with l
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";
     if (Ending == "sta" && EndsWith(Word, "ko")) Ending = "lta";
