@@ -86,6 +86,8 @@ TEST(ReaderVerbs, ObjectsInThePartitive) {
     BuiltProgram p;
     ExpectRows(p, {
                       {"He does not speak Finnish.", "h\xE4n ei puhu suomea.", ""},
+                      {"Do you speak Finnish?", "puhutko sin\xE4 suomea?", ""},
+                      {"Do you drink coffee?", "juotko sin\xE4 kahvia?", ""},
                       {"They speak Swedish.", "he puhuvat ruotsia.", ""},
                       {"I speak English.", "puhun englantia.", ""},
                       {"I speak German.", "puhun saksaa.", ""},

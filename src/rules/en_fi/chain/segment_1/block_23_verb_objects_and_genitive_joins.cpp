@@ -22,10 +22,10 @@ constexpr WordList kMassNouns =
 /// The English words before a noun that make it a definite whole (the coffee: kahvin).
 constexpr WordList kDefiniteDeterminers = " the this that these those my your his her its our their ";
 
-/// The current noun, the object of the verb two slots back, is in the partitive: the verb is
+/// The current noun, the object of the verb in slot `verb_slot`, is in the partitive: the verb is
 /// negated, or it is one of the verbs of `kPartitiveVerbStems`, or the noun is a mass noun or a
 /// plural that no determiner makes definite.
-bool Object_Takes_Partitive(Engine& e) {
+bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
     // A phrase of several words (kupillinen teetä) is left to the genitive, which inflects its
@@ -35,7 +35,7 @@ bool Object_Takes_Partitive(Engine& e) {
     if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
     if (Ends(e, "7803")) return true;
     const bool partitive_verb = holds([&] {
-        const std::string_view verb = Tgt(e, i - 2);
+        const std::string_view verb = Tgt(e, verb_slot);
         const size_t blank = verb.rfind(' ');
         const std::string_view last = blank == std::string_view::npos ? verb : verb.substr(blank + 1);
         for (size_t n = 3; n <= last.size() && n <= 8; ++n)
@@ -102,9 +102,14 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
 
     // The object of a verb in the partitive: singular, or plural (lukee kirjoja); so is what a
     // possessor owns right after have (minulla on aikaa, onko heillä lapsia).
+    // The object of a question's verb after its subject pronoun (Puhutko sinä suomea?) as well.
     const bool owned = Ends(e, "88") && j > 2 && holds([&] { return InWordsLower<" have has had ">(Src(e, j - 2)); });
-    if ((Ends(e, "03") || owned) && e.WordClass < 3 && holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
-        Object_Takes_Partitive(e)) {
+    const bool after_question_subject = Ends(e, "8829") && i > 4 && holds([&] {
+        return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 4), 2)) & (Src(e, e.SourceLast) == "?"sv);
+    });
+    if ((Ends(e, "03") || owned || after_question_subject) && e.WordClass < 3 &&
+        holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
+        Object_Takes_Partitive(e, after_question_subject ? i - 4 : i - 2)) {
         if (e.PluralFlag > 0) {
             attempt([&] { Fill(e, kNominalParts, T(e, i)); });
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });

@@ -48,6 +48,10 @@ TEST(VerbObjectRules, PartitiveObjects) {
          {.exit = Exit::Done, .target = {{"luen", "kirjoja"}}, .codes = "0301"}},
         {"a name left as typed", "love Oslo", {"rakastan", "Oslo"}, "03", {},
          {.exit = Exit::Done, .target = {{"rakastan", "Oslon"}}, .codes = "0301"}},
+        // the object of a question's verb after its subject pronoun
+        {"the object of a question", "do you speak Finnish ?", {"puhutko", "sin\xE4", "suomi"}, "8829", {},
+         {.exit = Exit::Done, .target = {{"puhutko", "sin\xE4", "suomea"}}, .codes = "882901"}, 4},
+        {"no question", "do you speak Finnish .", {"puhutko", "sin\xE4", "suomi"}, "8829", {}, {}, 4},
         // a measure and what it holds: the measure in the genitive
         {"a cup of tea", "want cup of tea", {"haluan", "kupillinen teet\xE4"}, "03",
          {.source_word = "cup of tea"},
