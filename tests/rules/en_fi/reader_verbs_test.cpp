@@ -88,6 +88,8 @@ TEST(ReaderVerbs, ObjectsInThePartitive) {
                       {"He does not speak Finnish.", "h\xE4n ei puhu suomea.", ""},
                       {"Do you speak Finnish?", "puhutko sin\xE4 suomea?", ""},
                       {"Do you drink coffee?", "juotko sin\xE4 kahvia?", ""},
+                      {"Does she speak English?", "puhuuko h\xE4n englantia?", ""},
+                      {"Do they speak Finnish?", "puhuvatko he suomea?", ""},
                       {"They speak Swedish.", "he puhuvat ruotsia.", ""},
                       {"I speak English.", "puhun englantia.", ""},
                       {"I speak German.", "puhun saksaa.", ""},
