@@ -43,18 +43,6 @@ constexpr std::array<Rewrite, 6> kObjectPronounAllatives{{
 constexpr WordList kAllativeVerbStems =
     " soit kerto kerro anta anna anto anno n\xE4yt l\xE4het kirjoit vasta myy myi tarjo ";
 
-/// The verb in target slot `k` (its last word) is one of `kAllativeVerbStems`.
-bool Takes_Allative_Person(Engine& e, int k) {
-    return holds([&] {
-        const std::string_view verb = Tgt(e, k);
-        const size_t blank = verb.rfind(' ');
-        const std::string_view last = blank == std::string_view::npos ? verb : verb.substr(blank + 1);
-        for (size_t n = 3; n <= last.size() && n <= 9; ++n)
-            if (InWords<kAllativeVerbStems>(last.substr(0, n))) return true;
-        return false;
-    });
-}
-
 } // namespace
 
 Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
@@ -108,7 +96,7 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
 
     // An object pronoun after a verb of telling, giving or calling: the allative. "her" only
     // where no noun of hers follows (called her., gave her a book).
-    if (Ends(e, "03") && i > 2 && Takes_Allative_Person(e, i - 2)) {
+    if (Ends(e, "03") && i > 2 && Last_Word_Begins_With<kAllativeVerbStems>(e, i - 2)) {
         for (const Rewrite& r : kObjectPronounAllatives) {
             if (!holds([&] { return LowerCaseIs(Src(e, j), r.from); })) continue;
             if (r.from == "her"sv &&

@@ -34,15 +34,7 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
     if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
     if (Ends(e, "7803")) return true;
-    const bool partitive_verb = holds([&] {
-        const std::string_view verb = Tgt(e, verb_slot);
-        const size_t blank = verb.rfind(' ');
-        const std::string_view last = blank == std::string_view::npos ? verb : verb.substr(blank + 1);
-        for (size_t n = 3; n <= last.size() && n <= 8; ++n)
-            if (InWords<kPartitiveVerbStems>(last.substr(0, n))) return true;
-        return false;
-    });
-    if (partitive_verb) return true;
+    if (Last_Word_Begins_With<kPartitiveVerbStems>(e, verb_slot)) return true;
     if (j > 2 && holds([&] { return InWordsLower<kDefiniteDeterminers>(Src(e, j - 2)); })) return false;
     return e.PluralFlag > 0 || holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
 }
