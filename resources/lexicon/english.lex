@@ -290,6 +290,11 @@ low | adj | matala
 sick | adj | sairas
 // "vilkas" (lively) round-trips and comes first.
 busy | adj | kiireinen
+// "tutkia" (to research) leads every verb sense; a student studies: "opiskella".
+study | v | opiskella
+// "cup of tea" leads with the idiom "juttu" (not my cup of tea); the tea itself is the sense
+// a reader means ("I would like a cup of tea").
+cup of tea | n | kupillinen teetä
 // A headword for the minutes of a meeting would shadow the plural of minute ("ten minutes").
 minutes | only
 

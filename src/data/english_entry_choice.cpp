@@ -195,6 +195,12 @@ bool Choose_English_Entry(Engine& e) {
             return true;
         }
     }
+    // A word that ends its clause after a full verb, alone or after an adverbial, tells how or
+    // when the verb happens: the adverb, where the line has one (came late, came home late ->
+    // myöhään), not the predicate adjective that a be-form takes.
+    if (Holds_Tag(list, ":8") && (previous_code() == "03" || RightView(e.ClassCodes, 4) == "0308") &&
+        holds([&] { return next_token() != " "; }))
+        return Fetch(e, ":8");
     int found = 0;
     if ((p >= 3 && p <= 9) || e.ClassChosenFlag > 0) {
         if (e.PreferNominalSense == 0 && e.ClassChosenFlag > 0) {

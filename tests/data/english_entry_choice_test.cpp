@@ -17,6 +17,7 @@ std::vector<testing::FixtureHeadword> EnglishWords() {
         {"light", {{"valottaa", 3}, {"kevyt", 5}}},
         {"run", {{"juosta", 3}, {"muuten", 9}}},
         {"lasts", {{"kest\xE4\xE4", 3}, {"lesti", 1}}},
+        {"late", {{"my\xF6h\xE4\xE4n", 8}, {"my\xF6h\xE4ss\xE4", 5}}},
     };
 }
 
@@ -113,6 +114,33 @@ TEST(EnglishEntryChoiceTest, VerbAndOtherOnlyHandsOverToTheFirstEntry) {
     EXPECT_EQ(t.e.TargetIndex, 2);
     t.e.PreferNominalSense = 1;
     EXPECT_EQ(t.LookUp(), "juosta");
+}
+
+// A word that ends its clause after a full verb, or after a verb and an adverbial, is the verb's
+// adverb (came late, came home late -> myöhään); after a be-form or before more words the line's
+// other choices stand.
+TEST(EnglishEntryChoiceTest, ClauseEndAfterAVerbTakesTheAdverb) {
+    const struct {
+        const char* name;
+        std::vector<std::string> words;
+        int index;
+        std::string codes;
+        std::string translation;
+    } cases[] = {
+        {"after a verb", {"he", "came", "late"}, 3, "2903", "my\xF6h\xE4\xE4n"},
+        {"after a verb and an adverb", {"he", "came", "home", "late"}, 4, "290308", "my\xF6h\xE4\xE4n"},
+        {"after a be-form", {"he", "is", "late"}, 3, "2995", "my\xF6h\xE4ss\xE4"},
+        {"before another word", {"he", "came", "late", "home"}, 3, "2903", "my\xF6h\xE4ss\xE4"},
+    };
+    for (const auto& c : cases) {
+        EnglishEngine t;
+        t.Sentence(c.words, c.index);
+        t.e.ClassCodes = c.codes;
+        t.e.TargetIndex = c.index - 1;
+        t.e.NounContextCheck = 1;
+        EXPECT_TRUE(t.Choose("late")) << c.name;
+        EXPECT_EQ(t.e.TargetWords[c.index], c.translation) << c.name;
+    }
 }
 
 } // namespace

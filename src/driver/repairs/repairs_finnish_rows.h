@@ -104,7 +104,7 @@ inline constexpr CorrectionRow kFinnishRows[] = {
     {"j\xE4st\xE4 ", "j\xE4lt\xE4 "},
     {"j\xE4st\xE4.", "j\xE4lt\xE4."},
     {" been.", " ollut."},
-    {"Omena", "Apple"},
+    {"Omena ", "Apple "},
     {"tettaan", "tetaan"},
     {"tett\xE4\xE4n", "tet\xE4\xE4n"},
     {"tattaan", "tataan"},

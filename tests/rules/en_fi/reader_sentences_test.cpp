@@ -241,8 +241,8 @@ TEST(ReaderSentences, NoEnglishPrepositionOrFragmentIsLeft) {
         {"I go to see the film.", "n\xE4kem\xE4\xE4n ", " n\xE4" "em\xE4\xE4n"},
         // a capitalised word that the dictionary knows only as a noun or adjective is kept as
         // typed: "Finnish" is the language's proper noun
-        {"Do you speak Finnish?", "puhutko sin\xE4 suomi", " finnish"},
-        {"I speak Finnish.", "puhun suomen.", " finnish"},
+        {"Do you speak Finnish?", "puhutko sin\xE4 suomea", " finnish"},
+        {"I speak Finnish.", "puhun suomea.", " finnish"},
     };
     BuiltProgram p;
     for (const FragmentRow& r : rows)

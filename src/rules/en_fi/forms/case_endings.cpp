@@ -35,6 +35,11 @@ constexpr std::array<HarmonyLetter, 6> kHarmonyLetters{{
 constexpr WordList kSeasonsAndTimesOfDay =
     " talvi kes\xE4 kev\xE4t syksy aamu ilta y\xF6 iltap\xE4iv\xE4 aamup\xE4iv\xE4 ";
 
+/// Finnish nouns of buildings and institutions that "at" puts one inside.
+constexpr WordList kPlacesOneIsInside =
+    " yliopisto koulu sairaala kirjasto ravintola hotelli toimisto museo teatteri kahvila kauppa pankki "
+    "kirkko kampaamo apteekki ";
+
 } // namespace
 
 void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
@@ -57,6 +62,11 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     }
     int nominal = kNominalParts;
     Fill_Finnish_Inflection_Table(e, nominal, Word);
+    // "at" with a building or an institution one is inside (at the university, at school, at the
+    // bank): the inessive, not the adessive of "at" (yliopistossa, koulussa, pankissa)
+    if (Ending == "lla" && holds([&] { return LCaseEquals(T(e, Position), "at"); }) &&
+        InWords<kPlacesOneIsInside>(Word))
+        Ending = "ssa";
     // tie, and words in -ko, take the ablative with l
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";
     if (Ending == "sta" && EndsWith(Word, "ko")) Ending = "lta";

@@ -240,6 +240,28 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         });
         return complete(plural ? 5 : 4);
     }
+    // After a plural noun subject, the sentence's first verb (no verb, be-form, negation or subject
+    // pronoun before it, as the subject's nominative plural asks): the third person plural, in the
+    // present or the past (the dogs run -> koirat juoksevat, my brothers worked -> tekivät); a
+    // subject counted by a numeral or a word of quantity takes the singular (kaksi koiraa juoksee)
+    if (e.Tense < 2 && e.PendingWord.empty() && e.SubjectPlural > 0 && (LastCodeIs(e, "01") || LastCodeIs(e, "88")) &&
+        First_Code(e, "03") == 0 && First_Code(e, "95") == 0 && First_Code(e, "78") == 0 && First_Code(e, "29") == 0) {
+        const bool counted = e.SourceIndex > 4 && holds([&] {
+            const std::string& before_subject = Src(e, e.SourceIndex - 4);
+            return IsNumberWord(e, LCase(before_subject)) || Val(before_subject) > 0 ||
+                   InWordsLower<kQuantityWordsBeforePlural>(before_subject);
+        });
+        const std::string_view ending = counted ? "" : front_vowels ? "v\xE4t" : "vat";
+        std::string person;
+        if (assign(person, [&] {
+                return e.Tense == 0 ? Present_Person_Form(e, verb, ending) : Past_Person_Form(e, verb, ending);
+            }) && !person.empty()) {
+            verb = person + rest;
+            e.ClassCodes += "03";
+            FiredFlag = 1;
+            return;
+        }
+    }
     if (e.Tense == 1 && e.PendingWord.empty()) return complete(2);
     // to + verb: the third infinitive illative (to buy -> ostamaan)
     if (i > 2 && e.Tense == 0 && LastCodeIs(e, "90") && before() == "to") {

@@ -2,6 +2,8 @@
 // the form builders that compose case, verb and agreement forms from it.
 #pragma once
 
+#include "core/literal_lists.h"
+
 #include <string>
 #include <string_view>
 
@@ -132,9 +134,14 @@ void Split_First_Word(Engine& e, std::string& Tail);
 /// command), the rest of the phrase after it. `FiredFlag` is never changed.
 void Inflect_First_Word(Engine& e, int& FiredFlag);
 
-/// The current plural noun and an adjective before it in the partitive plural (isoja taloja);
+/// English words of quantity before a plural noun: the noun stays in the partitive plural there,
+/// even as the subject (moni koiria), and its verb is singular.
+inline constexpr WordList kQuantityWordsBeforePlural = " many few some several more most lots plenty enough no ";
+
+/// The current plural noun and an adjective before it in the partitive plural (isoja taloja), or
+/// in the form of table slot `table_slot` (3: the nominative plural of a subject, isot talot);
 /// a noun after a numeral keeps its form. `FiredFlag` is only set, when the procedure acted.
-void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag);
+void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag, int table_slot = 4);
 
 /// An English object pronoun in Finnish, merged with a "to" or "from" two slots back (minulle).
 void Translate_Pronoun_To_From(Engine& e);

@@ -73,8 +73,12 @@ void Make_Partitive_Singular(Engine& e) {
         w = Replace(w, "nen", "st" + vowel);
         return;
     }
+    // A word in -si whose table gives the partitive of an i-stem (bussia, lasia, ruotsia) is
+    // none of the consonant stems that the -si rows are written for (vettä, lasta, veistä).
+    const bool i_stem = InWords<" ia i\xE4 ">(RightView(ending, 2));
     for (const PartitiveEnding& p : kPartitiveEndings) {
         if (!EndsWith(w, p.word_end)) continue;
+        if (i_stem && EndsWith(p.word_end, "si")) continue;
         ending = std::string(p.ending) + (p.harmony ? vowel : std::string());
         e.InflectionCut = p.cut;
     }

@@ -61,7 +61,7 @@ void Inflect_First_Word(Engine& e, int& FiredFlag) {
     assign(T(e, 1), [&] { return Table_Form(e, Tgt(e, e.TargetIndex), 1) + rest; });
 }
 
-void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag) {
+void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag, int table_slot) {
     using namespace finnish_forms;
     clear_fault();
     const int i = e.TargetIndex;
@@ -82,7 +82,7 @@ void Agree_Adjective_With_Noun(Engine& e, int& FiredFlag) {
         int nominal = kNominalParts;
         Fill_Finnish_Inflection_Table(e, nominal, w);
         if (capital) attempt([&] { MidSet(w, 1, 1, UCase(Left(w, 1))); });
-        if (Len(w) >= e.InflectionCut) w = Table_Form(e, w, 4);
+        if (Len(w) >= e.InflectionCut) w = Table_Form(e, w, table_slot);
     }
     FiredFlag = 1;
 }

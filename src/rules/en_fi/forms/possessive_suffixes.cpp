@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/forms/forms_rules.h"
+#include "rules/en_fi/forms/inflection_table.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 #include <array>
@@ -95,7 +96,12 @@ void Attach_Possessive_Suffix(Engine& e, int& FiredFlag) {
     if (suffix.empty()) suffix = "ns" + Right(e.InflectionTable.get(4), 1);
     int k = e.PluralFlag == 0 ? 5 : 6;
     if (e.SubjectPlural > 0) k = 6;
-    assign(noun, [&] { return Table_Form(e, noun, k) + suffix; });
+    // the singular takes the suffix on the strong grade, as its nominative and genitive do
+    // (äitini, kenkäni), not on the weak stem of the case endings (äidissä)
+    assign(noun, [&] {
+        return (k == 5 ? Form_With_Tail(e, noun, Singular_Strong_Stem(e.InflectionTable)) : Table_Form(e, noun, k)) +
+               suffix;
+    });
     e.TargetIndex = p + 2 + shift;
     attempt([&] { Set_Code(e, p, "8888"); });
     // a postposition before the possessive goes behind the noun: kanssa minun ystäväni ->

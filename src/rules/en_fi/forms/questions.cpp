@@ -132,15 +132,24 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
     // otitko, teimmekö); a verb too short for its table's cut takes the table's past as it is
     std::string person_past;
     const bool weak_past = weak && k == 2 && assign(person_past, [&] { return Past_Person_Form(e, w, ending); });
+    // the present's third persons on their own stem, the singular with its long vowel (puhuuko,
+    // tekeekö, tekevätkö), not on the first persons' stem (puhuko)
+    std::string third;
+    const bool third_person = k == 1 && (Len(ending) == 2 || StartsWith(ending, "vat") || StartsWith(ending, "v\xE4t"));
+    const bool third_form = third_person && assign(third, [&] {
+                                return Present_Person_Form(e, w, Left(ending, Len(ending) - 2)) + Right(ending, 2);
+                            }) && Len(third) > 2;
     if (weak_past) {
         attempt([&] { T(e, d) = person_past; });
+    } else if (third_form) {
+        attempt([&] { T(e, d) = third; });
     } else {
         if (weak) attempt([&] { e.InflectionTable[k] = Replace(e.InflectionTable[k], "tti", "ti"); });
         assign(T(e, d), [&] { return Table_Form(e, w, k); });
     }
     attempt([&] { Set_Code(e, d, "88"); });
     attempt([&] { SetTag(e, d, "  "); });
-    if (!weak_past) attempt([&] { T(e, d) = Tgt(e, d) + ending; });
+    if (!weak_past && !third_form) attempt([&] { T(e, d) = Tgt(e, d) + ending; });
     // a multiword verb: the rest stays in the verb's slot and goes on as an adverbial word
     if (!e.ExtraText.empty()) {
         w = e.ExtraText;

@@ -77,6 +77,68 @@ Exit Join_Title(Engine& e) {
     return Exit::Emitted;
 }
 
+/// A word in -s after "he", "she" or "it" as the subject is the third person of a verb ("She
+/// studies", "He watches"), even where the dictionary lists the word as a plural noun: the verb
+/// of its base form (-ies as -y, then less "s", then less "es"), marked as the -s form for the
+/// chain's person ending. A base form that is no verb leaves the word as it was.
+Exit Read_Third_Person_Verb(Engine& e) {
+    std::string& key = e.LookupKey;
+    if (e.SourceIndex < 3 || !EndsWith(key, "s") || EndsWith(key, "ss") || EndsWith(key, "'s")) return Exit::GoOn;
+    if (InWords<" does has was is ">(key) || !LastCodeIs(e, "29")) return Exit::GoOn;
+    if (!holds([&] { return InWordsLower<" he she it ">(Prev(e)) & (Src(e, e.SourceIndex - 1) == " "); }))
+        return Exit::GoOn;
+    const std::string saved = key;
+    struct Base {
+        const char* tail;
+        int cut;
+        const char* ending;
+    };
+    static constexpr Base kBases[] = {{"ies", 3, "y"}, {"s", 1, ""}, {"es", 2, ""}};
+    e.PreferVerbSense = 1;
+    for (const Base& b : kBases) {
+        if (!EndsWith(saved, b.tail)) continue;
+        key = saved;
+        LookUp(e, b.cut, b.ending);
+        if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+        if (e.WordFound > 0) {
+            e.PreferVerbSense = 0;
+            e.PluralFlag = 1;
+            return Exit::Emitted;
+        }
+    }
+    e.PreferVerbSense = 0;
+    key = saved;
+    return Exit::GoOn;
+}
+
+/// In a question, the word after do/does/did and a subject of one word, or of an article and a
+/// noun, is the question's verb (How much does this cost?, When does the train leave?), even where
+/// the dictionary lists a noun first; after "does" it is the -s form for the chain's person
+/// ending. A subject pronoun's question is left to the later rules, and so is a word that is no
+/// verb.
+Exit Read_Verb_After_Do_And_Subject(Engine& e) {
+    const int i = e.SourceIndex;
+    if (i < 5 || !IsQuestion(e)) return Exit::GoOn;
+    const bool one_word = holds([&] {
+        return InWordsLower<kDoForms>(Src(e, i - 4)) & !InWordsLower<kPersonalPronouns>(Prev(e)) &
+               !InWordsLower<kArticles>(Prev(e)) & !InWordsLower<kPossessiveDeterminers>(Prev(e)) &
+               (Src(e, i - 3) == " ") & (Src(e, i - 1) == " ");
+    });
+    const bool with_article = !one_word && i > 6 && holds([&] {
+        return InWordsLower<kDoForms>(Src(e, i - 6)) & InWordsLower<kArticles>(Src(e, i - 4)) & (Src(e, i - 1) == " ");
+    });
+    if (!one_word && !with_article) return Exit::GoOn;
+    const std::string& do_word = Src(e, i - (one_word ? 4 : 6));
+    e.PreferVerbSense = 1;
+    LookUp(e, 0);
+    e.PreferVerbSense = 0;
+    if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+    if (e.WordFound == 0) return Exit::GoOn;
+    if (LCaseEquals(do_word, "does")) e.PluralFlag = 1;
+    if (LCaseEquals(do_word, "did")) e.Tense = 1;
+    return Exit::Emitted;
+}
+
 } // namespace
 
 Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
@@ -128,6 +190,20 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         e.PreferVerbSense = 1;
         LookUp(e, 0);
         if (e.WordFound > 0) return Exit::Emitted;
+    }
+    if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
+    if (Read_Verb_After_Do_And_Subject(e) == Exit::Emitted) return Exit::Emitted;
+    // "home" right after a verb of going is the adverb of the goal, after staying or being the
+    // adverb of the place: go home -> mennä kotiin, stay home -> olla kotona.
+    if (key == "home" && i > 2 && holds([&] { return Src(e, i - 1) == " "; })) {
+        if (holds([&] { return InWordsLower<kMotionVerbForms>(Prev(e)); })) {
+            Emit(e, "kotiin", 8);
+            return Exit::Emitted;
+        }
+        if (holds([&] { return InWordsLower<kStayVerbForms>(Prev(e)); })) {
+            Emit(e, "kotona", 8);
+            return Exit::Emitted;
+        }
     }
     // Names and abbreviations kept as typed.
     if (Src(e, i) == kKeptGivenName && i > 2) {

@@ -40,6 +40,14 @@ inline constexpr WordList kOrdinalEndings = " st nd rd th ";
 inline constexpr WordList kRomanNumerals = " vol ii iii iv v vi vii viii ix x xx ";
 inline constexpr WordList kTitlesBeforeName = " mr mrs ms ";
 inline constexpr WordList kQuestionWords = " what where when how why who ";
+/// Forms of the verbs of going somewhere, after which "home" is where to (go home -> kotiin), and
+/// of staying or being, after which it is where (stay home -> kotona).
+inline constexpr WordList kMotionVerbForms =
+    " go goes went gone going come comes came coming get gets got getting walk walks walked walking "
+    "drive drives drove driven driving run runs ran running return returns returned returning hurry "
+    "hurries hurried hurrying fly flies flew flown flying travel travels travelled traveled travelling "
+    "rush rushes rushed rushing ride rides rode riding cycle cycles cycled cycling ";
+inline constexpr WordList kStayVerbForms = " stay stays stayed staying am is are was were be been being ";
 
 /// A possessive pronoun after "of" and the determiner that takes the noun's place.
 struct PossessivePronoun {

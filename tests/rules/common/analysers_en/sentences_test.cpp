@@ -31,12 +31,12 @@ TEST(EnglishAnalyserSentences, InflectedWordsReachTheTranslation) {
     };
     const Row rows[] = {
         // the plural noun at the sentence start takes the partitive plural of the agreement rule
-        {"The books are here.", "kirjoja"},
+        {"The books are here.", "kirjat"},
         {"They went home.", "meni"},
         {"We overate.", "liikaa"},
         // a plural noun outside a prepositional phrase takes the partitive plural of the
         // adjective agreement, which ends the word before the second segment's nominative plural
-        {"The wolves came.", "susia"},
+        {"The wolves came.", "sudet"},
         {"Meet me at 5pm today.", "kello 17"},
     };
     BuiltEnglishEngine t;

@@ -33,7 +33,7 @@ TEST(EnglishWordSenseSentences, WordsChosenByContext) {
     const Row rows[] = {
         // The first word of a sentence, a plural noun; the chain's adjective agreement then gives
         // it the partitive plural.
-        {"Dogs bark.", "koiria", nullptr},
+        {"Dogs bark.", "koirat", nullptr},
         // "came" is the past of "come", not a word of its own.
         {"He came home.", "tuli", "hy\xF6k\xE4t\xE4"},
     };

@@ -96,6 +96,28 @@ TEST(CaseEndings, EndingTakesTheVowelHarmonyOfTheWord) {
     Expect_Cases(cases);
 }
 
+// "at" put the adessive on every noun ("opiskelee yliopistolla"): a building or an institution
+// one is inside takes the inessive; other places keep the adessive of "at".
+TEST(CaseEndings, AtWithAPlaceOneIsInsideIsTheInessive) {
+    for (const auto& [noun, inflected] : std::vector<std::pair<std::string, std::string>>{
+             {"yliopisto", "yliopistossa"},
+             {"koulu", "koulussa"},
+             {"kirkko", "kirkossa"},
+             {"pankki", "pankissa"},
+             {"asema", "asemalla"},
+             {"p\xF6yt\xE4", "p\xF6yd\xE4ll\xE4"}}) {
+        SCOPED_TRACE(noun);
+        GeneratedFormsEngine g;
+        Put_Words(g.e, {"at", noun}, {"at", "x"});
+        g.e.ClassCodes = "90";
+        std::string ending, result;
+        int position = g.e.TargetIndex - 2;
+        Attach_Case_Ending(g.e, g.e.TargetWords[g.e.TargetIndex], ending, position, result);
+        const std::string& word = g.e.TargetWords[g.e.TargetIndex];
+        EXPECT_EQ(Left(word, Len(word) - g.e.InflectionCut) + result, inflected);
+    }
+}
+
 // The stem in -oi before "lle" was extended by "hin" and then still given "lle" (taloihinlle):
 // the illative stands alone.
 TEST(CaseEndings, ToBeforeAStemInOiGivesTheIllativeWithoutLle) {

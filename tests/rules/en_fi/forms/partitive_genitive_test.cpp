@@ -76,7 +76,16 @@ TEST(Partitive, AWordAsLongAsItsCutTakesThePartitive) {
              {"korkeus", "korkeutta"},
              {"yhteys", "yhteytt\xE4"},
              // a word in -aus keeps its s
-             {"korvaus", "korvausta"}}) {
+             {"korvaus", "korvausta"},
+             // the -si rows are for the consonant stems; an i-stem keeps its table's partitive
+             {"vesi", "vett\xE4"},
+             {"k\xE4si", "k\xE4tt\xE4"},
+             {"lapsi", "lasta"},
+             {"veitsi", "veist\xE4"},
+             {"ruotsi", "ruotsia"},
+             {"bussi", "bussia"},
+             {"lasi", "lasia"},
+             {"taksi", "taksia"}}) {
         Put_Words(g.e, {word}, {"x"});
         Make_Partitive_Singular(g.e);
         EXPECT_EQ(g.e.TargetWords[1], partitive) << word;

@@ -11,6 +11,7 @@ namespace {
 const std::vector<ListEntry> kNouns = {
     {"talo", "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#"},
     {"kyl\xE4", "#kyl\xE4n#kylien#kyl\xE4t#kyli\xE4#kyl\xE4#kyli#kyl\xE4\xE4#kyl\xE4\xE4n#kyliin#"},
+    {"\xE4iti", "#\xE4idin#\xE4itien#\xE4idit#\xE4itej\xE4#\xE4idi#\xE4idei#\xE4iti\xE4#\xE4itiin#\xE4iteihin#"},
 };
 
 /// The word state besides the words and codes.
@@ -67,6 +68,9 @@ TEST(PossessiveSuffix, DirectlyBeforeItsNoun) {
         {"My house", {"My", "talo"}, {"My", "house"}, "98", kNoun, {"minun", "taloni"}, 3, "88", 7},
         {"our houses", {"our", "talo"}, {"our", "houses"}, "98", kPlural, {"meid\xE4n", "taloimme"}, 3, "88", 7},
         {"your house, plural subject", {"your", "talo"}, {"your", "house"}, "98", kSubjectPlural, {"sinun", "taloisi"}, 3, "88", 7},
+        // the singular's suffix goes on the strong grade, not on the weak stem of the case endings
+        {"my mother", {"my", "\xE4iti"}, {"my", "mother"}, "98", kNoun, {"minun", "\xE4itini"}, 3, "88", 7},
+        {"his mother is", {"his", "\xE4iti", "on"}, {"his", "mother", "is"}, "9801", kVerb, {"h\xE4nen", "\xE4itins\xE4", "on"}, 5, "8888", 7},
         // the third person: ns and the vowel of the noun's partitive plural
         {"his house", {"his", "talo"}, {"his", "house"}, "98", kNoun, {"h\xE4nen", "talonsa"}, 3, "88", 7},
         {"their village", {"their", "kyl\xE4"}, {"their", "village"}, "98", kNoun, {"heid\xE4n", "kyl\xE4ns\xE4"}, 3, "88", 7},

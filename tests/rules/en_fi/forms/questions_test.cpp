@@ -113,7 +113,10 @@ TEST(QuestionPersonSuffix, PersonEndingAndCliticInTheVerbsHarmony) {
         {"you, front vowels", kSyoda, "do", "you", "sy\xF6tk\xF6", "sin\xE4"},
         {"I, front vowels", kSyoda, "do", "I", "sy\xF6nk\xF6", "min\xE4"},
         {"they", "ostaa", "do", "they", "ostavatko", "he"},
-        {"she keeps -ko", "ostaa", "do", "she", "ostako", "h\xE4n"},
+        // the third person singular of the present on its own stem, with its long vowel
+        {"she keeps -ko", "ostaa", "do", "she", "ostaako", "h\xE4n"},
+        {"he, a verb of two grades", "tehd\xE4", "do", "he", "tekeek\xF6", "h\xE4n"},
+        {"they, a verb of two grades", "tehd\xE4", "do", "they", "tekev\xE4tk\xF6", "he"},
         // the first and second persons take the weak past stem: otin, not ottin
         {"did I take", "ottaa", "dd", "I", "otinko", "min\xE4"},
         {"did you take", "ottaa", "dd", "you", "otitko", "sin\xE4"},
@@ -126,7 +129,7 @@ TEST(QuestionPersonSuffix, PersonEndingAndCliticInTheVerbsHarmony) {
         {"did we do", "tehd\xE4", "dd", "we", "teimmek\xF6", "me"},
         {"did he see: strong", "n\xE4hd\xE4", "dd", "he", "n\xE4kik\xF6", "h\xE4n"},
         // a word coded as a pronoun that is no English subject pronoun stays
-        {"one", "ostaa", "do", "one", "ostako", "one"},
+        {"one", "ostaa", "do", "one", "ostaako", "one"},
     };
     for (const PersonCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -49,6 +49,8 @@ inline const std::vector<FixtureHeadword>& SourcePassDictionary() {
         {"run", {{"juosta", 3}}},
         {"shoot", {{"laukaus", 1}, {"ampua", 3}}},
         {"star", {{"t\xE4hti", 1}}},
+        {"studies", {{"kieli ja kirjallisuus", 1}}},
+        {"study", {{"opiskelu", 1}, {"opiskella", 3}}},
         {"think", {{"ajatella", 3}}},
         {"very", {{"sama", 5}, {"hyvin", 8}}},
         {"walk", {{"k\xE4vely", 1}, {"k\xE4vell\xE4", 3}}},

@@ -1,6 +1,7 @@
 // Chain rules, seventeenth block: possession with has/have/had (talolla on), a past "olla" with
 // its pronoun before a verb as an object pronoun and "was", object pronouns after a verb, a verb
 // after its subject pronoun.
+#include "rules/common/analysers_en/analyser_rules.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
 
 namespace ombrix::enfi_chain {
@@ -105,7 +106,24 @@ Exit Apply_Possession_And_Was_Marker_Rules(Engine& e, ChainCall& call) {
         assign(pronoun, [&] { return LCase(Src(e, j)); });
         const Rewrite* possessor = Find_Pronoun_Possessor(pronoun);
         const bool had = Src(e, j + 2) == "had"sv;
-        const bool verb_follows = possessor != nullptr && Probe_Word_Class(e, LCase(Src(e, j + 4))) == 3;
+        // Only a participle after have makes the perfect: a base form is what is owned (I have
+        // time, not "olen ajoittanut"), whatever else the word can be.
+        std::string next, base;
+        assign(next, [&] { return LCase(Src(e, j + 4)); });
+        const bool participle = EndsWith(next, "ed") || analysers_en::Find_Irregular_Verb(e, next, base) > 0;
+        const bool verb_follows = possessor != nullptr && participle && Probe_Word_Class(e, next) == 3;
+        // A question opened by do/does/did: the do-word's slot is the question's "onko"/"oliko"
+        // (Do you have a car? -> Onko sinulla auto?).
+        const bool do_question = possessor != nullptr && i > 2 && (Ends(e, "do") || Ends(e, "dd")) &&
+                                 holds([&] { return Src(e, e.SourceLast) == "?"sv; });
+        if (do_question && !verb_follows) {
+            attempt([&] { T(e, i - 2) = Ends(e, "dd") || had ? "oliko" : "onko"; });
+            Set_Code(e, i - 2, "88");
+            attempt([&] { T(e, i) = std::string(possessor->to); });
+            e.SourceIndex += 2;
+            Append(e, "88");
+            return Exit::Done;
+        }
         if (possessor != nullptr && !verb_follows) {
             attempt([&] { T(e, i) = std::string(possessor->to) + (had ? " oli" : " on"); });
             e.SourceIndex += 2;

@@ -27,6 +27,23 @@ constexpr std::array<Rewrite, 7> kObjectPronounGenitives{{
     {"it", "sen"},
 }};
 
+/// An English object pronoun as the person a verb of telling, giving or calling is done to: the
+/// allative (soitti minulle, kerro meille).
+constexpr std::array<Rewrite, 6> kObjectPronounAllatives{{
+    {"me", "minulle"},
+    {"you", "sinulle"},
+    {"him", "h\xE4nelle"},
+    {"her", "h\xE4nelle"},
+    {"us", "meille"},
+    {"them", "heille"},
+}};
+
+/// The beginnings that the finite forms of such a verb share (soitan, soitti), a verb whose stem
+/// changes listed with each (antaa, annan, antoi): soittaa, kertoa, antaa, näyttää, lähettää,
+/// kirjoittaa, vastata, myydä, tarjota.
+constexpr WordList kAllativeVerbStems =
+    " soit kerto kerro anta anna anto anno n\xE4yt l\xE4het kirjoit vasta myy myi tarjo ";
+
 } // namespace
 
 Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
@@ -95,6 +112,21 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         assign(T(e, i), [&] { return Replace(word(), "nen", "sesti"); });
         Append(e, "05");
         return Exit::Done;
+    }
+
+    // An object pronoun after a verb of telling, giving or calling: the allative. "her" only
+    // where no noun of hers follows (called her., gave her a book).
+    if (Ends(e, "03") && i > 2 && Last_Word_Begins_With<kAllativeVerbStems>(e, i - 2)) {
+        for (const Rewrite& r : kObjectPronounAllatives) {
+            if (!holds([&] { return LowerCaseIs(Src(e, j), r.from); })) continue;
+            if (r.from == "her"sv &&
+                !holds([&] { return Punctuation_Follows(e) | InWordsLower<" a an the ">(Src(e, j + 2)); }))
+                break;
+            attempt([&] { T(e, i) = std::string(r.to); });
+            e.WordClass = 8;
+            Append(e, "08");
+            return Exit::Done;
+        }
     }
 
     // An object pronoun before punctuation: its genitive.

@@ -7,6 +7,38 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
+/// The beginnings that every finite form of a verb shares whose object is always in the
+/// partitive, as its action reaches no end (puhun suomea, rakastan musiikkia, katsoo televisiota);
+/// a verb of two grades is listed in both (odottaa, odotan).
+constexpr WordList kPartitiveVerbStems =
+    " puhu rakasta odota odott etsi ajattel ajatel kuuntel kuunnel katso autta auta opiskel "
+    "harrasta tutki ihail vihaa vihas pelk\xE4 kiitt\xE4 kiit\xE4 halaa halas suutel suudel "
+    "h\xE4iri k\xE4ytt\xE4 k\xE4yt\xE4 ";
+/// English nouns of a substance or of something uncounted: without a determiner the object is
+/// a part of it, the partitive (juon kahvia, tarvitsee apua).
+constexpr WordList kMassNouns =
+    " coffee tea water milk beer wine juice bread butter cheese meat rice sugar salt soup food "
+    "money music help advice information news time snow rain air oil petrol wood paper sand ";
+/// The English words before a noun that make it a definite whole (the coffee: kahvin).
+constexpr WordList kDefiniteDeterminers = " the this that these those my your his her its our their ";
+
+/// The current noun, the object of the verb in slot `verb_slot`, is in the partitive: the verb is
+/// negated, or it is one of the verbs of `kPartitiveVerbStems`, or the noun is a mass noun or a
+/// plural that no determiner makes definite.
+bool Object_Takes_Partitive(Engine& e, int verb_slot) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    // A phrase of several words (kupillinen teetä) is left to the genitive, which inflects its
+    // first word.
+    if (holds([&] { return PositionOf(Tgt(e, i), ' ') > 0; })) return false;
+    // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
+    if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
+    if (Ends(e, "7803")) return true;
+    if (Last_Word_Begins_With<kPartitiveVerbStems>(e, verb_slot)) return true;
+    if (j > 2 && holds([&] { return InWordsLower<kDefiniteDeterminers>(Src(e, j - 2)); })) return false;
+    return e.PluralFlag > 0 || holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
+}
+
 /// A -minen noun as the progressive: the ending by the last letter of the stem (pelaamassa).
 void Progressive_From_Stem(Engine& e) {
     attempt([&] {
@@ -45,6 +77,41 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         e.ClassCodes = "08";
     }
 
+    // A dictionary phrase of a measure and what it holds ("cup of tea": kupillinen teetä) as the
+    // object: the measure in the genitive, what it holds as it stands (kupillisen teetä).
+    if (Ends(e, "03") && e.WordClass < 3 && InStr(e.CurrentSourceWord, " of ") > 0 &&
+        holds([&] { return PositionOf(word(), ' ') > 0; })) {
+        std::string whole;
+        assign(whole, [&] { return word(); });
+        const size_t blank = whole.find(' ');
+        attempt([&] { T(e, i) = whole.substr(0, blank); });
+        Make_Genitive(e);
+        attempt([&] { T(e, i) = Tgt(e, i) + whole.substr(blank); });
+        Append(e, "01");
+        Fill_Empty_Separator(e);
+        return Exit::Done;
+    }
+
+    // The object of a verb in the partitive: singular, or plural (lukee kirjoja); so is what a
+    // possessor owns right after have (minulla on aikaa, onko heillä lapsia).
+    // The object of a question's verb after its subject pronoun (Puhutko sinä suomea?) as well.
+    const bool owned = Ends(e, "88") && j > 2 && holds([&] { return InWordsLower<" have has had ">(Src(e, j - 2)); });
+    const bool after_question_subject = Ends(e, "8829") && i > 4 && holds([&] {
+        return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 4), 2)) & (Src(e, e.SourceLast) == "?"sv);
+    });
+    if ((Ends(e, "03") || owned || after_question_subject) && e.WordClass < 3 &&
+        holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
+        Object_Takes_Partitive(e, after_question_subject ? i - 4 : i - 2)) {
+        if (e.PluralFlag > 0) {
+            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
+        } else {
+            Make_Partitive_Singular(e);
+        }
+        Append(e, "01");
+        Fill_Empty_Separator(e);
+        return Exit::Done;
+    }
     // The object of a verb in the genitive.
     if (Ends(e, "03") && (e.WordClass < 3 || e.WordClass == 5) &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {

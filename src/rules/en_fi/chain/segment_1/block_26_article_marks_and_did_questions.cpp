@@ -38,7 +38,7 @@ Exit Apply_Article_Mark_And_Did_Question_Rules(Engine& e, ChainCall& call) {
     // A plural noun outside a prepositional phrase: the adjective before it agrees.
     if (FindClassCode(e.ClassCodes, "90") == 0 && e.PluralFlag > 0 && e.WordClass < 3 &&
         holds([&] { return e.GenitiveMarks[i] == 0; }) && !Ends(e, "98")) {
-        Agree_Adjective_With_Noun(e, call.Fired);
+        Agree_Adjective_With_Noun(e, call.Fired, Plural_Noun_Slot(e));
         if (call.Fired > 0) {
             Append(e, "01");
             return Exit::Done;

@@ -6,6 +6,64 @@
 
 namespace ombrix::enfi_chain {
 
+namespace {
+
+/// An English subject pronoun, the ending of the conditional in its person and the Finnish
+/// pronoun that stays; an empty one goes, as the verb's ending says the person (menisin).
+struct ConditionalPerson {
+    std::string_view pronoun;
+    std::string_view ending;
+    std::string_view finnish;
+};
+constexpr ConditionalPerson kConditionalPersons[] = {
+    {"i", "n", ""},          {"you", "t", ""},        {"we", "mme", ""}, {"he", "", "h\xE4n"},
+    {"she", "", "h\xE4n"},    {"it", "", "se"},        {"they", "vat", "he"},
+};
+
+/// The verb after "olisi" for "would": the conditional stem of its table (slot 7) and the
+/// ending of the subject before "would" (a pronoun, or a noun in its number); "olisi" goes, and
+/// so does a pronoun the ending stands for.
+void Conditional_In_Person(Engine& e) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    if (holds([&] { return LowerCaseIs(Src(e, j), "like"); })) attempt([&] { T(e, i) = "haluta"; });
+    std::string rest;
+    std::string& verb = T(e, i);
+    const size_t blank = verb.find(' ');
+    if (blank != std::string::npos) {
+        rest = verb.substr(blank);
+        verb.resize(blank);
+    }
+    const bool front_vowels = holds([&] { return LastChars(verb, 1) == "\xE4"sv; });
+    std::string ending = e.SubjectPlural > 0 ? (front_vowels ? "v\xE4t" : "vat") : "";
+    int subject = 0;
+    if (i > 4 && holds([&] { return MidView(e.ClassCodes, i - 4, 2) == "29"sv; })) {
+        for (const ConditionalPerson& p : kConditionalPersons) {
+            if (j < 5 || !holds([&] { return LowerCaseIs(Src(e, j - 4), p.pronoun); })) continue;
+            ending = p.ending == "vat"sv && front_vowels ? "v\xE4t" : std::string(p.ending);
+            if (p.finnish.empty())
+                subject = i - 4;
+            else
+                attempt([&] { T(e, i - 4) = std::string(p.finnish); });
+            break;
+        }
+    }
+    Fill(e, kVerbParts, T(e, i));
+    if (!assign(T(e, i), [&] { return Table_Form(e, Tgt(e, i), 7) + ending + rest; })) attempt([&] { T(e, i) += rest; });
+    // the verb takes the place of "olisi", and of the pronoun its ending stands for
+    attempt([&] { T(e, i - 2) = Tgt(e, i); });
+    e.TargetIndex -= 2;
+    e.ClassCodes = word_stage::CutRight(e.ClassCodes, 2);
+    if (subject > 0) {
+        attempt([&] { T(e, subject) = Tgt(e, subject + 2); });
+        e.TargetIndex -= 2;
+        e.ClassCodes = word_stage::CutRight(e.ClassCodes, 2);
+    }
+    Append(e, "03");
+}
+
+} // namespace
+
 Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
@@ -57,6 +115,14 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
     if (i > 2 && e.WordClass == 3 && holds([&] { return Tgt(e, i - 2) == "tulee olemaan"sv; })) {
         Set_Code(e, i - 2, "95");
         attempt([&] { T(e, i - 2) = "is"; });
+    }
+
+    // "would" and the verb's base form: the conditional in its subject's person, "olisi" gone (I
+    // would go -> menisin, she would go -> hän menisi); "would like" is "haluaisi".
+    if (LastCode(e) == "95"sv && e.WordClass == 3 && e.Tense == 0 && i > 2 && e.PendingWord.empty() &&
+        holds([&] { return (Tgt(e, i - 2) == "olisi"sv) & LowerCaseIs(Src(e, j - 2), "would"); })) {
+        Conditional_In_Person(e);
+        return Exit::Done;
     }
 
     // Auxiliary + verb: the passive.

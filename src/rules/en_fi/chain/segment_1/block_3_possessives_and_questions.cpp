@@ -2,6 +2,7 @@
 // possessive, a noun after "of" before "and"/"or", progressives after "is"/"are", the do-word of
 // a question, and the word state put in order for the rules after them.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/forms/forms_rules.h"
 
 #include <array>
 #include <string_view>
@@ -95,16 +96,37 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     // be-form's number is no -s form.
     const bool after_pronoun = Ends(e, "2988") && j > 2 && holds([&] { return InWords<" are ">(Src(e, j - 2)); });
     if (after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && e.WordClass == 3) e.PluralFlag = 0;
-    // is/are + -ing: the present, and the auxiliary's slot emptied.
+    // is/are + -ing: the present in the third person of the be-form's number (the dog is running
+    // -> koira juoksee, the dogs are running -> koirat juoksevat), and the auxiliary's slot emptied.
     if (!after_pronoun && LastChars(e.CurrentSourceWord, 3) == "ing"sv && i > 2 && e.WordClass == 3 &&
         holds([&] { return InWords<" is are ">(Src(e, j - 2)); })) {
+        const bool are = holds([&] { return Src(e, j - 2) == "are"sv; });
+        const bool front_vowels = holds([&] { return LastChars(word(), 1) == "\xE4"sv; });
         Fill(e, kVerbParts, T(e, i));
-        assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
+        std::string person;
+        if (assign(person, [&] {
+                return finnish_forms::Present_Person_Form(e, word(), are ? (front_vowels ? "v\xE4t" : "vat") : "");
+            }) && !person.empty())
+            attempt([&] { T(e, i) = person; });
+        else
+            assign(T(e, i), [&] { return Table_Form(e, word(), 1); });
         attempt([&] { T(e, i - 2) = ""; });
         Append(e, "03");
         return Exit::Done;
     }
 
+    // do/does after a question word, before a subject that is no pronoun nor opens with a
+    // possessive: the question word
+    // asks, so the do-word has no word of its own and the verb follows its subject (How much
+    // does this cost? -> Paljonko tämä maksaa?).
+    if (i > 2 && j > 2 && holds([&] {
+            return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv) & InWordsLower<" do does ">(Src(e, j)) &
+                   InWordsLower<" what where when how why which much many long often ">(Src(e, j - 2)) &
+                   !InWordsLower<" i you he she it we they my your his her its our their ">(Src(e, j + 2));
+        })) {
+        e.TargetIndex -= 2;
+        return Exit::Done;
+    }
     // "do"/"did" of a question: the question auxiliary's code, past or present. "did" is past
     // also when the dictionary gave its form with no tense.
     if (holds([&] { return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv); })) {

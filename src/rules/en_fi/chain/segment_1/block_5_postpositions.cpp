@@ -38,6 +38,19 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
         if (call.Fired > 0) return Exit::Done;
     }
 
+    // A possessive and its noun before their verb: the noun takes the suffix before the verb's
+    // own rules complete the verb (Minun veljeni tekee, Minun autoni on). The subject takes the
+    // form of the nominative, which is one in both numbers (veljeni: my brother, my brothers), and
+    // the verb's number stays the verb's.
+    if (Ends(e, "9801") && (e.WordClass == 3 || e.WordClass == 95)) {
+        const int verb_plural = e.PluralFlag, subject_plural = e.SubjectPlural;
+        e.PluralFlag = 0;
+        e.SubjectPlural = 0;
+        Attach_Possessive_Suffix(e, call.Fired);
+        e.PluralFlag = verb_plural;
+        e.SubjectPlural = subject_plural;
+    }
+
     // A noun closing its phrase after a postposition: its genitive before the postposition.
     if (Ends(e, "61") && holds([&] { return Punctuation_Follows(e); })) {
         Make_Genitive(e);

@@ -52,7 +52,7 @@ Exit Apply_Article_And_Intensifier_Rules(Engine& e, ChainCall& call) {
     // the noun share one slot.
     if (Ends(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 &&
         holds([&] { return e.GenitiveMarks[i] == 0; })) {
-        Agree_Adjective_With_Noun(e, call.Fired);
+        Agree_Adjective_With_Noun(e, call.Fired, Plural_Noun_Slot(e));
         if (call.Fired > 0) return Exit::Done;
         assign(T(e, i - 2), [&] { return Tgt(e, i - 2) + Tgt(e, i - 1) + word(); });
         e.TargetIndex -= 2;

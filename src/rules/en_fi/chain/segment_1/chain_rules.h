@@ -307,6 +307,34 @@ inline std::string Without_Word(std::string slot, std::string_view piece) {
     return slot;
 }
 
+/// The last word of target slot `k` (a verb in any of its forms) begins with one of the stems of
+/// `Stems`, of three to nine letters; a slot before the first is none.
+template <WordList Stems> inline bool Last_Word_Begins_With(Engine& e, int k) {
+    return holds([&] {
+        const std::string_view slot = Tgt(e, k);
+        const size_t blank = slot.rfind(' ');
+        const std::string_view last = blank == std::string_view::npos ? slot : slot.substr(blank + 1);
+        for (size_t n = 3; n <= last.size() && n <= 9; ++n)
+            if (InWords<Stems>(last.substr(0, n))) return true;
+        return false;
+    });
+}
+
+/// The inflection-table slot of a plural noun (and its adjective) that stands where no verb,
+/// be-form, negation or subject pronoun came before it in the sentence: the subject's nominative
+/// plural (3: koirat juoksevat); elsewhere, and after a word of quantity, the partitive plural
+/// (4: näen koiria, moni koiria).
+inline int Plural_Noun_Slot(Engine& e) {
+    for (std::string_view code : {"03", "95", "78", "29"})
+        if (FindClassCode(e.ClassCodes, code) > 0) return 4;
+    for (int back : {2, 4})
+        if (e.SourceIndex > back && holds([&] {
+                return InWordsLower<kQuantityWordsBeforePlural>(Src(e, e.SourceIndex - back));
+            }))
+            return 4;
+    return 3;
+}
+
 /// The -massa/-m\xE4ss\xE4 ending by the vowels of `word`: back vowels unless it has "\xE4" or "\xF6".
 inline std::string Inessive_Ending(std::string_view word) {
     return PositionOf(word, '\xE4') > 0 || PositionOf(word, '\xF6') > 0 ? "m\xE4ss\xE4" : "massa";

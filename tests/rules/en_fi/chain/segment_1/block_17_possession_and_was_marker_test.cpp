@@ -27,6 +27,13 @@ TEST(PossessionRules, HaveAndWas) {
          {.exit = Exit::Done, .target = {{"heill\xE4 oli"}}, .codes = "88", .source_step = 2}, 1},
         {"we have a noun", "and we have car", {"ja", "we"}, "08", {.word_class = 29},
          {.exit = Exit::Done, .target = {{"ja", "meill\xE4 on"}}, .codes = "0888", .source_step = 2}, 2},
+        // a question opened by do/does/did: the do-word's slot asks, the pronoun owns
+        {"do you have a noun ?", "do you have car ?", {"tehd\xE4", "you"}, "do", {.word_class = 29},
+         {.exit = Exit::Done, .target = {{"onko", "sinulla"}}, .codes = "8888", .source_step = 2}, 2},
+        {"did she have a noun ?", "did she have cat ?", {"tehd\xE4", "she"}, "dd", {.word_class = 29},
+         {.exit = Exit::Done, .target = {{"oliko", "h\xE4nell\xE4"}}, .codes = "8888", .source_step = 2}, 2},
+        {"do you have, no question", "do you have car .", {"tehd\xE4", "you"}, "do", {.word_class = 29},
+         {.exit = Exit::Done, .target = {{"tehd\xE4", "sinulla on"}}, .codes = "do88", .source_step = 2}, 2},
         {"a pronoun has been", "She has been", {"She"}, "", {.word_class = 29}, {}, 1},
         {"a pronoun has to", "She has to", {"She"}, "", {.word_class = 29}, {}, 1},
         {"a word of the pronoun class that is no subject pronoun", "one has cat", {"one"}, "", {.word_class = 29}, {}, 1},

@@ -85,6 +85,26 @@ TEST(WordChoiceRules, ObjectPronounsBeforePunctuation) {
     });
 }
 
+// The person a verb of telling, giving or calling is done to: the allative, whatever case the
+// pronoun came in with; "her" only where no noun of hers follows.
+TEST(WordChoiceRules, ObjectPronounsAfterAVerbOfTellingAreAllatives) {
+    Expect_Block(Apply_Word_Choice_Rules, {
+        {"called me", "called me yesterday", {"soitti", "minut"}, "03", {.word_class = 9},
+         {.exit = Exit::Done, .target = {{"soitti", "minulle"}}, .codes = "0308", .word_class = 8}},
+        {"told us", "told us .", {"kertoi", "meid\xE4t"}, "03", {.word_class = 9},
+         {.exit = Exit::Done, .target = {{"kertoi", "meille"}}, .codes = "0308", .word_class = 8}},
+        {"you kept in English", "call you .", {"soita", "you"}, "03", {.word_class = 29},
+         {.exit = Exit::Done, .target = {{"soita", "sinulle"}}, .codes = "0308", .word_class = 8}},
+        {"her before punctuation", "called her .", {"soitti", "her"}, "03", {.word_class = 98},
+         {.exit = Exit::Done, .target = {{"soitti", "h\xE4nelle"}}, .codes = "0308", .word_class = 8}},
+        {"her before an article", "gave her a book", {"antoi", "her"}, "03", {.word_class = 98},
+         {.exit = Exit::Done, .target = {{"antoi", "h\xE4nelle"}}, .codes = "0308", .word_class = 8}},
+        {"her before her noun", "called her mother", {"soitti", "her"}, "03", {.word_class = 98}},
+        {"another verb", "saw me .", {"n\xE4ki", "minut"}, "03", {.word_class = 9}},
+        {"no verb before", "for me .", {"for", "minut"}, "90", {.word_class = 9}},
+    });
+}
+
 TEST(WordChoiceRules, TenseFromTheWordBefore) {
     Expect_Block(Apply_Word_Choice_Rules, {
         {"past after a negation", "has not finished", {"on", "ei", "lopettaa"}, "9578", {.word_class = 3, .tense = 1},

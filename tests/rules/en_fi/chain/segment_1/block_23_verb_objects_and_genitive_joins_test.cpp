@@ -34,6 +34,44 @@ TEST(VerbObjectRules, ObjectsAndJoins) {
     });
 }
 
+// The object in the partitive: after a negated verb, after a verb whose action reaches no end,
+// a mass noun or a plural without a determiner. A definite mass noun and a name left as typed
+// keep the genitive.
+TEST(VerbObjectRules, PartitiveObjects) {
+    Expect_Block(Apply_Verb_Object_And_Genitive_Join_Rules, {
+        {"the object of a negated verb", "not speak Finnish", {"ei", "puhu", "suomi"}, "7803", {},
+         {.exit = Exit::Done, .target = {{"ei", "puhu", "suomea"}}, .codes = "780301"}},
+        {"any noun after a negated verb", "not see house", {"ei", "n\xE4" "e", "talo"}, "7803", {},
+         {.exit = Exit::Done, .target = {{"ei", "n\xE4" "e", "taloa"}}, .codes = "780301"}},
+        {"the object of puhua", "speak English", {"puhun", "englanti"}, "03", {},
+         {.exit = Exit::Done, .target = {{"puhun", "englantia"}}, .codes = "0301"}},
+        {"the object of rakastaa", "love music", {"rakastaa", "musiikki"}, "03", {},
+         {.exit = Exit::Done, .target = {{"rakastaa", "musiikkia"}}, .codes = "0301"}},
+        {"a mass noun", "drink coffee", {"juon", "kahvi"}, "03", {},
+         {.exit = Exit::Done, .target = {{"juon", "kahvia"}}, .codes = "0301"}},
+        {"a definite mass noun", "drank the coffee", {"joi", "kahvi"}, "03", {},
+         {.exit = Exit::Done, .target = {{"joi", "kahvin"}}, .codes = "0301"}, 3},
+        {"a plural object", "read books", {"luen", "kirja"}, "03", {.plural = 1},
+         {.exit = Exit::Done, .target = {{"luen", "kirjoja"}}, .codes = "0301"}},
+        {"a name left as typed", "love Oslo", {"rakastan", "Oslo"}, "03", {},
+         {.exit = Exit::Done, .target = {{"rakastan", "Oslon"}}, .codes = "0301"}},
+        // the object of a question's verb after its subject pronoun
+        {"the object of a question", "do you speak Finnish ?", {"puhutko", "sin\xE4", "suomi"}, "8829", {},
+         {.exit = Exit::Done, .target = {{"puhutko", "sin\xE4", "suomea"}}, .codes = "882901"}, 4},
+        {"no question", "do you speak Finnish .", {"puhutko", "sin\xE4", "suomi"}, "8829", {}, {}, 4},
+        // a measure and what it holds: the measure in the genitive
+        {"a cup of tea", "want cup of tea", {"haluan", "kupillinen teet\xE4"}, "03",
+         {.source_word = "cup of tea"},
+         {.exit = Exit::Done, .target = {{"haluan", "kupillisen teet\xE4"}}, .codes = "0301"}, 2},
+        // what a possessor owns right after have
+        {"a mass noun owned", "I have time", {"minulla on", "aika"}, "88", {},
+         {.exit = Exit::Done, .target = {{"minulla on", "aikaa"}}, .codes = "8801"}, 3},
+        {"a plural owned", "they have children", {"heill\xE4 on", "lapsi"}, "88", {.plural = 1},
+         {.exit = Exit::Done, .target = {{"heill\xE4 on", "lapsia"}}, .codes = "8801"}, 3},
+        {"a counted noun owned", "I have a car", {"minulla on", "auto"}, "88", {}, {}, 4},
+    });
+}
+
 TEST(VerbObjectRules, ProgressivesAndPhraseFixes) {
     Expect_Block(Apply_Verb_Object_And_Genitive_Join_Rules, {
         {"a progressive after the first noun", "dog playing", {"koira", "pelaaminen"}, "01", {},

@@ -60,7 +60,10 @@ TEST(ArticleMarkRules, ArticlePhraseMark) {
 TEST(ArticleMarkRules, AgreementReorderingAndJoins) {
     Expect_Block(Apply_Article_Mark_And_Did_Question_Rules, {
         {"a 90 across two codes is no preposition", "now big houses", {"nyt", "iso", "talot"}, "0905", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"nyt", "isoja", "talot"}}, .codes = "090501", .fired = 1}},
+         {.exit = Exit::Done, .target = {{"nyt", "isot", "talot"}}, .codes = "090501", .fired = 1}},
+        // after a verb the plural noun is no subject: the partitive plural
+        {"a plural noun after a verb", "see big houses", {"n\xE4hd\xE4", "iso", "talo"}, "0305", {.plural = 1},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "isoja", "taloja"}}, .codes = "030501", .fired = 1}},
         {"a plural noun in a prepositional phrase", "in big houses", {"in", "iso", "talot"}, "9005", {.plural = 1}},
         {"a plural noun after a possessive", "my houses", {"minun", "talot"}, "98", {.plural = 1}},
         {"the verb after an agent-participle phrase", "book written man is", {"kirja", "kirjoittama", "mies", "olla"},

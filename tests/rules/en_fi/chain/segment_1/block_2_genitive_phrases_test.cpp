@@ -49,6 +49,21 @@ TEST(GenitivePhraseRules, XOfYClosingAPhrase) {
     });
 }
 
+// "would" and a base form: the conditional in the subject's person, in the place of "olisi"; a
+// first or second person pronoun goes with it, as the ending says the person.
+TEST(GenitivePhraseRules, WouldAndABaseFormIsTheConditional) {
+    Expect_Block(Apply_Genitive_Phrase_Rules, {
+        {"I would go", "I would go", {"min\xE4", "olisi", "menn\xE4"}, "2995", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"menisin"}}, .codes = "03", .target_step = -4}},
+        {"she would come", "she would come", {"h\xE4n", "olisi", "tulla"}, "2995", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"h\xE4n", "tulisi"}}, .codes = "2903", .target_step = -2}},
+        {"they would like", "they would like tea", {"they", "olisi", "pit\xE4\xE4"}, "2995", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"he", "haluaisivat"}}, .codes = "2903", .target_step = -2}, 3},
+        {"would have: no base form", "I would have", {"min\xE4", "olisi", "olla"}, "2995", {.word_class = 3, .tense = 1},
+         {.exit = Exit::Done, .target = {{"min\xE4", "olisi", "ollut"}}, .codes = "299503", .tense = 2, .tag = "pp"}},
+    });
+}
+
 TEST(GenitivePhraseRules, VerbAfterAnAuxiliary) {
     Expect_Block(Apply_Genitive_Phrase_Rules, {
         {"participle", "has done", {"has", "tehd\xE4"}, "95", {.word_class = 3, .tense = 1},

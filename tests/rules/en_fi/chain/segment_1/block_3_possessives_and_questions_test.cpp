@@ -56,7 +56,11 @@ TEST(PossessiveRules, NounAfterOfBeforeAndOrOr) {
 TEST(PossessiveRules, ProgressivesAndQuestionAuxiliaries) {
     Expect_Block(Apply_Possessive_And_Question_Rules, {
         {"are + -ing", "are singing", {"are", "laulaa"}, "95", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"", "laula"}}, .codes = "9503"}},
+         {.exit = Exit::Done, .target = {{"", "laulavat"}}, .codes = "9503"}},
+        {"is + -ing", "is singing", {"is", "laulaa"}, "95", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"", "laulaa"}}, .codes = "9503"}},
+        {"are + -ing of a front-vowel verb", "are playing", {"are", "leikki\xE4"}, "95", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"", "leikkiv\xE4t"}}, .codes = "9503"}},
         {"-ing after another word", "not singing", {"ei", "laulaa"}, "78", {.word_class = 3}},
         // a subject pronoun before the emptied be-form: the word goes on to the finite verbs, with
         // no -s number from "are" (they are singing -> he laulavat, not "laula")
@@ -65,6 +69,13 @@ TEST(PossessiveRules, ProgressivesAndQuestionAuxiliaries) {
         {"did of a question", "did you go ?", {"tehd\xE4"}, "", {.word_class = 3, .tense = 1},
          {.exit = Exit::Done, .codes = "dd"}, 1},
         {"do of a question", "do you go ?", {"tehd\xE4"}, "", {.word_class = 3}, {.exit = Exit::Done, .codes = "do"}, 1},
+        // after a question word and before a subject that is no pronoun, the do-word has no slot
+        {"does after a question word", "how much does this cost ?", {"paljonko", "tehd\xE4"}, "08", {.word_class = 3},
+         {.exit = Exit::Done, .target_step = -2}, 3},
+        {"does after a question word, before a pronoun", "how much does it cost ?", {"paljonko", "tehd\xE4"}, "08",
+         {.word_class = 3}, {.exit = Exit::Done, .codes = "08do"}, 3},
+        {"does after a question word, before a possessive", "what does your father do ?", {"mik\xE4", "tehd\xE4"}, "08",
+         {.word_class = 3}, {.exit = Exit::Done, .codes = "08do"}, 2},
         // "did" is past also when its look-up gave no tense
         {"did of a question with no tense", "did you go ?", {"tehd\xE4"}, "", {.word_class = 3},
          {.exit = Exit::Done, .codes = "dd"}, 1},

@@ -29,6 +29,13 @@ TEST(PostpositionRules, PrepositionsAndPossessives) {
          {.exit = Exit::Done, .target = {{"minun", "taloni"}}, .codes = "88"}},
         {"possessive before the last word", "my house .", {"my", "talo"}, "98", {},
          {.target = {{"minun", "taloni"}}, .codes = "88"}},
+        // a possessive and its noun before their verb: the suffix, the verb's number kept
+        {"possessive and noun before a verb", "my brother works", {"my", "veli", "tehd\xE4"}, "9801",
+         {.word_class = 3, .plural = 1}, {.target = {{"minun", "veljeni", "tehd\xE4"}}, .codes = "8888"}},
+        {"possessive and plural noun before a verb", "my brothers work", {"my", "veli", "tehd\xE4"}, "9801",
+         {.word_class = 3, .subject_plural = 1}, {.target = {{"minun", "veljeni", "tehd\xE4"}}, .codes = "8888"}},
+        {"possessive and noun before is", "my house is", {"my", "talo", "olla"}, "9801", {.word_class = 95},
+         {.target = {{"minun", "taloni", "olla"}}, .codes = "8888"}},
     });
 }
 

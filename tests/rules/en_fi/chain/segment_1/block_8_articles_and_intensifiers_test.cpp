@@ -35,8 +35,14 @@ TEST(ArticleRules, WordsAndPhrases) {
 
 TEST(ArticleRules, AgreementBeforeAPluralNoun) {
     Expect_Block(Apply_Article_And_Intensifier_Rules, {
+        // before any verb the plural noun is the subject: the nominative plural; after a verb or
+        // a word of quantity the partitive plural
         {"adjective and plural noun", "big houses", {"iso", "talo"}, "05", {.plural = 1},
-         {.exit = Exit::Done, .target = {{"isoja", "taloja"}}, .fired = 1}},
+         {.exit = Exit::Done, .target = {{"isot", "talot"}}, .fired = 1}},
+        {"adjective and plural noun after a verb", "see big houses", {"n\xE4hd\xE4", "iso", "talo"}, "0305", {.plural = 1},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "isoja", "taloja"}}, .fired = 1}},
+        {"adjective and plural noun after many", "many big houses", {"moni", "iso", "talo"}, "0505", {.plural = 1},
+         {.exit = Exit::Done, .target = {{"moni", "isoja", "taloja"}}, .fired = 1}},
         {"a numeral joins its noun", "three houses", {"kolme", "talo"}, "05", {.plural = 1, .tags = "Nu"},
          {.exit = Exit::Done, .target = {{"kolme talo"}}, .codes = "01", .target_step = -2}},
         {"a possessor", "big houses'", {"iso", "talo"}, "05", {.plural = 1, .genitive = 1}},

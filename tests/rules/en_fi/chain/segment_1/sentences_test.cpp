@@ -149,7 +149,7 @@ TEST(ChainSentences, QuestionsVerbFormsAndJoins) {
         {"by driving", "ajamalla."},
         // "and" joins the object's slot, whose noun code makes the word-sense choice read the
         // next word in "s" as a third-person verb ("egg on")
-        {"I bought milk, bread and eggs.", "Ostin maidon, leiv\xE4n ja yllytt\xE4\xE4."},
+        {"I bought milk, bread and eggs.", "Ostin maitoa, leiv\xE4n ja yllytt\xE4\xE4."},
     };
     BuiltDataEngine t;
     for (const Row& r : rows) {

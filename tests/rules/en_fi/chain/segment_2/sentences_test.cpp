@@ -67,8 +67,8 @@ TEST(SegmentSentences, RulesShapeTheTranslation) {
         // reaches the relative-pronoun rows here
         {"The man who came was old.", " kuka ", "joka"},
         // the plural noun after "which" is finished by the adjective agreement, so "mikä"
-        // stays and the noun takes the partitive plural
-        {"Which books are red?", "Mik\xE4 kirjoja ", "Mitk\xE4"},
+        // stays and the noun, the subject, takes the nominative plural
+        {"Which books are red?", "Mik\xE4 kirjat ", "Mitk\xE4"},
         {"We live in the house.", "talossa.", " in "},
         // "and" after the noun of a prepositional phrase is taken into it, the word after it is
         // looked up once and takes the case too
