@@ -1,0 +1,118 @@
+// A question opened by a question word, its subject before its verb ("Missä hän asuu?", "Mitä
+// poika teki?", "Kuinka vanha sinä olet?"): English puts the verb's auxiliary before the subject.
+// A form of "be" goes before the subject itself ("How old are you?"); any other verb takes "do",
+// "does" or "did" before the subject and stands in its base form ("Where does he live?", "What did
+// the boy do?"). The rule runs at the verb's arrival, before any rule of the stage has made a
+// progressive or a past form of it.
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
+
+namespace ombrix::stage_1 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Question words that ask about something other than the subject ("mitä": the object, "missä":
+/// the place ...), so that a subject follows them.
+constexpr std::string_view kQuestionWords =
+    " mit\xE4 miss\xE4 mihin minne mist\xE4 milloin miksi kuinka miten ";
+/// Question words that are the subject or stand before it as "which" ("Kuka tuli?", "Mikä talo
+/// on iso?"): only a personal pronoun after them is a subject of its own ("Kuka sinä olet?").
+constexpr std::string_view kSubjectQuestionWords = " kuka mik\xE4 ";
+/// Question words that take an adjective or adverb before the subject ("kuinka vanha").
+constexpr std::string_view kDegreeQuestionWords = " kuinka miten ";
+/// The English subject pronouns (lower case).
+constexpr std::string_view kSubjectPronouns = " i you he she it we they ";
+/// Forms of "be" and the modals: they go before the subject themselves.
+constexpr std::string_view kBeForms = " am is are was were ";
+constexpr std::string_view kModals = " can could may might must shall should will would ";
+
+/// Whether the separators between the sentence's first slot and the current one are single
+/// blanks: a comma or a quotation mark makes some other sentence than a plain question.
+bool PlainBlanksBefore(Engine& e, int slot) {
+    for (int k = 2; k < slot; k += 2)
+        if (W(e, k) != " "sv || S(e, k) != " "sv) return false;
+    return true;
+}
+
+/// Whether the Finnish verb `finnish` is in the third person: a noun subject takes no verb in the
+/// first or second person, and a noun before such a verb ("Mitä kirjaa luet?") is its object.
+bool ThirdPersonForm(std::string_view finnish) {
+    if (EndsWith(finnish, "vat") || EndsWith(finnish, "v\xE4t")) return true;
+    return !EndsWith(finnish, "n") && !EndsWith(finnish, "t");
+}
+
+} // namespace
+
+Flow Question_Word_Order(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    if (e.WordClass != 3 || !e.PendingWord.empty() || e.Tense > 1 || !e.HeldPhrase.empty() ||
+        S(e, e.SourceLast) != "?"sv)
+        return Flow::GoOn;
+    const std::string question = LCase(S(e, 1));
+    const bool subject_question = InList(kSubjectQuestionWords, question);
+    if (!InList(kQuestionWords, question) && !subject_question) return Flow::GoOn;
+    // The subject right after the question word, or after "kuinka" and its adjective.
+    int subject = 3;
+    if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 ", Code(e, 3))) subject = 5;
+    if (j != subject + 2 || i != j || !PlainBlanksBefore(e, i)) return Flow::GoOn;
+    // The verb closes the question; "kotoisin" after "olla" is the "from" of "mistä".
+    const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
+    if (j + 1 != e.SourceLast && !from_home) return Flow::GoOn;
+
+    const std::string verb = LCase(W(e, i));
+    const std::string& subject_word = W(e, subject);
+    const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    const bool be = InList(kBeForms, verb);
+    if (subject_question && !(pronoun && be)) return Flow::GoOn;
+    if (from_home && !be) return Flow::GoOn;
+    // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
+    if (!pronoun && !(LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
+                      G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, j)))))
+        return Flow::GoOn;
+    if (FiniteVerbGroup(verb) || InList(kModals, FirstWord(verb))) return Flow::GoOn;
+
+    // A noun subject is the one asked about: "the".
+    std::string who = subject_word;
+    if (!pronoun && BeginsLower(S(e, subject))) {
+        if (StartsWith(who, "a ")) who = Mid(who, 3);
+        if (StartsWith(who, "an ")) who = Mid(who, 4);
+        if (InStr(who, " ") == 0) who = "the " + who;
+    }
+    // "mistä": "where ... from", the "from" at the question's end.
+    std::string ending;
+    if (LCase(W(e, 1)) == "from where"sv) {
+        SetW(e, 1, BeginsUpper(W(e, 1)) ? "Where" : "where");
+        ending = " from";
+    }
+    if (be) {
+        SetW(e, subject, W(e, i));
+        SetW(e, i, who + ending);
+        if (from_home) MoveOn(e, 2);
+        e.HeldVerb.clear();
+        return Emit(e, "03");
+    }
+    // "tehdä" comes as its English forms: "does", "did".
+    std::string base = W(e, i);
+    bool past = e.Tense == 1;
+    if (verb == "does"sv || verb == "do"sv) base = "do";
+    if (verb == "did"sv) {
+        base = "do";
+        past = true;
+    }
+    const bool plural =
+        pronoun ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) : e.SubjectPlural > 0;
+    const std::string auxiliary = past ? "did" : plural ? "do" : "does";
+    SetW(e, subject, auxiliary + " " + who);
+    SetW(e, i, base + ending);
+    e.Tense = 0;
+    e.HeldVerb.clear();
+    return Emit(e, "03");
+}
+
+} // namespace ombrix::stage_1

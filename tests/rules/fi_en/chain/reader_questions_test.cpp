@@ -1,0 +1,80 @@
+// Questions opened by a question word through the whole Finnish-to-English chain on the generated
+// data: the auxiliary "do", "does" or "did" before the subject and the verb in its base form, a
+// form of "be" before the subject; yes/no questions, questions about the subject and statements
+// keep their order.
+#include "support/built_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ombrix::testing {
+namespace {
+
+struct Row {
+    const char* text;                  // Windows-1252
+    std::vector<const char*> contains; // lower case
+    std::vector<const char*> absent;   // lower case
+};
+
+void ExpectRows(const std::vector<Row>& rows) {
+    BuiltProgram p;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const std::string got = p.TranslateFinnish(r.text);
+        for (const char* part : r.contains)
+            EXPECT_NE(got.find(part), std::string::npos) << "want \"" << part << "\" in: " << got;
+        for (const char* part : r.absent)
+            EXPECT_EQ(got.find(part), std::string::npos) << "want no \"" << part << "\" in: " << got;
+    }
+}
+
+TEST(ReaderQuestionsTest, APronounSubjectFollowsItsAuxiliary) {
+    ExpectRows({
+        {"Miss\xE4 h\xE4n asuu?", {"where does he live?"}, {"is living"}},
+        {"Mit\xE4 sin\xE4 teet?", {"what do you do?"}, {"you does"}},
+        {"Mit\xE4 sin\xE4 haluat?", {"what do you want?"}, {}},
+        {"Mit\xE4 h\xE4n sanoi?", {"what did he say?"}, {"said"}},
+        {"Miksi h\xE4n itkee?", {"why does he cry?"}, {"he is crying"}},
+        {"Mihin sin\xE4 menet?", {"where do you go?"}, {}},
+        {"Miss\xE4 he asuvat?", {"where do they live?"}, {}},
+        {"Mit\xE4 he tekiv\xE4t?", {"what did they do?"}, {"didded"}},
+    });
+}
+
+TEST(ReaderQuestionsTest, ANounSubjectTakesTheAfterItsAuxiliary) {
+    ExpectRows({
+        {"Mit\xE4 poika tekee?", {"what does the boy do?"}, {"a boy"}},
+        {"Miss\xE4 poika asuu?", {"where does the boy live?"}, {"is living"}},
+        {"Milloin juna l\xE4htee?", {"when does the train leave?"}, {"is leaving"}},
+        {"Mit\xE4 poika teki?", {"what did the boy do?"}, {}},
+        {"Mit\xE4 poika s\xF6i?", {"what did the boy eat?"}, {"ate"}},
+        {"Mit\xE4 lapset tekev\xE4t?", {"what do the children do?"}, {"does"}},
+        {"Mist\xE4 juna tulee?", {"where does the train come from?"}, {}},
+    });
+}
+
+TEST(ReaderQuestionsTest, AFormOfBeGoesBeforeTheSubject) {
+    ExpectRows({
+        {"Kuinka vanha sin\xE4 olet?", {"how old are you?"}, {}},
+        {"Mist\xE4 sin\xE4 olet kotoisin?", {"where are you from?"}, {"from where"}},
+        {"Kuka sin\xE4 olet?", {"are you?"}, {"you are"}},
+        {"Miss\xE4 asema on?", {"where is"}, {"does"}},
+    });
+}
+
+// Yes/no questions, questions about the subject, indirect questions and statements: no
+// auxiliary of a question word.
+TEST(ReaderQuestionsTest, OtherSentencesKeepTheirOrder) {
+    ExpectRows({
+        {"Puhutko englantia?", {"do you speak english?"}, {}},
+        {"Mik\xE4 talo on iso?", {"which house is big?"}, {"does"}},
+        {"Mit\xE4 kuuluu?", {"how are you?"}, {}},
+        {"H\xE4n asuu Helsingiss\xE4.", {"he "}, {"does"}},
+        {"Tied\xE4tk\xF6, mit\xE4 poika sy\xF6?", {"do you know"}, {"what does the boy"}},
+    });
+}
+
+} // namespace
+} // namespace ombrix::testing
