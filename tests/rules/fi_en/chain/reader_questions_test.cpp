@@ -55,6 +55,19 @@ TEST(ReaderQuestionsTest, ANounSubjectTakesTheAfterItsAuxiliary) {
     });
 }
 
+// With no subject word the verb's person ending is the subject: "teet" closing a question after
+// "mit\xE4" is "you do", not the plural of "tee" (tea).
+TEST(ReaderQuestionsTest, APersonEndingIsTheSubjectAfterTheAuxiliary) {
+    ExpectRows({
+        {"Mit\xE4 teet?", {"what do you do?"}, {"tea"}},
+        {"Mit\xE4 haluat?", {"what do you want?"}, {}},
+        {"Mit\xE4 sanoit?", {"what did you say?"}, {}},
+        {"Milloin l\xE4hdet?", {"when do you leave?"}, {"source"}},
+        {"Mist\xE4 tulet?", {"where do you come from?"}, {}},
+        {"Mit\xE4 s\xF6it?", {"what did you eat?"}, {}},
+    });
+}
+
 TEST(ReaderQuestionsTest, AFormOfBeGoesBeforeTheSubject) {
     ExpectRows({
         {"Kuinka vanha sin\xE4 olet?", {"how old are you?"}, {}},

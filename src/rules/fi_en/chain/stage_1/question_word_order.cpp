@@ -6,6 +6,7 @@
 // progressive or a past form of it.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/question_words.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 
 namespace ombrix::stage_1 {
@@ -16,10 +17,6 @@ namespace {
 
 using namespace fien_rules;
 
-/// Question words that ask about something other than the subject ("mitä": the object, "missä":
-/// the place ...), so that a subject follows them.
-constexpr std::string_view kQuestionWords =
-    " mit\xE4 miss\xE4 mihin minne mist\xE4 milloin miksi kuinka miten ";
 /// Question words that are the subject or stand before it as "which" ("Kuka tuli?", "Mikä talo
 /// on iso?"): only a personal pronoun after them is a subject of its own ("Kuka sinä olet?").
 constexpr std::string_view kSubjectQuestionWords = " kuka mik\xE4 ";
@@ -51,14 +48,17 @@ bool ThirdPersonForm(std::string_view finnish) {
 Flow Question_Word_Order(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (e.WordClass != 3 || !e.PendingWord.empty() || e.Tense > 1 || !e.HeldPhrase.empty() ||
-        S(e, e.SourceLast) != "?"sv)
+    if (e.WordClass != 3 || e.Tense > 1 || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv)
         return Flow::GoOn;
+    // A verb right after a non-subject question word, its person ending's subject pending
+    // ("Mit\xE4 haluat?": "you" ... "want").
+    const bool pending_subject = InList(kSubjectPronouns, LCase(e.PendingWord));
+    if (!e.PendingWord.empty() && !pending_subject) return Flow::GoOn;
     const std::string question = LCase(S(e, 1));
     const bool subject_question = InList(kSubjectQuestionWords, question);
-    if (!InList(kQuestionWords, question) && !subject_question) return Flow::GoOn;
+    if (!InList(kNonSubjectQuestionWords, question) && !subject_question) return Flow::GoOn;
     // The subject right after the question word, or after "kuinka" and its adjective.
-    int subject = 3;
+    int subject = pending_subject ? 1 : 3;
     if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 ", Code(e, 3))) subject = 5;
     if (j != subject + 2 || i != j || !PlainBlanksBefore(e, i)) return Flow::GoOn;
     // The verb closes the question; "kotoisin" after "olla" is the "from" of "mistä".
@@ -66,8 +66,9 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (j + 1 != e.SourceLast && !from_home) return Flow::GoOn;
 
     const std::string verb = LCase(W(e, i));
-    const std::string& subject_word = W(e, subject);
+    const std::string subject_word = pending_subject ? e.PendingWord : W(e, subject);
     const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    if (pending_subject && subject_question) return Flow::GoOn;
     const bool be = InList(kBeForms, verb);
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
@@ -90,6 +91,11 @@ Flow Question_Word_Order(Engine& e, Locals&) {
         SetW(e, 1, BeginsUpper(W(e, 1)) ? "Where" : "where");
         ending = " from";
     }
+    if (be && pending_subject) {
+        SetW(e, i, W(e, i) + " " + who + ending);
+        e.PendingWord.clear();
+        return Emit(e, "03");
+    }
     if (be) {
         SetW(e, subject, W(e, i));
         SetW(e, i, who + ending);
@@ -108,8 +114,13 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool plural =
         pronoun ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) : e.SubjectPlural > 0;
     const std::string auxiliary = past ? "did" : plural ? "do" : "does";
-    SetW(e, subject, auxiliary + " " + who);
-    SetW(e, i, base + ending);
+    if (pending_subject) {
+        SetW(e, i, auxiliary + " " + who + " " + base + ending);
+        e.PendingWord.clear();
+    } else {
+        SetW(e, subject, auxiliary + " " + who);
+        SetW(e, i, base + ending);
+    }
     e.Tense = 0;
     e.HeldVerb.clear();
     return Emit(e, "03");
