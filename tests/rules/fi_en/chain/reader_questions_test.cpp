@@ -77,6 +77,24 @@ TEST(ReaderQuestionsTest, AFormOfBeGoesBeforeTheSubject) {
     });
 }
 
+// Words after the verb stay after it; a modal or the first word of a perfect goes before the
+// subject; "do" after "does he" stays in its base form.
+TEST(ReaderQuestionsTest, AVerbWithWordsAfterIt) {
+    ExpectRows({
+        {"Miss\xE4 h\xE4n asuu nyt?", {"where does he live now?"}, {"is now living"}},
+        {"Miss\xE4 poika n\xE4ki koiran?", {"where did the boy see"}, {}},
+        {"Miksi sin\xE4 menit kotiin?", {"why did you go home?"}, {}},
+        {"Mit\xE4 h\xE4n tekee nyt?", {"what does he do now?"}, {"he does"}},
+        {"Mit\xE4 sin\xE4 voit tehd\xE4?", {"what can you do?"}, {"you can"}},
+        {"Miss\xE4 sin\xE4 olet ollut?", {"where have you been?"}, {}},
+        {"Miss\xE4 sin\xE4 olit eilen?", {"where were you yesterday?"}, {}},
+        // "from" of "mist\xE4" goes to the end only where the verb closes the question.
+        {"Mist\xE4 sin\xE4 ostit sen?", {"did you buy"}, {"buy from"}},
+        // A modal closing the question is left as it was.
+        {"Miten sin\xE4 voit?", {}, {"can you"}},
+    });
+}
+
 // Yes/no questions, questions about the subject, indirect questions and statements: no
 // auxiliary of a question word.
 TEST(ReaderQuestionsTest, OtherSentencesKeepTheirOrder) {

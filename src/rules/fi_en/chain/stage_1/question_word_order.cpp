@@ -29,7 +29,8 @@ constexpr std::string_view kBeForms = " am is are was were ";
 constexpr std::string_view kModals = " can could may might must shall should will would ";
 
 /// Whether the separators between the sentence's first slot and the current one are single
-/// blanks: a comma or a quotation mark makes some other sentence than a plain question.
+/// blanks: a comma or a quotation mark makes some other sentence than a plain question of one
+/// clause.
 bool PlainBlanksBefore(Engine& e, int slot) {
     for (int k = 2; k < slot; k += 2)
         if (W(e, k) != " "sv || S(e, k) != " "sv) return false;
@@ -48,8 +49,9 @@ bool ThirdPersonForm(std::string_view finnish) {
 Flow Question_Word_Order(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (e.WordClass != 3 || e.Tense > 1 || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv)
-        return Flow::GoOn;
+    if (e.WordClass != 3 || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
+    // A perfect only as a group of its own ("olet ollut": "have been").
+    if (e.Tense > 1 && !FiniteVerbGroup(LCase(W(e, i)))) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
     const bool pending_subject = InList(kSubjectPronouns, LCase(e.PendingWord));
@@ -60,23 +62,35 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
     if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 ", Code(e, 3))) subject = 5;
-    if (j != subject + 2 || i != j || !PlainBlanksBefore(e, i)) return Flow::GoOn;
-    // The verb closes the question; "kotoisin" after "olla" is the "from" of "mistä".
+    // The verb's slot right after the subject's; a perfect group of two source words ("olet
+    // ollut") has the slot of its first.
+    const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
+    if (i != subject + 2 || (i != j && !two_word_group) || !PlainBlanksBefore(e, i)) return Flow::GoOn;
+    // One clause: the words after the verb (its object, adverbs) follow it after blanks alone.
+    // "kotoisin" closing the question after "olla" is the "from" of "mist\xE4".
+    for (int k = j + 1; k < e.SourceLast; k += 2)
+        if (S(e, k) != " "sv) return Flow::GoOn;
     const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
-    if (j + 1 != e.SourceLast && !from_home) return Flow::GoOn;
 
     const std::string verb = LCase(W(e, i));
     const std::string subject_word = pending_subject ? e.PendingWord : W(e, subject);
     const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
     if (pending_subject && subject_question) return Flow::GoOn;
     const bool be = InList(kBeForms, verb);
+    // "on" before a participle is a perfect the next word makes ("Miss\xE4 h\xE4n on ollut?").
+    if (be && InList(" nut nyt lut lyt rut ryt sut syt eet ", LastChars(LCase(S(e, j + 2)), 3)))
+        return Flow::GoOn;
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
     if (!pronoun && !(LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
                       G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, j)))))
         return Flow::GoOn;
-    if (FiniteVerbGroup(verb) || InList(kModals, FirstWord(verb))) return Flow::GoOn;
+    // A modal goes before the subject with its verb after it ("Mit\xE4 sin\xE4 voit tehd\xE4?"); a modal
+    // closing the question is left alone ("Miten sin\xE4 voit?" asks how one is).
+    const bool closes = j + 1 == e.SourceLast;
+    const bool modal = InStr(verb, " ") == 0 && InList(kModals, verb);
+    if (modal && closes) return Flow::GoOn;
 
     // A noun subject is the one asked about: "the".
     std::string who = subject_word;
@@ -85,43 +99,45 @@ Flow Question_Word_Order(Engine& e, Locals&) {
         if (StartsWith(who, "an ")) who = Mid(who, 4);
         if (InStr(who, " ") == 0) who = "the " + who;
     }
-    // "mistä": "where ... from", the "from" at the question's end.
+    // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
-    if (LCase(W(e, 1)) == "from where"sv) {
+    if (LCase(W(e, 1)) == "from where"sv && (closes || from_home)) {
         SetW(e, 1, BeginsUpper(W(e, 1)) ? "Where" : "where");
         ending = " from";
     }
-    if (be && pending_subject) {
-        SetW(e, i, W(e, i) + " " + who + ending);
-        e.PendingWord.clear();
-        return Emit(e, "03");
+    // What goes before the subject and what stays after it: a form of "be" or a modal itself, the
+    // first word of a perfect or modal group ("have you been"), else "do", "does" or "did" and
+    // the verb in its base form ("tehd\xE4" comes as its English forms "does", "did").
+    std::string front = W(e, i);
+    std::string rest;
+    if (FiniteVerbGroup(verb)) {
+        front = FirstWord(W(e, i));
+        rest = Mid(W(e, i), InStr(W(e, i), " ") + 1);
+    } else if (!be && !modal) {
+        std::string base = W(e, i);
+        bool past = e.Tense == 1;
+        if (verb == "does"sv || verb == "do"sv) base = "do";
+        if (verb == "did"sv) {
+            base = "do";
+            past = true;
+        }
+        const bool plural =
+            pronoun ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) : e.SubjectPlural > 0;
+        front = past ? "did" : plural ? "do" : "does";
+        rest = base;
+        e.Tense = 0;
     }
-    if (be) {
-        SetW(e, subject, W(e, i));
-        SetW(e, i, who + ending);
-        if (from_home) MoveOn(e, 2);
-        e.HeldVerb.clear();
-        return Emit(e, "03");
-    }
-    // "tehdä" comes as its English forms: "does", "did".
-    std::string base = W(e, i);
-    bool past = e.Tense == 1;
-    if (verb == "does"sv || verb == "do"sv) base = "do";
-    if (verb == "did"sv) {
-        base = "do";
-        past = true;
-    }
-    const bool plural =
-        pronoun ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) : e.SubjectPlural > 0;
-    const std::string auxiliary = past ? "did" : plural ? "do" : "does";
     if (pending_subject) {
-        SetW(e, i, auxiliary + " " + who + " " + base + ending);
+        SetW(e, i, front + " " + who + (rest.empty() ? "" : " " + rest) + ending);
         e.PendingWord.clear();
+    } else if (rest.empty()) {
+        SetW(e, subject, front);
+        SetW(e, i, who + ending);
     } else {
-        SetW(e, subject, auxiliary + " " + who);
-        SetW(e, i, base + ending);
+        SetW(e, subject, front + " " + who);
+        SetW(e, i, rest + ending);
     }
-    e.Tense = 0;
+    if (from_home) MoveOn(e, 2);
     e.HeldVerb.clear();
     return Emit(e, "03");
 }
