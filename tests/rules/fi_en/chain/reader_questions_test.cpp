@@ -51,6 +51,8 @@ TEST(ReaderQuestionsTest, ANounSubjectTakesTheAfterItsAuxiliary) {
         {"Mit\xE4 poika teki?", {"what did the boy do?"}, {}},
         {"Mit\xE4 poika s\xF6i?", {"what did the boy eat?"}, {"ate"}},
         {"Mit\xE4 lapset tekev\xE4t?", {"what do the children do?"}, {"does"}},
+        // A name takes no article.
+        {"Miss\xE4 Pekka asuu?", {"where does pekka live?"}, {"the pekka"}},
         {"Mist\xE4 juna tulee?", {"where does the train come from?"}, {}},
     });
 }
@@ -74,6 +76,9 @@ TEST(ReaderQuestionsTest, AFormOfBeGoesBeforeTheSubject) {
         {"Mist\xE4 sin\xE4 olet kotoisin?", {"where are you from?"}, {"from where"}},
         {"Kuka sin\xE4 olet?", {"are you?"}, {"you are"}},
         {"Miss\xE4 asema on?", {"where is"}, {"does"}},
+        // With no pronoun the form's person is the subject.
+        {"Miss\xE4 olet?", {"where are you?"}, {}},
+        {"Miss\xE4 olit?", {"where were you?"}, {}},
     });
 }
 

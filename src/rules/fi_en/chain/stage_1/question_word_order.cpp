@@ -92,13 +92,15 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool modal = InStr(verb, " ") == 0 && InList(kModals, verb);
     if (modal && closes) return Flow::GoOn;
 
-    // A noun subject is the one asked about: "the".
+    // A noun subject is the one asked about: "the"; a name takes no article ("the Pekka").
     std::string who = subject_word;
     if (!pronoun && BeginsLower(S(e, subject))) {
         if (StartsWith(who, "a ")) who = Mid(who, 3);
         if (StartsWith(who, "an ")) who = Mid(who, 4);
         if (InStr(who, " ") == 0) who = "the " + who;
     }
+    if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
+        who = Mid(who, 5);
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
     if (LCase(W(e, 1)) == "from where"sv && (closes || from_home)) {
