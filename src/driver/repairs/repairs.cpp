@@ -359,6 +359,14 @@ void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
     }
 }
 
+/// The row that writes the organisation "WHO" takes up the question word "Who" opening a
+/// question of "kuka" too ("Kuka sin\xE4 olet?" gave "WHO are you?"): such an opening is the
+/// question word again. A source that writes "KUKA" in capitals keeps the organisation.
+void Keep_Question_Word_Who(const Engine& e, std::string& s) {
+    const std::string_view first = TrimView(e.SourceWords.get(1));
+    if (s.starts_with("WHO ") && LCase(first) == "kuka" && first != "KUKA") s.replace(0, 4, "Who ");
+}
+
 } // namespace
 
 void Polish_Translated_Sentence(Engine& e) {
@@ -375,6 +383,7 @@ void Polish_Translated_Sentence(Engine& e) {
         Give_Person_Verb_Its_Subject(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
+        Keep_Question_Word_Who(e, s);
         // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that
         // blank before the sentence's closing mark when the row matched its last words.
         for (const char* mark : {" .", " ?", " !"})

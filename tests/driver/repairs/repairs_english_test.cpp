@@ -263,6 +263,7 @@ TEST(RepairsEnglish, AfterTheDriverJoinedTheWords) {
 
 // A form of "olla" closing a question right after its question word carries the subject: it
 // follows the verb. A form opening the sentence or after another word is no such question.
+// A question of "kuka" opens with "Who".
 TEST(RepairsEnglish, AQuestionWordsFormOfOllaTakesItsSubject) {
     struct Row {
         std::vector<const char*> tokens;
@@ -275,6 +276,9 @@ TEST(RepairsEnglish, AQuestionWordsFormOfOllaTakesItsSubject) {
         {{"Kuinka", " ", "olemme", "?"}, "How are?", "How are we?"},
         {{"Nyt", " ", "olet", "?"}, "Now are?", "Now are?"},
         {{"Miss\xE4", " ", "talo", "?"}, "Where is house?", "Where is house?"},
+        // "kuka" is the question word "who", never the organisation the row for "WHO" writes.
+        {{"Kuka", " ", "tuli", "?"}, "Who came?", "Who came?"},
+        {{"KUKA", " ", "varoittaa", "."}, "Who warns", "WHO warns."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.in);
