@@ -100,6 +100,16 @@ TEST(ReaderQuestionsTest, AVerbWithWordsAfterIt) {
     });
 }
 
+// The negation verb between the subject and the verb: "not" after the subject.
+TEST(ReaderQuestionsTest, ANegatedVerbTakesNotAfterTheSubject) {
+    ExpectRows({
+        {"Miksi poika ei tule?", {"why does the boy not come?"}, {"a boy does"}},
+        {"Miksi sin\xE4 et tule?", {"why do you not come?"}, {}},
+        {"Miksi h\xE4n ei tullut?", {"why did he not come?"}, {}},
+        {"Miksi lapset eiv\xE4t sy\xF6?", {"why do the children not eat?"}, {}},
+    });
+}
+
 // Yes/no questions, questions about the subject, indirect questions and statements: no
 // auxiliary of a question word.
 TEST(ReaderQuestionsTest, OtherSentencesKeepTheirOrder) {

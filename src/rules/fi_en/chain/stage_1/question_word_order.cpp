@@ -27,6 +27,8 @@ constexpr std::string_view kSubjectPronouns = " i you he she it we they ";
 /// Forms of "be" and the modals: they go before the subject themselves.
 constexpr std::string_view kBeForms = " am is are was were ";
 constexpr std::string_view kModals = " can could may might must shall should will would ";
+/// The Finnish negation verb's forms.
+constexpr std::string_view kNegationVerbs = " en et ei emme ette eiv\xE4t ";
 
 /// Whether the separators between the sentence's first slot and the current one are single
 /// blanks: a comma or a quotation mark makes some other sentence than a plain question of one
@@ -50,8 +52,6 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
     if (e.WordClass != 3 || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
-    // A perfect only as a group of its own ("olet ollut": "have been").
-    if (e.Tense > 1 && !FiniteVerbGroup(LCase(W(e, i)))) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
     const bool pending_subject = InList(kSubjectPronouns, LCase(e.PendingWord));
@@ -62,10 +62,18 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
     if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 ", Code(e, 3))) subject = 5;
-    // The verb's slot right after the subject's; a perfect group of two source words ("olet
-    // ollut") has the slot of its first.
+    // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
+    // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
+    // first.
+    const int negation = subject + 2;
+    const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == "78"sv &&
+                         InList(kNegationVerbs, LCase(S(e, negation)));
     const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
-    if (i != subject + 2 || (i != j && !two_word_group) || !PlainBlanksBefore(e, i)) return Flow::GoOn;
+    if (i != (negated ? subject + 4 : subject + 2) || (i != j && !two_word_group) || !PlainBlanksBefore(e, i))
+        return Flow::GoOn;
+    // A perfect only as a group of its own ("olet ollut": "have been"), or negated: the past
+    // ("ei tullut": "did not come").
+    if (e.Tense > 1 && !FiniteVerbGroup(LCase(W(e, i))) && !negated) return Flow::GoOn;
     // One clause: the words after the verb (its object, adverbs) follow it after blanks alone.
     // "kotoisin" closing the question after "olla" is the "from" of "mist\xE4".
     for (int k = j + 1; k < e.SourceLast; k += 2)
@@ -81,11 +89,16 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (be && InList(" nut nyt lut lyt rut ryt sut syt eet ", LastChars(LCase(S(e, j + 2)), 3)))
         return Flow::GoOn;
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
+    // A negated "be", modal or group keeps its order.
+    if (negated && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb))) return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
-    if (!pronoun && !(LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
-                      G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, j)))))
-        return Flow::GoOn;
+    // (Negated, the person is the negation verb's.)
+    const bool noun_subject =
+        negated ? Code(e, subject) == "01"sv && G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, negation)))
+                : LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
+                      G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, j)));
+    if (!pronoun && !noun_subject) return Flow::GoOn;
     // A modal goes before the subject with its verb after it ("Mit\xE4 sin\xE4 voit tehd\xE4?"); a modal
     // closing the question is left alone ("Miten sin\xE4 voit?" asks how one is).
     const bool closes = j + 1 == e.SourceLast;
@@ -117,14 +130,15 @@ Flow Question_Word_Order(Engine& e, Locals&) {
         rest = Mid(W(e, i), InStr(W(e, i), " ") + 1);
     } else if (!be && !modal) {
         std::string base = W(e, i);
-        bool past = e.Tense == 1;
+        bool past = e.Tense == 1 || (negated && e.Tense == 2);
         if (verb == "does"sv || verb == "do"sv) base = "do";
         if (verb == "did"sv) {
             base = "do";
             past = true;
         }
-        const bool plural =
-            pronoun ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) : e.SubjectPlural > 0;
+        const bool plural = pronoun   ? InList(word_forms::kPluralSubjectPronouns, LCase(who))
+                            : negated ? LCase(S(e, negation)) == "eiv\xE4t"sv
+                                      : e.SubjectPlural > 0;
         front = past ? "did" : plural ? "do" : "does";
         rest = base;
         e.Tense = 0;
@@ -139,6 +153,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
         SetW(e, subject, front + " " + who);
         SetW(e, i, rest + ending);
     }
+    if (negated) SetW(e, negation, "not");
     if (from_home) MoveOn(e, 2);
     e.HeldVerb.clear();
     return Emit(e, "03");
