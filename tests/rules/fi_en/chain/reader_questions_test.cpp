@@ -40,6 +40,8 @@ TEST(ReaderQuestionsTest, APronounSubjectFollowsItsAuxiliary) {
         {"Mihin sin\xE4 menet?", {"where do you go?"}, {}},
         {"Miss\xE4 he asuvat?", {"where do they live?"}, {}},
         {"Mit\xE4 he tekiv\xE4t?", {"what did they do?"}, {"didded"}},
+        {"Mit\xE4 me sy\xF6mme?", {"what do we eat?"}, {}},
+        {"Kuinka kauan se kest\xE4\xE4?", {"how long does it last?"}, {}},
     });
 }
 

@@ -54,14 +54,17 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (e.WordClass != 3 || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
-    const bool pending_subject = InList(kSubjectPronouns, LCase(e.PendingWord));
-    if (!e.PendingWord.empty() && !pending_subject) return Flow::GoOn;
+    // (The pending pronoun of a subject written already, "me sy\xF6mme", is the subject's.)
+    const bool pending_pronoun = InList(kSubjectPronouns, LCase(e.PendingWord));
+    const bool pending_written = pending_pronoun && PendingPronounWritten(e);
+    const bool pending_subject = pending_pronoun && !pending_written;
+    if (!e.PendingWord.empty() && !pending_pronoun) return Flow::GoOn;
     const std::string question = LCase(S(e, 1));
     const bool subject_question = InList(kSubjectQuestionWords, question);
     if (!InList(kNonSubjectQuestionWords, question) && !subject_question) return Flow::GoOn;
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
-    if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 ", Code(e, 3))) subject = 5;
+    if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
     // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
     // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
     // first.
@@ -155,6 +158,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     }
     if (negated) SetW(e, negation, "not");
     if (from_home) MoveOn(e, 2);
+    if (pending_written) e.PendingWord.clear();
     e.HeldVerb.clear();
     return Emit(e, "03");
 }
