@@ -1,5 +1,5 @@
-// A question opened by a question word, its subject before its verb ("Missä hän asuu?", "Mitä
-// poika teki?", "Kuinka vanha sinä olet?"): English puts the verb's auxiliary before the subject.
+// A question opened by a question word, its subject before its verb ("Miss\xE4 h\xE4n asuu?", "Mit\xE4
+// poika teki?", "Kuinka vanha sin\xE4 olet?"): English puts the verb's auxiliary before the subject.
 // A form of "be" goes before the subject itself ("How old are you?"); any other verb takes "do",
 // "does" or "did" before the subject and stands in its base form ("Where does he live?", "What did
 // the boy do?"). The rule runs at the verb's arrival, before any rule of the stage has made a
@@ -17,8 +17,8 @@ namespace {
 
 using namespace fien_rules;
 
-/// Question words that are the subject or stand before it as "which" ("Kuka tuli?", "Mikä talo
-/// on iso?"): only a personal pronoun after them is a subject of its own ("Kuka sinä olet?").
+/// Question words that are the subject or stand before it as "which" ("Kuka tuli?", "Mik\xE4 talo
+/// on iso?"): only a personal pronoun after them is a subject of its own ("Kuka sin\xE4 olet?").
 constexpr std::string_view kSubjectQuestionWords = " kuka mik\xE4 ";
 /// Question words that take an adjective or adverb before the subject ("kuinka vanha").
 constexpr std::string_view kDegreeQuestionWords = " kuinka miten ";
@@ -40,7 +40,7 @@ bool PlainBlanksBefore(Engine& e, int slot) {
 }
 
 /// Whether the Finnish verb `finnish` is in the third person: a noun subject takes no verb in the
-/// first or second person, and a noun before such a verb ("Mitä kirjaa luet?") is its object.
+/// first or second person, and a noun before such a verb ("Mit\xE4 kirjaa luet?") is its object.
 bool ThirdPersonForm(std::string_view finnish) {
     if (EndsWith(finnish, "vat") || EndsWith(finnish, "v\xE4t")) return true;
     return !EndsWith(finnish, "n") && !EndsWith(finnish, "t");

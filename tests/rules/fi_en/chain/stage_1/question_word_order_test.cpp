@@ -48,7 +48,7 @@ TEST(Stage1QuestionWordOrderTest, TheAuxiliaryGoesBeforeTheSubject) {
          true,
          0,
          {{3, "did he"}}},
-        {"a noun subject takes \"the\" for its \"a\"; \"tehdä\" in the past is \"did\" ... \"do\"",
+        {"a noun subject takes \"the\" for its \"a\"; \"tehd\xE4\" in the past is \"did\" ... \"do\"",
          {.source = {"Mit\xE4", "poika", "teki"},
           .english = {"what", "a boy", "did"},
           .codes = "8801",
