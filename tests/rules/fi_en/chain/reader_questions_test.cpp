@@ -56,6 +56,9 @@ TEST(ReaderQuestionsTest, ANounSubjectTakesTheAfterItsAuxiliary) {
         // A name takes no article.
         {"Miss\xE4 Pekka asuu?", {"where does pekka live?"}, {"the pekka"}},
         {"Mist\xE4 juna tulee?", {"where does the train come from?"}, {}},
+        // A demonstrative subject: "this" takes "does", "those" "do".
+        {"Mist\xE4 t\xE4m\xE4 tulee?", {"where does this come from?"}, {}},
+        {"Mit\xE4 nuo tekev\xE4t?", {"what do those do?"}, {}},
     });
 }
 
@@ -78,6 +81,8 @@ TEST(ReaderQuestionsTest, AFormOfBeGoesBeforeTheSubject) {
         {"Mist\xE4 sin\xE4 olet kotoisin?", {"where are you from?"}, {"from where"}},
         {"Kuka sin\xE4 olet?", {"are you?"}, {"you are"}},
         {"Miss\xE4 asema on?", {"where is"}, {"does"}},
+        {"Miss\xE4 kirjat ovat?", {"where are the books?"}, {}},
+        {"Miksi ovi on auki?", {"why is"}, {"door is"}},
         // With no pronoun the form's person is the subject.
         {"Miss\xE4 olet?", {"where are you?"}, {}},
         {"Miss\xE4 olit?", {"where were you?"}, {}},
@@ -117,6 +122,8 @@ TEST(ReaderQuestionsTest, ANegatedVerbTakesNotAfterTheSubject) {
 TEST(ReaderQuestionsTest, OtherSentencesKeepTheirOrder) {
     ExpectRows({
         {"Puhutko englantia?", {"do you speak english?"}, {}},
+        // A second clause after "ja": each keeps its order.
+        {"Milloin talo on valmis ja milloin talo on iso?", {"when a house is ready and when"}, {"is the house"}},
         {"Mik\xE4 talo on iso?", {"which house is big?"}, {"does"}},
         {"Mit\xE4 kuuluu?", {"how are you?"}, {}},
         {"H\xE4n asuu Helsingiss\xE4.", {"he "}, {"does"}},

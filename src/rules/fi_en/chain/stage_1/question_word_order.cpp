@@ -22,11 +22,15 @@ using namespace fien_rules;
 constexpr std::string_view kSubjectQuestionWords = " kuka mik\xE4 ";
 /// Question words that take an adjective or adverb before the subject ("kuinka vanha").
 constexpr std::string_view kDegreeQuestionWords = " kuinka miten ";
-/// The English subject pronouns (lower case).
-constexpr std::string_view kSubjectPronouns = " i you he she it we they ";
+/// The English subject pronouns (lower case), and the demonstratives standing for a subject
+/// ("t\xE4m\xE4": "this"); of these "these" and "those" are plural.
+constexpr std::string_view kSubjectPronouns = " i you he she it we they this that these those ";
+constexpr std::string_view kPluralDemonstratives = " these those ";
 /// Forms of "be" and the modals: they go before the subject themselves.
 constexpr std::string_view kBeForms = " am is are was were ";
 constexpr std::string_view kModals = " can could may might must shall should will would ";
+/// Finnish conjunctions that open another clause.
+constexpr std::string_view kConjunctions = " ja tai vai mutta kun ett\xE4 jos koska kuin ";
 /// The Finnish negation verb's forms.
 constexpr std::string_view kNegationVerbs = " en et ei emme ette eiv\xE4t ";
 
@@ -42,7 +46,7 @@ bool PlainBlanksBefore(Engine& e, int slot) {
 /// Whether the Finnish verb `finnish` is in the third person: a noun subject takes no verb in the
 /// first or second person, and a noun before such a verb ("Mit\xE4 kirjaa luet?") is its object.
 bool ThirdPersonForm(std::string_view finnish) {
-    if (EndsWith(finnish, "vat") || EndsWith(finnish, "v\xE4t")) return true;
+    if (EndsWith(finnish, "vat") || EndsWith(finnish, "v\xE4t") || finnish == "on" || finnish == "ovat") return true;
     return !EndsWith(finnish, "n") && !EndsWith(finnish, "t");
 }
 
@@ -51,7 +55,9 @@ bool ThirdPersonForm(std::string_view finnish) {
 Flow Question_Word_Order(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (e.WordClass != 3 || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
+    // A verb, or "ovat" that the dictionary gives as an auxiliary.
+    const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InList(kBeForms, LCase(W(e, i))));
+    if (!verb_class || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
     // (The pending pronoun of a subject written already, "me sy\xF6mme", is the subject's.)
@@ -77,10 +83,11 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // A perfect only as a group of its own ("olet ollut": "have been"), or negated: the past
     // ("ei tullut": "did not come").
     if (e.Tense > 1 && !FiniteVerbGroup(LCase(W(e, i))) && !negated) return Flow::GoOn;
-    // One clause: the words after the verb (its object, adverbs) follow it after blanks alone.
+    // One clause: the words after the verb (its object, adverbs) follow it after blanks alone,
+    // and no conjunction begins another clause ("..., ja milloin talo on iso?").
     // "kotoisin" closing the question after "olla" is the "from" of "mist\xE4".
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv) return Flow::GoOn;
+        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
     const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
 
     const std::string verb = LCase(W(e, i));
@@ -139,7 +146,8 @@ Flow Question_Word_Order(Engine& e, Locals&) {
             base = "do";
             past = true;
         }
-        const bool plural = pronoun   ? InList(word_forms::kPluralSubjectPronouns, LCase(who))
+        const bool plural = pronoun   ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) ||
+                                          InList(kPluralDemonstratives, LCase(who))
                             : negated ? LCase(S(e, negation)) == "eiv\xE4t"sv
                                       : e.SubjectPlural > 0;
         front = past ? "did" : plural ? "do" : "does";
