@@ -82,6 +82,7 @@ TEST(ReaderQuestionsTest, AFormOfBeGoesBeforeTheSubject) {
         {"Kuka sin\xE4 olet?", {"are you?"}, {"you are"}},
         {"Miss\xE4 asema on?", {"where is"}, {"does"}},
         {"Miss\xE4 kirjat ovat?", {"where are the books?"}, {}},
+        {"Miss\xE4 lapset ovat nyt?", {"where are the children now?"}, {}},
         {"Miksi ovi on auki?", {"why is"}, {"door is"}},
         // With no pronoun the form's person is the subject.
         {"Miss\xE4 olet?", {"where are you?"}, {}},

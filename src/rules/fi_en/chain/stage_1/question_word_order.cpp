@@ -96,8 +96,9 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (pending_subject && subject_question) return Flow::GoOn;
     const bool be = InList(kBeForms, verb);
     // "on" before a participle is a perfect the next word makes ("Miss\xE4 h\xE4n on ollut?").
-    if (be && InList(" nut nyt lut lyt rut ryt sut syt eet ", LastChars(LCase(S(e, j + 2)), 3)))
-        return Flow::GoOn;
+    // ("nyt", now, is no participle.)
+    const std::string after = LCase(S(e, j + 2));
+    if (be && Len(after) > 4 && InList(" nut nyt lut lyt rut ryt sut syt eet ", LastChars(after, 3))) return Flow::GoOn;
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
     // A negated "be", modal or group keeps its order.
     if (negated && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb))) return Flow::GoOn;
