@@ -100,6 +100,10 @@ TEST(ReaderQuestionsTest, AVerbWithWordsAfterIt) {
         {"Mit\xE4 h\xE4n tekee nyt?", {"what does he do now?"}, {"he does"}},
         {"Mit\xE4 sin\xE4 voit tehd\xE4?", {"what can you do?"}, {"you can"}},
         {"Miss\xE4 sin\xE4 olet ollut?", {"where have you been?"}, {}},
+        {"Mit\xE4 he ovat tehneet?", {"what have they done?"}, {}},
+        {"Mit\xE4 poika on sy\xF6nyt?", {"what has the boy eaten?"}, {}},
+        // An adjective after "olla" is no perfect.
+        {"Miksi sin\xE4 olet v\xE4synyt?", {"why are you tired?"}, {}},
         {"Miss\xE4 sin\xE4 olit eilen?", {"where were you yesterday?"}, {}},
         // "from" of "mist\xE4" goes to the end only where the verb closes the question.
         {"Mist\xE4 sin\xE4 ostit sen?", {"did you buy"}, {"buy from"}},

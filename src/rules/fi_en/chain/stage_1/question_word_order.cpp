@@ -7,6 +7,7 @@
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/question_words.h"
+#include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 
 namespace ombrix::stage_1 {
@@ -31,6 +32,8 @@ constexpr std::string_view kBeForms = " am is are was were ";
 constexpr std::string_view kModals = " can could may might must shall should will would ";
 /// Finnish conjunctions that open another clause.
 constexpr std::string_view kConjunctions = " ja tai vai mutta kun ett\xE4 jos koska kuin ";
+/// The present forms of "olla" that make a perfect with a participle.
+constexpr std::string_view kPresentOfOlla = " on ovat olen olet olemme olette ";
 /// The Finnish negation verb's forms.
 constexpr std::string_view kNegationVerbs = " en et ei emme ette eiv\xE4t ";
 
@@ -74,12 +77,22 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
     // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
     // first.
+    // A participle after the present form of "olla" this rule put before the subject is a
+    // perfect ("Mit\xE4 he ovat tehneet?": "are they" ... "have they done").
     const int negation = subject + 2;
+    const bool perfect = !pending_subject && i == subject + 4 && i == j && e.Tense == 2 &&
+                         InList(kPresentOfOlla, LCase(S(e, negation))) && InList(kBeForms, LCase(W(e, subject)));
     const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == "78"sv &&
                          InList(kNegationVerbs, LCase(S(e, negation)));
     const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
-    if (i != (negated ? subject + 4 : subject + 2) || (i != j && !two_word_group) || !PlainBlanksBefore(e, i))
+    if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group) ||
+        !PlainBlanksBefore(e, i))
         return Flow::GoOn;
+    if (perfect) {
+        SetW(e, subject, W(e, subject) == "is"sv ? "has" : "have");
+        Make_Past_Form(e);
+        return Emit(e, "03");
+    }
     // A perfect only as a group of its own ("olet ollut": "have been"), or negated: the past
     // ("ei tullut": "did not come").
     if (e.Tense > 1 && !FiniteVerbGroup(LCase(W(e, i))) && !negated) return Flow::GoOn;
@@ -95,10 +108,6 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
     if (pending_subject && subject_question) return Flow::GoOn;
     const bool be = InList(kBeForms, verb);
-    // "on" before a participle is a perfect the next word makes ("Miss\xE4 h\xE4n on ollut?").
-    // ("nyt", now, is no participle.)
-    const std::string after = LCase(S(e, j + 2));
-    if (be && Len(after) > 4 && InList(" nut nyt lut lyt rut ryt sut syt eet ", LastChars(after, 3))) return Flow::GoOn;
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
     // A negated "be", modal or group keeps its order.
     if (negated && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb))) return Flow::GoOn;
