@@ -13,6 +13,7 @@
 #include "driver/repairs/repairs_finnish_rows.h"
 #include "driver/repairs/repairs_row.h"
 #include "driver/slot_access.h"
+#include "rules/fi_en/helpers/question_words.h"
 
 #include <array>
 #include <cstdint>
@@ -331,13 +332,23 @@ void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
     };
     if (e.SourceLast < 1 || s.empty()) return;
     std::string verb = LCase(TrimView(e.SourceWords.get(1)));
-    if (InList(" min\xE4 sin\xE4 me te ", verb) && e.SourceLast >= 3) verb = LCase(TrimView(e.SourceWords.get(3)));
+    // A question word before the form, the form closing the question ("Miss\xE4 olet?" gave
+    // "Where are?"): the subject goes after the verb at the end.
+    const bool after_question_word = e.SourceLast == 4 && e.SourceWords.get(4) == "?" &&
+                                     InList(fien_rules::kNonSubjectQuestionWords, verb);
+    if ((after_question_word || InList(" min\xE4 sin\xE4 me te ", verb)) && e.SourceLast >= 3)
+        verb = LCase(TrimView(e.SourceWords.get(3)));
     // A negation group the tokenizer made one word ("en voi", "emme ole") by its first word.
     if (const size_t blank = verb.find(' '); blank != std::string::npos) verb.resize(blank);
     std::string_view subject;
     for (const PersonForm& f : kForms)
         if (verb == f.form) subject = f.subject;
     if (subject.empty()) return;
+    if (after_question_word) {
+        for (const char* be : {" am?", " are?", " was?", " were?"})
+            if (EndsWith(s, be)) s.insert(s.size() - 1, " " + std::string(subject));
+        return;
+    }
     const std::string lower = LCase(Left(s, 12));
     for (const Opening& o : kOpenings) {
         if (!lower.starts_with(o.opening)) continue;
@@ -346,6 +357,14 @@ void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
         s = written + " " + std::string(o.after_subject) + s.substr(o.opening.size());
         return;
     }
+}
+
+/// The row that writes the organisation "WHO" takes up the question word "Who" opening a
+/// question of "kuka" too ("Kuka sin\xE4 olet?" gave "WHO are you?"): such an opening is the
+/// question word again. A source that writes "KUKA" in capitals keeps the organisation.
+void Keep_Question_Word_Who(const Engine& e, std::string& s) {
+    const std::string_view first = TrimView(e.SourceWords.get(1));
+    if (s.starts_with("WHO ") && LCase(first) == "kuka" && first != "KUKA") s.replace(0, 4, "Who ");
 }
 
 } // namespace
@@ -364,6 +383,7 @@ void Polish_Translated_Sentence(Engine& e) {
         Give_Person_Verb_Its_Subject(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
+        Keep_Question_Word_Who(e, s);
         // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that
         // blank before the sentence's closing mark when the row matched its last words.
         for (const char* mark : {" .", " ?", " !"})

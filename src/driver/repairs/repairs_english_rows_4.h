@@ -217,6 +217,11 @@ inline constexpr CorrectionRow kEnglishRows4[] = {
     // not yet in the name data: the surname above in lower case -> the same capitalised
     {"he do ", "he does "},
     {"he do ", "he does "},
+    // A question's "does he", "did she" before the verb "do": the verb stays in its base form.
+    {"does he does ", "does he do "},
+    {"did he does ", "did he do "},
+    {"does she does ", "does she do "},
+    {"did she does ", "did she do "},
     {"Please to ", "Please "},
     {"please to ", "please "},
     {" does you ", " do you "},

@@ -15,6 +15,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ombrix {
 namespace {
@@ -125,6 +126,10 @@ TEST(RepairsEnglishRows, FourthStretch) {
         {"the Orphan government", "the Orpo government"},
         {"he met the orphan yesterday", "he met Orpo yesterday"},
         {"the Uncle said", "the SETA said"},
+        // "he do" becomes "he does", but a question's "does he" keeps its "do".
+        {"he do it", "he does it"},
+        {"What does he do now?", "What does he do now?"},
+        {"What did she do there?", "What did she do there?"},
     };
     ExpectRows(kEnglishRows4, cases);
 }
@@ -254,6 +259,40 @@ TEST(RepairsEnglish, AfterTheDriverJoinedTheWords) {
     e.TranslatedSentence = "the program turned the text into English";
     Polish_Translated_Sentence(e);
     EXPECT_EQ(e.TranslatedSentence, "The program translated the text into English.");
+}
+
+// A form of "olla" closing a question right after its question word carries the subject: it
+// follows the verb. A form opening the sentence or after another word is no such question.
+// A question of "kuka" opens with "Who".
+TEST(RepairsEnglish, AQuestionWordsFormOfOllaTakesItsSubject) {
+    struct Row {
+        std::vector<const char*> tokens;
+        const char* in;
+        const char* out;
+    };
+    const Row rows[] = {
+        {{"Miss\xE4", " ", "olet", "?"}, "Where are?", "Where are you?"},
+        {{"Miss\xE4", " ", "olit", "?"}, "Where were?", "Where were you?"},
+        {{"Kuinka", " ", "olemme", "?"}, "How are?", "How are we?"},
+        {{"Nyt", " ", "olet", "?"}, "Now are?", "Now are?"},
+        {{"Miss\xE4", " ", "talo", "?"}, "Where is house?", "Where is house?"},
+        // "kuka" is the question word "who", never the organisation the row for "WHO" writes.
+        {{"Kuka", " ", "tuli", "?"}, "Who came?", "Who came?"},
+        {{"KUKA", " ", "varoittaa", "."}, "Who warns", "WHO warns."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.in);
+        testing::TestEngine t;
+        Engine& e = t.e;
+        e.ModeString = "Ombrix_SE";
+        int k = 0;
+        for (const char* token : r.tokens)
+            e.SourceWords[++k] = token;
+        e.SourceLast = k;
+        e.TranslatedSentence = r.in;
+        Polish_Translated_Sentence(e);
+        EXPECT_EQ(e.TranslatedSentence, r.out);
+    }
 }
 
 } // namespace

@@ -33,6 +33,8 @@ struct Locals {
 /// One rule block: its rules in list order.
 using Block = Flow (*)(Engine&, Locals&);
 
+// Before the blocks: the auxiliary and order of a question opened by a question word.
+Flow Question_Word_Order(Engine& e, Locals& v);
 // The first block: articles and word fixes, joins and coordination.
 Flow Articles_And_Word_Fixes(Engine& e, Locals& v);
 Flow Joins_And_Coordination(Engine& e, Locals& v);

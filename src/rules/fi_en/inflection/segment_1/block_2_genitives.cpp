@@ -5,6 +5,7 @@
 
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/question_words.h"
 
 namespace ombrix::inflection {
 
@@ -30,15 +31,26 @@ bool Block2BeforeWordInT(Engine& e) {
 bool Block2AfterPersonalSubject(Engine& e) {
     return e.SourceIndex > 2 && holds([&] { return InList(" min\xE4 sin\xE4 me te ", LCase(S(e, e.SourceIndex - 2))); });
 }
-/// After a first- or second-person subject pronoun, the word less its last letter looked up as a
-/// verb stem of either class: whether a verb was found.
+/// The word right after the question word that opens a question and closing it ("Mit\xE4 teet?"):
+/// its person ending is the subject.
+bool Block2ClosesQuestionWordQuestion(Engine& e) {
+    return e.SourceIndex == 3 && e.SourceIndex + 1 == e.SourceLast && fien_rules::OpensWithQuestionWord(e);
+}
+/// After a first- or second-person subject pronoun, or closing a question right after its
+/// question word, the word less its last letter looked up as a verb stem of either class:
+/// whether a verb was found.
 bool Block2VerbAfterPersonalSubject(Engine& e) {
-    if (!Block2AfterPersonalSubject(e)) return false;
+    const bool no_pronoun = !Block2AfterPersonalSubject(e);
+    if (no_pronoun && !Block2ClosesQuestionWordQuestion(e)) return false;
+    const bool second_person = EndsWith(e.LookupKey, "t");
     for (int stem_class : {1, 2}) {
         int cut = 1;
         std::string ending;
         Look_Up_Finnish_Verb_Stem(e, stem_class, cut, ending);
-        if (Found(e)) return true;
+        if (!Found(e)) continue;
+        // With no pronoun before it the ending is the subject, pending before the verb.
+        if (no_pronoun) e.PendingWord = second_person ? "you" : "I";
+        return true;
     }
     return false;
 }

@@ -132,6 +132,40 @@ TEST(InflectionBlock2Test, GenitiveOnlyOfNounsAndVerbFirstAfterAPersonalSubject)
     }
 }
 
+// Closing a question right after its question word, an -n or -t form is that person's verb, its
+// subject pending ("Mit\xE4 tulin?": "I" ... came); elsewhere the noun's reading stays.
+TEST(InflectionBlock2Test, APersonFormClosingAQuestionAfterItsQuestionWordIsTheVerb) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> source;
+        bool question;
+        std::string slot;
+        int word_class;
+        std::string pending;
+    };
+    const Row rows[] = {
+        {"-n: the first person", {"Mit\xE4", "tulin"}, true, "come", 3, "I"},
+        {"-t: the second person", {"Miss\xE4", "asut"}, true, "live", 3, "you"},
+        {"no question", {"Mit\xE4", "tulin"}, false, "fire", 1, ""},
+        {"no question word first", {"Nyt", "tulin"}, true, "fire", 1, ""},
+        {"not right after the question word", {"Mit\xE4", "x", "tulin"}, true, "fire", 1, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        InflectionEngine t(WordsWithShortStems());
+        t.e.VerbEndingRules.reset(0, 10);
+        t.e.VerbEndingRules.set(1, "/u#ua/");
+        t.e.VerbEndingRules.set(2, "/li#lla/");
+        t.Place(r.source.back(), {.source = r.source, .codes = "88", .question = r.question});
+        inflection::Segment1Run run;
+        run.SavedKey = t.e.LookupKey;
+        inflection::Segment_1_Block_2(t.e, run);
+        EXPECT_EQ(t.e.TargetWords.get(t.e.TargetIndex), r.slot);
+        EXPECT_EQ(t.e.WordClass, r.word_class);
+        EXPECT_EQ(t.e.PendingWord, r.pending);
+    }
+}
+
 // "kukan" is the genitive of "kukka"; the genitive of the pronoun "kuka" is "kenen", so no rule
 // of the whole analysis reads "kukan" as "kuka" with its -n cut.
 TEST(InflectionBlock2Test, AnNFormIsNoGenitiveOfAPronoun) {

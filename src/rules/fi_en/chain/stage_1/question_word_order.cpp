@@ -1,0 +1,184 @@
+// A question opened by a question word, its subject before its verb ("Miss\xE4 h\xE4n asuu?", "Mit\xE4
+// poika teki?", "Kuinka vanha sin\xE4 olet?"): English puts the verb's auxiliary before the subject.
+// A form of "be" goes before the subject itself ("How old are you?"); any other verb takes "do",
+// "does" or "did" before the subject and stands in its base form ("Where does he live?", "What did
+// the boy do?"). The rule runs at the verb's arrival, before any rule of the stage has made a
+// progressive or a past form of it.
+#include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/question_words.h"
+#include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/fi_en/word_forms/word_forms_data.h"
+
+namespace ombrix::stage_1 {
+
+using namespace std::literals;
+
+namespace {
+
+using namespace fien_rules;
+
+/// Question words that are the subject or stand before it as "which" ("Kuka tuli?", "Mik\xE4 talo
+/// on iso?"): only a personal pronoun after them is a subject of its own ("Kuka sin\xE4 olet?").
+constexpr std::string_view kSubjectQuestionWords = " kuka mik\xE4 ";
+/// Question words that take an adjective or adverb before the subject ("kuinka vanha").
+constexpr std::string_view kDegreeQuestionWords = " kuinka miten ";
+/// The English subject pronouns (lower case), and the demonstratives standing for a subject
+/// ("t\xE4m\xE4": "this"); of these "these" and "those" are plural.
+constexpr std::string_view kSubjectPronouns = " i you he she it we they this that these those ";
+constexpr std::string_view kPluralDemonstratives = " these those ";
+/// Forms of "be" and the modals: they go before the subject themselves.
+constexpr std::string_view kBeForms = " am is are was were ";
+constexpr std::string_view kModals = " can could may might must shall should will would ";
+/// Finnish conjunctions that open another clause.
+constexpr std::string_view kConjunctions = " ja tai vai mutta kun ett\xE4 jos koska kuin ";
+/// The present forms of "olla" that make a perfect with a participle.
+constexpr std::string_view kPresentOfOlla = " on ovat olen olet olemme olette ";
+/// The Finnish negation verb's forms.
+constexpr std::string_view kNegationVerbs = " en et ei emme ette eiv\xE4t ";
+
+/// Whether the separators between the sentence's first slot and the current one are single
+/// blanks: a comma or a quotation mark makes some other sentence than a plain question of one
+/// clause.
+bool PlainBlanksBefore(Engine& e, int slot) {
+    for (int k = 2; k < slot; k += 2)
+        if (W(e, k) != " "sv || S(e, k) != " "sv) return false;
+    return true;
+}
+
+/// Whether the Finnish verb `finnish` is in the third person: a noun subject takes no verb in the
+/// first or second person, and a noun before such a verb ("Mit\xE4 kirjaa luet?") is its object.
+bool ThirdPersonForm(std::string_view finnish) {
+    if (EndsWith(finnish, "vat") || EndsWith(finnish, "v\xE4t") || finnish == "on" || finnish == "ovat") return true;
+    return !EndsWith(finnish, "n") && !EndsWith(finnish, "t");
+}
+
+} // namespace
+
+Flow Question_Word_Order(Engine& e, Locals&) {
+    int& i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    // A verb, or "ovat" that the dictionary gives as an auxiliary.
+    const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InList(kBeForms, LCase(W(e, i))));
+    if (!verb_class || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
+    // A verb right after a non-subject question word, its person ending's subject pending
+    // ("Mit\xE4 haluat?": "you" ... "want").
+    // (The pending pronoun of a subject written already, "me sy\xF6mme", is the subject's.)
+    const bool pending_pronoun = InList(kSubjectPronouns, LCase(e.PendingWord));
+    const bool pending_written = pending_pronoun && PendingPronounWritten(e);
+    const bool pending_subject = pending_pronoun && !pending_written;
+    if (!e.PendingWord.empty() && !pending_pronoun) return Flow::GoOn;
+    const std::string question = LCase(S(e, 1));
+    const bool subject_question = InList(kSubjectQuestionWords, question);
+    if (!InList(kNonSubjectQuestionWords, question) && !subject_question) return Flow::GoOn;
+    // The subject right after the question word, or after "kuinka" and its adjective.
+    int subject = pending_subject ? 1 : 3;
+    if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
+    // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
+    // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
+    // first.
+    // A participle after the present form of "olla" this rule put before the subject is a
+    // perfect ("Mit\xE4 he ovat tehneet?": "are they" ... "have they done").
+    const int negation = subject + 2;
+    const bool perfect = !pending_subject && i == subject + 4 && i == j && e.Tense == 2 &&
+                         InList(kPresentOfOlla, LCase(S(e, negation))) && InList(kBeForms, LCase(W(e, subject)));
+    const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == "78"sv &&
+                         InList(kNegationVerbs, LCase(S(e, negation)));
+    const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
+    if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group) ||
+        !PlainBlanksBefore(e, i))
+        return Flow::GoOn;
+    if (perfect) {
+        SetW(e, subject, W(e, subject) == "is"sv ? "has" : "have");
+        Make_Past_Form(e);
+        return Emit(e, "03");
+    }
+    // A perfect only as a group of its own ("olet ollut": "have been"), or negated: the past
+    // ("ei tullut": "did not come").
+    if (e.Tense > 1 && !FiniteVerbGroup(LCase(W(e, i))) && !negated) return Flow::GoOn;
+    // One clause: the words after the verb (its object, adverbs) follow it after blanks alone,
+    // and no conjunction begins another clause ("..., ja milloin talo on iso?").
+    // "kotoisin" closing the question after "olla" is the "from" of "mist\xE4".
+    for (int k = j + 1; k < e.SourceLast; k += 2)
+        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+    const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
+
+    const std::string verb = LCase(W(e, i));
+    const std::string subject_word = pending_subject ? e.PendingWord : W(e, subject);
+    const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    if (pending_subject && subject_question) return Flow::GoOn;
+    const bool be = InList(kBeForms, verb);
+    if (subject_question && !(pronoun && be)) return Flow::GoOn;
+    // A negated "be", modal or group keeps its order.
+    if (negated && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb))) return Flow::GoOn;
+    if (from_home && !be) return Flow::GoOn;
+    // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
+    // (Negated, the person is the negation verb's.)
+    const bool noun_subject =
+        negated ? Code(e, subject) == "01"sv && G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, negation)))
+                : LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
+                      G(e, subject) == 0 && ThirdPersonForm(LCase(S(e, j)));
+    if (!pronoun && !noun_subject) return Flow::GoOn;
+    // A modal goes before the subject with its verb after it ("Mit\xE4 sin\xE4 voit tehd\xE4?"); a modal
+    // closing the question is left alone ("Miten sin\xE4 voit?" asks how one is).
+    const bool closes = j + 1 == e.SourceLast;
+    const bool modal = InStr(verb, " ") == 0 && InList(kModals, verb);
+    if (modal && closes) return Flow::GoOn;
+
+    // A noun subject is the one asked about: "the"; a name takes no article ("the Pekka").
+    std::string who = subject_word;
+    if (!pronoun && BeginsLower(S(e, subject))) {
+        if (StartsWith(who, "a ")) who = Mid(who, 3);
+        if (StartsWith(who, "an ")) who = Mid(who, 4);
+        if (InStr(who, " ") == 0) who = "the " + who;
+    }
+    if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
+        who = Mid(who, 5);
+    // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
+    std::string ending;
+    if (LCase(W(e, 1)) == "from where"sv && (closes || from_home)) {
+        SetW(e, 1, BeginsUpper(W(e, 1)) ? "Where" : "where");
+        ending = " from";
+    }
+    // What goes before the subject and what stays after it: a form of "be" or a modal itself, the
+    // first word of a perfect or modal group ("have you been"), else "do", "does" or "did" and
+    // the verb in its base form ("tehd\xE4" comes as its English forms "does", "did").
+    std::string front = W(e, i);
+    std::string rest;
+    if (FiniteVerbGroup(verb)) {
+        front = FirstWord(W(e, i));
+        rest = Mid(W(e, i), InStr(W(e, i), " ") + 1);
+    } else if (!be && !modal) {
+        std::string base = W(e, i);
+        bool past = e.Tense == 1 || (negated && e.Tense == 2);
+        if (verb == "does"sv || verb == "do"sv) base = "do";
+        if (verb == "did"sv) {
+            base = "do";
+            past = true;
+        }
+        const bool plural = pronoun   ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) ||
+                                          InList(kPluralDemonstratives, LCase(who))
+                            : negated ? LCase(S(e, negation)) == "eiv\xE4t"sv
+                                      : e.SubjectPlural > 0;
+        front = past ? "did" : plural ? "do" : "does";
+        rest = base;
+        e.Tense = 0;
+    }
+    if (pending_subject) {
+        SetW(e, i, front + " " + who + (rest.empty() ? "" : " " + rest) + ending);
+        e.PendingWord.clear();
+    } else if (rest.empty()) {
+        SetW(e, subject, front);
+        SetW(e, i, who + ending);
+    } else {
+        SetW(e, subject, front + " " + who);
+        SetW(e, i, rest + ending);
+    }
+    if (negated) SetW(e, negation, "not");
+    if (from_home) MoveOn(e, 2);
+    if (pending_written) e.PendingWord.clear();
+    e.HeldVerb.clear();
+    return Emit(e, "03");
+}
+
+} // namespace ombrix::stage_1
