@@ -1,5 +1,9 @@
-// English word forms: -ing, past and participle, plural and third person of the last target word.
+// English word forms: -ing, past and participle, plural and third person of the last target word,
+// and the degree forms of adjectives.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -11,6 +15,10 @@ void Make_Ing_Form(Engine& e);
 void Make_Past_Form(Engine& e);
 /// Turns the last written target word into its plural or third-person form.
 void Make_Plural_Form(Engine& e);
+
+/// The comparative (`degree` 1) or superlative (2) of the English adjective or adverb `word`:
+/// "bigger", "nicest", "happier", "better", "more beautiful"; a phrase takes "more"/"most".
+std::string English_Degree_Form(std::string_view word, int degree);
 
 /// Whether the English word before target slot `verb` (or before the negation word in slot
 /// `negation` just before it) is "I", "you", "we" or "they": a subject that takes "do" and "have"
