@@ -183,7 +183,8 @@ constexpr DegreeCase kDegreeCases[] = {
     {"mmasta", "from", false, false}, {"mmalle", "to", false, false}, {"mpaan", "to", false, false},
     {"mpaa", "", false, false},   {"mpia", "", true, false},     {"mmissa", "in", true, false},
     {"mmista", "from", true, false}, {"mmille", "to", true, false}, {"mpiin", "to", true, false},
-    {"mpien", "", true, true},     {"mmin", "", false, false}, // -mmin: the adverb, "faster"
+    {"mpien", "", true, true},     {"mmaksi", "to be", false, false}, {"mmiksi", "to be", true, false},
+    {"mmin", "", false, false}, // -mmin: the adverb, "faster"
 };
 
 /// `word` with the front vowels spelt as back ones, for matching a case ending of either harmony.

@@ -108,6 +108,7 @@ TEST(DegreeFormTest, CaseFormsOfComparativesAndSuperlatives) {
         {"kalleimmat", {.slot = "the most expensive", .found = 1, .word_class = 5, .plural = 1}},
         {"kalliimmat", {.slot = "more expensive", .found = 1, .word_class = 5, .plural = 1}},
         {"nopeammin", {.slot = "faster", .found = 1, .word_class = 5}},
+        {"isommaksi", {.slot = "bigger", .found = 1, .word_class = 5, .pending = "to be"}},
         {"paras", {.slot = "the best", .found = 1, .word_class = 5}},
         {"parhaat", {.slot = "the best", .found = 1, .word_class = 5, .plural = 1}},
         {"parhaan", {.slot = "the best", .found = 1, .word_class = 5, .genitive = 1}},

@@ -96,6 +96,9 @@ TEST(ReaderComparisonTest, CaseFormsAndAdverbs) {
         {"Parhaat autot ovat t\xE4\xE4ll\xE4.", {"the best cars are here"}, {}},
         {"H\xE4n juoksee nopeammin kuin min\xE4.", {"he runs faster than"}, {"fast than"}},
         {"Tule useammin.", {"come several"}, {"the several"}},
+        // the translative: "to be" + the comparative, "more" once
+        {"Kaupunki kasvoi isommaksi kuin ennen.", {"to be bigger than before"}, {"isommaksi"}},
+        {"Hinta nousi suuremmaksi.", {"to be bigger"}, {"more bigger"}},
     });
 }
 
