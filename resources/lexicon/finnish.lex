@@ -895,6 +895,3 @@ euro | n | euro
 // adjective "suuri" meets once its ending is cut (suuren, suuret, suuressa): left out, those forms
 // read as "suuri". The noun's own forms double its e (suureen, suureessa).
 suure | only
-// "paras" (best), the superlative of "hyvä", is no headword of the dictionary: "Sinä olet minun
-// paras ystäväni." kept it Finnish ("my paras friend").
-paras | adj | best

@@ -172,6 +172,11 @@ inline constexpr CorrectionRow kEnglishRows6[] = {
     {" a thousands", " thousands"},
     {"suomessa", "Suomessa"},
     {" i ", " I "},
+    // "i" before a mark ("than i.")
+    {" i.", " I."},
+    {" i,", " I,"},
+    {" i?", " I?"},
+    {" i!", " I!"},
     {" nn ", " no "},
     {" n ", " no "},
     {" to he ", " to him "},

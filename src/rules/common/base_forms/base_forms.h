@@ -23,6 +23,19 @@ void Look_Up_Finnish_Verb_Stem(Engine& e, int& StemClass, int& Cut, std::string&
 /// found (or the reduced key for a plain hit). On a miss `LookupKey` is as on entry.
 void Look_Up_Finnish_Noun_Stem(Engine& e, int& StemClass, int& Cut, std::string& Ending);
 
+/// Translates a Finnish comparative (`Degree` 1) or superlative (2) of an adjective whose stem is
+/// `LookupKey` less `Cut` characters ("iso" of isompi, "halve" of halvemman, "suur" of
+/// suurin): the adjective's sense of its dictionary form, in the English degree form ("bigger",
+/// "cheapest", "more beautiful"). Whether it was found; `LookupKey`, `PendingWord` and
+/// `PluralFlag` are as on entry, and a miss leaves the slots as they were.
+bool Look_Up_Finnish_Degree_Form(Engine& e, int Cut, int Degree);
+
+/// Translates a case form of a Finnish comparative or superlative (isomman, suurimmassa,
+/// kalleimmat, halvempia): the English degree form with the case's preposition in
+/// `PendingWord`, its number and its genitive mark. Whether it was found; a miss leaves the
+/// slots and `LookupKey` as they were.
+bool Analyse_Finnish_Degree_Case_Form(Engine& e);
+
 /// Analyses the case ending of a Finnish word in `LookupKey` (the lower-case current word when
 /// it is blank): finds the base form and leaves the English word in the next target slot with
 /// the preposition of the case in `PendingWord`, the number in `PluralFlag` and a verb form in

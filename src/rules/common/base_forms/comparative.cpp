@@ -4,6 +4,7 @@
 // whose ending matches and whose look-ups find the base form completes the word.
 #include "rules/common/analysers_fi/analysers_fi.h"
 #include "rules/common/base_forms/base_form_rules.h"
+#include "data/entries.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 
 #include <initializer_list>
@@ -44,11 +45,226 @@ void Possessive_To_Subject(Engine& e) {
         });
 }
 
+/// The adjective sense of the word just found: a hit of another class ("vanha" as the noun
+/// "old-timer") takes the first adjective entry of its own dictionary line. Whether an adjective
+/// now stands in the slot.
+bool Take_Adjective_Sense(Engine& e) {
+    if (e.WordClass == 5) return true;
+    const std::string& line = e.DictionaryLine;
+    const int semi = InStr(line, ";");
+    // Only the hit's own line holds its senses.
+    if (semi == 0 || Left(line, semi - 1) != e.CurrentEntryKey || InStr(line, ":5") == 0) return false;
+    if (!e.SlotEntryLists.in_range(e.TargetIndex)) return false;
+    e.EntrySlotIndex = e.TargetIndex;
+    e.SlotEntryLists.set(e.TargetIndex, line);
+    std::string selector = ":5";
+    std::string adjective;
+    Get_Translation_By_Class(e, adjective, selector);
+    if (adjective.empty()) return false;
+    e.SlotEntryLists.set(e.TargetIndex, e.EntryList);
+    Target(e) = adjective;
+    e.WordClass = 5;
+    return true;
+}
+
+/// The ending `back` in the vowel harmony of `stem` (a, o, u: back vowels; else front).
+std::string In_Harmony(std::string_view stem, std::string_view back) {
+    for (char c : stem)
+        if (c == 'a' || c == 'o' || c == 'u') return std::string(back);
+    std::string front(back);
+    for (char& c : front)
+        if (c == 'a') c = '\xE4';
+    return front;
+}
+
+/// The groups of vowels in `word` (its syllables, roughly).
+int Vowel_Groups(std::string_view word) {
+    int groups = 0;
+    bool in_vowels = false;
+    for (char c : word) {
+        const bool vowel = InStr(std::string_view("aeiouy\xE4\xF6"), std::string_view(&c, 1)) > 0;
+        if (vowel && !in_vowels) ++groups;
+        in_vowels = vowel;
+    }
+    return groups;
+}
+
 constexpr std::string_view kParticipleGroup =
     " iva iv\xE4 ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4  via vi\xE4 ";
 constexpr std::string_view kParticiples = " iva iv\xE4 ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4 ";
 
 } // namespace
+
+bool Look_Up_Finnish_Degree_Form(Engine& e, int Cut, int Degree) {
+    const std::string key = e.LookupKey;
+    if (Cut < 0 || Len(key) - Cut < 2) return false;
+    const std::string stem = Left(key, Len(key) - Cut);
+    const std::string pending = e.PendingWord;
+    const int plural = e.PluralFlag;
+    const char last = stem.back();
+    // The stem's dictionary form through its genitive, whose rules know the consonant
+    // gradation: iso-mpi ison, suure-mpi suuren, kallii-mpi kalliin, lyhye-mpi lyhyen; with -e-
+    // for -a/-\xE4: vanhe-mpi vanhan, tarke-mpi tarkan. Superlatives lose the stem's last vowel:
+    // suur-in suuren, nope-in nopean, kalle-in kalliin.
+    std::string a_n = In_Harmony(stem, "an");
+    std::string p_a = In_Harmony(stem, "pa");
+    Try tries[6];
+    int n = 0;
+    tries[n++] = noun_stem(1, Cut, "n");
+    if (Degree == 1) {
+        if (last == 'e') tries[n++] = noun_stem(1, Cut + 1, a_n);
+        // halve-mpi: halpa (the genitive "halvan" is also the sweet "halva")
+        if (EndsWith(stem, "ve")) tries[n++] = cut(Cut + 2, p_a);
+    } else {
+        tries[n++] = noun_stem(1, Cut, a_n);
+        // suur-in suuren, but normaali-n is the genitive of an i-stem (two syllables before -in)
+        if (Vowel_Groups(stem) == 1) tries[n++] = noun_stem(1, Cut, "en");
+        if (last == 'e') tries[n++] = noun_stem(1, Cut + 1, "iin");
+        if (last == 'v') tries[n++] = cut(Cut + 1, p_a);
+    }
+    bool found = false;
+    // Stems of another word than the adjective's own: pidempi, pisin of pitk\xE4; paras of hyv\xE4.
+    constexpr std::pair<std::string_view, std::string_view> kOtherStems[] = {
+        {"pide", "pitk\xE4"}, {"pis", "pitk\xE4"}, {"paras", "hyv\xE4"}, {"parha", "hyv\xE4"},
+        {"parhai", "hyv\xE4"}};
+    for (const auto& [other, base] : kOtherStems) {
+        if (stem != other) continue;
+        e.LookupKey = std::string(base);
+        LookUp(e, 0);
+        e.LookupKey = key;
+        if (Found(e) && !Take_Adjective_Sense(e)) Withdraw(e);
+        found = Found(e);
+        n = 0;
+    }
+    for (int k = 0; k < n && !found; ++k) {
+        First_Hit(e, std::span<const Try>(&tries[k], 1));
+        e.LookupKey = key;
+        if (!Found(e)) continue;
+        if (Take_Adjective_Sense(e)) {
+            found = true;
+            break;
+        }
+        // The genitive look-up marked the slot: the next find there must not inherit it.
+        attempt([&] { e.GenitiveMarks.set(e.TargetIndex, 0); });
+        Withdraw(e);
+    }
+    e.LookupKey = key;
+    e.PendingWord = pending;
+    e.PluralFlag = plural;
+    if (!found) return false;
+    attempt([&] { e.GenitiveMarks.set(e.TargetIndex, 0); });
+    Target(e) = English_Degree_Form(Target(e), Degree);
+    // A superlative takes "the" unless an owner or a determiner stands before it ("Finland's
+    // biggest", "my best").
+    if (Degree == 2) {
+        const int before = e.TargetIndex - 2;
+        const bool owned = before >= 1 && holds([&] {
+            return (e.GenitiveMarks[before] > 0) |
+                   InList(" the a an my your his her its our their this that these those ",
+                          LCase(e.TargetWords[before]));
+        });
+        if (!owned) Target(e) = "the " + Target(e);
+    }
+    return true;
+}
+
+namespace {
+
+/// The case endings of a comparative's or superlative's stem (-mma-, -mpa-, -mmi-, -mpi-) and the
+/// adverb in -mmin, in their back-vowel spelling, with what each case gives the English word.
+struct DegreeCase {
+    std::string_view tail;
+    std::string_view preposition;
+    bool plural;
+    bool genitive;
+};
+constexpr DegreeCase kDegreeCases[] = {
+    {"mman", "", false, true},    {"mmat", "", true, false},     {"mmassa", "in", false, false},
+    {"mmasta", "from", false, false}, {"mmalle", "to", false, false}, {"mpaan", "to", false, false},
+    {"mpaa", "", false, false},   {"mpia", "", true, false},     {"mmissa", "in", true, false},
+    {"mmista", "from", true, false}, {"mmille", "to", true, false}, {"mpiin", "to", true, false},
+    {"mpien", "", true, true},     {"mmaksi", "to be", false, false}, {"mmiksi", "to be", true, false},
+    {"mmin", "", false, false}, // -mmin: the adverb, "faster"
+};
+
+/// `word` with the front vowels spelt as back ones, for matching a case ending of either harmony.
+std::string Back_Spelling(std::string_view word) {
+    std::string out(word);
+    for (char& c : out) {
+        if (c == '\xE4') c = 'a';
+        if (c == '\xF6') c = 'o';
+        if (c == 'y') c = 'u';
+    }
+    return out;
+}
+
+/// The word of a comparative or superlative stem that is a headword of its own: `LookupKey` less
+/// `cut` characters with `ending` ("suurempi", "vanhin"), kept only as an adjective.
+bool Degree_Headword(Engine& e, int cut, std::string_view ending) {
+    LookUp(e, cut, std::string(ending));
+    if (!Found(e)) return false;
+    if (Take_Adjective_Sense(e)) return true;
+    Withdraw(e);
+    return false;
+}
+
+/// The forms of "paras" (best), the superlative of hyv\xE4, as whole words with their cases.
+constexpr DegreeCase kBestForms[] = {
+    {"paras", "", false, false},   {"parhaan", "", false, true}, {"parhaat", "", true, false},
+    {"parhaita", "", true, false}, {"parhaassa", "in", false, false}, {"parasta", "", false, false},
+};
+
+/// The English word of a degree form found, with what its case gives.
+void Give_Degree_Case(Engine& e, const DegreeCase& c) {
+    e.PendingWord = std::string(c.preposition);
+    if (c.plural) e.PluralFlag = 1;
+    if (c.genitive) attempt([&] { e.GenitiveMarks.set(e.TargetIndex, 1); });
+}
+
+} // namespace
+
+bool Analyse_Finnish_Degree_Case_Form(Engine& e) {
+    const std::string key = e.LookupKey;
+    for (const DegreeCase& c : kBestForms) {
+        if (key != c.tail) continue;
+        e.LookupKey = "paras";
+        const bool found = Look_Up_Finnish_Degree_Form(e, 0, 2);
+        e.LookupKey = key;
+        if (found) Give_Degree_Case(e, c);
+        return found;
+    }
+    const std::string spelt = Back_Spelling(key);
+    // -inta: the partitive of a superlative (suurinta, t\xE4rkeint\xE4), a superlative only
+    if (EndsWith(spelt, "inta") && !EndsWith(spelt, "iinta") && Len(key) > 6) {
+        const std::string pending = e.PendingWord;
+        const bool found = Look_Up_Finnish_Degree_Form(e, 4, 2);
+        e.PendingWord = found ? std::string() : pending;
+        return found;
+    }
+    for (const DegreeCase& c : kDegreeCases) {
+        if (!EndsWith(spelt, c.tail)) continue;
+        const int tail = Len(c.tail);
+        if (Len(key) < tail + 3) return false;
+        // -imma- after a consonant or another vowel than "i" is a superlative's stem (suur-imman,
+        // kalle-imman); kallii-mman, iso-mman are comparatives.
+        const std::string before = Mid(key, Len(key) - tail - 1, 2);
+        const bool superlative = before[1] == 'i' && before[0] != 'i';
+        const std::string pending = e.PendingWord;
+        bool found = false;
+        if (superlative)
+            found = Degree_Headword(e, tail + 1, "in") || Look_Up_Finnish_Degree_Form(e, tail + 1, 2);
+        if (!found)
+            found = Degree_Headword(e, tail, "mpi") || Look_Up_Finnish_Degree_Form(e, tail, 1);
+        e.LookupKey = key;
+        if (!found) {
+            e.PendingWord = pending;
+            return false;
+        }
+        Give_Degree_Case(e, c);
+        return true;
+    }
+    return false;
+}
 
 void Analyse_Finnish_Comparative(Engine& e) {
     clear_fault();

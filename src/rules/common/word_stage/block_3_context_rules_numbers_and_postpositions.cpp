@@ -335,7 +335,9 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }
-    if (holds([&] { return key == "tuo"sv && Sep(e) != ""sv; })) {
+    // "tuo" is the verb "bring", but after "kuin" ("than that", "like that") the pronoun.
+    if (holds([&] { return key == "tuo"sv && Sep(e) != ""sv; }) &&
+        !(e.SourceIndex > 2 && holds([&] { return LCase(Prev(e)) == "kuin"; }))) {
         Write(e, "bring", 3);
         e.PluralFlag = 1;
         return Exit::Plain;

@@ -1,5 +1,9 @@
-// English word forms: -ing, past and participle, plural and third person of the last target word.
+// English word forms: -ing, past and participle, plural and third person of the last target word,
+// and the degree forms of adjectives.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -16,6 +20,10 @@ void Make_Plural_Form(Engine& e);
 /// "sy\xF6", "ui", "k\xE4y"): the third person singular of such a verb keeps the stem's vowels, where
 /// other verbs show it by a long final vowel ("antaa", "lukee").
 bool Diphthong_Stem_Of_Entry(const Engine& e);
+
+/// The comparative (`degree` 1) or superlative (2) of the English adjective or adverb `word`:
+/// "bigger", "nicest", "happier", "better", "more beautiful"; a phrase takes "more"/"most".
+std::string English_Degree_Form(std::string_view word, int degree);
 
 /// Whether the English word before target slot `verb` (or before the negation word in slot
 /// `negation` just before it) is "I", "you", "we" or "they": a subject that takes "do" and "have"

@@ -106,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
             "EnglishPrepositionKept", ES, {"in", " ", "the", " ", "house", "."}, 1, 0, "", "in", 90, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// After "kuin" ("than that", "like that") "tuo" is the pronoun, never the verb "bring".
+TEST(WordStageTuo, AfterKuinTuoIsNoVerb) {
+    for (const std::vector<std::string>& tokens :
+         {std::vector<std::string>{"isompi", " ", "kuin", " ", "tuo", "."},
+          std::vector<std::string>{"kuin", " ", "tuo", " ", "talo", "."}}) {
+        TestEngine t;
+        const int index = tokens[tokens.size() - 2] == "tuo" ? 5 : 3;
+        Load_Sentence(t.e, kFinnishToEnglish, tokens, index);
+        t.e.ClassCodes = index == 5 ? "0509" : "09";
+        Translate_Word(t.e);
+        for (int k = 1; k <= t.e.TargetIndex; ++k) EXPECT_NE(t.e.TargetWords[k], "bring") << index;
+    }
+}
+
 struct ClockCase {
     const char* name;
     std::vector<std::string> tokens;

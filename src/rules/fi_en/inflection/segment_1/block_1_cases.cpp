@@ -207,6 +207,9 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
         run.SavedKey = key;
     }
 
+    // A case form of a comparative or superlative (isomman, suurimmassa, kalleimmat).
+    if (!Found(e) && Analyse_Finnish_Degree_Case_Form(e)) return Outcome::Completes;
+
     if (Run(e, kBlock1Possessives) == Outcome::Completes) return Outcome::Completes;
 
     // -laiset: plural of -lainen; an adjective when the word itself is the plural.

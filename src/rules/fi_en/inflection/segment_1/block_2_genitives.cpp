@@ -242,6 +242,10 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
         key = run.SavedKey;
     }
 
+    // -in: the superlative of an adjective (suurin, isoin, halvin) before the genitive reading.
+    if (EndsIn(key, 2, " in ") && !EndsIn(key, 3, " iin ") && !Found(e) &&
+        Look_Up_Finnish_Degree_Form(e, 2, 2))
+        return Outcome::Completes;
     if (Run(e, kBlock2Genitives) == Outcome::Completes) return Outcome::Completes;
 
     // -a: partitive singular (no negation in the sentence, which asks for it).

@@ -170,8 +170,10 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
 
     if (Rows(e, run, kCasesAndComparatives) == Outcome::Completes) return Outcome::Completes;
 
-    // -mpi: "more" + adjective, or + the participle of a verb
+    // -mpi: the comparative of an adjective; else "more" + adjective, or + the participle of a verb
     if (EndsIn(e.LookupKey, 3, " mpi ")) {
+        Prepare(e, run.Finds);
+        if (!Found(e) && Look_Up_Finnish_Degree_Form(e, 3, 1)) return Outcome::Completes;
         Hit(e, run, {{5, "nen"}, {6, "nen"}});
         if (!Found(e)) {
             Hit(e, run, {stem(5, 5, "et")});
