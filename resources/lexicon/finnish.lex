@@ -895,3 +895,6 @@ euro | n | euro
 // adjective "suuri" meets once its ending is cut (suuren, suuret, suuressa): left out, those forms
 // read as "suuri". The noun's own forms double its e (suureen, suureessa).
 suure | only
+// "kirjo" (a spectrum) is a headword of the dictionary whose plural forms are those of "kirja"
+// (kirjoja, kirjoista, kirjoihin): left in, every plural of the book read as "spectrums".
+kirjo | only

@@ -26,9 +26,9 @@ struct FixedWord {
     int genitive;
 };
 
-/// A demonstrative in a place case, read as a determiner before a noun in the same case
-/// ("t\xE4ss\xE4 talossa": "in this house"); alone it keeps its own sense ("T\xE4ss\xE4 on kirja.":
-/// "here").
+/// A demonstrative or a word of quantity in a place case, read as a determiner before a noun in
+/// the same case ("t\xE4ss\xE4 talossa": "in this house", "monessa maassa": "in many countries");
+/// alone it keeps its own sense ("T\xE4ss\xE4 on kirja.": "here").
 struct DemonstrativeInCase {
     std::string_view form;
     std::string_view english;
@@ -58,13 +58,27 @@ constexpr DemonstrativeInCase kDemonstrativesInCase[] = {
     {"sille", "that", kAllative, "to"},           {"niiss\xE4", "those", kInessive, "in"},
     {"niist\xE4", "those", kElative, "from"},      {"niill\xE4", "those", kAdessive, "on"},
     {"niilt\xE4", "those", kAblative, "from"},     {"niille", "those", kAllative, "to"},
+    // and the words of quantity, singular and plural
+    {"monessa", "many", kInessive, "in"},         {"monesta", "many", kElative, "from"},
+    {"monella", "many", kAdessive, "on"},         {"monelta", "many", kAblative, "from"},
+    {"monelle", "many", kAllative, "to"},         {"monissa", "many", kInessive, "in"},
+    {"monista", "many", kElative, "from"},        {"monilla", "many", kAdessive, "on"},
+    {"monilta", "many", kAblative, "from"},       {"monille", "many", kAllative, "to"},
+    {"kaikissa", "all", kInessive, "in"},         {"kaikista", "all", kElative, "from"},
+    {"kaikilla", "all", kAdessive, "on"},         {"kaikilta", "all", kAblative, "from"},
+    {"kaikille", "all", kAllative, "to"},         {"jokaisessa", "every", kInessive, "in"},
+    {"jokaisesta", "every", kElative, "from"},    {"jokaisella", "every", kAdessive, "on"},
+    {"jokaiselta", "every", kAblative, "from"},   {"jokaiselle", "every", kAllative, "to"},
+    {"useimmissa", "most", kInessive, "in"},      {"useimmista", "most", kElative, "from"},
+    {"useimmilla", "most", kAdessive, "on"},      {"useimmilta", "most", kAblative, "from"},
+    {"useimmille", "most", kAllative, "to"},
 };
 
 /// The demonstrative row of the key when the next word is a noun of the same case; nullptr
 /// otherwise, and where the two words are a dictionary phrase ("sill\xE4 aikaa").
 const DemonstrativeInCase* Demonstrative_Before_Its_Noun(Engine& e) {
     const std::string& key = e.LookupKey;
-    if (key.size() < 4 || key.size() > 7 || Sep(e) != " "sv) return nullptr;
+    if (key.size() < 4 || key.size() > 10 || Sep(e) != " "sv) return nullptr;
     for (const DemonstrativeInCase& row : kDemonstrativesInCase) {
         if (key != row.form) continue;
         const std::string noun = LCase(Next(e));

@@ -19,8 +19,8 @@ constexpr std::string_view kUWords =
     " ukraine use used universal university unicorn universe union unilateral un ";
 /// Words that take "an" although they begin with a consonant letter.
 constexpr std::string_view kSilentH = " honorary honest hour ";
-/// Demonstratives that determine the noun after them.
-constexpr std::string_view kDemonstratives = " this that these those ";
+/// Demonstratives and words of quantity that determine the noun after them.
+constexpr std::string_view kDeterminers = " this that these those many several all every ";
 /// Finnish participle endings: the noun phrase is a participle attribute, with no article.
 constexpr std::string_view kParticipleEndings = " ttu tty ltu lty ";
 
@@ -64,8 +64,9 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
 
     // Names, numbers and empty slots get none.
     if (holds([&] { return BeginsUpper(slot()); })) return;
-    // Nor a slot its demonstrative already determines ("in that house", not "in a that house").
-    if (holds([&] { return InList(kDemonstratives, FirstWord(slot())); })) return;
+    // Nor a slot its demonstrative or word of quantity already determines ("in that house", not
+    // "in a that house"; "in many countries").
+    if (holds([&] { return InList(kDeterminers, FirstWord(slot())); })) return;
     // The first mention of a noun.
     if (e.FirstMentionFlag > 0) {
         std::string lower;

@@ -14,7 +14,9 @@ using namespace fien_rules;
 namespace {
 
 constexpr std::string_view kDeterminers = " this that these those about over some any ";
-constexpr std::string_view kArticleLikeStarts[] = {"a ", "an ", "the ", "this ", "that ", "these ", "those "};
+/// Beginnings of a word group that determine its noun: no article before them ("many ways").
+constexpr std::string_view kArticleLikeStarts[] = {"a ",     "an ",   "the ",  "this ",    "that ", "these ",
+                                                   "those ", "many ", "all ",  "several ", "every "};
 
 /// The set of `IndefiniteArticleWords`, indexed afresh when the list is not the one it stands for.
 ArticleWordIndex& ArticleWords(Engine& e) {

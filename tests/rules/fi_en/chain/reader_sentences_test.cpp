@@ -346,5 +346,20 @@ TEST(ReaderSentencesTest, ANumberAfterAVerbCountsItsNoun) {
     });
 }
 
+// "many" counts its noun in the plural, with the verb's person, and the quantity words in a
+// place case read with their noun; "kirjoja" is the plural of the book.
+TEST(ReaderSentencesTest, ManyAndAllWithTheirNoun) {
+    ExpectRows({
+        {"Minulla on monta kirjaa.", {"i have many books."}, {}},
+        {"Moni koulu on iso.", {"many schools are big."}, {}},
+        {"Moni lapsi leikkii pihalla.", {"many children"}, {"many child "}},
+        {"H\xE4n asui monessa maassa.", {"he lived in many countries."}, {"monessa", "a many"}},
+        {"Jokaisessa koulussa on kirjasto.", {"in every school"}, {"jokaisessa"}},
+        {"Kaikissa kouluissa on kirjasto.", {"in all schools"}, {"echo"}},
+        {"Luen kirjoja.", {"books"}, {"spectrum"}},
+        {"H\xE4nell\xE4 on paljon kirjoja.", {"books"}, {"spectrum"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

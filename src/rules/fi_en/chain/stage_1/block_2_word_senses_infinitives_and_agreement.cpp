@@ -262,6 +262,8 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     if (i > 2) {
         if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
             set(Replace(w(), "was ", "were "));
+        // and "on" after a subject in the singular that English makes plural ("moni koulu on")
+        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && w() == "is"sv && S(e, j) == "on"sv) set("are");
         if (InStr(prev(), " and ") > 0 && FirstChars(w(), 4) == "was "sv) set(Replace(w(), "was ", "were "));
     }
     // A negated present before a perfect: "have not".

@@ -18,6 +18,9 @@ namespace {
 using namespace fien_rules;
 
 constexpr std::string_view kPossessives = " my your our their his her its ";
+/// The Finnish words of "many" whose noun stays singular.
+constexpr std::string_view kManyInTheSingular =
+    " moni monta usea useampi monessa monesta monella monelta monelle ";
 
 /// A year with the word after it: "vuodesta 1990 verrattuna" -> "compared to the year 1990".
 struct YearPhrase {
@@ -62,6 +65,22 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         SetCode(e, i, "01");
         ClearTag(e, i);
         return Flow::EndsWord;
+    }
+    // "many" or "several" of moni, monta, usea before its noun, which Finnish keeps in the
+    // singular: the English plural, after a preposition too ("monta kirjaa", "moni koulu",
+    // "monessa maassa" -> "many books", "many schools", "in many countries").
+    if (e.WordClass < 3 && g() == 0 && i > 2 && e.PluralFlag == 0 &&
+        holds([&] {
+            const std::string before = " " + LCase(prev());
+            return EndsWith(before, " many") || EndsWith(before, " several");
+        }) &&
+        InList(kManyInTheSingular, LCase(S(e, j() - 2)))) {
+        e.PluralFlag = 1;
+        // the plural former keeps the singular "lapsi" as "child", as Finnish writes it
+        if (w() == "child"sv) set("children");
+        else Make_Plural_Form(e);
+        // opening the sentence, the group is its subject: "Moni koulu on iso." -> "Many schools are big."
+        if (j() == 3) e.SubjectPlural = 1;
     }
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord) {
         if (LastChars(prev(), 7) == " person"sv) SetW(e, i - 2, Replace(prev(), " person", ""));

@@ -64,6 +64,42 @@ TEST(Stage1NounGroupsTest, NumbersClockTimesAndCoordination) {
     });
 }
 
+// "many" of moni or monta counts a noun that Finnish keeps in the singular.
+TEST(Stage1NounGroupsTest, ManyBeforeASingularNoun) {
+    const auto subject_plural = [](int want) {
+        return [want](const Engine& e) { EXPECT_EQ(e.SubjectPlural, want); };
+    };
+    Expect({
+        {"monta kirjaa: the plural, no subject after a verb",
+         {.source = {"osti", "monta", "kirjaa"}, .english = {"bought", "many", "book"}, .codes = "2988"},
+         "books",
+         "2988",
+         false,
+         0, {}, {}, 0, -1, -1, -1, "", false, nullptr, subject_plural(0)},
+        {"moni koulu opening the sentence: the plural subject",
+         {.source = {"moni", "koulu"}, .english = {"many", "school"}, .codes = "88"},
+         "schools",
+         "88",
+         false,
+         0, {}, {}, 0, -1, -1, -1, "", false, nullptr, subject_plural(1)},
+        {"moni lapsi: children, though the plural former keeps lapsi singular",
+         {.source = {"moni", "lapsi"}, .english = {"many", "child"}, .codes = "88"},
+         "children",
+         "88",
+         false},
+        {"after the preposition of the case: monessa maassa",
+         {.source = {"asui", "monessa", "maassa"}, .english = {"lived", "in many", "country"}, .codes = "2905"},
+         "countries",
+         "2905",
+         false},
+        {"\"many\" of another word keeps the noun as it is",
+         {.source = {"paljon", "kirjaa"}, .english = {"many", "book"}, .codes = "88"},
+         "book",
+         "88",
+         false},
+    });
+}
+
 TEST(Stage1NounGroupsTest, AgreementWithAPluralSubject) {
     Expect({
         {"only the leading \"is \" becomes \"are \"",
