@@ -649,7 +649,9 @@ lähteä pois | v | leave
 jättää väliin | v | skip
 jätti väliin | v | skipped
 jätti pois | v | left out
-sataa lunta | v | snows
+// "sataa lunta" in the English base form, from which the -ing and past forms are built
+// ("is snowing", "snowed"; the third person "snows" gave "snowsing").
+sataa lunta | v | snow
 kysyy neuvoa | v | asks for advice
 marssi ulos | v | marched out
 päästää vapaaksi | v | release

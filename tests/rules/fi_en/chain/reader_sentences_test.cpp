@@ -361,5 +361,13 @@ TEST(ReaderSentencesTest, ManyAndAllWithTheirNoun) {
     });
 }
 
+// "sataa lunta" is the verb "snow": its -ing and past forms are built on it.
+TEST(ReaderSentencesTest, ItSnows) {
+    ExpectRows({
+        {"Pohjois-Suomessa sataa lunta.", {"is snowing"}, {"snowsing"}},
+        {"Eilen satoi lunta.", {"snowed"}, {"snowsed"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
