@@ -20,7 +20,7 @@ constexpr std::string_view kUWords =
 /// Words that take "an" although they begin with a consonant letter.
 constexpr std::string_view kSilentH = " honorary honest hour ";
 /// Demonstratives and words of quantity that determine the noun after them.
-constexpr std::string_view kDeterminers = " this that these those many several all every ";
+constexpr std::string_view kSlotDeterminers = " this that these those many several all every ";
 /// Finnish participle endings: the noun phrase is a participle attribute, with no article.
 constexpr std::string_view kParticipleEndings = " ttu tty ltu lty ";
 
@@ -66,7 +66,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     if (holds([&] { return BeginsUpper(slot()); })) return;
     // Nor a slot its demonstrative or word of quantity already determines ("in that house", not
     // "in a that house"; "in many countries").
-    if (holds([&] { return InList(kDeterminers, FirstWord(slot())); })) return;
+    if (holds([&] { return InList(kSlotDeterminers, FirstWord(slot())); })) return;
     // The first mention of a noun.
     if (e.FirstMentionFlag > 0) {
         std::string lower;
