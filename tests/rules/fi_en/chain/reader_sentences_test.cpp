@@ -369,5 +369,21 @@ TEST(ReaderSentencesTest, ItSnows) {
     });
 }
 
+// A genitive pronoun and a noun with the same owner's suffix are one noun phrase, and "nimi"
+// with a suffix is the name, not the past of "nimet\xE4".
+TEST(ReaderSentencesTest, AGenitivePronounAndItsSuffixedNoun) {
+    ExpectRows({
+        {"Minun kirjani on t\xE4\xE4ll\xE4.", {"my book is here."}, {"my my", "a book"}},
+        {"Sinun autosi on uusi.", {"your car is new."}, {"your your"}},
+        {"Minun \xE4itini luki kirjan.", {"my mother read a book."}, {"my my"}},
+        {"Meid\xE4n talomme on iso.", {"our house is big."}, {}},
+        {"H\xE4n asuu minun talossani.", {"in my house"}, {"my in my"}},
+        {"Puhuin sinun is\xE4llesi.", {"to your father"}, {"your to your"}},
+        {"Nimeni on Matti.", {"my name is matti."}, {"named"}},
+        {"Minun nimeni on Matti.", {"my name is matti."}, {"named"}},
+        {"H\xE4n nimesi koiran Rexiksi.", {"he named"}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -285,6 +285,26 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         EmitCode(e, "01");
         return Flow::EndsWord;
     }
+    // So with "minun", "sinun", "meid\xE4n", "teid\xE4n": the suffix's owner is the pronoun already
+    // written ("minun kirjani" -> "my book", not "my my a book"); a case's preposition goes before
+    // it ("minun talossani" -> "in my house").
+    const auto owner_written = [&] {
+        const std::string& p = e.PendingWord;
+        const size_t blank = p.rfind(' ');
+        const std::string owner = blank == std::string::npos ? p : p.substr(blank + 1);
+        return InList(" my your our ", owner) && LowerCaseIs(prev(), owner);
+    };
+    if (i > 2 && e.WordClass < 3 && owner_written() &&
+        (InList(" ni si ", LastChars(csw, 2)) || InList(" mme nne ", LastChars(csw, 3)))) {
+        if (InStr(e.PendingWord, " ") > 0) SetW(e, i - 2, e.PendingWord);
+        Fix_Target_Case_And_Number(e);
+        JoinIntoPrevious(e, " ");
+        e.PendingWord = "";
+        SetG(e, i, e.GenitiveMarks.get(i + 2));
+        DropCodes(e);
+        EmitCode(e, "01");
+        return Flow::EndsWord;
+    }
     return Flow::GoOn;
 }
 

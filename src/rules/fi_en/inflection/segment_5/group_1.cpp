@@ -89,20 +89,24 @@ bool NotKsi(Engine& e) {
     return !EndsIn(e.LookupKey, 3, " ksi ");
 }
 
+/// The genitive pronouns before a noun with the owner's suffix.
+constexpr std::string_view kGenitivePronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
+
 constexpr auto kPastAndPossessives = table<Row>({
     row(ends(4, " jeni "), look({{4, ""}}, {pending("my")})),
     row(ends(2, " ni "), look({{1, "na"}}, {tense(1)}),
         look({{3, ""}, {2, ""}, {5, "de"}}, Keep::NounOrName, {pending("my")})),
     row(ends(2, " si "), NotKsi, look({{1, "na"}}, {tense(1)}),
         look({{3, ""}, {2, ""}, {5, "de"}}, Keep::NounOrName, {pending("your")})),
-    // -ni, -si after a word in its dictionary form, at the second word or after a noun: past
+    // -ni, -si after a word in its dictionary form, at the second word or after a noun: past;
+    // after a genitive pronoun it is the owner's suffix ("minun nimeni": my name)
     row(
         ends(2, " ni si "),
         +[](Engine& e) {
             return holds([&] { return NotKsi(e) & (e.TargetIndex > 1); }) && holds([&] {
                        return (LCase(Near(e, -2)) == e.PreviousEntryKey) | (e.TargetIndex == 2) |
                               (e.PreviousWordClass < 3);
-                   });
+                   }) && !holds([&] { return InList(kGenitivePronouns, LCase(Near(e, -2))); });
         },
         look({{2, "ta"}, {2, "taa"}, {1, "na"}, {4, "vata"}, {4, "data"}, {2, "sta"}, {4, "ata"}},
              {tense(1)})),
@@ -272,6 +276,18 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         }
         Hit(e, run, {{0, "a"}});
         if (Found(e)) return Outcome::Completes;
+        // a noun in -i on its e-stem: "nimeni", "nimesi" (nimi: my name, your name), where it
+        // opens the sentence or follows a genitive pronoun or a verb ("Mik\xE4 on nimesi?"); after a
+        // subject the past verb ("h\xE4n nimesi"), after a noun the later rules' ("talo nimesi")
+        if (EndsIn(e.LookupKey, 3, " eni esi ") &&
+            (e.TargetIndex == 1 || e.PreviousWordClass == 3 ||
+             holds([&] { return InList(kGenitivePronouns, LCase(Near(e, -2))); }))) {
+            Hit(e, run, {{3, "i"}});
+            if (TakeBackUnless(e, Keep::NounOrName)) {
+                e.PendingWord = Right(e.LookupKey, 2) == "ni" ? "my" : "your";
+                return Outcome::Completes;
+            }
+        }
         Hit(e, run,
             {{2, "ta"}, {2, "taa"}, {4, "ata"}, {2, "a"}, {1, "ta"}, {1, "n\xE4"}, {4, "data"}, {4, "dota"}});
         if (Found(e)) {

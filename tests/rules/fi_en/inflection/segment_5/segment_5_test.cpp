@@ -91,6 +91,27 @@ TEST(InflectionSegment5Test, Group2DerivationsNamesAndWholeWords) {
     });
 }
 
+// With the verb "nimet\xE4" in the dictionary, "nimeni" and "nimesi" are still the noun "nimi"
+// with its owner's suffix where no noun stands before them.
+TEST(InflectionSegment5Test, TheSuffixedENounBeforeThePastVerb) {
+    std::vector<FixtureHeadword> words = Segment5Words();
+    words.push_back({"nimet\xE4", {{"name", 3}}});
+    ExpectSegment5({
+        {"nimeni opening the sentence: the e-stem noun nimi with its owner",
+         "nimeni",
+         {.source = {"nimeni"}, .index = 1},
+         {.slot = "name", .found = 1, .word_class = 1, .pending = "my"}},
+        {"nimeni after minun: the owner's suffix, not a past verb",
+         "nimeni",
+         {.source = {"minun", "nimeni"}, .codes = "88", .previous_class = 9},
+         {.slot = "name", .found = 1, .word_class = 1, .pending = "my"}},
+        {"nimesi after a verb: your name",
+         "nimesi",
+         {.source = {"mik\xE4", "on", "nimesi"}, .codes = "8803", .previous_class = 3},
+         {.slot = "name", .found = 1, .word_class = 1, .pending = "your"}},
+    }, words);
+}
+
 // -ttujen marks the next slot and makes the participle the saved key for the rest of the run.
 TEST(InflectionSegment5Test, Group2TtujenHandsOnTheShortenedKey) {
     InflectionEngine t(Segment5Words());
