@@ -385,5 +385,14 @@ TEST(ReaderSentencesTest, AGenitivePronounAndItsSuffixedNoun) {
     });
 }
 
+// "Kello on kolme." tells the time.
+TEST(ReaderSentencesTest, TheTimeTold) {
+    ExpectRows({
+        {"Kello on kolme.", {"it is three o'clock."}, {"clock is"}},
+        {"Kello oli viisi.", {"it was five o'clock."}, {}},
+        {"Kello on uusi.", {"clock is new."}, {"o'clock"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -174,6 +174,14 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         ClearTag(e, i);
         return Flow::EndsWord;
     }
+    // "Kello on viisi.": the time told, "It is five o'clock." (the clock is no subject of "is").
+    if (j == 5 && i == 5 && LowerCaseIs(S(e, 1), "kello") && InList(" on oli ", S(e, 3)) &&
+        InList(" is was ", W(e, 3)) && (IsNumberWord(e, w()) || (Val(w()) > 0 && Len(w()) < 3)) &&
+        S(e, j + 1) != " "sv) {
+        SetW(e, 1, "it");
+        set(w() + " o'clock");
+        return Flow::EndsWord;
+    }
     // "kello viisi": "at five o'clock", also at the clause's end; or "five" as a genitive before a
     // postposition.
     if (IsNumberWord(e, w()) && j > 2 && i > 2 && S(e, j - 2) == "kello"sv) {
