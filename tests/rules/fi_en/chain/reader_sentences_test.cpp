@@ -394,5 +394,14 @@ TEST(ReaderSentencesTest, TheTimeTold) {
     });
 }
 
+// A first name that is also a word keeps its name inside the sentence, and tells the gender.
+TEST(ReaderSentencesTest, AFirstNameThatIsAlsoAWord) {
+    ExpectRows({
+        {"H\xE4nen nimens\xE4 on Anna.", {"his name is anna."}, {"give"}},
+        {"H\xE4nen nimens\xE4 on Anna. H\xE4n on kotona.", {"she is home."}, {"give"}},
+        {"Min\xE4 annan sen.", {"give"}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
