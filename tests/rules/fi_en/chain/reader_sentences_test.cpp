@@ -403,5 +403,21 @@ TEST(ReaderSentencesTest, AFirstNameThatIsAlsoAWord) {
     });
 }
 
+// A partitive in -ia of a noun in -i is read by the noun's own forms, at any place of the
+// sentence; a mass noun and a language after a verb take no article.
+TEST(ReaderSentencesTest, APartitiveInIaAndItsArticle) {
+    ExpectRows({
+        {"Juon kahvia.", {"i drink coffee."}, {"handle", "the coffee"}},
+        {"Kahvia, kiitos.", {"coffee, thank you."}, {"handle", "coffees"}},
+        {"Ostin paperia.", {"paper"}, {"papers"}},
+        {"N\xE4in lapsia.", {"children"}, {}},
+        {"H\xE4n juo kaksi kahvia.", {"two coffees"}, {"handle"}},
+        {"Puhun suomea.", {"i speak finnish."}, {"the finnish"}},
+        {"En puhu suomea.", {"i do not speak finnish."}, {"the finnish"}},
+        {"Juon vett\xE4.", {"i drink water."}, {"the water"}},
+        {"Luen kirjaa.", {"i read the book."}, {}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -207,11 +207,14 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         set("to " + w());
         return Emit(e, "03");
     }
-    // A noun ending a clause after a verb: "the".
+    // A noun ending a clause after a verb: "the"; an amount of a mass noun ("juon kahvia": "I
+    // drink coffee") and a name or a language ("puhun suomea": "I speak Finnish") take none; an
+    // abbreviation keeps it ("the EU").
     if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) != " "sv) {
         if (g() > 0) SetTag(e, i, "g1");
         Fix_Target_Case_And_Number(e);
-        set("the " + w());
+        const bool name = BeginsUpper(w()) && Len(w()) > 1 && BeginsLower(Mid(w(), 2));
+        if ((e.PluralFlag > 0 || !MassAmount(csw, e.CurrentEntryKey, w())) && !name) set("the " + w());
         return Emit(e, "01");
     }
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&

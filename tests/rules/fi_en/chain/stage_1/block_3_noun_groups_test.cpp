@@ -64,6 +64,37 @@ TEST(Stage1NounGroupsTest, NumbersClockTimesAndCoordination) {
     });
 }
 
+// A noun that ends the clause after its verb takes "the", but for an amount of a mass noun and
+// a name or a language.
+TEST(Stage1NounGroupsTest, TheNounEndingAClauseAfterItsVerb) {
+    Expect({
+        {"a countable noun: the",
+         {.source = {"luen", "kirjaa"}, .english = {"i read", "book"}, .codes = "03", .entry_key = "kirja",
+          .source_slots = {{4, "."}}},
+         "the book",
+         "0301",
+         true},
+        {"a mass noun's partitive: no article",
+         {.source = {"juon", "kahvia"}, .english = {"i drink", "coffee"}, .codes = "03", .entry_key = "kahvi",
+          .source_slots = {{4, "."}}},
+         "coffee",
+         "0301",
+         true},
+        {"a language: no article",
+         {.source = {"puhun", "suomea"}, .english = {"i speak", "Finnish"}, .codes = "03", .entry_key = "suomi",
+          .source_slots = {{4, "."}}},
+         "Finnish",
+         "0301",
+         true},
+        {"an abbreviation keeps it",
+         {.source = {"on", "EU"}, .english = {"is", "EU"}, .codes = "03", .word_class = 2,
+          .source_slots = {{4, "."}}},
+         "the EU",
+         "0301",
+         true},
+    });
+}
+
 // "many" of moni or monta counts a noun that Finnish keeps in the singular.
 TEST(Stage1NounGroupsTest, ManyBeforeASingularNoun) {
     const auto subject_plural = [](int want) {
