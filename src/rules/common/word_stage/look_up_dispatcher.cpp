@@ -6,6 +6,7 @@
 #include "rules/common/word_stage/translate_word.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
+#include "rules/fi_en/inflection/number_by_table.h"
 
 #include <algorithm>
 
@@ -14,6 +15,26 @@ namespace ombrix {
 using namespace std::literals;
 
 using namespace word_stage;
+
+namespace {
+
+/// Local and grammatical case endings that follow a noun's stem directly.
+constexpr std::string_view kStemCaseEndings = " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 na n\xE4 ksi ";
+
+/// A noun in -i that the analysis found under a case ending cut from its dictionary form
+/// ("lapsille": lapsi + "lle") is on its plural stem where its singular stem differs (lapse-):
+/// the plural, as the table of the noun's forms tells ("to the children"); "paperille" (paperi-)
+/// stays singular.
+void Plural_On_The_Plural_Stem(Engine& e, const std::string& key) {
+    if (e.WordClass >= 3 || e.PluralFlag > 0 || Len(key) < 6) return;
+    const std::string& lemma = e.CurrentEntryKey;
+    if (lemma.empty() || lemma.back() != 'i' || !StartsWith(key, lemma)) return;
+    const std::string ending = Mid(key, Len(lemma) + 1);
+    if (!InList(kStemCaseEndings, ending)) return;
+    if (Number_By_Table(e, lemma, key, 5, 6, ending) == 2) e.PluralFlag = 1;
+}
+
+} // namespace
 
 void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     std::string DispatchKey;
@@ -65,6 +86,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             if (!Found(e)) Analyse_Finnish_Inflection_1(e);
         }
         if (Found(e)) {
+            Plural_On_The_Plural_Stem(e, DispatchKey);
             e.LookupKey = e.WordClass != 3 ? DispatchKey : e.CurrentEntryKey;
             return result(2);
         }

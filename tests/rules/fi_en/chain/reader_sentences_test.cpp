@@ -419,5 +419,18 @@ TEST(ReaderSentencesTest, APartitiveInIaAndItsArticle) {
     });
 }
 
+// A case form on the plural stem of a noun in -i whose singular stem differs is the plural.
+TEST(ReaderSentencesTest, ACaseOnThePluralStemOfANounInI) {
+    ExpectRows({
+        {"Annoin lapsille kirjat.", {"to the children"}, {"to the child."}},
+        {"Puhuin lapsista.", {"about the children"}, {}},
+        {"Kivist\xE4.", {"from the stones"}, {}},
+        {"Ovilla.", {"on the doors"}, {}},
+        {"Kirjoitin paperille.", {"to the paper."}, {"papers"}},
+        {"Bussissa.", {"in the bus"}, {"buses"}},
+        {"Kivell\xE4.", {"on the stone."}, {"stones"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -6,7 +6,7 @@
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/question_words.h"
-#include "rules/en_fi/forms/forms.h"
+#include "rules/fi_en/inflection/number_by_table.h"
 
 namespace ombrix::inflection {
 
@@ -226,27 +226,6 @@ void Block2PluralAfterNumeral(Engine& e) {
     if (holds([&] { return TagAt(e, e.TargetIndex - 2) == "Nu"; })) e.PluralFlag = 1;
 }
 
-/// The number of the partitive `key` ("...ia", "...i\xE4") of the Finnish noun `lemma` (`key` less
-/// its last letter) as the noun's own inflection table gives it: 1 its partitive singular (kahvi:
-/// kahvia), 2 its partitive plural (lapsi: lapsia), 0 neither. The table is the one the Finnish
-/// forms are built from; the caller's table and cut stay as they were.
-int Partitive_Number_By_Table(Engine& e, const std::string& key) {
-    const StringSlots saved = e.InflectionTable;
-    const int saved_cut = e.InflectionCut;
-    std::string word = Left(key, Len(key) - 1);
-    int nominal = kNominalParts;
-    Fill_Finnish_Inflection_Table(e, nominal, word);
-    int number = 0;
-    if (e.InflectionCut >= 0 && e.InflectionCut <= Len(word)) {
-        const std::string stem = Left(word, Len(word) - e.InflectionCut);
-        if (!e.InflectionTable.get(7).empty() && stem + e.InflectionTable.get(7) == key) number = 1;
-        else if (!e.InflectionTable.get(4).empty() && stem + e.InflectionTable.get(4) == key) number = 2;
-    }
-    e.InflectionTable = saved;
-    e.InflectionCut = saved_cut;
-    return number;
-}
-
 } // namespace
 
 Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
@@ -282,7 +261,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // ("kahvia": coffee, "lapsia": children), at any place of the sentence. Other -ia words go on
     // to the rules below ("koiria": koira).
     if (EndsIn(key, 2, " ia i\xE4 ") && Len(key) > 3) {
-        const int number = Partitive_Number_By_Table(e, key);
+        const int number = Number_By_Table(e, Left(key, Len(key) - 1), key, 7, 4);
         if (number > 0) {
             LookUp(e, 1);
             if (TakeBackUnless(e, Keep::NounOrName)) {
