@@ -429,6 +429,7 @@ TEST(ReaderSentencesTest, ACaseOnThePluralStemOfANounInI) {
         {"Kirjoitin paperille.", {"to the paper."}, {"papers"}},
         {"Bussissa.", {"in the bus"}, {"buses"}},
         {"Kivell\xE4.", {"on the stone."}, {"stones"}},
+        {"Lasten huone on iso.", {"children's room is big."}, {"glass"}},
     });
 }
 

@@ -12,8 +12,9 @@ namespace {
 using namespace suffix_rules;
 
 constexpr auto kGenitivesAndElatives = table<Row>({
-    // -ten: genitive plural; the instructive of the infinitive gives "when"
-    row(within(3, " ten "), look({{3, ""}, {3, "i"}, {4, "nen"}}, {genitive(), plural()}),
+    // -ten: genitive plural (of a noun in -psi too: lasten, lapsi); the instructive of the
+    // infinitive gives "when"
+    row(within(3, " ten "), look({{3, ""}, {4, "psi"}, {3, "i"}, {4, "nen"}}, {genitive(), plural()}),
         look({{2, "a"}}, {pending("when")})),
     row(within(7, " nneiden "), look({{7, "ta"}}, {tense(3), genitive()})),
     row(within(6, " illeen "), look({{6, ""}}, {plural(), pending("to")})),
