@@ -10,6 +10,8 @@
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 
+#include <optional>
+
 namespace ombrix::stage_1 {
 
 using namespace std::literals;
@@ -53,6 +55,66 @@ bool ThirdPersonForm(std::string_view finnish) {
     return !EndsWith(finnish, "n") && !EndsWith(finnish, "t");
 }
 
+/// A negation and its verb that the dictionary gives as one entry ("et ole": "are not", "ei voi":
+/// "cannot", "ei l\xE4hde": "does not leave"): the auxiliary that goes before the subject and the
+/// words after its "not"; no auxiliary for any other group ("ei en\xE4\xE4": "no longer").
+struct NegatedGroup {
+    std::string front;
+    std::string rest;
+};
+std::optional<NegatedGroup> NegatedGroupAuxiliary(std::string_view finnish, std::string_view english) {
+    const size_t blank = finnish.find(' ');
+    if (blank == std::string_view::npos || !InList(kNegationVerbs, finnish.substr(0, blank))) return std::nullopt;
+    const std::string words = LCase(english);
+    if (StartsWith(words, "cannot")) return NegatedGroup{"can", Trim(Mid(words, 7))};
+    const int first = InStr(words, " ");
+    if (first == 0) return std::nullopt;
+    const std::string front = Left(words, first - 1);
+    const std::string after = Mid(words, first + 1);
+    if (!InList(kBeForms, front) && !InList(kModals, front) && !InList(" do does did ", front)) return std::nullopt;
+    if (after != "not"sv && !StartsWith(after, "not ")) return std::nullopt;
+    return NegatedGroup{front, Trim(Mid(after, 4))};
+}
+
+/// The subject written after its auxiliary: a noun subject is the one asked about, "the"; a name
+/// takes no article ("the Pekka").
+std::string AskedSubject(Engine& e, int subject, const std::string& subject_word, bool pronoun) {
+    std::string who = subject_word;
+    if (!pronoun && BeginsLower(S(e, subject))) {
+        if (StartsWith(who, "a ")) who = Mid(who, 3);
+        if (StartsWith(who, "an ")) who = Mid(who, 4);
+        if (InStr(who, " ") == 0) who = "the " + who;
+    }
+    if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
+        who = Mid(who, 5);
+    return who;
+}
+
+/// A negated group of one entry right after the subject: one slot of its auxiliary, the subject,
+/// "not" and the rest of the group, which takes the subject's place ("Miksi sin\xE4 et ole
+/// kotona?": "why" ... "are you not" ... "home", "Miksi h\xE4n ei voi tulla?": "can he not" ...
+/// "come", "Miksi h\xE4n ei l\xE4hde?": "does he not leave").
+Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    if (i != subject + 2 || i != j || !PlainBlanksBefore(e, i)) return Flow::GoOn;
+    for (int k = j + 1; k < e.SourceLast; k += 2)
+        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+    const std::string& subject_word = W(e, subject);
+    const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    const std::string negation = LCase(FirstWord(S(e, j)));
+    const bool noun_subject = LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
+                              G(e, subject) == 0 && ThirdPersonForm(negation);
+    if (!pronoun && !noun_subject) return Flow::GoOn;
+    SetW(e, subject, group.front + " " + AskedSubject(e, subject, subject_word, pronoun) + " not" +
+                         (group.rest.empty() ? "" : " " + group.rest));
+    SetW(e, i, "");
+    e.TargetIndex = subject;
+    DropCodes(e);
+    e.HeldVerb.clear();
+    return Emit(e, "03");
+}
+
 } // namespace
 
 Flow Question_Word_Order(Engine& e, Locals&) {
@@ -60,7 +122,8 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const int j = e.SourceIndex;
     // A verb, or "ovat" that the dictionary gives as an auxiliary.
     const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InList(kBeForms, LCase(W(e, i))));
-    if (!verb_class || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
+    const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(LCase(S(e, j)), W(e, i));
+    if ((!verb_class && !group) || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
     // (The pending pronoun of a subject written already, "me sy\xF6mme", is the subject's.)
@@ -74,6 +137,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
     if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
+    if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);
     // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
     // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
     // first.
@@ -125,15 +189,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool modal = InStr(verb, " ") == 0 && InList(kModals, verb);
     if (modal && closes) return Flow::GoOn;
 
-    // A noun subject is the one asked about: "the"; a name takes no article ("the Pekka").
-    std::string who = subject_word;
-    if (!pronoun && BeginsLower(S(e, subject))) {
-        if (StartsWith(who, "a ")) who = Mid(who, 3);
-        if (StartsWith(who, "an ")) who = Mid(who, 4);
-        if (InStr(who, " ") == 0) who = "the " + who;
-    }
-    if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
-        who = Mid(who, 5);
+    const std::string who = AskedSubject(e, subject, subject_word, pronoun);
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
     if (LCase(W(e, 1)) == "from where"sv && (closes || from_home)) {
