@@ -46,6 +46,12 @@ TEST(ReaderClauseOrderTest, ANegatedGroupAfterAQuestionWordTakesItsAuxiliaryBefo
         {"Miksi h\xE4n ei voi sy\xF6" "d\xE4 kalaa?", {"why can he not eat"}, {"to eat"}},
         {"Miksi he eiv\xE4t tunne h\xE4nt\xE4?", {"why do they not know"}, {}},
         {"Miksi h\xE4n ei olisi kotona?", {"why would he not be home?"}, {}},
+        // No subject word: the negation's person ending is the subject.
+        {"Miksi et ole kotona?", {"why are you not home?"}, {}},
+        {"Miksi emme voi tulla?", {"why can we not come?"}, {}},
+        // A modal and a noun subject: the verb after them keeps its dictionary form.
+        {"Mit\xE4 lapset voivat sy\xF6" "d\xE4?", {"what can the children eat?"}, {"to eat"}},
+        {"Mit\xE4 poika voi tehd\xE4?", {"what can the boy do?"}, {"does"}},
     });
 }
 

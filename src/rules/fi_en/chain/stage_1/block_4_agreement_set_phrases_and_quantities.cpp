@@ -108,11 +108,13 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
             e.WordClass = f.word_class;
         }
     }
-    // "do" of a singular present: "does". Not for the infinitive after a modal ("can do") nor
-    // for a plural in -vat/-vät ("they do").
+    // "do" of a singular present: "does". Not for the infinitive after a modal ("can do"), a
+    // question's modal and its subject ("can you do") nor for a plural in -vat/-vät ("they do").
     const auto after_modal = [&] {
-        return i > 2 &&
-               holds([&] { return InList(" can could would should must may might will ", W(e, i - 2)); });
+        return i > 2 && holds([&] {
+                   return InList(" can could would should must may might will ", W(e, i - 2)) ||
+                          ModalBeforeSubject(W(e, i - 2));
+               });
     };
     if (w() == "do"sv && e.PluralFlag == 0 && e.PluralVerbEndingFlag == 0 && !after_modal()) set("does");
     if (w() == "came"sv) {

@@ -115,6 +115,33 @@ Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     return Emit(e, "03");
 }
 
+/// The subjects of the negation verb's persons other than the third person singular, whose
+/// subject no ending tells ("Miksi et ole kotona?": "you").
+struct NegationPerson {
+    std::string_view negation;
+    std::string_view subject;
+};
+constexpr NegationPerson kNegationPersons[] = {
+    {"en", "i"}, {"et", "you"}, {"emme", "we"}, {"ette", "you"}, {"eiv\xE4t", "they"}};
+
+/// A negated group of one entry right after the question word, its person ending the subject:
+/// the auxiliary, the ending's pronoun and "not" ("Miksi et ole kotona?": "why are you not home").
+Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
+    const int i = e.TargetIndex;
+    if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
+    for (int k = i + 1; k < e.SourceLast; k += 2)
+        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+    const std::string negation = LCase(FirstWord(S(e, i)));
+    for (const NegationPerson& p : kNegationPersons) {
+        if (negation != p.negation) continue;
+        SetW(e, i, group.front + " " + std::string(p.subject) + " not" + (group.rest.empty() ? "" : " " + group.rest));
+        e.PendingWord.clear();
+        e.HeldVerb.clear();
+        return Emit(e, "03");
+    }
+    return Flow::GoOn;
+}
+
 } // namespace
 
 Flow Question_Word_Order(Engine& e, Locals&) {
@@ -137,6 +164,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
     if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
+    if (group && !subject_question && i == 3 && j == 3) return SubjectlessNegatedGroupOrder(e, *group);
     if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);
     // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
     // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
@@ -223,6 +251,14 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (pending_subject) {
         SetW(e, i, front + " " + who + (rest.empty() ? "" : " " + rest) + ending);
         e.PendingWord.clear();
+    } else if (modal) {
+        // A modal and its subject are one slot, as a question's modal with its person ending
+        // ("voitko": "can you"), so the verb after them keeps its dictionary form ("Mit\xE4 lapset
+        // voivat sy\xF6d\xE4?": "can the children" ... "eat").
+        SetW(e, subject, front + " " + who + ending);
+        SetW(e, i, "");
+        i = subject;
+        DropCodes(e);
     } else if (rest.empty()) {
         SetW(e, subject, front);
         SetW(e, i, who + ending);
