@@ -46,6 +46,11 @@ TEST(ReaderClauseOrderTest, ANegatedGroupAfterAQuestionWordTakesItsAuxiliaryBefo
         {"Miksi h\xE4n ei voi sy\xF6" "d\xE4 kalaa?", {"why can he not eat"}, {"to eat"}},
         {"Miksi he eiv\xE4t tunne h\xE4nt\xE4?", {"why do they not know"}, {}},
         {"Miksi h\xE4n ei olisi kotona?", {"why would he not be home?"}, {}},
+        // The negation and its verb as words of their own, or as a phrase of the dictionary.
+        {"Miksi te ette ole kotona?", {"why are you not home?"}, {}},
+        {"Miksi te ette voi tulla?", {"why can you not come?"}, {"to come"}},
+        {"Miksi h\xE4n ei l\xE4hde?", {"why does he not leave?"}, {}},
+        {"Miksi poika ei nuku?", {"why does the boy not sleep?"}, {}},
         // No subject word: the negation's person ending is the subject.
         {"Miksi et ole kotona?", {"why are you not home?"}, {}},
         {"Miksi emme voi tulla?", {"why can we not come?"}, {}},

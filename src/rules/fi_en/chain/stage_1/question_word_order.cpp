@@ -97,12 +97,13 @@ std::string AskedSubject(Engine& e, int subject, const std::string& subject_word
 Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (i != subject + 2 || i != j || !PlainBlanksBefore(e, i)) return Flow::GoOn;
+    if (i != subject + 2 || !(i == j || (j == i + 2 && S(e, i + 1) == " "sv)) || !PlainBlanksBefore(e, i))
+        return Flow::GoOn;
     for (int k = j + 1; k < e.SourceLast; k += 2)
         if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
     const std::string& subject_word = W(e, subject);
     const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
-    const std::string negation = LCase(FirstWord(S(e, j)));
+    const std::string negation = LCase(FirstWord(S(e, i)));
     const bool noun_subject = LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
                               G(e, subject) == 0 && ThirdPersonForm(negation);
     if (!pronoun && !noun_subject) return Flow::GoOn;
@@ -113,6 +114,18 @@ Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     DropCodes(e);
     e.HeldVerb.clear();
     return Emit(e, "03");
+}
+
+/// The present form of "be" of the negation verb's person ("ette ole": "are").
+std::string_view NegatedBeForm(std::string_view negation) {
+    struct PersonBe {
+        std::string_view negation, be;
+    };
+    static constexpr PersonBe kPersonBes[] = {{"en", "am"},   {"et", "are"},   {"ei", "is"},
+                                              {"emme", "are"}, {"ette", "are"}, {"eiv\xE4t", "are"}};
+    for (const PersonBe& p : kPersonBes)
+        if (negation == p.negation) return p.be;
+    return {};
 }
 
 /// The subjects of the negation verb's persons other than the third person singular, whose
@@ -129,7 +142,7 @@ constexpr NegationPerson kNegationPersons[] = {
 Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
     const int i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
-    for (int k = i + 1; k < e.SourceLast; k += 2)
+    for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
         if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
     const std::string negation = LCase(FirstWord(S(e, i)));
     for (const NegationPerson& p : kNegationPersons) {
@@ -149,7 +162,9 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const int j = e.SourceIndex;
     // A verb, or "ovat" that the dictionary gives as an auxiliary.
     const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InList(kBeForms, LCase(W(e, i))));
-    const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(LCase(S(e, j)), W(e, i));
+    // The group is one token ("et ole") or the two the dictionary's phrase took ("ei" "l\xE4hde").
+    const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(
+        LCase(j == i + 2 && S(e, i + 1) == " "sv ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
     if ((!verb_class && !group) || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
@@ -164,7 +179,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
     if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
-    if (group && !subject_question && i == 3 && j == 3) return SubjectlessNegatedGroupOrder(e, *group);
+    if (group && !subject_question && i == 3 && (j == 3 || j == 5)) return SubjectlessNegatedGroupOrder(e, *group);
     if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);
     // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
     // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
@@ -201,8 +216,13 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (pending_subject && subject_question) return Flow::GoOn;
     const bool be = InList(kBeForms, verb);
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
-    // A negated "be", modal or group keeps its order.
-    if (negated && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb))) return Flow::GoOn;
+    // A negated "olla" or modal in its present ("Miksi te ette ole kotona?", "ette voi"): the form
+    // of "be" of the negation's person or the modal, the subject and "not" in one slot. Any other
+    // negated "be", modal or group keeps its order.
+    const bool negated_be_or_modal =
+        negated && e.Tense == 0 && (verb == "be"sv || (InStr(verb, " ") == 0 && InList(kModals, verb)));
+    if (negated && !negated_be_or_modal && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb)))
+        return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
     // (Negated, the person is the negation verb's.)
@@ -218,6 +238,17 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (modal && closes) return Flow::GoOn;
 
     const std::string who = AskedSubject(e, subject, subject_word, pronoun);
+    if (negated_be_or_modal) {
+        const std::string front = verb == "be"sv ? std::string(NegatedBeForm(LCase(S(e, negation)))) : verb;
+        if (front.empty()) return Flow::GoOn;
+        SetW(e, subject, front + " " + who + " not");
+        SetW(e, negation, "");
+        SetW(e, i, "");
+        i = subject;
+        DropCodes(e, 2);
+        e.HeldVerb.clear();
+        return Emit(e, "03");
+    }
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
     if (LCase(W(e, 1)) == "from where"sv && (closes || from_home)) {
