@@ -52,6 +52,9 @@ TEST(ReaderClauseOrderTest, ANegatedGroupAfterAQuestionWordTakesItsAuxiliaryBefo
         {"Miksi h\xE4n ei l\xE4hde?", {"why does he not leave?"}, {}},
         {"Miksi poika ei nuku?", {"why does the boy not sleep?"}, {}},
         // No subject word: the negation's person ending is the subject.
+        {"Miksi et tullut?", {"why did you not come?"}, {}},
+        {"Miksi et tule kotiin?", {"why do you not come home?"}, {}},
+        {"Mit\xE4 et tied\xE4?", {"what do you not know?"}, {}},
         {"Miksi et ole kotona?", {"why are you not home?"}, {}},
         {"Miksi emme voi tulla?", {"why can we not come?"}, {}},
         // A modal and a noun subject: the verb after them keeps its dictionary form.
@@ -93,6 +96,8 @@ TEST(ReaderClauseOrderTest, TheQuestionOfTheTime) {
         // Any other question of "on" at its end keeps its order.
         {"Mit\xE4 t\xE4m\xE4 on?", {"what is this?"}, {}},
         {"Kuinka paljon t\xE4m\xE4 maksaa?", {"how much does this"}, {}},
+        {"Paljonko t\xE4m\xE4 maksaa?", {"how much does this"}, {"this is"}},
+        {"Paljonko sin\xE4 maksoit?", {"how much did you pay?"}, {}},
     });
 }
 

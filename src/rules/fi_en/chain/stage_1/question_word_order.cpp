@@ -155,6 +155,42 @@ Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
     return Flow::GoOn;
 }
 
+/// The negation verb right after the question word, its person ending the subject, and the verb
+/// after it: one slot of the auxiliary, the ending's pronoun, "not" and the verb ("Miksi et
+/// tullut?": "why did you not come", "Miksi et tule?": "why do you not come").
+Flow SubjectlessNegationOrder(Engine& e) {
+    int& i = e.TargetIndex;
+    if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
+    for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
+        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+    const std::string negation = LCase(S(e, 3));
+    std::string_view who;
+    for (const NegationPerson& p : kNegationPersons)
+        if (negation == p.negation) who = p.subject;
+    const std::string verb = LCase(W(e, i));
+    if (who.empty() || InStr(verb, " ") > 0) return Flow::GoOn;
+    std::string group;
+    if (verb == "be"sv && e.Tense == 0) {
+        group = std::string(NegatedBeForm(negation)) + " " + std::string(who) + " not";
+    } else if (InList(kModals, verb) && e.Tense == 0) {
+        group = verb + " " + std::string(who) + " not";
+    } else if (!InList(kBeForms, verb) && verb != "be"sv && verb != "been"sv && !InList(kModals, verb)) {
+        const bool past = e.Tense > 0 || verb == "did"sv;
+        const std::string base = InList(" do does did ", verb) ? "do" : W(e, i);
+        group = std::string(past ? "did " : "do ") + std::string(who) + " not " + base;
+    } else {
+        return Flow::GoOn;
+    }
+    SetW(e, 3, group);
+    SetW(e, i, "");
+    i = 3;
+    DropCodes(e);
+    e.Tense = 0;
+    e.PendingWord.clear();
+    e.HeldVerb.clear();
+    return Emit(e, "03");
+}
+
 } // namespace
 
 Flow Question_Word_Order(Engine& e, Locals&) {
@@ -180,6 +216,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     int subject = pending_subject ? 1 : 3;
     if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
     if (group && !subject_question && i == 3 && (j == 3 || j == 5)) return SubjectlessNegatedGroupOrder(e, *group);
+    if (!group && !subject_question && i == 5 && j == 5 && Code(e, 3) == "78"sv) return SubjectlessNegationOrder(e);
     if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);
     // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
     // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
