@@ -98,6 +98,9 @@ TEST(ReaderClauseOrderTest, TheQuestionOfTheTime) {
         {"Kuinka paljon t\xE4m\xE4 maksaa?", {"how much does this"}, {}},
         {"Paljonko t\xE4m\xE4 maksaa?", {"how much does this"}, {"this is"}},
         {"Paljonko sin\xE4 maksoit?", {"how much did you pay?"}, {}},
+        // "kenelle" and "kenet" ask about an object too.
+        {"Kenelle sin\xE4 soitat?", {"to whom do you"}, {"whom you"}},
+        {"Kenet sin\xE4 n\xE4it?", {"whom did you see?"}, {}},
     });
 }
 
