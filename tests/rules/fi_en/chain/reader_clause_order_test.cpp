@@ -88,6 +88,18 @@ TEST(ReaderClauseOrderTest, AnIndirectQuestionKeepsTheOrderOfAStatement) {
     });
 }
 
+// "kuinka" and an adjective: the adjective stays with "how", the noun subject after the verb.
+TEST(ReaderClauseOrderTest, KuinkaKeepsItsAdjectiveBeforeTheVerb) {
+    ExpectRows({
+        {"Kuinka vanha poika on?", {"how old is the boy?"}, {"old boy"}},
+        {"Kuinka vanha h\xE4n on?", {"how old is he?"}, {"how is"}},
+        {"Kuinka iso talo on?", {"how big is the house?"}, {}},
+        {"Kuinka kallis t\xE4m\xE4 on?", {"how expensive is this?"}, {}},
+        {"Kuinka kauan matka kest\xE4\xE4?", {"how long does the trip last?"}, {}},
+        {"Kuinka vanha sin\xE4 olet?", {"how old are you?"}, {}},
+    });
+}
+
 TEST(ReaderClauseOrderTest, TheQuestionOfTheTime) {
     ExpectRows({
         {"Mit\xE4 kello on?", {"what time is it?"}, {"clock"}},

@@ -229,7 +229,12 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == "78"sv &&
                          InList(kNegationVerbs, LCase(S(e, negation)));
     const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
-    if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group) ||
+    // "kuinka" and its adjective that a rule before joined with the noun subject after them
+    // ("Kuinka vanha poika on?": "old boy"): the adjective goes back to the question word.
+    const bool degree_merged = !pending_subject && InList(kDegreeQuestionWords, question) && subject == 3 &&
+                               i == 5 && j == 7 && Code(e, 3) == "01"sv && InStr(W(e, 3), " ") > 0 &&
+                               S(e, 4) == " "sv && BeginsLower(S(e, 5));
+    if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group && !degree_merged) ||
         !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     if (perfect) {
@@ -248,7 +253,9 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
 
     const std::string verb = LCase(W(e, i));
-    const std::string subject_word = pending_subject ? e.PendingWord : W(e, subject);
+    const std::string subject_word = pending_subject ? e.PendingWord
+                                     : degree_merged ? Mid(W(e, subject), InStr(W(e, subject), " ") + 1)
+                                                     : W(e, subject);
     const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
     if (pending_subject && subject_question) return Flow::GoOn;
     const bool be = InList(kBeForms, verb);
@@ -316,6 +323,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
         rest = base;
         e.Tense = 0;
     }
+    if (degree_merged) SetW(e, 1, W(e, 1) + " " + FirstWord(W(e, subject)));
     if (pending_subject) {
         SetW(e, i, front + " " + who + (rest.empty() ? "" : " " + rest) + ending);
         e.PendingWord.clear();
