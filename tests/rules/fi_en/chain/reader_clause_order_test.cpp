@@ -139,6 +139,10 @@ TEST(ReaderClauseOrderTest, AWeatherVerbWithNoSubjectTakesIt) {
         {"Eilen satoi.", {"yesterday it rained."}, {}},
         {"T\xE4ll\xE4 viikolla sataa.", {"this week it is raining."}, {"to rain"}},
         {"H\xE4n sanoi, ett\xE4 sataa.", {"that it is raining."}, {"to rain"}},
+        // The question clitic asks it.
+        {"Sataako?", {"is it raining?"}, {}},
+        {"Satoiko?", {"did it rain?"}, {}},
+        {"Sataako lunta?", {"is it snowing?"}, {}},
         // "sataa" before another word is also the number.
         {"Sataa kirjaa.", {}, {"it is raining"}},
     });

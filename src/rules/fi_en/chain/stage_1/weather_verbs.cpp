@@ -15,19 +15,19 @@ using namespace fien_rules;
 
 /// A weather verb by its dictionary form (a group as the tokenizer joins it), the word after it
 /// that makes it another weather ("sataa lunta": snow), and its English in the present and in
-/// the past.
+/// the past, stated and asked (the question clitic: "sataako", "satoiko").
 struct WeatherVerb {
     std::string_view finnish;
     std::string_view object;
-    std::string_view present;
-    std::string_view past;
+    std::string_view present, past;
+    std::string_view present_question, past_question;
 };
 constexpr WeatherVerb kWeatherVerbs[] = {
-    {"sataa lunta", "", "it is snowing", "it snowed"},
-    {"sataa", "lunta", "it is snowing", "it snowed"},
-    {"sataa", "", "it is raining", "it rained"},
-    {"tuulla", "", "it is windy", "it was windy"},
-    {"ukkostaa", "", "it is thundering", "it thundered"},
+    {"sataa lunta", "", "it is snowing", "it snowed", "is it snowing", "did it snow"},
+    {"sataa", "lunta", "it is snowing", "it snowed", "is it snowing", "did it snow"},
+    {"sataa", "", "it is raining", "it rained", "is it raining", "did it rain"},
+    {"tuulla", "", "it is windy", "it was windy", "is it windy", "was it windy"},
+    {"ukkostaa", "", "it is thundering", "it thundered", "is it thundering", "did it thunder"},
 };
 
 /// Conjunctions that open a clause of their own ("..., ett\xE4 sataa": "that it is raining").
@@ -60,7 +60,15 @@ Flow Weather_Verb_Subject(Engine& e, Locals&) {
         const int last = v.object.empty() ? j : j + 2;
         if (!v.object.empty() && LCase(S(e, j + 2)) != v.object) continue;
         if (last >= e.SourceLast || S(e, last + 1) == " "sv || (last > j && S(e, j + 1) != " "sv)) continue;
-        SetW(e, i, std::string(e.Tense == 1 ? v.past : v.present));
+        // The question clitic on the verb's own source word ("Sataako?"), the word before "lunta"
+        // in a group the tokenizer joined.
+        const std::string& verb_word = j > 2 && InStr(v.finnish, " ") > 0 ? S(e, j - 2) : S(e, j);
+        // (The clitic's question gives the verb "did", or holds the verb for its subject.)
+        const bool asked = S(e, e.SourceLast) == "?"sv &&
+                           (InList(" ko k\xF6 ", LCase(Right(verb_word, 2))) || !e.HeldVerb.empty());
+        const bool past = e.Tense == 1 || LCase(W(e, i)) == "did"sv;
+        SetW(e, i, std::string(past ? (asked ? v.past_question : v.past) : (asked ? v.present_question : v.present)));
+        e.HeldVerb.clear();
         MoveOn(e, last - j);
         return Emit(e, "03");
     }
