@@ -49,6 +49,8 @@ TEST(ReaderClauseOrderTest, ANegatedGroupAfterAQuestionWordTakesItsAuxiliaryBefo
         // The negation and its verb as words of their own, or as a phrase of the dictionary.
         {"Miksi te ette ole kotona?", {"why are you not home?"}, {}},
         {"Miksi te ette voi tulla?", {"why can you not come?"}, {"to come"}},
+        // "saa" before an infinitive is "can": the subject and "not" stay after it.
+        {"Miksi min\xE4 en saa tulla?", {"why can i not come?"}, {}},
         {"Miksi h\xE4n ei l\xE4hde?", {"why does he not leave?"}, {}},
         {"Miksi poika ei nuku?", {"why does the boy not sleep?"}, {}},
         // No subject word: the negation's person ending is the subject.

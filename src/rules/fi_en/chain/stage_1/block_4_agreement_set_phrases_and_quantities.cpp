@@ -218,10 +218,11 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     if (e.PendingWord == "from"sv && i > 2 && FirstChars(prev(), 3) == "of "sv &&
         e.PreviousPendingWord == "from"sv)
         e.PendingWord = "of";
-    // "saa" + an infinitive: "can".
+    // "saa" + an infinitive: "can"; a question's modal keeps its subject and "not" after it
+    // ("Miksi minä en saa tulla?": "can i not").
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
         e.PreviousEntryKey == "saa"sv) {
-        SetW(e, i - 2, "can");
+        SetW(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), InStr(prev(), " ")) : "can");
         return Emit(e, "03");
     }
     // "about" + a number: one quantity.
