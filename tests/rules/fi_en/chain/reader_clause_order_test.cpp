@@ -141,6 +141,10 @@ TEST(ReaderClauseOrderTest, AWeatherVerbWithNoSubjectTakesIt) {
         {"Eilen satoi.", {"yesterday it rained."}, {}},
         {"T\xE4ll\xE4 viikolla sataa.", {"this week it is raining."}, {"to rain"}},
         {"H\xE4n sanoi, ett\xE4 sataa.", {"that it is raining."}, {"to rain"}},
+        // A place or a time with its preposition before the verb is no subject.
+        {"Pohjois-Suomessa sataa lunta.", {"it is snowing."}, {"snowsing"}},
+        {"Aamulla satoi.", {"in the morning it rained."}, {}},
+        {"Poika sataa.", {}, {"it "}},
         // The question clitic asks it.
         {"Sataako?", {"is it raining?"}, {}},
         {"Satoiko?", {"did it rain?"}, {}},

@@ -33,16 +33,22 @@ constexpr WeatherVerb kWeatherVerbs[] = {
 /// Conjunctions that open a clause of their own ("..., ett\xE4 sataa": "that it is raining").
 constexpr std::string_view kClauseConjunctions = " ett\xE4 kun jos koska kuin mutta ";
 
-/// Whether the verb's clause has no subject word before it: every slot before it is an adverb or
-/// a consumed slot (a time or a place: "eilen", "viime viikolla"), or a conjunction opening the
-/// clause stands right before the verb.
+/// Whether the verb's clause has no subject word before it: every slot before it is an adverb, a
+/// phrase with its preposition or a consumed slot (a time or a place: "eilen", "viime viikolla",
+/// "ulkona"), or a conjunction opening the clause stands right before the verb.
 bool NoSubjectBefore(Engine& e) {
     if (e.SourceIndex > 2 && InList(kClauseConjunctions, LCase(S(e, e.SourceIndex - 2))) &&
         S(e, e.SourceIndex - 1) == " "sv)
         return true;
+    // The slots' codes in order, two characters a slot; a phrase with its case preposition
+    // ("Pohjois-Suomessa": "in the north Finland", tagged "pr") is a place or a time too.
     const std::string& codes = e.ClassCodes;
-    for (size_t k = 0; k + 1 < codes.size(); k += 2)
-        if (codes.compare(k, 2, "08") != 0 && codes.compare(k, 2, "88") != 0) return false;
+    for (size_t k = 0; k + 1 < codes.size(); k += 2) {
+        const int slot = static_cast<int>(k) + 1;
+        if (codes.compare(k, 2, "08") != 0 && codes.compare(k, 2, "88") != 0 &&
+            !(codes.compare(k, 2, "01") == 0 && Tag(e, slot) == "pr"sv))
+            return false;
+    }
     return true;
 }
 
