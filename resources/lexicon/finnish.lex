@@ -900,3 +900,18 @@ suure | only
 // "kirjo" (a spectrum) is a headword of the dictionary whose plural forms are those of "kirja"
 // (kirjoja, kirjoista, kirjoihin): left in, every plural of the book read as "spectrums".
 kirjo | only
+// The question of the time with "mitä" ("Mitä kello on?" gave "What is a clock?"), as the one with
+// "paljonko".
+mitä kello on | other | what time is it
+// Time adverbials of "viime" (last), "ensi" (next) and "tämä" (this) with a week, a month or a year:
+// English says them with no preposition or article ("Viime viikolla satoi." gave "By the last week
+// rained.", "Viime vuonna ..." gave "During the last year ...").
+viime viikolla | adv | last week
+ensi viikolla | adv | next week
+tällä viikolla | adv | this week
+viime kuussa | adv | last month
+ensi kuussa | adv | next month
+tässä kuussa | adv | this month
+viime vuonna | adv | last year
+ensi vuonna | adv | next year
+tänä vuonna | adv | this year

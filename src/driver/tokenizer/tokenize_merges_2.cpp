@@ -93,8 +93,11 @@ void Apply_Token_Merges_2(SentenceScan& s) {
         s.JattaaTokenIndex = 0;
         if (!s.Drop(2)) return;
     }
-    // Mitä tämä on? -> Mitä on tämä ?
-    if (!s.Pieces.empty() && std::string_view(s.Pieces.back()) == "on?" && e.SourceLast == 1) {
+    // Mitä tämä on? -> Mitä on tämä ? The question of the time keeps its order, a phrase of the
+    // dictionary ("Mitä kello on?": "What time is it?").
+    if (!s.Pieces.empty() && std::string_view(s.Pieces.back()) == "on?" && e.SourceLast == 1 &&
+        !(s.Pieces.size() == 3 && LCase(s.Pieces[1]) == "kello") &&
+        !(s.Pieces.size() > 3 && s.Lower().str() == "kuinka")) {
         if (InList(" mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ", s.Lower().str())) {
             s.Pieces.back() = "?";
             s.Insert(" ", "on");

@@ -144,10 +144,14 @@ TEST(TokenizerTokens, TypedMarksBeforeQuotesAndBracketsAreKept) {
 }
 
 TEST(TokenizerTokens, QuestionWordBeforeOnTakesTheVerbFirst) {
-    // The final "?" becomes an empty word followed by the separator "?".
+    // The final "?" becomes an empty word followed by the separator "?". "kuinka" with its
+    // adjective and a subject, and the question of the time, keep their order.
     ExpectRows({
         {"Mit\xE4 t\xE4m\xE4 on?", {"Mit\xE4", " ", "on", " ", "t\xE4m\xE4", " ", "", "?"}},
         {"Kuka t\xE4m\xE4 on?", {"Kuka", " ", "t\xE4m\xE4", " ", "on", "?"}},
+        {"Kuinka iso t\xE4m\xE4 on?", {"Kuinka", " ", "iso", " ", "t\xE4m\xE4", " ", "on", "?"}},
+        {"Kuinka iso on?", {"Kuinka", " ", "on", " ", "iso", " ", "", "?"}},
+        {"Mit\xE4 kello on?", {"Mit\xE4", " ", "kello", " ", "on", "?"}},
     });
 }
 

@@ -163,11 +163,16 @@ inline bool FiniteVerbGroup(std::string_view w) {
            InList(" has have had would may must could should can will ", w.substr(0, blank));
 }
 /// Whether the English `w` is a question's modal before its subject in one slot ("voitko" ->
-/// "can you", "voinko" -> "can I"): the verb after it keeps its dictionary form.
+/// "can you", "voinko" -> "can I", "Mit\xE4 lapset voivat sy\xF6d\xE4?": "can the children"), its
+/// negation after the subject ("Miksi h\xE4n ei voi tulla?": "can he not"): the verb after it
+/// keeps its dictionary form.
 inline bool ModalBeforeSubject(std::string_view w) {
     const size_t blank = w.find(' ');
-    return blank != std::string_view::npos && InList(word_forms::kModals, w.substr(0, blank)) &&
-           InList(word_forms::kSubjectPronouns, w.substr(blank + 1));
+    if (blank == std::string_view::npos || !InList(word_forms::kModals, w.substr(0, blank))) return false;
+    std::string_view subject = w.substr(blank + 1);
+    if (subject.ends_with(" not")) subject.remove_suffix(4);
+    if (subject.starts_with("the ") && subject.find(' ', 4) == std::string_view::npos) return subject.size() > 4;
+    return InList(word_forms::kSubjectPronouns, subject) || subject == "i"; // "i" until the first letters are written
 }
 /// Whether the Finnish word `w` can be a verb's dictionary form: a word that ends in "a" or "\xE4"
 /// (every first infinitive does), or a group of words. A participle that has a headword of its

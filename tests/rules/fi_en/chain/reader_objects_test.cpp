@@ -36,8 +36,8 @@ void ExpectRows(const std::vector<Row>& rows) {
 TEST(ReaderObjectsTest, AGenitiveObjectTakesNoPrepositionOfTheWordAfterIt) {
     ExpectRows({
         {"Ostin uuden auton viime viikolla.", {"i bought new car"}, {"on the new car"}},
-        {"Ostin auton viime viikolla.", {"i bought car"}, {"on the car"}},
-        {"Ostin auton ensi viikolla.", {"i bought car"}, {"on the car"}},
+        {"Ostin auton viime viikolla.", {"i bought", "car last week"}, {"on the car"}},
+        {"Ostin auton ensi viikolla.", {"i bought", "car next week"}, {"on the car"}},
         {"H\xE4n kirjoitti kirjeen \xE4idilleen.", {"wrote letter to the mother"}, {"to the letter"}},
         // a genitive owner keeps its preposition
         {"Istuin talon katolla.", {"on the"}, {}},

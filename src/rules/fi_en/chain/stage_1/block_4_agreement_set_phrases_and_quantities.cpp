@@ -108,11 +108,13 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
             e.WordClass = f.word_class;
         }
     }
-    // "do" of a singular present: "does". Not for the infinitive after a modal ("can do") nor
-    // for a plural in -vat/-vät ("they do").
+    // "do" of a singular present: "does". Not for the infinitive after a modal ("can do"), a
+    // question's modal and its subject ("can you do") nor for a plural in -vat/-vät ("they do").
     const auto after_modal = [&] {
-        return i > 2 &&
-               holds([&] { return InList(" can could would should must may might will ", W(e, i - 2)); });
+        return i > 2 && holds([&] {
+                   return InList(" can could would should must may might will ", W(e, i - 2)) ||
+                          ModalBeforeSubject(W(e, i - 2));
+               });
     };
     if (w() == "do"sv && e.PluralFlag == 0 && e.PluralVerbEndingFlag == 0 && !after_modal()) set("does");
     if (w() == "came"sv) {
@@ -216,10 +218,11 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     if (e.PendingWord == "from"sv && i > 2 && FirstChars(prev(), 3) == "of "sv &&
         e.PreviousPendingWord == "from"sv)
         e.PendingWord = "of";
-    // "saa" + an infinitive: "can".
+    // "saa" + an infinitive: "can"; a question's modal keeps its subject and "not" after it
+    // ("Miksi minä en saa tulla?": "can i not").
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
         e.PreviousEntryKey == "saa"sv) {
-        SetW(e, i - 2, "can");
+        SetW(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), InStr(prev(), " ")) : "can");
         return Emit(e, "03");
     }
     // "about" + a number: one quantity.

@@ -10,6 +10,8 @@
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
 
+#include <optional>
+
 namespace ombrix::stage_1 {
 
 using namespace std::literals;
@@ -53,6 +55,142 @@ bool ThirdPersonForm(std::string_view finnish) {
     return !EndsWith(finnish, "n") && !EndsWith(finnish, "t");
 }
 
+/// A negation and its verb that the dictionary gives as one entry ("et ole": "are not", "ei voi":
+/// "cannot", "ei l\xE4hde": "does not leave"): the auxiliary that goes before the subject and the
+/// words after its "not"; no auxiliary for any other group ("ei en\xE4\xE4": "no longer").
+struct NegatedGroup {
+    std::string front;
+    std::string rest;
+};
+std::optional<NegatedGroup> NegatedGroupAuxiliary(std::string_view finnish, std::string_view english) {
+    const size_t blank = finnish.find(' ');
+    if (blank == std::string_view::npos || !InList(kNegationVerbs, finnish.substr(0, blank))) return std::nullopt;
+    const std::string words = LCase(english);
+    if (StartsWith(words, "cannot")) return NegatedGroup{"can", Trim(Mid(words, 7))};
+    const int first = InStr(words, " ");
+    if (first == 0) return std::nullopt;
+    const std::string front = Left(words, first - 1);
+    const std::string after = Mid(words, first + 1);
+    if (!InList(kBeForms, front) && !InList(kModals, front) && !InList(" do does did ", front)) return std::nullopt;
+    if (after != "not"sv && !StartsWith(after, "not ")) return std::nullopt;
+    return NegatedGroup{front, Trim(Mid(after, 4))};
+}
+
+/// The subject written after its auxiliary: a noun subject is the one asked about, "the"; a name
+/// takes no article ("the Pekka").
+std::string AskedSubject(Engine& e, int subject, const std::string& subject_word, bool pronoun) {
+    std::string who = subject_word;
+    if (!pronoun && BeginsLower(S(e, subject))) {
+        if (StartsWith(who, "a ")) who = Mid(who, 3);
+        if (StartsWith(who, "an ")) who = Mid(who, 4);
+        if (InStr(who, " ") == 0) who = "the " + who;
+    }
+    if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
+        who = Mid(who, 5);
+    return who;
+}
+
+/// A negated group of one entry right after the subject: one slot of its auxiliary, the subject,
+/// "not" and the rest of the group, which takes the subject's place ("Miksi sin\xE4 et ole
+/// kotona?": "why" ... "are you not" ... "home", "Miksi h\xE4n ei voi tulla?": "can he not" ...
+/// "come", "Miksi h\xE4n ei l\xE4hde?": "does he not leave").
+Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    if (i != subject + 2 || !(i == j || (j == i + 2 && S(e, i + 1) == " "sv)) || !PlainBlanksBefore(e, i))
+        return Flow::GoOn;
+    for (int k = j + 1; k < e.SourceLast; k += 2)
+        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+    const std::string& subject_word = W(e, subject);
+    const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    const std::string negation = LCase(FirstWord(S(e, i)));
+    const bool noun_subject = LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
+                              G(e, subject) == 0 && ThirdPersonForm(negation);
+    if (!pronoun && !noun_subject) return Flow::GoOn;
+    SetW(e, subject, group.front + " " + AskedSubject(e, subject, subject_word, pronoun) + " not" +
+                         (group.rest.empty() ? "" : " " + group.rest));
+    SetW(e, i, "");
+    e.TargetIndex = subject;
+    DropCodes(e);
+    e.HeldVerb.clear();
+    return Emit(e, "03");
+}
+
+/// The present form of "be" of the negation verb's person ("ette ole": "are").
+std::string_view NegatedBeForm(std::string_view negation) {
+    struct PersonBe {
+        std::string_view negation, be;
+    };
+    static constexpr PersonBe kPersonBes[] = {{"en", "am"},   {"et", "are"},   {"ei", "is"},
+                                              {"emme", "are"}, {"ette", "are"}, {"eiv\xE4t", "are"}};
+    for (const PersonBe& p : kPersonBes)
+        if (negation == p.negation) return p.be;
+    return {};
+}
+
+/// The subjects of the negation verb's persons other than the third person singular, whose
+/// subject no ending tells ("Miksi et ole kotona?": "you").
+struct NegationPerson {
+    std::string_view negation;
+    std::string_view subject;
+};
+constexpr NegationPerson kNegationPersons[] = {
+    {"en", "i"}, {"et", "you"}, {"emme", "we"}, {"ette", "you"}, {"eiv\xE4t", "they"}};
+
+/// A negated group of one entry right after the question word, its person ending the subject:
+/// the auxiliary, the ending's pronoun and "not" ("Miksi et ole kotona?": "why are you not home").
+Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
+    const int i = e.TargetIndex;
+    if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
+    for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
+        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+    const std::string negation = LCase(FirstWord(S(e, i)));
+    for (const NegationPerson& p : kNegationPersons) {
+        if (negation != p.negation) continue;
+        SetW(e, i, group.front + " " + std::string(p.subject) + " not" + (group.rest.empty() ? "" : " " + group.rest));
+        e.PendingWord.clear();
+        e.HeldVerb.clear();
+        return Emit(e, "03");
+    }
+    return Flow::GoOn;
+}
+
+/// The negation verb right after the question word, its person ending the subject, and the verb
+/// after it: one slot of the auxiliary, the ending's pronoun, "not" and the verb ("Miksi et
+/// tullut?": "why did you not come", "Miksi et tule?": "why do you not come").
+Flow SubjectlessNegationOrder(Engine& e) {
+    int& i = e.TargetIndex;
+    if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
+    for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
+        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+    const std::string negation = LCase(S(e, 3));
+    std::string_view who;
+    for (const NegationPerson& p : kNegationPersons)
+        if (negation == p.negation) who = p.subject;
+    const std::string verb = LCase(W(e, i));
+    if (who.empty() || InStr(verb, " ") > 0) return Flow::GoOn;
+    std::string group;
+    if (verb == "be"sv && e.Tense == 0) {
+        group = std::string(NegatedBeForm(negation)) + " " + std::string(who) + " not";
+    } else if (InList(kModals, verb) && e.Tense == 0) {
+        group = verb + " " + std::string(who) + " not";
+    } else if (!InList(kBeForms, verb) && verb != "be"sv && verb != "been"sv && !InList(kModals, verb)) {
+        const bool past = e.Tense > 0 || verb == "did"sv;
+        const std::string base = InList(" do does did ", verb) ? "do" : W(e, i);
+        group = std::string(past ? "did " : "do ") + std::string(who) + " not " + base;
+    } else {
+        return Flow::GoOn;
+    }
+    SetW(e, 3, group);
+    SetW(e, i, "");
+    i = 3;
+    DropCodes(e);
+    e.Tense = 0;
+    e.PendingWord.clear();
+    e.HeldVerb.clear();
+    return Emit(e, "03");
+}
+
 } // namespace
 
 Flow Question_Word_Order(Engine& e, Locals&) {
@@ -60,7 +198,10 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const int j = e.SourceIndex;
     // A verb, or "ovat" that the dictionary gives as an auxiliary.
     const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InList(kBeForms, LCase(W(e, i))));
-    if (!verb_class || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
+    // The group is one token ("et ole") or the two the dictionary's phrase took ("ei" "l\xE4hde").
+    const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(
+        LCase(j == i + 2 && S(e, i + 1) == " "sv ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
+    if ((!verb_class && !group) || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
     // (The pending pronoun of a subject written already, "me sy\xF6mme", is the subject's.)
@@ -74,6 +215,9 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
     if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
+    if (group && !subject_question && i == 3 && (j == 3 || j == 5)) return SubjectlessNegatedGroupOrder(e, *group);
+    if (!group && !subject_question && i == 5 && j == 5 && Code(e, 3) == "78"sv) return SubjectlessNegationOrder(e);
+    if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);
     // The verb's slot right after the subject's, or after the negation verb after it ("Miksi
     // poika ei tule?"); a perfect group of two source words ("olet ollut") has the slot of its
     // first.
@@ -85,7 +229,12 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == "78"sv &&
                          InList(kNegationVerbs, LCase(S(e, negation)));
     const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
-    if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group) ||
+    // "kuinka" and its adjective that a rule before joined with the noun subject after them
+    // ("Kuinka vanha poika on?": "old boy"): the adjective goes back to the question word.
+    const bool degree_merged = !pending_subject && InList(kDegreeQuestionWords, question) && subject == 3 &&
+                               i == 5 && j == 7 && Code(e, 3) == "01"sv && InStr(W(e, 3), " ") > 0 &&
+                               S(e, 4) == " "sv && BeginsLower(S(e, 5));
+    if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group && !degree_merged) ||
         !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     if (perfect) {
@@ -104,13 +253,20 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
 
     const std::string verb = LCase(W(e, i));
-    const std::string subject_word = pending_subject ? e.PendingWord : W(e, subject);
+    const std::string subject_word = pending_subject ? e.PendingWord
+                                     : degree_merged ? Mid(W(e, subject), InStr(W(e, subject), " ") + 1)
+                                                     : W(e, subject);
     const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
     if (pending_subject && subject_question) return Flow::GoOn;
     const bool be = InList(kBeForms, verb);
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
-    // A negated "be", modal or group keeps its order.
-    if (negated && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb))) return Flow::GoOn;
+    // A negated "olla" or modal in its present ("Miksi te ette ole kotona?", "ette voi"): the form
+    // of "be" of the negation's person or the modal, the subject and "not" in one slot. Any other
+    // negated "be", modal or group keeps its order.
+    const bool negated_be_or_modal =
+        negated && e.Tense == 0 && (verb == "be"sv || (InStr(verb, " ") == 0 && InList(kModals, verb)));
+    if (negated && !negated_be_or_modal && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb)))
+        return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
     // (Negated, the person is the negation verb's.)
@@ -125,15 +281,18 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     const bool modal = InStr(verb, " ") == 0 && InList(kModals, verb);
     if (modal && closes) return Flow::GoOn;
 
-    // A noun subject is the one asked about: "the"; a name takes no article ("the Pekka").
-    std::string who = subject_word;
-    if (!pronoun && BeginsLower(S(e, subject))) {
-        if (StartsWith(who, "a ")) who = Mid(who, 3);
-        if (StartsWith(who, "an ")) who = Mid(who, 4);
-        if (InStr(who, " ") == 0) who = "the " + who;
+    const std::string who = AskedSubject(e, subject, subject_word, pronoun);
+    if (negated_be_or_modal) {
+        const std::string front = verb == "be"sv ? std::string(NegatedBeForm(LCase(S(e, negation)))) : verb;
+        if (front.empty()) return Flow::GoOn;
+        SetW(e, subject, front + " " + who + " not");
+        SetW(e, negation, "");
+        SetW(e, i, "");
+        i = subject;
+        DropCodes(e, 2);
+        e.HeldVerb.clear();
+        return Emit(e, "03");
     }
-    if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
-        who = Mid(who, 5);
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
     if (LCase(W(e, 1)) == "from where"sv && (closes || from_home)) {
@@ -164,9 +323,18 @@ Flow Question_Word_Order(Engine& e, Locals&) {
         rest = base;
         e.Tense = 0;
     }
+    if (degree_merged) SetW(e, 1, W(e, 1) + " " + FirstWord(W(e, subject)));
     if (pending_subject) {
         SetW(e, i, front + " " + who + (rest.empty() ? "" : " " + rest) + ending);
         e.PendingWord.clear();
+    } else if (modal) {
+        // A modal and its subject are one slot, as a question's modal with its person ending
+        // ("voitko": "can you"), so the verb after them keeps its dictionary form ("Mit\xE4 lapset
+        // voivat sy\xF6d\xE4?": "can the children" ... "eat").
+        SetW(e, subject, front + " " + who + ending);
+        SetW(e, i, "");
+        i = subject;
+        DropCodes(e);
     } else if (rest.empty()) {
         SetW(e, subject, front);
         SetW(e, i, who + ending);

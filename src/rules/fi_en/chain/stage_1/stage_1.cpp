@@ -17,6 +17,7 @@ using stage_1::Flow;
 /// earlier one has ended the word, and sees every change those rules made.
 constexpr stage_1::Block kBlocks[] = {
     stage_1::Question_Word_Order,
+    stage_1::Weather_Verb_Subject,
     stage_1::Articles_And_Word_Fixes,
     stage_1::Joins_And_Coordination,
     stage_1::Verb_Groups_And_Genitive_Phrases,

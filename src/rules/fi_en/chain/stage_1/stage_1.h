@@ -35,6 +35,8 @@ using Block = Flow (*)(Engine&, Locals&);
 
 // Before the blocks: the auxiliary and order of a question opened by a question word.
 Flow Question_Word_Order(Engine& e, Locals& v);
+// Before the blocks: "it" for a weather verb with no subject.
+Flow Weather_Verb_Subject(Engine& e, Locals& v);
 // The first block: articles and word fixes, joins and coordination.
 Flow Articles_And_Word_Fixes(Engine& e, Locals& v);
 Flow Joins_And_Coordination(Engine& e, Locals& v);

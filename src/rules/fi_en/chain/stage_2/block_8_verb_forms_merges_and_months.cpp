@@ -79,8 +79,10 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         set("life");
         e.WordClass = 1;
     }
-    // A verb in its dictionary form after a verb: "to" + infinitive.
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && DictionaryForm(e)) {
+    // A verb in its dictionary form after a verb: "to" + infinitive; after a question's modal and
+    // its subject ("can he not") none.
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && DictionaryForm(e) &&
+        !holds([&] { return ModalBeforeSubject(W(e, i - 2)); })) {
         set("to " + w());
         return Emit(e, "03");
     }

@@ -196,9 +196,11 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // A verb after " be" two words back is a perfect.
     if (i > 4 && e.WordClass == 3 && S(e, j()) == key && !HasCode(e, "78") && EndsWith(W(e, i - 4), " be"))
         e.Tense = 2;
-    // A question word in a question holds "does" for its subject; before a form of "olla"
-    // ("..., miss\xE4 on asema?": "where is") the verb needs none.
-    if (InList(" what where when why which ", LCase(w())) && S(e, e.SourceLast) == "?"sv &&
+    // A question word opening a question holds "does" for its subject; before a form of "olla"
+    // ("Miss\xE4 on asema?": "where is") the verb needs none. A question word inside the sentence
+    // opens an indirect question, which keeps the order of a statement ("Tied\xE4tk\xF6, mit\xE4 poika
+    // lukee?": "do you know what the boy reads").
+    if (i == 1 && InList(" what where when why which ", LCase(w())) && S(e, e.SourceLast) == "?"sv &&
         !InList(" on ovat oli olivat ", S(e, j() + 2)))
         e.HeldVerb = "does";
     if (LastCodeIs(e, "03") && w() == "i bring"sv) {

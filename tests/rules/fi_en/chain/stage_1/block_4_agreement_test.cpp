@@ -186,6 +186,14 @@ TEST(Stage1AgreementTest, DoTakesTheThirdPersonOnlyForASingularPresent) {
          "do",
          "2903",
          false},
+        {"the infinitive after a question's modal and its subject",
+         {.source = {"mit\xE4", "sin\xE4 voit", "tehd\xE4"},
+          .english = {"what", "can you", "do"},
+          .codes = "8803",
+          .word_class = 3},
+         "do",
+         "8803",
+         false},
         {"a plural in -v\xE4t",
          {.source = {"he", "tekev\xE4t"}, .english = {"they", "do"}, .codes = "29", .word_class = 3},
          "do",
@@ -523,6 +531,20 @@ TEST(Stage1AgreementTest, PendingWordsAndThePreviousEntry) {
         EXPECT_EQ(t.W(2), r.can ? "can" : "gets");
         EXPECT_EQ(t.e.ClassCodes, r.can ? "290303" : "2903");
     }
+}
+
+// "saa" before an infinitive after a question's "may" and its subject: "can" for the modal, the
+// subject and "not" kept ("Miksi min\xE4 en saa tulla?": "can i not").
+TEST(Stage1AgreementTest, SaaBeforeAnInfinitiveKeepsAQuestionsSubject) {
+    RuleEngine t;
+    t.Place({.source = {"miksi", "min\xE4 en saa", "tulla"},
+             .english = {"why", "may i not", "come"},
+             .codes = "8803",
+             .word_class = 3});
+    t.e.PreviousEntryKey = "saa";
+    stage_1::Locals v;
+    EXPECT_EQ(stage_1::Agreement_Set_Phrases_And_Quantities(t.e, v), stage_1::Flow::EndsWord);
+    EXPECT_EQ(t.W(2), "can i not");
 }
 
 } // namespace

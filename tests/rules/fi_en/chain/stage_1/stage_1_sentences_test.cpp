@@ -93,7 +93,8 @@ TEST(Stage1SentencesTest, AQuestionsHeldDoesStaysOutOfBeAndModalGroups) {
         {"Milloin talo on valmis ja milloin talo on iso?", "when the house is big?"},
         {"Tied\xE4tk\xF6, mik\xE4 talo on iso?", "house is big?"},
         {"Tied\xE4tk\xF6, miss\xE4 talo on?", "house is?"},
-        {"Tied\xE4tk\xF6, mit\xE4 poika sy\xF6?", "boy does eat?"},
+        // An indirect question holds no "does": the order of a statement.
+        {"Tied\xE4tk\xF6, mit\xE4 poika sy\xF6?", "boy is eating?"},
     };
     BuiltProgram p;
     for (const Row& r : rows) {

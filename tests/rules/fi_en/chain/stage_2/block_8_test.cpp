@@ -181,6 +181,39 @@ TEST(Stage2Block8Test, AFiniteFormWithItsOwnHeadwordIsNoDictionaryForm) {
     });
 }
 
+// A dictionary form after a verb takes "to"; after a question's modal and its subject in one slot
+// ("can he not", "can the children") it keeps its dictionary form.
+TEST(Stage2Block8Test, AnInfinitiveAfterAVerbTakesToButNotAfterAQuestionsModal) {
+    Expect({
+        {.name = "after a verb: \"to\"",
+         .context = {.source = {"h\xE4n", "haluaa", "tulla"},
+                     .english = {"he", "wants", "come"},
+                     .codes = "2903",
+                     .word_class = 3},
+         .want = "to come",
+         .codes = "290303",
+         .ends_word = true},
+        {.name = "after a question's negated modal and its subject",
+         .context = {.source = {"Miksi", "h\xE4n ei voi", "tulla"},
+                     .english = {"why", "can he not", "come"},
+                     .codes = "8803",
+                     .word_class = 3,
+                     .source_slots = {{6, "?"}}},
+         .want = "come",
+         .codes = "8803",
+         .ends_word = false},
+        {.name = "after a question's modal and a noun subject",
+         .context = {.source = {"Mit\xE4", "lapset voivat", "sy\xF6" "d\xE4"},
+                     .english = {"what", "can the children", "eat"},
+                     .codes = "8803",
+                     .word_class = 3,
+                     .source_slots = {{6, "?"}}},
+         .want = "eat",
+         .codes = "8803",
+         .ends_word = false},
+    });
+}
+
 TEST(Stage2Block8Test, NegatedParticiples) {
     Expect({
         {.name = "a perfect after a noun and the negation: \"is not\" in the negation's slot",

@@ -20,7 +20,9 @@ TEST(InflectionSegment6LaterGroupsSentencesTest, BuiltDataTranslateTheLaterGroup
         const char* contains;
     };
     const Row rows[] = {
-        {"Ensi vuonna talo on valmis.", "during the next year"},
+        // "ensi vuonna" is a phrase of the dictionary ("next year"); "vuonna" alone is the essive.
+        {"Ensi vuonna talo on valmis.", "next year"},
+        {"Sin\xE4 vuonna talo oli valmis.", "during the year"},
         {"Se oli painavahko laukku.", "heavish bag"},
         {"H\xE4n tuli maanantaihin asti.", "monday until"},
     };
