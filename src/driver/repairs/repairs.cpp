@@ -367,6 +367,39 @@ void Keep_Question_Word_Who(const Engine& e, std::string& s) {
     if (s.starts_with("WHO ") && LCase(first) == "kuka" && first != "KUKA") s.replace(0, 4, "Who ");
 }
 
+/// English verbs whose object follows a preposition, in their written forms: the Finnish
+/// partitive object of "odottaa", "kuunnella" has none ("Odotan sinua." gave "I wait you.").
+struct VerbPreposition {
+    std::string_view verb;
+    std::string_view preposition;
+};
+constexpr VerbPreposition kVerbPrepositions[] = {
+    {"wait", "for"},     {"waits", "for"},     {"waited", "for"},     {"waiting", "for"},
+    {"listen", "to"},    {"listens", "to"},    {"listened", "to"},    {"listening", "to"},
+};
+/// The objects the preposition goes before: the object pronouns, and the words of a noun
+/// phrase's beginning that the rows do not mend already ("wait the" has its row).
+constexpr std::string_view kObjectsAfterPreposition = " me you him her us them it music radio ";
+
+/// "wait you" -> "wait for you", "listen music" -> "listen to music".
+void Give_Verb_Its_Preposition(std::string& s) {
+    for (const VerbPreposition& row : kVerbPrepositions) {
+        const std::string verb = " " + std::string(row.verb) + " ";
+        size_t at = s.find(verb);
+        while (at != std::string::npos) {
+            const size_t object = at + verb.size();
+            size_t end = object;
+            while (end < s.size() && s[end] != ' ' && s[end] != '.' && s[end] != ',' && s[end] != '?' &&
+                   s[end] != '!')
+                ++end;
+            const std::string word = LCase(s.substr(object, end - object));
+            if (!word.empty() && InList(kObjectsAfterPreposition, word))
+                s.insert(object, std::string(row.preposition) + " ");
+            at = s.find(verb, object);
+        }
+    }
+}
+
 } // namespace
 
 void Polish_Translated_Sentence(Engine& e) {
@@ -383,6 +416,7 @@ void Polish_Translated_Sentence(Engine& e) {
         Give_Person_Verb_Its_Subject(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,
                           kEnglishRows6>(s);
+        Give_Verb_Its_Preposition(s);
         Keep_Question_Word_Who(e, s);
         // A row whose replacement ends in a blank (" in a year" -> " per year ") leaves that
         // blank before the sentence's closing mark when the row matched its last words.

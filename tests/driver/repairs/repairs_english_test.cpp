@@ -197,6 +197,23 @@ TEST(RepairsEnglish, GuardedOpeningRepairs) {
         EXPECT_EQ(Polish(c.in), c.out) << "in: '" << c.in << "'";
 }
 
+// "wait" and "listen" take their preposition before an object pronoun or a listed noun.
+TEST(RepairsEnglish, AVerbTakesItsPrepositionBeforeItsObject) {
+    const Case cases[] = {
+        {"I wait you.", "I wait for you."},
+        {"He waits me at the station.", "He waits for me at the station."},
+        {"We waited them, and they came.", "We waited for them, and they came."},
+        {"I listen music.", "I listen to music."},
+        {"They are listening him?", "They are listening to him?"},
+        // already with the preposition, or another word after the verb: as it is
+        {"I wait for you.", "I wait for you."},
+        {"I wait here.", "I wait here."},
+        {"I wait youth.", "I wait youth."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Polish(c.in), c.out) << "in: '" << c.in << "'";
+}
+
 TEST(RepairsEnglish, WholeRepairForAnEnglishTarget) {
     const Case cases[] = {
         {"I dream from you", "I dream about you"},

@@ -433,5 +433,15 @@ TEST(ReaderSentencesTest, ACaseOnThePluralStemOfANounInI) {
     });
 }
 
+// "odottaa" and "kuunnella" with a partitive object: "wait for", "listen to".
+TEST(ReaderSentencesTest, WaitForAndListenTo) {
+    ExpectRows({
+        {"Odotan sinua.", {"i wait for you."}, {}},
+        {"H\xE4n odottaa minua asemalla.", {"waits for me at the station"}, {}},
+        {"Kuuntelen musiikkia.", {"i listen to music."}, {}},
+        {"Odotan bussia.", {"wait for the bus"}, {"for for"}},
+    });
+}
+
 } // namespace
 } // namespace ombrix::testing
