@@ -35,12 +35,16 @@ constexpr std::array<HarmonyLetter, 6> kHarmonyLetters{{
 constexpr WordList kSeasonsAndTimesOfDay =
     " talvi kes\xE4 kev\xE4t syksy aamu ilta y\xF6 iltap\xE4iv\xE4 aamup\xE4iv\xE4 ";
 
-/// Finnish nouns of buildings and institutions that "at" puts one inside.
+/// Finnish nouns of buildings and institutions that "at" puts one inside and "to" takes one into.
 constexpr WordList kPlacesOneIsInside =
     " yliopisto koulu sairaala kirjasto ravintola hotelli toimisto museo teatteri kahvila kauppa pankki "
-    "kirkko kampaamo apteekki ";
+    "kirkko kampaamo apteekki elokuvateatteri puisto kaupunki vankila keitti\xF6 ";
 
 } // namespace
+
+bool Is_Place_One_Is_Inside(std::string_view Word) {
+    return InWords<kPlacesOneIsInside>(Word);
+}
 
 void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
                         std::string& Result) {

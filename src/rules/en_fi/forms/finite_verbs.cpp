@@ -288,7 +288,13 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         FiredFlag = 1;
         return;
     }
-    if (e.Tense == 0 && e.PendingWord.empty()) return complete(1);
+    if (e.Tense == 0 && e.PendingWord.empty()) {
+        // with no subject before it, at the sentence's start or after "Ole hyvä ja" (Please), the
+        // present stem is the imperative: the tag "iv" tells the object's rules
+        if (i == 1 || (i == 3 && holds([&] { return LCaseEquals(Tgt(e, 1), "ole hyv\xE4 ja"); })))
+            attempt([&] { SetTag(e, i, "iv"); });
+        return complete(1);
+    }
     verb = as_it_came;
 }
 

@@ -36,6 +36,10 @@ void Translate_Have(Engine& e, int& FiredFlag);
 void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
                         std::string& Result);
 
+/// `Word` (a Finnish noun) is a building, an institution or another place that one is inside
+/// when one is at it and goes into when one goes to it (koulu: koulussa, kouluun).
+bool Is_Place_One_Is_Inside(std::string_view Word);
+
 /// `Word` in the singular of the case of `Ending`, written with back vowels ("lla", "na", "n"):
 /// the ending in the word's vowel harmony on the stem that the case takes (viikko -> viikolla,
 /// päivä -> päivänä, yö -> yön); the word as it is where the cut is longer than the word.

@@ -39,6 +39,12 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     return e.PluralFlag > 0 || holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
 }
 
+/// The verb in slot `verb_slot` is the imperative that opens the sentence (tag "iv"), alone or
+/// after "Ole hyvä ja" (Please).
+bool Is_Opening_Imperative(Engine& e, int verb_slot) {
+    return (verb_slot == 1 || verb_slot == 3) && holds([&] { return Tag(e, verb_slot) == "iv"sv; });
+}
+
 /// A -minen noun as the progressive: the ending by the last letter of the stem (pelaamassa).
 void Progressive_From_Stem(Engine& e) {
     attempt([&] {
@@ -112,11 +118,17 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         Fill_Empty_Separator(e);
         return Exit::Done;
     }
-    // The object of a verb in the genitive.
+    // The object of a verb in the genitive; the object of an imperative in the nominative (Sulje
+    // ovi., Sulje ovet.).
     if (Ends(e, "03") && (e.WordClass < 3 || e.WordClass == 5) &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {
         const char* code = e.WordClass == 5 ? "05" : "01";
-        Make_Genitive(e);
+        if (!Is_Opening_Imperative(e, i - 2)) {
+            Make_Genitive(e);
+        } else if (e.PluralFlag > 0) {
+            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+        }
         Append(e, code);
         Fill_Empty_Separator(e);
         return Exit::Done;

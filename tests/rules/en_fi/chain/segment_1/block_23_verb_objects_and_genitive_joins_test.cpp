@@ -18,6 +18,15 @@ TEST(VerbObjectRules, ObjectsAndJoins) {
         {"a noun object", "see house", {"n\xE4hd\xE4", "talo"}, "03", {},
          {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "talon"}}, .codes = "0301"}},
         {"lis\xE4 is no object", "get more", {"saada", "lis\xE4"}, "03", {}},
+        // the object of an opening imperative (tag "iv") is the nominative, in both numbers
+        {"the object of an imperative", "close door", {"sulje", "ovi"}, "03", {.tags = "iv"},
+         {.exit = Exit::Done, .target = {{"sulje", "ovi"}}, .codes = "0301"}},
+        {"a plural object of an imperative", "close the doors", {"sulje", "ovi"}, "03", {.plural = 1, .tags = "iv"},
+         {.exit = Exit::Done, .target = {{"sulje", "ovet"}}, .codes = "0301"}, 3},
+        {"a plural object of an imperative without a determiner", "buy books", {"osta", "kirja"}, "03",
+         {.plural = 1, .tags = "iv"}, {.exit = Exit::Done, .target = {{"osta", "kirjoja"}}, .codes = "0301"}},
+        {"the object of an imperative after please", "please close door", {"ole hyv\xE4 ja", "sulje", "ovi"},
+         "0803", {.tags = "  iv"}, {.exit = Exit::Done, .target = {{"ole hyv\xE4 ja", "sulje", "ovi"}}, .codes = "080301"}},
         {"an adjective object", "see big", {"n\xE4hd\xE4", "iso"}, "03", {.word_class = 5},
          {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "ison"}}, .codes = "0305"}},
         // the noun of an adjective object in the genitive takes the genitive too (ison talon); a

@@ -1,0 +1,81 @@
+// English sentences through the main window's translation on the built data, as a Finnish reader
+// meets their verbs and places: a request with "Please", the object of an imperative, where one
+// goes to, the conditional, giving and playing, existential clauses.
+#include "core/text.h"
+#include "support/built_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// A sentence in, a part the Finnish must hold, and a part it must not (empty: none); lower case.
+struct Row {
+    const char* english;
+    const char* contains;
+    const char* absent;
+};
+
+void ExpectRows(BuiltProgram& p, std::initializer_list<Row> rows) {
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.english);
+        const std::string finnish = LCase(p.Translate("Ombrix_ES", r.english));
+        EXPECT_NE(finnish.find(r.contains), std::string::npos) << finnish;
+        if (*r.absent != '\0') EXPECT_EQ(finnish.find(r.absent), std::string::npos) << finnish;
+    }
+}
+
+// The word after an opening "Please" took its first dictionary sense ("Ole hyvÃ¤ ja umpikuja
+// ovi."): it is the verb of the request, in the imperative; a verb that opens a dictionary phrase
+// with the next word keeps the phrase.
+TEST(ReaderVerbsPlaces, TheWordAfterPleaseIsTheImperative) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"Please close the door.", "ole hyv\xE4 ja sulje ovi.", "umpikuja"},
+                      {"Please open the window.", "ole hyv\xE4 ja avaa ikkuna.", "katkos"},
+                      {"Please wait here.", "ole hyv\xE4 ja odota t\xE4\xE4ll\xE4.", ""},
+                      {"Please sit down.", "ole hyv\xE4 ja istuudu.", ""},
+                  });
+}
+
+// The object of an imperative was the genitive ("Sulje oven."): the nominative, singular or
+// plural; the object of a verb in a person keeps its genitive.
+TEST(ReaderVerbsPlaces, TheObjectOfAnImperativeIsTheNominative) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"Close the door.", "sulje ovi.", "oven"},
+                      {"Close the doors.", "sulje ovet.", "ovien"},
+                      {"Buy the book.", "osta kirja.", ""},
+                      {"Buy the books.", "osta kirjat.", ""},
+                      {"Open the big window.", "avaa iso ikkuna.", ""},
+                      {"Buy books.", "osta kirjoja.", ""},
+                      {"He opened the window.", "h\xE4n avasi ikkunan.", ""},
+                  });
+}
+
+// "to" and a place after a verb of going was the verb of the word's other sense ("Hän menee
+// kouluttamaan.") or the allative ("elokuvateatterille"): a building or an institution one goes
+// into is the illative; a word whose noun is no such place stays the verb (menee uimaan), and
+// other places keep the allative (asemalle).
+TEST(ReaderVerbsPlaces, ToAPlaceOneGoesIntoIsTheIllative) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"He goes to school.", "h\xE4n menee kouluun.", "kouluttamaan"},
+                      {"He went to school.", "h\xE4n meni kouluun.", ""},
+                      {"We went to the cinema yesterday.", "menimme elokuvateatteriin eilen.", "lle"},
+                      {"They went to church.", "he meniv\xE4t kirkkoon.", ""},
+                      {"I go to the bank.", "menen pankkiin.", ""},
+                      {"She went to the shop.", "h\xE4n meni kauppaan.", ""},
+                      {"He went to the park.", "h\xE4n meni puistoon.", ""},
+                      {"They go to schools.", "he menev\xE4t kouluihin.", ""},
+                      {"He goes to swim.", "h\xE4n menee uimaan.", ""},
+                      {"We came to help.", "tulimme auttamaan.", ""},
+                      {"She walked to the station.", "h\xE4n k\xE4veli asemalle.", ""},
+                      {"He is at school.", "h\xE4n on koulussa.", ""},
+                  });
+}
+
+} // namespace
+} // namespace ombrix::testing
