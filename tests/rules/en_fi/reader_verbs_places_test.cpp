@@ -77,5 +77,25 @@ TEST(ReaderVerbsPlaces, ToAPlaceOneGoesIntoIsTheIllative) {
                   });
 }
 
+// "to" and a verb was always the third infinitive illative ("Pidän lukemaan kirjoja.", "Haluan
+// lukemaan"): after want, like, try, decide ... it is the first infinitive, and "like" before it
+// is "tykätä" (pitää would ask the elative); after a verb of going it stays the illative.
+TEST(ReaderVerbsPlaces, ToAndAVerbAfterWantOrLikeIsTheFirstInfinitive) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"I like to read books.", "tykk\xE4\xE4n lukea kirjoja.", "lukemaan"},
+                      {"She likes to swim.", "h\xE4n tykk\xE4\xE4 uida.", ""},
+                      {"They liked to play.", "he tykk\xE4siv\xE4t", ""},
+                      {"The children like to play.", "lapset tykk\xE4\xE4v\xE4t", ""},
+                      {"I want to read books.", "haluan lukea kirjoja.", "lukemaan"},
+                      {"He tried to help.", "h\xE4n yritti auttaa.", ""},
+                      {"We decided to go.", "p\xE4\xE4timme menn\xE4.", ""},
+                      {"I love to sing.", "rakastan laulaa.", ""},
+                      {"I would like to go home.", "haluaisin menn\xE4 kotiin.", ""},
+                      {"He goes to swim.", "h\xE4n menee uimaan.", ""},
+                      {"We came to help.", "tulimme auttamaan.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

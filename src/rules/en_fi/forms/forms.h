@@ -119,8 +119,14 @@ void Translate_And_Or_Phrase(Engine& e);
 void Make_Third_Infinitive_Inessive(Engine& e, int& FiredFlag);
 
 /// "to" and the current verb: the third infinitive illative (ostamaan), the "to" emptied and
-/// coded "88". `FiredFlag` is only set, always.
+/// coded "88"; after a verb that takes the first infinitive (want to read) the verb keeps its
+/// base form (haluan lukea). `FiredFlag` is only set, always.
 void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag);
+
+/// The English word before the "to" before the current verb is a form of a verb whose Finnish
+/// takes the first infinitive, not the third infinitive illative of going somewhere to do
+/// something (haluan lukea, yritti tulla, rakastaa laulaa; menee uimaan).
+bool Takes_First_Infinitive_After_To(Engine& e);
 
 /// must or have to: the auxiliary phrase "on" and the verb's passive present participle
 /// (on ostettava); "on pakko" stays as it is.

@@ -204,6 +204,16 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
         if (e.WordFound > 0) return Exit::Emitted;
     }
+    // "like" before "to" and a verb is "tykätä" with the first infinitive (I like to read:
+    // tykkään lukea); "pitää" would ask the elative of a noun. "would like" is left to the
+    // conditional's "haluaisi".
+    if (InWords<" like likes liked ">(key) && i > 2 &&
+        holds([&] { return (Next(e) == "to") & !InWordsLower<" would 'd ">(Prev(e)); })) {
+        Emit(e, "tyk\xE4t\xE4", 3);
+        if (key == "liked") e.Tense = 1;
+        if (key == "likes") e.PluralFlag = 1;
+        return Exit::Emitted;
+    }
     if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
     if (Read_Verb_After_Do_And_Subject(e) == Exit::Emitted) return Exit::Emitted;
     // "home" right after a verb of going is the adverb of the goal, after staying or being the
