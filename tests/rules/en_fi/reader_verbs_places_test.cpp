@@ -97,5 +97,29 @@ TEST(ReaderVerbsPlaces, ToAndAVerbAfterWantOrLikeIsTheFirstInfinitive) {
                   });
 }
 
+// "would not" was left word for word ("He olisi ei tule."): the negation verb in the person and
+// the conditional stem; a plural noun subject's person reached neither the conditional
+// ("Koirat juoksisi.") nor the verb of a do-question ("Haukkuuko koirat?").
+TEST(ReaderVerbsPlaces, ANegatedConditionalAndAPluralNounSubject) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"They would not come.", "he eiv\xE4t tulisi.", "olisi"},
+                      {"I would not go.", "en menisi.", "olisi"},
+                      {"She would not eat.", "h\xE4n ei s\xF6isi.", ""},
+                      {"We would not know.", "emme tiet\xE4isi.", ""},
+                      {"The dogs would not run.", "koirat eiv\xE4t juoksisi.", ""},
+                      {"The dog would not run.", "koira ei juoksisi.", ""},
+                      {"The dogs would run.", "koirat juoksisivat.", ""},
+                      {"The girls would sing.", "tyt\xF6t laulaisivat.", ""},
+                      {"Two dogs would run.", "kaksi koiraa juoksisi.", ""},
+                      {"They would come.", "he tulisivat.", ""},
+                      {"Do the dogs bark?", "haukkuvatko koirat?", ""},
+                      {"Do the children sleep?", "nukkuvatko lapset?", ""},
+                      {"Do the girls know?", "tiet\xE4v\xE4tk\xF6 tyt\xF6t?", ""},
+                      {"Does the dog bark?", "haukkuuko koira?", ""},
+                      {"Do the dogs eat meat?", "sy\xF6v\xE4tk\xF6 koirat lihaa?", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -100,9 +100,10 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
 
     // The object of a verb in the partitive: singular, or plural (lukee kirjoja); so is what a
     // possessor owns right after have (minulla on aikaa, onko heillä lapsia).
-    // The object of a question's verb after its subject pronoun (Puhutko sinä suomea?) as well.
+    // The object of a question's verb after its subject pronoun or noun (Puhutko sinä suomea?,
+    // Syövätkö koirat lihaa?) as well.
     const bool owned = Ends(e, "88") && j > 2 && holds([&] { return InWordsLower<" have has had ">(Src(e, j - 2)); });
-    const bool after_question_subject = Ends(e, "8829") && i > 4 && holds([&] {
+    const bool after_question_subject = (Ends(e, "8829") || Ends(e, "8801")) && i > 4 && holds([&] {
         return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 4), 2)) & (Src(e, e.SourceLast) == "?"sv);
     });
     if ((Ends(e, "03") || owned || after_question_subject) && e.WordClass < 3 &&
