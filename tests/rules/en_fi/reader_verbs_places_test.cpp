@@ -121,5 +121,24 @@ TEST(ReaderVerbsPlaces, ANegatedConditionalAndAPluralNounSubject) {
                   });
 }
 
+// "He gave me a book." was "Hän sais kirjan." (the dictionary phrase "give me", "saisinko"):
+// give is antaa, the person the allative, and the object after the person takes its case as
+// after the verb; a definite plural object is the nominative plural, not the genitive plural
+// ("Hän osti kirjojen.").
+TEST(ReaderVerbsPlaces, GiveAPersonAnObject) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"He gave me a book.", "h\xE4n antoi minulle kirjan.", "sais"},
+                      {"Give me the book.", "anna minulle kirja.", "sais"},
+                      {"She gave him a letter.", "h\xE4n antoi h\xE4nelle kirjeen.", ""},
+                      {"He gives us money.", "h\xE4n antaa meille rahaa.", ""},
+                      {"I gave them the keys.", "annoin heille avaimet.", ""},
+                      {"He told me a story.", "h\xE4n kertoi minulle tarinan.", ""},
+                      {"He bought the books.", "h\xE4n osti kirjat.", "kirjojen"},
+                      {"I saw the dogs.", "n\xE4in koirat.", "koirien"},
+                      {"He bought a car.", "h\xE4n osti auton.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -19,6 +19,8 @@ constexpr WordList kPartitiveVerbStems =
 constexpr WordList kMassNouns =
     " coffee tea water milk beer wine juice bread butter cheese meat rice sugar salt soup food "
     "money music help advice information news time snow rain air oil petrol wood paper sand ";
+/// The allative pronouns of the person a verb of giving or telling is done to (antoi minulle).
+constexpr WordList kAllativePronouns = " minulle sinulle h\xE4nelle meille teille heille ";
 /// The English words before a noun that make it a definite whole (the coffee: kahvin).
 constexpr WordList kDefiniteDeterminers = " the this that these those my your his her its our their ";
 
@@ -106,9 +108,12 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
     const bool after_question_subject = (Ends(e, "8829") || Ends(e, "8801")) && i > 4 && holds([&] {
         return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 4), 2)) & (Src(e, e.SourceLast) == "?"sv);
     });
-    if ((Ends(e, "03") || owned || after_question_subject) && e.WordClass < 3 &&
-        holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
-        Object_Takes_Partitive(e, after_question_subject ? i - 4 : i - 2)) {
+    // The person given or told to, an allative pronoun after the verb, stands between the verb
+    // and its object (antoi minulle kirjan, antaa meille rahaa).
+    const bool after_person = Ends(e, "0308") && i > 4 && holds([&] { return InWords<kAllativePronouns>(Tgt(e, i - 2)); });
+    const int verb_slot = after_question_subject || after_person ? i - 4 : i - 2;
+    if ((Ends(e, "03") || owned || after_question_subject || after_person) && e.WordClass < 3 &&
+        holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) && Object_Takes_Partitive(e, verb_slot)) {
         if (e.PluralFlag > 0) {
             attempt([&] { Fill(e, kNominalParts, T(e, i)); });
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
@@ -119,16 +124,16 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         Fill_Empty_Separator(e);
         return Exit::Done;
     }
-    // The object of a verb in the genitive; the object of an imperative in the nominative (Sulje
-    // ovi., Sulje ovet.).
-    if (Ends(e, "03") && (e.WordClass < 3 || e.WordClass == 5) &&
+    // The object of a verb in the genitive (osti kirjan), a plural one in the nominative plural
+    // (osti kirjat, sulje ovet); the object of an imperative in the nominative (Sulje ovi.).
+    if ((Ends(e, "03") || after_person) && (e.WordClass < 3 || e.WordClass == 5) &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {
         const char* code = e.WordClass == 5 ? "05" : "01";
-        if (!Is_Opening_Imperative(e, i - 2)) {
-            Make_Genitive(e);
-        } else if (e.PluralFlag > 0) {
+        if (e.PluralFlag > 0 && e.WordClass < 3) {
             attempt([&] { Fill(e, kNominalParts, T(e, i)); });
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+        } else if (!Is_Opening_Imperative(e, verb_slot)) {
+            Make_Genitive(e);
         }
         Append(e, code);
         Fill_Empty_Separator(e);

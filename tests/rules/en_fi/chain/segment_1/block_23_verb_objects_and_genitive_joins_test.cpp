@@ -18,6 +18,15 @@ TEST(VerbObjectRules, ObjectsAndJoins) {
         {"a noun object", "see house", {"n\xE4hd\xE4", "talo"}, "03", {},
          {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "talon"}}, .codes = "0301"}},
         {"lis\xE4 is no object", "get more", {"saada", "lis\xE4"}, "03", {}},
+        // a definite plural object: the nominative plural
+        {"a definite plural object", "see the houses", {"n\xE4hd\xE4", "talo"}, "03", {.plural = 1},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "talot"}}, .codes = "0301"}, 3},
+        // the object after the allative person of a verb of giving
+        {"an object after the person", "give me book", {"antoi", "minulle", "kirja"}, "0308", {},
+         {.exit = Exit::Done, .target = {{"antoi", "minulle", "kirjan"}}, .codes = "030801"}},
+        {"a mass noun after the person", "give us money", {"antaa", "meille", "raha"}, "0308", {},
+         {.exit = Exit::Done, .target = {{"antaa", "meille", "rahaa"}}, .codes = "030801"}},
+        {"an adverb is no person", "give now book", {"antoi", "nyt", "kirja"}, "0308", {}},
         // the object of an opening imperative (tag "iv") is the nominative, in both numbers
         {"the object of an imperative", "close door", {"sulje", "ovi"}, "03", {.tags = "iv"},
          {.exit = Exit::Done, .target = {{"sulje", "ovi"}}, .codes = "0301"}},
