@@ -140,5 +140,24 @@ TEST(ReaderVerbsPlaces, GiveAPersonAnObject) {
                   });
 }
 
+// "play" with a game was the children's "leikkiä" with the genitive ("He leikkivät jalkapallon
+// puistossa."): a game is played, "pelata", with the partitive; play without a game stays
+// "leikkiä".
+TEST(ReaderVerbsPlaces, PlayAGameIsPelataWithThePartitive) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"They are playing football in the park.", "he pelaavat jalkapalloa puistossa.", "leikki"},
+                      {"They play tennis.", "he pelaavat tennist\xE4.", ""},
+                      {"He plays chess.", "h\xE4n pelaa shakkia.", ""},
+                      {"We played cards.", "pelasimme kortteja.", ""},
+                      {"The boys played football yesterday.", "pojat pelasivat jalkapalloa eilen.", ""},
+                      {"Do the boys play football?", "pelaavatko pojat jalkapalloa?", ""},
+                      {"I like to play football.", "tykk\xE4\xE4n pelata jalkapalloa.", ""},
+                      {"They have played tennis.", "he ovat pelanneet tennist\xE4.", ""},
+                      {"The children play in the garden.", "lapset leikkiv\xE4t puutarhassa.", ""},
+                      {"The children are playing.", "lapset leikkiv\xE4t.", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

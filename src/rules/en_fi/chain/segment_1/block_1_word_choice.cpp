@@ -44,6 +44,11 @@ constexpr std::array<Rewrite, 6> kObjectPronounAllatives{{
 constexpr WordList kAllativeVerbStems =
     " soit kerto kerro anta anna anto anno n\xE4yt l\xE4het kirjoit vasta myy myi tarjo ";
 
+/// English nouns of games and sports that one plays (pelata).
+constexpr WordList kGameNouns =
+    " football soccer tennis chess cards golf hockey basketball volleyball baseball badminton "
+    "handball rugby cricket bandy poker bridge game games match ";
+
 } // namespace
 
 Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
@@ -82,6 +87,14 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         e.SourceIndex += 2;
         e.WordClass = 61;
     }
+
+    // "play" with a game as its object, right after it or after an article, is "pelata"
+    // (pelaavat jalkapalloa), not the children's "leikkiä".
+    if (e.WordClass == 3 && holds([&] {
+            const bool article = InWordsLower<" a the ">(Src(e, j + 2));
+            return (word() == "leikki\xE4"sv) & InWordsLower<kGameNouns>(Src(e, article ? j + 4 : j + 2));
+        }))
+        attempt([&] { T(e, i) = "pelata"; });
 
     // "Bill" with a capital is a bill of law.
     if (holds([&] { return (word() == "lasku"sv) & (Src(e, j) == "Bill"sv); }))

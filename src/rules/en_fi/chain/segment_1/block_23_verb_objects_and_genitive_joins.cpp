@@ -13,7 +13,7 @@ namespace {
 constexpr WordList kPartitiveVerbStems =
     " puhu rakasta odota odott etsi ajattel ajatel kuuntel kuunnel katso autta auta opiskel "
     "harrasta tutki ihail vihaa vihas pelk\xE4 kiitt\xE4 kiit\xE4 halaa halas suutel suudel "
-    "h\xE4iri k\xE4ytt\xE4 k\xE4yt\xE4 ";
+    "h\xE4iri k\xE4ytt\xE4 k\xE4yt\xE4 pelaa pelas pelat pelan ";
 /// English nouns of a substance or of something uncounted: without a determiner the object is
 /// a part of it, the partitive (juon kahvia, tarvitsee apua).
 constexpr WordList kMassNouns =

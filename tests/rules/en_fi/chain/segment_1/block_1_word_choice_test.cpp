@@ -16,6 +16,12 @@ TEST(WordChoiceRules, WordChoices) {
         {"amount without of", "the amount is", {"se", "m\xE4\xE4r\xE4"}, "61"},
         {"Bill is a bill of law", "Bill passed", {"lasku"}, "", {}, {.target = {{"lakiehdotus"}}}},
         {"bill is a bill", "bill paid", {"lasku"}, ""},
+        // play with a game, right after it or after an article, is pelata
+        {"play football", "they play football", {"he", "leikki\xE4"}, "29", {.word_class = 3},
+         {.target = {{"he", "pelata"}}}},
+        {"play the game", "they play the game", {"he", "leikki\xE4"}, "29", {.word_class = 3},
+         {.target = {{"he", "pelata"}}}},
+        {"play in the garden", "they play in the garden", {"he", "leikki\xE4"}, "29", {.word_class = 3}},
         {"too before a full stop", "me too .", {"min\xE4", "liian"}, "29", {.word_class = 8},
          {.target = {{"min\xE4", "my\xF6s"}}}},
         {"too before a blank", "too big", {"liian"}, "", {.word_class = 8}},
