@@ -159,5 +159,30 @@ TEST(ReaderVerbsPlaces, PlayAGameIsPelataWithThePartitive) {
                   });
 }
 
+// "There is a cat in the garden." lost its verb ("kissa puutarhassa.": the be-form's "on" opened
+// the sentence and was taken for the English preposition) and "There was" was "Tuolla oli": the
+// place goes first, before "on"/"oli", what there is after it, an indefinite plural in the
+// partitive; "many" before a noun is "paljon", and a street or a yard is a place one is on.
+TEST(ReaderVerbsPlaces, ThereIsSomethingSomewhere) {
+    BuiltProgram p;
+    ExpectRows(p, {
+                      {"There is a cat in the garden.", "puutarhassa on kissa.", ""},
+                      {"There are many cars in the street.", "kadulla on paljon autoja.", "moni"},
+                      {"There was a man at the door.", "ovella oli mies.", "tuolla"},
+                      {"There is a book on the table.", "p\xF6yd\xE4ll\xE4 on kirja.", ""},
+                      {"There are cats in the garden.", "puutarhassa on kissoja.", ""},
+                      {"There are two dogs in the park.", "puistossa on kaksi koiraa.", ""},
+                      {"There is a cat.", "on kissa.", ""},
+                      {"There are cats.", "on kissoja.", ""},
+                      {"There was no time.", "ei ollut aika", "tuolla"},
+                      {"On Monday we went home.", "maanantailla menimme kotiin.", "on maanantai"},
+                      {"The children play in the yard.", "lapset leikkiv\xE4t pihalla.", ""},
+                      {"I am in the house.", "olen talossa.", ""},
+                      {"I have many books.", "minulla on paljon kirjoja.", "moni"},
+                      {"It will attract many visitors.", "paljon vierailijoita.", ""},
+                      {"Many were late.", "moni", ""},
+                  });
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -40,6 +40,10 @@ constexpr WordList kPlacesOneIsInside =
     " yliopisto koulu sairaala kirjasto ravintola hotelli toimisto museo teatteri kahvila kauppa pankki "
     "kirkko kampaamo apteekki elokuvateatteri puisto kaupunki vankila keitti\xF6 ";
 
+/// Finnish nouns of open places that one is on, not in, though English says "in" (in the street:
+/// kadulla, in the yard: pihalla).
+constexpr WordList kPlacesOneIsOn = " katu tori piha kentt\xE4 pelto aukio ";
+
 } // namespace
 
 bool Is_Place_One_Is_Inside(std::string_view Word) {
@@ -71,6 +75,8 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     if (Ending == "lla" && holds([&] { return LCaseEquals(T(e, Position), "at"); }) &&
         InWords<kPlacesOneIsInside>(Word))
         Ending = "ssa";
+    if (Ending == "ssa" && holds([&] { return LCaseEquals(T(e, Position), "in"); }) && InWords<kPlacesOneIsOn>(Word))
+        Ending = "lla";
     // tie, and words in -ko, take the ablative with l
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";
     if (Ending == "sta" && EndsWith(Word, "ko")) Ending = "lta";

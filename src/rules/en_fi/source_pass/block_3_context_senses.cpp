@@ -214,6 +214,16 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         if (key == "likes") e.PluralFlag = 1;
         return Exit::Emitted;
     }
+    // "many" before its noun is "paljon", after which the noun is the partitive plural (paljon
+    // autoja, not "moni autoja"); "how many" (kuinka monta), "many of", "many" after a
+    // preposition (in many languages) and "many" as a word of its own (Many were late) are left
+    // to the look-up.
+    if (key == "many" && WordFollows(e) && Src(e, i + 1) == " " && !LastCodeIs(e, "90") &&
+        !holds([&] { return InWordsLower<kAuxiliaries>(Next(e)) | InWordsLower<" of how ">(Next(e)); }) &&
+        !(i > 2 && holds([&] { return InWordsLower<" how the ">(Prev(e)); }))) {
+        Emit(e, "paljon", 8);
+        return Exit::Emitted;
+    }
     if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
     if (Read_Verb_After_Do_And_Subject(e) == Exit::Emitted) return Exit::Emitted;
     // "home" right after a verb of going is the adverb of the goal, after staying or being the

@@ -56,6 +56,21 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
 
+    // The first word after "There is", "There was": the be-form's slot is the Finnish "on"/"oli"
+    // for good, coded as a word that governs nothing, so what follows stays the subject (on
+    // kissa, oli mies).
+    // "There is no ...": "ei ole"/"ei ollut", the "no" has no word of its own.
+    if (i == 3 && Is_Existential_Clause(e) && holds([&] { return InWords<" is was on oli ">(Tgt(e, 1)); })) {
+        const bool past = holds([&] { return InWordsLower<" was were ">(Src(e, 3)); });
+        const bool no = holds([&] { return (word() == "ei"sv) & LowerCaseIs(Src(e, j), "no"); });
+        attempt([&] { T(e, 1) = no ? (past ? "ei ollut" : "ei ole") : past ? "oli" : "on"; });
+        Set_Code(e, 1, "08");
+        if (no) {
+            e.TargetIndex -= 2;
+            return Exit::Done;
+        }
+    }
+
     // A past verb after a negation is the participle: has not finished; so is the verb after
     // "did not" (did not come -> ei tullut).
     if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 1) e.Tense = 2;
