@@ -118,6 +118,10 @@ TEST(ReaderVerbsPlaces, ANegatedConditionalAndAPluralNounSubject) {
                       {"Do the girls know?", "tiet\xE4v\xE4tk\xF6 tyt\xF6t?", ""},
                       {"Does the dog bark?", "haukkuuko koira?", ""},
                       {"Do the dogs eat meat?", "sy\xF6v\xE4tk\xF6 koirat lihaa?", ""},
+                      // the object of the negated conditional is the partitive, as after any negation
+                      {"They would not buy a car.", "he eiv\xE4t ostaisi autoa.", ""},
+                      {"We would not see the house.", "emme n\xE4kisi taloa.", ""},
+                      {"They would buy a car.", "he ostaisivat auton.", ""},
                   });
 }
 

@@ -36,6 +36,12 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
     if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
     if (Ends(e, "7803")) return true;
+    // a verb in the slot of its negation (the negated conditional: eivät ostaisi)
+    if (holds([&] {
+            const std::string_view verb = Tgt(e, verb_slot);
+            return InWords<" en et ei emme ette eiv\xE4t ">(verb.substr(0, verb.find(' '))) & (verb.find(' ') != std::string_view::npos);
+        }))
+        return true;
     if (Last_Word_Begins_With<kPartitiveVerbStems>(e, verb_slot)) return true;
     if (j > 2 && holds([&] { return InWordsLower<kDefiniteDeterminers>(Src(e, j - 2)); })) return false;
     return e.PluralFlag > 0 || holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });

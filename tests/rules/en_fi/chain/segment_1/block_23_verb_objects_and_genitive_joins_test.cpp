@@ -57,6 +57,10 @@ TEST(VerbObjectRules, ObjectsAndJoins) {
 // keep the genitive.
 TEST(VerbObjectRules, PartitiveObjects) {
     Expect_Block(Apply_Verb_Object_And_Genitive_Join_Rules, {
+        {"the object of a negated conditional", "not buy car", {"eiv\xE4t ostaisi", "auto"}, "03", {},
+         {.exit = Exit::Done, .target = {{"eiv\xE4t ostaisi", "autoa"}}, .codes = "0301"}},
+        {"the object of a conditional", "buy car", {"ostaisivat", "auto"}, "03", {},
+         {.exit = Exit::Done, .target = {{"ostaisivat", "auton"}}, .codes = "0301"}},
         {"the object of a negated verb", "not speak Finnish", {"ei", "puhu", "suomi"}, "7803", {},
          {.exit = Exit::Done, .target = {{"ei", "puhu", "suomea"}}, .codes = "780301"}},
         {"any noun after a negated verb", "not see house", {"ei", "n\xE4" "e", "talo"}, "7803", {},
