@@ -584,3 +584,8 @@ finnish | pn | suomi
 // own ("You are my best friend." gave "minun besttiini"): left out, so "best" (paras) and
 // "friend" (ystävä) are translated as a phrase of adjective and noun.
 best friend | only
+
+// "give me" led with "saisinko" (may I have), which took the place of every form of give before
+// "me" ("He gave me a book." gave "Hän sais kirjan.", "Give me the book." "Sais kirjan."): left
+// out, so "give" is "antaa" and "me" the allative after it (Hän antoi minulle kirjan).
+give me | only

@@ -329,8 +329,9 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
 }
 
 void Set_Sense_Preferences(Engine& e) {
-    // A verb after "to" following a verb and a preposition; a noun after a genitive.
-    if (holds([&] {
+    // A verb after "to" following a verb and a preposition, unless the caller asked for the
+    // noun of a place gone to (goes to school); a noun after a genitive.
+    if (e.PreferNominalSense == 0 && holds([&] {
             return English_Source(e) & EndsWith(e.ClassCodes, "0390") &
                    e.TargetWords[e.TargetIndex - 1] == "to";
         })) {

@@ -230,9 +230,12 @@ void Apply_General_Repairs(Engine& e) {
 
     if (Right(e.ModeString, 2) == "ES") {
         ReplaceInPlace(s, " into ", " ");
-        // A leading English preposition that the Finnish case ending already expresses.
+        // A leading English preposition that the Finnish case ending already expresses; "on" is
+        // the Finnish "is" too, and stays where the source does not open with it ("On kissa."
+        // for "There is a cat.").
         const int p = InStr(s, " ");
-        if (p > 0 && InStr(e.EnglishCasePrepositions, " " + LCase(Left(s, p))) > 0) s = Mid(s, p + 1);
+        const bool finnish_on = p > 0 && LCaseEquals(Trim(Left(s, p)), "on") && !LCaseEquals(e.SourceWords.get(1), "on");
+        if (p > 0 && InStr(e.EnglishCasePrepositions, " " + LCase(Left(s, p))) > 0 && !finnish_on) s = Mid(s, p + 1);
     }
 }
 

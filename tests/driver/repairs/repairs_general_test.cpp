@@ -127,6 +127,8 @@ TEST(RepairsGeneral, LeadingEnglishPrepositionGoesOnlyIntoFinnish) {
         {"Ombrix_ES", "", "Intensiivinen hoito", "Intensiivinen hoito"},
         {"Ombrix_ES", "", "in", "In"},
         {"Ombrix_ES", "", "h\xE4n meni into taloon", "H\xE4n meni taloon"},
+        // "on" opening a source that does not open with it is the Finnish "is" (There is a cat.)
+        {"Ombrix_ES", "", "on kissa.", "On kissa."},
         // The dictionary window's upper-case mode string is the same direction.
         {"OMBRIX_ES", "", "in talossa", "talossa"},
         {"Ombrix_SE", "", "he went into the house", "He went into the house"},

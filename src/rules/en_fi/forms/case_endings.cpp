@@ -35,12 +35,20 @@ constexpr std::array<HarmonyLetter, 6> kHarmonyLetters{{
 constexpr WordList kSeasonsAndTimesOfDay =
     " talvi kes\xE4 kev\xE4t syksy aamu ilta y\xF6 iltap\xE4iv\xE4 aamup\xE4iv\xE4 ";
 
-/// Finnish nouns of buildings and institutions that "at" puts one inside.
+/// Finnish nouns of buildings and institutions that "at" puts one inside and "to" takes one into.
 constexpr WordList kPlacesOneIsInside =
     " yliopisto koulu sairaala kirjasto ravintola hotelli toimisto museo teatteri kahvila kauppa pankki "
-    "kirkko kampaamo apteekki ";
+    "kirkko kampaamo apteekki elokuvateatteri puisto kaupunki vankila keitti\xF6 ";
+
+/// Finnish nouns of open places that one is on, not in, though English says "in" (in the street:
+/// kadulla, in the yard: pihalla).
+constexpr WordList kPlacesOneIsOn = " katu tori piha kentt\xE4 pelto aukio ";
 
 } // namespace
+
+bool Is_Place_One_Is_Inside(std::string_view Word) {
+    return InWords<kPlacesOneIsInside>(Word);
+}
 
 void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
                         std::string& Result) {
@@ -67,6 +75,8 @@ void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& 
     if (Ending == "lla" && holds([&] { return LCaseEquals(T(e, Position), "at"); }) &&
         InWords<kPlacesOneIsInside>(Word))
         Ending = "ssa";
+    if (Ending == "ssa" && holds([&] { return LCaseEquals(T(e, Position), "in"); }) && InWords<kPlacesOneIsOn>(Word))
+        Ending = "lla";
     // tie, and words in -ko, take the ablative with l
     if (Ending == "sta" && EndsWith(Word, "tie")) Ending = "lt\xE4";
     if (Ending == "sta" && EndsWith(Word, "ko")) Ending = "lta";

@@ -267,8 +267,9 @@ void Translate_Have(Engine& e, int& FiredFlag) {
     if (i > 2 && e.Tense == 0 && LastCodeIs(e, "90") && before() == "to") {
         const std::string vowel = Right(verb, 1);
         // The third infinitive is built on the strong present stem (tekemään, tulemaan,
-        // menemään, avaamaan): the participle's stem lost letters (tehmään, tulmaan).
-        if (!assign(verb, [&] {
+        // menemään, avaamaan): the participle's stem lost letters (tehmään, tulmaan). After
+        // want, like, try ... the verb stays in its first infinitive (haluan lukea).
+        if (Takes_First_Infinitive_After_To(e) || !assign(verb, [&] {
                 const std::string stem = Strong_Present_Stem(e, verb);
                 if (stem.empty()) raise_fault();
                 return stem + "m" + vowel + vowel + "n" + rest;
@@ -288,7 +289,13 @@ void Translate_Have(Engine& e, int& FiredFlag) {
         FiredFlag = 1;
         return;
     }
-    if (e.Tense == 0 && e.PendingWord.empty()) return complete(1);
+    if (e.Tense == 0 && e.PendingWord.empty()) {
+        // with no subject before it, at the sentence's start or after "Ole hyv� ja" (Please), the
+        // present stem is the imperative: the tag "iv" tells the object's rules
+        if (i == 1 || (i == 3 && holds([&] { return LCaseEquals(Tgt(e, 1), "ole hyv\xE4 ja"); })))
+            attempt([&] { SetTag(e, i, "iv"); });
+        return complete(1);
+    }
     verb = as_it_came;
 }
 

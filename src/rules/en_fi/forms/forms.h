@@ -36,6 +36,10 @@ void Translate_Have(Engine& e, int& FiredFlag);
 void Attach_Case_Ending(Engine& e, std::string& Word, std::string& Ending, int& Position,
                         std::string& Result);
 
+/// `Word` (a Finnish noun) is a building, an institution or another place that one is inside
+/// when one is at it and goes into when one goes to it (koulu: koulussa, kouluun).
+bool Is_Place_One_Is_Inside(std::string_view Word);
+
 /// `Word` in the singular of the case of `Ending`, written with back vowels ("lla", "na", "n"):
 /// the ending in the word's vowel harmony on the stem that the case takes (viikko -> viikolla,
 /// päivä -> päivänä, yö -> yön); the word as it is where the cut is longer than the word.
@@ -115,8 +119,14 @@ void Translate_And_Or_Phrase(Engine& e);
 void Make_Third_Infinitive_Inessive(Engine& e, int& FiredFlag);
 
 /// "to" and the current verb: the third infinitive illative (ostamaan), the "to" emptied and
-/// coded "88". `FiredFlag` is only set, always.
+/// coded "88"; after a verb that takes the first infinitive (want to read) the verb keeps its
+/// base form (haluan lukea). `FiredFlag` is only set, always.
 void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag);
+
+/// The English word before the "to" before the current verb is a form of a verb whose Finnish
+/// takes the first infinitive, not the third infinitive illative of going somewhere to do
+/// something (haluan lukea, yritti tulla, rakastaa laulaa; menee uimaan).
+bool Takes_First_Infinitive_After_To(Engine& e);
 
 /// must or have to: the auxiliary phrase "on" and the verb's passive present participle
 /// (on ostettava); "on pakko" stays as it is.

@@ -41,6 +41,19 @@ struct PrepositionCall {
         Fill_Finnish_Inflection_Table(e, nominal, e.TargetWords[i]);
         k = plural > 0 ? 6 : 5;
     }
+    /// "to" in slot `p` before a place one goes into: the illative of the table (kouluun,
+    /// kauppaan, pankkeihin), not the allative of "to".
+    void Into_Place(int p) {
+        if (!holds([&] {
+                return LCaseEquals(finnish_forms::Tgt(e, p), "to") & Is_Place_One_Is_Inside(finnish_forms::Tgt(e, i));
+            }))
+            return;
+        StringSlots& t = e.InflectionTable;
+        const std::string illative = t.get(k == 6 ? 9 : 8);
+        if (illative.empty()) return;
+        t[k] = illative;
+        ending.clear();
+    }
     /// After an illative in slot `j` the word lengthens its last vowel and adds n.
     void Check_Illative(int j) {
         if (!holds([&] { return InWords<kIllativeEndings>(RightView(finnish_forms::Tgt(e, j), 3)); })) return;
@@ -89,6 +102,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
         c.Case_Ending(i - 2);
         c.Fill_Table(e.PluralFlag);
         c.Check_Illative(i - 2);
+        c.Into_Place(i - 2);
         c.Write_Form();
         // the joined sentence drops the other prepositions the case stands for; "on" it keeps as
         // the Finnish "is", so the case empties its slot (nukkuu lattialla, not "nukkuu on lattialla")
@@ -160,6 +174,7 @@ void Apply_Preposition_Case(Engine& e, int& FiredFlag) {
     if (holds([&] { return LastCodeIs(e, "90") & ((e.WordClass < 3) | (e.WordClass == 5)); })) {
         c.Case_Ending(i - 2);
         c.Fill_Table(e.SubjectPlural);
+        c.Into_Place(i - 2);
         // after a capitalised word the elative becomes the ablative (sta -> lta)
         if (IsCapitalised(Src(e, s)) && LeftView(c.ending, 2) == "st") MidSet(c.ending, 1, 2, "lt");
         if (holds([&] { return (LCaseEquals(Tgt(e, i), "suomi")) & (Tgt(e, i - 2) == "to"); }))

@@ -123,6 +123,9 @@ void Make_Question_Person_Suffix(Engine& e, int& FiredFlag) {
         const std::string_view finnish = Finnish_Subject_Pronoun(pronoun);
         if (!finnish.empty()) attempt([&] { T(e, d + 2) = std::string(finnish); });
     }
+    // a noun subject after "do", not "does" (which leaves the verb its -s mark): the subject is
+    // plural and so is the verb (Do the dogs bark? -> Haukkuvatko koirat?)
+    if (Code(e, d) == "do" && Code(e, d + 2) == "01" && e.PluralFlag == 0) ending = "vatko";
     const bool weak = Takes_Weak_Past_Stem(ending);
     if (Takes_Front_Vowels(e, w)) ending = Front(ending);
     int verb = kVerbParts;

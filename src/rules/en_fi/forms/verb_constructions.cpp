@@ -15,6 +15,12 @@ namespace ombrix {
 
 namespace {
 
+/// English verb forms after which "to" and a verb is the Finnish first infinitive.
+constexpr WordList kFirstInfinitiveVerbForms =
+    " want wants wanted wanting like likes liked love loves loved hate hates hated try tries tried "
+    "trying decide decides decided hope hopes hoped forget forgets forgot forgotten need needs needed "
+    "promise promises promised dare dares dared ";
+
 /// The inessive of an infinitive by its last two letters. A stem of its own is cut from the
 /// infinitive (ostaa -> osta-massa, tulla -> tule-massa); the infinitives in -da and -ta take the
 /// present stem of the verb table (juoda -> juo-massa, tavata -> tapaa-massa).
@@ -131,10 +137,25 @@ void Make_Third_Infinitive_Inessive(Engine& e, int& FiredFlag) {
     FiredFlag = 1;
 }
 
+bool Takes_First_Infinitive_After_To(Engine& e) {
+    using namespace finnish_forms;
+    const int j = e.SourceIndex;
+    return j > 4 && holds([&] {
+               return LCaseEquals(Src(e, j - 2), "to") & InWordsLower<kFirstInfinitiveVerbForms>(Src(e, j - 4));
+           });
+}
+
 void Make_Third_Infinitive_Illative(Engine& e, int& FiredFlag) {
     using namespace finnish_forms;
     clear_fault();
     std::string& w = T(e, e.TargetIndex);
+    if (Takes_First_Infinitive_After_To(e)) {
+        attempt([&] { T(e, e.TargetIndex - 2) = ""; });
+        e.ClassCodes += "03";
+        attempt([&] { Set_Code(e, e.TargetIndex - 2, "88"); });
+        FiredFlag = 1;
+        return;
+    }
     e.ExtraText = Split_Rest(w);
     const std::string stem = Third_Infinitive_Stem(e, w);
     const std::string ending = RightView(e.InflectionTable[3], 1) == "u" ? "maan" : "m\xE4\xE4n";

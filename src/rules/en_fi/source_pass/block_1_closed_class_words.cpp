@@ -153,6 +153,18 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
         Emit(e, std::string(negated ? row->negated : row->finnish), 9);
         return Exit::Emitted;
     }
+    // "There" and a be-form opening the sentence say that something is somewhere: the Finnish
+    // "on"/"oli" alone, "there" no place word of its own (There was a man at the door: Ovella oli
+    // mies; the rule chain puts the place first). A "not" after it is left to the word rules.
+    if (key == "there" && i == 1 && word_follows &&
+        holds([&] { return InWordsLower<" is are was were ">(Src(e, i + 2)) & (Src(e, i + 1) == " "); }) &&
+        !LCaseEquals(Src(e, i + 4), "not")) {
+        const bool past = InWordsLower<" was were ">(Src(e, i + 2));
+        i += 2;
+        Emit(e, past ? "oli" : "on", 9);
+        if (past) e.Tense = 1;
+        return Exit::Emitted;
+    }
     // A number joined by a dash to a word: "5-star".
     if (const int dash = InStr(key, "-"); dash > 0 && Val(Left(key, dash - 1)) > 0) {
         if (Translate_Number_Compound(e, pass, dash) == Exit::Emitted) return Exit::Emitted;

@@ -2,6 +2,8 @@
 // names and abbreviations kept as typed, titles joined with the name after them, "sign in",
 // decades after "in", capitalised words inside a sentence, and source words rewritten for the
 // later stages.
+#include "data/dictionary.h"
+#include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/source_pass/names.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
@@ -191,6 +193,37 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
         LookUp(e, 0);
         if (e.WordFound > 0) return Exit::Emitted;
     }
+    // The word after a sentence's opening "Please" is the verb of the request (Please close the
+    // door: sulje, not the noun "umpikuja"); a word with no verb sense, or one that opens a
+    // dictionary phrase with the next word (sit down), is left to the look-up.
+    if (e.TargetIndex == 2 && i == 3 && Src(e, 1) == "Please" && Src(e, 2) == " " &&
+        !Is_Dictionary_Headword(e, key + " " + LCase(Next(e)))) {
+        e.PreferVerbSense = 1;
+        LookUp(e, 0);
+        e.PreferVerbSense = 0;
+        if (e.WordFound > 0 && e.WordClass != 3) Withdraw(e);
+        if (e.WordFound > 0) return Exit::Emitted;
+    }
+    // "like" before "to" and a verb is "tykätä" with the first infinitive (I like to read:
+    // tykkään lukea); "pitää" would ask the elative of a noun. "would like" is left to the
+    // conditional's "haluaisi".
+    if (InWords<" like likes liked ">(key) && i > 2 &&
+        holds([&] { return (Next(e) == "to") & !InWordsLower<" would 'd ">(Prev(e)); })) {
+        Emit(e, "tyk\xE4t\xE4", 3);
+        if (key == "liked") e.Tense = 1;
+        if (key == "likes") e.PluralFlag = 1;
+        return Exit::Emitted;
+    }
+    // "many" before its noun is "paljon", after which the noun is the partitive plural (paljon
+    // autoja, not "moni autoja"); "how many" (kuinka monta), "many of", "many" after a
+    // preposition (in many languages) and "many" as a word of its own (Many were late) are left
+    // to the look-up.
+    if (key == "many" && WordFollows(e) && Src(e, i + 1) == " " && !LastCodeIs(e, "90") &&
+        !holds([&] { return InWordsLower<kAuxiliaries>(Next(e)) | InWordsLower<" of how ">(Next(e)); }) &&
+        !(i > 2 && holds([&] { return InWordsLower<" how the ">(Prev(e)); }))) {
+        Emit(e, "paljon", 8);
+        return Exit::Emitted;
+    }
     if (Read_Third_Person_Verb(e) == Exit::Emitted) return Exit::Emitted;
     if (Read_Verb_After_Do_And_Subject(e) == Exit::Emitted) return Exit::Emitted;
     // "home" right after a verb of going is the adverb of the goal, after staying or being the
@@ -204,6 +237,18 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
             Emit(e, "kotona", 8);
             return Exit::Emitted;
         }
+    }
+    // A word after a verb of going and "to" whose noun is a place one goes into is that place,
+    // not the verb of its other sense (He goes to school: kouluun, not kouluttamaan); a word
+    // whose noun is no such place stays the verb (goes to swim: uimaan).
+    if (i > 4 && holds([&] {
+            return LCaseEquals(Prev(e), "to") & (Src(e, i - 1) == " ") & (Src(e, i - 3) == " ") &
+                   InWordsLower<kMotionVerbForms>(Src(e, i - 4));
+        })) {
+        Look_Up_Nominal(e, 0);
+        if (e.WordFound > 0 && e.WordClass < 3 && holds([&] { return Is_Place_One_Is_Inside(Tgt(e, e.TargetIndex)); }))
+            return Exit::Emitted;
+        if (e.WordFound > 0) Withdraw(e);
     }
     // Names and abbreviations kept as typed.
     if (Src(e, i) == kKeptGivenName && i > 2) {

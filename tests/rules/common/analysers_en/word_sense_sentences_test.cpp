@@ -46,11 +46,12 @@ TEST(EnglishWordSenseSentences, WordsChosenByContext) {
     }
 }
 
-// "is" + -ing: the verb takes the slot of "is", whose auxiliary code goes.
+// "is" + -ing: the verb takes the slot of "is", whose auxiliary code goes (a game is played:
+// pelaa).
 TEST(EnglishWordSenseSentences, AuxiliaryAndIngBecomeOneVerb) {
     BuiltSenseEngine t;
     const std::string out = t.Translate("He is playing football.");
-    EXPECT_NE(out.find("leik"), std::string::npos) << out;
+    EXPECT_NE(out.find("pelaa"), std::string::npos) << out;
     EXPECT_EQ(out.find(" on "), std::string::npos) << out;
     ASSERT_FALSE(t.e.ClassCodes.empty());
     EXPECT_EQ(word_stage::FindClassCode(t.e.ClassCodes, "95"), 0) << t.e.ClassCodes;

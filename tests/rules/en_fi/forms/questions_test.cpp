@@ -150,6 +150,30 @@ TEST(QuestionPersonSuffix, PersonEndingAndCliticInTheVerbsHarmony) {
     }
 }
 
+// A noun subject after "do" is plural, and so is the verb; after "does" the verb carries the -s
+// mark and stays singular (Haukkuvatko koirat?, Haukkuuko koira?).
+TEST(QuestionPersonSuffix, ANounSubjectAfterDoTakesThePluralVerb) {
+    struct Row {
+        const char* what;
+        int plural_flag;
+        const char* do_slot;
+    };
+    for (const Row& r : {Row{"do the dogs", 0, "ostavatko"}, Row{"does the dog", 1, "ostaako"}}) {
+        SCOPED_TRACE(r.what);
+        GeneratedFormsEngine t;
+        Put_Words(t.e, {"do", "koirat", "ostaa"}, {"do", "dogs", "buy", "?"}, 3);
+        t.e.WordTags = "47        ";
+        t.e.ClassCodes = "do01";
+        t.e.WordClass = 3;
+        t.e.PluralFlag = r.plural_flag;
+        int fired = 0;
+        Make_Question_Person_Suffix(t.e, fired);
+        EXPECT_EQ(fired, 1);
+        EXPECT_EQ(t.e.TargetWords[1], r.do_slot);
+        EXPECT_EQ(t.e.TargetWords[3], "koirat");
+    }
+}
+
 TEST(QuestionPersonSuffix, MultiwordVerbLeavesItsRestAsAnAdverbialWord) {
     GeneratedFormsEngine t;
     Put_Words(t.e, {"do", "you", "pit\xE4\xE4 huolta"}, {"do", "you", "care", "?"}, 3);

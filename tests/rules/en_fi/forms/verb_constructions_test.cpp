@@ -68,6 +68,23 @@ TEST(ThirdInfinitive, IllativeAfterToTakesTheToSlot) {
     }
 }
 
+// After an English verb that takes the first infinitive the verb keeps its base form and the
+// "to" goes all the same (haluan ostaa, yritti ostaa).
+TEST(ThirdInfinitive, AfterWantOrTryTheVerbKeepsItsFirstInfinitive) {
+    for (const char* english : {"want", "tried", "likes", "decided"}) {
+        SCOPED_TRACE(english);
+        GeneratedFormsEngine t;
+        Put_Words(t.e, {"haluan", "to", "ostaa"}, {english, "to", "buy"});
+        t.e.ClassCodes = "0390";
+        t.e.WordClass = 3;
+        int fired = 0;
+        Make_Third_Infinitive_Illative(t.e, fired);
+        EXPECT_EQ(fired, 1);
+        Expect_Target_Words(t.e, {"haluan", "", "ostaa"});
+        EXPECT_EQ(t.e.ClassCodes, "038803");
+    }
+}
+
 struct NecessiveCase {
     const char* what;
     std::string auxiliary;

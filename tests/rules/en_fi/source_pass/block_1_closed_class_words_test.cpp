@@ -45,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         PassRow{"IAmBeforeIng", {"I", " ", "am", " ", "eating", "."}, 1, kFirst, Emits("olen", 9).Moved(2)},
         // A be-form that ends the sentence is not passed over: the closing mark stays.
         PassRow{"IAmEndingTheSentence", {"I", " ", "am", "."}, 1, kFirst, Emits("olen", 9)},
+        // "There" and a be-form: "on"/"oli" alone, the be-form passed over
+        PassRow{"ThereIs", {"There", " ", "is", " ", "a", " ", "cat", "."}, 1, kFirst, Emits("on", 9).Moved(2)},
+        PassRow{"ThereWere", {"There", " ", "were", " ", "cats", "."}, 1, kFirst, Emits("oli", 9).Moved(2).Tense(1)},
+        PassRow{"ThereIsNotIsLeft", {"There", " ", "is", " ", "not", "."}, 1, PassContext{}.Only(source_pass::Apply_Closed_Class_Rules),
+                NoSlot("there")},
         PassRow{"HeIsEndingTheSentence", {"He", " ", "is", "."}, 1, kFirst, Emits("He", 29)},
         // A be-form of another person, or one typed in capitals, leaves the pronoun as it was.
         PassRow{"WeIsIsNoPair", {"We", " ", "is", "."}, 1, kFirst, Emits("We", 29)},

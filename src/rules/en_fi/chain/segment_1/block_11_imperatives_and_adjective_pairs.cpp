@@ -39,10 +39,14 @@ Exit Apply_Imperative_And_Adjective_Pair_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "liike"; });
     }
 
-    // A present verb opening the sentence is an imperative: its present stem.
-    if (i == 1 && e.WordClass == 3 && e.Tense == 0) {
+    // A present verb opening the sentence is an imperative: its present stem; so is the verb
+    // after an opening "Please" (Ole hyvä ja sulje ovi).
+    if ((i == 1 || (i == 3 && holds([&] { return LCaseEquals(Tgt(e, 1), "ole hyv\xE4 ja"); }))) &&
+        e.WordClass == 3 && e.Tense == 0) {
         Inflect_First_Word(e, call.Fired);
         Append(e, "03");
+        // the tag "iv" tells the object's rules that the verb is an imperative
+        Set_Tag(e, i, "iv");
         return Exit::Done;
     }
 

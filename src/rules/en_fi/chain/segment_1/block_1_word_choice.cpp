@@ -44,12 +44,32 @@ constexpr std::array<Rewrite, 6> kObjectPronounAllatives{{
 constexpr WordList kAllativeVerbStems =
     " soit kerto kerro anta anna anto anno n\xE4yt l\xE4het kirjoit vasta myy myi tarjo ";
 
+/// English nouns of games and sports that one plays (pelata).
+constexpr WordList kGameNouns =
+    " football soccer tennis chess cards golf hockey basketball volleyball baseball badminton "
+    "handball rugby cricket bandy poker bridge game games match ";
+
 } // namespace
 
 Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
     const int& i = e.TargetIndex;
     const int& j = e.SourceIndex;
     auto word = [&]() -> const std::string& { return Tgt(e, i); };
+
+    // The first word after "There is", "There was": the be-form's slot is the Finnish "on"/"oli"
+    // for good, coded as a word that governs nothing, so what follows stays the subject (on
+    // kissa, oli mies).
+    // "There is no ...": "ei ole"/"ei ollut", the "no" has no word of its own.
+    if (i == 3 && Is_Existential_Clause(e) && holds([&] { return InWords<" is was on oli ">(Tgt(e, 1)); })) {
+        const bool past = holds([&] { return InWordsLower<" was were ">(Src(e, 3)); });
+        const bool no = holds([&] { return (word() == "ei"sv) & LowerCaseIs(Src(e, j), "no"); });
+        attempt([&] { T(e, 1) = no ? (past ? "ei ollut" : "ei ole") : past ? "oli" : "on"; });
+        Set_Code(e, 1, "08");
+        if (no) {
+            e.TargetIndex -= 2;
+            return Exit::Done;
+        }
+    }
 
     // A past verb after a negation is the participle: has not finished; so is the verb after
     // "did not" (did not come -> ei tullut).
@@ -82,6 +102,14 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
         e.SourceIndex += 2;
         e.WordClass = 61;
     }
+
+    // "play" with a game as its object, right after it or after an article, is "pelata"
+    // (pelaavat jalkapalloa), not the children's "leikkiä".
+    if (e.WordClass == 3 && holds([&] {
+            const bool article = InWordsLower<" a the ">(Src(e, j + 2));
+            return (word() == "leikki\xE4"sv) & InWordsLower<kGameNouns>(Src(e, article ? j + 4 : j + 2));
+        }))
+        attempt([&] { T(e, i) = "pelata"; });
 
     // "Bill" with a capital is a bill of law.
     if (holds([&] { return (word() == "lasku"sv) & (Src(e, j) == "Bill"sv); }))

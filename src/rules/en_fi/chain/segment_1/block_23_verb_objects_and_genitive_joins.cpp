@@ -13,12 +13,14 @@ namespace {
 constexpr WordList kPartitiveVerbStems =
     " puhu rakasta odota odott etsi ajattel ajatel kuuntel kuunnel katso autta auta opiskel "
     "harrasta tutki ihail vihaa vihas pelk\xE4 kiitt\xE4 kiit\xE4 halaa halas suutel suudel "
-    "h\xE4iri k\xE4ytt\xE4 k\xE4yt\xE4 ";
+    "h\xE4iri k\xE4ytt\xE4 k\xE4yt\xE4 pelaa pelas pelat pelan ";
 /// English nouns of a substance or of something uncounted: without a determiner the object is
 /// a part of it, the partitive (juon kahvia, tarvitsee apua).
 constexpr WordList kMassNouns =
     " coffee tea water milk beer wine juice bread butter cheese meat rice sugar salt soup food "
     "money music help advice information news time snow rain air oil petrol wood paper sand ";
+/// The allative pronouns of the person a verb of giving or telling is done to (antoi minulle).
+constexpr WordList kAllativePronouns = " minulle sinulle h\xE4nelle meille teille heille ";
 /// The English words before a noun that make it a definite whole (the coffee: kahvin).
 constexpr WordList kDefiniteDeterminers = " the this that these those my your his her its our their ";
 
@@ -34,9 +36,21 @@ bool Object_Takes_Partitive(Engine& e, int verb_slot) {
     // A name left as typed keeps the form the genitive gives such names (Oslon, Russian:n).
     if (holds([&] { return IsCapitalised(Src(e, j)) & Same_Lower_Case(Src(e, j), Tgt(e, i)); })) return false;
     if (Ends(e, "7803")) return true;
+    // a verb in the slot of its negation (the negated conditional: eivät ostaisi)
+    if (holds([&] {
+            const std::string_view verb = Tgt(e, verb_slot);
+            return InWords<" en et ei emme ette eiv\xE4t ">(verb.substr(0, verb.find(' '))) & (verb.find(' ') != std::string_view::npos);
+        }))
+        return true;
     if (Last_Word_Begins_With<kPartitiveVerbStems>(e, verb_slot)) return true;
     if (j > 2 && holds([&] { return InWordsLower<kDefiniteDeterminers>(Src(e, j - 2)); })) return false;
     return e.PluralFlag > 0 || holds([&] { return InWordsLower<kMassNouns>(Src(e, j)); });
+}
+
+/// The verb in slot `verb_slot` is the imperative that opens the sentence (tag "iv"), alone or
+/// after "Ole hyvä ja" (Please).
+bool Is_Opening_Imperative(Engine& e, int verb_slot) {
+    return (verb_slot == 1 || verb_slot == 3) && holds([&] { return Tag(e, verb_slot) == "iv"sv; });
 }
 
 /// A -minen noun as the progressive: the ending by the last letter of the stem (pelaamassa).
@@ -94,14 +108,18 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
 
     // The object of a verb in the partitive: singular, or plural (lukee kirjoja); so is what a
     // possessor owns right after have (minulla on aikaa, onko heillä lapsia).
-    // The object of a question's verb after its subject pronoun (Puhutko sinä suomea?) as well.
+    // The object of a question's verb after its subject pronoun or noun (Puhutko sinä suomea?,
+    // Syövätkö koirat lihaa?) as well.
     const bool owned = Ends(e, "88") && j > 2 && holds([&] { return InWordsLower<" have has had ">(Src(e, j - 2)); });
-    const bool after_question_subject = Ends(e, "8829") && i > 4 && holds([&] {
+    const bool after_question_subject = (Ends(e, "8829") || Ends(e, "8801")) && i > 4 && holds([&] {
         return InWords<" ko k\xF6 ">(LastChars(Tgt(e, i - 4), 2)) & (Src(e, e.SourceLast) == "?"sv);
     });
-    if ((Ends(e, "03") || owned || after_question_subject) && e.WordClass < 3 &&
-        holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) &&
-        Object_Takes_Partitive(e, after_question_subject ? i - 4 : i - 2)) {
+    // The person given or told to, an allative pronoun after the verb, stands between the verb
+    // and its object (antoi minulle kirjan, antaa meille rahaa).
+    const bool after_person = Ends(e, "0308") && i > 4 && holds([&] { return InWords<kAllativePronouns>(Tgt(e, i - 2)); });
+    const int verb_slot = after_question_subject || after_person ? i - 4 : i - 2;
+    if ((Ends(e, "03") || owned || after_question_subject || after_person) && e.WordClass < 3 &&
+        holds([&] { return !InWords<" lis\xE4 paljon ">(word()); }) && Object_Takes_Partitive(e, verb_slot)) {
         if (e.PluralFlag > 0) {
             attempt([&] { Fill(e, kNominalParts, T(e, i)); });
             attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 4); });
@@ -112,11 +130,17 @@ Exit Apply_Verb_Object_And_Genitive_Join_Rules(Engine& e, ChainCall& call) {
         Fill_Empty_Separator(e);
         return Exit::Done;
     }
-    // The object of a verb in the genitive.
-    if (Ends(e, "03") && (e.WordClass < 3 || e.WordClass == 5) &&
+    // The object of a verb in the genitive (osti kirjan), a plural one in the nominative plural
+    // (osti kirjat, sulje ovet); the object of an imperative in the nominative (Sulje ovi.).
+    if ((Ends(e, "03") || after_person) && (e.WordClass < 3 || e.WordClass == 5) &&
         holds([&] { return !InWords<" lis\xE4 paljon ">(word()); })) {
         const char* code = e.WordClass == 5 ? "05" : "01";
-        Make_Genitive(e);
+        if (e.PluralFlag > 0 && e.WordClass < 3) {
+            attempt([&] { Fill(e, kNominalParts, T(e, i)); });
+            attempt([&] { T(e, i) = Table_Form(e, Tgt(e, i), 3); });
+        } else if (!Is_Opening_Imperative(e, verb_slot)) {
+            Make_Genitive(e);
+        }
         Append(e, code);
         Fill_Empty_Separator(e);
         return Exit::Done;

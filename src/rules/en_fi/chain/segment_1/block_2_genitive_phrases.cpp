@@ -8,24 +8,36 @@ namespace ombrix::enfi_chain {
 
 namespace {
 
-/// An English subject pronoun, the ending of the conditional in its person and the Finnish
-/// pronoun that stays; an empty one goes, as the verb's ending says the person (menisin).
+/// An English subject pronoun, the ending of the conditional in its person, the Finnish
+/// pronoun that stays and the negation verb in its person; an empty pronoun goes, as the verb's
+/// or the negation's ending says the person (menisin, en menisi).
 struct ConditionalPerson {
     std::string_view pronoun;
     std::string_view ending;
     std::string_view finnish;
+    std::string_view negation;
 };
 constexpr ConditionalPerson kConditionalPersons[] = {
-    {"i", "n", ""},          {"you", "t", ""},        {"we", "mme", ""}, {"he", "", "h\xE4n"},
-    {"she", "", "h\xE4n"},    {"it", "", "se"},        {"they", "vat", "he"},
+    {"i", "n", "", "en"},          {"you", "t", "", "et"},       {"we", "mme", "", "emme"},
+    {"he", "", "h\xE4n", "ei"},    {"she", "", "h\xE4n", "ei"},  {"it", "", "se", "ei"},
+    {"they", "vat", "he", "eiv\xE4t"},
 };
+
+/// The tag of the "olisi" slot of "would" after a plural noun subject: the conditional takes the
+/// third person plural (koirat juoksisivat, koirat eivÃ¤t juoksisi).
+constexpr std::string_view kPluralWouldTag = "22";
 
 /// The verb after "olisi" for "would": the conditional stem of its table (slot 7) and the
 /// ending of the subject before "would" (a pronoun, or a noun in its number); "olisi" goes, and
-/// so does a pronoun the ending stands for.
-void Conditional_In_Person(Engine& e) {
+/// so does a pronoun the ending stands for. `negated` ("would not", "olisi ei" before the verb):
+/// the negation verb takes the person and the conditional stem none (he eivÃ¤t tulisi, en menisi).
+void Conditional_In_Person(Engine& e, bool negated) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
+    // the slots of "olisi" and of the subject before it, and the source token of the subject
+    const int olisi = negated ? i - 4 : i - 2;
+    const int subject_slot = olisi - 2;
+    const int subject_token = negated ? j - 6 : j - 4;
     if (holds([&] { return LowerCaseIs(Src(e, j), "like"); })) attempt([&] { T(e, i) = "haluta"; });
     std::string rest;
     std::string& verb = T(e, i);
@@ -35,25 +47,30 @@ void Conditional_In_Person(Engine& e) {
         verb.resize(blank);
     }
     const bool front_vowels = holds([&] { return LastChars(verb, 1) == "\xE4"sv; });
-    std::string ending = e.SubjectPlural > 0 ? (front_vowels ? "v\xE4t" : "vat") : "";
+    const bool plural_noun = (!negated && e.SubjectPlural > 0) || holds([&] { return Tag(e, olisi) == kPluralWouldTag; });
+    std::string ending = plural_noun ? (front_vowels ? "v\xE4t" : "vat") : "";
+    std::string negation = plural_noun ? "eiv\xE4t" : "ei";
     int subject = 0;
-    if (i > 4 && holds([&] { return MidView(e.ClassCodes, i - 4, 2) == "29"sv; })) {
+    if (subject_slot > 0 && holds([&] { return MidView(e.ClassCodes, subject_slot, 2) == "29"sv; })) {
         for (const ConditionalPerson& p : kConditionalPersons) {
-            if (j < 5 || !holds([&] { return LowerCaseIs(Src(e, j - 4), p.pronoun); })) continue;
+            if (subject_token < 1 || !holds([&] { return LowerCaseIs(Src(e, subject_token), p.pronoun); })) continue;
             ending = p.ending == "vat"sv && front_vowels ? "v\xE4t" : std::string(p.ending);
+            negation = p.negation;
             if (p.finnish.empty())
-                subject = i - 4;
+                subject = subject_slot;
             else
-                attempt([&] { T(e, i - 4) = std::string(p.finnish); });
+                attempt([&] { T(e, subject_slot) = std::string(p.finnish); });
             break;
         }
     }
+    if (negated) ending.clear();
     Fill(e, kVerbParts, T(e, i));
     if (!assign(T(e, i), [&] { return Table_Form(e, Tgt(e, i), 7) + ending + rest; })) attempt([&] { T(e, i) += rest; });
-    // the verb takes the place of "olisi", and of the pronoun its ending stands for
-    attempt([&] { T(e, i - 2) = Tgt(e, i); });
-    e.TargetIndex -= 2;
-    e.ClassCodes = word_stage::CutRight(e.ClassCodes, 2);
+    if (negated) attempt([&] { T(e, i) = negation + " " + Tgt(e, i); });
+    // the verb takes the place of "olisi" (and of "ei"), and of the pronoun its ending stands for
+    attempt([&] { T(e, olisi) = Tgt(e, i); });
+    e.TargetIndex = olisi;
+    e.ClassCodes = word_stage::CutRight(e.ClassCodes, i - olisi);
     if (subject > 0) {
         attempt([&] { T(e, subject) = Tgt(e, subject + 2); });
         e.TargetIndex -= 2;
@@ -117,11 +134,30 @@ Exit Apply_Genitive_Phrase_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i - 2) = "is"; });
     }
 
+    // "would" after a plural noun subject, not counted by a numeral or a word of quantity: its
+    // slot keeps the subject's number for the conditional (koirat juoksisivat).
+    if (e.WordClass == 95 && e.SubjectPlural > 0 && i > 2 && Ends(e, "01") &&
+        holds([&] {
+            return (word() == "olisi"sv) & LowerCaseIs(Src(e, j), "would") & (j > 4) &&
+                   !IsNumberWord(e, LCase(Src(e, j - 4))) && !(Val(Src(e, j - 4)) > 0) &&
+                   !InWordsLower<kQuantityWordsBeforePlural>(Src(e, j - 4));
+        }))
+        Set_Tag(e, i, kPluralWouldTag);
+
     // "would" and the verb's base form: the conditional in its subject's person, "olisi" gone (I
-    // would go -> menisin, she would go -> hän menisi); "would like" is "haluaisi".
+    // would go -> menisin, she would go -> hän menisi); "would like" is "haluaisi". "would
+    // not": the negation verb in the person and the conditional stem (he eiv\xE4t tulisi).
     if (LastCode(e) == "95"sv && e.WordClass == 3 && e.Tense == 0 && i > 2 && e.PendingWord.empty() &&
         holds([&] { return (Tgt(e, i - 2) == "olisi"sv) & LowerCaseIs(Src(e, j - 2), "would"); })) {
-        Conditional_In_Person(e);
+        Conditional_In_Person(e, false);
+        return Exit::Done;
+    }
+    if (LastCode(e) == "78"sv && e.WordClass == 3 && e.Tense == 0 && i > 4 && j > 4 && e.PendingWord.empty() &&
+        holds([&] {
+            return (Tgt(e, i - 2) == "ei"sv) & (Tgt(e, i - 4) == "olisi"sv) & LowerCaseIs(Src(e, j - 2), "not") &
+                   LowerCaseIs(Src(e, j - 4), "would");
+        })) {
+        Conditional_In_Person(e, true);
         return Exit::Done;
     }
 

@@ -12,8 +12,27 @@ Exit Apply_Postposition_Rules(Engine& e, ChainCall& call) {
 
     // A noun closing a phrase after a preposition takes its case. The flag is not tested: a set
     // flag ends the word at the next builder that does not clear it.
-    if (Ends(e, "90") && holds([&] { return Punctuation_Follows(e) & (e.WordClass < 3); }))
+    if (Ends(e, "90") && holds([&] { return Punctuation_Follows(e) & (e.WordClass < 3); })) {
         Apply_Preposition_Case(e, call.Fired);
+        // A place closing a clause of something being there ("There is a cat in the garden")
+        // goes first, before "on"/"oli": Puutarhassa on kissa., Ovella oli mies. Only the one
+        // place phrase of the clause moves: an earlier phrase keeps the order as it stands.
+        const std::string before_place = Left(e.ClassCodes, i - 3);
+        if (call.Fired > 0 && i > 4 && Is_Existential_Clause(e) && FindClassCode(before_place, "88") == 0 &&
+            FindClassCode(before_place, "90") == 0 &&
+            holds([&] {
+                // "on"/"oli", alone or with a word joined after it (on paljon)
+                const std::string_view first = Tgt(e, 1);
+                return InWords<" on oli ">(first.substr(0, first.find(' '))) & (MidView(e.ClassCodes, i - 2, 2) == "88"sv);
+            })) {
+            attempt([&] { T(e, 1) = Tgt(e, i) + " " + Tgt(e, 1); });
+            attempt([&] { T(e, i) = ""; });
+            attempt([&] { T(e, i - 2) = ""; });
+            e.TargetIndex = i - 4;
+            e.ClassCodes = Left(e.ClassCodes, e.TargetIndex + 1);
+            return Exit::Done;
+        }
+    }
 
     // "to" + verb: the third infinitive illative.
     if (Ends(e, "90") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&

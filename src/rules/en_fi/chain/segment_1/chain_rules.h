@@ -307,6 +307,14 @@ inline std::string Without_Word(std::string slot, std::string_view piece) {
     return slot;
 }
 
+/// The sentence opens with "There" and a be-form: a clause of something being somewhere, whose
+/// Finnish "on"/"oli" stands in slot 1 (Puutarhassa on kissa, Ovella oli mies).
+inline bool Is_Existential_Clause(Engine& e) {
+    return e.SourceLast > 3 && holds([&] {
+               return LCaseEquals(Src(e, 1), "there") & InWordsLower<" is are was were ">(Src(e, 3));
+           });
+}
+
 /// The last word of target slot `k` (a verb in any of its forms) begins with one of the stems of
 /// `Stems`, of three to nine letters; a slot before the first is none.
 template <WordList Stems> inline bool Last_Word_Begins_With(Engine& e, int k) {
@@ -327,6 +335,8 @@ template <WordList Stems> inline bool Last_Word_Begins_With(Engine& e, int k) {
 inline int Plural_Noun_Slot(Engine& e) {
     for (std::string_view code : {"03", "95", "78", "29"})
         if (FindClassCode(e.ClassCodes, code) > 0) return 4;
+    // what there is, an indefinite number of it, is the partitive (puistossa on koiria)
+    if (Is_Existential_Clause(e)) return 4;
     for (int back : {2, 4})
         if (e.SourceIndex > back && holds([&] {
                 return InWordsLower<kQuantityWordsBeforePlural>(Src(e, e.SourceIndex - back));

@@ -223,6 +223,8 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         Fill_Slot(e, i, kVerbParts);
         if (holds([&] { return !LowerCaseIs(word(), "alkaa"); })) Become_Form(e, i, 1);
         Append(e, "03");
+        // the tag "iv" tells the object's rules that the verb is an imperative
+        Set_Tag(e, i, "iv");
         return Exit::Done;
     }
 

@@ -12,9 +12,9 @@ using enfi_chain::Apply_Imperative_And_Adjective_Pair_Rules;
 TEST(ImperativeRules, ImperativesAndPairs) {
     Expect_Block(Apply_Imperative_And_Adjective_Pair_Rules, {
         {"an imperative", "go", {"menn\xE4"}, "", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"mene"}}, .codes = "03"}},
+         {.exit = Exit::Done, .target = {{"mene"}}, .codes = "03", .tag = "iv"}},
         {"an imperative of a phrase", "catch", {"ottaa kiinni"}, "", {.word_class = 3},
-         {.exit = Exit::Done, .target = {{"ota kiinni"}}, .codes = "03"}},
+         {.exit = Exit::Done, .target = {{"ota kiinni"}}, .codes = "03", .tag = "iv"}},
         {"a past verb opening the sentence", "went", {"menn\xE4"}, "", {.word_class = 3, .tense = 1}},
         {"kovin iso", "very big", {"kovin", "iso"}, "05", {.word_class = 5},
          {.exit = Exit::Done, .target = {{"hyvin iso"}}, .target_step = -2}},

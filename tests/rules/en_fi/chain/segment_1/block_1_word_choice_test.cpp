@@ -16,6 +16,18 @@ TEST(WordChoiceRules, WordChoices) {
         {"amount without of", "the amount is", {"se", "m\xE4\xE4r\xE4"}, "61"},
         {"Bill is a bill of law", "Bill passed", {"lasku"}, "", {}, {.target = {{"lakiehdotus"}}}},
         {"bill is a bill", "bill paid", {"lasku"}, ""},
+        // the first word after There is / There was: the be-form's slot is on/oli for good
+        {"there is a cat", "there is cat", {"is", "kissa"}, "95", {}, {.target = {{"on", "kissa"}}, .codes = "08"}, 3},
+        {"there was a man", "there was man", {"was", "mies"}, "95", {}, {.target = {{"oli", "mies"}}, .codes = "08"}, 3},
+        {"there was no time", "there was no time", {"was", "ei"}, "95", {.word_class = 9},
+         {.exit = Exit::Done, .target = {{"ei ollut"}}, .codes = "08", .target_step = -2}, 3},
+        {"here is a cat", "here is cat", {"is", "kissa"}, "95", {}, {}, 3},
+        // play with a game, right after it or after an article, is pelata
+        {"play football", "they play football", {"he", "leikki\xE4"}, "29", {.word_class = 3},
+         {.target = {{"he", "pelata"}}}},
+        {"play the game", "they play the game", {"he", "leikki\xE4"}, "29", {.word_class = 3},
+         {.target = {{"he", "pelata"}}}},
+        {"play in the garden", "they play in the garden", {"he", "leikki\xE4"}, "29", {.word_class = 3}},
         {"too before a full stop", "me too .", {"min\xE4", "liian"}, "29", {.word_class = 8},
          {.target = {{"min\xE4", "my\xF6s"}}}},
         {"too before a blank", "too big", {"liian"}, "", {.word_class = 8}},

@@ -18,6 +18,24 @@ TEST(VerbObjectRules, ObjectsAndJoins) {
         {"a noun object", "see house", {"n\xE4hd\xE4", "talo"}, "03", {},
          {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "talon"}}, .codes = "0301"}},
         {"lis\xE4 is no object", "get more", {"saada", "lis\xE4"}, "03", {}},
+        // a definite plural object: the nominative plural
+        {"a definite plural object", "see the houses", {"n\xE4hd\xE4", "talo"}, "03", {.plural = 1},
+         {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "talot"}}, .codes = "0301"}, 3},
+        // the object after the allative person of a verb of giving
+        {"an object after the person", "give me book", {"antoi", "minulle", "kirja"}, "0308", {},
+         {.exit = Exit::Done, .target = {{"antoi", "minulle", "kirjan"}}, .codes = "030801"}},
+        {"a mass noun after the person", "give us money", {"antaa", "meille", "raha"}, "0308", {},
+         {.exit = Exit::Done, .target = {{"antaa", "meille", "rahaa"}}, .codes = "030801"}},
+        {"an adverb is no person", "give now book", {"antoi", "nyt", "kirja"}, "0308", {}},
+        // the object of an opening imperative (tag "iv") is the nominative, in both numbers
+        {"the object of an imperative", "close door", {"sulje", "ovi"}, "03", {.tags = "iv"},
+         {.exit = Exit::Done, .target = {{"sulje", "ovi"}}, .codes = "0301"}},
+        {"a plural object of an imperative", "close the doors", {"sulje", "ovi"}, "03", {.plural = 1, .tags = "iv"},
+         {.exit = Exit::Done, .target = {{"sulje", "ovet"}}, .codes = "0301"}, 3},
+        {"a plural object of an imperative without a determiner", "buy books", {"osta", "kirja"}, "03",
+         {.plural = 1, .tags = "iv"}, {.exit = Exit::Done, .target = {{"osta", "kirjoja"}}, .codes = "0301"}},
+        {"the object of an imperative after please", "please close door", {"ole hyv\xE4 ja", "sulje", "ovi"},
+         "0803", {.tags = "  iv"}, {.exit = Exit::Done, .target = {{"ole hyv\xE4 ja", "sulje", "ovi"}}, .codes = "080301"}},
         {"an adjective object", "see big", {"n\xE4hd\xE4", "iso"}, "03", {.word_class = 5},
          {.exit = Exit::Done, .target = {{"n\xE4hd\xE4", "ison"}}, .codes = "0305"}},
         // the noun of an adjective object in the genitive takes the genitive too (ison talon); a
@@ -39,6 +57,10 @@ TEST(VerbObjectRules, ObjectsAndJoins) {
 // keep the genitive.
 TEST(VerbObjectRules, PartitiveObjects) {
     Expect_Block(Apply_Verb_Object_And_Genitive_Join_Rules, {
+        {"the object of a negated conditional", "not buy car", {"eiv\xE4t ostaisi", "auto"}, "03", {},
+         {.exit = Exit::Done, .target = {{"eiv\xE4t ostaisi", "autoa"}}, .codes = "0301"}},
+        {"the object of a conditional", "buy car", {"ostaisivat", "auto"}, "03", {},
+         {.exit = Exit::Done, .target = {{"ostaisivat", "auton"}}, .codes = "0301"}},
         {"the object of a negated verb", "not speak Finnish", {"ei", "puhu", "suomi"}, "7803", {},
          {.exit = Exit::Done, .target = {{"ei", "puhu", "suomea"}}, .codes = "780301"}},
         {"any noun after a negated verb", "not see house", {"ei", "n\xE4" "e", "talo"}, "7803", {},

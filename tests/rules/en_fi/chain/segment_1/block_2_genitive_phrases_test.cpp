@@ -61,6 +61,24 @@ TEST(GenitivePhraseRules, WouldAndABaseFormIsTheConditional) {
          {.exit = Exit::Done, .target = {{"he", "haluaisivat"}}, .codes = "2903", .target_step = -2}, 3},
         {"would have: no base form", "I would have", {"min\xE4", "olisi", "olla"}, "2995", {.word_class = 3, .tense = 1},
          {.exit = Exit::Done, .target = {{"min\xE4", "olisi", "ollut"}}, .codes = "299503", .tense = 2, .tag = "pp"}},
+        // "would not": the negation verb in the person and the conditional stem
+        {"I would not go", "I would not go", {"min\xE4", "olisi", "ei", "menn\xE4"}, "299578", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"en menisi"}}, .codes = "03", .target_step = -6}},
+        {"they would not come", "they would not come", {"they", "olisi", "ei", "tulla"}, "299578", {.word_class = 3},
+         {.exit = Exit::Done, .target = {{"he", "eiv\xE4t tulisi"}}, .codes = "2903", .target_step = -4}},
+        {"she would not eat", "she would not eat", {"h\xE4n", "olisi", "ei", "sy\xF6" "d\xE4"}, "299578",
+         {.word_class = 3}, {.exit = Exit::Done, .target = {{"h\xE4n", "ei s\xF6isi"}}, .codes = "2903", .target_step = -4}},
+        // a plural noun before "would" tags its slot; the conditional after it is plural
+        {"would after a plural noun", "the dogs would run", {"koirat", "olisi"}, "01",
+         {.word_class = 95, .subject_plural = 1}, {.tag = "22"}, 3},
+        {"would after a counted noun", "two dogs would run", {"kaksi koiraa", "olisi"}, "01",
+         {.word_class = 95, .subject_plural = 1}, {}, 3},
+        {"the dogs would run", "the dogs would run", {"koirat", "olisi", "juosta"}, "0195",
+         {.word_class = 3, .tags = "  22"}, {.exit = Exit::Done, .target = {{"koirat", "juoksisivat"}}, .codes = "0103", .target_step = -2}, 4},
+        {"the dogs would not run", "the dogs would not run", {"koirat", "olisi", "ei", "juosta"}, "019578",
+         {.word_class = 3, .tags = "  22"}, {.exit = Exit::Done, .target = {{"koirat", "eiv\xE4t juoksisi"}}, .codes = "0103", .target_step = -4}, 5},
+        {"the dog would not run", "the dog would not run", {"koira", "olisi", "ei", "juosta"}, "019578",
+         {.word_class = 3}, {.exit = Exit::Done, .target = {{"koira", "ei juoksisi"}}, .codes = "0103", .target_step = -4}, 5},
     });
 }
 

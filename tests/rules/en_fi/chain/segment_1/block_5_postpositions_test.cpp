@@ -15,6 +15,22 @@ TEST(PostpositionRules, PrepositionsAndPossessives) {
         // the case is put on, but the word goes on: the flag stays set for a later test
         {"noun closing a phrase after a preposition", "in house .", {"in", "talo"}, "90", {},
          {.target = {{"in", "talossa"}}, .codes = "88", .word_class = 8, .fired = 1}},
+        // to a building one goes into: the illative; to another place the allative; in a street
+        // or a yard the adessive
+        {"to a building", "to school .", {"to", "koulu"}, "90", {},
+         {.target = {{"to", "kouluun"}}, .codes = "88", .word_class = 8, .fired = 1}},
+        {"to a building in the plural", "to shops .", {"to", "kauppa"}, "90", {.plural = 1},
+         {.target = {{"to", "kauppoihin"}}, .codes = "88", .word_class = 8, .fired = 1}},
+        {"to another place", "to station .", {"to", "asema"}, "90", {},
+         {.target = {{"to", "asemalle"}}, .codes = "88", .word_class = 8, .fired = 1}},
+        {"in a street", "in street .", {"in", "katu"}, "90", {},
+         {.target = {{"in", "kadulla"}}, .codes = "88", .word_class = 8, .fired = 1}},
+        // the place of a clause of something being there goes first
+        {"there is a cat in the garden", "there is cat in garden .", {"on", "kissa", "in", "puutarha"}, "080190", {},
+         {.exit = Exit::Done, .target = {{"puutarhassa on", "kissa"}}, .codes = "0801", .word_class = 8,
+          .target_step = -4, .fired = 1}, 5},
+        {"the place of a clause that is no there-clause", "here is cat in garden .", {"on", "kissa", "in", "puutarha"},
+         "080190", {}, {.target = {{"on", "kissa", "in", "puutarhassa"}}, .codes = "080188", .word_class = 8, .fired = 1}, 5},
         {"to + verb", "to go", {"to", "menn\xE4"}, "90", {.word_class = 3},
          {.exit = Exit::Done, .target = {{"", "menem\xE4\xE4n"}}, .codes = "8803", .fired = 1}},
         {"to + past verb", "to went", {"to", "menn\xE4"}, "90", {.word_class = 3, .tense = 1}},
