@@ -13,13 +13,8 @@ namespace {
 using driver::SetTgt;
 using driver::Tgt;
 
-struct Rewrite {
-    const char* find;
-    const char* replacement;
-};
-
 // Word sequences that the word-by-word rules leave doubled or without their infinitive marker.
-constexpr Rewrite kSequenceRepairs[] = {
+constexpr driver::TextRewrite kSequenceRepairs[] = {
     {" the the ", " the "},
     {" the a ", " the "},
     {" a the ", " the "},
@@ -158,8 +153,7 @@ void Join_Target_Words(Engine& e) {
     }
 
     // J9
-    for (const auto& row : kSequenceRepairs)
-        driver::ReplaceInPlace(s, row.find, row.replacement);
+    driver::ReplaceRows(s, kSequenceRepairs);
 
     // J10: after a sentence that ended with a comma the text goes on in lower case. The case is
     // that of the first letter, after the opening marks before it ("(Iso) koira").

@@ -10,8 +10,6 @@
 
 namespace ombrix {
 
-using driver::ReplaceInPlace;
-
 namespace {
 
 /// Stands for an ellipsis while the sentences are placed; no text typed holds it.
@@ -32,6 +30,14 @@ std::string MarkEllipses(const std::string& s) {
     }
     return out;
 }
+
+// The template's doubled blanks (twice, as the steps W4 and W5 each take them) and a last line
+// holding only the letter "a".
+constexpr driver::TextRewrite kTemplateRewrites[] = {{"  ", " "}, {"\na@@", "\n@@"}, {"  ", " "}};
+// The sentence marks go, doubled full stops become one and the ellipses come back.
+constexpr driver::TextRewrite kOutputRewrites[] = {
+    {"@@", ""}, {"..", "."}, {"..", "."}, {".:", ":"}, {std::string_view(&kEllipsisMark, 1), "..."},
+};
 
 bool IsLowerAscii(char c) {
     return c >= 'a' && c <= 'z';
@@ -107,13 +113,12 @@ void Write_Translation_To_Box(Engine& e) {
     if (e.TextParts.in_range(4)) o = std::move(e.TextParts[4]);
     std::replace(o.begin(), o.end(), '\x96', '-');
     std::replace(o.begin(), o.end(), '\xAD', '-');
-    // A last line holding only the letter "a" is dropped.
-    ReplaceInPlace(o, "  ", " ");
-    ReplaceInPlace(o, "\na@@", "\n@@");
+    // A last line holding only the letter "a" is dropped; then W5's blanks.
+    driver::TextBytes held(o);
+    driver::ReplaceRows(o, held, kTemplateRewrites);
 
     // W5
     e.SourceSentences.set(e.CurrentSentence, Replace(e.SourceSentences.get(e.CurrentSentence), "  ", " "));
-    ReplaceInPlace(o, "  ", " ");
 
     // An ellipsis is kept whole through the one-word rule and the doubled full stops.
     for (int i = 0; i <= e.LastSentenceIndex; ++i)
@@ -149,11 +154,7 @@ void Write_Translation_To_Box(Engine& e) {
 
     // W7
     std::replace(o.begin(), o.end(), kProtectedMark, ' ');
-    ReplaceInPlace(o, "@@", "");
-    ReplaceInPlace(o, "..", ".");
-    ReplaceInPlace(o, "..", ".");
-    ReplaceInPlace(o, ".:", ":");
-    ReplaceInPlace(o, std::string_view(&kEllipsisMark, 1), "...");
+    driver::ReplaceRows(o, kOutputRewrites);
 
     // W8: "From the new" after a lower-case letter is a mistranslated article.
     const int from_new = InStr(o, "From the new");

@@ -4,7 +4,9 @@
 #include "core/engine.h"
 #include "core/text.h"
 
+#include <array>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -120,6 +122,57 @@ inline void ReplaceInPlace(std::string& s, std::string_view find, std::string_vi
     }
     std::memmove(text + out, text + in, s.size() - in);
     s.resize(out + (s.size() - in));
+}
+
+/// One row of a fixed list of rewrites: every occurrence of `find` becomes `replacement`.
+struct TextRewrite {
+    std::string_view find;
+    std::string_view replacement;
+};
+
+/// The bytes a text holds, for the test that a find text can occur in it at all. A text longer
+/// than `kLongText` counts as holding every byte: reading it whole would cost more than the
+/// searches it spares. Bytes can only be added, so after a rewrite the set may hold a byte the
+/// text has lost, never lack one that it has.
+class TextBytes {
+  public:
+    static constexpr size_t kLongText = 4096;
+    explicit TextBytes(std::string_view s) {
+        if (s.size() > kLongText) {
+            held_.fill(1);
+            return;
+        }
+        held_.fill(0);
+        Add(s);
+    }
+    void Add(std::string_view t) {
+        for (const char c : t)
+            held_[static_cast<unsigned char>(c)] = 1;
+    }
+    bool HoldsAll(std::string_view t) const {
+        for (const char c : t)
+            if (held_[static_cast<unsigned char>(c)] == 0) return false;
+        return true;
+    }
+
+  private:
+    std::array<unsigned char, 256> held_;
+};
+
+/// ReplaceInPlace with each row in list order, each on the text the rows before it left. A row
+/// whose find text holds a byte the text does not hold cannot occur and is not searched for;
+/// `bytes` (made from the text) takes in every replacement written, so it stays true for the
+/// rows after it.
+inline void ReplaceRows(std::string& s, TextBytes& bytes, std::span<const TextRewrite> rows) {
+    for (const TextRewrite& row : rows) {
+        if (!bytes.HoldsAll(row.find)) continue;
+        ReplaceInPlace(s, row.find, row.replacement);
+        bytes.Add(row.replacement);
+    }
+}
+inline void ReplaceRows(std::string& s, std::span<const TextRewrite> rows) {
+    TextBytes bytes(s);
+    ReplaceRows(s, bytes, rows);
 }
 
 /// `LookupKey` from the current token again.

@@ -9,6 +9,8 @@ namespace ombrix {
 namespace {
 
 using driver::ReplaceInPlace;
+using driver::ReplaceRows;
+using driver::TextRewrite;
 
 constexpr const char* kMark = "@@";
 
@@ -16,19 +18,14 @@ constexpr const char* kMark = "@@";
 /// the token arrays (0 to 2000, a word and its separator take two slots, rules may add slots).
 constexpr int kMaxWordsPerSentence = 500;
 
-struct Rewrite {
-    const char* find;
-    const char* replacement;
-};
-
 // Set phrases that read better as one Finnish word.
-constexpr Rewrite kFinnishTargetPhrases[] = {
+constexpr TextRewrite kFinnishTargetPhrases[] = {
     {" all set ", " ready "},
     {" set to ", " ready "},
 };
 
 // Abbreviations, dashes and separators that must not end a sentence, or must end one.
-constexpr Rewrite kSentenceRewrites[] = {
+constexpr TextRewrite kSentenceRewrites[] = {
     {"\".", " \"."}, {" mm.", " mm"},   {".)", ")"},       {". p", " p"},
     {"\x97 ", ""},   {" \x97", ".."},   {" | ", ". "},     {"\x96", "-"},
     {" - ", ". "},   {"ym.", "ym"},     {"\xAD", ""},      {". p\xE4iv\xE4", " p\xE4iv\xE4"},
@@ -36,10 +33,15 @@ constexpr Rewrite kSentenceRewrites[] = {
 };
 
 // Sentence marks after every sentence end, then the protected characters restored.
-constexpr Rewrite kMarkRewrites[] = {
+constexpr TextRewrite kMarkRewrites[] = {
     {". )", ")"},   {".)", ")"},   {"\r\n\r\n", "@@"}, {"\r\n", "@@"}, {": ", ":@@ "},
     {"?", "?@@"},   {"!", "!@@"},  {".", ".@@"},       {"*", "."},     {"@@ @@", "@@"},
     {"@@@@", "@@"}, {"ym.", "ym"}, {"\xAD", ""},       {"^", "-"},     {"^", "-"},
+    // A closing quote after a question or exclamation mark belongs to that sentence.
+    {"?@@\"", "?\"@@"}, {"!@@\"", "!\"@@"},
+    // A quoted question or exclamation that a comma follows goes on in the same sentence
+    // ("\"Mit\xE4?\", h\xE4n kysyi."); a bracketed one ends no sentence ("Tule (heti!), kiitos.").
+    {"?\"@@,", "?\","}, {"!\"@@,", "!\","}, {"?@@)", "?)"}, {"!@@)", "!)"}, {".@@\" ", ".\"@@ "},
 };
 
 bool IsDigit(char c) {
@@ -172,17 +174,13 @@ void Split_Into_Sentences(Engine& e) {
     });
 
     // P5
-    if (finnish_target) {
-        for (const auto& row : kFinnishTargetPhrases)
-            ReplaceInPlace(w, row.find, row.replacement);
-    }
+    if (finnish_target) ReplaceRows(w, kFinnishTargetPhrases);
 
     // P6
     if (StartsWith(w, "- ")) w.erase(0, 2);
 
     // P7
-    for (const auto& row : kSentenceRewrites)
-        ReplaceInPlace(w, row.find, row.replacement);
+    ReplaceRows(w, kSentenceRewrites);
 
     // P8: a hyphen between two digits is a range, not a dash.
     Scan(e, w, "-", 1, true, [&](int pos) {
@@ -220,18 +218,7 @@ void Split_Into_Sentences(Engine& e) {
 
     // P12
     w += kMark;
-    for (const auto& row : kMarkRewrites)
-        ReplaceInPlace(w, row.find, row.replacement);
-    // A closing quote after a question or exclamation mark belongs to that sentence.
-    ReplaceInPlace(w, "?@@\"", "?\"@@");
-    ReplaceInPlace(w, "!@@\"", "!\"@@");
-    // A quoted question or exclamation that a comma follows goes on in the same sentence
-    // ("\"Mit\xE4?\", h\xE4n kysyi."); a bracketed one ends no sentence ("Tule (heti!), kiitos.").
-    ReplaceInPlace(w, "?\"@@,", "?\",");
-    ReplaceInPlace(w, "!\"@@,", "!\",");
-    ReplaceInPlace(w, "?@@)", "?)");
-    ReplaceInPlace(w, "!@@)", "!)");
-    ReplaceInPlace(w, ".@@\" ", ".\"@@ ");
+    ReplaceRows(w, kMarkRewrites);
     e.CutSentences.clear();
     CutOverlongSentences(w, e.CutSentences);
     // The working text stays for the whole run: the room its growth in place left (up to its

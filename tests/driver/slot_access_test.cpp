@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,55 @@ TEST(DriverSlotAccess, ReplaceInPlaceThatGrowsGivesWhatReplaceGives) {
                 driver::ReplaceInPlace(s, find, replacement);
                 ASSERT_EQ(s, Replace(text, find, replacement)) << '"' << text << "\" \"" << find << '"';
             }
+    }
+}
+
+/// The rows one after the other, each searched for, as the plain sequence of ReplaceInPlace.
+std::string EveryRowSearched(std::string s, std::span<const driver::TextRewrite> rows) {
+    for (const driver::TextRewrite& row : rows)
+        driver::ReplaceInPlace(s, row.find, row.replacement);
+    return s;
+}
+
+// ReplaceRows passes over a row whose find text holds a byte the text lacks. The text it gives
+// is the plain sequence's: where a row writes the byte a later row needs (and a later row's
+// whole find text), where a row removes the only byte a later row needs, for bytes above 127
+// and the zero byte, an empty find and an empty text, and a text too long to read for its
+// bytes.
+TEST(DriverSlotAccess, ReplaceRowsGivesWhatSearchingEveryRowGives) {
+    static constexpr driver::TextRewrite rows[] = {
+        {"qz", "x"},           // needs two bytes that the texts below rarely hold together
+        {"ab", "a\xE4"},       // writes the \xE4 that the next row looks for
+        {"\xE4" "b", "\xFF"},     // found only after the row before
+        {"\xFF", "|"},         //
+        {"|", ""},             // takes away the only "|", which the next row needs
+        {"a|", "BAD"},         //
+        {std::string_view("\0", 1), "0"},
+        {"", "never"},         // an empty find replaces nothing
+        {"..", "."},           //
+        {"..", "."},           // a second pass over what the first left
+        {"@@", "@@@"},         // grows the text (its occurrences may overlap)
+    };
+    const std::string long_text = std::string(driver::TextBytes::kLongText, 'x') + "ab" + "qz";
+    const std::string cases[] = {
+        "",        "a",          "ab",          "abb",         "aab|",       "\xE4" "b",      "qz",
+        "q z",     ".....",      "@@@@",        "a|b",         "zq qz",      long_text,     long_text + "\xE4" "b",
+        std::string("a\0b", 3), "\xFF\xFF|a", "no row at all", "ab..@@|",   "abababab",   "|a|",
+    };
+    for (const std::string& text : cases) {
+        std::string s = text;
+        driver::ReplaceRows(s, rows);
+        EXPECT_EQ(s, EveryRowSearched(text, rows)) << '"' << text << '"';
+    }
+    // One set of bytes made for two lists in turn, the second list finding what the first wrote.
+    static constexpr driver::TextRewrite first[] = {{"k", "\x80"}};
+    static constexpr driver::TextRewrite second[] = {{"\x80\x80", "\x81"}, {"\x81k", "!"}};
+    for (const std::string text : {"kk", "kkk", "k", "\x80k", ""}) {
+        std::string s = text;
+        driver::TextBytes bytes(s);
+        driver::ReplaceRows(s, bytes, first);
+        driver::ReplaceRows(s, bytes, second);
+        EXPECT_EQ(s, EveryRowSearched(EveryRowSearched(text, first), second)) << '"' << text << '"';
     }
 }
 
