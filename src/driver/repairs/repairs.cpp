@@ -122,17 +122,26 @@ KeyedCorrectionRows::KeyedCorrectionRows(std::initializer_list<std::span<const C
 
 void KeyedCorrectionRows::Apply(std::string& sentence) const {
     TripleTable present;
-    // The rows from `from` on that may match the sentence as it stands, one bit each.
-    std::vector<uint64_t> candidates((rows_.size() + 63) / 64);
+    // The rows from `from` on that may match the sentence as it stands, one bit each. The words
+    // stay with the thread from one sentence to the next (the lists are shared by every engine).
+    thread_local std::vector<uint64_t> candidates;
+    candidates.assign((rows_.size() + 63) / 64, 0);
     size_t from = 0;
+    // The bytes the sentence holds: a row of under three characters can occur only where each of
+    // its characters does.
+    driver::TextBytes held{std::string_view()};
     const auto mark = [&] {
-        present.Clear();
-        std::fill(candidates.begin(), candidates.end(), 0);
+        // (Both start empty: only a sentence that a row changed is marked again.)
+        if (from > 0) {
+            present.Clear();
+            std::fill(candidates.begin(), candidates.end(), 0);
+        }
         const auto add = [&](uint32_t r) {
             if (r >= from) candidates[r >> 6] |= uint64_t{1} << (r & 63);
         };
+        held = driver::TextBytes(sentence);
         for (const uint32_t r : unkeyed_)
-            add(r);
+            if (held.HoldsAll(rows_[r]->find)) add(r);
         for (size_t k = 0; k + 3 <= sentence.size(); ++k) {
             const uint32_t h = TripleHash(sentence.data() + k);
             if (!present.Add(h)) continue;

@@ -106,6 +106,37 @@ TEST(KeyedCorrectionRows, ListsIndexedTogetherGiveTheListsAppliedInTurn) {
     EXPECT_GT(fired, 500);
 }
 
+// A row of under three characters is looked for only when the sentence holds each of its
+// characters: one that a row before it writes, or a later change brings back, is still found,
+// and the rows of one or two characters apply where every row tested applies them.
+TEST(KeyedCorrectionRows, AShortRowIsLookedForWhenItsCharactersStand) {
+    constexpr CorrectionRow rows[] = {
+        {"kissa", "ct)"},   // writes the "t)" of the next row
+        {"t)", "))"},       //
+        {"))", "("},        // found only after the row before
+        {"(", "\xE4"},      //
+        {"\xE4", "\xE4\xE4"}, // a short row whose character a keyed row wrote
+        {"zq", "Q"},        // two characters that the sentences rarely hold together
+        {" ", " ", Match::WholeWords},
+    };
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"kissa", "c\xE4\xE4"},
+        {"t) (", "\xE4\xE4 \xE4\xE4"},
+        {"q z zq", "q z Q"},
+        {"qz", "qz"},
+        {"z", "z"},
+        {"", ""},
+        {"\xE4", "\xE4\xE4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Keyed(c.in, rows), c.out) << c.in;
+        EXPECT_EQ(Keyed(c.in, rows), Plain(c.in, rows)) << c.in;
+    }
+}
+
 // A row is looked for only when two triples of its find text stand in the sentence: a sentence
 // holding one of them, or the two apart, is left alone, and one that holds the find text is
 // changed wherever the triples stand (at the ends, once or more, also after a change).
