@@ -7,6 +7,9 @@
 #include "driver/slot_access.h"
 #include "rules/common/unknown_words/unknown_words.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -204,17 +207,38 @@ bool Listed(Engine& e, const std::string& key) {
     return std::string_view(list).substr(indexed).starts_with(key);
 }
 
+/// IsLetter1252 of every byte, read from a table made from it once.
+bool IsLetter(char c) {
+    static const std::array<bool, 256> kLetters = [] {
+        std::array<bool, 256> letters{};
+        for (int b = 0; b < 256; ++b)
+            letters[static_cast<size_t>(b)] = IsLetter1252(static_cast<char>(b));
+        return letters;
+    }();
+    return kLetters[static_cast<unsigned char>(c)];
+}
+
 /// Calls `use` with every run of letters in `text`.
 template <class Use> void For_Each_Word(std::string_view text, Use&& use) {
     size_t k = 0;
     while (k < text.size()) {
-        while (k < text.size() && !IsLetter1252(text[k]))
+        while (k < text.size() && !IsLetter(text[k]))
             ++k;
         const size_t start = k;
-        while (k < text.size() && IsLetter1252(text[k]))
+        while (k < text.size() && IsLetter(text[k]))
             ++k;
         if (k > start) use(text.substr(start, k - start));
     }
+}
+
+bool HoldsDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The first two letters of a word, lower-cased, as one number.
+uint16_t FirstTwoLower(std::string_view word) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(LCaseChar(word[0])) << 8 |
+                                 static_cast<unsigned char>(LCaseChar(word[1])));
 }
 
 /// Whether `word` (or its lower-case form) is a headword of the Finnish or the English dictionary.
@@ -242,15 +266,27 @@ void Offer_Unknown_Word(Engine& e, const std::string& word) {
 void List_Untranslated_Words(Engine& e) {
     if (e.SingleWordMode > 0) return;
     const bool finnish_source = SourceLetter(e) != 'E';
+    // A source word is listed only where a word of the translation begins with its first two
+    // letters (lower-cased): as typed, with an ending added, or cut short to two letters or
+    // more. A word that none begins with is not looked up.
+    std::vector<uint16_t> openings;
+    For_Each_Word(e.TranslatedSentence, [&](std::string_view word) {
+        if (word.size() >= kLeftPartLetters) openings.push_back(FirstTwoLower(word));
+    });
+    const auto opens_a_translated_word = [&](std::string_view word) {
+        return std::find(openings.begin(), openings.end(), FirstTwoLower(word)) != openings.end();
+    };
     // The source words that the source dictionary does not know: a word it knows was translated,
     // even where the translation happens to hold it too. Most sentences have none, and then the
-    // translation is not read at all.
+    // translation is not looked up at all.
     std::vector<std::string> unknown;
     for (int k = 1; k <= e.SourceLast; ++k) {
         const std::string& token = e.SourceWords.get(k);
-        if (token.find_first_of("0123456789") != std::string::npos) continue;
+        if (HoldsDigit(token)) continue;
         For_Each_Word(token, [&](std::string_view word) {
-            if (word.size() < kLeftPartLetters || Known_Word(e, word, finnish_source)) return;
+            if (word.size() < kLeftPartLetters || !opens_a_translated_word(word) ||
+                Known_Word(e, word, finnish_source))
+                return;
             unknown.push_back(LCase(word));
         });
     }
