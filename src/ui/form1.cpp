@@ -9,6 +9,7 @@
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
 #include "driver/driver.h"
+#include "driver/slot_access.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"
@@ -62,7 +63,8 @@ void Toggle_Form(Engine& e, FormId id) {
         Show_Form(e, id);
 }
 
-/// CR LF, LF alone and CR alone all end a line; the translation reads CR LF.
+} // namespace
+
 std::string Crlf_Line_Ends(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -77,6 +79,14 @@ std::string Crlf_Line_Ends(const std::string& text) {
     }
     return out;
 }
+
+bool Has_Crlf_Line_Ends_Only(std::string_view text) {
+    for (size_t k = text.find_first_of("\r\n"); k != std::string_view::npos; k = text.find_first_of("\r\n", k + 2))
+        if (text[k] != '\r' || k + 1 >= text.size() || text[k + 1] != '\n') return false;
+    return true;
+}
+
+namespace {
 
 /// Shows the data faults in one message box, one line each.
 void Show_Load_Errors(Engine& e, const std::vector<std::string>& lines) {
@@ -245,6 +255,21 @@ void Form_Resize(Engine& e) {
     Focus_Main_Box(e, 0);
 }
 
+namespace {
+
+constexpr driver::TextRewrite kTypedTextRewrites[] = {
+    // Typographic double quotes, closing, opening and low, are read as the straight one.
+    {"\x94", "\""},
+    {"\x93", "\""},
+    {"\x84", "\""},
+    {" (", " ( "},
+    // A comma after a closing bracket stays as typed: the tokenizer keeps both marks in the
+    // separator after the bracketed word.
+    {"  ", " "},
+};
+
+} // namespace
+
 void Run_Translation(Engine& e, bool from_key) {
     // One run at a time: a second request would reset the state the running one works on.
     if (RunActive(e)) return;
@@ -267,17 +292,10 @@ void Run_Translation(Engine& e, bool from_key) {
     DoEvents(e);
     std::string text = box[e.SourceBoxIndex].Text;
     Drop_Control_Characters(text);
-    text = Crlf_Line_Ends(text);
+    if (!Has_Crlf_Line_Ends_Only(text)) text = Crlf_Line_Ends(text);
     // A tab parts words as a blank does.
     std::replace(text.begin(), text.end(), '\t', ' ');
-    // Typographic double quotes, closing, opening and low, are read as the straight one.
-    text = Replace(text, "\x94", "\"");
-    text = Replace(text, "\x93", "\"");
-    text = Replace(text, "\x84", "\"");
-    text = Replace(text, " (", " ( ");
-    // A comma after a closing bracket stays as typed: the tokenizer keeps both marks in the
-    // separator after the bracketed word.
-    text = Replace(text, "  ", " ");
+    driver::ReplaceRows(text, kTypedTextRewrites);
     box[e.SourceBoxIndex].Text = text;
     e.SourceText = std::move(text);
     e.TranslationRunning = 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <cstddef>
 
@@ -73,5 +74,10 @@ void Set_Direction(Engine& e, const char* letters);
 /// pasted with the text), which no word holds and no translation may carry; gives how many.
 /// The translate request applies it to the source text.
 int Drop_Control_Characters(std::string& text);
+/// CR LF, LF alone and CR alone all end a line; the translation reads CR LF.
+std::string Crlf_Line_Ends(const std::string& text);
+/// Every line end of the text is CR LF already: Crlf_Line_Ends would give the text itself, and
+/// the translate request keeps it without the copy.
+bool Has_Crlf_Line_Ends_Only(std::string_view text);
 
 } // namespace ombrix

@@ -1,5 +1,6 @@
 // The main window: start-up, layout, the translate trigger, the keys, the editing commands, exit.
 #include "core/text.h"
+#include "ui/form1.h"
 #include "ui/form13.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
@@ -556,6 +557,20 @@ TEST_F(ButtonTest, PrintingWithoutAPrinterSaysSo) {
     Label1_Click(e, 1);
     ASSERT_EQ(rt.shown.size(), 1u);
     EXPECT_EQ(rt.shown[0].text, kNoPrinterText.english);
+}
+
+// The translate request keeps a text whose line ends are all CR LF without making it again: the
+// test answers exactly where the conversion would give the text itself, for line ends at either
+// end, CR and LF alone or reversed, runs of them and texts without any.
+TEST(LineEndTest, CrlfOnlyWhereTheConversionKeepsTheText) {
+    const std::string cases[] = {
+        "",           "a",          "\r\n",         "\r",          "\n",          "\n\r",
+        "a\r\nb",     "a\rb",        "a\nb",          "\r\n\r\n",     "\r\r\n",      "\r\n\n",
+        "a\r\n",      "\r\na",       "a\r",           "a\n\r\n",     "x\r\ny\r\nz",  "x\r\ny\rz\r\n",
+        "\n\n",       "\r\r",        "a\r\n\r",      "\t\r\n \r\n",
+    };
+    for (const std::string& text : cases)
+        EXPECT_EQ(Has_Crlf_Line_Ends_Only(text), Crlf_Line_Ends(text) == text) << ::testing::PrintToString(text);
 }
 
 } // namespace
