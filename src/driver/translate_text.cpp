@@ -10,6 +10,7 @@
 #include "driver/slot_access.h"
 #include "driver/tokenizer/tokenizer.h"
 #include "driver/working_text.h"
+#include "forms/folders.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,16 +21,14 @@ namespace {
 
 using namespace driver;
 
-struct Rewrite {
-    const char* find;
-    const char* replacement;
-};
-
 // English words that the word rules leave in a Finnish sentence.
-constexpr Rewrite kFinnishTargetRepairs[] = {
+constexpr TextRewrite kFinnishTargetRepairs[] = {
     {" kerroo ", " kerrot "}, {" oli ei ", " ei oli "}, {" his ", " h\xE4nen "},    {" was ", " oli "},
     {" were ", " olivat "},   {" being ", " olla "},    {" jotkutin ", " jonkun "},
 };
+
+// A dash between blanks introduces what follows it; a dash before a word is dropped.
+constexpr TextRewrite kSetUpRewrites[] = {{" \x96 ", ": "}, {"\x96 ", ""}, {"@@@@", "@@"}};
 
 /// The working text (driver/working_text.h): the whole text for the whole run, read behind the
 /// marks the tokenizer split off; the sentence steps only look at and take characters off its front.
@@ -97,10 +96,12 @@ std::string ColonInClockTimes(std::string w) {
 /// The user's word pairs of the source language. A file of four characters or fewer is deleted,
 /// judged by its real size after a read that worked: a file that cannot be read is never deleted.
 void ReadUserWordPairs(Engine& e) {
-    e.UserDbFile = UCase(Mid(e.ModeString, 8, 1)) == "E" ? "English.oma" : "Finnish.oma";
-    const auto path = e.rt.UserFolder() / e.UserDbFile;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;
+    e.UserDbFile = UCaseChar(SourceLetter(e)) == 'E' ? "English.oma" : "Finnish.oma";
+    // Most runs find no file: it is asked for by its name as the folder's path and the file name
+    // make it, without the path of its parts being made, and that path only for a file found.
+    const std::filesystem::path folder = e.rt.UserFolder();
+    if (!IsRegularFile(FileInFolder(folder, e.UserDbFile))) return;
+    const auto path = folder / e.UserDbFile;
     std::string text;
     // The file deleted is the one read, before any save could go into it.
     if (!ReadWholeFileDeletingShort(path, text, 4)) return;
@@ -252,10 +253,7 @@ void Finish_Translated_Sentence(Engine& e) {
     }
     if (EndsWith(s, " of")) s.resize(s.size() - 3);
     Polish_Translated_Sentence(e);
-    if (TargetLetter(e) == 'S') {
-        for (const auto& row : kFinnishTargetRepairs)
-            ReplaceInPlace(s, row.find, row.replacement);
-    }
+    if (TargetLetter(e) == 'S') ReplaceRows(s, kFinnishTargetRepairs);
     KeepMarksOfTheSource(e, s);
     JoinCutSentence(e, s);
     GoOnAfterQuotationOrColon(e, s);
@@ -300,7 +298,7 @@ void Translate_Text(Engine& e) {
     e.ui.Form2.Combo2.Clear();
     e.WordStateLines.clear();
     // Clock times are rewritten in a Finnish source only: an English "3.5" is a decimal.
-    const bool finnish_source = UCase(Mid(e.ModeString, 8, 1)) != "E";
+    const bool finnish_source = UCaseChar(SourceLetter(e)) != 'E';
     std::string w = finnish_source ? ColonInClockTimes(e.SourceText) : e.SourceText;
     ReplaceInPlace(w, "p\xE4ivitetty", " p\xE4ivitetty");
     SetWorkingText(e, std::move(w));
@@ -316,9 +314,7 @@ void Translate_Text(Engine& e) {
     // The working text is taken, rewritten in place and handed back.
     w = std::move(e.TextParts[1]);
     w += "@@";
-    ReplaceInPlace(w, " \x96 ", ": ");
-    ReplaceInPlace(w, "\x96 ", "");
-    ReplaceInPlace(w, "@@@@", "@@");
+    ReplaceRows(w, kSetUpRewrites);
     // Handed over, not copied: a long text is not held twice for the whole run.
     SetWorkingText(e, std::move(w));
     if (e.SingleWordMode == 0) Split_Into_Sentences(e);

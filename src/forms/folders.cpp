@@ -93,4 +93,16 @@ std::filesystem::path PrivateFolderUnder(const std::filesystem::path& base) {
     return std::filesystem::path(name);
 }
 
+std::string FileInFolder(const std::filesystem::path& folder, std::string_view name) {
+    std::string path = folder.native();
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 } // namespace ombrix

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ombrix {
 
@@ -24,5 +25,12 @@ std::filesystem::path UserDataFolder();
 /// folder (not a link) of this user that no one else may enter; otherwise a new folder of a
 /// unique name made the same way. Empty when neither can be made.
 std::filesystem::path PrivateFolderUnder(const std::filesystem::path& base);
+
+/// The text of `folder / name` for a file name of one part (relative, without a separator): the
+/// folder, a separator unless the folder is empty or ends with one, and the name; made without
+/// the path's parts, which a file asked for at every translation does not need.
+std::string FileInFolder(const std::filesystem::path& folder, std::string_view name);
+/// std::filesystem::is_regular_file of the path, an error answering false: stat(2), through links.
+bool IsRegularFile(const std::string& path);
 
 } // namespace ombrix

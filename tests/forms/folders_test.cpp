@@ -118,5 +118,35 @@ TEST(PrivateFolder, IsThisUsersOwnWhateverStandsUnderItsName) {
     }
 }
 
+// The user's pair file is asked for at every run by its path's text: the text the path made of
+// the folder and the name gives, for an empty folder, the root, folders ending in one or two
+// separators, relative ones and a folder holding a dot or blanks.
+TEST(FileInFolder, IsThePathOfTheFolderAndTheName) {
+    const char* const folders[] = {"", "/", "a", "a/", "a//", "/tmp/x", "./", ".", "..", "/a b/c.d", "~"};
+    for (const char* folder : folders)
+        for (const char* name : {"English.oma", "Finnish.oma", "x"})
+            EXPECT_EQ(FileInFolder(folder, name), (std::filesystem::path(folder) / name).native())
+                << '"' << folder << "\" \"" << name << '"';
+}
+
+// IsRegularFile answers as std::filesystem::is_regular_file with an error code: a file, a link to
+// one, a folder, a link to a folder, a dangling link, a missing file, a path through a file and
+// the empty path.
+TEST(FileInFolder, IsRegularFileAnswersAsTheLibrary) {
+    TempFolder base;
+    const auto b = base.path();
+    std::ofstream(b / "file") << "x";
+    std::filesystem::create_directory(b / "folder");
+    std::filesystem::create_symlink(b / "file", b / "to_file");
+    std::filesystem::create_directory_symlink(b / "folder", b / "to_folder");
+    std::filesystem::create_symlink(b / "missing", b / "dangling");
+    const std::filesystem::path paths[] = {b / "file",    b / "folder",   b / "to_file", b / "to_folder",
+                                           b / "dangling", b / "missing", b / "file" / "x", ""};
+    for (const auto& path : paths) {
+        std::error_code ec;
+        EXPECT_EQ(IsRegularFile(path.native()), std::filesystem::is_regular_file(path, ec)) << path;
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
