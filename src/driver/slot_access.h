@@ -145,9 +145,10 @@ class TextBytes {
         held_.fill(0);
         Add(s);
     }
+    void Add(char c) { held_[static_cast<unsigned char>(c)] = 1; }
     void Add(std::string_view t) {
         for (const char c : t)
-            held_[static_cast<unsigned char>(c)] = 1;
+            Add(c);
     }
     bool HoldsAll(std::string_view t) const {
         for (const char c : t)

@@ -139,15 +139,18 @@ void KeyedCorrectionRows::Apply(std::string& sentence) const {
         const auto add = [&](uint32_t r) {
             if (r >= from) candidates[r >> 6] |= uint64_t{1} << (r & 63);
         };
-        held = driver::TextBytes(sentence);
-        for (const uint32_t r : unkeyed_)
-            if (held.HoldsAll(rows_[r]->find)) add(r);
+        // The bytes are noted as the triples are read; the last two start no triple.
+        const size_t tail = sentence.size() < 3 ? 0 : sentence.size() - 2;
+        held = driver::TextBytes(std::string_view(sentence).substr(tail));
         for (size_t k = 0; k + 3 <= sentence.size(); ++k) {
+            held.Add(sentence[k]);
             const uint32_t h = TripleHash(sentence.data() + k);
             if (!present.Add(h)) continue;
             for (uint32_t i = starts_[h]; i < starts_[h + 1]; ++i)
                 add(keyed_[i]);
         }
+        for (const uint32_t r : unkeyed_)
+            if (held.HoldsAll(rows_[r]->find)) add(r);
     };
     mark();
     for (size_t word = 0; word < candidates.size(); ++word) {
@@ -198,42 +201,43 @@ bool Ends_With_Conjunction(const std::string& sentence) {
     return last == "ja" || last == "and";
 }
 
+// The blanks the word slots leave doubled, and the marked minus signs.
+constexpr driver::TextRewrite kBlankRewrites[] = {{"  ", " "}, {"  ", " "}, {"^", " "}};
+// Line breaks inside the sentence, and the blanks before a comma.
+constexpr driver::TextRewrite kLineBreakRewrites[] = {{"\r", ""}, {"\n", ""}, {"  ", " "}, {" ,", ","}};
+
 void Apply_General_Repairs(Engine& e) {
     std::string& s = e.TranslatedSentence;
 
-    s = Trim(s);
+    if (const std::string_view trimmed = TrimView(s); trimmed.size() != s.size()) s = std::string(trimmed);
     // A sentence cut at a comma ends as a sentence.
-    if (EndsWith(s, ",")) s = Left(s, Len(s) - 1) + ".";
-    ReplaceInPlace(s, "  ", " ");
-    ReplaceInPlace(s, "  ", " ");
-    ReplaceInPlace(s, "^", " ");
+    if (EndsWith(s, ",")) s.back() = '.';
+    driver::ReplaceRows(s, kBlankRewrites);
     if (s == ".") s = "-";
     // A dangling "and" left by a dropped last word; a source that itself ends with the conjunction
-    // ("Koira ja") keeps it.
-    if (!Ends_With_Conjunction(e.SourceSentences.get(e.CurrentSentence))) {
+    // ("Koira ja") keeps it. (The source is read only for a sentence that ends so.)
+    if ((EndsWith(s, " and.") || EndsWith(s, " and")) &&
+        !Ends_With_Conjunction(e.SourceSentences.get(e.CurrentSentence))) {
         if (EndsWith(s, " and.")) ReplaceInPlace(s, " and.", ".");
         if (EndsWith(s, " and")) s = Left(s, Len(s) - 4);
     }
     // The digit hyphen raised to upper case by a capitalising rule; only the first is mended.
-    if (const int p = InStr(s, "\xDB"); p > 0) MidSet(s, p, 1, "-");
+    if (const size_t p = s.find('\xDB'); p != std::string::npos) s[p] = '-';
     // The source's closing punctuation survives a translation that lost it.
     // (A last index outside the token array has no token, and so adds nothing.)
-    const std::string last = e.SourceWords.get(e.SourceLast);
+    const std::string& last = e.SourceWords.get(e.SourceLast);
     if (last == "." && !EndsWith(s, ".")) s += ".";
     if (last == ":" && !EndsWith(s, ":")) s += ":";
     if (!s.empty()) {
         s[0] = UCaseChar(s[0]);
         // A first quote followed by a blank is a stray quote, and then no quote can be trusted;
         // unless the sentence opens with a quotation, whose opening quote comes back at the end.
-        const int p = InStr(s, kQuote);
-        const int q = InStr(s, "\" ");
-        const bool opens_quoted = StartsWith(LTrim(e.SourceSentences.get(e.CurrentSentence)), kQuote);
-        if (q > 0 && q == p && !opens_quoted) ReplaceInPlace(s, kQuote, "");
+        const size_t p = s.find('"');
+        if (p != std::string::npos && p + 1 < s.size() && s[p + 1] == ' ' &&
+            !StartsWith(LTrimView(e.SourceSentences.get(e.CurrentSentence)), kQuote))
+            ReplaceInPlace(s, kQuote, "");
     }
-    ReplaceInPlace(s, "\r", "");
-    ReplaceInPlace(s, "\n", "");
-    ReplaceInPlace(s, "  ", " ");
-    ReplaceInPlace(s, " ,", ",");
+    driver::ReplaceRows(s, kLineBreakRewrites);
     // "dropped" of an income is a calculation, not a fall.
     if (InStr(s, " dropped ") > 0 && InStr(s, " income") > 0) ReplaceInPlace(s, " dropped ", " calculated ");
 
@@ -264,17 +268,23 @@ void Apply_English_Opening_Repairs(std::string& s) {
     if (InStr(s, " Stone age") == 0) ReplaceInPlace(s, " Stone ", " Kivi ");
 }
 
+/// A closing bracket parted from the mark after it.
+constexpr driver::TextRewrite kBracketMarkRewrites[] = {
+    {") ,", "),"}, {") ;", ");"}, {") .", ")."}, {") :", "):"}, {") ?", ")?"}, {") !", ")!"},
+};
+
 void Apply_Closing_Repairs(std::string& s) {
     // A correction that deletes a word (" for" -> " ") leaves the blanks on both sides of it.
     while (s.find("  ") != std::string::npos)
         ReplaceInPlace(s, "  ", " ");
     // The row that puts a blank after every closing bracket parts it from a mark after it, and
-    // at the end of the sentence leaves a blank after it.
-    for (const char* mark : {",", ";", ".", ":", "?", "!"})
-        ReplaceInPlace(s, std::string(") ") + mark, std::string(")") + mark);
+    // at the end of the sentence leaves a blank after it. (Each row's find text holds ") ".)
+    if (s.find(") ") != std::string::npos) driver::ReplaceRows(s, kBracketMarkRewrites);
     if (EndsWith(s, ") ")) s.pop_back();
     ReplaceInPlace(s, "\"\"", "\".");
-    if (Right(s, 2) == "'s") s = Left(s, Len(s) - 2);
+    if (EndsWith(s, "'s")) s.resize(s.size() - 2);
+    // The topic is asked only where a row of "turn" could apply: each find text holds "urn".
+    if (s.find("urn") == std::string::npos) return;
     bool topic = false;
     for (std::string_view word : kTopicWords)
         topic = topic || InStr(s, word) > 0;
