@@ -45,6 +45,13 @@ constexpr PronounVerb kOllaForms[] = {
 /// Finnish forms that the English-to-Finnish word rules leave unfinished or untranslated.
 void RepairEnglishToFinnishSlot(Engine& e, int k) {
     const std::string& slot = Tgt(e, k);
+    // A word that no rewrite below can take (see the letters) and no "olla" follows is left as it
+    // is without being lower-cased: lower-casing changes no blank, so the trimmed word's first
+    // letter is the lower-cased first letter of the trimmed slot.
+    const std::string_view trimmed_slot = TrimView(slot);
+    const bool may_rewrite = !trimmed_slot.empty() &&
+                             std::string_view("hitoanl").find(LCaseChar(trimmed_slot[0])) != std::string_view::npos;
+    if (!may_rewrite && Tgt(e, k + 2) != "olla") return;
     // The word in lower case, made again whenever a rule rewrites the word; the slot is written
     // only when a rule rewrote it (writing it back unchanged changes nothing).
     std::string lower = LCase(slot);
