@@ -13,7 +13,7 @@ namespace {
 constexpr int kPieceRoom = 40;
 
 // Runs the rules on the piece just stored in slot `SourceLast`, then writes the separator after it.
-void Store_Piece(SentenceScan& s, const std::string& piece) {
+void Store_Piece(SentenceScan& s, std::string_view piece) {
     Engine& e = s.e;
     s.SeparatorText = " ";
     s.IterationEnded = false;
@@ -46,6 +46,17 @@ void Store_Piece(SentenceScan& s, const std::string& piece) {
 
 } // namespace
 
+std::vector<std::string_view> Split_At_Blanks(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t blank = text.find(' '); blank != std::string_view::npos; blank = text.find(' ', start)) {
+        parts.push_back(text.substr(start, blank - start));
+        start = blank + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 void Tokenize_Sentence(Engine& e) {
     clear_fault();
     e.SourceLast = 0;
@@ -59,11 +70,13 @@ void Tokenize_Sentence(Engine& e) {
     if (!Normalise_Sentence(e, working)) return;
 
     SentenceScan s(e);
-    if (!working.empty()) s.Pieces = Split(working, " ");
+    if (!working.empty()) s.Pieces = Split_At_Blanks(working);
     e.EikaTokenIndex = 0;
     e.SekaTokenIndex = 0;
     e.PitaaTokenIndex = 0;
 
+    // The last token of an overlong sentence: the pieces left, joined by blanks.
+    std::string rest;
     const int count = static_cast<int>(s.Pieces.size());
     // A lone closing bracket that opens the sentence is dropped.
     const int first = (count > 0 && s.Pieces[0] == ")") ? 1 : 0;
@@ -73,9 +86,12 @@ void Tokenize_Sentence(Engine& e) {
         // rest of it becomes one last token, so no text is lost and nothing is written past the
         // last slot.
         if (k < count - 1 && e.SourceLast + 2 * kPieceRoom > e.SourceWords.hi()) {
-            std::vector<std::string> rest(s.Pieces.begin() + k, s.Pieces.end());
+            for (size_t r = static_cast<size_t>(k); r < s.Pieces.size(); ++r) {
+                if (r > static_cast<size_t>(k)) rest += ' ';
+                rest += s.Pieces[r];
+            }
             s.Pieces.resize(static_cast<size_t>(k) + 1);
-            s.Pieces[static_cast<size_t>(k)] = Join(rest, " ");
+            s.Pieces[static_cast<size_t>(k)] = rest;
             Store_Piece(s, s.Pieces[static_cast<size_t>(k)]);
             break;
         }

@@ -69,7 +69,9 @@ struct SentenceScan {
     explicit SentenceScan(Engine& engine) : e(engine) {}
     Engine& e;
 
-    std::vector<std::string> Pieces;
+    /// The pieces of the working copy between its blanks, read in place (the copy stays while the
+    /// pieces are stored).
+    std::vector<std::string_view> Pieces;
     /// The number of the piece being stored.
     int PieceIndex = 0;
     std::string SeparatorText = " ";
@@ -245,6 +247,9 @@ struct SentenceScan {
         assign(t, [&] { return Left(t, Len(t) - n); });
     }
 };
+
+/// Split(text, " ") as views into `text`: the parts between single blanks, empty ones too.
+std::vector<std::string_view> Split_At_Blanks(std::string_view text);
 
 /// Normalises the stored sentence and gives the working copy to split; false when the sentence
 /// has no tokens.

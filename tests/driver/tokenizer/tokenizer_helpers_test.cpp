@@ -34,6 +34,22 @@ bool ScannedPair(std::string_view v, std::string_view p) {
     return false;
 }
 
+// The pieces are read in place: the same parts as Split at single blanks, with the empty parts
+// that doubled, leading and trailing blanks leave, and each a view into the text itself.
+TEST(SplitAtBlanks, GivesTheSplitsParts) {
+    const std::string cases[] = {"",  " ",    "a",     "a b",   "  a  b  ", "a\tb c", "\xE4 \xF6",
+                                 "a ", " a", "a  b", "(a) b.", "a b c d e f g h i j k l"};
+    for (const std::string& text : cases) {
+        const std::vector<std::string_view> pieces = Split_At_Blanks(text);
+        const std::vector<std::string> want = Split(text, " ");
+        ASSERT_EQ(pieces.size(), want.size()) << '"' << text << '"';
+        for (size_t k = 0; k < want.size(); ++k) {
+            EXPECT_EQ(pieces[k], want[k]) << '"' << text << "\" " << k;
+            EXPECT_TRUE(pieces[k].data() >= text.data() && pieces[k].data() <= text.data() + text.size());
+        }
+    }
+}
+
 TEST(VerbParticleSets, AnswerAsTheTableScan) {
     // Every word of the table, in both places, near misses and the empty word.
     std::vector<std::string> words = {"", " ", "on", "On", "ei", "yli ", "xyz", std::string(31, 'k'), std::string(40, 'e')};
