@@ -179,14 +179,14 @@ bool IsMark(char c) {
 /// ("....") keeps them when nothing else is left, and the double quotes around a quotation stay
 /// around its translation ("\"koira\"" -> "\"Dog\"").
 void KeepMarksOfTheSource(const Engine& e, std::string& s) {
-    const std::string source = Trim(e.SourceSentences.get(e.CurrentSentence));
+    const std::string_view source = TrimView(e.SourceSentences.get(e.CurrentSentence));
     if (source.empty()) return;
-    if (Trim(s).empty() || std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '-'; })) {
+    if (TrimView(s).empty() || std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '-'; })) {
         if (std::all_of(source.begin(), source.end(), [](char c) { return IsMark(c) || c == ' '; }))
             s = source;
         return;
     }
-    const auto quotes = [](const std::string& t) { return std::count(t.begin(), t.end(), '"'); };
+    const auto quotes = [](std::string_view t) { return std::count(t.begin(), t.end(), '"'); };
     if (quotes(s) >= quotes(source)) return;
     if (StartsWith(source, "\"") && !StartsWith(s, "\"")) s = "\"" + s;
     if (quotes(s) >= quotes(source)) return;
@@ -210,7 +210,7 @@ bool CutAfter(const Engine& e, int sentence) {
 /// A sentence that the splitter cut to fit the token arrays reads on across the cut: the piece
 /// before it takes no closing mark of its own and the piece after it no capital.
 void JoinCutSentence(const Engine& e, std::string& s) {
-    const std::string source = Trim(e.SourceSentences.get(e.CurrentSentence));
+    const std::string_view source = TrimView(e.SourceSentences.get(e.CurrentSentence));
     if (source.empty()) return;
     if (CutAfter(e, e.CurrentSentence) && InStr(".:!?", Right(source, 1)) == 0) {
         s = RTrim(s);
@@ -225,8 +225,8 @@ void JoinCutSentence(const Engine& e, std::string& s) {
 /// shop") keeps the small letter of its source: only the quotation or the lead-in ended there.
 void GoOnAfterQuotationOrColon(const Engine& e, std::string& s) {
     if (e.CurrentSentence < 1 || s.empty()) return;
-    const std::string before = Trim(e.SourceSentences.get(e.CurrentSentence - 1));
-    const std::string source = Trim(e.SourceSentences.get(e.CurrentSentence));
+    const std::string_view before = TrimView(e.SourceSentences.get(e.CurrentSentence - 1));
+    const std::string_view source = TrimView(e.SourceSentences.get(e.CurrentSentence));
     if (!(EndsWith(before, "\"") || EndsWith(before, ":")) || source.empty()) return;
     const char c = source[0];
     if (LCaseChar(c) == c && UCaseChar(c) != c) s[0] = LCaseChar(s[0]);
@@ -245,7 +245,7 @@ void Finish_Translated_Sentence(Engine& e) {
         s.erase(0, 1);
         working_text::Append(e, "\r");
     }
-    s = Trim(s);
+    if (const std::string_view trimmed = TrimView(s); trimmed.size() != s.size()) s = std::string(trimmed);
     if (LCaseEquals(LeftView(s, 8), "the the ")) s.erase(0, 4);
     if (WorkingTextStartsWith(e, "\"")) {
         DropFront(e, 1);
