@@ -67,22 +67,32 @@ void Toggle_Form(Engine& e, FormId id) {
 
 std::string Crlf_Line_Ends(const std::string& text) {
     std::string out;
-    out.reserve(text.size());
-    for (size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (c == '\r' || c == '\n') {
-            out += "\r\n";
-            if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-        } else {
-            out += c;
-        }
+    out.reserve(text.size() + text.size() / 16);
+    // The next CR and the next LF, each found by its own scan; the text between line ends is
+    // copied whole.
+    size_t cr = text.find('\r');
+    size_t lf = text.find('\n');
+    size_t k = 0;
+    while (true) {
+        const size_t end = std::min(cr, lf);
+        if (end == std::string::npos) break;
+        out.append(text, k, end - k);
+        out += "\r\n";
+        k = end + 1;
+        if (text[end] == '\r' && k < text.size() && text[k] == '\n') ++k;
+        if (cr < k) cr = text.find('\r', k);
+        if (lf < k) lf = text.find('\n', k);
     }
+    out.append(text, k, std::string::npos);
     return out;
 }
 
 bool Has_Crlf_Line_Ends_Only(std::string_view text) {
-    for (size_t k = text.find_first_of("\r\n"); k != std::string_view::npos; k = text.find_first_of("\r\n", k + 2))
-        if (text[k] != '\r' || k + 1 >= text.size() || text[k + 1] != '\n') return false;
+    // Every CR has its LF after it and every LF its CR before it.
+    for (size_t k = text.find('\r'); k != std::string_view::npos; k = text.find('\r', k + 1))
+        if (k + 1 >= text.size() || text[k + 1] != '\n') return false;
+    for (size_t k = text.find('\n'); k != std::string_view::npos; k = text.find('\n', k + 1))
+        if (k == 0 || text[k - 1] != '\r') return false;
     return true;
 }
 

@@ -573,5 +573,38 @@ TEST(LineEndTest, CrlfOnlyWhereTheConversionKeepsTheText) {
         EXPECT_EQ(Has_Crlf_Line_Ends_Only(text), Crlf_Line_Ends(text) == text) << ::testing::PrintToString(text);
 }
 
+/// The conversion a character at a time: CR LF, LF alone and CR alone each become CR LF.
+std::string Crlf_A_Character_At_A_Time(const std::string& text) {
+    std::string out;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '\r' && text[k] != '\n') {
+            out += text[k];
+            continue;
+        }
+        out += "\r\n";
+        if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+    }
+    return out;
+}
+
+// The conversion copies the text between line ends whole: the same text as a character at a
+// time for every text of up to six characters from CR, LF and a letter, where both tests agree.
+TEST(LineEndTest, ConversionGivesWhatACharacterAtATimeGives) {
+    const char alphabet[] = {'\r', '\n', 'a'};
+    for (int length = 0; length <= 6; ++length) {
+        int count = 1;
+        for (int k = 0; k < length; ++k)
+            count *= 3;
+        for (int n = 0; n < count; ++n) {
+            std::string text;
+            for (int k = 0, m = n; k < length; ++k, m /= 3)
+                text += alphabet[m % 3];
+            const std::string want = Crlf_A_Character_At_A_Time(text);
+            ASSERT_EQ(Crlf_Line_Ends(text), want) << ::testing::PrintToString(text);
+            ASSERT_EQ(Has_Crlf_Line_Ends_Only(text), want == text) << ::testing::PrintToString(text);
+        }
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
