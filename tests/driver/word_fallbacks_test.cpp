@@ -2,11 +2,14 @@
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver_fixture.h"
+#include "support/built_data.h"
 #include "support/look_up_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace ombrix::testing {
 namespace {
@@ -198,6 +201,92 @@ TEST(DriverFallbacks, EnglishIngBeforeOfPrefersTheNounSense) {
             EXPECT_EQ(t.e.TargetIndex, 1) << row.mode << " " << row.next;
             EXPECT_FALSE(t.e.CompoundReanalysis) << row.mode << " " << row.next;
         }
+    }
+}
+
+/// The untranslated-word list as it was made before any word was passed over: every source word
+/// of two letters or more (in a token without digits) that the source dictionary does not know
+/// is taken, and listed where the translation keeps it unknown to the target dictionary, as
+/// typed, with an ending added or (from Finnish) cut short to two letters or more.
+std::vector<std::string> Listed_Looking_Up_Every_Word(const Engine& e) {
+    const bool finnish = e.ModeString[7] != 'E';
+    const auto known = [&](const std::string& w, bool in_finnish) {
+        return Is_Dictionary_Headword(e, w, in_finnish) ||
+               (LCase(w) != w && Is_Dictionary_Headword(e, LCase(w), in_finnish));
+    };
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::string run;
+        for (const char c : text + " ") {
+            if (IsLetter1252(c)) {
+                run += c;
+            } else if (!run.empty()) {
+                out.push_back(run);
+                run.clear();
+            }
+        }
+        return out;
+    };
+    std::vector<std::string> strange;
+    for (const std::string& w : words(e.TranslatedSentence))
+        if (!known(w, !finnish)) strange.push_back(LCase(w));
+    std::vector<std::string> listed;
+    std::string keys = "*";
+    for (int k = 1; k <= e.SourceLast; ++k) {
+        const std::string& token = e.SourceWords.get(k);
+        if (token.find_first_of("0123456789") != std::string::npos) continue;
+        for (const std::string& w : words(token)) {
+            if (w.size() < 2 || known(w, finnish)) continue;
+            const std::string key = LCase(w);
+            bool left = false;
+            for (const std::string& t : strange) {
+                left = left || t == key || (key.size() >= 3 && t.starts_with(key));
+                for (size_t n = 2; finnish && n < key.size(); ++n)
+                    left = left || t == key.substr(0, n);
+            }
+            if (!left || InStr(keys, "*" + key) > 0) continue;
+            keys += key + "*";
+            listed.push_back(key);
+        }
+    }
+    return listed;
+}
+
+// A source word is looked up only where a word of the translation begins with its first two
+// letters: the list is the one that looking up every word gives, for words kept as typed, in
+// capitals, with an ending, cut short, of two letters, with letters beyond ASCII, apart from a
+// translated word that shares only their first letter, next to digits and marks, and for a
+// translation that keeps nothing.
+TEST(DriverFallbacks, UntranslatedWordsAreTheOnesLookingUpEveryWordFinds) {
+    struct Row {
+        const char* mode;
+        Tokens source;
+        const char* translation;
+    };
+    const Row rows[] = {
+        {"Ombrix_ES", {"The", " ", "qwertyx", " ", "is", " ", "big"}, "Qwertyx on iso."},
+        {"Ombrix_ES", {"QWERTYX", " ", "ZORBLAX"}, "qwertyxiss\xE4 zorblaxin"},
+        {"Ombrix_ES", {"qwertyx"}, "qwerty"},
+        {"Ombrix_ES", {"qx", " ", "qz"}, "qx QZ"},
+        {"Ombrix_ES", {"qwertyx"}, "qa qb qc"},
+        {"Ombrix_ES", {"qwertyx-zorblax", ".", "zorb3"}, "(qwertyx) zorblax. zorb3"},
+        {"Ombrix_ES", {"qwertyx"}, ""},
+        {"Ombrix_SE", {"Kiloax", " ", "zyxwvu"}, "Kilo zyx zy"},
+        {"Ombrix_SE", {"\xC4yr\xE4p\xE4x", " ", "\xF6kk\xF6x"}, "\xE4yr\xE4p\xE4x \xD6KK"},
+        {"Ombrix_SE", {"qwertyx", " ", "qwertyx", " ", "qwert"}, "Qwertyx qwert"},
+        {"Ombrix_SE", {"talo", " ", "koira"}, "talo dog"},
+        {"Ombrix_SE", {"zz", " ", "zzz"}, "Zz zZz"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.translation);
+        TestEngine t;
+        Use_Built_Data(t, row.mode);
+        t.e.UnknownWordKeys = "*";
+        LoadSentence(t.e, row.source);
+        t.e.TranslatedSentence = row.translation;
+        const std::vector<std::string> want = Listed_Looking_Up_Every_Word(t.e);
+        List_Untranslated_Words(t.e);
+        EXPECT_EQ(t.forms.Form1.Combo1.Items.to_vector(), want);
     }
 }
 
