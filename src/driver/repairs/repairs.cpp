@@ -38,9 +38,9 @@ namespace {
 // characters of the find text occur in it too. Each row is keyed by two such triples of its find
 // text, chosen once; the sentence's triples are marked in a small bit table, and a row is
 // searched for only when both its triples are marked (a row whose find text is under three
-// characters always is). The rows are found from the sentence's triples through an index of
-// their first triple, not by testing every row. After a row changes the sentence the table is
-// marked afresh, so a row still sees what the rows before it wrote.
+// characters when the sentence holds its characters). The rows are found from the sentence's triples through an index of
+// their first triple, not by testing every row. After a row changes the sentence its triples are
+// marked too, so a row still sees what the rows before it wrote.
 constexpr uint32_t kNoKey = 0xFFFFFFFF;
 constexpr uint32_t kTableBits = 8192;
 
@@ -53,7 +53,6 @@ uint32_t TripleHash(const char* p) {
 
 class TripleTable {
   public:
-    void Clear() { bits_.fill(0); }
     /// Marks hash `h`; answers whether it was unmarked.
     bool Add(uint32_t h) {
         uint64_t& word = bits_[h >> 6];
@@ -130,18 +129,16 @@ void KeyedCorrectionRows::Apply(std::string& sentence) const {
     // The bytes the sentence holds: a row of under three characters can occur only where each of
     // its characters does.
     driver::TextBytes held{std::string_view()};
+    // A sentence that a row changed is marked on top of what its text before marked: a triple,
+    // a byte or a row kept from the text before is one more row searched for, never one missed,
+    // and a triple marked already adds no row again.
     const auto mark = [&] {
-        // (Both start empty: only a sentence that a row changed is marked again.)
-        if (from > 0) {
-            present.Clear();
-            std::fill(candidates.begin(), candidates.end(), 0);
-        }
         const auto add = [&](uint32_t r) {
             if (r >= from) candidates[r >> 6] |= uint64_t{1} << (r & 63);
         };
         // The bytes are noted as the triples are read; the last two start no triple.
         const size_t tail = sentence.size() < 3 ? 0 : sentence.size() - 2;
-        held = driver::TextBytes(std::string_view(sentence).substr(tail));
+        held.Add(std::string_view(sentence).substr(tail));
         for (size_t k = 0; k + 3 <= sentence.size(); ++k) {
             held.Add(sentence[k]);
             const uint32_t h = TripleHash(sentence.data() + k);
@@ -405,6 +402,8 @@ constexpr std::string_view kObjectsAfterPreposition = " me you him her us them i
 
 /// "wait you" -> "wait for you", "listen music" -> "listen to music".
 void Give_Verb_Its_Preposition(std::string& s) {
+    // Every verb of the rows begins with "wait" or "listen".
+    if (s.find(" wait") == std::string::npos && s.find(" listen") == std::string::npos) return;
     for (const VerbPreposition& row : kVerbPrepositions) {
         const std::string verb = " " + std::string(row.verb) + " ";
         size_t at = s.find(verb);

@@ -29,8 +29,8 @@ void Apply_Correction_Rows(std::string& sentence, std::span<const CorrectionRow>
 
 /// One or more row lists applied one after the other, as Apply_Correction_Rows applies each: the
 /// rows are indexed once by two triples (three characters) of each find text, and only the rows
-/// whose two triples occur in the sentence as it stands are searched for, so the work per
-/// sentence does not grow with the number of rows that cannot match.
+/// whose two triples occur in the sentence (as it stands or stood before a row changed it) are
+/// searched for, so the work per sentence does not grow with the number of rows that cannot match.
 class KeyedCorrectionRows {
   public:
     explicit KeyedCorrectionRows(std::initializer_list<std::span<const CorrectionRow>> lists);

@@ -137,6 +137,33 @@ TEST(KeyedCorrectionRows, AShortRowIsLookedForWhenItsCharactersStand) {
     }
 }
 
+// A row that takes away the text a later row looks for leaves that row's triples marked from the
+// text before: the later row is searched for and not found, and one that the change brings in
+// is found.
+TEST(KeyedCorrectionRows, ARowAfterAChangeSeesTheChangedText) {
+    constexpr CorrectionRow rows[] = {
+        {"abcdef", "xyz"},   // takes away the "abc" of the next row, brings in "xyz"
+        {"abc", "Q"},        //
+        {"xyz", "done"},     //
+        {"f ", "F"},         // under three characters: its "f" is taken away by the first row
+        {"donex", "twice"},  //
+    };
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"abcdef", "done"},
+        {"abcdef abc", "done Q"},
+        {"abcdefx", "twice"},
+        {"abcdef f ", "done F"},
+        {"xyzabc", "doneQ"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Keyed(c.in, rows), c.out) << c.in;
+        EXPECT_EQ(Keyed(c.in, rows), Plain(c.in, rows)) << c.in;
+    }
+}
+
 // A row is looked for only when two triples of its find text stand in the sentence: a sentence
 // holding one of them, or the two apart, is left alone, and one that holds the find text is
 // changed wherever the triples stand (at the ends, once or more, also after a change).
