@@ -65,29 +65,28 @@ void PlaceSentence(Engine& e, OutputCursor& o, int i) {
     // A one-word sentence loses the full stop the driver gave it (a heading, a word in a list),
     // but not one its source has ("I went." -> "Menin."); a sentence of marks only keeps them.
     const bool marks_only = translation.find_first_not_of(".,;:!?-\"' ") == std::string::npos;
-    const bool source_full_stop = EndsWith(RTrim(source), ".");
+    const bool source_full_stop = EndsWith(RTrimView(source), ".");
     if (InStr(translation, " ") == 0 && EndsWith(translation, ".") && !marks_only && !source_full_stop)
         translation = Replace(translation, ".", "");
-    source = Replace(source, "  ", " ");
+    driver::ReplaceInPlace(source, "  ", " ");
     // The blank that separates this sentence from the one before belongs to the source sentence;
     // the translation, which is trimmed, would otherwise run into the sentence before it.
     if (StartsWith(source, " ") && !translation.empty() && !StartsWith(translation, " "))
         translation = " " + translation;
     // Protected blanks: the translation's own blanks stay apart from the template's until the end.
-    translation = Replace(translation, " ", std::string(1, kProtectedMark));
-    source = Replace(source, std::string(1, kSoftHyphen), "-");
-    e.TranslatedSentences.set(i, translation);
-    e.SourceSentences.set(i, source);
+    std::replace(translation.begin(), translation.end(), ' ', kProtectedMark);
+    std::replace(source.begin(), source.end(), kSoftHyphen, '-');
     // An empty source sentence (the rest after the last mark) stands nowhere in the output.
-    if (source.empty()) return;
-
     // What follows the sentence (the blank or line break before the next one) stays in the
     // template, where the next sentence, which may begin with that blank, finds it.
-    const size_t at = o.tmpl.find(source, o.cursor);
-    if (at == std::string::npos) return;
-    o.out.append(o.tmpl, o.cursor, at - o.cursor);
-    o.out += translation;
-    o.cursor = at + source.size();
+    const size_t at = source.empty() ? std::string::npos : o.tmpl.find(source, o.cursor);
+    if (at != std::string::npos) {
+        o.out.append(o.tmpl, o.cursor, at - o.cursor);
+        o.out += translation;
+        o.cursor = at + source.size();
+    }
+    e.TranslatedSentences.set(i, std::move(translation));
+    e.SourceSentences.set(i, std::move(source));
 }
 
 } // namespace
@@ -118,11 +117,14 @@ void Write_Translation_To_Box(Engine& e) {
     driver::ReplaceRows(o, held, kTemplateRewrites);
 
     // W5
-    e.SourceSentences.set(e.CurrentSentence, Replace(e.SourceSentences.get(e.CurrentSentence), "  ", " "));
+    if (e.SourceSentences.in_range(e.CurrentSentence))
+        driver::ReplaceInPlace(e.SourceSentences[e.CurrentSentence], "  ", " ");
 
     // An ellipsis is kept whole through the one-word rule and the doubled full stops.
+    // (A text without three full stops in a row holds no such run.)
     for (int i = 0; i <= e.LastSentenceIndex; ++i)
-        e.TranslatedSentences.set(i, MarkEllipses(e.TranslatedSentences.get(i)));
+        if (e.TranslatedSentences.get(i).find("...") != std::string::npos)
+            e.TranslatedSentences.set(i, MarkEllipses(e.TranslatedSentences.get(i)));
 
     // W6
     {

@@ -155,14 +155,13 @@ void Split_Into_Sentences(Engine& e) {
     for (size_t k = 0; k + 2 < w.size(); ++k)
         if (w[k] == ' ' && w[k + 1] >= 'A' && w[k + 1] <= 'Z' && w[k + 2] == '.') initial[w[k + 1] - 'A'] = true;
     for (char x = 'A'; x <= 'Z'; ++x) {
-        const std::string with_stop = std::string(" ") + x + ".";
-        const std::string with_comma = std::string(" ") + x + ",";
-        if (initial[x - 'A']) { // InStr(w, with_stop) > 0
-            if (finnish_target)
-                ReplaceInPlace(w, with_stop, with_comma);
-            else
-                ReplaceInPlace(w, with_comma, with_stop);
-        }
+        if (!initial[x - 'A']) continue; // InStr(w, with_stop) == 0
+        const char with_stop[] = {' ', x, '.'};
+        const char with_comma[] = {' ', x, ','};
+        if (finnish_target)
+            ReplaceInPlace(w, std::string_view(with_stop, 3), std::string_view(with_comma, 3));
+        else
+            ReplaceInPlace(w, std::string_view(with_comma, 3), std::string_view(with_stop, 3));
     }
 
     // P4: a full stop before a lower-case word is an abbreviation ("esim. kun"); the last full
