@@ -63,7 +63,8 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.Tok(s.ModalTokenIndex) = "";
         s.ModalTokenIndex = 0;
     }
-    const auto english_source = [&] { return MidView(e.ModeString, 8, 1) == "E"; };
+    // (MidView(ModeString, 8, 1) == "E", read in place.)
+    const auto english_source = [&] { return e.ModeString.size() >= 8 && e.ModeString[7] == 'E'; };
     // An opening character becomes the separator before the word; an English "'s" standing alone
     // keeps its apostrophe, so that it joins the word before it further on
     const bool possessive_s = english_source() && cur() == "'s";

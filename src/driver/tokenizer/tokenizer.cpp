@@ -4,6 +4,8 @@
 
 #include "driver/tokenizer/tokenizer_rules.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {
@@ -48,6 +50,7 @@ void Store_Piece(SentenceScan& s, std::string_view piece) {
 
 std::vector<std::string_view> Split_At_Blanks(std::string_view text) {
     std::vector<std::string_view> parts;
+    parts.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
     size_t start = 0;
     for (size_t blank = text.find(' '); blank != std::string_view::npos; blank = text.find(' ', start)) {
         parts.push_back(text.substr(start, blank - start));
