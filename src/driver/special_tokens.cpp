@@ -1,5 +1,6 @@
 // Special-token pass-through: tokens copied untranslated, and source patterns rewritten in place.
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"

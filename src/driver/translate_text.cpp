@@ -1,6 +1,7 @@
 // The translation run: set-up, the sentence loop and the end of the run.
 #include "core/engine.h"
 #include "core/files.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "driver/driver.h"
 

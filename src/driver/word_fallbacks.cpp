@@ -1,5 +1,6 @@
 // Word fall-backs, the unknown-word list and the class code of an English-to-Finnish word.
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
@@ -280,6 +281,7 @@ void List_Untranslated_Words(Engine& e) {
     // even where the translation happens to hold it too. Most sentences have none, and then the
     // translation is not looked up at all.
     std::vector<std::string> unknown;
+    std::vector<uint16_t> unknown_openings;
     for (int k = 1; k <= e.SourceLast; ++k) {
         const std::string& token = e.SourceWords.get(k);
         if (HoldsDigit(token)) continue;
@@ -288,12 +290,18 @@ void List_Untranslated_Words(Engine& e) {
                 Known_Word(e, word, finnish_source))
                 return;
             unknown.push_back(LCase(word));
+            unknown_openings.push_back(FirstTwoLower(word));
         });
     }
     if (unknown.empty()) return;
-    // The words of the translation that the target language's dictionary does not know.
+    // The words of the translation that the target language's dictionary does not know; only a
+    // word of two letters or more that begins as one of those source words can keep one of them.
     std::set<std::string, std::less<>> strange;
     For_Each_Word(e.TranslatedSentence, [&](std::string_view word) {
+        if (word.size() < kLeftPartLetters ||
+            std::find(unknown_openings.begin(), unknown_openings.end(), FirstTwoLower(word)) ==
+                unknown_openings.end())
+            return;
         if (!Known_Word(e, word, !finnish_source)) strange.insert(LCase(word));
     });
     if (strange.empty()) return;

@@ -1,5 +1,6 @@
 // The per-word loop: every token of one sentence through clean-up, look-up, rules and fall-backs.
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "driver/driver.h"

@@ -276,6 +276,11 @@ TEST(DriverFallbacks, UntranslatedWordsAreTheOnesLookingUpEveryWordFinds) {
         {"Ombrix_SE", {"qwertyx", " ", "qwertyx", " ", "qwert"}, "Qwertyx qwert"},
         {"Ombrix_SE", {"talo", " ", "koira"}, "talo dog"},
         {"Ombrix_SE", {"zz", " ", "zzz"}, "Zz zZz"},
+        // Translated words that begin as a source word does and are no form of it, words of one
+        // letter, and a known word beside an unknown one of the same opening.
+        {"Ombrix_ES", {"qwertyx", " ", "house"}, "qwertz q w qwertyxin houses ho"},
+        {"Ombrix_SE", {"zyxwvuts"}, "z zy zyx zyxw zyxwvutsit"},
+        {"Ombrix_SE", {"kissa", " ", "kixxa"}, "cat kixx kissa"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.translation);
