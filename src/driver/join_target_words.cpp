@@ -1,5 +1,6 @@
 // Target word joining: the target slots of one sentence into the translated sentence.
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
@@ -42,16 +43,26 @@ constexpr PronounVerb kOllaForms[] = {
     {"he", "ovat"},      {"h\xE4n", "on"},    {"se", "on"},
 };
 
+/// One of the letters that the rewrites of RepairEnglishToFinnishSlot begin with ("hitoanl").
+bool OpensARewrite(char lower) {
+    switch (lower) {
+    case 'h': case 'i': case 't': case 'o': case 'a': case 'n': case 'l':
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// Finnish forms that the English-to-Finnish word rules leave unfinished or untranslated.
 void RepairEnglishToFinnishSlot(Engine& e, int k) {
     const std::string& slot = Tgt(e, k);
     // A word that no rewrite below can take (see the letters) and no "olla" follows is left as it
     // is without being lower-cased: lower-casing changes no blank, so the trimmed word's first
     // letter is the lower-cased first letter of the trimmed slot.
-    const std::string_view trimmed_slot = TrimView(slot);
-    const bool may_rewrite = !trimmed_slot.empty() &&
-                             std::string_view("hitoanl").find(LCaseChar(trimmed_slot[0])) != std::string_view::npos;
-    if (!may_rewrite && Tgt(e, k + 2) != "olla") return;
+    const size_t first = slot.find_first_not_of(' ');
+    if (first == std::string::npos || !OpensARewrite(LCaseChar(slot[first]))) {
+        if (Tgt(e, k + 2) != "olla") return;
+    }
     // The word in lower case, made again whenever a rule rewrites the word; the slot is written
     // only when a rule rewrote it (writing it back unchanged changes nothing).
     std::string lower = LCase(slot);
@@ -89,7 +100,8 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
 /// where the source's punctuation follows in the separator, that mark is the one that stands.
 void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
     const std::string& w = Tgt(e, k);
-    if (k >= end || TrimView(w).empty() || !(EndsWith(w, "?") || EndsWith(w, "!"))) return;
+    // (A word that ends in either mark is not blank.)
+    if (k >= end || !(w.ends_with('?') || w.ends_with('!'))) return;
     const std::string_view next = TrimView(Tgt(e, k + 1));
     if (!next.empty() && InStr(".,;:?!", Left(next, 1)) > 0) SetTgt(e, k, Left(w, Len(w) - 1));
 }
@@ -147,7 +159,10 @@ void Join_Target_Words(Engine& e) {
         DropPhraseMarkBeforePunctuation(e, k, end);
         // A slot that only keeps a place (a dropped article, a moved word, a word a rule emptied)
         // adds no blank after an opening bracket or quote ("auto (punainen", not "auto ( punainen").
-        if ((TrimView(Tgt(e, k)).empty() && OpensMark(e, k)) || BlankAfterOpeningMark(e, k)) continue;
+        // (Both tests are of a slot of blanks or none.)
+        if (Tgt(e, k).find_first_not_of(' ') == std::string::npos &&
+            (OpensMark(e, k) || BlankAfterOpeningMark(e, k)))
+            continue;
         e.TranslatedSentence += Tgt(e, k);
     }
 

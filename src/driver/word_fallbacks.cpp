@@ -242,6 +242,27 @@ uint16_t FirstTwoLower(std::string_view word) {
                                  static_cast<unsigned char>(LCaseChar(word[1])));
 }
 
+/// The openings (FirstTwoLower) of some words, and a bit of each in one word, so that most
+/// openings not among them are answered without the list.
+class Openings {
+  public:
+    Openings() { list_.reserve(16); }
+    void Add(std::string_view word) {
+        const uint16_t o = FirstTwoLower(word);
+        list_.push_back(o);
+        bits_ |= Bit(o);
+    }
+    bool Holds(std::string_view word) const {
+        const uint16_t o = FirstTwoLower(word);
+        return (bits_ & Bit(o)) != 0 && std::find(list_.begin(), list_.end(), o) != list_.end();
+    }
+
+  private:
+    static uint64_t Bit(uint16_t o) { return uint64_t{1} << ((o ^ (o >> 5) ^ (o >> 11)) & 63); }
+    std::vector<uint16_t> list_;
+    uint64_t bits_ = 0;
+};
+
 /// Whether `word` (or its lower-case form) is a headword of the Finnish or the English dictionary.
 bool Known_Word(const Engine& e, std::string_view word, bool finnish) {
     if (Is_Dictionary_Headword(e, word, finnish)) return true;
@@ -270,27 +291,23 @@ void List_Untranslated_Words(Engine& e) {
     // A source word is listed only where a word of the translation begins with its first two
     // letters (lower-cased): as typed, with an ending added, or cut short to two letters or
     // more. A word that none begins with is not looked up.
-    std::vector<uint16_t> openings;
+    Openings translated;
     For_Each_Word(e.TranslatedSentence, [&](std::string_view word) {
-        if (word.size() >= kLeftPartLetters) openings.push_back(FirstTwoLower(word));
+        if (word.size() >= kLeftPartLetters) translated.Add(word);
     });
-    const auto opens_a_translated_word = [&](std::string_view word) {
-        return std::find(openings.begin(), openings.end(), FirstTwoLower(word)) != openings.end();
-    };
     // The source words that the source dictionary does not know: a word it knows was translated,
     // even where the translation happens to hold it too. Most sentences have none, and then the
     // translation is not looked up at all.
     std::vector<std::string> unknown;
-    std::vector<uint16_t> unknown_openings;
+    Openings unknown_openings;
     for (int k = 1; k <= e.SourceLast; ++k) {
         const std::string& token = e.SourceWords.get(k);
         if (HoldsDigit(token)) continue;
         For_Each_Word(token, [&](std::string_view word) {
-            if (word.size() < kLeftPartLetters || !opens_a_translated_word(word) ||
-                Known_Word(e, word, finnish_source))
+            if (word.size() < kLeftPartLetters || !translated.Holds(word) || Known_Word(e, word, finnish_source))
                 return;
             unknown.push_back(LCase(word));
-            unknown_openings.push_back(FirstTwoLower(word));
+            unknown_openings.Add(word);
         });
     }
     if (unknown.empty()) return;
@@ -298,10 +315,7 @@ void List_Untranslated_Words(Engine& e) {
     // word of two letters or more that begins as one of those source words can keep one of them.
     std::set<std::string, std::less<>> strange;
     For_Each_Word(e.TranslatedSentence, [&](std::string_view word) {
-        if (word.size() < kLeftPartLetters ||
-            std::find(unknown_openings.begin(), unknown_openings.end(), FirstTwoLower(word)) ==
-                unknown_openings.end())
-            return;
+        if (word.size() < kLeftPartLetters || !unknown_openings.Holds(word)) return;
         if (!Known_Word(e, word, !finnish_source)) strange.insert(LCase(word));
     });
     if (strange.empty()) return;
