@@ -1,6 +1,7 @@
 // Target word joining: the target slots of one sentence into the translated sentence.
 #include "core/engine.h"
 #include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
@@ -77,8 +78,8 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
     // word, a word compared whole, a trimmed word); no other word is rewritten by any of them.
     const std::string_view trimmed = TrimView(lower);
     if (!trimmed.empty() && std::string_view("hitoanl").find(trimmed[0]) != std::string_view::npos) {
-        if (InList(" has have is ", lower)) rewrite("on");
-        if (InList(" the of to in at ", lower)) rewrite("");
+        if (InWords<" has have is ">(lower)) rewrite("on");
+        if (InWords<" the of to in at ">(lower)) rewrite("");
         if (lower == "n\xE4m\xE4t") rewrite("n\xE4it\xE4");
         if (lower == "n\xE4"
                      "ee")
@@ -90,7 +91,7 @@ void RepairEnglishToFinnishSlot(Engine& e, int k) {
     if (rewrote) SetTgt(e, k, rewritten);
     const std::string& w = rewrote ? rewritten : slot;
     // Pronoun + "olla": the verb takes the pronoun's person (the pronoun as written, exact case).
-    if (Tgt(e, k + 2) == "olla" && InList(" min\xE4 sin\xE4 me he h\xE4n se ", lower)) {
+    if (Tgt(e, k + 2) == "olla" && InWords<" min\xE4 sin\xE4 me he h\xE4n se ">(lower)) {
         for (const auto& form : kOllaForms)
             if (w == form.pronoun) SetTgt(e, k + 2, form.verb);
     }

@@ -1,6 +1,7 @@
 // Special-token pass-through: tokens copied untranslated, and source patterns rewritten in place.
 #include "core/engine.h"
 #include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
@@ -99,8 +100,8 @@ void HandleFinnishPatterns(Engine& e) {
     // ("..., mutta sin\xE4 olet t\xF6iss\xE4.") nothing would give it back, so there the pronoun is
     // translated. A mark between them ("(Min\xE4) olen") would go with the pronoun, so then both
     // are translated.
-    if (e.SourceIndex == 1 && InListLower(" min\xE4 sin\xE4 me te ", W(e, 0)) && AllBlanks(W(e, 1)) &&
-        InListLower(" olen olin olet olit olemme olimme olette olitte ", W(e, 2)))
+    if (e.SourceIndex == 1 && InWordsLower<" min\xE4 sin\xE4 me te ">(W(e, 0)) && AllBlanks(W(e, 1)) &&
+        InWordsLower<" olen olin olet olit olemme olimme olette olitte ">(W(e, 2)))
         e.SourceIndex += 2;
     // "siitä, että" is translated as one "siitä".
     if (Is(e, 0, "siit\xE4") && TrimView(W(e, 1)) == "," && Is(e, 2, "ett\xE4")) {
@@ -123,15 +124,15 @@ void HandleFinnishPatterns(Engine& e) {
     }
     // "syttyä X tuleen": the subject comes first ("talo syttyi tuleen"). (Both forms of the list
     // begin with "sytty".)
-    if (StartsWith(W(e, 0), "sytty") && InList(" sytty\xE4 syttyi ", W(e, 0)) && Is(e, 4, "tuleen"))
+    if (StartsWith(W(e, 0), "sytty") && InWords<" sytty\xE4 syttyi ">(W(e, 0)) && Is(e, 4, "tuleen"))
         SwapW(e, 0, 2);
     // Possessor + "on/oli": the verb moves next to the possessor ("minulla on ..."). (Every
     // possessor of the list ends in "lla" or "ll\xE4".)
     if ((EndsWith(W(e, 0), "lla") || EndsWith(W(e, 0), "ll\xE4")) &&
-        InList(" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ", W(e, 0))) {
-        const bool negated = InList(" ei eiv\xE4t ", W(e, 2));
-        if (!negated && InList(" on oli ", W(e, 4)) && !Is(e, 6, "se")) SwapW(e, 2, 4);
-        if (!negated && InList(" on oli ", W(e, 6)) && !Is(e, 8, "se") && !Is(e, 2, "oli")) {
+        InWords<" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ">(W(e, 0))) {
+        const bool negated = InWords<" ei eiv\xE4t ">(W(e, 2));
+        if (!negated && InWords<" on oli ">(W(e, 4)) && !Is(e, 6, "se")) SwapW(e, 2, 4);
+        if (!negated && InWords<" on oli ">(W(e, 6)) && !Is(e, 8, "se") && !Is(e, 2, "oli")) {
             const std::string w2 = W(e, 2);
             const std::string w4 = W(e, 4);
             SetW(e, 2, W(e, 6));

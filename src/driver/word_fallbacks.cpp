@@ -1,6 +1,7 @@
 // Word fall-backs, the unknown-word list and the class code of an English-to-Finnish word.
 #include "core/engine.h"
 #include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
@@ -153,7 +154,7 @@ void Apply_Word_Fallbacks(Engine& e) {
     DoEvents(e);
 
     // English "of" and "eg" left over have no word of their own.
-    if (SourceLetter(e) == 'E' && e.WordFound == 0 && InList(" of eg ", Token(e))) {
+    if (SourceLetter(e) == 'E' && e.WordFound == 0 && InWords<" of eg ">(Token(e))) {
         e.WordFound = 1;
         CopyToTarget(e, " ");
         e.WordClass = 9;

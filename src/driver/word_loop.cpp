@@ -1,6 +1,7 @@
 // The per-word loop: every token of one sentence through clean-up, look-up, rules and fall-backs.
 #include "core/engine.h"
 #include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "driver/driver.h"
@@ -97,7 +98,7 @@ void HandleArticle(Engine& e) {
         SetToken(e, "A-Z");
         RefreshKey(e);
     }
-    if (!InList(" a an the ", e.LookupKey)) return;
+    if (!InWords<" a an the ">(e.LookupKey)) return;
     // After a noun and punctuation the article's place is kept by an empty word slot. An opening
     // mark before the article ("dog (a big one)") moves into that slot, so no blank follows it.
     if (EndsWith(e.ClassCodes, "01") && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {

@@ -3,6 +3,7 @@
 #include "driver/repairs/repairs.h"
 
 #include "core/engine.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "driver/repairs/repairs_english_rows_1.h"
 #include "driver/repairs/repairs_english_rows_2.h"
@@ -355,7 +356,7 @@ void Give_Person_Verb_Its_Subject(const Engine& e, std::string& s) {
     // "Where are?"): the subject goes after the verb at the end.
     const bool after_question_word = e.SourceLast == 4 && e.SourceWords.get(4) == "?" &&
                                      InList(fien_rules::kNonSubjectQuestionWords, verb);
-    if ((after_question_word || InList(" min\xE4 sin\xE4 me te ", verb)) && e.SourceLast >= 3)
+    if ((after_question_word || InWords<" min\xE4 sin\xE4 me te ">(verb)) && e.SourceLast >= 3)
         verb = LCase(TrimView(e.SourceWords.get(3)));
     // A negation group the tokenizer made one word ("en voi", "emme ole") by its first word.
     if (const size_t blank = verb.find(' '); blank != std::string::npos) verb.resize(blank);

@@ -84,7 +84,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     }
     // A negation verb takes a later "ole" or "ollut"
     // (Every word of the list begins with "e".)
-    if (StartsWith(cur(), "e") && InList(" ei en et emme ", cur())) s.NegationVerbTokenIndex = e.SourceLast;
+    if (StartsWith(cur(), "e") && InWords<" ei en et emme ">(cur())) s.NegationVerbTokenIndex = e.SourceLast;
     if (cur() == "ole" && s.NegationVerbTokenIndex > 0 && s.EiOleTokenIndex == 0 &&
         !EndsWith(s.Tok(s.NegationVerbTokenIndex), " ole")) {
         s.Tok(s.NegationVerbTokenIndex) += " ole";
@@ -98,7 +98,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // who's, what's ... -> who is, towards Finnish
     // (Every word of the list ends in "'s", which a token lower-cased must end in as well.)
     if (EndsWith(e.ModeString, "S") && (EndsWith(cur(), "'s") || EndsWith(cur(), "'S")) &&
-        InListLower(" how's who's what's when's why's that's there's where's ", s.Current())) {
+        InWordsLower<" how's who's what's when's why's that's there's where's ">(s.Current())) {
         s.Cut(2);
         s.Insert(" ", "is");
     }
@@ -119,7 +119,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // One more final punctuation mark is dropped; a closing quote before the mark split off
     // ("kyll\xE4\","), and a question or exclamation mark with the bracket that closes it
     // ("miksi?)", "miksi?)."), go in front of it in the separator
-    if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && InList(" . , ", TrimView(s.SeparatorText)) &&
+    if ((EndsWith(cur(), "?)") || EndsWith(cur(), "!)")) && InWords<" . , ">(TrimView(s.SeparatorText)) &&
         Len(cur()) > 2) {
         s.SeparatorText = Right(cur(), 2) + s.SeparatorText;
         s.Cut(2);

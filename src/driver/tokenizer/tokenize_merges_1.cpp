@@ -180,7 +180,7 @@ void Apply_Token_Merges_1(SentenceScan& s) {
     }
     // lie about -> lie from
     if (cur() == "about" && e.SourceLast > 2) {
-        if (InList(" lie lied lying ", s.Previous())) cur() = "from";
+        if (InWords<" lie lied lying ">(s.Previous())) cur() = "from";
     }
     // ei ... liity -> "ei liity"
     if (cur() == "liity" && s.EiTokenIndex > 0) {

@@ -85,7 +85,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     }
     // part of, some of, any of -> "from"
     if (cur() == "of" && e.SourceLast > 2) {
-        if (InList(" part some any ", s.Previous())) cur() = "from";
+        if (InWords<" part some any ">(s.Previous())) cur() = "from";
     }
     // jättää ... väliin
     if (cur() == "v\xE4liin" && s.JattaaTokenIndex > 0) {
@@ -98,7 +98,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (!s.Pieces.empty() && std::string_view(s.Pieces.back()) == "on?" && e.SourceLast == 1 &&
         !(s.Pieces.size() == 3 && LCase(s.Pieces[1]) == "kello") &&
         !(s.Pieces.size() > 3 && s.Lower().str() == "kuinka")) {
-        if (InList(" mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ", s.Lower().str())) {
+        if (InWords<" mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ">(s.Lower().str())) {
             s.Pieces.back() = "?";
             s.Insert(" ", "on");
         }
@@ -176,7 +176,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (s.Lower() == "p\xE4\xE4stiin") s.PaastiinTokenIndex = e.SourceLast;
     if (s.Lower() == "is") s.IsTokenIndex = e.SourceLast;
     // (Every word of the list begins with "o", which a token lower-cased must begin with too.)
-    if ((StartsWith(cur(), "o") || StartsWith(cur(), "O")) && InListLower(" olen olet olemme ", s.Current()))
+    if ((StartsWith(cur(), "o") || StartsWith(cur(), "O")) && InWordsLower<" olen olet olemme ">(s.Current()))
         s.OlenTokenIndex = e.SourceLast;
     if (StartsWith(cur(), "kirjata")) s.KirjataTokenIndex = e.SourceLast;
     // Negation verbs in lower case
@@ -229,7 +229,7 @@ void Apply_Token_Merges_2(SentenceScan& s) {
     if (cur() == "hein\xE4-sirkat") cur() = "hein\xE4sirkat";
     // "ja ole", "tai ole": a new clause
     if (cur() == "ole" && e.SourceLast > 2) {
-        if (InList(" ja tai ", s.Previous())) {
+        if (InWords<" ja tai ">(s.Previous())) {
             s.EivatTokenIndex = 0;
             s.EiTokenIndex = 0;
             s.OnTokenIndex = 0;

@@ -288,7 +288,7 @@ void Apply_Token_Merges_3(SentenceScan& s) {
         cur() = "ei ole";
         e.EikaTokenIndex = 0;
     }
-    if (InList(" can should could must ", cur())) s.ModalTokenIndex = e.SourceLast;
+    if (InWords<" can should could must ">(cur())) s.ModalTokenIndex = e.SourceLast;
     if (s.Lower() == "saatu" && s.OnTokenIndex > 0) {
         cur() = "on saatu";
         s.Tok(s.OnTokenIndex) = "";
@@ -327,7 +327,7 @@ void Apply_Token_Merges_3(SentenceScan& s) {
         s.Previous() = "will";
     }
     // is not being -> not will be
-    if (cur() == "being" && e.SourceLast > 6 && InList(" is are am ", s.Tok(e.SourceLast - 4)) &&
+    if (cur() == "being" && e.SourceLast > 6 && InWords<" is are am ">(s.Tok(e.SourceLast - 4)) &&
         s.Previous() == "not") {
         s.Tok(e.SourceLast - 4) = "not";
         s.Previous() = "will";
