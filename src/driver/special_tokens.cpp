@@ -62,7 +62,7 @@ bool BlankToken(const Engine& e) {
 }
 bool BackslashCode(const Engine& e) {
     const std::string_view t = TrimView(W(e, 0));
-    return StartsWith(t, "\\") && !StartsWith(t, "\\'");
+    return t.starts_with("\\") && !t.starts_with("\\'");
 }
 
 /// Blank tokens and backslash codes are copied as typed; each answers whether it stepped.
@@ -117,18 +117,18 @@ void HandleFinnishPatterns(Engine& e) {
     // "välisenä aikana": "aikana" adds nothing to "välisenä".
     if (Is(e, 0, "v\xE4lisen\xE4") && Is(e, 2, "aikana")) e.SourceIndex += 2;
     // Leading hyphen ("yksi -kaksi"): the hyphen goes to the slot before the separator.
-    if (StartsWith(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
+    if (e.LookupKey.starts_with("-") && Len(e.LookupKey) > 2) {
         if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + "-");
         DropFirstChar(e);
         RefreshKey(e);
     }
     // "syttyä X tuleen": the subject comes first ("talo syttyi tuleen"). (Both forms of the list
     // begin with "sytty".)
-    if (StartsWith(W(e, 0), "sytty") && InWords<" sytty\xE4 syttyi ">(W(e, 0)) && Is(e, 4, "tuleen"))
+    if (W(e, 0).starts_with("sytty") && InWords<" sytty\xE4 syttyi ">(W(e, 0)) && Is(e, 4, "tuleen"))
         SwapW(e, 0, 2);
     // Possessor + "on/oli": the verb moves next to the possessor ("minulla on ..."). (Every
     // possessor of the list ends in "lla" or "ll\xE4".)
-    if ((EndsWith(W(e, 0), "lla") || EndsWith(W(e, 0), "ll\xE4")) &&
+    if ((W(e, 0).ends_with("lla") || W(e, 0).ends_with("ll\xE4")) &&
         InWords<" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ">(W(e, 0))) {
         const bool negated = InWords<" ei eiv\xE4t ">(W(e, 2));
         if (!negated && InWords<" on oli ">(W(e, 4)) && !Is(e, 6, "se")) SwapW(e, 2, 4);
@@ -164,42 +164,42 @@ void Handle_Special_Tokens(Engine& e) {
         RefreshKey(e);
     }
     // Opening double quote: the mark goes to the previous target slot.
-    if (StartsWith(e.LookupKey, "\"") && e.SourceIndex + 2 < e.SourceLast) {
+    if (e.LookupKey.starts_with("\"") && e.SourceIndex + 2 < e.SourceLast) {
         if (e.TargetIndex > 1) SetTgt(e, e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " \"");
         DropFirstChar(e);
         RefreshKey(e);
     }
     // Closing double quote and trailing hyphen go in front of the separator.
-    if (EndsWith(e.LookupKey, "\"")) {
+    if (e.LookupKey.ends_with("\"")) {
         SetW(e, 1, "\"" + W(e, 1));
         DropLastChar(e);
         RefreshKey(e);
     }
-    if (EndsWith(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
+    if (e.LookupKey.ends_with("-") && Len(e.LookupKey) > 2) {
         SetW(e, 1, "-" + W(e, 1));
         DropLastChar(e);
         RefreshKey(e);
     }
     // Control codes, line breaks and blank keys are copied lower-cased.
-    if (PositionOf(e.LookupKey, '\r') > 0 || StartsWith(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
+    if (PositionOf(e.LookupKey, '\r') > 0 || e.LookupKey.starts_with("\\")) SingleStep(e, e.LookupKey);
     if (TrimView(e.LookupKey).empty()) SingleStep(e, e.LookupKey);
     // Web and mail addresses and bracketed tokens pass through with their separator. A web
     // address begins with its scheme or "www." ("http-yhteys" is a word).
-    if (StartsWith(e.LookupKey, "http://") || StartsWith(e.LookupKey, "https://")) PairCopy(e);
-    while (StartsWith(e.LookupKey, "[")) {
+    if (e.LookupKey.starts_with("http://") || e.LookupKey.starts_with("https://")) PairCopy(e);
+    while (e.LookupKey.starts_with("[")) {
         PairCopy(e);
         if (!(e.SourceIndex + 2 < e.SourceLast)) break;
     }
-    if (StartsWith(e.LookupKey, "www.")) PairCopy(e);
+    if (e.LookupKey.starts_with("www.")) PairCopy(e);
     if (PositionOf(e.LookupKey, '@') > 0) PairCopy(e);
     // Apostrophes around a word go to the separators on either side.
     if (Len(e.LookupKey) > 2 && e.SourceIndex > 1) {
         const std::string key = e.LookupKey;
-        if (StartsWith(key, "'")) {
+        if (key.starts_with("'")) {
             SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + "'");
             DropFirstChar(e);
         }
-        if (EndsWith(key, "'")) {
+        if (key.ends_with("'")) {
             SetW(e, 1, "'" + W(e, 1));
             DropLastChar(e);
         }
