@@ -47,7 +47,13 @@ constexpr PronounVerb kOllaForms[] = {
 /// One of the letters that the rewrites of RepairEnglishToFinnishSlot begin with ("hitoanl").
 bool OpensARewrite(char lower) {
     switch (lower) {
-    case 'h': case 'i': case 't': case 'o': case 'a': case 'n': case 'l':
+    case 'h':
+    case 'i':
+    case 't':
+    case 'o':
+    case 'a':
+    case 'n':
+    case 'l':
         return true;
     default:
         return false;

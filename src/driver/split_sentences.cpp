@@ -10,6 +10,7 @@ namespace {
 
 using driver::ReplaceInPlace;
 using driver::ReplaceRows;
+using driver::TextBytes;
 using driver::TextRewrite;
 
 constexpr const char* kMark = "@@";
@@ -37,11 +38,13 @@ constexpr TextRewrite kMarkRewrites[] = {
     {". )", ")"},   {".)", ")"},   {"\r\n\r\n", "@@"}, {"\r\n", "@@"}, {": ", ":@@ "},
     {"?", "?@@"},   {"!", "!@@"},  {".", ".@@"},       {"*", "."},     {"@@ @@", "@@"},
     {"@@@@", "@@"}, {"ym.", "ym"}, {"\xAD", ""},       {"^", "-"},     {"^", "-"},
-    // A closing quote after a question or exclamation mark belongs to that sentence.
-    {"?@@\"", "?\"@@"}, {"!@@\"", "!\"@@"},
-    // A quoted question or exclamation that a comma follows goes on in the same sentence
-    // ("\"Mit\xE4?\", h\xE4n kysyi."); a bracketed one ends no sentence ("Tule (heti!), kiitos.").
-    {"?\"@@,", "?\","}, {"!\"@@,", "!\","}, {"?@@)", "?)"}, {"!@@)", "!)"}, {".@@\" ", ".\"@@ "},
+};
+// A closing quote after a question or exclamation mark belongs to that sentence. A quoted
+// question or exclamation that a comma follows goes on in the same sentence ("\"Mit\xE4?\", h\xE4n
+// kysyi."); a bracketed one ends no sentence ("Tule (heti!), kiitos.").
+constexpr TextRewrite kQuotedMarkRewrites[] = {
+    {"?@@\"", "?\"@@"}, {"!@@\"", "!\"@@"}, {"?\"@@,", "?\","},   {"!\"@@,", "!\","},
+    {"?@@)", "?)"},     {"!@@)", "!)"},     {".@@\" ", ".\"@@ "},
 };
 
 bool IsDigit(char c) {
@@ -217,7 +220,9 @@ void Split_Into_Sentences(Engine& e) {
 
     // P12
     w += kMark;
-    ReplaceRows(w, kMarkRewrites);
+    TextBytes held(w);
+    ReplaceRows(w, held, kMarkRewrites);
+    ReplaceRows(w, held, kQuotedMarkRewrites);
     e.CutSentences.clear();
     CutOverlongSentences(w, e.CutSentences);
     // The working text stays for the whole run: the room its growth in place left (up to its

@@ -305,7 +305,8 @@ void List_Untranslated_Words(Engine& e) {
         const std::string& token = e.SourceWords.get(k);
         if (HoldsDigit(token)) continue;
         For_Each_Word(token, [&](std::string_view word) {
-            if (word.size() < kLeftPartLetters || !translated.Holds(word) || Known_Word(e, word, finnish_source))
+            if (word.size() < kLeftPartLetters || !translated.Holds(word) ||
+                Known_Word(e, word, finnish_source))
                 return;
             unknown.push_back(LCase(word));
             unknown_openings.Add(word);

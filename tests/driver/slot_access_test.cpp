@@ -116,23 +116,40 @@ std::string EveryRowSearched(std::string s, std::span<const driver::TextRewrite>
 // bytes.
 TEST(DriverSlotAccess, ReplaceRowsGivesWhatSearchingEveryRowGives) {
     static constexpr driver::TextRewrite rows[] = {
-        {"qz", "x"},           // needs two bytes that the texts below rarely hold together
-        {"ab", "a\xE4"},       // writes the \xE4 that the next row looks for
-        {"\xE4" "b", "\xFF"},     // found only after the row before
-        {"\xFF", "|"},         //
-        {"|", ""},             // takes away the only "|", which the next row needs
-        {"a|", "BAD"},         //
+        {"qz", "x"},       // needs two bytes that the texts below rarely hold together
+        {"ab", "a\xE4"},   // writes the \xE4 that the next row looks for
+        {"\xE4z", "\xFF"}, // found only after the row before
+        {"\xFF", "|"},     //
+        {"|", ""},         // takes away the only "|", which the next row needs
+        {"a|", "BAD"},     //
         {std::string_view("\0", 1), "0"},
-        {"", "never"},         // an empty find replaces nothing
-        {"..", "."},           //
-        {"..", "."},           // a second pass over what the first left
-        {"@@", "@@@"},         // grows the text (its occurrences may overlap)
+        {"", "never"}, // an empty find replaces nothing
+        {"..", "."},   //
+        {"..", "."},   // a second pass over what the first left
+        {"@@", "@@@"}, // grows the text (its occurrences may overlap)
     };
     const std::string long_text = std::string(driver::TextBytes::kLongText, 'x') + "ab" + "qz";
     const std::string cases[] = {
-        "",        "a",          "ab",          "abb",         "aab|",       "\xE4" "b",      "qz",
-        "q z",     ".....",      "@@@@",        "a|b",         "zq qz",      long_text,     long_text + "\xE4" "b",
-        std::string("a\0b", 3), "\xFF\xFF|a", "no row at all", "ab..@@|",   "abababab",   "|a|",
+        "",
+        "a",
+        "ab",
+        "abz",
+        "aab|",
+        "\xE4z",
+        "qz",
+        "q z",
+        ".....",
+        "@@@@",
+        "a|b",
+        "zq qz",
+        long_text,
+        long_text + "\xE4z",
+        std::string("a\0b", 3),
+        "\xFF\xFF|a",
+        "no row at all",
+        "ab..@@|",
+        "abababab",
+        "|a|",
     };
     for (const std::string& text : cases) {
         std::string s = text;

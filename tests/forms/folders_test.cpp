@@ -140,7 +140,7 @@ TEST(FileInFolder, IsRegularFileAnswersAsTheLibrary) {
     std::filesystem::create_symlink(b / "file", b / "to_file");
     std::filesystem::create_directory_symlink(b / "folder", b / "to_folder");
     std::filesystem::create_symlink(b / "missing", b / "dangling");
-    const std::filesystem::path paths[] = {b / "file",    b / "folder",   b / "to_file", b / "to_folder",
+    const std::filesystem::path paths[] = {b / "file",     b / "folder",  b / "to_file",    b / "to_folder",
                                            b / "dangling", b / "missing", b / "file" / "x", ""};
     for (const auto& path : paths) {
         std::error_code ec;

@@ -564,13 +564,14 @@ TEST_F(ButtonTest, PrintingWithoutAPrinterSaysSo) {
 // end, CR and LF alone or reversed, runs of them and texts without any.
 TEST(LineEndTest, CrlfOnlyWhereTheConversionKeepsTheText) {
     const std::string cases[] = {
-        "",           "a",          "\r\n",         "\r",          "\n",          "\n\r",
-        "a\r\nb",     "a\rb",        "a\nb",          "\r\n\r\n",     "\r\r\n",      "\r\n\n",
-        "a\r\n",      "\r\na",       "a\r",           "a\n\r\n",     "x\r\ny\r\nz",  "x\r\ny\rz\r\n",
-        "\n\n",       "\r\r",        "a\r\n\r",      "\t\r\n \r\n",
+        "",       "a",     "\r\n",    "\r",          "\n",          "\n\r",
+        "a\r\nb", "a\rb",  "a\nb",    "\r\n\r\n",    "\r\r\n",      "\r\n\n",
+        "a\r\n",  "\r\na", "a\r",     "a\n\r\n",     "x\r\ny\r\nz", "x\r\ny\rz\r\n",
+        "\n\n",   "\r\r",  "a\r\n\r", "\t\r\n \r\n",
     };
     for (const std::string& text : cases)
-        EXPECT_EQ(Has_Crlf_Line_Ends_Only(text), Crlf_Line_Ends(text) == text) << ::testing::PrintToString(text);
+        EXPECT_EQ(Has_Crlf_Line_Ends_Only(text), Crlf_Line_Ends(text) == text)
+            << ::testing::PrintToString(text);
 }
 
 /// The conversion a character at a time: CR LF, LF alone and CR alone each become CR LF.

@@ -39,9 +39,9 @@ namespace {
 // characters of the find text occur in it too. Each row is keyed by two such triples of its find
 // text, chosen once; the sentence's triples are marked in a small bit table, and a row is
 // searched for only when both its triples are marked (a row whose find text is under three
-// characters when the sentence holds its characters). The rows are found from the sentence's triples through an index of
-// their first triple, not by testing every row. After a row changes the sentence its triples are
-// marked too, so a row still sees what the rows before it wrote.
+// characters when the sentence holds its characters). The rows are found from the sentence's
+// triples through an index of their first triple, not by testing every row. After a row changes
+// the sentence its triples are marked too, so a row still sees what the rows before it wrote.
 constexpr uint32_t kNoKey = 0xFFFFFFFF;
 constexpr uint32_t kTableBits = 8192;
 

@@ -111,12 +111,12 @@ TEST(KeyedCorrectionRows, ListsIndexedTogetherGiveTheListsAppliedInTurn) {
 // and the rows of one or two characters apply where every row tested applies them.
 TEST(KeyedCorrectionRows, AShortRowIsLookedForWhenItsCharactersStand) {
     constexpr CorrectionRow rows[] = {
-        {"kissa", "ct)"},   // writes the "t)" of the next row
-        {"t)", "))"},       //
-        {"))", "("},        // found only after the row before
-        {"(", "\xE4"},      //
+        {"kissa", "ct)"},     // writes the "t)" of the next row
+        {"t)", "))"},         //
+        {"))", "("},          // found only after the row before
+        {"(", "\xE4"},        //
         {"\xE4", "\xE4\xE4"}, // a short row whose character a keyed row wrote
-        {"zq", "Q"},        // two characters that the sentences rarely hold together
+        {"zq", "Q"},          // two characters that the sentences rarely hold together
         {" ", " ", Match::WholeWords},
     };
     const struct {
@@ -142,21 +142,18 @@ TEST(KeyedCorrectionRows, AShortRowIsLookedForWhenItsCharactersStand) {
 // is found.
 TEST(KeyedCorrectionRows, ARowAfterAChangeSeesTheChangedText) {
     constexpr CorrectionRow rows[] = {
-        {"abcdef", "xyz"},   // takes away the "abc" of the next row, brings in "xyz"
-        {"abc", "Q"},        //
-        {"xyz", "done"},     //
-        {"f ", "F"},         // under three characters: its "f" is taken away by the first row
-        {"donex", "twice"},  //
+        {"abcdef", "xyz"},  // takes away the "abc" of the next row, brings in "xyz"
+        {"abc", "Q"},       //
+        {"xyz", "done"},    //
+        {"f ", "F"},        // under three characters: its "f" is taken away by the first row
+        {"donex", "twice"}, //
     };
     const struct {
         const char* in;
         const char* out;
     } cases[] = {
-        {"abcdef", "done"},
-        {"abcdef abc", "done Q"},
-        {"abcdefx", "twice"},
-        {"abcdef f ", "done F"},
-        {"xyzabc", "doneQ"},
+        {"abcdef", "done"},      {"abcdef abc", "done Q"}, {"abcdefx", "twice"},
+        {"abcdef f ", "done F"}, {"xyzabc", "doneQ"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Keyed(c.in, rows), c.out) << c.in;

@@ -37,8 +37,8 @@ bool ScannedPair(std::string_view v, std::string_view p) {
 // The pieces are read in place: the same parts as Split at single blanks, with the empty parts
 // that doubled, leading and trailing blanks leave, and each a view into the text itself.
 TEST(SplitAtBlanks, GivesTheSplitsParts) {
-    const std::string cases[] = {"",  " ",    "a",     "a b",   "  a  b  ", "a\tb c", "\xE4 \xF6",
-                                 "a ", " a", "a  b", "(a) b.", "a b c d e f g h i j k l"};
+    const std::string cases[] = {"",          " ",  "a",  "a b",  "  a  b  ", "a\tb c",
+                                 "\xE4 \xF6", "a ", " a", "a  b", "(a) b.",   "a b c d e f g h i j k l"};
     for (const std::string& text : cases) {
         const std::vector<std::string_view> pieces = Split_At_Blanks(text);
         const std::vector<std::string> want = Split(text, " ");
