@@ -60,8 +60,12 @@ struct OutputCursor {
 /// Puts one translated sentence in the place of its source sentence: its first occurrence after
 /// the sentences placed before it.
 void PlaceSentence(Engine& e, OutputCursor& o, int i) {
-    std::string translation = e.TranslatedSentences.get(i);
-    std::string source = e.SourceSentences.get(i);
+    // Both are taken out of their slots and written back at the end.
+    const auto take = [i](StringSlots& slots) {
+        return slots.in_range(i) ? std::move(slots[i]) : std::string();
+    };
+    std::string translation = take(e.TranslatedSentences);
+    std::string source = take(e.SourceSentences);
     // A one-word sentence loses the full stop the driver gave it (a heading, a word in a list),
     // but not one its source has ("I went." -> "Menin."); a sentence of marks only keeps them.
     const bool marks_only = translation.find_first_not_of(".,;:!?-\"' ") == std::string::npos;

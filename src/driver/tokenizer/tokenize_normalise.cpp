@@ -103,8 +103,8 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     rewrite("Toista video", " - Toista video");
     // Digits written onto a word ("abc1" -> "abc 1"), each where it stands: the digits of a
     // number elsewhere stay together, and a letter between digits ("1e5") is part of the number.
-    if (w.find_first_of("0123456789") != std::string::npos) {
-        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (std::any_of(w.begin(), w.end(), digit)) {
         std::string split;
         split.reserve(w.size() + 8);
         for (size_t k = 0; k < w.size(); ++k) {
