@@ -10,7 +10,11 @@ namespace {
 
 // Characters that close a word and are split off into the separator after it; a colon closes
 // only the last word of a sentence (the splitter ends a sentence at ": "), and stays its end.
-constexpr std::string_view kClosingPunctuation = ".,;:?!)}]'\"";
+constexpr CharSet kClosingPunctuation(".,;:?!)}]'\"");
+// Characters that open a word and become the separator before it.
+constexpr CharSet kOpeningPunctuation(".,:;?!({['");
+// The final marks of which one more is dropped.
+constexpr CharSet kFinalMarks(".,:;?!\"");
 
 // A particle that stands further on moves right after its verb; the words between move on.
 void Move_Particle_To_Verb(SentenceScan& s) {
@@ -68,7 +72,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
     // An opening character becomes the separator before the word; an English "'s" standing alone
     // keeps its apostrophe, so that it joins the word before it further on
     const bool possessive_s = english_source() && cur() == "'s";
-    if (FirstIn(".,:;?!({['", cur()) && e.SourceLast > 1 && !possessive_s) {
+    if (FirstIn(kOpeningPunctuation, cur()) && e.SourceLast > 1 && !possessive_s) {
         s.SeparatorBefore() = " " + Left(cur(), 1);
         cur() = Mid(cur(), 2);
     }
@@ -127,7 +131,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
                Len(cur()) > 1) {
         s.SeparatorText = Right(cur(), 1) + s.SeparatorText;
         s.Cut(1);
-    } else if (!cur().empty() && LastIn(".,:;?!\"", cur())) {
+    } else if (!cur().empty() && LastIn(kFinalMarks, cur())) {
         if (EndsWith(cur(), "\"") && std::string_view(s.SeparatorText) != " ") s.SeparatorText = "\"" + s.SeparatorText;
         s.Cut(1);
     }

@@ -6,6 +6,7 @@
 #include "core/literal_lists.h"
 #include "core/text.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,29 @@ inline bool FirstIn(std::string_view set, std::string_view token) {
 /// InStr(set, Right(token, 1)) > 0, the same for the last character.
 inline bool LastIn(std::string_view set, std::string_view token) {
     return token.empty() || set.find(token.back()) != std::string_view::npos;
+}
+/// The characters of a set written in the code, one bit each, for FirstIn and LastIn without a
+/// search of the set.
+class CharSet {
+  public:
+    constexpr explicit CharSet(std::string_view set) {
+        for (const char c : set)
+            bits_[static_cast<unsigned char>(c) >> 6] |= std::uint64_t{1}
+                                                         << (static_cast<unsigned char>(c) & 63);
+    }
+    constexpr bool Holds(char c) const {
+        return (bits_[static_cast<unsigned char>(c) >> 6] >> (static_cast<unsigned char>(c) & 63)) & 1;
+    }
+
+  private:
+    std::uint64_t bits_[4] = {};
+};
+/// FirstIn and LastIn of the set's text.
+inline bool FirstIn(const CharSet& set, std::string_view token) {
+    return token.empty() || set.Holds(token.front());
+}
+inline bool LastIn(const CharSet& set, std::string_view token) {
+    return token.empty() || set.Holds(token.back());
 }
 /// Replace(separator, " ", "") == marks for marks without a blank, without building the text:
 /// the separator holds the marks in their order with nothing but blanks around and between.

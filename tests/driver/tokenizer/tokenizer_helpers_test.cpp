@@ -150,6 +150,27 @@ TEST(TokenizerMarkTests, AnswerAsTheCopies) {
     }
 }
 
+// A set written in the code is read by its bits: the same answer as the search of its text for
+// every byte at either end of a token, the empty token, bytes above 127 and the zero byte.
+TEST(TokenizerMarkTests, CharSetAnswersAsTheSetsText) {
+    static constexpr std::string_view texts[] = {"",         ".,;:?!)}]'\"", ".,:;?!({['",
+                                                 ".,:;?!\"", "\xFF\x80z",    std::string_view("\0", 1)};
+    for (const std::string_view text : texts) {
+        const CharSet set(text);
+        ASSERT_TRUE(FirstIn(set, "")) << "[" << text << "]";
+        ASSERT_TRUE(LastIn(set, "")) << "[" << text << "]";
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const std::string first = std::string(1, c) + "x";
+            const std::string last = "x" + std::string(1, c);
+            ASSERT_EQ(FirstIn(set, first), FirstIn(text, first)) << "[" << text << "] " << b;
+            ASSERT_EQ(LastIn(set, last), LastIn(text, last)) << "[" << text << "] " << b;
+            ASSERT_EQ(FirstIn(set, std::string(1, c)), FirstIn(text, std::string(1, c)))
+                << "[" << text << "] " << b;
+        }
+    }
+}
+
 TEST(SentenceScanSlots, ReadAndWriteAsTheArray) {
     testing::TestEngine t;
     Engine& e = t.e;
