@@ -156,6 +156,16 @@ TEST(DriverSlotAccess, ReplaceRowsGivesWhatSearchingEveryRowGives) {
         driver::ReplaceRows(s, rows);
         EXPECT_EQ(s, EveryRowSearched(text, rows)) << '"' << text << '"';
     }
+    // A find text that was not found is searched for again after a later row changed the text,
+    // and not before.
+    static constexpr driver::TextRewrite repeated[] = {
+        {"  ", " "}, {"  ", " "}, {"x", "  "}, {"  ", " "}, {"yy", "y"}, {"yy", "y"}, {"z", "yyy"}, {"yy", "y"},
+    };
+    for (const std::string text : {"axb", "a  b", "ab", "axxb", "yyyy", "z", "zz x", "", "x  z"}) {
+        std::string s = text;
+        driver::ReplaceRows(s, repeated);
+        EXPECT_EQ(s, EveryRowSearched(text, repeated)) << '"' << text << '"';
+    }
     // One set of bytes made for two lists in turn, the second list finding what the first wrote.
     static constexpr driver::TextRewrite first[] = {{"k", "\x80"}};
     static constexpr driver::TextRewrite second[] = {{"\x80\x80", "\x81"}, {"\x81k", "!"}};

@@ -310,6 +310,8 @@ std::string Shielded(std::string_view word) {
 }
 
 void Shield_Copied_Words(const Engine& e, std::string& s) {
+    // A word with such a run stands in the sentence only where the sentence holds the run.
+    if (s.find("aaa") == std::string::npos && s.find("\xE4\xE4\xE4") == std::string::npos) return;
     for (int k = 1; k <= e.SourceLast; ++k) {
         const std::string_view word = TrimView(e.SourceWords.get(k));
         if (word.find("aaa") == std::string_view::npos && word.find("\xE4\xE4\xE4") == std::string_view::npos) continue;
