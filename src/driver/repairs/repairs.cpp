@@ -14,6 +14,7 @@
 #include "driver/repairs/repairs_finnish_rows.h"
 #include "driver/repairs/repairs_row.h"
 #include "driver/slot_access.h"
+#include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/helpers/question_words.h"
 
 #include <array>
@@ -239,14 +240,17 @@ void Apply_General_Repairs(Engine& e) {
     // "dropped" of an income is a calculation, not a fall.
     if (InStr(s, " dropped ") > 0 && InStr(s, " income") > 0) ReplaceInPlace(s, " dropped ", " calculated ");
 
-    if (Right(e.ModeString, 2) == "ES") {
+    if (std::string_view(e.ModeString).ends_with("ES")) {
         ReplaceInPlace(s, " into ", " ");
         // A leading English preposition that the Finnish case ending already expresses; "on" is
         // the Finnish "is" too, and stays where the source does not open with it ("On kissa."
-        // for "There is a cat.").
-        const int p = InStr(s, " ");
-        const bool finnish_on = p > 0 && LCaseEquals(Trim(Left(s, p)), "on") && !LCaseEquals(e.SourceWords.get(1), "on");
-        if (p > 0 && InStr(e.EnglishCasePrepositions, " " + LCase(Left(s, p))) > 0 && !finnish_on) s = Mid(s, p + 1);
+        // for "There is a cat."). (The first word, before the first blank, is asked of the list
+        // as " word " is searched for in it.)
+        if (const size_t blank = s.find(' '); blank != std::string::npos) {
+            const std::string_view first = std::string_view(s).substr(0, blank);
+            const bool finnish_on = LCaseEquals(first, "on") && !LCaseEquals(e.SourceWords.get(1), "on");
+            if (word_stage::IsCasePreposition(e, LCase(first)) && !finnish_on) s.erase(0, blank + 1);
+        }
     }
 }
 
