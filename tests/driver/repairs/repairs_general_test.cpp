@@ -126,6 +126,12 @@ TEST(RepairsGeneral, LeadingEnglishPrepositionGoesOnlyIntoFinnish) {
         {"Ombrix_ES", "", "from kaupungista tuli", "kaupungista tuli"},
         {"Ombrix_ES", "", "Intensiivinen hoito", "Intensiivinen hoito"},
         {"Ombrix_ES", "", "in", "In"},
+        // The first word is asked of the list as a word of its own, in lower case: a part of a
+        // listed word, a listed word with more letters and one in capitals.
+        {"Ombrix_ES", "", "fro kaupungista", "Fro kaupungista"},
+        {"Ombrix_ES", "", "int taloon", "Int taloon"},
+        {"Ombrix_ES", "", "IN talossa", "talossa"},
+        {"Ombrix_ES", "", "with  talo", "talo"},
         {"Ombrix_ES", "", "h\xE4n meni into taloon", "H\xE4n meni taloon"},
         // "on" opening a source that does not open with it is the Finnish "is" (There is a cat.)
         {"Ombrix_ES", "", "on kissa.", "On kissa."},
