@@ -53,6 +53,20 @@ inline void CopyToTarget(Engine& e, std::string x) {
     SetTgt(e, e.TargetIndex, std::move(x));
 }
 
+/// A text compared with a word, its start or its end, always in place: the length first, then
+/// the characters, so that with a literal the test is a few instructions (the library's
+/// comparisons can stay calls in the long rule functions).
+[[gnu::always_inline]] inline bool SameText(std::string_view s, std::string_view word) {
+    return s.size() == word.size() && __builtin_memcmp(s.data(), word.data(), word.size()) == 0;
+}
+[[gnu::always_inline]] inline bool HasPrefix(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && __builtin_memcmp(s.data(), prefix.data(), prefix.size()) == 0;
+}
+[[gnu::always_inline]] inline bool HasSuffix(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() &&
+           __builtin_memcmp(s.data() + (s.size() - suffix.size()), suffix.data(), suffix.size()) == 0;
+}
+
 /// `find` has no part that is both a beginning and an end of it ("@@", "aba" have one): then no
 /// two occurrences overlap, and every occurrence is one that Replace replaces.
 inline bool OccurrencesNeverOverlap(std::string_view find) {

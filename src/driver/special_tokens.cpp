@@ -21,7 +21,7 @@ const std::string& W(const Engine& e, int k) {
 }
 /// W(e, k) == word, compared in place.
 [[gnu::always_inline]] inline bool Is(const Engine& e, int k, std::string_view word) {
-    return std::string_view(W(e, k)) == word;
+    return SameText(W(e, k), word);
 }
 void SetW(Engine& e, int k, std::string v) {
     SetSrc(e, e.SourceIndex + k, std::move(v));
@@ -62,7 +62,7 @@ bool BlankToken(const Engine& e) {
 }
 bool BackslashCode(const Engine& e) {
     const std::string_view t = TrimView(W(e, 0));
-    return t.starts_with("\\") && !t.starts_with("\\'");
+    return HasPrefix(t, "\\") && !HasPrefix(t, "\\'");
 }
 
 /// Blank tokens and backslash codes are copied as typed; each answers whether it stepped.
@@ -117,18 +117,18 @@ void HandleFinnishPatterns(Engine& e) {
     // "välisenä aikana": "aikana" adds nothing to "välisenä".
     if (Is(e, 0, "v\xE4lisen\xE4") && Is(e, 2, "aikana")) e.SourceIndex += 2;
     // Leading hyphen ("yksi -kaksi"): the hyphen goes to the slot before the separator.
-    if (e.LookupKey.starts_with("-") && Len(e.LookupKey) > 2) {
+    if (HasPrefix(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
         if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + "-");
         DropFirstChar(e);
         RefreshKey(e);
     }
     // "syttyä X tuleen": the subject comes first ("talo syttyi tuleen"). (Both forms of the list
     // begin with "sytty".)
-    if (W(e, 0).starts_with("sytty") && InWords<" sytty\xE4 syttyi ">(W(e, 0)) && Is(e, 4, "tuleen"))
+    if (HasPrefix(W(e, 0), "sytty") && InWords<" sytty\xE4 syttyi ">(W(e, 0)) && Is(e, 4, "tuleen"))
         SwapW(e, 0, 2);
     // Possessor + "on/oli": the verb moves next to the possessor ("minulla on ..."). (Every
     // possessor of the list ends in "lla" or "ll\xE4".)
-    if ((W(e, 0).ends_with("lla") || W(e, 0).ends_with("ll\xE4")) &&
+    if ((HasSuffix(W(e, 0), "lla") || HasSuffix(W(e, 0), "ll\xE4")) &&
         InWords<" minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 ">(W(e, 0))) {
         const bool negated = InWords<" ei eiv\xE4t ">(W(e, 2));
         if (!negated && InWords<" on oli ">(W(e, 4)) && !Is(e, 6, "se")) SwapW(e, 2, 4);
@@ -164,42 +164,42 @@ void Handle_Special_Tokens(Engine& e) {
         RefreshKey(e);
     }
     // Opening double quote: the mark goes to the previous target slot.
-    if (e.LookupKey.starts_with("\"") && e.SourceIndex + 2 < e.SourceLast) {
+    if (HasPrefix(e.LookupKey, "\"") && e.SourceIndex + 2 < e.SourceLast) {
         if (e.TargetIndex > 1) SetTgt(e, e.TargetIndex - 1, Tgt(e, e.TargetIndex - 1) + " \"");
         DropFirstChar(e);
         RefreshKey(e);
     }
     // Closing double quote and trailing hyphen go in front of the separator.
-    if (e.LookupKey.ends_with("\"")) {
+    if (HasSuffix(e.LookupKey, "\"")) {
         SetW(e, 1, "\"" + W(e, 1));
         DropLastChar(e);
         RefreshKey(e);
     }
-    if (e.LookupKey.ends_with("-") && Len(e.LookupKey) > 2) {
+    if (HasSuffix(e.LookupKey, "-") && Len(e.LookupKey) > 2) {
         SetW(e, 1, "-" + W(e, 1));
         DropLastChar(e);
         RefreshKey(e);
     }
     // Control codes, line breaks and blank keys are copied lower-cased.
-    if (PositionOf(e.LookupKey, '\r') > 0 || e.LookupKey.starts_with("\\")) SingleStep(e, e.LookupKey);
+    if (PositionOf(e.LookupKey, '\r') > 0 || HasPrefix(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
     if (TrimView(e.LookupKey).empty()) SingleStep(e, e.LookupKey);
     // Web and mail addresses and bracketed tokens pass through with their separator. A web
     // address begins with its scheme or "www." ("http-yhteys" is a word).
-    if (e.LookupKey.starts_with("http://") || e.LookupKey.starts_with("https://")) PairCopy(e);
-    while (e.LookupKey.starts_with("[")) {
+    if (HasPrefix(e.LookupKey, "http://") || HasPrefix(e.LookupKey, "https://")) PairCopy(e);
+    while (HasPrefix(e.LookupKey, "[")) {
         PairCopy(e);
         if (!(e.SourceIndex + 2 < e.SourceLast)) break;
     }
-    if (e.LookupKey.starts_with("www.")) PairCopy(e);
+    if (HasPrefix(e.LookupKey, "www.")) PairCopy(e);
     if (PositionOf(e.LookupKey, '@') > 0) PairCopy(e);
     // Apostrophes around a word go to the separators on either side.
     if (Len(e.LookupKey) > 2 && e.SourceIndex > 1) {
         const std::string key = e.LookupKey;
-        if (key.starts_with("'")) {
+        if (HasPrefix(key, "'")) {
             SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + "'");
             DropFirstChar(e);
         }
-        if (key.ends_with("'")) {
+        if (HasSuffix(key, "'")) {
             SetW(e, 1, "'" + W(e, 1));
             DropLastChar(e);
         }

@@ -37,7 +37,7 @@ void FinnishUnknownWord(Engine& e) {
     // Foreign names with Finnish endings.
     if (e.WordFound == 0 && e.TargetIndex > 1 && StartsUpper(token)) {
         // A genitive "-in": the name without it, marked genitive.
-        if (e.LookupKey.ends_with("in")) {
+        if (HasSuffix(e.LookupKey, "in")) {
             ++e.TargetIndex;
             AssignTgt(e, e.TargetIndex, [&] { return Left(token, Len(token) - 2); });
             e.WordClass = 2;
@@ -63,12 +63,12 @@ void FinnishUnknownWord(Engine& e) {
 
     if (e.WordFound > 0) {
         std::string slot = Tgt(e, e.TargetIndex);
-        if (slot.ends_with(" I don't")) slot.resize(slot.size() - 8);
-        if (slot.ends_with(" they")) slot.resize(slot.size() - 5);
+        if (HasSuffix(slot, " I don't")) slot.resize(slot.size() - 8);
+        if (HasSuffix(slot, " they")) slot.resize(slot.size() - 5);
         SetTgt(e, e.TargetIndex, slot);
         // A name kept unchanged in the genitive loses its "-in"; a first name kept unchanged
         // before it joins it in one slot.
-        if (UCase(slot) == UCase(token) && token.ends_with("in") && StartsUpper(token)) {
+        if (UCase(slot) == UCase(token) && HasSuffix(token, "in") && StartsUpper(token)) {
             SetTgt(e, e.TargetIndex, slot.substr(0, slot.size() - 2));
             e.GenitiveMarks.set(e.TargetIndex, 1);
             if (e.TargetIndex > 2) {
@@ -116,7 +116,7 @@ void Apply_Word_Fallbacks(Engine& e) {
         SetToken(e, LCase(Token(e)));
 
     // An English -ing word before "of" or a preposition is tried again as a noun.
-    if (e.LookupKey.ends_with("ing") && SourceLetter(e) == 'E' && e.WordFound == 0 &&
+    if (HasSuffix(e.LookupKey, "ing") && SourceLetter(e) == 'E' && e.WordFound == 0 &&
         (Src(e, e.SourceIndex + 2) == "of" || InList(e.EnglishCasePrepositions, Src(e, e.SourceIndex + 2)))) {
         e.PreferNominalSense = 1;
         LookUpPlain(e);

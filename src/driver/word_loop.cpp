@@ -29,12 +29,12 @@ void MoveLastCharToSeparator(Engine& e) {
 
 /// Punctuation and marks stuck to the token move to its separator.
 void CleanUpToken(Engine& e) {
-    if (Token(e).ends_with(kEllipsis)) {
+    if (HasSuffix(Token(e), kEllipsis)) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));
         SetNextSeparator(e, std::string(kEllipsis) + " ");
     }
-    if (Token(e).ends_with(">>") && Len(Token(e)) > 5) {
+    if (HasSuffix(Token(e), ">>") && Len(Token(e)) > 5) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 2));
         SetNextSeparator(e, " >> ");
@@ -44,12 +44,12 @@ void CleanUpToken(Engine& e) {
         const std::string_view trimmed = TrimView(Token(e));
         if (trimmed.size() != Token(e).size()) SetToken(e, std::string(trimmed));
     }
-    if (LCaseEquals(e.ModeString, "ombrix_se") && Token(e).ends_with("'")) {
+    if (LCaseEquals(e.ModeString, "ombrix_se") && HasSuffix(Token(e), "'")) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));
     }
     // A hyphenated continuation after a noun ("-kauppa") keeps its dash in the separator.
-    if (e.ClassCodes.ends_with("01") && Token(e).starts_with("-") && Len(Token(e)) > 3) {
+    if (HasSuffix(e.ClassCodes, "01") && HasPrefix(Token(e), "-") && Len(Token(e)) > 3) {
         SetTgt(e, e.TargetIndex, " -");
         SetToken(e, Replace(Token(e), "-", ""));
     }
@@ -64,8 +64,8 @@ void CleanUpToken(Engine& e) {
             e.SourceIndex = 3;
         }
     }
-    if (Token(e).ends_with("-")) MoveLastCharToSeparator(e);
-    if (Token(e).ends_with("\"")) MoveLastCharToSeparator(e);
+    if (HasSuffix(Token(e), "-")) MoveLastCharToSeparator(e);
+    if (HasSuffix(Token(e), "\"")) MoveLastCharToSeparator(e);
 }
 
 /// Empty word slots are skipped within the same pass.
@@ -101,7 +101,7 @@ void HandleArticle(Engine& e) {
     if (!InWords<" a an the ">(e.LookupKey)) return;
     // After a noun and punctuation the article's place is kept by an empty word slot. An opening
     // mark before the article ("dog (a big one)") moves into that slot, so no blank follows it.
-    if (e.ClassCodes.ends_with("01") && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {
+    if (HasSuffix(e.ClassCodes, "01") && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {
         const std::string before = Tgt(e, e.TargetIndex);
         if (e.TargetIndex > 0 && EndsWithOpeningMark(before)) {
             SetTgt(e, e.TargetIndex, Left(before, Len(before) - 1));
@@ -116,7 +116,7 @@ void HandleArticle(Engine& e) {
     // article goes, and the mark stays before the next word, in a slot of its own at the
     // sentence start.
     const std::string separator = NextSeparator(e);
-    if (separator.starts_with(" ") && !Trim(separator).empty() && e.SourceIndex + 2 <= e.SourceLast) {
+    if (HasPrefix(separator, " ") && !Trim(separator).empty() && e.SourceIndex + 2 <= e.SourceLast) {
         if (e.TargetIndex > 0) {
             SetTgt(e, e.TargetIndex, RTrim(Tgt(e, e.TargetIndex)) + separator);
         } else {
@@ -158,11 +158,11 @@ WordLoopExit TranslateWord(Engine& e) {
     e.WordStartTargetIndex = e.TargetIndex;
     e.WordFound = 0;
     RefreshKey(e);
-    if (e.LookupKey.ends_with("'") && Len(e.LookupKey) > 2) {
+    if (HasSuffix(e.LookupKey, "'") && Len(e.LookupKey) > 2) {
         MoveLastCharToSeparator(e);
         RefreshKey(e);
     }
-    if (Len(e.LookupKey) > 2 && e.LookupKey.ends_with(",")) {
+    if (Len(e.LookupKey) > 2 && HasSuffix(e.LookupKey, ",")) {
         MoveLastCharToSeparator(e);
         RefreshKey(e);
     }
@@ -174,7 +174,7 @@ WordLoopExit TranslateWord(Engine& e) {
 
     const int target_index_before = e.TargetIndex;
     const int class_codes_length_before = Len(e.ClassCodes);
-    if (e.ModeString.ends_with("SE")) {
+    if (HasSuffix(e.ModeString, "SE")) {
         DoEvents(e);
         Apply_FiEn_Rules_1(e);
         if (e.WordClass < 3 && e.PluralFlag > 0) e.LastPluralNounIndex = e.TargetIndex;
@@ -214,7 +214,7 @@ WordLoopExit TranslateToken(Engine& e) {
     Handle_Special_Tokens(e);
 
     // A quote opening a longer word goes to the separator before it.
-    if (Token(e).starts_with("\"") && Len(Token(e)) > 4) {
+    if (HasPrefix(Token(e), "\"") && Len(Token(e)) > 4) {
         if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex, Tgt(e, e.TargetIndex) + "\"");
         SetToken(e, Mid(Token(e), 2));
     }

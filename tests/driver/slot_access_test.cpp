@@ -178,6 +178,22 @@ TEST(DriverSlotAccess, ReplaceRowsGivesWhatSearchingEveryRowGives) {
     }
 }
 
+// The in-place comparisons answer as the text helpers and the plain comparison: for the empty
+// text and word, a word longer than the text, a text that holds the word elsewhere, bytes above
+// 127 and the zero byte.
+TEST(DriverSlotAccess, InPlaceComparisonsAnswerAsTheTextHelpers) {
+    const std::string texts[] = {
+        "", "a", "ab", "ba", "aba", "http://x", "\xE4z", "a\xE4", std::string("a\0", 2), "in", "ing"};
+    const std::string words[] = {"",   "a",   "ab", "b", "aba", "http://", "\xE4", std::string("\0", 1),
+                                 "in", "abab"};
+    for (const std::string& t : texts)
+        for (const std::string& w : words) {
+            EXPECT_EQ(driver::SameText(t, w), t == w) << '"' << t << "\" \"" << w << '"';
+            EXPECT_EQ(driver::HasPrefix(t, w), StartsWith(t, w)) << '"' << t << "\" \"" << w << '"';
+            EXPECT_EQ(driver::HasSuffix(t, w), EndsWith(t, w)) << '"' << t << "\" \"" << w << '"';
+        }
+}
+
 TEST(DriverSlotAccess, OccurrencesNeverOverlapOnlyForFindsWithoutABorder) {
     const std::pair<const char*, bool> cases[] = {
         {".", true},     {"?@@", true}, {": ", true},  {"he's", true},  {"abb", true},  {"@@", false},
