@@ -119,8 +119,9 @@ void DropPhraseMarkBeforePunctuation(Engine& e, int k, int end) {
 /// blank its source has after it.
 bool OpensMark(const Engine& e, int k) {
     const std::string& text = e.TranslatedSentence;
-    if (EndsWith(text, "(") || EndsWith(text, "[") || EndsWith(text, "{")) return true;
-    if (EndsWith(text, " \"") && Tgt(e, k - 1) != "\"") return true;
+    if (driver::HasSuffix(text, "(") || driver::HasSuffix(text, "[") || driver::HasSuffix(text, "{"))
+        return true;
+    if (driver::HasSuffix(text, " \"") && Tgt(e, k - 1) != "\"") return true;
     return !text.empty() && text.find_first_not_of(".-([{\"'\xAB\xBB/") == std::string::npos;
 }
 
@@ -194,7 +195,7 @@ void Join_Target_Words(Engine& e) {
 
     // J11, J12
     e.PreviousSentenceEnd = Right(Trim(s), 1);
-    if (StartsWith(s, ". ")) s.clear();
+    if (driver::HasPrefix(s, ". ")) s.clear();
 }
 
 } // namespace ombrix

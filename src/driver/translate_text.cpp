@@ -154,18 +154,18 @@ bool PrepareSentenceEnds(Engine& e) {
     }
     DoEvents(e);
     if (e.InterruptFlag > 0) return false;
-    if (StartsWith(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
+    if (HasPrefix(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     if (e.SourceLast > 2 && Trim(Last(e)) == "." && Trim(Src(e, e.SourceLast - 1)) == ".") --e.SourceLast;
     if (e.SourceLast == 2 && Trim(Src(e, 2)).empty()) e.SourceLast = 1;
     if (working_text::Length(e) <= 2) SetWorkingText(e, "");
     if (e.SourceLast > 2 && Trim(Src(e, e.SourceLast - 1)) == "?") --e.SourceLast;
-    if (StartsWith(Src(e, 1), "\"")) SetSrc(e, 1, Mid(Src(e, 1), 2));
+    if (HasPrefix(Src(e, 1), "\"")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     SetLast(e, Trim(Last(e)));
     if (Len(Trim(Last(e))) > 2 && !closing_marks(Last(e))) {
         ++e.SourceLast;
         SetLast(e, " ");
     }
-    if (StartsWith(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
+    if (HasPrefix(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     if (e.SingleWordMode > 0) e.SourceLast = 1;
     if (Last(e).empty()) SetLast(e, ".");
     if (Trim(Last(e)).empty()) SetLast(e, ":");
@@ -189,7 +189,7 @@ void KeepMarksOfTheSource(const Engine& e, std::string& s) {
     }
     const auto quotes = [](std::string_view t) { return std::count(t.begin(), t.end(), '"'); };
     if (quotes(s) >= quotes(source)) return;
-    if (StartsWith(source, "\"") && !StartsWith(s, "\"")) s = "\"" + s;
+    if (HasPrefix(source, "\"") && !HasPrefix(s, "\"")) s = "\"" + s;
     if (quotes(s) >= quotes(source)) return;
     // The closing quote goes before the sentence's own final mark, where the source has it.
     size_t end = source.size();
@@ -228,7 +228,7 @@ void GoOnAfterQuotationOrColon(const Engine& e, std::string& s) {
     if (e.CurrentSentence < 1 || s.empty()) return;
     const std::string_view before = TrimView(e.SourceSentences.get(e.CurrentSentence - 1));
     const std::string_view source = TrimView(e.SourceSentences.get(e.CurrentSentence));
-    if (!(EndsWith(before, "\"") || EndsWith(before, ":")) || source.empty()) return;
+    if (!(HasSuffix(before, "\"") || HasSuffix(before, ":")) || source.empty()) return;
     const char c = source[0];
     if (LCaseChar(c) == c && UCaseChar(c) != c) s[0] = LCaseChar(s[0]);
 }
@@ -242,7 +242,7 @@ void Finish_Translated_Sentence(Engine& e) {
     DoEvents(e);
 
     std::string& s = e.TranslatedSentence;
-    if (StartsWith(s, "\n")) {
+    if (HasPrefix(s, "\n")) {
         s.erase(0, 1);
         working_text::Append(e, "\r");
     }
@@ -252,7 +252,7 @@ void Finish_Translated_Sentence(Engine& e) {
         DropFront(e, 1);
         s += "\"";
     }
-    if (EndsWith(s, " of")) s.resize(s.size() - 3);
+    if (HasSuffix(s, " of")) s.resize(s.size() - 3);
     Polish_Translated_Sentence(e);
     if (TargetLetter(e) == 'S') ReplaceRows(s, kFinnishTargetRepairs);
     KeepMarksOfTheSource(e, s);
