@@ -193,10 +193,11 @@ struct SentenceScan {
     /// The current token in lower case; `s.Lower() == "ei"` compares in place, without a copy.
     struct LowerToken {
         const std::string& token;
-        // A token of another length cannot equal the literal lower-cased: only one of the same
-        // length is compared.
+        // A token of another length, or whose first character lower-cased is another, cannot
+        // equal the literal lower-cased: only one of the same length and first letter is compared.
         [[gnu::always_inline]] bool operator==(std::string_view lower) const {
-            return token.size() == lower.size() && LCaseEquals(token, lower);
+            return token.size() == lower.size() && (lower.empty() || LCaseChar(token[0]) == lower[0]) &&
+                   LCaseEquals(token, lower);
         }
         std::string str() const { return LCase(token); }
     };

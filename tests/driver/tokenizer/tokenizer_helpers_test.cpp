@@ -171,6 +171,19 @@ TEST(TokenizerMarkTests, CharSetAnswersAsTheSetsText) {
     }
 }
 
+// The current token compared lower-cased with a literal answers as the lower-cased copy: for
+// tokens in capitals, of another length or first letter, with letters above 127 and empty.
+TEST(TokenizerMarkTests, LowerTokenComparesAsTheLowerCasedCopy) {
+    const std::string tokens[] = {"",        "ei",    "Ei",      "EI",      "eI",     "e",
+                                  "eii",     "fi",    "\xC4ITI", "\xE4iti", "\xE4it", "ett\xE4",
+                                  "ETT\xC4", "saada", "Saada",   "saadA",   "saadb"};
+    const std::string_view literals[] = {"", "ei", "\xE4iti", "ett\xE4", "saada", "e"};
+    for (const std::string& token : tokens)
+        for (const std::string_view literal : literals)
+            EXPECT_EQ(SentenceScan::LowerToken{token} == literal, LCase(token) == literal)
+                << "[" << token << "] [" << literal << "]";
+}
+
 TEST(SentenceScanSlots, ReadAndWriteAsTheArray) {
     testing::TestEngine t;
     Engine& e = t.e;
