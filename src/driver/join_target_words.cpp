@@ -176,7 +176,7 @@ void Join_Target_Words(Engine& e) {
 
     // J7, J8
     std::string& s = e.TranslatedSentence;
-    s = LTrim(s);
+    s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
     if (s.empty()) {
         s = " ";
         return;
@@ -194,7 +194,7 @@ void Join_Target_Words(Engine& e) {
         s[first] = LCaseChar(s[first]);
 
     // J11, J12
-    e.PreviousSentenceEnd = Right(Trim(s), 1);
+    e.PreviousSentenceEnd = RightView(TrimView(s), 1);
     if (driver::HasPrefix(s, ". ")) s.clear();
 }
 

@@ -133,7 +133,7 @@ void ClearSlotsAfterSentence(Engine& e) {
         if (!e.SourceWords.get(k).empty()) e.SourceWords[k].clear();
 }
 
-std::string Last(const Engine& e) {
+const std::string& Last(const Engine& e) {
     return Src(e, e.SourceLast);
 }
 void SetLast(Engine& e, std::string v) {
@@ -155,20 +155,20 @@ bool PrepareSentenceEnds(Engine& e) {
     DoEvents(e);
     if (e.InterruptFlag > 0) return false;
     if (HasPrefix(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
-    if (e.SourceLast > 2 && Trim(Last(e)) == "." && Trim(Src(e, e.SourceLast - 1)) == ".") --e.SourceLast;
-    if (e.SourceLast == 2 && Trim(Src(e, 2)).empty()) e.SourceLast = 1;
+    if (e.SourceLast > 2 && TrimView(Last(e)) == "." && TrimView(Src(e, e.SourceLast - 1)) == ".") --e.SourceLast;
+    if (e.SourceLast == 2 && TrimView(Src(e, 2)).empty()) e.SourceLast = 1;
     if (working_text::Length(e) <= 2) SetWorkingText(e, "");
-    if (e.SourceLast > 2 && Trim(Src(e, e.SourceLast - 1)) == "?") --e.SourceLast;
+    if (e.SourceLast > 2 && TrimView(Src(e, e.SourceLast - 1)) == "?") --e.SourceLast;
     if (HasPrefix(Src(e, 1), "\"")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     SetLast(e, Trim(Last(e)));
-    if (Len(Trim(Last(e))) > 2 && !closing_marks(Last(e))) {
+    if (TrimView(Last(e)).size() > 2 && !closing_marks(Last(e))) {
         ++e.SourceLast;
         SetLast(e, " ");
     }
     if (HasPrefix(Src(e, 1), "'")) SetSrc(e, 1, Mid(Src(e, 1), 2));
     if (e.SingleWordMode > 0) e.SourceLast = 1;
     if (Last(e).empty()) SetLast(e, ".");
-    if (Trim(Last(e)).empty()) SetLast(e, ":");
+    if (TrimView(Last(e)).empty()) SetLast(e, ":");
     return true;
 }
 
@@ -254,7 +254,10 @@ void Finish_Translated_Sentence(Engine& e) {
     }
     if (HasSuffix(s, " of")) s.resize(s.size() - 3);
     Polish_Translated_Sentence(e);
-    if (TargetLetter(e) == 'S') ReplaceRows(s, kFinnishTargetRepairs);
+    if (TargetLetter(e) == 'S') {
+        for (const TextRewrite& row : kFinnishTargetRepairs)
+            ReplaceInPlace(s, row.find, row.replacement);
+    }
     KeepMarksOfTheSource(e, s);
     JoinCutSentence(e, s);
     GoOnAfterQuotationOrColon(e, s);

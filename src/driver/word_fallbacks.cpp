@@ -209,25 +209,27 @@ bool Listed(Engine& e, const std::string& key) {
     return std::string_view(list).substr(indexed).starts_with(key);
 }
 
-/// IsLetter1252 of every byte, read from a table made from it once.
-bool IsLetter(char c) {
-    static const std::array<bool, 256> kLetters = [] {
-        std::array<bool, 256> letters{};
+/// IsLetter1252 of every byte, a table made from it once.
+const std::array<bool, 256>& Letters() {
+    static const std::array<bool, 256> letters = [] {
+        std::array<bool, 256> table{};
         for (int b = 0; b < 256; ++b)
-            letters[static_cast<size_t>(b)] = IsLetter1252(static_cast<char>(b));
-        return letters;
+            table[static_cast<size_t>(b)] = IsLetter1252(static_cast<char>(b));
+        return table;
     }();
-    return kLetters[static_cast<unsigned char>(c)];
+    return letters;
 }
 
 /// Calls `use` with every run of letters in `text`.
 template <class Use> void For_Each_Word(std::string_view text, Use&& use) {
+    const std::array<bool, 256>& letters = Letters();
+    const auto letter = [&](char c) { return letters[static_cast<unsigned char>(c)]; };
     size_t k = 0;
     while (k < text.size()) {
-        while (k < text.size() && !IsLetter(text[k]))
+        while (k < text.size() && !letter(text[k]))
             ++k;
         const size_t start = k;
-        while (k < text.size() && IsLetter(text[k]))
+        while (k < text.size() && letter(text[k]))
             ++k;
         if (k > start) use(text.substr(start, k - start));
     }

@@ -200,18 +200,15 @@ bool Ends_With_Conjunction(const std::string& sentence) {
     return last == "ja" || last == "and";
 }
 
-// The blanks the word slots leave doubled, and the marked minus signs.
-constexpr driver::TextRewrite kBlankRewrites[] = {{"  ", " "}, {"  ", " "}, {"^", " "}};
-// Line breaks inside the sentence, and the blanks before a comma.
-constexpr driver::TextRewrite kLineBreakRewrites[] = {{"\r", ""}, {"\n", ""}, {"  ", " "}, {" ,", ","}};
-
 void Apply_General_Repairs(Engine& e) {
     std::string& s = e.TranslatedSentence;
 
     if (const std::string_view trimmed = TrimView(s); trimmed.size() != s.size()) s = std::string(trimmed);
     // A sentence cut at a comma ends as a sentence.
     if (driver::HasSuffix(s, ",")) s.back() = '.';
-    driver::ReplaceRows(s, kBlankRewrites);
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, "^", " ");
     if (s == ".") s = "-";
     // A dangling "and" left by a dropped last word; a source that itself ends with the conjunction
     // ("Koira ja") keeps it. (The source is read only for a sentence that ends so.)
@@ -236,7 +233,10 @@ void Apply_General_Repairs(Engine& e) {
             !driver::HasPrefix(LTrimView(e.SourceSentences.get(e.CurrentSentence)), kQuote))
             ReplaceInPlace(s, kQuote, "");
     }
-    driver::ReplaceRows(s, kLineBreakRewrites);
+    ReplaceInPlace(s, "\r", "");
+    ReplaceInPlace(s, "\n", "");
+    ReplaceInPlace(s, "  ", " ");
+    ReplaceInPlace(s, " ,", ",");
     // "dropped" of an income is a calculation, not a fall.
     if (InStr(s, " dropped ") > 0 && InStr(s, " income") > 0) ReplaceInPlace(s, " dropped ", " calculated ");
 
