@@ -254,10 +254,7 @@ void Finish_Translated_Sentence(Engine& e) {
     }
     if (HasSuffix(s, " of")) s.resize(s.size() - 3);
     Polish_Translated_Sentence(e);
-    if (TargetLetter(e) == 'S') {
-        for (const TextRewrite& row : kFinnishTargetRepairs)
-            ReplaceInPlace(s, row.find, row.replacement);
-    }
+    if (TargetLetter(e) == 'S') ReplaceRows(s, kFinnishTargetRepairs);
     KeepMarksOfTheSource(e, s);
     JoinCutSentence(e, s);
     GoOnAfterQuotationOrColon(e, s);
