@@ -67,6 +67,14 @@ inline void CopyToTarget(Engine& e, std::string x) {
            __builtin_memcmp(s.data() + (s.size() - suffix.size()), suffix.data(), suffix.size()) == 0;
 }
 
+/// The token trimmed begins with a backslash and not with "\\'" (a code the word loop passes
+/// through), read at its first character that is not a blank.
+inline bool OpensWithBackslashCode(std::string_view token) {
+    const size_t first = token.find_first_not_of(' ');
+    return first != std::string_view::npos && token[first] == '\\' &&
+           !(first + 1 < token.size() && token[first + 1] == '\'');
+}
+
 /// `find` has no part that is both a beginning and an end of it ("@@", "aba" have one): then no
 /// two occurrences overlap, and every occurrence is one that Replace replaces.
 inline bool OccurrencesNeverOverlap(std::string_view find) {

@@ -61,8 +61,7 @@ bool BlankToken(const Engine& e) {
     return AllBlanks(W(e, 0));
 }
 bool BackslashCode(const Engine& e) {
-    const std::string_view t = TrimView(W(e, 0));
-    return HasPrefix(t, "\\") && !HasPrefix(t, "\\'");
+    return OpensWithBackslashCode(W(e, 0));
 }
 
 /// Blank tokens and backslash codes are copied as typed; each answers whether it stepped.

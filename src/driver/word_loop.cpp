@@ -44,7 +44,7 @@ void CleanUpToken(Engine& e) {
         const std::string_view trimmed = TrimView(Token(e));
         if (trimmed.size() != Token(e).size()) SetToken(e, std::string(trimmed));
     }
-    if (LCaseEquals(e.ModeString, "ombrix_se") && HasSuffix(Token(e), "'")) {
+    if (HasSuffix(Token(e), "'") && LCaseEquals(e.ModeString, "ombrix_se")) {
         const std::string t = Token(e);
         SetToken(e, t.substr(0, t.size() - 1));
     }
@@ -143,7 +143,10 @@ void HandleArticle(Engine& e) {
 
 /// A token "word\code" is cut: the code from the backslash on goes into the separator.
 void SplitBackslashToken(Engine& e) {
-    const int p = InStr(e.LookupKey, "\\");
+    // (A key without a backslash is left at once.)
+    const size_t backslash = e.LookupKey.find('\\');
+    if (backslash == std::string::npos) return;
+    const int p = static_cast<int>(backslash) + 1; // InStr(e.LookupKey, "\\")
     if (InStr(e.LookupKey, "\\'") == 0 && p > 3 && NextSeparator(e) == " ") {
         const std::string rest = Mid(e.LookupKey, p);
         SetToken(e, Left(Token(e), p - 1));

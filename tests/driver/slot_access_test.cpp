@@ -194,6 +194,18 @@ TEST(DriverSlotAccess, InPlaceComparisonsAnswerAsTheTextHelpers) {
         }
 }
 
+// A backslash code is read at the token's first non-blank: the same answer as the trimmed token's
+// start, for blanks before and after, the apostrophe after it or later, and a lone backslash.
+TEST(DriverSlotAccess, BackslashCodeAsTheTrimmedToken) {
+    const std::string tokens[] = {"",     " ",    "\\",  " \\", "\\ ",   "  \\x ", "\\'",   " \\' ",
+                                  "\\x'", "\\ '", "x\\", "'\\", " x \\", "\\\\",   "\\\\'", "\\'x"};
+    for (const std::string& t : tokens) {
+        const std::string_view trimmed = TrimView(t);
+        EXPECT_EQ(driver::OpensWithBackslashCode(t), StartsWith(trimmed, "\\") && !StartsWith(trimmed, "\\'"))
+            << '"' << t << '"';
+    }
+}
+
 TEST(DriverSlotAccess, OccurrencesNeverOverlapOnlyForFindsWithoutABorder) {
     const std::pair<const char*, bool> cases[] = {
         {".", true},     {"?@@", true}, {": ", true},  {"he's", true},  {"abb", true},  {"@@", false},
