@@ -181,7 +181,7 @@ void Handle_Special_Tokens(Engine& e) {
     }
     // Control codes, line breaks and blank keys are copied lower-cased.
     if (PositionOf(e.LookupKey, '\r') > 0 || HasPrefix(e.LookupKey, "\\")) SingleStep(e, e.LookupKey);
-    if (TrimView(e.LookupKey).empty()) SingleStep(e, e.LookupKey);
+    if (e.LookupKey.find_first_not_of(' ') == std::string::npos) SingleStep(e, e.LookupKey);
     // Web and mail addresses and bracketed tokens pass through with their separator. A web
     // address begins with its scheme or "www." ("http-yhteys" is a word).
     if (HasPrefix(e.LookupKey, "http://") || HasPrefix(e.LookupKey, "https://")) PairCopy(e);

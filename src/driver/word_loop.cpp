@@ -40,7 +40,7 @@ void CleanUpToken(Engine& e) {
         SetNextSeparator(e, " >> ");
     }
     // A token without blanks at its ends is left as it is (writing it back changes nothing).
-    if (Len(Token(e)) > 2) {
+    if (Len(Token(e)) > 2 && (Token(e).front() == ' ' || Token(e).back() == ' ')) {
         const std::string_view trimmed = TrimView(Token(e));
         if (trimmed.size() != Token(e).size()) SetToken(e, std::string(trimmed));
     }
@@ -80,7 +80,7 @@ void TakeLookupKey(Engine& e) {
             SetTgt(e, e.TargetIndex, "");
         e.SourceIndex += 1;
         RefreshKey(e);
-        if (TrimView(e.LookupKey).empty()) {
+        if (e.LookupKey.find_first_not_of(' ') == std::string::npos) {
             e.SourceIndex += 1;
             RefreshKey(e);
         }
@@ -237,7 +237,8 @@ WordLoopExit TranslateToken(Engine& e) {
         if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
         CopyTokenAsTyped(e);
         e.ClassCodes += "09";
-    } else if (!TrimView(e.LookupKey).empty() && e.LookupKey.find('\\') == std::string::npos) {
+    } else if (e.LookupKey.find_first_not_of(' ') != std::string::npos &&
+               e.LookupKey.find('\\') == std::string::npos) {
         if (TranslateWord(e) == WordLoopExit::EndRun) return WordLoopExit::EndRun;
     } else {
         // Blank tokens and control codes reach the target unchanged.
