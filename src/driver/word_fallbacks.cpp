@@ -101,7 +101,9 @@ void Apply_Word_Fallbacks(Engine& e) {
 
     // A capitalised word translated by a phrase capitalises the phrase's second word too.
     {
-        const int p = InStr(Tgt(e, e.TargetIndex), " ");
+        // (The position of the slot's first blank, from 1; 0 for none.)
+        const size_t blank = Tgt(e, e.TargetIndex).find(' ');
+        const int p = blank == std::string::npos ? 0 : static_cast<int>(blank) + 1;
         if (StartsUpper(Token(e)) && p > 0 && e.TargetIndex > 2) {
             std::string slot = Tgt(e, e.TargetIndex);
             slot[0] = UCaseChar(slot[0]);
