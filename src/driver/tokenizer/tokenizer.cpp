@@ -20,7 +20,9 @@ void Store_Piece(SentenceScan& s, std::string_view piece) {
     s.SeparatorText = " ";
     s.IterationEnded = false;
     e.SourceLast += 1;
-    s.Tok(e.SourceLast).assign(TrimView(piece));
+    // (A piece split at blanks has none; only the rest of an overlong sentence may.)
+    const bool blank_at_an_end = !piece.empty() && (piece.front() == ' ' || piece.back() == ' ');
+    s.Tok(e.SourceLast).assign(blank_at_an_end ? TrimView(piece) : piece);
 
     Apply_Token_Merges_1(s);
     if (s.IterationEnded) return;
