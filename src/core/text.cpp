@@ -81,6 +81,77 @@ void MidSet(std::string& s, int start, std::string_view replacement) {
 }
 
 namespace {
+// Eight and four bytes at a time, read whatever their alignment.
+uint64_t Load8(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+uint32_t Load4(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// `a` and `b` hold the same `n` characters: compared eight or four at a time, the last group
+// overlapping the one before it, so that a short word costs a few compares and no call.
+[[gnu::always_inline]] inline bool SameChars(const char* a, const char* b, size_t n) {
+    if (n >= 8) {
+        for (size_t k = 0; k + 8 < n; k += 8)
+            if (Load8(a + k) != Load8(b + k)) return false;
+        return Load8(a + n - 8) == Load8(b + n - 8);
+    }
+    if (n >= 4) return Load4(a) == Load4(b) && Load4(a + n - 4) == Load4(b + n - 4);
+    for (size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+#if defined(__SSE2__)
+// The `n` characters from `p` (up to 16) in the first places of a vector, zeros after them,
+// read without touching a byte outside the `n`: a short text is searched 16 places at once.
+[[gnu::always_inline]] inline __m128i LoadUpTo16(const char* p, size_t n) {
+    if (n >= 16) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    uint64_t lo = 0, hi = 0;
+    if (n >= 8) {
+        lo = Load8(p);
+        // The last eight characters, moved down so that character 8 comes first.
+        if (n > 8) hi = Load8(p + n - 8) >> (8 * (16 - n));
+    } else if (n >= 4) {
+        // The first four and the last four: where they overlap they hold the same characters.
+        lo = Load4(p) | static_cast<uint64_t>(Load4(p + n - 4)) << (8 * (n - 4));
+    } else if (n > 0) {
+        const auto at = [&](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k); };
+        lo = at(0) | at(n / 2) | at(n - 1);
+    }
+    return _mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo));
+}
+
+// The places of each of `K` characters in a text of at most 64 (bit k for the text's character
+// k); the places past the text's end are never set.
+template <size_t K>
+[[gnu::always_inline]] inline std::array<uint64_t, K> PlacesIn64(std::string_view t, const std::array<char, K>& cs) {
+    std::array<uint64_t, K> places{};
+    __m128i vs[K];
+    for (size_t k = 0; k < K; ++k)
+        vs[k] = _mm_set1_epi8(cs[k]);
+    for (size_t at = 0; at < t.size(); at += 16) {
+        const __m128i v = LoadUpTo16(t.data() + at, std::min<size_t>(16, t.size() - at));
+        for (size_t k = 0; k < K; ++k)
+            places[k] |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, vs[k])))) << at;
+    }
+    if (t.size() < 64)
+        for (uint64_t& m : places)
+            m &= (uint64_t{1} << t.size()) - 1;
+    return places;
+}
+#endif
+
+// A text to search of at most this many characters is searched in one pass over its places
+// (PlacesIn64); a longer one from one first character to the next, a list 16 places at a time.
+constexpr size_t kShortText = 64;
+constexpr size_t kShortList = 32;
+
 // FindText's search, inlined into the helpers that search (InStr, Replace, ReplaceWords).
 [[gnu::always_inline]] inline size_t Find(std::string_view s, std::string_view needle, size_t from) {
     const size_t n = needle.size();
@@ -95,7 +166,19 @@ namespace {
     // A place where the first, second and last characters stand is compared whole; the three
     // cover a needle of up to three characters entirely.
     const char c0 = nd[0], c1 = nd[1], cl = nd[n - 1];
-    const auto rest_matches = [&](size_t p) { return n <= 3 || std::memcmp(h + p + 2, nd + 2, n - 3) == 0; };
+    const auto rest_matches = [&](size_t p) { return n <= 3 || SameChars(h + p + 2, nd + 2, n - 3); };
+#if defined(__SSE2__)
+    // A short text: the places where the first, second and last characters stand, all at once;
+    // the first place that holds the rest too is the answer.
+    if (s.size() - from <= kShortText) {
+        const auto [first, second, end] = PlacesIn64<3>(s.substr(from), {c0, c1, cl});
+        for (uint64_t at = first & (second >> 1) & (end >> (n - 1)); at != 0; at &= at - 1) {
+            const size_t p = from + static_cast<size_t>(__builtin_ctzll(at));
+            if (rest_matches(p)) return p;
+        }
+        return std::string_view::npos;
+    }
+#endif
     const size_t last = s.size() - n; // the last place the needle can start
     const auto next_first = [&](size_t at) -> size_t {
         const void* q = std::memchr(h + at, c0, last - at + 1);
@@ -226,12 +309,6 @@ namespace {
 // Eight bytes at a time: a run of blanks (a padded slot, a blank tag array) is passed over fast.
 constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
-
-uint64_t Load8(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
 } // namespace
 
 std::string_view LTrimView(std::string_view s) {
@@ -560,25 +637,39 @@ namespace {
     const char* const last = list.data() + (list.size() - n - 1);
     const char first = w[0];
     // The rest of the word after its first character, compared in place.
-    const auto rest_matches = [&](const char* q) {
-        for (size_t k = 1; k < n; ++k)
-            if (q[k] != w[k]) return false;
-        return true;
-    };
+    const auto rest_matches = [&](const char* q) { return SameChars(q + 1, w.data() + 1, n - 1); };
 #if defined(__SSE2__)
+    // A short list: the places of the delimiter and of the first character, all at once; the
+    // word may start where its first character stands between a delimiter before it and one n
+    // places on.
+    if (list.size() <= kShortList) {
+        const auto [delimiters, firsts] = PlacesIn64<2>(list, {delimiter, first});
+        for (uint64_t at = (delimiters << 1) & firsts & (delimiters >> n); at != 0; at &= at - 1)
+            if (rest_matches(list.data() + __builtin_ctzll(at))) return true;
+        return false;
+    }
     // Sixteen places at a time: the delimiter before, the first character and the delimiter
     // after, tested together; only the places where all three stand compare the rest. The loads
     // from p - 1 to p + n + 15 stay within the list while p + 15 <= last.
     const __m128i vd = _mm_set1_epi8(delimiter), v0 = _mm_set1_epi8(first);
     const auto at = [](const char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
-    for (; p + 15 <= last; p += 16) {
-        const __m128i framed = _mm_and_si128(_mm_cmpeq_epi8(at(p - 1), vd), _mm_cmpeq_epi8(at(p + n), vd));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(framed, _mm_cmpeq_epi8(at(p), v0))));
+    const auto group = [&](const char* q) {
+        const __m128i framed = _mm_and_si128(_mm_cmpeq_epi8(at(q - 1), vd), _mm_cmpeq_epi8(at(q + n), vd));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(framed, _mm_cmpeq_epi8(at(q), v0))));
         for (; mask != 0; mask &= mask - 1)
-            if (rest_matches(p + __builtin_ctz(mask))) return true;
+            if (rest_matches(q + __builtin_ctz(mask))) return true;
+        return false;
+    };
+    if (p + 15 <= last) {
+        for (; p + 15 <= last; p += 16)
+            if (group(p)) return true;
+        // The last places in one more group that ends at the last place: the places it tests
+        // again were tested without a match.
+        return p <= last && group(last - 15);
     }
 #endif
-    // The last places (all of a short list): from one place of the first character to the next.
+    // The last places (all of a list too short for a group): from one place of the first
+    // character to the next.
     while (p <= last) {
         p = static_cast<const char*>(std::memchr(p, first, static_cast<size_t>(last - p) + 1));
         if (p == nullptr) return false;

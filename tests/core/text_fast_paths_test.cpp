@@ -147,6 +147,90 @@ TEST(TextFastPaths, FindTextAnswersAsFindOnGeneratedTexts) {
     }
 }
 
+// A text of up to 64 characters is searched in one pass over the places of the needle's first,
+// second and last characters, read in groups of 16 without a byte past the text's end: every
+// length around the groups' edges, the needle (or one that differs from it in one character)
+// at every place, cut short by the end, and characters that the padding after the end holds.
+TEST(TextFastPaths, ShortTextsAreSearchedAsFindAtEveryLengthAndPlace) {
+    struct Case {
+        std::string filler, needle;
+    };
+    const Case cases[] = {
+        {"x", "ab"},        {"a", "ab"},          {"b", "ab"},         {"ab", "aba"},
+        {"x", "abc"},       {"x", "abcdefgh"},    {"a", "aaaaaaaaa"},  {"x", std::string("a\0b", 3)},
+        {"x", std::string("\0\0", 2)}, {std::string(1, '\0'), std::string("\0x", 2)}, {"\xE4", "\xE4\xF6\xE4"},
+        {" ", " x "},       {"ab", "abcdefghijklmnopq"},
+    };
+    for (const Case& c : cases) {
+        const size_t n = c.needle.size();
+        for (size_t length = 0; length <= 70; ++length) {
+            std::string base;
+            while (base.size() < length)
+                base += c.filler;
+            base.resize(length);
+            for (size_t at = 0; at <= length; ++at) {
+                for (size_t differs = 0; differs <= n; ++differs) {
+                    // differs == n: the needle itself; else the needle with one character changed.
+                    std::string planted = c.needle;
+                    if (differs < n) planted[differs] = static_cast<char>(planted[differs] ^ 1);
+                    std::string s = base;
+                    s.replace(at, std::min(n, length - at), planted.substr(0, length - at));
+                    for (const size_t from : {size_t{0}, at, at + 1}) {
+                        ASSERT_EQ(FindText(s, c.needle, from), std::string_view(s).find(c.needle, from))
+                            << '"' << s << "\" \"" << c.needle << "\" " << from;
+                        const size_t p = std::string_view(s).find(c.needle);
+                        ASSERT_EQ(InStr(s, c.needle), p == std::string_view::npos ? 0 : static_cast<int>(p) + 1)
+                            << '"' << s << "\" \"" << c.needle << '"';
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A list of up to 32 characters is searched in one pass over the places of the delimiter and
+// the word's first character; a longer one 16 places at a time, its last places in one group
+// that ends at the list's last place. Every length around the edges, the word at every place,
+// with or without the delimiter before and after it, or one character of it changed.
+TEST(TextFastPaths, ListsAreSearchedAsTheDelimitedKeyAtEveryLengthAndPlace) {
+    struct Case {
+        char filler;
+        std::string w;
+    };
+    const Case cases[] = {
+        {'x', "a"},  {'a', "a"},     {' ', "a"},         {'x', "ab"},          {'a', "aa"},
+        {'x', "abcd"}, {'x', "abcdefgh"}, {'x', "abcdefghijkl"}, {'x', std::string(1, '\0')},
+        {'\0', std::string("\0a", 2)}, {'x', "\xE4\xF6"}, {'x', "a b"},  {'*', "ab"},
+        {'x', std::string(40, 'q')},
+    };
+    for (const Case& c : cases) {
+        const size_t n = c.w.size();
+        for (size_t length = 0; length <= 100; ++length) {
+            const std::string base(length, c.filler);
+            for (size_t at = 0; at <= length; ++at) {
+                for (int frame = 0; frame < 4; ++frame) {
+                    for (size_t differs = 0; differs <= n; differs += (n > 4 ? n / 2 : 1)) {
+                        std::string word = c.w;
+                        if (differs < n) word[differs] = static_cast<char>(word[differs] ^ 1);
+                        for (const char d : {' ', '*'}) {
+                            std::string framed;
+                            if (frame & 1) framed += d;
+                            framed += word;
+                            if (frame & 2) framed += d;
+                            std::string list = base;
+                            list.replace(at, std::min(framed.size(), length - at), framed.substr(0, length - at));
+                            ASSERT_EQ(InList(list, c.w), PlainInDelimited(list, c.w, ' '))
+                                << '"' << list << "\" \"" << c.w << '"';
+                            ASSERT_EQ(InStarList(list, c.w), PlainInDelimited(list, c.w, '*'))
+                                << '"' << list << "\" \"" << c.w << '"';
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(TextFastPaths, InListNeedsBothDelimitersOnEdgeCases) {
     const std::string long_list = " " + std::string(30, 'x') + " ab abc  bc cab ab* *ab " + std::string(20, 'y') + " z ";
     // A first character that recurs all through the list: the word is found 16 places at a
