@@ -52,9 +52,9 @@ public:
         return Scratch();
     }
     const T& operator[](int k) const {
-        if (in_range(k)) return items_[static_cast<size_t>(k - lo_)];
-        raise_fault();
-        return Empty();
+        if (in_range(k)) [[likely]]
+            return items_[static_cast<size_t>(k - lo_)];
+        return Missing();
     }
 
     /// Reads without raising a fault: an empty value outside the bounds.
@@ -77,6 +77,11 @@ private:
         const size_t index = static_cast<size_t>(k - lo_);
         written_ = std::max(written_, index + 1);
         return index;
+    }
+    /// A read out of range: the fault and the empty value, out of line like `Scratch`.
+    [[gnu::noinline, gnu::cold]] static const T& Missing() {
+        raise_fault();
+        return Empty();
     }
     static const T& Empty() {
         static const T empty{};

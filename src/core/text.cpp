@@ -15,55 +15,9 @@
 
 namespace ombrix {
 
-std::string_view LeftView(std::string_view s, int n) {
-    if (n < 0) {
-        raise_fault();
-        return {};
-    }
-    return s.substr(0, static_cast<size_t>(n));
-}
-
-std::string_view RightView(std::string_view s, int n) {
-    if (n < 0) {
-        raise_fault();
-        return {};
-    }
-    if (static_cast<size_t>(n) >= s.size()) return s;
-    return s.substr(s.size() - static_cast<size_t>(n));
-}
-
-std::string_view MidView(std::string_view s, int start) {
-    if (start < 1) {
-        raise_fault();
-        return {};
-    }
-    if (static_cast<size_t>(start) > s.size()) return {};
-    return s.substr(static_cast<size_t>(start - 1));
-}
-
-std::string_view MidView(std::string_view s, int start, int length) {
-    if (start < 1 || length < 0) {
-        raise_fault();
-        return {};
-    }
-    if (static_cast<size_t>(start) > s.size()) return {};
-    return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length));
-}
-
-std::string Left(std::string_view s, int n) {
-    return std::string(LeftView(s, n));
-}
-
-std::string Right(std::string_view s, int n) {
-    return std::string(RightView(s, n));
-}
-
-std::string Mid(std::string_view s, int start) {
-    return std::string(MidView(s, start));
-}
-
-std::string Mid(std::string_view s, int start, int length) {
-    return std::string(MidView(s, start, length));
+std::string_view text_detail::FaultedView() {
+    raise_fault();
+    return {};
 }
 
 void MidSet(std::string& s, int start, int length, std::string_view replacement) {
@@ -230,24 +184,10 @@ int InStr(int start, std::string_view s, std::string_view needle) {
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
-namespace {
-// The search of a needle of two or more characters, kept out of line so that the quick answers
-// of InStr below are given without the set-up of the search.
-[[gnu::noinline]] size_t FindLong(std::string_view s, std::string_view needle) {
+// The search of a needle of two or more characters, out of line so that the quick answers of
+// InStr (text.h) are given without the set-up of the search.
+size_t text_detail::FindLong(std::string_view s, std::string_view needle) {
     return Find(s, needle, 0);
-}
-} // namespace
-
-int InStr(std::string_view s, std::string_view needle) {
-    // InStr(1, s, needle): the start is always valid, and an empty needle is found at 1.
-    if (needle.empty()) return 1;
-    if (needle.size() > s.size()) return 0;
-    if (needle.size() == 1) {
-        const void* q = std::memchr(s.data(), needle[0], s.size());
-        return q ? static_cast<int>(static_cast<const char*>(q) - s.data()) + 1 : 0;
-    }
-    const size_t pos = FindLong(s, needle);
-    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
 int InStrRev(std::string_view s, std::string_view needle, int start) {
@@ -311,7 +251,7 @@ constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
 } // namespace
 
-std::string_view LTrimView(std::string_view s) {
+std::string_view text_detail::LTrimBlanks(std::string_view s) {
     size_t b = 0;
     while (b + 8 <= s.size() && Load8(s.data() + b) == kEightBlanks)
         b += 8;
@@ -320,29 +260,13 @@ std::string_view LTrimView(std::string_view s) {
     return s.substr(b);
 }
 
-std::string_view RTrimView(std::string_view s) {
+std::string_view text_detail::RTrimBlanks(std::string_view s) {
     size_t e = s.size();
     while (e >= 8 && Load8(s.data() + e - 8) == kEightBlanks)
         e -= 8;
     while (e > 0 && s[e - 1] == ' ')
         --e;
     return s.substr(0, e);
-}
-
-std::string_view TrimView(std::string_view s) {
-    return LTrimView(RTrimView(s));
-}
-
-std::string LTrim(std::string_view s) {
-    return std::string(LTrimView(s));
-}
-
-std::string RTrim(std::string_view s) {
-    return std::string(RTrimView(s));
-}
-
-std::string Trim(std::string_view s) {
-    return std::string(TrimView(s));
 }
 
 bool IsLetter1252(char c) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -447,6 +448,68 @@ TEST(TextFastPaths, StrOfAWholeNumberAnswersAsToString) {
         EXPECT_EQ(Str(n), (n >= 0 ? " " : "") + std::to_string(n)) << n;
     EXPECT_EQ(Str(7), " 7");
     EXPECT_EQ(Str(-7), "-7");
+}
+
+// The comparisons and prefix tests of text.h are inlined with the lengths first: they answer as
+// the library's own comparisons on views with and without characters, with a NUL or letters
+// beyond ASCII inside them, a view of no text at all, and texts that differ only in length.
+TEST(TextFastPaths, InlineComparisonsAnswerAsTheLibrary) {
+    const std::string nul_inside("a\0b", 3);
+    const std::string_view views[] = {
+        std::string_view(), "", "a", "b", "ab", "ba", "abc", nul_inside, std::string_view(nul_inside.data(), 1),
+        "\xE4", "\xE4\xF6", "\xC4", "talossa", "talo", "ssa", "talossakin", std::string_view("talossa", 0),
+    };
+    for (const std::string_view a : views) {
+        for (const std::string_view b : views) {
+            const bool same = a.compare(b) == 0;
+            EXPECT_EQ(a == b, same) << '"' << a << "\" \"" << b << '"';
+            EXPECT_EQ(a != b, !same) << '"' << a << "\" \"" << b << '"';
+            EXPECT_EQ(StartsWith(a, b), a.substr(0, b.size()).compare(b) == 0) << '"' << a << "\" \"" << b << '"';
+            EXPECT_EQ(EndsWith(a, b), a.size() >= b.size() && a.substr(a.size() - b.size()).compare(b) == 0)
+                << '"' << a << "\" \"" << b << '"';
+            // A string against a text that ends at its first NUL, as a literal does.
+            const std::string text(a);
+            const std::string literal(b);
+            EXPECT_EQ(text == literal.c_str(), text.compare(literal.c_str()) == 0) << '"' << a << "\" \"" << b << '"';
+            EXPECT_EQ(text != literal.c_str(), text.compare(literal.c_str()) != 0) << '"' << a << "\" \"" << b << '"';
+        }
+    }
+    const std::string text = "is";
+    EXPECT_TRUE(text == "is");
+    EXPECT_FALSE(text == "i");
+    EXPECT_FALSE(text == "iss");
+    EXPECT_TRUE(std::string() == "");
+    EXPECT_TRUE(text != "are");
+}
+
+// The views are inlined with their faults out of line: the same characters as the library's
+// substr and the fault exactly where the rule language has one, for every start and length
+// around the text's ends.
+TEST(TextFastPaths, ViewsAnswerAsSubstrAndFaultWhereTheyShould) {
+    for (const std::string_view s : {std::string_view(), std::string_view(""), std::string_view("a"), std::string_view("talossa")}) {
+        const int n = Len(s);
+        for (int k = -2; k <= n + 2; ++k) {
+            clear_fault();
+            EXPECT_EQ(LeftView(s, k).compare(k < 0 ? std::string_view() : s.substr(0, static_cast<size_t>(k))), 0) << k;
+            EXPECT_EQ(fault_raised(), k < 0) << s << ' ' << k;
+            clear_fault();
+            EXPECT_EQ(RightView(s, k).compare(k < 0 ? std::string_view() : s.substr(s.size() - std::min<size_t>(s.size(), static_cast<size_t>(k)))), 0) << k;
+            EXPECT_EQ(fault_raised(), k < 0) << s << ' ' << k;
+            clear_fault();
+            const std::string_view tail = k < 1 || k > n ? std::string_view() : s.substr(static_cast<size_t>(k - 1));
+            EXPECT_EQ(MidView(s, k).compare(tail), 0) << s << ' ' << k;
+            EXPECT_EQ(fault_raised(), k < 1) << s << ' ' << k;
+            for (int length = -1; length <= n + 2; ++length) {
+                clear_fault();
+                const std::string_view part = k < 1 || length < 0 || k > n ? std::string_view()
+                                                                            : s.substr(static_cast<size_t>(k - 1), static_cast<size_t>(length));
+                EXPECT_EQ(MidView(s, k, length).compare(part), 0) << s << ' ' << k << ' ' << length;
+                EXPECT_EQ(fault_raised(), k < 1 || length < 0) << s << ' ' << k << ' ' << length;
+                EXPECT_EQ(Mid(s, k, length), std::string(part)) << s << ' ' << k << ' ' << length;
+            }
+        }
+    }
+    clear_fault();
 }
 
 } // namespace
