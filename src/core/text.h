@@ -26,6 +26,15 @@ inline constexpr char kProtectedMark = '\xFF'; // 255, protected blank or full s
 [[gnu::always_inline]] inline bool operator==(std::string_view a, std::string_view b) noexcept {
     return a.size() == b.size() && (a.empty() || __builtin_memcmp(a.data(), b.data(), a.size()) == 0);
 }
+/// `text == "literal"` for a string, the same way: the library's operator measures the literal and
+/// calls a three-way compare at every test. Being a template on the string's allocator only, it
+/// is more specialised than the library's and is chosen over it, and it is never chosen for a
+/// type that merely converts to a string (a token with a comparison of its own keeps that one).
+template <class Alloc>
+[[gnu::always_inline]] inline bool operator==(const std::basic_string<char, std::char_traits<char>, Alloc>& text,
+                                              const char* literal) noexcept {
+    return std::string_view(text) == std::string_view(literal);
+}
 
 namespace text_detail {
 /// The fault of a position or length that a view cannot take, and the empty view: kept out of
