@@ -546,13 +546,49 @@ std::string String(int n, char c) {
 }
 
 namespace {
-// `w` with the delimiter before and after it stands in the list.
-[[gnu::always_inline]] inline bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) {
-    // Delimiter, word, delimiter: each place the word stands is tested for the two delimiters,
-    // without building the delimited key.
+// `w` with the delimiter before and after it stands in the list. The delimiter is a blank or a
+// "*", never a NUL: the zeros that fill a short group after the list's end are no delimiters.
+//
+// A list of up to kShortList characters and a word: the places of the delimiter and of the
+// word's first character, all at once; the word may start where its first character stands
+// between a delimiter before it and one n places on. This path calls nothing, so that InList
+// answers it without a frame of its own.
+[[gnu::always_inline]] inline bool InShortDelimitedList(std::string_view list, std::string_view w, char delimiter) {
+    const size_t n = w.size();
+    const size_t size = list.size();
+    if (size < n + 2) return false;
+    const char* const l = list.data();
+#if defined(__SSE2__)
+    static_assert(kShortList <= 32, "two groups of 16");
+    const __m128i vd = _mm_set1_epi8(delimiter), v0 = _mm_set1_epi8(w[0]);
+    const __m128i low = LoadUpTo16(l, size < 16 ? size : 16);
+    uint64_t delimiters = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, vd)));
+    uint64_t firsts = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, v0)));
+    if (size > 16) {
+        const __m128i high = LoadUpTo16(l + 16, size - 16);
+        delimiters |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, vd)))) << 16;
+        firsts |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, v0)))) << 16;
+    }
+    // A place p is kept only with a delimiter at p + n, inside the list: a first character that
+    // the padding after the end shows is never kept.
+    for (uint64_t at = (delimiters << 1) & firsts & (delimiters >> n); at != 0; at &= at - 1) {
+        const size_t p = static_cast<size_t>(__builtin_ctzll(at));
+        if (SameChars(l + p + 1, w.data() + 1, n - 1)) return true;
+    }
+    return false;
+#else
+    for (size_t p = 1; p + n < size; ++p)
+        if (l[p - 1] == delimiter && l[p] == w[0] && l[p + n] == delimiter && SameChars(l + p + 1, w.data() + 1, n - 1))
+            return true;
+    return false;
+#endif
+}
+
+// The other lists, and the empty word (two delimiters side by side).
+[[gnu::noinline]] bool InLongDelimitedList(std::string_view list, std::string_view w, char delimiter) {
     if (w.empty()) {
         const char both[2] = {delimiter, delimiter};
-        return list.find(std::string_view(both, 2)) != std::string_view::npos;
+        return Find(list, std::string_view(both, 2), 0) != std::string_view::npos;
     }
     const size_t n = w.size();
     if (list.size() < n + 2) return false;
@@ -563,15 +599,6 @@ namespace {
     // The rest of the word after its first character, compared in place.
     const auto rest_matches = [&](const char* q) { return SameChars(q + 1, w.data() + 1, n - 1); };
 #if defined(__SSE2__)
-    // A short list: the places of the delimiter and of the first character, all at once; the
-    // word may start where its first character stands between a delimiter before it and one n
-    // places on.
-    if (list.size() <= kShortList) {
-        const auto [delimiters, firsts] = PlacesIn64<2>(list, {delimiter, first});
-        for (uint64_t at = (delimiters << 1) & firsts & (delimiters >> n); at != 0; at &= at - 1)
-            if (rest_matches(list.data() + __builtin_ctzll(at))) return true;
-        return false;
-    }
     // Sixteen places at a time: the delimiter before, the first character and the delimiter
     // after, tested together; only the places where all three stand compare the rest. The loads
     // from p - 1 to p + n + 15 stay within the list while p + 15 <= last.
@@ -605,11 +632,13 @@ namespace {
 } // namespace
 
 bool InList(std::string_view list, std::string_view w) {
-    return InDelimitedList(list, w, ' ');
+    if (w.empty() || list.size() > kShortList) return InLongDelimitedList(list, w, ' ');
+    return InShortDelimitedList(list, w, ' ');
 }
 
 bool InStarList(std::string_view list, std::string_view w) {
-    return InDelimitedList(list, w, '*');
+    if (w.empty() || list.size() > kShortList) return InLongDelimitedList(list, w, '*');
+    return InShortDelimitedList(list, w, '*');
 }
 
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter) {
