@@ -269,10 +269,6 @@ std::string_view text_detail::RTrimBlanks(std::string_view s) {
     return s.substr(0, e);
 }
 
-bool IsLetter1252(char c) {
-    return LCaseChar(c) != UCaseChar(c) || c == '\xDF';
-}
-
 namespace {
 // Changes the case of `s` in place by `table`. Eight plain ASCII characters at a time move their
 // letters by the bit 0x20 together: `from`..`to` is A-Z or a-z, and the 1252 table agrees with
@@ -345,13 +341,6 @@ std::string UCase(std::string_view s) {
     return out;
 }
 
-bool LCaseEquals(std::string_view s, std::string_view lower) {
-    if (s.size() != lower.size()) return false;
-    for (size_t k = 0; k < s.size(); ++k)
-        if (LCaseChar(s[k]) != lower[k]) return false;
-    return true;
-}
-
 namespace {
 bool skippable(char c) {
     return c == ' ' || c == '\t' || c == '\n';
@@ -381,7 +370,7 @@ bool ReadShortWholeNumber(std::string_view s, size_t i, double& value) {
 }
 } // namespace
 
-double Val(std::string_view s) {
+double text_detail::ValOfNumber(std::string_view s) {
     std::string digits;
     size_t i = 0;
     auto skip = [&] {

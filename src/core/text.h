@@ -163,13 +163,35 @@ inline constexpr std::array<char, 256> kUpper = CaseTable<Upper1252>();
 
 inline char LCaseChar(char c) { return text_detail::kLower[static_cast<unsigned char>(c)]; }
 inline char UCaseChar(char c) { return text_detail::kUpper[static_cast<unsigned char>(c)]; }
-bool IsLetter1252(char c);
+inline bool IsLetter1252(char c) { return LCaseChar(c) != UCaseChar(c) || c == '\xDF'; }
 /// LCase(s) == lower, without building the lower-cased copy.
-bool LCaseEquals(std::string_view s, std::string_view lower);
+inline bool LCaseEquals(std::string_view s, std::string_view lower) {
+    if (s.size() != lower.size()) return false;
+    for (size_t k = 0; k < s.size(); ++k)
+        if (LCaseChar(s[k]) != lower[k]) return false;
+    return true;
+}
+
+namespace text_detail {
+/// The characters a number can start with, its blanks before it included: blank, tab, line feed,
+/// the digits, the signs, the point and the "&" of "&H".
+constexpr std::array<bool, 256> NumberStarts() {
+    std::array<bool, 256> t{};
+    for (const char c : std::string_view(" \t\n0123456789+-.&"))
+        t[static_cast<unsigned char>(c)] = true;
+    return t;
+}
+inline constexpr std::array<bool, 256> kNumberStarts = NumberStarts();
+double ValOfNumber(std::string_view s);
+} // namespace text_detail
 
 /// Leading number of a text as the rule language reads it: blanks, tabs and line feeds are
-/// skipped anywhere, "&H" reads hexadecimal, reading stops at the first other character.
-double Val(std::string_view s);
+/// skipped anywhere, "&H" reads hexadecimal, reading stops at the first other character. A text
+/// that starts with no number (a word, a mark, nothing) reads as 0 here.
+inline double Val(std::string_view s) {
+    if (s.empty() || !text_detail::kNumberStarts[static_cast<unsigned char>(s[0])]) return 0.0;
+    return text_detail::ValOfNumber(s);
+}
 /// A number as text with a leading blank when it is not negative.
 std::string Str(double n);
 std::string Str(long long n);

@@ -373,6 +373,17 @@ TEST(TextFastPaths, ValReadsAsThePlainReadingOnEdgeCases) {
         EXPECT_TRUE(SameNumber(Val(c), PlainVal(c))) << '"' << c << "\" " << Val(c) << " " << PlainVal(c);
 }
 
+// A text whose first character cannot begin a number (nor a blank before one) reads as 0 in
+// line: every byte first, before digits, a sign, a point or a hexadecimal number.
+TEST(TextFastPaths, ValReadsEveryFirstCharacterAsThePlainReading) {
+    for (int k = 0; k < 256; ++k) {
+        for (const char* rest : {"", "12", "-3", ".5", "&H1F", " 7"}) {
+            const std::string s = std::string(1, static_cast<char>(k)) + rest;
+            EXPECT_TRUE(SameNumber(Val(s), PlainVal(s))) << k << " \"" << rest << '"';
+        }
+    }
+}
+
 TEST(TextFastPaths, ValReadsAsThePlainReadingOnGeneratedTexts) {
     std::mt19937 rng(17);
     for (int round = 0; round < 20000; ++round) {
