@@ -106,33 +106,15 @@ template <size_t K>
 constexpr size_t kShortText = 64;
 constexpr size_t kShortList = 32;
 
-// FindText's search, inlined into the helpers that search (InStr, Replace, ReplaceWords).
-[[gnu::always_inline]] inline size_t Find(std::string_view s, std::string_view needle, size_t from) {
+// The search of a needle of two or more characters in a text of more than kShortText
+// characters from `from` (not longer than the text from there), out of line: the short texts are
+// searched in line by Find below, without a frame.
+[[gnu::noinline]] size_t FindInLongText(std::string_view s, std::string_view needle, size_t from) {
     const size_t n = needle.size();
-    if (n == 0) return from <= s.size() ? from : std::string_view::npos;
-    if (from >= s.size() || s.size() - from < n) return std::string_view::npos;
     const char* const h = s.data();
     const char* const nd = needle.data();
-    if (n == 1) {
-        const void* q = std::memchr(h + from, nd[0], s.size() - from);
-        return q ? static_cast<size_t>(static_cast<const char*>(q) - h) : std::string_view::npos;
-    }
-    // A place where the first, second and last characters stand is compared whole; the three
-    // cover a needle of up to three characters entirely.
     const char c0 = nd[0], c1 = nd[1], cl = nd[n - 1];
     const auto rest_matches = [&](size_t p) { return n <= 3 || SameChars(h + p + 2, nd + 2, n - 3); };
-#if defined(__SSE2__)
-    // A short text: the places where the first, second and last characters stand, all at once;
-    // the first place that holds the rest too is the answer.
-    if (s.size() - from <= kShortText) {
-        const auto [first, second, end] = PlacesIn64<3>(s.substr(from), {c0, c1, cl});
-        for (uint64_t at = first & (second >> 1) & (end >> (n - 1)); at != 0; at &= at - 1) {
-            const size_t p = from + static_cast<size_t>(__builtin_ctzll(at));
-            if (rest_matches(p)) return p;
-        }
-        return std::string_view::npos;
-    }
-#endif
     const size_t last = s.size() - n; // the last place the needle can start
     const auto next_first = [&](size_t at) -> size_t {
         const void* q = std::memchr(h + at, c0, last - at + 1);
@@ -148,16 +130,30 @@ constexpr size_t kShortList = 32;
     }
 #if defined(__SSE2__)
     const __m128i v0 = _mm_set1_epi8(c0), v1 = _mm_set1_epi8(c1), vl = _mm_set1_epi8(cl);
-    // The loads of 16 places from p reach p + n + 14 <= last + n - 1, the text's last character.
-    for (; p + 15 <= last; p += 16) {
-        const auto at = [&](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k)); };
-        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(at(p), v0), _mm_cmpeq_epi8(at(p + 1), v1));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(at(p + n - 1), vl))));
-        for (; mask != 0; mask &= mask - 1) {
-            const size_t q = p + static_cast<size_t>(__builtin_ctz(mask));
-            if (rest_matches(q)) return q;
-        }
+    const auto at = [&](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k)); };
+    // The places q .. q + 15 where the first, second and last characters stand. The loads reach
+    // q + n + 14, the text's last character when q + 15 is the last place.
+    const auto group = [&](size_t q) {
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(at(q), v0), _mm_cmpeq_epi8(at(q + 1), v1));
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(at(q + n - 1), vl))));
+    };
+    const auto first_match = [&](size_t q, uint32_t mask) -> size_t {
+        for (; mask != 0; mask &= mask - 1)
+            if (const size_t m = q + static_cast<size_t>(__builtin_ctz(mask)); rest_matches(m)) return m;
+        return std::string_view::npos;
+    };
+    // Thirty-two places at a time, then sixteen.
+    for (; p + 31 <= last; p += 32)
+        if (const uint32_t mask = group(p) | group(p + 16) << 16; mask != 0)
+            if (const size_t m = first_match(p, mask); m != std::string_view::npos) return m;
+    if (p + 15 <= last) {
+        if (const size_t m = first_match(p, group(p)); m != std::string_view::npos) return m;
+        p += 16;
     }
+    // The last places in one more group that ends at the last place, when it starts at or after
+    // `from`: every place before p was passed over without a match, so the first match it shows
+    // is the first at or after p.
+    if (p <= last && last >= from + 15) return first_match(last - 15, group(last - 15));
 #endif
     // The last places: from one first character to the next.
     for (; p <= last; ++p) {
@@ -166,6 +162,33 @@ constexpr size_t kShortList = 32;
         if (h[p + 1] == c1 && h[p + n - 1] == cl && rest_matches(p)) return p;
     }
     return std::string_view::npos;
+}
+
+// FindText's search, inlined into the helpers that search (InStr, Replace, ReplaceWords).
+[[gnu::always_inline]] inline size_t Find(std::string_view s, std::string_view needle, size_t from) {
+    const size_t n = needle.size();
+    if (n == 0) return from <= s.size() ? from : std::string_view::npos;
+    if (from >= s.size() || s.size() - from < n) return std::string_view::npos;
+    const char* const h = s.data();
+    const char* const nd = needle.data();
+    if (n == 1) {
+        const void* q = std::memchr(h + from, nd[0], s.size() - from);
+        return q ? static_cast<size_t>(static_cast<const char*>(q) - h) : std::string_view::npos;
+    }
+#if defined(__SSE2__)
+    // A short text: the places where the first, second and last characters stand, all at once;
+    // the first place that holds the rest too is the answer. The three cover a needle of up to
+    // three characters entirely.
+    if (s.size() - from <= kShortText) {
+        const auto [first, second, end] = PlacesIn64<3>(s.substr(from), {nd[0], nd[1], nd[n - 1]});
+        for (uint64_t at = first & (second >> 1) & (end >> (n - 1)); at != 0; at &= at - 1) {
+            const size_t p = from + static_cast<size_t>(__builtin_ctzll(at));
+            if (n <= 3 || SameChars(h + p + 2, nd + 2, n - 3)) return p;
+        }
+        return std::string_view::npos;
+    }
+#endif
+    return FindInLongText(s, needle, from);
 }
 } // namespace
 

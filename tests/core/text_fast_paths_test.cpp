@@ -189,6 +189,45 @@ TEST(TextFastPaths, ShortTextsAreSearchedAsFindAtEveryLengthAndPlace) {
     }
 }
 
+// A longer text: a scan for the first character while it is rare, then 32 and 16 places at a
+// time, the last places in one group that ends at the last place when that group starts at or
+// after the place the search starts from, else from one first character to the next. Texts of
+// every length from 60 to 160 whose filler holds the needle's first character (so that the
+// groups are used), the needle or a near miss at every place, searched from places around the
+// last group's start.
+TEST(TextFastPaths, LongTextsAreSearchedAsFindToTheirLastPlace) {
+    struct Case {
+        std::string filler, needle;
+    };
+    const Case cases[] = {
+        {"a", "ab"},      {"ab", "abc"},  {"xa", "aaaab"},      {"a b", std::string(17, 'a') + "c"},
+        {"a", std::string(40, 'a') + "b"}, {"a", std::string(59, 'a') + "b"}, {"b", "ab"}, {"\xE4 ", "\xE4\xF6"},
+    };
+    for (const Case& c : cases) {
+        const size_t n = c.needle.size();
+        for (size_t length = 60; length <= 160; ++length) {
+            std::string base;
+            while (base.size() < length)
+                base += c.filler;
+            base.resize(length);
+            for (size_t at = 0; at <= length; ++at) {
+                for (const bool exact : {true, false}) {
+                    std::string planted = c.needle;
+                    if (!exact) planted.back() = static_cast<char>(planted.back() ^ 1);
+                    std::string s = base;
+                    s.replace(at, std::min(n, length - at), planted.substr(0, length - at));
+                    const size_t last = length >= n ? length - n : 0;
+                    for (const size_t from : {size_t{0}, at, at + 1, last - std::min(last, size_t{16}),
+                                              last - std::min(last, size_t{15}), last - std::min(last, size_t{14})}) {
+                        ASSERT_EQ(FindText(s, c.needle, from), std::string_view(s).find(c.needle, from))
+                            << '"' << s << "\" \"" << c.needle << "\" " << from;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A list of up to 32 characters is searched in one pass over the places of the delimiter and
 // the word's first character; a longer one 16 places at a time, its last places in one group
 // that ends at the list's last place. Every length around the edges, the word at every place,
