@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,6 +99,20 @@ bool SameNumber(double a, double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
+// A copy of a text in storage of exactly its length, so that a checked build reports any read
+// past its end (a string's own storage has room after its characters).
+class ExactCopy {
+  public:
+    explicit ExactCopy(std::string_view s) : bytes_(new char[s.size()]), size_(s.size()) {
+        std::copy(s.begin(), s.end(), bytes_.get());
+    }
+    operator std::string_view() const { return std::string_view(bytes_.get(), size_); }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_;
+};
+
 // Texts from a small alphabet (so that needles and list words recur), of every length around
 // the 16-place blocks.
 std::string RandomText(std::mt19937& rng, size_t length, std::string_view alphabet) {
@@ -176,11 +191,12 @@ TEST(TextFastPaths, ShortTextsAreSearchedAsFindAtEveryLengthAndPlace) {
                     if (differs < n) planted[differs] = static_cast<char>(planted[differs] ^ 1);
                     std::string s = base;
                     s.replace(at, std::min(n, length - at), planted.substr(0, length - at));
+                    const ExactCopy exact(s);
                     for (const size_t from : {size_t{0}, at, at + 1}) {
-                        ASSERT_EQ(FindText(s, c.needle, from), std::string_view(s).find(c.needle, from))
+                        ASSERT_EQ(FindText(exact, c.needle, from), std::string_view(s).find(c.needle, from))
                             << '"' << s << "\" \"" << c.needle << "\" " << from;
                         const size_t p = std::string_view(s).find(c.needle);
-                        ASSERT_EQ(InStr(s, c.needle), p == std::string_view::npos ? 0 : static_cast<int>(p) + 1)
+                        ASSERT_EQ(InStr(exact, c.needle), p == std::string_view::npos ? 0 : static_cast<int>(p) + 1)
                             << '"' << s << "\" \"" << c.needle << '"';
                     }
                 }
@@ -211,15 +227,16 @@ TEST(TextFastPaths, LongTextsAreSearchedAsFindToTheirLastPlace) {
                 base += c.filler;
             base.resize(length);
             for (size_t at = 0; at <= length; ++at) {
-                for (const bool exact : {true, false}) {
+                for (const bool whole : {true, false}) {
                     std::string planted = c.needle;
-                    if (!exact) planted.back() = static_cast<char>(planted.back() ^ 1);
+                    if (!whole) planted.back() = static_cast<char>(planted.back() ^ 1);
                     std::string s = base;
                     s.replace(at, std::min(n, length - at), planted.substr(0, length - at));
                     const size_t last = length >= n ? length - n : 0;
+                    const ExactCopy exact(s);
                     for (const size_t from : {size_t{0}, at, at + 1, last - std::min(last, size_t{16}),
                                               last - std::min(last, size_t{15}), last - std::min(last, size_t{14})}) {
-                        ASSERT_EQ(FindText(s, c.needle, from), std::string_view(s).find(c.needle, from))
+                        ASSERT_EQ(FindText(exact, c.needle, from), std::string_view(s).find(c.needle, from))
                             << '"' << s << "\" \"" << c.needle << "\" " << from;
                     }
                 }
@@ -259,9 +276,10 @@ TEST(TextFastPaths, ListsAreSearchedAsTheDelimitedKeyAtEveryLengthAndPlace) {
                             if (frame & 2) framed += d;
                             std::string list = base;
                             list.replace(at, std::min(framed.size(), length - at), framed.substr(0, length - at));
-                            ASSERT_EQ(InList(list, c.w), PlainInDelimited(list, c.w, ' '))
+                            const ExactCopy exact(list);
+                            ASSERT_EQ(InList(exact, c.w), PlainInDelimited(list, c.w, ' '))
                                 << '"' << list << "\" \"" << c.w << '"';
-                            ASSERT_EQ(InStarList(list, c.w), PlainInDelimited(list, c.w, '*'))
+                            ASSERT_EQ(InStarList(exact, c.w), PlainInDelimited(list, c.w, '*'))
                                 << '"' << list << "\" \"" << c.w << '"';
                         }
                     }
