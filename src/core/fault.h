@@ -24,10 +24,18 @@ inline thread_local FaultState fault_state;
 /// Thrown only inside `guarded`: it ends the guarded procedure at its first failure.
 struct GuardedFault {};
 
+/// The throw that ends a guarded procedure, kept out of line: every place that raises a fault
+/// then costs a store and a test, and the long rule functions stay small enough to inline their
+/// helpers.
+[[noreturn, gnu::noinline, gnu::cold]] inline void throw_guarded_fault() {
+    throw GuardedFault{};
+}
+
 /// Raises the fault flag; inside a guarded procedure the fault ends it instead.
 inline void raise_fault() {
     fault_state.raised = true;
-    if (fault_state.guard_depth > 0) throw GuardedFault{};
+    if (fault_state.guard_depth > 0) [[unlikely]]
+        throw_guarded_fault();
 }
 
 inline bool fault_raised() { return fault_state.raised; }

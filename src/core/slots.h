@@ -44,21 +44,23 @@ public:
     /// The last element that can hold anything: every element after it is empty (none was
     /// handed out for writing since the array was last emptied). lo() - 1 when all are empty.
     int last_written() const { return lo_ + static_cast<int>(written_) - 1; }
-    bool in_range(int k) const { return k >= lo_ && k <= hi_; }
+    [[gnu::always_inline]] bool in_range(int k) const { return k >= lo_ && k <= hi_; }
 
-    T& operator[](int k) {
+    // The reads and writes in range are always inlined: in the long rule functions the compiler
+    // would otherwise call them.
+    [[gnu::always_inline]] T& operator[](int k) {
         if (in_range(k)) [[likely]]
             return items_[Written(k)];
         return Scratch();
     }
-    const T& operator[](int k) const {
-        if (in_range(k)) return items_[static_cast<size_t>(k - lo_)];
-        raise_fault();
-        return Empty();
+    [[gnu::always_inline]] const T& operator[](int k) const {
+        if (in_range(k)) [[likely]]
+            return items_[static_cast<size_t>(k - lo_)];
+        return Missing();
     }
 
     /// Reads without raising a fault: an empty value outside the bounds.
-    const T& get(int k) const { return in_range(k) ? items_[static_cast<size_t>(k - lo_)] : Empty(); }
+    [[gnu::always_inline]] const T& get(int k) const { return in_range(k) ? items_[static_cast<size_t>(k - lo_)] : Empty(); }
     /// Writes only inside the bounds, without raising a fault.
     void set(int k, T value) {
         if (in_range(k)) items_[Written(k)] = std::move(value);
@@ -73,10 +75,15 @@ private:
         return scratch_;
     }
     /// The index of element `k` (in range), noted as written.
-    size_t Written(int k) {
+    [[gnu::always_inline]] size_t Written(int k) {
         const size_t index = static_cast<size_t>(k - lo_);
         written_ = std::max(written_, index + 1);
         return index;
+    }
+    /// A read out of range: the fault and the empty value, out of line like `Scratch`.
+    [[gnu::noinline, gnu::cold]] static const T& Missing() {
+        raise_fault();
+        return Empty();
     }
     static const T& Empty() {
         static const T empty{};

@@ -15,55 +15,9 @@
 
 namespace ombrix {
 
-std::string_view LeftView(std::string_view s, int n) {
-    if (n < 0) {
-        raise_fault();
-        return {};
-    }
-    return s.substr(0, static_cast<size_t>(n));
-}
-
-std::string_view RightView(std::string_view s, int n) {
-    if (n < 0) {
-        raise_fault();
-        return {};
-    }
-    if (static_cast<size_t>(n) >= s.size()) return s;
-    return s.substr(s.size() - static_cast<size_t>(n));
-}
-
-std::string_view MidView(std::string_view s, int start) {
-    if (start < 1) {
-        raise_fault();
-        return {};
-    }
-    if (static_cast<size_t>(start) > s.size()) return {};
-    return s.substr(static_cast<size_t>(start - 1));
-}
-
-std::string_view MidView(std::string_view s, int start, int length) {
-    if (start < 1 || length < 0) {
-        raise_fault();
-        return {};
-    }
-    if (static_cast<size_t>(start) > s.size()) return {};
-    return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length));
-}
-
-std::string Left(std::string_view s, int n) {
-    return std::string(LeftView(s, n));
-}
-
-std::string Right(std::string_view s, int n) {
-    return std::string(RightView(s, n));
-}
-
-std::string Mid(std::string_view s, int start) {
-    return std::string(MidView(s, start));
-}
-
-std::string Mid(std::string_view s, int start, int length) {
-    return std::string(MidView(s, start, length));
+std::string_view text_detail::FaultedView() {
+    raise_fault();
+    return {};
 }
 
 void MidSet(std::string& s, int start, int length, std::string_view replacement) {
@@ -81,21 +35,86 @@ void MidSet(std::string& s, int start, std::string_view replacement) {
 }
 
 namespace {
-// FindText's search, inlined into the helpers that search (InStr, Replace, ReplaceWords).
-[[gnu::always_inline]] inline size_t Find(std::string_view s, std::string_view needle, size_t from) {
+// Eight and four bytes at a time, read whatever their alignment.
+uint64_t Load8(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+uint32_t Load4(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// `a` and `b` hold the same `n` characters: compared eight or four at a time, the last group
+// overlapping the one before it, so that a short word costs a few compares and no call.
+[[gnu::always_inline]] inline bool SameChars(const char* a, const char* b, size_t n) {
+    if (n >= 8) {
+        for (size_t k = 0; k + 8 < n; k += 8)
+            if (Load8(a + k) != Load8(b + k)) return false;
+        return Load8(a + n - 8) == Load8(b + n - 8);
+    }
+    if (n >= 4) return Load4(a) == Load4(b) && Load4(a + n - 4) == Load4(b + n - 4);
+    for (size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+#if defined(__SSE2__)
+// The `n` characters from `p` (up to 16) in the first places of a vector, zeros after them,
+// read without touching a byte outside the `n`: a short text is searched 16 places at once.
+[[gnu::always_inline]] inline __m128i LoadUpTo16(const char* p, size_t n) {
+    if (n >= 16) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    uint64_t lo = 0, hi = 0;
+    if (n >= 8) {
+        lo = Load8(p);
+        // The last eight characters, moved down so that character 8 comes first.
+        if (n > 8) hi = Load8(p + n - 8) >> (8 * (16 - n));
+    } else if (n >= 4) {
+        // The first four and the last four: where they overlap they hold the same characters.
+        lo = Load4(p) | static_cast<uint64_t>(Load4(p + n - 4)) << (8 * (n - 4));
+    } else if (n > 0) {
+        const auto at = [&](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k); };
+        lo = at(0) | at(n / 2) | at(n - 1);
+    }
+    return _mm_set_epi64x(static_cast<long long>(hi), static_cast<long long>(lo));
+}
+
+// The places of each of `K` characters in a text of at most 64 (bit k for the text's character
+// k); the places past the text's end are never set.
+template <size_t K>
+[[gnu::always_inline]] inline std::array<uint64_t, K> PlacesIn64(std::string_view t, const std::array<char, K>& cs) {
+    std::array<uint64_t, K> places{};
+    __m128i vs[K];
+    for (size_t k = 0; k < K; ++k)
+        vs[k] = _mm_set1_epi8(cs[k]);
+    for (size_t at = 0; at < t.size(); at += 16) {
+        const __m128i v = LoadUpTo16(t.data() + at, std::min<size_t>(16, t.size() - at));
+        for (size_t k = 0; k < K; ++k)
+            places[k] |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, vs[k])))) << at;
+    }
+    if (t.size() < 64)
+        for (uint64_t& m : places)
+            m &= (uint64_t{1} << t.size()) - 1;
+    return places;
+}
+#endif
+
+// A text to search of at most this many characters is searched in one pass over its places
+// (PlacesIn64); a longer one from one first character to the next, a list 16 places at a time.
+constexpr size_t kShortText = 64;
+constexpr size_t kShortList = 32;
+
+// The search of a needle of two or more characters in a text of more than kShortText
+// characters from `from` (not longer than the text from there), out of line: the short texts are
+// searched in line by Find below, without a frame.
+[[gnu::noinline]] size_t FindInLongText(std::string_view s, std::string_view needle, size_t from) {
     const size_t n = needle.size();
-    if (n == 0) return from <= s.size() ? from : std::string_view::npos;
-    if (from >= s.size() || s.size() - from < n) return std::string_view::npos;
     const char* const h = s.data();
     const char* const nd = needle.data();
-    if (n == 1) {
-        const void* q = std::memchr(h + from, nd[0], s.size() - from);
-        return q ? static_cast<size_t>(static_cast<const char*>(q) - h) : std::string_view::npos;
-    }
-    // A place where the first, second and last characters stand is compared whole; the three
-    // cover a needle of up to three characters entirely.
     const char c0 = nd[0], c1 = nd[1], cl = nd[n - 1];
-    const auto rest_matches = [&](size_t p) { return n <= 3 || std::memcmp(h + p + 2, nd + 2, n - 3) == 0; };
+    const auto rest_matches = [&](size_t p) { return n <= 3 || SameChars(h + p + 2, nd + 2, n - 3); };
     const size_t last = s.size() - n; // the last place the needle can start
     const auto next_first = [&](size_t at) -> size_t {
         const void* q = std::memchr(h + at, c0, last - at + 1);
@@ -111,16 +130,30 @@ namespace {
     }
 #if defined(__SSE2__)
     const __m128i v0 = _mm_set1_epi8(c0), v1 = _mm_set1_epi8(c1), vl = _mm_set1_epi8(cl);
-    // The loads of 16 places from p reach p + n + 14 <= last + n - 1, the text's last character.
-    for (; p + 15 <= last; p += 16) {
-        const auto at = [&](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k)); };
-        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(at(p), v0), _mm_cmpeq_epi8(at(p + 1), v1));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(at(p + n - 1), vl))));
-        for (; mask != 0; mask &= mask - 1) {
-            const size_t q = p + static_cast<size_t>(__builtin_ctz(mask));
-            if (rest_matches(q)) return q;
-        }
+    const auto at = [&](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k)); };
+    // The places q .. q + 15 where the first, second and last characters stand. The loads reach
+    // q + n + 14, the text's last character when q + 15 is the last place.
+    const auto group = [&](size_t q) {
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(at(q), v0), _mm_cmpeq_epi8(at(q + 1), v1));
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(at(q + n - 1), vl))));
+    };
+    const auto first_match = [&](size_t q, uint32_t mask) -> size_t {
+        for (; mask != 0; mask &= mask - 1)
+            if (const size_t m = q + static_cast<size_t>(__builtin_ctz(mask)); rest_matches(m)) return m;
+        return std::string_view::npos;
+    };
+    // Thirty-two places at a time, then sixteen.
+    for (; p + 31 <= last; p += 32)
+        if (const uint32_t mask = group(p) | group(p + 16) << 16; mask != 0)
+            if (const size_t m = first_match(p, mask); m != std::string_view::npos) return m;
+    if (p + 15 <= last) {
+        if (const size_t m = first_match(p, group(p)); m != std::string_view::npos) return m;
+        p += 16;
     }
+    // The last places in one more group that ends at the last place, when it starts at or after
+    // `from`: every place before p was passed over without a match, so the first match it shows
+    // is the first at or after p.
+    if (p <= last && last >= from + 15) return first_match(last - 15, group(last - 15));
 #endif
     // The last places: from one first character to the next.
     for (; p <= last; ++p) {
@@ -129,6 +162,33 @@ namespace {
         if (h[p + 1] == c1 && h[p + n - 1] == cl && rest_matches(p)) return p;
     }
     return std::string_view::npos;
+}
+
+// FindText's search, inlined into the helpers that search (InStr, Replace, ReplaceWords).
+[[gnu::always_inline]] inline size_t Find(std::string_view s, std::string_view needle, size_t from) {
+    const size_t n = needle.size();
+    if (n == 0) return from <= s.size() ? from : std::string_view::npos;
+    if (from >= s.size() || s.size() - from < n) return std::string_view::npos;
+    const char* const h = s.data();
+    const char* const nd = needle.data();
+    if (n == 1) {
+        const void* q = std::memchr(h + from, nd[0], s.size() - from);
+        return q ? static_cast<size_t>(static_cast<const char*>(q) - h) : std::string_view::npos;
+    }
+#if defined(__SSE2__)
+    // A short text: the places where the first, second and last characters stand, all at once;
+    // the first place that holds the rest too is the answer. The three cover a needle of up to
+    // three characters entirely.
+    if (s.size() - from <= kShortText) {
+        const auto [first, second, end] = PlacesIn64<3>(s.substr(from), {nd[0], nd[1], nd[n - 1]});
+        for (uint64_t at = first & (second >> 1) & (end >> (n - 1)); at != 0; at &= at - 1) {
+            const size_t p = from + static_cast<size_t>(__builtin_ctzll(at));
+            if (n <= 3 || SameChars(h + p + 2, nd + 2, n - 3)) return p;
+        }
+        return std::string_view::npos;
+    }
+#endif
+    return FindInLongText(s, needle, from);
 }
 } // namespace
 
@@ -147,24 +207,10 @@ int InStr(int start, std::string_view s, std::string_view needle) {
     return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
-namespace {
-// The search of a needle of two or more characters, kept out of line so that the quick answers
-// of InStr below are given without the set-up of the search.
-[[gnu::noinline]] size_t FindLong(std::string_view s, std::string_view needle) {
+// The search of a needle of two or more characters, out of line so that the quick answers of
+// InStr (text.h) are given without the set-up of the search.
+size_t text_detail::FindLong(std::string_view s, std::string_view needle) {
     return Find(s, needle, 0);
-}
-} // namespace
-
-int InStr(std::string_view s, std::string_view needle) {
-    // InStr(1, s, needle): the start is always valid, and an empty needle is found at 1.
-    if (needle.empty()) return 1;
-    if (needle.size() > s.size()) return 0;
-    if (needle.size() == 1) {
-        const void* q = std::memchr(s.data(), needle[0], s.size());
-        return q ? static_cast<int>(static_cast<const char*>(q) - s.data()) + 1 : 0;
-    }
-    const size_t pos = FindLong(s, needle);
-    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
 }
 
 int InStrRev(std::string_view s, std::string_view needle, int start) {
@@ -226,15 +272,9 @@ namespace {
 // Eight bytes at a time: a run of blanks (a padded slot, a blank tag array) is passed over fast.
 constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
-
-uint64_t Load8(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
 } // namespace
 
-std::string_view LTrimView(std::string_view s) {
+std::string_view text_detail::LTrimBlanks(std::string_view s) {
     size_t b = 0;
     while (b + 8 <= s.size() && Load8(s.data() + b) == kEightBlanks)
         b += 8;
@@ -243,33 +283,13 @@ std::string_view LTrimView(std::string_view s) {
     return s.substr(b);
 }
 
-std::string_view RTrimView(std::string_view s) {
+std::string_view text_detail::RTrimBlanks(std::string_view s) {
     size_t e = s.size();
     while (e >= 8 && Load8(s.data() + e - 8) == kEightBlanks)
         e -= 8;
     while (e > 0 && s[e - 1] == ' ')
         --e;
     return s.substr(0, e);
-}
-
-std::string_view TrimView(std::string_view s) {
-    return LTrimView(RTrimView(s));
-}
-
-std::string LTrim(std::string_view s) {
-    return std::string(LTrimView(s));
-}
-
-std::string RTrim(std::string_view s) {
-    return std::string(RTrimView(s));
-}
-
-std::string Trim(std::string_view s) {
-    return std::string(TrimView(s));
-}
-
-bool IsLetter1252(char c) {
-    return LCaseChar(c) != UCaseChar(c) || c == '\xDF';
 }
 
 namespace {
@@ -344,13 +364,6 @@ std::string UCase(std::string_view s) {
     return out;
 }
 
-bool LCaseEquals(std::string_view s, std::string_view lower) {
-    if (s.size() != lower.size()) return false;
-    for (size_t k = 0; k < s.size(); ++k)
-        if (LCaseChar(s[k]) != lower[k]) return false;
-    return true;
-}
-
 namespace {
 bool skippable(char c) {
     return c == ' ' || c == '\t' || c == '\n';
@@ -380,7 +393,7 @@ bool ReadShortWholeNumber(std::string_view s, size_t i, double& value) {
 }
 } // namespace
 
-double Val(std::string_view s) {
+double text_detail::ValOfNumber(std::string_view s) {
     std::string digits;
     size_t i = 0;
     auto skip = [&] {
@@ -545,13 +558,49 @@ std::string String(int n, char c) {
 }
 
 namespace {
-// `w` with the delimiter before and after it stands in the list.
-[[gnu::always_inline]] inline bool InDelimitedList(std::string_view list, std::string_view w, char delimiter) {
-    // Delimiter, word, delimiter: each place the word stands is tested for the two delimiters,
-    // without building the delimited key.
+// `w` with the delimiter before and after it stands in the list. The delimiter is a blank or a
+// "*", never a NUL: the zeros that fill a short group after the list's end are no delimiters.
+//
+// A list of up to kShortList characters and a word: the places of the delimiter and of the
+// word's first character, all at once; the word may start where its first character stands
+// between a delimiter before it and one n places on. This path calls nothing, so that InList
+// answers it without a frame of its own.
+[[gnu::always_inline]] inline bool InShortDelimitedList(std::string_view list, std::string_view w, char delimiter) {
+    const size_t n = w.size();
+    const size_t size = list.size();
+    if (size < n + 2) return false;
+    const char* const l = list.data();
+#if defined(__SSE2__)
+    static_assert(kShortList <= 32, "two groups of 16");
+    const __m128i vd = _mm_set1_epi8(delimiter), v0 = _mm_set1_epi8(w[0]);
+    const __m128i low = LoadUpTo16(l, size < 16 ? size : 16);
+    uint64_t delimiters = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, vd)));
+    uint64_t firsts = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, v0)));
+    if (size > 16) {
+        const __m128i high = LoadUpTo16(l + 16, size - 16);
+        delimiters |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, vd)))) << 16;
+        firsts |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, v0)))) << 16;
+    }
+    // A place p is kept only with a delimiter at p + n, inside the list: a first character that
+    // the padding after the end shows is never kept.
+    for (uint64_t at = (delimiters << 1) & firsts & (delimiters >> n); at != 0; at &= at - 1) {
+        const size_t p = static_cast<size_t>(__builtin_ctzll(at));
+        if (SameChars(l + p + 1, w.data() + 1, n - 1)) return true;
+    }
+    return false;
+#else
+    for (size_t p = 1; p + n < size; ++p)
+        if (l[p - 1] == delimiter && l[p] == w[0] && l[p + n] == delimiter && SameChars(l + p + 1, w.data() + 1, n - 1))
+            return true;
+    return false;
+#endif
+}
+
+// The other lists, and the empty word (two delimiters side by side).
+[[gnu::noinline]] bool InLongDelimitedList(std::string_view list, std::string_view w, char delimiter) {
     if (w.empty()) {
         const char both[2] = {delimiter, delimiter};
-        return list.find(std::string_view(both, 2)) != std::string_view::npos;
+        return Find(list, std::string_view(both, 2), 0) != std::string_view::npos;
     }
     const size_t n = w.size();
     if (list.size() < n + 2) return false;
@@ -560,25 +609,30 @@ namespace {
     const char* const last = list.data() + (list.size() - n - 1);
     const char first = w[0];
     // The rest of the word after its first character, compared in place.
-    const auto rest_matches = [&](const char* q) {
-        for (size_t k = 1; k < n; ++k)
-            if (q[k] != w[k]) return false;
-        return true;
-    };
+    const auto rest_matches = [&](const char* q) { return SameChars(q + 1, w.data() + 1, n - 1); };
 #if defined(__SSE2__)
     // Sixteen places at a time: the delimiter before, the first character and the delimiter
     // after, tested together; only the places where all three stand compare the rest. The loads
     // from p - 1 to p + n + 15 stay within the list while p + 15 <= last.
     const __m128i vd = _mm_set1_epi8(delimiter), v0 = _mm_set1_epi8(first);
     const auto at = [](const char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
-    for (; p + 15 <= last; p += 16) {
-        const __m128i framed = _mm_and_si128(_mm_cmpeq_epi8(at(p - 1), vd), _mm_cmpeq_epi8(at(p + n), vd));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(framed, _mm_cmpeq_epi8(at(p), v0))));
+    const auto group = [&](const char* q) {
+        const __m128i framed = _mm_and_si128(_mm_cmpeq_epi8(at(q - 1), vd), _mm_cmpeq_epi8(at(q + n), vd));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(framed, _mm_cmpeq_epi8(at(q), v0))));
         for (; mask != 0; mask &= mask - 1)
-            if (rest_matches(p + __builtin_ctz(mask))) return true;
+            if (rest_matches(q + __builtin_ctz(mask))) return true;
+        return false;
+    };
+    if (p + 15 <= last) {
+        for (; p + 15 <= last; p += 16)
+            if (group(p)) return true;
+        // The last places in one more group that ends at the last place: the places it tests
+        // again were tested without a match.
+        return p <= last && group(last - 15);
     }
 #endif
-    // The last places (all of a short list): from one place of the first character to the next.
+    // The last places (all of a list too short for a group): from one place of the first
+    // character to the next.
     while (p <= last) {
         p = static_cast<const char*>(std::memchr(p, first, static_cast<size_t>(last - p) + 1));
         if (p == nullptr) return false;
@@ -590,11 +644,13 @@ namespace {
 } // namespace
 
 bool InList(std::string_view list, std::string_view w) {
-    return InDelimitedList(list, w, ' ');
+    if (w.empty() || list.size() > kShortList) return InLongDelimitedList(list, w, ' ');
+    return InShortDelimitedList(list, w, ' ');
 }
 
 bool InStarList(std::string_view list, std::string_view w) {
-    return InDelimitedList(list, w, '*');
+    if (w.empty() || list.size() > kShortList) return InLongDelimitedList(list, w, '*');
+    return InShortDelimitedList(list, w, '*');
 }
 
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter) {

@@ -33,8 +33,11 @@ class WordSet {
         }
         bool Holds(const std::string& list, std::string_view w, bool lower) {
             if (!built_ || list != source_) Build(list, lower);
-            if (w.empty() || w.find(' ') != std::string_view::npos) return ombrix::InList(words_, w);
-            return Find(w);
+            if (w.empty()) return ombrix::InList(words_, w);
+            bool blank = false;
+            const std::uint32_t hash = Hash(w, &blank);
+            if (blank) return ombrix::InList(words_, w);
+            return Find(w, hash);
         }
 
       private:
@@ -45,25 +48,50 @@ class WordSet {
             std::uint32_t at = 0;
             std::uint32_t size = 0;
         };
-        static std::uint32_t Hash(std::string_view w) {
+        // The word's characters eight at a time, the last few (fewer than eight) as one group
+        // read in at most two loads; `blank` is set when any character is a blank.
+        static std::uint32_t Hash(std::string_view w, bool* blank = nullptr) {
+            constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+            constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+            // A byte of x is a blank when that byte of x ^ kBlanks is zero.
+            const auto has_blank = [&](std::uint64_t x) {
+                const std::uint64_t y = x ^ kBlanks;
+                return ((y - kOnes) & ~y & kHighs) != 0;
+            };
+            const auto load = [&](size_t at, size_t n) {
+                std::uint64_t x = 0;
+                std::memcpy(&x, w.data() + at, n);
+                return x;
+            };
             std::uint64_t h = 0x9E3779B97F4A7C15ull ^ w.size();
+            bool any = false;
             size_t i = 0;
             for (; i + 8 <= w.size(); i += 8) {
-                std::uint64_t x;
-                std::memcpy(&x, w.data() + i, 8);
+                const std::uint64_t x = load(i, 8);
+                any |= has_blank(x);
                 h = (h ^ x) * 0xFF51AFD7ED558CCDull;
                 h ^= h >> 32;
             }
+            // The last characters k = 0 .. r - 1 at byte k of x, zeros above them: those zeros
+            // read as no blank.
+            const size_t r = w.size() - i;
             std::uint64_t x = 0;
-            for (size_t k = 0; i < w.size(); ++i, ++k)
-                x |= static_cast<std::uint64_t>(static_cast<unsigned char>(w[i])) << (8 * k);
+            if (r >= 4) {
+                x = load(i, 4) | load(i + r - 4, 4) << (8 * (r - 4));
+            } else if (r > 0) {
+                const auto at = [&](size_t k) {
+                    return static_cast<std::uint64_t>(static_cast<unsigned char>(w[i + k])) << (8 * k);
+                };
+                x = at(0) | at(r / 2) | at(r - 1);
+            }
+            any |= has_blank(x);
+            if (blank) *blank = any;
             h = (h ^ x) * 0xC4CEB9FE1A85EC53ull;
             return static_cast<std::uint32_t>(h ^ (h >> 29));
         }
-        bool Find(std::string_view w) const {
+        bool Find(std::string_view w, std::uint32_t hash) const {
             if (slots_.empty()) return false;
-            const std::uint32_t hash = Hash(w);
-            const size_t mask = slots_.size() - 1;
+            const size_t mask = mask_;
             for (size_t i = hash & mask;; i = (i + 1) & mask) {
                 const Slot& s = slots_[i];
                 if (s.size == 0) return false;
@@ -86,6 +114,7 @@ class WordSet {
                 room *= 2;
             slots_.assign(room, Slot{});
             const size_t mask = room - 1;
+            mask_ = mask;
             size_t blank = all.find(' ');
             while (blank != std::string_view::npos) {
                 const size_t next = all.find(' ', blank + 1);
@@ -109,6 +138,7 @@ class WordSet {
         std::string source_;
         std::string words_;
         std::vector<Slot> slots_;
+        size_t mask_ = 0; // slots_.size() - 1
     };
     Cache plain_;
     Cache lowered_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ombrix {
 namespace {
 
@@ -73,6 +75,35 @@ TEST(Fault, GuardedProcedureEndsAtFirstFailure) {
     });
     EXPECT_TRUE(completed);
     EXPECT_EQ(reached, 3);
+}
+
+TEST(Fault, AFaultRaisedOutOfLineEndsAGuardedProcedureToo) {
+    // A slot read out of range and a view at a bad place raise their fault away from the inlined
+    // read: inside a guarded procedure it still ends the procedure there.
+    const StringSlots w(0, 2);
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+    };
+    const Case cases[] = {
+        {"slot read below", [&] { (void)w[-1]; }},
+        {"slot read above", [&] { (void)w[3]; }},
+        {"Left negative", [] { (void)LeftView("ab", -1); }},
+        {"Right negative", [] { (void)Right("ab", -1); }},
+        {"Mid at 0", [] { (void)MidView("ab", 0); }},
+        {"Mid negative length", [] { (void)Mid("ab", 1, -1); }},
+    };
+    for (const Case& c : cases) {
+        int reached = 0;
+        const bool completed = guarded([&] {
+            reached = 1;
+            c.fail();
+            reached = 2;
+        });
+        EXPECT_FALSE(completed) << c.name;
+        EXPECT_EQ(reached, 1) << c.name;
+        EXPECT_FALSE(fault_raised()) << c.name;
+    }
 }
 
 } // namespace

@@ -194,5 +194,44 @@ TEST(WordSetTest, AnswersAsTheListSearchOnALongList) {
     EXPECT_TRUE(set.InList(list, "abcdefgh"));
 }
 
+// A word with a blank in it is looked for in the list itself (it may stand across the list's
+// words); the set finds the blank while it hashes the word, eight characters at a time and the
+// last few together. A blank (or none) at every place of words of every length up to twenty,
+// and other characters whose bytes lie near a blank's (a NUL, "!", a tab, a no-break space).
+TEST(WordSetTest, FindsTheBlankOfAWordAtEveryPlace) {
+    std::string list = " ";
+    std::vector<std::string> words;
+    for (size_t length = 1; length <= 20; ++length) {
+        std::string plain;
+        for (size_t k = 0; k < length; ++k)
+            plain += static_cast<char>('a' + k);
+        list += plain + " ";
+        words.push_back(plain);
+        for (size_t at = 0; at < length; ++at) {
+            for (const char c : {' ', '\0', '!', '\t', '\xA0'}) {
+                std::string w = plain;
+                w[at] = c;
+                words.push_back(w);
+            }
+        }
+    }
+    // Words of the list that stand across two of its words, the blank between them at every
+    // place of words of up to twenty characters.
+    for (size_t length = 3; length <= 20; ++length) {
+        for (size_t at = 1; at + 1 < length; ++at) {
+            std::string w(length, static_cast<char>('A' + length));
+            w[at] = ' ';
+            w[0] = static_cast<char>('a' + at);
+            list += w + " ";
+            words.push_back(w);
+        }
+    }
+    for (const std::string& w : words) {
+        WordSet set, lowered;
+        EXPECT_EQ(set.InList(list, w), InList(list, w)) << '"' << w << '"';
+        EXPECT_EQ(lowered.InLowerCasedList(list, w), InList(LCase(list), w)) << '"' << w << '"';
+    }
+}
+
 } // namespace
 } // namespace ombrix

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,6 +99,20 @@ bool SameNumber(double a, double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
+// A copy of a text in storage of exactly its length, so that a checked build reports any read
+// past its end (a string's own storage has room after its characters).
+class ExactCopy {
+  public:
+    explicit ExactCopy(std::string_view s) : bytes_(new char[s.size()]), size_(s.size()) {
+        std::copy(s.begin(), s.end(), bytes_.get());
+    }
+    operator std::string_view() const { return std::string_view(bytes_.get(), size_); }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_;
+};
+
 // Texts from a small alphabet (so that needles and list words recur), of every length around
 // the 16-place blocks.
 std::string RandomText(std::mt19937& rng, size_t length, std::string_view alphabet) {
@@ -144,6 +160,132 @@ TEST(TextFastPaths, FindTextAnswersAsFindOnGeneratedTexts) {
         const size_t from = rng() % (s.size() + 2);
         ASSERT_EQ(FindText(s, needle, from), std::string_view(s).find(needle, from))
             << '"' << s << "\" \"" << needle << "\" " << from;
+    }
+}
+
+// A text of up to 64 characters is searched in one pass over the places of the needle's first,
+// second and last characters, read in groups of 16 without a byte past the text's end: every
+// length around the groups' edges, the needle (or one that differs from it in one character)
+// at every place, cut short by the end, and characters that the padding after the end holds.
+TEST(TextFastPaths, ShortTextsAreSearchedAsFindAtEveryLengthAndPlace) {
+    struct Case {
+        std::string filler, needle;
+    };
+    const Case cases[] = {
+        {"x", "ab"},        {"a", "ab"},          {"b", "ab"},         {"ab", "aba"},
+        {"x", "abc"},       {"x", "abcdefgh"},    {"a", "aaaaaaaaa"},  {"x", std::string("a\0b", 3)},
+        {"x", std::string("\0\0", 2)}, {std::string(1, '\0'), std::string("\0x", 2)}, {"\xE4", "\xE4\xF6\xE4"},
+        {" ", " x "},       {"ab", "abcdefghijklmnopq"},
+    };
+    for (const Case& c : cases) {
+        const size_t n = c.needle.size();
+        for (size_t length = 0; length <= 70; ++length) {
+            std::string base;
+            while (base.size() < length)
+                base += c.filler;
+            base.resize(length);
+            for (size_t at = 0; at <= length; ++at) {
+                for (size_t differs = 0; differs <= n; ++differs) {
+                    // differs == n: the needle itself; else the needle with one character changed.
+                    std::string planted = c.needle;
+                    if (differs < n) planted[differs] = static_cast<char>(planted[differs] ^ 1);
+                    std::string s = base;
+                    s.replace(at, std::min(n, length - at), planted.substr(0, length - at));
+                    const ExactCopy exact(s);
+                    for (const size_t from : {size_t{0}, at, at + 1}) {
+                        ASSERT_EQ(FindText(exact, c.needle, from), std::string_view(s).find(c.needle, from))
+                            << '"' << s << "\" \"" << c.needle << "\" " << from;
+                        const size_t p = std::string_view(s).find(c.needle);
+                        ASSERT_EQ(InStr(exact, c.needle), p == std::string_view::npos ? 0 : static_cast<int>(p) + 1)
+                            << '"' << s << "\" \"" << c.needle << '"';
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A longer text: a scan for the first character while it is rare, then 32 and 16 places at a
+// time, the last places in one group that ends at the last place when that group starts at or
+// after the place the search starts from, else from one first character to the next. Texts of
+// every length from 60 to 160 whose filler holds the needle's first character (so that the
+// groups are used), the needle or a near miss at every place, searched from places around the
+// last group's start.
+TEST(TextFastPaths, LongTextsAreSearchedAsFindToTheirLastPlace) {
+    struct Case {
+        std::string filler, needle;
+    };
+    const Case cases[] = {
+        {"a", "ab"},      {"ab", "abc"},  {"xa", "aaaab"},      {"a b", std::string(17, 'a') + "c"},
+        {"a", std::string(40, 'a') + "b"}, {"a", std::string(59, 'a') + "b"}, {"b", "ab"}, {"\xE4 ", "\xE4\xF6"},
+    };
+    for (const Case& c : cases) {
+        const size_t n = c.needle.size();
+        for (size_t length = 60; length <= 160; ++length) {
+            std::string base;
+            while (base.size() < length)
+                base += c.filler;
+            base.resize(length);
+            for (size_t at = 0; at <= length; ++at) {
+                for (const bool whole : {true, false}) {
+                    std::string planted = c.needle;
+                    if (!whole) planted.back() = static_cast<char>(planted.back() ^ 1);
+                    std::string s = base;
+                    s.replace(at, std::min(n, length - at), planted.substr(0, length - at));
+                    const size_t last = length >= n ? length - n : 0;
+                    const ExactCopy exact(s);
+                    for (const size_t from : {size_t{0}, at, at + 1, last - std::min(last, size_t{16}),
+                                              last - std::min(last, size_t{15}), last - std::min(last, size_t{14})}) {
+                        ASSERT_EQ(FindText(exact, c.needle, from), std::string_view(s).find(c.needle, from))
+                            << '"' << s << "\" \"" << c.needle << "\" " << from;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A list of up to 32 characters is searched in one pass over the places of the delimiter and
+// the word's first character; a longer one 16 places at a time, its last places in one group
+// that ends at the list's last place. Every length around the edges, the word at every place,
+// with or without the delimiter before and after it, or one character of it changed.
+TEST(TextFastPaths, ListsAreSearchedAsTheDelimitedKeyAtEveryLengthAndPlace) {
+    struct Case {
+        char filler;
+        std::string w;
+    };
+    const Case cases[] = {
+        {'x', "a"},  {'a', "a"},     {' ', "a"},         {'x', "ab"},          {'a', "aa"},
+        {'x', "abcd"}, {'x', "abcdefgh"}, {'x', "abcdefghijkl"}, {'x', std::string(1, '\0')},
+        {'\0', std::string("\0a", 2)}, {'x', "\xE4\xF6"}, {'x', "a b"},  {'*', "ab"},
+        {'x', std::string(40, 'q')},
+    };
+    for (const Case& c : cases) {
+        const size_t n = c.w.size();
+        for (size_t length = 0; length <= 100; ++length) {
+            const std::string base(length, c.filler);
+            for (size_t at = 0; at <= length; ++at) {
+                for (int frame = 0; frame < 4; ++frame) {
+                    for (size_t differs = 0; differs <= n; differs += (n > 4 ? n / 2 : 1)) {
+                        std::string word = c.w;
+                        if (differs < n) word[differs] = static_cast<char>(word[differs] ^ 1);
+                        for (const char d : {' ', '*'}) {
+                            std::string framed;
+                            if (frame & 1) framed += d;
+                            framed += word;
+                            if (frame & 2) framed += d;
+                            std::string list = base;
+                            list.replace(at, std::min(framed.size(), length - at), framed.substr(0, length - at));
+                            const ExactCopy exact(list);
+                            ASSERT_EQ(InList(exact, c.w), PlainInDelimited(list, c.w, ' '))
+                                << '"' << list << "\" \"" << c.w << '"';
+                            ASSERT_EQ(InStarList(exact, c.w), PlainInDelimited(list, c.w, '*'))
+                                << '"' << list << "\" \"" << c.w << '"';
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -288,6 +430,17 @@ TEST(TextFastPaths, ValReadsAsThePlainReadingOnEdgeCases) {
         EXPECT_TRUE(SameNumber(Val(c), PlainVal(c))) << '"' << c << "\" " << Val(c) << " " << PlainVal(c);
 }
 
+// A text whose first character cannot begin a number (nor a blank before one) reads as 0 in
+// line: every byte first, before digits, a sign, a point or a hexadecimal number.
+TEST(TextFastPaths, ValReadsEveryFirstCharacterAsThePlainReading) {
+    for (int k = 0; k < 256; ++k) {
+        for (const char* rest : {"", "12", "-3", ".5", "&H1F", " 7"}) {
+            const std::string s = std::string(1, static_cast<char>(k)) + rest;
+            EXPECT_TRUE(SameNumber(Val(s), PlainVal(s))) << k << " \"" << rest << '"';
+        }
+    }
+}
+
 TEST(TextFastPaths, ValReadsAsThePlainReadingOnGeneratedTexts) {
     std::mt19937 rng(17);
     for (int round = 0; round < 20000; ++round) {
@@ -363,6 +516,68 @@ TEST(TextFastPaths, StrOfAWholeNumberAnswersAsToString) {
         EXPECT_EQ(Str(n), (n >= 0 ? " " : "") + std::to_string(n)) << n;
     EXPECT_EQ(Str(7), " 7");
     EXPECT_EQ(Str(-7), "-7");
+}
+
+// The comparisons and prefix tests of text.h are inlined with the lengths first: they answer as
+// the library's own comparisons on views with and without characters, with a NUL or letters
+// beyond ASCII inside them, a view of no text at all, and texts that differ only in length.
+TEST(TextFastPaths, InlineComparisonsAnswerAsTheLibrary) {
+    const std::string nul_inside("a\0b", 3);
+    const std::string_view views[] = {
+        std::string_view(), "", "a", "b", "ab", "ba", "abc", nul_inside, std::string_view(nul_inside.data(), 1),
+        "\xE4", "\xE4\xF6", "\xC4", "talossa", "talo", "ssa", "talossakin", std::string_view("talossa", 0),
+    };
+    for (const std::string_view a : views) {
+        for (const std::string_view b : views) {
+            const bool same = a.compare(b) == 0;
+            EXPECT_EQ(a == b, same) << '"' << a << "\" \"" << b << '"';
+            EXPECT_EQ(a != b, !same) << '"' << a << "\" \"" << b << '"';
+            EXPECT_EQ(StartsWith(a, b), a.substr(0, b.size()).compare(b) == 0) << '"' << a << "\" \"" << b << '"';
+            EXPECT_EQ(EndsWith(a, b), a.size() >= b.size() && a.substr(a.size() - b.size()).compare(b) == 0)
+                << '"' << a << "\" \"" << b << '"';
+            // A string against a text that ends at its first NUL, as a literal does.
+            const std::string text(a);
+            const std::string literal(b);
+            EXPECT_EQ(text == literal.c_str(), text.compare(literal.c_str()) == 0) << '"' << a << "\" \"" << b << '"';
+            EXPECT_EQ(text != literal.c_str(), text.compare(literal.c_str()) != 0) << '"' << a << "\" \"" << b << '"';
+        }
+    }
+    const std::string text = "is";
+    EXPECT_TRUE(text == "is");
+    EXPECT_FALSE(text == "i");
+    EXPECT_FALSE(text == "iss");
+    EXPECT_TRUE(std::string() == "");
+    EXPECT_TRUE(text != "are");
+}
+
+// The views are inlined with their faults out of line: the same characters as the library's
+// substr and the fault exactly where the rule language has one, for every start and length
+// around the text's ends.
+TEST(TextFastPaths, ViewsAnswerAsSubstrAndFaultWhereTheyShould) {
+    for (const std::string_view s : {std::string_view(), std::string_view(""), std::string_view("a"), std::string_view("talossa")}) {
+        const int n = Len(s);
+        for (int k = -2; k <= n + 2; ++k) {
+            clear_fault();
+            EXPECT_EQ(LeftView(s, k).compare(k < 0 ? std::string_view() : s.substr(0, static_cast<size_t>(k))), 0) << k;
+            EXPECT_EQ(fault_raised(), k < 0) << s << ' ' << k;
+            clear_fault();
+            EXPECT_EQ(RightView(s, k).compare(k < 0 ? std::string_view() : s.substr(s.size() - std::min<size_t>(s.size(), static_cast<size_t>(k)))), 0) << k;
+            EXPECT_EQ(fault_raised(), k < 0) << s << ' ' << k;
+            clear_fault();
+            const std::string_view tail = k < 1 || k > n ? std::string_view() : s.substr(static_cast<size_t>(k - 1));
+            EXPECT_EQ(MidView(s, k).compare(tail), 0) << s << ' ' << k;
+            EXPECT_EQ(fault_raised(), k < 1) << s << ' ' << k;
+            for (int length = -1; length <= n + 2; ++length) {
+                clear_fault();
+                const std::string_view part = k < 1 || length < 0 || k > n ? std::string_view()
+                                                                            : s.substr(static_cast<size_t>(k - 1), static_cast<size_t>(length));
+                EXPECT_EQ(MidView(s, k, length).compare(part), 0) << s << ' ' << k << ' ' << length;
+                EXPECT_EQ(fault_raised(), k < 1 || length < 0) << s << ' ' << k << ' ' << length;
+                EXPECT_EQ(Mid(s, k, length), std::string(part)) << s << ' ' << k << ' ' << length;
+            }
+        }
+    }
+    clear_fault();
 }
 
 } // namespace
