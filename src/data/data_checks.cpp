@@ -4,11 +4,14 @@
 #include "core/engine.h"
 #include "core/files.h"
 #include "data/dictionary.h"
+#include "data/resource_lines.h"
 #include "data/resource_pack.h"
 #include "data/scramble.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -29,7 +32,7 @@ bool Starts(std::string_view line, std::string_view prefix) {
 // reading and is named. Up to each LF the only CR may stand right before it.
 class CrlfLines {
 public:
-    explicit CrlfLines(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    explicit CrlfLines(std::string_view text) : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
 
     // The next line without its line end; false at the end of the text or at a fault.
     bool Next(std::string_view& line) {
@@ -51,6 +54,8 @@ public:
         }
         return false;
     }
+    // The place of the next line in the text.
+    size_t Offset() const { return static_cast<size_t>(p_ - begin_); }
     // Reads the rest of the text; what is wrong with its line ends, or "".
     const std::string& Rest_Fault() {
         std::string_view line;
@@ -60,6 +65,7 @@ public:
     }
 
 private:
+    const char* begin_;
     const char* p_;
     const char* end_;
     std::string fault_;
@@ -67,6 +73,45 @@ private:
 
 std::string Line_End_Fault(std::string_view bytes) {
     return CrlfLines(bytes).Rest_Fault();
+}
+
+// Sixteen bytes as one value, where the compiler offers it: a comparison of two such values gives
+// each byte all ones where they are equal, zero where they differ.
+#if defined(__GNUC__)
+typedef char Bytes16 __attribute__((vector_size(16)));
+#endif
+
+// Whether `Line_End_Fault` finds nothing, without reading the text line by line: CR LF ends every
+// line when each byte before the last is a CR exactly where the byte after it is an LF, the first
+// byte is no LF and the last one is. Most of the text is read sixteen pairs at a time (the bytes
+// and the bytes one place on); the little that is left, one pair at a time.
+bool Crlf_Line_Ends_Sound(std::string_view bytes) {
+    const size_t n = bytes.size();
+    if (n == 0) return true;
+    if (bytes[0] == '\n' || bytes[n - 1] != '\n') return false;
+    const char* p = bytes.data();
+    size_t i = 0;
+#if defined(__GNUC__)
+    // The 64 pairs from i: 16 bytes from i and 16 from i + 1, four times; the last of them reads
+    // the byte at i + 64, so the blocks end where that byte is the text's last.
+    Bytes16 mismatch = {};
+    const Bytes16 cr = Bytes16{} + '\r';
+    const Bytes16 lf = Bytes16{} + '\n';
+    for (; i + 65 <= n; i += 64) {
+        for (size_t k = i; k < i + 64; k += 16) {
+            Bytes16 here, next;
+            std::memcpy(&here, p + k, 16);
+            std::memcpy(&next, p + k + 1, 16);
+            mismatch |= (here == cr) ^ (next == lf);
+        }
+    }
+    uint64_t halves[2];
+    std::memcpy(halves, &mismatch, 16);
+    if ((halves[0] | halves[1]) != 0) return false;
+#endif
+    for (; i + 1 < n; ++i)
+        if ((p[i] == '\r') != (p[i + 1] == '\n')) return false;
+    return true;
 }
 
 // The value of each upper-case hex digit, -1 for every other byte.
@@ -137,6 +182,9 @@ std::string Damaged_File_Message(const Engine& e, const std::string& what, const
 
 std::string Word_File_Shape_Fault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
+    // A sound file (nearly every one) is told by its bytes alone; a damaged one is read line by
+    // line for the first fault to name.
+    if (Crlf_Line_Ends_Sound(bytes)) return {};
     return Line_End_Fault(bytes);
 }
 
@@ -234,42 +282,38 @@ std::string Index_Key_Order_Fault(std::string_view bytes, bool english) {
 
 std::string Resource_File_Shape_Fault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
+    // A line-end fault anywhere is named before a missing marker: the first one in the file.
+    if (!Crlf_Line_Ends_Sound(bytes)) return Line_End_Fault(bytes);
     // The closing markers in file order; the tables part is stored scrambled and never reads as
     // a marker, the other parts are plain.
     struct Marker {
-        const char* text;
+        std::string_view text;
         const char* ends;
     };
     constexpr Marker kMarkers[] = {{"xxxxx", "the grammar tables"},   {"zzzzz", "the synonyms"},
                                    {"xxxxx", "the English messages"}, {"xxxxx", "the Finnish messages"},
                                    {"xxxxx", "the English help"},     {"xxxxx", "the Finnish help"}};
-    // The lines are walked once, their line ends checked on the way; those before the first
-    // marker are the tables part, unscrambled as they go by (the scrambler runs on from line to
-    // line in file order). A line-end fault anywhere is named before a missing marker.
+    const auto missing = [](const Marker& m) {
+        return "the \"" + std::string(m.text) + "\" line that ends " + m.ends + " is missing";
+    };
+    // The lines before the first marker are the tables part, unscrambled as they go by (the
+    // scrambler runs on from line to line in file order).
     TableScrambler scrambler;
     scrambler.Reset();
     std::vector<std::string> plain;
     CrlfLines lines(bytes);
     std::string_view line;
-    bool in_tables = true;
-    std::string missing;
-    for (const auto& m : kMarkers) {
-        bool found = false;
-        while (lines.Next(line)) {
-            if (Starts(line, m.text)) {
-                found = true;
-                break;
-            }
-            if (in_tables) plain.push_back(scrambler.Unscramble(line));
-        }
-        if (!found) {
-            missing = std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
-            break;
-        }
-        in_tables = false;
+    bool found = false;
+    while (!found && lines.Next(line)) {
+        found = Starts(line, kMarkers[0].text);
+        if (!found) plain.push_back(scrambler.Unscramble(line));
     }
-    if (const std::string& fault = lines.Rest_Fault(); !fault.empty()) return fault;
-    if (!missing.empty()) return missing;
+    if (!found) return missing(kMarkers[0]);
+    // Every line ends in CR LF, so each later marker is the next place its text stands at a
+    // line's start: the lines between are passed over unread.
+    LineReader rest(bytes.substr(lines.Offset()));
+    for (const Marker& m : std::span(kMarkers).subspan(1))
+        if (!rest.SkipThrough(m.text)) return missing(m);
     GrammarTableSections tables;
     std::string error;
     if (!Parse_Table_Sections(plain, tables, error)) return error;
