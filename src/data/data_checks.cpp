@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/files.h"
 #include "data/dictionary.h"
+#include "data/index_line_checks.h"
 #include "data/resource_lines.h"
 #include "data/resource_pack.h"
 #include "data/scramble.h"
@@ -114,20 +115,8 @@ bool Crlf_Line_Ends_Sound(std::string_view bytes) {
     return true;
 }
 
-// The value of each upper-case hex digit, -1 for every other byte.
-constexpr auto kHexValue = [] {
-    std::array<signed char, 256> t{};
-    for (auto& v : t)
-        v = -1;
-    for (int c = '0'; c <= '9'; ++c)
-        t[static_cast<size_t>(c)] = static_cast<signed char>(c - '0');
-    for (int c = 'A'; c <= 'F'; ++c)
-        t[static_cast<size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
-    return t;
-}();
-
 int Hex_Value(char c) {
-    return kHexValue[static_cast<unsigned char>(c)];
+    return kIndexHexValue[static_cast<unsigned char>(c)];
 }
 
 // Splits the plain tables part into its sections as the loader reads them (the lines are moved
@@ -280,6 +269,32 @@ std::string Index_Key_Order_Fault(std::string_view bytes, bool english) {
     return {};
 }
 
+std::string IndexLineChecks::Fault(bool english, bool& words_at_fault) const {
+    words_at_fault = false;
+    // A line that did not read right, or a file cut inside its last line: the check of the
+    // whole file names the fault.
+    if (!sound_) {
+        std::string fault = Index_File_Shape_Fault(bytes_, positions_ ? &words_ : nullptr, words_at_fault);
+        if (!fault.empty()) return fault;
+    }
+    // The keys of the runs in a table of their own, a power of two of slots at most half full
+    // (no packed key is 0: it holds its length). A key that comes back is looked for in order.
+    size_t size = 16;
+    while (size < 2 * keys_.size())
+        size *= 2;
+    std::vector<uint64_t> slots(size, 0);
+    for (const uint64_t key : keys_) {
+        for (size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (size - 1);; i = (i + 1) & (size - 1)) {
+            if (slots[i] == 0) {
+                slots[i] = key;
+                break;
+            }
+            if (slots[i] == key) return Index_Key_Order_Fault(bytes_, english);
+        }
+    }
+    return {};
+}
+
 std::string Resource_File_Shape_Fault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
     // A line-end fault anywhere is named before a missing marker: the first one in the file.
@@ -323,44 +338,58 @@ std::string Resource_File_Shape_Fault(std::string_view bytes) {
 
 namespace {
 
-// Takes the bytes of `name` from `read` when they are there, else reads the file.
-bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, FileBytes& bytes) {
+// Each dictionary index and the word file its positions point into.
+struct IndexAndWords {
+    const char* index;
+    const char* words;
+};
+constexpr IndexAndWords kIndexFiles[] = {{"Finnish.db", "English.wds"}, {"English.db", "finnish.wds"}};
+
+// Takes the file `name` from `read` when the loading read it, else reads its bytes; false when
+// it cannot be read.
+bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, DataFileRead& file) {
     if (read) {
         if (const auto it = read->find(name); it != read->end()) {
-            bytes = std::move(it->second);
+            file = std::move(it->second);
             read->erase(it);
             return true;
         }
     }
-    return bytes.Read(e.rt.DataFolder() / name);
+    return file.bytes.Read(e.rt.DataFolder() / name);
 }
 
 void Check_Files(Engine& e, DataFileBytes* read) {
-    const auto folder = e.rt.DataFolder();
-    struct Pair {
-        const char* index;
-        const char* words;
-    };
-    for (const Pair p : {Pair{"Finnish.db", "English.wds"}, Pair{"English.db", "finnish.wds"}}) {
-        FileBytes words;
+    for (const IndexAndWords p : kIndexFiles) {
+        DataFileRead words;
         std::string_view words_view;
         const std::string_view* checked_words = nullptr;
-        if (!words.Read(folder / p.words)) {
+        // The word file as the loading of its index read and checked it, when it did.
+        const bool words_from_loading = read && read->count(p.words) != 0;
+        if (!Take_Or_Read(e, read, p.words, words)) {
             Add_Load_Error(e, Unreadable_File_Message(e, "word file", p.words));
-        } else if (auto fault = Word_File_Shape_Fault(words.view()); !fault.empty()) {
+        } else if (auto fault = words.checked ? words.fault : Word_File_Shape_Fault(words.bytes.view());
+                   !fault.empty()) {
             Add_Load_Error(e, Damaged_File_Message(e, "word file", p.words, fault));
         } else {
-            words_view = words.view();
+            words_view = words.bytes.view();
             checked_words = &words_view;
         }
-        FileBytes index;
+        DataFileRead index;
         if (!Take_Or_Read(e, read, p.index, index)) {
             Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
             continue;
         }
+        // The loading's checks hold when they read the positions against the same word file:
+        // the one it read, or none when neither could read it.
         bool words_at_fault = false;
-        auto fault = Index_File_Shape_Fault(index.view(), checked_words, words_at_fault);
-        if (fault.empty()) fault = Index_Key_Order_Fault(index.view(), std::string(p.index) == "English.db");
+        std::string fault;
+        if (index.checked && (words_from_loading || !checked_words)) {
+            fault = index.fault;
+            words_at_fault = index.words_at_fault;
+        } else {
+            fault = Index_File_Shape_Fault(index.bytes.view(), checked_words, words_at_fault);
+            if (fault.empty()) fault = Index_Key_Order_Fault(index.bytes.view(), std::string(p.index) == "English.db");
+        }
         if (fault.empty()) continue;
         if (words_at_fault)
             Add_Load_Error(
@@ -369,15 +398,40 @@ void Check_Files(Engine& e, DataFileBytes* read) {
         else
             Add_Load_Error(e, Damaged_File_Message(e, "dictionary index", p.index, fault));
     }
-    FileBytes resources;
+    DataFileRead resources;
     if (!Take_Or_Read(e, read, "Ombrix.mph", resources)) {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
-    } else if (auto fault = Resource_File_Shape_Fault(resources.view()); !fault.empty()) {
+    } else if (auto fault = Resource_File_Shape_Fault(resources.bytes.view()); !fault.empty()) {
         Add_Load_Error(e, Damaged_File_Message(e, "resource file", "Ombrix.mph", fault));
     }
 }
 
 } // namespace
+
+IndexLineChecks Start_Index_Checks(Engine& e, DataFileBytes& read, const std::string& index_name,
+                                   std::string_view index_bytes) {
+    const char* words_name = nullptr;
+    for (const IndexAndWords p : kIndexFiles)
+        if (index_name == p.index) words_name = p.words;
+    if (!words_name) return IndexLineChecks(index_bytes, nullptr);
+    // The word file's own check comes first: a damaged one has its positions left unchecked.
+    DataFileRead words;
+    if (!words.bytes.Read(e.rt.DataFolder() / words_name)) return IndexLineChecks(index_bytes, nullptr);
+    words.checked = true;
+    words.fault = Word_File_Shape_Fault(words.bytes.view());
+    const bool sound = words.fault.empty();
+    DataFileRead& kept = read[words_name] = std::move(words);
+    const std::string_view view = kept.bytes.view();
+    return IndexLineChecks(index_bytes, sound ? &view : nullptr);
+}
+
+void Keep_Index_Checks(DataFileBytes& read, const std::string& index_name, FileBytes&& bytes,
+                       const IndexLineChecks& checks, bool english) {
+    DataFileRead& kept = read[index_name];
+    kept.checked = true;
+    kept.fault = checks.Fault(english, kept.words_at_fault);
+    kept.bytes = std::move(bytes);
+}
 
 void Check_Data_Files(Engine& e) {
     Check_Files(e, nullptr);

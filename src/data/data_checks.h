@@ -19,11 +19,23 @@ struct Engine;
 /// `LoadErrors` for each damaged file; a file that cannot be read at all is reported as such.
 void Check_Data_Files(Engine& e);
 
-/// Bytes of data files by file name, as the start-up has read them already.
-using DataFileBytes = std::map<std::string, FileBytes>;
+/// A data file as the start-up's loading read it, kept for the checks that follow.
+struct DataFileRead {
+    FileBytes bytes;
+    /// Set when the loading checked the file on its way, as `Check_Data_Files` checks it: `fault`
+    /// is then what the check gives ("" for nothing wrong), and `words_at_fault` (for an index)
+    /// whether the fault lies in its word file.
+    bool checked = false;
+    std::string fault;
+    bool words_at_fault = false;
+};
+
+/// Data files by file name, as the start-up has read them already.
+using DataFileBytes = std::map<std::string, DataFileRead>;
 
 /// `Check_Data_Files` on the files as the loading read them moments before: a file in `read` is
-/// checked from its bytes there (which are taken), any other file is read.
+/// checked from its bytes there (which are taken), or taken as the loading checked it, any other
+/// file is read.
 void Check_Data_Files(Engine& e, DataFileBytes& read);
 
 /// "The <what> "<name>" in the data folder "<folder>" is damaged: <why>."

@@ -5,11 +5,13 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "data/data_checks.h"
+#include "data/index_line_checks.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace ombrix {
@@ -379,11 +381,23 @@ bool Same_Key(const LineKey& a, const LineKey& b) {
     return true;
 }
 
-/// a < b for two headwords (as unsigned characters, as string_view compares them), in one scan:
-/// headwords are short and mostly share their first letters.
-bool Headword_Less(std::string_view a, std::string_view b) {
+/// a < b for two headwords (as unsigned characters, as string_view compares them), read eight
+/// characters at a time while both have eight more before `end` (the end of the text that holds
+/// them): headwords are short and mostly share their first letters.
+bool Headword_Less(std::string_view a, std::string_view b, const char* end) {
     const size_t n = std::min(a.size(), b.size());
-    for (size_t k = 0; k < n; ++k) {
+    size_t k = 0;
+    if constexpr (kLittleEndian) {
+        for (; k < n && a.data() + k + 8 <= end && b.data() + k + 8 <= end; k += 8) {
+            if (const uint64_t differ = Load8(a.data() + k) ^ Load8(b.data() + k)) {
+                const size_t at = k + std::countr_zero(differ) / 8;
+                if (at >= n) return a.size() < b.size();
+                return static_cast<unsigned char>(a[at]) < static_cast<unsigned char>(b[at]);
+            }
+        }
+        if (k >= n) return a.size() < b.size();
+    }
+    for (; k < n; ++k) {
         const auto x = static_cast<unsigned char>(a[k]);
         const auto y = static_cast<unsigned char>(b[k]);
         if (x != y) return x < y;
@@ -452,37 +466,73 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     };
     const std::string_view bytes = file.view();
     const auto text_of = [&](const Line& l) { return bytes.substr(l.at, l.size); };
-    const auto headword_of = [&](const Line& l) { return bytes.substr(l.at, l.semi); };
+    const auto headword_of = [&](const Line& l) { return std::string_view(bytes.data() + l.at, l.semi); };
+    // At start-up the shape checks read the lines as they are cut here.
+    std::optional<IndexLineChecks> checks;
+    if (keep) checks.emplace(Start_Index_Checks(e, *keep, name, bytes));
     std::vector<Line> lines;
     lines.reserve(bytes.size() / 16);
     std::vector<uint32_t> first_line(1, 0);
+    // Per bucket: whether its lines follow one another in the file, each but the last ended by
+    // CR LF, so that the bucket holds the file's bytes as they stand; and whether they come in
+    // headword order already.
+    std::vector<uint8_t> whole(1, 0);
+    std::vector<uint8_t> in_order(1, 0);
     LineKey previous;
+    // The characters a key is made of (the first three, or up to the ";"), packed with their
+    // count, of the last line with a key: a line that begins alike has that key.
+    uint32_t previous_prefix = 0;
+    // Where the line after the last one kept starts when that one ended in CR LF.
+    size_t joined_at = std::string_view::npos;
     size_t pos = 0;
     while (pos < bytes.size()) {
         const void* lf = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
         const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
         std::string_view line(bytes.data() + pos, end - pos);
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const bool crlf = !line.empty() && line.back() == '\r';
+        if (crlf) line.remove_suffix(1);
         const size_t semi = line.find(';');
-        const LineKey k = Line_Key(line, english, semi);
-        if (k.size == 0) continue;
-        if (!Same_Key(k, previous)) {
-            previous = k;
-            const std::string key(k.view());
-            starts.Starts.push_back(Len(key_index));
-            key_index += key;
-            key_index += '*';
-            first_line.push_back(static_cast<uint32_t>(lines.size()));
-            // The first bucket of each three-character key, and of each first one or two
-            // characters of a key: what a search of the key index for "*" & text answers.
-            if (Len(key) == 3) starts.FirstBucket.emplace(key, static_cast<int>(starts.Starts.size()));
-            for (size_t n = 1; n <= 2 && n <= key.size(); ++n)
-                starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
-            if (!english) DoEvents(e);
+        if (checks) checks->Line(line, semi);
+        if (semi == std::string_view::npos) continue;
+        const size_t made_of = std::min<size_t>(semi + 1, 3);
+        const auto* u = reinterpret_cast<const unsigned char*>(line.data());
+        uint32_t prefix = static_cast<uint32_t>(made_of) << 24 | u[0];
+        if (made_of > 1) prefix |= static_cast<uint32_t>(u[1]) << 8;
+        if (made_of > 2) prefix |= static_cast<uint32_t>(u[2]) << 16;
+        bool new_bucket = false;
+        if (prefix != previous_prefix) {
+            const LineKey k = Line_Key(line, english, semi);
+            if (k.size == 0) continue;
+            previous_prefix = prefix;
+            if (!Same_Key(k, previous)) {
+                new_bucket = true;
+                previous = k;
+                const std::string key(k.view());
+                starts.Starts.push_back(Len(key_index));
+                key_index += key;
+                key_index += '*';
+                first_line.push_back(static_cast<uint32_t>(lines.size()));
+                whole.push_back(1);
+                in_order.push_back(1);
+                // The first bucket of each three-character key, and of each first one or two
+                // characters of a key: what a search of the key index for "*" & text answers.
+                if (Len(key) == 3) starts.FirstBucket.emplace(key, static_cast<int>(starts.Starts.size()));
+                for (size_t n = 1; n <= 2 && n <= key.size(); ++n)
+                    starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
+                if (checks) checks->New_Key(k.view());
+                if (!english) DoEvents(e);
+            }
         }
-        lines.push_back({static_cast<uint32_t>(line.data() - bytes.data()), static_cast<uint32_t>(line.size()),
-                         static_cast<uint32_t>(std::min(semi, line.size()))});
+        const Line here{static_cast<uint32_t>(line.data() - bytes.data()), static_cast<uint32_t>(line.size()),
+                        static_cast<uint32_t>(semi)};
+        if (!new_bucket) {
+            if (here.at != joined_at) whole.back() = 0;
+            if (in_order.back() && Headword_Less(headword_of(here), headword_of(lines.back()), bytes.data() + bytes.size()))
+                in_order.back() = 0;
+        }
+        joined_at = crlf ? pos : std::string_view::npos;
+        lines.push_back(here);
     }
     first_line.push_back(static_cast<uint32_t>(lines.size()));
     // Every key keeps its lines: the arrays grow past their usual 30000 when a file needs it.
@@ -495,6 +545,18 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     for (int k = 1; k <= n; ++k) {
         const size_t from = first_line[static_cast<size_t>(k)];
         const size_t to = first_line[static_cast<size_t>(k) + 1];
+        if (whole[static_cast<size_t>(k)]) {
+            // The lines and the CR LF between them as they stand in the file, copied at once.
+            const size_t inner = lines[to - 1].at + lines[to - 1].size - lines[from].at;
+            std::string b(inner + 4, '\r');
+            b[0] = '\n';
+            b[2] = '\n';
+            bytes.copy(b.data() + 3, inner, lines[from].at);
+            for (size_t l = from; l < to; ++l)
+                line_starts.push_back(2 + lines[l].at - lines[from].at);
+            buckets.set(k, std::move(b));
+            continue;
+        }
         size_t size = 2;
         for (size_t l = from; l < to; ++l)
             size += 2 + lines[l].size;
@@ -514,13 +576,9 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     headwords.First = std::move(first_line);
     headwords.Lines = std::move(line_starts);
     for (int k = 1; k <= n; ++k) {
+        if (in_order[static_cast<size_t>(k)]) continue;
         const size_t from = headwords.First[static_cast<size_t>(k)];
         const size_t to = headwords.First[static_cast<size_t>(k) + 1];
-        // The files are mostly in order already: the check reads the headwords in the file bytes.
-        bool sorted = true;
-        for (size_t l = from + 1; l < to && sorted; ++l)
-            sorted = !Headword_Less(headword_of(lines[l]), headword_of(lines[l - 1]));
-        if (sorted) continue;
         const std::string& text = buckets.get(k);
         const auto by_headword = [&](uint32_t a, uint32_t b) {
             return HeadwordIndex::HeadwordAt(text, a) < HeadwordIndex::HeadwordAt(text, b);
@@ -529,7 +587,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
                          headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
     }
     headwords.Reserve_Tables();
-    if (keep) (*keep)[name] = std::move(file);
+    if (keep) Keep_Index_Checks(*keep, name, std::move(file), *checks, english);
     return true;
 }
 
