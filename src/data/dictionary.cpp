@@ -507,6 +507,7 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
             previous_prefix = prefix;
             if (!Same_Key(k, previous)) {
                 new_bucket = true;
+                const LineKey before = previous;
                 previous = k;
                 const std::string key(k.view());
                 starts.Starts.push_back(Len(key_index));
@@ -516,10 +517,12 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
                 whole.push_back(1);
                 in_order.push_back(1);
                 // The first bucket of each three-character key, and of each first one or two
-                // characters of a key: what a search of the key index for "*" & text answers.
+                // characters of a key: what a search of the key index for "*" & text answers. A
+                // beginning the key before had as well has its first bucket already.
                 if (Len(key) == 3) starts.FirstBucket.emplace(key, static_cast<int>(starts.Starts.size()));
                 for (size_t n = 1; n <= 2 && n <= key.size(); ++n)
-                    starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
+                    if (n > before.size || before.text[0] != k.text[0] || (n == 2 && before.text[1] != k.text[1]))
+                        starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
                 if (checks) checks->New_Key(k.view());
                 if (!english) DoEvents(e);
             }
@@ -546,12 +549,21 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         const size_t from = first_line[static_cast<size_t>(k)];
         const size_t to = first_line[static_cast<size_t>(k) + 1];
         if (whole[static_cast<size_t>(k)]) {
-            // The lines and the CR LF between them as they stand in the file, copied at once.
-            const size_t inner = lines[to - 1].at + lines[to - 1].size - lines[from].at;
-            std::string b(inner + 4, '\r');
+            // The lines and the CR LF between them as they stand in the file, copied at once with
+            // the three bytes before them and the one after, which are then set.
+            const size_t first = lines[from].at;
+            const size_t inner = lines[to - 1].at + lines[to - 1].size - first;
+            std::string b;
+            if (first >= 3 && first + inner < bytes.size()) {
+                b.assign(bytes.data() + first - 3, inner + 4);
+                b[1] = '\r';
+                b.back() = '\r';
+            } else {
+                b.assign(inner + 4, '\r');
+                bytes.copy(b.data() + 3, inner, first);
+            }
             b[0] = '\n';
             b[2] = '\n';
-            bytes.copy(b.data() + 3, inner, lines[from].at);
             for (size_t l = from; l < to; ++l)
                 line_starts.push_back(2 + lines[l].at - lines[from].at);
             buckets.set(k, std::move(b));

@@ -35,8 +35,9 @@ struct TablesReader {
 void Read_Slots(TablesReader& in, StringSlots& slots, int first, std::string_view terminator) {
     std::string line;
     for (int slot = first; in.Next(line); ++slot) {
-        slots.set(slot, line);
-        if (StartsWith(line, terminator)) break;
+        const bool last = StartsWith(line, terminator);
+        slots.set(slot, std::move(line));
+        if (last) break;
     }
     in.Skip();
 }

@@ -34,11 +34,12 @@ class IndexLineChecks {
     /// For the index `bytes`, its positions checked against `words` (the bytes of its word file,
     /// to outlive the checks) unless that is null.
     IndexLineChecks(std::string_view bytes, const std::string_view* words)
-        : bytes_(bytes), words_(words ? *words : std::string_view()), positions_(words != nullptr),
+        : bytes_(bytes), words_(words ? *words : std::string_view()),
+          inner_starts_(words_.size() >= 2 ? words_.size() - 2 : 0), positions_(words != nullptr),
           sound_(!bytes.empty() && bytes.back() == '\n') {}
 
-    /// One line in file order, empty ones too: its text up to its LF less one CR at its end, and
-    /// the place of its first ";" (npos for none).
+    /// One line in file order, empty ones too: its text up to its LF less one CR at its end, as
+    /// a view into the bytes given, and the place of its first ";" (npos for none).
     void Line(std::string_view line, size_t semi) {
         if (!sound_ || line.empty()) return;
         // The headword before the ";", then "position:class" entries, at most twelve upper-case
@@ -50,12 +51,12 @@ class IndexLineChecks {
         const char* p = line.data() + semi + 1;
         const char* const end = line.data() + line.size();
         while (true) {
-            // A thirteenth digit already spoils the entry: the digits are read up to it.
+            // The file ends in LF (or the checks are over), so the CR or LF after the line ends
+            // a run of digits inside the bytes; more than twelve digits spoil the entry.
             const char* d = p;
-            const char* const digits_end = end - p > 13 ? p + 13 : end;
-            long long position = 0;
-            for (int v; d < digits_end && (v = kIndexHexValue[static_cast<unsigned char>(*d)]) >= 0; ++d)
-                position = position * 16 + v;
+            uint64_t position = 0;
+            for (int v; (v = kIndexHexValue[static_cast<unsigned char>(*d)]) >= 0; ++d)
+                position = position * 16 + static_cast<unsigned>(v);
             if (d == p || d - p > 12 || end - d < 2 || d[0] != ':' || d[1] < '0' || d[1] > '9' || position == 0 ||
                 !Names_Line_Start(position)) {
                 sound_ = false;
@@ -82,15 +83,16 @@ class IndexLineChecks {
     std::string Fault(bool english, bool& words_at_fault) const;
 
   private:
-    // Whether a word-file position names the first byte of one of its lines.
-    bool Names_Line_Start(long long p) const {
+    // Whether a word-file position names the first byte of one of its lines: the first, or one
+    // from 3 to the file's size with an LF before it.
+    bool Names_Line_Start(uint64_t p) const {
         if (!positions_) return true;
-        const auto size = static_cast<long long>(words_.size());
-        return p == 1 || (p <= size && p >= 3 && words_[static_cast<size_t>(p - 2)] == '\n');
+        return p - 3 < inner_starts_ ? words_[p - 2] == '\n' : p == 1;
     }
 
     std::string_view bytes_;
     std::string_view words_;
+    uint64_t inner_starts_; // how many positions lie from 3 to the word file's size
     bool positions_;
     bool sound_;
     std::vector<uint64_t> keys_; // one a run, packed: the characters and, above them, the length

@@ -187,6 +187,60 @@ TEST(IndexLoadFastPaths, ChecksOnTheWayAnswerAsTheChecksOfTheWholeFile) {
     }
 }
 
+// The line checks fed one index as the loading cuts it, against the two checks of the whole file.
+void Expect_Line_Checks_As_Whole_File(const std::string& index, const std::string_view* words, bool english) {
+    IndexLineChecks checks(index, words);
+    std::string previous;
+    for (size_t at = 0; at < index.size();) {
+        size_t end = index.find('\n', at);
+        if (end == std::string::npos) end = index.size();
+        std::string_view line(index.data() + at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        checks.Line(line, line.find(';'));
+        const std::string key = Dictionary_Line_Key(line, english);
+        if (!key.empty() && key != previous) checks.New_Key(key);
+        if (!key.empty()) previous = key;
+    }
+    bool fast_words = true, plain_words = true;
+    std::string plain = Index_File_Shape_Fault(index, words, plain_words);
+    if (plain.empty()) plain = Index_Key_Order_Fault(index, english);
+    ASSERT_EQ(checks.Fault(english, fast_words), plain) << ::testing::PrintToString(index);
+    ASSERT_EQ(fast_words, plain_words) << ::testing::PrintToString(index);
+}
+
+// The digits of an entry, read up to the first byte that is none: every count of digits from none
+// to fourteen, each of them any digit or letter (or, last, a byte just outside those ranges, or
+// one with its high bit set), followed by what ends an entry or spoils it, the line the file's
+// last or not.
+TEST(IndexLoadFastPaths, EntryDigitsOfEveryCountAndKind) {
+    // A word file whose every position up to 0x30 starts a line (LF alone after each byte: the
+    // positions are read, not the line ends).
+    std::string words(0x30, '\n');
+    const std::string_view view(words);
+    const std::string digits = "0123456789ABCDEF";
+    const std::string strangers = std::string("/:@G`afg \x80\xB0\xC1\xC6\xFF", 14);
+    for (size_t count = 0; count <= 14; ++count) {
+        for (size_t variant = 0; variant < 2 * (digits.size() + strangers.size()); ++variant) {
+            // Mixed digits, or zeros before the last one (small positions that the word file has).
+            const bool zeros = variant % 2 == 1;
+            const size_t which = variant / 2;
+            std::string entry;
+            for (size_t k = 0; k < count; ++k)
+                entry += k + 1 == count && which >= digits.size() ? strangers[which - digits.size()]
+                         : zeros && k + 1 < count                 ? '0'
+                                                                   : digits[(which + k * 7) % digits.size()];
+            for (const char* after : {":1", ":1,1:2", ":x", ",", "", ":"}) {
+                for (const char* tail : {"\r\n", "\r\nkuusi;1:1\r\n"}) {
+                    const std::string index = "kaura;1:1\r\nkissa;" + entry + after + tail;
+                    Expect_Line_Checks_As_Whole_File(index, &view, false);
+                    Expect_Line_Checks_As_Whole_File(index, nullptr, false);
+                }
+            }
+        }
+    }
+}
+
 // The line checks on their own, fed the lines as the loading cuts them, on random texts of the
 // characters that matter to them.
 TEST(IndexLoadFastPaths, LineChecksOnRandomTexts) {
@@ -200,26 +254,8 @@ TEST(IndexLoadFastPaths, LineChecksOnRandomTexts) {
         for (int k = 0; k < length; ++k)
             index += pieces[random() % sizeof pieces];
         if (n % 3 != 0) index += "\r\n";
-        for (const bool english : {false, true}) {
-            IndexLineChecks checks(index, &view);
-            std::string previous;
-            for (size_t at = 0; at < index.size();) {
-                size_t end = index.find('\n', at);
-                if (end == std::string::npos) end = index.size();
-                std::string_view line(index.data() + at, end - at);
-                at = end + 1;
-                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-                checks.Line(line, line.find(';'));
-                const std::string key = Dictionary_Line_Key(line, english);
-                if (!key.empty() && key != previous) checks.New_Key(key);
-                if (!key.empty()) previous = key;
-            }
-            bool fast_words = true, plain_words = true;
-            std::string plain = Index_File_Shape_Fault(index, &view, plain_words);
-            if (plain.empty()) plain = Index_Key_Order_Fault(index, english);
-            ASSERT_EQ(checks.Fault(english, fast_words), plain) << ::testing::PrintToString(index);
-            ASSERT_EQ(fast_words, plain_words) << ::testing::PrintToString(index);
-        }
+        for (const bool english : {false, true})
+            Expect_Line_Checks_As_Whole_File(index, &view, english);
     }
 }
 
