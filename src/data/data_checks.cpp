@@ -345,27 +345,25 @@ struct IndexAndWords {
 };
 constexpr IndexAndWords kIndexFiles[] = {{"Finnish.db", "English.wds"}, {"English.db", "finnish.wds"}};
 
-// Takes the file `name` from `read` when the loading read it, else reads its bytes; false when
-// it cannot be read.
-bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, DataFileRead& file) {
-    if (read) {
-        if (const auto it = read->find(name); it != read->end()) {
-            file = std::move(it->second);
-            read->erase(it);
-            return true;
-        }
-    }
-    return file.bytes.Read(e.rt.DataFolder() / name);
+// Takes the file `name` from `read` when the loading read it; false when it did not.
+bool Take(DataFileBytes* read, const char* name, DataFileRead& file) {
+    if (!read) return false;
+    const auto it = read->files.find(name);
+    if (it == read->files.end()) return false;
+    file = std::move(it->second);
+    read->files.erase(it);
+    return true;
 }
 
 void Check_Files(Engine& e, DataFileBytes* read) {
+    const auto folder = e.rt.DataFolder();
     for (const IndexAndWords p : kIndexFiles) {
+        // The word file as the loading of its index read and checked it, or read now.
         DataFileRead words;
+        const bool words_from_loading = Take(read, p.words, words);
         std::string_view words_view;
         const std::string_view* checked_words = nullptr;
-        // The word file as the loading of its index read and checked it, when it did.
-        const bool words_from_loading = read && read->count(p.words) != 0;
-        if (!Take_Or_Read(e, read, p.words, words)) {
+        if (!words_from_loading && !words.bytes.Read(folder / p.words)) {
             Add_Load_Error(e, Unreadable_File_Message(e, "word file", p.words));
         } else if (auto fault = words.checked ? words.fault : Word_File_Shape_Fault(words.bytes.view());
                    !fault.empty()) {
@@ -374,19 +372,21 @@ void Check_Files(Engine& e, DataFileBytes* read) {
             words_view = words.bytes.view();
             checked_words = &words_view;
         }
+        // The loading's checks of the index hold when they read its positions against the same
+        // word file: the one it read, or none when neither could read it.
         DataFileRead index;
-        if (!Take_Or_Read(e, read, p.index, index)) {
-            Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
-            continue;
-        }
-        // The loading's checks hold when they read the positions against the same word file:
-        // the one it read, or none when neither could read it.
+        const bool index_from_loading = Take(read, p.index, index);
         bool words_at_fault = false;
         std::string fault;
-        if (index.checked && (words_from_loading || !checked_words)) {
+        if (index_from_loading && index.checked && (words_from_loading || !checked_words)) {
             fault = index.fault;
             words_at_fault = index.words_at_fault;
         } else {
+            // Read again where the loading checked it (and kept no bytes) against another word file.
+            if ((!index_from_loading || index.checked) && !index.bytes.Read(folder / p.index)) {
+                Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
+                continue;
+            }
             fault = Index_File_Shape_Fault(index.bytes.view(), checked_words, words_at_fault);
             if (fault.empty()) fault = Index_Key_Order_Fault(index.bytes.view(), std::string(p.index) == "English.db");
         }
@@ -399,11 +399,15 @@ void Check_Files(Engine& e, DataFileBytes* read) {
             Add_Load_Error(e, Damaged_File_Message(e, "dictionary index", p.index, fault));
     }
     DataFileRead resources;
-    if (!Take_Or_Read(e, read, "Ombrix.mph", resources)) {
+    const bool resources_from_loading = Take(read, "Ombrix.mph", resources);
+    if (!resources_from_loading && !resources.bytes.Read(folder / "Ombrix.mph")) {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
-    } else if (auto fault = Resource_File_Shape_Fault(resources.bytes.view()); !fault.empty()) {
+    } else if (auto fault = resources.checked ? resources.fault : Resource_File_Shape_Fault(resources.bytes.view());
+               !fault.empty()) {
         Add_Load_Error(e, Damaged_File_Message(e, "resource file", "Ombrix.mph", fault));
     }
+    // The pages the loading passed on from file to file go back.
+    if (read) read->spare.clear();
 }
 
 } // namespace
@@ -420,17 +424,26 @@ IndexLineChecks Start_Index_Checks(Engine& e, DataFileBytes& read, const std::st
     words.checked = true;
     words.fault = Word_File_Shape_Fault(words.bytes.view());
     const bool sound = words.fault.empty();
-    DataFileRead& kept = read[words_name] = std::move(words);
+    DataFileRead& kept = read.files[words_name] = std::move(words);
     const std::string_view view = kept.bytes.view();
     return IndexLineChecks(index_bytes, sound ? &view : nullptr);
 }
 
 void Keep_Index_Checks(DataFileBytes& read, const std::string& index_name, FileBytes&& bytes,
                        const IndexLineChecks& checks, bool english) {
-    DataFileRead& kept = read[index_name];
+    DataFileRead& kept = read.files[index_name];
     kept.checked = true;
     kept.fault = checks.Fault(english, kept.words_at_fault);
-    kept.bytes = std::move(bytes);
+    // The checks are done with the bytes: their pages take the next file.
+    read.spare = std::move(bytes);
+}
+
+void Check_Kept_Resource_File(DataFileBytes& read) {
+    const auto it = read.files.find("Ombrix.mph");
+    if (it == read.files.end() || it->second.checked) return;
+    it->second.fault = Resource_File_Shape_Fault(it->second.bytes.view());
+    it->second.checked = true;
+    read.spare = std::move(it->second.bytes);
 }
 
 void Check_Data_Files(Engine& e) {

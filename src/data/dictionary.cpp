@@ -448,7 +448,9 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     starts.FirstBucket.clear();
     headwords.First.clear();
     headwords.Lines.clear();
+    // At start-up, into the pages of the file read before.
     FileBytes file;
+    if (keep) file = std::move(keep->spare);
     if (!file.Read(e.rt.DataFolder() / name)) {
         buckets.reset(0, 30000);
         headwords.First.assign(1, 0);
@@ -456,28 +458,76 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", name));
         return false;
     }
-    // First the lines with a key and where each key's bucket starts among them, then each bucket
-    // built at its final size.
-    // A line as its place in the bytes: twelve bytes where two views would take 32 (a large
-    // index has tens of thousands of lines).
+    // Each bucket is built as soon as its run of lines ends, at its final size; the buckets go
+    // into their slots when their number is known.
+    // A line of the run as its place in the bytes.
     struct Line {
         uint32_t at, size; // the text without its line end
         uint32_t semi;     // the length of the headword: up to its first ";"
     };
     const std::string_view bytes = file.view();
-    const auto text_of = [&](const Line& l) { return bytes.substr(l.at, l.size); };
     const auto headword_of = [&](const Line& l) { return std::string_view(bytes.data() + l.at, l.semi); };
     // At start-up the shape checks read the lines as they are cut here.
     std::optional<IndexLineChecks> checks;
     if (keep) checks.emplace(Start_Index_Checks(e, *keep, name, bytes));
-    std::vector<Line> lines;
-    lines.reserve(bytes.size() / 16);
+    std::vector<std::string> built; // bucket n at n - 1
     std::vector<uint32_t> first_line(1, 0);
-    // Per bucket: whether its lines follow one another in the file, each but the last ended by
-    // CR LF, so that the bucket holds the file's bytes as they stand; and whether they come in
-    // headword order already.
-    std::vector<uint8_t> whole(1, 0);
-    std::vector<uint8_t> in_order(1, 0);
+    // The position of each line's LF in its bucket, bucket by bucket.
+    std::vector<uint32_t> line_starts;
+    line_starts.reserve(bytes.size() / 16);
+    // The run of the bucket being read; whether its lines follow one another in the file, each
+    // but the last ended by CR LF, so that the bucket holds the file's bytes as they stand; and
+    // whether they come in headword order already.
+    std::vector<Line> run;
+    bool whole = true;
+    bool in_order = true;
+    // The bucket as the fetch shows it: LF, then CR LF and the line for each line, then CR.
+    const auto finish_bucket = [&] {
+        if (run.empty()) return;
+        const size_t from = line_starts.size();
+        std::string b;
+        if (whole) {
+            // The lines and the CR LF between them as they stand in the file, copied at once with
+            // the three bytes before them and the one after, which are then set.
+            const size_t first = run.front().at;
+            const size_t inner = run.back().at + run.back().size - first;
+            if (first >= 3 && first + inner < bytes.size()) {
+                b.assign(bytes.data() + first - 3, inner + 4);
+                b[1] = '\r';
+                b.back() = '\r';
+            } else {
+                b.assign(inner + 4, '\r');
+                bytes.copy(b.data() + 3, inner, first);
+            }
+            b[0] = '\n';
+            b[2] = '\n';
+            for (const Line& l : run)
+                line_starts.push_back(2 + l.at - first);
+        } else {
+            size_t size = 2;
+            for (const Line& l : run)
+                size += 2 + l.size;
+            b.assign(size, '\r'); // its last character is the closing CR
+            size_t at = 0;
+            b[at++] = '\n';
+            for (const Line& l : run) {
+                b[at++] = '\r';
+                line_starts.push_back(static_cast<uint32_t>(at));
+                b[at++] = '\n';
+                bytes.copy(b.data() + at, l.size, l.at);
+                at += l.size;
+            }
+        }
+        // The bucket's lines ordered by headword, the first line of a headword first.
+        if (!in_order) {
+            const auto by_headword = [&b](uint32_t x, uint32_t y) {
+                return HeadwordIndex::HeadwordAt(b, x) < HeadwordIndex::HeadwordAt(b, y);
+            };
+            std::stable_sort(line_starts.begin() + static_cast<std::ptrdiff_t>(from), line_starts.end(), by_headword);
+        }
+        built.push_back(std::move(b));
+        run.clear();
+    };
     LineKey previous;
     // The characters a key is made of (the first three, or up to the ";"), packed with their
     // count, of the last line with a key: a line that begins alike has that key.
@@ -500,22 +550,21 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         uint32_t prefix = static_cast<uint32_t>(made_of) << 24 | u[0];
         if (made_of > 1) prefix |= static_cast<uint32_t>(u[1]) << 8;
         if (made_of > 2) prefix |= static_cast<uint32_t>(u[2]) << 16;
-        bool new_bucket = false;
         if (prefix != previous_prefix) {
             const LineKey k = Line_Key(line, english, semi);
             if (k.size == 0) continue;
             previous_prefix = prefix;
             if (!Same_Key(k, previous)) {
-                new_bucket = true;
+                finish_bucket();
+                whole = true;
+                in_order = true;
                 const LineKey before = previous;
                 previous = k;
                 const std::string key(k.view());
                 starts.Starts.push_back(Len(key_index));
                 key_index += key;
                 key_index += '*';
-                first_line.push_back(static_cast<uint32_t>(lines.size()));
-                whole.push_back(1);
-                in_order.push_back(1);
+                first_line.push_back(static_cast<uint32_t>(line_starts.size()));
                 // The first bucket of each three-character key, and of each first one or two
                 // characters of a key: what a search of the key index for "*" & text answers. A
                 // beginning the key before had as well has its first bucket already.
@@ -529,75 +578,23 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         }
         const Line here{static_cast<uint32_t>(line.data() - bytes.data()), static_cast<uint32_t>(line.size()),
                         static_cast<uint32_t>(semi)};
-        if (!new_bucket) {
-            if (here.at != joined_at) whole.back() = 0;
-            if (in_order.back() && Headword_Less(headword_of(here), headword_of(lines.back()), bytes.data() + bytes.size()))
-                in_order.back() = 0;
+        if (!run.empty()) {
+            if (here.at != joined_at) whole = false;
+            if (in_order && Headword_Less(headword_of(here), headword_of(run.back()), bytes.data() + bytes.size()))
+                in_order = false;
         }
         joined_at = crlf ? pos : std::string_view::npos;
-        lines.push_back(here);
+        run.push_back(here);
     }
-    first_line.push_back(static_cast<uint32_t>(lines.size()));
+    finish_bucket();
+    first_line.push_back(static_cast<uint32_t>(line_starts.size()));
     // Every key keeps its lines: the arrays grow past their usual 30000 when a file needs it.
-    const int n = static_cast<int>(first_line.size()) - 2;
+    const int n = static_cast<int>(built.size());
     buckets.reset(0, std::max(30000, n));
-    // Each bucket as the fetch shows it: LF, then CR LF and the line for each line, then CR; the
-    // position of each line's LF in its bucket, bucket by bucket.
-    std::vector<uint32_t> line_starts;
-    line_starts.reserve(lines.size());
-    for (int k = 1; k <= n; ++k) {
-        const size_t from = first_line[static_cast<size_t>(k)];
-        const size_t to = first_line[static_cast<size_t>(k) + 1];
-        if (whole[static_cast<size_t>(k)]) {
-            // The lines and the CR LF between them as they stand in the file, copied at once with
-            // the three bytes before them and the one after, which are then set.
-            const size_t first = lines[from].at;
-            const size_t inner = lines[to - 1].at + lines[to - 1].size - first;
-            std::string b;
-            if (first >= 3 && first + inner < bytes.size()) {
-                b.assign(bytes.data() + first - 3, inner + 4);
-                b[1] = '\r';
-                b.back() = '\r';
-            } else {
-                b.assign(inner + 4, '\r');
-                bytes.copy(b.data() + 3, inner, first);
-            }
-            b[0] = '\n';
-            b[2] = '\n';
-            for (size_t l = from; l < to; ++l)
-                line_starts.push_back(2 + lines[l].at - lines[from].at);
-            buckets.set(k, std::move(b));
-            continue;
-        }
-        size_t size = 2;
-        for (size_t l = from; l < to; ++l)
-            size += 2 + lines[l].size;
-        std::string b(size, '\r');
-        size_t at = 0;
-        b[at++] = '\n';
-        for (size_t l = from; l < to; ++l) {
-            b[at++] = '\r';
-            line_starts.push_back(static_cast<uint32_t>(at));
-            b[at++] = '\n';
-            text_of(lines[l]).copy(b.data() + at, lines[l].size);
-            at += lines[l].size;
-        }
-        buckets.set(k, std::move(b)); // its last character is the closing CR
-    }
-    // Each bucket's lines ordered by headword, the first line of a headword first.
+    for (int k = 1; k <= n; ++k)
+        buckets.set(k, std::move(built[static_cast<size_t>(k) - 1]));
     headwords.First = std::move(first_line);
     headwords.Lines = std::move(line_starts);
-    for (int k = 1; k <= n; ++k) {
-        if (in_order[static_cast<size_t>(k)]) continue;
-        const size_t from = headwords.First[static_cast<size_t>(k)];
-        const size_t to = headwords.First[static_cast<size_t>(k) + 1];
-        const std::string& text = buckets.get(k);
-        const auto by_headword = [&](uint32_t a, uint32_t b) {
-            return HeadwordIndex::HeadwordAt(text, a) < HeadwordIndex::HeadwordAt(text, b);
-        };
-        std::stable_sort(headwords.Lines.begin() + static_cast<std::ptrdiff_t>(from),
-                         headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
-    }
     headwords.Reserve_Tables();
     if (keep) Keep_Index_Checks(*keep, name, std::move(file), *checks, english);
     return true;

@@ -114,7 +114,7 @@ void Load_Tables(Engine& e, DataFileBytes* keep) {
     FileBytes bytes = std::move(e.ResourceFileBytes);
     if (!bytes.empty() || bytes.Read(e.rt.DataFolder() / "Ombrix.mph")) {
         Read_Tables_Part(e, bytes.view());
-        if (keep) (*keep)["Ombrix.mph"].bytes = std::move(bytes);
+        if (keep) keep->files["Ombrix.mph"].bytes = std::move(bytes);
     } else {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
         Read_Tables_Part(e, std::string_view());

@@ -104,7 +104,8 @@ class IndexLineChecks {
 IndexLineChecks Start_Index_Checks(Engine& e, DataFileBytes& read, const std::string& index_name,
                                    std::string_view index_bytes);
 
-/// Keeps the bytes of the index `index_name` in `read` with what `checks` found in them.
+/// Keeps what `checks` found in the index `index_name` in `read`, and its pages (`bytes`) for the
+/// next file to be read.
 void Keep_Index_Checks(DataFileBytes& read, const std::string& index_name, FileBytes&& bytes,
                        const IndexLineChecks& checks, bool english);
 

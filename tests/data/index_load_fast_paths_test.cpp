@@ -173,7 +173,7 @@ TEST(IndexLoadFastPaths, ChecksOnTheWayAnswerAsTheChecksOfTheWholeFile) {
             DataFileBytes read;
             Load_Bilingual_Dictionaries(t.e, read);
             for (const bool english : {false, true}) {
-                const DataFileRead& kept = read[english ? "English.db" : "Finnish.db"];
+                const DataFileRead& kept = read.files[english ? "English.db" : "Finnish.db"];
                 ASSERT_TRUE(kept.checked);
                 const std::string_view view(words);
                 bool words_at_fault = false;
@@ -181,7 +181,6 @@ TEST(IndexLoadFastPaths, ChecksOnTheWayAnswerAsTheChecksOfTheWholeFile) {
                 if (fault.empty()) fault = Index_Key_Order_Fault(index, english);
                 EXPECT_EQ(kept.fault, fault) << ::testing::PrintToString(index);
                 EXPECT_EQ(kept.words_at_fault, words_at_fault) << ::testing::PrintToString(index);
-                EXPECT_EQ(kept.bytes.view(), index);
             }
         }
     }
