@@ -51,12 +51,27 @@ class IndexLineChecks {
         const char* p = line.data() + semi + 1;
         const char* const end = line.data() + line.size();
         while (true) {
-            // The file ends in LF (or the checks are over), so the CR or LF after the line ends
-            // a run of digits inside the bytes; more than twelve digits spoil the entry.
             const char* d = p;
             uint64_t position = 0;
-            for (int v; (v = kIndexHexValue[static_cast<unsigned char>(*d)]) >= 0; ++d)
-                position = position * 16 + static_cast<unsigned>(v);
+            // A word file under a megabyte has positions of five digits: where the ":" stands
+            // after five, they are read at once.
+            const auto digit = [&p](int k) { return kIndexHexValue[static_cast<unsigned char>(p[k])]; };
+            int five[5] = {-1};
+            if (end - p >= 7 && p[5] == ':') {
+                for (int k = 0; k < 5; ++k)
+                    five[k] = digit(k);
+            }
+            if ((five[0] | five[1] | five[2] | five[3] | five[4]) >= 0) {
+                d = p + 5;
+                position = static_cast<uint64_t>(five[0]) << 16 | static_cast<uint64_t>(five[1]) << 12 |
+                           static_cast<uint64_t>(five[2]) << 8 | static_cast<uint64_t>(five[3]) << 4 |
+                           static_cast<uint64_t>(five[4]);
+            } else {
+                // The file ends in LF (or the checks are over), so the CR or LF after the line
+                // ends a run of digits inside the bytes; more than twelve digits spoil the entry.
+                for (int v; (v = kIndexHexValue[static_cast<unsigned char>(*d)]) >= 0; ++d)
+                    position = position * 16 + static_cast<unsigned>(v);
+            }
             if (d == p || d - p > 12 || end - d < 2 || d[0] != ':' || d[1] < '0' || d[1] > '9' || position == 0 ||
                 !Names_Line_Start(position)) {
                 sound_ = false;

@@ -208,10 +208,10 @@ void Expect_Line_Checks_As_Whole_File(const std::string& index, const std::strin
     ASSERT_EQ(fast_words, plain_words) << ::testing::PrintToString(index);
 }
 
-// The digits of an entry, read up to the first byte that is none: every count of digits from none
-// to fourteen, each of them any digit or letter (or, last, a byte just outside those ranges, or
-// one with its high bit set), followed by what ends an entry or spoils it, the line the file's
-// last or not.
+// The digits of an entry, read up to the first byte that is none (five of them before a ":" at
+// once): every count of digits from none to fourteen, each of them any digit or letter, or at one
+// place a byte just outside those ranges or one with its high bit set, followed by what ends an
+// entry or spoils it, the line the file's last or not.
 TEST(IndexLoadFastPaths, EntryDigitsOfEveryCountAndKind) {
     // A word file whose every position up to 0x30 starts a line (LF alone after each byte: the
     // positions are read, not the line ends).
@@ -224,11 +224,13 @@ TEST(IndexLoadFastPaths, EntryDigitsOfEveryCountAndKind) {
             // Mixed digits, or zeros before the last one (small positions that the word file has).
             const bool zeros = variant % 2 == 1;
             const size_t which = variant / 2;
+            // A byte that is no digit stands at a place that moves from case to case.
+            const size_t odd_one = count > 0 ? (which * 3 + 1) % count : 0;
             std::string entry;
             for (size_t k = 0; k < count; ++k)
-                entry += k + 1 == count && which >= digits.size() ? strangers[which - digits.size()]
-                         : zeros && k + 1 < count                 ? '0'
-                                                                   : digits[(which + k * 7) % digits.size()];
+                entry += k == odd_one && which >= digits.size() ? strangers[which - digits.size()]
+                         : zeros && k + 1 < count               ? '0'
+                                                                 : digits[(which + k * 7) % digits.size()];
             for (const char* after : {":1", ":1,1:2", ":x", ",", "", ":"}) {
                 for (const char* tail : {"\r\n", "\r\nkuusi;1:1\r\n"}) {
                     const std::string index = "kaura;1:1\r\nkissa;" + entry + after + tail;
