@@ -485,14 +485,14 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     const auto finish_bucket = [&] {
         if (run.empty()) return;
         const size_t from = line_starts.size();
-        std::string b;
+        const size_t first = run.front().at;
+        const size_t inner = run.back().at + run.back().size - first;
+        // The lines and the CR LF between them as they stand in the file, copied at once with
+        // the three bytes before them and the one after, which are then set.
+        const bool in_one_piece = whole && first >= 3 && first + inner < bytes.size();
+        std::string b = in_one_piece ? std::string(bytes.data() + first - 3, inner + 4) : std::string();
         if (whole) {
-            // The lines and the CR LF between them as they stand in the file, copied at once with
-            // the three bytes before them and the one after, which are then set.
-            const size_t first = run.front().at;
-            const size_t inner = run.back().at + run.back().size - first;
-            if (first >= 3 && first + inner < bytes.size()) {
-                b.assign(bytes.data() + first - 3, inner + 4);
+            if (in_one_piece) {
                 b[1] = '\r';
                 b.back() = '\r';
             } else {
