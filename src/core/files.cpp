@@ -61,23 +61,32 @@ void FileBytes::clear() {
 }
 
 bool FileBytes::Read(const std::filesystem::path& path) {
-    clear();
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        clear();
+        return false;
+    }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
         close(fd);
+        clear();
         return false;
     }
     const auto want = static_cast<size_t>(st.st_size);
-    if (want >= kOwnPages) {
-        void* pages = mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (pages != MAP_FAILED) {
-            data_ = static_cast<char*>(pages);
-            mapped_ = want;
+    // Pages held from an earlier file take this one when they are enough: they are the
+    // program's already, where new ones would be found, cleared and handed over one by one.
+    if (mapped_ < want || mapped_ == 0) {
+        clear();
+        if (want >= kOwnPages) {
+            void* pages = mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            if (pages != MAP_FAILED) {
+                data_ = static_cast<char*>(pages);
+                mapped_ = want;
+            }
         }
+        if (!data_ && want > 0) data_ = new char[want]; // not filled: the read writes every byte kept
     }
-    if (!data_ && want > 0) data_ = new char[want]; // not filled: the read writes every byte kept
+    size_ = 0;
     size_t got = 0;
     while (got < want) {
         const ssize_t n = read(fd, data_ + got, want - got);

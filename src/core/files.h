@@ -24,7 +24,9 @@ class FileBytes {
     FileBytes& operator=(const FileBytes&) = delete;
     ~FileBytes() { clear(); }
     /// Reads the whole file (as ReadWholeFile does: the size it has when opened); false when it
-    /// cannot be opened or read, which leaves nothing held.
+    /// cannot be opened or read, which leaves nothing held. The pages of a large file read before
+    /// take it when they hold enough, so one object that reads file after file asks for pages
+    /// only for a file larger than all before it.
     bool Read(const std::filesystem::path& path);
     std::string_view view() const { return {data_, size_}; }
     size_t size() const { return size_; }

@@ -4,11 +4,15 @@
 #include "core/engine.h"
 #include "core/files.h"
 #include "data/dictionary.h"
+#include "data/index_line_checks.h"
+#include "data/resource_lines.h"
 #include "data/resource_pack.h"
 #include "data/scramble.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -29,7 +33,7 @@ bool Starts(std::string_view line, std::string_view prefix) {
 // reading and is named. Up to each LF the only CR may stand right before it.
 class CrlfLines {
 public:
-    explicit CrlfLines(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    explicit CrlfLines(std::string_view text) : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
 
     // The next line without its line end; false at the end of the text or at a fault.
     bool Next(std::string_view& line) {
@@ -51,6 +55,8 @@ public:
         }
         return false;
     }
+    // The place of the next line in the text.
+    size_t Offset() const { return static_cast<size_t>(p_ - begin_); }
     // Reads the rest of the text; what is wrong with its line ends, or "".
     const std::string& Rest_Fault() {
         std::string_view line;
@@ -60,6 +66,7 @@ public:
     }
 
 private:
+    const char* begin_;
     const char* p_;
     const char* end_;
     std::string fault_;
@@ -69,20 +76,47 @@ std::string Line_End_Fault(std::string_view bytes) {
     return CrlfLines(bytes).Rest_Fault();
 }
 
-// The value of each upper-case hex digit, -1 for every other byte.
-constexpr auto kHexValue = [] {
-    std::array<signed char, 256> t{};
-    for (auto& v : t)
-        v = -1;
-    for (int c = '0'; c <= '9'; ++c)
-        t[static_cast<size_t>(c)] = static_cast<signed char>(c - '0');
-    for (int c = 'A'; c <= 'F'; ++c)
-        t[static_cast<size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
-    return t;
-}();
+// Sixteen bytes as one value, where the compiler offers it: a comparison of two such values gives
+// each byte all ones where they are equal, zero where they differ.
+#if defined(__GNUC__)
+typedef char Bytes16 __attribute__((vector_size(16)));
+#endif
+
+// Whether `Line_End_Fault` finds nothing, without reading the text line by line: CR LF ends every
+// line when each byte before the last is a CR exactly where the byte after it is an LF, the first
+// byte is no LF and the last one is. Most of the text is read sixteen pairs at a time (the bytes
+// and the bytes one place on); the little that is left, one pair at a time.
+bool Crlf_Line_Ends_Sound(std::string_view bytes) {
+    const size_t n = bytes.size();
+    if (n == 0) return true;
+    if (bytes[0] == '\n' || bytes[n - 1] != '\n') return false;
+    const char* p = bytes.data();
+    size_t i = 0;
+#if defined(__GNUC__)
+    // The 64 pairs from i: 16 bytes from i and 16 from i + 1, four times; the last of them reads
+    // the byte at i + 64, so the blocks end where that byte is the text's last.
+    Bytes16 mismatch = {};
+    const Bytes16 cr = Bytes16{} + '\r';
+    const Bytes16 lf = Bytes16{} + '\n';
+    for (; i + 65 <= n; i += 64) {
+        for (size_t k = i; k < i + 64; k += 16) {
+            Bytes16 here, next;
+            std::memcpy(&here, p + k, 16);
+            std::memcpy(&next, p + k + 1, 16);
+            mismatch |= (here == cr) ^ (next == lf);
+        }
+    }
+    uint64_t halves[2];
+    std::memcpy(halves, &mismatch, 16);
+    if ((halves[0] | halves[1]) != 0) return false;
+#endif
+    for (; i + 1 < n; ++i)
+        if ((p[i] == '\r') != (p[i + 1] == '\n')) return false;
+    return true;
+}
 
 int Hex_Value(char c) {
-    return kHexValue[static_cast<unsigned char>(c)];
+    return kIndexHexValue[static_cast<unsigned char>(c)];
 }
 
 // Splits the plain tables part into its sections as the loader reads them (the lines are moved
@@ -137,6 +171,9 @@ std::string Damaged_File_Message(const Engine& e, const std::string& what, const
 
 std::string Word_File_Shape_Fault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
+    // A sound file (nearly every one) is told by its bytes alone; a damaged one is read line by
+    // line for the first fault to name.
+    if (Crlf_Line_Ends_Sound(bytes)) return {};
     return Line_End_Fault(bytes);
 }
 
@@ -232,44 +269,66 @@ std::string Index_Key_Order_Fault(std::string_view bytes, bool english) {
     return {};
 }
 
+std::string IndexLineChecks::Fault(bool english, bool& words_at_fault) const {
+    words_at_fault = false;
+    // A line that did not read right, or a file cut inside its last line: the check of the
+    // whole file names the fault.
+    if (!sound_) {
+        std::string fault = Index_File_Shape_Fault(bytes_, positions_ ? &words_ : nullptr, words_at_fault);
+        if (!fault.empty()) return fault;
+    }
+    // The keys of the runs in a table of their own, a power of two of slots at most half full
+    // (no packed key is 0: it holds its length). A key that comes back is looked for in order.
+    size_t size = 16;
+    while (size < 2 * keys_.size())
+        size *= 2;
+    std::vector<uint64_t> slots(size, 0);
+    for (const uint64_t key : keys_) {
+        for (size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (size - 1);; i = (i + 1) & (size - 1)) {
+            if (slots[i] == 0) {
+                slots[i] = key;
+                break;
+            }
+            if (slots[i] == key) return Index_Key_Order_Fault(bytes_, english);
+        }
+    }
+    return {};
+}
+
 std::string Resource_File_Shape_Fault(std::string_view bytes) {
     if (bytes.empty()) return "it is empty";
+    // A line-end fault anywhere is named before a missing marker: the first one in the file.
+    if (!Crlf_Line_Ends_Sound(bytes)) return Line_End_Fault(bytes);
     // The closing markers in file order; the tables part is stored scrambled and never reads as
     // a marker, the other parts are plain.
     struct Marker {
-        const char* text;
+        std::string_view text;
         const char* ends;
     };
     constexpr Marker kMarkers[] = {{"xxxxx", "the grammar tables"},   {"zzzzz", "the synonyms"},
                                    {"xxxxx", "the English messages"}, {"xxxxx", "the Finnish messages"},
                                    {"xxxxx", "the English help"},     {"xxxxx", "the Finnish help"}};
-    // The lines are walked once, their line ends checked on the way; those before the first
-    // marker are the tables part, unscrambled as they go by (the scrambler runs on from line to
-    // line in file order). A line-end fault anywhere is named before a missing marker.
+    const auto missing = [](const Marker& m) {
+        return "the \"" + std::string(m.text) + "\" line that ends " + m.ends + " is missing";
+    };
+    // The lines before the first marker are the tables part, unscrambled as they go by (the
+    // scrambler runs on from line to line in file order).
     TableScrambler scrambler;
     scrambler.Reset();
     std::vector<std::string> plain;
     CrlfLines lines(bytes);
     std::string_view line;
-    bool in_tables = true;
-    std::string missing;
-    for (const auto& m : kMarkers) {
-        bool found = false;
-        while (lines.Next(line)) {
-            if (Starts(line, m.text)) {
-                found = true;
-                break;
-            }
-            if (in_tables) plain.push_back(scrambler.Unscramble(line));
-        }
-        if (!found) {
-            missing = std::string("the \"") + m.text + "\" line that ends " + m.ends + " is missing";
-            break;
-        }
-        in_tables = false;
+    bool found = false;
+    while (!found && lines.Next(line)) {
+        found = Starts(line, kMarkers[0].text);
+        if (!found) plain.push_back(scrambler.Unscramble(line));
     }
-    if (const std::string& fault = lines.Rest_Fault(); !fault.empty()) return fault;
-    if (!missing.empty()) return missing;
+    if (!found) return missing(kMarkers[0]);
+    // Every line ends in CR LF, so each later marker is the next place its text stands at a
+    // line's start: the lines between are passed over unread.
+    LineReader rest(bytes.substr(lines.Offset()));
+    for (const Marker& m : std::span(kMarkers).subspan(1))
+        if (!rest.SkipThrough(m.text)) return missing(m);
     GrammarTableSections tables;
     std::string error;
     if (!Parse_Table_Sections(plain, tables, error)) return error;
@@ -279,44 +338,58 @@ std::string Resource_File_Shape_Fault(std::string_view bytes) {
 
 namespace {
 
-// Takes the bytes of `name` from `read` when they are there, else reads the file.
-bool Take_Or_Read(Engine& e, DataFileBytes* read, const char* name, FileBytes& bytes) {
-    if (read) {
-        if (const auto it = read->find(name); it != read->end()) {
-            bytes = std::move(it->second);
-            read->erase(it);
-            return true;
-        }
-    }
-    return bytes.Read(e.rt.DataFolder() / name);
+// Each dictionary index and the word file its positions point into.
+struct IndexAndWords {
+    const char* index;
+    const char* words;
+};
+constexpr IndexAndWords kIndexFiles[] = {{"Finnish.db", "English.wds"}, {"English.db", "finnish.wds"}};
+
+// Takes the file `name` from `read` when the loading read it; false when it did not.
+bool Take(DataFileBytes* read, const char* name, DataFileRead& file) {
+    if (!read) return false;
+    const auto it = read->files.find(name);
+    if (it == read->files.end()) return false;
+    file = std::move(it->second);
+    read->files.erase(it);
+    return true;
 }
 
 void Check_Files(Engine& e, DataFileBytes* read) {
     const auto folder = e.rt.DataFolder();
-    struct Pair {
-        const char* index;
-        const char* words;
-    };
-    for (const Pair p : {Pair{"Finnish.db", "English.wds"}, Pair{"English.db", "finnish.wds"}}) {
-        FileBytes words;
+    for (const IndexAndWords p : kIndexFiles) {
+        // The word file as the loading of its index read and checked it, or read now.
+        DataFileRead words;
+        const bool words_from_loading = Take(read, p.words, words);
         std::string_view words_view;
         const std::string_view* checked_words = nullptr;
-        if (!words.Read(folder / p.words)) {
+        if (!words_from_loading && !words.bytes.Read(folder / p.words)) {
             Add_Load_Error(e, Unreadable_File_Message(e, "word file", p.words));
-        } else if (auto fault = Word_File_Shape_Fault(words.view()); !fault.empty()) {
+        } else if (auto fault = words.checked ? words.fault : Word_File_Shape_Fault(words.bytes.view());
+                   !fault.empty()) {
             Add_Load_Error(e, Damaged_File_Message(e, "word file", p.words, fault));
         } else {
-            words_view = words.view();
+            words_view = words.bytes.view();
             checked_words = &words_view;
         }
-        FileBytes index;
-        if (!Take_Or_Read(e, read, p.index, index)) {
-            Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
-            continue;
-        }
+        // The loading's checks of the index hold when they read its positions against the same
+        // word file: the one it read, or none when neither could read it.
+        DataFileRead index;
+        const bool index_from_loading = Take(read, p.index, index);
         bool words_at_fault = false;
-        auto fault = Index_File_Shape_Fault(index.view(), checked_words, words_at_fault);
-        if (fault.empty()) fault = Index_Key_Order_Fault(index.view(), std::string(p.index) == "English.db");
+        std::string fault;
+        if (index_from_loading && index.checked && (words_from_loading || !checked_words)) {
+            fault = index.fault;
+            words_at_fault = index.words_at_fault;
+        } else {
+            // Read again where the loading checked it (and kept no bytes) against another word file.
+            if ((!index_from_loading || index.checked) && !index.bytes.Read(folder / p.index)) {
+                Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", p.index));
+                continue;
+            }
+            fault = Index_File_Shape_Fault(index.bytes.view(), checked_words, words_at_fault);
+            if (fault.empty()) fault = Index_Key_Order_Fault(index.bytes.view(), std::string(p.index) == "English.db");
+        }
         if (fault.empty()) continue;
         if (words_at_fault)
             Add_Load_Error(
@@ -325,15 +398,53 @@ void Check_Files(Engine& e, DataFileBytes* read) {
         else
             Add_Load_Error(e, Damaged_File_Message(e, "dictionary index", p.index, fault));
     }
-    FileBytes resources;
-    if (!Take_Or_Read(e, read, "Ombrix.mph", resources)) {
+    DataFileRead resources;
+    const bool resources_from_loading = Take(read, "Ombrix.mph", resources);
+    if (!resources_from_loading && !resources.bytes.Read(folder / "Ombrix.mph")) {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
-    } else if (auto fault = Resource_File_Shape_Fault(resources.view()); !fault.empty()) {
+    } else if (auto fault = resources.checked ? resources.fault : Resource_File_Shape_Fault(resources.bytes.view());
+               !fault.empty()) {
         Add_Load_Error(e, Damaged_File_Message(e, "resource file", "Ombrix.mph", fault));
     }
+    // The pages the loading passed on from file to file go back.
+    if (read) read->spare.clear();
 }
 
 } // namespace
+
+IndexLineChecks Start_Index_Checks(Engine& e, DataFileBytes& read, const std::string& index_name,
+                                   std::string_view index_bytes) {
+    const char* words_name = nullptr;
+    for (const IndexAndWords p : kIndexFiles)
+        if (index_name == p.index) words_name = p.words;
+    if (!words_name) return IndexLineChecks(index_bytes, nullptr);
+    // The word file's own check comes first: a damaged one has its positions left unchecked.
+    DataFileRead words;
+    if (!words.bytes.Read(e.rt.DataFolder() / words_name)) return IndexLineChecks(index_bytes, nullptr);
+    words.checked = true;
+    words.fault = Word_File_Shape_Fault(words.bytes.view());
+    const bool sound = words.fault.empty();
+    DataFileRead& kept = read.files[words_name] = std::move(words);
+    const std::string_view view = kept.bytes.view();
+    return IndexLineChecks(index_bytes, sound ? &view : nullptr);
+}
+
+void Keep_Index_Checks(DataFileBytes& read, const std::string& index_name, FileBytes&& bytes,
+                       const IndexLineChecks& checks, bool english) {
+    DataFileRead& kept = read.files[index_name];
+    kept.checked = true;
+    kept.fault = checks.Fault(english, kept.words_at_fault);
+    // The checks are done with the bytes: their pages take the next file.
+    read.spare = std::move(bytes);
+}
+
+void Check_Kept_Resource_File(DataFileBytes& read) {
+    const auto it = read.files.find("Ombrix.mph");
+    if (it == read.files.end() || it->second.checked) return;
+    it->second.fault = Resource_File_Shape_Fault(it->second.bytes.view());
+    it->second.checked = true;
+    read.spare = std::move(it->second.bytes);
+}
 
 void Check_Data_Files(Engine& e) {
     Check_Files(e, nullptr);

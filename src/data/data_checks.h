@@ -19,12 +19,34 @@ struct Engine;
 /// `LoadErrors` for each damaged file; a file that cannot be read at all is reported as such.
 void Check_Data_Files(Engine& e);
 
-/// Bytes of data files by file name, as the start-up has read them already.
-using DataFileBytes = std::map<std::string, FileBytes>;
+/// A data file as the start-up's loading read it, kept for the checks that follow.
+struct DataFileRead {
+    /// The bytes as read; none for an index or the resource file once it is `checked`.
+    FileBytes bytes;
+    /// Set when the loading checked the file on its way, as `Check_Data_Files` checks it: `fault`
+    /// is then what the check gives ("" for nothing wrong), and `words_at_fault` (for an index)
+    /// whether the fault lies in its word file.
+    bool checked = false;
+    std::string fault;
+    bool words_at_fault = false;
+};
+
+/// What the start-up's loading read of the data files, for the checks that follow.
+struct DataFileBytes {
+    /// The files by name.
+    std::map<std::string, DataFileRead> files;
+    /// The pages of a file that is read and checked: the next index file is read into them.
+    FileBytes spare;
+};
 
 /// `Check_Data_Files` on the files as the loading read them moments before: a file in `read` is
-/// checked from its bytes there (which are taken), any other file is read.
+/// checked from its bytes there (which are taken), or taken as the loading checked it, any other
+/// file is read.
 void Check_Data_Files(Engine& e, DataFileBytes& read);
+
+/// Checks the resource file the loading of the grammar tables kept in `read` (for
+/// `Check_Data_Files` to name what is wrong with it) and leaves its pages to the next file read.
+void Check_Kept_Resource_File(DataFileBytes& read);
 
 /// "The <what> "<name>" in the data folder "<folder>" is damaged: <why>."
 std::string Damaged_File_Message(const Engine& e, const std::string& what, const std::string& name,

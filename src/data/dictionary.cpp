@@ -5,11 +5,13 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "data/data_checks.h"
+#include "data/index_line_checks.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace ombrix {
@@ -379,11 +381,23 @@ bool Same_Key(const LineKey& a, const LineKey& b) {
     return true;
 }
 
-/// a < b for two headwords (as unsigned characters, as string_view compares them), in one scan:
-/// headwords are short and mostly share their first letters.
-bool Headword_Less(std::string_view a, std::string_view b) {
+/// a < b for two headwords (as unsigned characters, as string_view compares them), read eight
+/// characters at a time while both have eight more before `end` (the end of the text that holds
+/// them): headwords are short and mostly share their first letters.
+bool Headword_Less(std::string_view a, std::string_view b, const char* end) {
     const size_t n = std::min(a.size(), b.size());
-    for (size_t k = 0; k < n; ++k) {
+    size_t k = 0;
+    if constexpr (kLittleEndian) {
+        for (; k < n && a.data() + k + 8 <= end && b.data() + k + 8 <= end; k += 8) {
+            if (const uint64_t differ = Load8(a.data() + k) ^ Load8(b.data() + k)) {
+                const size_t at = k + std::countr_zero(differ) / 8;
+                if (at >= n) return a.size() < b.size();
+                return static_cast<unsigned char>(a[at]) < static_cast<unsigned char>(b[at]);
+            }
+        }
+        if (k >= n) return a.size() < b.size();
+    }
+    for (; k < n; ++k) {
         const auto x = static_cast<unsigned char>(a[k]);
         const auto y = static_cast<unsigned char>(b[k]);
         if (x != y) return x < y;
@@ -434,7 +448,9 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
     starts.FirstBucket.clear();
     headwords.First.clear();
     headwords.Lines.clear();
+    // At start-up, into the pages of the file read before.
     FileBytes file;
+    if (keep) file = std::move(keep->spare);
     if (!file.Read(e.rt.DataFolder() / name)) {
         buckets.reset(0, 30000);
         headwords.First.assign(1, 0);
@@ -442,94 +458,145 @@ bool Load_Index_File(Engine& e, const std::string& name, bool english, std::stri
         Add_Load_Error(e, Unreadable_File_Message(e, "dictionary index", name));
         return false;
     }
-    // First the lines with a key and where each key's bucket starts among them, then each bucket
-    // built at its final size.
-    // A line as its place in the bytes: twelve bytes where two views would take 32 (a large
-    // index has tens of thousands of lines).
+    // Each bucket is built as soon as its run of lines ends, at its final size; the buckets go
+    // into their slots when their number is known.
+    // A line of the run as its place in the bytes.
     struct Line {
         uint32_t at, size; // the text without its line end
         uint32_t semi;     // the length of the headword: up to its first ";"
     };
     const std::string_view bytes = file.view();
-    const auto text_of = [&](const Line& l) { return bytes.substr(l.at, l.size); };
-    const auto headword_of = [&](const Line& l) { return bytes.substr(l.at, l.semi); };
-    std::vector<Line> lines;
-    lines.reserve(bytes.size() / 16);
+    const auto headword_of = [&](const Line& l) { return std::string_view(bytes.data() + l.at, l.semi); };
+    // At start-up the shape checks read the lines as they are cut here.
+    std::optional<IndexLineChecks> checks;
+    if (keep) checks.emplace(Start_Index_Checks(e, *keep, name, bytes));
+    std::vector<std::string> built; // bucket n at n - 1
     std::vector<uint32_t> first_line(1, 0);
+    // The position of each line's LF in its bucket, bucket by bucket.
+    std::vector<uint32_t> line_starts;
+    line_starts.reserve(bytes.size() / 16);
+    // The run of the bucket being read; whether its lines follow one another in the file, each
+    // but the last ended by CR LF, so that the bucket holds the file's bytes as they stand; and
+    // whether they come in headword order already.
+    std::vector<Line> run;
+    bool whole = true;
+    bool in_order = true;
+    // The bucket as the fetch shows it: LF, then CR LF and the line for each line, then CR.
+    const auto finish_bucket = [&] {
+        if (run.empty()) return;
+        const size_t from = line_starts.size();
+        const size_t first = run.front().at;
+        const size_t inner = run.back().at + run.back().size - first;
+        // The lines and the CR LF between them as they stand in the file, copied at once with
+        // the three bytes before them and the one after, which are then set.
+        const bool in_one_piece = whole && first >= 3 && first + inner < bytes.size();
+        std::string b = in_one_piece ? std::string(bytes.data() + first - 3, inner + 4) : std::string();
+        if (whole) {
+            if (in_one_piece) {
+                b[1] = '\r';
+                b.back() = '\r';
+            } else {
+                b.assign(inner + 4, '\r');
+                bytes.copy(b.data() + 3, inner, first);
+            }
+            b[0] = '\n';
+            b[2] = '\n';
+            for (const Line& l : run)
+                line_starts.push_back(2 + l.at - first);
+        } else {
+            size_t size = 2;
+            for (const Line& l : run)
+                size += 2 + l.size;
+            b.assign(size, '\r'); // its last character is the closing CR
+            size_t at = 0;
+            b[at++] = '\n';
+            for (const Line& l : run) {
+                b[at++] = '\r';
+                line_starts.push_back(static_cast<uint32_t>(at));
+                b[at++] = '\n';
+                bytes.copy(b.data() + at, l.size, l.at);
+                at += l.size;
+            }
+        }
+        // The bucket's lines ordered by headword, the first line of a headword first.
+        if (!in_order) {
+            const auto by_headword = [&b](uint32_t x, uint32_t y) {
+                return HeadwordIndex::HeadwordAt(b, x) < HeadwordIndex::HeadwordAt(b, y);
+            };
+            std::stable_sort(line_starts.begin() + static_cast<std::ptrdiff_t>(from), line_starts.end(), by_headword);
+        }
+        built.push_back(std::move(b));
+        run.clear();
+    };
     LineKey previous;
+    // The characters a key is made of (the first three, or up to the ";"), packed with their
+    // count, of the last line with a key: a line that begins alike has that key.
+    uint32_t previous_prefix = 0;
+    // Where the line after the last one kept starts when that one ended in CR LF.
+    size_t joined_at = std::string_view::npos;
     size_t pos = 0;
     while (pos < bytes.size()) {
         const void* lf = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
         const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
         std::string_view line(bytes.data() + pos, end - pos);
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const bool crlf = !line.empty() && line.back() == '\r';
+        if (crlf) line.remove_suffix(1);
         const size_t semi = line.find(';');
-        const LineKey k = Line_Key(line, english, semi);
-        if (k.size == 0) continue;
-        if (!Same_Key(k, previous)) {
-            previous = k;
-            const std::string key(k.view());
-            starts.Starts.push_back(Len(key_index));
-            key_index += key;
-            key_index += '*';
-            first_line.push_back(static_cast<uint32_t>(lines.size()));
-            // The first bucket of each three-character key, and of each first one or two
-            // characters of a key: what a search of the key index for "*" & text answers.
-            if (Len(key) == 3) starts.FirstBucket.emplace(key, static_cast<int>(starts.Starts.size()));
-            for (size_t n = 1; n <= 2 && n <= key.size(); ++n)
-                starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
-            if (!english) DoEvents(e);
+        if (checks) checks->Line(line, semi);
+        if (semi == std::string_view::npos) continue;
+        const size_t made_of = std::min<size_t>(semi + 1, 3);
+        const auto* u = reinterpret_cast<const unsigned char*>(line.data());
+        uint32_t prefix = static_cast<uint32_t>(made_of) << 24 | u[0];
+        if (made_of > 1) prefix |= static_cast<uint32_t>(u[1]) << 8;
+        if (made_of > 2) prefix |= static_cast<uint32_t>(u[2]) << 16;
+        if (prefix != previous_prefix) {
+            const LineKey k = Line_Key(line, english, semi);
+            if (k.size == 0) continue;
+            previous_prefix = prefix;
+            if (!Same_Key(k, previous)) {
+                finish_bucket();
+                whole = true;
+                in_order = true;
+                const LineKey before = previous;
+                previous = k;
+                const std::string key(k.view());
+                starts.Starts.push_back(Len(key_index));
+                key_index += key;
+                key_index += '*';
+                first_line.push_back(static_cast<uint32_t>(line_starts.size()));
+                // The first bucket of each three-character key, and of each first one or two
+                // characters of a key: what a search of the key index for "*" & text answers. A
+                // beginning the key before had as well has its first bucket already.
+                if (Len(key) == 3) starts.FirstBucket.emplace(key, static_cast<int>(starts.Starts.size()));
+                for (size_t n = 1; n <= 2 && n <= key.size(); ++n)
+                    if (n > before.size || before.text[0] != k.text[0] || (n == 2 && before.text[1] != k.text[1]))
+                        starts.FirstBucket.emplace(key.substr(0, n), static_cast<int>(starts.Starts.size()));
+                if (checks) checks->New_Key(k.view());
+                if (!english) DoEvents(e);
+            }
         }
-        lines.push_back({static_cast<uint32_t>(line.data() - bytes.data()), static_cast<uint32_t>(line.size()),
-                         static_cast<uint32_t>(std::min(semi, line.size()))});
+        const Line here{static_cast<uint32_t>(line.data() - bytes.data()), static_cast<uint32_t>(line.size()),
+                        static_cast<uint32_t>(semi)};
+        if (!run.empty()) {
+            if (here.at != joined_at) whole = false;
+            if (in_order && Headword_Less(headword_of(here), headword_of(run.back()), bytes.data() + bytes.size()))
+                in_order = false;
+        }
+        joined_at = crlf ? pos : std::string_view::npos;
+        run.push_back(here);
     }
-    first_line.push_back(static_cast<uint32_t>(lines.size()));
+    finish_bucket();
+    first_line.push_back(static_cast<uint32_t>(line_starts.size()));
     // Every key keeps its lines: the arrays grow past their usual 30000 when a file needs it.
-    const int n = static_cast<int>(first_line.size()) - 2;
+    const int n = static_cast<int>(built.size());
     buckets.reset(0, std::max(30000, n));
-    // Each bucket as the fetch shows it: LF, then CR LF and the line for each line, then CR; the
-    // position of each line's LF in its bucket, bucket by bucket.
-    std::vector<uint32_t> line_starts;
-    line_starts.reserve(lines.size());
-    for (int k = 1; k <= n; ++k) {
-        const size_t from = first_line[static_cast<size_t>(k)];
-        const size_t to = first_line[static_cast<size_t>(k) + 1];
-        size_t size = 2;
-        for (size_t l = from; l < to; ++l)
-            size += 2 + lines[l].size;
-        std::string b(size, '\r');
-        size_t at = 0;
-        b[at++] = '\n';
-        for (size_t l = from; l < to; ++l) {
-            b[at++] = '\r';
-            line_starts.push_back(static_cast<uint32_t>(at));
-            b[at++] = '\n';
-            text_of(lines[l]).copy(b.data() + at, lines[l].size);
-            at += lines[l].size;
-        }
-        buckets.set(k, std::move(b)); // its last character is the closing CR
-    }
-    // Each bucket's lines ordered by headword, the first line of a headword first.
+    for (int k = 1; k <= n; ++k)
+        buckets.set(k, std::move(built[static_cast<size_t>(k) - 1]));
     headwords.First = std::move(first_line);
     headwords.Lines = std::move(line_starts);
-    for (int k = 1; k <= n; ++k) {
-        const size_t from = headwords.First[static_cast<size_t>(k)];
-        const size_t to = headwords.First[static_cast<size_t>(k) + 1];
-        // The files are mostly in order already: the check reads the headwords in the file bytes.
-        bool sorted = true;
-        for (size_t l = from + 1; l < to && sorted; ++l)
-            sorted = !Headword_Less(headword_of(lines[l]), headword_of(lines[l - 1]));
-        if (sorted) continue;
-        const std::string& text = buckets.get(k);
-        const auto by_headword = [&](uint32_t a, uint32_t b) {
-            return HeadwordIndex::HeadwordAt(text, a) < HeadwordIndex::HeadwordAt(text, b);
-        };
-        std::stable_sort(headwords.Lines.begin() + static_cast<std::ptrdiff_t>(from),
-                         headwords.Lines.begin() + static_cast<std::ptrdiff_t>(to), by_headword);
-    }
     headwords.Reserve_Tables();
-    if (keep) (*keep)[name] = std::move(file);
+    if (keep) Keep_Index_Checks(*keep, name, std::move(file), *checks, english);
     return true;
 }
 

@@ -35,8 +35,9 @@ struct TablesReader {
 void Read_Slots(TablesReader& in, StringSlots& slots, int first, std::string_view terminator) {
     std::string line;
     for (int slot = first; in.Next(line); ++slot) {
-        slots.set(slot, line);
-        if (StartsWith(line, terminator)) break;
+        const bool last = StartsWith(line, terminator);
+        slots.set(slot, std::move(line));
+        if (last) break;
     }
     in.Skip();
 }
@@ -113,7 +114,7 @@ void Load_Tables(Engine& e, DataFileBytes* keep) {
     FileBytes bytes = std::move(e.ResourceFileBytes);
     if (!bytes.empty() || bytes.Read(e.rt.DataFolder() / "Ombrix.mph")) {
         Read_Tables_Part(e, bytes.view());
-        if (keep) (*keep)["Ombrix.mph"] = std::move(bytes);
+        if (keep) keep->files["Ombrix.mph"].bytes = std::move(bytes);
     } else {
         Add_Load_Error(e, Unreadable_File_Message(e, "resource file", "Ombrix.mph"));
         Read_Tables_Part(e, std::string_view());

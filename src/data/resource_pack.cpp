@@ -43,8 +43,13 @@ std::string Joined(const std::vector<std::string>& lines) {
     return s;
 }
 
+// How many bytes of `s` are `c`: a loop the compiler reads many bytes at a time (the start-up
+// check counts the "#" of every paradigm).
 size_t Count(const std::string& s, char c) {
-    return static_cast<size_t>(std::count(s.begin(), s.end(), c));
+    size_t n = 0;
+    for (const char x : s)
+        n += x == c ? 1 : 0;
+    return n;
 }
 
 // "#" and nine endings, each closed by "#".

@@ -1,6 +1,7 @@
 // Running-counter transform: printable bytes are rotated within their block by the counter.
 #include "data/scramble.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ombrix {
@@ -37,17 +38,36 @@ constexpr ShiftTables kShift = [] {
 }();
 } // namespace
 
+namespace {
+
+// Shifts each byte of `line` by the counter's next value from `tables`, the counter running on
+// from `counter` (1..23) and left at the last value taken. The bytes up to the counter's wrap take
+// the values after it one by one, so they are shifted by consecutive tables without a test each.
+void Shift_Line(std::string& line, int& counter, const std::array<std::array<char, 256>, 24>& tables) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (counter >= 23) counter = 0; // the next value is 1
+        const size_t run = std::min(line.size() - i, static_cast<size_t>(23 - counter));
+        const std::array<char, 256>* table = tables.data() + counter + 1;
+        for (size_t k = 0; k < run; ++k)
+            line[i + k] = table[k][static_cast<unsigned char>(line[i + k])];
+        i += run;
+        counter += static_cast<int>(run);
+    }
+}
+
+} // namespace
+
 std::string TableScrambler::Scramble(std::string_view line) {
+    static_assert(kRange == 23 && kStart >= 1 && kStart <= kRange, "the tables are made for this range");
     std::string out(line);
-    for (char& c : out)
-        c = kShift.forward[static_cast<size_t>(next())][static_cast<unsigned char>(c)];
+    Shift_Line(out, counter_, kShift.forward);
     return out;
 }
 
 std::string TableScrambler::Unscramble(std::string_view line) {
     std::string out(line);
-    for (char& c : out)
-        c = kShift.backward[static_cast<size_t>(next())][static_cast<unsigned char>(c)];
+    Shift_Line(out, counter_, kShift.backward);
     return out;
 }
 

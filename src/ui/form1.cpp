@@ -151,7 +151,9 @@ void Start_Up(Engine& e) {
             f.Text2[k].Text = std::string(english ? kLoadingEnglish : kLoadingFinnish);
         for (int k = 0; k <= 3; ++k)
             f.Text2[k].Visible = true;
-        // The checks read each index file as the loading just read it.
+        // The checks read each index file as the loading just read it; the resource file is
+        // checked first, and the index files are read into its pages.
+        Check_Kept_Resource_File(read);
         Load_Bilingual_Dictionaries(e, read);
         Check_Data_Files(e, read);
         // Text the user typed or pasted while the data loaded is theirs: the placeholder only

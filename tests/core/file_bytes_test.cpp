@@ -57,5 +57,42 @@ TEST(FileBytes, ReadsWhatReadWholeFileReads) {
     std::filesystem::remove_all(folder);
 }
 
+// One object reads file after file, each into the pages of the files before it where they hold
+// enough: every file of every size after every other reads as ReadWholeFile reads it, the bytes
+// a larger file left behind never among them; a file that cannot be read, or is cut to nothing,
+// leaves nothing held in between.
+TEST(FileBytes, FileAfterFileIntoThePagesHeldReadsWhatReadWholeFileReads) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ombrix-file-bytes-again-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const size_t sizes[] = {0, 1, 4096, 64 * 1024 - 1, 64 * 1024, 64 * 1024 + 1, 300 * 1024, 1024 * 1024 + 3};
+    for (const size_t size : sizes) {
+        std::ofstream out(folder / ("f" + std::to_string(size)), std::ios::binary);
+        std::string bytes = Pattern(size);
+        for (char& c : bytes)
+            c = static_cast<char>(c ^ static_cast<char>(size)); // no two files alike at one place
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    for (const size_t first : sizes) {
+        for (const size_t second : sizes) {
+            for (const bool failure_between : {false, true}) {
+                FileBytes bytes;
+                for (const size_t size : {first, second}) {
+                    if (failure_between && size == second) {
+                        EXPECT_FALSE(bytes.Read(folder / "missing"));
+                        EXPECT_TRUE(bytes.empty());
+                    }
+                    const auto path = folder / ("f" + std::to_string(size));
+                    std::string plain;
+                    ASSERT_TRUE(ReadWholeFile(path, plain));
+                    ASSERT_TRUE(bytes.Read(path)) << first << " " << second;
+                    EXPECT_EQ(bytes.size(), size);
+                    EXPECT_TRUE(bytes.view() == plain) << first << " then " << second;
+                }
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 } // namespace ombrix::testing

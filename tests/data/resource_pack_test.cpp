@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ombrix {
 namespace {
 
@@ -184,6 +186,29 @@ TEST(ResourcePackCheck, SectionsThatWouldMisleadTheLoaderAreRefused) {
         std::string error;
         EXPECT_FALSE(Check_Table_Sections(t, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+// A paradigm holds ten "#" in all, its first and last character among them: every count, place
+// and length reads as a plain count reads it, "#" with its high bit set ("\xA3") and the other
+// bytes of the word around it included.
+TEST(ResourcePackCheck, ParadigmHashesAreCountedAsAPlainCountCountsThem) {
+    for (size_t length = 2; length <= 40; ++length) {
+        for (const int hashes : {8, 9, 10, 11}) {
+            for (size_t shift = 0; shift < 5; ++shift) {
+                std::string line(length, 'a');
+                line.front() = line.back() = '#';
+                for (int k = 2, at = static_cast<int>(shift); k < hashes && length > 2; ++k, at += 3)
+                    line[1 + static_cast<size_t>(at) % (length - 2)] = '#';
+                for (size_t at = 1 + shift; at + 1 < length; at += 7)
+                    if (line[at] != '#') line[at] = at % 2 ? '\xA3' : '\x22';
+                auto t = Valid_Sections();
+                t.Paradigms.Lines[1] = line;
+                std::string error;
+                EXPECT_EQ(Check_Table_Sections(t, error), std::count(line.begin(), line.end(), '#') == 10)
+                    << ::testing::PrintToString(line) << " " << error;
+            }
+        }
     }
 }
 

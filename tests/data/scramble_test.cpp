@@ -51,5 +51,22 @@ TEST(Scramble, EveryByteAtEveryCounterMatchesThePlainTransform) {
     EXPECT_EQ(reader.Unscramble("\x7f\x9f \xa0~\xff"), Plain_Transform("\x7f\x9f \xa0~\xff", rc, -1));
 }
 
+// Lines of every length from 0 to 50, one after another: each line starts and ends at every
+// value of the counter, the lines that end right at its wrap and the empty ones included.
+TEST(Scramble, LinesOfEveryLengthMatchThePlainTransformAcrossCalls) {
+    TableScrambler writer, reader;
+    int wc = 7, rc = 7;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t length = 0; length <= 50; ++length) {
+            std::string line;
+            for (size_t k = 0; k < length; ++k)
+                line += static_cast<char>(32 + (k * 37 + length + static_cast<size_t>(round)) % 224);
+            const std::string packed = writer.Scramble(line);
+            ASSERT_EQ(packed, Plain_Transform(line, wc, 1)) << length;
+            ASSERT_EQ(reader.Unscramble(packed), Plain_Transform(packed, rc, -1)) << length;
+        }
+    }
+}
+
 } // namespace
 } // namespace ombrix
