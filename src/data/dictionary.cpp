@@ -227,7 +227,18 @@ void HeadwordIndex::Reserve_Tables() {
 
 namespace {
 
-/// `HeadwordIndex::Find`, written out where the look-up asks it.
+/// Whether the headword of the line whose LF stands at `lf` of `bucket` is `key`, for a key
+/// without ";": HeadwordAt(bucket, lf) == key, told by the key's characters standing after the
+/// LF with a ";" (or the bucket's end) right after them, without looking for the ";" first.
+[[gnu::always_inline]] inline bool Headword_Is(const std::string& bucket, uint32_t lf, std::string_view key) {
+    const size_t at = static_cast<size_t>(lf) + 1;
+    if (at > bucket.size() || bucket.size() - at < key.size()) return false;
+    const size_t end = at + key.size();
+    return (end == bucket.size() || bucket[end] == ';') &&
+           std::memcmp(bucket.data() + at, key.data(), key.size()) == 0;
+}
+
+/// `HeadwordIndex::Find` for a key without ";", written out where the look-up asks it.
 [[gnu::always_inline]] inline int Find_In(const HeadwordIndex& index, const std::string& bucket, int n,
                                           std::string_view key) {
     const auto& First = index.First;
@@ -247,7 +258,7 @@ namespace {
             if (slot == 0) return 0;
             if ((slot & kTagMask) == (h & kTagMask)) {
                 const uint32_t lf = Lines[First[b] + (slot & ~kTagMask) - 1];
-                if (HeadwordIndex::HeadwordAt(bucket, lf) == key) return static_cast<int>(lf) + 1;
+                if (Headword_Is(bucket, lf, key)) return static_cast<int>(lf) + 1;
             }
         }
     }
@@ -260,6 +271,8 @@ namespace {
 } // namespace
 
 int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
+    // A headword stops at its first ";": a key holding one is no headword.
+    if (key.find(';') != std::string_view::npos) return 0;
     return Find_In(*this, bucket, n, key);
 }
 
@@ -331,7 +344,7 @@ bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text) {
             return Has_Headword_Starting(*index, bucket, static_cast<size_t>(e.BucketNumber), text);
     } else if (text.size() > 1 && text.back() == ';' && Plain_Headword_Text(text.substr(0, text.size() - 1))) {
         if (const HeadwordIndex* index = Index_For(e))
-            return index->Find(bucket, e.BucketNumber, text.substr(0, text.size() - 1)) > 0;
+            return Find_In(*index, bucket, e.BucketNumber, text.substr(0, text.size() - 1)) > 0;
     }
     return bucket.find(Line_Start(text)) != std::string::npos;
 }
@@ -576,18 +589,6 @@ bool Finnish_Mode(std::string_view mode) {
 
 namespace {
 
-/// The text a word's first three characters are looked for with in the key index: a ";" after
-/// two, "; " after one, trimmed.
-std::string Bucket_Search_Text(std::string_view first3) {
-    std::string h(first3);
-    if (Len(h) == 2)
-        h += ";";
-    else if (Len(h) == 1)
-        h += "; ";
-    if (TrimView(h).size() != h.size()) h = std::string(TrimView(h)); // most have no blank at an end
-    return h;
-}
-
 /// The bucket a search text names in one language's key index, 0 when none.
 int Bucket_Number(const Engine& e, const std::string& h, bool finnish) {
     const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
@@ -601,6 +602,42 @@ int Bucket_Number(const Engine& e, const std::string& h, bool finnish) {
     return p > 0 ? starts.BucketAt(p) : 0;
 }
 
+/// The text a word's first three characters are looked for with in the key index: a ";" after
+/// two, "; " after one, trimmed. Built in place: it has at most three characters.
+struct BucketSearchText {
+    char text[3] = {};
+    size_t size = 0;
+    explicit BucketSearchText(std::string_view first3) {
+        first3 = first3.substr(0, 3);
+        first3.copy(text, first3.size());
+        size = first3.size();
+        if (size == 2) {
+            text[size++] = ';';
+        } else if (size == 1) {
+            text[size++] = ';';
+            text[size++] = ' ';
+        }
+    }
+    std::string_view view() const {
+        std::string_view v(text, size);
+        while (!v.empty() && v.front() == ' ')
+            v.remove_prefix(1);
+        while (!v.empty() && v.back() == ' ')
+            v.remove_suffix(1);
+        return v;
+    }
+};
+
+/// The bucket of a word's first three characters: its search text asked of the map of short
+/// keys as `Bucket_Number` asks it, without building a string; a text holding "*" is looked
+/// for in the key index there.
+[[gnu::always_inline]] inline int Bucket_Of(const Engine& e, std::string_view first3, bool finnish) {
+    const BucketSearchText search(first3);
+    const std::string_view h = search.view();
+    if (h.find('*') != std::string_view::npos) return Bucket_Number(e, std::string(h), finnish);
+    return (finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts).FirstBucket.get(h);
+}
+
 } // namespace
 
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word) {
@@ -610,7 +647,7 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word) {
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish) {
     const std::string_view first3 = word.substr(0, 3);
     if (first3.empty() || first3.find_first_not_of(' ') == std::string_view::npos) return false;
-    const int n = Bucket_Number(e, Bucket_Search_Text(first3), finnish);
+    const int n = Bucket_Of(e, first3, finnish);
     if (n <= 0) return false;
     const std::string& bucket = (finnish ? e.FinnishBuckets : e.EnglishBuckets).get(n);
     const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
@@ -628,14 +665,17 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     const char language = finnish ? 'S' : 'E';
     // The same letters of the same language: the bucket is already there. No search text at all
     // (an empty word, or three blanks, which trim away): nothing is fetched.
-    const bool cached = first3 == e.BucketKey && e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == language;
+    // The letters compared in place: at most three of them.
+    const bool cached = first3.size() == e.BucketKey.size() &&
+                        std::memcmp(first3.data(), e.BucketKey.data(), first3.size()) == 0 &&
+                        e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == language;
     const bool no_text = first3.empty() || (first3.size() == 3 && first3.find_first_not_of(' ') == std::string_view::npos);
     if (cached || no_text) return;
     // Held apart from `Word`, which the yield below may change.
-    const std::string letters(first3);
-    const std::string h = Bucket_Search_Text(letters);
+    char letters[3];
+    const size_t letters_size = first3.copy(letters, sizeof letters);
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
-    const int n = Bucket_Number(e, h, finnish);
+    const int n = Bucket_Of(e, first3, finnish);
     // The bucket is shown where it is stored, not copied.
     if (n > 0) {
         e.DictBucket.show(1, buckets.get(n));
@@ -645,7 +685,7 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
         e.BucketNumber = 0;
     }
     DoEvents(e);
-    e.BucketKey = letters;
+    e.BucketKey.assign(letters, letters_size);
     e.BucketLanguage.assign(1, language);
 }
 
