@@ -2,6 +2,7 @@
 #include "data/look_up.h"
 
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "core/word_set.h"
 #include "data/dictionary.h"
@@ -12,6 +13,7 @@
 #pragma GCC diagnostic ignored "-Wparentheses"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -331,17 +333,22 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
 void Set_Sense_Preferences(Engine& e) {
     // A verb after "to" following a verb and a preposition, unless the caller asked for the
     // noun of a place gone to (goes to school); a noun after a genitive.
+    // The class codes' last four characters are compared in place.
     if (e.PreferNominalSense == 0 && holds([&] {
-            return English_Source(e) & EndsWith(e.ClassCodes, "0390") &
+            const std::string& codes = e.ClassCodes;
+            return English_Source(e) &
+                   (codes.size() >= 4 && std::memcmp(codes.data() + codes.size() - 4, "0390", 4) == 0) &
                    e.TargetWords[e.TargetIndex - 1] == "to";
         })) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
     }
     if (Mode_Char_Is(e, 8, 'E') && Mode_Char_Is(e, 9, 'S') && e.SourceIndex > 2) {
+        // The word two back is read in place.
         if (holds([&] {
-                const std::string back = e.SourceWords[e.SourceIndex - 2];
-                return EndsWith(back, "'s") | EndsWith(back, "'");
+                const std::string& back = e.SourceWords[e.SourceIndex - 2];
+                const size_t n = back.size();
+                return (n >= 1 && back[n - 1] == '\'') | (n >= 2 && back[n - 2] == '\'' && back[n - 1] == 's');
             }))
             e.PreferNominalSense = 1;
     }
