@@ -136,33 +136,90 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
     return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
 }
 
-// Written out in each look-up: these run for every word asked about.
-[[gnu::always_inline]] inline uint32_t Headword_Hash(std::string_view headword) {
-    // Eight bytes at a time, the last eight (overlapping the ones before) for the rest; a text
-    // shorter than eight is read as two overlapping halves or three single bytes. The length
-    // joins the hash, so texts that read alike differ by it.
-    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
-    const char* p = headword.data();
-    const size_t n = headword.size();
-    uint64_t h = kMix ^ n;
-    const auto add = [&h](uint64_t x) {
-        h = (h ^ x) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    };
-    if (n >= 8) {
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8)
-            add(Load8(p + i));
-        if (i < n) add(Load8(p + n - 8));
-    } else if (n >= 4) {
-        add(Load4(p) | static_cast<uint64_t>(Load4(p + n - 4)) << 32);
-    } else if (n > 0) {
-        add(static_cast<unsigned char>(p[0]) | static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
-            static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
-    }
+/// The characters of a text of one to seven characters as one number: character k in byte k,
+/// the bytes above the text zero. Read as two overlapping halves, or as three single bytes (the
+/// middle one twice for two characters, the one three times for one): the bytes read twice hold
+/// the same character, so or-ing them changes nothing.
+[[gnu::always_inline]] inline uint64_t Short_Text_Bytes(const char* p, size_t n) {
+    if (n >= 4) return Load4(p) | static_cast<uint64_t>(Load4(p + n - 4)) << (8 * (n - 4));
+    return static_cast<uint64_t>(static_cast<unsigned char>(p[0])) |
+           static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << (8 * (n / 2)) |
+           static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << (8 * (n - 1));
+}
+
+constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+
+[[gnu::always_inline]] inline uint64_t Hash_Step(uint64_t h, uint64_t x) {
+    h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+}
+
+[[gnu::always_inline]] inline uint32_t Hash_End(uint64_t h) {
     // The slot comes from the low bits and the tag from the high ones: mix both well.
     h *= kMix;
     return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
+}
+
+// Written out in each look-up: these run for every word asked about.
+[[gnu::always_inline]] inline uint32_t Headword_Hash(std::string_view headword) {
+    // Eight bytes at a time, the last eight (overlapping the ones before) for the rest; a text
+    // shorter than eight as one number of its characters. The length joins the hash at the end,
+    // so texts that read alike differ by it.
+    const char* p = headword.data();
+    const size_t n = headword.size();
+    uint64_t h = kMix;
+    if (n < 8) {
+        if (n > 0) h = Hash_Step(h, Short_Text_Bytes(p, n));
+        return Hash_End(h ^ n);
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        h = Hash_Step(h, Load8(p + i));
+    if (i < n) h = Hash_Step(h, Load8(p + n - 8));
+    return Hash_End(h ^ n);
+}
+
+/// The headword of the line whose LF stands at `lf` of `bucket` and its `Headword_Hash`, in one
+/// reading: eight characters at a time are looked at for the ";" and, before it, hashed (the
+/// characters before the ";" in the eight where it stands, when the headword is shorter than
+/// eight; the last eight before it otherwise). The bucket's last characters, fewer than eight,
+/// are read one at a time.
+[[gnu::always_inline]] inline std::string_view Headword_And_Hash(const std::string& bucket, uint32_t lf,
+                                                                 uint32_t& hash) {
+    const size_t start = static_cast<size_t>(lf) + 1;
+    if constexpr (kLittleEndian) {
+        uint64_t h = kMix;
+        for (size_t at = start; at + 8 <= bucket.size(); at += 8) {
+            const uint64_t x = Load8(bucket.data() + at);
+            const uint64_t m = Bytes_Equal(x, ';');
+            if (m == 0) {
+                h = Hash_Step(h, x);
+                continue;
+            }
+            const size_t n = at - start + static_cast<size_t>(std::countr_zero(m)) / 8;
+            if (n < 8) {
+                if (n > 0) h = Hash_Step(h, x & (~0ull >> (64 - 8 * n)));
+            } else if (n % 8 != 0) {
+                h = Hash_Step(h, Load8(bucket.data() + start + n - 8));
+            }
+            hash = Hash_End(h ^ n);
+            return std::string_view(bucket.data() + start, n);
+        }
+    }
+    const std::string_view head = HeadwordIndex::HeadwordAt(bucket, lf);
+    hash = Headword_Hash(head);
+    return head;
+}
+
+/// Whether the headword of the line whose LF stands at `lf` of `bucket` is `key`, for a key
+/// without ";": HeadwordAt(bucket, lf) == key, told by the key's characters standing after the
+/// LF with a ";" (or the bucket's end) right after them, without looking for the ";" first.
+[[gnu::always_inline]] inline bool Headword_Is(const std::string& bucket, uint32_t lf, std::string_view key) {
+    const size_t at = static_cast<size_t>(lf) + 1;
+    if (at > bucket.size() || bucket.size() - at < key.size()) return false;
+    const size_t end = at + key.size();
+    return (end == bucket.size() || bucket[end] == ';') &&
+           std::memcmp(bucket.data() + at, key.data(), key.size()) == 0;
 }
 
 } // namespace
@@ -194,8 +251,8 @@ void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b)
     const uint32_t first = index.First[b];
     const uint32_t count = index.First[b + 1] - first;
     for (uint32_t place = 0; place < count; ++place) {
-        const std::string_view head = HeadwordIndex::HeadwordAt(bucket, index.Lines[first + place]);
-        const uint32_t h = Headword_Hash(head);
+        uint32_t h = 0;
+        const std::string_view head = Headword_And_Hash(bucket, index.Lines[first + place], h);
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             const uint32_t slot = slots[i];
             if (slot == 0) {
@@ -204,7 +261,7 @@ void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b)
             }
             // A headword seen before keeps the slot of its first line.
             if ((slot & kTagMask) == (h & kTagMask) &&
-                HeadwordIndex::HeadwordAt(bucket, index.Lines[first + (slot & ~kTagMask) - 1]) == head)
+                Headword_Is(bucket, index.Lines[first + (slot & ~kTagMask) - 1], head))
                 break;
         }
     }
@@ -226,17 +283,6 @@ void HeadwordIndex::Reserve_Tables() {
 }
 
 namespace {
-
-/// Whether the headword of the line whose LF stands at `lf` of `bucket` is `key`, for a key
-/// without ";": HeadwordAt(bucket, lf) == key, told by the key's characters standing after the
-/// LF with a ";" (or the bucket's end) right after them, without looking for the ";" first.
-[[gnu::always_inline]] inline bool Headword_Is(const std::string& bucket, uint32_t lf, std::string_view key) {
-    const size_t at = static_cast<size_t>(lf) + 1;
-    if (at > bucket.size() || bucket.size() - at < key.size()) return false;
-    const size_t end = at + key.size();
-    return (end == bucket.size() || bucket[end] == ';') &&
-           std::memcmp(bucket.data() + at, key.data(), key.size()) == 0;
-}
 
 /// `HeadwordIndex::Find` for a key without ";", written out where the look-up asks it.
 [[gnu::always_inline]] inline int Find_In(const HeadwordIndex& index, const std::string& bucket, int n,
@@ -305,10 +351,9 @@ namespace {
 
 /// The headword index of the current bucket when `DictBucket`(1) shows it as loaded; null when
 /// the bucket text must be searched.
-[[gnu::always_inline]] inline const HeadwordIndex* Index_For(const Engine& e) {
+[[gnu::always_inline]] inline const HeadwordIndex* Index_For(const Engine& e, const std::string* shown) {
     const bool finnish = e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == 'S';
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
-    const std::string* shown = e.DictBucket.shown(1);
     if (!shown || e.BucketNumber <= 0 || shown != &buckets.get(e.BucketNumber)) return nullptr;
     const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
     return static_cast<size_t>(e.BucketNumber) + 1 < index.First.size() ? &index : nullptr;
@@ -326,9 +371,10 @@ std::string Line_Start(std::string_view text, std::string_view after = {}) {
 } // namespace
 
 int Find_Headword_Line(const Engine& e, std::string_view key) {
+    // A bucket shown as loaded is the one its headword index describes.
+    if (const std::string* shown = e.DictBucket.shown(1); shown && Plain_Headword_Text(key))
+        if (const HeadwordIndex* index = Index_For(e, shown)) return Find_In(*index, *shown, e.BucketNumber, key);
     const std::string& bucket = e.DictBucket.get(1);
-    if (Plain_Headword_Text(key))
-        if (const HeadwordIndex* index = Index_For(e)) return Find_In(*index, bucket, e.BucketNumber, key);
     // The line end, the key and the ";" cannot stand in a shorter bucket (such as the "xxx" of
     // no bucket at all): no search text built for it.
     if (bucket.size() < key.size() + 2) return 0;
@@ -340,10 +386,10 @@ bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text) {
     // A line begins with a text without ";" when its headword does; with a headword and its ";"
     // when the headword is exactly that one.
     if (Plain_Headword_Text(text)) {
-        if (const HeadwordIndex* index = Index_For(e))
+        if (const HeadwordIndex* index = Index_For(e, e.DictBucket.shown(1)))
             return Has_Headword_Starting(*index, bucket, static_cast<size_t>(e.BucketNumber), text);
     } else if (text.size() > 1 && text.back() == ';' && Plain_Headword_Text(text.substr(0, text.size() - 1))) {
-        if (const HeadwordIndex* index = Index_For(e))
+        if (const HeadwordIndex* index = Index_For(e, e.DictBucket.shown(1)))
             return Find_In(*index, bucket, e.BucketNumber, text.substr(0, text.size() - 1)) > 0;
     }
     return bucket.find(Line_Start(text)) != std::string::npos;
@@ -602,40 +648,70 @@ int Bucket_Number(const Engine& e, const std::string& h, bool finnish) {
     return p > 0 ? starts.BucketAt(p) : 0;
 }
 
+/// A word's first three characters (all of a shorter word), held apart from the word without
+/// allocating, read one at a time: there are at most three.
+struct FirstLetters {
+    char text[3] = {};
+    size_t size = 0;
+    explicit FirstLetters(std::string_view word) {
+        size = word.size() < 3 ? word.size() : 3;
+        for (size_t k = 0; k < size; ++k)
+            text[k] = word[k];
+    }
+    std::string_view view() const { return {text, size}; }
+    bool Equal(const std::string& s) const {
+        if (s.size() != size) return false;
+        for (size_t k = 0; k < size; ++k)
+            if (s[k] != text[k]) return false;
+        return true;
+    }
+    /// No search text at all: no characters, or three blanks (which trim away).
+    bool No_Text() const { return size == 0 || (size == 3 && text[0] == ' ' && text[1] == ' ' && text[2] == ' '); }
+    bool All_Blanks() const {
+        for (size_t k = 0; k < size; ++k)
+            if (text[k] != ' ') return false;
+        return true;
+    }
+};
+
 /// The text a word's first three characters are looked for with in the key index: a ";" after
 /// two, "; " after one, trimmed. Built in place: it has at most three characters.
 struct BucketSearchText {
     char text[3] = {};
+    size_t from = 0;
     size_t size = 0;
-    explicit BucketSearchText(std::string_view first3) {
-        first3 = first3.substr(0, 3);
-        first3.copy(text, first3.size());
-        size = first3.size();
+    explicit BucketSearchText(const FirstLetters& letters) {
+        for (size_t k = 0; k < letters.size; ++k)
+            text[k] = letters.text[k];
+        size = letters.size;
         if (size == 2) {
-            text[size++] = ';';
+            text[2] = ';';
+            size = 3;
         } else if (size == 1) {
-            text[size++] = ';';
-            text[size++] = ' ';
+            text[1] = ';';
+            text[2] = ' ';
+            size = 3;
         }
+        while (from < size && text[from] == ' ')
+            ++from;
+        while (size > from && text[size - 1] == ' ')
+            --size;
     }
-    std::string_view view() const {
-        std::string_view v(text, size);
-        while (!v.empty() && v.front() == ' ')
-            v.remove_prefix(1);
-        while (!v.empty() && v.back() == ' ')
-            v.remove_suffix(1);
-        return v;
+    std::string_view view() const { return {text + from, size - from}; }
+    bool Holds_Star() const {
+        for (size_t k = from; k < size; ++k)
+            if (text[k] == '*') return true;
+        return false;
     }
 };
 
 /// The bucket of a word's first three characters: its search text asked of the map of short
 /// keys as `Bucket_Number` asks it, without building a string; a text holding "*" is looked
 /// for in the key index there.
-[[gnu::always_inline]] inline int Bucket_Of(const Engine& e, std::string_view first3, bool finnish) {
-    const BucketSearchText search(first3);
-    const std::string_view h = search.view();
-    if (h.find('*') != std::string_view::npos) return Bucket_Number(e, std::string(h), finnish);
-    return (finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts).FirstBucket.get(h);
+[[gnu::always_inline]] inline int Bucket_Of(const Engine& e, const FirstLetters& letters, bool finnish) {
+    const BucketSearchText search(letters);
+    if (search.Holds_Star()) return Bucket_Number(e, std::string(search.view()), finnish);
+    return (finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts).FirstBucket.get(search.view());
 }
 
 } // namespace
@@ -645,8 +721,8 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word) {
 }
 
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish) {
-    const std::string_view first3 = word.substr(0, 3);
-    if (first3.empty() || first3.find_first_not_of(' ') == std::string_view::npos) return false;
+    const FirstLetters first3(word);
+    if (first3.All_Blanks()) return false;
     const int n = Bucket_Of(e, first3, finnish);
     if (n <= 0) return false;
     const std::string& bucket = (finnish ? e.FinnishBuckets : e.EnglishBuckets).get(n);
@@ -659,21 +735,16 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish
 
 void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     DoEvents(e);
-    const std::string_view first3 = std::string_view(Word).substr(0, 3);
+    // Held apart from `Word`, which the yield below may change.
+    const FirstLetters first3(Word);
     if (e.SingleWordMode > 0) e.BucketKey = "xxx";
     const bool finnish = Finnish_Mode(e.ModeString);
     const char language = finnish ? 'S' : 'E';
     // The same letters of the same language: the bucket is already there. No search text at all
     // (an empty word, or three blanks, which trim away): nothing is fetched.
-    // The letters compared in place: at most three of them.
-    const bool cached = first3.size() == e.BucketKey.size() &&
-                        std::memcmp(first3.data(), e.BucketKey.data(), first3.size()) == 0 &&
-                        e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == language;
-    const bool no_text = first3.empty() || (first3.size() == 3 && first3.find_first_not_of(' ') == std::string_view::npos);
-    if (cached || no_text) return;
-    // Held apart from `Word`, which the yield below may change.
-    char letters[3];
-    const size_t letters_size = first3.copy(letters, sizeof letters);
+    const bool cached =
+        first3.Equal(e.BucketKey) && e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == language;
+    if (cached || first3.No_Text()) return;
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
     const int n = Bucket_Of(e, first3, finnish);
     // The bucket is shown where it is stored, not copied.
@@ -685,7 +756,7 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
         e.BucketNumber = 0;
     }
     DoEvents(e);
-    e.BucketKey.assign(letters, letters_size);
+    e.BucketKey.assign(first3.text, first3.size);
     e.BucketLanguage.assign(1, language);
 }
 

@@ -121,5 +121,38 @@ TEST(DictionaryFastPathsTest, HeadwordIndexFindAsTheBucketSearch) {
     }
 }
 
+TEST(DictionaryFastPathsTest, HeadwordsOfEveryLengthAsTheBucketSearch) {
+    // The table is filled from eight characters read at a time: headwords ending before, at and
+    // after each eight, the ";" at every place of the eight, last lines with fewer than eight
+    // characters after their LF (a bucket's end), the empty headword and one of one character.
+    std::string index;
+    std::vector<std::string> keys = {"", "t", "ta", "q", "qq", "r", "r;", "x"};
+    for (int length = 3; length <= 26; ++length) {
+        const std::string head = "tal" + std::string(static_cast<size_t>(length - 3), 'o');
+        const std::string other = Left(head, length - 1) + "u";
+        index += head + ";1:1\r\n" + other + ";2:1\r\n";
+        for (const std::string& key : {head, other, head + "o", Left(head, length - 1), Left(head, length - 1) + "x"})
+            keys.push_back(key);
+    }
+    index += "q;3:1\r\nr;4:1\r\n;5:1\r\nqq;6:1\r\n";
+    TestEngine t;
+    t.data.write("Finnish.db", index);
+    t.data.write("English.db", "");
+    Load_Bilingual_Dictionaries(t.e);
+    const HeadwordIndex& headwords = t.e.FinnishHeadwords;
+    ASSERT_GT(headwords.First.size(), 3u);
+    for (int n = 1; n + 1 < static_cast<int>(headwords.First.size()); ++n) {
+        const std::string& bucket = t.e.FinnishBuckets.get(n);
+        for (const std::string& key : keys)
+            EXPECT_EQ(headwords.Find(bucket, n, key), InStr(bucket, "\n" + key + ";")) << "bucket " << n << " [" << key << "]";
+    }
+    t.e.ModeString = "Ombrix_SE";
+    for (const std::string& key : keys) {
+        std::string word = key;
+        Load_Dictionary_Bucket(t.e, word);
+        EXPECT_EQ(Find_Headword_Line(t.e, key), InStr(t.e.DictBucket.get(1), "\n" + key + ";")) << "[" << key << "]";
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
