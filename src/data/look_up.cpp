@@ -62,6 +62,23 @@ std::string_view Trimmed(std::string_view s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// The first three characters of a text (all of a shorter one), read in place.
+std::string_view First_Three(const std::string& s) {
+    return {s.data(), s.size() < 3 ? s.size() : 3};
+}
+// Two texts of at most three characters alike, compared one character at a time.
+bool Same_First_Three(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+// Whether a text holds nothing but blanks (or nothing); most start with another character.
+bool All_Blanks(std::string_view s) {
+    if (!s.empty() && s[0] != ' ') return false;
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
 void Write_Fixed(Engine& e, const std::string& word, int cls) {
     e.WordFound = 1;
     e.TargetIndex = e.TargetIndex + 1;
@@ -392,7 +409,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     // The stem is the key less the cut (a Left of a length never below 0, which raises no fault),
     // read in place; an ending that is the key or the text itself gets the stem held apart.
     std::string_view stem = e.LookupKey;
-    if (Cut > 0) stem = stem.substr(0, static_cast<size_t>(std::max(0, Len(e.LookupKey) - Cut)));
+    if (Cut > 0) stem = std::string_view(e.LookupKey.data(), static_cast<size_t>(std::max(0, Len(e.LookupKey) - Cut)));
     std::string stem_apart;
     const bool ending_apart = &Ending != &e.LookupKey && &Ending != &e.LookupText;
     if (!ending_apart) {
@@ -401,21 +418,21 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         e.LookupText = stem_apart + Ending;
     } else {
         // Built in place: the text keeps its storage from one look-up to the next.
-        e.LookupText.assign(stem);
-        e.LookupText += Ending;
+        e.LookupText.clear();
+        e.LookupText.append(stem);
+        if (!Ending.empty()) e.LookupText.append(Ending);
     }
     if (!Ending.empty()) {
         if (Finnish_Source(e)) {
             Switch_Vowel_Harmony_In_Place(Ending);
-            second_key.assign(stem);
-            second_key += Ending;
+            second_key.append(stem);
+            second_key.append(Ending);
         } else {
             second_key = e.LookupText;
         }
     }
-    const std::string_view text3 = std::string_view(e.LookupText).substr(0, 3);
-    if (Trimmed(text3) != std::string_view(e.LookupKey).substr(0, 3)) Load_Dictionary_Bucket(e, e.LookupText);
-    if (e.LookupText.find_first_not_of(' ') == std::string::npos) { // nothing but blanks
+    if (!Same_First_Three(Trimmed(First_Three(e.LookupText)), First_Three(e.LookupKey))) Load_Dictionary_Bucket(e, e.LookupText);
+    if (All_Blanks(e.LookupText)) { // nothing but blanks
         DoEvents(e);
         return;
     }
