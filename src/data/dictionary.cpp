@@ -284,34 +284,80 @@ void HeadwordIndex::Reserve_Tables() {
 
 namespace {
 
-/// `HeadwordIndex::Find` for a key without ";", written out where the look-up asks it.
-[[gnu::always_inline]] inline int Find_In(const HeadwordIndex& index, const std::string& bucket, int n,
-                                          std::string_view key) {
+/// `HeadwordIndex::Find` for a key without ";" whose `Headword_Hash` is `h`, written out where
+/// the look-up asks it.
+[[gnu::always_inline]] inline int Find_Hashed(const HeadwordIndex& index, const std::string& bucket, int n,
+                                              std::string_view key, uint32_t h) {
     const auto& First = index.First;
-    const auto& Lines = index.Lines;
     const auto& TableFirst = index.TableFirst;
     if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
     const size_t b = static_cast<size_t>(n);
     // The table holds every headword of the bucket at its first line in the order, which is the
     // line the ordered search below finds for a key equal to it; a key it lacks is no headword.
-    if (TableFirst.size() == First.size() && TableFirst[b + 1] > TableFirst[b]) {
-        if (!index.TableFilled[b]) Fill_Table(index, bucket, b);
-        const uint32_t* slots = index.Table.data() + TableFirst[b];
-        const size_t mask = TableFirst[b + 1] - TableFirst[b] - 1;
-        const uint32_t h = Headword_Hash(key);
-        for (size_t i = h & mask;; i = (i + 1) & mask) {
-            const uint32_t slot = slots[i];
-            if (slot == 0) return 0;
-            if ((slot & kTagMask) == (h & kTagMask)) {
-                const uint32_t lf = Lines[First[b] + (slot & ~kTagMask) - 1];
-                if (Headword_Is(bucket, lf, key)) return static_cast<int>(lf) + 1;
+    if (TableFirst.size() == First.size()) {
+        const uint32_t from = TableFirst[b];
+        const uint32_t to = TableFirst[b + 1];
+        if (to > from) {
+            if (!index.TableFilled[b]) Fill_Table(index, bucket, b);
+            const uint32_t* slots = index.Table.data() + from;
+            const size_t mask = to - from - 1;
+            // A slot numbers its line from 1.
+            const uint32_t* lines = index.Lines.data() + First[b] - 1;
+            for (size_t i = h & mask;; i = (i + 1) & mask) {
+                const uint32_t slot = slots[i];
+                if (slot == 0) return 0;
+                if ((slot & kTagMask) == (h & kTagMask)) {
+                    const uint32_t lf = lines[slot & ~kTagMask];
+                    if (Headword_Is(bucket, lf, key)) return static_cast<int>(lf) + 1;
+                }
             }
         }
     }
     bool equal = false;
-    const size_t at = Lower_Bound(index, bucket, static_cast<size_t>(n), key, equal);
-    if (at == First[static_cast<size_t>(n) + 1] || !equal) return 0;
-    return static_cast<int>(Lines[at]) + 1;
+    const size_t at = Lower_Bound(index, bucket, b, key, equal);
+    if (at == First[b + 1] || !equal) return 0;
+    return static_cast<int>(index.Lines[at]) + 1;
+}
+
+/// `HeadwordIndex::Find` for a key without ";".
+[[gnu::always_inline]] inline int Find_In(const HeadwordIndex& index, const std::string& bucket, int n,
+                                          std::string_view key) {
+    return Find_Hashed(index, bucket, n, key, Headword_Hash(key));
+}
+
+/// `Plain_Headword_Text(key)`, and when it holds, the key's `Headword_Hash` in `hash`: the two
+/// read the key's characters eight at a time (a key of fewer than eight as one number) in one
+/// pass. Of the three characters that keep a text from being plain, none comes at or after
+/// "<": eight characters without one below it (most words) need no closer look.
+[[gnu::always_inline]] inline bool Plain_Key_Hash(std::string_view key, uint32_t& hash) {
+    const char* p = key.data();
+    const size_t n = key.size();
+    if (n == 0) return false;
+    // `live`: the high bit of each byte that holds a character of the key.
+    const auto plain8 = [](uint64_t x, uint64_t live) {
+        if (((x - kOnes * '<') & ~x & live) == 0) return true;
+        return ((Bytes_Equal(x, ';') | Bytes_Equal(x, '\r') | Bytes_Equal(x, '\n')) & live) == 0;
+    };
+    uint64_t h = kMix;
+    if (n < 8) {
+        const uint64_t x = Short_Text_Bytes(p, n);
+        if (!plain8(x, kHighs >> (64 - 8 * n))) return false;
+        hash = Hash_End(Hash_Step(h, x) ^ n);
+        return true;
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t x = Load8(p + i);
+        if (!plain8(x, kHighs)) return false;
+        h = Hash_Step(h, x);
+    }
+    if (i < n) {
+        const uint64_t x = Load8(p + n - 8);
+        if (!plain8(x, kHighs)) return false;
+        h = Hash_Step(h, x);
+    }
+    hash = Hash_End(h ^ n);
+    return true;
 }
 
 } // namespace
@@ -372,8 +418,12 @@ std::string Line_Start(std::string_view text, std::string_view after = {}) {
 
 int Find_Headword_Line(const Engine& e, std::string_view key) {
     // A bucket shown as loaded is the one its headword index describes.
-    if (const std::string* shown = e.DictBucket.shown(1); shown && Plain_Headword_Text(key))
-        if (const HeadwordIndex* index = Index_For(e, shown)) return Find_In(*index, *shown, e.BucketNumber, key);
+    if (const std::string* shown = e.DictBucket.shown(1)) {
+        uint32_t h = 0;
+        if (Plain_Key_Hash(key, h))
+            if (const HeadwordIndex* index = Index_For(e, shown))
+                return Find_Hashed(*index, *shown, e.BucketNumber, key, h);
+    }
     const std::string& bucket = e.DictBucket.get(1);
     // The line end, the key and the ";" cannot stand in a shorter bucket (such as the "xxx" of
     // no bucket at all): no search text built for it.
@@ -727,8 +777,8 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish
     if (n <= 0) return false;
     const std::string& bucket = (finnish ? e.FinnishBuckets : e.EnglishBuckets).get(n);
     const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
-    if (Plain_Headword_Text(word) && static_cast<size_t>(n) + 1 < index.First.size())
-        return Find_In(index, bucket, n, word) > 0;
+    if (uint32_t h = 0; Plain_Key_Hash(word, h) && static_cast<size_t>(n) + 1 < index.First.size())
+        return Find_Hashed(index, bucket, n, word, h) > 0;
     if (bucket.size() < word.size() + 2) return false;
     return bucket.find(Line_Start(word, ";")) != std::string::npos;
 }

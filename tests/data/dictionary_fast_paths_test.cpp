@@ -154,5 +154,41 @@ TEST(DictionaryFastPathsTest, HeadwordsOfEveryLengthAsTheBucketSearch) {
     }
 }
 
+TEST(DictionaryFastPathsTest, KeysHoldingLineEndsOrSemicolonsAsTheBucketSearch) {
+    // A key with ";", CR or LF anywhere (before, at and after the eighth character) is searched
+    // for in the bucket text, where it can stand across lines or take in an entry list with a
+    // ";" of its own; other characters below "<" (a blank, ":", digits) and beyond ASCII leave
+    // it to the headword index.
+    TestEngine t;
+    t.data.write("Finnish.db", "talo;11:1\r\n"
+                               "talo a:b;12:1\r\n"
+                               "talo\xe4\xe4nest\xe4ja;13:1\r\n"
+                               "talo\rx;14:1\r\n"
+                               "talonpoikaiskulttuuri;15:1\r\n"
+                               "talo 12;16:1\r\n"
+                               "talo;b;17:1\r\n");
+    t.data.write("English.db", "");
+    Load_Bilingual_Dictionaries(t.e);
+    t.e.ModeString = "Ombrix_SE";
+    std::vector<std::string> keys = {"talo",     "talo a:b",  "talo\xe4\xe4nest\xe4ja", "talo\rx", "talo 12",
+                                     "talo a",   "talo 1",    "talonpoikaiskulttuuri",    "talo<",    "talo:",
+                                     "\r\ntalo", "talo;11:1\r\ntalo a:b", "talo;11:1", "\ntalo", "talo;b", "talo;b;17:1"};
+    for (const std::string& base : {std::string("talonpoikaiskulttuuri"), std::string("talo a:b")})
+        for (size_t at = 0; at <= base.size(); ++at)
+            for (const char mark : {';', '\r', '\n', ' ', ':', '<'})
+                keys.push_back(base.substr(0, at) + mark + base.substr(at));
+    for (const std::string& key : keys) {
+        std::string word = "talo";
+        Load_Dictionary_Bucket(t.e, word);
+        const std::string& bucket = t.e.DictBucket.get(1);
+        ASSERT_GT(InStr(bucket, "\ntalo;"), 0);
+        const int searched = InStr(bucket, "\n" + key + ";");
+        EXPECT_EQ(Find_Headword_Line(t.e, key), searched) << "[" << key << "]";
+        if (Left(key, 3) == "tal") {
+            EXPECT_EQ(Is_Dictionary_Headword(t.e, key), searched > 0) << "[" << key << "]";
+        }
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
