@@ -86,12 +86,11 @@ void Write_Fixed(Engine& e, const std::string& word, int cls) {
     e.WordClass = cls;
 }
 
-// Searches the user word pairs; true on a hit (written into the next slot).
-bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
+// Searches the user word pairs of a text that has some; true on a hit (written into the next slot).
+[[gnu::noinline]] bool Look_Up_Listed_User_Pair(Engine& e, const std::string& second_key) {
     const std::string& pairs = e.TextParts.get(2);
-    // No pairs at all (the usual case): neither key can be found, and nothing is searched.
-    int at = pairs.empty() ? 0 : Find_User_Pair_Line(e, e.LookupText);
-    if (at == 0 && !second_key.empty() && !pairs.empty()) {
+    int at = Find_User_Pair_Line(e, e.LookupText);
+    if (at == 0 && !second_key.empty()) {
         at = Find_User_Pair_Line(e, second_key);
         if (at > 0) e.LookupText = second_key;
     }
@@ -119,6 +118,15 @@ bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     DoEvents(e);
     if (e.DoubleClickMode > 0) e.DoubleClickMode = 2;
     return true;
+}
+
+// Searches the user word pairs; true on a hit (written into the next slot).
+bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
+    // No pairs at all (the usual case): neither key can be found, and nothing is searched.
+    if (!e.TextParts.get(2).empty()) return Look_Up_Listed_User_Pair(e, second_key);
+    e.WordFound = 0;
+    DoEvents(e);
+    return false;
 }
 
 // The choice for all lines that no earlier step settled.
@@ -319,7 +327,13 @@ namespace {
 
 // The vowels of an ending switched to the other harmony, in its own storage.
 void Switch_Vowel_Harmony_In_Place(std::string& out) {
-    const bool back = out.find_first_of("aou") != std::string::npos;
+    // Endings are short: their characters are looked at one by one.
+    bool back = false;
+    for (const char c : out)
+        if (c == 'a' || c == 'o' || c == 'u') {
+            back = true;
+            break;
+        }
     for (char& c : out) {
         if (back) {
             if (c == 'a')
@@ -347,7 +361,10 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
     return out;
 }
 
-void Set_Sense_Preferences(Engine& e) {
+namespace {
+
+// Written out where the look-up sets them: it runs for every word asked about.
+[[gnu::always_inline]] inline void Sense_Preferences(Engine& e) {
     // A verb after "to" following a verb and a preposition, unless the caller asked for the
     // noun of a place gone to (goes to school); a noun after a genitive.
     // The class codes' last four characters are compared in place.
@@ -369,6 +386,12 @@ void Set_Sense_Preferences(Engine& e) {
             }))
             e.PreferNominalSense = 1;
     }
+}
+
+} // namespace
+
+void Set_Sense_Preferences(Engine& e) {
+    Sense_Preferences(e);
 }
 
 void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
@@ -436,7 +459,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         DoEvents(e);
         return;
     }
-    Set_Sense_Preferences(e);
+    Sense_Preferences(e);
     if (Finnish_Source(e) && (e.LookupText == "mui" || e.LookupText == "jao")) {
         if (e.LookupText == "mui") {
             e.PluralFlag = 1;
