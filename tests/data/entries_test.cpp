@@ -68,6 +68,28 @@ TEST(EntryWalkTest, HoldsTagAsTheSearchOfTheList) {
     }
 }
 
+TEST(EntryWalkTest, EntryTagsReadOnceAnswerAsHoldsTag) {
+    // The tags read in one pass: every class digit, a ":" at the end, "::", characters beyond
+    // ASCII and below the digits after a ":", and tags that are not a ":" and one character.
+    const std::vector<std::string> lists = {"",        ":",        "1A2B:1",     "1A2B:1,3C4D:3", "1A2B:",
+                                            ":5",      "15",       "1A:1:3",     "x;y:5 ,",       "::5",
+                                            "A:\xe4", "B:\x80,C", "1:0,2:9,3:8", ": 1",          "5:\xff"};
+    const char* tags[] = {":1", ":2", ":3", ":5", ":8", ":9", ":0", "::", ":\xe4", ":\x80", ":\xff",
+                          ": ", ":",  "",   "1",  ":13", "A2", ";y"};
+    for (const std::string& list : lists) {
+        const EntryTags read(list);
+        for (const char* tag : tags)
+            EXPECT_EQ(read.Has(tag), Holds_Tag(list, tag)) << "[" << list << "] " << tag;
+    }
+    // Read again after the list changed, it answers for the new list.
+    std::string list = "1A:1,2B:3";
+    EntryTags read(list);
+    list = "2B:5";
+    read.Read(list);
+    for (const char* tag : tags)
+        EXPECT_EQ(read.Has(tag), Holds_Tag(list, tag)) << tag;
+}
+
 TEST(FetchEntryTranslationTest, DirectWayTakesTheEntryOfTheClass) {
     EntryEngine t({{"one", 1}, {"two", 3}, {"three", 9}, {"four;more text", 5}});
     std::string selector = ":5";
