@@ -47,7 +47,7 @@ void Choose_Word_Class_From_Context(Engine& e) {
     auto nominal = [&] { e.PreferNominalSense = 1; };
     auto s = [&](int n) -> const std::string& { return S(e, n); };
     auto lcs = [&](int n) { return LcS(e, n); };
-    auto ends = [&](std::string_view x) { return CodesEnd(e, x); };
+    auto ends = [&](const auto& x) { return CodesEnd(e, x); };
     const int si = e.SourceIndex;
 
     if (K == e.ClassChoiceStartKey) return;

@@ -22,7 +22,7 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     auto s = [&](int n) -> const std::string& { return S(e, n); };
     auto lcs = [&](int n) { return LcS(e, n); };
     auto t = [&](int n) -> const std::string& { return T(e, n); };
-    auto ends = [&](std::string_view x) { return CodesEnd(e, x); };
+    auto ends = [&](const auto& x) { return CodesEnd(e, x); };
     // A two-step condition: the first step protects the second from reading a missing slot.
     auto two_step = [](auto first, auto second) { return holds(first) && holds(second); };
     // The previous word becomes an adjective or an auxiliary.

@@ -6,6 +6,8 @@
 #include "core/literal_lists.h"
 #include "core/text.h"
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace ombrix::class_context {
@@ -35,6 +37,12 @@ inline std::string Tag(const Engine& e, int n) {
 }
 inline bool CodesEnd(const Engine& e, std::string_view x) {
     return EndsWith(e.ClassCodes, x);
+}
+/// `CodesEnd` for a code written in the rule, compared in place: its length is known.
+template <size_t N> [[gnu::always_inline]] inline bool CodesEnd(const Engine& e, const char (&x)[N]) {
+    constexpr size_t n = N - 1;
+    const std::string& codes = e.ClassCodes;
+    return codes.size() >= n && std::memcmp(codes.data() + codes.size() - n, x, n) == 0;
 }
 /// A class code anywhere in `ClassCodes`, matched only at code boundaries (odd positions).
 inline bool HasCode(const std::string& codes, std::string_view code) {

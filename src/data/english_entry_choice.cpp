@@ -6,6 +6,7 @@
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/class_choice.h"
+#include "data/class_context.h"
 #include "data/entries.h"
 
 // Conditions join their tests with & so that every test runs, as the fault model needs.
@@ -96,16 +97,16 @@ bool Choose_English_Entry(Engine& e) {
         m = 0;
     }
     // 10. Sentence-final after "of".
-    if (previous_code() == "91" && e.SourceIndex + 2 > e.SourceLast) e.PreferNominalSense = 1;
+    if (class_context::CodesEnd(e, "91") && e.SourceIndex + 2 > e.SourceLast) e.PreferNominalSense = 1;
     // 11-12. An adjective after an adverb in -sti, or after "adjective and".
     if (holds([&] {
-            return previous_code() == "05" & !TrimView(next_token()).empty() &
+            return class_context::CodesEnd(e, "05") & !TrimView(next_token()).empty() &
                    EndsWith(e.TargetWords[e.TargetIndex - 1], "sti") & tags.Has(":1") &
                    tags.Has(":5") & e.PluralFlag == 0;
         }))
         return Fetch_Chosen(e, ":5");
     if (holds([&] {
-            return RightView(e.ClassCodes, 4) == "0509" & !TrimView(next_token()).empty() &
+            return class_context::CodesEnd(e, "0509") & !TrimView(next_token()).empty() &
                    e.TargetWords[e.TargetIndex - 1] == "ja" & tags.Has(":1") & tags.Has(":5") &
                    e.PluralFlag == 0;
         }))
@@ -130,13 +131,13 @@ bool Choose_English_Entry(Engine& e) {
             e.NounContextCheck = 0;
         }
         if (e.SourceIndex == 1 && e.PluralFlag > 0) e.PreferNominalSense = 1;
-        if (previous_code() == "05" && e.NounContextCheck > 0) e.PreferNominalSense = 1;
+        if (class_context::CodesEnd(e, "05") && e.NounContextCheck > 0) e.PreferNominalSense = 1;
         if (e.NounContextCheck > 0 &&
             holds([&] { return InWords<" of in on at to for from by ">(next_word()); }))
             e.PreferNominalSense = 1;
-        if (previous_code() == "03" && e.PluralFlag == 0 && e.NounContextCheck > 0) e.ClassChosenFlag = 1;
+        if (class_context::CodesEnd(e, "03") && e.PluralFlag == 0 && e.NounContextCheck > 0) e.ClassChosenFlag = 1;
         if (holds([&] {
-                return previous_code() == "01" & e.TargetIndex > 1 & e.NounContextCheck > 0 &
+                return class_context::CodesEnd(e, "01") & e.TargetIndex > 1 & e.NounContextCheck > 0 &
                        e.GenitiveMarks[e.TargetIndex - 1] == 0;
             }))
             e.PreferNominalSense = 1;
@@ -182,11 +183,11 @@ bool Choose_English_Entry(Engine& e) {
     if (e.NounContextCheck <= 0 && e.PreferNominalSense <= 0 && e.ClassChosenFlag <= 0) return false;
 
     // 23. Nominal choice.
-    if (previous_code() == "95" && tags.Has(":5")) {
+    if (class_context::CodesEnd(e, "95") && tags.Has(":5")) {
         e.PreferNominalSense = 0;
         e.ClassChosenFlag = 1;
     }
-    if (previous_code() == "05" || e.SourceIndex + 2 >= e.SourceLast) {
+    if (class_context::CodesEnd(e, "05") || e.SourceIndex + 2 >= e.SourceLast) {
         if (e.ClassChosenFlag == 0 && tags.Has(":1") && tags.Has(":5"))
             e.PreferNominalSense = 1;
     }
@@ -206,7 +207,7 @@ bool Choose_English_Entry(Engine& e) {
     // A word that ends its clause after a full verb, alone or after an adverbial, tells how or
     // when the verb happens: the adverb, where the line has one (came late, came home late ->
     // myöhään), not the predicate adjective that a be-form takes.
-    if (tags.Has(":8") && (previous_code() == "03" || RightView(e.ClassCodes, 4) == "0308") &&
+    if (tags.Has(":8") && (class_context::CodesEnd(e, "03") || class_context::CodesEnd(e, "0308")) &&
         holds([&] { return next_token() != " "; }))
         return Fetch(e, ":8");
     int found = 0;

@@ -46,7 +46,7 @@ class EntryTags {
                 marks_[c >> 6] |= uint64_t{1} << (c & 63);
             }
     }
-    bool Has(const char* tag) const {
+    [[gnu::always_inline]] bool Has(const char* tag) const {
         if (tag[0] == ':' && tag[1] != '\0' && tag[2] == '\0') {
             const auto c = static_cast<unsigned char>(tag[1]);
             return ((marks_[c >> 6] >> (c & 63)) & 1) != 0;
