@@ -126,7 +126,7 @@ bool Fetch_In_Context(Engine& e, std::string& selector, std::string& list) {
     const std::string codes2 = Right(e.ClassCodes, 2);
     // Adjective or noun: an adjective sense before punctuation or a name stays a noun.
     if (InStr(source, "-") == 0 && selector == ":5" && Holds_Tag(list, ":1")) {
-        if (holds([&] { return !Trim(e.SourceWords[e.SourceIndex + 1]).empty() & e.ClassChosenFlag == 0; }))
+        if (holds([&] { return !TrimView(e.SourceWords[e.SourceIndex + 1]).empty() & e.ClassChosenFlag == 0; }))
             selector.clear();
         if (Val(codes2) < 3) selector = ":1";
         if (e.ClassChosenFlag == 0 && e.SourceIndex + 1 >= e.SourceLast) selector = ":1";
@@ -138,13 +138,13 @@ bool Fetch_In_Context(Engine& e, std::string& selector, std::string& list) {
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
     const std::string copy = list;
     if (e.SenseChosenSlot == e.TargetIndex + 1) e.SlotEntryLists.set(e.TargetIndex + 1, list);
-    if (Trim(list).empty()) {
+    if (TrimView(list).empty()) {
         e.WordFound = 0;
         return false;
     }
     Walk_Entries(list, selector);
     std::string line;
-    const bool read = Read_First_Entry_Line(e, Trim(list).empty() ? copy : list, line);
+    const bool read = Read_First_Entry_Line(e, TrimView(list).empty() ? copy : list, line);
     if (!read) {
         e.WordFound = 0;
         return false;
@@ -186,7 +186,7 @@ void Get_Translation_By_Class(Engine& e, std::string& Translation, std::string& 
     if (semi > 0) e.EntryList = Mid(e.EntryList, semi + 1);
     e.EntryList = Replace(e.EntryList, ":2", ":1");
     Walk_Entries(e.EntryList, ClassSelector);
-    if (Trim(e.EntryList).empty()) {
+    if (TrimView(e.EntryList).empty()) {
         Translation.clear();
         return;
     }

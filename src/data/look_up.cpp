@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "core/word_set.h"
 #include "data/dictionary.h"
@@ -137,7 +138,7 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     std::string selector = First_Entry_Tag(list);
     // Adjective or noun: the adjective sense needs a following word.
     if (InStr(source, "-") == 0 && selector == ":5" && Holds_Tag(list, ":1")) {
-        if (holds([&] { return !Trim(e.SourceWords[e.SourceIndex + 1]).empty(); })) selector.clear();
+        if (holds([&] { return !TrimView(e.SourceWords[e.SourceIndex + 1]).empty(); })) selector.clear();
         if (Val(codes2) < 3) selector = ":1";
         if (e.SourceIndex + 1 >= e.SourceLast) selector = ":1";
     }
@@ -159,13 +160,13 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
         if (!Holds_Tag(list, selector.c_str())) selector = ":5";
     }
     const std::string copy = list;
-    if (Trim(list).empty()) {
+    if (TrimView(list).empty()) {
         e.WordFound = 0;
         return;
     }
     Walk_Entries(list, selector);
     std::string line;
-    if (!Read_First_Entry_Line(e, Trim(list).empty() ? copy : list, line)) {
+    if (!Read_First_Entry_Line(e, TrimView(list).empty() ? copy : list, line)) {
         e.WordFound = 0;
         return;
     }
@@ -220,19 +221,26 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
         e.WordFound = 0;
         return;
     }
-    const std::string line = Mid(bucket, e.WordFound + 1, cr - e.WordFound - 1);
-    e.DictionaryLine = line;
-    e.EntryLineCopy = line;
-    const int semi = InStr(line, ";");
-    e.FoundHeadword = Left(line, semi - 1);
-    if (InStr(line, ":") == 0) {
+    // The line and its parts are read in place and written into the fields' own storage.
+    const std::string_view line = std::string_view(bucket).substr(static_cast<size_t>(e.WordFound),
+                                                                  static_cast<size_t>(cr - e.WordFound - 1));
+    e.DictionaryLine.assign(line);
+    e.EntryLineCopy.assign(line);
+    const size_t semi = line.find(';');
+    if (semi != std::string_view::npos)
+        e.FoundHeadword.assign(line.substr(0, semi));
+    else
+        e.FoundHeadword = Left(line, -1); // a line without ";": the Left of -1 characters faults
+    if (line.find(':') == std::string_view::npos) {
         e.WordFound = 0;
         return;
     }
     e.CurrentEntryKey = e.FoundHeadword;
-    e.EntryList = Mid(line, semi + 1);
-    const int colon = InStr(e.EntryList, ":");
-    const bool several = InStr(colon + 1, e.EntryList, ":") > 0;
+    e.EntryList.assign(semi != std::string_view::npos ? line.substr(semi + 1) : line);
+    // The first ":" of the list and whether another follows it.
+    const size_t first_colon = e.EntryList.find(':');
+    const int colon = first_colon == std::string::npos ? 0 : static_cast<int>(first_colon) + 1;
+    const bool several = e.EntryList.find(':', static_cast<size_t>(colon)) != std::string::npos;
     // One entry: its tag is the list's last two characters.
     if (colon >= 3 && colon == Len(e.EntryList) - 1) {
         std::string selector = Right(e.EntryList, 2);
@@ -242,7 +250,7 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
     e.LookupSpacePos = InStr(e.LookupText, " ");
     // After an article a noun; a word already found to be a past form is a verb.
     if (English_Source(e) && e.SourceIndex > 2) {
-        if (holds([&] { return InList(" a an the ", LCase(e.SourceWords[e.SourceIndex - 2])); })) {
+        if (holds([&] { return InWordsLower<" a an the ">(e.SourceWords[e.SourceIndex - 2]); })) {
             std::string selector = Holds_Tag(e.EntryList, ":1")   ? ":1"
                                    : Holds_Tag(e.EntryList, ":2") ? ":2"
                                                                   : "";
