@@ -704,7 +704,14 @@ struct FirstLetters {
     char text[3] = {};
     size_t size = 0;
     explicit FirstLetters(std::string_view word) {
-        size = word.size() < 3 ? word.size() : 3;
+        if (word.size() >= 3) {
+            text[0] = word[0];
+            text[1] = word[1];
+            text[2] = word[2];
+            size = 3;
+            return;
+        }
+        size = word.size();
         for (size_t k = 0; k < size; ++k)
             text[k] = word[k];
     }
@@ -759,6 +766,11 @@ struct BucketSearchText {
 /// keys as `Bucket_Number` asks it, without building a string; a text holding "*" is looked
 /// for in the key index there.
 [[gnu::always_inline]] inline int Bucket_Of(const Engine& e, const FirstLetters& letters, bool finnish) {
+    // Three characters with no blank at either end and no "*" (nearly every word) are their own
+    // search text.
+    if (letters.size == 3 && letters.text[0] != ' ' && letters.text[2] != ' ' && letters.text[0] != '*' &&
+        letters.text[1] != '*' && letters.text[2] != '*')
+        return (finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts).FirstBucket.get(letters.view());
     const BucketSearchText search(letters);
     if (search.Holds_Star()) return Bucket_Number(e, std::string(search.view()), finnish);
     return (finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts).FirstBucket.get(search.view());
