@@ -14,9 +14,11 @@
 #pragma GCC diagnostic ignored "-Wparentheses"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace ombrix {
 
@@ -42,6 +44,22 @@ std::string_view Untranslated_Name(std::string_view key) {
 }
 constexpr const char* kSurnameWord = "kivi";
 constexpr const char* kSurnameCapitalised = "Kivi";
+// "Jr" after a name stays as it is written.
+constexpr const char* kJuniorWord = "jr";
+constexpr const char* kJuniorWritten = "Jr";
+
+// The lengths of all these keys, as bits: a key of another length is none of them.
+constexpr uint32_t kFixedNameLengths = [] {
+    uint32_t lengths = 0;
+    for (const UntranslatedName& name : kUntranslatedNames)
+        lengths |= uint32_t{1} << name.key.size();
+    lengths |= uint32_t{1} << std::string_view(kSurnameWord).size();
+    lengths |= uint32_t{1} << std::string_view(kJuniorWord).size();
+    return lengths;
+}();
+bool May_Be_Fixed_Name(const std::string& key) {
+    return key.size() < 32 && ((kFixedNameLengths >> key.size()) & 1) != 0;
+}
 
 // Character n (from 1) of the mode string is `c`: Mid(ModeString, n, 1) == c, without the copy.
 bool Mode_Char_Is(const Engine& e, size_t n, char c) {
@@ -380,7 +398,7 @@ namespace {
             const std::string& codes = e.ClassCodes;
             return English_Source(e) &
                    (codes.size() >= 4 && std::memcmp(codes.data() + codes.size() - 4, "0390", 4) == 0) &
-                   e.TargetWords[e.TargetIndex - 1] == "to";
+                   std::as_const(e.TargetWords)[e.TargetIndex - 1] == "to";
         })) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
@@ -408,20 +426,22 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     // Only the name checks below read it, before anything can change the source words.
     const std::string& source = e.SourceWords.get(e.SourceIndex);
     // Names that stay as they are.
-    if (const std::string_view name = Untranslated_Name(e.LookupKey); !name.empty()) {
-        Write_Fixed(e, std::string(name), 2);
-        DoEvents(e);
-        return;
-    }
-    if (e.LookupKey == kSurnameWord && source == kSurnameCapitalised) {
-        Write_Fixed(e, kSurnameCapitalised, 2);
-        DoEvents(e);
-        return;
-    }
-    if (e.LookupKey == "jr" && source == "Jr") {
-        Write_Fixed(e, "Jr", 2);
-        DoEvents(e);
-        return;
+    if (May_Be_Fixed_Name(e.LookupKey)) {
+        if (const std::string_view name = Untranslated_Name(e.LookupKey); !name.empty()) {
+            Write_Fixed(e, std::string(name), 2);
+            DoEvents(e);
+            return;
+        }
+        if (e.LookupKey == kSurnameWord && source == kSurnameCapitalised) {
+            Write_Fixed(e, kSurnameCapitalised, 2);
+            DoEvents(e);
+            return;
+        }
+        if (e.LookupKey == kJuniorWord && source == kJuniorWritten) {
+            Write_Fixed(e, kJuniorWritten, 2);
+            DoEvents(e);
+            return;
+        }
     }
     // An English preposition that governs a Finnish case stays in its own slot.
     // The list is the same from one word to the next: a set of its words answers for it.
@@ -462,7 +482,12 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
             second_key = e.LookupText;
         }
     }
-    if (!Same_First_Three(Trimmed(First_Three(e.LookupText)), First_Three(e.LookupKey))) Load_Dictionary_Bucket(e, e.LookupText);
+    // The text begins with the stem: a stem read in the key (which the ending is not) of three
+    // characters or more without a blank at the first or third gives the text the key's first
+    // three letters, and the bucket is the key's.
+    const bool key_letters = ending_apart && stem.size() >= 3 && stem[0] != ' ' && stem[2] != ' ';
+    if (!key_letters && !Same_First_Three(Trimmed(First_Three(e.LookupText)), First_Three(e.LookupKey)))
+        Load_Dictionary_Bucket(e, e.LookupText);
     if (All_Blanks(e.LookupText)) { // nothing but blanks
         DoEvents(e);
         return;
