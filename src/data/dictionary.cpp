@@ -795,8 +795,10 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish
     return bucket.find(Line_Start(word, ";")) != std::string::npos;
 }
 
-void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
-    DoEvents(e);
+namespace {
+
+/// `Load_Dictionary_Bucket` after its first yield.
+void Load_Bucket_After_Yield(Engine& e, std::string_view Word) {
     // Held apart from `Word`, which the yield below may change.
     const FirstLetters first3(Word);
     if (e.SingleWordMode > 0) e.BucketKey = "xxx";
@@ -820,6 +822,18 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     DoEvents(e);
     e.BucketKey.assign(first3.text, first3.size);
     e.BucketLanguage.assign(1, language);
+}
+
+} // namespace
+
+void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
+    DoEvents(e);
+    Load_Bucket_After_Yield(e, Word);
+}
+
+void Load_Dictionary_Bucket(Engine& e, std::string_view Word) {
+    DoEvents(e);
+    Load_Bucket_After_Yield(e, Word);
 }
 
 } // namespace ombrix

@@ -98,6 +98,29 @@ bool All_Blanks(std::string_view s) {
     return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// A copy of a text held on the stack where it fits (nearly every look-up text), so that taking
+// it costs no string of its own.
+class Held_Text {
+  public:
+    explicit Held_Text(const std::string& text) {
+        if (text.size() > sizeof short_) {
+            long_ = text;
+            view_ = long_;
+            return;
+        }
+        std::memcpy(short_, text.data(), text.size());
+        view_ = std::string_view(short_, text.size());
+    }
+    Held_Text(const Held_Text&) = delete;
+    Held_Text& operator=(const Held_Text&) = delete;
+    std::string_view view() const { return view_; }
+
+  private:
+    char short_[48];
+    std::string long_;
+    std::string_view view_;
+};
+
 void Write_Fixed(Engine& e, const std::string& word, int cls) {
     e.WordFound = 1;
     e.TargetIndex = e.TargetIndex + 1;
@@ -220,12 +243,13 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
 
 void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::string& Ending, int Cut) {
     DoEvents(e);
-    std::string first_key = e.LookupText;
-    Load_Dictionary_Bucket(e, first_key);
+    // The text as it stands now, held apart from it for the bucket fetch and the search.
+    const Held_Text first_key(e.LookupText);
+    Load_Dictionary_Bucket(e, first_key.view());
     while (Len(e.LookupText) < 3)
         e.LookupText += ' ';
     const std::string& bucket = e.DictBucket.get(1);
-    e.WordFound = Find_Headword_Line(e, first_key);
+    e.WordFound = Find_Headword_Line(e, first_key.view());
     if (e.WordFound == 0 && English_Source(e) && EndsWith(e.LookupText, "ise"))
         e.WordFound = Find_Headword_Line(e, Left(e.LookupText, Len(e.LookupText) - 2) + "ze");
     if (e.WordFound == 0 && !second_key.empty()) {

@@ -69,6 +69,12 @@ TEST(DictionaryFastPathsTest, BucketOfAWordAsTheKeyIndexSearch) {
             const bool listed = n > 0 && InStr(bucket, "\n" + word + ";") > 0;
             EXPECT_EQ(Is_Dictionary_Headword(t.e, word, finnish), listed) << mode << " [" << word << "]";
             EXPECT_EQ(Is_Dictionary_Headword(t.e, word), listed) << mode << " [" << word << "]";
+            // A word held apart as a view fetches the same bucket.
+            t.e.BucketKey = "xxx";
+            const std::string held = word;
+            Load_Dictionary_Bucket(t.e, std::string_view(held));
+            EXPECT_EQ(t.e.BucketNumber, n) << mode << " [" << word << "]";
+            EXPECT_EQ(t.e.BucketKey, Left(word, 3)) << mode << " [" << word << "]";
         }
     }
 }
