@@ -13,8 +13,9 @@ using namespace class_context;
 
 namespace {
 
-// Proper noun counts as noun and adverbial as other when classes are compared.
-std::string Fold_Class_Mark(std::string mark) {
+// Proper noun counts as noun and adverbial as other when classes are compared; the marks are
+// read in place.
+std::string_view Fold_Class_Mark(std::string_view mark) {
     if (mark == ":2") return ":1";
     if (mark == ":8") return ":9";
     return mark;
@@ -27,10 +28,10 @@ bool Offers_Different_Classes(Engine& e) {
     if (Len(line) == p + 1) return false;
     e.CurrentEntry = "0";
     if (p == 0) return false;
-    const std::string first = Fold_Class_Mark(Mid(line, p, 2));
+    const std::string_view first = Fold_Class_Mark(MidView(line, p, 2));
     int at = p;
     while ((at = InStr(at + 2, line, ":")) > 0) {
-        if (Fold_Class_Mark(Mid(line, at, 2)) != first) {
+        if (Fold_Class_Mark(MidView(line, at, 2)) != first) {
             e.CurrentEntry = "1";
             return true;
         }
@@ -44,9 +45,9 @@ void Choose_Word_Class_From_Context(Engine& e) {
     const std::string K = e.LookupKey;
     auto verb = [&] { e.PreferVerbSense = 1; };
     auto nominal = [&] { e.PreferNominalSense = 1; };
-    auto s = [&](int n) { return S(e, n); };
+    auto s = [&](int n) -> const std::string& { return S(e, n); };
     auto lcs = [&](int n) { return LcS(e, n); };
-    auto ends = [&](std::string_view x) { return CodesEnd(e, x); };
+    auto ends = [&](const auto& x) { return CodesEnd(e, x); };
     const int si = e.SourceIndex;
 
     if (K == e.ClassChoiceStartKey) return;
@@ -77,12 +78,11 @@ void Choose_Word_Class_From_Context(Engine& e) {
 
     // Function words, months and days, addresses and superlatives are not class-ambiguous here.
     if (InList(e.EnglishCasePrepositions, K)) return;
-    if (InList(" whether although app because since through throughout more less a an the what where when "
+    if (InWords<" whether although app because since through throughout more less a an the what where when "
                "why how already this that who ready really can could would should must will and or also any "
                "some many much i is are was were has have had over well but under beyond amid there while "
                "whilst which against not yet anyone anybody between anti about however across just along "
-               "before him but after until above below under tesco twitter instragram facebook ",
-               K))
+               "before him but after until above below under tesco twitter instragram facebook ">(K))
         return;
     if (InList(e.MonthDayNames, K)) return;
     if (InStr(K, ".com") > 0) return;
@@ -102,18 +102,20 @@ void Choose_Word_Class_From_Context(Engine& e) {
     if (si > 2 && holds([&] { return InList(e.NumberWords, s(-2)); })) return nominal();
     if (si > 2 && holds([&] { return Val(s(-2)) > 0; })) return nominal();
     // An -ing form before an article governs it.
-    if (EndsWith(K, "ing") && holds([&] { return InList(" a an the ", s(2)); })) return verb();
+    if (EndsWith(K, "ing") && holds([&] { return InWords<" a an the ">(s(2)); })) return verb();
     // Before a finite be or have: the subject.
-    if (holds([&] { return InList(" am is are was were has have had ", lcs(2)); })) return nominal();
+    if (holds([&] { return InWordsLower<" am is are was were has have had ">(s(2)); })) return nominal();
     // After an article, a demonstrative or a quantifier.
-    if (si > 2 && holds([&] { return InList(" a an the this many much few ", lcs(-2)); })) return nominal();
+    if (si > 2 && holds([&] { return InWordsLower<" a an the this many much few ">(s(-2)); })) return nominal();
 
     // The word's own line in the dictionary, when it has a single entry, decides.
     {
         std::string word = K;
         Load_Dictionary_Bucket(e, word);
-        const std::string bucket = e.DictBucket.get(1);
-        if (InStr(bucket, "\n" + K + ";") > 0) {
+        // Read in place: nothing below changes the bucket. Its line of the word is looked for as
+        // the bucket search LF & word & ";" finds it.
+        const std::string& bucket = e.DictBucket.get(1);
+        if (Find_Headword_Line(e, K) > 0) {
             const int c = InStr(e.WordFound + 1, bucket, ":");
             const int cr = InStr(e.WordFound + 1, bucket, "\r");
             if (cr - 2 == c) {
@@ -143,11 +145,11 @@ void Choose_Word_Class_From_Context(Engine& e) {
     if (ends("01") && holds([&] { return GM(e, -1) > 0; })) return nominal();
     // After a plural subject noun a singular form is the verb.
     if (ends("01") && e.SubjectPlural > 0 && e.PluralFlag == 0) return verb();
-    if (InList(" and that but or still am have has had ", K)) return;
+    if (InWords<" and that but or still am have has had ">(K)) return;
     if (InList(e.AuxiliaryVerbs, K)) return;
     // Before "by" (or nothing): a passive participle.
-    if (holds([&] { return InList(" by  ", s(2)); })) return verb();
-    if (si > 2 && holds([&] { return InList(" do does  ", s(-2)); })) return verb();
+    if (holds([&] { return InWords<" by  ">(s(2)); })) return verb();
+    if (si > 2 && holds([&] { return InWords<" do does  ">(s(-2)); })) return verb();
     // After "of".
     if (ends("91")) return nominal();
     if (ends("01") && holds([&] { return InList(e.EnglishCasePrepositions, s(2)); })) return nominal();
@@ -155,7 +157,7 @@ void Choose_Word_Class_From_Context(Engine& e) {
     // "Do/does X verb ...?": the third word is the verb.
     if (holds([&] {
             return e.SourceWords[e.SourceLast] == "?" & e.TargetIndex == 4 &
-                   InList(" do does ", LCase(e.TargetWords[1]));
+                   InWordsLower<" do does ">(e.TargetWords[1]);
         }))
         return verb();
     if (holds([&] { return s(0) == "to" & s(2) == "be" & EndsWith(s(4), "ing"); })) return;
@@ -166,11 +168,11 @@ void Choose_Word_Class_From_Context(Engine& e) {
     if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && e.PluralFlag == 0) return verb();
     if (e.PreviousWordClass < 3 && e.SubjectPlural == 0 && e.PluralFlag == 0) return nominal();
     // Before an object pronoun.
-    if (holds([&] { return !s(2).empty() & InList(" me you us them him her it ", s(2)); })) return verb();
+    if (holds([&] { return !s(2).empty() & InWords<" me you us them him her it ">(s(2)); })) return verb();
     if (ends("01") && holds([&] { return s(2) == "as" & s(4) == "the"; })) return verb();
     // After an article or a preposition, an adjective-only line takes the adjective.
     if (si > 2 && holds([&] {
-            return InList(" a an the of in at from for on with ", s(-2)) & InStr(e.EntryList, ":5") > 0 &
+            return InWords<" a an the of in at from for on with ">(s(-2)) & InStr(e.EntryList, ":5") > 0 &
                    InStr(e.EntryList, ":1") == 0;
         })) {
         e.ClassChosenFlag = 1;
@@ -178,7 +180,7 @@ void Choose_Word_Class_From_Context(Engine& e) {
     }
     // Before a finite verb or a modal: the subject, to be confirmed by the look-up.
     if (holds([&] {
-            return InList(" do does is are was were had have has be been could should would can will ", s(2));
+            return InWords<" do does is are was were had have has be been could should would can will ">(s(2));
         })) {
         nominal();
         e.NounContextCheck = 1;
@@ -188,8 +190,8 @@ void Choose_Word_Class_From_Context(Engine& e) {
         !HasCode(e.ClassCodes, "03") && si > 8)
         return verb();
     // After a modal.
-    if (si > 4 && holds([&] { return InList(" could would should will must ", s(-4)); })) return verb();
-    if (si > 2 && holds([&] { return InList(" could would should will must ", s(-2)); })) return verb();
+    if (si > 4 && holds([&] { return InWords<" could would should will must ">(s(-4)); })) return verb();
+    if (si > 2 && holds([&] { return InWords<" could would should will must ">(s(-2)); })) return verb();
     if (si > 2 && e.SubjectPlural == 0 && e.PluralFlag == 0) {
         nominal();
         e.NounContextCheck = 1;
@@ -215,35 +217,35 @@ void Choose_Word_Class_From_Context(Engine& e) {
         return;
     }
     // Noun + this + article or quantifier: a verb governing an object.
-    if (ends("01") && holds([&] { return InList(" a an the much many more ", s(2)); }) &&
+    if (ends("01") && holds([&] { return InWords<" a an the much many more ">(s(2)); }) &&
         InStr(e.EntryList, ":3") > 0) {
         const int p = InStr(e.EntryList, ":");
         if (Mid(e.EntryList, p, 2) != ":3") attempt([&] { e.EntryList = Mid(e.EntryList, p + 2); });
         return verb();
     }
-    if (ends("01") && holds([&] { return Trim(s(1)).empty() & InList(" a an the ", s(2)); })) return verb();
-    if (ends("01") && holds([&] { return Trim(s(1)).empty() & InList(" is are ", s(2)); })) return nominal();
+    if (ends("01") && holds([&] { return Trim(s(1)).empty() & InWords<" a an the ">(s(2)); })) return verb();
+    if (ends("01") && holds([&] { return Trim(s(1)).empty() & InWords<" is are ">(s(2)); })) return nominal();
     if (ends("01") && e.PluralFlag > 0 && e.SubjectPlural == 0) return verb();
     if (ends("9509") && e.PluralFlag == 0 && e.Tense == 0 &&
         holds([&] { return InList(e.IndeclinableWords, T(e, -1)); }))
         return nominal();
     if (ends("9005")) return nominal();
-    if (si > 2 && holds([&] { return InList(" something anything ", s(-2)); })) return verb();
-    if (holds([&] { return InList(" something anything ", s(2)); })) return verb();
+    if (si > 2 && holds([&] { return InWords<" something anything ">(s(-2)); })) return verb();
+    if (holds([&] { return InWords<" something anything ">(s(2)); })) return verb();
     if (e.VerbSenseLock > 0) return verb();
     if (si > 4 && holds([&] { return s(-2) == "to" & s(-4) == "want"; })) return;
     if (e.SavedPluralFlag > 0) e.SubjectPlural = 1;
     if (K == "man" && e.TargetIndex == 0) return nominal();
-    if (holds([&] { return InList(" me us them him it ", s(2)); })) return;
-    if (ends("01") && e.PluralFlag > 0 && holds([&] { return s(2) == "of" & InList(" a an the ", s(4)); }))
+    if (holds([&] { return InWords<" me us them him it ">(s(2)); })) return;
+    if (ends("01") && e.PluralFlag > 0 && holds([&] { return s(2) == "of" & InWords<" a an the ">(s(4)); }))
         return nominal();
     if (si > 2 && holds([&] { return s(-2) == "please"; })) return verb();
     // Coordinated with a following word.
     if (holds([&] { return s(2) == "and"; })) return nominal();
     if (holds([&] { return s(2) == "or"; })) return nominal();
-    if (ends("0109") && e.PluralFlag > 0 && holds([&] { return s(2) == "to" & InList(" then ", s(-2)); }))
+    if (ends("0109") && e.PluralFlag > 0 && holds([&] { return s(2) == "to" & InWords<" then ">(s(-2)); }))
         return verb();
-    if (ends("95") && holds([&] { return InList(" a an the ", s(2)); })) return verb();
+    if (ends("95") && holds([&] { return InWords<" a an the ">(s(2)); })) return verb();
     // Finnish necessity words before the word: a verb follows.
     if (e.TargetIndex > 1 && holds([&] { return T(e, -1) == "t\xE4ytyy"; })) return verb();
     if (e.TargetIndex > 1 && holds([&] { return T(e, -1) == "on pakko"; })) return verb();

@@ -19,10 +19,10 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
         e.PreferVerbSense = 0;
     };
     auto check = [&] { e.NounContextCheck = 1; };
-    auto s = [&](int n) { return S(e, n); };
+    auto s = [&](int n) -> const std::string& { return S(e, n); };
     auto lcs = [&](int n) { return LcS(e, n); };
-    auto t = [&](int n) { return T(e, n); };
-    auto ends = [&](std::string_view x) { return CodesEnd(e, x); };
+    auto t = [&](int n) -> const std::string& { return T(e, n); };
+    auto ends = [&](const auto& x) { return CodesEnd(e, x); };
     // A two-step condition: the first step protects the second from reading a missing slot.
     auto two_step = [](auto first, auto second) { return holds(first) && holds(second); };
     // The previous word becomes an adjective or an auxiliary.
@@ -55,7 +55,7 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     if (holds([&] { return ends("05") & e.PluralFlag > 0; })) return nominal();
     if (two_step([&] { return si > 4; }, [&] { return s(-4) == "able" & s(-2) == "to"; })) return;
     if (two_step([&] { return ti > 1 & e.PreviousWordClass<3 & si> 4 & e.PluralFlag > 0; },
-                 [&] { return InList(" a an ", s(-4)) & GM(e, -1) == 0; }))
+                 [&] { return InWords<" a an ">(s(-4)) & GM(e, -1) == 0; }))
         return verb();
 
     // Checkpoint: the entry list belongs to the slot the translation will take.
@@ -87,13 +87,13 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
         return nominal();
     }
     // After a subject pronoun the verb stays.
-    if (two_step([&] { return ti > 1; }, [&] { return InList(" i you we they he she it ", s(-2)); })) return;
-    if (two_step([&] { return ti > 1; }, [&] { return InList(" where when how before after ", s(-2)); })) {
+    if (two_step([&] { return ti > 1; }, [&] { return InWords<" i you we they he she it ">(s(-2)); })) return;
+    if (two_step([&] { return ti > 1; }, [&] { return InWords<" where when how before after ">(s(-2)); })) {
         e.VerbSenseHint = 0;
         return check();
     }
     if (two_step([&] { return ends("01") & si > 4 & e.PluralFlag > 0; },
-                 [&] { return InList(" a an the no any ", lcs(-4)); }))
+                 [&] { return InWordsLower<" a an the no any ">(s(-4)); }))
         return;
     // "paikallinen henkilö" before a noun is the adjective "paikallinen" (local).
     if (two_step([&] { return ends("01"); }, [&] { return LCase(t(-1)) == "paikallinen henkil\xF6"; })) {
@@ -108,25 +108,25 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     if (two_step([&] { return K == "needs" & ti > 1; }, [&] { return LCase(t(-1)) == "jokainen"; })) return;
     if (two_step([&] { return K == "make" & ti > 1; }, [&] { return t(-1) == "to"; })) return;
     if (holds([&] { return InStr(e.EntryList, ":2") > 0 & s(2) == "as" & ti == 0; })) return check();
-    if (two_step([&] { return si > 4; }, [&] { return s(-2) == "not" & InList(" do does did ", s(-4)); }))
+    if (two_step([&] { return si > 4; }, [&] { return s(-2) == "not" & InWords<" do does did ">(s(-4)); }))
         return;
     if (two_step([&] { return ti > 3; }, [&] { return t(-3) == "t\xE4ytyy" & t(-1) == "to"; })) return;
     // After an article or a possessive: a noun, never the verb.
     if (two_step([&] { return si > 2; },
-                 [&] { return InList(" a an the my your our their his her its ", s(-2)); }))
+                 [&] { return InWords<" a an the my your our their his her its ">(s(-2)); }))
         return nominal_not_verb();
     if (two_step([&] { return ends("01") & e.PluralFlag > 0; }, [&] { return s(2) == "its"; })) return;
     if (holds([&] { return e.PluralFlag > 0 & e.PreviousWordClass == 3; })) return check();
     if (two_step([&] { return ti > 1; }, [&] { return EndsWith(t(-1), " pit\xE4isi"); })) return;
     if (two_step([&] { return ti > 1; },
-                 [&] { return InList(" someone no-one nobody ", s(-2)) & e.PluralFlag > 0; }))
+                 [&] { return InWords<" someone no-one nobody ">(s(-2)) & e.PluralFlag > 0; }))
         return;
-    if (two_step([&] { return ends("09"); }, [&] { return InList(" massa m\xE4ss\xE4 ", Right(t(-1), 5)); }))
+    if (two_step([&] { return ends("09"); }, [&] { return InWords<" massa m\xE4ss\xE4 ">(Right(t(-1), 5)); }))
         return check();
     if (ends("9805")) return check();
     if (two_step([&] { return ti > 1; }, [&] { return s(-2) == "one"; })) return check();
     if (two_step([&] { return ti > 1; }, [&] { return s(-2) == "to" & K == "rest"; })) return;
-    if (two_step([&] { return ti > 1; }, [&] { return InList(" i you we they ", LCase(t(-1))); })) return;
+    if (two_step([&] { return ti > 1; }, [&] { return InWordsLower<" i you we they ">(t(-1)); })) return;
     if (e.PreviousWordClass == 16) return;
     if (ends("16")) return;
 
@@ -147,25 +147,25 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
                  [&] { return InStr(e.EntryList, ":1") == 0 & InStr(e.EntryList, ":2") == 0; }))
         return;
     if (holds([&] { return si > 2; }) && holds([&] { return lcs(-2) == "who"; }) &&
-        holds([&] { return InList(" a an the ", s(2)); }))
+        holds([&] { return InWords<" a an the ">(s(2)); }))
         return;
-    if (two_step([&] { return ti > 1; }, [&] { return InList(" a an the some any much ", LCase(t(-1))); })) {
+    if (two_step([&] { return ti > 1; }, [&] { return InWordsLower<" a an the some any much ">(t(-1)); })) {
         e.NounContextCheck = 1;
         e.VerbSenseHint = 0;
         return;
     }
-    if (two_step([&] { return ti > 1; }, [&] { return InList(" den det en et ", lcs(-2)); })) return check();
+    if (two_step([&] { return ti > 1; }, [&] { return InWordsLower<" den det en et ">(s(-2)); })) return check();
     if (holds([&] { return InList(e.NumberWords, s(2)); })) return;
     if (ends("0173")) return verb();
     if (two_step([&] { return K == "offer" & si > 2; }, [&] { return s(-2) == "to"; })) return;
     if (holds([&] { return InList(e.AuxiliaryVerbs, s(2)); })) return check();
     if (two_step([&] { return e.PluralFlag > 0 & ti > 1; },
-                 [&] { return InList(" this that one ", lcs(-2)); }))
+                 [&] { return InWordsLower<" this that one ">(s(-2)); }))
         return;
-    if (two_step([&] { return si > 2 & e.PluralFlag > 0; }, [&] { return InList(" have has had ", s(-2)); }))
+    if (two_step([&] { return si > 2 & e.PluralFlag > 0; }, [&] { return InWords<" have has had ">(s(-2)); }))
         return check();
     if (two_step([&] { return (K == "cut" & ti > 1) | K == "set"; },
-                 [&] { return InList(" have has had ", s(-2)); }))
+                 [&] { return InWords<" have has had ">(s(-2)); }))
         return;
     if (holds([&] { return e.PluralFlag > 0 & e.SubjectPlural > 0 & e.PreviousWordClass < 3; }))
         return check();
@@ -179,7 +179,7 @@ void Choose_Word_Class_Later_Rules(Engine& e) {
     if (two_step([&] { return si > 4; }, [&] { return s(-4) == "will" & s(-2) == "not"; })) return;
     if (two_step([&] { return ends("9999"); }, [&] { return s(-4) == "would"; })) return nominal();
     if (two_step([&] { return e.CurrentEntryKey == "run"; },
-                 [&] { return InList(" a an the my your our their his her its ", s(2)); }))
+                 [&] { return InWords<" a an the my your our their his her its ">(s(2)); }))
         return;
     if (ends("0174")) return;
     if (!(ti > 1 && si > 2)) return;

@@ -138,33 +138,90 @@ bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket
     return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
 }
 
-// Written out in each look-up: these run for every word asked about.
-[[gnu::always_inline]] inline uint32_t Headword_Hash(std::string_view headword) {
-    // Eight bytes at a time, the last eight (overlapping the ones before) for the rest; a text
-    // shorter than eight is read as two overlapping halves or three single bytes. The length
-    // joins the hash, so texts that read alike differ by it.
-    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
-    const char* p = headword.data();
-    const size_t n = headword.size();
-    uint64_t h = kMix ^ n;
-    const auto add = [&h](uint64_t x) {
-        h = (h ^ x) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    };
-    if (n >= 8) {
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8)
-            add(Load8(p + i));
-        if (i < n) add(Load8(p + n - 8));
-    } else if (n >= 4) {
-        add(Load4(p) | static_cast<uint64_t>(Load4(p + n - 4)) << 32);
-    } else if (n > 0) {
-        add(static_cast<unsigned char>(p[0]) | static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
-            static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
-    }
+/// The characters of a text of one to seven characters as one number: character k in byte k,
+/// the bytes above the text zero. Read as two overlapping halves, or as three single bytes (the
+/// middle one twice for two characters, the one three times for one): the bytes read twice hold
+/// the same character, so or-ing them changes nothing.
+[[gnu::always_inline]] inline uint64_t Short_Text_Bytes(const char* p, size_t n) {
+    if (n >= 4) return Load4(p) | static_cast<uint64_t>(Load4(p + n - 4)) << (8 * (n - 4));
+    return static_cast<uint64_t>(static_cast<unsigned char>(p[0])) |
+           static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << (8 * (n / 2)) |
+           static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << (8 * (n - 1));
+}
+
+constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+
+[[gnu::always_inline]] inline uint64_t Hash_Step(uint64_t h, uint64_t x) {
+    h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+}
+
+[[gnu::always_inline]] inline uint32_t Hash_End(uint64_t h) {
     // The slot comes from the low bits and the tag from the high ones: mix both well.
     h *= kMix;
     return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h);
+}
+
+// Written out in each look-up: these run for every word asked about.
+[[gnu::always_inline]] inline uint32_t Headword_Hash(std::string_view headword) {
+    // Eight bytes at a time, the last eight (overlapping the ones before) for the rest; a text
+    // shorter than eight as one number of its characters. The length joins the hash at the end,
+    // so texts that read alike differ by it.
+    const char* p = headword.data();
+    const size_t n = headword.size();
+    uint64_t h = kMix;
+    if (n < 8) {
+        if (n > 0) h = Hash_Step(h, Short_Text_Bytes(p, n));
+        return Hash_End(h ^ n);
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        h = Hash_Step(h, Load8(p + i));
+    if (i < n) h = Hash_Step(h, Load8(p + n - 8));
+    return Hash_End(h ^ n);
+}
+
+/// The headword of the line whose LF stands at `lf` of `bucket` and its `Headword_Hash`, in one
+/// reading: eight characters at a time are looked at for the ";" and, before it, hashed (the
+/// characters before the ";" in the eight where it stands, when the headword is shorter than
+/// eight; the last eight before it otherwise). The bucket's last characters, fewer than eight,
+/// are read one at a time.
+[[gnu::always_inline]] inline std::string_view Headword_And_Hash(const std::string& bucket, uint32_t lf,
+                                                                 uint32_t& hash) {
+    const size_t start = static_cast<size_t>(lf) + 1;
+    if constexpr (kLittleEndian) {
+        uint64_t h = kMix;
+        for (size_t at = start; at + 8 <= bucket.size(); at += 8) {
+            const uint64_t x = Load8(bucket.data() + at);
+            const uint64_t m = Bytes_Equal(x, ';');
+            if (m == 0) {
+                h = Hash_Step(h, x);
+                continue;
+            }
+            const size_t n = at - start + static_cast<size_t>(std::countr_zero(m)) / 8;
+            if (n < 8) {
+                if (n > 0) h = Hash_Step(h, x & (~0ull >> (64 - 8 * n)));
+            } else if (n % 8 != 0) {
+                h = Hash_Step(h, Load8(bucket.data() + start + n - 8));
+            }
+            hash = Hash_End(h ^ n);
+            return std::string_view(bucket.data() + start, n);
+        }
+    }
+    const std::string_view head = HeadwordIndex::HeadwordAt(bucket, lf);
+    hash = Headword_Hash(head);
+    return head;
+}
+
+/// Whether the headword of the line whose LF stands at `lf` of `bucket` is `key`, for a key
+/// without ";": HeadwordAt(bucket, lf) == key, told by the key's characters standing after the
+/// LF with a ";" (or the bucket's end) right after them, without looking for the ";" first.
+[[gnu::always_inline]] inline bool Headword_Is(const std::string& bucket, uint32_t lf, std::string_view key) {
+    const size_t at = static_cast<size_t>(lf) + 1;
+    if (at > bucket.size() || bucket.size() - at < key.size()) return false;
+    const size_t end = at + key.size();
+    return (end == bucket.size() || bucket[end] == ';') &&
+           std::memcmp(bucket.data() + at, key.data(), key.size()) == 0;
 }
 
 } // namespace
@@ -196,8 +253,8 @@ void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b)
     const uint32_t first = index.First[b];
     const uint32_t count = index.First[b + 1] - first;
     for (uint32_t place = 0; place < count; ++place) {
-        const std::string_view head = HeadwordIndex::HeadwordAt(bucket, index.Lines[first + place]);
-        const uint32_t h = Headword_Hash(head);
+        uint32_t h = 0;
+        const std::string_view head = Headword_And_Hash(bucket, index.Lines[first + place], h);
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             const uint32_t slot = slots[i];
             if (slot == 0) {
@@ -206,7 +263,7 @@ void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b)
             }
             // A headword seen before keeps the slot of its first line.
             if ((slot & kTagMask) == (h & kTagMask) &&
-                HeadwordIndex::HeadwordAt(bucket, index.Lines[first + (slot & ~kTagMask) - 1]) == head)
+                Headword_Is(bucket, index.Lines[first + (slot & ~kTagMask) - 1], head))
                 break;
         }
     }
@@ -229,39 +286,87 @@ void HeadwordIndex::Reserve_Tables() {
 
 namespace {
 
-/// `HeadwordIndex::Find`, written out where the look-up asks it.
-[[gnu::always_inline]] inline int Find_In(const HeadwordIndex& index, const std::string& bucket, int n,
-                                          std::string_view key) {
+/// `HeadwordIndex::Find` for a key without ";" whose `Headword_Hash` is `h`, written out where
+/// the look-up asks it.
+[[gnu::always_inline]] inline int Find_Hashed(const HeadwordIndex& index, const std::string& bucket, int n,
+                                              std::string_view key, uint32_t h) {
     const auto& First = index.First;
-    const auto& Lines = index.Lines;
     const auto& TableFirst = index.TableFirst;
     if (n < 1 || static_cast<size_t>(n) + 1 >= First.size()) return 0;
     const size_t b = static_cast<size_t>(n);
     // The table holds every headword of the bucket at its first line in the order, which is the
     // line the ordered search below finds for a key equal to it; a key it lacks is no headword.
-    if (TableFirst.size() == First.size() && TableFirst[b + 1] > TableFirst[b]) {
-        if (!index.TableFilled[b]) Fill_Table(index, bucket, b);
-        const uint32_t* slots = index.Table.data() + TableFirst[b];
-        const size_t mask = TableFirst[b + 1] - TableFirst[b] - 1;
-        const uint32_t h = Headword_Hash(key);
-        for (size_t i = h & mask;; i = (i + 1) & mask) {
-            const uint32_t slot = slots[i];
-            if (slot == 0) return 0;
-            if ((slot & kTagMask) == (h & kTagMask)) {
-                const uint32_t lf = Lines[First[b] + (slot & ~kTagMask) - 1];
-                if (HeadwordIndex::HeadwordAt(bucket, lf) == key) return static_cast<int>(lf) + 1;
+    if (TableFirst.size() == First.size()) {
+        const uint32_t from = TableFirst[b];
+        const uint32_t to = TableFirst[b + 1];
+        if (to > from) {
+            if (!index.TableFilled[b]) Fill_Table(index, bucket, b);
+            const uint32_t* slots = index.Table.data() + from;
+            const size_t mask = to - from - 1;
+            // A slot numbers its line from 1.
+            const uint32_t* lines = index.Lines.data() + First[b] - 1;
+            for (size_t i = h & mask;; i = (i + 1) & mask) {
+                const uint32_t slot = slots[i];
+                if (slot == 0) return 0;
+                if ((slot & kTagMask) == (h & kTagMask)) {
+                    const uint32_t lf = lines[slot & ~kTagMask];
+                    if (Headword_Is(bucket, lf, key)) return static_cast<int>(lf) + 1;
+                }
             }
         }
     }
     bool equal = false;
-    const size_t at = Lower_Bound(index, bucket, static_cast<size_t>(n), key, equal);
-    if (at == First[static_cast<size_t>(n) + 1] || !equal) return 0;
-    return static_cast<int>(Lines[at]) + 1;
+    const size_t at = Lower_Bound(index, bucket, b, key, equal);
+    if (at == First[b + 1] || !equal) return 0;
+    return static_cast<int>(index.Lines[at]) + 1;
+}
+
+/// `HeadwordIndex::Find` for a key without ";".
+[[gnu::always_inline]] inline int Find_In(const HeadwordIndex& index, const std::string& bucket, int n,
+                                          std::string_view key) {
+    return Find_Hashed(index, bucket, n, key, Headword_Hash(key));
+}
+
+/// `Plain_Headword_Text(key)`, and when it holds, the key's `Headword_Hash` in `hash`: the two
+/// read the key's characters eight at a time (a key of fewer than eight as one number) in one
+/// pass. Of the three characters that keep a text from being plain, none comes at or after
+/// "<": eight characters without one below it (most words) need no closer look.
+[[gnu::always_inline]] inline bool Plain_Key_Hash(std::string_view key, uint32_t& hash) {
+    const char* p = key.data();
+    const size_t n = key.size();
+    if (n == 0) return false;
+    // `live`: the high bit of each byte that holds a character of the key.
+    const auto plain8 = [](uint64_t x, uint64_t live) {
+        if (((x - kOnes * '<') & ~x & live) == 0) return true;
+        return ((Bytes_Equal(x, ';') | Bytes_Equal(x, '\r') | Bytes_Equal(x, '\n')) & live) == 0;
+    };
+    uint64_t h = kMix;
+    if (n < 8) {
+        const uint64_t x = Short_Text_Bytes(p, n);
+        if (!plain8(x, kHighs >> (64 - 8 * n))) return false;
+        hash = Hash_End(Hash_Step(h, x) ^ n);
+        return true;
+    }
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t x = Load8(p + i);
+        if (!plain8(x, kHighs)) return false;
+        h = Hash_Step(h, x);
+    }
+    if (i < n) {
+        const uint64_t x = Load8(p + n - 8);
+        if (!plain8(x, kHighs)) return false;
+        h = Hash_Step(h, x);
+    }
+    hash = Hash_End(h ^ n);
+    return true;
 }
 
 } // namespace
 
 int HeadwordIndex::Find(const std::string& bucket, int n, std::string_view key) const {
+    // A headword stops at its first ";": a key holding one is no headword.
+    if (key.find(';') != std::string_view::npos) return 0;
     return Find_In(*this, bucket, n, key);
 }
 
@@ -294,10 +399,9 @@ namespace {
 
 /// The headword index of the current bucket when `DictBucket`(1) shows it as loaded; null when
 /// the bucket text must be searched.
-[[gnu::always_inline]] inline const HeadwordIndex* Index_For(const Engine& e) {
+[[gnu::always_inline]] inline const HeadwordIndex* Index_For(const Engine& e, const std::string* shown) {
     const bool finnish = e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == 'S';
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
-    const std::string* shown = e.DictBucket.shown(1);
     if (!shown || e.BucketNumber <= 0 || shown != &buckets.get(e.BucketNumber)) return nullptr;
     const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
     return static_cast<size_t>(e.BucketNumber) + 1 < index.First.size() ? &index : nullptr;
@@ -315,9 +419,14 @@ std::string Line_Start(std::string_view text, std::string_view after = {}) {
 } // namespace
 
 int Find_Headword_Line(const Engine& e, std::string_view key) {
+    // A bucket shown as loaded is the one its headword index describes.
+    if (const std::string* shown = e.DictBucket.shown(1)) {
+        uint32_t h = 0;
+        if (Plain_Key_Hash(key, h))
+            if (const HeadwordIndex* index = Index_For(e, shown))
+                return Find_Hashed(*index, *shown, e.BucketNumber, key, h);
+    }
     const std::string& bucket = e.DictBucket.get(1);
-    if (Plain_Headword_Text(key))
-        if (const HeadwordIndex* index = Index_For(e)) return Find_In(*index, bucket, e.BucketNumber, key);
     // The line end, the key and the ";" cannot stand in a shorter bucket (such as the "xxx" of
     // no bucket at all): no search text built for it.
     if (bucket.size() < key.size() + 2) return 0;
@@ -329,11 +438,11 @@ bool Bucket_Has_Line_Starting(const Engine& e, std::string_view text) {
     // A line begins with a text without ";" when its headword does; with a headword and its ";"
     // when the headword is exactly that one.
     if (Plain_Headword_Text(text)) {
-        if (const HeadwordIndex* index = Index_For(e))
+        if (const HeadwordIndex* index = Index_For(e, e.DictBucket.shown(1)))
             return Has_Headword_Starting(*index, bucket, static_cast<size_t>(e.BucketNumber), text);
     } else if (text.size() > 1 && text.back() == ';' && Plain_Headword_Text(text.substr(0, text.size() - 1))) {
-        if (const HeadwordIndex* index = Index_For(e))
-            return index->Find(bucket, e.BucketNumber, text.substr(0, text.size() - 1)) > 0;
+        if (const HeadwordIndex* index = Index_For(e, e.DictBucket.shown(1)))
+            return Find_In(*index, bucket, e.BucketNumber, text.substr(0, text.size() - 1)) > 0;
     }
     return bucket.find(Line_Start(text)) != std::string::npos;
 }
@@ -643,18 +752,6 @@ bool Finnish_Mode(std::string_view mode) {
 
 namespace {
 
-/// The text a word's first three characters are looked for with in the key index: a ";" after
-/// two, "; " after one, trimmed.
-std::string Bucket_Search_Text(std::string_view first3) {
-    std::string h(first3);
-    if (Len(h) == 2)
-        h += ";";
-    else if (Len(h) == 1)
-        h += "; ";
-    if (TrimView(h).size() != h.size()) h = std::string(TrimView(h)); // most have no blank at an end
-    return h;
-}
-
 /// The bucket a search text names in one language's key index, 0 when none.
 int Bucket_Number(const Engine& e, const std::string& h, bool finnish) {
     const std::string& index = finnish ? e.FinnishKeyIndex : e.EnglishKeyIndex;
@@ -668,6 +765,84 @@ int Bucket_Number(const Engine& e, const std::string& h, bool finnish) {
     return p > 0 ? starts.BucketAt(p) : 0;
 }
 
+/// A word's first three characters (all of a shorter word), held apart from the word without
+/// allocating, read one at a time: there are at most three.
+struct FirstLetters {
+    char text[3] = {};
+    size_t size = 0;
+    explicit FirstLetters(std::string_view word) {
+        if (word.size() >= 3) {
+            text[0] = word[0];
+            text[1] = word[1];
+            text[2] = word[2];
+            size = 3;
+            return;
+        }
+        size = word.size();
+        for (size_t k = 0; k < size; ++k)
+            text[k] = word[k];
+    }
+    std::string_view view() const { return {text, size}; }
+    bool Equal(const std::string& s) const {
+        if (s.size() != size) return false;
+        for (size_t k = 0; k < size; ++k)
+            if (s[k] != text[k]) return false;
+        return true;
+    }
+    /// No search text at all: no characters, or three blanks (which trim away).
+    bool No_Text() const { return size == 0 || (size == 3 && text[0] == ' ' && text[1] == ' ' && text[2] == ' '); }
+    bool All_Blanks() const {
+        for (size_t k = 0; k < size; ++k)
+            if (text[k] != ' ') return false;
+        return true;
+    }
+};
+
+/// The text a word's first three characters are looked for with in the key index: a ";" after
+/// two, "; " after one, trimmed. Built in place: it has at most three characters.
+struct BucketSearchText {
+    char text[3] = {};
+    size_t from = 0;
+    size_t size = 0;
+    explicit BucketSearchText(const FirstLetters& letters) {
+        for (size_t k = 0; k < letters.size; ++k)
+            text[k] = letters.text[k];
+        size = letters.size;
+        if (size == 2) {
+            text[2] = ';';
+            size = 3;
+        } else if (size == 1) {
+            text[1] = ';';
+            text[2] = ' ';
+            size = 3;
+        }
+        while (from < size && text[from] == ' ')
+            ++from;
+        while (size > from && text[size - 1] == ' ')
+            --size;
+    }
+    std::string_view view() const { return {text + from, size - from}; }
+    bool Holds_Star() const {
+        for (size_t k = from; k < size; ++k)
+            if (text[k] == '*') return true;
+        return false;
+    }
+};
+
+/// The bucket of a word's first three characters: its search text asked of the map of short
+/// keys as `Bucket_Number` asks it, without building a string; a text holding "*" is looked
+/// for in the key index there.
+[[gnu::always_inline]] inline int Bucket_Of(const Engine& e, const FirstLetters& letters, bool finnish) {
+    // Three characters with no blank at either end and no "*" (nearly every word) are their own
+    // search text.
+    if (letters.size == 3 && letters.text[0] != ' ' && letters.text[2] != ' ' && letters.text[0] != '*' &&
+        letters.text[1] != '*' && letters.text[2] != '*')
+        return (finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts).FirstBucket.get(letters.view());
+    const BucketSearchText search(letters);
+    if (search.Holds_Star()) return Bucket_Number(e, std::string(search.view()), finnish);
+    return (finnish ? e.FinnishKeyStarts : e.EnglishKeyStarts).FirstBucket.get(search.view());
+}
+
 } // namespace
 
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word) {
@@ -675,34 +850,34 @@ bool Is_Dictionary_Headword(const Engine& e, std::string_view word) {
 }
 
 bool Is_Dictionary_Headword(const Engine& e, std::string_view word, bool finnish) {
-    const std::string_view first3 = word.substr(0, 3);
-    if (first3.empty() || first3.find_first_not_of(' ') == std::string_view::npos) return false;
-    const int n = Bucket_Number(e, Bucket_Search_Text(first3), finnish);
+    const FirstLetters first3(word);
+    if (first3.All_Blanks()) return false;
+    const int n = Bucket_Of(e, first3, finnish);
     if (n <= 0) return false;
     const std::string& bucket = (finnish ? e.FinnishBuckets : e.EnglishBuckets).get(n);
     const HeadwordIndex& index = finnish ? e.FinnishHeadwords : e.EnglishHeadwords;
-    if (Plain_Headword_Text(word) && static_cast<size_t>(n) + 1 < index.First.size())
-        return Find_In(index, bucket, n, word) > 0;
+    if (uint32_t h = 0; Plain_Key_Hash(word, h) && static_cast<size_t>(n) + 1 < index.First.size())
+        return Find_Hashed(index, bucket, n, word, h) > 0;
     if (bucket.size() < word.size() + 2) return false;
     return bucket.find(Line_Start(word, ";")) != std::string::npos;
 }
 
-void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
-    DoEvents(e);
-    const std::string_view first3 = std::string_view(Word).substr(0, 3);
+namespace {
+
+/// `Load_Dictionary_Bucket` after its first yield.
+void Load_Bucket_After_Yield(Engine& e, std::string_view Word) {
+    // Held apart from `Word`, which the yield below may change.
+    const FirstLetters first3(Word);
     if (e.SingleWordMode > 0) e.BucketKey = "xxx";
     const bool finnish = Finnish_Mode(e.ModeString);
     const char language = finnish ? 'S' : 'E';
     // The same letters of the same language: the bucket is already there. No search text at all
     // (an empty word, or three blanks, which trim away): nothing is fetched.
-    const bool cached = first3 == e.BucketKey && e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == language;
-    const bool no_text = first3.empty() || (first3.size() == 3 && first3.find_first_not_of(' ') == std::string_view::npos);
-    if (cached || no_text) return;
-    // Held apart from `Word`, which the yield below may change.
-    const std::string letters(first3);
-    const std::string h = Bucket_Search_Text(letters);
+    const bool cached =
+        first3.Equal(e.BucketKey) && e.BucketLanguage.size() == 1 && e.BucketLanguage[0] == language;
+    if (cached || first3.No_Text()) return;
     const StringSlots& buckets = finnish ? e.FinnishBuckets : e.EnglishBuckets;
-    const int n = Bucket_Number(e, h, finnish);
+    const int n = Bucket_Of(e, first3, finnish);
     // The bucket is shown where it is stored, not copied.
     if (n > 0) {
         e.DictBucket.show(1, buckets.get(n));
@@ -712,8 +887,20 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
         e.BucketNumber = 0;
     }
     DoEvents(e);
-    e.BucketKey = letters;
+    e.BucketKey.assign(first3.text, first3.size);
     e.BucketLanguage.assign(1, language);
+}
+
+} // namespace
+
+void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
+    DoEvents(e);
+    Load_Bucket_After_Yield(e, Word);
+}
+
+void Load_Dictionary_Bucket(Engine& e, std::string_view Word) {
+    DoEvents(e);
+    Load_Bucket_After_Yield(e, Word);
 }
 
 } // namespace ombrix

@@ -24,6 +24,9 @@ bool Finnish_Mode(std::string_view mode);
 /// CR, or "xxx" when the key is not indexed). The fetch is cached by those letters and by the
 /// source language. `Word` is not changed.
 void Load_Dictionary_Bucket(Engine& e, std::string& Word);
+/// The same for a word the caller holds apart, where nothing the yields can do reaches it (a
+/// copy of its own).
+void Load_Dictionary_Bucket(Engine& e, std::string_view Word);
 
 /// The 1-based position of the LF before the first line of the current bucket (`DictBucket`(1))
 /// whose headword is `key`, 0 when none is: what InStr(bucket, LF & key & ";") gives, answered

@@ -2,8 +2,11 @@
 #include "data/english_entry_choice.h"
 
 #include "core/engine.h"
+#include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/class_choice.h"
+#include "data/class_context.h"
 #include "data/entries.h"
 
 // Conditions join their tests with & so that every test runs, as the fault model needs.
@@ -14,7 +17,7 @@ namespace ombrix {
 namespace {
 
 // Every fetch ends the look-up, whether or not a translation could be read.
-bool Fetch(Engine& e, const std::string& selector, bool* stands = nullptr) {
+bool Fetch(Engine& e, const char* selector, bool* stands = nullptr) {
     std::string sel = selector;
     const bool ok = Fetch_Entry_Translation(e, sel, e.EntryList);
     if (stands) *stands = ok;
@@ -22,7 +25,7 @@ bool Fetch(Engine& e, const std::string& selector, bool* stands = nullptr) {
 }
 
 // A fetch of the adjective reading, made with the class overrides of the context way off.
-bool Fetch_Chosen(Engine& e, const std::string& selector, bool* stands = nullptr) {
+bool Fetch_Chosen(Engine& e, const char* selector, bool* stands = nullptr) {
     e.ClassChosenFlag = 1;
     Fetch(e, selector, stands);
     e.ClassChosenFlag = 0;
@@ -38,11 +41,15 @@ bool Choose_English_Entry(Engine& e) {
     auto two_back = [&]() -> const std::string& { return e.SourceWords[e.SourceIndex - 2]; };
     auto next_word = [&]() -> const std::string& { return e.SourceWords[e.SourceIndex + 2]; };
     auto next_token = [&]() -> const std::string& { return e.SourceWords[e.SourceIndex + 1]; };
-    auto article_two_back = [&] { return InList(" a an the ", LCase(two_back())); };
+    auto article_two_back = [&] { return InWordsLower<" a an the ">(two_back()); };
     auto previous_code = [&] { return RightView(e.ClassCodes, 2); };
 
+    // The list's tags, read again after the context choice, the one step that changes the list
+    // before a fetch; the positions of tags found are only ever compared with 0.
+    EntryTags tags(list);
+
     // 1. An adjective for a plural subject noun.
-    if (Holds_Tag(list, ":5") && e.SubjectPlural > 0 && e.PreviousWordClass < 3) {
+    if (tags.Has(":5") && e.SubjectPlural > 0 && e.PreviousWordClass < 3) {
         bool stands = false;
         Fetch_Chosen(e, ":5", &stands);
         if (stands) e.WordFound = 1;
@@ -56,18 +63,18 @@ bool Choose_English_Entry(Engine& e) {
     // 3-4. A past form, an -ing form or a verb request takes the verb.
     if (e.Tense > 0) e.PreferVerbSense = 1;
     if (((e.Tense > 0 && e.PreferNominalSense == 0) || e.IngFlag > 0 || e.PreferVerbSense > 0) &&
-        Holds_Tag(list, ":3"))
+        tags.Has(":3"))
         return Fetch(e, ":3");
     // 5. M: a verb entry and a nominal entry.
-    int verb_pos = InStr(list, ":3");
+    int verb_pos = tags.Has(":3");
     int m = 0;
     if (verb_pos > 0) {
-        m = InStr(list, ":1");
-        if (m == 0) m = InStr(list, ":2");
-        if (m == 0) m = InStr(list, ":5");
+        m = tags.Has(":1");
+        if (m == 0) m = tags.Has(":2");
+        if (m == 0) m = tags.Has(":5");
     }
     // 6. "the ...ing" is a noun.
-    if (Holds_Tag(list, ":1") && Holds_Tag(list, ":5") && e.SourceIndex > 2) {
+    if (tags.Has(":1") && tags.Has(":5") && e.SourceIndex > 2) {
         if (holds([&] { return EndsWith(e.LookupKey, "ing") & two_back() == "the"; }))
             e.PreferNominalSense = 1;
     }
@@ -81,26 +88,26 @@ bool Choose_English_Entry(Engine& e) {
         e.PreferNominalSense = 1;
         e.PreferVerbSense = 0;
         m = 0;
-        if (Holds_Tag(list, ":5") && !Holds_Tag(list, ":1")) return Fetch_Chosen(e, ":5");
+        if (tags.Has(":5") && !tags.Has(":1")) return Fetch_Chosen(e, ":5");
     }
     // 9. A noun or adjective before a finite verb.
-    if (Holds_Tag(list, ":1") && Holds_Tag(list, ":5") && e.Tense == 0 &&
-        holds([&] { return InList(" are is was were will has had have ", next_word()); })) {
+    if (tags.Has(":1") && tags.Has(":5") && e.Tense == 0 &&
+        holds([&] { return InWords<" are is was were will has had have ">(next_word()); })) {
         e.PreferNominalSense = 1;
         m = 0;
     }
     // 10. Sentence-final after "of".
-    if (previous_code() == "91" && e.SourceIndex + 2 > e.SourceLast) e.PreferNominalSense = 1;
+    if (class_context::CodesEnd(e, "91") && e.SourceIndex + 2 > e.SourceLast) e.PreferNominalSense = 1;
     // 11-12. An adjective after an adverb in -sti, or after "adjective and".
     if (holds([&] {
-            return previous_code() == "05" & !TrimView(next_token()).empty() &
-                   EndsWith(e.TargetWords[e.TargetIndex - 1], "sti") & Holds_Tag(list, ":1") &
-                   Holds_Tag(list, ":5") & e.PluralFlag == 0;
+            return class_context::CodesEnd(e, "05") & !TrimView(next_token()).empty() &
+                   EndsWith(e.TargetWords[e.TargetIndex - 1], "sti") & tags.Has(":1") &
+                   tags.Has(":5") & e.PluralFlag == 0;
         }))
         return Fetch_Chosen(e, ":5");
     if (holds([&] {
-            return RightView(e.ClassCodes, 4) == "0509" & !TrimView(next_token()).empty() &
-                   e.TargetWords[e.TargetIndex - 1] == "ja" & Holds_Tag(list, ":1") & Holds_Tag(list, ":5") &
+            return class_context::CodesEnd(e, "0509") & !TrimView(next_token()).empty() &
+                   e.TargetWords[e.TargetIndex - 1] == "ja" & tags.Has(":1") & tags.Has(":5") &
                    e.PluralFlag == 0;
         }))
         return Fetch_Chosen(e, ":5");
@@ -109,7 +116,10 @@ bool Choose_English_Entry(Engine& e) {
     // 14. Both readings open: ask the context.
     if (m > 0) {
         e.SenseChosenSlot = e.TargetIndex + 1;
-        if (e.LookupKey != e.ClassChoiceWord) Choose_Word_Class_From_Context(e);
+        if (e.LookupKey != e.ClassChoiceWord) {
+            Choose_Word_Class_From_Context(e);
+            tags.Read(list);
+        }
         if (e.NounContextCheck > 0) e.VerbSenseHint = 0;
         if (e.PreferNominalSense > 0) {
             e.VerbSenseHint = 0;
@@ -121,20 +131,19 @@ bool Choose_English_Entry(Engine& e) {
             e.NounContextCheck = 0;
         }
         if (e.SourceIndex == 1 && e.PluralFlag > 0) e.PreferNominalSense = 1;
-        if (previous_code() == "05" && e.NounContextCheck > 0) e.PreferNominalSense = 1;
+        if (class_context::CodesEnd(e, "05") && e.NounContextCheck > 0) e.PreferNominalSense = 1;
         if (e.NounContextCheck > 0 &&
-            holds([&] { return InList(" of in on at to for from by ", next_word()); }))
+            holds([&] { return InWords<" of in on at to for from by ">(next_word()); }))
             e.PreferNominalSense = 1;
-        if (previous_code() == "03" && e.PluralFlag == 0 && e.NounContextCheck > 0) e.ClassChosenFlag = 1;
+        if (class_context::CodesEnd(e, "03") && e.PluralFlag == 0 && e.NounContextCheck > 0) e.ClassChosenFlag = 1;
         if (holds([&] {
-                return previous_code() == "01" & e.TargetIndex > 1 & e.NounContextCheck > 0 &
+                return class_context::CodesEnd(e, "01") & e.TargetIndex > 1 & e.NounContextCheck > 0 &
                        e.GenitiveMarks[e.TargetIndex - 1] == 0;
             }))
             e.PreferNominalSense = 1;
         if (e.NounContextCheck > 0 && holds([&] {
-                return InList(" is was were are am have has had be been will must could would should shall "
-                              "can some a an the ",
-                              next_word());
+                return InWords<" is was were are am have has had be been will must could would should shall "
+                               "can some a an the ">(next_word());
             }))
             e.PreferNominalSense = 1;
     }
@@ -149,7 +158,7 @@ bool Choose_English_Entry(Engine& e) {
     }
     // 17. The verb reading, when the line has one.
     if (e.VerbSenseHint > 0 || e.PreferVerbSense > 0) {
-        if (Holds_Tag(list, ":3")) return Fetch(e, ":3");
+        if (tags.Has(":3")) return Fetch(e, ":3");
         verb_pos = 0;
         e.NounContextCheck = 1;
         e.VerbSenseHint = 0;
@@ -164,7 +173,7 @@ bool Choose_English_Entry(Engine& e) {
         e.PreferNominalSense = 1;
     }
     if (e.ClassChosenFlag > 0) {
-        if (Holds_Tag(list, ":5")) return Fetch(e, ":5");
+        if (tags.Has(":5")) return Fetch(e, ":5");
         verb_pos = 0;
         e.ClassChosenFlag = 0;
     }
@@ -174,12 +183,12 @@ bool Choose_English_Entry(Engine& e) {
     if (e.NounContextCheck <= 0 && e.PreferNominalSense <= 0 && e.ClassChosenFlag <= 0) return false;
 
     // 23. Nominal choice.
-    if (previous_code() == "95" && Holds_Tag(list, ":5")) {
+    if (class_context::CodesEnd(e, "95") && tags.Has(":5")) {
         e.PreferNominalSense = 0;
         e.ClassChosenFlag = 1;
     }
-    if (previous_code() == "05" || e.SourceIndex + 2 >= e.SourceLast) {
-        if (e.ClassChosenFlag == 0 && Holds_Tag(list, ":1") && Holds_Tag(list, ":5"))
+    if (class_context::CodesEnd(e, "05") || e.SourceIndex + 2 >= e.SourceLast) {
+        if (e.ClassChosenFlag == 0 && tags.Has(":1") && tags.Has(":5"))
             e.PreferNominalSense = 1;
     }
     const int p = Class_Code_Value(previous_code());
@@ -187,10 +196,10 @@ bool Choose_English_Entry(Engine& e) {
     if (holds([&] { return e.GenitiveMarks[e.TargetIndex + 1] > 0; }) || e.PreferNominalSense > 0 ||
         e.NounContextCheck > 0) {
         std::string selector;
-        if (Holds_Tag(list, ":1")) selector = ":1";
-        if (Holds_Tag(list, ":2")) selector = ":2";
+        if (tags.Has(":1")) selector = ":1";
+        if (tags.Has(":2")) selector = ":2";
         if (!selector.empty()) {
-            Fetch(e, selector);
+            Fetch(e, selector.c_str());
             DoEvents(e);
             return true;
         }
@@ -198,56 +207,54 @@ bool Choose_English_Entry(Engine& e) {
     // A word that ends its clause after a full verb, alone or after an adverbial, tells how or
     // when the verb happens: the adverb, where the line has one (came late, came home late ->
     // myöhään), not the predicate adjective that a be-form takes.
-    if (Holds_Tag(list, ":8") && (previous_code() == "03" || RightView(e.ClassCodes, 4) == "0308") &&
+    if (tags.Has(":8") && (class_context::CodesEnd(e, "03") || class_context::CodesEnd(e, "0308")) &&
         holds([&] { return next_token() != " "; }))
         return Fetch(e, ":8");
     int found = 0;
     if ((p >= 3 && p <= 9) || e.ClassChosenFlag > 0) {
         if (e.PreferNominalSense == 0 && e.ClassChosenFlag > 0) {
-            if (Holds_Tag(list, ":5")) return Fetch(e, ":5");
+            if (tags.Has(":5")) return Fetch(e, ":5");
             e.ClassChosenFlag = 0;
             e.NounContextCheck = 1;
         }
         if (e.PluralFlag == 0 && holds([&] {
-                return !InList(
-                    " at in on of to for from by a an the some many few that this these those I you "
-                    "we they he she it my your our their his her its ",
-                    next_word());
+                return !InWords<" at in on of to for from by a an the some many few that this these those I you "
+                                "we they he she it my your our their his her its ">(next_word());
             })) {
-            found = InStr(list, ":5");
+            found = tags.Has(":5");
             candidate = ":5";
         }
         if (found == 0) {
-            found = InStr(list, ":1");
+            found = tags.Has(":1");
             candidate = ":1";
         }
         if (found == 0) {
-            found = InStr(list, ":2");
+            found = tags.Has(":2");
             candidate = ":2";
         }
-        if (!Holds_Tag(list, candidate.c_str())) {
-            found = InStr(list, ":5");
+        if (!tags.Has(candidate.c_str())) {
+            found = tags.Has(":5");
             if (found > 0) candidate = ":5";
         }
-        if (found > 0) return Fetch(e, candidate);
+        if (found > 0) return Fetch(e, candidate.c_str());
         return false;
     }
     if (e.NounContextCheck == 0) {
-        found = InStr(list, ":5");
+        found = tags.Has(":5");
         candidate = ":5";
     } else {
         found = verb_pos;
     }
     if (found > 0 && e.SourceIndex + 2 >= e.SourceLast) found = 0;
     if (found == 0) {
-        found = InStr(list, ":1");
+        found = tags.Has(":1");
         candidate = ":1";
     }
     if (found == 0) {
-        found = InStr(list, ":2");
+        found = tags.Has(":2");
         candidate = ":2";
     }
-    if (found > 0) return Fetch(e, candidate);
+    if (found > 0) return Fetch(e, candidate.c_str());
     return false;
 }
 

@@ -83,7 +83,31 @@ std::string Before_Semicolon(const std::string& line) {
     return p > 0 ? Left(line, p - 1) : line;
 }
 
-void Write_Hit(Engine& e, const std::string& selector, const std::string& translation) {
+// A word-file line cut to its translation part in its own storage, as `Before_Semicolon` gives it.
+void Cut_At_Semicolon(std::string& line) {
+    const size_t p = line.find(';');
+    if (p != std::string::npos) line.resize(p);
+}
+
+// Whether a text holds nothing but blanks (or nothing), as TrimView(s).empty() tells; most
+// entry lists start with another character.
+bool Blank(std::string_view s) {
+    if (!s.empty() && s[0] != ' ') return false;
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// `InStr(list, tag)`, found in one pass for a tag of ":" and one character.
+int Tag_Position(const std::string& list, const std::string& tag) {
+    if (tag.size() == 2 && tag[0] == ':') {
+        const char c = tag[1];
+        for (size_t p = 0; p + 1 < list.size(); ++p)
+            if (list[p] == ':' && list[p + 1] == c) return static_cast<int>(p) + 1;
+        return 0;
+    }
+    return InStr(list, tag);
+}
+
+void Write_Hit(Engine& e, const std::string& selector, std::string translation) {
     const std::string_view digit = MidView(selector, 2, 1);
     e.CurrentEntry.assign(e.LookupText);
     e.CurrentEntry += '{';
@@ -93,17 +117,17 @@ void Write_Hit(Engine& e, const std::string& selector, const std::string& transl
     e.WordClass = Class_Digit_Value(digit);
     e.LookupClass = e.WordClass;
     e.TargetIndex = e.TargetIndex + 1;
-    e.TargetWords.set(e.TargetIndex, translation);
+    e.TargetWords.set(e.TargetIndex, std::move(translation));
 }
 
 bool Fetch_Direct(Engine& e, std::string& selector, std::string& list) {
     // An empty selector, or one of a class the list does not offer, takes the first entry: the
     // entry read then always matches the class recorded for it.
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
-    const int at = InStr(list, selector);
+    const int at = Tag_Position(list, selector);
     if (at > 0) list.resize(std::min(list.size(), static_cast<size_t>(at) + 1));
     if (at > 0) {
-        while (!TrimView(list).empty() && First_Tag(list) != selector) {
+        while (!Blank(list) && First_Tag(list) != std::string_view(selector)) {
             const size_t p = list.find(':');
             if (p == std::string::npos) break;
             Drop_Through_Tag(list, p);
@@ -114,9 +138,9 @@ bool Fetch_Direct(Engine& e, std::string& selector, std::string& list) {
         e.WordFound = 0;
         return false;
     }
-    const std::string translation = Before_Semicolon(line);
+    Cut_At_Semicolon(line);
     DoEvents(e);
-    Write_Hit(e, selector, translation);
+    Write_Hit(e, selector, std::move(line));
     DoEvents(e);
     return true;
 }
@@ -126,7 +150,7 @@ bool Fetch_In_Context(Engine& e, std::string& selector, std::string& list) {
     const std::string codes2 = Right(e.ClassCodes, 2);
     // Adjective or noun: an adjective sense before punctuation or a name stays a noun.
     if (InStr(source, "-") == 0 && selector == ":5" && Holds_Tag(list, ":1")) {
-        if (holds([&] { return !Trim(e.SourceWords[e.SourceIndex + 1]).empty() & e.ClassChosenFlag == 0; }))
+        if (holds([&] { return !TrimView(e.SourceWords[e.SourceIndex + 1]).empty() & e.ClassChosenFlag == 0; }))
             selector.clear();
         if (Val(codes2) < 3) selector = ":1";
         if (e.ClassChosenFlag == 0 && e.SourceIndex + 1 >= e.SourceLast) selector = ":1";
@@ -138,13 +162,13 @@ bool Fetch_In_Context(Engine& e, std::string& selector, std::string& list) {
     if (selector.empty() || !Holds_Tag(list, selector.c_str())) selector = First_Entry_Tag(list);
     const std::string copy = list;
     if (e.SenseChosenSlot == e.TargetIndex + 1) e.SlotEntryLists.set(e.TargetIndex + 1, list);
-    if (Trim(list).empty()) {
+    if (TrimView(list).empty()) {
         e.WordFound = 0;
         return false;
     }
     Walk_Entries(list, selector);
     std::string line;
-    const bool read = Read_First_Entry_Line(e, Trim(list).empty() ? copy : list, line);
+    const bool read = Read_First_Entry_Line(e, TrimView(list).empty() ? copy : list, line);
     if (!read) {
         e.WordFound = 0;
         return false;
@@ -186,7 +210,7 @@ void Get_Translation_By_Class(Engine& e, std::string& Translation, std::string& 
     if (semi > 0) e.EntryList = Mid(e.EntryList, semi + 1);
     e.EntryList = Replace(e.EntryList, ":2", ":1");
     Walk_Entries(e.EntryList, ClassSelector);
-    if (Trim(e.EntryList).empty()) {
+    if (TrimView(e.EntryList).empty()) {
         Translation.clear();
         return;
     }

@@ -1,6 +1,7 @@
 // Entry lists of dictionary lines and the word-file reads that turn an entry into a translation.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,34 @@ std::string First_Entry_Tag(const std::string& list);
 /// Whether `list` holds `tag` (InStr(list, tag) > 0); a tag of ":" and a class digit is looked
 /// for in one pass over the list.
 bool Holds_Tag(const std::string& list, const char* tag);
+/// The class tags (":" and the character after it) of one entry list, read in one pass, for a
+/// choice that asks of the same list many times: `Has(tag)` answers `Holds_Tag(list, tag)` while
+/// the list stays as it was read. Read it again after the list changes.
+class EntryTags {
+  public:
+    explicit EntryTags(const std::string& list) { Read(list); }
+    void Read(const std::string& list) {
+        list_ = &list;
+        for (auto& word : marks_)
+            word = 0;
+        for (size_t p = 0; p + 1 < list.size(); ++p)
+            if (list[p] == ':') {
+                const auto c = static_cast<unsigned char>(list[p + 1]);
+                marks_[c >> 6] |= uint64_t{1} << (c & 63);
+            }
+    }
+    [[gnu::always_inline]] bool Has(const char* tag) const {
+        if (tag[0] == ':' && tag[1] != '\0' && tag[2] == '\0') {
+            const auto c = static_cast<unsigned char>(tag[1]);
+            return ((marks_[c >> 6] >> (c & 63)) & 1) != 0;
+        }
+        return Holds_Tag(*list_, tag);
+    }
+
+  private:
+    const std::string* list_ = nullptr;
+    uint64_t marks_[4] = {};
+};
 /// static_cast<int>(Val(digit)) for the class digit of an entry tag, without Val's number parse
 /// when it is one character.
 int Class_Digit_Value(std::string_view digit);

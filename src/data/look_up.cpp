@@ -2,6 +2,8 @@
 #include "data/look_up.h"
 
 #include "core/engine.h"
+#include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "core/word_set.h"
 #include "data/dictionary.h"
@@ -12,8 +14,11 @@
 #pragma GCC diagnostic ignored "-Wparentheses"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace ombrix {
 
@@ -39,6 +44,22 @@ std::string_view Untranslated_Name(std::string_view key) {
 }
 constexpr const char* kSurnameWord = "kivi";
 constexpr const char* kSurnameCapitalised = "Kivi";
+// "Jr" after a name stays as it is written.
+constexpr const char* kJuniorWord = "jr";
+constexpr const char* kJuniorWritten = "Jr";
+
+// The lengths of all these keys, as bits: a key of another length is none of them.
+constexpr uint32_t kFixedNameLengths = [] {
+    uint32_t lengths = 0;
+    for (const UntranslatedName& name : kUntranslatedNames)
+        lengths |= uint32_t{1} << name.key.size();
+    lengths |= uint32_t{1} << std::string_view(kSurnameWord).size();
+    lengths |= uint32_t{1} << std::string_view(kJuniorWord).size();
+    return lengths;
+}();
+bool May_Be_Fixed_Name(const std::string& key) {
+    return key.size() < 32 && ((kFixedNameLengths >> key.size()) & 1) != 0;
+}
 
 // Character n (from 1) of the mode string is `c`: Mid(ModeString, n, 1) == c, without the copy.
 bool Mode_Char_Is(const Engine& e, size_t n, char c) {
@@ -60,6 +81,46 @@ std::string_view Trimmed(std::string_view s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// The first three characters of a text (all of a shorter one), read in place.
+std::string_view First_Three(const std::string& s) {
+    return {s.data(), s.size() < 3 ? s.size() : 3};
+}
+// Two texts of at most three characters alike, compared one character at a time.
+bool Same_First_Three(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+// Whether a text holds nothing but blanks (or nothing); most start with another character.
+bool All_Blanks(std::string_view s) {
+    if (!s.empty() && s[0] != ' ') return false;
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A copy of a text held on the stack where it fits (nearly every look-up text), so that taking
+// it costs no string of its own.
+class Held_Text {
+  public:
+    explicit Held_Text(const std::string& text) {
+        if (text.size() > sizeof short_) {
+            long_ = text;
+            view_ = long_;
+            return;
+        }
+        std::memcpy(short_, text.data(), text.size());
+        view_ = std::string_view(short_, text.size());
+    }
+    Held_Text(const Held_Text&) = delete;
+    Held_Text& operator=(const Held_Text&) = delete;
+    std::string_view view() const { return view_; }
+
+  private:
+    char short_[48];
+    std::string long_;
+    std::string_view view_;
+};
+
 void Write_Fixed(Engine& e, const std::string& word, int cls) {
     e.WordFound = 1;
     e.TargetIndex = e.TargetIndex + 1;
@@ -67,12 +128,11 @@ void Write_Fixed(Engine& e, const std::string& word, int cls) {
     e.WordClass = cls;
 }
 
-// Searches the user word pairs; true on a hit (written into the next slot).
-bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
+// Searches the user word pairs of a text that has some; true on a hit (written into the next slot).
+[[gnu::noinline]] bool Look_Up_Listed_User_Pair(Engine& e, const std::string& second_key) {
     const std::string& pairs = e.TextParts.get(2);
-    // No pairs at all (the usual case): neither key can be found, and nothing is searched.
-    int at = pairs.empty() ? 0 : Find_User_Pair_Line(e, e.LookupText);
-    if (at == 0 && !second_key.empty() && !pairs.empty()) {
+    int at = Find_User_Pair_Line(e, e.LookupText);
+    if (at == 0 && !second_key.empty()) {
         at = Find_User_Pair_Line(e, second_key);
         if (at > 0) e.LookupText = second_key;
     }
@@ -102,6 +162,15 @@ bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
     return true;
 }
 
+// Searches the user word pairs; true on a hit (written into the next slot).
+bool Look_Up_User_Pair(Engine& e, const std::string& second_key) {
+    // No pairs at all (the usual case): neither key can be found, and nothing is searched.
+    if (!e.TextParts.get(2).empty()) return Look_Up_Listed_User_Pair(e, second_key);
+    e.WordFound = 0;
+    DoEvents(e);
+    return false;
+}
+
 // The choice for all lines that no earlier step settled.
 void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     std::string& list = e.EntryList;
@@ -110,7 +179,7 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
     std::string selector = First_Entry_Tag(list);
     // Adjective or noun: the adjective sense needs a following word.
     if (InStr(source, "-") == 0 && selector == ":5" && Holds_Tag(list, ":1")) {
-        if (holds([&] { return !Trim(e.SourceWords[e.SourceIndex + 1]).empty(); })) selector.clear();
+        if (holds([&] { return !TrimView(e.SourceWords[e.SourceIndex + 1]).empty(); })) selector.clear();
         if (Val(codes2) < 3) selector = ":1";
         if (e.SourceIndex + 1 >= e.SourceLast) selector = ":1";
     }
@@ -132,13 +201,13 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
         if (!Holds_Tag(list, selector.c_str())) selector = ":5";
     }
     const std::string copy = list;
-    if (Trim(list).empty()) {
+    if (TrimView(list).empty()) {
         e.WordFound = 0;
         return;
     }
     Walk_Entries(list, selector);
     std::string line;
-    if (!Read_First_Entry_Line(e, Trim(list).empty() ? copy : list, line)) {
+    if (!Read_First_Entry_Line(e, TrimView(list).empty() ? copy : list, line)) {
         e.WordFound = 0;
         return;
     }
@@ -174,12 +243,13 @@ void Choose_Entry_Generic(Engine& e, const std::string& Ending, int Cut) {
 
 void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::string& Ending, int Cut) {
     DoEvents(e);
-    std::string first_key = e.LookupText;
-    Load_Dictionary_Bucket(e, first_key);
+    // The text as it stands now, held apart from it for the bucket fetch and the search.
+    const Held_Text first_key(e.LookupText);
+    Load_Dictionary_Bucket(e, first_key.view());
     while (Len(e.LookupText) < 3)
         e.LookupText += ' ';
     const std::string& bucket = e.DictBucket.get(1);
-    e.WordFound = Find_Headword_Line(e, first_key);
+    e.WordFound = Find_Headword_Line(e, first_key.view());
     if (e.WordFound == 0 && English_Source(e) && EndsWith(e.LookupText, "ise"))
         e.WordFound = Find_Headword_Line(e, Left(e.LookupText, Len(e.LookupText) - 2) + "ze");
     if (e.WordFound == 0 && !second_key.empty()) {
@@ -193,19 +263,26 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
         e.WordFound = 0;
         return;
     }
-    const std::string line = Mid(bucket, e.WordFound + 1, cr - e.WordFound - 1);
-    e.DictionaryLine = line;
-    e.EntryLineCopy = line;
-    const int semi = InStr(line, ";");
-    e.FoundHeadword = Left(line, semi - 1);
-    if (InStr(line, ":") == 0) {
+    // The line and its parts are read in place and written into the fields' own storage.
+    const std::string_view line = std::string_view(bucket).substr(static_cast<size_t>(e.WordFound),
+                                                                  static_cast<size_t>(cr - e.WordFound - 1));
+    e.DictionaryLine.assign(line);
+    e.EntryLineCopy.assign(line);
+    const size_t semi = line.find(';');
+    if (semi != std::string_view::npos)
+        e.FoundHeadword.assign(line.substr(0, semi));
+    else
+        e.FoundHeadword = Left(line, -1); // a line without ";": the Left of -1 characters faults
+    if (line.find(':') == std::string_view::npos) {
         e.WordFound = 0;
         return;
     }
     e.CurrentEntryKey = e.FoundHeadword;
-    e.EntryList = Mid(line, semi + 1);
-    const int colon = InStr(e.EntryList, ":");
-    const bool several = InStr(colon + 1, e.EntryList, ":") > 0;
+    e.EntryList.assign(semi != std::string_view::npos ? line.substr(semi + 1) : line);
+    // The first ":" of the list and whether another follows it.
+    const size_t first_colon = e.EntryList.find(':');
+    const int colon = first_colon == std::string::npos ? 0 : static_cast<int>(first_colon) + 1;
+    const bool several = e.EntryList.find(':', static_cast<size_t>(colon)) != std::string::npos;
     // One entry: its tag is the list's last two characters.
     if (colon >= 3 && colon == Len(e.EntryList) - 1) {
         std::string selector = Right(e.EntryList, 2);
@@ -215,7 +292,7 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
     e.LookupSpacePos = InStr(e.LookupText, " ");
     // After an article a noun; a word already found to be a past form is a verb.
     if (English_Source(e) && e.SourceIndex > 2) {
-        if (holds([&] { return InList(" a an the ", LCase(e.SourceWords[e.SourceIndex - 2])); })) {
+        if (holds([&] { return InWordsLower<" a an the ">(e.SourceWords[e.SourceIndex - 2]); })) {
             std::string selector = Holds_Tag(e.EntryList, ":1")   ? ":1"
                                    : Holds_Tag(e.EntryList, ":2") ? ":2"
                                                                   : "";
@@ -300,7 +377,13 @@ namespace {
 
 // The vowels of an ending switched to the other harmony, in its own storage.
 void Switch_Vowel_Harmony_In_Place(std::string& out) {
-    const bool back = out.find_first_of("aou") != std::string::npos;
+    // Endings are short: their characters are looked at one by one.
+    bool back = false;
+    for (const char c : out)
+        if (c == 'a' || c == 'o' || c == 'u') {
+            back = true;
+            break;
+        }
     for (char& c : out) {
         if (back) {
             if (c == 'a')
@@ -328,23 +411,37 @@ std::string Switch_Vowel_Harmony(const std::string& ending) {
     return out;
 }
 
-void Set_Sense_Preferences(Engine& e) {
+namespace {
+
+// Written out where the look-up sets them: it runs for every word asked about.
+[[gnu::always_inline]] inline void Sense_Preferences(Engine& e) {
     // A verb after "to" following a verb and a preposition, unless the caller asked for the
     // noun of a place gone to (goes to school); a noun after a genitive.
+    // The class codes' last four characters are compared in place.
     if (e.PreferNominalSense == 0 && holds([&] {
-            return English_Source(e) & EndsWith(e.ClassCodes, "0390") &
-                   e.TargetWords[e.TargetIndex - 1] == "to";
+            const std::string& codes = e.ClassCodes;
+            return English_Source(e) &
+                   (codes.size() >= 4 && std::memcmp(codes.data() + codes.size() - 4, "0390", 4) == 0) &
+                   std::as_const(e.TargetWords)[e.TargetIndex - 1] == "to";
         })) {
         e.PreferVerbSense = 1;
         e.PreferNominalSense = 0;
     }
     if (Mode_Char_Is(e, 8, 'E') && Mode_Char_Is(e, 9, 'S') && e.SourceIndex > 2) {
+        // The word two back is read in place.
         if (holds([&] {
-                const std::string back = e.SourceWords[e.SourceIndex - 2];
-                return EndsWith(back, "'s") | EndsWith(back, "'");
+                const std::string& back = e.SourceWords[e.SourceIndex - 2];
+                const size_t n = back.size();
+                return (n >= 1 && back[n - 1] == '\'') | (n >= 2 && back[n - 2] == '\'' && back[n - 1] == 's');
             }))
             e.PreferNominalSense = 1;
     }
+}
+
+} // namespace
+
+void Set_Sense_Preferences(Engine& e) {
+    Sense_Preferences(e);
 }
 
 void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
@@ -353,20 +450,22 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     // Only the name checks below read it, before anything can change the source words.
     const std::string& source = e.SourceWords.get(e.SourceIndex);
     // Names that stay as they are.
-    if (const std::string_view name = Untranslated_Name(e.LookupKey); !name.empty()) {
-        Write_Fixed(e, std::string(name), 2);
-        DoEvents(e);
-        return;
-    }
-    if (e.LookupKey == kSurnameWord && source == kSurnameCapitalised) {
-        Write_Fixed(e, kSurnameCapitalised, 2);
-        DoEvents(e);
-        return;
-    }
-    if (e.LookupKey == "jr" && source == "Jr") {
-        Write_Fixed(e, "Jr", 2);
-        DoEvents(e);
-        return;
+    if (May_Be_Fixed_Name(e.LookupKey)) {
+        if (const std::string_view name = Untranslated_Name(e.LookupKey); !name.empty()) {
+            Write_Fixed(e, std::string(name), 2);
+            DoEvents(e);
+            return;
+        }
+        if (e.LookupKey == kSurnameWord && source == kSurnameCapitalised) {
+            Write_Fixed(e, kSurnameCapitalised, 2);
+            DoEvents(e);
+            return;
+        }
+        if (e.LookupKey == kJuniorWord && source == kJuniorWritten) {
+            Write_Fixed(e, kJuniorWritten, 2);
+            DoEvents(e);
+            return;
+        }
     }
     // An English preposition that governs a Finnish case stays in its own slot.
     // The list is the same from one word to the next: a set of its words answers for it.
@@ -385,7 +484,7 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
     // The stem is the key less the cut (a Left of a length never below 0, which raises no fault),
     // read in place; an ending that is the key or the text itself gets the stem held apart.
     std::string_view stem = e.LookupKey;
-    if (Cut > 0) stem = stem.substr(0, static_cast<size_t>(std::max(0, Len(e.LookupKey) - Cut)));
+    if (Cut > 0) stem = std::string_view(e.LookupKey.data(), static_cast<size_t>(std::max(0, Len(e.LookupKey) - Cut)));
     std::string stem_apart;
     const bool ending_apart = &Ending != &e.LookupKey && &Ending != &e.LookupText;
     if (!ending_apart) {
@@ -394,25 +493,30 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         e.LookupText = stem_apart + Ending;
     } else {
         // Built in place: the text keeps its storage from one look-up to the next.
-        e.LookupText.assign(stem);
-        e.LookupText += Ending;
+        e.LookupText.clear();
+        e.LookupText.append(stem);
+        if (!Ending.empty()) e.LookupText.append(Ending);
     }
     if (!Ending.empty()) {
         if (Finnish_Source(e)) {
             Switch_Vowel_Harmony_In_Place(Ending);
-            second_key.assign(stem);
-            second_key += Ending;
+            second_key.append(stem);
+            second_key.append(Ending);
         } else {
             second_key = e.LookupText;
         }
     }
-    const std::string_view text3 = std::string_view(e.LookupText).substr(0, 3);
-    if (Trimmed(text3) != std::string_view(e.LookupKey).substr(0, 3)) Load_Dictionary_Bucket(e, e.LookupText);
-    if (e.LookupText.find_first_not_of(' ') == std::string::npos) { // nothing but blanks
+    // The text begins with the stem: a stem read in the key (which the ending is not) of three
+    // characters or more without a blank at the first or third gives the text the key's first
+    // three letters, and the bucket is the key's.
+    const bool key_letters = ending_apart && stem.size() >= 3 && stem[0] != ' ' && stem[2] != ' ';
+    if (!key_letters && !Same_First_Three(Trimmed(First_Three(e.LookupText)), First_Three(e.LookupKey)))
+        Load_Dictionary_Bucket(e, e.LookupText);
+    if (All_Blanks(e.LookupText)) { // nothing but blanks
         DoEvents(e);
         return;
     }
-    Set_Sense_Preferences(e);
+    Sense_Preferences(e);
     if (Finnish_Source(e) && (e.LookupText == "mui" || e.LookupText == "jao")) {
         if (e.LookupText == "mui") {
             e.PluralFlag = 1;

@@ -1,6 +1,7 @@
 // Word class choice from context: the entry guards, the early rows and the later rows.
 #include "data/class_choice.h"
 
+#include "data/class_context.h"
 #include "support/look_up_fixture.h"
 
 #include <functional>
@@ -8,6 +9,20 @@
 
 namespace ombrix {
 namespace {
+
+TEST(ClassContextTest, WrittenCodesEndAsTheCodesText) {
+    // The end of the class codes compared in place for a code written in the rule answers as the
+    // text's end does: codes shorter than the code, equal to it, ending with it and not.
+    testing::TestEngine t;
+    for (const char* codes : {"", "0", "1", "01", "10", "0190", "9001", "019001", "0390", "900", "0509", "05"}) {
+        t.e.ClassCodes = codes;
+        EXPECT_EQ(class_context::CodesEnd(t.e, "01"), EndsWith(codes, "01")) << codes;
+        EXPECT_EQ(class_context::CodesEnd(t.e, "90"), EndsWith(codes, "90")) << codes;
+        EXPECT_EQ(class_context::CodesEnd(t.e, "9001"), EndsWith(codes, "9001")) << codes;
+        EXPECT_EQ(class_context::CodesEnd(t.e, "0509"), EndsWith(codes, "0509")) << codes;
+        EXPECT_EQ(class_context::CodesEnd(t.e, "0"), EndsWith(codes, "0")) << codes;
+    }
+}
 
 struct Outcome {
     int verb, nominal, check, hint;

@@ -68,6 +68,28 @@ TEST(EntryWalkTest, HoldsTagAsTheSearchOfTheList) {
     }
 }
 
+TEST(EntryWalkTest, EntryTagsReadOnceAnswerAsHoldsTag) {
+    // The tags read in one pass: every class digit, a ":" at the end, "::", characters beyond
+    // ASCII and below the digits after a ":", and tags that are not a ":" and one character.
+    const std::vector<std::string> lists = {"",        ":",        "1A2B:1",     "1A2B:1,3C4D:3", "1A2B:",
+                                            ":5",      "15",       "1A:1:3",     "x;y:5 ,",       "::5",
+                                            "A:\xe4", "B:\x80,C", "1:0,2:9,3:8", ": 1",          "5:\xff"};
+    const char* tags[] = {":1", ":2", ":3", ":5", ":8", ":9", ":0", "::", ":\xe4", ":\x80", ":\xff",
+                          ": ", ":",  "",   "1",  ":13", "A2", ";y"};
+    for (const std::string& list : lists) {
+        const EntryTags read(list);
+        for (const char* tag : tags)
+            EXPECT_EQ(read.Has(tag), Holds_Tag(list, tag)) << "[" << list << "] " << tag;
+    }
+    // Read again after the list changed, it answers for the new list.
+    std::string list = "1A:1,2B:3";
+    EntryTags read(list);
+    list = "2B:5";
+    read.Read(list);
+    for (const char* tag : tags)
+        EXPECT_EQ(read.Has(tag), Holds_Tag(list, tag)) << tag;
+}
+
 TEST(FetchEntryTranslationTest, DirectWayTakesTheEntryOfTheClass) {
     EntryEngine t({{"one", 1}, {"two", 3}, {"three", 9}, {"four;more text", 5}});
     std::string selector = ":5";
@@ -88,6 +110,45 @@ TEST(FetchEntryTranslationTest, AbsentOrEmptySelectorTakesTheFirstEntry) {
         EXPECT_TRUE(Fetch_Entry_Translation(t.e, selector, list));
         EXPECT_EQ(t.e.TargetWords[1], "one") << sel;
         EXPECT_EQ(t.e.WordClass, 1) << sel;
+    }
+}
+
+// The direct fetch's walk to the entry of the class, written plainly: the class tested and
+// found with InStr, the list cut and walked with copies, the blank test with Trim.
+std::string Plainly_Walked(std::string list, std::string& selector) {
+    if (selector.empty() || InStr(list, selector) == 0) selector = First_Entry_Tag(list);
+    const int at = InStr(list, selector);
+    if (at > 0) list = Left(list, at + 1);
+    while (at > 0 && !Trim(list).empty() && First_Entry_Tag(list) != selector) {
+        const int p = InStr(list, ":");
+        if (p == 0) break;
+        list = Mid(list, p + 2);
+    }
+    return list;
+}
+
+TEST(FetchEntryTranslationTest, DirectWayWalksAsThePlainWalk) {
+    // Selectors of each class, of none the list offers, empty and not a tag; lists with blanks
+    // before them, tags back to back, a class twice and a ":" at the end.
+    EntryEngine t({{"one;x", 1}, {"two", 3}, {"three", 5}, {"four", 1}, {"five;y z", 9}});
+    const std::vector<std::string> lists = {t.list, " " + t.list, t.list + ",", t.list + ":",
+                                            Replace(t.list, ",", ":"), Replace(t.list, ":3", ":1")};
+    for (const std::string& list0 : lists) {
+        for (const char* sel0 : {"", ":1", ":3", ":5", ":9", ":7", ":", "1", ":13", ","}) {
+            std::string plain_selector = sel0;
+            const std::string walked = Plainly_Walked(list0, plain_selector);
+            std::string expected;
+            const bool readable = Read_First_Entry_Line(t.e, walked, expected);
+            if (InStr(expected, ";") > 0) expected = Left(expected, InStr(expected, ";") - 1);
+            t.e.TargetIndex = 0;
+            t.e.TargetWords[1].clear();
+            std::string selector = sel0;
+            std::string list = list0;
+            EXPECT_EQ(Fetch_Entry_Translation(t.e, selector, list), readable) << list0 << " " << sel0;
+            EXPECT_EQ(list, walked) << list0 << " " << sel0;
+            EXPECT_EQ(selector, plain_selector) << list0 << " " << sel0;
+            EXPECT_EQ(t.e.TargetWords[1], readable ? expected : "") << list0 << " " << sel0;
+        }
     }
 }
 

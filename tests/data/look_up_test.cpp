@@ -112,6 +112,47 @@ TEST(LookUpWordTest, UserPairWinsOverTheDictionary) {
     EXPECT_EQ(t.e.WordFound, 2); // the LF before the pair
 }
 
+// Before the user pairs are asked, the look-up fetches the bucket of its text's first three
+// letters when they differ (trimmed) from the key's; a hit among the pairs then leaves that
+// bucket current. Stems of three letters and more, shorter ones, blanks at either end and inside,
+// an ending that is the key or the text itself.
+TEST(LookUpWordTest, TheTextsBucketIsFetchedWhenItsLettersDifferFromTheKeys) {
+    const struct {
+        std::string key;
+        int cut;
+        std::string ending; // "key" and "text": the key or the text itself as the ending
+    } cases[] = {
+        {"talossa", 3, ""},   {"talo", 0, "ssa"}, {"talo", 2, ""},    {"talo", 2, "mma"}, {"ta", 0, "lo"},
+        {" talo", 0, ""},     {" tal", 1, "o"},   {"a b", 0, ""},     {"ab c", 1, ""},    {"ab c", 1, "x"},
+        {"talo", 1, "key"},   {"talo", 2, "key"}, {"tal", 0, "text"}, {"k", 0, "issa"},   {"kissa", 4, "issa"},
+        {"kis", 0, "key"},    {"ukko", 0, "key"}, {"ta", 0, "text"},
+    };
+    for (const auto& c : cases) {
+        LookUpEngine t(FinnishWords(), EnglishWords());
+        t.Sentence({"x"}, 1);
+        t.e.LookupKey = c.key;
+        t.e.LookupText = "kis";
+        std::string fetched = "kissa";
+        Load_Dictionary_Bucket(t.e, fetched);
+        ASSERT_EQ(t.e.BucketKey, "kis");
+        int cut = c.cut;
+        std::string own_ending = c.ending;
+        std::string& ending = c.ending == "key" ? t.e.LookupKey : c.ending == "text" ? t.e.LookupText : own_ending;
+        const std::string ending_before = ending;
+        const std::string text = Left(c.key, Len(c.key) - c.cut) + ending_before;
+        // The text the look-up makes is a user pair (in the other harmony too, where the ending
+        // switched is the text), so the dictionary is never asked and the text stays as made.
+        t.e.TextParts[2] = "\n" + text + "{1}pair\n" + Switch_Vowel_Harmony(text) + "{1}pair\n";
+        Look_Up_Word(t.e, cut, ending);
+        EXPECT_EQ(t.e.TargetWords[t.e.TargetIndex], "pair") << c.key << " " << c.cut << " " << c.ending;
+        // The letters compared are those of the text and the key as the look-up left them (an
+        // ending that is the key has switched the key's vowels).
+        const std::string expected =
+            Trim(Left(t.e.LookupText, 3)) != Left(t.e.LookupKey, 3) ? Left(t.e.LookupText, 3) : "kis";
+        EXPECT_EQ(t.e.BucketKey, expected) << c.key << " " << c.cut << " " << c.ending;
+    }
+}
+
 TEST(LookUpWordTest, UserPairWithoutALineBreakBeforeItIsNotFound) {
     LookUpEngine t(FinnishWords(), EnglishWords());
     t.e.TextParts[2] = "kissa{1}feline";
