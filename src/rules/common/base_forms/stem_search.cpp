@@ -3,6 +3,7 @@
 #include "data/dictionary.h"
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_form_rules.h"
+#include "rules/common/base_forms/headword_reach.h"
 
 #include <memory>
 
@@ -44,9 +45,10 @@ namespace {
 
 /// A candidate is worth a look-up only when the user word pairs or the dictionary have a line for
 /// it. The dictionary is asked in the candidate's own bucket ("mennä" from "kävi"), through the
-/// headword index, so a miss loads nothing; the look-up of a hit loads the bucket itself.
-bool Candidate_Listed(Engine& e, const std::string& candidate) {
-    return Find_User_Pair_Line(e, candidate) > 0 || Is_Dictionary_Headword(e, candidate);
+/// headword index, so a miss loads nothing; the look-up of a hit loads the bucket itself. A
+/// candidate whose stem no headword begins with (`unheaded`) is not asked of the dictionary.
+bool Candidate_Listed(Engine& e, const std::string& candidate, bool unheaded) {
+    return Find_User_Pair_Line(e, candidate) > 0 || (!unheaded && Is_Dictionary_Headword(e, candidate));
 }
 
 /// The replacement of a verb rule in the vowel harmony of the stem it follows, when the two
@@ -101,6 +103,12 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
     // first, since a one-letter tail leaves a two-letter stem that another verb may continue
     // ("ve" + "tää" makes vetää of vei, whose past is veti).
     const bool longest_first = kind == RuleSearch::Verb && length == 3;
+    // Every candidate begins with a stem cut from `reduced`: one of three characters or more that
+    // is longer than the headwords' reach into `reduced` is no headword in either harmony.
+    const int reach = Headword_Reach(e, reduced);
+    const auto unheaded = [&](size_t stem_length) {
+        return reach >= 0 && stem_length >= 3 && stem_length > static_cast<size_t>(reach);
+    };
     for (int k = 0; k <= range.hi - range.lo; ++k) {
         const int n = longest_first ? range.hi - k : range.lo + k;
         // A noun's tails stop at a word group's blank, counted from the key's start.
@@ -119,7 +127,9 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
                 e.LookupKey = Left(reduced, length - n); // faults as the cut always did
             const size_t stem_length = e.LookupKey.size();
             e.LookupKey += replacement;
-            bool listed = Candidate_Listed(e, e.LookupKey);
+            // The stem is the beginning of `reduced` (a cut that faulted kept the key whole).
+            const bool no_head = stem_length <= reduced.size() && unheaded(stem_length);
+            bool listed = Candidate_Listed(e, e.LookupKey, no_head);
             if (!listed && kind == RuleSearch::Verb) {
                 // The same rule in the stem's vowel harmony.
                 const std::string_view stem = std::string_view(e.LookupKey).substr(0, stem_length);
@@ -127,7 +137,7 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
                 if (!other.empty()) {
                     e.LookupKey.resize(stem_length);
                     e.LookupKey += other;
-                    listed = Candidate_Listed(e, e.LookupKey);
+                    listed = Candidate_Listed(e, e.LookupKey, no_head);
                 }
             }
             if (listed) LookUp(e, 0);

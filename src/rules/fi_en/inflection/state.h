@@ -3,9 +3,27 @@
 
 #include "core/slots.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace ombrix {
+
+/// How far the headwords of the Finnish dictionary reach into the keys the analysis looked up
+/// last in one translation run (rules/common/base_forms/headword_reach.h): for each key, the most
+/// characters of its beginning that a line of its bucket begins with.
+struct HeadwordReaches {
+    struct Known {
+        std::string key;
+        int reach = 0;
+    };
+    static constexpr std::size_t kKept = 4;
+    /// The run the answers belong to; none is kept outside a run (run 0).
+    unsigned Run = 0;
+    std::array<Known, kKept> Kept{};
+    std::size_t Count = 0;  ///< answers kept, at most kKept
+    std::size_t Newest = 0; ///< the place of the answer kept last
+};
 
 struct FiEnState {
     /// The key exactly as the inflection analysis received it, before any hyphen removal or
@@ -18,6 +36,8 @@ struct FiEnState {
     /// look-ahead): the last segment's rules that build from the typed current word, and its
     /// name genitive, do not act then, and the word stays not found.
     bool LookAheadAnalysis = false;
+    /// The reach of the headwords into the keys looked up last in this run.
+    HeadwordReaches Reaches;
 };
 
 } // namespace ombrix

@@ -23,6 +23,7 @@
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/base_forms/ending_filter.h"
+#include "rules/common/base_forms/headword_reach.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 
@@ -247,11 +248,11 @@ inline void Prepare(Engine& e, Standing standing) {
 }
 
 /// One look-up of `LookupKey` less `cut` characters with `ending` appended (a fresh copy each
-/// time). A find that still stands is taken back first.
+/// time). A find that still stands is taken back first. A look-up that can only miss writes
+/// what a miss leaves without searching (base_forms/headword_reach.h).
 inline void LookUp(Engine& e, int cut, std::string_view ending = {}, Standing standing = Standing::TakeBack) {
     Prepare(e, standing);
-    std::string fresh(ending);
-    Look_Up_Word(e, cut, fresh);
+    base_forms::Look_Up_Unless_Missed(e, cut, std::string(ending));
 }
 
 /// The verb behind a verb form: `LookupKey` less `cut` characters with `ending` appended,
