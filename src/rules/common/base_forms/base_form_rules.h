@@ -133,6 +133,9 @@ class RuleIndex {
         size_t operator()(std::string_view tail) const { return std::hash<std::string_view>{}(tail); }
     };
     std::unordered_map<std::string, std::vector<std::string>, TailHash, std::equal_to<>> by_tail_;
+    /// The bits of the tails (their length and last two characters), and whether one is empty.
+    EndingBloom tails_;
+    bool empty_tail_ = false;
 };
 
 /// Builds the candidate dictionary forms of `reduced` with the ending rules in `rules`, tails of

@@ -5,6 +5,7 @@
 #include "rules/common/base_forms/base_form_rules.h"
 #include "rules/common/base_forms/headword_reach.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace ombrix::base_forms {
@@ -32,11 +33,18 @@ RuleIndex::RuleIndex(const std::string& rules) : text_(rules) {
         const size_t end = rules.find_first_of("/#", i + 1);
         if (end == std::string::npos || rules[end] != '#') continue;
         // The search stops at `i` + 1 (1-based) and reads the replacement from two further on.
-        by_tail_[rules.substr(i + 1, end - i - 1)].push_back(Replacement_At(rules, static_cast<int>(i) + 3));
+        const std::string tail = rules.substr(i + 1, end - i - 1);
+        if (tail.empty())
+            empty_tail_ = true;
+        else
+            tails_.Set(EndingBloom::BitOf(tail));
+        by_tail_[tail].push_back(Replacement_At(rules, static_cast<int>(i) + 3));
     }
 }
 
 const std::vector<std::string>* RuleIndex::Rules_Of(std::string_view tail) const {
+    // A tail whose bit is not set is no tail of a rule: the map is not asked.
+    if (tail.empty() ? !empty_tail_ : !tails_.Has(EndingBloom::BitOf(tail))) return nullptr;
     const auto it = by_tail_.find(tail);
     return it == by_tail_.end() ? nullptr : &it->second;
 }
@@ -57,13 +65,22 @@ bool Candidate_Listed(Engine& e, const std::string& candidate, bool unheaded) {
 /// harmony give ("kse#stä" of piestä) stands without its twin ("kse#sta" of juosta). Empty when
 /// the replacement already agrees or has no vowel that switches.
 std::string Replacement_In_Stem_Harmony(std::string_view stem, const std::string& replacement) {
-    const size_t last = stem.find_last_of("aou\xE4\xF6y");
-    const bool stem_back =
-        last != std::string_view::npos && (stem[last] == 'a' || stem[last] == 'o' || stem[last] == 'u');
-    const bool has_back = replacement.find_first_of("aou") != std::string::npos;
-    const bool has_front = replacement.find_first_of("\xE4\xF6y") != std::string::npos;
+    const auto back = [](char c) { return c == 'a' || c == 'o' || c == 'u'; };
+    const auto front = [](char c) { return c == '\xE4' || c == '\xF6' || c == 'y'; };
+    bool stem_back = false;
+    for (size_t i = stem.size(); i-- > 0;) {
+        if (back(stem[i])) stem_back = true;
+        if (back(stem[i]) || front(stem[i])) break;
+    }
+    const bool has_back = std::any_of(replacement.begin(), replacement.end(), back);
+    const bool has_front = std::any_of(replacement.begin(), replacement.end(), front);
     if (stem_back ? !has_front || has_back : !has_back) return {};
     return Switch_Vowel_Harmony(replacement);
+}
+
+/// The tail holds "/" or "#", the marks of the rule string.
+bool Holds_Rule_Mark(std::string_view tail) {
+    return std::any_of(tail.begin(), tail.end(), [](char c) { return c == '/' || c == '#'; });
 }
 
 /// A verb search takes verbs only; a noun search takes no verb, and no adjective reading of a
@@ -119,7 +136,16 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
         // One rule of the tail: its candidate, looked up when listed; true when it is accepted.
         auto try_rule = [&](const std::string& replacement) {
             // A noun tail as long as the key or longer keeps the whole key before the replacement.
-            if (kind == RuleSearch::Noun && length <= n)
+            const bool whole = kind == RuleSearch::Noun && length <= n;
+            // A stem past the reach, with no user word pairs: the candidate is listed in neither
+            // harmony, so it is not built; the key is left as after a candidate not listed.
+            if ((whole || length - n >= 0) && (kind == RuleSearch::Verb || !Found(e)) &&
+                e.TextParts.get(2).empty() && unheaded(whole ? reduced.size() : static_cast<size_t>(length - n))) {
+                if (Found(e) && !Accepts(e, kind)) Withdraw(e);
+                e.LookupKey = reduced;
+                return Found(e);
+            }
+            if (whole)
                 e.LookupKey = reduced;
             else if (length - n >= 0)
                 e.LookupKey.assign(reduced, 0, static_cast<size_t>(length - n));
@@ -145,7 +171,7 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
             if (kind == RuleSearch::Verb || !Found(e)) e.LookupKey = reduced;
             return Found(e);
         };
-        if (tail.find_first_of("/#") == std::string::npos) {
+        if (!Holds_Rule_Mark(tail)) {
             // Through the index; a verb search yields once per rule and once for the search that
             // finds no further one, as the string search does.
             if (const std::vector<std::string>* replacements = index->Rules_Of(tail)) {
