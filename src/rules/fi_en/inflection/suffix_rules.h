@@ -763,12 +763,24 @@ template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
 /// The walk of a table over the rows its index lists for the key, in list order; `passed` runs a
 /// row whose test the key passes. As in the span walk, a row the probe rejects runs nothing and
 /// the key stays as probed; after any other row the key is probed (and its rows listed) afresh.
-template <class R, size_t N, class Passed> Outcome WalkTable(Engine& e, const Table<R, N>& rows, Passed passed) {
+template <class R, size_t N, class Passed>
+[[gnu::noinline]] Outcome WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed,
+                                        typename Table<R, N>::Places places, size_t n);
+
+template <class R, size_t N, class Passed>
+[[gnu::always_inline]] inline Outcome WalkTable(Engine& e, const Table<R, N>& rows, Passed passed) {
     // No row listed for the key's last characters: the rows' own sets turn the key away, and
-    // nothing else of the table is read.
-    typename Table<R, N>::Places places = Table<R, N>::PlacesOf(e.LookupKey);
-    size_t n = rows.NextRow(places, 0);
+    // nothing else of the table is read. This test is made where the table is walked.
+    const typename Table<R, N>::Places places = Table<R, N>::PlacesOf(e.LookupKey);
+    const size_t n = rows.NextRow(places, 0);
     if (n >= N) return Outcome::GoOn;
+    return WalkTableFrom(e, rows, passed, places, n);
+}
+
+/// The walk from the first row listed for the key on.
+template <class R, size_t N, class Passed>
+Outcome WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed, typename Table<R, N>::Places places,
+                      size_t n) {
     KeyProbe probe(e.LookupKey);
     for (; n < N; n = rows.NextRow(places, n + 1)) {
         const R& r = rows.rows[n];
@@ -780,7 +792,8 @@ template <class R, size_t N, class Passed> Outcome WalkTable(Engine& e, const Ta
     return Outcome::GoOn;
 }
 
-template <size_t N> Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
+template <size_t N>
+[[gnu::always_inline]] inline Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
     return WalkTable(e, rows, [&](const Row& r) { return TryPassed(e, r, standing); });
 }
 
@@ -804,7 +817,7 @@ inline int Hit(Engine& e, const SegmentRun& run, std::initializer_list<Attempt> 
 inline Outcome Rows(Engine& e, const SegmentRun& run, std::span<const Row> rows) {
     return Run(e, rows, run.Finds);
 }
-template <size_t N> Outcome Rows(Engine& e, const SegmentRun& run, const Table<Row, N>& rows) {
+template <size_t N> [[gnu::always_inline]] inline Outcome Rows(Engine& e, const SegmentRun& run, const Table<Row, N>& rows) {
     return Run(e, rows, run.Finds);
 }
 /// A word written directly into the next slot, reported as found.
@@ -961,7 +974,7 @@ inline Outcome Run(Engine& e, std::span<const MixedRow> rows) {
     }
     return Outcome::GoOn;
 }
-template <size_t N> Outcome Run(Engine& e, const Table<MixedRow, N>& rows) {
+template <size_t N> [[gnu::always_inline]] inline Outcome Run(Engine& e, const Table<MixedRow, N>& rows) {
     return WalkTable(e, rows, [&](const MixedRow& r) { return TryPassed(e, r); });
 }
 
