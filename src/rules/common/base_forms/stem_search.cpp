@@ -6,6 +6,7 @@
 #include "rules/common/base_forms/headword_reach.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace ombrix::base_forms {
@@ -112,8 +113,67 @@ std::shared_ptr<const RuleIndex> Index_Of(const std::string& rules) {
 
 } // namespace
 
+namespace {
+
+/// A search's place among the searches of the run that listed no candidate: its text, rule string
+/// (the table slot, whose text stays the same through a run), kind and tails, and the dictionary
+/// asked.
+std::string Unlisted_Search_Key(const Engine& e, const std::string& rules, const std::string& reduced,
+                                TailRange range, RuleSearch kind) {
+    std::string key = reduced;
+    key += '\0';
+    const std::uintptr_t where = reinterpret_cast<std::uintptr_t>(&rules);
+    key.append(reinterpret_cast<const char*>(&where), sizeof where);
+    key += static_cast<char>(kind);
+    key += static_cast<char>(range.lo);
+    key += static_cast<char>(range.hi);
+    key += Finnish_Mode(e.ModeString) ? 'S' : 'E';
+    return key;
+}
+
+/// The searches kept in one run: enough for a long text's words, emptied when it grows past that.
+constexpr size_t kMostUnlistedSearches = 1 << 16;
+
+} // namespace
+
 SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::string& reduced,
                               TailRange range, RuleSearch kind) {
+    // A search made before in this run that listed no candidate lists none again: the candidates
+    // are built from the same text and rules and asked of the same dictionary, with no user word
+    // pairs either time. It then made no look-up, so what it did is its yields and the key set
+    // back; the search that starts with a find standing is not answered so.
+    UnlistedSearches& unlisted = e.Unlisted;
+    const bool keeps = e.FixedListsRun != 0 && !Found(e) && e.TextParts.get(2).empty();
+    std::string kept_as;
+    if (keeps) {
+        if (unlisted.Run != e.FixedListsRun || unlisted.Searches.size() >= kMostUnlistedSearches) {
+            unlisted.Run = e.FixedListsRun;
+            unlisted.Searches.clear();
+        }
+        kept_as = Unlisted_Search_Key(e, rules, reduced, range, kind);
+        const auto it = unlisted.Searches.find(kept_as);
+        if (it != unlisted.Searches.end()) {
+            for (int n = 0; n < it->second.yields; ++n)
+                DoEvents(e);
+            if (it->second.key_set) e.LookupKey = reduced;
+            return static_cast<SearchEnd>(it->second.end);
+        }
+    }
+    // What this search does, to be kept when it lists no candidate.
+    int yields = 0;
+    bool key_set = false;
+    bool listed_any = false;
+    bool faulted = false;
+    const auto yield = [&] {
+        ++yields;
+        DoEvents(e);
+    };
+    const auto finish = [&](SearchEnd end) {
+        if (keeps && !listed_any && !faulted)
+            unlisted.Searches.emplace(std::move(kept_as), UnlistedSearches::Done{yields, key_set, static_cast<std::uint8_t>(end)});
+        return end;
+    };
+
     const int length = Len(reduced);
     const std::shared_ptr<const RuleIndex> index = Index_Of(rules);
     // A verb form of three letters is a monosyllabic verb's (vei, söi, sai): its longer tails go
@@ -131,7 +191,7 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
         // A noun's tails stop at a word group's blank, counted from the key's start.
         // (Character n of the key, as Mid(reduced, n, 1) reads it: none past the end.)
         if (kind == RuleSearch::Noun && static_cast<size_t>(n) <= reduced.size() && reduced[n - 1] == ' ')
-            return SearchEnd::BlankInKey;
+            return finish(SearchEnd::BlankInKey);
         const std::string_view tail = LastChars(reduced, n);
         // One rule of the tail: its candidate, looked up when listed; true when it is accepted.
         auto try_rule = [&](const std::string& replacement) {
@@ -139,18 +199,21 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
             const bool whole = kind == RuleSearch::Noun && length <= n;
             // A stem past the reach, with no user word pairs: the candidate is listed in neither
             // harmony, so it is not built; the key is left as after a candidate not listed.
+            key_set = true;
             if ((whole || length - n >= 0) && (kind == RuleSearch::Verb || !Found(e)) &&
                 e.TextParts.get(2).empty() && unheaded(whole ? reduced.size() : static_cast<size_t>(length - n))) {
                 if (Found(e) && !Accepts(e, kind)) Withdraw(e);
                 e.LookupKey = reduced;
                 return Found(e);
             }
-            if (whole)
+            if (whole) {
                 e.LookupKey = reduced;
-            else if (length - n >= 0)
+            } else if (length - n >= 0) {
                 e.LookupKey.assign(reduced, 0, static_cast<size_t>(length - n));
-            else
+            } else {
+                faulted = true;
                 e.LookupKey = Left(reduced, length - n); // faults as the cut always did
+            }
             const size_t stem_length = e.LookupKey.size();
             e.LookupKey += replacement;
             // The stem is the beginning of `reduced` (a cut that faulted kept the key whole).
@@ -166,7 +229,10 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
                     listed = Candidate_Listed(e, e.LookupKey, no_head);
                 }
             }
-            if (listed) LookUp(e, 0);
+            if (listed) {
+                listed_any = true;
+                LookUp(e, 0);
+            }
             if (Found(e) && !Accepts(e, kind)) Withdraw(e);
             if (kind == RuleSearch::Verb || !Found(e)) e.LookupKey = reduced;
             return Found(e);
@@ -176,11 +242,11 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
             // finds no further one, as the string search does.
             if (const std::vector<std::string>* replacements = index->Rules_Of(tail)) {
                 for (const std::string& replacement : *replacements) {
-                    if (kind == RuleSearch::Verb) DoEvents(e);
-                    if (try_rule(replacement)) return SearchEnd::Accepted;
+                    if (kind == RuleSearch::Verb) yield();
+                    if (try_rule(replacement)) return finish(SearchEnd::Accepted);
                 }
             }
-            if (kind == RuleSearch::Verb) DoEvents(e);
+            if (kind == RuleSearch::Verb) yield();
             continue;
         }
         // A tail holding a rule mark: the plain search of the string.
@@ -188,13 +254,13 @@ SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::st
         int from = 1;
         for (;;) {
             const int at = InStr(from, rules, rule_head);
-            if (kind == RuleSearch::Verb) DoEvents(e);
+            if (kind == RuleSearch::Verb) yield();
             if (at == 0) break;
             from = at + 2;
-            if (try_rule(Replacement_At(rules, from))) return SearchEnd::Accepted;
+            if (try_rule(Replacement_At(rules, from))) return finish(SearchEnd::Accepted);
         }
     }
-    return SearchEnd::NoneAccepted;
+    return finish(SearchEnd::NoneAccepted);
 }
 
 } // namespace ombrix::base_forms

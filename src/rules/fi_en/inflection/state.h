@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace ombrix {
 
@@ -25,6 +27,21 @@ struct HeadwordReaches {
     std::size_t Newest = 0; ///< the place of the answer kept last
 };
 
+/// The base-form searches of one translation run in which no candidate was listed
+/// (rules/common/base_forms/stem_search.cpp): such a search comes out the same whenever it is
+/// made again in the run with no user word pairs, so it is answered from here. By the search's
+/// text, rule string and tail range; what it did: its yields, whether it set the key back, how
+/// it ended.
+struct UnlistedSearches {
+    struct Done {
+        int yields = 0;
+        bool key_set = false;
+        std::uint8_t end = 0;
+    };
+    unsigned Run = 0;
+    std::unordered_map<std::string, Done> Searches;
+};
+
 struct FiEnState {
     /// The key exactly as the inflection analysis received it, before any hyphen removal or
     /// rewrite; a later segment puts it back into `LookupKey`. Empty at run start.
@@ -38,6 +55,8 @@ struct FiEnState {
     bool LookAheadAnalysis = false;
     /// The reach of the headwords into the keys looked up last in this run.
     HeadwordReaches Reaches;
+    /// The base-form searches of this run that listed no candidate.
+    UnlistedSearches Unlisted;
 };
 
 } // namespace ombrix
