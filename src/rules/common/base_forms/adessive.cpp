@@ -199,7 +199,7 @@ void Preposition_Rules(Engine& e, const std::string& word) {
         e.PendingWord = "with";
         return;
     }
-    if (Right(word, 8) == "murhalla") {
+    if (LastChars(word, 8) == "murhalla") {
         e.PendingWord = "with";
         return;
     }
@@ -245,7 +245,7 @@ void Preposition_Rules(Engine& e, const std::string& word) {
     if (word == "tiskill\xE4") e.PendingWord = "at";
     // At a table.
     if (Target(e) == "table" && e.PendingWord == "in") e.PendingWord = "at";
-    if (Right(Target(e), 6) == " table" && e.PendingWord == "in") e.PendingWord = "at";
+    if (LastChars(Target(e), 6) == " table" && e.PendingWord == "in") e.PendingWord = "at";
     // Instruments: "with".
     if (LastIn(word, 8, kInstrumentEndingsLong) && e.PendingWord == "on") e.PendingWord = "with";
     if (InList(kInstrumentWords, word) && e.PendingWord == "on") e.PendingWord = "with";

@@ -55,13 +55,13 @@ void Choose_Adessive_Preposition(Engine& e, int Cut, const std::string& Ending) 
     if (InStr(e.CurrentEntry, "j\xE4rvi{") > 0) e.PendingWord = "in";
 
     if (Choose_By_Ending(e, kPlaceEndings, word)) return;
-    if (Right(e.CurrentEntryKey, 4) == "meri") {
+    if (LastChars(e.CurrentEntryKey, 4) == "meri") {
         e.PendingWord = "in";
         return;
     }
     if (Choose_By_Ending(e, kInstrumentEndings, word)) return;
     // Two endings more that take "by".
-    if (Right(word, 5) == "k\xF6ll\xE4" || Right(word, 5) == "kolla") e.PendingWord = "by";
+    if (LastChars(word, 5) == "k\xF6ll\xE4" || LastChars(word, 5) == "kolla") e.PendingWord = "by";
     e.LookupKey = entry_key;
 }
 

@@ -65,7 +65,7 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
     std::string& key = e.LookupKey;
 
     // A capitalised -tiellä word is a street: "Mannerheimintiellä" -> "on mannerheimin road"
-    if (Right(key, 6) == "tiell\xE4" && Val(key) == 0 && IsCapitalised(Token(e))) {
+    if (LastChars(key, 6) == "tiell\xE4" && Val(key) == 0 && IsCapitalised(Token(e))) {
         Write(e, Left(key, Len(key) - 6) + " road", 2);
         e.PendingWord = "on";
         return Flow::Leaves;
@@ -84,7 +84,7 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
     }
     if (Run_Rows(e, kPellaRows) == Flow::Leaves) return Flow::Leaves;
     // with a rifle; "on" before "on"
-    if (!Found(e) && Right(key, 10) == "kiv\xE4\xE4rill\xE4") {
+    if (!Found(e) && LastChars(key, 10) == "kiv\xE4\xE4rill\xE4") {
         LookUp(e, 3);
         if (Found(e)) {
             e.PendingWord = Next(e) == "on" ? "on" : "with";

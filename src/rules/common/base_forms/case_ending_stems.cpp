@@ -183,13 +183,13 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
     }
     Run_Rows(e, kRroiRows);
     // A measure in metres after -lla: "by"
-    if (IsAdessive(c.EntryKey) && Found(e) && Right(Target(e), 5) == "metre") {
+    if (IsAdessive(c.EntryKey) && Found(e) && LastChars(Target(e), 5) == "metre") {
         e.PendingWord = "by";
         return Flow::Leaves;
     }
     Run_Rows(e, kGradedStemRows);
     // -kohtaise: an -inen adjective, or "-orientated" on the word before -kohtainen
-    if (!Found(e) && Right(key, 8) == "kohtaise") {
+    if (!Found(e) && LastChars(key, 8) == "kohtaise") {
         LookUp(e, 2, "nen");
         if (!Found(e)) {
             LookUp(e, 8);
@@ -200,11 +200,11 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
     // -laisi: a -lainen word, plural in -laisi; the word itself must be an adessive
     if (!Found(e) && LastIn(key, 5, " laisi laise l\xE4isi l\xE4ise ") && IsAdessive(Token(e))) {
         LookUp(e, 2, "nen");
-        if (Found(e) && Right(key, 2) == "si") e.PluralFlag = 1;
+        if (Found(e) && LastChars(key, 2) == "si") e.PluralFlag = 1;
     }
     Run_Rows(e, kTeoiRows);
     // -ntie: a street
-    if (!Found(e) && Right(key, 4) == "ntie") {
+    if (!Found(e) && LastChars(key, 4) == "ntie") {
         LookUp(e, 4);
         if (Found(e)) Target(e) += " road";
     }

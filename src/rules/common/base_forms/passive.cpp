@@ -70,7 +70,7 @@ void Complete_Passive(Engine& e) {
         if (InList(" you we they ", previous)) auxiliary = "are";
         if (EndsWith(previous, " wasn't")) auxiliary = "";
         if (EndsWith(previous, " weren't")) auxiliary = "";
-        if (holds([&] { return Right(Prev(e), 1) == "t"; }) && e.SubjectPlural > 0) auxiliary = "will be";
+        if (holds([&] { return LastChars(Prev(e), 1) == "t"; }) && e.SubjectPlural > 0) auxiliary = "will be";
         if (e.GenitiveMarks.get(e.TargetIndex - 2) == 0 && e.SourceIndex + 2 > e.SourceLast)
             auxiliary = "will be";
     }

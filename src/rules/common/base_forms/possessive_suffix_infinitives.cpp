@@ -65,7 +65,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
     // -si: the past tense of a verb; -ni words never complete here
     if (LastIn(e.LookupKey, 2, " si ni ")) {
         VerbStem(e, 2, 0);
-        if (Right(e.LookupKey, 2) == "ni" && Found(e) && e.WordClass == 3) Withdraw(e);
+        if (LastChars(e.LookupKey, 2) == "ni" && Found(e) && e.WordClass == 3) Withdraw(e);
         if (Found(e) && e.WordClass == 3) {
             e.Tense = 1;
             return Flow::Leaves;
@@ -133,7 +133,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
     if (LastIn(e.LookupKey, 6, kPresentParticiples)) {
         LookUp(e, 3);
         if (Found(e)) {
-            if (Right(Target(e), 3) == "ing") {
+            if (LastChars(Target(e), 3) == "ing") {
                 const std::string phrase = That_Clause(e);
                 Target(e) = (phrase.empty() ? phrase : phrase + " ") + Target(e);
                 e.WordClass = 9;

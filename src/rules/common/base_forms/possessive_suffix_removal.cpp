@@ -79,7 +79,7 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
         }
     }
     // -mii: the past passive
-    if (!Found(e) && Right(key, 3) == "mii") {
+    if (!Found(e) && LastChars(key, 3) == "mii") {
         VerbStem(e, 6, 3, "tiin");
         if (Found(e)) e.Tense = 3;
     }

@@ -67,7 +67,7 @@ void Look_Up_Verb(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     const std::string reduced = e.LookupKey;
 
     // A passive past participle in -ttu: the verb in -ttaa (-ttää through the vowel harmony).
-    if (Right(reduced, 3) == "ttu") {
+    if (LastChars(reduced, 3) == "ttu") {
         LookUp(e, 3, "a");
         if (Found(e)) {
             e.Tense = 3;

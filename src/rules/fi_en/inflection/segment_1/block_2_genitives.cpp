@@ -15,7 +15,7 @@ namespace {
 using namespace suffix_rules;
 
 bool Block2NotIllative(Engine& e) {
-    return Right(e.LookupKey, 3) != "iin";
+    return Tail(e.LookupKey, 3) != "iin";
 }
 bool Block2AfterTheyPronoun(Engine& e) {
     return holds([&] { return (e.TargetIndex > 1) & InList(" he ne ", LCase(S(e, e.SourceIndex - 2))); });

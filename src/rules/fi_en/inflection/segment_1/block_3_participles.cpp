@@ -32,7 +32,7 @@ bool Block3AfterNounNoAuxiliary(Engine& e) {
     return (LastCode(e) == "01") & (FirstCode(e, "95") == 0);
 }
 bool Block3BeforeWordInT(Engine& e) {
-    return holds([&] { return Right(S(e, e.SourceIndex + 2), 1) == "t"; });
+    return holds([&] { return Tail(S(e, e.SourceIndex + 2), 1) == "t"; });
 }
 bool Block3AfterNounWithPending(Engine& e) {
     return (LastCode(e) == "01") & !e.PreviousPendingWord.empty();
@@ -228,7 +228,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
         if (Found(e)) TakeBack(e);
         FirstHit(e, {{2, "a"}, {2, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            e.PendingWord = holds([&] { return Right(S(e, e.SourceIndex), 1) == "n"; }) ? "i" : "you";
+            e.PendingWord = holds([&] { return Tail(S(e, e.SourceIndex), 1) == "n"; }) ? "i" : "you";
             e.Tense = 1;
             return Outcome::Completes;
         }

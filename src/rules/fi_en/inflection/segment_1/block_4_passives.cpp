@@ -270,7 +270,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     if (Run(e, kBlock4ThirdPlurals) == Outcome::Completes) return Outcome::Completes;
 
     // -t: a verb in the second person ("you"), else a plural; -vat is left for later rules.
-    if (Right(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t ")) {
+    if (Tail(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t ")) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass == 3) {
             e.PendingWord = "you";

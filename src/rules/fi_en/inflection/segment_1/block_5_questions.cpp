@@ -35,8 +35,8 @@ bool Block5AfterNonBlank(Engine& e) {
 bool Block5AfterHaveOrSomething(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
                const std::string p = Block5PreviousSlot(e);
-               return InList(" something anything nothing is are ", Trim(p)) | (Right(p, 4) == " has") |
-                      (Right(p, 5) == " have") | (Right(p, 4) == " had");
+               return InList(" something anything nothing is are ", Trim(p)) | (Tail(p, 4) == " has") |
+                      (Tail(p, 5) == " have") | (Tail(p, 4) == " had");
            });
 }
 bool Block5PluralSubject(Engine& e) {
@@ -67,7 +67,7 @@ bool Block5AfterAdjectiveBeforeT(Engine& e) {
 }
 bool Block5AfterLaiset(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) &&
-           holds([&] { return Right(Block5PreviousSource(e), 6) == "laiset"; });
+           holds([&] { return Tail(Block5PreviousSource(e), 6) == "laiset"; });
 }
 
 // Person and tense, participles and infinitives up to -maksi.
@@ -301,7 +301,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
 
     // -pasin, -pasit, -pasimme: past of -vata, first and second person.
     if (EndsIn(key, 5, " pasin p\xE4sin  pasit p\xE4sit ") &&
-        Block5PastOfVata(e, 5, Right(key, 1) == "n" ? "I" : "you") == Outcome::Completes)
+        Block5PastOfVata(e, 5, Tail(key, 1) == "n" ? "I" : "you") == Outcome::Completes)
         return Outcome::Completes;
     if (EndsIn(key, 7, " pasimme p\xE4simme  ") && Block5PastOfVata(e, 7, "we") == Outcome::Completes)
         return Outcome::Completes;

@@ -37,7 +37,7 @@ bool Segment2AfterPreviousWordRepeated(Engine& e) {
 bool Segment2AfterKaikki(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] {
                const std::string previous = Segment2PreviousSource(e);
-               return (previous == "kaikki") | (Right(previous, 4) == "tkin");
+               return (previous == "kaikki") | (Tail(previous, 4) == "tkin");
            });
 }
 bool Segment2AfterPronoun(Engine& e) {

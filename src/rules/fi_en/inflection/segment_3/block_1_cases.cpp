@@ -100,14 +100,14 @@ bool Block1AfterNounWithPluralSubject(Engine& e) {
     return holds([&] { return (LastCode(e) == "01") & (e.SubjectPlural > 0); });
 }
 bool Block1BeforeWordInTAfterComma(Engine& e) {
-    return holds([&] { return (e.SourceIndex > 1) & (Right(Near(e, 2), 1) == "t"); }) &&
+    return holds([&] { return (e.SourceIndex > 1) & (Tail(Near(e, 2), 1) == "t"); }) &&
            holds([&] { return Near(e, -1) == ", "; });
 }
 bool Block1AfterTargetSlot(Engine& e) {
     return e.TargetIndex > 1;
 }
 bool Block1AfterNounBeforeIllative(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (Right(Near(e, 2), 3) == "iin"); });
+    return holds([&] { return (LastCode(e) == "01") & (Tail(Near(e, 2), 3) == "iin"); });
 }
 
 // Third-person plurals in -vat and the agent participle in -miin.
@@ -137,7 +137,7 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock1Cases) == Outcome::Completes) return Outcome::Completes;
 
     // The clitic -kin goes for the next rules; the whole word comes back after them.
-    if (Right(e.LookupKey, 3) == "kin") e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
+    if (Tail(e.LookupKey, 3) == "kin") e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
     if (Run(e, kBlock1WithoutKin) == Outcome::Completes) return Outcome::Completes;
     e.LookupKey = run.SavedKey;
 

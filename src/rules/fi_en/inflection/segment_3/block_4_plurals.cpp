@@ -36,7 +36,7 @@ constexpr auto kBlock4PluralVerbs = table<Row>({
 });
 
 bool Block4BeforeWordInT(Engine& e) {
-    return holds([&] { return (e.SourceIndex + 2 <= e.SourceLast) & (Right(Near(e, 2), 1) == "t"); });
+    return holds([&] { return (e.SourceIndex + 2 <= e.SourceLast) & (Tail(Near(e, 2), 1) == "t"); });
 }
 bool Block4AfterJotkaOrPluralSubject(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) &&
@@ -71,7 +71,7 @@ constexpr auto kBlock4Participles = table<Row>({
 bool Block4AfterOrdinal(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
                const std::string previous = PreviousEnglish(e);
-               return (Right(previous, 2) == "th") & InList(e.NumberWords, Left(previous, Len(previous) - 2));
+               return (Tail(previous, 2) == "th") & InList(e.NumberWords, Left(previous, Len(previous) - 2));
            });
 }
 

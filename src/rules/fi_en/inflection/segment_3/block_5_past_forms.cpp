@@ -18,18 +18,18 @@ bool Block5BeforeJa(Engine& e) {
 }
 bool Block5AfterPluralNoun(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) &&
-           holds([&] { return (Right(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); });
+           holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); });
 }
 bool Block5AfterElativeOfNen(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] {
-               return InList(" sta st\xE4 ", Right(Near(e, -2), 3)) & (Right(e.PreviousEntryKey, 3) == "nen");
+               return InList(" sta st\xE4 ", Right(Near(e, -2), 3)) & (Tail(e.PreviousEntryKey, 3) == "nen");
            });
 }
 bool Block5AfterNounInT(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (Right(Near(e, -2), 1) == "t"); });
+    return holds([&] { return (LastCode(e) == "01") & (Tail(Near(e, -2), 1) == "t"); });
 }
 bool Block5AfterAdverbOfNumeral(Engine& e) {
-    return holds([&] { return (LastCode(e) == "05") & (Right(Near(e, -2), 3) == "sti"); });
+    return holds([&] { return (LastCode(e) == "05") & (Tail(Near(e, -2), 3) == "sti"); });
 }
 
 constexpr auto kBlock5Participles = table<Row>({

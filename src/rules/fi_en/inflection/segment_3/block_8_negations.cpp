@@ -20,7 +20,7 @@ constexpr auto kBlock8PastForms = table<Row>({
     // -mat before a word in -t: agent participle + "by"
     row(
         ends(3, " mat m\xE4t "),
-        +[](Engine& e) { return holds([&] { return Right(Near(e, 2), 1) == "t"; }); },
+        +[](Engine& e) { return holds([&] { return Tail(Near(e, 2), 1) == "t"; }); },
         look({{3, "a"}}, Keep::Verb, {tense(2), suffix(" by")})),
 });
 

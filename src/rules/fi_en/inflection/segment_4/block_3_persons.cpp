@@ -38,7 +38,7 @@ bool Block3AfterNoun(Engine& e) {
 }
 bool Block3AfterPluralNoun(Engine& e) {
     return LastCode(e) == "01" &&
-           holds([&] { return (Right(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
+           holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
 }
 
 constexpr auto kBlock3Persons = table<Row>({

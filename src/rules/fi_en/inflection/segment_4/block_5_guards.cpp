@@ -100,7 +100,7 @@ constexpr auto kBlock5Plurals = table<Row>({
 });
 
 bool Block5PastAfterNoun(Engine& e) {
-    return holds([&] { return (Right(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 1); }) &&
+    return holds([&] { return (Tail(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 1); }) &&
            holds([&] { return !AfterGenitive(e) & (e.PreviousWordClass < 3); });
 }
 

@@ -13,7 +13,7 @@ using namespace suffix_rules;
 
 bool Block6AfterBaseFormNoun(Engine& e) {
     return LastCode(e) == "01" && holds([&] {
-               return (Right(e.PreviousEntryKey, 4) != "inen") & (LCase(Near(e, -2)) == e.PreviousEntryKey) &
+               return (Tail(e.PreviousEntryKey, 4) != "inen") & (LCase(Near(e, -2)) == e.PreviousEntryKey) &
                       (Near(e, 2) != "");
            });
 }
@@ -48,7 +48,7 @@ Outcome ElativeWithPossessive(Engine& e) {
     }
     LookUp(e, 5);
     if (Found(e)) {
-        e.PendingWord = Right(e.LookupKey, 2) == "ni" ? "from my" : "from your";
+        e.PendingWord = Tail(e.LookupKey, 2) == "ni" ? "from my" : "from your";
         return Outcome::Completes;
     }
     LookUp(e, 2, "a");
@@ -151,7 +151,7 @@ Outcome PartitiveAfterNumber(Engine& e) {
         if (TakeBackUnless(e, Keep::NotVerb)) return Outcome::Completes;
     }
     if (holds([&] {
-            return (Right(Near(e, 2), 4) != "mmin") & !AfterGenitive(e) & (e.SourceIndex + 2 < e.SourceLast);
+            return (Tail(Near(e, 2), 4) != "mmin") & !AfterGenitive(e) & (e.SourceIndex + 2 < e.SourceLast);
         })) {
         LookUp(e, 1, "ta");
         if (TakeBackUnless(e, Keep::Verb)) {

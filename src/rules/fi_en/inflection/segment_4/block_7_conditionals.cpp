@@ -18,7 +18,7 @@ constexpr auto kBlock7First = table<Row>({
 
 /// The person of the saved key: "you" for a key in -t, "i" otherwise.
 std::string Person(const Segment4Run& run, std::string_view first, std::string_view second) {
-    return std::string(Right(run.SavedKey, 1) == "t" ? second : first);
+    return std::string(Tail(run.SavedKey, 1) == "t" ? second : first);
 }
 
 // -isin, -isit: a genitive or plural of -isi, the past with "i"/"you", or the conditional.
@@ -101,7 +101,7 @@ Outcome ThirdPersonPlural(Engine& e) {
         FirstHit(e, {{3, "a"}, {4, "na"}});
         if (Found(e)) return Outcome::Completes;
     }
-    if (!holds([&] { return Right(Near(e, -2), 1) == "t"; })) return Outcome::GoOn;
+    if (!holds([&] { return Tail(Near(e, -2), 1) == "t"; })) return Outcome::GoOn;
     if (e.PreviousWordClass == 5) LookUp(e, 1);
     if (!Found(e) && e.PreviousWordClass < 3) LookUp(e, 3, "a");
     if (!Found(e) && e.PreviousWordClass < 3) LookUp(e, 3);

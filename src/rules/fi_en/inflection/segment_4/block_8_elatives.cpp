@@ -68,7 +68,7 @@ Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
     if (EndsIn(e.LookupKey, 3, kElative) && LastCode(e) == "01") {
         LookUp(e, 2);
         if (Found(e)) return Outcome::Completes;
-        if (holds([&] { return AfterGenitive(e) | (Right(Near(e, -2), 1) == "n"); })) {
+        if (holds([&] { return AfterGenitive(e) | (Tail(Near(e, -2), 1) == "n"); })) {
             Analyse_Case_Ending_Of_Key(e);
             if (Found(e)) return Outcome::Completes;
         }

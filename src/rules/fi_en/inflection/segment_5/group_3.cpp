@@ -213,7 +213,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
 
     // "seuraavat" before a plural in -t: "following"
     if (e.LookupKey == "seuraavat" &&
-        holds([&] { return (Right(Near(e, 2), 1) == "t") & (e.SubjectPlural == 0); })) {
+        holds([&] { return (Tail(Near(e, 2), 1) == "t") & (e.SubjectPlural == 0); })) {
         Put(e, run, "following", 5);
         e.PluralFlag = 1;
         return Outcome::Completes;

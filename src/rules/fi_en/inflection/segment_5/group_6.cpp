@@ -40,7 +40,7 @@ constexpr auto kPerfectsAndPlurals = table<Row>({
         ends(3, " vat v\xE4t "),
         +[](Engine& e) {
             return holds([&] { return LastCode(e) == "01"; }) && holds([&] {
-                       return ((Right(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0)) |
+                       return ((Tail(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0)) |
                               (InStr(PreviousEnglish(e), " and ") > 0);
                    });
         },

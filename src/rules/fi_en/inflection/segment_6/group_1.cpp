@@ -153,7 +153,7 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
 
     // -nut, -lut, -sut: a plural noun in -t, else the past participle of a verb (perfect)
     if (EndsIn(e.LookupKey, 3, " nut nyt lut lyt sut syt ")) {
-        if (Right(e.LookupKey, 6) != "tellyt") {
+        if (Tail(e.LookupKey, 6) != "tellyt") {
             Hit(e, run, {{1, ""}});
             if (Found(e)) {
                 e.PluralFlag = 1;
@@ -165,7 +165,7 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
         if (!sut || !Found(e)) Hit(e, run, {{3, "a"}, {2, "a"}, {7, "ata"}});
         if (Found(e) && e.WordClass == 3) e.Tense = 2;
         if (!Found(e)) Hit(e, run, {stem(4, 0, "")});
-        if (Right(e.LookupKey, 7) == "kaissut" && !Found(e)) Hit(e, run, {{7, "gaistaa"}});
+        if (Tail(e.LookupKey, 7) == "kaissut" && !Found(e)) Hit(e, run, {{7, "gaistaa"}});
         if (Found(e)) {
             PerfectAuxiliaries(e);
             return Outcome::Completes;

@@ -105,14 +105,14 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
         if (!Found(e)) Hit(e, run, {{4, "inen"}, {5, "nen"}});
         if (Found(e)) {
             e.PendingWord = "to be";
-            if (Right(e.CurrentEntryKey, 5) == "minen") e.PendingWord = "for";
+            if (Tail(e.CurrentEntryKey, 5) == "minen") e.PendingWord = "for";
             if (holds([&] { return e.TargetIndex > 2; }) && holds([&] {
                     return EndsIn(Near(e, -2), 5, " vasti v\xE4sti ") & (e.PreviousWordClass == 5);
                 })) {
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = "to be " + T(e, e.TargetIndex - 2); });
                 e.PendingWord.clear();
             }
-            if (holds([&] { return (Right(e.LookupKey, 5) == "seksi") & (e.TargetIndex > 2); }) &&
+            if (holds([&] { return (Tail(e.LookupKey, 5) == "seksi") & (e.TargetIndex > 2); }) &&
                 holds([&] { return e.GenitiveMarks[e.TargetIndex - 2] != 0; }))
                 e.PendingWord = "for";
             return Outcome::Completes;
@@ -123,7 +123,7 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
 
     // "sopivat" after a plural noun: "agree", past
     if (e.LookupKey == "sopivat" && holds([&] { return e.TargetIndex > 2; }) &&
-        holds([&] { return (Right(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); })) {
+        holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); })) {
         Put(e, run, "agree", 3);
         e.Tense = 1;
         return Outcome::Completes;

@@ -117,7 +117,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
         if (Found(e)) {
             if (e.WordClass == 3) {
                 Apply(e, {past_form(1), tense(0)});
-                const bool you = Right(S(e, e.SourceIndex), 2) == "si";
+                const bool you = Tail(S(e, e.SourceIndex), 2) == "si";
                 clear_fault();
                 SetTW(e, (you ? "when you " : "when i ") + TW(e));
                 e.WordClass = 81;

@@ -93,8 +93,8 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 5, " artan artat \xE4rt\xE4n \xE4rt\xE4t ")) {
         Hit(e, run, {{2, "ta"}});
         if (Found(e)) {
-            if (Right(e.LookupKey, 1) == "n") e.GenitiveMarks.set(e.TargetIndex, 1);
-            if (Right(e.LookupKey, 1) == "t") e.PluralFlag = 1;
+            if (Tail(e.LookupKey, 1) == "n") e.GenitiveMarks.set(e.TargetIndex, 1);
+            if (Tail(e.LookupKey, 1) == "t") e.PluralFlag = 1;
             return Outcome::Completes;
         }
     }
@@ -145,7 +145,7 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 4, " llen llet ")) {
         Hit(e, run, {{2, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            e.PendingWord = Right(e.LookupKey, 1) == "n" ? "i" : "you";
+            e.PendingWord = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
             return Outcome::Completes;
         }
     }

@@ -202,7 +202,7 @@ Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
         Hit(e, run, {{3, ""}, {4, "ka"}});
         if (TakeBackUnless(e, Keep::Adjective)) {
             const std::string english = TW(e);
-            if (Right(english, 1) == "y")
+            if (Tail(english, 1) == "y")
                 SetTW(e, Left(english, Len(english) - 1) + "ish");
             else
                 SetTW(e, "little " + english);

@@ -101,7 +101,7 @@ Outcome ParticipleGenitives(Engine& e) {
         Withdraw(e);
     }
     if (VerbBefore(e) && FirstTrial(e, {lw(1)})) {
-        if (e.WordClass == 5 && Right(TW(e), 3) == "ing") {
+        if (e.WordClass == 5 && Tail(TW(e), 3) == "ing") {
             Before(e, "to be ");
             e.WordClass = 9;
         } else if (e.WordClass == 5) {
@@ -117,7 +117,7 @@ Outcome ParticipleGenitives(Engine& e) {
             return Outcome::GoOn;
         }
         const int j = e.TargetIndex;
-        if (j > 2 && Right(TW(e), 3) == "ing" && holds([&] { return Mark(e, j - 2) > 0; })) {
+        if (j > 2 && Tail(TW(e), 3) == "ing" && holds([&] { return Mark(e, j - 2) > 0; })) {
             SetMark(e, j - 2, 0);
             Before(e, e.SubjectPlural > 0 ? "are " : "is ");
         } else {
@@ -187,7 +187,7 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
     // Person endings -n and -t, unless a long vowel stands before the last letter.
     if (KeyEnds(e, 1, " n t ") && Len(e.LookupKey) >= 3 &&
         !InList(" aa \xE4\xE4 ii ee oo uu ", Mid(e.LookupKey, Len(e.LookupKey) - 2, 2))) {
-        const std::string pronoun = Right(e.LookupKey, 1) == "n" ? "i" : "you";
+        const std::string pronoun = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
         FirstTrial(e, {lw(1), lw(1, "da"), vs(1, 1), vs(2, 1)});
         if (Found(e) && (e.WordClass != 3 || LastCode(e) == "98")) Withdraw(e);
         if (Found(e)) {
@@ -206,7 +206,7 @@ constexpr auto kShortEndings = table<MixedRow>({
 
 Outcome PastPersons(Engine& e) {
     if (KeyEnds(e, 3, " din dit ") && FirstTrial(e, {lw(3, "taa")})) {
-        e.PendingWord = Right(e.LookupKey, 1) == "n" ? "i" : "you";
+        e.PendingWord = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
         e.Tense = 1;
         return Outcome::Completes;
     }

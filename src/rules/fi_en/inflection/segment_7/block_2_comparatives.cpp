@@ -76,7 +76,7 @@ bool AfterVerb(Engine& e) {
     return LastCode(e) == "03";
 }
 bool TypedInVat(Engine& e) {
-    return holds([&] { return Right(Near(e, 0), 3) == "v\xE4t"; });
+    return holds([&] { return Tail(Near(e, 0), 3) == "v\xE4t"; });
 }
 bool AfterQuantityWord(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
@@ -119,7 +119,7 @@ constexpr auto kAfterJoudutaan = table<MixedRow>({
 Outcome ElativesAfterFrom(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
     if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ") &&
-        holds([&] { return Right(Near(e, -2), 3) == "sti"; }) && CaseEnding(e) == Outcome::Completes)
+        holds([&] { return Tail(Near(e, -2), 3) == "sti"; }) && CaseEnding(e) == Outcome::Completes)
         return Outcome::Completes;
     if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ")) {
         if (holds([&] { return Left(PreviousEnglish(e), 5) == "from "; }) &&
@@ -276,7 +276,7 @@ Outcome Perfects(Engine& e) {
         ParticipleForm(e, e.Tense);
         e.WordClass = 9;
         if (holds([&] { return e.TargetIndex > 2; }) &&
-            holds([&] { return Right(Near(e, -2), 3) != "sti"; })) {
+            holds([&] { return Tail(Near(e, -2), 3) != "sti"; })) {
             Before(e, "to have ");
             e.WordClass = 8;
         }
@@ -350,7 +350,7 @@ Outcome ElativePlurals(Engine& e) {
         FirstTrial(e, {lw(3), lw(5, "i"), lw(4, "a")});
         if (Found(e) && e.WordClass > 2) Withdraw(e);
         if (Found(e)) {
-            if (Right(e.CurrentEntryKey, 1) != "i") e.PluralFlag = 1;
+            if (Tail(e.CurrentEntryKey, 1) != "i") e.PluralFlag = 1;
             e.PendingWord = "from";
             return Outcome::Completes;
         }

@@ -70,7 +70,7 @@ Outcome PluralContextOf(Engine& e, int& context) {
     context = 1;
     if (KeyEnds(e, 5, " uivat oivat yiv\xE4t \xF6iv\xE4t ")) e.AgreementPlural = 1;
     if (i > 1 && holds([&] { return Mark(e, i - 1) > 0; }) &&
-        holds([&] { return Right(Near(e, -2), 1) == "n"; }))
+        holds([&] { return Tail(Near(e, -2), 1) == "n"; }))
         context = 0;
     if (s > 4 && holds([&] { return LCase(Near(e, -4)) == "ja"; })) context = 1;
     if (s < 3) context = 0;
@@ -85,7 +85,7 @@ Outcome PluralContextOf(Engine& e, int& context) {
     }
     if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) context = 1;
     // Two words back is read only where the codes show two earlier words.
-    if (LastCodes(e, 2) == "0105" && holds([&] { return Right(Near(e, -4), 1) == "t"; }))
+    if (LastCodes(e, 2) == "0105" && holds([&] { return Tail(Near(e, -4), 1) == "t"; }))
         context = 2;
     return Outcome::GoOn;
 }
@@ -219,7 +219,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     for (const VatRow& r : kVatRows)
         ApplyVatRow(e, r);
     if (Found(e)) {
-        if (Right(run.SavedKey, 3) == "kin") e.PendingWord += " also";
+        if (Tail(run.SavedKey, 3) == "kin") e.PendingWord += " also";
         return Outcome::Completes;
     }
     return Outcome::GoOn;
@@ -291,7 +291,7 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
         CutKey(e, 3);
         run.CliticWord = "also";
     }
-    if (!(Right(e.LookupKey, 1) == "n" && !KeyEnds(e, 4, " taan t\xE4\xE4n "))) return Outcome::GoOn;
+    if (!(Tail(e.LookupKey, 1) == "n" && !KeyEnds(e, 4, " taan t\xE4\xE4n "))) return Outcome::GoOn;
     const int s = e.SourceIndex;
     auto no_plural_for_name = [&] {
         if (TypedCapitalised(e) && s > 2) e.PluralFlag = 0;
@@ -366,7 +366,7 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
     const std::string& key = e.LookupKey;
     if (FirstTrial(e, {lw(4)})) {
         After(e, " size");
-        if (Right(key, 1) == "t")
+        if (Tail(key, 1) == "t")
             e.PluralFlag = 1;
         else
             SetMark(e, e.TargetIndex);
