@@ -5,6 +5,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr Row kAisiRows[] = {
@@ -221,7 +223,7 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
     }
     Run_Rows(e, kVowelPluralRows);
     // "käsi" (hand) in these forms is plural, found or not
-    if (key == "k\xE4si") e.PluralFlag = 1;
+    if (key == "k\xE4si"sv) e.PluralFlag = 1;
     Run_Rows(e, kLastStemRows);
     return Flow::GoesOn;
 }

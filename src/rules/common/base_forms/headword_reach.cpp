@@ -12,6 +12,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 /// A key whose texts the look-up and the headword index read as plain words: no blank (a word
@@ -50,7 +52,7 @@ size_t Common_Prefix(std::string_view a, std::string_view b) {
 /// Keys that the look-up writes as fixed names, whatever it is asked (with the source word
 /// typed so: "Kivi", "Jr").
 bool Fixed_Name_Key(std::string_view key) {
-    return key == "linus" || key == "torvalds" || key == "kivi" || key == "jr";
+    return key == "linus"sv || key == "torvalds"sv || key == "kivi"sv || key == "jr"sv;
 }
 
 } // namespace

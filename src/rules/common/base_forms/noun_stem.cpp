@@ -5,6 +5,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 /// Tail lengths tried per form class: genitive, genitive plural, nominative plural, partitive
@@ -69,7 +71,7 @@ void Look_Up_Noun(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     const std::string entry_key = e.LookupKey;
 
     // Forms the ending rules miss, tested on the word as it came.
-    if (entry_key == "asui") {
+    if (entry_key == "asui"sv) {
         Write(e, "clothing", 2);
         e.PluralFlag = 1;
         return;

@@ -6,6 +6,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr sr::Row kPurposeAndPluralRows[] = {
@@ -50,10 +52,10 @@ constexpr std::string_view kPresentParticiples = " avansa \xE4v\xE4ns\xE4 evansa
 
 /// "that he is" for the owner of a -vansa form; none for another `Possessive`.
 std::string That_Clause(const Engine& e) {
-    if (e.Possessive == "their") return "that they are";
-    if (e.Possessive == "his") return "that he is";
-    if (e.Possessive == "her") return "that she is";
-    if (e.Possessive == "its") return "that it is";
+    if (e.Possessive == "their"sv) return "that they are";
+    if (e.Possessive == "his"sv) return "that he is";
+    if (e.Possessive == "her"sv) return "that she is";
+    if (e.Possessive == "its"sv) return "that it is";
     return {};
 }
 

@@ -5,6 +5,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -237,7 +239,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (Run(e, kBlock3Genitives) == Outcome::Completes) return Outcome::Completes;
 
     // "a-talkissa": the programme's name stays.
-    if (key == "a-talkissa") {
+    if (key == "a-talkissa"sv) {
         WriteWord(e, "in A-Talk", 8);
         return Outcome::Completes;
     }
@@ -245,7 +247,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (Run(e, kBlock3Necessives) == Outcome::Completes) return Outcome::Completes;
 
     // "jääkö": "does ... stay".
-    if (key == "j\xE4\xE4k\xF6") {
+    if (key == "j\xE4\xE4k\xF6"sv) {
         WriteWord(e, "does", 8);
         e.HeldPhrase = "stay";
         return Outcome::Completes;

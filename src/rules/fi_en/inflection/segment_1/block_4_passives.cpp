@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -175,13 +177,13 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     if (Run(e, kBlock4PastForms) == Outcome::Completes) return Outcome::Completes;
 
     // "tulvii": floods.
-    if (key == "tulvii") {
+    if (key == "tulvii"sv) {
         WriteWord(e, "flood", 3);
         e.PluralFlag = 1;
         return Outcome::Completes;
     }
     // "oksalla": a place name (Oksa), on.
-    if (key == "oksalla") {
+    if (key == "oksalla"sv) {
         WriteWord(e, UCase(Left(key, 1)) + Mid(key, 2, 3), 1);
         e.PendingWord = "on";
         return Outcome::Completes;

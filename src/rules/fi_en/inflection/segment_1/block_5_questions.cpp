@@ -9,6 +9,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -30,7 +32,7 @@ constexpr std::string_view kImperativeInfinitiveEndings[] = {
     "a", "\xE4", "da", "d\xE4", "la", "l\xE4", "na", "n\xE4", "ra", "r\xE4", "ta", "t\xE4"};
 
 bool Block5AfterNonBlank(Engine& e) {
-    return holds([&] { return e.SourceIndex > 1; }) && holds([&] { return S(e, e.SourceIndex - 1) != " "; });
+    return holds([&] { return e.SourceIndex > 1; }) && holds([&] { return S(e, e.SourceIndex - 1) != " "sv; });
 }
 bool Block5AfterHaveOrSomething(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
@@ -211,10 +213,10 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
         LookUp(e, 3);
         if (Found(e)) {
             if (EndsWith(TW(e), "ing") && e.WordClass == 5) {
-                if (e.Possessive == "its") e.PendingWord = "it will be ";
-                if (e.Possessive == "his") e.PendingWord = "he will be ";
-                if (e.Possessive == "her") e.PendingWord = "she will be ";
-                if (e.Possessive == "their") e.PendingWord = "they will be ";
+                if (e.Possessive == "its"sv) e.PendingWord = "it will be ";
+                if (e.Possessive == "his"sv) e.PendingWord = "he will be ";
+                if (e.Possessive == "her"sv) e.PendingWord = "she will be ";
+                if (e.Possessive == "their"sv) e.PendingWord = "they will be ";
             } else {
                 e.PendingWord = "to be";
             }
@@ -267,7 +269,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock5AfterMisesta) == Outcome::Completes) return Outcome::Completes;
 
     // "pannaanko": "do" ... put.
-    if (key == "pannaanko") {
+    if (key == "pannaanko"sv) {
         WriteWord(e, "do", 8);
         e.HeldPhrase = "put";
         return Outcome::Completes;

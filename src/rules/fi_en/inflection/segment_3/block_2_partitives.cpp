@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -14,7 +16,7 @@ bool Block2AfterAdjectiveWithoutPending(Engine& e) {
     return holds([&] { return (e.PreviousWordClass == 5) & (e.PreviousPendingWord == ""); });
 }
 bool Block2BeforeSeparatorWord(Engine& e) {
-    return holds([&] { return Near(e, 1) != " "; });
+    return holds([&] { return Near(e, 1) != " "sv; });
 }
 bool Block2AfterNumeral(Engine& e) {
     return holds([&] { return LastCode(e) == "05"; }) &&
@@ -204,7 +206,7 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
 
     // "Mäen" as a name: Mäki.
     if (e.LookupKey == "m\xE4"
-                       "en" &&
+                       "en"sv &&
         holds([&] { return Capitalised(Near(e, 0)); })) {
         Write(e, "M\xE4ki", 2);
         return Outcome::Completes;

@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -169,7 +171,7 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
     if (EndsIn(e.LookupKey, 3, " ttu tty ")) {
         FirstHit(e, {{2, "a"}, {1, "aa"}, {4, "aa"}, {4, "kea"}, {3, "a"}, {4, "taa"}, {5, "toa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            if (e.PendingWord == "after") {
+            if (e.PendingWord == "after"sv) {
                 Apply(e, {ing_form(), word_class(8)});
                 e.PendingWord = "";
                 SetTW(e, "after " + TW(e));

@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -159,7 +161,7 @@ Outcome ThirdPersonPlural(Engine& e) {
         const std::string previous = PreviousEnglishLower(e);
         return (e.SubjectPlural > 0) | (LCase(Near(e, -2)) == "jotka") |
                (e.SavedPluralFlag == e.TargetIndex - 1) | (InStr(previous, " and ") > 0) |
-               (previous == "they") | (Near(e, 2) == "he") | (LCase(Near(e, -2)) == "he");
+               (previous == "they") | (Near(e, 2) == "he"sv) | (LCase(Near(e, -2)) == "he");
     });
     if (plural_context) {
         if (EndsIn(e.LookupKey, 4, " ivat iv\xE4t ")) {

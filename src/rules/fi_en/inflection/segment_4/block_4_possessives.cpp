@@ -8,6 +8,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -52,7 +54,7 @@ Outcome ThirdPersonSingular(Engine& e) {
 // -vat after a noun: an adjective plural, else the past plural through the stems of the word
 // less -vat. The key stays shortened when nothing is found.
 Outcome PastPluralAfterNoun(Engine& e) {
-    const bool after_ja = holds([&] { return (e.SourceIndex > 4) & (Near(e, -4) == "ja"); });
+    const bool after_ja = holds([&] { return (e.SourceIndex > 4) & (Near(e, -4) == "ja"sv); });
     if (LastCode(e) != "01" || !TailWithin(e.LookupKey, 3, " vat v\xE4t ")) return Outcome::GoOn;
     if (e.SubjectPlural == 0) {
         LookUp(e, 1);
@@ -115,7 +117,7 @@ Outcome PossessiveAfterCase(Engine& e, Segment4Run& run) {
                 const std::string owner = Tail(run.SavedKey, 2) == "ni" ? "my" : "your";
                 const std::string next = Near(e, 2);
                 clear_fault();
-                if (e.PendingWord == "on" && (next == "ei ole" || next == "on")) {
+                if (e.PendingWord == "on"sv && (next == "ei ole" || next == "on")) {
                     SetTW(e, TW(e) + (next == "on" ? " has" : " hasn't"));
                     e.PendingWord = owner;
                     ConsumeNext(e);

@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -14,7 +16,7 @@ using namespace suffix_rules;
 bool Block6AfterBaseFormNoun(Engine& e) {
     return LastCode(e) == "01" && holds([&] {
                return (Tail(e.PreviousEntryKey, 4) != "inen") & (LCase(Near(e, -2)) == e.PreviousEntryKey) &
-                      (Near(e, 2) != "");
+                      (Near(e, 2) != ""sv);
            });
 }
 bool Block6AfterQuantityWord(Engine& e) {
@@ -60,7 +62,7 @@ Outcome ElativeWithPossessive(Engine& e) {
 }
 
 bool Block6TwoAfterJa(Engine& e) {
-    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"; });
+    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"sv; });
 }
 bool Block6AfterGenitiveOrBaseForm(Engine& e) {
     return LastCode(e) == "01" && holds([&] {
@@ -164,7 +166,7 @@ Outcome PartitiveAfterNumber(Engine& e) {
 
 bool Block6StivatAfterPlural(Engine& e) {
     return holds([&] { return LastCode(e) != "03"; }) && holds([&] {
-               return EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki") | EndsWith(Near(e, 2), "t");
+               return EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki"sv) | EndsWith(Near(e, 2), "t");
            });
 }
 

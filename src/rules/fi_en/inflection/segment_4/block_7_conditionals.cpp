@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -97,7 +99,7 @@ constexpr auto kBlock7Plurals = table<Row>({
 // -vat after "their", "he" or a plural subject in -t.
 Outcome ThirdPersonPlural(Engine& e) {
     if (!EndsIn(e.LookupKey, 3, " vat v\xE4t ") || !(e.TargetIndex > 1)) return Outcome::GoOn;
-    if (holds([&] { return StartsWith(PreviousEnglish(e), "their ") | (Near(e, -2) == "he"); })) {
+    if (holds([&] { return StartsWith(PreviousEnglish(e), "their ") | (Near(e, -2) == "he"sv); })) {
         FirstHit(e, {{3, "a"}, {4, "na"}});
         if (Found(e)) return Outcome::Completes;
     }

@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -69,7 +71,7 @@ constexpr auto kClitics = table<Row>({
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "osuus"; });
+            return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "osuus"sv; });
         },
         look({{3, ""}}, {pending("of")})),
     row(
@@ -153,7 +155,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
 
     // -taan: the present passive, "is" + perfect; else the noun or the passive analysis
     if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") &&
-        e.LookupKey != "otetaan") {
+        e.LookupKey != "otetaan"sv) {
         Hit(e, run, {{5, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, {pending("is"), tense(2)});
@@ -163,7 +165,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         DoEvents(e);
         if (!Found(e)) Analyse_Finnish_Passive(e);
         if (TakeBackUnless(e, Keep::Verb)) {
-            if (TW(e) == "wait") SetTW(e, "expect");
+            if (TW(e) == "wait"sv) SetTW(e, "expect");
             return Outcome::Completes;
         }
         e.LookupKey = run.SavedKey;

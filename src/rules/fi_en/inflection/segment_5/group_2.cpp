@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -203,7 +205,7 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     }
 
     // "nimesi" after a noun that is not a genitive: "name" as a past verb
-    if (e.LookupKey == "nimesi" && holds([&] { return LastCode(e) == "01"; }) &&
+    if (e.LookupKey == "nimesi"sv && holds([&] { return LastCode(e) == "01"; }) &&
         holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
         Put(e, run, "name", 3);
         e.Tense = 1;

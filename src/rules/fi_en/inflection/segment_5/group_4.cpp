@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -209,7 +211,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kGenitivesAfterIllative) == Outcome::Completes) return Outcome::Completes;
 
     // "halutaan" after a noun: "is" + "want"
-    if (e.LookupKey == "halutaan" && holds([&] { return e.TargetIndex > 1; }) &&
+    if (e.LookupKey == "halutaan"sv && holds([&] { return e.TargetIndex > 1; }) &&
         holds([&] { return (LastCode(e) == "01") & (e.PreviousPendingWord == ""); })) {
         Put(e, run, "want", 3);
         e.PendingWord = "is";

@@ -9,6 +9,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -122,7 +124,7 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kGenitivesAndPersons) == Outcome::Completes) return Outcome::Completes;
 
     // "sopivat" after a plural noun: "agree", past
-    if (e.LookupKey == "sopivat" && holds([&] { return e.TargetIndex > 2; }) &&
+    if (e.LookupKey == "sopivat"sv && holds([&] { return e.TargetIndex > 2; }) &&
         holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); })) {
         Put(e, run, "agree", 3);
         e.Tense = 1;
@@ -133,7 +135,7 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
 
     // -avaa after "ei ole": "anything to" + verb; a find of another class stays
     if (EndsIn(e.LookupKey, 4, " avaa \xE4v\xE4\xE4 ") && holds([&] { return e.SourceIndex > 4; }) &&
-        holds([&] { return (Near(e, -4) == "ei") & (Near(e, -2) == "ole"); })) {
+        holds([&] { return (Near(e, -4) == "ei"sv) & (Near(e, -2) == "ole"sv); })) {
         Hit(e, run, {{3, "a"}});
         if (Found(e)) {
             if (e.WordClass == 3) {

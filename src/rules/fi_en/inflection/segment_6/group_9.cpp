@@ -8,6 +8,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -125,7 +127,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 7, " misella misell\xE4 ")) {
         Hit(e, run, {{5, "nen"}});
         if (Found(e)) {
-            if (Near(e, 2) == "on") {
+            if (Near(e, 2) == "on"sv) {
                 Apply(e, {suffix(" has"), consume_next()});
                 return Outcome::Completes;
             }

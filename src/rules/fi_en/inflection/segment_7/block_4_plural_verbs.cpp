@@ -10,6 +10,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -77,7 +79,7 @@ Outcome PluralContextOf(Engine& e, int& context) {
     if (i > 1) {
         if (holds([&] { return InList(" these those they ", LCase(PreviousEnglish(e))); }))
             context = 2;
-        if (holds([&] { return Near(e, -2) == "kaikki"; })) context = 2;
+        if (holds([&] { return Near(e, -2) == "kaikki"sv; })) context = 2;
         if (holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
             if (e.WordClass != 3) return Outcome::Completes;
             Withdraw(e);
@@ -163,7 +165,7 @@ void ApplyVatRow(Engine& e, const VatRow& r) {
 // Third-person plural verbs in -vat/-vät.
 Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     const int i = e.TargetIndex;
-    if (holds([&] { return Near(e, -2) == "ovat"; }) && FirstTrial(e, {lw(1)})) {
+    if (holds([&] { return Near(e, -2) == "ovat"sv; }) && FirstTrial(e, {lw(1)})) {
         e.PluralFlag = 1;
         return Outcome::Completes;
     }
@@ -185,7 +187,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
             return Holds(previous, " and ") | Holds(previous, " or ");
         }))
         context = 2;
-    if (i > 4 && holds([&] { return T(e, i - 3) == "those"; })) {
+    if (i > 4 && holds([&] { return T(e, i - 3) == "those"sv; })) {
         context = 2;
         attempt([&] { e.TargetWords[i - 3] = "they"; });
     }
@@ -195,15 +197,15 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     const std::string& key = e.LookupKey;
     if (KeyEnds(e, 5, " nevat nev\xE4t ") && FirstTrial(e, {lw(5, "a")})) return Outcome::Completes;
     // Three verbs whose stems the rules cannot rebuild end here, found or not.
-    if (key == "ehtiv\xE4t") {
+    if (key == "ehtiv\xE4t"sv) {
         if (FirstTrial(e, {lw(3, "\xE4")})) e.Tense = 1;
         return Outcome::Completes;
     }
-    if (key == "veisiv\xE4t") {
+    if (key == "veisiv\xE4t"sv) {
         if (FirstTrial(e, {lw(7, "ied\xE4")})) e.PendingWord = "would";
         return Outcome::Completes;
     }
-    if (key == "pitenev\xE4t") {
+    if (key == "pitenev\xE4t"sv) {
         FirstTrial(e, {lw(7, "dent\xE4\xE4")});
         return Outcome::Completes;
     }
@@ -333,7 +335,7 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
         no_plural_for_name();
         return Outcome::Completes;
     }
-    if (Found(e) && e.PendingWord == "to" && e.WordClass == 5) return Outcome::Completes;
+    if (Found(e) && e.PendingWord == "to"sv && e.WordClass == 5) return Outcome::Completes;
     Withdraw(e);
     e.LookupKey = run.SavedKey;
     if (FirstTrial(e, {lw(1), lw(1, "a"), lw(2, "koa"), ns(1, 0), ns(2, 0)}) && e.WordClass == 9)
@@ -396,7 +398,7 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
         return Outcome::Completes;
     if (KeyEnds(e, 3, " nut nyt ") && FirstTrial(e, {vs(4, 0)})) {
         attempt([&] {
-            if (T(e, e.TargetIndex - 2) == "not") e.TargetWords[e.TargetIndex - 2] = "did not";
+            if (T(e, e.TargetIndex - 2) == "not"sv) e.TargetWords[e.TargetIndex - 2] = "did not";
         });
         if (Left(TW(e), 3) != "be ") e.Tense = 0;
         return Outcome::Completes;
@@ -432,7 +434,7 @@ Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
     }
     // Residents of a town: the first gloss of "kotka" is the bird.
     if (KeyEnds(e, 6, " laisia l\xE4isi\xE4 ") && FirstTrial(e, {lw(6)})) {
-        if (TW(e) == "eagle") SetTW(e, "Kotka");
+        if (TW(e) == "eagle"sv) SetTW(e, "Kotka");
         After(e, " resident");
         e.PluralFlag = 1;
         return Outcome::Completes;

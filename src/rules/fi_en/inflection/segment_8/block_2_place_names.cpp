@@ -11,6 +11,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -213,7 +215,7 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 3, " eet een ") && FirstTrial(e, {vs(4, 3, "ut"), vs(4, 3, "yt")})) {
         const int j = e.TargetIndex - 2;
         if (e.TargetIndex > 2) {
-            if (T(e, j) == "were") e.TargetWords[j] = "had";
+            if (T(e, j) == "were"sv) e.TargetWords[j] = "had";
             if (LCase(T(e, j)) == "are not") e.TargetWords[j] = "have not";
         }
         return Outcome::Completes;
@@ -469,12 +471,12 @@ Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
     PickNames(e, kRoadNamesLast, pick);
     if (pick.word != "" && pick.cut != 0) {
         Write(e, Left(e.LookupKey, Len(e.LookupKey) - pick.cut) + " " + pick.word, 2);
-        if (Near(e, 2) == "liikenteen") {
+        if (Near(e, 2) == "liikenteen"sv) {
             After(e, " traffic");
             ConsumeNext(e);
             e.WordClass = 9;
         }
-        if (Near(e, 2) == "varsilta") {
+        if (Near(e, 2) == "varsilta"sv) {
             Before(e, "from alongside ");
             ConsumeNext(e);
             e.WordClass = 9;
