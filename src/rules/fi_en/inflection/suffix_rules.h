@@ -81,7 +81,8 @@ using base_forms::EndingText;
 /// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
 [[gnu::always_inline]] inline bool EndsIn(std::string_view key, int k, const EndingList& list) {
     const std::string_view tail = Tail(key, k);
-    return list.Last().MayEnd(tail) && list.Bloom().MayBeEntry(tail) && InList(list.Text(), tail);
+    return list.Last().MayEnd(tail) && list.BeforeLast().MayEndBefore(tail) && list.Bloom().MayBeEntry(tail) &&
+           InList(list.Text(), tail);
 }
 /// Unpadded test: the tail occurs anywhere in the text, blanks included ("aä" within "aaää").
 [[gnu::always_inline]] inline bool TailWithin(std::string_view key, int k, const EndingText& text) {
@@ -92,12 +93,14 @@ using base_forms::EndingText;
 /// ends one of the listed endings passes too ("jen" in " ojen öjen ").
 [[gnu::always_inline]] inline bool TailAndBlankIn(std::string_view key, int k, const EndingText& text) {
     const std::string_view tail = Tail(key, k);
-    return text.BeforeBlank().MayEnd(tail) && text.Bloom().MayOccurBeforeBlank(tail) &&
+    return text.BeforeBlank().MayEnd(tail) && text.TwoBeforeBlank().MayEndBefore(tail) &&
+           text.Bloom().MayOccurBeforeBlank(tail) &&
            plain::TailAndBlankIn(key, k, text.Text());
 }
 /// Whole-key test: " " & key & " " occurs in the list.
 [[gnu::always_inline]] inline bool KeyIn(std::string_view key, const EndingList& list) {
-    return list.Last().MayEnd(key) && list.Bloom().MayBeEntry(key) && InList(list.Text(), key);
+    return list.Last().MayEnd(key) && list.BeforeLast().MayEndBefore(key) && list.Bloom().MayBeEntry(key) &&
+           InList(list.Text(), key);
 }
 
 /// The kinds of test a row makes on the key.
