@@ -8,6 +8,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 /// A plural owner is made plural before a verb phrase is added to it.
@@ -199,7 +201,7 @@ void Preposition_Rules(Engine& e, const std::string& word) {
         e.PendingWord = "with";
         return;
     }
-    if (Right(word, 8) == "murhalla") {
+    if (LastChars(word, 8) == "murhalla") {
         e.PendingWord = "with";
         return;
     }
@@ -219,7 +221,7 @@ void Preposition_Rules(Engine& e, const std::string& word) {
     }
     if (LastIn(word, 5, " milla mill\xE4 ")) e.PendingWord = "in";
     // "on" + blank + "ei ole ollut" -> "has not had"
-    if (e.PendingWord == "on" && Trim(Next(e)).empty() && WordAfterNext(e) == "ei ole ollut") {
+    if (e.PendingWord == "on"sv && Trim(Next(e)).empty() && WordAfterNext(e) == "ei ole ollut") {
         std::string text = "has not had";
         if (e.PluralFlag > 0) {
             Make_Plural_Form(e);
@@ -233,8 +235,8 @@ void Preposition_Rules(Engine& e, const std::string& word) {
         return;
     }
     // On an island: "on" stands.
-    if (e.PendingWord == "on" && e.CurrentEntryKey == "saari") return;
-    if (e.PendingWord == "on") {
+    if (e.PendingWord == "on"sv && e.CurrentEntryKey == "saari"sv) return;
+    if (e.PendingWord == "on"sv) {
         int cut = 0;
         std::string ending;
         Choose_Preposition_For_Adessive(e, cut, ending);
@@ -244,11 +246,11 @@ void Preposition_Rules(Engine& e, const std::string& word) {
     e.PendingWord = Trim(e.PendingWord);
     if (word == "tiskill\xE4") e.PendingWord = "at";
     // At a table.
-    if (Target(e) == "table" && e.PendingWord == "in") e.PendingWord = "at";
-    if (Right(Target(e), 6) == " table" && e.PendingWord == "in") e.PendingWord = "at";
+    if (Target(e) == "table" && e.PendingWord == "in"sv) e.PendingWord = "at";
+    if (LastChars(Target(e), 6) == " table" && e.PendingWord == "in"sv) e.PendingWord = "at";
     // Instruments: "with".
-    if (LastIn(word, 8, kInstrumentEndingsLong) && e.PendingWord == "on") e.PendingWord = "with";
-    if (InList(kInstrumentWords, word) && e.PendingWord == "on") e.PendingWord = "with";
+    if (LastIn(word, 8, kInstrumentEndingsLong) && e.PendingWord == "on"sv) e.PendingWord = "with";
+    if (InList(kInstrumentWords, word) && e.PendingWord == "on"sv) e.PendingWord = "with";
 }
 
 void Translate_Adessive(Engine& e) {

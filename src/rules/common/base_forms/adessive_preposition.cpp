@@ -6,6 +6,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 /// The first listed ending of the word decides; false when none is listed.
@@ -31,7 +33,7 @@ void Choose_Adessive_Preposition(Engine& e, int Cut, const std::string& Ending) 
     const std::string entry_key = e.LookupKey;
     if (Cut > 0) e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - Cut);
     e.LookupKey += Ending;
-    if (e.PendingWord != "on") return;
+    if (e.PendingWord != "on"sv) return;
 
     // The previous word's preposition carries over.
     if (e.TargetIndex > 2 && Left(e.TargetWords[e.TargetIndex - 2], 3) == "by ") {
@@ -55,13 +57,13 @@ void Choose_Adessive_Preposition(Engine& e, int Cut, const std::string& Ending) 
     if (InStr(e.CurrentEntry, "j\xE4rvi{") > 0) e.PendingWord = "in";
 
     if (Choose_By_Ending(e, kPlaceEndings, word)) return;
-    if (Right(e.CurrentEntryKey, 4) == "meri") {
+    if (LastChars(e.CurrentEntryKey, 4) == "meri") {
         e.PendingWord = "in";
         return;
     }
     if (Choose_By_Ending(e, kInstrumentEndings, word)) return;
     // Two endings more that take "by".
-    if (Right(word, 5) == "k\xF6ll\xE4" || Right(word, 5) == "kolla") e.PendingWord = "by";
+    if (LastChars(word, 5) == "k\xF6ll\xE4" || LastChars(word, 5) == "kolla") e.PendingWord = "by";
     e.LookupKey = entry_key;
 }
 

@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/base_forms/ending_filter.h"
+#include "rules/common/base_forms/headword_reach.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 
 #include <array>
@@ -22,13 +23,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ombrix::base_forms {
 
 using word_stage::IsCapitalised;
 using word_stage::LastCode;
-using word_stage::LookUp;
 using word_stage::Next;
 using word_stage::Prev;
 using word_stage::Sep;
@@ -45,6 +46,11 @@ enum class Flow : std::uint8_t {
 
 inline bool Found(const Engine& e) {
     return e.WordFound > 0;
+}
+/// The look-up of `LookupKey` less `cut` characters with `ending` appended; one that can only
+/// miss writes what a miss leaves without searching (headword_reach.h).
+inline void LookUp(Engine& e, int cut, std::string ending = {}) {
+    Look_Up_Unless_Missed(e, cut, std::move(ending));
 }
 /// The last written target slot.
 inline std::string& Target(Engine& e) {
@@ -127,6 +133,9 @@ class RuleIndex {
         size_t operator()(std::string_view tail) const { return std::hash<std::string_view>{}(tail); }
     };
     std::unordered_map<std::string, std::vector<std::string>, TailHash, std::equal_to<>> by_tail_;
+    /// The bits of the tails (their length and last two characters), and whether one is empty.
+    EndingBloom tails_;
+    bool empty_tail_ = false;
 };
 
 /// Builds the candidate dictionary forms of `reduced` with the ending rules in `rules`, tails of

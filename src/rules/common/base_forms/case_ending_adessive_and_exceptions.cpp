@@ -5,6 +5,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 /// Adessive stems found whole or with gradation; the analysis goes on with the find standing.
@@ -65,7 +67,7 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
     std::string& key = e.LookupKey;
 
     // A capitalised -tiellä word is a street: "Mannerheimintiellä" -> "on mannerheimin road"
-    if (Right(key, 6) == "tiell\xE4" && Val(key) == 0 && IsCapitalised(Token(e))) {
+    if (LastChars(key, 6) == "tiell\xE4" && Val(key) == 0 && IsCapitalised(Token(e))) {
         Write(e, Left(key, Len(key) - 6) + " road", 2);
         e.PendingWord = "on";
         return Flow::Leaves;
@@ -84,7 +86,7 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
     }
     if (Run_Rows(e, kPellaRows) == Flow::Leaves) return Flow::Leaves;
     // with a rifle; "on" before "on"
-    if (!Found(e) && Right(key, 10) == "kiv\xE4\xE4rill\xE4") {
+    if (!Found(e) && LastChars(key, 10) == "kiv\xE4\xE4rill\xE4") {
         LookUp(e, 3);
         if (Found(e)) {
             e.PendingWord = Next(e) == "on" ? "on" : "with";
@@ -102,17 +104,17 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
     if (!Found(e) && LastIn(key, 2, " na n\xE4 ")) c.CaseCut = 2;
     if (Run_Rows(e, kStationRows) == Flow::Leaves) return Flow::Leaves;
     // "teillä" not before "on" is the pronoun "you"
-    if (!Found(e) && key == "teill\xE4" && Next(e) != "on") {
+    if (!Found(e) && key == "teill\xE4"sv && Next(e) != "on") {
         Write(e, "you", 2);
         return Flow::Leaves;
     }
-    if (!Found(e) && key == "pystytetyksi") {
+    if (!Found(e) && key == "pystytetyksi"sv) {
         Write(e, "erect", 3);
         e.Tense = 3;
         e.PendingWord = "to be";
         return Flow::Leaves;
     }
-    if (!Found(e) && key == "olleissa") {
+    if (!Found(e) && key == "olleissa"sv) {
         Write(e, "be", 3);
         return Flow::Leaves;
     }
@@ -121,7 +123,7 @@ Flow Case_Ending_Adessive_And_Exception_Rules(Engine& e, CaseEndingCall& c) {
         Next(e) != "on ollut") {
         LookUp(e, 6, "s");
         if (Found(e)) {
-            e.PendingWord = e.CurrentEntryKey == "sormus" ? "with" : "by";
+            e.PendingWord = e.CurrentEntryKey == "sormus"sv ? "with" : "by";
             return Flow::Leaves;
         }
     }

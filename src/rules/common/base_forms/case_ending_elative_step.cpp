@@ -179,7 +179,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
     std::string& key = e.LookupKey;
     if (Run_Rows(e, kFirstStemRows) == Flow::Leaves) return Flow::Leaves;
     // -ee read as a verb in -a: the perfect
-    if (!Found(e) && Right(key, 2) == "ee") {
+    if (!Found(e) && LastChars(key, 2) == "ee") {
         LookUp(e, 2, "a");
         if (Found(e)) {
             if (e.WordClass == 3)
@@ -205,7 +205,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
         if (Found(e)) {
             if (e.WordClass == 5) {
                 std::string& t = Target(e);
-                t = Right(t, 1) == "y" ? Left(t, Len(t) - 1) + "ish" : "somewhat " + t;
+                t = LastChars(t, 1) == "y" ? Left(t, Len(t) - 1) + "ish" : "somewhat " + t;
             } else {
                 Withdraw(e);
             }
@@ -246,7 +246,7 @@ Flow Case_Ending_Elative_Rules_And_Step(Engine& e, CaseEndingCall& c) {
     // -lukse: an -lus noun, plural when the stem ends in -i
     if (!Found(e) && LastIn(key, 5, " lukse luksi ")) {
         LookUp(e, 3, "s");
-        if (Found(e) && Right(key, 1) == "i") e.PluralFlag = 1;
+        if (Found(e) && LastChars(key, 1) == "i") e.PluralFlag = 1;
     }
     Run_Rows(e, kLuksiRows);
     // -ee/-ei: a past participle; passive when it agrees with the next word after a noun

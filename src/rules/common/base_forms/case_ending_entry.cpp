@@ -59,7 +59,7 @@ Flow Case_Ending_First_Rules(Engine& e, CaseEndingCall& c) {
         }
     }
     // Translative of an adjective: "to be"
-    if (Right(key, 3) == "ksi" && c.CaseCut == 0 && c.Ending.empty()) {
+    if (LastChars(key, 3) == "ksi" && c.CaseCut == 0 && c.Ending.empty()) {
         LookUp(e, 3);
         if (Found(e)) {
             if (e.WordClass == 5) {

@@ -5,6 +5,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr Row kAisiRows[] = {
@@ -183,13 +185,13 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
     }
     Run_Rows(e, kRroiRows);
     // A measure in metres after -lla: "by"
-    if (IsAdessive(c.EntryKey) && Found(e) && Right(Target(e), 5) == "metre") {
+    if (IsAdessive(c.EntryKey) && Found(e) && LastChars(Target(e), 5) == "metre") {
         e.PendingWord = "by";
         return Flow::Leaves;
     }
     Run_Rows(e, kGradedStemRows);
     // -kohtaise: an -inen adjective, or "-orientated" on the word before -kohtainen
-    if (!Found(e) && Right(key, 8) == "kohtaise") {
+    if (!Found(e) && LastChars(key, 8) == "kohtaise") {
         LookUp(e, 2, "nen");
         if (!Found(e)) {
             LookUp(e, 8);
@@ -200,11 +202,11 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
     // -laisi: a -lainen word, plural in -laisi; the word itself must be an adessive
     if (!Found(e) && LastIn(key, 5, " laisi laise l\xE4isi l\xE4ise ") && IsAdessive(Token(e))) {
         LookUp(e, 2, "nen");
-        if (Found(e) && Right(key, 2) == "si") e.PluralFlag = 1;
+        if (Found(e) && LastChars(key, 2) == "si") e.PluralFlag = 1;
     }
     Run_Rows(e, kTeoiRows);
     // -ntie: a street
-    if (!Found(e) && Right(key, 4) == "ntie") {
+    if (!Found(e) && LastChars(key, 4) == "ntie") {
         LookUp(e, 4);
         if (Found(e)) Target(e) += " road";
     }
@@ -221,7 +223,7 @@ Flow Case_Ending_Stem_Rules(Engine& e, CaseEndingCall& c) {
     }
     Run_Rows(e, kVowelPluralRows);
     // "käsi" (hand) in these forms is plural, found or not
-    if (key == "k\xE4si") e.PluralFlag = 1;
+    if (key == "k\xE4si"sv) e.PluralFlag = 1;
     Run_Rows(e, kLastStemRows);
     return Flow::GoesOn;
 }

@@ -303,7 +303,7 @@ void Analyse_Finnish_Comparative(Engine& e) {
             e.IngFlag = 0;
             e.PendingWord.clear();
             attempt([&] { Back(e, 2) = "must"; });
-            if (Right(e.ClassCodes, 4) == "9895") Possessive_To_Subject(e);
+            if (LastChars(e.ClassCodes, 4) == "9895") Possessive_To_Subject(e);
             return;
         }
         // "olisi" + -va: "should be"

@@ -140,6 +140,18 @@ class LastCharSet {
         return s;
     }
 
+    /// The characters that stand two before a blank: a word padded in a list, or a tail followed
+    /// by a blank, of two characters or more has one of them before its last.
+    static constexpr LastCharSet TwoBeforeBlank(std::string_view text) {
+        LastCharSet s;
+        for (size_t i = 0; i + 2 < text.size(); ++i)
+            if (text[i + 2] == ' ') s.Add(text[i]);
+        return s;
+    }
+    /// False only when `w` has two characters or more and the one before its last is not in the
+    /// set.
+    constexpr bool MayEndBefore(std::string_view w) const { return w.size() < 2 || Has(w[w.size() - 2]); }
+
     constexpr void Add(char c) {
         const unsigned u = static_cast<unsigned char>(c);
         words_[u >> 6] |= std::uint64_t{1} << (u & 63);
@@ -159,16 +171,20 @@ class EndingList {
   public:
     consteval EndingList(const char* list) : EndingList(std::string_view(list)) {}
     consteval EndingList(std::string_view list)
-        : text_(list), bloom_(EndingBloom::OfEntries(list)), last_(LastCharSet::BeforeBlank(list)) {}
+        : text_(list), bloom_(EndingBloom::OfEntries(list)), last_(LastCharSet::BeforeBlank(list)),
+          before_last_(LastCharSet::TwoBeforeBlank(list)) {}
     constexpr std::string_view Text() const { return text_; }
     constexpr const EndingBloom& Bloom() const { return bloom_; }
     /// The last characters of the entries (any character before a blank).
     constexpr const LastCharSet& Last() const { return last_; }
+    /// The characters before the entries' last (any character two before a blank).
+    constexpr const LastCharSet& BeforeLast() const { return before_last_; }
 
   private:
     std::string_view text_;
     EndingBloom bloom_;
     LastCharSet last_;
+    LastCharSet before_last_;
 };
 
 /// A text searched for tails anywhere, with the bloom of its characters and neighbour pairs,
@@ -178,18 +194,21 @@ class EndingText {
     consteval EndingText(const char* text) : EndingText(std::string_view(text)) {}
     consteval EndingText(std::string_view text)
         : text_(text), bloom_(EndingBloom::OfPairs(text)), chars_(LastCharSet::Of(text)),
-          before_blank_(LastCharSet::BeforeBlank(text)) {}
+          before_blank_(LastCharSet::BeforeBlank(text)), two_before_blank_(LastCharSet::TwoBeforeBlank(text)) {}
     constexpr std::string_view Text() const { return text_; }
     constexpr const EndingBloom& Bloom() const { return bloom_; }
     /// The text's characters, and those before a blank.
     constexpr const LastCharSet& Chars() const { return chars_; }
     constexpr const LastCharSet& BeforeBlank() const { return before_blank_; }
+    /// The characters two before a blank: before the last of a tail followed by a blank.
+    constexpr const LastCharSet& TwoBeforeBlank() const { return two_before_blank_; }
 
   private:
     std::string_view text_;
     EndingBloom bloom_;
     LastCharSet chars_;
     LastCharSet before_blank_;
+    LastCharSet two_before_blank_;
 };
 
 } // namespace ombrix::base_forms

@@ -5,6 +5,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 /// Tail lengths tried per form class: genitive, genitive plural, nominative plural, partitive
@@ -69,21 +71,21 @@ void Look_Up_Noun(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     const std::string entry_key = e.LookupKey;
 
     // Forms the ending rules miss, tested on the word as it came.
-    if (entry_key == "asui") {
+    if (entry_key == "asui"sv) {
         Write(e, "clothing", 2);
         e.PluralFlag = 1;
         return;
     }
-    if (Right(entry_key, 3) == "voi" && Found_With(e, 3, "pa")) {
+    if (LastChars(entry_key, 3) == "voi" && Found_With(e, 3, "pa")) {
         e.PluralFlag = 1;
         return;
     }
-    if (Right(entry_key, 5) == "eihin" && Found_With(e, 5, "i")) {
+    if (LastChars(entry_key, 5) == "eihin" && Found_With(e, 5, "i")) {
         e.PluralFlag = 1;
         e.PendingWord = "to";
         return;
     }
-    if (Right(entry_key, 2) == "di" && Found_With(e, 2, "ti")) return;
+    if (LastChars(entry_key, 2) == "di" && Found_With(e, 2, "ti")) return;
     // A nominative plural: the singular less its "t", when that is no verb.
     if (StemClass == 3 && Found_With(e, 1, "")) {
         if (e.WordClass != 3) {
@@ -98,15 +100,15 @@ void Look_Up_Noun(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     const std::string reduced = e.LookupKey;
 
     // Gradation stems the rules miss, tested on the reduced key.
-    if (Right(reduced, 5) == "\xE4ngyi" && Found_With(e, 3, "ky")) {
+    if (LastChars(reduced, 5) == "\xE4ngyi" && Found_With(e, 3, "ky")) {
         e.PluralFlag = 1;
         return;
     }
-    if (Right(reduced, 2) == "di" && Found_With(e, 2, "ti")) {
+    if (LastChars(reduced, 2) == "di" && Found_With(e, 2, "ti")) {
         e.PluralFlag = 1;
         return;
     }
-    if (Right(reduced, 3) == "pun" && Found_With(e, 2, "pu")) {
+    if (LastChars(reduced, 3) == "pun" && Found_With(e, 2, "pu")) {
         e.GenitiveMarks[e.TargetIndex] = 1;
         return;
     }

@@ -9,6 +9,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using namespace base_forms;
 
 namespace {
@@ -32,7 +34,7 @@ void Complete_Passive(Engine& e) {
     if (initial) {
         e.Tense = 0;
         if (e.SourceLast > 2) {
-            Target(e) = (e.CurrentEntryKey == "tarvita" ? "we " : "let's ") + Target(e);
+            Target(e) = (e.CurrentEntryKey == "tarvita"sv ? "we " : "let's ") + Target(e);
             return;
         }
         e.PendingWord = e.SubjectPlural == 0 ? "is" : "are";
@@ -70,7 +72,7 @@ void Complete_Passive(Engine& e) {
         if (InList(" you we they ", previous)) auxiliary = "are";
         if (EndsWith(previous, " wasn't")) auxiliary = "";
         if (EndsWith(previous, " weren't")) auxiliary = "";
-        if (holds([&] { return Right(Prev(e), 1) == "t"; }) && e.SubjectPlural > 0) auxiliary = "will be";
+        if (holds([&] { return LastChars(Prev(e), 1) == "t"; }) && e.SubjectPlural > 0) auxiliary = "will be";
         if (e.GenitiveMarks.get(e.TargetIndex - 2) == 0 && e.SourceIndex + 2 > e.SourceLast)
             auxiliary = "will be";
     }
@@ -111,7 +113,7 @@ void Analyse_Finnish_Passive(Engine& e) {
     }
     // -taan, -daan, -laan: the passive, or a noun in the illative
     if (LastIn(key, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ")) {
-        if (key == "alutaan") LookUp(e, 5, "kaa");
+        if (key == "alutaan"sv) LookUp(e, 5, "kaa");
         if (!Found(e)) VerbStem(e, 6, 3, "tiin");
         if (!Found(e)) {
             NounStem(e, 8, 0);

@@ -102,7 +102,7 @@ void Possessive_Last_Rules(Engine& e, PossessiveCall& c) {
     }
 
     // an -ing word of a -va participle: "they will be"
-    if (Right(Target(e), 3) == "ing" && LastIn(key, 2, " va v\xE4 ")) {
+    if (LastChars(Target(e), 3) == "ing" && LastIn(key, 2, " va v\xE4 ")) {
         e.PendingWord = Typed_Subject(e);
         if (e.PendingWord.empty()) e.PendingWord = Third_Person_Subject(e);
         e.PendingWord += " will be";

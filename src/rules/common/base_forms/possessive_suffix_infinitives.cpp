@@ -6,6 +6,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr sr::Row kPurposeAndPluralRows[] = {
@@ -50,10 +52,10 @@ constexpr std::string_view kPresentParticiples = " avansa \xE4v\xE4ns\xE4 evansa
 
 /// "that he is" for the owner of a -vansa form; none for another `Possessive`.
 std::string That_Clause(const Engine& e) {
-    if (e.Possessive == "their") return "that they are";
-    if (e.Possessive == "his") return "that he is";
-    if (e.Possessive == "her") return "that she is";
-    if (e.Possessive == "its") return "that it is";
+    if (e.Possessive == "their"sv) return "that they are";
+    if (e.Possessive == "his"sv) return "that he is";
+    if (e.Possessive == "her"sv) return "that she is";
+    if (e.Possessive == "its"sv) return "that it is";
     return {};
 }
 
@@ -65,7 +67,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
     // -si: the past tense of a verb; -ni words never complete here
     if (LastIn(e.LookupKey, 2, " si ni ")) {
         VerbStem(e, 2, 0);
-        if (Right(e.LookupKey, 2) == "ni" && Found(e) && e.WordClass == 3) Withdraw(e);
+        if (LastChars(e.LookupKey, 2) == "ni" && Found(e) && e.WordClass == 3) Withdraw(e);
         if (Found(e) && e.WordClass == 3) {
             e.Tense = 1;
             return Flow::Leaves;
@@ -133,7 +135,7 @@ Flow Possessive_Infinitive_And_Plural_Rules(Engine& e, PossessiveCall&) {
     if (LastIn(e.LookupKey, 6, kPresentParticiples)) {
         LookUp(e, 3);
         if (Found(e)) {
-            if (Right(Target(e), 3) == "ing") {
+            if (LastChars(Target(e), 3) == "ing") {
                 const std::string phrase = That_Clause(e);
                 Target(e) = (phrase.empty() ? phrase : phrase + " ") + Target(e);
                 e.WordClass = 9;

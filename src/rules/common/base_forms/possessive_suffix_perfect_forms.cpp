@@ -33,7 +33,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
     Try_While_Unfound(e, {cut(2, "te\xE4"), cut(0), cut(0, "da")});
     Discard_Other_Word(e);
     // -ti: the past of a -taa verb
-    if (!Found(e) && Right(key, 2) == "ti") {
+    if (!Found(e) && LastChars(key, 2) == "ti") {
         LookUp(e, 1, "taa");
         if (Found(e)) e.Tense = 1;
     }
@@ -91,12 +91,12 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         if (Found(e) && Person_Of(c.EntryKey) != Person::SecondSingular) Withdraw(e);
     }
     // -mme on a verb: "we"
-    if (Right(c.EntryKey, 3) == "mme" && Found(e) && e.WordClass == 3) {
+    if (LastChars(c.EntryKey, 3) == "mme" && Found(e) && e.WordClass == 3) {
         e.PendingWord = "we";
         return Flow::Leaves;
     }
     // -isimme: the conditional, "we would"
-    if (!Found(e) && Right(key, 3) == "isi") {
+    if (!Found(e) && LastChars(key, 3) == "isi") {
         VerbStem(e, 3, 0);
         if (Found(e)) {
             e.PendingWord = "we would";
@@ -104,7 +104,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
         }
     }
     // -kseni: "in order for me to"
-    if (!Found(e) && Right(key, 3) == "kse") {
+    if (!Found(e) && LastChars(key, 3) == "kse") {
         LookUp(e, 3);
         if (Found(e) && e.WordClass != 3) Withdraw(e);
         if (Found(e)) {
@@ -117,7 +117,7 @@ Flow Possessive_Perfect_And_Purpose_Rules(Engine& e, PossessiveCall& c) {
     Discard_Other_Word(e);
     if (!Found(e)) NounStem(e, 7, 0);
     // -neensä: "they have" and the past participle
-    if (!Found(e) && Right(key, 3) == "nee") {
+    if (!Found(e) && LastChars(key, 3) == "nee") {
         VerbStem(e, 5, 0, "t");
         if (Found(e)) {
             Person_And_Past_Participle(e, c, Person_Word(e, c, kPerfect));

@@ -78,7 +78,7 @@ Flow Possessive_Suffix_Recognition_Rules(Engine& e, PossessiveCall& c) {
             if (Found(e)) Withdraw(e);
         }
         // -tini: the past of a -taa verb with its subject
-        if (Right(key, 2) == "ti") {
+        if (LastChars(key, 2) == "ti") {
             LookUp(e, 1, "taa");
             if (Found(e)) {
                 e.PendingWord = c.SubjectWord;

@@ -7,6 +7,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr PersonWords kLowerSubjects{"i", "you", "you", "we", "he", "she", "it", "they"};
@@ -79,7 +81,7 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
         }
     }
     // -mii: the past passive
-    if (!Found(e) && Right(key, 3) == "mii") {
+    if (!Found(e) && LastChars(key, 3) == "mii") {
         VerbStem(e, 6, 3, "tiin");
         if (Found(e)) e.Tense = 3;
     }
@@ -92,11 +94,11 @@ Flow Possessive_Suffix_Removal_Rules(Engine& e, PossessiveCall& c) {
     // any find: the owner held back, "we" for a verb
     if (Found(e)) {
         e.PendingWord = Owner_Word(e, c);
-        if (e.PendingWord == "our" && e.WordClass == 3) e.PendingWord = "we";
+        if (e.PendingWord == "our"sv && e.WordClass == 3) e.PendingWord = "we";
         return Flow::Leaves;
     }
     // voivani: "that I could"
-    if (key == "voiva" && !Found(e)) {
+    if (key == "voiva"sv && !Found(e)) {
         Write(e, "could", 9);
         c.PossessiveWord = Person_Word(e, c, kLowerSubjects);
         Target(e) = "that " + c.PossessiveWord + " " + Target(e);

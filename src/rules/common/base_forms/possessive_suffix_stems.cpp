@@ -35,7 +35,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
     std::string& key = e.LookupKey;
 
     // -kse: a purpose form, "we" for a verb
-    if (Right(key, 3) == "kse") {
+    if (LastChars(key, 3) == "kse") {
         LookUp(e, 3);
         if (Found(e)) {
             if (e.WordClass == 3) c.PossessiveWord = "we";
@@ -44,7 +44,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         }
     }
     // -oje: plural stem of an -a noun ("kirjojeni": of my books)
-    if (!Found(e) && Right(key, 3) == "oje") {
+    if (!Found(e) && LastChars(key, 3) == "oje") {
         LookUp(e, 3, "a");
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -53,7 +53,7 @@ Flow Shortened_Stem_Rules(Engine& e, PossessiveCall& c) {
         }
     }
     // -je: plural stem of a word in a vowel
-    if (!Found(e) && Right(key, 2) == "je") {
+    if (!Found(e) && LastChars(key, 2) == "je") {
         LookUp(e, 2);
         if (Found(e)) {
             e.PendingWord = c.PossessiveWord;

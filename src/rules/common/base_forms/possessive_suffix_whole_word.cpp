@@ -41,11 +41,11 @@ int Cut_Found(std::string_view key, int k, std::string_view list, std::string_vi
 /// The owner of the key's suffix, the past participle, and the owner before it in the slot.
 void Owner_And_Past_Participle(Engine& e, PossessiveCall& c) {
     const std::string& key = e.LookupKey;
-    if (Right(key, 2) == "ni")
+    if (LastChars(key, 2) == "ni")
         c.PossessiveWord = "my";
-    else if (Right(key, 2) == "si")
+    else if (LastChars(key, 2) == "si")
         c.PossessiveWord = "your";
-    else if (Right(key, 3) == "mme")
+    else if (LastChars(key, 3) == "mme")
         c.PossessiveWord = "our";
     else if (LastIn(key, 3, " nsa ns\xE4 "))
         c.PossessiveWord = e.Possessive;
@@ -98,11 +98,11 @@ Flow Possessive_Whole_Word_Rules(Engine& e, PossessiveCall& c) {
     }
     // -nani: the essive with an owner, "as my"
     if (const int n = Cut_Found(key, 4, " nani nasi n\xE4ni n\xE4si ", " namme n\xE4mme ")) {
-        if (Right(key, 2) == "ni")
+        if (LastChars(key, 2) == "ni")
             c.PossessiveWord = "as my";
-        else if (Right(key, 2) == "si")
+        else if (LastChars(key, 2) == "si")
             c.PossessiveWord = "as your";
-        else if (Right(key, 3) == "mme")
+        else if (LastChars(key, 3) == "mme")
             c.PossessiveWord = "as our";
         Try_While_Unfound(e, {cut(n), cut(n, "a"), noun_stem(5, n), noun_stem(6, n)});
         if (Found(e)) {

@@ -6,6 +6,8 @@
 
 namespace ombrix::base_forms {
 
+using namespace std::literals;
+
 namespace {
 
 /// Tail lengths tried per form class: present stem, past, conditional, the two active past
@@ -67,7 +69,7 @@ void Look_Up_Verb(Engine& e, int StemClass, int Cut, const std::string& Ending) 
     const std::string reduced = e.LookupKey;
 
     // A passive past participle in -ttu: the verb in -ttaa (-ttää through the vowel harmony).
-    if (Right(reduced, 3) == "ttu") {
+    if (LastChars(reduced, 3) == "ttu") {
         LookUp(e, 3, "a");
         if (Found(e)) {
             e.Tense = 3;
@@ -75,11 +77,11 @@ void Look_Up_Verb(Engine& e, int StemClass, int Cut, const std::string& Ending) 
         }
     }
     // Two forms the ending rules miss.
-    if (reduced == "hoidi" && StemClass == 2) {
+    if (reduced == "hoidi"sv && StemClass == 2) {
         Write(e, "take care of", 3);
         return;
     }
-    if (reduced == "lykk\xE4isi") {
+    if (reduced == "lykk\xE4isi"sv) {
         Write(e, "postpone", 3);
         e.PendingWord = "would";
         return;

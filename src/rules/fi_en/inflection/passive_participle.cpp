@@ -6,6 +6,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -65,7 +67,7 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
     }
     // "eivät" + participle: "are not" ...
     if (e.TargetIndex > 2 &&
-        holds([&] { return (T(e, e.TargetIndex - 2) == "don't") & (S(e, e.SourceIndex - 2) == "eiv\xE4t"); }))
+        holds([&] { return (T(e, e.TargetIndex - 2) == "don't"sv) & (S(e, e.SourceIndex - 2) == "eiv\xE4t"sv); }))
         e.TargetWords.set(e.TargetIndex - 2, "are not");
     if (e.TargetIndex > 2 && e.TargetWords.get(e.TargetIndex - 2) == "would be") {
         e.Tense = 3;
@@ -89,8 +91,8 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
     clear_fault();
     e.Tense = 3;
     e.WordClass = 5;
-    if (e.PendingWord == "was") e.PendingWord.clear();
-    if (e.PendingWord == "were") e.PendingWord.clear();
+    if (e.PendingWord == "was"sv) e.PendingWord.clear();
+    if (e.PendingWord == "were"sv) e.PendingWord.clear();
     if (e.TargetIndex > 2) Make_Perfect_Auxiliary(e, e.SourceIndex - 2, e.TargetIndex - 2);
     if (e.TargetIndex > 4) Make_Perfect_Auxiliary(e, e.SourceIndex - 4, e.TargetIndex - 4);
     e.LookupKey = entry_key;

@@ -7,6 +7,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -232,7 +234,7 @@ void TranslateWithoutClitic(Engine& e, const std::string& entry_key) {
         LookUp(e, 4, "ella");
         if (Found(e)) e.Tense = 1;
     }
-    if (key == "puuttuu" && !Found(e)) WriteWord(e, "lack", 3);
+    if (key == "puuttuu"sv && !Found(e)) WriteWord(e, "lack", 3);
     if (!Found(e)) LookUp(e, 0);
     if (EndsWith(key, "ii") && !Found(e)) LookUp(e, 1, "a");
     if (!Found(e)) {
@@ -288,7 +290,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
     if (InStr(key, " ") > 0) return;
 
     // "tuliko": "did" ... come.
-    if (key == "tuliko") {
+    if (key == "tuliko"sv) {
         WriteWord(e, "did", 8);
         e.HeldVerb = "come";
         return;
@@ -344,11 +346,11 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
 
     if (Run(e, kMoreQuestions) == Outcome::Completes) return;
     // "saako": "can"; "pitääkö": "should".
-    if (key == "saako") {
+    if (key == "saako"sv) {
         WriteWord(e, "can", 3);
         return;
     }
-    if (key == "pit\xE4\xE4k\xF6") {
+    if (key == "pit\xE4\xE4k\xF6"sv) {
         WriteWord(e, "should", 8);
         return;
     }

@@ -23,6 +23,7 @@
 #include "data/look_up.h"
 #include "rules/common/base_forms/base_forms.h"
 #include "rules/common/base_forms/ending_filter.h"
+#include "rules/common/base_forms/headword_reach.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 
@@ -80,7 +81,8 @@ using base_forms::EndingText;
 /// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
 [[gnu::always_inline]] inline bool EndsIn(std::string_view key, int k, const EndingList& list) {
     const std::string_view tail = Tail(key, k);
-    return list.Last().MayEnd(tail) && list.Bloom().MayBeEntry(tail) && InList(list.Text(), tail);
+    return list.Last().MayEnd(tail) && list.BeforeLast().MayEndBefore(tail) && list.Bloom().MayBeEntry(tail) &&
+           InList(list.Text(), tail);
 }
 /// Unpadded test: the tail occurs anywhere in the text, blanks included ("aä" within "aaää").
 [[gnu::always_inline]] inline bool TailWithin(std::string_view key, int k, const EndingText& text) {
@@ -91,12 +93,14 @@ using base_forms::EndingText;
 /// ends one of the listed endings passes too ("jen" in " ojen öjen ").
 [[gnu::always_inline]] inline bool TailAndBlankIn(std::string_view key, int k, const EndingText& text) {
     const std::string_view tail = Tail(key, k);
-    return text.BeforeBlank().MayEnd(tail) && text.Bloom().MayOccurBeforeBlank(tail) &&
+    return text.BeforeBlank().MayEnd(tail) && text.TwoBeforeBlank().MayEndBefore(tail) &&
+           text.Bloom().MayOccurBeforeBlank(tail) &&
            plain::TailAndBlankIn(key, k, text.Text());
 }
 /// Whole-key test: " " & key & " " occurs in the list.
 [[gnu::always_inline]] inline bool KeyIn(std::string_view key, const EndingList& list) {
-    return list.Last().MayEnd(key) && list.Bloom().MayBeEntry(key) && InList(list.Text(), key);
+    return list.Last().MayEnd(key) && list.BeforeLast().MayEndBefore(key) && list.Bloom().MayBeEntry(key) &&
+           InList(list.Text(), key);
 }
 
 /// The kinds of test a row makes on the key.
@@ -140,6 +144,37 @@ struct KeyTest {
 
 /// The plain test, without the bloom.
 bool PassesPlain(std::string_view key, const KeyTest& t);
+
+/// The characters that the key's character `depth` places before its last (1: the one before
+/// the last) may be for the test to pass, the place of a key too short to have one (the empty
+/// word's bit) always among them. Like `KeyTest::last` it only ever rules a key out: a tail
+/// that the test reads to `depth` places before its end stands in the literal with that
+/// character there, before a blank for a list entry and for a tail followed by a blank,
+/// anywhere for a tail within a text; a tail shorter than that (`k` of `depth` or less) is not
+/// read there, and every character may stand.
+constexpr base_forms::LastCharSet CharsBeforeEnd(const KeyTest& t, size_t depth) {
+    using base_forms::LastCharSet;
+    const std::string_view text = t.text;
+    const bool whole_key = t.test == Test::KeyIn || t.test == Test::KeyIs;
+    if (!whole_key && (t.k <= 0 || static_cast<size_t>(t.k) <= depth)) return LastCharSet::All();
+    LastCharSet s;
+    switch (t.test) {
+    case Test::EndsIn:
+    case Test::KeyIn:
+    case Test::TailAndBlankIn:
+        for (size_t j = depth + 1; j < text.size(); ++j)
+            if (text[j] == ' ') s.Add(text[j - 1 - depth]);
+        break;
+    case Test::TailWithin:
+        for (size_t i = 0; i + depth < text.size(); ++i)
+            s.Add(text[i]);
+        break;
+    case Test::KeyIs:
+        if (text.size() > depth) s.Add(text[text.size() - 1 - depth]);
+        break;
+    }
+    return s;
+}
 
 /// The key as a walk over rows probes it with their blooms. A bloom only ever says "cannot
 /// pass": for a non-empty tail (or key) that no listed entry, or no place of the text, can equal.
@@ -247,11 +282,11 @@ inline void Prepare(Engine& e, Standing standing) {
 }
 
 /// One look-up of `LookupKey` less `cut` characters with `ending` appended (a fresh copy each
-/// time). A find that still stands is taken back first.
+/// time). A find that still stands is taken back first. A look-up that can only miss writes
+/// what a miss leaves without searching (base_forms/headword_reach.h).
 inline void LookUp(Engine& e, int cut, std::string_view ending = {}, Standing standing = Standing::TakeBack) {
     Prepare(e, standing);
-    std::string fresh(ending);
-    Look_Up_Word(e, cut, fresh);
+    base_forms::Look_Up_Unless_Missed(e, cut, std::string(ending));
 }
 
 /// The verb behind a verb form: `LookupKey` less `cut` characters with `ending` appended,
@@ -642,10 +677,15 @@ inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Sta
 template <class R, size_t N> struct Table {
     static constexpr size_t kPlaces = 257; ///< 256 characters and the empty key
     static constexpr size_t kWords = (N + 63) / 64;
+    /// The characters before the last that the index also lists rows by.
+    static constexpr size_t kBefore = 2;
 
     std::array<R, N> rows{};
     base_forms::LastCharSet last{};
     std::array<std::array<std::uint64_t, kWords>, kPlaces> by_last{};
+    /// For the character one and two places before the key's last (or the place of a key too
+    /// short to have it): a bit per row whose `CharsBeforeEnd` holds it.
+    std::array<std::array<std::array<std::uint64_t, kWords>, kPlaces>, kBefore> by_before{};
 
     constexpr const R* begin() const { return rows.data(); }
     constexpr const R* end() const { return rows.data() + N; }
@@ -671,6 +711,36 @@ template <class R, size_t N> struct Table {
         }
         return w * 64 + static_cast<size_t>(std::countr_zero(bits));
     }
+
+    /// The places of a key's last character and of the characters before it.
+    struct Places {
+        size_t last = kPlaces - 1;
+        std::array<size_t, kBefore> before{};
+    };
+    static constexpr Places PlacesOf(std::string_view key) {
+        Places p;
+        p.last = PlaceIndex(key);
+        for (size_t d = 0; d < kBefore; ++d)
+            p.before[d] = key.size() > d + 1 ? static_cast<unsigned char>(key[key.size() - 2 - d]) : kPlaces - 1;
+        return p;
+    }
+    /// The first row from `from` on whose sets hold all the key's places; N when there is none.
+    constexpr size_t NextRow(const Places& p, size_t from) const {
+        size_t w = from / 64;
+        if (w >= kWords) return N;
+        const auto bits_at = [&](size_t word) {
+            std::uint64_t bits = by_last[p.last][word];
+            for (size_t d = 0; d < kBefore; ++d)
+                bits &= by_before[d][p.before[d]][word];
+            return bits;
+        };
+        std::uint64_t bits = bits_at(w) & (~std::uint64_t{0} << (from % 64));
+        while (bits == 0) {
+            if (++w >= kWords) return N;
+            bits = bits_at(w);
+        }
+        return w * 64 + static_cast<size_t>(std::countr_zero(bits));
+    }
 };
 /// The table of the rows given, in their order.
 template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
@@ -682,6 +752,13 @@ template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
             if (rows[n].test.last.Has(base_forms::LastCharSet::Place{static_cast<unsigned>(place / 64),
                                                                       static_cast<unsigned>(place % 64)}))
                 t.by_last[place][n / 64] |= std::uint64_t{1} << (n % 64);
+        for (size_t d = 0; d < Table<R, N>::kBefore; ++d) {
+            const base_forms::LastCharSet before = CharsBeforeEnd(rows[n].test, d + 1);
+            for (size_t place = 0; place < Table<R, N>::kPlaces; ++place)
+                if (before.Has(base_forms::LastCharSet::Place{static_cast<unsigned>(place / 64),
+                                                               static_cast<unsigned>(place % 64)}))
+                    t.by_before[d][place][n / 64] |= std::uint64_t{1} << (n % 64);
+        }
     }
     return t;
 }
@@ -689,24 +766,37 @@ template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
 /// The walk of a table over the rows its index lists for the key, in list order; `passed` runs a
 /// row whose test the key passes. As in the span walk, a row the probe rejects runs nothing and
 /// the key stays as probed; after any other row the key is probed (and its rows listed) afresh.
-template <class R, size_t N, class Passed> Outcome WalkTable(Engine& e, const Table<R, N>& rows, Passed passed) {
-    // No row listed for the key's last character: the table's own set turns the key away, and
-    // nothing else of the table is read.
-    size_t place = Table<R, N>::PlaceIndex(e.LookupKey);
-    size_t n = rows.NextRow(place, 0);
+template <class R, size_t N, class Passed>
+[[gnu::noinline]] Outcome WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed,
+                                        typename Table<R, N>::Places places, size_t n);
+
+template <class R, size_t N, class Passed>
+[[gnu::always_inline]] inline Outcome WalkTable(Engine& e, const Table<R, N>& rows, Passed passed) {
+    // No row listed for the key's last characters: the rows' own sets turn the key away, and
+    // nothing else of the table is read. This test is made where the table is walked.
+    const typename Table<R, N>::Places places = Table<R, N>::PlacesOf(e.LookupKey);
+    const size_t n = rows.NextRow(places, 0);
     if (n >= N) return Outcome::GoOn;
+    return WalkTableFrom(e, rows, passed, places, n);
+}
+
+/// The walk from the first row listed for the key on.
+template <class R, size_t N, class Passed>
+Outcome WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed, typename Table<R, N>::Places places,
+                      size_t n) {
     KeyProbe probe(e.LookupKey);
-    for (; n < N; n = rows.NextRow(place, n + 1)) {
+    for (; n < N; n = rows.NextRow(places, n + 1)) {
         const R& r = rows.rows[n];
         if (!probe.MayPass(r.test) || !PassesPlain(e.LookupKey, r.test)) continue;
         if (passed(r) == Outcome::Completes) return Outcome::Completes;
         probe = KeyProbe(e.LookupKey);
-        place = Table<R, N>::PlaceIndex(e.LookupKey);
+        places = Table<R, N>::PlacesOf(e.LookupKey);
     }
     return Outcome::GoOn;
 }
 
-template <size_t N> Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
+template <size_t N>
+[[gnu::always_inline]] inline Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
     return WalkTable(e, rows, [&](const Row& r) { return TryPassed(e, r, standing); });
 }
 
@@ -730,7 +820,7 @@ inline int Hit(Engine& e, const SegmentRun& run, std::initializer_list<Attempt> 
 inline Outcome Rows(Engine& e, const SegmentRun& run, std::span<const Row> rows) {
     return Run(e, rows, run.Finds);
 }
-template <size_t N> Outcome Rows(Engine& e, const SegmentRun& run, const Table<Row, N>& rows) {
+template <size_t N> [[gnu::always_inline]] inline Outcome Rows(Engine& e, const SegmentRun& run, const Table<Row, N>& rows) {
     return Run(e, rows, run.Finds);
 }
 /// A word written directly into the next slot, reported as found.
@@ -887,7 +977,7 @@ inline Outcome Run(Engine& e, std::span<const MixedRow> rows) {
     }
     return Outcome::GoOn;
 }
-template <size_t N> Outcome Run(Engine& e, const Table<MixedRow, N>& rows) {
+template <size_t N> [[gnu::always_inline]] inline Outcome Run(Engine& e, const Table<MixedRow, N>& rows) {
     return WalkTable(e, rows, [&](const MixedRow& r) { return TryPassed(e, r); });
 }
 

@@ -53,5 +53,29 @@ TEST(RuleIndexTests, TheIndexFindsWhatTheStringSearchFinds) {
     }
 }
 
+TEST(RuleIndexTests, ATailNoRuleEndsAsIsTurnedAwayAsTheSearchTurnsItAway) {
+    // Tails that share their length or last two characters with a rule's tail, every beginning
+    // and end of the rules' texts, and tails longer than any rule's.
+    const std::string rules_table[] = {
+        "/ssa#/lla#/ssa#a/issa#i/t#/ti#taa/",
+        "/#x/a#/",
+        "/\xE4#a/y\xE4#ya/",
+    };
+    for (const std::string& rules : rules_table) {
+        const RuleIndex index(rules);
+        std::vector<std::string> tails = {"", "a", "sa", "ssa", "xssa", "issa", "ossa", "lla", "sla", "ti", "i",
+                                          "t", "tt", "\xE4", "y\xE4", "\xE4\xE4", "yy\xE4", "ya", "x", "aaaaaaaaaa"};
+        for (size_t from = 0; from < rules.size(); ++from)
+            for (size_t n = 1; from + n <= rules.size() && n <= 5; ++n)
+                if (rules.substr(from, n).find_first_of("/#") == std::string::npos)
+                    tails.push_back(rules.substr(from, n));
+        for (const std::string& tail : tails) {
+            SCOPED_TRACE("rules \"" + rules + "\", tail \"" + tail + "\"");
+            const std::vector<std::string>* listed = index.Rules_Of(tail);
+            EXPECT_EQ(listed == nullptr ? std::vector<std::string>{} : *listed, Searched(rules, tail));
+        }
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing

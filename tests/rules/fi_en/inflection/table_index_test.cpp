@@ -112,9 +112,10 @@ template <class Walk> std::vector<size_t> RowsRun(const std::string& key, bool c
     return g_ran;
 }
 
-template <class R, size_t N> void ExpectSameWalks(const sr::Table<R, N>& rows, const char* name) {
+template <class R, size_t N>
+void ExpectSameWalks(const sr::Table<R, N>& rows, const char* name, const std::vector<std::string>& keys = kKeys) {
     for (const bool changes : {false, true})
-        for (const std::string& key : kKeys) {
+        for (const std::string& key : keys) {
             SCOPED_TRACE(std::string(name) + ", key \"" + key + "\"" + (changes ? ", rows change the key" : ""));
             const std::vector<size_t> indexed = RowsRun(key, changes, [&](Engine& e) { return sr::Run(e, rows); });
             const std::vector<size_t> plain =
@@ -155,6 +156,94 @@ TEST(TableIndexTests, TheIndexListsTheRowsWhoseLastCharacterSetHoldsTheKeys) {
     EXPECT_EQ(kOne.NextRow(decltype(kOne)::PlaceIndex("talo"), 0), 0u);
     EXPECT_EQ(kOne.NextRow(decltype(kOne)::PlaceIndex("talo"), 1), 1u);
     EXPECT_EQ(kOne.NextRow(decltype(kOne)::PlaceIndex("talon"), 0), 1u);
+}
+
+// Tests whose entries share their last character and differ before it, entries of one
+// character, lists without an outer blank, tails that a blank follows or stands in, texts
+// shorter than the tail, whole keys of one and two characters.
+constexpr sr::KeyTest kBeforeTests[] = {
+    sr::ends(3, " ssa lla sta "),
+    sr::ends(2, " a na "),
+    sr::ends(4, " ossa essa "),
+    sr::ends(2, " ta ua"),
+    sr::ends(3, " a b "),
+    sr::ends(2, " \xE4 s\xE4 "),
+    sr::key_in(" on ssa o "),
+    sr::key_is("ta"),
+    sr::key_is("a"),
+    sr::within(3, "lla"),
+    sr::within(2, "x"),
+    sr::within(5, "ab"),
+    sr::tail_and_blank(3, " lla sa "),
+    sr::tail_and_blank(2, "a  b "),
+    sr::ends(1, " a "),
+    sr::ends(0, " a "),
+};
+constexpr size_t kBeforeCount = std::size(kBeforeTests);
+
+template <size_t I> bool RecordBeforeRow(Engine& e) {
+    return RecordRow<I>(e);
+}
+template <size_t... I> constexpr auto BeforeRowsOf(std::index_sequence<I...>) {
+    return sr::table<sr::Row>(
+        {sr::row(kBeforeTests[I % kBeforeCount], RecordBeforeRow<I>, sr::look({{0, ""}}))...});
+}
+constexpr auto kBefore = BeforeRowsOf(std::make_index_sequence<kBeforeCount>());
+constexpr auto kBeforeMany = BeforeRowsOf(std::make_index_sequence<70>());
+
+const std::vector<std::string> kBeforeKeys = {
+    "", "a", "na", " a", "\xE4", "s\xE4", "ssa", "lla", "talossa", "talolla", "kadulla", "osta", "ta", "ua",
+    "xta", "a b", "b", " b", "on", "o", "ossa", "essa", "\xE4ssa", "lla ", "sa ", "  ", "x", "xa", "ab",
+    "kab", "a  b", "\xFF" "a", "\xE4" "a",
+};
+
+TEST(TableIndexTests, TheIndexByTheCharactersBeforeTheLastRunsTheRowsOfThePlainWalk) {
+    std::vector<std::string> keys = kKeys;
+    keys.insert(keys.end(), kBeforeKeys.begin(), kBeforeKeys.end());
+    ExpectSameWalks(kBefore, "tests that differ before their last character", keys);
+    ExpectSameWalks(kBeforeMany, "70 rows of them", keys);
+    ExpectSameWalks(kMany, "150 rows", keys);
+}
+
+template <class R, size_t N> void ExpectEveryPassingRowListed(const sr::Table<R, N>& rows, const std::string& key) {
+    const auto places = sr::Table<R, N>::PlacesOf(key);
+    std::vector<size_t> listed;
+    for (size_t n = rows.NextRow(places, 0); n < rows.size(); n = rows.NextRow(places, n + 1))
+        listed.push_back(n);
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const bool passes = sr::PassesPlain(key, rows[n].test);
+        const bool is_listed = std::find(listed.begin(), listed.end(), n) != listed.end();
+        if (passes) EXPECT_TRUE(is_listed) << "row " << n;
+        // A row listed has the key's last character in its set, as the index by it alone lists.
+        if (is_listed) EXPECT_TRUE(rows[n].test.last.MayEnd(key)) << "row " << n;
+    }
+}
+
+TEST(TableIndexTests, TheIndexByTheCharactersBeforeTheLastListsEveryRowTheKeyPasses) {
+    std::vector<std::string> keys = kKeys;
+    keys.insert(keys.end(), kBeforeKeys.begin(), kBeforeKeys.end());
+    for (const std::string& key : keys) {
+        SCOPED_TRACE("key \"" + key + "\"");
+        ExpectEveryPassingRowListed(kBefore, key);
+        ExpectEveryPassingRowListed(kBeforeMany, key);
+        ExpectEveryPassingRowListed(kMany, key);
+        ExpectEveryPassingRowListed(kMixed, key);
+    }
+    // The rows of tests that differ before their last character are told apart.
+    const auto listed_for = [](const std::string& key) {
+        std::vector<size_t> listed;
+        const auto places = decltype(kBefore)::PlacesOf(key);
+        for (size_t n = kBefore.NextRow(places, 0); n < kBefore.size(); n = kBefore.NextRow(places, n + 1))
+            listed.push_back(n);
+        return listed;
+    };
+    const std::vector<size_t> talossa = listed_for("talossa");
+    EXPECT_NE(std::find(talossa.begin(), talossa.end(), 0u), talossa.end());
+    const std::vector<size_t> kadulla = listed_for("kadulla");
+    EXPECT_NE(std::find(kadulla.begin(), kadulla.end(), 0u), kadulla.end());
+    const std::vector<size_t> xyzsa = listed_for("xyzxa");
+    EXPECT_EQ(std::find(xyzsa.begin(), xyzsa.end(), 0u), xyzsa.end());
+    EXPECT_EQ(std::find(xyzsa.begin(), xyzsa.end(), 2u), xyzsa.end());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -228,7 +230,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (KeyIn(key, " alettua alettu ")) {
         WriteWord(e, "start", 3);
         e.Tense = 2;
-        if (key == "alettua") e.PendingWord = "after";
+        if (key == "alettua"sv) e.PendingWord = "after";
         return Outcome::Completes;
     }
 

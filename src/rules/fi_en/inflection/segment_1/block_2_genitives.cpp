@@ -10,12 +10,14 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
 
 bool Block2NotIllative(Engine& e) {
-    return Right(e.LookupKey, 3) != "iin";
+    return Tail(e.LookupKey, 3) != "iin";
 }
 bool Block2AfterTheyPronoun(Engine& e) {
     return holds([&] { return (e.TargetIndex > 1) & InList(" he ne ", LCase(S(e, e.SourceIndex - 2))); });
@@ -23,7 +25,7 @@ bool Block2AfterTheyPronoun(Engine& e) {
 bool Block2BeforeOn(Engine& e) {
     // A season or a time of the day tells when, never who has ("Kes\xE4ll\xE4 on l\xE4mmin.").
     if (!Time_Adessive_Preposition(e.LookupKey).empty()) return false;
-    return holds([&] { return S(e, e.SourceIndex + 2) == "on"; });
+    return holds([&] { return S(e, e.SourceIndex + 2) == "on"sv; });
 }
 bool Block2BeforeWordInT(Engine& e) {
     return holds([&] { return EndsWith(S(e, e.SourceIndex + 2), "t"); });
@@ -232,7 +234,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     std::string& key = e.LookupKey;
 
     // -taan after a negation word: the negated passive ("ei tehdä" -> "is not done").
-    if (EndsIn(key, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") && key != "otetaan") {
+    if (EndsIn(key, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") && key != "otetaan"sv) {
         FirstHit(e, {{4, "a"}, {5, "a"}, {5, "aa"}});
         if (Found(e) && run.NegationSlot > 0 && e.WordClass == 3) {
             e.TargetWords.set(run.NegationSlot, run.NegativeAuxiliary);
@@ -399,7 +401,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
         }
         if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) LookUp(e, 4, "la");
         if (!Found(e)) LookUp(e, 3, "a");
-        if (key == "uhkaavat" && Found(e)) {
+        if (key == "uhkaavat"sv && Found(e)) {
             SetTW(e, "threaten");
             e.WordClass = 3;
         }

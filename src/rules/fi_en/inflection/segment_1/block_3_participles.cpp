@@ -5,6 +5,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -32,7 +34,7 @@ bool Block3AfterNounNoAuxiliary(Engine& e) {
     return (LastCode(e) == "01") & (FirstCode(e, "95") == 0);
 }
 bool Block3BeforeWordInT(Engine& e) {
-    return holds([&] { return Right(S(e, e.SourceIndex + 2), 1) == "t"; });
+    return holds([&] { return Tail(S(e, e.SourceIndex + 2), 1) == "t"; });
 }
 bool Block3AfterNounWithPending(Engine& e) {
     return (LastCode(e) == "01") & !e.PreviousPendingWord.empty();
@@ -228,7 +230,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
         if (Found(e)) TakeBack(e);
         FirstHit(e, {{2, "a"}, {2, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            e.PendingWord = holds([&] { return Right(S(e, e.SourceIndex), 1) == "n"; }) ? "i" : "you";
+            e.PendingWord = holds([&] { return Tail(S(e, e.SourceIndex), 1) == "n"; }) ? "i" : "you";
             e.Tense = 1;
             return Outcome::Completes;
         }
@@ -237,7 +239,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (Run(e, kBlock3Genitives) == Outcome::Completes) return Outcome::Completes;
 
     // "a-talkissa": the programme's name stays.
-    if (key == "a-talkissa") {
+    if (key == "a-talkissa"sv) {
         WriteWord(e, "in A-Talk", 8);
         return Outcome::Completes;
     }
@@ -245,7 +247,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (Run(e, kBlock3Necessives) == Outcome::Completes) return Outcome::Completes;
 
     // "jääkö": "does ... stay".
-    if (key == "j\xE4\xE4k\xF6") {
+    if (key == "j\xE4\xE4k\xF6"sv) {
         WriteWord(e, "does", 8);
         e.HeldPhrase = "stay";
         return Outcome::Completes;

@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -175,13 +177,13 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     if (Run(e, kBlock4PastForms) == Outcome::Completes) return Outcome::Completes;
 
     // "tulvii": floods.
-    if (key == "tulvii") {
+    if (key == "tulvii"sv) {
         WriteWord(e, "flood", 3);
         e.PluralFlag = 1;
         return Outcome::Completes;
     }
     // "oksalla": a place name (Oksa), on.
-    if (key == "oksalla") {
+    if (key == "oksalla"sv) {
         WriteWord(e, UCase(Left(key, 1)) + Mid(key, 2, 3), 1);
         e.PendingWord = "on";
         return Outcome::Completes;
@@ -270,7 +272,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     if (Run(e, kBlock4ThirdPlurals) == Outcome::Completes) return Outcome::Completes;
 
     // -t: a verb in the second person ("you"), else a plural; -vat is left for later rules.
-    if (Right(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t ")) {
+    if (Tail(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t ")) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass == 3) {
             e.PendingWord = "you";

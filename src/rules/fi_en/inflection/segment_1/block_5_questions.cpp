@@ -9,6 +9,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -30,13 +32,13 @@ constexpr std::string_view kImperativeInfinitiveEndings[] = {
     "a", "\xE4", "da", "d\xE4", "la", "l\xE4", "na", "n\xE4", "ra", "r\xE4", "ta", "t\xE4"};
 
 bool Block5AfterNonBlank(Engine& e) {
-    return holds([&] { return e.SourceIndex > 1; }) && holds([&] { return S(e, e.SourceIndex - 1) != " "; });
+    return holds([&] { return e.SourceIndex > 1; }) && holds([&] { return S(e, e.SourceIndex - 1) != " "sv; });
 }
 bool Block5AfterHaveOrSomething(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
                const std::string p = Block5PreviousSlot(e);
-               return InList(" something anything nothing is are ", Trim(p)) | (Right(p, 4) == " has") |
-                      (Right(p, 5) == " have") | (Right(p, 4) == " had");
+               return InList(" something anything nothing is are ", Trim(p)) | (Tail(p, 4) == " has") |
+                      (Tail(p, 5) == " have") | (Tail(p, 4) == " had");
            });
 }
 bool Block5PluralSubject(Engine& e) {
@@ -67,7 +69,7 @@ bool Block5AfterAdjectiveBeforeT(Engine& e) {
 }
 bool Block5AfterLaiset(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) &&
-           holds([&] { return Right(Block5PreviousSource(e), 6) == "laiset"; });
+           holds([&] { return Tail(Block5PreviousSource(e), 6) == "laiset"; });
 }
 
 // Person and tense, participles and infinitives up to -maksi.
@@ -211,10 +213,10 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
         LookUp(e, 3);
         if (Found(e)) {
             if (EndsWith(TW(e), "ing") && e.WordClass == 5) {
-                if (e.Possessive == "its") e.PendingWord = "it will be ";
-                if (e.Possessive == "his") e.PendingWord = "he will be ";
-                if (e.Possessive == "her") e.PendingWord = "she will be ";
-                if (e.Possessive == "their") e.PendingWord = "they will be ";
+                if (e.Possessive == "its"sv) e.PendingWord = "it will be ";
+                if (e.Possessive == "his"sv) e.PendingWord = "he will be ";
+                if (e.Possessive == "her"sv) e.PendingWord = "she will be ";
+                if (e.Possessive == "their"sv) e.PendingWord = "they will be ";
             } else {
                 e.PendingWord = "to be";
             }
@@ -267,7 +269,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock5AfterMisesta) == Outcome::Completes) return Outcome::Completes;
 
     // "pannaanko": "do" ... put.
-    if (key == "pannaanko") {
+    if (key == "pannaanko"sv) {
         WriteWord(e, "do", 8);
         e.HeldPhrase = "put";
         return Outcome::Completes;
@@ -301,7 +303,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
 
     // -pasin, -pasit, -pasimme: past of -vata, first and second person.
     if (EndsIn(key, 5, " pasin p\xE4sin  pasit p\xE4sit ") &&
-        Block5PastOfVata(e, 5, Right(key, 1) == "n" ? "I" : "you") == Outcome::Completes)
+        Block5PastOfVata(e, 5, Tail(key, 1) == "n" ? "I" : "you") == Outcome::Completes)
         return Outcome::Completes;
     if (EndsIn(key, 7, " pasimme p\xE4simme  ") && Block5PastOfVata(e, 7, "we") == Outcome::Completes)
         return Outcome::Completes;

@@ -8,6 +8,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 using inflection::Segment1Run;
 using suffix_rules::Outcome;
 
@@ -33,7 +35,7 @@ void Analyse_Finnish_Inflection_1(Engine& e) {
         e.LookupKey = Replace(e.LookupKey, "det", "tet");
 
     // "pelkäämään": to fear (the illative infinitive of a verb missing from the dictionary).
-    if (e.LookupKey == "pelk\xE4\xE4m\xE4\xE4n") {
+    if (e.LookupKey == "pelk\xE4\xE4m\xE4\xE4n"sv) {
         suffix_rules::WriteWord(e, "fear", 3);
         e.PendingWord = "to";
         return;

@@ -8,6 +8,8 @@
 
 namespace ombrix {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -37,7 +39,7 @@ bool Segment2AfterPreviousWordRepeated(Engine& e) {
 bool Segment2AfterKaikki(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] {
                const std::string previous = Segment2PreviousSource(e);
-               return (previous == "kaikki") | (Right(previous, 4) == "tkin");
+               return (previous == "kaikki") | (Tail(previous, 4) == "tkin");
            });
 }
 bool Segment2AfterPronoun(Engine& e) {
@@ -152,7 +154,7 @@ Outcome Segment2FirstHalf(Engine& e) {
 
     // "on" + -vaa: the necessive -> "must" + verb. At the first word the previous word cannot be
     // read and counts as "on"; the write before the first slot is then skipped.
-    if (EndsIn(key, 3, " vaa v\xE4\xE4 ") && holds([&] { return S(e, e.SourceIndex + 1) != " "; }) &&
+    if (EndsIn(key, 3, " vaa v\xE4\xE4 ") && holds([&] { return S(e, e.SourceIndex + 1) != " "sv; }) &&
         holds([&] { return Segment2PreviousSource(e) == "on"; })) {
         LookUp(e, 3, "a");
         if (Found(e)) {
@@ -184,7 +186,7 @@ Outcome Segment2FirstHalf(Engine& e) {
 
     // "pelkäävät" after a plural subject: fear.
     if (holds([&] { return InList(" vat v\xE4t ", Right(S(e, e.SourceIndex), 3)); }) &&
-        key == "pelk\xE4\xE4v\xE4t" && e.SubjectPlural > 0) {
+        key == "pelk\xE4\xE4v\xE4t"sv && e.SubjectPlural > 0) {
         WriteWord(e, "fear", 3);
         return Outcome::Completes;
     }
@@ -217,19 +219,19 @@ Outcome Segment2SecondHalf(Engine& e) {
     }
 
     // "saivatko", "saavatko": "did", "do" ... get.
-    if (key == "saivatko" || key == "saavatko") {
-        WriteWord(e, key == "saivatko" ? "did" : "do", 8);
+    if (key == "saivatko"sv || key == "saavatko"sv) {
+        WriteWord(e, key == "saivatko"sv ? "did" : "do", 8);
         e.HeldPhrase = "get";
         return Outcome::Completes;
     }
     // "maannut": lain.
-    if (key == "maannut") {
+    if (key == "maannut"sv) {
         WriteWord(e, "lay", 3);
         e.Tense = 2;
         return Outcome::Completes;
     }
     // "miettisi": would consider.
-    if (key == "miettisi") {
+    if (key == "miettisi"sv) {
         WriteWord(e, "consider", 3);
         e.PendingWord = "would";
         return Outcome::Completes;

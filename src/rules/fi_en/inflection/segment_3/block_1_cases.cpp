@@ -5,6 +5,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -100,14 +102,14 @@ bool Block1AfterNounWithPluralSubject(Engine& e) {
     return holds([&] { return (LastCode(e) == "01") & (e.SubjectPlural > 0); });
 }
 bool Block1BeforeWordInTAfterComma(Engine& e) {
-    return holds([&] { return (e.SourceIndex > 1) & (Right(Near(e, 2), 1) == "t"); }) &&
-           holds([&] { return Near(e, -1) == ", "; });
+    return holds([&] { return (e.SourceIndex > 1) & (Tail(Near(e, 2), 1) == "t"); }) &&
+           holds([&] { return Near(e, -1) == ", "sv; });
 }
 bool Block1AfterTargetSlot(Engine& e) {
     return e.TargetIndex > 1;
 }
 bool Block1AfterNounBeforeIllative(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (Right(Near(e, 2), 3) == "iin"); });
+    return holds([&] { return (LastCode(e) == "01") & (Tail(Near(e, 2), 3) == "iin"); });
 }
 
 // Third-person plurals in -vat and the agent participle in -miin.
@@ -137,7 +139,7 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock1Cases) == Outcome::Completes) return Outcome::Completes;
 
     // The clitic -kin goes for the next rules; the whole word comes back after them.
-    if (Right(e.LookupKey, 3) == "kin") e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
+    if (Tail(e.LookupKey, 3) == "kin") e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
     if (Run(e, kBlock1WithoutKin) == Outcome::Completes) return Outcome::Completes;
     e.LookupKey = run.SavedKey;
 
@@ -145,7 +147,7 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
     if (EndsIn(e.LookupKey, 6, " duttua dytty\xE4 ")) {
         LookUp(e, 6, "taa");
         if (Found(e)) {
-            if (e.LookupKey == "kaaduttua") SetTW(e, "fall");
+            if (e.LookupKey == "kaaduttua"sv) SetTW(e, "fall");
             const std::string auxiliary = e.SubjectPlural > 0 ? "have" : "has";
             Apply(e, {past_form(2), tense(0)});
             SetTW(e, "after " + auxiliary + " " + TW(e));
@@ -161,10 +163,10 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
     if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 ")) {
         LookUp(e, 3);
         if (Found(e)) {
-            if (e.Possessive == "his") e.PendingWord = "he is";
-            if (e.Possessive == "her") e.PendingWord = "she is";
-            if (e.Possessive == "their") e.PendingWord = "they are";
-            if (e.Possessive == "its") e.PendingWord = "it is";
+            if (e.Possessive == "his"sv) e.PendingWord = "he is";
+            if (e.Possessive == "her"sv) e.PendingWord = "she is";
+            if (e.Possessive == "their"sv) e.PendingWord = "they are";
+            if (e.Possessive == "its"sv) e.PendingWord = "it is";
             return Outcome::Completes;
         }
         LookUp(e, 2);

@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -14,7 +16,7 @@ bool Block2AfterAdjectiveWithoutPending(Engine& e) {
     return holds([&] { return (e.PreviousWordClass == 5) & (e.PreviousPendingWord == ""); });
 }
 bool Block2BeforeSeparatorWord(Engine& e) {
-    return holds([&] { return Near(e, 1) != " "; });
+    return holds([&] { return Near(e, 1) != " "sv; });
 }
 bool Block2AfterNumeral(Engine& e) {
     return holds([&] { return LastCode(e) == "05"; }) &&
@@ -156,8 +158,8 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock2PersonEndings) == Outcome::Completes) return Outcome::Completes;
 
     // A word in -t before another word in -t: a plural noun or adjective, or "you" + verb.
-    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t ") && holds([&] { return Right(Near(e, 2), 1) == "t"; }) &&
-        holds([&] { return Right(Near(e, 0), 1) == "t"; })) {
+    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t ") && holds([&] { return Tail(Near(e, 2), 1) == "t"; }) &&
+        holds([&] { return Tail(Near(e, 0), 1) == "t"; })) {
         LookUp(e, 1);
         if (Found(e)) {
             if (e.WordClass < 3 || e.WordClass == 5) {
@@ -183,7 +185,7 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
     }
 
     // A number + -vuotiaan: "5-year-old", a genitive.
-    if (Right(e.LookupKey, 9) == "-vuotiaan") {
+    if (Tail(e.LookupKey, 9) == "-vuotiaan") {
         Write(e, Left(e.LookupKey, Len(e.LookupKey) - 8) + "year-old", 5);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Outcome::Completes;
@@ -204,7 +206,7 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
 
     // "Mäen" as a name: Mäki.
     if (e.LookupKey == "m\xE4"
-                       "en" &&
+                       "en"sv &&
         holds([&] { return Capitalised(Near(e, 0)); })) {
         Write(e, "M\xE4ki", 2);
         return Outcome::Completes;

@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -18,7 +20,7 @@ bool Block4ShortKey(Engine& e) {
     return Len(e.LookupKey) < 8;
 }
 bool Block4AfterTwoNounsJoinedByAnd(Engine& e) {
-    return holds([&] { return (LastCodes(e, 3) == "010901") & (T(e, e.TargetIndex - 3) == "and"); });
+    return holds([&] { return (LastCodes(e, 3) == "010901") & (T(e, e.TargetIndex - 3) == "and"sv); });
 }
 
 constexpr auto kBlock4PluralVerbs = table<Row>({
@@ -36,14 +38,14 @@ constexpr auto kBlock4PluralVerbs = table<Row>({
 });
 
 bool Block4BeforeWordInT(Engine& e) {
-    return holds([&] { return (e.SourceIndex + 2 <= e.SourceLast) & (Right(Near(e, 2), 1) == "t"); });
+    return holds([&] { return (e.SourceIndex + 2 <= e.SourceLast) & (Tail(Near(e, 2), 1) == "t"); });
 }
 bool Block4AfterJotkaOrPluralSubject(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) &&
            holds([&] { return (LCase(Near(e, -2)) == "jotka") | (e.SubjectPlural > 0); });
 }
 bool Block4TwoAfterJa(Engine& e) {
-    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"; });
+    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"sv; });
 }
 
 constexpr auto kBlock4AfterNextWord = table<Row>({
@@ -54,7 +56,7 @@ constexpr auto kBlock4AfterNextWord = table<Row>({
 });
 
 bool Block4AfterMitaan(Engine& e) {
-    return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "mit\xE4\xE4n"; });
+    return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "mit\xE4\xE4n"sv; });
 }
 bool Block4AfterGenitive(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] { return AfterGenitive(e); });
@@ -71,7 +73,7 @@ constexpr auto kBlock4Participles = table<Row>({
 bool Block4AfterOrdinal(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
                const std::string previous = PreviousEnglish(e);
-               return (Right(previous, 2) == "th") & InList(e.NumberWords, Left(previous, Len(previous) - 2));
+               return (Tail(previous, 2) == "th") & InList(e.NumberWords, Left(previous, Len(previous) - 2));
            });
 }
 

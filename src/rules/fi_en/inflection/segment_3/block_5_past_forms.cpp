@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -14,22 +16,22 @@ bool Block5NearSentenceEnd(Engine& e) {
     return e.SourceIndex + 2 >= e.SourceLast;
 }
 bool Block5BeforeJa(Engine& e) {
-    return holds([&] { return Near(e, 2) == "ja"; });
+    return holds([&] { return Near(e, 2) == "ja"sv; });
 }
 bool Block5AfterPluralNoun(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) &&
-           holds([&] { return (Right(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); });
+           holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); });
 }
 bool Block5AfterElativeOfNen(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] {
-               return InList(" sta st\xE4 ", Right(Near(e, -2), 3)) & (Right(e.PreviousEntryKey, 3) == "nen");
+               return InList(" sta st\xE4 ", Right(Near(e, -2), 3)) & (Tail(e.PreviousEntryKey, 3) == "nen");
            });
 }
 bool Block5AfterNounInT(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (Right(Near(e, -2), 1) == "t"); });
+    return holds([&] { return (LastCode(e) == "01") & (Tail(Near(e, -2), 1) == "t"); });
 }
 bool Block5AfterAdverbOfNumeral(Engine& e) {
-    return holds([&] { return (LastCode(e) == "05") & (Right(Near(e, -2), 3) == "sti"); });
+    return holds([&] { return (LastCode(e) == "05") & (Tail(Near(e, -2), 3) == "sti"); });
 }
 
 constexpr auto kBlock5Participles = table<Row>({
@@ -53,7 +55,7 @@ constexpr auto kBlock5Participles = table<Row>({
 });
 
 bool Block5BeforeOn(Engine& e) {
-    return holds([&] { return Near(e, 2) == "on"; });
+    return holds([&] { return Near(e, 2) == "on"sv; });
 }
 
 constexpr auto kBlock5Possessives = table<Row>({
@@ -112,7 +114,7 @@ Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
 
     if (Run(e, kBlock5Participles) == Outcome::Completes) return Outcome::Completes;
 
-    if (e.LookupKey == "osta") {
+    if (e.LookupKey == "osta"sv) {
         Write(e, "buy", 3);
         return Outcome::Completes;
     }

@@ -111,7 +111,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock6PastParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // A word in -t: a plural noun or adjective, or "you" + verb; not after a pronoun, not -vat.
-    if (Right(e.LookupKey, 1) == "t" && LastCode(e) != "29" && !EndsIn(e.LookupKey, 3, " vat v\xE4t ")) {
+    if (Tail(e.LookupKey, 1) == "t" && LastCode(e) != "29" && !EndsIn(e.LookupKey, 3, " vat v\xE4t ")) {
         LookUp(e, 1);
         if (Found(e)) {
             if (e.WordClass < 3 || e.WordClass == 5) {
@@ -131,7 +131,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
     // -vat before a plural noun in -t: the -va participle. The next word's find is taken back and
     // the key is put back either way.
     if (EndsIn(e.LookupKey, 3, " vat v\xE4t ") && Block6AfterNounWithPluralSubject(e) &&
-        holds([&] { return Right(Near(e, 2), 1) == "t"; })) {
+        holds([&] { return Tail(Near(e, 2), 1) == "t"; })) {
         run.SavedKey = e.LookupKey;
         e.LookupKey = LCase(Near(e, 2));
         clear_fault();

@@ -27,7 +27,7 @@ bool Block7AfterNumberOrFrom(Engine& e) {
 bool Block7AfterElativeOfNen(Engine& e) {
     return holds([&] { return e.TargetIndex > 2; }) && holds([&] {
                return (InStr(" sta st\xE4 ", Right(Near(e, -2), 3) + " ") > 0) &
-                      (Right(e.PreviousEntryKey, 3) == "nen");
+                      (Tail(e.PreviousEntryKey, 3) == "nen");
            });
 }
 

@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -20,7 +22,7 @@ constexpr auto kBlock8PastForms = table<Row>({
     // -mat before a word in -t: agent participle + "by"
     row(
         ends(3, " mat m\xE4t "),
-        +[](Engine& e) { return holds([&] { return Right(Near(e, 2), 1) == "t"; }); },
+        +[](Engine& e) { return holds([&] { return Tail(Near(e, 2), 1) == "t"; }); },
         look({{3, "a"}}, Keep::Verb, {tense(2), suffix(" by")})),
 });
 
@@ -169,7 +171,7 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
     if (EndsIn(e.LookupKey, 3, " ttu tty ")) {
         FirstHit(e, {{2, "a"}, {1, "aa"}, {4, "aa"}, {4, "kea"}, {3, "a"}, {4, "taa"}, {5, "toa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            if (e.PendingWord == "after") {
+            if (e.PendingWord == "after"sv) {
                 Apply(e, {ing_form(), word_class(8)});
                 e.PendingWord = "";
                 SetTW(e, "after " + TW(e));

@@ -189,7 +189,7 @@ Outcome Segment_4_Block_1(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock1Pasts) == Outcome::Completes) return Outcome::Completes;
 
     // A number + -kerroksinen: "5-floor".
-    if (Right(e.LookupKey, 12) == "-kerroksinen") {
+    if (Tail(e.LookupKey, 12) == "-kerroksinen") {
         Write(e, Left(e.LookupKey, Len(e.LookupKey) - 11) + "floor", 5);
         return Outcome::Completes;
     }

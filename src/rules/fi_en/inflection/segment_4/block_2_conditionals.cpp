@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -27,7 +29,7 @@ constexpr auto kBlock2First = table<Row>({
 // -aisiin: "to" before an illative, or "would be" + participle.
 Outcome Conditional(Engine& e) {
     if (!EndsIn(e.LookupKey, 6, " \xE4isiin aisiin ")) return Outcome::GoOn;
-    if (holds([&] { return Right(Near(e, 2), 2) == "in"; })) {
+    if (holds([&] { return Tail(Near(e, 2), 2) == "in"; })) {
         LookUp(e, 4, "nen");
         if (Found(e)) {
             e.PendingWord = "to";
@@ -89,7 +91,7 @@ bool Block2BeforeWordInN(Engine& e) {
     return holds([&] { return EndsWith(Near(e, 2), "n"); });
 }
 bool Block2AfterAdjective(Engine& e) {
-    return holds([&] { return (LastCode(e) == "05") & (Right(e.LookupKey, 3) != "ksi"); });
+    return holds([&] { return (LastCode(e) == "05") & (Tail(e.LookupKey, 3) != "ksi"); });
 }
 bool Block2AfterVerb(Engine& e) {
     return e.PreviousWordClass == 3;
@@ -134,7 +136,7 @@ Outcome ThirdPersonPlural(Engine& e) {
 
     if (holds([&] {
             return (subject_kind == 1) & (e.SubjectPlural == 0) & (e.PreviousPendingWord == "") &
-                   (Right(Near(e, 2), 1) != "t");
+                   (Tail(Near(e, 2), 1) != "t");
         })) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass == 3) {
@@ -159,7 +161,7 @@ Outcome ThirdPersonPlural(Engine& e) {
         const std::string previous = PreviousEnglishLower(e);
         return (e.SubjectPlural > 0) | (LCase(Near(e, -2)) == "jotka") |
                (e.SavedPluralFlag == e.TargetIndex - 1) | (InStr(previous, " and ") > 0) |
-               (previous == "they") | (Near(e, 2) == "he") | (LCase(Near(e, -2)) == "he");
+               (previous == "they") | (Near(e, 2) == "he"sv) | (LCase(Near(e, -2)) == "he");
     });
     if (plural_context) {
         if (EndsIn(e.LookupKey, 4, " ivat iv\xE4t ")) {

@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -27,18 +29,18 @@ Outcome AgentParticiple(Engine& e) {
 }
 
 bool Block3TwoAfterJa(Engine& e) {
-    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"; });
+    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"sv; });
 }
 bool Block3AfterJaOrPluralFlag(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) &&
-           holds([&] { return (Near(e, -2) == "ja") | (e.SavedPluralFlag == e.TargetIndex - 1); });
+           holds([&] { return (Near(e, -2) == "ja"sv) | (e.SavedPluralFlag == e.TargetIndex - 1); });
 }
 bool Block3AfterNoun(Engine& e) {
     return LastCode(e) == "01";
 }
 bool Block3AfterPluralNoun(Engine& e) {
     return LastCode(e) == "01" &&
-           holds([&] { return (Right(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
+           holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
 }
 
 constexpr auto kBlock3Persons = table<Row>({
@@ -74,7 +76,7 @@ constexpr auto kBlock3Nouns = table<Row>({
 });
 
 bool Block3BeforeEi(Engine& e) {
-    return holds([&] { return Near(e, 2) == "ei"; });
+    return holds([&] { return Near(e, 2) == "ei"sv; });
 }
 
 constexpr auto kBlock3Cases = table<Row>({
@@ -139,7 +141,7 @@ Outcome Segment_4_Block_3(Engine& e, Segment4Run&) {
     if (Run(e, kBlock3Pasts) == Outcome::Completes) return Outcome::Completes;
 
     // After the source word "tiedot" the subject is plural, for this word's later rules too.
-    if (holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "tiedot"; }))
+    if (holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "tiedot"sv; }))
         e.SubjectPlural = 1;
 
     if (Run(e, kBlock3Nouns) == Outcome::Completes) return Outcome::Completes;

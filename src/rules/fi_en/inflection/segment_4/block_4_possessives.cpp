@@ -8,6 +8,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -43,7 +45,7 @@ Outcome ThirdPersonSingular(Engine& e) {
     });
     if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4") || !after_subject) return Outcome::GoOn;
     if (!holds([&] { return LCase(Near(e, -2)) == e.PreviousEntryKey; })) return Outcome::GoOn;
-    if (Right(e.LookupKey, 3) == "kaa") LookUp(e, 3, "ata");
+    if (Tail(e.LookupKey, 3) == "kaa") LookUp(e, 3, "ata");
     if (!Found(e)) LookUp(e, 1, "ta");
     if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
     return Outcome::GoOn;
@@ -52,13 +54,13 @@ Outcome ThirdPersonSingular(Engine& e) {
 // -vat after a noun: an adjective plural, else the past plural through the stems of the word
 // less -vat. The key stays shortened when nothing is found.
 Outcome PastPluralAfterNoun(Engine& e) {
-    const bool after_ja = holds([&] { return (e.SourceIndex > 4) & (Near(e, -4) == "ja"); });
+    const bool after_ja = holds([&] { return (e.SourceIndex > 4) & (Near(e, -4) == "ja"sv); });
     if (LastCode(e) != "01" || !TailWithin(e.LookupKey, 3, " vat v\xE4t ")) return Outcome::GoOn;
     if (e.SubjectPlural == 0) {
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::Adjective)) return Outcome::Completes;
     }
-    if (holds([&] { return Right(Near(e, 2), 1) != "t"; }) && !after_ja) return Outcome::GoOn;
+    if (holds([&] { return Tail(Near(e, 2), 1) != "t"; }) && !after_ja) return Outcome::GoOn;
 
     CutKey(e, 3);
     FirstHit(e, {{0, ""}, {0, "a"}});
@@ -80,7 +82,7 @@ Outcome PastPluralAfterNoun(Engine& e) {
 }
 
 bool Block4PastAfterNoun(Engine& e) {
-    return holds([&] { return (LastCode(e) == "01") & (Right(e.LookupKey, 3) != "ksi"); }) &&
+    return holds([&] { return (LastCode(e) == "01") & (Tail(e.LookupKey, 3) != "ksi"); }) &&
            holds([&] { return !AfterGenitive(e); });
 }
 
@@ -112,10 +114,10 @@ Outcome PossessiveAfterCase(Engine& e, Segment4Run& run) {
         if (KeyEndsInCaseEnding(e)) {
             Analyse_Case_Ending_Of_Key(e);
             if (Found(e)) {
-                const std::string owner = Right(run.SavedKey, 2) == "ni" ? "my" : "your";
+                const std::string owner = Tail(run.SavedKey, 2) == "ni" ? "my" : "your";
                 const std::string next = Near(e, 2);
                 clear_fault();
-                if (e.PendingWord == "on" && (next == "ei ole" || next == "on")) {
+                if (e.PendingWord == "on"sv && (next == "ei ole" || next == "on")) {
                     SetTW(e, TW(e) + (next == "on" ? " has" : " hasn't"));
                     e.PendingWord = owner;
                     ConsumeNext(e);
@@ -132,7 +134,7 @@ Outcome PossessiveAfterCase(Engine& e, Segment4Run& run) {
 
 bool Block4PastAfterUntranslated(Engine& e) {
     return holds([&] {
-               return (Right(e.LookupKey, 3) != "ksi") & (e.PreviousWordClass != 95) & (e.TargetIndex > 0);
+               return (Tail(e.LookupKey, 3) != "ksi") & (e.PreviousWordClass != 95) & (e.TargetIndex > 0);
            }) &&
            holds([&] {
                const std::string previous = LCase(Near(e, -2));

@@ -7,12 +7,14 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
 
 bool Block5TwoAfterJa(Engine& e) {
-    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"; });
+    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"sv; });
 }
 
 constexpr auto kBlock5First = table<Row>({
@@ -65,7 +67,7 @@ bool Block5AfterJotka(Engine& e) {
     return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return LCase(Near(e, -2)) == "jotka"; });
 }
 bool Block5AfterOn(Engine& e) {
-    return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "on"; });
+    return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "on"sv; });
 }
 
 constexpr auto kBlock5Plurals = table<Row>({
@@ -100,7 +102,7 @@ constexpr auto kBlock5Plurals = table<Row>({
 });
 
 bool Block5PastAfterNoun(Engine& e) {
-    return holds([&] { return (Right(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 1); }) &&
+    return holds([&] { return (Tail(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 1); }) &&
            holds([&] { return !AfterGenitive(e) & (e.PreviousWordClass < 3); });
 }
 
@@ -160,7 +162,7 @@ Outcome Guards(Engine& e, Segment4Run& run) {
 
     if (WriteWholeWord(e, kBlock5WholeWords) == Outcome::Completes) return Outcome::Completes;
     // tapahtumien: a plural genitive, whatever the look-up of tapahtuma gives.
-    if (e.LookupKey == "tapahtumien") {
+    if (e.LookupKey == "tapahtumien"sv) {
         LookUp(e, 3, "a");
         Apply(e, {genitive(), plural()});
         return Outcome::Completes;
@@ -217,7 +219,7 @@ Outcome Segment_4_Block_5(Engine& e, Segment4Run& run) {
 
     if (Run(e, kBlock5Cases) == Outcome::Completes) return Outcome::Completes;
     // veivätkö: "does" with "take" held back.
-    if (e.LookupKey == "veiv\xE4tk\xF6") {
+    if (e.LookupKey == "veiv\xE4tk\xF6"sv) {
         Write(e, "does", 8);
         e.HeldPhrase = "take";
         return Outcome::Completes;

@@ -7,14 +7,16 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
 
 bool Block6AfterBaseFormNoun(Engine& e) {
     return LastCode(e) == "01" && holds([&] {
-               return (Right(e.PreviousEntryKey, 4) != "inen") & (LCase(Near(e, -2)) == e.PreviousEntryKey) &
-                      (Near(e, 2) != "");
+               return (Tail(e.PreviousEntryKey, 4) != "inen") & (LCase(Near(e, -2)) == e.PreviousEntryKey) &
+                      (Near(e, 2) != ""sv);
            });
 }
 bool Block6AfterQuantityWord(Engine& e) {
@@ -48,7 +50,7 @@ Outcome ElativeWithPossessive(Engine& e) {
     }
     LookUp(e, 5);
     if (Found(e)) {
-        e.PendingWord = Right(e.LookupKey, 2) == "ni" ? "from my" : "from your";
+        e.PendingWord = Tail(e.LookupKey, 2) == "ni" ? "from my" : "from your";
         return Outcome::Completes;
     }
     LookUp(e, 2, "a");
@@ -60,7 +62,7 @@ Outcome ElativeWithPossessive(Engine& e) {
 }
 
 bool Block6TwoAfterJa(Engine& e) {
-    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"; });
+    return holds([&] { return e.SourceIndex > 4; }) && holds([&] { return Near(e, -4) == "ja"sv; });
 }
 bool Block6AfterGenitiveOrBaseForm(Engine& e) {
     return LastCode(e) == "01" && holds([&] {
@@ -151,7 +153,7 @@ Outcome PartitiveAfterNumber(Engine& e) {
         if (TakeBackUnless(e, Keep::NotVerb)) return Outcome::Completes;
     }
     if (holds([&] {
-            return (Right(Near(e, 2), 4) != "mmin") & !AfterGenitive(e) & (e.SourceIndex + 2 < e.SourceLast);
+            return (Tail(Near(e, 2), 4) != "mmin") & !AfterGenitive(e) & (e.SourceIndex + 2 < e.SourceLast);
         })) {
         LookUp(e, 1, "ta");
         if (TakeBackUnless(e, Keep::Verb)) {
@@ -164,7 +166,7 @@ Outcome PartitiveAfterNumber(Engine& e) {
 
 bool Block6StivatAfterPlural(Engine& e) {
     return holds([&] { return LastCode(e) != "03"; }) && holds([&] {
-               return EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki") | EndsWith(Near(e, 2), "t");
+               return EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki"sv) | EndsWith(Near(e, 2), "t");
            });
 }
 

@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -18,7 +20,7 @@ constexpr auto kBlock7First = table<Row>({
 
 /// The person of the saved key: "you" for a key in -t, "i" otherwise.
 std::string Person(const Segment4Run& run, std::string_view first, std::string_view second) {
-    return std::string(Right(run.SavedKey, 1) == "t" ? second : first);
+    return std::string(Tail(run.SavedKey, 1) == "t" ? second : first);
 }
 
 // -isin, -isit: a genitive or plural of -isi, the past with "i"/"you", or the conditional.
@@ -97,11 +99,11 @@ constexpr auto kBlock7Plurals = table<Row>({
 // -vat after "their", "he" or a plural subject in -t.
 Outcome ThirdPersonPlural(Engine& e) {
     if (!EndsIn(e.LookupKey, 3, " vat v\xE4t ") || !(e.TargetIndex > 1)) return Outcome::GoOn;
-    if (holds([&] { return StartsWith(PreviousEnglish(e), "their ") | (Near(e, -2) == "he"); })) {
+    if (holds([&] { return StartsWith(PreviousEnglish(e), "their ") | (Near(e, -2) == "he"sv); })) {
         FirstHit(e, {{3, "a"}, {4, "na"}});
         if (Found(e)) return Outcome::Completes;
     }
-    if (!holds([&] { return Right(Near(e, -2), 1) == "t"; })) return Outcome::GoOn;
+    if (!holds([&] { return Tail(Near(e, -2), 1) == "t"; })) return Outcome::GoOn;
     if (e.PreviousWordClass == 5) LookUp(e, 1);
     if (!Found(e) && e.PreviousWordClass < 3) LookUp(e, 3, "a");
     if (!Found(e) && e.PreviousWordClass < 3) LookUp(e, 3);

@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -68,7 +70,7 @@ Outcome ElativesAfterFrom(Engine& e, Segment4Run& run) {
     if (EndsIn(e.LookupKey, 3, kElative) && LastCode(e) == "01") {
         LookUp(e, 2);
         if (Found(e)) return Outcome::Completes;
-        if (holds([&] { return AfterGenitive(e) | (Right(Near(e, -2), 1) == "n"); })) {
+        if (holds([&] { return AfterGenitive(e) | (Tail(Near(e, -2), 1) == "n"); })) {
             Analyse_Case_Ending_Of_Key(e);
             if (Found(e)) return Outcome::Completes;
         }
@@ -167,7 +169,7 @@ constexpr auto kBlock8Partitives = table<Row>({
 // -sta after "on", a number word or an adjective: the elative of the word less -ta.
 Outcome ElativeInContext(Engine& e) {
     if (!EndsIn(e.LookupKey, 3, kElative) || !(e.TargetIndex > 1)) return Outcome::GoOn;
-    const bool after_on = holds([&] { return Near(e, -2) == "on"; });
+    const bool after_on = holds([&] { return Near(e, -2) == "on"sv; });
     const bool after_number = holds([&] { return InList(e.NumberWords, PreviousEnglishLower(e)); });
     const bool after_adjective = holds([&] {
         return (e.PreviousPendingWord == "") & (e.PreviousWordClass == 5) &
@@ -187,12 +189,12 @@ bool Block8NotOtherTaan(Engine& e) {
                    "rataan r\xE4t\xE4\xE4n detaan det\xE4\xE4n tetaan tet\xE4\xE4n ");
 }
 bool Block8AfterAllAdjective(Engine& e) {
-    return LastCode(e) == "05" && e.PreviousEntryKey == "kaikki";
+    return LastCode(e) == "05" && e.PreviousEntryKey == "kaikki"sv;
 }
 bool Block8AfterPluralSubject(Engine& e) {
     return holds([&] {
         return (LastCode(e) != "03") & (e.SubjectPlural == 0) &
-               (EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki"));
+               (EndsWith(Near(e, -2), "t") | (e.PreviousEntryKey == "kaikki"sv));
     });
 }
 

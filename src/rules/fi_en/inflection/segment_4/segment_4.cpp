@@ -19,7 +19,7 @@ void Analyse_Case_Ending_Of_Key(Engine& e) {
 bool KeyEndsInCaseEnding(const Engine& e) {
     // Before a possessive suffix the translative is -kse- (iloksemme): a key in -ksi less its
     // suffix is a verb's past with a person ending (juoksimme), not a translative.
-    if (Right(e.LookupKey, 3) == "ksi") return false;
+    if (suffix_rules::Tail(e.LookupKey, 3) == "ksi") return false;
     return InStr(e.FinnishCaseEndings, " " + Right(e.LookupKey, 3) + " ") > 0;
 }
 

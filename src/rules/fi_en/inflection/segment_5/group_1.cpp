@@ -7,6 +7,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -55,7 +57,7 @@ constexpr auto kClitics = table<Row>({
         ends(4, " ivat iv\xE4t "),
         +[](Engine& e) {
             return holds([&] { return LastCode(e) == "01"; }) &&
-                   holds([&] { return (Right(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
+                   holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0); });
         },
         look({{4, "aa"}, {4, "la"}}, {tense(1)})),
     // -vat in the first word: the key less its t, or the verb with the -ing request
@@ -69,7 +71,7 @@ constexpr auto kClitics = table<Row>({
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "osuus"; });
+            return holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Near(e, -2) == "osuus"sv; });
         },
         look({{3, ""}}, {pending("of")})),
     row(
@@ -153,7 +155,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
 
     // -taan: the present passive, "is" + perfect; else the noun or the passive analysis
     if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") &&
-        e.LookupKey != "otetaan") {
+        e.LookupKey != "otetaan"sv) {
         Hit(e, run, {{5, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, {pending("is"), tense(2)});
@@ -163,7 +165,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         DoEvents(e);
         if (!Found(e)) Analyse_Finnish_Passive(e);
         if (TakeBackUnless(e, Keep::Verb)) {
-            if (TW(e) == "wait") SetTW(e, "expect");
+            if (TW(e) == "wait"sv) SetTW(e, "expect");
             return Outcome::Completes;
         }
         e.LookupKey = run.SavedKey;
@@ -190,8 +192,8 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 6, " kseeni kseesi ")) {
         Hit(e, run, {{6, "s"}});
         if (Found(e)) {
-            if (Right(e.LookupKey, 2) == "ni") e.PendingWord = "to my";
-            if (Right(e.LookupKey, 2) == "si") e.PendingWord = "to your";
+            if (Tail(e.LookupKey, 2) == "ni") e.PendingWord = "to my";
+            if (Tail(e.LookupKey, 2) == "si") e.PendingWord = "to your";
             return Outcome::Completes;
         }
     }
@@ -201,15 +203,15 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     // The conditional's person: -isin "i would", -isit "you would", -isimme "we would"; the key
     // keeps the plain -isi for the rules right below.
     run.WouldPhrase = "would";
-    if (Right(e.LookupKey, 4) == "isin") {
+    if (Tail(e.LookupKey, 4) == "isin") {
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 1);
         run.WouldPhrase = "i would";
     }
-    if (Right(e.LookupKey, 4) == "isit") {
+    if (Tail(e.LookupKey, 4) == "isit") {
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 1);
         run.WouldPhrase = "you would";
     }
-    if (Right(e.LookupKey, 6) == "isimme") {
+    if (Tail(e.LookupKey, 6) == "isimme") {
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
         run.WouldPhrase = "we would";
     }
@@ -229,7 +231,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     e.LookupKey = run.SavedKey;
 
     // -si: a verb stem in -sa, else the past
-    if (EndsIn(e.LookupKey, 2, " si ") && (Right(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 2)) {
+    if (EndsIn(e.LookupKey, 2, " si ") && (Tail(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 2)) {
         Hit(e, run, {{0, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
         Hit(e, run, {{2, "ta"}, {2, "a"}, {4, "rata"}});
@@ -239,7 +241,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         }
     }
     // -si: "your"; else the verb stem, else the past
-    if (EndsIn(e.LookupKey, 2, " si ") && Right(e.LookupKey, 3) != "ksi") {
+    if (EndsIn(e.LookupKey, 2, " si ") && Tail(e.LookupKey, 3) != "ksi") {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
             e.PendingWord = "your";
@@ -272,7 +274,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         !EndsIn(e.LookupKey, 5, " stani st\xE4ni stasi st\xE4si ")) {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
-            e.PendingWord = Right(e.LookupKey, 2) == "ni" ? "my" : "your";
+            e.PendingWord = Tail(e.LookupKey, 2) == "ni" ? "my" : "your";
             return Outcome::Completes;
         }
         Hit(e, run, {{0, "a"}});
@@ -285,7 +287,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
              holds([&] { return InList(kGenitivePronouns, LCase(Near(e, -2))); }))) {
             Hit(e, run, {{3, "i"}});
             if (TakeBackUnless(e, Keep::NounOrName)) {
-                e.PendingWord = Right(e.LookupKey, 2) == "ni" ? "my" : "your";
+                e.PendingWord = Tail(e.LookupKey, 2) == "ni" ? "my" : "your";
                 return Outcome::Completes;
             }
         }

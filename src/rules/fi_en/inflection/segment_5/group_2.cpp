@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -196,14 +198,14 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 4, " iasi i\xE4si iani i\xE4ni aasi \xE4\xE4si aani \xE4\xE4ni ")) {
         Hit(e, run, {{3, ""}, {4, "a"}});
         if (Found(e)) {
-            e.PendingWord = Right(e.LookupKey, 2) == "si" ? "your" : "my";
+            e.PendingWord = Tail(e.LookupKey, 2) == "si" ? "your" : "my";
             if (Mid(e.LookupKey, Len(e.LookupKey) - 3, 1) == "i") e.PluralFlag = 1;
             return Outcome::Completes;
         }
     }
 
     // "nimesi" after a noun that is not a genitive: "name" as a past verb
-    if (e.LookupKey == "nimesi" && holds([&] { return LastCode(e) == "01"; }) &&
+    if (e.LookupKey == "nimesi"sv && holds([&] { return LastCode(e) == "01"; }) &&
         holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
         Put(e, run, "name", 3);
         e.Tense = 1;
@@ -253,8 +255,8 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     }
 
     // -nee, -tane: lengthened to -neen, -taneen for the rules below
-    if (Right(e.LookupKey, 3) == "nee") e.LookupKey += "n";
-    if (Right(e.LookupKey, 4) == "tane" || Right(e.LookupKey, 4) == "t\xE4ne") e.LookupKey += "en";
+    if (Tail(e.LookupKey, 3) == "nee") e.LookupKey += "n";
+    if (Tail(e.LookupKey, 4) == "tane" || Tail(e.LookupKey, 4) == "t\xE4ne") e.LookupKey += "en";
 
     return Rows(e, run, kLast);
 }

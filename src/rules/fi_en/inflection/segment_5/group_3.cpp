@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -115,7 +117,7 @@ constexpr auto kElativesAfterTheCaseAnalysis = table<Row>({
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return e.TargetIndex > 1; }) && holds([&] { return Near(e, -2) == "ei"; });
+            return holds([&] { return e.TargetIndex > 1; }) && holds([&] { return Near(e, -2) == "ei"sv; });
         },
         look({{0, "a"}})),
     row(
@@ -153,7 +155,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     // whether or not a verb was found.
     if (EndsIn(e.LookupKey, 7, " tuttava tytt\xE4v\xE4 ") && e.TargetIndex > 4) {
         Hit(e, run, {{5, "a"}});
-        if (Found(e) && holds([&] { return T(e, e.TargetIndex - 4) == "there is"; })) {
+        if (Found(e) && holds([&] { return T(e, e.TargetIndex - 4) == "there is"sv; })) {
             e.TargetWords.set(e.TargetIndex - 4, "there");
             SetTW(e, "have to " + TW(e));
         } else {
@@ -177,7 +179,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kAgentParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // "vierasta" before an adjective partitive: "strange"
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && BeforeAdjectivePartitive(e) && e.LookupKey == "vierasta") {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && BeforeAdjectivePartitive(e) && e.LookupKey == "vierasta"sv) {
         Put(e, run, "strange", 5);
         return Outcome::Completes;
     }
@@ -185,7 +187,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kElativesByNeighbours) == Outcome::Completes) return Outcome::Completes;
 
     // -sta before "on" or before another elative: the case-ending analysis
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && holds([&] { return Near(e, 2) == "on"; })) {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && holds([&] { return Near(e, 2) == "on"sv; })) {
         CaseEnding(e, run);
         if (Found(e)) return Outcome::Completes;
     }
@@ -212,8 +214,8 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kGenitivesAndPlurals) == Outcome::Completes) return Outcome::Completes;
 
     // "seuraavat" before a plural in -t: "following"
-    if (e.LookupKey == "seuraavat" &&
-        holds([&] { return (Right(Near(e, 2), 1) == "t") & (e.SubjectPlural == 0); })) {
+    if (e.LookupKey == "seuraavat"sv &&
+        holds([&] { return (Tail(Near(e, 2), 1) == "t") & (e.SubjectPlural == 0); })) {
         Put(e, run, "following", 5);
         e.PluralFlag = 1;
         return Outcome::Completes;

@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -44,7 +46,7 @@ constexpr auto kCasesAndPersons = table<Row>({
     row(
         ends(3, " vat v\xE4t "),
         +[](Engine& e) {
-            return holds([&] { return (e.ClassCodes == "01") & (Right(Near(e, 2), 1) == "t"); });
+            return holds([&] { return (e.ClassCodes == "01") & (Tail(Near(e, 2), 1) == "t"); });
         },
         look({{1, ""}})),
     row(ends(6, " toista t\xF6ist\xE4 "), look({{3, "nen"}}), look({{4, ""}}, {pending("from"), plural()})),
@@ -141,7 +143,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 ") && Len(e.LookupKey) > 7) {
         Hit(e, run, {{3, ""}});
         if (Found(e)) {
-            if (e.WordClass == 5 && Right(TW(e), 3) == "ing") {
+            if (e.WordClass == 5 && Tail(TW(e), 3) == "ing") {
                 e.PendingWord = "to be";
                 return Outcome::Completes;
             }
@@ -209,7 +211,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kGenitivesAfterIllative) == Outcome::Completes) return Outcome::Completes;
 
     // "halutaan" after a noun: "is" + "want"
-    if (e.LookupKey == "halutaan" && holds([&] { return e.TargetIndex > 1; }) &&
+    if (e.LookupKey == "halutaan"sv && holds([&] { return e.TargetIndex > 1; }) &&
         holds([&] { return (LastCode(e) == "01") & (e.PreviousPendingWord == ""); })) {
         Put(e, run, "want", 3);
         e.PendingWord = "is";

@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -40,7 +42,7 @@ constexpr auto kPerfectsAndPlurals = table<Row>({
         ends(3, " vat v\xE4t "),
         +[](Engine& e) {
             return holds([&] { return LastCode(e) == "01"; }) && holds([&] {
-                       return ((Right(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0)) |
+                       return ((Tail(Near(e, -2), 1) == "t") & (e.SubjectPlural > 0)) |
                               (InStr(PreviousEnglish(e), " and ") > 0);
                    });
         },
@@ -112,7 +114,7 @@ constexpr auto kAgentsAndElatives = table<Row>({
     // -sta before "ja" or after a verb: "from" + noun, else the adjective in -nen
     row(
         ends(3, " sta st\xE4 "),
-        +[](Engine& e) { return holds([&] { return (Near(e, 2) == "ja") | (e.PreviousWordClass == 3); }); },
+        +[](Engine& e) { return holds([&] { return (Near(e, 2) == "ja"sv) | (e.PreviousWordClass == 3); }); },
         look({{3, ""}}, Keep::NounOrName, {pending("from")}), look({{3, "nen"}}, Keep::Adjective)),
     row(ends(5, " malla m\xE4ll\xE4 "), look({{5, "a"}}, Keep::Verb, {suffix(" by"), tense(2)})),
     row(within(5, " malta m\xE4lt\xE4 "), look({{5, "pi"}}, {pending("from")})),

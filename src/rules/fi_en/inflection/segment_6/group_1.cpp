@@ -5,6 +5,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -68,7 +70,7 @@ void Necessive(Engine& e) {
         return;
     }
     if (holds([&] { return e.TargetIndex > 2; }) &&
-        holds([&] { return T(e, e.TargetIndex - 2) == "would be"; })) {
+        holds([&] { return T(e, e.TargetIndex - 2) == "would be"sv; })) {
         e.TargetWords.set(e.TargetIndex - 2, "would have to be");
         e.Tense = 2;
         if (Left(TW(e), 3) == "be ") {
@@ -93,11 +95,11 @@ void PerfectAuxiliaries(Engine& e) {
         if (e.TargetWords.get(e.TargetIndex - 2) == "is not") e.TargetWords.set(e.TargetIndex - 2, "has not");
     }
     clear_fault();
-    if (e.PendingWord != "after") return;
+    if (e.PendingWord != "after"sv) return;
     if (Left(TW(e), 3) == "be ") SetTW(e, Mid(TW(e), 4));
-    if (e.Possessive == "their") e.PendingWord = "after they were";
-    if (e.Possessive == "his") e.PendingWord = "after he was";
-    if (e.Possessive == "its") e.PendingWord = "after it was";
+    if (e.Possessive == "their"sv) e.PendingWord = "after they were";
+    if (e.Possessive == "his"sv) e.PendingWord = "after he was";
+    if (e.Possessive == "its"sv) e.PendingWord = "after it was";
     if (holds([&] { return KeyIn(T(e, e.TargetIndex - 2), " their his its "); })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 2] = ""; });
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "99"); });
@@ -153,7 +155,7 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
 
     // -nut, -lut, -sut: a plural noun in -t, else the past participle of a verb (perfect)
     if (EndsIn(e.LookupKey, 3, " nut nyt lut lyt sut syt ")) {
-        if (Right(e.LookupKey, 6) != "tellyt") {
+        if (Tail(e.LookupKey, 6) != "tellyt") {
             Hit(e, run, {{1, ""}});
             if (Found(e)) {
                 e.PluralFlag = 1;
@@ -165,7 +167,7 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
         if (!sut || !Found(e)) Hit(e, run, {{3, "a"}, {2, "a"}, {7, "ata"}});
         if (Found(e) && e.WordClass == 3) e.Tense = 2;
         if (!Found(e)) Hit(e, run, {stem(4, 0, "")});
-        if (Right(e.LookupKey, 7) == "kaissut" && !Found(e)) Hit(e, run, {{7, "gaistaa"}});
+        if (Tail(e.LookupKey, 7) == "kaissut" && !Found(e)) Hit(e, run, {{7, "gaistaa"}});
         if (Found(e)) {
             PerfectAuxiliaries(e);
             return Outcome::Completes;

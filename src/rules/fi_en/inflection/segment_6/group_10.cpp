@@ -135,11 +135,11 @@ Outcome PartitiveAfterPronounOrNumeral(Engine& e, Segment6Run& run) {
 Outcome IllativeOrPossessive(Engine& e, Segment6Run& run) {
     int flag = 0;
     if (holds([&] { return Capitalised(S(e, e.SourceIndex)); })) flag = 1;
-    if (holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Right(Near(e, -2), 5) == "sesti"; }))
+    if (holds([&] { return e.SourceIndex > 2; }) && holds([&] { return Tail(Near(e, -2), 5) == "sesti"; }))
         flag = 1;
-    if (Right(e.LookupKey, 7) == "kirjaan") flag = 1;
-    if (Right(e.LookupKey, 7) == "pohjaan") flag = 1;
-    if (Right(e.LookupKey, 9) == "armeijaan") flag = 1;
+    if (Tail(e.LookupKey, 7) == "kirjaan") flag = 1;
+    if (Tail(e.LookupKey, 7) == "pohjaan") flag = 1;
+    if (Tail(e.LookupKey, 9) == "armeijaan") flag = 1;
     if (flag > 0) {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {

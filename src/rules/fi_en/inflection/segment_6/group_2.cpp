@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -80,9 +82,9 @@ Outcome Segment_6_Group_2(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 5, " eensa eens\xE4 ")) {
         Hit(e, run, {stem(5, 3, "t")});
         if (Found(e)) {
-            if (e.Possessive == "their") e.PendingWord = "they had";
-            if (e.Possessive == "his") e.PendingWord = "he had";
-            if (e.Possessive == "its") e.PendingWord = "it had";
+            if (e.Possessive == "their"sv) e.PendingWord = "they had";
+            if (e.Possessive == "his"sv) e.PendingWord = "he had";
+            if (e.Possessive == "its"sv) e.PendingWord = "it had";
             return Outcome::Completes;
         }
     }

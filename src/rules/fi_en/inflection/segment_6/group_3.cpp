@@ -9,6 +9,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -105,14 +107,14 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
         if (!Found(e)) Hit(e, run, {{4, "inen"}, {5, "nen"}});
         if (Found(e)) {
             e.PendingWord = "to be";
-            if (Right(e.CurrentEntryKey, 5) == "minen") e.PendingWord = "for";
+            if (Tail(e.CurrentEntryKey, 5) == "minen") e.PendingWord = "for";
             if (holds([&] { return e.TargetIndex > 2; }) && holds([&] {
                     return EndsIn(Near(e, -2), 5, " vasti v\xE4sti ") & (e.PreviousWordClass == 5);
                 })) {
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = "to be " + T(e, e.TargetIndex - 2); });
                 e.PendingWord.clear();
             }
-            if (holds([&] { return (Right(e.LookupKey, 5) == "seksi") & (e.TargetIndex > 2); }) &&
+            if (holds([&] { return (Tail(e.LookupKey, 5) == "seksi") & (e.TargetIndex > 2); }) &&
                 holds([&] { return e.GenitiveMarks[e.TargetIndex - 2] != 0; }))
                 e.PendingWord = "for";
             return Outcome::Completes;
@@ -122,8 +124,8 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kGenitivesAndPersons) == Outcome::Completes) return Outcome::Completes;
 
     // "sopivat" after a plural noun: "agree", past
-    if (e.LookupKey == "sopivat" && holds([&] { return e.TargetIndex > 2; }) &&
-        holds([&] { return (Right(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); })) {
+    if (e.LookupKey == "sopivat"sv && holds([&] { return e.TargetIndex > 2; }) &&
+        holds([&] { return (Tail(Near(e, -2), 1) == "t") & (e.PreviousWordClass < 3); })) {
         Put(e, run, "agree", 3);
         e.Tense = 1;
         return Outcome::Completes;
@@ -133,7 +135,7 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
 
     // -avaa after "ei ole": "anything to" + verb; a find of another class stays
     if (EndsIn(e.LookupKey, 4, " avaa \xE4v\xE4\xE4 ") && holds([&] { return e.SourceIndex > 4; }) &&
-        holds([&] { return (Near(e, -4) == "ei") & (Near(e, -2) == "ole"); })) {
+        holds([&] { return (Near(e, -4) == "ei"sv) & (Near(e, -2) == "ole"sv); })) {
         Hit(e, run, {{3, "a"}});
         if (Found(e)) {
             if (e.WordClass == 3) {

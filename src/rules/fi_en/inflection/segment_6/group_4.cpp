@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -42,7 +44,7 @@ constexpr auto kPastsAndElatives = table<Row>({
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
             return holds([&] { return LastCode(e) == "01"; }) &&
-                   holds([&] { return Near(e, -2) == "kiloa"; });
+                   holds([&] { return Near(e, -2) == "kiloa"sv; });
         },
         look({{1, ""}}, {plural()})),
     row(ends(3, " kon k\xF6n "), look({{2, "ko"}}, {genitive()})),
@@ -64,7 +66,7 @@ constexpr auto kLast = table<Row>({
     row(
         ends(5, " aista \xE4ist\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return LastCode(e) == "95"; }) && holds([&] { return Near(e, -2) == "on"; });
+            return holds([&] { return LastCode(e) == "95"; }) && holds([&] { return Near(e, -2) == "on"sv; });
         },
         look({{3, "nen"}})),
     row(ends(8, " maisista m\xE4isist\xE4 "), look({{5, "nen"}}, {pending("from"), plural()})),
@@ -92,7 +94,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kAgentsAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // "toivotaan": "let's" at the start of a sentence, else "is" + perfect; found or not
-    if (e.LookupKey == "toivotaan") {
+    if (e.LookupKey == "toivotaan"sv) {
         Hit(e, run, {{4, "a"}});
         if (e.TargetIndex == 1) {
             e.PendingWord = "let's";
@@ -117,7 +119,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
         if (Found(e)) {
             if (e.WordClass == 3) {
                 Apply(e, {past_form(1), tense(0)});
-                const bool you = Right(S(e, e.SourceIndex), 2) == "si";
+                const bool you = Tail(S(e, e.SourceIndex), 2) == "si";
                 clear_fault();
                 SetTW(e, (you ? "when you " : "when i ") + TW(e));
                 e.WordClass = 81;
@@ -150,7 +152,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
         Hit(e, run, {{5, "a"}});
         if (Found(e)) {
             Apply(e, {ing_form(), word_class(9)});
-            SetTW(e, (e.Possessive == "their" ? "they are " : "he is ") + TW(e));
+            SetTW(e, (e.Possessive == "their"sv ? "they are " : "he is ") + TW(e));
             return Outcome::Completes;
         }
     }

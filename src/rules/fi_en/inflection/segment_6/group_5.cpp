@@ -6,6 +6,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -41,7 +43,7 @@ constexpr auto kAdjectivesAndGenitives = table<Row>({
     row(
         ends(5, " aista \xE4ist\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return (Near(e, 2) == "ja") & EndsIn(Near(e, 4), 3, " sta st\xE4 "); });
+            return holds([&] { return (Near(e, 2) == "ja"sv) & EndsIn(Near(e, 4), 3, " sta st\xE4 "); });
         },
         look({{3, "nen"}})),
     row(ends(7, " ksineen "), look({{7, "s"}}, {pending("to"), plural()})),
@@ -93,8 +95,8 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 5, " artan artat \xE4rt\xE4n \xE4rt\xE4t ")) {
         Hit(e, run, {{2, "ta"}});
         if (Found(e)) {
-            if (Right(e.LookupKey, 1) == "n") e.GenitiveMarks.set(e.TargetIndex, 1);
-            if (Right(e.LookupKey, 1) == "t") e.PluralFlag = 1;
+            if (Tail(e.LookupKey, 1) == "n") e.GenitiveMarks.set(e.TargetIndex, 1);
+            if (Tail(e.LookupKey, 1) == "t") e.PluralFlag = 1;
             return Outcome::Completes;
         }
     }
@@ -105,10 +107,10 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 ")) {
         Hit(e, run, {{5, "a"}, stem(1, 5, "")});
         if (Found(e)) {
-            if (e.LookupKey == "pit\xE4v\xE4ns\xE4") SetTW(e, "consider");
-            if (e.Possessive == "their") e.PendingWord = "they";
-            if (e.Possessive == "his") e.PendingWord = "he";
-            if (e.Possessive == "its") e.PendingWord = "it";
+            if (e.LookupKey == "pit\xE4v\xE4ns\xE4"sv) SetTW(e, "consider");
+            if (e.Possessive == "their"sv) e.PendingWord = "they";
+            if (e.Possessive == "his"sv) e.PendingWord = "he";
+            if (e.Possessive == "its"sv) e.PendingWord = "it";
             return Outcome::Completes;
         }
     }
@@ -135,7 +137,7 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kAdjectivesAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // "maksan" after a verb: "liver", no look-up
-    if (e.LookupKey == "maksan" && LastCode(e) == "03") {
+    if (e.LookupKey == "maksan"sv && LastCode(e) == "03") {
         Put(e, run, "liver", 1);
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Outcome::Completes;
@@ -145,7 +147,7 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 4, " llen llet ")) {
         Hit(e, run, {{2, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            e.PendingWord = Right(e.LookupKey, 1) == "n" ? "i" : "you";
+            e.PendingWord = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
             return Outcome::Completes;
         }
     }

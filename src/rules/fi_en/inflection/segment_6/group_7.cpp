@@ -8,6 +8,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -25,7 +27,7 @@ constexpr auto kPluralsAndPersons = table<Row>({
     row(
         ends(5, " masta m\xE4st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return (LastCode(e) == "01") & (e.LookupKey != "omasta"); }) &&
+            return holds([&] { return (LastCode(e) == "01") & (e.LookupKey != "omasta"sv); }) &&
                    holds([&] { return AfterGenitive(e); });
         },
         look({{3, ""}}, {pending("from")})),
@@ -189,7 +191,7 @@ Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
 
     // "sivusi" after a noun that is not a genitive: the past of "sivuuttaa". The find is tested
     // also when no look-up was made.
-    if (e.LookupKey == "sivusi" && LastCode(e) == "01") {
+    if (e.LookupKey == "sivusi"sv && LastCode(e) == "01") {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) Hit(e, run, {{2, "ttaa"}});
         if (Found(e)) {
             e.Tense = 1;
@@ -202,7 +204,7 @@ Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
         Hit(e, run, {{3, ""}, {4, "ka"}});
         if (TakeBackUnless(e, Keep::Adjective)) {
             const std::string english = TW(e);
-            if (Right(english, 1) == "y")
+            if (Tail(english, 1) == "y")
                 SetTW(e, Left(english, Len(english) - 1) + "ish");
             else
                 SetTW(e, "little " + english);

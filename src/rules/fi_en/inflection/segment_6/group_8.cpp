@@ -125,7 +125,7 @@ Outcome Segment_6_Group_8(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 2, " oi \xF6i ")) {
         Hit(e, run, {{0, "da"}});
         if (TakeBackUnless(e, Keep::Verb)) {
-            if (Right(Near(e, 2), 1) == "n")
+            if (Tail(Near(e, 2), 1) == "n")
                 e.Tense = 1;
             else
                 e.PluralFlag = 1;

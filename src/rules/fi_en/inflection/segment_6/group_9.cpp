@@ -8,6 +8,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -104,7 +106,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
 
     // -vaa after an adverb in -sti: "to" + the verb; else a verb in the plural
     if (EndsIn(e.LookupKey, 3, " vaa v\xE4\xE4 ") && holds([&] { return e.SourceIndex > 2; })) {
-        if (holds([&] { return Right(Near(e, -2), 3) == "sti"; })) {
+        if (holds([&] { return Tail(Near(e, -2), 3) == "sti"; })) {
             Hit(e, run, {stem(6, 4, "iin")});
             if (Found(e)) {
                 Apply(e, {pending("to"), tense(0)});
@@ -125,11 +127,11 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
     if (EndsIn(e.LookupKey, 7, " misella misell\xE4 ")) {
         Hit(e, run, {{5, "nen"}});
         if (Found(e)) {
-            if (Near(e, 2) == "on") {
+            if (Near(e, 2) == "on"sv) {
                 Apply(e, {suffix(" has"), consume_next()});
                 return Outcome::Completes;
             }
-            if (Right(TW(e), 3) == "ing") {
+            if (Tail(TW(e), 3) == "ing") {
                 Apply(e, {prefix("by "), word_class(81)});
                 return Outcome::Completes;
             }

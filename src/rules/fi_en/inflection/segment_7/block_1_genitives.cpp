@@ -8,6 +8,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -26,7 +28,7 @@ Outcome ParticipleGenitives(Engine& e) {
     }
     if (holds([&] { return i > 3; }) &&
         holds([&] {
-            return (e.LookupKey == "lis\xE4\xE4v\xE4n") | (e.PreviousPendingWord == "also") |
+            return (e.LookupKey == "lis\xE4\xE4v\xE4n"sv) | (e.PreviousPendingWord == "also") |
                    ((Mark(e, i - 3) > 0) & (TagAt(e, i - 1) == "pp"));
         }) &&
         FirstTrial(e, {lw(1)})) {
@@ -101,7 +103,7 @@ Outcome ParticipleGenitives(Engine& e) {
         Withdraw(e);
     }
     if (VerbBefore(e) && FirstTrial(e, {lw(1)})) {
-        if (e.WordClass == 5 && Right(TW(e), 3) == "ing") {
+        if (e.WordClass == 5 && Tail(TW(e), 3) == "ing") {
             Before(e, "to be ");
             e.WordClass = 9;
         } else if (e.WordClass == 5) {
@@ -117,7 +119,7 @@ Outcome ParticipleGenitives(Engine& e) {
             return Outcome::GoOn;
         }
         const int j = e.TargetIndex;
-        if (j > 2 && Right(TW(e), 3) == "ing" && holds([&] { return Mark(e, j - 2) > 0; })) {
+        if (j > 2 && Tail(TW(e), 3) == "ing" && holds([&] { return Mark(e, j - 2) > 0; })) {
             SetMark(e, j - 2, 0);
             Before(e, e.SubjectPlural > 0 ? "are " : "is ");
         } else {
@@ -187,7 +189,7 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
     // Person endings -n and -t, unless a long vowel stands before the last letter.
     if (KeyEnds(e, 1, " n t ") && Len(e.LookupKey) >= 3 &&
         !InList(" aa \xE4\xE4 ii ee oo uu ", Mid(e.LookupKey, Len(e.LookupKey) - 2, 2))) {
-        const std::string pronoun = Right(e.LookupKey, 1) == "n" ? "i" : "you";
+        const std::string pronoun = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
         FirstTrial(e, {lw(1), lw(1, "da"), vs(1, 1), vs(2, 1)});
         if (Found(e) && (e.WordClass != 3 || LastCode(e) == "98")) Withdraw(e);
         if (Found(e)) {
@@ -206,7 +208,7 @@ constexpr auto kShortEndings = table<MixedRow>({
 
 Outcome PastPersons(Engine& e) {
     if (KeyEnds(e, 3, " din dit ") && FirstTrial(e, {lw(3, "taa")})) {
-        e.PendingWord = Right(e.LookupKey, 1) == "n" ? "i" : "you";
+        e.PendingWord = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
         e.Tense = 1;
         return Outcome::Completes;
     }
@@ -236,7 +238,7 @@ Outcome Partitives(Engine& e) {
         e.PluralFlag = 1;
         return Outcome::Completes;
     }
-    if (holds([&] { return Near(e, -2) != "ei"; }) && FirstTrial(e, {lw(1, "taa")}))
+    if (holds([&] { return Near(e, -2) != "ei"sv; }) && FirstTrial(e, {lw(1, "taa")}))
         return Outcome::Completes;
     return Outcome::GoOn;
 }
@@ -272,7 +274,7 @@ constexpr auto kSingleEndings = table<MixedRow>({
 });
 
 bool MastaAfterVerb(Engine& e) {
-    return holds([&] { return e.TargetIndex > 1; }) && e.LookupKey != "omasta" &&
+    return holds([&] { return e.TargetIndex > 1; }) && e.LookupKey != "omasta"sv &&
            holds([&] { return (LastCode(e) == "03") | (e.PreviousWordClass == 3); });
 }
 
@@ -321,7 +323,7 @@ constexpr auto kGenitivesAndPossessives = table<MixedRow>({
 Outcome ElativePlurals(Engine& e) {
     if (KeyEnds(e, 7, " aistaan eistaan eist\xE4\xE4n oistaan \xF6ist\xE4\xE4n ") &&
         FirstTrial(e, {lw(7, "a"), lw(7, "ka"), lw(6), lw(6, "a")})) {
-        if (TW(e) == "country") SetTW(e, "land");
+        if (TW(e) == "country"sv) SetTW(e, "land");
         e.PendingWord = "from";
         e.PluralFlag = 1;
         return Outcome::Completes;
@@ -356,13 +358,13 @@ Outcome Elatives(Engine& e) {
         return Outcome::Completes;
     const int i = e.TargetIndex;
     const int s = e.SourceIndex;
-    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ") && e.LookupKey != "osta") {
+    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ") && e.LookupKey != "osta"sv) {
         if (s > 4 && e.PreviousWordClass != 3 &&
             holds([&] { return InList(" ei miksei ", Near(e, -4)); }) &&
             FirstTrial(e, {lw(0, "a")}))
             return Outcome::Completes;
         if (holds([&] {
-                return (Mark(e, i - 1) > 0) | (Near(e, -2) == "osa") | (LastCode(e) == "09") |
+                return (Mark(e, i - 1) > 0) | (Near(e, -2) == "osa"sv) | (LastCode(e) == "09") |
                        (s + 2 >= e.SourceLast);
             }) &&
             CaseEnding(e) == Outcome::Completes)
@@ -410,7 +412,7 @@ constexpr auto kLastEndings = table<MixedRow>({
 
 Outcome Segment_7_Block_1(Engine& e, ClosingRun& run) {
     const std::string& key = e.LookupKey;
-    if (Len(key) > 7 && KeyEnds(e, 3, " van v\xE4n ") && key != "vahvan" &&
+    if (Len(key) > 7 && KeyEnds(e, 3, " van v\xE4n ") && key != "vahvan"sv &&
         ParticipleGenitives(e) == Outcome::Completes)
         return Outcome::Completes;
     if (Run(e, kGenitivesAndImperatives) == Outcome::Completes) return Outcome::Completes;

@@ -11,6 +11,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -61,7 +63,7 @@ Outcome ComparativesAndSurnames(Engine& e) {
         Write(e, e.LookupKey, 2);
         return Outcome::Completes;
     }
-    if (i > 1 && e.LookupKey == "palkkaa" && holds([&] { return Mark(e, i - 1) > 0; })) {
+    if (i > 1 && e.LookupKey == "palkkaa"sv && holds([&] { return Mark(e, i - 1) > 0; })) {
         Write(e, "salary", 1);
         return Outcome::Completes;
     }
@@ -76,7 +78,7 @@ bool AfterVerb(Engine& e) {
     return LastCode(e) == "03";
 }
 bool TypedInVat(Engine& e) {
-    return holds([&] { return Right(Near(e, 0), 3) == "v\xE4t"; });
+    return holds([&] { return Tail(Near(e, 0), 3) == "v\xE4t"; });
 }
 bool AfterQuantityWord(Engine& e) {
     return holds([&] { return e.TargetIndex > 1; }) && holds([&] {
@@ -119,7 +121,7 @@ constexpr auto kAfterJoudutaan = table<MixedRow>({
 Outcome ElativesAfterFrom(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
     if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ") &&
-        holds([&] { return Right(Near(e, -2), 3) == "sti"; }) && CaseEnding(e) == Outcome::Completes)
+        holds([&] { return Tail(Near(e, -2), 3) == "sti"; }) && CaseEnding(e) == Outcome::Completes)
         return Outcome::Completes;
     if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ")) {
         if (holds([&] { return Left(PreviousEnglish(e), 5) == "from "; }) &&
@@ -276,7 +278,7 @@ Outcome Perfects(Engine& e) {
         ParticipleForm(e, e.Tense);
         e.WordClass = 9;
         if (holds([&] { return e.TargetIndex > 2; }) &&
-            holds([&] { return Right(Near(e, -2), 3) != "sti"; })) {
+            holds([&] { return Tail(Near(e, -2), 3) != "sti"; })) {
             Before(e, "to have ");
             e.WordClass = 8;
         }
@@ -296,20 +298,20 @@ Outcome PluralVerbs(Engine& e) {
     const int i = e.TargetIndex;
     if (s > 2) {
         attempt([&] {
-            if (Near(e, -2) == "kaikki") e.AgreementPlural = 1;
+            if (Near(e, -2) == "kaikki"sv) e.AgreementPlural = 1;
         });
         attempt([&] {
             if (EndsIn(Near(e, -2), 4, " neet leet ")) e.AgreementPlural = 1;
         });
     }
     if (s == 1 || (e.AgreementPlural == 0 && e.SubjectPlural == 0)) {
-        if (i > 1 && e.Possessive != "their" &&
+        if (i > 1 && e.Possessive != "their"sv &&
             holds([&] { return LCase(PreviousEnglish(e)) != "they"; }) && FirstTrial(e, {lw(1)})) {
             e.PluralFlag = 1;
             return Outcome::Completes;
         }
     }
-    if (i > 2 && holds([&] { return Near(e, -2) == "useimmat"; }) && FirstTrial(e, {lw(3, "a")}))
+    if (i > 2 && holds([&] { return Near(e, -2) == "useimmat"sv; }) && FirstTrial(e, {lw(3, "a")}))
         return Outcome::Completes;
     return Outcome::GoOn;
 }
@@ -350,7 +352,7 @@ Outcome ElativePlurals(Engine& e) {
         FirstTrial(e, {lw(3), lw(5, "i"), lw(4, "a")});
         if (Found(e) && e.WordClass > 2) Withdraw(e);
         if (Found(e)) {
-            if (Right(e.CurrentEntryKey, 1) != "i") e.PluralFlag = 1;
+            if (Tail(e.CurrentEntryKey, 1) != "i") e.PluralFlag = 1;
             e.PendingWord = "from";
             return Outcome::Completes;
         }
@@ -381,7 +383,7 @@ Outcome ComparativesAndPassives(Engine& e) {
         }
     }
     if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") &&
-        !KeyEnds(e, 6, " tetaan tet\xE4\xE4n ") && e.LookupKey != "otetaan" && AfterVerbCode(e)) {
+        !KeyEnds(e, 6, " tetaan tet\xE4\xE4n ") && e.LookupKey != "otetaan"sv && AfterVerbCode(e)) {
         if (FirstTrial(e, {lw(2)})) {
             if (e.WordClass != 3) {
                 e.PendingWord = "to";
@@ -415,7 +417,7 @@ Outcome WithoutClitics(Engine& e, ClosingRun& run) {
             return Outcome::Completes;
         }
         if (FirstTrial(e, {lw(5)})) {
-            if (TW(e) == "just") SetTW(e, "root");
+            if (TW(e) == "just"sv) SetTW(e, "root");
             e.PendingWord = "from";
             return Outcome::Completes;
         }
@@ -430,7 +432,7 @@ Outcome WithoutClitics(Engine& e, ClosingRun& run) {
         e.WordClass = 81;
         return Outcome::Completes;
     }
-    if (e.SourceIndex > 2 && holds([&] { return Near(e, -2) == "ei"; }) &&
+    if (e.SourceIndex > 2 && holds([&] { return Near(e, -2) == "ei"sv; }) &&
         FirstTrial(e, {lw(0, "a")}))
         return Outcome::Completes;
     return Outcome::GoOn;
@@ -453,13 +455,13 @@ Outcome Segment_7_Block_2(Engine& e, ClosingRun& run) {
     e.PendingWord = "";
     e.LookupKey = run.SavedKey;
 
-    if (e.LookupKey == "olleesta") {
+    if (e.LookupKey == "olleesta"sv) {
         Write(e, "be", 3);
         e.Tense = 2;
         return Outcome::Completes;
     }
     if (Run(e, kPassivesAndIllatives) == Outcome::Completes) return Outcome::Completes;
-    if (e.LookupKey == "joudutaan") {
+    if (e.LookupKey == "joudutaan"sv) {
         e.PendingWord = "will be";
         Write(e, "force", 3);
         e.Tense = 2;

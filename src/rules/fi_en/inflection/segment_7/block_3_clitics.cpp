@@ -200,7 +200,7 @@ Outcome PresentParticiples(Engine& e) {
                 attempt([&] { e.TargetWords[j] = "must"; });
                 return Outcome::Completes;
             }
-            if (Right(before, 5) == " must" || before == "have to" || before == "has to" ||
+            if (Tail(before, 5) == " must" || before == "have to" || before == "has to" ||
                 before == "had to")
                 return Outcome::Completes;
             IngForm(e);
@@ -315,15 +315,15 @@ Outcome Kin(Engine& e) {
         e.PendingWord = "also to";
         return Outcome::Completes;
     }
-    if (none() && Right(e.LookupKey, 1) == "t" && FirstTrial(e, {lw(1)})) e.PluralFlag = 1;
+    if (none() && Tail(e.LookupKey, 1) == "t" && FirstTrial(e, {lw(1)})) e.PluralFlag = 1;
     if (none() && CaseEndingAtEnd(e) && CaseEnding(e)) {
         e.PendingWord = "also " + e.PendingWord;
         return Outcome::Completes;
     }
     if (none())
         FirstTrial(e, {ns(4, 0), ns(1, 0), ns(7, 0), ns(8, 0), ns(9, 0), vs(1, 1), vs(1, 0)});
-    if (none() && Right(e.LookupKey, 1) == "t" && FirstTrial(e, {ns(3, 0)})) e.PluralFlag = 1;
-    if (none() && Right(e.LookupKey, 4) == "mmin") FirstTrial(e, {lw(3, "pi"), lw(4, "n")});
+    if (none() && Tail(e.LookupKey, 1) == "t" && FirstTrial(e, {ns(3, 0)})) e.PluralFlag = 1;
+    if (none() && Tail(e.LookupKey, 4) == "mmin") FirstTrial(e, {lw(3, "pi"), lw(4, "n")});
     if (none() && KeyEnds(e, 4, " tuja tyj\xE4 ")) PassiveParticiple(e, 2);
     if (none() && KeyEnds(e, 3, " man m\xE4n ")) FirstTrial(e, {lw(3, "pi")});
     if (none() && KeyEnds(e, 6, " simmat simm\xE4t ") && FirstTrial(e, {lw(6, "nen")}))

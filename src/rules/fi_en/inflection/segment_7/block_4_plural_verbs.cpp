@@ -10,6 +10,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -70,14 +72,14 @@ Outcome PluralContextOf(Engine& e, int& context) {
     context = 1;
     if (KeyEnds(e, 5, " uivat oivat yiv\xE4t \xF6iv\xE4t ")) e.AgreementPlural = 1;
     if (i > 1 && holds([&] { return Mark(e, i - 1) > 0; }) &&
-        holds([&] { return Right(Near(e, -2), 1) == "n"; }))
+        holds([&] { return Tail(Near(e, -2), 1) == "n"; }))
         context = 0;
     if (s > 4 && holds([&] { return LCase(Near(e, -4)) == "ja"; })) context = 1;
     if (s < 3) context = 0;
     if (i > 1) {
         if (holds([&] { return InList(" these those they ", LCase(PreviousEnglish(e))); }))
             context = 2;
-        if (holds([&] { return Near(e, -2) == "kaikki"; })) context = 2;
+        if (holds([&] { return Near(e, -2) == "kaikki"sv; })) context = 2;
         if (holds([&] { return Mark(e, i - 1) > 0; }) && FirstTrial(e, {lw(1)})) {
             if (e.WordClass != 3) return Outcome::Completes;
             Withdraw(e);
@@ -85,7 +87,7 @@ Outcome PluralContextOf(Engine& e, int& context) {
     }
     if (e.SubjectPlural > 0 && e.PreviousWordClass < 3) context = 1;
     // Two words back is read only where the codes show two earlier words.
-    if (LastCodes(e, 2) == "0105" && holds([&] { return Right(Near(e, -4), 1) == "t"; }))
+    if (LastCodes(e, 2) == "0105" && holds([&] { return Tail(Near(e, -4), 1) == "t"; }))
         context = 2;
     return Outcome::GoOn;
 }
@@ -163,7 +165,7 @@ void ApplyVatRow(Engine& e, const VatRow& r) {
 // Third-person plural verbs in -vat/-vät.
 Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     const int i = e.TargetIndex;
-    if (holds([&] { return Near(e, -2) == "ovat"; }) && FirstTrial(e, {lw(1)})) {
+    if (holds([&] { return Near(e, -2) == "ovat"sv; }) && FirstTrial(e, {lw(1)})) {
         e.PluralFlag = 1;
         return Outcome::Completes;
     }
@@ -185,7 +187,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
             return Holds(previous, " and ") | Holds(previous, " or ");
         }))
         context = 2;
-    if (i > 4 && holds([&] { return T(e, i - 3) == "those"; })) {
+    if (i > 4 && holds([&] { return T(e, i - 3) == "those"sv; })) {
         context = 2;
         attempt([&] { e.TargetWords[i - 3] = "they"; });
     }
@@ -195,15 +197,15 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     const std::string& key = e.LookupKey;
     if (KeyEnds(e, 5, " nevat nev\xE4t ") && FirstTrial(e, {lw(5, "a")})) return Outcome::Completes;
     // Three verbs whose stems the rules cannot rebuild end here, found or not.
-    if (key == "ehtiv\xE4t") {
+    if (key == "ehtiv\xE4t"sv) {
         if (FirstTrial(e, {lw(3, "\xE4")})) e.Tense = 1;
         return Outcome::Completes;
     }
-    if (key == "veisiv\xE4t") {
+    if (key == "veisiv\xE4t"sv) {
         if (FirstTrial(e, {lw(7, "ied\xE4")})) e.PendingWord = "would";
         return Outcome::Completes;
     }
-    if (key == "pitenev\xE4t") {
+    if (key == "pitenev\xE4t"sv) {
         FirstTrial(e, {lw(7, "dent\xE4\xE4")});
         return Outcome::Completes;
     }
@@ -219,7 +221,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
     for (const VatRow& r : kVatRows)
         ApplyVatRow(e, r);
     if (Found(e)) {
-        if (Right(run.SavedKey, 3) == "kin") e.PendingWord += " also";
+        if (Tail(run.SavedKey, 3) == "kin") e.PendingWord += " also";
         return Outcome::Completes;
     }
     return Outcome::GoOn;
@@ -291,7 +293,7 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
         CutKey(e, 3);
         run.CliticWord = "also";
     }
-    if (!(Right(e.LookupKey, 1) == "n" && !KeyEnds(e, 4, " taan t\xE4\xE4n "))) return Outcome::GoOn;
+    if (!(Tail(e.LookupKey, 1) == "n" && !KeyEnds(e, 4, " taan t\xE4\xE4n "))) return Outcome::GoOn;
     const int s = e.SourceIndex;
     auto no_plural_for_name = [&] {
         if (TypedCapitalised(e) && s > 2) e.PluralFlag = 0;
@@ -333,7 +335,7 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
         no_plural_for_name();
         return Outcome::Completes;
     }
-    if (Found(e) && e.PendingWord == "to" && e.WordClass == 5) return Outcome::Completes;
+    if (Found(e) && e.PendingWord == "to"sv && e.WordClass == 5) return Outcome::Completes;
     Withdraw(e);
     e.LookupKey = run.SavedKey;
     if (FirstTrial(e, {lw(1), lw(1, "a"), lw(2, "koa"), ns(1, 0), ns(2, 0)}) && e.WordClass == 9)
@@ -366,7 +368,7 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
     const std::string& key = e.LookupKey;
     if (FirstTrial(e, {lw(4)})) {
         After(e, " size");
-        if (Right(key, 1) == "t")
+        if (Tail(key, 1) == "t")
             e.PluralFlag = 1;
         else
             SetMark(e, e.TargetIndex);
@@ -396,7 +398,7 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
         return Outcome::Completes;
     if (KeyEnds(e, 3, " nut nyt ") && FirstTrial(e, {vs(4, 0)})) {
         attempt([&] {
-            if (T(e, e.TargetIndex - 2) == "not") e.TargetWords[e.TargetIndex - 2] = "did not";
+            if (T(e, e.TargetIndex - 2) == "not"sv) e.TargetWords[e.TargetIndex - 2] = "did not";
         });
         if (Left(TW(e), 3) != "be ") e.Tense = 0;
         return Outcome::Completes;
@@ -432,7 +434,7 @@ Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
     }
     // Residents of a town: the first gloss of "kotka" is the bird.
     if (KeyEnds(e, 6, " laisia l\xE4isi\xE4 ") && FirstTrial(e, {lw(6)})) {
-        if (TW(e) == "eagle") SetTW(e, "Kotka");
+        if (TW(e) == "eagle"sv) SetTW(e, "Kotka");
         After(e, " resident");
         e.PluralFlag = 1;
         return Outcome::Completes;

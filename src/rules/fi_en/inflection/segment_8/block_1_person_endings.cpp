@@ -89,7 +89,7 @@ Outcome PassivesAndPartitives(Engine& e) {
     int by = 0;
     if (KeyEnds(e, 4, " tiin ") && FirstTrial(e, {vs(6, 0), vs(6, 3, "tiin")}))
         return Outcome::Completes;
-    if (KeyEnds(e, 2, " si ") && Right(e.LookupKey, 3) != "ksi" && FirstTrial(e, {vs(2, 0)}))
+    if (KeyEnds(e, 2, " si ") && Tail(e.LookupKey, 3) != "ksi" && FirstTrial(e, {vs(2, 0)}))
         return Outcome::Completes;
     if (KeyEnds(e, 4, " eita eit\xE4 ") &&
         (by = FirstTrial(e, {lw(3), lw(3, "a"), lw(4, "i"), lw(6, "aa"), vs(5, 3, "et"), lw(4, "a")})) >
@@ -165,7 +165,7 @@ Outcome Clitics(Engine& e, ClosingRun& run) {
     e.PendingWord = "";
     e.LookupKey = run.SavedKey;
     int by = 0;
-    if (Right(e.LookupKey, 4) == "nkin") {
+    if (Tail(e.LookupKey, 4) == "nkin") {
         CutKey(e, 3);
         by = FirstTrial(e, {lw(1), ns(1, 0), vs(1, 1), vs(2, 1)});
         if (by == 1 || by == 2) {
@@ -176,7 +176,7 @@ Outcome Clitics(Engine& e, ClosingRun& run) {
         if (by >= 3) return Pend(e, "i also");
         e.LookupKey = run.SavedKey;
     }
-    if (Right(e.LookupKey, 4) == "tkin") {
+    if (Tail(e.LookupKey, 4) == "tkin") {
         CutKey(e, 3);
         by = FirstTrial(e, {vs(1, 1), vs(2, 1)});
         if (by == 2) e.Tense = 1;
@@ -184,7 +184,7 @@ Outcome Clitics(Engine& e, ClosingRun& run) {
         e.LookupKey = run.SavedKey;
     }
     run.CliticWord = "";
-    if (Right(e.LookupKey, 3) == "kin") {
+    if (Tail(e.LookupKey, 3) == "kin") {
         run.CliticWord = "also";
         CutKey(e, 3);
     }
@@ -245,14 +245,14 @@ Outcome Translatives(Engine& e) {
 
 Outcome SecondPersons(Engine& e, ClosingRun& run) {
     std::string also;
-    if (Right(e.LookupKey, 3) == "kin") {
+    if (Tail(e.LookupKey, 3) == "kin") {
         CutKey(e, 3);
         also = "also";
     }
-    if (Right(e.LookupKey, 1) == "t") {
-        if (Right(e.LookupKey, 5) == "oisit" && !Found(e) && FirstTrial(e, {lw(4, "a")}))
+    if (Tail(e.LookupKey, 1) == "t") {
+        if (Tail(e.LookupKey, 5) == "oisit" && !Found(e) && FirstTrial(e, {lw(4, "a")}))
             return Pend(e, "you would " + also);
-        if (Right(e.LookupKey, 3) == "dat") FirstTrial(e, {lw(2, "e")});
+        if (Tail(e.LookupKey, 3) == "dat") FirstTrial(e, {lw(2, "e")});
         FirstTrialIfNone(e, {lw(1), lw(1, "a"), ns(3, 0), lw(3, "ti"), lw(1, "s"), vs(1, 1), vs(2, 1)});
         if (Found(e)) {
             if (e.WordClass == 3) return Pend(e, "you");
@@ -272,7 +272,7 @@ Outcome SecondPersons(Engine& e, ClosingRun& run) {
 Outcome PersonEndings(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 6, " mmehan mmeh\xE4n ttehan tteh\xE4n ")) CutKey(e, 3);
     if (!KeyEnds(e, 3, " mme tte ")) return Outcome::GoOn;
-    std::string person = Right(e.LookupKey, 3) == "tte" ? "you" : "we";
+    std::string person = Tail(e.LookupKey, 3) == "tte" ? "you" : "we";
     const std::string& key = e.LookupKey;
     FirstTrialIfNone(e, {lw(5, "tea")});
     FirstTrialIfNone(e, {lw(3)});
@@ -296,9 +296,9 @@ Outcome PersonEndings(Engine& e, ClosingRun& run) {
     }
     if (FirstTrial(e, {vs(7, 3)})) return Pend(e, person + " would");
     CutKey(e, 3);
-    if (Right(key, 3) == "isi" && FirstTrial(e, {lw(3, "a")})) return Pend(e, person + " would");
-    if (Right(key, 6) == "telisi") FirstTrial(e, {lw(6, "ella")});
-    if (Right(key, 2) == "di" && FirstTrial(e, {lw(2, "taa")})) e.Tense = 1;
+    if (Tail(key, 3) == "isi" && FirstTrial(e, {lw(3, "a")})) return Pend(e, person + " would");
+    if (Tail(key, 6) == "telisi") FirstTrial(e, {lw(6, "ella")});
+    if (Tail(key, 2) == "di" && FirstTrial(e, {lw(2, "taa")})) e.Tense = 1;
     if (KeyEnds(e, 3, " kaa k\xE4\xE4 ") && !Found(e) && FirstTrial(e, {vs(1, 3), lw(3, "da")}))
         return Pend(e, "let's");
     if (CaseEndingAtEnd(e)) {
@@ -306,7 +306,7 @@ Outcome PersonEndings(Engine& e, ClosingRun& run) {
         if (CaseEnding(e)) person = e.PendingWord + " our";
     }
     if (!Found(e) && FirstTrial(e, {vs(1, 6)}) && e.WordClass != 3) Withdraw(e);
-    if (Right(key, 5) == "kaise" && !Found(e)) FirstTrial(e, {lw(5, "gaista")});
+    if (Tail(key, 5) == "kaise" && !Found(e)) FirstTrial(e, {lw(5, "gaista")});
     if (Found(e)) return Pend(e, person);
     e.LookupKey = run.SavedKey;
     return Outcome::GoOn;

@@ -11,6 +11,8 @@
 
 namespace ombrix::inflection {
 
+using namespace std::literals;
+
 namespace {
 
 using namespace suffix_rules;
@@ -145,7 +147,7 @@ Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
     }
     FirstTrialIfNone(e, {lw(1, "a"), vs(1, 0), lw(0, "da"), lw(0, "ta"), lw(1, "ta"), lw(1, "ntaa"),
                          lw(0, "ttaa"), lw(1)});
-    if (Right(e.LookupKey, 5) == "kaise" && !Found(e)) FirstTrial(e, {lw(5, "gaista")});
+    if (Tail(e.LookupKey, 5) == "kaise" && !Found(e)) FirstTrial(e, {lw(5, "gaista")});
     if (Found(e)) {
         const std::string letter = MidOrNone(run.SavedKey, Len(run.SavedKey) - 1, 1);
         const std::string p = letter == "l" ? "by" : letter == "t" ? "from" : "";
@@ -213,7 +215,7 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
     if (KeyEnds(e, 3, " eet een ") && FirstTrial(e, {vs(4, 3, "ut"), vs(4, 3, "yt")})) {
         const int j = e.TargetIndex - 2;
         if (e.TargetIndex > 2) {
-            if (T(e, j) == "were") e.TargetWords[j] = "had";
+            if (T(e, j) == "were"sv) e.TargetWords[j] = "had";
             if (LCase(T(e, j)) == "are not") e.TargetWords[j] = "have not";
         }
         return Outcome::Completes;
@@ -270,7 +272,7 @@ Outcome PlaceNames(Engine& e) {
         return Outcome::GoOn;
     std::string also;
     int kin = 0;
-    if (Right(e.LookupKey, 3) == "kin") {
+    if (Tail(e.LookupKey, 3) == "kin") {
         also = "also ";
         kin = 3;
         CutKey(e, 3);
@@ -295,18 +297,18 @@ Outcome PlaceNames(Engine& e) {
 Outcome NameGenitives(Engine& e, ClosingRun& run, bool look_ahead) {
     e.LookupKey = run.SavedKey;
     const std::string& key = e.LookupKey;
-    if (Right(key, 3) == "lan" && FirstTrial(e, {lw(3)})) {
+    if (Tail(key, 3) == "lan" && FirstTrial(e, {lw(3)})) {
         SetTW(e, Left(key, Len(key) - 1));
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
     const int i = e.TargetIndex;
     if (!look_ahead && i > 2 && Val(PreviousEnglish(e)) == 0 && Capitalised(Near(e, -2))) {
-        if (Right(key, 4) == "m\xE4ki") {
+        if (Tail(key, 4) == "m\xE4ki") {
             Write(e, Near(e, 0), 2);
             return Outcome::Completes;
         }
-        if (Right(key, 3) == "nen") {
+        if (Tail(key, 3) == "nen") {
             Write(e, key, 2);
             return Outcome::Completes;
         }
@@ -434,8 +436,8 @@ Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
     // Residents' compounds: "-laismies" a man, "-laisnainen" a woman.
     e.LookupKey = run.SavedKey;
     NamePick pick;
-    if (Right(e.LookupKey, 8) == "laismies") pick = {"man", 5};
-    if (Right(e.LookupKey, 10) == "laisnainen") pick = {"woman", 7};
+    if (Tail(e.LookupKey, 8) == "laismies") pick = {"man", 5};
+    if (Tail(e.LookupKey, 10) == "laisnainen") pick = {"woman", 7};
     if (pick.cut > 0 && FirstTrial(e, {lw(pick.cut, "nen")})) {
         After(e, " " + pick.word);
         return Outcome::Completes;
@@ -469,12 +471,12 @@ Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
     PickNames(e, kRoadNamesLast, pick);
     if (pick.word != "" && pick.cut != 0) {
         Write(e, Left(e.LookupKey, Len(e.LookupKey) - pick.cut) + " " + pick.word, 2);
-        if (Near(e, 2) == "liikenteen") {
+        if (Near(e, 2) == "liikenteen"sv) {
             After(e, " traffic");
             ConsumeNext(e);
             e.WordClass = 9;
         }
-        if (Near(e, 2) == "varsilta") {
+        if (Near(e, 2) == "varsilta"sv) {
             Before(e, "from alongside ");
             ConsumeNext(e);
             e.WordClass = 9;
@@ -497,8 +499,8 @@ void NameGenitiveOrCompound(Engine& e, bool look_ahead) {
     // A word written all in capitals ("VARHENNETAAN") is a word typed loud, no name.
     int cut = 0;
     if (e.TargetIndex > 2 && UCase(Near(e, 0)) != Near(e, 0)) {
-        if (Typed(e) && Right(key, 1) == "n") cut = 1;
-        if (Typed(e) && Right(key, 2) == "in") cut = 2;
+        if (Typed(e) && Tail(key, 1) == "n") cut = 1;
+        if (Typed(e) && Tail(key, 2) == "in") cut = 2;
     }
     if (Holds(key, "-")) cut = 0;
     if (cut > 0) {

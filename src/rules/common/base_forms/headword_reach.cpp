@@ -1,0 +1,150 @@
+// Look-ups of the Finnish analysers that can only miss, told by how far the headwords of a key's
+// bucket reach into the key.
+#include "rules/common/base_forms/headword_reach.h"
+
+#include "core/text.h"
+#include "data/dictionary.h"
+#include "data/look_up.h"
+#include "rules/common/word_stage/phrase_look_ups.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace ombrix::base_forms {
+
+using namespace std::literals;
+
+namespace {
+
+/// A key whose texts the look-up and the headword index read as plain words: no blank (a word
+/// group's look-up has rules of its own), no ";" and no line end.
+bool Plain_Key(std::string_view key) {
+    // All four come before every letter: most characters need the one comparison.
+    for (const char c : key)
+        if (static_cast<unsigned char>(c) <= ';' && (c == ' ' || c == ';' || c == '\r' || c == '\n'))
+            return false;
+    return true;
+}
+
+/// The look-ups read the Finnish dictionary for a Finnish source: the mode's language is
+/// Finnish, its eighth character "S" (the vowel harmony of an ending is switched) and its last
+/// one no "S" (no English case preposition is written).
+bool Finnish_Source_Mode(const Engine& e) {
+    return Finnish_Mode(e.ModeString) && e.ModeString.size() >= 8 && e.ModeString[7] == 'S' &&
+           e.ModeString.back() != 'S';
+}
+
+/// The current bucket is the Finnish one of `first3`, as the bucket fetch keeps it. "xxx" is
+/// what a reload leaves as the fetch's letters, whatever bucket is shown.
+bool Bucket_Is_Current(const Engine& e, std::string_view first3) {
+    return first3 != "xxx" && e.BucketKey == first3 && e.BucketLanguage.size() == 1 &&
+           e.BucketLanguage[0] == 'S';
+}
+
+size_t Common_Prefix(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    size_t k = 0;
+    while (k < n && a[k] == b[k])
+        ++k;
+    return k;
+}
+
+/// Keys that the look-up writes as fixed names, whatever it is asked (with the source word
+/// typed so: "Kivi", "Jr").
+bool Fixed_Name_Key(std::string_view key) {
+    return key == "linus"sv || key == "torvalds"sv || key == "kivi"sv || key == "jr"sv;
+}
+
+} // namespace
+
+int Headword_Reach(Engine& e, std::string_view key) {
+    HeadwordReaches& kept = e.Reaches;
+    if (e.FixedListsRun == 0) return -1;
+    if (kept.Run != e.FixedListsRun) {
+        kept.Run = e.FixedListsRun;
+        kept.Count = 0;
+    }
+    if (key.size() < 3 || !Finnish_Mode(e.ModeString)) return -1;
+    // The key asked last is most often asked again.
+    if (kept.Count > 0 && kept.Kept[kept.Newest].key == key) return kept.Kept[kept.Newest].reach;
+    if (!Plain_Key(key)) return -1;
+
+    // A kept key tells the reach of every key that begins as it does past its own reach; one
+    // that begins as it does up to its reach or less has a line that begins so.
+    size_t known = 0; // a line of the bucket begins with the first `known` characters of `key`
+    for (size_t n = 0; n < kept.Count; ++n) {
+        const HeadwordReaches::Known& k =
+            kept.Kept[(kept.Newest + HeadwordReaches::kKept - n) % HeadwordReaches::kKept];
+        const size_t reach = static_cast<size_t>(k.reach);
+        const size_t common = Common_Prefix(key, k.key);
+        if (common == key.size() && common == k.key.size()) return k.reach;
+        if (reach < k.key.size() && common > reach) return k.reach;
+        if (reach >= 3) known = std::max(known, std::min(common, reach));
+    }
+
+    // A kept key that the whole key begins within its reach: a line begins with the whole key.
+    if (known == key.size()) return static_cast<int>(known);
+
+    // Asked of the current bucket, longest beginning that a line begins with: a line that
+    // begins with a text begins with each of its beginnings.
+    if (!Bucket_Is_Current(e, key.substr(0, 3))) return -1;
+    size_t lo = known;
+    if (lo < 3) {
+        if (!Bucket_Has_Line_Starting(e, key.substr(0, 3))) {
+            lo = 2;
+        } else {
+            lo = 3;
+        }
+    }
+    if (lo >= 3) {
+        size_t hi = key.size();
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            if (Bucket_Has_Line_Starting(e, key.substr(0, mid)))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+    }
+    if (kept.Count < HeadwordReaches::kKept) ++kept.Count;
+    kept.Newest = (kept.Newest + 1) % HeadwordReaches::kKept;
+    HeadwordReaches::Known& slot = kept.Kept[kept.Newest];
+    slot.key.assign(key);
+    slot.reach = static_cast<int>(lo);
+    return slot.reach;
+}
+
+bool Look_Up_Cannot_Find(Engine& e, int cut, std::string_view ending) {
+    const std::string& key = e.LookupKey;
+    if (cut < 0 || static_cast<size_t>(cut) > key.size() || !Finnish_Source_Mode(e)) return false;
+    const size_t stem = key.size() - static_cast<size_t>(cut);
+    if (stem < 3 || Fixed_Name_Key(key)) return false;
+    if (ending == "0") ending = {};
+    // "mui" and "jao" the look-up writes itself.
+    if (stem == 3 && ending.empty() && (key.starts_with("mui") || key.starts_with("jao"))) return false;
+    const int reach = Headword_Reach(e, key);
+    if (reach < 0 || stem <= static_cast<size_t>(reach)) return false;
+    // The user word pairs are asked for both texts the look-up would ask for.
+    if (!e.TextParts.get(2).empty()) {
+        std::string text = key.substr(0, stem);
+        text += ending;
+        if (Find_User_Pair_Line(e, text) > 0) return false;
+        if (!ending.empty()) {
+            text.resize(stem);
+            text += Switch_Vowel_Harmony(std::string(ending));
+            if (Find_User_Pair_Line(e, text) > 0) return false;
+        }
+    }
+    return true;
+}
+
+void Look_Up_Unless_Missed(Engine& e, int cut, std::string ending) {
+    // What the look-up leaves after a miss holds for any such stem: the conditions above rule out
+    // the fixed names and words that the look-up writes without its search.
+    if (Look_Up_Cannot_Find(e, cut, ending))
+        word_stage::Write_Failed_Look_Up(e, cut, ending);
+    else
+        Look_Up_Word(e, cut, ending);
+}
+
+} // namespace ombrix::base_forms
