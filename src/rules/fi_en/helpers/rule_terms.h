@@ -30,7 +30,7 @@ using word_stage::LastCodeIs;
 using word_stage::LowerCaseIs;
 
 /// Target slot k; faults outside the array.
-inline const std::string& W(Engine& e, int k) {
+[[gnu::always_inline]] inline const std::string& W(Engine& e, int k) {
     return std::as_const(e.TargetWords)[k];
 }
 /// Writes target slot k; a slot outside the array is simply not written.
@@ -43,16 +43,17 @@ template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
     if (assign(v, std::forward<F>(compute))) SetW(e, k, std::move(v));
 }
 /// Source token k as typed; tokens past the sentence read as empty, slots before it fault.
-inline const std::string& S(Engine& e, int k) {
+[[gnu::always_inline]] inline const std::string& S(Engine& e, int k) {
     return word_stage::Src(e, k);
 }
 inline void SetS(Engine& e, int k, std::string text) {
     e.SourceWords.set(k, std::move(text));
 }
 
-/// The two-character tag of slot k; faults below position 1.
-inline std::string Tag(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 2);
+/// The two-character tag of slot k; faults below position 1. A view into `WordTags`, for a test
+/// within the statement that reads it.
+inline std::string_view Tag(const Engine& e, int k) {
+    return MidView(e.WordTags, k, 2);
 }
 /// Overwrites the tag of slot k in place; a position outside `WordTags` writes nothing.
 inline void SetTag(Engine& e, int k, std::string_view tag) {
@@ -62,16 +63,17 @@ inline void ClearTag(Engine& e, int k) {
     SetTag(e, k, "  ");
 }
 /// The genitive mark of slot k; faults outside the array.
-inline int G(Engine& e, int k) {
+[[gnu::always_inline]] inline int G(Engine& e, int k) {
     return e.GenitiveMarks[k];
 }
 inline void SetG(Engine& e, int k, int mark) {
     e.GenitiveMarks.set(k, mark);
 }
 
-/// The class code of slot k (the two characters of `ClassCodes` from position k).
-inline std::string Code(const Engine& e, int k) {
-    return Mid(e.ClassCodes, k, 2);
+/// The class code of slot k (the two characters of `ClassCodes` from position k); a view, for a
+/// test within the statement that reads it.
+inline std::string_view Code(const Engine& e, int k) {
+    return MidView(e.ClassCodes, k, 2);
 }
 /// Overwrites the code of slot k in place, never lengthening `ClassCodes`; a position below 1
 /// or past the end writes nothing.
@@ -82,9 +84,12 @@ inline void SetCode(Engine& e, int k, std::string_view code) {
 inline std::string LastCode(const Engine& e) {
     return Right(e.ClassCodes, 2);
 }
-/// The last codes end in `codes` ("0301": the older code first).
-inline bool CodesEndIn(const Engine& e, std::string_view codes) {
-    return LastChars(e.ClassCodes, codes.size()) == codes;
+/// The last codes end in `codes` ("0301": the older code first). Compared in place: the codes
+/// asked for are literals, so the compare of their few characters is inlined.
+[[gnu::always_inline]] inline bool CodesEndIn(const Engine& e, std::string_view codes) {
+    const std::string& all = e.ClassCodes;
+    return all.size() >= codes.size() &&
+           __builtin_memcmp(all.data() + (all.size() - codes.size()), codes.data(), codes.size()) == 0;
 }
 /// Records the current word's code.
 inline void EmitCode(Engine& e, std::string_view code) {
@@ -285,9 +290,9 @@ inline void Lower(std::string& w, int n) {
 // current slot back that never passes the first slot, a comma after the current source word.
 
 /// The tags of slots k and k+2 as one text of four characters (`Tag(k)` & `Tag(k + 2)`);
-/// faults below position 1.
-inline std::string TagPair(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 4);
+/// faults below position 1. A view into `WordTags`, as `Tag`.
+inline std::string_view TagPair(const Engine& e, int k) {
+    return MidView(e.WordTags, k, 4);
 }
 /// Overwrites the tags of slots k and k+2 in place; a position outside `WordTags` writes nothing.
 inline void SetTagPair(Engine& e, int k, std::string_view tags) {
@@ -323,9 +328,9 @@ inline void RaiseFirst(Engine& e, int k) {
 // word given up.
 
 /// The tags of `slots` slots from slot k as one text ("prNu": tag(k) "pr", tag(k+2) "Nu"); faults
-/// below position 1.
-inline std::string TagsFrom(const Engine& e, int k, int slots) {
-    return Mid(e.WordTags, k, 2 * slots);
+/// below position 1. A view into `WordTags`, as `Tag`.
+inline std::string_view TagsFrom(const Engine& e, int k, int slots) {
+    return MidView(e.WordTags, k, 2 * slots);
 }
 /// The first character is a digit; an empty text passes.
 inline bool StartsInDigit(std::string_view w) {
@@ -359,7 +364,7 @@ namespace ombrix::fien_rules {
 /// The tags from position j, as many characters as `tags` has, are `tags`; faults below
 /// position 1.
 inline bool Tags(const Engine& e, int j, std::string_view tags) {
-    return Mid(e.WordTags, j, Len(tags)) == tags;
+    return MidView(e.WordTags, j, Len(tags)) == tags;
 }
 /// Blanks n characters of `WordTags` from position j (nothing below position 1).
 inline void BlankTags(Engine& e, int j, int n) {

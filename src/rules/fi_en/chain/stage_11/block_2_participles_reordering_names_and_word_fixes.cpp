@@ -78,7 +78,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // After a preposition phrase: the adjective and the noun go in front of it.
     if (after_noun_and_adjective()) {
         // then:
-        const std::string tags = TagPair(e, t - 4);
+        const std::string tags(TagPair(e, t - 4));
         if ((W(e, t - 1) == " "sv) & ((tags == "pr  "sv) | (tags == "prNu"sv))) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             return ReorderIntoSlotTwoBack(e, W(e, t - 2) + W(e, t - 1) + w() + " " + W(e, t - 4));
