@@ -103,9 +103,9 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     }
     if (Index > 2 && holds([&] { return InList(kParticipleEndings, LastChars(S(e, Index), 3)); })) return;
     // "X ja Y" and "X tai Y" become one slot first.
-    if (InList(" ja tai ", S(e, j + 2)) && S(e, j + 3) == " ") JoinCoordinatedNextWord(e);
+    if (InWords<" ja tai ">(S(e, j + 2)) && S(e, j + 3) == " ") JoinCoordinatedNextWord(e);
     if (holds([&] { return IsNumberWord(e, slot()); })) return;
-    if (InList(" uus yys ", LastChars(e.CurrentEntryKey, 3))) {
+    if (InWords<" uus yys ">(LastChars(e.CurrentEntryKey, 3))) {
         Article = "the";
         return;
     }

@@ -76,7 +76,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     for (const std::string_view start : kArticleLikeStarts)
         if (StartsWith(Word, start)) return;
     // After "but" or "if" the base form tells nothing.
-    if (i > 2 && InList(" but if ", W(e, i - 2))) e.CurrentEntryKey.clear();
+    if (i > 2 && InWords<" but if ">(W(e, i - 2))) e.CurrentEntryKey.clear();
     if (LastCodeIs(e, "05") && VowelFirst(Word)) {
         Article = "an";
         return;
@@ -111,8 +111,8 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     }
     if (HadIndefiniteArticle(e, Word) || e.PluralFlag > 0 || e.LookupClass == 2) return;
     Article = VowelFirst(Word) ? "an" : "a";
-    if (InList(" hour honest ", Word)) Article = "an";
-    if (InList(" union university universe universal ", Word)) Article = "a";
+    if (InWords<" hour honest ">(Word)) Article = "an";
+    if (InWords<" union university universe universal ">(Word)) Article = "a";
     RecordIndefiniteArticle(e, Word);
 }
 

@@ -75,7 +75,7 @@ void Detach_Leading_Preposition(Engine& e) {
     if (e.PreviousPendingWord == "with" && StartsWith(cur(), "on ") && i > 2)
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "with ", "on "); });
     // A third-person possessive suffix: the previous noun is no genitive attribute.
-    if (LastCodeIs(e, "01") && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)) &&
+    if (LastCodeIs(e, "01") && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) &&
         holds([&] { return G(e, i - 2) > 0; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
@@ -87,7 +87,7 @@ void Detach_Leading_Preposition(Engine& e) {
         SetW(e, i - 1, ", ");
     }
     // "paljon" + comparative translative: "to be much more".
-    if (StartsWith(cur(), "to be ") && InList(" mmaksi mm\xE4ksi ", LastChars(S(e, j), 6)) &&
+    if (StartsWith(cur(), "to be ") && InWords<" mmaksi mm\xE4ksi ">(LastChars(S(e, j), 6)) &&
         InStr(cur(), " more ") == 0 && holds([&] { return S(e, j - 2) == "paljon"; })) {
         set(WithoutFirst(cur(), 6));
         SetW(e, i - 2, "to be much more");
@@ -165,7 +165,7 @@ void Detach_Leading_Preposition(Engine& e) {
         return;
     }
     // A degree word before an adjective marks it as its attribute.
-    if (LastCodeIs(e, "05") && holds([&] { return InList(" badly much really extremely ", W(e, i - 2)); })) {
+    if (LastCodeIs(e, "05") && holds([&] { return InWords<" badly much really extremely ">(W(e, i - 2)); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
@@ -186,13 +186,13 @@ void Detach_Leading_Preposition(Engine& e) {
     if (p > 0 && InStr(kArticles, " " + Left(cur(), p)) > 0) set(WithoutFirst(cur(), p));
     // An intensifier before a pending preposition phrase.
     if (!e.PendingWord.empty() && i > 2 &&
-        holds([&] { return InList(" extremely completely ", LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<" extremely completely ">(W(e, i - 2)); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
     // "about" + a number: one numeral slot.
     if (LastCodeIs(e, "05") && i > 2 &&
-        holds([&] { return InList(" under over about almost nearly ", LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<" under over about almost nearly ">(W(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "Nu");
         return;

@@ -172,7 +172,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
             c.TakeBlank();
             if (c.n > 0 && InStr(kPossessives, " " + Left(c.w(), c.n)) > 0) {
                 const std::string p = Left(c.w(), c.n - 1);
-                e.PendingWord += " " + (InList(" their his her its ", p) ? e.Possessive : p);
+                e.PendingWord += " " + (InWords<" their his her its ">(p) ? e.Possessive : p);
                 c.DropHead();
                 SetW(e, i - 2, ReplaceWords(W(e, i - 2), before + " ", e.PendingWord + " "));
             }
@@ -236,7 +236,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         }
     }
     // "too", "almost", "every" or a possessive before the phrase joins it.
-    if (i > 2 && holds([&] { return (LastCodeIs(e, "98")) | InList(" too almost every ", W(e, i - 2)); })) {
+    if (i > 2 && holds([&] { return (LastCodeIs(e, "98")) | InWords<" too almost every ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         c.JoinIntoPrevious(e.PendingWord + " ");
         SetCode(e, i, "01");
@@ -253,7 +253,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         }
     }
     // An adessive with "on" that is not the sentence's last word: "X has".
-    if (InList(" on in with ", e.PendingWord) && c.AdessiveSource() && S(e, e.SourceIndex + 2) == "on" &&
+    if (InWords<" on in with ">(e.PendingWord) && c.AdessiveSource() && S(e, e.SourceIndex + 2) == "on" &&
         e.SourceIndex + 2 < e.SourceLast) {
         Fix_Target_Case_And_Number(e);
         c.set(c.w() + " has");

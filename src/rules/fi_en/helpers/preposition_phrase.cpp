@@ -53,7 +53,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     const std::string last = LastCode(e);
 
     // A phrase with "to" after one with a different ending.
-    if (e.PreviousPendingWord == "to" && j > 2 && !InList(" nsa ns\xE4 ", LastChars(csw, 3)) &&
+    if (e.PreviousPendingWord == "to" && j > 2 && !InWords<" nsa ns\xE4 ">(LastChars(csw, 3)) &&
         holds([&] { return LastChars(S(e, j - 2), 1) != LastChars(S(e, j), 1); })) {
         ClosePhrase(e);
         return fire();
@@ -71,7 +71,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         FirstChars(w(), 3) != "as ")
         return;
     // "with" before "on" or "oli": the owner of a possession clause.
-    if (FirstChars(w(), 5) == "with " && S(e, j + 1) == " " && InList(" on oli ", S(e, j + 2))) {
+    if (FirstChars(w(), 5) == "with " && S(e, j + 1) == " " && InWords<" on oli ">(S(e, j + 2))) {
         set(Replace(w(), "with ", ""));
         e.PendingWord = "on";
         e.WordClass = 1;
@@ -94,7 +94,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         SetTag(e, i - 2, "g1");
     // "in ... with ...": an adessive or a number before takes "with" as well.
     if (last == "01" && FirstChars(w(), 5) == "with " && holds([&] {
-            return (FirstChars(prev(), 3) == "in ") & InList(" lla ll\xE4 ", LastChars(S(e, j - 2), 3));
+            return (FirstChars(prev(), 3) == "in ") & InWords<" lla ll\xE4 ">(LastChars(S(e, j - 2), 3));
         }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
     if (last == "01" && FirstChars(w(), 5) == "with " &&
@@ -118,7 +118,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     // "in the house and in the garden": the second phrase joins the first without its preposition.
     if (LastChars(e.ClassCodes, 4) == "0188" && i > 4 &&
-        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "pr"); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "pr"); })) {
         const std::string h = LCase(e.TargetWords.get(i - 4));
         const int c = InStr(h, " ");
         if (Left(w(), b) == Left(h, c)) {
@@ -133,8 +133,8 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     // An inessive and then an adessive: two phrases.
     if (j > 2 && holds([&] {
-            return InList(" ssa ss\xE4 ", LastChars(S(e, j - 2), 3)) &
-                   InList(" lla ll\xE4 ", LastChars(S(e, j), 3));
+            return InWords<" ssa ss\xE4 ">(LastChars(S(e, j - 2), 3)) &
+                   InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3));
         })) {
         ClosePhrase(e);
         return fire();

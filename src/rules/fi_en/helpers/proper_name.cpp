@@ -159,12 +159,12 @@ void NameRun::Run() {
     set(Trim(w()));
     if (!e.PendingWord.empty() && LastChars(s(j() + 2), 1) == "n") return;
     if (BeginsUpper(s(j())) && BeginsLower(s(j() + 2))) return;
-    if (BeginsLower(s(j())) && InList(" aa \xE4\xE4 ", LastChars(e.CurrentSourceWord, 2))) return;
+    if (BeginsLower(s(j())) && InWords<" aa \xE4\xE4 ">(LastChars(e.CurrentSourceWord, 2))) return;
     if (!e.PendingWord.empty()) return;
     if (BeginsLower(s(j())) && e.WordClass < 3 && g() > 0 && LastChars(s(j() + 2), 1) == "n") return;
     // "vaimonsa Liisa": the spouse word and the name in one slot.
     if (BeginsUpper(s(j())) && i() > 2 &&
-        holds([&] { return InList(" vaimonsa miehens\xE4 ", s(j() - 2)); })) {
+        holds([&] { return InWords<" vaimonsa miehens\xE4 ">(s(j() - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i() - 2, e.TargetWords.get(i() - 2) + " " + w());
         DropCodes(e);
@@ -489,7 +489,7 @@ void NameRun::LookAhead() {
         e.WordFound = 0;
         e.LookupKey = LCase(s(j() + 2));
         // A partitive of a word in -ainen: its base form.
-        if (InList(" aista \xE4ist\xE4 ", LastChars(e.LookupKey, 5))) {
+        if (InWords<" aista \xE4ist\xE4 ">(LastChars(e.LookupKey, 5))) {
             LookUp(3, "nen");
             if (e.WordFound == 0) {
                 e.WordFound = 1;
@@ -506,8 +506,8 @@ void NameRun::LookAhead() {
                 Detach_Leading_Preposition(e);
         }
         // An adessive possessor before "on": "X has".
-        if (!e.PendingWord.empty() && InList(" on with ", e.PendingWord) && e.WordFound > 0 &&
-            InList(" lla ll\xE4 ", LastChars(e.CurrentEntryKey, 3))) {
+        if (!e.PendingWord.empty() && InWords<" on with ">(e.PendingWord) && e.WordFound > 0 &&
+            InWords<" lla ll\xE4 ">(LastChars(e.CurrentEntryKey, 3))) {
             for (const Possession& p : kPossessions) {
                 if (s(j() + 4) == p.verb) {
                     set(w() + std::string(p.english));

@@ -9,6 +9,7 @@
 
 #include "core/engine.h"
 #include "core/fault.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
@@ -165,7 +166,7 @@ inline std::string FirstWord(std::string_view w) {
 inline bool FiniteVerbGroup(std::string_view w) {
     const size_t blank = w.find(' ');
     return blank != std::string_view::npos &&
-           InList(" has have had would may must could should can will ", w.substr(0, blank));
+           InWords<" has have had would may must could should can will ">(w.substr(0, blank));
 }
 /// Whether the English `w` is a question's modal before its subject in one slot ("voitko" ->
 /// "can you", "voinko" -> "can I", "Mit\xE4 lapset voivat sy\xF6d\xE4?": "can the children"), its
@@ -222,9 +223,9 @@ inline constexpr std::string_view kCaseEndingsWithOwner =
 /// the genitive is then an object.
 inline bool GenitiveCanOwnWord(Engine& e) {
     const std::string& word = word_stage::Src(e, e.SourceIndex);
-    if (InList(" nsa ns\xE4 ", LastChars(word, 3)) || InList(kCaseEndingsWithOwner, LastChars(word, 5)))
+    if (InWords<" nsa ns\xE4 ">(LastChars(word, 3)) || InList(kCaseEndingsWithOwner, LastChars(word, 5)))
         return false;
-    return holds([&] { return !InList(" viime ensi ", LCase(word_stage::Src(e, e.SourceIndex - 2))); });
+    return holds([&] { return !InWordsLower<" viime ensi ">(word_stage::Src(e, e.SourceIndex - 2)); });
 }
 /// `w` without its first `n` characters.
 inline std::string WithoutFirst(std::string_view w, int n) {

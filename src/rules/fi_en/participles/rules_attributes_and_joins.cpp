@@ -353,7 +353,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (Codes(e, "0103") && holds([&] { return EndsWith(S(e, s - 2), "iin"); })) return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return InList(" ja tai ", S(e, s + 2)); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return InWords<" ja tai ">(S(e, s + 2)); })) return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return S(e, s - 1) != " "; })) {
         Recode(e, i - 2);

@@ -61,7 +61,7 @@ void Make_Ing_Form(Engine& e) {
     }
 
     // An adverb before a verb whose Finnish source ends in a long vowel joins it (over-eat)
-    if (InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(S(e, 0), 2)) && e.TargetIndex > 2 &&
+    if (InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(S(e, 0), 2)) && e.TargetIndex > 2 &&
         InList(" extremely all almost over next already still also again after yet under above ",
                LCase(T(e, -2)))) {
         T(e, -2) = T(e, -2) + "-" + T(e, 0);

@@ -59,7 +59,7 @@ Flow Past_Form_First_Rules(Engine& e) {
 
     // The sentence's first auxiliary turns perfect (is -> has), unless the source is an inessive
     const int p = FindClassCode(e.ClassCodes, "95");
-    if (p > 0 && e.Tense == 2 && !InList(" ssa ss\xE4 ", LastChars(S(e, 0), 3))) {
+    if (p > 0 && e.Tense == 2 && !InWords<" ssa ss\xE4 ">(LastChars(S(e, 0), 3))) {
         std::string& auxiliary = e.TargetWords[p];
         for (const auto& [from, to] : kPerfectAuxiliaries) {
             if (auxiliary == from) {
@@ -103,7 +103,7 @@ Flow Past_Form_First_Rules(Engine& e) {
     if (InSet("0123456789", Right(w, 1))) return Flow::Ends;
 
     // A Finnish passive past participle after "it has"
-    if (e.TargetIndex > 2 && InList(" tty ttu ", LastChars(S(e, 0), 3))) {
+    if (e.TargetIndex > 2 && InWords<" tty ttu ">(LastChars(S(e, 0), 3))) {
         if (LCase(T(e, -2)) == "it has" && !Contains(w, " ")) T(e, -2) = "it has been";
     }
 

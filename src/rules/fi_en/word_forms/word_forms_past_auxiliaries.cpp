@@ -39,7 +39,7 @@ Flow Fixed_Past_Forms(Engine& e) {
     if (w == "lie" && FirstChars(e.CurrentEntryKey, 1) == "v") return becomes("lied");
     if (w == "fit") return becomes("fitted");
     if (w == "equip with") return becomes("equipped with");
-    if (InList(" cancel travel ", w)) return becomes(w + "led");
+    if (InWords<" cancel travel ">(w)) return becomes(w + "led");
     if (StartsWith(w, "in ") || StartsWith(w, "let's ") || StartsWith(w, "from ")) return Flow::Ends;
     return Flow::GoesOn;
 }

@@ -109,7 +109,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     // A partitive-like source form is plural only after a number or a quantity word
     int flag = Headword_Plus_A(e, S(e, 0)) ? 1 : 0;
     if (i > 2 && InSet("0123456789", Left(T(e, -2), 1))) attempt([&] { SetTag(e, i - 2, "Nu"); });
-    if (i > 2 && flag == 1 && Tag(e, i - 2) != "Nu" && !InList(" some many much any few ", LCase(T(e, -2))))
+    if (i > 2 && flag == 1 && Tag(e, i - 2) != "Nu" && !InWordsLower<" some many much any few ">(T(e, -2)))
         return Flow::Ends;
 
     if (w == "day" && e.CurrentSourceWord == "p\xE4iv\xE4t") return ends("days");
@@ -142,12 +142,12 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (EndsWith(w, " out")) return Flow::Ends;
     if (w == "hair") return Flow::Ends;
     // A verb after a modal keeps its base form
-    if (i > 2 && e.WordClass == 3 && InList(" can could would should must ", T(e, -2))) return Flow::Ends;
+    if (i > 2 && e.WordClass == 3 && InWords<" can could would should must ">(T(e, -2))) return Flow::Ends;
     if (i > 2 && T(e, -2) == "to can") return Flow::Ends;
     // A one-word verb whose source has no long final vowel (nor is a diphthong stem: "juo")
     if (i > 2 && e.GenitiveMarks[i - 2] == 0 && e.WordClass == 3 && !Contains(w, " ") &&
-        !InList(" aa ee ii oo uu yy \xF6\xF6 ", LastChars(e.CurrentSourceWord, 2)) &&
-        !InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(S(e, 0), 2)) && !Diphthong_Stem_Of_Entry(e))
+        !InWords<" aa ee ii oo uu yy \xF6\xF6 ">(LastChars(e.CurrentSourceWord, 2)) &&
+        !InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(S(e, 0), 2)) && !Diphthong_Stem_Of_Entry(e))
         return Flow::Ends;
 
     // After a number the partitive-like form is plural
@@ -192,7 +192,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     // A phrase whose second word is a name or a number
     if (Contains(w, " ") && e.SourceIndex > 2 && StartsUpper(Mid(w, InStr(w, " ") + 1, 1))) return Flow::Ends;
     if (e.WordClass < 3 && EndsWith(w, " life")) return ends(ReplaceWords(w, " life", " lives"));
-    if (InList(" congress ", w)) return Flow::Ends;
+    if (InWords<" congress ">(w)) return Flow::Ends;
     if (w == "parent") return ends("parents");
 
     // A closing bracket moves to the separator after the word
@@ -214,7 +214,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
         return Flow::Ends;
     // A verb after a singular noun subject
     if (e.WordClass == 3 && e.PreviousWordClass < 3 && e.SubjectPlural == 0) e.AgreementPlural = 0;
-    if (i > 2 && InList(" 1 one ", LCase(T(e, -2))) && e.PendingWord != "from") return Flow::Ends;
+    if (i > 2 && InWordsLower<" 1 one ">(T(e, -2)) && e.PendingWord != "from") return Flow::Ends;
     if (e.WordClass == 5) return Flow::Ends;
     if (e.WordClass == 3 && !e.PendingWord.empty()) return Flow::Ends;
 
@@ -226,16 +226,16 @@ Flow Plural_Form_First_Rules(Engine& e) {
         return Flow::Ends;
     if (i == 1) S(e, 0) = LCase(S(e, 0));
     if (i > 2 && Contains(T(e, -2), "-year")) return Flow::Ends;
-    if (InList(" can will must could would should might ", w)) return Flow::Ends;
+    if (InWords<" can will must could would should might ">(w)) return Flow::Ends;
     // A number word before an adjective
     if (LastCodeIs(e, "05") && holds([&] { return (Tag(e, i - 2) == "  ") & IsNumberWord(e, T(e, -2)); }))
         attempt([&] { SetTag(e, i - 2, "Nu"); });
     if (i > 2 && e.WordClass == 3 && LCase(T(e, -2)) == "children") return Flow::Ends;
     if (e.WordClass == 3 && e.PendingWord == "would") return Flow::Ends;
     // A verb after a possessive phrase
-    if (i > 2 && !InList(" aa ee ii oo uu \xE4\xE4 ", LastChars(S(e, 0), 2)) && T(e, -1) == " " &&
+    if (i > 2 && !InWords<" aa ee ii oo uu \xE4\xE4 ">(LastChars(S(e, 0), 2)) && T(e, -1) == " " &&
         !e.PreviousPendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        e.PreviousWordClass < 3 && InList(" my your our their his her its ", e.PreviousPendingWord))
+        e.PreviousWordClass < 3 && InWords<" my your our their his her its ">(e.PreviousPendingWord))
         return Flow::Ends;
     if (EndsWith(w, " person")) return ends(w + "s");
     if (w == "child") return ends("children");

@@ -77,7 +77,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         return Leave();
     }
     // A plural verb in -vat/-vät after the subject: its past form, when it is past.
-    if (e.WordClass == 3 && e.ClassCodes == "01"sv && InList(" vat v\xE4t ", LastChars(S(e, j), 3))) {
+    if (e.WordClass == 3 && e.ClassCodes == "01"sv && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3))) {
         if (e.Tense > 0) {
             Make_Past_Form(e);
             e.Tense = 0;
@@ -154,7 +154,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         JoinPartOf(e);
     // "X- ja Y", "X- tai Y": the first part, the conjunction and the current word in one slot.
     if (CodesEndIn(e, "0588") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (S(e, j - 3) == "- "sv) & InList(" and or ", W(e, i - 2)); }))
+        holds([&] { return (S(e, j - 3) == "- "sv) & InWords<" and or ">(W(e, i - 2)); }))
         JoinIntoWordTwoBack(e);
     // Preposition phrase + auxiliary + participle + noun: "noun which participle ... phrase",
     // followed by a comma.

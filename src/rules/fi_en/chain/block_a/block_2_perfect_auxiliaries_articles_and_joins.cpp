@@ -84,16 +84,16 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
                 SetCode(e, i - 2, "03");
     }
     // The one-word adjective of a partitive object after a verb: "the".
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && InList(" tta tt\xE4 ", LastChars(S(e, j), 3)) &&
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 && InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3)) &&
         holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
-    if (CodesEndIn(e, "0305") && e.WordClass < 2 && InList(" ta t\xE4 ", LastChars(S(e, j), 2)) &&
+    if (CodesEndIn(e, "0305") && e.WordClass < 2 && InWords<" ta t\xE4 ">(LastChars(S(e, j), 2)) &&
         holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
     // An active past participle after a noun, with no auxiliary in the sentence: "has"/"have"
     // goes into the word's slot and the word moves two slots on.
     if (LastCodeIs(e, "01") && !HasCode(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
-        InList(" ut yt et ", LastChars(S(e, j), 2))) {
+        InWords<" ut yt et ">(LastChars(S(e, j), 2))) {
         v.ChosenWord = e.SubjectPlural == 0 ? "has" : "have";
         const std::string participle = w();
         i += 1;
@@ -163,7 +163,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     }
     // A -nsa/-nsä form glossed in -ing: the possessor as subject with "be" ("his running": "he
     // is running").
-    if (e.WordClass == 5 && !e.PendingWord.empty() && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)) &&
+    if (e.WordClass == 5 && !e.PendingWord.empty() && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) &&
         EndsWith(w(), "ing")) {
         for (const PossessorSubject& p : kPossessorSubjects)
             if (e.Possessive == p.possessive) e.PendingWord = std::string(p.subject_and_be);
@@ -180,7 +180,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 2) == "former"sv; })) Merge(e);
     // A participle in -ava/-ävä before a noun: one slot.
     if (CodesEndIn(e, "0305") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" ava \xE4v\xE4 ", LastChars(e.PreviousEntryKey, 3)))
+        InWords<" ava \xE4v\xE4 ">(LastChars(e.PreviousEntryKey, 3)))
         Merge(e);
     if (LastCodeIs(e, "01") && S(e, j) == "purkua"sv && holds([&] { return G(e, i - 2) > 0; })) {
         set("easing");

@@ -57,7 +57,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     // A listed name told by the source word's first letters, in any of its case forms.
     if (Left(S(e, j), 6) == kSixLetterName) set(LCase(kSixLetterName));
     // A possessive word is the new possessor and completes the word.
-    if (InList(" their his her its ", w())) e.Possessive = w();
+    if (InWords<" their his her its ">(w())) e.Possessive = w();
     if (InList(kPossessiveWords, w())) return Emit(e, "98");
     if (w() == "got"sv) {
         set("get");
@@ -86,7 +86,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
             e.PendingWord = "were";
             e.SubjectPlural = 1;
         }
-        if (InList(" many few several ", previous()) && e.LookupClass != 9 && e.WordClass < 3)
+        if (InWords<" many few several ">(previous()) && e.LookupClass != 9 && e.WordClass < 3)
             e.PluralFlag = 1;
         if (Val(previous()) > 0 && e.WordClass < 3) e.PluralFlag = 1;
         HundredBefore(e, "a");
@@ -98,7 +98,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     if (HasCode(e, "78") && w() == "work"sv && S(e, j) == "toimi"sv) e.Tense = 0;
     // A passive participle in -tta/-ttä of one word: an adjective in the past form.
     if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && InStr(w(), " ") == 0 &&
-        InList(" tta tt\xE4 ", LastChars(S(e, j), 3))) {
+        InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3))) {
         const std::string head = Left(w(), 3);
         if (!(IsNumeric(head) && Val(head) == 0)) {
             set(ReplaceWords(w(), "be ", ""));
@@ -165,7 +165,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     }
     // A participle in -tu/-ty before a noun is an adjective.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return InList(" tu ty ", LastChars(S(e, j - 2), 2)); })) {
+        holds([&] { return InWords<" tu ty ">(LastChars(S(e, j - 2), 2)); })) {
         SetCode(e, i - 2, "05");
         return Leave();
     }

@@ -217,7 +217,7 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     }
     // "vaikuttaa" before a -van/-vän form: "seem".
     if (w() == "affect"sv && e.WordClass == 3 && S(e, j + 1) == " "sv && e.Tense == 0 &&
-        e.PendingWord.empty() && InList(" van v\xE4n ", LastChars(S(e, j + 2), 3))) {
+        e.PendingWord.empty() && InWords<" van v\xE4n ">(LastChars(S(e, j + 2), 3))) {
         e.WordClass = 8;
         set("seem");
     }
@@ -226,7 +226,7 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
         v.BlockMark = Len(S(e, j + 2)) - 2;
         if (holds([&] { return Mid(S(e, j + 2), v.BlockMark, 2) == "ss"sv; })) e.WordClass = 8;
     }
-    if (InList(" my your our his her its ", w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (InWords<" my your our his her its ">(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         e.WordClass = 98;
     return Flow::GoOn;
 }

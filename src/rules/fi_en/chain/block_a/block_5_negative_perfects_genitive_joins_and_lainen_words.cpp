@@ -65,13 +65,13 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
         IsCasePreposition(e, Left(w(), v.FoundPosition - 1)))
         Detach_Leading_Preposition(e);
     // "was" before an active participle in -ut/-yt: "had".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && InList(" ut yt ", LastChars(S(e, j), 2)) &&
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && InWords<" ut yt ">(LastChars(S(e, j), 2)) &&
         e.TargetWords.get(i - 2) == "was"sv)
         SetW(e, i - 2, "had");
     // A pending possessive after an adjective in -aisen/-äisen: the noun joins the adjective.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
         InList(kPossessiveWords, e.PendingWord) &&
-        holds([&] { return InList(" aisen \xE4isen ", LastChars(S(e, j - 2), 5)); })) {
+        holds([&] { return InWords<" aisen \xE4isen ">(LastChars(S(e, j - 2), 5)); })) {
         Merge(e);
         SetG(e, i, 0);
     }
@@ -107,7 +107,7 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
     }
     // An adjective in -aista/-äistä + noun with a pending word: one slot.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" aista \xE4ist\xE4 ", LastChars(S(e, j - 2), 5)); })) {
+        holds([&] { return InWords<" aista \xE4ist\xE4 ">(LastChars(S(e, j - 2), 5)); })) {
         Merge(e);
         return Leave();
     }

@@ -81,7 +81,7 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     if (w() == "Strike"sv && Left(S(e, j), 1) == "I"sv && i > 2) set(std::string(kStrikeName));
     if (w() == "lark"sv && BeginsUpper(S(e, j))) set(std::string(kLarkName));
     // Personal pronouns.
-    if (InList(" i you we they he she it ", w())) e.WordClass = 29;
+    if (InWords<" i you we they he she it ">(w())) e.WordClass = 29;
     if (w() == "belongs"sv) {
         set("involve");
         e.PluralFlag = 1;

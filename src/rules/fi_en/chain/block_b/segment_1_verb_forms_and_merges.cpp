@@ -76,7 +76,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     if (t() == "under"sv && src == "alle"sv) e.WordClass = 5;
     // A present verb whose Finnish ends in a long vowel takes the third person.
     if (e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
-        InList(" ee ii oo uu yy \xF6\xF6 ", LastChars(src, 2)))
+        InWords<" ee ii oo uu yy \xF6\xF6 ">(LastChars(src, 2)))
         e.PluralFlag = 1;
     // A pending "to": the infinitive.
     if (e.PendingWord == "to"sv && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0) {
@@ -214,13 +214,13 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // A held auxiliary with a verb: the sentence adverbs join it. The flag is not tested: a
     // "still" placed here ends the word whatever the later rules do.
-    if (!e.PendingWord.empty() && InList(" is are was were has have had ", e.PendingWord) && e.WordClass == 3)
+    if (!e.PendingWord.empty() && InWords<" is are was were has have had ">(e.PendingWord) && e.WordClass == 3)
         Place_Still_Already_Adverb(e, v.FiredFlag);
     if (e.WordClass == 3 && InList(kModals, t())) e.PluralFlag = 0;
     // A verb in -aa/-ää after a genitive is no third person.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0 &&
         e.Tense == 0 &&
-        holds([&] { return InList(" aa \xE4\xE4 ", LastChars(S(e, j), 2)) & (G(e, i - 2) > 0); }))
+        holds([&] { return InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) & (G(e, i - 2) > 0); }))
         e.PluralFlag = 0;
     // A present verb after a noun: the progressive, "is singing" ("are" after a plural subject).
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0 &&
@@ -268,7 +268,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         attempt([&] { MidSet(e.ClassCodes, i - 4, 4, "8801"); });
     // A third person plural in -vat/-vät: the subject is plural.
     for (const int tense : {0, 1}) {
-        if (e.WordClass == 3 && e.Tense == tense && InList(" vat v\xE4t ", LastChars(src, 3))) {
+        if (e.WordClass == 3 && e.Tense == tense && InWords<" vat v\xE4t ">(LastChars(src, 3))) {
             if (tense == 1) Make_Past_Form(e);
             EmitCode(e, "03");
             e.Possessive = "their";

@@ -315,7 +315,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && holds([&] { return EndsWith(T(i - 2), " are"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), " are", " have"); });
     // "show" before an ablative: "seem".
-    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InList(" lta lt\xE4 ", LastChars(S(e, j), 3))) {
+    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InWords<" lta lt\xE4 ">(LastChars(S(e, j), 3))) {
         for (const ShowSeem& s : kShowSeem) {
             if (holds([&] { return T(i - 2) == s.show; })) {
                 SetW(e, i - 2, std::string(s.seem));

@@ -45,7 +45,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     for (const AfterWithout& a : kAfterWithout) {
         if (LastCodeIs(e, a.code) && base_form() && e.WordClass == 3 && e.Tense == 0 &&
             e.PendingWord.empty() && (!a.singular_subject || e.SubjectPlural == 0) &&
-            holds([&] { return InList(" ton t\xF6n ", Right(S(e, j - 2), 3)); })) {
+            holds([&] { return InWords<" ton t\xF6n ">(Right(S(e, j - 2), 3)); })) {
             set("to " + t());
             return Emit(e, v, "03");
         }
@@ -82,9 +82,9 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     if (!e.HeldPhrase.empty() && holds([&] { return T(1) == "do"sv; }) && e.WordClass < 3 &&
         e.PluralFlag == 0)
         SetW(e, 1, "does");
-    if (InList(" do does did ", t()) && !e.HeldPhrase.empty()) e.WordClass = 8;
+    if (InWords<" do does did ">(t()) && !e.HeldPhrase.empty()) e.WordClass = 8;
     if (StartsWith(t(), "have ") && e.SubjectPlural > 0) return Emit(e, v, "88");
-    if (StartsWith(t(), "to have ") && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)))
+    if (StartsWith(t(), "to have ") && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)))
         set(Replace(t(), "to have ", "they have "));
     if (e.PendingWord == "as"sv && EndsWith(t(), " day")) e.PendingWord = "on";
     // A participle after "is" or "are", two or four slots back: "has", "have".
@@ -156,12 +156,12 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         e.Tense == 0 && e.PreviousWordClass == 5)
         SetCode(e, i - 2, "05");
     // A comparative: "bigger than earlier". The merged slot goes on through stage 7.
-    const bool comparative = InList(" mpi ", LastChars(src, 3));
+    const bool comparative = InWords<" mpi ">(LastChars(src, 3));
     if ((LastCodeIs(e, "05") && comparative && e.WordClass == 5 && g(i) == 0 && e.PendingWord.empty() &&
          holds([&] { return T(i - 2) == "earlier"sv; })) ||
         (LastCodeIs(e, "01") && comparative && S(e, j + 1) != " "sv && e.WordClass == 5) ||
         (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() &&
-         InList(" mmin mman mm\xE4n ", LastChars(src, 4)) && S(e, j + 1) != " "sv && e.WordClass == 5)) {
+         InWords<" mmin mman mm\xE4n ">(LastChars(src, 4)) && S(e, j + 1) != " "sv && e.WordClass == 5)) {
         AssignW(e, i - 2, [&] { return t() + " than " + T(i - 2); });
         MoveBack(e, 2);
         return End();
@@ -236,7 +236,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     if (StartsWith(t(), "is ") && i > 2 && holds([&] { return InStr(T(i - 2), " and ") > 0; }))
         set(ReplaceWords(t(), "is ", "are "));
     // A verbal noun in -mista/-mistä after a genitive is a noun; a comma after it.
-    if (LastCodeIs(e, "01") && EndsWith(t(), "ing") && InList(" mista mist\xE4 ", LastChars(src, 5)) &&
+    if (LastCodeIs(e, "01") && EndsWith(t(), "ing") && InWords<" mista mist\xE4 ">(LastChars(src, 5)) &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         e.WordClass = 1;
         e.PendingWord.clear();

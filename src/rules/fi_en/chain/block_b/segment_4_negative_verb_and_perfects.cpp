@@ -100,7 +100,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         e.Possessive = e.PluralFlag > 0 ? "their" : "his";
     }
     // A pending modal or auxiliary takes the negation: "could not".
-    if (!e.PendingWord.empty() && InList(" could would should have has ", e.PendingWord) && n > 0) {
+    if (!e.PendingWord.empty() && InWords<" could would should have has ">(e.PendingWord) && n > 0) {
         e.PendingWord += " not";
         consume_negation();
     }
@@ -118,7 +118,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         SetCode(e, i - 2, "01");
     // "become" + a participle in -ut/-yt opening the sentence: the participle alone.
-    if (i == 1 && StartsWith(t(), "become ") && InList(" ut yt ", LastChars(src, 2))) {
+    if (i == 1 && StartsWith(t(), "become ") && InWords<" ut yt ">(LastChars(src, 2))) {
         set(Replace(t(), "become ", ""));
         e.WordClass = 5;
         e.Tense = 0;
@@ -214,7 +214,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         MoveOn(e, 2);
     }
     // A noun before "ja" or "tai" is complete.
-    if (e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 && InList(" ja tai ", S(e, j + 2))) {
+    if (e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 && InWords<" ja tai ">(S(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, "01");
     }

@@ -172,14 +172,14 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         }
     }
     // A question word, an adessive and "on": a question with "have".
-    if (!e.PendingWord.empty() && InList(" with on in ", e.PendingWord) && S(e, j + 2) == "on"sv &&
+    if (!e.PendingWord.empty() && InWords<" with on in ">(e.PendingWord) && S(e, j + 2) == "on"sv &&
         S(e, e.SourceLast) == "?"sv && i > 2) {
         Build_Question_Have(e, v.FiredFlag);
         if (v.FiredFlag > 0) return End();
     }
     // Possession with "on": "X:llä on" -> "X have", the "on" consumed.
-    if (!e.PendingWord.empty() && InList(" on in with ", e.PendingWord) &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) && S(e, j + 2) == "on"sv && e.WordClass < 3) {
+    if (!e.PendingWord.empty() && InWords<" on in with ">(e.PendingWord) &&
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) && S(e, j + 2) == "on"sv && e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         set(t() + " have");
         e.PendingWord.clear();
@@ -219,7 +219,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A noun before "ja" or "tai" after a prepositional phrase is complete.
-    if (LastCodeIs(e, "01") && g(i) == 0 && e.PendingWord.empty() && InList(" ja tai ", S(e, j + 2)) &&
+    if (LastCodeIs(e, "01") && g(i) == 0 && e.PendingWord.empty() && InWords<" ja tai ">(S(e, j + 2)) &&
         e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, "01");
@@ -232,7 +232,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A pending preposition after a genitive, before a country or land word: "in the ...".
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() &&
-        InList(" maa m\xE4\xE4 man m\xE4n ", LastChars(S(e, j + 2), 3)) && e.WordClass < 3 &&
+        InWords<" maa m\xE4\xE4 man m\xE4n ">(LastChars(S(e, j + 2), 3)) && e.WordClass < 3 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " the " + t());

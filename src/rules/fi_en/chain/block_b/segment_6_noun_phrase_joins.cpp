@@ -76,7 +76,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     }
     // Coordination under a pending preposition: "in the house and garden".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) == 0 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" and or ", T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "pr  "sv); })) {
+        holds([&] { return InWords<" and or ">(T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "pr  "sv); })) {
         assign(v.A, [&] { return Left(T(i - 4), Len(e.PendingWord)); });
         if (e.PendingWord == v.A) {
             Fix_Target_Case_And_Number(e);
@@ -88,7 +88,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     }
     // Coordination without a preposition: "house and car".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        holds([&] { return InList(" and or ", T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "    "sv); })) {
+        holds([&] { return InWords<" and or ">(T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "    "sv); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
         MoveBack(e, 4);
@@ -137,7 +137,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A base-form verb in -aa/-ää after punctuation: the third person.
-    if (e.CurrentEntryKey == src && InList(" aa \xE4\xE4 ", LastChars(S(e, j), 2)) && i > 2 &&
+    if (e.CurrentEntryKey == src && InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && i > 2 &&
         e.WordClass == 3 && holds([&] { return T(i - 1) != " "sv; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
@@ -172,10 +172,10 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A "to be" word from a -van/-vän form: coded for the noun after it (the whole ending only).
-    if (InList(" van v\xE4n ", LastChars(S(e, j), 3)) && StartsWith(t(), "to be ") && e.WordClass == 9)
+    if (InWords<" van v\xE4n ">(LastChars(S(e, j), 3)) && StartsWith(t(), "to be ") && e.WordClass == 9)
         return Emit(e, v, "92");
     // A present plural in -vat/-vät: "are ...ing".
-    if (InList(" vat v\xE4t ", LastChars(src, 3)) && e.WordClass == 3) {
+    if (InWords<" vat v\xE4t ">(LastChars(src, 3)) && e.WordClass == 3) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         set("are " + t());
@@ -269,7 +269,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
             ClearTag(e, i - 2);
     }
     // A past active participle in the partitive: an adjective.
-    if (InList(" nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 ", LastChars(src, 5)) && e.WordClass == 3 &&
+    if (InWords<" nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 ">(LastChars(src, 5)) && e.WordClass == 3 &&
         e.Tense == 2) {
         Make_Past_Form(e);
         e.WordClass = 5;

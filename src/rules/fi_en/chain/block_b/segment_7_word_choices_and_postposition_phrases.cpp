@@ -98,7 +98,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     // A held-back possessive before a genitive adjective and its noun: one phrase.
     for (const bool own_possessive : {true, false}) {
         const bool pending =
-            own_possessive ? e.PendingWord == e.Possessive : InList(" my your our ", e.PendingWord);
+            own_possessive ? e.PendingWord == e.Possessive : InWords<" my your our ">(e.PendingWord);
         if (!(LastCodeIs(e, "05") && pending && e.WordClass < 3) || !holds([&] { return G(e, i - 2) > 0; }))
             continue;
         const std::string possessive = own_possessive ? e.Possessive : e.PendingWord;
@@ -111,7 +111,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     // A verb after a question word: the third person.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return InList(" what where when how who ", LCase(T(i - 2))); }))
+        holds([&] { return InWordsLower<" what where when how who ">(T(i - 2)); }))
         e.PluralFlag = 1;
     if (e.WordClass < 3 && BeginsUpper(S(e, j))) RaiseFirst(e, i);
     // A pending "from" that the source word's own ending gives (-ta/-tä after the headword).
@@ -236,7 +236,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     // A hyphen coordination ("koti- ja ulkomaiset"): one phrase, going on.
     if (CodesEndIn(e, "0588") && !e.PendingWord.empty() && e.WordClass == 5 &&
-        holds([&] { return InList(" and or ", LCase(T(i - 2))) & (S(e, j - 3) == "- "sv); })) {
+        holds([&] { return InWordsLower<" and or ">(T(i - 2)) & (S(e, j - 3) == "- "sv); })) {
         AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
         const int mark = g(i);
         MoveBack(e, 4);

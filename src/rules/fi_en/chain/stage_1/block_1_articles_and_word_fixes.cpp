@@ -55,8 +55,8 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     // "mikä" / "mitkä" before a noun asks which one: "which" and the noun without an article
     // ("Mikä talo on iso?": "which house is big?", not "what a house"; "Mitkä talot": "which houses").
     if (e.WordClass == 1 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && i > 2 &&
-        holds([&] { return InList(" mik\xE4 mitk\xE4 ", LCase(S(e, j - 2))); }) &&
-        holds([&] { return InList(" what which ", LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<" mik\xE4 mitk\xE4 ">(S(e, j - 2)); }) &&
+        holds([&] { return InWordsLower<" what which ">(W(e, i - 2)); })) {
         SetW(e, i - 2, "which");
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
@@ -135,7 +135,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         e.PluralFlag = 1;
     }
     // Numeral + "in" + a period: "three times a year".
-    if (LastCodeIs(e, "05") && e.PendingWord == "in"sv && InList(" day week month year ", w()) && i > 2 &&
+    if (LastCodeIs(e, "05") && e.PendingWord == "in"sv && InWords<" day week month year ">(w()) && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         JoinIntoPrevious(e, " a ");
         return Flow::EndsWord;

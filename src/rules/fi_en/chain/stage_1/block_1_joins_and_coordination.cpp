@@ -72,14 +72,14 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     // it the particles' class) is the subject, not a consumed slot: the verb after it takes no
     // "to" ("Hän on ollut sairas." is "He has been sick.").
     if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0 &&
-        !InList(" min\xE4 sin\xE4 h\xE4n me te he ", LCase(e.CurrentSourceWord))) {
+        !InWordsLower<" min\xE4 sin\xE4 h\xE4n me te he ">(e.CurrentSourceWord)) {
         // The negation verb opening a sentence is the negation of the verb after it.
-        if (w() == "no"sv && InList(" en et ei emme ette eiv\xE4t ", LCase(e.CurrentSourceWord))) return Emit(e, "78");
+        if (w() == "no"sv && InWordsLower<" en et ei emme ette eiv\xE4t ">(e.CurrentSourceWord)) return Emit(e, "78");
         return Emit(e, "88");
     }
     // A perfect participle after a held word ("has", "had" are held in other forms).
     if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        !InList(" is are was were ", e.PendingWord)) {
+        !InWords<" is are was were ">(e.PendingWord)) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
         return Emit(e, "05");
@@ -186,7 +186,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // Genitive + essive "-van": the adjective of the genitive noun.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && InList(" van v\xE4n ", LastChars(csw, 3)) &&
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && InWords<" van v\xE4n ">(LastChars(csw, 3)) &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set(Replace(w(), "to be ", ""));
         return Emit(e, "05");
@@ -239,7 +239,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // "and" or "or" after a hyphenated first part.
-    if (InList(" and or ", w()) && i > 2 && holds([&] { return S(e, j - 1) == "- "sv; })) {
+    if (InWords<" and or ">(w()) && i > 2 && holds([&] { return S(e, j - 1) == "- "sv; })) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }

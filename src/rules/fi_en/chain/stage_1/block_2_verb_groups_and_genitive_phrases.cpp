@@ -71,7 +71,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
         // "ei voinut", "eivät voineet": the past of "can" has no participle ("has not can
         // come"): "could not", and the word gives its slot up to the verb after it.
-        if (w() == "can"sv && i > 2 && holds([&] { return InList(" no not ", LCase(W(e, i - 2))); })) {
+        if (w() == "can"sv && i > 2 && holds([&] { return InWordsLower<" no not ">(W(e, i - 2)); })) {
             SetW(e, i - 2, "could not");
             SetCode(e, v.NegationPos, "88");
             DropCurrentWord(e);
@@ -148,7 +148,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // A negated passive: "is not".
     if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 &&
-        InList(" teta tet\xE4 deta det\xE4 ", LastChars(csw, 4))) {
+        InWords<" teta tet\xE4 deta det\xE4 ">(LastChars(csw, 4))) {
         SetW(e, v.NegationPos, "is not ");
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
@@ -179,7 +179,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // Genitive + an agent participle in -ma: the participle is the genitive's attribute.
     if (LastCodeIs(e, "01") && e.WordClass == 8 && LastChars(w(), 3) == " by"sv &&
-        InList(" man m\xE4n ", LastChars(csw, 3)) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        InWords<" man m\xE4n ">(LastChars(csw, 3)) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set(ReplaceWords(w(), " by", ""));
         EmitCode(e, "05");
         SetTag(e, i, "g1");
@@ -301,7 +301,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // "impact on" + an ablative adjective: "seem".
     if (e.WordClass == 5 && CodesEndIn(e, "0388") && e.PendingWord == "from"sv &&
-        InList(" lta lt\xE4 ", LastChars(csw, 3)) && holds([&] { return W(e, i - 4) == "impact on"sv; })) {
+        InWords<" lta lt\xE4 ">(LastChars(csw, 3)) && holds([&] { return W(e, i - 4) == "impact on"sv; })) {
         SetW(e, i - 4, "seem");
         e.PendingWord.clear();
     }

@@ -62,7 +62,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A verb after a modal two words back.
     if (i > 4 && LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && nothing_held &&
-        !e.PreviousPendingWord.empty() && holds([&] { return InList(" can cannot should ", W(e, i - 4)); }))
+        !e.PreviousPendingWord.empty() && holds([&] { return InWords<" can cannot should ">(W(e, i - 4)); }))
         return Emit(e, "03");
     // The infinitive with "to".
     if (j > 4 && LastCodeIs(e, "01") && base_form && e.WordClass == 3 && e.Tense == 0 && nothing_held &&
@@ -87,7 +87,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // A noun after an adjective in -llista: one phrase.
     if (e.WordClass < 3 && LastCodeIs(e, "05") && !e.PendingWord.empty() &&
-        holds([&] { return InList(" llista llist\xE4 ", LastChars(S(e, j - 2), 6)); }))
+        holds([&] { return InWords<" llista llist\xE4 ">(LastChars(S(e, j - 2), 6)); }))
         Merge(e);
     // A translative "to be ..." is a prepositional phrase.
     if (e.WordClass == 9 && LastCodeIs(e, "01") && FirstChars(w(), 6) == "to be "sv &&
@@ -97,7 +97,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // Resident and person words before a noun go, unless the Finnish word is one of them.
     if (i > 2 && e.WordClass < 3) {
-        v.RuleFlag = holds([&] { return InList(" ihm hen asu ", FirstChars(S(e, j - 2), 3)); }) ? 1 : 0;
+        v.RuleFlag = holds([&] { return InWords<" ihm hen asu ">(FirstChars(S(e, j - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings) {
             if (v.RuleFlag == 0 && Right(e.TargetWords.get(i - 2), Len(ending)) == ending)
                 SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), ending, ""));
@@ -108,7 +108,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         e.WordClass = 81;
     // The progressive from -massa: "is eating".
     if (e.WordClass == 8 && LastCodeIs(e, "01") && LastChars(w(), 3) == "ing"sv &&
-        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)) && InStr(w(), " ") == 0) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) && InStr(w(), " ") == 0) {
         v.WorkText = holds([&] { return e.SubjectPlural == 0; }) ? "is " : "are ";
         set(v.WorkText + w());
     }
@@ -126,8 +126,8 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // A held "does" of a question before a form of "be" or a modal: English takes no "does"
     // there ("what house is big"), so it is dropped rather than written after the noun.
-    if (e.WordClass > 2 && LastCodeIs(e, "01") && InList(" do does did ", e.HeldVerb) &&
-        InList(" is are was were can could would should ", w())) {
+    if (e.WordClass > 2 && LastCodeIs(e, "01") && InWords<" do does did ">(e.HeldVerb) &&
+        InWords<" is are was were can could would should ">(w())) {
         e.HeldPhrase = "";
         e.HeldVerb = "";
     }
@@ -139,8 +139,8 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // A third-person possessive suffix after a consumed slot: a genitive attribute. After the
     // possessor pronoun the suffix agrees with ("hänen autonsa": "his car") it is the possessed noun.
-    if (e.WordClass < 3 && LastCodeIs(e, "88") && InList(" nsa ns\xE4 ", LastChars(csw, 3)) &&
-        e.PendingWord.empty() && !holds([&] { return InList(" h\xE4nen heid\xE4n ", LCase(S(e, j - 2))); })) {
+    if (e.WordClass < 3 && LastCodeIs(e, "88") && InWords<" nsa ns\xE4 ">(LastChars(csw, 3)) &&
+        e.PendingWord.empty() && !holds([&] { return InWordsLower<" h\xE4nen heid\xE4n ">(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         EmitCode(e, "01");
@@ -155,7 +155,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         e.Tense = 1;
     }
     // "kuulostaa" takes an ablative without "from".
-    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InList(" lta lt\xE4 ", LastChars(csw, 3)) &&
+    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InWords<" lta lt\xE4 ">(LastChars(csw, 3)) &&
         holds([&] { return FirstChars(S(e, j - 2), 5) == "kuulo"sv; }))
         e.PendingWord = "";
     // "between" after a coordination: "between A and B".
@@ -169,7 +169,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     if (e.SubjectPlural == 0 && FirstChars(w(), 5) == "have "sv && !PluralVerbSubjectBefore(e, i, 0))
         set(Replace(w(), "have ", "has "));
     if (LastCodeIs(e, "01") && e.PendingWord == "as"sv &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); }))
         SetCode(e, i - 2, "88");
     // A trailing "is" becomes a word of its own; the rest of the slot is a pronoun.
     if (LastChars(w(), 3) == " is"sv) {
@@ -196,7 +196,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         set("to the year");
     // A pending subject pronoun before a past verb (once: not after the same pronoun).
     if (e.WordClass == 3 && e.Tense > 0 && !e.PendingWord.empty() &&
-        InList(" i you we they he she it ", e.PendingWord)) {
+        InWords<" i you we they he she it ">(e.PendingWord)) {
         Make_Past_Form(e);
         if (!PendingPronounWritten(e)) set(e.PendingWord + " " + w());
         EmitCode(e, "03");

@@ -117,7 +117,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
                 SetCode(e, p, "88");
             }
         }
-        if (holds([&] { return InList(" was were ", W(e, p)); })) {
+        if (holds([&] { return InWords<" was were ">(W(e, p)); })) {
             SetW(e, p, "had been");
             SetCode(e, p, "88");
         }
@@ -160,7 +160,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     }
     // A present participle in -va as an attribute.
     if (i > 2 && e.PendingWord.empty() && g() == 0 && e.WordClass == 5 &&
-        InList(" va v\xE4 ", LastChars(csw, 2)) && LastChars(w(), 3) == "ing"sv && holds([&] {
+        InWords<" va v\xE4 ">(LastChars(csw, 2)) && LastChars(w(), 3) == "ing"sv && holds([&] {
             return ((LastCodeIs(e, "01")) | (InStr(prev(), " of ") > 0)) &
                    (LastChars(S(e, j() - 2), 1) != "t"sv);
         })) {
@@ -180,7 +180,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         set(Mid(w(), 5));
         e.WordClass = 1;
     }
-    if (e.PendingWord.empty() && g() == 0 && InList(" quarter half third ", LCase(w()))) return Emit(e, "01");
+    if (e.PendingWord.empty() && g() == 0 && InWordsLower<" quarter half third ">(w())) return Emit(e, "01");
     if ((!e.PendingWord.empty() && g() == 0) || e.WordClass > 2) e.GenitiveAttributeIndex = 0;
     if (FirstChars(w(), 5) == "fuss "sv) set(Replace(w(), "fuss ", "fussed "));
     if (w() == "was"sv && e.PreviousWordClass < 3 && e.SubjectPlural > 0) set("were");
@@ -267,7 +267,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         set("vessel");
     }
     // A number and "person": "5 persons" in one slot.
-    if (LastCodeIs(e, "05") && InList(" person resident ", w()) && i > 2 &&
+    if (LastCodeIs(e, "05") && InWords<" person resident ">(w()) && i > 2 &&
         holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
@@ -276,7 +276,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A possessive and a noun with a possessive suffix: one noun phrase.
-    if (LastCodeIs(e, "98") && InList(" nsa ns\xE4 ", LastChars(csw, 3)) && i > 2) {
+    if (LastCodeIs(e, "98") && InWords<" nsa ns\xE4 ">(LastChars(csw, 3)) && i > 2) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         e.PendingWord = "";
@@ -292,10 +292,10 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         const std::string& p = e.PendingWord;
         const size_t blank = p.rfind(' ');
         const std::string owner = blank == std::string::npos ? p : p.substr(blank + 1);
-        return InList(" my your our ", owner) && LowerCaseIs(prev(), owner);
+        return InWords<" my your our ">(owner) && LowerCaseIs(prev(), owner);
     };
     if (i > 2 && e.WordClass < 3 && owner_written() &&
-        (InList(" ni si ", LastChars(csw, 2)) || InList(" mme nne ", LastChars(csw, 3)))) {
+        (InWords<" ni si ">(LastChars(csw, 2)) || InWords<" mme nne ">(LastChars(csw, 3)))) {
         if (InStr(e.PendingWord, " ") > 0) SetW(e, i - 2, e.PendingWord);
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");

@@ -172,7 +172,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(csw, 1) == "n"sv && e.PendingWord == "to"sv &&
-        i > 2 && holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); })) {
+        i > 2 && holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -250,7 +250,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
         InList(kPossessives, e.PendingWord) && i > 2 &&
-        holds([&] { return InList(" lista list\xE4 ", LastChars(S(e, j() - 2), 5)); })) {
+        holds([&] { return InWords<" lista list\xE4 ">(LastChars(S(e, j() - 2), 5)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }

@@ -112,7 +112,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // question's modal and its subject ("can you do") nor for a plural in -vat/-vät ("they do").
     const auto after_modal = [&] {
         return i > 2 && holds([&] {
-                   return InList(" can could would should must may might will ", W(e, i - 2)) ||
+                   return InWords<" can could would should must may might will ">(W(e, i - 2)) ||
                           ModalBeforeSubject(W(e, i - 2));
                });
     };
@@ -159,7 +159,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     if (FirstChars(w(), 3) == "he "sv && e.Possessive == "her"sv) set("she " + WithoutFirst(w(), 3));
     // An adessive phrase before "on": "X has".
     if (FirstChars(w(), 5) == "with "sv && e.WordClass == 9 && S(e, j + 2) == "on"sv &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j), 3))) {
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3))) {
         set(ReplaceWords(w(), "with ", "") + " has");
         MoveOn(e, 2);
     }

@@ -94,8 +94,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A verbal noun in -misesta / -miseen after a genitive: "for" + the -ing word + "the" + genitive.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(e.CurrentEntryKey, 5) == "minen"sv && i > 2) {
-        const bool from_form = e.PendingWord == "from"sv && InList(" sesta sest\xE4 ", LastChars(csw, 5));
-        const bool for_form = e.PendingWord == "for"sv && InList(" miseen misiin ", LastChars(csw, 6));
+        const bool from_form = e.PendingWord == "from"sv && InWords<" sesta sest\xE4 ">(LastChars(csw, 5));
+        const bool for_form = e.PendingWord == "for"sv && InWords<" miseen misiin ">(LastChars(csw, 6));
         if ((from_form || for_form) && tag_before("g1")) {
             JoinFront(e, "for " + w() + " the " + prev());
             SetCode(e, i, "88");
@@ -153,7 +153,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && w() == "being"sv && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
     // A genitive noun after "ja" and a genitive: joined to it.
     if (LastCodeIs(e, "01") && g() > 0 && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InList(" ja tai vai ", S(e, j - 2)); })) {
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InWords<" ja tai vai ">(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
@@ -175,8 +175,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "Kello on viisi.": the time told, "It is five o'clock." (the clock is no subject of "is").
-    if (j == 5 && i == 5 && LowerCaseIs(S(e, 1), "kello") && InList(" on oli ", S(e, 3)) &&
-        InList(" is was ", W(e, 3)) && (IsNumberWord(e, w()) || (Val(w()) > 0 && Len(w()) < 3)) &&
+    if (j == 5 && i == 5 && LowerCaseIs(S(e, 1), "kello") && InWords<" on oli ">(S(e, 3)) &&
+        InWords<" is was ">(W(e, 3)) && (IsNumberWord(e, w()) || (Val(w()) > 0 && Len(w()) < 3)) &&
         S(e, j + 1) != " "sv) {
         SetW(e, 1, "it");
         set(w() + " o'clock");
@@ -220,7 +220,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00".
-    if (Val(w()) > 0 && Len(w()) < 3 && j > 2 && i > 2 && InList(" kello klo ", S(e, j - 2))) {
+    if (Val(w()) > 0 && Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2))) {
         v.WorkText = "at";
         if (Len(w()) == 2) set(w() + ":00");
         if (Len(w()) == 1) set("0" + w() + ":00");
@@ -323,11 +323,11 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
                 set("to " + w());
                 return Emit(e, "03");
             }
-            if (InList(" is are was were ", prev())) {
+            if (InWords<" is are was were ">(prev())) {
                 set("to " + w());
                 return Emit(e, "03");
             }
-            if (InList(" cannot ", prev())) return Emit(e, "03");
+            if (InWords<" cannot ">(prev())) return Emit(e, "03");
             if (InStarList("*does not consider* ", prev())) {
                 SetW(e, i - 2, "should not");
                 return Emit(e, "03");

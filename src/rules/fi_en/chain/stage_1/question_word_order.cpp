@@ -71,7 +71,7 @@ std::optional<NegatedGroup> NegatedGroupAuxiliary(std::string_view finnish, std:
     if (first == 0) return std::nullopt;
     const std::string front = Left(words, first - 1);
     const std::string after = Mid(words, first + 1);
-    if (!InList(kBeForms, front) && !InList(kModals, front) && !InList(" do does did ", front)) return std::nullopt;
+    if (!InList(kBeForms, front) && !InList(kModals, front) && !InWords<" do does did ">(front)) return std::nullopt;
     if (after != "not"sv && !StartsWith(after, "not ")) return std::nullopt;
     return NegatedGroup{front, Trim(Mid(after, 4))};
 }
@@ -176,7 +176,7 @@ Flow SubjectlessNegationOrder(Engine& e) {
         group = verb + " " + std::string(who) + " not";
     } else if (!InList(kBeForms, verb) && verb != "be"sv && verb != "been"sv && !InList(kModals, verb)) {
         const bool past = e.Tense > 0 || verb == "did"sv;
-        const std::string base = InList(" do does did ", verb) ? "do" : W(e, i);
+        const std::string base = InWords<" do does did ">(verb) ? "do" : W(e, i);
         group = std::string(past ? "did " : "do ") + std::string(who) + " not " + base;
     } else {
         return Flow::GoOn;
@@ -214,7 +214,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     if (!InList(kNonSubjectQuestionWords, question) && !subject_question) return Flow::GoOn;
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
-    if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
+    if (j == 7 && InList(kDegreeQuestionWords, question) && InWords<" 05 08 88 ">(Code(e, 3))) subject = 5;
     if (group && !subject_question && i == 3 && (j == 3 || j == 5)) return SubjectlessNegatedGroupOrder(e, *group);
     if (!group && !subject_question && i == 5 && j == 5 && Code(e, 3) == "78"sv) return SubjectlessNegationOrder(e);
     if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);

@@ -71,7 +71,7 @@ Flow Weather_Verb_Subject(Engine& e, Locals&) {
         const std::string& verb_word = j > 2 && InStr(v.finnish, " ") > 0 ? S(e, j - 2) : S(e, j);
         // (The clitic's question gives the verb "did", or holds the verb for its subject.)
         const bool asked = S(e, e.SourceLast) == "?"sv &&
-                           (InList(" ko k\xF6 ", LCase(Right(verb_word, 2))) || !e.HeldVerb.empty());
+                           (InWordsLower<" ko k\xF6 ">(Right(verb_word, 2)) || !e.HeldVerb.empty());
         const bool past = e.Tense == 1 || LCase(W(e, i)) == "did"sv;
         SetW(e, i, std::string(past ? (asked ? v.past_question : v.past) : (asked ? v.present_question : v.present)));
         e.HeldVerb.clear();

@@ -136,7 +136,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     // A perfect participle after a pending "is"/"are"/"am".
     if (e.WordClass == 3 && e.Tense == 2 && !no_pending() && e.HeldPhrase.empty()) {
         if (e.PendingWord == "is" && e.SubjectPlural > 0) e.PendingWord = "are";
-        if (InList(" is are am ", e.PendingWord)) {
+        if (InWords<" is are am ">(e.PendingWord)) {
             Make_Past_Form(e);
             set(e.PendingWord + " " + w());
             Emit(e, "03");
@@ -174,7 +174,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
     }
-    if (InList(" i you we they he she it ", w())) e.WordClass = 29;
+    if (InWords<" i you we they he she it ">(w())) e.WordClass = 29;
     // "edelleen" after its verb: "still" before the verb.
     if (LastCodeIs(e, "03") && S(e, s) == "edelleen" && w() == "still" &&
         holds([&] { return S(e, s - 2) == e.PreviousEntryKey; })) {
@@ -205,7 +205,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         SetW(e, i - 2, "");
         SetCode(e, i - 2, "88");
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && InList(" is are was were ", e.PreviousPendingWord)) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && InWords<" is are was were ">(e.PreviousPendingWord)) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "g1");
         return Emit(e, "01");

@@ -93,7 +93,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     // A genitive noun after "and"/"or" after a genitive: the adjective before it joins it, which
     // stays a genitive.
     if (CodesEndIn(e, "018805") && g() > 0 &&
-        holds([&] { return (Tag(e, i - 6) == "g1") & InList(" and or ", W(e, i - 4)); })) {
+        holds([&] { return (Tag(e, i - 6) == "g1") & InWords<" and or ">(W(e, i - 4)); })) {
         join();
         SetG(e, i, 1);
         SetG(e, i + 2, 0);
@@ -104,14 +104,14 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         set("play");
 
     // Genitives before "ja" and "tai", merges, infinitives, held phrases.
-    if (e.WordClass == 4 && InList(" ja tai ", S(e, s + 2))) {
+    if (e.WordClass == 4 && InWords<" ja tai ">(S(e, s + 2))) {
         SetG(e, i, 1);
         e.WordClass = 1;
         Emit(e, "01");
         SetTag(e, i, "g1");
         return Leave();
     }
-    if (e.PreviousWordClass == 3 && e.WordClass < 3 && !InList(" ja tai ", S(e, s + 2)) && g() == 1) {
+    if (e.PreviousWordClass == 3 && e.WordClass < 3 && !InWords<" ja tai ">(S(e, s + 2)) && g() == 1) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
@@ -143,7 +143,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     if (!e.HeldPhrase.empty() && e.WordClass < 3 && e.CurrentEntryKey == LCase(S(e, s))) {
         if (holds([&] { return LCase(W(e, i - 2)) == "do"; })) SetW(e, i - 2, "does");
         Fix_Target_Case_And_Number(e);
-        v.art = holds([&] { return InList(" do does did ", LCase(W(e, i - 2))); }) ? "the " : "";
+        v.art = holds([&] { return InWordsLower<" do does did ">(W(e, i - 2)); }) ? "the " : "";
         if (BeginsUpper(w())) v.art.clear();
         set(v.art + w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
@@ -173,7 +173,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     // A genitive noun after "and"/"or" after a genitive: the three words in the first one's slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0) {
         const auto coordinated_after = [&](std::string_view tag) {
-            return holds([&] { return (Tag(e, i - 4) == tag) & InList(" and or ", W(e, i - 2)); });
+            return holds([&] { return (Tag(e, i - 4) == tag) & InWords<" and or ">(W(e, i - 2)); });
         };
         if (coordinated_after("ns")) {
             Fix_Target_Case_And_Number(e);

@@ -74,7 +74,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         return Leave();
     }
     // "and" or "or" after a noun joins it.
-    if (LastCodeIs(e, "01") && InList(" and or ", w())) {
+    if (LastCodeIs(e, "01") && InWords<" and or ">(w())) {
         JoinIntoPrevious(e, separator());
         return Leave();
     }
@@ -161,7 +161,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         SetW(e, i - 2, "even");
     // An adjective after a pending possessive: the word before is tagged apart.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() &&
-        InList(" my your our their his her its ", e.PreviousPendingWord))
+        InWords<" my your our their his her its ">(e.PreviousPendingWord))
         SetTag(e, i - 2, "xx");
     // The first word of a sentence, an adjective.
     if (i == 1 && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) {

@@ -48,7 +48,7 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
         e.Tense = 2;
     // A genitive after a consumed "-vat" verb: the verb's slot stays consumed.
     if (LastCodeIs(e, "88") && g() > 0 &&
-        holds([&] { return InList(" vat v\xE4t ", LastChars(S(e, j - 2), 3)); })) {
+        holds([&] { return InWords<" vat v\xE4t ">(LastChars(S(e, j - 2), 3)); })) {
         SetCode(e, i - 2, "88");
         e.PreviousWordClass = 88;
     }
@@ -110,7 +110,7 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.HeldPhrase.empty()) Merge(e);
     // A question word, a noun and a verb: "does the" (or "do the") before the noun.
     if (e.ClassCodes == "8801"sv && e.WordClass == 3 && e.PendingWord.empty() &&
-        S(e, e.SourceLast) == "?"sv && InList(" how what where when why ", LCase(e.TargetWords.get(1)))) {
+        S(e, e.SourceLast) == "?"sv && InWordsLower<" how what where when why ">(e.TargetWords.get(1))) {
         AssignW(e, i - 2, [&] { return (e.SubjectPlural == 0 ? "does the " : "do the ") + prev(); });
         SetCode(e, i - 2, "88");
     }

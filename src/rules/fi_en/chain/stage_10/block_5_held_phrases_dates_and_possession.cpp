@@ -48,12 +48,12 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // do, does or did while a phrase is held: a consumed slot ("be" in it: "is").
-    if (InList(" do does ", w()) && StartsWith(e.HeldPhrase, "be ")) {
+    if (InWords<" do does ">(w()) && StartsWith(e.HeldPhrase, "be ")) {
         set("is");
         e.HeldPhrase = ReplaceWords(e.HeldPhrase, "be ", "");
         return Emit(e, "88");
     }
-    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
     // The held phrase goes after the noun before a verb.
     if (LastCodeIs(e, "01") && e.WordClass > 2 && !e.HeldPhrase.empty()) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
@@ -151,7 +151,7 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     }
     // An -lla/-llä word with "on", "ovat" or "oli": the possessor and "has", "have" or "had".
     if (S(e, j + 1) == " "sv && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" in on with ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(S(e, j), 3))) {
+        InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3))) {
         v.Aux.clear();
         for (const PossessionVerb& verb : kPossessionVerbs)
             if (S(e, j + 2) == verb.finnish) v.Aux = verb.english;

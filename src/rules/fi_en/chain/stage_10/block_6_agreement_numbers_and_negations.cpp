@@ -128,7 +128,7 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     }
     // A -misessa verbal noun after a genitive: "pending ...ing the genitive".
     if (e.WordClass < 3 && LastCodeIs(e, "01") && EndsWith(w(), "ing") && !e.PendingWord.empty() &&
-        InList(" misessa misess\xE4 ", LastChars(S(e, j), 7)) &&
+        InWords<" misessa misess\xE4 ">(LastChars(S(e, j), 7)) &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " " + w() + " the " + e.TargetWords.get(i - 2));

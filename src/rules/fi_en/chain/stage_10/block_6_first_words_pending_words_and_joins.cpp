@@ -82,7 +82,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && w() == "different"sv && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
         SetCode(e, i - 2, "88");
     // A present participle in -ava/-ävä after an auxiliary.
-    if (e.PreviousWordClass == 95 && e.WordClass == 3 && InList(" ava \xE4v\xE4 ", LastChars(S(e, j), 3)) &&
+    if (e.PreviousWordClass == 95 && e.WordClass == 3 && InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) &&
         !e.PendingWord.empty()) {
         e.PendingWord.clear();
         e.IngFlag = 1;
@@ -97,7 +97,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() && InList(kDegreeWords, prev())) Merge(e);
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
         if (j > 2 && S(e, j - 2) == "saattaa"sv) SetW(e, i - 2, "could");
-        if (InList(" what which ", LCase(prev()))) e.PluralFlag = 1;
+        if (InWordsLower<" what which ">(prev())) e.PluralFlag = 1;
     }
     // "joka" read as "which" before a noun: "every" and the noun, its code still to come.
     if (i > 2 && j > 2 && e.WordClass < 3 && e.PendingWord == "to"sv && prev() == "which"sv &&

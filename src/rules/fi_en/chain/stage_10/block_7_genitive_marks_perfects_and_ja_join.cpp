@@ -63,7 +63,7 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
     }
     // A genitive after a genitive and "and"/"or": one genitive chain, its code still to come.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoWordTwoBack(e);
     }
@@ -93,19 +93,19 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
         return Emit(e, "03");
     // A -maan/-mään infinitive after a pending "to".
     if (e.WordClass == 3 && e.PendingWord == "to"sv && e.HeldPhrase.empty() &&
-        InList(" maan m\xE4\xE4n ", LastChars(S(e, j), 4))) {
+        InWords<" maan m\xE4\xE4n ">(LastChars(S(e, j), 4))) {
         set("to " + w());
         return Emit(e, "03");
     }
     // A present participle in -ava/-ävä.
     if (Len(S(e, j)) > 8 && LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 &&
-        InList(" ava \xE4v\xE4 ", LastChars(S(e, j), 3)) && EndsWith(w(), "ing")) {
+        InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) && EndsWith(w(), "ing")) {
         SetTag(e, i, "va");
         return Emit(e, "05");
     }
     // The previous word's pending word is used up: the previous word is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InList(" my your our their his her its ", e.PreviousPendingWord))
+        InWords<" my your our their his her its ">(e.PreviousPendingWord))
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         IsPostposition(e, S(e, j + 2)))

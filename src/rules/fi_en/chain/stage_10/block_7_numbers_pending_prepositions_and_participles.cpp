@@ -92,7 +92,7 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && w() == "after being forced"sv) e.WordClass = 81;
     // "ei" before a perfect participle in -ut/-yt: "has not".
     if (CodesEndIn(e, "0178") && e.WordClass == 3 && e.Tense == 2 &&
-        InList(" ut yt ", LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei"sv)
+        InWords<" ut yt ">(LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei"sv)
         SetW(e, i - 2, "has not");
     if (e.WordClass == 8 && EndsWith(w(), "olds")) return Emit(e, "88");
     // A phrase of several words that opens with a subject pronoun.

@@ -100,7 +100,7 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return EndsWith(prev(), " well"); }))
         ReplaceIn(e, i - 2, " well", " really");
     // A degree word after a verb and a class-4 word: one slot, the verb consumed.
-    if (CodesEndIn(e, "0305") && e.WordClass == 4 && InList(" over under almost nearly different ", prev())) {
+    if (CodesEndIn(e, "0305") && e.WordClass == 4 && InWords<" over under almost nearly different ">(prev())) {
         JoinIntoPrevious(e, separator());
         SetTagPair(e, i - 2, "  g1");
         SetCode(e, i - 2, "88");

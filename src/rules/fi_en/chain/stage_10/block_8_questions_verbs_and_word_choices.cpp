@@ -49,7 +49,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
 
     // A do-word, the current word and the held verb: one question in the do-word's slot.
     if (LastCodeIs(e, "03") && !e.HeldPhrase.empty() && e.PendingWord.empty() && i > 2 &&
-        InList(" do does did ", LCase(prev()))) {
+        InWordsLower<" do does did ">(prev())) {
         if (e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
         Fix_Target_Case_And_Number(e);
         v.a = BeginsUpper(prev()) ? " " : " the ";
@@ -59,7 +59,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         e.HeldVerb.clear();
         return Leave();
     }
-    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) {
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) {
         EmitCode(e, "03");
         SetTag(e, i, "??");
         return Leave();
@@ -86,7 +86,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
                 break;
             }
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && i > 2 &&
-        InList(" was were ", LCase(prev())))
+        InWordsLower<" was were ">(prev()))
         SetW(e, i - 2, "had");
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) EvenMoreBefore(e);
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(S(e, j), "mmin")) EvenMoreBefore(e);

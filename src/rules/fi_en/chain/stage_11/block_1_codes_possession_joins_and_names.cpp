@@ -106,7 +106,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     // An adjective joined to an and/or pair: the three words in the first one's slot.
     if (CodesEndIn(e, "0188") & (e.WordClass == 5) & e.PendingWord.empty() & (G(e, t) == 0)) {
         // then:
-        if (InList(" and or ", W(e, t - 2)) & (TagPair(e, t - 4) == "    "sv)) {
+        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == "    "sv)) {
             WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 4;
             DropCodes(e, 2);
@@ -140,7 +140,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     // A genitive noun joined to an and/or pair whose first word is a genitive.
     if (CodesEndIn(e, "0188") & (e.WordClass < 3) & (G(e, t) > 0)) {
         // then:
-        if (InList(" and or ", W(e, t - 2)) & (TagPair(e, t - 4) == "g1  "sv)) {
+        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == "g1  "sv)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 4;
@@ -227,7 +227,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if (LastCodeIs(e, "01") & (e.WordClass == 3) & (e.Tense == 0) & (e.CurrentSourceWord == S(e, s)) &
         e.PendingWord.empty()) {
         // then:
-        if (InList(" uus yys ", Right(e.PreviousEntryKey, 3)) & e.HeldPhrase.empty()) return Emit(e, "03");
+        if (InWords<" uus yys ">(Right(e.PreviousEntryKey, 3)) & e.HeldPhrase.empty()) return Emit(e, "03");
     }
 
     // A title noun before a capitalised word goes to the name handling. The target word is
@@ -236,7 +236,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if (title & BeginsUpper(S(e, s + 2))) skipping([&] { Handle_Proper_Name(e); });
 
     // A form of "be" is an auxiliary for the rules after this one.
-    if (InList(" is are am was were ", LCase(w()))) e.WordClass = 95;
+    if (InWordsLower<" is are am was were ">(w())) e.WordClass = 95;
     return Flow::GoOn;
 }
 

@@ -50,7 +50,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     const auto base_verb = [&] { return (e.WordClass == 3) & (t > 2) & (e.CurrentEntryKey == LCase(S(e, s))); };
     if (base_verb()) {
         // then:
-        if (InList(" now many some ", LCase(W(e, t - 2)))) return Emit(e, "03");
+        if (InWordsLower<" now many some ">(W(e, t - 2))) return Emit(e, "03");
     }
     if (base_verb()) {
         // then:
@@ -199,7 +199,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // Plural adjectives in -laiset/-läiset are nouns.
-    if (InList(" laiset l\xE4iset ", Right(S(e, s), 6)) & (e.PluralFlag > 0) & (e.WordClass == 5)) {
+    if (InWords<" laiset l\xE4iset ">(Right(S(e, s), 6)) & (e.PluralFlag > 0) & (e.WordClass == 5)) {
         e.WordClass = 1;
         e.LookupClass = 1;
     }

@@ -97,7 +97,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // "own" joins the noun after it; the possessive stays pending for the joined slot.
     if (LastCodeIs(e, "05") & !e.PendingWord.empty() & (e.WordClass < 3) & InList(kOwnPossessives, e.PendingWord)) {
         // then:
-        if (InList(" own ", W(e, t - 2))) {
+        if (InWords<" own ">(W(e, t - 2))) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
             DropCodes(e);
@@ -221,7 +221,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     if ((t > 2) & (e.WordClass == 5) & (e.CurrentEntryKey == S(e, s))) v.BaseFormSeen = 1;
     if (v.BaseFormSeen > 0) {
         // then:
-        if (InList(" massa m\xE4ss\xE4 ", Right(S(e, s - 2), 5)) & (Right(W(e, t - 2), 3) == "ing"sv)) {
+        if (InWords<" massa m\xE4ss\xE4 ">(Right(S(e, s - 2), 5)) & (Right(W(e, t - 2), 3) == "ing"sv)) {
             std::string word = w();
             skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
             WriteW(e, t, v.Article + " " + word);
@@ -236,7 +236,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     }
 
     // An -ing noun from a -minen word in -mista/-mistä after a noun: "ing of the noun".
-    if (InList(" mista mist\xE4 ", Right(S(e, s), 5)) & (Right(w(), 3) == "ing"sv) &
+    if (InWords<" mista mist\xE4 ">(Right(S(e, s), 5)) & (Right(w(), 3) == "ing"sv) &
         (Right(e.CurrentEntryKey, 5) == "minen"sv) & LastCodeIs(e, "01") & e.PreviousPendingWord.empty()) {
         WriteW(e, t - 2, w() + " of the " + W(e, t - 2));
         t -= 2;

@@ -95,10 +95,10 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     if (e.WordClass < 3 && InStr(w(), " person ") > 0) WriteW(e, t, Replace(w(), " person ", " "));
     // A -massa / -mässä verb after a noun: "is" / "are" and the -ing form.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.IngFlag > 0 &&
-        InList(" massa m\xE4ss\xE4 ", Right(S(e, s), 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(Right(S(e, s), 5))) {
         skipping([&] { Make_Ing_Form(e); });
         v.WorkText = e.SubjectPlural == 0 ? "is " : "are ";
-        if (InList(" women ", LCase(W(e, t - 2)))) v.WorkText = "are ";
+        if (InWordsLower<" women ">(W(e, t - 2))) v.WorkText = "are ";
         WriteW(e, t, v.WorkText + w());
         return EndWithCode(v, "88");
     }

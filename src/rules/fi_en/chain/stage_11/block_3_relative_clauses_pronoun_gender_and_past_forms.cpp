@@ -48,7 +48,7 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
     // A female possessor: "he" becomes "she" (whole words only).
     if (StartsWith(w(), "he "sv) && e.Possessive == "her"sv) WriteW(e, t, ReplaceWords(w(), "he ", "she "));
     // "to be taken advantage of by" goes before the possessive phrase it follows.
-    if (InList(" his her their its ", e.PreviousPendingWord) && w() == "to be taken advantage of by"sv) {
+    if (InWords<" his her their its ">(e.PreviousPendingWord) && w() == "to be taken advantage of by"sv) {
         WriteW(e, t - 2, w() + " " + W(e, t - 2));
         t -= 2;
         SetCode(e, t, "88");
@@ -94,7 +94,7 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
     // "hengen" after "save": "the life of".
     if (t > 4 && w() == "person"sv && S(e, s) == "hengen"sv) {
         // nested
-        if (InList(" save saves saved rescue rescues rescued ", W(e, t - 4))) {
+        if (InWords<" save saves saved rescue rescues rescued ">(W(e, t - 4))) {
             WriteW(e, t, "the life of");
             e.WordClass = 81;
         }
@@ -164,7 +164,7 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
         e.Tense = 2;
     }
     // A personal pronoun on its own.
-    if (InList(" i you we they he she it ", w()) && e.PendingWord.empty() && G(e, t) == 0) e.WordClass = 29;
+    if (InWords<" i you we they he she it ">(w()) && e.PendingWord.empty() && G(e, t) == 0) e.WordClass = 29;
     if (w() == "came"sv && e.PendingWord.empty()) return EndWithTaggedCode(e, v, "03", "pt");
     return Flow::GoOn;
 }

@@ -70,7 +70,7 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     v.SecondBlankPos = InStr(w(), " ");
     if (v.SecondBlankPos > 0) {
         // nested
-        if (InList(" i you we they he she it ", Left(w(), v.SecondBlankPos - 1))) return EndWithCode(v, "88");
+        if (InWords<" i you we they he she it ">(Left(w(), v.SecondBlankPos - 1))) return EndWithCode(v, "88");
     }
     // A consumed word's genitive tag goes.
     if (LastCodeIs(e, "88")) {

@@ -49,7 +49,7 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     // A base-form verb after a noun in -uus / -yys: the noun is consumed.
     if (S(e, s) == e.CurrentEntryKey && e.WordClass == 3 && t > 2) {
         // nested
-        if (InList(" uus yys ", Right(e.PreviousEntryKey, 3))) SetCode(e, t - 2, "88");
+        if (InWords<" uus yys ">(Right(e.PreviousEntryKey, 3))) SetCode(e, t - 2, "88");
     }
     if (t > 2 && G(e, t) == 0 && (e.WordClass < 3 || e.WordClass == 5)) {
         // nested
@@ -98,13 +98,13 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     // An agent participle in -mat / -mät before a plural noun: no "by".
     if (t > 2 && e.WordClass < 3 && e.PluralFlag > 0 && Right(S(e, s), 1) == "t"sv) {
         // nested
-        if (InList(" mat m\xE4t ", Right(S(e, s - 2), 3))) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " by", ""));
+        if (InWords<" mat m\xE4t ">(Right(S(e, s - 2), 3))) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " by", ""));
     }
     // A -misesta form after a possessive -nsa word: "for ... ing" before it.
-    if (InList(" misesta misest\xE4 ", Right(S(e, s), 7)) && Right(w(), 3) == "ing"sv && LastCodeIs(e, "01") &&
+    if (InWords<" misesta misest\xE4 ">(Right(S(e, s), 7)) && Right(w(), 3) == "ing"sv && LastCodeIs(e, "01") &&
         e.PendingWord == "for"sv) {
         // nested
-        if (InList(" nsa ns\xE4 ", Right(S(e, s - 2), 3))) {
+        if (InWords<" nsa ns\xE4 ">(Right(S(e, s - 2), 3))) {
             WriteW(e, t - 2, "for " + w() + " " + W(e, t - 2));
             t -= 2;
             return Leave();
@@ -145,9 +145,9 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
             if (W(e, t - 4) == r.from) WriteW(e, t - 4, std::string(r.to));
     }
     // Two -tta / -ttä participles: the first is an adjective.
-    if (e.PreviousTense == 2 && InList(" tta tt\xE4 ", Right(S(e, s), 3)) && e.WordClass < 3 && LastCodeIs(e, "03")) {
+    if (e.PreviousTense == 2 && InWords<" tta tt\xE4 ">(Right(S(e, s), 3)) && e.WordClass < 3 && LastCodeIs(e, "03")) {
         // nested
-        if (InList(" tta tt\xE4 ", Right(S(e, s - 2), 3))) SetCode(e, t - 2, "05");
+        if (InWords<" tta tt\xE4 ">(Right(S(e, s - 2), 3))) SetCode(e, t - 2, "05");
     }
     // A genitive adjective after two genitives: the chain goes on, the noun between consumed.
     if (G(e, t) > 0 && e.WordClass == 5 && LastCodeIs(e, "01")) {

@@ -33,7 +33,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // "X ja Y", "X tai Y" with two adjectives: the next one is looked up and joined.
-    if (InList(" ja tai ", S(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 && e.WordClass == 5 &&
+    if (InWords<" ja tai ">(S(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 && e.WordClass == 5 &&
         s + 4 < e.SourceLast) {
         v.Joint = S(e, s + 2) == "ja"sv ? " and " : " or ";
         const int slot = t;
@@ -106,9 +106,9 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         if ((TagPair(e, t - 4) == "ptg1"sv) & (e.SubjectPlural == 0)) SetCode(e, t - 2, "88");
     }
     // A negated -ta / -tä participle: "will not be" and the participle.
-    if (InList(" ta t\xE4 ", Right(S(e, s), 2)) && e.Tense == 2 && e.WordClass == 3 && t > 2) {
+    if (InWords<" ta t\xE4 ">(Right(S(e, s), 2)) && e.Tense == 2 && e.WordClass == 3 && t > 2) {
         // nested
-        if (InList(" no not don't doesn't ", W(e, t - 2))) {
+        if (InWords<" no not don't doesn't ">(W(e, t - 2))) {
             WriteW(e, t - 2, "will not be");
             SetCode(e, t - 2, "88");
             skipping([&] { Make_Past_Form(e); });

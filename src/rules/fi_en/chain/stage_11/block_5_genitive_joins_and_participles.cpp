@@ -36,7 +36,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // "A - and B" / "A - or B": the three words in one slot, the genitive mark of the last kept.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.DashSeparatorIndex == s - 3) {
         // nested
-        if (InList(" and or ", W(e, t - 2)) & (Tag(e, t - 4) == "  "sv)) {
+        if (InWords<" and or ">(W(e, t - 2)) & (Tag(e, t - 4) == "  "sv)) {
             WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 4;
             WriteG(e, t, G(e, t + 4));
@@ -45,7 +45,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     }
     // A noun not in the illative after a verb and a genitive: the genitive is consumed.
     if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 &&
-        !InList(" aan een iin oon uun \xE4\xE4n \xF6\xF6n  ", Right(S(e, s), 3))) {
+        !InWords<" aan een iin oon uun \xE4\xE4n \xF6\xF6n  ">(Right(S(e, s), 3))) {
         // nested
         if (Tag(e, t - 2) == "g1"sv) {
             SetCode(e, t - 2, "88");
@@ -106,7 +106,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // A verb after a question word and a consumed word: the one-word noun before it takes "the".
     if (CodesEndIn(e, "8801") && e.WordClass == 3) {
         // nested
-        if (InList(" what where when why how ", LCase(W(e, t - 4))) & (InStr(W(e, t - 2), " ") == 0)) {
+        if (InWordsLower<" what where when why how ">(W(e, t - 4)) & (InStr(W(e, t - 2), " ") == 0)) {
             // nested
             if (BeginsLower(W(e, t - 2))) WriteW(e, t - 2, "the " + W(e, t - 2));
         }
@@ -114,12 +114,12 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // A -vat / -vät verb before: "their".
     if (LastCodeIs(e, "03")) {
         // nested
-        if (InList(" vat v\xE4t ", Right(S(e, s - 2), 3))) e.Possessive = "their";
+        if (InWords<" vat v\xE4t ">(Right(S(e, s - 2), 3))) e.Possessive = "their";
     }
     // A perfect participle after a pending "was" / "were".
     if (!e.PendingWord.empty() && e.Tense == 2 && e.WordClass == 3) {
         // nested
-        if (InList(" was were ", e.PendingWord)) {
+        if (InWords<" was were ">(e.PendingWord)) {
             skipping([&] { Make_Past_Form(e); });
             WriteW(e, t, e.PendingWord + " " + w());
             return EndWithTaggedCode(e, v, "03", "pp");
@@ -134,7 +134,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         }
     }
     // A participle in -eita / -eitä: a plural adjective.
-    if (InList(" eita eit\xE4 ", Right(S(e, s), 4)) && e.Tense == 2 && e.WordClass == 3) {
+    if (InWords<" eita eit\xE4 ">(Right(S(e, s), 4)) && e.Tense == 2 && e.WordClass == 3) {
         skipping([&] { Make_Past_Form(e); });
         e.Tense = 0;
         e.WordClass = 5;
@@ -154,9 +154,9 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         if (G(e, t - 2) == 0) SetCode(e, t - 2, "88");
     }
     // A -mista form after a possessive -nsa word goes before it.
-    if (InList(" mista mist\xE4 ", Right(S(e, s), 5)) && Right(w(), 3) == "ing"sv && LastCodeIs(e, "01")) {
+    if (InWords<" mista mist\xE4 ">(Right(S(e, s), 5)) && Right(w(), 3) == "ing"sv && LastCodeIs(e, "01")) {
         // nested
-        if (InList(" nsa ns\xE4 ", Right(S(e, s - 2), 3))) {
+        if (InWords<" nsa ns\xE4 ">(Right(S(e, s - 2), 3))) {
             WriteW(e, t - 2, w() + " " + W(e, t - 2));
             t -= 2;
             SetCode(e, t, "88");

@@ -115,7 +115,7 @@ Flow Run_6_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     // "highway" before a road number in the adessive ("E4:llä"): "highway E4", with "on".
     if (S(e, s + 1) == " "sv && w() == "highway"sv) {
         // nested
-        if (InList(" :lla :ll\xE4 ", Right(S(e, s + 2), 4))) {
+        if (InWords<" :lla :ll\xE4 ">(Right(S(e, s + 2), 4))) {
             WriteW(e, t, w() + " " + Left(S(e, s + 2), Len(S(e, s + 2)) - 4));
             e.PendingWord = "on";
             MoveOn(e, 2);

@@ -102,7 +102,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // A plural noun after an adjective and a -vat verb: their tags go.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PluralFlag > 0) {
         // nested
-        if (InList(" vat v\xE4t ", Right(S(e, s - 2), 3))) SetTagPair(e, t - 4, "    ");
+        if (InWords<" vat v\xE4t ">(Right(S(e, s - 2), 3))) SetTagPair(e, t - 4, "    ");
     }
     // A verb phrase in the third person: its first word takes the form, the rest follows.
     if (e.PendingWord.empty() && InStr(w(), " ") > 0 && e.PluralFlag > 0 && e.WordClass == 3) {
@@ -116,7 +116,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // "I do" / "you do" / "we do" before a perfect verb with a pending "is" / "are": the pronoun
     // with its "be", and the participle.
     if (CodesEndIn(e, "8878") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        InList(" is are ", e.PendingWord)) {
+        InWords<" is are ">(e.PendingWord)) {
         for (const PronounDo& r : kPronounDo)
             if (LCase(W(e, t - 4)) == r.from) {
                 WriteW(e, t - 4, std::string(r.to));

@@ -68,7 +68,7 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     // A number after a limiting word ("over 12") joins it.
     if (EndsInDigit(w()) && t > 2) {
         // nested
-        if (InList(" only next under over about almost nearly different ", LCase(W(e, t - 2)))) {
+        if (InWordsLower<" only next under over about almost nearly different ">(W(e, t - 2))) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
             SetCode(e, t, "05");

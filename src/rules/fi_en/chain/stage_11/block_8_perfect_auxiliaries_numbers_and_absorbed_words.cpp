@@ -51,7 +51,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     // A genitive after an active participle in -ut / -yt and a pending word.
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty()) {
         // nested
-        if (InList(" ut yt ", Right(S(e, s - 4), 2)) & (TagPair(e, t - 4) == "ppg1"sv)) {
+        if (InWords<" ut yt ">(Right(S(e, s - 4), 2)) & (TagPair(e, t - 4) == "ppg1"sv)) {
             if (InStr(W(e, t - 2), " ") == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
             SetCode(e, t - 2, "88");
         }
@@ -70,7 +70,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
         }
     }
     // A perfect in -ut / -yt after "is": "has".
-    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && InList(" ut yt ", Right(csw, 2))) {
+    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && InWords<" ut yt ">(Right(csw, 2))) {
         // nested
         if (W(e, t - 4) == "is"sv) WriteW(e, t - 4, "has");
     }
@@ -108,7 +108,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
         // nested
         if (InStr(W(e, t - 2), " ") > 0) {
             // nested
-            if (InList(" my your our their his her its ", FirstWord(W(e, t - 2)))) SetCode(e, t - 2, "88");
+            if (InWords<" my your our their his her its ">(FirstWord(W(e, t - 2)))) SetCode(e, t - 2, "88");
         }
     }
     if (s > 2 && t > 2 && e.WordClass < 3) {

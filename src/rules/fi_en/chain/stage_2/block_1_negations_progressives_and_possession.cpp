@@ -58,7 +58,7 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     if (e.WordClass <= 3 && v.BlankPos > 0 && IsCasePreposition(e, FirstChars(w(), v.BlankPos - 1)))
         e.WordClass = 9;
     // A past verb in -oi/-öi after a noun: "is" and the -ing form.
-    if (InList(" oi \xF6i ", LastChars(csw, 2)) && e.PreviousPendingWord.empty() && e.WordClass == 3 &&
+    if (InWords<" oi \xF6i ">(LastChars(csw, 2)) && e.PreviousPendingWord.empty() && e.WordClass == 3 &&
         e.PreviousWordClass < 3 && e.Tense == 0 && v.NegationPos == 0) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
@@ -140,11 +140,11 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // "ero" after a capitalised word: a resignation, not a difference.
-    if (LastCodeIs(e, "01") && InList(" difference separation ", w()) && j > 2 &&
+    if (LastCodeIs(e, "01") && InWords<" difference separation ">(w()) && j > 2 &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("resignation");
     // "X ja Y välillä": "between" goes before the coordinated pair.
-    if (LastCodeIs(e, "01") && InList(" v\xE4li\xE4 v\xE4list\xE4 ", S(e, j)) && w() == "between"sv &&
+    if (LastCodeIs(e, "01") && InWords<" v\xE4li\xE4 v\xE4list\xE4 ">(S(e, j)) && w() == "between"sv &&
         holds([&] { return InStr(W(e, i - 2), " and ") > 0; })) {
         JoinBeforePrevious(e, " ");
         return Leave();
@@ -210,7 +210,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // A lower-case noun after "that", "but" or "if": "the" goes with the conjunction.
     if (BeginsLower(S(e, j)) && e.PendingWord.empty() && g() == 0 && e.WordClass < 3 && i > 2 &&
-        holds([&] { return InList(" that but if ", W(e, i - 2)); }))
+        holds([&] { return InWords<" that but if ">(W(e, i - 2)); }))
         AppendToSlot(e, i - 2, " the");
     // Two "to be" phrases: the second loses its "to be" and joins the first.
     if (FirstChars(w(), 6) == "to be "sv && i > 2 &&
@@ -283,13 +283,13 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // preposition ("in winter", "in the morning"), never a possessor. Opening a clause of "olla"
     // and one word that is no partitive (a state, not a thing there is), the clause has no subject
     // of its own: "it" ("Talvella on kylm\xE4." is "In winter it is cold.").
-    const bool adessive = InList(" lla ll\xE4 ", LastChars(S(e, j), 3));
+    const bool adessive = InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3));
     if (const std::string_view when = Time_Adessive_Preposition(LCase(S(e, j)));
-        !when.empty() && e.WordClass < 3 && InList(" at in on with ", e.PendingWord) && g() == 0) {
+        !when.empty() && e.WordClass < 3 && InWords<" at in on with ">(e.PendingWord) && g() == 0) {
         set(std::string(when) + " " + w());
         e.PendingWord.clear();
         if (i == 1 && IsPossessionVerb(S(e, j + 2)) && holds([&] {
-                return (S(e, j + 3) == " "sv) & (S(e, j + 5) != " "sv) & !InList(" ta t\xE4 ", LastChars(S(e, j + 4), 2));
+                return (S(e, j + 3) == " "sv) & (S(e, j + 5) != " "sv) & !InWords<" ta t\xE4 ">(LastChars(S(e, j + 4), 2));
             }))
             set(w() + " it");
         return Emit(e, "08");
@@ -297,8 +297,8 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // An adessive right after the question verb "onko" or "oliko" (written "does", its "is" or
     // "was" held for the subject): the possessor of the question, "do you have", "did you have".
     if (i > 2 && j > 2 && adessive &&
-        holds([&] { return InList(" onko oliko ", LCase(S(e, j - 2))) & (LCase(W(e, i - 2)) == "does"sv); }) &&
-        (e.WordClass < 3 ? InList(" at in on with ", e.PendingWord) : StartsWith(w(), "with "))) {
+        holds([&] { return InWordsLower<" onko oliko ">(S(e, j - 2)) & (LCase(W(e, i - 2)) == "does"sv); }) &&
+        (e.WordClass < 3 ? InWords<" at in on with ">(e.PendingWord) : StartsWith(w(), "with "))) {
         if (e.WordClass >= 3) set(WithoutFirst(w(), 5));
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         const bool past = LCase(S(e, j - 2)) == "oliko"sv;
@@ -308,13 +308,13 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         e.PendingWord.clear();
         // The question's "is" or "was", held for the subject, is the "have" now.
         for (std::string* held : {&e.HeldPhrase, &e.HeldVerb})
-            if (InList(" is are was were ", *held)) held->clear();
+            if (InWords<" is are was were ">(*held)) held->clear();
         return Leave();
     }
     // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not
     // have", "must have".
-    if (S(e, j + 1) == " "sv && InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) &&
-        InList(" at in on with ", e.PendingWord) && !e.PendingWord.empty() && e.WordClass < 3) {
+    if (S(e, j + 1) == " "sv && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) &&
+        InWords<" at in on with ">(e.PendingWord) && !e.PendingWord.empty() && e.WordClass < 3) {
         v.AuxText.clear();
         if (S(e, j + 2) == "tulee"sv && S(e, j + 4) == "olla"sv) {
             v.AuxText = "must have";

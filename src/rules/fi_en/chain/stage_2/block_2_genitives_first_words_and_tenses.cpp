@@ -115,7 +115,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     e.NumberWordIndex = IsNumberWord(e, w()) ? i : 0;
     // "last" or "different" before a prepositional noun: one phrase, the current word.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" last different ", W(e, i - 2)); })) {
+        holds([&] { return InWords<" last different ">(W(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -140,7 +140,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // An agent participle in -man/-män after a genitive: the participle after the genitive. (The
     // agent join just above takes every word this rule would.)
-    if (LastCodeIs(e, "01") && InList(" man m\xE4n ", LastChars(csw, 3)) && LastChars(w(), 3) == " by"sv &&
+    if (LastCodeIs(e, "01") && InWords<" man m\xE4n ">(LastChars(csw, 3)) && LastChars(w(), 3) == " by"sv &&
         tag_before("g1")) {
         set(Replace(w(), " by", ""));
         JoinIntoPrevious(e, " ");
@@ -149,7 +149,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // A possessive pending after a genitive: the genitive is the possessor.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" their his her its ", e.PendingWord) && tag_before("g1")) {
+        InWords<" their his her its ">(e.PendingWord) && tag_before("g1")) {
         e.PendingWord.clear();
         SetG(e, i, 1);
     }
@@ -214,7 +214,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; }))
         SetCode(e, i - 2, "88");
     // A short participle in -va/-vä is an adjective.
-    if (e.WordClass == 5 && Len(csw) < 8 && InList(" va v\xE4 ", LastChars(csw, 2))) return Emit(e, "05");
+    if (e.WordClass == 5 && Len(csw) < 8 && InWords<" va v\xE4 ">(LastChars(csw, 2))) return Emit(e, "05");
     // A plural number before "lopulta": "from the end of".
     if (Val(w()) > 0 && LastChars(w(), 1) == "s"sv && S(e, j + 2) == "lopulta"sv) {
         set("from the end of " + w());
@@ -233,7 +233,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         e.WordClass = 8;
     }
     // A season with its year.
-    if (InList(" spring summer autumn winter ", w()) && Val(S(e, j + 2)) > 1000) {
+    if (InWords<" spring summer autumn winter ">(w()) && Val(S(e, j + 2)) > 1000) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }

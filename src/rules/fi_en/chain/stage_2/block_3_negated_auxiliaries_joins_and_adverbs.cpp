@@ -84,7 +84,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return EmitTagged(e, "05", "Nu");
     }
     // A do-auxiliary while a phrase is held is consumed.
-    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
     // "year" and a number.
     if (w() == "year"sv && EndsInDigit(S(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
@@ -93,7 +93,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         MoveOn(e, 2);
     }
     // "is", "are": the auxiliary of the sentence.
-    if (InList(" is are ", w())) {
+    if (InWords<" is are ">(w())) {
         e.WordClass = 95;
         return Emit(e, "95");
     }
@@ -200,7 +200,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // A participle in -vat/-vät after a noun is an adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && InList(" vat v\xE4t ", LastChars(csw, 3)) &&
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && InWords<" vat v\xE4t ">(LastChars(csw, 3)) &&
         LastChars(w(), 3) == "ing"sv)
         return Emit(e, "05");
     // A genitive after a verb and a genitive, before a postposition: the genitive chain goes on.
@@ -215,14 +215,14 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // The third person after "he", "she", "it".
     if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
         S(e, j) == e.CurrentEntryKey && e.HeldVerb.empty() && e.HeldPhrase.empty() &&
-        holds([&] { return InList(" he she it ", W(e, i - 2)); })) {
+        holds([&] { return InWords<" he she it ">(W(e, i - 2)); })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
     // A verb in -massa/-mässä after a noun: "is" (or "are") and the -ing form.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.IngFlag == 1 &&
-        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5))) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         Make_Ing_Form(e);
         set(v.AuxText + w());

@@ -124,7 +124,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Leave();
     }
     // "only" + a time unit + "verran": "only about a week".
-    if (InList(" day week month year ", w()) && e.PendingWord.empty() && i > 2 &&
+    if (InWords<" day week month year ">(w()) && e.PendingWord.empty() && i > 2 &&
         holds([&] { return (W(e, i - 2) == "only"sv) & (S(e, j + 2) == "verran"sv); })) {
         const std::string unit = w();
         MoveOn(e, 2);
@@ -158,7 +158,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " by", ""); });
     }
     // "by" for -malla/-mällä: a multiword preposition after a noun, else a consumed adverbial.
-    if (FirstChars(w(), 3) == "by "sv && InList(" malla m\xE4ll\xE4 ", LastChars(S(e, j), 5)) && i > 2) {
+    if (FirstChars(w(), 3) == "by "sv && InWords<" malla m\xE4ll\xE4 ">(LastChars(S(e, j), 5)) && i > 2) {
         if (e.PreviousWordClass < 3) {
             e.WordClass = 81;
         } else {
@@ -173,7 +173,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Leave();
     // An hour after "klo" or "kello" read as "at": "5 o clock", "after 5 o clock".
     if (Val(w()) > 0 && Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 &&
-        holds([&] { return InList(" klo kello ", S(e, j - 2)) & (W(e, i - 2) == "at"sv); })) {
+        holds([&] { return InWords<" klo kello ">(S(e, j - 2)) & (W(e, i - 2) == "at"sv); })) {
         set(w() + " o clock");
         EmitCode(e, "88");
         // The comma after the hour replaces only a plain blank: a question mark stays.
@@ -217,7 +217,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // An object pronoun before the verb goes behind it.
     if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && j > 2 && holds([&] {
-            return InList(" minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ", LCase(S(e, j - 2)));
+            return InWordsLower<" minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ">(S(e, j - 2));
         }))
         Fix_Object_Pronoun_Before_Verb(e);
     // A pronoun repeated at the head of the verb phrase: the earlier one is emptied.

@@ -88,7 +88,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     }
     // Numerals joined by "and" or "or": "5 and 6" in the first numeral's slot.
     if (CodesEndIn(e, "0588") && Val(w()) > 0 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & InWords<" and or ">(W(e, i - 2)); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
         i -= 4;
         DropCodes(e);
@@ -212,7 +212,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
             }))
             SetCode(e, k, "88");
         if (j > 2 && holds([&] {
-                return InList(" quarter half third ", LCase(W(e, k))) &
+                return InWordsLower<" quarter half third ">(W(e, k)) &
                        (e.PreviousEntryKey == LCase(S(e, j - 2)));
             }))
             SetCode(e, k, "88");

@@ -58,7 +58,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         v.ScratchValue = 0;
         if (holds([&] { return (Tag(e, i - 4) == "g1"sv) & (g() > 0); })) v.ScratchValue = 1;
         if (holds([&] { return (Tag(e, i - 4) == "  "sv) & (g() == 0); })) v.ScratchValue = 1;
-        if (v.ScratchValue > 0 && holds([&] { return InList(" and or ", W(e, i - 2)); })) {
+        if (v.ScratchValue > 0 && holds([&] { return InWords<" and or ">(W(e, i - 2)); })) {
             Fix_Target_Case_And_Number(e);
             AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
             i -= 4;

@@ -189,7 +189,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         e.WordClass = 8;
     }
     // "vaikuttaa" before an ablative: "seem".
-    if (w() == "impact on"sv && S(e, j + 1) == " "sv && InList(" lta lt\xE4 ", LastChars(S(e, j + 2), 3)))
+    if (w() == "impact on"sv && S(e, j + 1) == " "sv && InWords<" lta lt\xE4 ">(LastChars(S(e, j + 2), 3)))
         set("seem");
     // "alan" both ways: "trade", a genitive.
     if (w() == "alan"sv && S(e, j) == "alan"sv) {

@@ -133,7 +133,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // A translative in -vaksi/-väksi after a noun is an adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 9 && FirstChars(w(), 6) == "to be "sv &&
-        InList(" vaksi v\xE4ksi ", LastChars(csw, 5)))
+        InWords<" vaksi v\xE4ksi ">(LastChars(csw, 5)))
         return Emit(e, "05");
     // A superlative in -mmin after an adjective: the adjective is consumed.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && LastChars(csw, 4) == "mmin"sv) SetCode(e, i - 2, "88");
@@ -152,7 +152,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // A genitive after a "to be" phrase of a participle in -van/-vän: the phrase is its attribute.
     if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && j > 2 && holds([&] {
-            return InList(" van v\xE4n ", LastChars(S(e, j - 2), 3)) &
+            return InWords<" van v\xE4n ">(LastChars(S(e, j - 2), 3)) &
                    (FirstChars(W(e, i - 2), 6) == "to be "sv);
         })) {
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "to be ", ""); });
@@ -207,7 +207,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         SetCode(e, i - 2, "01");
     // An essive noun after an "as" phrase joins it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.PreviousPendingWord == "as"sv &&
-        InList(" na n\xE4 ", LastChars(S(e, j), 2))) {
+        InWords<" na n\xE4 ">(LastChars(S(e, j), 2))) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -230,7 +230,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // A verb after a noun in -uus/-yys: the infinitive.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && DictionaryForm(e) && e.PluralFlag == 0 &&
-        j > 2 && holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
+        j > 2 && holds([&] { return InWords<" uus yys ">(LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, "03");
     }

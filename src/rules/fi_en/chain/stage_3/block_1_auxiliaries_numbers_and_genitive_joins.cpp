@@ -58,8 +58,8 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         set("burn");
     }
     // Two adessives in a row: the second "in" is "with".
-    if (e.PreviousPendingWord == "with"sv && i > 2 && InList(" lla ll\xE4 ", LastChars(csw, 3)) &&
-        holds([&] { return StartsWith(w(), "in ") & InList(" lla ll\xE4 ", LastChars(S(e, j() - 2), 3)); }))
+    if (e.PreviousPendingWord == "with"sv && i > 2 && InWords<" lla ll\xE4 ">(LastChars(csw, 3)) &&
+        holds([&] { return StartsWith(w(), "in ") & InWords<" lla ll\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
         set(ReplaceWords(w(), "in ", "with "));
     // Is the word a number?
     v.ScratchValue = 0;
@@ -120,7 +120,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     // A capitalised word before "on"/"oli": a name, and an adessive possessor "has"/"had".
     if (BeginsUpper(S(e, j())) && e.WordClass < 3 && S(e, j() + 1) == " "sv) {
         if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
-        if (InList(" in on with ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(S(e, j()), 3))) {
+        if (InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3))) {
             v.AuxText.clear();
             if (S(e, j() + 2) == "on"sv) v.AuxText = "has";
             if (S(e, j() + 2) == "oli"sv) v.AuxText = "had";
@@ -231,7 +231,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // "and"/"or" between two nouns: one slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return InList(" and or ", prev()) & (Mid(e.WordTags, i - 4, 4) == "    "sv); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Mid(e.WordTags, i - 4, 4) == "    "sv); })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e);

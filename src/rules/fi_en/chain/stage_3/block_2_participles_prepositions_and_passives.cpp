@@ -62,7 +62,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     // A passive after a pronoun: "is" or, after an object pronoun, "are" and the participle.
     if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 2 && g() == 0 && e.PendingWord.empty()) {
         v.AuxText = "is";
-        if (holds([&] { return InList(" sinua minua meit\xE4 heit\xE4 ", S(e, j() - 2)); }))
+        if (holds([&] { return InWords<" sinua minua meit\xE4 heit\xE4 ">(S(e, j() - 2)); }))
             v.AuxText = "are";
         Make_Past_Form(e);
         set(v.AuxText + " " + w());
@@ -74,7 +74,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     if (LastCodeIs(e, "03") && e.PreviousTense > 0 && StartsWith(w(), "to have ")) return Emit(e, "88");
     // A participle in -ttu/-tty before a noun with its preposition.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" ttu tty ", LastChars(S(e, j() - 2), 3)); })) {
+        holds([&] { return InWords<" ttu tty ">(LastChars(S(e, j() - 2), 3)); })) {
         SetCode(e, i - 2, "03");
         SetTag(e, i - 2, "pp");
     }
@@ -121,7 +121,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     // A preposition heading the word: kept as the pending word, or the phrase attached.
     if (e.WordClass == 9 && v.BlankPos > 0 && !StartsWith(w(), "to be ") && !StartsWith(w(), "to have ")) {
         if (IsCasePreposition(e, Left(w(), v.BlankPos - 1)) && LastCodeIs(e, "88") &&
-            holds([&] { return !InList(" and or ", prev()); })) {
+            holds([&] { return !InWords<" and or ">(prev()); })) {
             EmitCode(e, "01");
             SetTag(e, i, "pr");
             e.PendingWord = Left(w(), v.BlankPos - 1);
@@ -137,7 +137,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     }
     // A word in -lla/-llä before "on"/"oli": "has"/"had" (the verb stays the next word).
     if (S(e, j() + 1) == " "sv && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" at on with in ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(csw, 3))) {
+        InWords<" at on with in ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(csw, 3))) {
         if (S(e, j() + 2) == "on"sv) {
             Fix_Target_Case_And_Number(e);
             set(w() + " has");
@@ -157,7 +157,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         e.WordClass = 81;
     }
     // A past participle after "was"/"were": the passive, in the subject's number.
-    if (e.WordClass == 3 && e.Tense == 2 && InList(" was were ", e.PendingWord) && !HasCode(e, "78")) {
+    if (e.WordClass == 3 && e.Tense == 2 && InWords<" was were ">(e.PendingWord) && !HasCode(e, "78")) {
         e.PendingWord = e.SubjectPlural == 0 ? "was" : "were";
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
@@ -166,7 +166,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     }
     // An inessive in -sessa after a genitive: "in the" genitive and the noun.
     if (LastCodeIs(e, "01") && e.PendingWord == "in"sv &&
-        InList(" sessa sess\xE4 ", LastChars(S(e, j()), 5)) && tag_before("g1")) {
+        InWords<" sessa sess\xE4 ">(LastChars(S(e, j()), 5)) && tag_before("g1")) {
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
         ClearTag(e, i);
         return Leave();
@@ -242,7 +242,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A noun after "eri", "viime", "koko" and its adjective: one phrase, going on.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && i > 2 &&
-        holds([&] { return InList(" eri viime koko ", LCase(S(e, j() - 2))); })) {
+        holds([&] { return InWordsLower<" eri viime koko ">(S(e, j() - 2)); })) {
         Merge(e);
         if (e.GenitiveMarks.get(i + 2) > 0) SetG(e, i, 1);
     }

@@ -155,14 +155,14 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         if (e.WordClass == 3 && key == csw && LowerCaseIs(prev(), "from others")) SetW(e, i - 2, "remember");
         // An infinitive after "was"/"were": "to".
         if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && key == csw &&
-            InList(" was were ", prev())) {
+            InWords<" was were ">(prev())) {
             set("to " + w());
             return Emit(e, "03");
         }
         // A noun after a participle of "olla" takes the participle's slot and goes on there. Only
         // where the source has a word before: at the first source word the read would fail and
         // the word would go over the slot before it.
-        if (e.WordClass < 3 && j() > 2 && InList(" oleva olevan olevia ", S(e, j() - 2))) {
+        if (e.WordClass < 3 && j() > 2 && InWords<" oleva olevan olevia ">(S(e, j() - 2))) {
             i -= 2;
             SetW(e, i, e.TargetWords.get(i + 2));
             DropCodes(e);
@@ -244,14 +244,14 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // A present participle in -va after a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && InList(" va v\xE4 ", LastChars(csw, 2)) &&
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && InWords<" va v\xE4 ">(LastChars(csw, 2)) &&
         tag_before("g1"))
         return Emit(e, "05");
     // "to be" after a capitalised genitive after a verb: the genitive is consumed.
     if (CodesEndIn(e, "0301") && StartsWith(w(), "to be ") &&
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(prev()); }))
         SetCode(e, i - 2, "88");
-    if (e.WordClass == 5 && InList(" vaa v\xE4\xE4 ", LastChars(csw, 3))) return Emit(e, "05");
+    if (e.WordClass == 5 && InWords<" vaa v\xE4\xE4 ">(LastChars(csw, 3))) return Emit(e, "05");
     // "vastaisia" after a genitive: "against".
     if (LastCodeIs(e, "01") && w() == "opposition"sv && key == "vastaisia"sv && tag_before("g1")) {
         set("against");
@@ -274,7 +274,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     }
     if (w() == "and"sv) return Emit(e, "88");
     if (w() == "left unpaid"sv) return Emit(e, "88");
-    if (InList(" is are am was were ", w())) e.WordClass = 95;
+    if (InWords<" is are am was were ">(w())) e.WordClass = 95;
     // A noun + "ei ole" before punctuation: "there is no" + noun (the repairs turn " nx " into " no ").
     if (LastCodeIs(e, "01") && w() == "is not"sv && S(e, j() + 1) != " "sv && tag_before("  ")) {
         TakeIntoSlot(e, i - 2, "there is nx " + prev());

@@ -42,7 +42,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // Inhabitant and person nouns: the slot before loses " resident" or " person(s)", unless
     // the Finnish word before is a person word itself; a -lainen word before is an adjective.
     if (i > 2 && e.WordClass < 3) {
-        v.ScratchValue = holds([&] { return InList(" ihm hen asu ", Left(S(e, j() - 2), 3)); }) ? 1 : 0;
+        v.ScratchValue = holds([&] { return InWords<" ihm hen asu ">(Left(S(e, j() - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings)
             if (v.ScratchValue == 0 && EndsWith(prev(), ending))
                 AssignW(e, i - 2, [&] { return Replace(prev(), ending, ""); });
@@ -76,7 +76,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         SetW(e, i - 2, Replace(prev(), " be", " have"));
     // A noun before "ja"/"tai" after a noun with its preposition.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) == " "sv &&
-        !e.PreviousPendingWord.empty() && InList(" ja tai ", S(e, j() + 2))) {
+        !e.PreviousPendingWord.empty() && InWords<" ja tai ">(S(e, j() + 2))) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
@@ -118,7 +118,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // -massa/-mässä: the -ing form.
     if (e.WordClass == 3 && !HasCode(e, "78") && e.IngFlag == 1 &&
-        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5))) {
         Make_Ing_Form(e);
         return Emit(e, "03");
     }
@@ -200,8 +200,8 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // ("Miss\xE4 on asema?": "where is") the verb needs none. A question word inside the sentence
     // opens an indirect question, which keeps the order of a statement ("Tied\xE4tk\xF6, mit\xE4 poika
     // lukee?": "do you know what the boy reads").
-    if (i == 1 && InList(" what where when why which ", LCase(w())) && S(e, e.SourceLast) == "?"sv &&
-        !InList(" on ovat oli olivat ", S(e, j() + 2)))
+    if (i == 1 && InWordsLower<" what where when why which ">(w()) && S(e, e.SourceLast) == "?"sv &&
+        !InWords<" on ovat oli olivat ">(S(e, j() + 2)))
         e.HeldVerb = "does";
     if (LastCodeIs(e, "03") && w() == "i bring"sv) {
         set("that");

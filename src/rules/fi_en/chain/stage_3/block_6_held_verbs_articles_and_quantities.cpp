@@ -71,13 +71,13 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         SetW(e, i - 4, Replace(W(e, i - 4), " does", " has"));
     // "X- ja Y" with a pending preposition: the three slots join and go on as the word.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" and or ", prev()) & (S(e, j() - 3) == "- "sv); }) && i > 4) {
+        holds([&] { return InWords<" and or ">(prev()) & (S(e, j() - 3) == "- "sv); }) && i > 4) {
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e, 2);
     }
     // A genitive after "and"/"or" after a genitive: the three slots join.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e);
@@ -109,7 +109,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // "do" while a verb is held is consumed.
-    if (InList(" do does did ", w()) && !e.HeldVerb.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, "88");
     // The held verb after its subject.
     if (e.WordClass < 3 && !e.HeldVerb.empty()) {
         Fix_Target_Case_And_Number(e);
@@ -120,7 +120,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A noun in its dictionary form after "that", "but", "if": its article.
-    if (i > 2 && e.WordClass < 3 && S(e, j()) == key && InList(" that but if ", LCase(prev()))) {
+    if (i > 2 && e.WordClass < 3 && S(e, j()) == key && InWordsLower<" that but if ">(prev())) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
         return Emit(e, "01");
@@ -216,7 +216,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         else
             v.AuxText = LCase(prev());
         // After "jotain" only the phrases of "in parts" and "lot" count.
-        if (holds([&] { return !InList(" jotain ", S(e, j() - 2)); })) {
+        if (holds([&] { return !InWords<" jotain ">(S(e, j() - 2)); })) {
             if (InList(kQuantityWords, v.AuxText) && e.PluralFlag > 0) SetW(e, i - 2, prev() + " of");
             v.BlankPos = InStr(prev(), " ");
             if (v.BlankPos > 0 && e.PluralFlag > 0 &&
@@ -288,7 +288,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
             Restructure_Participle_Phrase(e, v.FiredFlag);
             if (v.FiredFlag > 0) return Leave();
         }
-        if (holds([&] { return InList(" was were ", prev()); })) SetW(e, i - 2, "had been");
+        if (holds([&] { return InWords<" was were ">(prev()); })) SetW(e, i - 2, "had been");
     }
     return Flow::GoOn;
 }

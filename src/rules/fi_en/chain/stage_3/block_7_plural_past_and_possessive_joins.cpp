@@ -37,7 +37,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
 
     // "was"/"were" before a passive participle: "had been".
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && g() == 0 && e.PendingWord.empty() &&
-        !StartsWith(w(), "be ") && holds([&] { return InList(" was were ", prev()); }))
+        !StartsWith(w(), "be ") && holds([&] { return InWords<" was were ">(prev()); }))
         SetW(e, i - 2, "had been");
     // A verb with a plural subject before punctuation: its form.
     if (e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && S(e, j() + 1) != " "sv) {
@@ -99,7 +99,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     if (w() == "capital city"sv && S(e, j() + 1) == " "sv && BeginsUpper(S(e, j() + 2)))
         Handle_Proper_Name(e);
     // A modal verb alone is complete.
-    if (!HasCode(e, "78") && InList(" can could would should ", w()) && e.HeldPhrase.empty())
+    if (!HasCode(e, "78") && InWords<" can could would should ">(w()) && e.HeldPhrase.empty())
         return Emit(e, "03");
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     for (const std::string_view p : kInnerPossessives)
@@ -246,7 +246,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A comparative after "ja"/"tai": the noun before is consumed.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && EndsWith(key, "mpi") &&
-        holds([&] { return InList(" ja tai ", S(e, j() - 2)); }))
+        holds([&] { return InWords<" ja tai ">(S(e, j() - 2)); }))
         SetCode(e, i - 2, "88");
     // A genitive adjective after a genitive after a verb: "the" genitive, consumed.
     if (CodesEndIn(e, "0301") && e.WordClass == 5 && g() > 0 && tag_before("g1")) {
@@ -263,7 +263,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         set(Replace(w(), "with ", "by "));
     // A present participle in -va/-vä after a noun.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
-        InList(" va v\xE4 ", LastChars(key, 2))) {
+        InWords<" va v\xE4 ">(LastChars(key, 2))) {
         EmitCode(e, "05");
         SetTag(e, i, "va");
         return Leave();

@@ -198,7 +198,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         e.PreviousPendingWord.clear();
     // "olleessa" before an inessive gives no word. At the first word the index goes to -1 on
     // purpose: the driver then writes the next separator into slot 0 and the next word over this one.
-    if (S(e, j()) == "olleessa"sv && InList(" ssa ss\xE4 ", LastChars(S(e, j() + 2), 3))) {
+    if (S(e, j()) == "olleessa"sv && InWords<" ssa ss\xE4 ">(LastChars(S(e, j() + 2), 3))) {
         i -= 2;
         return Leave();
     }
@@ -247,7 +247,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // A passive participle in -neita/-neitä: a perfect after a noun with its preposition, else an
     // adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 &&
-        InList(" neita neit\xE4 ", LastChars(csw, 5))) {
+        InWords<" neita neit\xE4 ">(LastChars(csw, 5))) {
         if (!e.PreviousPendingWord.empty()) e.Tense = 2;
         if (e.Tense == 3) {
             Make_Past_Form(e);
@@ -273,7 +273,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     // A noun after an adjective before "ja"/"tai": one noun slot.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        InList(" ja tai ", S(e, j() + 2))) {
+        InWords<" ja tai ">(S(e, j() + 2))) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");

@@ -75,7 +75,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // A verb in its base form after a noun: the infinitive with "to".
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 &&
-        e.CurrentEntryKey == S(e, j) && !InList(" ee ii oo uu ", LastChars(csw, 2))) {
+        e.CurrentEntryKey == S(e, j) && !InWords<" ee ii oo uu ">(LastChars(csw, 2))) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -102,7 +102,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // The progressive: "is"/"are" + the -ing form, "is not" with a negation earlier.
     v.Mode = 0;
-    if (LastCodeIs(e, "01") && InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)) && EndsWith(w(), "ing") &&
+    if (LastCodeIs(e, "01") && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) && EndsWith(w(), "ing") &&
         InStr(w(), " ") == 0 && e.WordClass == 8)
         v.Mode = 1;
     if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && e.Tense == 0 && e.WordClass == 3 &&
@@ -189,7 +189,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // A pending "is"/"are" + a negation earlier + a participle: "is not" + the participle.
     v.NegationPos = FirstCode(e, "78");
-    if (InList(" is are ", e.PendingWord) && v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2) {
+    if (InWords<" is are ">(e.PendingWord) && v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2) {
         Make_Past_Form(e);
         set(e.PendingWord + " not " + w());
         EmitCode(e, "03");

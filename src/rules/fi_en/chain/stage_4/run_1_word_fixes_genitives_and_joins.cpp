@@ -64,7 +64,7 @@ Flow Run_1_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
     }
     // "anything", "something", "nothing" before an adjective and a noun: "any", "some", "no".
     if (LastCodeIs(e, "05") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return InList(" anything something nothing ", LCase(prev())); }))
+        holds([&] { return InWordsLower<" anything something nothing ">(prev()); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "thing", ""); });
     // "as" moved before a possessive.
     if (LastCodeIs(e, "98") && e.WordClass == 9 && FirstChars(w(), 3) == "as "sv) {

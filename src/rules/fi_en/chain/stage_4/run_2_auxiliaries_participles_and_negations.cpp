@@ -74,7 +74,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "on ", "with "); });
     // A participle in -neita/-neit\xE4: a perfect after a held word, else an adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 &&
-        InList(" neita neit\xE4 ", LastChars(csw, 5))) {
+        InWords<" neita neit\xE4 ">(LastChars(csw, 5))) {
         if (!e.PreviousPendingWord.empty()) e.Tense = 2;
         if (e.Tense == 3) {
             Make_Past_Form(e);
@@ -164,7 +164,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         if (v.WordChoiceFlag > 0) return Leave();
     }
     // A form of "be": an auxiliary.
-    if (InList(" am is are was were ", w()) && e.PendingWord.empty()) {
+    if (InWords<" am is are was were ">(w()) && e.PendingWord.empty()) {
         e.WordClass = 95;
         return Emit(e, "95");
     }

@@ -92,9 +92,9 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set("former");
         e.WordClass = 5;
     }
-    if (InList(" is are am was were ", LCase(w()))) e.WordClass = 95;
-    if (InList(" i you we they he she it ", LCase(w()))) e.WordClass = 29;
-    if (InList(" my your our their his her its ", LCase(w()))) e.WordClass = 98;
+    if (InWordsLower<" is are am was were ">(w())) e.WordClass = 95;
+    if (InWordsLower<" i you we they he she it ">(w())) e.WordClass = 29;
+    if (InWordsLower<" my your our their his her its ">(w())) e.WordClass = 98;
     if (w() == "he"sv && e.Possessive == "her"sv) set("she");
     if (w() == "his"sv && e.Possessive != "her"sv) e.Possessive = "his";
     if (w() == "he"sv) e.Possessive = "his";
@@ -148,7 +148,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     // The perfect with "be": "have been"; a Finnish participle in -tta/-tt\xE4 is an adjective.
     if (!HasCode(e, "78") && StartsWith(w(), "be ") && e.WordClass == 3 && e.Tense == 2 && g() == 0 &&
         e.PendingWord.empty()) {
-        if (InList(" tta tt\xE4 ", LastChars(csw, 3))) {
+        if (InWords<" tta tt\xE4 ">(LastChars(csw, 3))) {
             set(ReplaceWords(w(), "be ", ""));
             e.WordClass = 5;
             e.Tense = 0;
@@ -163,8 +163,8 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     // A Finnish present participle after a held word.
     if (g() == 0 && Len(S(e, j)) > 8 && LastCodeIs(e, "01") && e.WordClass == 5 &&
         !e.PreviousPendingWord.empty()) {
-        if (InList(" va v\xE4 ", LastChars(S(e, j), 2))) SetTag(e, i, "va");
-        if (InList(" via vi\xE4 ", LastChars(S(e, j), 3))) SetTag(e, i, "va");
+        if (InWords<" va v\xE4 ">(LastChars(S(e, j), 2))) SetTag(e, i, "va");
+        if (InWords<" via vi\xE4 ">(LastChars(S(e, j), 3))) SetTag(e, i, "va");
     }
     // A present participle between a phrase and its noun: "noun which is ...ing phrase".
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && holds([&] {
@@ -215,13 +215,13 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     if (S(e, j + 1) == "- "sv && e.WordClass < 3) return Emit(e, "01");
     // The second part after "ja"/"tai": joined to the first.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && j > 4 && e.WordClass < 3 &&
-        holds([&] { return (S(e, j - 3) == "- "sv) & InList(" ja tai ", S(e, j - 2)); })) {
+        holds([&] { return (S(e, j - 3) == "- "sv) & InWords<" ja tai ">(S(e, j - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A Finnish degree word before an adjective: joined to it.
     if (!e.PendingWord.empty() && i > 2 && e.WordClass == 5 &&
-        holds([&] { return InList(" melkein l\xE4hes yli  ", LCase(S(e, j - 2))); })) {
+        holds([&] { return InWordsLower<" melkein l\xE4hes yli  ">(S(e, j - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -262,7 +262,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord && holds([&] {
             return (Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "pr"sv) &
-                   InList(" va v\xE4 ", LastChars(e.PreviousEntryKey, 2));
+                   InWords<" va v\xE4 ">(LastChars(e.PreviousEntryKey, 2));
         })) {
         i -= 2;
         Detach_Leading_Preposition(e);

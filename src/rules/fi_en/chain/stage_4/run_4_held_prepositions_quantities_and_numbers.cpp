@@ -156,7 +156,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     // A word with a possessive suffix before another held preposition is a genitive.
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && held() && e.WordClass < 3 &&
         e.PendingWord != e.PreviousPendingWord &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); }))
         SetTag(e, i - 2, "g1");
     // A word before a dash: joined to the adjective before it.
     if (LastCodeIs(e, "05") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
@@ -243,11 +243,11 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     // A plural noun after a participle in -via/-vi\xE4: the participle's tag goes.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0 &&
         holds([&] {
-            return InList(" via vi\xE4 ", LastChars(S(e, j - 2), 3)) & (TagPair(e, i - 4) == "prva"sv);
+            return InWords<" via vi\xE4 ">(LastChars(S(e, j - 2), 3)) & (TagPair(e, i - 4) == "prva"sv);
         }))
         SetTagPair(e, i - 4, "pr  ");
     // A held "is"/"are" + a participle, when the sentence has no auxiliary and no negation.
-    if (e.WordClass == 3 && e.Tense == 2 && held() && InList(" is are ", e.PendingWord) &&
+    if (e.WordClass == 3 && e.Tense == 2 && held() && InWords<" is are ">(e.PendingWord) &&
         !HasCode(e, "95") && !HasCode(e, "78")) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
@@ -281,8 +281,8 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     v.Flag = Val(w()) > 0 || IsNumberWord(e, w()) ? 1 : 0;
     if (v.Flag == 1 && i > 2) {
         if (holds([&] {
-                return InList(" under over about almost nearly different ", LCase(prev())) |
-                       InList(" alla yli melkein noin ", LCase(S(e, j - 2)));
+                return InWordsLower<" under over about almost nearly different ">(prev()) |
+                       InWordsLower<" alla yli melkein noin ">(S(e, j - 2));
             })) {
             MergeKeepingCode(e);
             SetCode(e, i, "05");

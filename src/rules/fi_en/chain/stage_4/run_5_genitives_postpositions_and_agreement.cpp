@@ -50,7 +50,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
 
     // A degree word before a number: merged with it.
     if (Val(w()) > 0 && i > 2 &&
-        holds([&] { return InList(" almost over under nearly different ", LCase(prev())); }))
+        holds([&] { return InWordsLower<" almost over under nearly different ">(prev()); }))
         stage_flow::Merge(e);
     // Two genitives joined with "and".
     if (CodesEndIn(e, "0188") && g() > 0 &&
@@ -321,7 +321,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     }
     // A verbal noun in -mista before the previous word.
     if (LastCodeIs(e, "01") && EndsWith(w(), "ing") && EndsWith(cek, "minen") &&
-        InList(" mista mist\xE4 ", LastChars(S(e, j), 5)) && !e.PreviousPendingWord.empty()) {
+        InWords<" mista mist\xE4 ">(LastChars(S(e, j), 5)) && !e.PreviousPendingWord.empty()) {
         AssignW(e, i - 2, [&] { return w() + " " + prev(); });
         StepBack(e, 2);
         SetCode(e, i, "88");

@@ -81,7 +81,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         const int p = v.Position;
         if (e.TargetWords.get(p) == "is"sv) PerfectAuxiliaryWithAlready(e, p, "has");
         if (e.TargetWords.get(p) == "are"sv) PerfectAuxiliaryWithAlready(e, p, "have");
-        if (InList(" was were ", e.TargetWords.get(p))) SetW(e, p, "had");
+        if (InWords<" was were ">(e.TargetWords.get(p))) SetW(e, p, "had");
         SetCode(e, p, "88");
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -172,7 +172,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     v.Position = InStr(kModals, " " + w() + " ");
     if (v.Position == 0 && e.ClassCodes == "01"sv && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
         e.PendingWord.empty() &&
-        (InList(" vat v\xE4t ", LastChars(S(e, j), 3)) || (e.SubjectPlural > 0 && cek == S(e, j)))) {
+        (InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)) || (e.SubjectPlural > 0 && cek == S(e, j)))) {
         set("will " + w());
         return Emit(e, "88");
     }
@@ -219,7 +219,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     }
     // A held possessive before a noun after a word that is no genitive: a prepositional phrase.
     if (i > 2 && holds([&] { return G(e, i - 2) == 0; }) &&
-        InList(" my your our their his her its ", e.PendingWord))
+        InWords<" my your our their his her its ">(e.PendingWord))
         SetTag(e, i, "pr");
     if (w() == "driven by"sv) {
         EmitCode(e, "03");
@@ -259,7 +259,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     }
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
-        holds([&] { return InList(" was were ", prev()); }))
+        holds([&] { return InWords<" was were ">(prev()); }))
         SetW(e, i - 2, "had");
     // A possessive + a genitive noun: one genitive.
     if (LastCodeIs(e, "98") && e.WordClass < 3 && g() > 0) {

@@ -87,7 +87,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     // A question with a question word and one noun: "does the", "do the", "did the".
     if (e.ClassCodes == "8801"sv && e.WordClass == 3 && e.Tense < 2 && e.PendingWord.empty() &&
         S(e, e.SourceLast) == "?"sv &&
-        InList(" what where when why how which ", LCase(e.TargetWords.get(1)))) {
+        InWordsLower<" what where when why how which ">(e.TargetWords.get(1))) {
         v.JoiningText = e.SubjectPlural == 0 ? "does the " : "do the ";
         if (e.Tense == 1) v.JoiningText = "did the ";
         AssignW(e, i - 2, [&] { return v.JoiningText + prev(); });
@@ -122,7 +122,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // The second part of a hyphenated coordination of genitives.
     if (LastCodeIs(e, "01") && j > 4 && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InList(" ja tai ", S(e, j - 2)) & (S(e, j - 3) == "- "sv); })) {
+        holds([&] { return InWords<" ja tai ">(S(e, j - 2)) & (S(e, j - 3) == "- "sv); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
@@ -244,7 +244,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         set("fell");
     // A number after a genitive and "and"/"or": the three joined.
     if (CodesEndIn(e, "0588") && e.WordClass == 5 && EndsWith(csw, "n") &&
-        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "g1"sv); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + prev() + " " + w(); });
         DropCodes(e);
         StepBack(e, 4);
@@ -252,7 +252,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // An adjective in -man/-m\xE4n after a genitive: one genitive.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() &&
-        InList(" man m\xE4n ", LastChars(S(e, j), 3)) && holds([&] { return Tag(e, i - 4) == "g1"sv; })) {
+        InWords<" man m\xE4n ">(LastChars(S(e, j), 3)) && holds([&] { return Tag(e, i - 4) == "g1"sv; })) {
         GenitiveJoined(e, " ");
         SetG(e, i, 1);
         return Leave();

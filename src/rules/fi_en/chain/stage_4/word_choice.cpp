@@ -148,7 +148,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         SetCode(e, i - 2, "05");
     }
     // A noun after a number asks for its plural.
-    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && InList(" ja tai ", S(e, j + 2)) && j > 2 &&
+    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && InWords<" ja tai ">(S(e, j + 2)) && j > 2 &&
         holds([&] { return Val(S(e, j - 2)) > 0; }))
         e.PluralFlag = 1;
     if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && e.PluralFlag == 0 && j > 2 &&

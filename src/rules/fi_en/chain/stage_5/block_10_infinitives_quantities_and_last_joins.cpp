@@ -51,7 +51,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     // A -minen noun in the elative after a genitive is a phrase of class 81.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(w(), 3) == "ing"sv &&
         LastChars(key, 5) == "minen"sv &&
-        holds([&] { return InList(" mista mist\xE4 ", LastChars(cw, 5)) & (Tag(e, i - 2) == "g1"sv); }))
+        holds([&] { return InWords<" mista mist\xE4 ">(LastChars(cw, 5)) & (Tag(e, i - 2) == "g1"sv); }))
         e.WordClass = 81;
     // A noun after a genitive in a phrase with the same preposition: consumed.
     if (CodesEndIn(e, "0501") && e.WordClass < 3 && !e.PendingWord.empty() && holds([&] {
@@ -63,7 +63,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // A genitive after "and"/"or" and a word without a genitive mark.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (G(e, i - 4) == 0) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) == 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, "01");
         SetTag(e, i, "g1");
@@ -114,7 +114,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         e.PendingWord.clear();
         return Leave();
     }
-    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(cw, 3))) e.Possessive = "their";
+    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
     // A numeral and a noun: the plural noun joins the numeral's slot.
     if (i > 2 && LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
@@ -124,7 +124,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         if (FirstChars(W(e, i - 2), 3) == "is "sv) return Emit(e, "88");
         if (FirstChars(W(e, i - 2), 4) == "are "sv) return Emit(e, "88");
     }
-    if (InList(" am is are was were ", w())) return Emit(e, "95");
+    if (InWords<" am is are was were ">(w())) return Emit(e, "95");
     // A verb in its dictionary form after a consumed slot: "to".
     if (LastCodeIs(e, "88") && e.WordClass == 3 && cw == key && e.Tense == 0 && e.PendingWord.empty() &&
         e.PluralFlag == 0)
@@ -145,8 +145,8 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         return Infinitive(e);
     // A noun with a pending word after a possessive: the word before is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty()) {
-        if (InList(" his her their its ", e.PreviousPendingWord)) SetCode(e, i - 2, "88");
-        if (holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); }))
+        if (InWords<" his her their its ">(e.PreviousPendingWord)) SetCode(e, i - 2, "88");
+        if (holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
             SetCode(e, i - 2, "88");
     }
     // A verb in its dictionary form after a plural subject: "to".
@@ -166,7 +166,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // A noun in -nsa/-nsä after a genitive: the pending word before it; the noun is the genitive.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" nsa ns\xE4 ", LastChars(S(e, j()), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
+        InWords<" nsa ns\xE4 ">(LastChars(S(e, j()), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
         SetG(e, i, 1);
@@ -178,7 +178,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // A noun after a word in -nsa/-nsä: the pending word goes before that word.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + W(e, i - 2); });
         return Emit(e, "88");

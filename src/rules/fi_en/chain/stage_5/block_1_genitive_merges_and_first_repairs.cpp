@@ -77,7 +77,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     }
     // A participle of "olla" is left out: its slot and the separator before it are given up (at
     // the sentence's first word the word has no slot at all).
-    if (InList(" be being ", w()) && InList(kBeingForms, cw)) {
+    if (InWords<" be being ">(w()) && InList(kBeingForms, cw)) {
         i -= 2;
         return Leave();
     }
@@ -118,7 +118,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         e.WordClass = 5;
     }
     // A verb in the third person plural: "their".
-    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(cw, 3))) e.Possessive = "their";
+    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
     if (LastChars(w(), 9) == "-year-old"sv && e.PendingWord.empty() && g() == 0) e.WordClass = 5;
     // The dictionary form is the word plus "da"/"dä": a simple past ("sai" of "saada").
     if (e.WordClass == 3 && e.CurrentEntryKey == S(e, j()) + "da") {
@@ -148,7 +148,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     // Genitive, "to be" + a word in -van, genitive noun: "noun word genitive".
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 && holds([&] {
             return (Tag(e, i - 4) == "g1"sv) & (FirstChars(W(e, i - 2), 6) == "to be "sv) &
-                   InList(" van v\xE4n ", LastChars(S(e, j() - 2), 3));
+                   InWords<" van v\xE4n ">(LastChars(S(e, j() - 2), 3));
         })) {
         SetW(e, i - 2, Replace(W(e, i - 2), "to be ", ""));
         Fix_Target_Case_And_Number(e);
@@ -160,7 +160,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     }
     // Two genitives joined by "and" or "or": one slot.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (G(e, i - 4) > 0) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;

@@ -90,7 +90,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // An adjective after a noun: a present participle in -va is complete; otherwise the noun is
     // consumed and a comma stands before the adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 5) {
-        if (e.PendingWord.empty() && g() == 0 && InList(" va v\xE4 ", LastChars(key, 2))) {
+        if (e.PendingWord.empty() && g() == 0 && InWords<" va v\xE4 ">(LastChars(key, 2))) {
             EmitCode(e, "05");
             SetTag(e, i, "va");
             return Leave();
@@ -163,7 +163,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // A noun after a genitive, before "ja"/"tai": complete.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (G(e, i - 2) > 0) & InList(" ja tai ", S(e, j() + 2)); })) {
+        holds([&] { return (G(e, i - 2) > 0) & InWords<" ja tai ">(S(e, j() + 2)); })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
@@ -172,7 +172,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         holds([&] { return LastChars(W(e, i - 2), 8) == " persons"sv; }))
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), " persons", ""); });
     // A perfect in -tta/-ttä: the participle is an adjective.
-    if (e.WordClass == 3 && e.Tense == 2 && InList(" tta tt\xE4 ", LastChars(cw, 3))) {
+    if (e.WordClass == 3 && e.Tense == 2 && InWords<" tta tt\xE4 ">(LastChars(cw, 3))) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = 5;
@@ -198,7 +198,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         const int p = v.CodePosition;
         for (const AuxiliaryToHave& a : kAuxiliaryToHave)
             if (InList(a.be, W(e, p))) SetW(e, p, std::string(a.have));
-        if (e.Tense == 3 && InList(" has have had ", W(e, p)) && FirstChars(w(), 7) != "become "sv)
+        if (e.Tense == 3 && InWords<" has have had ">(W(e, p)) && FirstChars(w(), 7) != "become "sv)
             SetW(e, p, W(e, p) + " been");
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -211,7 +211,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // the participle.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() > 0 && IsPostposition(e, S(e, j() + 2)) && holds([&] {
             return (Mid(e.WordTags, i - 4, 4) == "prg1"sv) &
-                   InList(" va v\xE4 ", LastChars(e.PreviousEntryKey, 2));
+                   InWords<" va v\xE4 ">(LastChars(e.PreviousEntryKey, 2));
         })) {
         SetTag(e, i - 2, "va");
         SetG(e, i - 2, 0);

@@ -75,7 +75,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         set(ReplaceWords(w(), "is ", "are "));
     // Two genitives joined by "and" or "or": one slot, which keeps the code of its first part.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + " " + w());
         SetG(e, i, 0);
@@ -111,8 +111,8 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // The owner in -lla/-llä and the verb after it: "the house has"; the verb is consumed.
-    if (!e.PendingWord.empty() && InList(" on with ", e.PendingWord) &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j()), 3))) {
+    if (!e.PendingWord.empty() && InWords<" on with ">(e.PendingWord) &&
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3))) {
         for (const PossessionVerb& p : kPossessionVerbs) {
             if (S(e, j() + 2) != p.verb) continue;
             const std::string_view verb = e.PluralFlag > 0 ? p.plural : p.singular;
@@ -142,7 +142,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     if (CodesEndIn(e, "018801") && e.WordClass < 3 && !e.PendingWord.empty()) {
         v.StageMark = Len(e.PendingWord) + 1;
         if (i > 6 && holds([&] {
-                return (Mid(e.WordTags, i - 6, 6) == "pr  g1"sv) & InList(" and or ", W(e, i - 4)) &
+                return (Mid(e.WordTags, i - 6, 6) == "pr  g1"sv) & InWords<" and or ">(W(e, i - 4)) &
                        (LCase(Left(W(e, i - 6), v.StageMark)) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
@@ -180,7 +180,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         v.StageMark = Len(e.PendingWord) + 1;
         assign(v.ChosenWord, [&] { return Left(W(e, i - 4), v.StageMark); });
         if (i > 4 && holds([&] {
-                return (LCase(v.ChosenWord) == e.PendingWord + " ") & InList(" and or ", W(e, i - 2));
+                return (LCase(v.ChosenWord) == e.PendingWord + " ") & InWords<" and or ">(W(e, i - 2));
             })) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + " " + w());
@@ -225,7 +225,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass > 2 && LastChars(W(e, i - 2), 3) == " of"sv)
         SetW(e, i - 2, ReplaceWords(W(e, i - 2), " of", ""));
     // A passive in -neita/-neitä is a perfect.
-    if (e.WordClass == 3 && e.Tense == 3 && InList(" neita neit\xE4 ", LastChars(cw, 5))) e.Tense = 2;
+    if (e.WordClass == 3 && e.Tense == 3 && InWords<" neita neit\xE4 ">(LastChars(cw, 5))) e.Tense = 2;
     if (w() == "he"sv && e.Possessive == "her"sv) set("she");
     // "do"/"does" before a noun by its number.
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {

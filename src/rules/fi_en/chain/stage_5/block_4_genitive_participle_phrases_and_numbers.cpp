@@ -117,11 +117,11 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     // "eri", "paljon", "hyvin" before an adjective with a pending word: one slot, which is the
     // current word; only the joined slot's code goes, so every later code stays on its slot.
     if (i > 2 && LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" eri paljon hyvin ", S(e, j() - 2)); })) {
+        holds([&] { return InWords<" eri paljon hyvin ">(S(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
     }
-    if (InList(" do does did ", w()) && !e.HeldVerb.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, "88");
     // A verb after a noun: the held verb follows the noun.
     if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.WordClass > 2) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
@@ -165,7 +165,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & (LastChars(W(e, i - 2), 3) != " of"sv); })) {
         v.ChosenWord = CodesEndIn(e, "0301") || CodesEndIn(e, "9501") ? "the " : "";
-        if (i > 4 && v.ChosenWord.empty() && InList(" am is are was were be been ", W(e, i - 4)))
+        if (i > 4 && v.ChosenWord.empty() && InWords<" am is are was were be been ">(W(e, i - 4)))
             v.ChosenWord = "the ";
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, v.ChosenWord + w() + " of the " + W(e, i - 2));
@@ -188,7 +188,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
         e.PendingWord.clear();
     if (InStr(w(), " he ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " he ", " she "));
     // A compass point before a hyphen is a noun.
-    if (InList(" north south east west ", w()) && S(e, j() + 1) == "- "sv) e.WordClass = 1;
+    if (InWords<" north south east west ">(w()) && S(e, j() + 1) == "- "sv) e.WordClass = 1;
     if (LastCodeIs(e, "01") && w() == "towards"sv && e.PreviousPendingWord != "to"sv) return Emit(e, "88");
     // "valvontaa": the noun "supervision".
     if (LastCodeIs(e, "01") && S(e, j()) == "valvontaa"sv && e.WordClass == 3 &&

@@ -103,7 +103,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
         SetCode(e, i - 2, "01");
     // The held verb follows a consumed slot (not after "do").
     if (LastCodeIs(e, "88") && !e.HeldVerb.empty() &&
-        holds([&] { return !InList(" do did does ", LCase(W(e, i - 2))); })) {
+        holds([&] { return !InWordsLower<" do did does ">(W(e, i - 2)); })) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
@@ -118,7 +118,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     }
     // An illative after a "to" phrase: "to", not "for".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "for"sv &&
-        e.PreviousPendingWord == "to"sv && InList(" aan een iin oon uun ", LastChars(S(e, j()), 3)))
+        e.PreviousPendingWord == "to"sv && InWords<" aan een iin oon uun ">(LastChars(S(e, j()), 3)))
         e.PendingWord = "to";
     // A pronoun and its verb with a pending preposition: "preposition pronoun verb" in one slot.
     if (i > 2 && LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() &&
@@ -162,7 +162,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // The owner in -lla/-llä and "on": "has" ("have" for a plural owner); "on" is consumed.
-    if (e.WordClass < 3 && e.PendingWord == "on"sv && InList(" lla ll\xE4 ", LastChars(S(e, j()), 3)) &&
+    if (e.WordClass < 3 && e.PendingWord == "on"sv && InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3)) &&
         S(e, j() + 2) == "on"sv) {
         e.PendingWord.clear();
         v.ChosenWord = e.PluralFlag > 0 ? "have" : "has";
@@ -194,7 +194,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     v.CodePosition = FirstCode(e, "78");
     // A pending form of "be" after the sentence's negation takes "not"; the negation word goes
     // (its code stays).
-    if (v.CodePosition > 0 && !e.PendingWord.empty() && InList(" is are am was were ", e.PendingWord)) {
+    if (v.CodePosition > 0 && !e.PendingWord.empty() && InWords<" is are am was were ">(e.PendingWord)) {
         SetW(e, v.CodePosition, "");
         e.PendingWord += " not";
     }

@@ -67,7 +67,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     }
     // Genitive, "and"/"or", adjective, genitive noun: one slot.
     if (i > 6 && CodesEndIn(e, "018805") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InList(" and or ", W(e, i - 4)) & (G(e, i - 6) > 0); })) {
+        holds([&] { return InWords<" and or ">(W(e, i - 4)) & (G(e, i - 6) > 0); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 6, W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 6;
@@ -144,10 +144,10 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         return Leave();
     }
     // "over" and "inside" after a genitive are postpositions.
-    if (i > 2 && InList(" over inside ", w()) && G(e, i - 2) > 0) e.WordClass = 81;
+    if (i > 2 && InWords<" over inside ">(w()) && G(e, i - 2) > 0) e.WordClass = 81;
     // An attitude is "towards" something.
     if (i > 2 && e.WordClass < 3 && e.PendingWord == "to"sv &&
-        InList(" attitude attitudes ", LCase(W(e, i - 2))))
+        InWordsLower<" attitude attitudes ">(W(e, i - 2)))
         e.PendingWord = "towards";
     // "both" with "että" two or three words on: "both" goes, "että" becomes "ja".
     if (w() == "both"sv && S(e, j() + 4) == "ett\xE4"sv) return DropBoth(e, 4);
@@ -172,7 +172,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 81 && S(e, j() - 1) != " "sv) return Emit(e, "88");
     // Two genitives linked by "and"/"or": one slot.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (G(e, i - 4) > 0) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;
@@ -181,7 +181,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     }
     // Two untagged nouns linked by "and"/"or": one slot.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 4) == "  "sv) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 4) == "  "sv) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;
@@ -205,7 +205,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         MakePerfectAuxiliary(e, v.CodePosition, kBeforePerfect);
         SetCode(e, v.CodePosition, "88");
     }
-    if (g() == 0 && e.PendingWord.empty() && InList(" my your our their his her its ", w()))
+    if (g() == 0 && e.PendingWord.empty() && InWords<" my your our their his her its ">(w()))
         return Emit(e, "98");
     // A number and "lippu": "tickets" in the number's slot, which takes the genitive mark.
     if (i > 2 && LastCodeIs(e, "05") && w() == "flag"sv && holds([&] { return Val(S(e, j() - 2)) > 0; })) {

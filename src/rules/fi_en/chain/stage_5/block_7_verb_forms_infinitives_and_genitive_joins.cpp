@@ -80,7 +80,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
                     SetW(e, i - back, ReplaceWords(W(e, i - back), b.be, b.have));
         }
     }
-    if (e.WordClass == 3 && InList(" ee ii oo uu ", LastChars(S(e, j()), 2))) e.PluralFlag = 1;
+    if (e.WordClass == 3 && InWords<" ee ii oo uu ">(LastChars(S(e, j()), 2))) e.PluralFlag = 1;
     // A capitalised word after a preposition phrase and a present participle: a name.
     if (i > 4 && Val(w()) == 0 && BeginsUpper(S(e, j())) &&
         holds([&] { return Mid(e.WordTags, i - 4, 4) == "prva"sv; }))
@@ -179,7 +179,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // An agent participle in -ma/-mä before its noun loses its "by" and is an adjective.
     if (LastCodeIs(e, "03") && e.WordClass < 3 && holds([&] {
-            return (LastChars(W(e, i - 2), 3) == " by"sv) & InList(" ma m\xE4 ", LastChars(S(e, j() - 2), 2));
+            return (LastChars(W(e, i - 2), 3) == " by"sv) & InWords<" ma m\xE4 ">(LastChars(S(e, j() - 2), 2));
         })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " by", ""); });
         SetCode(e, i - 2, "05");
@@ -214,7 +214,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // A verb after a consumed slot that ends in a long vowel: the third person.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.PluralFlag == 0 && e.Tense == 0 &&
-        e.PendingWord.empty() && InList(" aa ee ii oo uu \xE4\xE4 \xF6\xF6 ", LastChars(S(e, j()), 2)))
+        e.PendingWord.empty() && InWords<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 ">(LastChars(S(e, j()), 2)))
         e.PluralFlag = 1;
     // A capitalised word before another capitalised word: a name.
     if (S(e, j() + 1) == " "sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&

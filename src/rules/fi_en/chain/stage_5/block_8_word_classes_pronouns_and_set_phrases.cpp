@@ -148,7 +148,7 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     for (const std::string_view head : kDroppedHeads)
         if (FirstChars(w(), head.size()) == head) set(ReplaceWords(w(), head, ""));
     // A possessive pending word before a noun goes.
-    if (!e.PendingWord.empty() && e.WordClass < 3 && InList(" its his her their ", e.PendingWord))
+    if (!e.PendingWord.empty() && e.WordClass < 3 && InWords<" its his her their ">(e.PendingWord))
         e.PendingWord.clear();
     if (S(e, j()) == "mink\xE4\xE4n"sv && w() == "any"sv) {
         SetG(e, i, 1);
@@ -161,7 +161,7 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     }
     if (e.Tense == 3) e.PluralFlag = 0;
     // A present verb in the third person plural: complete.
-    if (e.Tense == 0 && !HasCode(e, "78") && e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(cw, 3)))
+    if (e.Tense == 0 && !HasCode(e, "78") && e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3)))
         return Emit(e, "03");
     // The simple past.
     if (e.Tense == 1 && e.PendingWord.empty() && e.WordClass == 3) {
@@ -208,9 +208,9 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     // A female possessor: "his" -> "her", "she" before "on"/"oli".
     if (w() == "his"sv && e.Possessive == "her"sv) {
         set("her");
-        if (InList(" on oli ", S(e, j() + 2))) set("she");
+        if (InWords<" on oli ">(S(e, j() + 2))) set("she");
     }
-    if (InList(" is are am was were ", w())) e.WordClass = 95;
+    if (InWords<" is are am was were ">(w())) e.WordClass = 95;
     return Flow::GoOn;
 }
 

@@ -53,7 +53,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     if (w() == "march"sv && FirstChars(S(e, j()), 6) == "maalis"sv) set("March");
     if (w() == "eagle"sv && FirstChars(S(e, j()), 1) == "K"sv) set("Kotka");
     if (InList(e.AuxiliaryVerbs, w())) return Emit(e, "95");
-    if (InList(" i you we they he she it ", w())) return Emit(e, "29");
+    if (InWords<" i you we they he she it ">(w())) return Emit(e, "29");
     if (InStr(w(), "themselves") > 0 && e.Possessive == "his"sv) set(Replace(w(), "themselves", "himself"));
     for (const WrittenPossessive& p : kWrittenPossessives)
         if (InStr(w(), p.inside) > 0) e.Possessive = std::string(p.possessive);
@@ -134,7 +134,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         SetW(e, i - 2, "action");
     // A perfect after a pronoun with a pending "was"/"were": "was seen".
     if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        InList(" was were ", e.PendingWord)) {
+        InWords<" was were ">(e.PendingWord)) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
         EmitCode(e, "03");
@@ -143,11 +143,11 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     }
     // A perfect after punctuation with a pending present "be": "will be".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        InList(" is are am ", e.PendingWord) && W(e, i - 1) != " "sv)
+        InWords<" is are am ">(e.PendingWord) && W(e, i - 1) != " "sv)
         e.PendingWord = "will be";
     // A verb in its dictionary form after "which"/"what": the third person.
     if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && cw == key && e.PendingWord.empty() &&
-        e.Tense == 0 && InList(" which what ", LCase(W(e, i - 2))))
+        e.Tense == 0 && InWordsLower<" which what ">(W(e, i - 2)))
         e.PluralFlag = 1;
     // A genitive after "... by": the agent is a genitive (the "by" goes as a whole word).
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() > 0 &&
@@ -162,7 +162,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         e.PluralFlag = 1;
     // A noun with a pending word after a word in -nsa/-nsä: that word is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); }))
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
         SetCode(e, i - 2, "88");
     // A capitalised genitive after a lower-case genitive.
     if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(cw) &&

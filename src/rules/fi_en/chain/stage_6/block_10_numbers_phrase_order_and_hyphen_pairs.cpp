@@ -48,7 +48,7 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     }
     // A passive with a translative is a future: "will be".
     if ((StartsWith(w(i), "is ") || StartsWith(w(i), "are ")) &&
-        InList(" aan \xE4\xE4n ", LastChars(s(j), 3)) && EndsWith(s(j + 2), "ksi")) {
+        InWords<" aan \xE4\xE4n ">(LastChars(s(j), 3)) && EndsWith(s(j + 2), "ksi")) {
         SetW(e, i, ReplaceWords(w(i), "is ", "will be "));
         SetW(e, i, ReplaceWords(w(i), "are ", "will be "));
     }
@@ -71,7 +71,7 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     }
     // A numeral + "hundred", "thousand" ...: one number.
     if (LastCodeIs(e, "05") && e.PendingWord.empty() && g(i) == 0 &&
-        InList(" hundred thousand million billion ", w(i)) && i > 2 &&
+        InWords<" hundred thousand million billion ">(w(i)) && i > 2 &&
         holds([&] { return tag(i - 2) == "Nu"sv; })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();

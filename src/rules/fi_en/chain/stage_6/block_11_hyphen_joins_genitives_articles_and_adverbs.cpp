@@ -101,12 +101,12 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     }
     // " people" after a Finnish adjective in -laisia goes: the adjective says it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && holds([&] {
-            return EndsWith(w(i - 2), " people") & InList(" laisia l\xE4isi\xE4 ", LastChars(s(j - 2), 6));
+            return EndsWith(w(i - 2), " people") & InWords<" laisia l\xE4isi\xE4 ">(LastChars(s(j - 2), 6));
         }))
         AssignW(e, i - 2, [&] { return ReplaceWords(w(i - 2), " people", ""); });
     // A comparative joins the adjective after it.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return InList(" mmin mman mm\xE4n ", LastChars(s(j - 2), 4)); })) {
+        holds([&] { return InWords<" mmin mman mm\xE4n ">(LastChars(s(j - 2), 4)); })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
@@ -131,7 +131,7 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     }
     // A number after "about" joins it.
     if (Val(w(i)) > 0 && LastCodeIs(e, "88") && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return InList(" about ", w(i - 2)); })) {
+        holds([&] { return InWords<" about ">(w(i - 2)); })) {
         JoinIntoPrevious(e, w(i - 1));
         SetCode(e, i, "05");
         SetTag(e, i, "Nu");

@@ -105,7 +105,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     if (i > 2 && StartsWith(w(i), "to be ") && holds([&] { return w(i - 2) == "is waited"sv; }))
         SetW(e, i - 2, "is expected");
     // A participle in -tta, -ttä is an adjective.
-    if (e.WordClass == 3 && e.Tense == 2 && InList(" tta tt\xE4 ", LastChars(e.CurrentSourceWord, 3))) {
+    if (e.WordClass == 3 && e.Tense == 2 && InWords<" tta tt\xE4 ">(LastChars(e.CurrentSourceWord, 3))) {
         Make_Past_Form(e);
         e.WordClass = 5;
         e.Tense = 0;
@@ -116,15 +116,15 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         SetW(e, i, ReplaceWords(w(i), "be ", e.SubjectPlural == 0 ? "is " : "are "));
     // A leading possessive goes into the pending word.
     if (const int p = InStr(w(i), " "); p > 0 && LastCodeIs(e, "05") && e.WordClass == 9 &&
-                                        InList(" my your our their his her its ", Left(w(i), p - 1))) {
+                                        InWords<" my your our their his her its ">(Left(w(i), p - 1))) {
         e.PendingWord = Left(w(i), p - 1);
         SetW(e, i, Right(w(i), Len(w(i)) - p));
         e.WordClass = 1;
     }
     // An inessive after an adessive, both with pending words: the adessive's slot is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
-        InList(" ssa ss\xE4 ", LastChars(s(j), 3)) &&
-        holds([&] { return InList(" lla ll\xE4 ", LastChars(s(j - 2), 3)); }))
+        InWords<" ssa ss\xE4 ">(LastChars(s(j), 3)) &&
+        holds([&] { return InWords<" lla ll\xE4 ">(LastChars(s(j - 2), 3)); }))
         SetCode(e, i - 2, "88");
     // "myydä loppuun" is "sell out"; "loppuun" is emptied, and leaves the sentence when nothing
     // but blanks would follow it (a closing mark after it is kept).
@@ -143,7 +143,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     }
     // Two genitives joined by "and" / "or": one slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) > 0 && i > 4 &&
-        holds([&] { return InList(" and or ", w(i - 2)) & (tag(i - 4) == "g1"sv); })) {
+        holds([&] { return InWords<" and or ">(w(i - 2)) & (tag(i - 4) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, w(i - 4) + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 4;

@@ -76,7 +76,7 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
     }
     // A verb in its dictionary form after "he", "she", "it": the third person.
     if (e.HeldPhrase.empty() && LastCodeIs(e, "29") && in_base_form() && e.WordClass == 3 &&
-        e.PluralFlag == 0 && holds([&] { return InList(" he she it ", w(i - 2)); })) {
+        e.PluralFlag == 0 && holds([&] { return InWords<" he she it ">(w(i - 2)); })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
@@ -136,7 +136,7 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
         Handle_Proper_Name(e);
     // "was", "were" before a perfect: "had".
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        !EndsWith(s(j), "iin") && i > 2 && holds([&] { return InList(" was were ", w(i - 2)); })) {
+        !EndsWith(s(j), "iin") && i > 2 && holds([&] { return InWords<" was were ">(w(i - 2)); })) {
         Make_Past_Form(e);
         SetW(e, i - 2, "had " + w(i));
         i -= 2;

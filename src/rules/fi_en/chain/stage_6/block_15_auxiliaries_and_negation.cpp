@@ -24,7 +24,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     v.AuxiliarySlot = FirstCode(e, "95");
     // "was", "were" before a perfect: the past perfect with "had".
     if (a > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        !EndsWith(s(j), "iin") && InList(" was were ", w(a))) {
+        !EndsWith(s(j), "iin") && InWords<" was were ">(w(a))) {
         SetW(e, a, "had");
         SetCode(e, a, "88");
         Make_Past_Form(e);
@@ -91,7 +91,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
             SetW(e, n, "has not");
             SetCode(e, n, "88");
         }
-        if (InList(" ta t\xE4 ", LastChars(e.CurrentSourceWord, 2)) && e.Tense == 2) {
+        if (InWords<" ta t\xE4 ">(LastChars(e.CurrentSourceWord, 2)) && e.Tense == 2) {
             SetW(e, n, "is not");
             SetCode(e, n, "88");
             Make_Past_Form(e);
@@ -103,7 +103,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     // The first blank of the current slot.
     v.FirstBlank = InStr(w(i), " ");
     // A leading "has", "have", "had" goes into the auxiliary's slot.
-    if (v.FirstBlank > 0 && a > 0 && InList(" has have had ", Left(w(i), v.FirstBlank - 1))) {
+    if (v.FirstBlank > 0 && a > 0 && InWords<" has have had ">(Left(w(i), v.FirstBlank - 1))) {
         SetW(e, a, Left(w(i), v.FirstBlank - 1));
         SetW(e, i, Mid(w(i), v.FirstBlank + 1));
         SetCode(e, a, "88");

@@ -57,7 +57,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     // "WHO" is the abbreviation.
     if (w(i) == "who"sv && s(j) == "WHO"sv) SetW(e, i, "WHO");
     // A verb ending in a long vowel is in the third person singular.
-    if (InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(e.CurrentSourceWord, 2)) &&
+    if (InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(e.CurrentSourceWord, 2)) &&
         e.WordClass == 3 && e.Tense == 0)
         e.PluralFlag = 1;
     // "kunnon" after a genitive is the noun "condition".

@@ -48,7 +48,7 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     if (w(i) == "because of"sv) e.WordClass = 81;
     if (w(i) == "in connection with"sv) e.WordClass = 81;
     // "do", "does" beside a held verb is complete.
-    if (InList(" do does ", w(i)) && !e.HeldVerb.empty() && e.WordClass == 3) return Emit(e, "88");
+    if (InWords<" do does ">(w(i)) && !e.HeldVerb.empty() && e.WordClass == 3) return Emit(e, "88");
     // "vaikutukset" is the noun "impact".
     if (w(i) == "impact on"sv && s(j) == "vaikutukset"sv) {
         SetW(e, i, "impact");
@@ -78,11 +78,11 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     if (w(i) == "can"sv && s(j) == "voi"sv) return Emit(e, "95");
     // A plain verb after a modal two words back.
     if (i > 4 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        InList(" can could would should must ", w(i - 4)))
+        InWords<" can could would should must ">(w(i - 4)))
         return Emit(e, "03");
     // An adessive before a form of "olla": its held preposition is "on".
-    if (s(j + 1) == " "sv && !e.PendingWord.empty() && InList(" lla ll\xE4 ", LastChars(s(j), 3)) &&
-        InList(" on ovat oli olivat ", s(j + 2)))
+    if (s(j + 1) == " "sv && !e.PendingWord.empty() && InWords<" lla ll\xE4 ">(LastChars(s(j), 3)) &&
+        InWords<" on ovat oli olivat ">(s(j + 2)))
         e.PendingWord = "on";
     // "former" joins its noun.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 && i > 2 &&

@@ -160,7 +160,7 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
     }
     // A verb in its dictionary form after "voinut", "voineet": a perfect.
     if (!HasCode(e, "78") && i > 2 && e.WordClass == 3 && in_base_form() &&
-        holds([&] { return InList(" voinut voineet ", s(j - 2)); }))
+        holds([&] { return InWords<" voinut voineet ">(s(j - 2)); }))
         e.Tense = 2;
     // "to have" after an auxiliary goes; the auxiliary takes the perfect's tense.
     if (LastCodeIs(e, "95") && StartsWith(w(i), "to have ")) {

@@ -128,7 +128,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     }
     // "X- ja Y", "X- tai Y": the second noun joins the first, the current word again.
     if (i > 3 && e.WordClass < 3 &&
-        holds([&] { return (s(j - 3) == "- "sv) & InList(" ja tai ", s(j - 2)); }))
+        holds([&] { return (s(j - 3) == "- "sv) & InWords<" ja tai ">(s(j - 2)); }))
         Merge(e);
     // A noun after a question word or conjunction in a statement takes "the".
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && !is_question() &&

@@ -35,7 +35,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     // "part", "parts" take the noun as an "of" phrase.
     if (i > 2 && e.WordClass < 3 && g(i) == 0) {
         if (holds([&] { return EndsWith(w(i - 2), " parts") | EndsWith(w(i - 2), " part"); }) ||
-            holds([&] { return InList(" part parts ", w(i - 2)); })) {
+            holds([&] { return InWords<" part parts ">(w(i - 2)); })) {
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, " of ");
             return Leave();
@@ -126,7 +126,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     }
     // The hyphenated first half of a pair joined by "ja" or "tai" takes the conjunction.
     if (e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 && s(j + 1) == "- "sv &&
-        InList(" ja tai ", s(j + 2))) {
+        InWords<" ja tai ">(s(j + 2))) {
         const std::string joining = s(j + 2) == "ja"sv ? "and" : "or";
         Fix_Target_Case_And_Number(e);
         SetW(e, i, w(i) + s(j + 1) + joining);

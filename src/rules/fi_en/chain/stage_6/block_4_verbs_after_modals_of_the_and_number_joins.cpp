@@ -26,7 +26,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
         e.Tense = 0;
     }
     // "ääni" after a number is a "vote".
-    if (i > 2 && InList(" sound noise voice ", w(i)) && FirstChars(s(j), 3) == "\xE4\xE4n"sv &&
+    if (i > 2 && InWords<" sound noise voice ">(w(i)) && FirstChars(s(j), 3) == "\xE4\xE4n"sv &&
         holds([&] { return (Val(s(j - 2)) > 0) | IsNumberWord(e, w(i - 2)); })) {
         SetW(e, i, "vote");
         e.PluralFlag = 1;

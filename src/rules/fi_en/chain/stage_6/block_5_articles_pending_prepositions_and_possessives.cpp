@@ -43,7 +43,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     }
     // A Finnish past participle after a noun: the perfect with "has" / "have".
     if (!HasCode(e, "95") && !HasCode(e, "78") && i > 2 && e.PreviousWordClass == 1 && e.WordClass == 3 &&
-        e.Tense == 2 && InList(" nut nyt ", LastChars(e.CurrentSourceWord, 3))) {
+        e.Tense == 2 && InWords<" nut nyt ">(LastChars(e.CurrentSourceWord, 3))) {
         const std::string auxiliary = e.SubjectPlural == 0 ? "has" : "have";
         Make_Past_Form(e);
         EmitCode(e, "03");

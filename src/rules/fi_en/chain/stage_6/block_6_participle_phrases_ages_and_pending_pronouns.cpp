@@ -139,7 +139,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // A noun that brings a pending word other than the previous one's (not an adessive): the
     // previous noun is consumed.
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() &&
-        !InList(" lla ll\xE4 ", LastChars(s(j), 3)) && !e.PendingWord.empty() &&
+        !InWords<" lla ll\xE4 ">(LastChars(s(j), 3)) && !e.PendingWord.empty() &&
         e.PendingWord != e.PreviousPendingWord && e.WordClass < 3)
         SetCode(e, i - 2, "88");
     // An age after "almost", "over" and the like: "aged over 50".
@@ -177,7 +177,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     }
     // "from" + a verbal noun in -misesta after a genitive: "for ...ing the X".
     if (e.PendingWord == "from"sv && LastCodeIs(e, "01") && EndsWith(w(i), "ing") &&
-        InList(" misesta misest\xE4 ", LastChars(s(j), 7)) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+        InWords<" misesta misest\xE4 ">(LastChars(s(j), 7)) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i - 2, " for " + w(i) + " the " + w(i - 2));
         i -= 2;
         SetTag(e, i, "pr");

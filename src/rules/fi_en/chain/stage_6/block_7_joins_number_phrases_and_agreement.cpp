@@ -22,7 +22,7 @@ constexpr std::string_view kDegreeWordsWithAbout = " over under about almost nea
 void JoinCoordinated(Engine& e) {
     int& i = e.TargetIndex;
     if (i <= 4) return;
-    if (!holds([&] { return InList(" and or ", W(e, i - 2)) & (Tag(e, i - 4) != "pr"sv); })) return;
+    if (!holds([&] { return InWords<" and or ">(W(e, i - 2)) & (Tag(e, i - 4) != "pr"sv); })) return;
     Fix_Target_Case_And_Number(e);
     SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + W(e, i));
     i -= 4;
@@ -56,7 +56,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     }
     // Demonstratives are complete.
     if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && g(i) == 0 &&
-        InList(" this that these those ", w(i)))
+        InWords<" this that these those ">(w(i)))
         return Emit(e, "05");
     // A measure in kilos takes the plural noun with "of".
     if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return EndsWith(w(i - 2), "kilos"); })) {

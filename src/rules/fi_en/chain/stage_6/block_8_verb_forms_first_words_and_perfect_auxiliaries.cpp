@@ -52,11 +52,11 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // "must not" before a word that is no verb is "does not get".
     if (e.WordClass != 3 && holds([&] { return w(i - 2) == "must not"sv; })) SetW(e, i - 2, "does not get");
     // A third-person plural in -vat/-vät is complete.
-    if (!HasCode(e, "78") && e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(e.CurrentSourceWord, 3)) &&
+    if (!HasCode(e, "78") && e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(e.CurrentSourceWord, 3)) &&
         e.Tense == 0 && e.PendingWord.empty())
         return Emit(e, "03");
     // An adessive before "has been" drops its "in".
-    if (e.PendingWord == "in"sv && InList(" lla ll\xE4 ", LastChars(s(j), 3)) && s(j + 2) == "has been"sv &&
+    if (e.PendingWord == "in"sv && InWords<" lla ll\xE4 ">(LastChars(s(j), 3)) && s(j + 2) == "has been"sv &&
         e.WordClass < 3)
         e.PendingWord.clear();
     // A genitive noun opening the sentence.
@@ -83,7 +83,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // "hänen" is "his" until a name or gender word says otherwise.
     if (LowerCaseIs(e.CurrentSourceWord, "h\xE4nen")) e.Possessive = "his";
     // A held "from" with an entry in -as/-äs goes.
-    if (e.PendingWord == "from"sv && InList(" as \xE4s ", LastChars(e.CurrentEntryKey, 2)))
+    if (e.PendingWord == "from"sv && InWords<" as \xE4s ">(LastChars(e.CurrentEntryKey, 2)))
         e.PendingWord.clear();
     // "get" after a noun is "is getting" / "are getting".
     if (LastCodeIs(e, "01") && w(i) == "get"sv && !HasCode(e, "78")) {

@@ -67,7 +67,7 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
     // A degree word ("eri", "paljon", "hyvin") and an adjective with a pending word: one slot,
     // the codes cut to the words before it.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" eri paljon hyvin ", S(e, j - 2)); })) {
+        holds([&] { return InWords<" eri paljon hyvin ">(S(e, j - 2)); })) {
         JoinWithSeparator(e);
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, i - 3); });
     }
@@ -116,7 +116,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
         i -= 2;
         return Leave();
     }
-    if (InList(" and or ", w())) return Emit(e, "88");
+    if (InWords<" and or ">(w())) return Emit(e, "88");
     // An adverbial after a noun and "and": consumed.
     if (CodesEndIn(e, "0188") && e.WordClass == 8 && holds([&] { return prev() == "and"sv; }))
         return Emit(e, "88");

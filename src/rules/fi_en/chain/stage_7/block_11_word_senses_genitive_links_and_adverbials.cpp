@@ -77,7 +77,7 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     // A verb with " by" after an adjective: no "by".
     if (LastCodeIs(e, "05") && e.WordClass == 3 && EndsWith(w(), " by")) set(ReplaceWords(w(), " by", ""));
     // "takana" after a genitive: "behind", a preposition phrase.
-    if (LastCodeIs(e, "01") && InList(" back behind ", w()) && e.PendingWord.empty() &&
+    if (LastCodeIs(e, "01") && InWords<" back behind ">(w()) && e.PendingWord.empty() &&
         holds([&] { return G(e, i - 2) > 0; })) {
         e.WordClass = 81;
         set("behind");
@@ -183,7 +183,7 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
         return Leave();
     }
     // An adverbial after a noun: both are consumed ("and" and "or" leave the noun alone).
-    if (LastCodeIs(e, "01") && e.WordClass == 8 && !InList(" and or ", w())) {
+    if (LastCodeIs(e, "01") && e.WordClass == 8 && !InWords<" and or ">(w())) {
         SetCode(e, i - 2, "88");
         return Emit(e, "88");
     }

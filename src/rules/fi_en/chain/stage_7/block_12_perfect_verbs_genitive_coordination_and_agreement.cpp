@@ -74,8 +74,8 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // An inessive before an adessive, both pending "in": the inessive is consumed.
     if (e.PreviousPendingWord == "in"sv && e.PendingWord == "in"sv && i > 2 &&
-        holds([&] { return InList(" ssa ss\xE4 ", LastChars(S(e, j - 2), 3)); }) &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j), 3)))
+        holds([&] { return InWords<" ssa ss\xE4 ">(LastChars(S(e, j - 2), 3)); }) &&
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)))
         SetCode(e, i - 2, "88");
     if (e.WordClass == 3 && e.Tense == 2 && EndsWith(w(), " by")) {
         Make_Past_Form(e);
@@ -87,8 +87,8 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         SetS(e, e.SourceLast - 1, "");
     }
     // A pending "from" after a verb of concern or speech: "about" (an ablative keeps "from").
-    if (e.PendingWord == "from"sv && !InList(" lta lt\xE4 ", LastChars(csw, 3)) && i > 2 &&
-        InList(" concern concerned worry worried talk speak ", prev()))
+    if (e.PendingWord == "from"sv && !InWords<" lta lt\xE4 ">(LastChars(csw, 3)) && i > 2 &&
+        InWords<" concern concerned worry worried talk speak ">(prev()))
         e.PendingWord = "about";
     // A genitive after a noun and a consumed word: a noun, a genitive; after "and"/"or" and a
     // genitive noun the two genitives are one slot.
@@ -158,7 +158,7 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
     }
     // A perfect participle in -ut/-yt/-et in a sentence without an auxiliary: "has"/"have" in a
     // slot of its own before it, and the verb two slots on as the word.
-    if (InList(" ut yt et ", LastChars(csw, 2)) && !HasCode(e, "95") && e.PreviousPendingWord.empty() &&
+    if (InWords<" ut yt et ">(LastChars(csw, 2)) && !HasCode(e, "95") && e.PreviousPendingWord.empty() &&
         i > 2 && e.WordClass == 3 && e.Tense == 2) {
         v.WorkText = EndsWith(csw, "et") ? "have" : "has";
         ++i;

@@ -85,7 +85,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
         SetW(e, i - 2, "does not get");
     // "näyttää" after a question word: "look".
     if (i > 4 && w() == "show"sv && e.WordClass == 3 &&
-        InList(" what where when why how ", LCase(W(e, i - 4))))
+        InWordsLower<" what where when why how ">(W(e, i - 4)))
         set("look");
     // A pending "would be" in a negated sentence: "would not be"; the negation's slot is emptied.
     v.NegationPos = FirstCode(e, "78");
@@ -176,7 +176,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A verbal noun in -mista after a genitive: a merge before a postposition, else "of the".
     if (i > 2 && e.PreviousWordClass < 3 && e.WordClass < 3 && EndsWith(w(), "ing") &&
-        InList(" mista mist\xE4 ", LastChars(S(e, j), 5)) && Tag(e, i - 2) == "g1"sv) {
+        InWords<" mista mist\xE4 ">(LastChars(S(e, j), 5)) && Tag(e, i - 2) == "g1"sv) {
         if (S(e, j + 1) == " "sv && IsPostposition(e, S(e, j + 2))) {
             JoinWithSeparator(e);
             return Leave();
@@ -189,7 +189,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // A verbal noun in -misesta with a pending "from" after a genitive or a "to" group.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "from"sv && EndsWith(w(), "ing") &&
-        InList(" misesta misest\xE4 ", LastChars(S(e, j), 7)) && i > 2 &&
+        InWords<" misesta misest\xE4 ">(LastChars(S(e, j), 7)) && i > 2 &&
         (Tag(e, i - 2) == "g1"sv || StartsWith(prev(), "to "))) {
         SetW(e, i - 2, e.PendingWord + " " + w() + " the " + prev());
         i -= 2;

@@ -172,7 +172,7 @@ Flow Opening_Rules(Engine& e, Locals&) {
         }
     }
     // An auxiliary of a question whose verb is held: consumed.
-    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
     // A verb in its dictionary form after "... be": the perfect.
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && EndsWith(prev(), " be")) e.Tense = 2;
     // "vuoteen" after a number: "for ... years".

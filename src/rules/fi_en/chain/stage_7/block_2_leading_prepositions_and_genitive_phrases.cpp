@@ -66,7 +66,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         Detach_Leading_Preposition(e);
     }
     // "koti- ja ulkomaan": the word after the conjunction joins the hyphenated first part.
-    if (LastCodeIs(e, "01") && j > 4 && InList(" ja tai ", S(e, j - 2)) && S(e, j - 3) == "- "sv) {
+    if (LastCodeIs(e, "01") && j > 4 && InWords<" ja tai ">(S(e, j - 2)) && S(e, j - 3) == "- "sv) {
         JoinWithSeparator(e);
         DropCodes(e);
     }

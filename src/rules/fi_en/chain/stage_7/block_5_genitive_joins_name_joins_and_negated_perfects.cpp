@@ -97,7 +97,7 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     }
     // A participle with "by": complete; after a comparative it joins the comparative.
     if (EndsWith(w(), " by") && i > 2 && e.WordClass == 3) {
-        if (holds([&] { return InList(" mman mm\xE4n mmin ", LastChars(S(e, j - 2), 4)); }) &&
+        if (holds([&] { return InWords<" mman mm\xE4n mmin ">(LastChars(S(e, j - 2), 4)); }) &&
             e.PreviousWordClass == 5) {
             JoinWithSeparator(e);
             DropCodes(e);

@@ -146,7 +146,7 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
         e.Tense = 1;
     }
     // A pending "his" after a possessive: dropped.
-    if (i > 4 && e.PendingWord == "his"sv && InList(" his her their its ", LCase(W(e, i - 4))))
+    if (i > 4 && e.PendingWord == "his"sv && InWordsLower<" his her their its ">(W(e, i - 4)))
         e.PendingWord.clear();
     for (const std::string_view phrase : kPrepositionPhrases)
         if (w() == phrase) e.WordClass = 81;

@@ -120,7 +120,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     // "syys-" before a hyphen: "September".
     if (w() == "autumn"sv && S(e, j + 1) == "- "sv) set("September");
     // An -ing word for -misesta/-misestä: "for" + the word, before a genitive "for word genitive".
-    if (InList(" misesta misest\xE4 ", LastChars(S(e, j), 7)) && EndsWith(w(), "ing") && i > 2) {
+    if (InWords<" misesta misest\xE4 ">(LastChars(S(e, j), 7)) && EndsWith(w(), "ing") && i > 2) {
         e.PendingWord = "for";
         if (G(e, i - 2) > 0) {
             SetW(e, i - 2, "for " + w() + " " + prev());
@@ -134,7 +134,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     if (S(e, j) == "olivat"sv || S(e, j) == "ovat"sv) e.Possessive = "their";
     // A hyphenated first part, "and"/"or" and the current word: one slot, taken as the word.
     if (i > 4 && e.WordClass < 3 && Code(e, i - 4) == "01"sv && Code(e, i - 2) == "88"sv &&
-        InList(" and or ", prev()) && holds([&] { return S(e, j - 3) == "- "sv; })) {
+        InWords<" and or ">(prev()) && holds([&] { return S(e, j - 3) == "- "sv; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
         i -= 4;
@@ -144,7 +144,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     }
     // "have" before an illative or partitive in -aan/-ään: "are".
     if (i > 2 && StartsWith(prev(), "have ") &&
-        holds([&] { return InList(" aan \xE4\xE4n ", LastChars(S(e, j - 2), 3)); }) &&
+        holds([&] { return InWords<" aan \xE4\xE4n ">(LastChars(S(e, j - 2), 3)); }) &&
         e.PreviousWordClass != 8)
         SetW(e, i - 2, ReplaceWords(prev(), "have ", "are "));
     // A noun with a pending case preposition after a verb and an article-led noun: the noun is
@@ -153,7 +153,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         IsCasePreposition(e, e.PendingWord)) {
         v.BlankPos = 0;
         assign(v.BlankPos, [&] { return InStr(prev(), " "); });
-        if (v.BlankPos > 0 && holds([&] { return InList(" a an the ", Left(prev(), v.BlankPos - 1)); }))
+        if (v.BlankPos > 0 && holds([&] { return InWords<" a an the ">(Left(prev(), v.BlankPos - 1)); }))
             SetCode(e, i - 2, "88");
     }
     // A genitive noun before an adjective after punctuation: "noun's adjective" ("'" after a

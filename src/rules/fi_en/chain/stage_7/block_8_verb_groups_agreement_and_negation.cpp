@@ -108,7 +108,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "was"sv && EndsWith(prev(), "old"))
         SetCode(e, i - 2, "01");
     // A perfect after a pending "was"/"were": the participle behind it ("were" after a numeral).
-    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && InList(" was were ", e.PendingWord)) {
+    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && InWords<" was were ">(e.PendingWord)) {
         if (i > 2 && Tag(e, i - 2) == "Nu"sv) e.PendingWord = "were";
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());

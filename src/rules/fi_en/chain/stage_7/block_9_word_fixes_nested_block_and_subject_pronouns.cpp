@@ -53,7 +53,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // An elative in -vista after an auxiliary: no "from".
-    if (LastCodeIs(e, "95") && e.WordClass == 5 && InList(" vista vist\xE4 ", LastChars(S(e, j), 5)) &&
+    if (LastCodeIs(e, "95") && e.WordClass == 5 && InWords<" vista vist\xE4 ">(LastChars(S(e, j), 5)) &&
         e.PendingWord == "from"sv)
         e.PendingWord.clear();
     // A verb after a consumed possessor noun with "'s": the third person.

@@ -87,7 +87,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         return EmitTagged(e, "01", "pr");
     }
     // A verb in -aa/-ää after a genitive noun is no sentence-final verb of that noun.
-    v.ScratchNumber = InList(" aa \xE4\xE4 ", LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 && e.WordClass == 3;
+    v.ScratchNumber = InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 && e.WordClass == 3;
     // The sentence's last word is a verb of one word after its object.
     const bool final_verb = j + 2 >= e.SourceLast && e.WordClass == 3 && i > 2 && v.ScratchNumber == 0 &&
                             InStr(w(), " ") == 0 && pw.empty();
@@ -188,7 +188,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         SetCode(e, i - 2, "88");
     // A possessor in -nsa/-nsä and its genitive noun: "X's Y".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && !ppw.empty() && e.Possessive == ppw && i > 2 &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); })) {
         SetG(e, i, 0);
         TakeIntoSlot(e, i - 2, T(-2) + "'s " + w());
         SetTag(e, i, "  ");
@@ -212,7 +212,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     }
     // An illative after a genitive and a "by" participle: "to the" in front.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && pw == "to"sv &&
-        InList(" aan \xE4\xE4n een iin oon uun lle ", LastChars(csw, 3)) &&
+        InWords<" aan \xE4\xE4n een iin oon uun lle ">(LastChars(csw, 3)) &&
         holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(T(-2), " by"); })) {
         set("to the " + w());
         e.PendingWord.clear();
@@ -224,7 +224,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     // A passive participle with "by".
     if (e.WordClass == 3 && e.Tense == 0 && EndsWith(w(), " by")) return EmitTagged(e, "03", "pp");
     if (!e.HeldPhrase.empty()) e.HeldVerb.clear();
-    if (InList(" and or ", w())) return Emit(e, "88");
+    if (InWords<" and or ">(w())) return Emit(e, "88");
     if (e.WordClass == 9 && w() == "from the second"sv) {
         e.WordClass = 5;
         EmitTagged(e, "05", "pr");

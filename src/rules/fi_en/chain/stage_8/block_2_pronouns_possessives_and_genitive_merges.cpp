@@ -78,7 +78,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         ReplaceIn(e, i - 2, "the ", "");
     // A verb in the third person plural is complete.
     if (e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 0 && pw.empty() &&
-        InList(" vat v\xE4t ", LastChars(csw, 3)))
+        InWords<" vat v\xE4t ">(LastChars(csw, 3)))
         return Emit(e, "03");
     if (e.WordClass == 3 && e.Tense == 0 && pw == "would"sv) {
         set("would " + w());
@@ -196,7 +196,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     // "with X and Y": the second noun joins the first with the coordination.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && !pw.empty()) {
         v.ScratchNumber = Len(pw) + 1;
-        if (i > 4 && Left(T(-4), v.ScratchNumber) == pw + " " && InList(" and or ", T(-2))) {
+        if (i > 4 && Left(T(-4), v.ScratchNumber) == pw + " " && InWords<" and or ">(T(-2))) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 4, T(-4) + " " + T(-2) + T(-1) + w());
             DropCodes(e, 2);
@@ -246,7 +246,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) != "pp"sv; }))
         return Emit(e, "01");
     // "to" and a verb after "come": "will".
-    if (i > 2 && e.WordClass == 3 && pw == "to"sv && InList(" come comes coming ", LCase(T(-2)))) {
+    if (i > 2 && e.WordClass == 3 && pw == "to"sv && InWordsLower<" come comes coming ">(T(-2))) {
         SetW(e, i - 2, "will");
         e.PendingWord.clear();
     }

@@ -61,7 +61,7 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     if (EndsWith(w(), "queen")) e.Possessive = "her";
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && EndsWith(T(-2), " be")) e.Tense = 2;
     if (StartsWith(w(), "its ") && e.Possessive == "their"sv) ReplaceIn(e, i, "its ", "their ");
-    if (InList(" vat v\xE4t ", LastChars(csw, 3)) && e.WordClass == 3) e.Possessive = "their";
+    if (InWords<" vat v\xE4t ">(LastChars(csw, 3)) && e.WordClass == 3) e.Possessive = "their";
     // A noun after a numeral is plural.
     if (LastCodeIs(e, "05") && e.WordClass < 3 &&
         holds([&] { return (Val(e.PreviousEntryKey) > 0) | (Val(S(e, j - 2)) > 0); }))

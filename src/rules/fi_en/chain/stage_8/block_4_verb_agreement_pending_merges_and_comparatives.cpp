@@ -75,7 +75,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         return EmitTagged(e, "01", "g1");
     }
     // A noun in its base form after "that", "but" or "if": "the".
-    if (csw == e.CurrentEntryKey && i > 2 && e.WordClass < 3 && InList(" that but if ", LCase(prev())))
+    if (csw == e.CurrentEntryKey && i > 2 && e.WordClass < 3 && InWordsLower<" that but if ">(prev()))
         set("the " + w());
     // A pending word after a capitalised genitive: "pending X's word"; the genitive's article goes
     // whenever the noun has a pending word.
@@ -171,7 +171,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // Two genitives around "and"/"or": one slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & InList(" and or ", prev()); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & InWords<" and or ">(prev()); })) {
         Fix_Target_Case_And_Number(e);
         if (i > 4) {
             TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
@@ -205,7 +205,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // "own" or "last" after a pending possessive: joined, and the rules go on with the phrase.
     if (LastCodeIs(e, "05") && !pending.empty() && InList(kPossessiveWords, pending) &&
-        holds([&] { return InList(" own last ", prev()); }))
+        holds([&] { return InWords<" own last ">(prev()); }))
         Merge(e);
     // Other events may run here.
     DoEvents(e);
@@ -213,7 +213,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     // The word after a number word that a pending word took: plural.
     if (e.WordClass < 3 && i == e.NumeralAdjectiveIndex + 2) e.PluralFlag = 1;
     // A verb in -maan/-mään with a pending "to": the infinitive.
-    if (e.WordClass == 3 && pending == "to"sv && InList(" maan m\xE4\xE4n ", LastChars(csw, 4))) {
+    if (e.WordClass == 3 && pending == "to"sv && InWords<" maan m\xE4\xE4n ">(LastChars(csw, 4))) {
         set("to " + w());
         return Emit(e, "03");
     }

@@ -146,7 +146,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     }
     // A pronoun after "do" while a verb is held: "does he", the held verb after the pronoun.
     if (i > 2 && e.WordClass > 5 && !e.HeldPhrase.empty()) {
-        if (prev() == "do"sv && InList(" he she it ", w())) SetW(e, i - 2, "does");
+        if (prev() == "do"sv && InWords<" he she it ">(w())) SetW(e, i - 2, "does");
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         return Emit(e, "88");
@@ -172,8 +172,8 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     // (not after a question word).
     if (e.WordClass == 3 && e.Tense == 0 && !pending.empty() && question()) {
         v.ScratchPosition = InStr(kQuestionWords, " " + LCase(e.TargetWords.get(1)) + " ");
-        if (v.ScratchPosition == 0 && InList(" i you we they ", LCase(pending))) pending = "do " + pending;
-        if (v.ScratchPosition == 0 && InList(" he she it ", LCase(pending))) pending = "does " + pending;
+        if (v.ScratchPosition == 0 && InWordsLower<" i you we they ">(pending)) pending = "do " + pending;
+        if (v.ScratchPosition == 0 && InWordsLower<" he she it ">(pending)) pending = "does " + pending;
         if (InStr(pending, " ") > 0) {
             set(pending + " " + w());
             return Emit(e, "03");

@@ -112,7 +112,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     }
     // A noun before "ja", "tai" or "vai": the next word joins it; when it does not, the noun is
     // complete.
-    if (InList(" ja tai vai ", src(2)) && pending.empty() && e.WordClass < 3) {
+    if (InWords<" ja tai vai ">(src(2)) && pending.empty() && e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         if (!pending.empty()) set(pending + " " + w());
         if (g() > 0) SetTag(e, i, "g1");
@@ -194,7 +194,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         SetTag(e, i, "g1");
     }
     // A past participle in -tta/-ttä: an adjective.
-    if (InList(" tta tt\xE4 ", LastChars(csw, 3)) && e.WordClass == 3 && e.Tense == 2) {
+    if (InWords<" tta tt\xE4 ">(LastChars(csw, 3)) && e.WordClass == 3 && e.Tense == 2) {
         Make_Past_Form(e);
         e.WordClass = 5;
         e.Tense = 0;
@@ -214,7 +214,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     }
     // A pending word before a possessive or "too", "almost", "every": the whole phrase.
     if (!pending.empty() && e.WordClass < 3 && i > 2 &&
-        (LastCodeIs(e, "98") || InList(" too almost every ", prev()))) {
+        (LastCodeIs(e, "98") || InWords<" too almost every ">(prev()))) {
         Fix_Target_Case_And_Number(e);
         JoinUnderHead(e, pending + " ", e.TargetWords.get(i - 1));
         SetCode(e, i, "01");

@@ -60,7 +60,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     if (i > 2 && e.WordClass == 3 && e.Tense == 2)
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
             if (EndsWith(prev(), a.ending)) ReplaceIn(e, i - 2, a.ending, a.perfect);
-    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && InList(" was were ", prev())) SetW(e, i - 2, "had");
+    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && InWords<" was were ">(prev())) SetW(e, i - 2, "had");
     if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && w() == "was"sv) set("were");
     if (LastCodeIs(e, "02")) SetCode(e, i - 2, "01");
     if (LastCodeIs(e, "03") && e.WordClass == 3 && g() == 0 && pending.empty() && e.Tense == 0 &&
@@ -146,7 +146,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
                              : "is ";
         if (LowerCaseIs(LastChars(prev(), 5), "women")) v.ScratchText1 = "are ";
         if (LowerCaseIs(LastChars(prev(), 6), "people")) v.ScratchText1 = "are ";
-        if (InList(" vat v\xE4t ", LastChars(csw, 3))) {
+        if (InWords<" vat v\xE4t ">(LastChars(csw, 3))) {
             v.ScratchText1 = "are ";
             e.PluralFlag = 1;
         }

@@ -55,7 +55,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         return Emit(e, "88");
     // An adjective after do/does/did while a phrase is held: "the".
     if (i > 2 && e.WordClass == 5 && !e.HeldPhrase.empty() && pending.empty() && g() == 0) {
-        if (InList(" do does did ", LCase(prev()))) set("the " + w());
+        if (InWordsLower<" do does did ">(prev())) set("the " + w());
         return Emit(e, "05");
     }
     // A noun without a pending word: the held phrase after it.
@@ -200,7 +200,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     // A verb asked for its -ing form: after a noun, -massa/-mässä takes "is"/"are".
     if (e.WordClass == 3 && e.IngFlag > 0) {
         Make_Ing_Form(e);
-        if (LastCodeIs(e, "01") && InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)))
+        if (LastCodeIs(e, "01") && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)))
             set((e.SubjectPlural == 0 ? "is " : "are ") + w());
         return Emit(e, "03");
     }
@@ -211,7 +211,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     if (w() == "beside"sv && src(0) == "\xE4\xE4rest\xE4"sv) e.WordClass = 81;
     // An object pronoun before a verb in its base form: behind the verb.
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == src(0) && !FiniteVerbGroup(w()) &&
-        InList(" me you us them him her ", prev())) {
+        InWords<" me you us them him her ">(prev())) {
         set(w() + " " + prev());
         SetW(e, i - 2, "");
         e.PluralFlag = 1;

@@ -222,7 +222,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     }
     if (e.PendingWord == "his"sv) e.PendingWord = e.Possessive;
     // "was"/"were" pending before a perfect verb and "jo": "... already"; "jo" is consumed.
-    if (!e.PendingWord.empty() && InList(" was were ", e.PendingWord) && e.WordClass == 3 && e.Tense == 2 &&
+    if (!e.PendingWord.empty() && InWords<" was were ">(e.PendingWord) && e.WordClass == 3 && e.Tense == 2 &&
         S(e, j + 2) == "jo"sv) {
         e.PendingWord += " already";
         MoveOn(e, 2);
@@ -297,7 +297,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     if (e.WordClass < 3 && S(e, j + 2) == "olevaa"sv) MoveOn(e, 2);
     // "mahdollisuus" + a verb in its dictionary form: "to" + the verb.
     if (base_form() && e.WordClass == 3 && i > 2 && e.Tense == 0 &&
-        holds([&] { return InList(" mahdollisuus ", S(e, j - 2)); })) {
+        holds([&] { return InWords<" mahdollisuus ">(S(e, j - 2)); })) {
         set("to " + w());
         return Emit(e, "03");
     }

@@ -168,7 +168,7 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     }
     // A previous word left with a Finnish possessive suffix is a possessor.
     if (LastCodeIs(e, "01") && e.WordClass < 2 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(prev(), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(prev(), 3)); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
@@ -184,12 +184,12 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A verb in its base form after a form of be: "to" + the verb.
     if (LastCodeIs(e, "95") && e.WordClass == 3 && base_form() && e.Tense == 0 &&
-        holds([&] { return InList(" is are am was were ", LCase(prev())); })) {
+        holds([&] { return InWordsLower<" is are am was were ">(prev()); })) {
         set("to " + w());
         return Emit(e, "03");
     }
     // A third-person plural verb in -vat/-vät is complete as it stands.
-    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(S(e, j), 3)) && e.HeldPhrase.empty())
+    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)) && e.HeldPhrase.empty())
         return Emit(e, "03");
     // A pending phrase after a possessive loses the possessive's own word.
     if (LastCodeIs(e, "98") && e.WordClass < 3 && InStr(e.PendingWord, " ") > 0)

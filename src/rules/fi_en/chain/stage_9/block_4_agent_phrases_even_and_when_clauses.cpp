@@ -140,7 +140,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         }
     // A verb in -maan/-mään with "to" pending: the infinitive.
     if (e.PendingWord == "to"sv && e.WordClass == 3 && e.HeldPhrase.empty() &&
-        InList(" maan m\xE4\xE4n ", LastChars(S(e, j), 4))) {
+        InWords<" maan m\xE4\xE4n ">(LastChars(S(e, j), 4))) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -185,7 +185,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(e.CurrentSourceWord, 3))) e.Possessive = "their";
+    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(e.CurrentSourceWord, 3))) e.Possessive = "their";
     // "asti" after a "from" phrase gets no slot of its own.
     if (S(e, j) == "asti"sv && e.PreviousPendingWord == "from"sv) {
         DropCurrentWord(e);
@@ -247,9 +247,9 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     // A question whose second word is a noun: the question word takes "does" or "do".
     if (i == 3 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, e.SourceLast) == "?"sv &&
-        !InList(" on ovat oli ", S(e, j + 2))) {
+        !InWords<" on ovat oli ">(S(e, j + 2))) {
         v.JoinText = e.PluralFlag == 0 ? " does" : " do";
-        if (holds([&] { return InList(" what where when how why ", LCase(prev())); }))
+        if (holds([&] { return InWordsLower<" what where when how why ">(prev()); }))
             AssignW(e, i - 2, [&] { return prev() + v.JoinText; });
     }
     // A verb in -aa/-ää in its dictionary form after "which": plural.

@@ -101,7 +101,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // "-misessa" after a genitive: "in the" + the genitive phrase.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "in"sv &&
-        InList(" misessa misess\xE4 ", LastChars(S(e, j), 7)) && i > 2 &&
+        InWords<" misessa misess\xE4 ">(LastChars(S(e, j), 7)) && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         TakeIntoSlot(e, i - 2, "in the " + prev() + W(e, i - 1) + w());
         SetTag(e, i, "pr");
@@ -126,13 +126,13 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // "in ..." after "on ..." of a word in -na/-nä: a preposition phrase.
     if (e.WordClass == 9 && i > 2 && StartsWith(w(), "in ") &&
-        holds([&] { return StartsWith(prev(), "on ") & InList(" na n\xE4 ", LastChars(S(e, j - 2), 2)); })) {
+        holds([&] { return StartsWith(prev(), "on ") & InWords<" na n\xE4 ">(LastChars(S(e, j - 2), 2)); })) {
         SetTag(e, i, "pr");
         return Emit(e, "01");
     }
     // A noun after "but" or "if" takes its article.
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 0 &&
-        BeginsLower(S(e, j)) && holds([&] { return InList(" but if ", prev()); })) {
+        BeginsLower(S(e, j)) && holds([&] { return InWords<" but if ">(prev()); })) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.ArticleText);
         set(v.ArticleText + " " + word);
@@ -189,14 +189,14 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // A Finnish verb ending in a long vowel: the third person.
     if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 &&
-        InList(" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ", LastChars(e.CurrentSourceWord, 2))) {
+        InWords<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(e.CurrentSourceWord, 2))) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
     // A noun after a question word: " the " before it, or a blank before a capital.
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return InList(" what where when why how  ", LCase(prev())); })) {
+        holds([&] { return InWordsLower<" what where when why how  ">(prev()); })) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         set((BeginsUpper(S(e, j)) ? " " : " the ") + w());
         return Emit(e, "01");

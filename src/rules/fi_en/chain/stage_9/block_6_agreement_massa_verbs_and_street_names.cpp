@@ -108,7 +108,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     v.WorkNumber = 0;
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() && (e.WordClass < 3 || e.WordClass == 5))
         v.WorkNumber = 1;
-    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InList(" hieman ", S(e, j - 2)); })) { Merge(e); }
+    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InWords<" hieman ">(S(e, j - 2)); })) { Merge(e); }
     // A perfect with "was" pending after a plural subject: "were" + the participle.
     if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord == "was"sv && e.WordClass == 3 &&
         e.Tense == 2) {
@@ -144,7 +144,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     // A verb in -massa/-mässä: "is" or "are" with its -ing form; "X and Y" before it, or no
     // word before it, makes it "are".
     if (e.WordClass == 3 && !LastCodeIs(e, "95") && e.PendingWord.empty() &&
-        InList(" massa m\xE4ss\xE4 ", LastChars(e.CurrentSourceWord, 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(e.CurrentSourceWord, 5))) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         if (holds([&] { return LastCodeIs(e, "01") & (InStr(prev(), " and ") > 0); })) e.SubjectPlural = 1;
@@ -246,7 +246,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     if (EndsInDigit(w()) && e.WordClass == 5 && e.PendingWord.empty() && g() == 0)
         return EmitTagged(e, "05", "Nu");
     // The adessive of a place before "on" or "oli": "on", not "in".
-    if (e.PendingWord == "in"sv && InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) && e.WordClass < 3 &&
+    if (e.PendingWord == "in"sv && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) && e.WordClass < 3 &&
         (S(e, j + 2) == "on"sv || S(e, j + 2) == "oli"sv))
         e.PendingWord = "on";
     // A noun with "to" pending after "to be ...": "to" + the noun.
@@ -258,7 +258,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     }
     // A possessive word with a held phrase: "do" before it agrees ("does").
     if (InList(kPossessivePronouns, LCase(w())) && !e.HeldPhrase.empty() && e.HeldPhrase != "not"sv) {
-        if (holds([&] { return InList(" his her its ", w()) & (i > 2) & LowerCaseIs(prev(), "do"); }))
+        if (holds([&] { return InWords<" his her its ">(w()) & (i > 2) & LowerCaseIs(prev(), "do"); }))
             SetW(e, i - 2, "does");
         return Emit(e, "98");
     }

@@ -71,7 +71,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         return Emit(e, "05");
     }
     // A verb in -maan/-mään with "to" pending: the infinitive.
-    if (InList(" maan m\xE4\xE4n ", LastChars(e.CurrentSourceWord, 4)) && e.PendingWord == "to"sv &&
+    if (InWords<" maan m\xE4\xE4n ">(LastChars(e.CurrentSourceWord, 4)) && e.PendingWord == "to"sv &&
         e.WordClass == 3) {
         set("to " + w());
         EmitCode(e, "03");
@@ -124,7 +124,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A degree adverb before a word with a pending word: a genitive.
-    if (i > 2 && !e.PendingWord.empty() && InList(" extremely completely ", LCase(prev()))) {
+    if (i > 2 && !e.PendingWord.empty() && InWordsLower<" extremely completely ">(prev())) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
@@ -188,7 +188,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         SetW(e, v.WorkNumber, "");
         SetCode(e, v.WorkNumber, "88");
     }
-    if (InList(" could would should must will have ", w()) && v.WorkNumber > 0) {
+    if (InWords<" could would should must will have ">(w()) && v.WorkNumber > 0) {
         set(w() + " not");
         SetW(e, v.WorkNumber, "");
         SetCode(e, v.WorkNumber, "88");

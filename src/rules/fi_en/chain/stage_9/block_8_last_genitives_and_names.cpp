@@ -56,7 +56,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         }
     }
     // A verb in its dictionary form after could, would or should is complete.
-    if (base_form() && e.WordClass == 3 && i > 2 && InList(" could would should ", LCase(prev())))
+    if (base_form() && e.WordClass == 3 && i > 2 && InWordsLower<" could would should ">(prev()))
         return Emit(e, "03");
     if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() &&
         holds([&] { return prev() == e.PendingWord; }))
@@ -78,7 +78,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     // A verb in its dictionary form after a noun in -uus/-yys: "to" + the verb.
     if (base_form() && e.WordClass == 3 && e.PreviousWordClass < 3 && e.HeldPhrase.empty() &&
         e.PendingWord.empty() && e.Tense == 0 && i > 1 && W(e, i - 1) == " "sv &&
-        holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
+        holds([&] { return InWords<" uus yys ">(LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -102,7 +102,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         set("the " + w());
         return Emit(e, "01");
     }
-    if (e.WordClass == 9 && InList(" my you our their his her its ", w())) e.WordClass = 98;
+    if (e.WordClass == 9 && InWords<" my you our their his her its ">(w())) e.WordClass = 98;
     if (LastCodeIs(e, "98") && !e.PendingWord.empty() &&
         holds([&] { return InStr(e.PendingWord, " " + prev()) > 0; }))
         SetW(e, i - 2, "");
@@ -127,7 +127,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
-        e.PendingWord.empty() && InList(" vat v\xE4t ", LastChars(S(e, j), 3)))
+        e.PendingWord.empty() && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)))
         return Emit(e, "03");
     if (InStr(w(), " her ") > 0 && e.Possessive == "his"sv) set(Replace(w(), " her ", " his "));
     // "kiinni muiden ...": "dependant on".
@@ -160,7 +160,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     if (e.WordClass == 81 && i > 2 && W(e, i - 1) != " "sv) e.WordClass = 8;
     // "can" in a question that opens with a question word: behind that word.
     if (w() == "can"sv && i > 2 && S(e, e.SourceLast) == "?"sv &&
-        InList(" what where when why how ", W(e, 1))) {
+        InWords<" what where when why how ">(W(e, 1))) {
         SetW(e, 1, W(e, 1) + " can");
         i -= 2;
         return Leave();
@@ -260,7 +260,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     }
     // An adjective in -va/-vä after a preposition phrase: a present participle.
     if (LastCodeIs(e, "01") && g() == 0 && e.PendingWord.empty() && e.WordClass == 5 &&
-        InList(" va v\xE4 ", LastChars(e.CurrentEntryKey, 2)) &&
+        InWords<" va v\xE4 ">(LastChars(e.CurrentEntryKey, 2)) &&
         holds([&] { return Tag(e, i - 2) == "pr"sv; }))
         return EmitTagged(e, "05", "va");
     return Flow::GoOn;
