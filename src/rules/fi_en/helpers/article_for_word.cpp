@@ -13,7 +13,7 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kDeterminers = " this that these those about over some any ";
+constexpr WordList kDeterminers = " this that these those about over some any ";
 /// Beginnings of a word group that determine its noun: no article before them ("many ways").
 constexpr std::string_view kArticleLikeStarts[] = {"a ",     "an ",   "the ",  "this ",    "that ", "these ",
                                                    "those ", "many ", "all ",  "several ", "every "};
@@ -64,7 +64,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
         Article = "the";
         return;
     }
-    if (IsNumberWord(e, Word) || InList(kDeterminers, Word) || Word == "one") return;
+    if (IsNumberWord(e, Word) || InWords<kDeterminers>(Word) || Word == "one") return;
     // After a passive verb.
     if (e.PreviousWordClass == 3 && e.PreviousTense == 3) return;
     // A name, a number or a sign: the caller gets one blank.

@@ -13,8 +13,8 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kArticles = " a an the ";
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kArticles = " a an the ";
+constexpr WordList kPossessives = " my your our their his her its ";
 
 /// The previous slot takes the current one: W(i-2) = W(i-2) & joint & W(i), i two back.
 void JoinIntoPrevious(Engine& e, const std::string& joint) {
@@ -127,7 +127,7 @@ void Detach_Leading_Preposition(Engine& e) {
     if (StartsWith(cur(), "to be ")) {
         e.PendingWord = "to be";
         set(WithoutFirst(cur(), 6));
-        if (InStr(cur(), " ") > 0 && InList(kArticles, FirstWord(cur())))
+        if (InStr(cur(), " ") > 0 && InWords<kArticles>(FirstWord(cur())))
             set(WithoutFirst(cur(), InStr(cur(), " ")));
         if (LastCodeIs(e, "05") && holds([&] { return EndsWith(W(e, i - 2), "ly"); })) SetTag(e, i - 2, "g1");
         e.WordClass = 1;

@@ -16,9 +16,9 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
-constexpr std::string_view kAdessiveEndings = " lla ll\xE4 ";
-constexpr std::string_view kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
+constexpr WordList kPossessives = " my your our their his her its ";
+constexpr WordList kAdessiveEndings = " lla ll\xE4 ";
+constexpr WordList kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
 
 /// The Finnish verb after an adessive and the English "have" it gives.
 struct PossessionVerb {
@@ -57,7 +57,7 @@ struct Clause {
             if (S(e, e.SourceIndex + 2) == v.finnish) h = v.english;
         return h;
     }
-    bool AdessiveSource() { return InList(kAdessiveEndings, LastChars(S(e, e.SourceIndex), 3)); }
+    bool AdessiveSource() { return InWords<kAdessiveEndings>(LastChars(S(e, e.SourceIndex), 3)); }
     /// W(i-2) = front & W(i-2) & W(i-1) & W(i), i two back; at the first word nothing is joined.
     bool JoinIntoPrevious(const std::string& front) {
         if (i() <= 2) return false;
@@ -89,7 +89,7 @@ std::string Possessor_With_Have(const std::string& possessor, std::string_view v
     for (const Pronoun& p : kPronouns)
         if (LCase(possessor) == p.object) subject = p.subject;
     std::string have(verb);
-    if (InList(word_forms::kPluralSubjectPronouns, LCase(subject)))
+    if (InWordsLower<word_forms::kPluralSubjectPronouns>(subject))
         for (const PluralHave& p : kPluralHaves)
             if (have == p.singular) have = p.plural;
     if (have == "do have" || have == "does have" || have == "did have") {
@@ -244,7 +244,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         return fire();
     }
     // "which" + an ordinal: "every second".
-    if (InList(kOrdinals, c.w()) && i > 2) {
+    if (InWords<kOrdinals>(c.w()) && i > 2) {
         if (e.PendingWord == "on") e.PendingWord = "with";
         if (LCase(W(e, i - 2)) == "which") {
             SetW(e, i - 2, "every " + c.w());

@@ -15,9 +15,9 @@ using namespace fien_rules;
 namespace {
 
 /// Ordinals that make the word a number word.
-constexpr std::string_view kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
+constexpr WordList kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
 /// Finnish quantifiers and degree words that open a phrase with the word after them.
-constexpr std::string_view kPhraseOpeners =
+constexpr WordList kPhraseOpeners =
     " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko yli ";
 
 /// The phrase is complete: code 01, tag "pr".
@@ -157,7 +157,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     if (last == "01" && e.WordClass < 3 &&
         holds([&] { return (FirstChars(S(e, j - 2), 3) != "ihm") & (LastChars(prev(), 7) == " people"); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
-    if (InList(kOrdinals, w())) e.WordClass = 5;
+    if (InWords<kOrdinals>(w())) e.WordClass = 5;
     if (IsNumberWord(e, w())) e.WordClass = 5;
     // An adjective after a noun: the phrase begins here.
     if (last == "05" && e.PreviousWordClass < 3) {
@@ -191,7 +191,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     Fix_Target_Case_And_Number(e);
     // A quantifier or degree word before.
-    if (last == "05" && j > 2 && i > 2 && holds([&] { return InList(kPhraseOpeners, LCase(S(e, j - 2))); })) {
+    if (last == "05" && j > 2 && i > 2 && holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
         JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
         SetTag(e, i, "pr");
         e.PendingWord = "";
@@ -199,7 +199,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         EmitCode(e, "01");
         return fire();
     }
-    if (last != "05" && j > 2 && holds([&] { return InList(kPhraseOpeners, LCase(S(e, j - 2))); })) {
+    if (last != "05" && j > 2 && holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
         AttachPending(e);
         SetTag(e, i, "pr");
         e.PendingWord = "";

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kTitleEndings[] = {" actor",       " politician", "leader",   "professor",
                                               "minister",     "teacher",     "director", "commodore",
                                               "organisation", " city"};
-constexpr std::string_view kTitleWords = " governor judge ";
+constexpr WordList kTitleWords = " governor judge ";
 
 /// Adessive possession: the Finnish verb token after the possessor and the English after it.
 struct Possession {
@@ -147,7 +147,7 @@ void NameRun::Run() {
     for (const std::string_view ending : kTitleEndings)
         if (Right(w(), Len(ending)) == ending) TitleFlag = 1;
     if (LCase(Right(w(), 9)) == "president") TitleFlag = 1;
-    if (InList(kTitleWords, w()) || w() == "capital city") TitleFlag = 1;
+    if (InWords<kTitleWords>(w()) || w() == "capital city") TitleFlag = 1;
 
     if (BeginsLower(s(j())) && TitleFlag == 0) return;
     if (s(j() + 1) != " ") return;

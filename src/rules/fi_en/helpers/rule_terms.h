@@ -174,11 +174,11 @@ inline bool FiniteVerbGroup(std::string_view w) {
 /// keeps its dictionary form.
 inline bool ModalBeforeSubject(std::string_view w) {
     const size_t blank = w.find(' ');
-    if (blank == std::string_view::npos || !InList(word_forms::kModals, w.substr(0, blank))) return false;
+    if (blank == std::string_view::npos || !InWords<word_forms::kModals>(w.substr(0, blank))) return false;
     std::string_view subject = w.substr(blank + 1);
     if (subject.ends_with(" not")) subject.remove_suffix(4);
     if (subject.starts_with("the ") && subject.find(' ', 4) == std::string_view::npos) return subject.size() > 4;
-    return InList(word_forms::kSubjectPronouns, subject) || subject == "i"; // "i" until the first letters are written
+    return InWords<word_forms::kSubjectPronouns>(subject) || subject == "i"; // "i" until the first letters are written
 }
 /// Whether the Finnish word `w` can be a verb's dictionary form: a word that ends in "a" or "\xE4"
 /// (every first infinitive does), or a group of words. A participle that has a headword of its
@@ -205,16 +205,16 @@ inline bool PartitiveSpelling(std::string_view source, std::string_view key) {
     return source != key && (last == 'a' || last == '\xE4');
 }
 /// English mass nouns: an amount of them takes no article ("coffee", not "the coffee").
-inline constexpr std::string_view kMassNouns =
+inline constexpr WordList kMassNouns =
     " coffee tea milk water juice beer wine bread rice sugar salt butter cheese meat soup porridge "
     "food money music snow rain oil petrol ";
 /// Whether the English `english` of the Finnish `source` (dictionary form `key`) is an amount of a
 /// mass noun, the noun's partitive ("juon kahvia": "I drink coffee"), which takes no article.
 inline bool MassAmount(std::string_view source, std::string_view key, std::string_view english) {
-    return PartitiveSpelling(source, key) && InList(kMassNouns, english);
+    return PartitiveSpelling(source, key) && InWords<kMassNouns>(english);
 }
 /// Case endings with the third person's possessive suffix after them ("\xE4idilleen", "talossaan").
-inline constexpr std::string_view kCaseEndingsWithOwner =
+inline constexpr WordList kCaseEndingsWithOwner =
     " lleen llaan ll\xE4\xE4n ssaan ss\xE4\xE4n ltaan lt\xE4\xE4n kseen ";
 /// Whether a genitive noun before the current Finnish word can be its owner ("talon katolla":
 /// "on the roof of the house"). Not over a time phrase the word opens with "viime" or "ensi"
@@ -223,7 +223,7 @@ inline constexpr std::string_view kCaseEndingsWithOwner =
 /// the genitive is then an object.
 inline bool GenitiveCanOwnWord(Engine& e) {
     const std::string& word = word_stage::Src(e, e.SourceIndex);
-    if (InWords<" nsa ns\xE4 ">(LastChars(word, 3)) || InList(kCaseEndingsWithOwner, LastChars(word, 5)))
+    if (InWords<" nsa ns\xE4 ">(LastChars(word, 3)) || InWords<kCaseEndingsWithOwner>(LastChars(word, 5)))
         return false;
     return holds([&] { return !InWordsLower<" viime ensi ">(word_stage::Src(e, e.SourceIndex - 2)); });
 }

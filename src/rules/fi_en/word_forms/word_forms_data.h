@@ -1,6 +1,8 @@
 // Fixed word tables of the English word forms.
 #pragma once
 
+#include "core/literal_lists.h"
+
 #include <string_view>
 
 namespace ombrix::word_forms {
@@ -81,22 +83,22 @@ inline constexpr FormPair kPerfectAuxiliaries[] = {
 inline constexpr std::string_view kVerbLikeSurname = "Laski";
 
 // Word lists of the plural and third-person form, each item between blanks.
-inline constexpr std::string_view kAuxiliariesWithMay =
+inline constexpr WordList kAuxiliariesWithMay =
     " have has had be was been is are am can can't could couldn't would wouldn't should shouldn't "
     "will won't must may might ";
-inline constexpr std::string_view kAuxiliariesAndModals =
+inline constexpr WordList kAuxiliariesAndModals =
     " have has had be was been is are am can can't could couldn't would wouldn't should shouldn't "
     "will won't must ";
-inline constexpr std::string_view kPhraseAuxiliaries =
+inline constexpr WordList kPhraseAuxiliaries =
     " might can must could would should can't will won't shouldn't wouldn't has have be was been is are ";
-inline constexpr std::string_view kModals = " could would should will can shall must may ";
-inline constexpr std::string_view kSubjectPronouns = " I you we they he she it ";
-inline constexpr std::string_view kPluralSubjectPronouns = " i you we they ";
-inline constexpr std::string_view kQuestionWords = " how what where when which ";
-inline constexpr std::string_view kFinnishInfinitiveEndings = " maan m\xE4\xE4n ";
+inline constexpr WordList kModals = " could would should will can shall must may ";
+inline constexpr WordList kSubjectPronouns = " I you we they he she it ";
+inline constexpr WordList kPluralSubjectPronouns = " i you we they ";
+inline constexpr WordList kQuestionWords = " how what where when which ";
+inline constexpr WordList kFinnishInfinitiveEndings = " maan m\xE4\xE4n ";
 
 /// Words that stay as they are because they are uncountable or already plural.
-inline constexpr std::string_view kUnchangedPlurals =
+inline constexpr WordList kUnchangedPlurals =
     " years sources laws trees brains degrees events statistics values series min ways women "
     "questions dead children premises politics ";
 /// Endings of phrases that stay as they are.

@@ -13,7 +13,7 @@ using namespace word_forms;
 
 namespace {
 
-constexpr std::string_view kLongVowelEndings = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ";
+constexpr WordList kLongVowelEndings = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ";
 
 /// The source word is the partitive-like form of its headword (headword + a / ä).
 bool Headword_Plus_A(const Engine& e, const std::string& source) {
@@ -37,7 +37,7 @@ bool Diphthong_Stem_Of_Entry(const Engine& e) {
 bool PluralVerbSubjectBefore(const Engine& e, int verb, int negation) {
     int subject = verb - 2;
     if (subject == negation) subject -= 2;
-    return subject >= 1 && InList(kPluralSubjectPronouns, LCase(e.TargetWords.get(subject)));
+    return subject >= 1 && InWordsLower<kPluralSubjectPronouns>(e.TargetWords.get(subject));
 }
 
 namespace {
@@ -52,7 +52,7 @@ Flow Plural_Form_Entry(Engine& e) {
     // ("antaa"), or the stem of a verb in -da/-d\xE4 that ends in a diphthong ("juo" of "juoda", "sy\xF6",
     // "ui", "k\xE4y"), which keeps its vowels as they are; a verb phrase joined into one token shows it
     // on its verb, the first word ("pit\xE4\xE4 puheen")
-    if (e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(FirstWord(e.CurrentSourceWord), 2)) &&
+    if (e.WordClass == 3 && !InWords<kLongVowelEndings>(LastChars(FirstWord(e.CurrentSourceWord), 2)) &&
         !Diphthong_Stem_Of_Entry(e))
         return Flow::Ends;
     e.SavedPluralFlag = 1;
@@ -243,7 +243,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (w == "belief" && S(e, 0) == "uskoo") return ends("believes");
 
     // A verb after its noun subject, with no long final vowel in the source: continuous form
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(S(e, 0), 2)) &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && !InWords<kLongVowelEndings>(LastChars(S(e, 0), 2)) &&
         holds([&] { return (T(e, -1) == " ") & (e.GenitiveMarks[i - 2] == 0); })) {
         Make_Continuous_Form(e);
         return Flow::Ends;

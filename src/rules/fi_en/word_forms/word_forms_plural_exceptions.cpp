@@ -79,7 +79,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (w == "small childrens") return ends("small children");
 
     // Uncountable or already plural words, month and weekday names
-    if (InList(kUnchangedPlurals, w)) return Flow::Ends;
+    if (InWords<kUnchangedPlurals>(w)) return Flow::Ends;
     if (Contains(LCase(e.MonthDayNames), w + " ") && !InWords<" day week month year ">(w)) return Flow::Ends;
     for (auto ending : kUnchangedPluralEndings)
         if (EndsWith(w, ending)) return Flow::Ends;

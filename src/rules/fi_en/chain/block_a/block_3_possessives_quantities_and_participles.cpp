@@ -58,7 +58,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     if (Left(S(e, j), 6) == kSixLetterName) set(LCase(kSixLetterName));
     // A possessive word is the new possessor and completes the word.
     if (InWords<" their his her its ">(w())) e.Possessive = w();
-    if (InList(kPossessiveWords, w())) return Emit(e, "98");
+    if (InWords<kPossessiveWords>(w())) return Emit(e, "98");
     if (w() == "got"sv) {
         set("get");
         e.WordClass = 3;

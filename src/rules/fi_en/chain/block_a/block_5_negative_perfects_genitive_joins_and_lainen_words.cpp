@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Quantity words before "from", which then reads "of" ("part from the house": "part of").
-constexpr std::string_view kQuantityWords =
+constexpr WordList kQuantityWords =
     " both hundred thousand amount rest remainder part majority much piece group ";
 
 /// The end of a -lainen/-läinen word's gloss that gives way when it stands before a noun
@@ -70,14 +70,14 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
         SetW(e, i - 2, "had");
     // A pending possessive after an adjective in -aisen/-äisen: the noun joins the adjective.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(kPossessiveWords, e.PendingWord) &&
+        InWords<kPossessiveWords>(e.PendingWord) &&
         holds([&] { return InWords<" aisen \xE4isen ">(LastChars(S(e, j - 2), 5)); })) {
         Merge(e);
         SetG(e, i, 0);
     }
     // After a noun that had a possessive pending, the previous slot loses its tag.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        !e.PreviousPendingWord.empty() && InList(kPossessiveWords, e.PreviousPendingWord)) {
+        !e.PreviousPendingWord.empty() && InWords<kPossessiveWords>(e.PreviousPendingWord)) {
         ClearTag(e, i - 2);
         e.PreviousPendingWord.clear();
     }
@@ -102,7 +102,7 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // "from" after a quantity word: "of".
     if (i > 2 && e.WordClass < 3 && e.PendingWord == "from"sv) {
-        if (InList(kQuantityWords, LCase(e.TargetWords.get(i - 2)))) e.PendingWord = "of";
+        if (InWordsLower<kQuantityWords>(e.TargetWords.get(i - 2))) e.PendingWord = "of";
         if (e.TargetWords.get(i - 2) == "in parts"sv) e.PendingWord = "of";
     }
     // An adjective in -aista/-äistä + noun with a pending word: one slot.

@@ -50,11 +50,11 @@ constexpr PresentParticiple kPresentParticiples[] = {
     {3, " vaa v\xE4\xE4 "},
 };
 
-constexpr std::string_view kQuantityHeads =
+constexpr WordList kQuantityHeads =
     " bit dozens series couple millions hundreds thousands amount rest "
     "remainder part some majority piece group handful cupful tankful "
     "full ";
-constexpr std::string_view kModals = " can must could would should ";
+constexpr WordList kModals = " can must could would should ";
 
 } // namespace
 
@@ -161,7 +161,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // A quantity word before an adjective and a noun: "a group of".
     if (i > 4 && e.WordClass < 3 && e.PreviousWordClass == 5 && e.PendingWord.empty() &&
-        e.GenitiveMarks.get(i) == 0 && holds([&] { return InList(kQuantityHeads, LCase(T(i - 4))); }))
+        e.GenitiveMarks.get(i) == 0 && holds([&] { return InWordsLower<kQuantityHeads>(T(i - 4)); }))
         AssignW(e, i - 4, [&] { return T(i - 4) + " of"; });
     if (EndsWith(t(), "next year") && e.WordClass == 81) e.WordClass = 8;
     if (src == "vastaa"sv && i == 1) {
@@ -216,7 +216,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     // "still" placed here ends the word whatever the later rules do.
     if (!e.PendingWord.empty() && InWords<" is are was were has have had ">(e.PendingWord) && e.WordClass == 3)
         Place_Still_Already_Adverb(e, v.FiredFlag);
-    if (e.WordClass == 3 && InList(kModals, t())) e.PluralFlag = 0;
+    if (e.WordClass == 3 && InWords<kModals>(t())) e.PluralFlag = 0;
     // A verb in -aa/-ää after a genitive is no third person.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0 &&
         e.Tense == 0 &&
@@ -341,7 +341,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
             const int blank = InStr(T(i - 2), " ");
             return blank > 0 ? Mid(T(i - 2), blank + 1) : std::string();
         });
-        if (!after.empty() && InList(kModals, after)) return Emit(e, v, "03");
+        if (!after.empty() && InWords<kModals>(after)) return Emit(e, v, "03");
     }
     return Flow::GoOn;
 }

@@ -26,8 +26,8 @@ struct AfterWithout {
 };
 constexpr AfterWithout kAfterWithout[] = {{"01", true}, {"05", false}};
 
-constexpr std::string_view kFightWords = " war battle struggle fight ";
-constexpr std::string_view kDegreeWords = " under over about almost nearly different ";
+constexpr WordList kFightWords = " war battle struggle fight ";
+constexpr WordList kDegreeWords = " under over about almost nearly different ";
 
 } // namespace
 
@@ -215,7 +215,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         e.WordClass = 81;
     }
     // A word of fighting and a later "vastaan": "war against", the "vastaan" emptied.
-    if (InList(kFightWords, t())) {
+    if (InWords<kFightWords>(t())) {
         int n = 0;
         if (S(e, j + 4) == "vastaan"sv) n = 4;
         if (S(e, j + 6) == "vastaan"sv) n = 6;
@@ -266,7 +266,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     // A degree word before a number: "about 50".
     const bool number = Val(t()) > 0 || IsNumberWord(e, t());
     if (number && i > 2 && e.PendingWord.empty() &&
-        holds([&] { return InList(kDegreeWords, LCase(T(i - 2))); })) {
+        holds([&] { return InWordsLower<kDegreeWords>(T(i - 2)); })) {
         JoinWithSeparator(e);
         SetTag(e, i, "Nu");
         SetCode(e, i, "05");

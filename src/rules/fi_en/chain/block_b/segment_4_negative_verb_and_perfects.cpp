@@ -20,7 +20,7 @@ namespace {
 using namespace fien_rules;
 
 /// The Finnish object pronouns whose English object form, before a verb, is its subject.
-constexpr std::string_view kObjectPronounKeys = " minut sinut meid\xE4t heid\xE4t h\xE4net sit\xE4 ";
+constexpr WordList kObjectPronounKeys = " minut sinut meid\xE4t heid\xE4t h\xE4net sit\xE4 ";
 
 /// A negated be before a perfect participle takes "have".
 struct NegatedPerfect {
@@ -142,7 +142,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         SetG(e, i, 0);
     }
     // An object pronoun before a verb is its subject.
-    if (i > 2 && e.WordClass == 3 && InList(kObjectPronounKeys, e.PreviousEntryKey))
+    if (i > 2 && e.WordClass == 3 && InWords<kObjectPronounKeys>(e.PreviousEntryKey))
         Make_Pronoun_Subject_Was(e);
     if (EndsWith(t(), " left") && EndsWith(S(e, j), "j\xE4tti")) set(Replace(t(), " left", " giant"));
     // "antaa periksi": "submit".
@@ -169,7 +169,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A pending possessive that the slot already begins with.
-    if (!e.PendingWord.empty() && InList(kPossessives, e.PendingWord) && e.WordClass == 9 &&
+    if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord) && e.WordClass == 9 &&
         holds([&] { return Left(t(), Len(e.PendingWord)) == e.PendingWord; }))
         e.PendingWord.clear();
     // A negated be: "not be".

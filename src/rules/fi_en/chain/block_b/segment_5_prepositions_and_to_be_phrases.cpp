@@ -28,7 +28,7 @@ struct PerfectAuxiliary {
 constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
     {"is", "has"}, {"are", "have"}, {"was", "had"}, {"were", "had"}};
 
-constexpr std::string_view kObjectPronouns = " me you us them him her it ";
+constexpr WordList kObjectPronouns = " me you us them him her it ";
 
 } // namespace
 
@@ -97,7 +97,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     if (blank > 0 && e.WordClass == 9) {
         set(LCase(Left(t(), 1)) + Mid(t(), 2));
         bool preposition = InStr(e.EnglishCasePrepositions, " " + LCase(Left(t(), blank))) > 0;
-        const bool pronoun = InList(kObjectPronouns, Mid(t(), blank + 1));
+        const bool pronoun = InWords<kObjectPronouns>(Mid(t(), blank + 1));
         if (preposition && pronoun) {
             EmitCode(e, "35");
             SetTag(e, i, "pr");
@@ -151,7 +151,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A case preposition after a possessive phrase goes in front of it; a comma after the word.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InList(kPossessives, e.PreviousPendingWord) && e.WordClass < 3 && case_preposition()) {
+        InWords<kPossessives>(e.PreviousPendingWord) && e.WordClass < 3 && case_preposition()) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + T(i - 2); });
         EmitCode(e, "88");

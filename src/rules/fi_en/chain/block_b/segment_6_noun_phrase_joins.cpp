@@ -40,8 +40,8 @@ constexpr PrepositionPhrase kPrepositionPhrases[] = {
     {"in front of", "in front of"},
 };
 
-constexpr std::string_view kQuestionWords = " what where when why how ";
-constexpr std::string_view kTimeUnits = " second minute hour day week month year ";
+constexpr WordList kQuestionWords = " what where when why how ";
+constexpr WordList kTimeUnits = " second minute hour day week month year ";
 
 } // namespace
 
@@ -101,7 +101,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     // noun with its article before the phrase.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && g(i) == 0 && !e.PreviousPendingWord.empty() &&
         e.WordClass < 3 && holds([&] { return (Tag(e, i - 2) == "pr"sv) & !CodesEndIn(e, "0301"); })) {
-        const bool possessive = InList(kPossessives, e.PreviousPendingWord);
+        const bool possessive = InWords<kPossessives>(e.PreviousPendingWord);
         const std::string link = possessive ? " of " : " ";
         const std::string lead = possessive ? "the " : "";
         if (!possessive && e.PluralFlag == 0) {
@@ -125,7 +125,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A question word and "voi" two words on: "what can", "voi" emptied.
-    if (InList(kQuestionWords, t()) && S(e, e.SourceLast) == "?"sv && S(e, j + 4) == "voi"sv) {
+    if (InWords<kQuestionWords>(t()) && S(e, e.SourceLast) == "?"sv && S(e, j + 4) == "voi"sv) {
         set(t() + " can");
         SetS(e, j + 4, "");
     }
@@ -215,7 +215,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     }
     // A verb after a possessive phrase: the phrase is its subject.
     if (LastCodeIs(e, "01") && base_form() && e.WordClass == 3 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InList(kPossessives, e.PreviousPendingWord); })) {
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InWords<kPossessives>(e.PreviousPendingWord); })) {
         ClearTag(e, i - 2);
         if (e.SubjectPlural == 0) e.PluralFlag = 1;
     }
@@ -302,7 +302,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // Single-word repairs.
-    if (InList(kTimeUnits, t()) && S(e, j + 2) == "p\xE4\xE4st\xE4"sv) SetS(e, j + 2, "j\xE4lkeen");
+    if (InWords<kTimeUnits>(t()) && S(e, j + 2) == "p\xE4\xE4st\xE4"sv) SetS(e, j + 2, "j\xE4lkeen");
     if (t() == "biscuit"sv && S(e, j + 1) != " "sv) {
         set("invented");
         e.WordClass = 8;

@@ -24,7 +24,7 @@ constexpr SentenceAdverb kSentenceAdverbs[] = {
     {"jo", " already"},   {"nyt", " now"},    {"yh\xE4", " still"},
     {"my\xF6s", " also"}, {"taas", " again"}, {"j\xE4lleen", " again"},
 };
-constexpr std::string_view kSentenceAdverbList = " jo yh\xE4 my\xF6s taas nyt j\xE4lleen ";
+constexpr WordList kSentenceAdverbList = " jo yh\xE4 my\xF6s taas nyt j\xE4lleen ";
 
 /// "still" goes into the verb slot k: in front of the verb ("still went", "still to go"), or
 /// right behind a leading form of be ("is still going"); the slot of "still" is given up.
@@ -56,8 +56,8 @@ void Place_Still_Already_Adverb(Engine& e, int& Fired) {
     if (e.PendingWord == "is" && e.PreviousWordClass < 3 && e.SubjectPlural > 0) e.PendingWord = "are";
     // A sentence adverb one or two words ahead (the farther one when both are).
     int k = 0;
-    if (InList(kSentenceAdverbList, S(e, j + 2)) && j + 2 <= e.SourceLast) k = 2;
-    if (InList(kSentenceAdverbList, S(e, j + 4)) && j + 4 <= e.SourceLast) k = 4;
+    if (InWords<kSentenceAdverbList>(S(e, j + 2)) && j + 2 <= e.SourceLast) k = 2;
+    if (InWords<kSentenceAdverbList>(S(e, j + 4)) && j + 4 <= e.SourceLast) k = 4;
     if (k > 0) {
         const std::string adverb = S(e, j + k);
         for (const SentenceAdverb& a : kSentenceAdverbs)

@@ -12,7 +12,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kQuestionWords = " which what where when why how that before after ";
+constexpr WordList kQuestionWords = " which what where when why how that before after ";
 /// Multi-word English prepositions that dictionary entries give as one word.
 constexpr std::string_view kMultiWordPrepositions[] = {
     "in the area between",   "in a dispute between", "in accordance with",
@@ -73,7 +73,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // An article after a question word or a conjunction.
     if (InBaseForm(e) && e.WordClass == 1 && i > 2 &&
-        holds([&] { return InList(kQuestionWords, LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<kQuestionWords>(W(e, i - 2)); })) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }

@@ -15,7 +15,7 @@ namespace {
 using namespace fien_rules;
 
 /// English nouns of a measure or a vessel: their genitive before a partitive is an amount of it.
-constexpr std::string_view kMeasureNouns =
+constexpr WordList kMeasureNouns =
     " cup glass bottle mug bowl plate piece slice bag box packet can jar pot kilo litre ";
 
 /// The four tag characters at k: tag(k) and tag(k+2).
@@ -49,7 +49,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     // A measure noun's genitive + a partitive: "kupin teet\xE4", "a cup of tea".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
         PartitiveSpelling(csw, e.CurrentEntryKey) &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InList(kMeasureNouns, prev()); })) {
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InWords<kMeasureNouns>(prev()); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return (VowelFirst(prev()) ? "an " : "a ") + prev(); });
         JoinIntoPrevious(e, " of ");

@@ -16,7 +16,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModals = " can could would should ";
+constexpr WordList kModals = " can could would should ";
 
 /// Finnish verb forms that are also case forms of a noun, with their English verb.
 struct VerbReading {
@@ -133,7 +133,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (e.WordClass == 9 && e.PreviousWordClass == 8 && v.SpacePos > 0 && head_in(list) &&
         e.PreviousPendingWord != head())
         return PrepositionalPhrase(e);
-    if (v.NegationPos == 0 && InList(kModals, w())) return Emit(e, "03");
+    if (v.NegationPos == 0 && InWords<kModals>(w())) return Emit(e, "03");
     // The infinitive after a pending "to".
     if (v.NegationPos == 0 && e.WordClass == 3 && e.PendingWord == "to"sv && e.Tense == 0) {
         set("to " + w());

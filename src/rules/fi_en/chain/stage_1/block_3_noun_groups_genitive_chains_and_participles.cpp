@@ -17,9 +17,9 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// The Finnish words of "many" whose noun stays singular.
-constexpr std::string_view kManyInTheSingular =
+constexpr WordList kManyInTheSingular =
     " moni monta usea useampi monessa monesta monella monelta monelle ";
 
 /// A year with the word after it: "vuodesta 1990 verrattuna" -> "compared to the year 1990".
@@ -74,7 +74,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
             const std::string before = " " + LCase(prev());
             return EndsWith(before, " many") || EndsWith(before, " several");
         }) &&
-        InList(kManyInTheSingular, LCase(S(e, j() - 2)))) {
+        InWordsLower<kManyInTheSingular>(S(e, j() - 2))) {
         e.PluralFlag = 1;
         // the plural former keeps the singular "lapsi" as "child", as Finnish writes it
         if (w() == "child"sv) set("children");
@@ -238,7 +238,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         v.FoundPos = InStr(e.PendingWord, " ");
         v.WorkText = e.PreviousPendingWord + " ";
         if (i > 2 && e.PreviousPendingWord == Left(e.PendingWord, v.FoundPos - 1) &&
-            InList(kPossessives, Mid(e.PendingWord, v.FoundPos + 1))) {
+            InWords<kPossessives>(Mid(e.PendingWord, v.FoundPos + 1))) {
             SetW(e, i - 2, Replace(prev(), v.WorkText, e.PendingWord + " "));
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, " ");
@@ -249,7 +249,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(prev()); }))
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(kPossessives, e.PendingWord) && i > 2 &&
+        InWords<kPossessives>(e.PendingWord) && i > 2 &&
         holds([&] { return InWords<" lista list\xE4 ">(LastChars(S(e, j() - 2), 5)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);

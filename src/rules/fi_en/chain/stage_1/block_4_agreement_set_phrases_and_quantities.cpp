@@ -16,9 +16,9 @@ namespace {
 using namespace fien_rules;
 
 /// Words before a number that make one quantity with it ("about 5").
-constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+constexpr WordList kQuantityWords = " under over about almost nearly ";
 /// The ablative personal pronouns: "from me" and the like are a closed prepositional phrase.
-constexpr std::string_view kAblativePronouns = " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ";
+constexpr WordList kAblativePronouns = " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ";
 
 /// A set phrase whose English only takes another class (81: a multi-word preposition).
 constexpr std::string_view kPrepositionPhrases[] = {
@@ -185,7 +185,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         }
     }
     if (S(e, j) == "N\xE4in"sv && w() == "such"sv) set("This is how");
-    if (InList(kAblativePronouns, e.CurrentEntryKey)) {
+    if (InWords<kAblativePronouns>(e.CurrentEntryKey)) {
         EmitCode(e, "01");
         SetTag(e, i, "pr");
         return Flow::EndsWord;
@@ -226,13 +226,13 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "about" + a number: one quantity.
-    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev()))) {
+    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InWordsLower<kQuantityWords>(prev())) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "Nu");
         return Flow::EndsWord;
     }
     if (LastCodeIs(e, "05") && e.WordClass == 5 && W(e, i - 1) == ", "sv) SetCode(e, i - 2, "88");
-    if (StartsWithDigit(S(e, j + 2)) && InList(kQuantityWords, LCase(w()))) return Emit(e, "05");
+    if (StartsWithDigit(S(e, j + 2)) && InWordsLower<kQuantityWords>(w())) return Emit(e, "05");
     // A pending "would" with the sentence's negation: "would not", the negation word consumed.
     if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would"sv) {
         e.PendingWord = "would not";

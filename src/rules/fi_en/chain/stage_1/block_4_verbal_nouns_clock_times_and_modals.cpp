@@ -16,9 +16,9 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Words before a number that make one quantity with it ("about 5").
-constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+constexpr WordList kQuantityWords = " under over about almost nearly ";
 constexpr std::string_view kWeekdayPhrases =
     "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*";
 
@@ -87,7 +87,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // "-miseksi" after a possessive: "for" + the -ing word + the possessor.
     if (LastCodeIs(e, "01") && e.PendingWord == "for"sv && LastChars(csw, 7) == "miseksi"sv &&
-        !e.PreviousPendingWord.empty() && InList(kPossessives, e.PreviousPendingWord) && i > 2) {
+        !e.PreviousPendingWord.empty() && InWords<kPossessives>(e.PreviousPendingWord) && i > 2) {
         JoinFront(e, "for " + w() + " " + prev());
         SetCode(e, i, "88");
         return Flow::EndsWord;
@@ -347,8 +347,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // "about" + "5-year-old", "about" + a number: one quantity, the current word from here on.
-    if (InStr(w(), "year-old") > 0 && i > 2 && InList(kQuantityWords, LCase(prev()))) JoinQuantity(e);
-    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev())))
+    if (InStr(w(), "year-old") > 0 && i > 2 && InWordsLower<kQuantityWords>(prev())) JoinQuantity(e);
+    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InWordsLower<kQuantityWords>(prev()))
         JoinQuantity(e);
     // A noun in its base form after "has" / "have" / "had": "a" or "an".
     if (i > 2 && e.WordClass == 1 && e.CurrentEntryKey == csw && g() == 0) {

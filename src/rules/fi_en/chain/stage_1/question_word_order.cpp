@@ -22,22 +22,22 @@ using namespace fien_rules;
 
 /// Question words that are the subject or stand before it as "which" ("Kuka tuli?", "Mik\xE4 talo
 /// on iso?"): only a personal pronoun after them is a subject of its own ("Kuka sin\xE4 olet?").
-constexpr std::string_view kSubjectQuestionWords = " kuka mik\xE4 ";
+constexpr WordList kSubjectQuestionWords = " kuka mik\xE4 ";
 /// Question words that take an adjective or adverb before the subject ("kuinka vanha").
-constexpr std::string_view kDegreeQuestionWords = " kuinka miten ";
+constexpr WordList kDegreeQuestionWords = " kuinka miten ";
 /// The English subject pronouns (lower case), and the demonstratives standing for a subject
 /// ("t\xE4m\xE4": "this"); of these "these" and "those" are plural.
-constexpr std::string_view kSubjectPronouns = " i you he she it we they this that these those ";
-constexpr std::string_view kPluralDemonstratives = " these those ";
+constexpr WordList kSubjectPronouns = " i you he she it we they this that these those ";
+constexpr WordList kPluralDemonstratives = " these those ";
 /// Forms of "be" and the modals: they go before the subject themselves.
-constexpr std::string_view kBeForms = " am is are was were ";
-constexpr std::string_view kModals = " can could may might must shall should will would ";
+constexpr WordList kBeForms = " am is are was were ";
+constexpr WordList kModals = " can could may might must shall should will would ";
 /// Finnish conjunctions that open another clause.
-constexpr std::string_view kConjunctions = " ja tai vai mutta kun ett\xE4 jos koska kuin ";
+constexpr WordList kConjunctions = " ja tai vai mutta kun ett\xE4 jos koska kuin ";
 /// The present forms of "olla" that make a perfect with a participle.
-constexpr std::string_view kPresentOfOlla = " on ovat olen olet olemme olette ";
+constexpr WordList kPresentOfOlla = " on ovat olen olet olemme olette ";
 /// The Finnish negation verb's forms.
-constexpr std::string_view kNegationVerbs = " en et ei emme ette eiv\xE4t ";
+constexpr WordList kNegationVerbs = " en et ei emme ette eiv\xE4t ";
 
 /// Whether the separators between the sentence's first slot and the current one are single
 /// blanks: a comma or a quotation mark makes some other sentence than a plain question of one
@@ -64,14 +64,14 @@ struct NegatedGroup {
 };
 std::optional<NegatedGroup> NegatedGroupAuxiliary(std::string_view finnish, std::string_view english) {
     const size_t blank = finnish.find(' ');
-    if (blank == std::string_view::npos || !InList(kNegationVerbs, finnish.substr(0, blank))) return std::nullopt;
+    if (blank == std::string_view::npos || !InWords<kNegationVerbs>(finnish.substr(0, blank))) return std::nullopt;
     const std::string words = LCase(english);
     if (StartsWith(words, "cannot")) return NegatedGroup{"can", Trim(Mid(words, 7))};
     const int first = InStr(words, " ");
     if (first == 0) return std::nullopt;
     const std::string front = Left(words, first - 1);
     const std::string after = Mid(words, first + 1);
-    if (!InList(kBeForms, front) && !InList(kModals, front) && !InWords<" do does did ">(front)) return std::nullopt;
+    if (!InWords<kBeForms>(front) && !InWords<kModals>(front) && !InWords<" do does did ">(front)) return std::nullopt;
     if (after != "not"sv && !StartsWith(after, "not ")) return std::nullopt;
     return NegatedGroup{front, Trim(Mid(after, 4))};
 }
@@ -100,9 +100,9 @@ Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     if (i != subject + 2 || !(i == j || (j == i + 2 && S(e, i + 1) == " "sv)) || !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+        if (S(e, k) != " "sv || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string& subject_word = W(e, subject);
-    const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
     const std::string negation = LCase(FirstWord(S(e, i)));
     const bool noun_subject = LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
                               G(e, subject) == 0 && ThirdPersonForm(negation);
@@ -143,7 +143,7 @@ Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
     const int i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+        if (S(e, k) != " "sv || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string negation = LCase(FirstWord(S(e, i)));
     for (const NegationPerson& p : kNegationPersons) {
         if (negation != p.negation) continue;
@@ -162,7 +162,7 @@ Flow SubjectlessNegationOrder(Engine& e) {
     int& i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+        if (S(e, k) != " "sv || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string negation = LCase(S(e, 3));
     std::string_view who;
     for (const NegationPerson& p : kNegationPersons)
@@ -172,9 +172,9 @@ Flow SubjectlessNegationOrder(Engine& e) {
     std::string group;
     if (verb == "be"sv && e.Tense == 0) {
         group = std::string(NegatedBeForm(negation)) + " " + std::string(who) + " not";
-    } else if (InList(kModals, verb) && e.Tense == 0) {
+    } else if (InWords<kModals>(verb) && e.Tense == 0) {
         group = verb + " " + std::string(who) + " not";
-    } else if (!InList(kBeForms, verb) && verb != "be"sv && verb != "been"sv && !InList(kModals, verb)) {
+    } else if (!InWords<kBeForms>(verb) && verb != "be"sv && verb != "been"sv && !InWords<kModals>(verb)) {
         const bool past = e.Tense > 0 || verb == "did"sv;
         const std::string base = InWords<" do does did ">(verb) ? "do" : W(e, i);
         group = std::string(past ? "did " : "do ") + std::string(who) + " not " + base;
@@ -197,7 +197,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
     // A verb, or "ovat" that the dictionary gives as an auxiliary.
-    const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InList(kBeForms, LCase(W(e, i))));
+    const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InWordsLower<kBeForms>(W(e, i)));
     // The group is one token ("et ole") or the two the dictionary's phrase took ("ei" "l\xE4hde").
     const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(
         LCase(j == i + 2 && S(e, i + 1) == " "sv ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
@@ -205,16 +205,16 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
     // (The pending pronoun of a subject written already, "me sy\xF6mme", is the subject's.)
-    const bool pending_pronoun = InList(kSubjectPronouns, LCase(e.PendingWord));
+    const bool pending_pronoun = InWordsLower<kSubjectPronouns>(e.PendingWord);
     const bool pending_written = pending_pronoun && PendingPronounWritten(e);
     const bool pending_subject = pending_pronoun && !pending_written;
     if (!e.PendingWord.empty() && !pending_pronoun) return Flow::GoOn;
     const std::string question = LCase(S(e, 1));
-    const bool subject_question = InList(kSubjectQuestionWords, question);
-    if (!InList(kNonSubjectQuestionWords, question) && !subject_question) return Flow::GoOn;
+    const bool subject_question = InWords<kSubjectQuestionWords>(question);
+    if (!InWords<kNonSubjectQuestionWords>(question) && !subject_question) return Flow::GoOn;
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
-    if (j == 7 && InList(kDegreeQuestionWords, question) && InWords<" 05 08 88 ">(Code(e, 3))) subject = 5;
+    if (j == 7 && InWords<kDegreeQuestionWords>(question) && InWords<" 05 08 88 ">(Code(e, 3))) subject = 5;
     if (group && !subject_question && i == 3 && (j == 3 || j == 5)) return SubjectlessNegatedGroupOrder(e, *group);
     if (!group && !subject_question && i == 5 && j == 5 && Code(e, 3) == "78"sv) return SubjectlessNegationOrder(e);
     if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);
@@ -225,13 +225,13 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // perfect ("Mit\xE4 he ovat tehneet?": "are they" ... "have they done").
     const int negation = subject + 2;
     const bool perfect = !pending_subject && i == subject + 4 && i == j && e.Tense == 2 &&
-                         InList(kPresentOfOlla, LCase(S(e, negation))) && InList(kBeForms, LCase(W(e, subject)));
+                         InWordsLower<kPresentOfOlla>(S(e, negation)) && InWordsLower<kBeForms>(W(e, subject));
     const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == "78"sv &&
-                         InList(kNegationVerbs, LCase(S(e, negation)));
+                         InWordsLower<kNegationVerbs>(S(e, negation));
     const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
     // "kuinka" and its adjective that a rule before joined with the noun subject after them
     // ("Kuinka vanha poika on?": "old boy"): the adjective goes back to the question word.
-    const bool degree_merged = !pending_subject && InList(kDegreeQuestionWords, question) && subject == 3 &&
+    const bool degree_merged = !pending_subject && InWords<kDegreeQuestionWords>(question) && subject == 3 &&
                                i == 5 && j == 7 && Code(e, 3) == "01"sv && InStr(W(e, 3), " ") > 0 &&
                                S(e, 4) == " "sv && BeginsLower(S(e, 5));
     if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group && !degree_merged) ||
@@ -249,23 +249,23 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // and no conjunction begins another clause ("..., ja milloin talo on iso?").
     // "kotoisin" closing the question after "olla" is the "from" of "mist\xE4".
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+        if (S(e, k) != " "sv || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
 
     const std::string verb = LCase(W(e, i));
     const std::string subject_word = pending_subject ? e.PendingWord
                                      : degree_merged ? Mid(W(e, subject), InStr(W(e, subject), " ") + 1)
                                                      : W(e, subject);
-    const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
     if (pending_subject && subject_question) return Flow::GoOn;
-    const bool be = InList(kBeForms, verb);
+    const bool be = InWords<kBeForms>(verb);
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
     // A negated "olla" or modal in its present ("Miksi te ette ole kotona?", "ette voi"): the form
     // of "be" of the negation's person or the modal, the subject and "not" in one slot. Any other
     // negated "be", modal or group keeps its order.
     const bool negated_be_or_modal =
-        negated && e.Tense == 0 && (verb == "be"sv || (InStr(verb, " ") == 0 && InList(kModals, verb)));
-    if (negated && !negated_be_or_modal && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb)))
+        negated && e.Tense == 0 && (verb == "be"sv || (InStr(verb, " ") == 0 && InWords<kModals>(verb)));
+    if (negated && !negated_be_or_modal && (be || verb == "be"sv || InStr(verb, " ") > 0 || InWords<kModals>(verb)))
         return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
@@ -278,7 +278,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // A modal goes before the subject with its verb after it ("Mit\xE4 sin\xE4 voit tehd\xE4?"); a modal
     // closing the question is left alone ("Miten sin\xE4 voit?" asks how one is).
     const bool closes = j + 1 == e.SourceLast;
-    const bool modal = InStr(verb, " ") == 0 && InList(kModals, verb);
+    const bool modal = InStr(verb, " ") == 0 && InWords<kModals>(verb);
     if (modal && closes) return Flow::GoOn;
 
     const std::string who = AskedSubject(e, subject, subject_word, pronoun);
@@ -315,8 +315,8 @@ Flow Question_Word_Order(Engine& e, Locals&) {
             base = "do";
             past = true;
         }
-        const bool plural = pronoun   ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) ||
-                                          InList(kPluralDemonstratives, LCase(who))
+        const bool plural = pronoun   ? InWordsLower<word_forms::kPluralSubjectPronouns>(who) ||
+                                          InWordsLower<kPluralDemonstratives>(who)
                             : negated ? LCase(S(e, negation)) == "eiv\xE4t"sv
                                       : e.SubjectPlural > 0;
         front = past ? "did" : plural ? "do" : "does";

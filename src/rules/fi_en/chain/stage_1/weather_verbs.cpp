@@ -31,13 +31,13 @@ constexpr WeatherVerb kWeatherVerbs[] = {
 };
 
 /// Conjunctions that open a clause of their own ("..., ett\xE4 sataa": "that it is raining").
-constexpr std::string_view kClauseConjunctions = " ett\xE4 kun jos koska kuin mutta ";
+constexpr WordList kClauseConjunctions = " ett\xE4 kun jos koska kuin mutta ";
 
 /// Whether the verb's clause has no subject word before it: every slot before it is an adverb, a
 /// phrase with its preposition or a consumed slot (a time or a place: "eilen", "viime viikolla",
 /// "ulkona"), or a conjunction opening the clause stands right before the verb.
 bool NoSubjectBefore(Engine& e) {
-    if (e.SourceIndex > 2 && InList(kClauseConjunctions, LCase(S(e, e.SourceIndex - 2))) &&
+    if (e.SourceIndex > 2 && InWordsLower<kClauseConjunctions>(S(e, e.SourceIndex - 2)) &&
         S(e, e.SourceIndex - 1) == " "sv)
         return true;
     // The slots' codes in order, two characters a slot; a phrase with its case preposition

@@ -24,8 +24,8 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessiveDeterminers = " my your our their his her its ";
-constexpr std::string_view kNegatableAuxiliaries = " could would should must has have had ";
+constexpr WordList kPossessiveDeterminers = " my your our their his her its ";
+constexpr WordList kNegatableAuxiliaries = " could would should must has have had ";
 
 } // namespace
 
@@ -131,7 +131,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A noun after a genitive adjective with a pending possessive: "possessive adjective noun".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && InList(kPossessiveDeterminers, e.PendingWord) && prev_tag_is("g1")) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && InWords<kPossessiveDeterminers>(e.PendingWord) && prev_tag_is("g1")) {
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + W(e, i - 2) + W(e, i - 1) + w(); });
         StepBack(e, 2);
         SetCode(e, i, "01");
@@ -199,12 +199,12 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         consume_negation();
         e.WordClass = 95;
     }
-    if (InList(kNegatableAuxiliaries, w()) && v.neg > 0) {
+    if (InWords<kNegatableAuxiliaries>(w()) && v.neg > 0) {
         set(w() + " not");
         consume_negation();
         e.WordClass = 95;
     }
-    if (InList(kNegatableAuxiliaries, e.PendingWord) && v.neg > 0) {
+    if (InWords<kNegatableAuxiliaries>(e.PendingWord) && v.neg > 0) {
         e.PendingWord += " not";
         consume_negation();
     }

@@ -23,8 +23,8 @@ using namespace fien_rules;
 
 /// Forms of be and have after which an adjective takes an article: the previous slot as a whole,
 /// and the part of it after its first blank.
-constexpr std::string_view kBeHaveWhole = " am is was be been has had being ";
-constexpr std::string_view kBeHaveAfterBlank = " am are is was were be been has have had being ";
+constexpr WordList kBeHaveWhole = " am is was be been has had being ";
+constexpr WordList kBeHaveAfterBlank = " am are is was were be been has have had being ";
 
 } // namespace
 
@@ -77,8 +77,8 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.Article);
         set(word);
-        if (InList(kBeHaveWhole, prev()) ||
-            (v.AfterBlank != "zzz"sv && InList(kBeHaveAfterBlank, v.AfterBlank)))
+        if (InWords<kBeHaveWhole>(prev()) ||
+            (v.AfterBlank != "zzz"sv && InWords<kBeHaveAfterBlank>(v.AfterBlank)))
             set(v.Article + " " + w());
     }
     // The pending word already stands before the word.

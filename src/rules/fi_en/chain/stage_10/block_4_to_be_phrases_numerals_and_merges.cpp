@@ -25,7 +25,7 @@ using namespace fien_rules;
 /// Pronoun phrases with "from" that stand for a prepositional phrase.
 constexpr std::string_view kFromPronouns = "*from me*from you*from us*from them*from him*from her*from it*";
 /// The Finnish plural partitive endings of perfect participles ("saapuneita").
-constexpr std::string_view kParticiplePartitives = " neita neit\xE4 ";
+constexpr WordList kParticiplePartitives = " neita neit\xE4 ";
 
 /// Slot k loses a leading "a ", then a leading "an " of what is left.
 void DropIndefiniteArticle(Engine& e, int k) {
@@ -101,7 +101,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         SetTag(e, i - 2, "pr");
     }
     // A perfect participle of a -neita/-neitä word: an adjective.
-    if (e.WordClass == 3 && e.Tense > 1 && InList(kParticiplePartitives, LastChars(S(e, j), 5))) {
+    if (e.WordClass == 3 && e.Tense > 1 && InWords<kParticiplePartitives>(LastChars(S(e, j), 5))) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = 5;

@@ -23,9 +23,9 @@ namespace {
 using namespace fien_rules;
 
 /// The English possessive determiners.
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Degree words that join the adjective after them.
-constexpr std::string_view kDegreeWords =
+constexpr WordList kDegreeWords =
     " closely very really too little under over still yet nearly almost ";
 
 } // namespace
@@ -55,7 +55,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
     }
     if (e.PreviousWordClass == 3 && LastCodeIs(e, "88") && g() > 0) SetCode(e, i - 2, "03");
     // A pending possessive goes before the word.
-    if (!e.PendingWord.empty() && InList(kPossessives, e.PendingWord)) {
+    if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord)) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         SetTag(e, i, "pr");
@@ -63,7 +63,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
     }
     // A phrase that opens with a possessive: the possessive of what follows.
     v.BlankPos = InStr(w(), " ");
-    if (v.BlankPos > 0 && e.WordClass > 5 && InList(kPossessives, Left(w(), v.BlankPos - 1))) {
+    if (v.BlankPos > 0 && e.WordClass > 5 && InWords<kPossessives>(Left(w(), v.BlankPos - 1))) {
         e.Possessive = Left(w(), v.BlankPos - 1);
         return Emit(e, "88");
     }
@@ -94,7 +94,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         e.WordClass = 1;
     }
     // A degree word and an adjective: one slot, its code still to come.
-    if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() && InList(kDegreeWords, prev())) Merge(e);
+    if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() && InWords<kDegreeWords>(prev())) Merge(e);
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
         if (j > 2 && S(e, j - 2) == "saattaa"sv) SetW(e, i - 2, "could");
         if (InWordsLower<" what which ">(prev())) e.PluralFlag = 1;
@@ -107,7 +107,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // A pending possessive that already opens the previous slot.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && InList(kPossessives, e.PendingWord) &&
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord) &&
         StartsWith(prev(), e.PendingWord + " "))
         e.PendingWord.clear();
     // "vanhempaa" read as "older" after a numeral: "parents".

@@ -21,7 +21,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModals = " can will could would should must ";
+constexpr WordList kModals = " can will could would should must ";
 
 /// The last two characters of `w` but its very last one: Mid(w, Len(w) - 2, 2); faults for a
 /// word of fewer than three characters.
@@ -88,8 +88,8 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
         S(e, j + 2) == "ja"sv)
         Join_Words_With_Ja(e);
     // Modal verbs, and a verb two words after one.
-    if (InList(kModals, w()) && e.HeldPhrase.empty() && e.PendingWord.empty()) return Emit(e, "03");
-    if (i > 4 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && InList(kModals, W(e, i - 4)))
+    if (InWords<kModals>(w()) && e.HeldPhrase.empty() && e.PendingWord.empty()) return Emit(e, "03");
+    if (i > 4 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && InWords<kModals>(W(e, i - 4)))
         return Emit(e, "03");
     // A -maan/-mään infinitive after a pending "to".
     if (e.WordClass == 3 && e.PendingWord == "to"sv && e.HeldPhrase.empty() &&

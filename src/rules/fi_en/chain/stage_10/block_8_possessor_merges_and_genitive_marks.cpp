@@ -24,7 +24,7 @@ namespace {
 using namespace fien_rules;
 
 /// The Finnish third-person possessive endings.
-constexpr std::string_view kThirdPersonEndings = " nsa ns\xE4 ";
+constexpr WordList kThirdPersonEndings = " nsa ns\xE4 ";
 
 /// The possessor's ending: "'s", or a bare apostrophe after a plural subject.
 std::string PossessorEnding(const Engine& e) {
@@ -43,7 +43,7 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
     // The previous source word ends in -nsa/-nsä; read only where there is one.
     const auto after_possessive_ending = [&] {
-        return j > 2 && InList(kThirdPersonEndings, LastChars(S(e, j - 2), 3));
+        return j > 2 && InWords<kThirdPersonEndings>(LastChars(S(e, j - 2), 3));
     };
 
     // A preposition phrase after a word in -nsa/-nsä: that word is a genitive.

@@ -21,9 +21,9 @@ namespace {
 using namespace fien_rules;
 
 /// Forms of "be" after which the Finnish "se" is the article.
-constexpr std::string_view kBeForms = " is am are was were ";
+constexpr WordList kBeForms = " is am are was were ";
 /// Modal verbs, auxiliaries for the rules after them.
-constexpr std::string_view kModals = " can could would should must ";
+constexpr WordList kModals = " can could would should must ";
 /// An auxiliary in the first slot and its past, for a past question.
 struct PastQuestionAuxiliary {
     std::string_view present;
@@ -63,7 +63,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     // The Finnish "se" after a form of "be" is the article.
     if (LastCodeIs(e, "95") & (S(e, s) == "se"sv) & (w() == "it"sv)) {
         // then:
-        if (InList(kBeForms, W(e, t - 2))) {
+        if (InWords<kBeForms>(W(e, t - 2))) {
             WriteW(e, t, "the");
             e.WordClass = 8;
         }
@@ -76,7 +76,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
         // then:
         if (W(e, t - 2) == "from here"sv) WriteW(e, t - 2, "from this");
     }
-    if (InList(kModals, w()) & e.PendingWord.empty()) e.WordClass = 95;
+    if (InWords<kModals>(w()) & e.PendingWord.empty()) e.WordClass = 95;
 
     // The Finnish "sitä" before a verb: the verb takes the pronoun's slot; it is coded later.
     if (LastCodeIs(e, "29") & (e.WordClass == 3)) {

@@ -21,9 +21,9 @@ namespace {
 using namespace fien_rules;
 
 /// Possessives that stay pending over "own".
-constexpr std::string_view kOwnPossessives = " my your our their his her its ";
+constexpr WordList kOwnPossessives = " my your our their his her its ";
 /// Object pronouns, coded as possessives.
-constexpr std::string_view kObjectPronouns = " me us him her their its ";
+constexpr WordList kObjectPronouns = " me us him her their its ";
 
 /// A noun after a noun and an adjective (codes "0105"), with nothing pending: the three slots
 /// become one, `text`, in the first one's slot, coded as consumed, and a plain blank after the
@@ -95,7 +95,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     }
 
     // "own" joins the noun after it; the possessive stays pending for the joined slot.
-    if (LastCodeIs(e, "05") & !e.PendingWord.empty() & (e.WordClass < 3) & InList(kOwnPossessives, e.PendingWord)) {
+    if (LastCodeIs(e, "05") & !e.PendingWord.empty() & (e.WordClass < 3) & InWords<kOwnPossessives>(e.PendingWord)) {
         // then:
         if (InWords<" own ">(W(e, t - 2))) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
@@ -177,7 +177,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // A verb after a possessive: the possessive becomes its subject.
     if (LastCodeIs(e, "98") & (e.WordClass == 3)) skipping([&] { Make_Possessive_Subject(e); });
     // Object pronouns count as possessives.
-    if (InList(kObjectPronouns, w())) e.WordClass = 98;
+    if (InWords<kObjectPronouns>(w())) e.WordClass = 98;
 
     // A held phrase goes after the word at a clause end.
     if ((S(e, s + 1) != " "sv) & !e.HeldPhrase.empty()) {

@@ -20,9 +20,9 @@ namespace {
 using namespace fien_rules;
 
 /// Finnish participle endings in -va/-vä read as "to be ..." that stand for an adjective.
-constexpr std::string_view kVaEndings = " van v\xE4n ";
+constexpr WordList kVaEndings = " van v\xE4n ";
 /// Forms of "wait", which take "for" before their object.
-constexpr std::string_view kWaitForms = " wait waits waited waiting ";
+constexpr WordList kWaitForms = " wait waits waited waiting ";
 
 /// An auxiliary in the slot two words back and its perfect form before a perfect participle.
 struct PerfectAuxiliary {
@@ -53,11 +53,11 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // "to be" of a -va/-vä participle after "to have" goes; after a noun the word is consumed.
-    if ((t > 2) & (Left(w(), 6) == "to be "sv) & InList(kVaEndings, Right(S(e, s), 3))) {
+    if ((t > 2) & (Left(w(), 6) == "to be "sv) & InWords<kVaEndings>(Right(S(e, s), 3))) {
         // then:
         if (Left(W(e, t - 2), 8) == "to have "sv) WriteW(e, t, ReplaceWords(w(), "to be ", ""));
     }
-    if (InList(kVaEndings, Right(S(e, s), 3)) & (Left(w(), 6) == "to be "sv) & LastCodeIs(e, "01"))
+    if (InWords<kVaEndings>(Right(S(e, s), 3)) & (Left(w(), 6) == "to be "sv) & LastCodeIs(e, "01"))
         return Emit(e, "88");
 
     // A perfect participle: the auxiliary two words back takes its perfect form.
@@ -146,7 +146,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // "wait" takes "for" before a noun.
     if (LastCodeIs(e, "03") & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty()) {
         // then:
-        if (InList(kWaitForms, W(e, t - 2))) WriteW(e, t - 2, W(e, t - 2) + " for");
+        if (InWords<kWaitForms>(W(e, t - 2))) WriteW(e, t - 2, W(e, t - 2) + " for");
     }
 
     // "jätti" is "left", not "giant".

@@ -24,7 +24,7 @@ namespace {
 using namespace fien_rules;
 
 /// The possessive pronouns a pending preposition phrase can hold.
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 
 } // namespace
 
@@ -167,7 +167,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord) && e.WordClass < 3) {
         // nested
-        if (InList(kPossessives, e.PreviousPendingWord)) {
+        if (InWords<kPossessives>(e.PreviousPendingWord)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 2, e.PendingWord + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;

@@ -12,9 +12,9 @@ using namespace fien_rules;
 namespace {
 
 /// Pending words that take a plain blank before the word, never " the ".
-constexpr std::string_view kPlainPendingWords = " i you we they he she it my your our their his her its ";
+constexpr WordList kPlainPendingWords = " i you we they he she it my your our their his her its ";
 /// Endings of a dictionary base form whose word takes no article ("-uus", "-yys").
-constexpr std::string_view kBareBaseEndings = " uus yys ";
+constexpr WordList kBareBaseEndings = " uus yys ";
 
 /// The text between the pending word and the word: " the " before a lower-case word, else a
 /// blank; a blank too after a verb-like or pronoun pending word, a phrase, or for a verb.
@@ -23,8 +23,8 @@ std::string PendingJoint(Engine& e) {
     const std::string& pending = e.PendingWord;
     const bool plain = Right(pending, 5) == "being" || pending == "was" || pending == "would" ||
                        pending == "were" || InStr(pending, " ") > 0 ||
-                       InList(kPlainPendingWords, pending) || e.WordClass == 3 ||
-                       InList(kBareBaseEndings, Right(e.CurrentEntryKey, 3));
+                       InWords<kPlainPendingWords>(pending) || e.WordClass == 3 ||
+                       InWords<kBareBaseEndings>(Right(e.CurrentEntryKey, 3));
     return lower_word && !plain ? " the " : " ";
 }
 

@@ -18,11 +18,11 @@ namespace {
 using namespace fien_rules;
 
 /// Auxiliaries and modals that take the negation straight after them.
-constexpr std::string_view kNegatedAuxiliaries = " is are am was were has have had could would should ";
+constexpr WordList kNegatedAuxiliaries = " is are am was were has have had could would should ";
 /// Finnish verb endings in a long vowel: the third person singular of the present.
-constexpr std::string_view kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+constexpr WordList kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
 /// Degree words an age phrase joins ("under 5-year-olds").
-constexpr std::string_view kDegreeWords = " under over about almost nearly ";
+constexpr WordList kDegreeWords = " under over about almost nearly ";
 
 /// A conjunction with "not" in one slot becomes the conjunction and "no" in two.
 struct NegatedConjunction {
@@ -77,7 +77,7 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
         const int k = i - 2;
         v.NegationMoved = 0;
         EmptyNegationWord(e, v);
-        if (holds([&] { return InList(kNegatedAuxiliaries, W(e, k)); })) {
+        if (holds([&] { return InWords<kNegatedAuxiliaries>(W(e, k)); })) {
             AppendToSlot(e, k, " not");
             v.NegationMoved = 1;
         }
@@ -100,7 +100,7 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     }
     // "year-olds" after a degree word: one phrase, which the following rules take as the word.
     if (InStr(w(), "year-olds") > 0 && i > 2 &&
-        holds([&] { return InList(kDegreeWords, LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<kDegreeWords>(W(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -230,7 +230,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // A present in a long vowel that is not the dictionary form: "is" (or "are") and the -ing
     // form, with "now" when "nyt" follows.
     if (!HasCode(e, "78") && i > 1 && !CodesEndIn(e, "0301") && e.WordClass == 3 && e.Tense == 0 &&
-        e.PendingWord.empty() && InList(kLongVowels, LastChars(csw, 2)) && !base_form) {
+        e.PendingWord.empty() && InWords<kLongVowels>(LastChars(csw, 2)) && !base_form) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         if (S(e, j + 2) == "nyt"sv) {
             v.AuxText += "now ";

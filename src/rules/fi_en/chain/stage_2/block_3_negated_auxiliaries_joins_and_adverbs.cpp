@@ -19,7 +19,7 @@ namespace {
 using namespace fien_rules;
 
 /// Auxiliaries and modals the negation follows inside a verb phrase ("is not going").
-constexpr std::string_view kLeadingAuxiliaries = " is am are has have was were can could would should ";
+constexpr WordList kLeadingAuxiliaries = " is am are has have was were can could would should ";
 
 } // namespace
 
@@ -36,7 +36,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     if (InStr(w(), " ") > 0 && v.NegationPos > 0) {
         v.BlankPos = InStr(w(), " ");
         v.AuxText = Left(w(), v.BlankPos);
-        if (InList(kLeadingAuxiliaries, Left(w(), v.BlankPos - 1))) {
+        if (InWords<kLeadingAuxiliaries>(Left(w(), v.BlankPos - 1))) {
             set(ReplaceWords(w(), v.AuxText, v.AuxText + "not "));
             EmptyNegationWord(e, v);
             v.NegationPos = 0;

@@ -19,10 +19,10 @@ namespace {
 using namespace fien_rules;
 
 /// Quantity nouns that take "of" before the next word ("a couple of", "the rest of").
-constexpr std::string_view kQuantityNouns =
+constexpr WordList kQuantityNouns =
     " bit dozens series couple millions hundreds thousands amount rest "
     "remainder part some majority piece group handful cupful tankful full ";
-constexpr std::string_view kModals = " can could would should ";
+constexpr WordList kModals = " can could would should ";
 
 /// A possessive left at the end of the pending word once its noun has its own.
 constexpr std::string_view kTrailingPossessives[] = {" his", " her"};
@@ -87,7 +87,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         v.BlankPos = InStr(before, " ");
         v.AuxText = LCase(before);
         if (v.BlankPos > 0) v.AuxText = Trim(WithoutFirst(before, v.BlankPos));
-        if (w() != "clock"sv && InList(kQuantityNouns, v.AuxText)) SetW(e, i - 2, before + " of");
+        if (w() != "clock"sv && InWords<kQuantityNouns>(v.AuxText)) SetW(e, i - 2, before + " of");
     }
     // A number word after "ample" or "runsaan".
     if (IsNumberWord(e, w()) && i > 2) {
@@ -191,7 +191,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return EmitTagged(e, "03", "pp");
     }
     // A negated modal: "can not".
-    if (v.NegationPos > 0 && i > 2 && InList(kModals, w())) {
+    if (v.NegationPos > 0 && i > 2 && InWords<kModals>(w())) {
         EmptyNegationWord(e, v);
         set(w() + " not");
         return Emit(e, "95");
@@ -204,7 +204,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return EmitTagged(e, "03", "pp");
     }
     // A modal before a verb's base form, in a sentence without negation.
-    if (!HasCode(e, "78") && i > 2 && holds([&] { return InList(kModals, W(e, i - 2)); }) &&
+    if (!HasCode(e, "78") && i > 2 && holds([&] { return InWords<kModals>(W(e, i - 2)); }) &&
         e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty())
         return Emit(e, "03");
     if (IsPostposition(e, csw)) e.WordClass = 81;

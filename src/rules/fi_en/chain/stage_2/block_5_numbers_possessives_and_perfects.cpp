@@ -32,7 +32,7 @@ constexpr Postposition kPostpositions[] = {
 
 /// Quantity words a following number joins ("about 5"), and those it joins as a phrase that goes
 /// on ("more than 5").
-constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+constexpr WordList kQuantityWords = " under over about almost nearly ";
 constexpr std::string_view kQuantityPhrases = "*more than*at least*";
 
 /// The auxiliary of a negated perfect: "have not" for a Finnish plural participle in -eet.
@@ -183,7 +183,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // A number after a quantity word: "about 5" (with the pending preposition: "in about 5"), or
     // "more than 5", which the following rules take as the word.
     if (i > 2 && (Val(w()) > 0 || IsNumberWord(e, w()))) {
-        if (holds([&] { return InList(kQuantityWords, LCase(W(e, i - 2))); })) {
+        if (holds([&] { return InWordsLower<kQuantityWords>(W(e, i - 2)); })) {
             JoinIntoPrevious(e, " ");
             SetCode(e, i, "05");
             SetTag(e, i, "Nu");

@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Participle forms of "olla" after a word that add nothing to the English.
-constexpr std::string_view kEmptyParticiples = " olleita oleville olevien ollutta olevassa ";
+constexpr WordList kEmptyParticiples = " olleita oleville olevien ollutta olevassa ";
 /// Possessive words at the head of a slot whose possessor is already clear: "the".
 constexpr std::string_view kHeadPossessives[] = {"his ", "its ", "their "};
 
@@ -178,7 +178,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pt");
     }
-    if (InList(kEmptyParticiples, S(e, j + 2))) MoveOn(e, 2);
+    if (InWords<kEmptyParticiples>(S(e, j + 2))) MoveOn(e, 2);
     // A possessive word at the slot's head: "the".
     for (const std::string_view possessive : kHeadPossessives) {
         if (FirstChars(w(), possessive.size()) == possessive) set(ReplaceWords(w(), possessive, "the "));

@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Modals and auxiliaries that take a pending negation: "could not".
-constexpr std::string_view kPendingModals = " could would should do does will must ";
+constexpr WordList kPendingModals = " could would should do does will must ";
 
 /// A word that stands for a multiword preposition or postposition (class 81); a few are
 /// completed first. Each row is tested in turn; an empty key matches anything.
@@ -135,7 +135,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         e.WordClass = 81;
     }
     // The negation joins a pending modal: "could not".
-    if (InList(kPendingModals, e.PendingWord) && v.NegationPos > 0) {
+    if (InWords<kPendingModals>(e.PendingWord) && v.NegationPos > 0) {
         e.PendingWord += " not";
         EmptyNegationWord(e, v);
         v.NegationPos = 0;

@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Finnish verb endings in a long vowel: the third person singular of the present.
-constexpr std::string_view kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+constexpr WordList kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
 
 /// Where a participle phrase may stand: a test of the codes and the word, then of a tag.
 struct ParticiplePlace {
@@ -59,7 +59,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb in a long vowel (or a diphthong stem: "ui") after a noun at a clause's end: the third
     // person ("Boy sings."); after the "does" a question gave its subject the verb stays as it is
     // ("what a boy does eat", not "does is eating").
-    if ((InList(kLongVowels, LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) && e.PendingWord.empty() &&
+    if ((InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) && e.PendingWord.empty() &&
         e.Tense == 0 && e.WordClass == 3 && LastCodeIs(e, "01") && S(e, j + 1) != " "sv &&
         !holds([&] { return EndsWith(W(e, i - 2), " does") || EndsWith(W(e, i - 2), " do"); })) {
         e.PluralFlag = 1;

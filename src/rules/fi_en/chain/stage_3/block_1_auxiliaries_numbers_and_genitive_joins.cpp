@@ -16,8 +16,8 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kQuestionWords = " what where when why how ";
-constexpr std::string_view kApproximators = " almost over under almost nearly ";
+constexpr WordList kQuestionWords = " what where when why how ";
+constexpr WordList kApproximators = " almost over under almost nearly ";
 
 } // namespace
 
@@ -66,7 +66,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     if (Val(w()) > 0 || IsNumberWord(e, w())) v.ScratchValue = 1;
     // A number after a numeral or an approximator: one numeral phrase, the separator kept.
     if (v.ScratchValue > 0 && i > 2 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) | InList(kApproximators, LCase(prev())); })) {
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) | InWordsLower<kApproximators>(prev()); })) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         SetCode(e, i, "05");
         SetTag(e, i, "Nu");
@@ -112,7 +112,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         set(Replace(w(), "was ", "were "));
     // A noun after a question word takes "the".
     if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && g() == 0 &&
-        holds([&] { return InList(kQuestionWords, LCase(prev())); })) {
+        holds([&] { return InWordsLower<kQuestionWords>(prev()); })) {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
         return Emit(e, "01");

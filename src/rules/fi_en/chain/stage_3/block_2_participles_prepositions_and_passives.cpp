@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Finnish words before a noun that make one phrase with it ("koko", "viime", "oma" ...).
-constexpr std::string_view kPhraseOpeners =
+constexpr WordList kPhraseOpeners =
     " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ";
 
 } // namespace
@@ -206,7 +206,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     }
     // A noun after "koko", "viime", "oma" ...: one phrase with the word before, going on.
     if (e.WordClass < 3 && j() > 2 && i > 2 && InStr(w(), " ") == 0 && e.LookupClass != 4 &&
-        InList(kPhraseOpeners, LCase(S(e, j() - 2)))) {
+        InWordsLower<kPhraseOpeners>(S(e, j() - 2))) {
         Merge(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }

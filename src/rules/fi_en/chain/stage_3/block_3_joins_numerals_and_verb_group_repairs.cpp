@@ -17,14 +17,14 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kQuestionWords = " what where when why how ";
+constexpr WordList kQuestionWords = " what where when why how ";
 /// The last letters of an active past participle ("sanonut", "tehneet").
-constexpr std::string_view kPerfectParticipleEndings = " nut nyt lut lyt rut ryt sut syt eet ";
+constexpr WordList kPerfectParticipleEndings = " nut nyt lut lyt rut ryt sut syt eet ";
 
 /// Whether the Finnish word is spelt as an active past participle: one of its endings after a
 /// stem ("ollut", "sanonut"; not "nyt", now).
 bool PerfectParticiple(std::string_view word) {
-    return word.size() > 4 && InList(kPerfectParticipleEndings, LastChars(word, 3));
+    return word.size() > 4 && InWords<kPerfectParticipleEndings>(LastChars(word, 3));
 }
 
 } // namespace
@@ -44,7 +44,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     // the question's first word took. (The same test i > 2 as the last rules of the block before.)
     // Before a participle "on" makes a perfect ("Mit\xE4 h\xE4n on sanonut?"): the question order
     // of the first stage writes "has he said" at the verb's arrival.
-    if (i > 2 && holds([&] { return InList(kQuestionWords, LCase(prev())); }) && S(e, j() + 2) == "on"sv &&
+    if (i > 2 && holds([&] { return InWordsLower<kQuestionWords>(prev()); }) && S(e, j() + 2) == "on"sv &&
         !PerfectParticiple(S(e, j() + 4))) {
         SetW(e, i - 2, prev() + " is");
         SetS(e, j() + 2, "");

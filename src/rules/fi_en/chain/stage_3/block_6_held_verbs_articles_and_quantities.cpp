@@ -16,13 +16,13 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Quantity nouns that take "of" before a plural noun: the word itself ...
-constexpr std::string_view kQuantityWords =
+constexpr WordList kQuantityWords =
     " kilo series couple millions hundreds thousands amount rest remainder part some majority piece group "
     "handful cupful full ";
 /// ... or the second word of a phrase ("5 kilos").
-constexpr std::string_view kQuantitySecondWords =
+constexpr WordList kQuantitySecondWords =
     " kilos millions hundreds thousands amount rest remainder part some majority piece group handful cupful "
     "full ";
 /// Endings of the slot before that take "of" whatever follows, in this order.
@@ -217,10 +217,10 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
             v.AuxText = LCase(prev());
         // After "jotain" only the phrases of "in parts" and "lot" count.
         if (holds([&] { return !InWords<" jotain ">(S(e, j() - 2)); })) {
-            if (InList(kQuantityWords, v.AuxText) && e.PluralFlag > 0) SetW(e, i - 2, prev() + " of");
+            if (InWords<kQuantityWords>(v.AuxText) && e.PluralFlag > 0) SetW(e, i - 2, prev() + " of");
             v.BlankPos = InStr(prev(), " ");
             if (v.BlankPos > 0 && e.PluralFlag > 0 &&
-                InList(kQuantitySecondWords, Right(prev(), Len(prev()) - v.BlankPos)))
+                InWords<kQuantitySecondWords>(Right(prev(), Len(prev()) - v.BlankPos)))
                 SetW(e, i - 2, prev() + " of");
             if (EndsWith(prev(), " part")) SetW(e, i - 2, prev() + " of");
         }
@@ -252,7 +252,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A possessive before: the slot before loses its tag.
-    if (i > 2 && !e.PreviousPendingWord.empty() && InList(kPossessives, e.PreviousPendingWord))
+    if (i > 2 && !e.PreviousPendingWord.empty() && InWords<kPossessives>(e.PreviousPendingWord))
         ClearTag(e, i - 2);
     // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j())) &&

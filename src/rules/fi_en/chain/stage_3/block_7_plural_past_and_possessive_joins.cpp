@@ -16,7 +16,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// A possessive inside the phrase of a Finnish word in -n is "the".
 constexpr std::string_view kInnerPossessives[] = {" his ", " its ", " their "};
 /// The partitive endings of a verb's object: entry key + ending.
@@ -153,7 +153,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         e.PendingWord.empty() && holds([&] { return EndsWith(S(e, j() - 2), "sti"); }))
         return Emit(e, "03");
     // A noun after a possessive: the slot before loses its tag.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && InList(kPossessives, e.PreviousPendingWord))
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && InWords<kPossessives>(e.PreviousPendingWord))
         ClearTag(e, i - 2);
     // A one-word participle before a noun: one noun slot.
     if (LastCodeIs(e, "03") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
@@ -223,7 +223,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     }
     // A genitive after a noun with a possessive: one genitive slot.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && !e.PreviousPendingWord.empty() &&
-        InList(kPossessives, e.PreviousPendingWord)) {
+        InWords<kPossessives>(e.PreviousPendingWord)) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "g1");
@@ -283,7 +283,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         }
     }
     // A possessive word.
-    if (InList(kPossessives, w())) {
+    if (InWords<kPossessives>(w())) {
         EmitCode(e, "98");
         SetTag(e, i, "g1");
         return Leave();

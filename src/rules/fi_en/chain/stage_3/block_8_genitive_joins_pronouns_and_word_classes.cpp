@@ -26,7 +26,7 @@ constexpr WhenSubject kWhenSubjects[] = {
 };
 
 /// Finnish words before a noun that make one phrase with the word before ("koko", "viime" ...).
-constexpr std::string_view kPhraseOpeners =
+constexpr WordList kPhraseOpeners =
     " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ";
 
 /// Single words whose class (and in places English) the chain's later rules read.
@@ -169,7 +169,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         S(e, j() + 1) == " "sv && tag_before("pr") && BeginsUpper(S(e, j())) && BeginsUpper(S(e, j() + 2)))
         Handle_Proper_Name(e);
     // "koko", "viime", "oma" ... after a noun: the noun before is consumed.
-    if (LastCodeIs(e, "01") && InList(kPhraseOpeners, LCase(S(e, j())))) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && InWordsLower<kPhraseOpeners>(S(e, j()))) SetCode(e, i - 2, "88");
     // A noun before its prepositional phrase.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && tag_before("pr")) {
         Fix_Target_Case_And_Number(e);

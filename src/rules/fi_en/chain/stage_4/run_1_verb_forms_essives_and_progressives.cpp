@@ -14,7 +14,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kQuestionWords = " what where when why which ";
+constexpr WordList kQuestionWords = " what where when why which ";
 
 /// The Finnish essive: the source word is its entry + "na" or "n\xE4".
 bool IsEssive(const Engine& e) {
@@ -109,7 +109,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         e.BaseFormVerbFlag == 1)
         v.Mode = 2;
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.BaseFormVerbFlag == 1 &&
-        e.PreviousPendingWord.empty() && holds([&] { return InList(kQuestionWords, LCase(prev())); }))
+        e.PreviousPendingWord.empty() && holds([&] { return InWordsLower<kQuestionWords>(prev()); }))
         v.Mode = 2;
     if (e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0) v.Mode = 2;
     // A perfect or modal group joined into one token ("may be", "have been") is finite already.

@@ -16,7 +16,7 @@ namespace {
 using namespace fien_rules;
 
 /// English degree and time words that go with the word after them.
-constexpr std::string_view kDegreeWords = " extremely all almost over next already still also again after ";
+constexpr WordList kDegreeWords = " extremely all almost over next already still also again after ";
 
 /// "has"/"have" at the end of the slot after a negation word: the negated verb.
 struct NegatedHave {
@@ -210,7 +210,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
         SetCode(e, i - 2, "88");
     // A degree word before an adjective: joined to it.
-    if (i > 2 && e.WordClass == 5 && held() && holds([&] { return InList(kDegreeWords, LCase(prev())); }))
+    if (i > 2 && e.WordClass == 5 && held() && holds([&] { return InWordsLower<kDegreeWords>(prev()); }))
         JoinIntoPrevious(e, " ");
     if (LastCodeIs(e, "01") && e.PreviousPendingWord == "for"sv && e.WordClass < 3 &&
         e.PendingWord == "to"sv && holds([&] { return EndsWith(S(e, j - 2), "een"); }))

@@ -16,10 +16,10 @@ namespace {
 using namespace fien_rules;
 
 /// Quantity nouns that take the noun after them with "of".
-constexpr std::string_view kQuantityNouns =
+constexpr WordList kQuantityNouns =
     " dozens series couple millions hundreds thousands amount rest bunch "
     "remainder part some heap majority piece group handful cupful full ";
-constexpr std::string_view kModals = " can could would should ";
+constexpr WordList kModals = " can could would should ";
 
 /// "is"/"are" before a perfect become "has"/"have", with "jo" after the verb as "already".
 void PerfectAuxiliaryWithAlready(Engine& e, int p, std::string_view perfect) {
@@ -316,7 +316,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         if (holds([&] { return prev() == "dozen"sv; })) SetW(e, i - 2, "dozens");
         if (e.PendingWord.empty() || StartsWith(e.PendingWord, "from")) {
             assign(v.Word, [&] { return StartsWith(prev(), "the ") ? Mid(prev(), 5) : prev(); });
-            if (InList(kQuantityNouns, LCase(v.Word))) {
+            if (InWordsLower<kQuantityNouns>(v.Word)) {
                 Make_Plural_Form(e);
                 AssignW(e, i - 2, [&] { return prev() + " of " + w(); });
                 StepBack(e, 2);

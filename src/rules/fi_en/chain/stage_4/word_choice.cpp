@@ -15,12 +15,12 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Finnish qualifier words that stand before a genitive as its first part.
-constexpr std::string_view kQualifierWords =
+constexpr WordList kQualifierWords =
     " viime koko melkein l\xE4hes yli eri ensi jo yh\xE4 my\xF6s taas nyt j\xE4lleen ";
 /// Finnish word endings that ask for the plural of a verb (a doubled vowel).
-constexpr std::string_view kDoubledVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+constexpr WordList kDoubledVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
 /// English multi-word prepositions that dictionary entries give as one word.
 constexpr std::string_view kPrepositionPhrases[] = {"as compared to", "night between", "from the middle of"};
 
@@ -133,7 +133,7 @@ End WordChoiceRules(Engine& e, int& flag) {
     }
     // A qualifier word before a genitive is the genitive's first part.
     if (i > 2 && e.WordClass < 3 && !LastCodeIs(e, "88") && g() > 0 && e.PreviousWordClass != 3 &&
-        holds([&] { return InList(kQualifierWords, LCase(S(e, j - 2))); })) {
+        holds([&] { return InWordsLower<kQualifierWords>(S(e, j - 2)); })) {
         SetTag(e, i - 2, "g1");
         SetCode(e, i - 2, "01");
         SetG(e, i - 2, 1);
@@ -178,7 +178,7 @@ End WordChoiceRules(Engine& e, int& flag) {
     }
     // A held possessive goes before the noun; "X being" + noun: "noun which is X".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0) {
-        if (InList(kPossessives, e.PendingWord)) {
+        if (InWords<kPossessives>(e.PendingWord)) {
             set(e.PendingWord + " " + w());
             e.PendingWord.clear();
         }
@@ -295,7 +295,7 @@ End WordChoiceRules(Engine& e, int& flag) {
     if (e.WordClass == 3 && (LastChars(cek, 2) == "aa"sv || LastChars(cek, 2) == "\xE4\xE4"sv))
         e.PluralFlag = 1;
     if (e.WordClass < 3 && S(e, j + 2) == "sek\xE4"sv) SetS(e, j + 2, "ja");
-    if (e.WordClass == 3 && InList(kDoubledVowels, LastChars(csw, 2)) && cek != csw) e.PluralFlag = 1;
+    if (e.WordClass == 3 && InWords<kDoubledVowels>(LastChars(csw, 2)) && cek != csw) e.PluralFlag = 1;
     if (InStr(w(), " his ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " his ", " her "));
     if (w() == "shop"sv && S(e, j + 1) == "- "sv) set("business");
     // Multi-word prepositions.

@@ -17,7 +17,7 @@ namespace {
 using namespace fien_rules;
 
 /// Participle forms of "olla" whose "be" or "being" the English leaves out.
-constexpr std::string_view kBeingForms = " olevien oleva ollessa olleita ";
+constexpr WordList kBeingForms = " olevien oleva ollessa olleita ";
 
 } // namespace
 
@@ -77,7 +77,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     }
     // A participle of "olla" is left out: its slot and the separator before it are given up (at
     // the sentence's first word the word has no slot at all).
-    if (InWords<" be being ">(w()) && InList(kBeingForms, cw)) {
+    if (InWords<" be being ">(w()) && InWords<kBeingForms>(cw)) {
         i -= 2;
         return Leave();
     }

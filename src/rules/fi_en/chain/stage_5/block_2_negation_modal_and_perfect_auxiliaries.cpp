@@ -15,7 +15,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModals = " can could would should must cannot ";
+constexpr WordList kModals = " can could would should must cannot ";
 
 /// A form of "be" before a participle and the auxiliary of the perfect and of the passive.
 struct PerfectAuxiliary {
@@ -75,17 +75,17 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // The negation word before a modal: "could not". The emptied negation slot is consumed too,
     // or a later verb would take it up again and get a second negation.
-    if (v.CodePosition > 0 && InList(kModals, w())) {
+    if (v.CodePosition > 0 && InWords<kModals>(w())) {
         SetW(e, v.CodePosition, "");
         SetCode(e, v.CodePosition, "88");
         set(w() + " not");
         return Emit(e, "95");
     }
-    if (!HasCode(e, "78") && InList(kModals, w())) return Emit(e, "95");
+    if (!HasCode(e, "78") && InWords<kModals>(w())) return Emit(e, "95");
     // A verb in its dictionary form after a modal, one or two words back: the verb group is done.
-    if (i > 2 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InList(kModals, W(e, i - 2)))
+    if (i > 2 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InWords<kModals>(W(e, i - 2)))
         return Emit(e, "03");
-    if (i > 4 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InList(kModals, W(e, i - 4)))
+    if (i > 4 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InWords<kModals>(W(e, i - 4)))
         return Emit(e, "03");
     // An adjective after a noun: a present participle in -va is complete; otherwise the noun is
     // consumed and a comma stands before the adjective.

@@ -17,7 +17,7 @@ namespace {
 using namespace fien_rules;
 
 /// Finnish adverbs before a word that the English keeps in the same slot.
-constexpr std::string_view kJoinedAdverbs = " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein ";
+constexpr WordList kJoinedAdverbs = " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein ";
 
 /// The verb of the Finnish possession after an owner in -lla/-llä, and the English the owner's
 /// slot takes: the verb agrees with the owner.
@@ -126,13 +126,13 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     // has joined the adverb's slot already ("auton viime viikolla": "last week" is one slot, the
     // slot before it the car's).
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && i >= e.WordStartTargetIndex &&
-        holds([&] { return InList(kJoinedAdverbs, LCase(S(e, j() - 2))); })) {
+        holds([&] { return InWordsLower<kJoinedAdverbs>(S(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
     }
     // ... or before an adjective.
     if (i > 2 && j() > 2 && e.WordClass == 5 && e.PendingWord.empty() &&
-        holds([&] { return InList(kJoinedAdverbs, LCase(S(e, j() - 2))); })) {
+        holds([&] { return InWordsLower<kJoinedAdverbs>(S(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));

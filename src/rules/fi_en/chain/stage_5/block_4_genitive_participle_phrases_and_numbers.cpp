@@ -16,8 +16,8 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModalsAndWill = " could would should can must will cannot ";
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kModalsAndWill = " could would should can must will cannot ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Glosses of "pitää" and "harkita" that mean "should" before a verb in its dictionary form.
 constexpr std::string_view kShouldGlosses[] = {"consider", "hold", "holds", "to hold"};
 
@@ -107,7 +107,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && key == S(e, j())) {
         for (const std::string_view gloss : kShouldGlosses)
             if (W(e, i - 2) == gloss) SetW(e, i - 2, "should");
-        if (InList(kModalsAndWill, LCase(W(e, i - 2)))) return Emit(e, "03");
+        if (InWordsLower<kModalsAndWill>(W(e, i - 2))) return Emit(e, "03");
     }
     // "well" and "hyvin" before an adjective: "really".
     if (LastCodeIs(e, "05") && e.WordClass == 5) {
@@ -184,7 +184,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     // A genitive after a noun and a verb.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0) return GenitiveNoun(e);
     // A possessive pronoun already written: the pending possessive goes.
-    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && InList(kPossessives, e.PendingWord))
+    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord))
         e.PendingWord.clear();
     if (InStr(w(), " he ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " he ", " she "));
     // A compass point before a hyphen is a noun.

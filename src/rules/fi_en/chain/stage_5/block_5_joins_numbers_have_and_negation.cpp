@@ -15,8 +15,8 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModals = " can could would should must ";
-constexpr std::string_view kModalsAndCannot = " can could would should must cannot ";
+constexpr WordList kModals = " can could would should must ";
+constexpr WordList kModalsAndCannot = " can could would should must cannot ";
 
 } // namespace
 
@@ -173,7 +173,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     }
     v.CodePosition = FirstCode(e, "78");
     // The sentence's "not" moves behind a modal.
-    if (v.CodePosition > 0 && InList(kModals, w()) && W(e, v.CodePosition) == "not"sv) {
+    if (v.CodePosition > 0 && InWords<kModals>(w()) && W(e, v.CodePosition) == "not"sv) {
         SetW(e, v.CodePosition, "");
         set(w() + " not");
         SetCode(e, v.CodePosition, "88");
@@ -189,7 +189,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after a modal: the verb group is done.
     if (i > 2 && e.WordClass == 3 && key == S(e, j()) && e.HeldPhrase.empty() &&
-        InList(kModalsAndCannot, W(e, i - 2)))
+        InWords<kModalsAndCannot>(W(e, i - 2)))
         return Emit(e, "03");
     v.CodePosition = FirstCode(e, "78");
     // A pending form of "be" after the sentence's negation takes "not"; the negation word goes
@@ -203,7 +203,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
         v.CodePosition = InStr(W(e, i - 2), " ");
         if (v.CodePosition > 0) {
             v.ChosenWord = Right(W(e, i - 2), Len(W(e, i - 2)) - v.CodePosition);
-            if (InList(kModals, v.ChosenWord)) return Emit(e, "03");
+            if (InWords<kModals>(v.ChosenWord)) return Emit(e, "03");
         }
     }
     // A genitive passive participle is an adjective.

@@ -16,7 +16,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 
 /// A form of "be" at the end of a slot before a perfect or passive, and its "have".
 struct BeAtEnd {
@@ -222,7 +222,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
         Handle_Proper_Name(e);
     // A noun with a pending possessive after a genitive: "possessive genitive noun" in one slot.
     if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(kPossessives, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        InWords<kPossessives>(e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, e.PendingWord + " " + W(e, i - 2) + " " + w());
         i -= 2;

@@ -31,7 +31,7 @@ constexpr WrittenPossessive kWrittenPossessives[] = {
 };
 
 /// Nouns of quantity that take "of" before the noun they measure.
-constexpr std::string_view kQuantityNouns =
+constexpr WordList kQuantityNouns =
     " bit dozens series couple millions hundreds thousands amount rest "
     "remainder part some majority piece group handful cupful tankful full ";
 
@@ -118,7 +118,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     }
     // A noun of quantity: "dozens of".
     if (g() == 0 && e.PendingWord.empty() && e.WordClass != 81 && e.PluralFlag == 0 &&
-        InList(kQuantityNouns, LCase(w()))) {
+        InWordsLower<kQuantityNouns>(w())) {
         set(w() + " of");
         e.WordClass = 5;
         return Emit(e, "05");

@@ -13,7 +13,7 @@ using namespace fien_rules;
 namespace {
 
 /// Adverbs that stand next to the verb.
-constexpr std::string_view kVerbAdverbs = " now also often still really sometimes however ";
+constexpr WordList kVerbAdverbs = " now also often still really sometimes however ";
 
 } // namespace
 
@@ -114,14 +114,14 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && w(i) == "belong"sv && holds([&] { return InStr(w(i - 2), " and ") > 0; }))
         return Emit(e, "08");
     // An adverb after a consumed "is ..." slot: that slot is the verb again.
-    if (LastCodeIs(e, "88") && InList(kVerbAdverbs, w(i)) && e.PreviousWordClass == 3 &&
+    if (LastCodeIs(e, "88") && InWords<kVerbAdverbs>(w(i)) && e.PreviousWordClass == 3 &&
         holds([&] { return StartsWith(w(i - 2), "is "); }))
         SetCode(e, i - 2, "03");
     // "is" two slots back becomes "has" before a perfect.
     if (i > 4 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty() && InStr(w(i - 4), " is ") > 0)
         SetW(e, i - 4, ReplaceWords(w(i - 4), " is ", " has "));
     // An adverb of the list goes next to the previous verb: after "is", else before the verb.
-    if (LastCodeIs(e, "03") && InList(kVerbAdverbs, w(i)) && i > 2) {
+    if (LastCodeIs(e, "03") && InWords<kVerbAdverbs>(w(i)) && i > 2) {
         if (StartsWith(w(i - 2), "is "))
             SetW(e, i - 2, ReplaceWords(w(i - 2), "is ", "is " + w(i) + " "));
         else

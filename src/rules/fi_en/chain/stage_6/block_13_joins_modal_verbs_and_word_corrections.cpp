@@ -14,7 +14,7 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kModals = " can could would should must ";
+constexpr WordList kModals = " can could would should must ";
 
 } // namespace
 
@@ -63,12 +63,12 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
             SetW(e, i - 2, "could");
             return Emit(e, "03");
         }
-        if (holds([&] { return InList(kModals, w(i - 2)); })) return Emit(e, "03");
+        if (holds([&] { return InWords<kModals>(w(i - 2)); })) return Emit(e, "03");
         if (holds([&] { return w(i - 2) == "can be"sv; })) e.Tense = 2;
         if (holds([&] { return w(i - 2) == "could be"sv; })) e.Tense = 2;
     }
     // A modal two words back.
-    if (plain_verb() && i > 4 && holds([&] { return InList(kModals, w(i - 4)); })) return Emit(e, "03");
+    if (plain_verb() && i > 4 && holds([&] { return InWords<kModals>(w(i - 4)); })) return Emit(e, "03");
     // A perfect after "is ..." two words back; "has not been" there changes places with the
     // previous word.
     if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense == 2) {

@@ -12,9 +12,9 @@ using namespace fien_rules;
 namespace {
 
 /// Question words and conjunctions after which a noun takes "the" in a statement.
-constexpr std::string_view kClauseOpeners = " what where when how why that then but if ";
+constexpr WordList kClauseOpeners = " what where when how why that then but if ";
 /// Question words before an adjective in a question.
-constexpr std::string_view kQuestionWords = " what where when how why which ";
+constexpr WordList kQuestionWords = " what where when how why which ";
 
 } // namespace
 
@@ -132,21 +132,21 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
         Merge(e);
     // A noun after a question word or conjunction in a statement takes "the".
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && !is_question() &&
-        holds([&] { return InList(kClauseOpeners, LCase(w(i - 2))); })) {
+        holds([&] { return InWordsLower<kClauseOpeners>(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i, "the " + w(i));
         return Emit(e, "02");
     }
     // An adjective there is complete.
     if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && !is_question() &&
-        holds([&] { return InList(kClauseOpeners, LCase(w(i - 2))); })) {
+        holds([&] { return InWordsLower<kClauseOpeners>(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "05");
     }
     // In a question an adjective after a question word takes "does the" / "do the".
     if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && is_question()) {
         const std::string auxiliary = e.PluralFlag == 0 ? "does the " : "do the ";
-        if (holds([&] { return InList(kQuestionWords, LCase(w(i - 2))); })) {
+        if (holds([&] { return InWordsLower<kQuestionWords>(w(i - 2)); })) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 2, w(i - 2) + w(i - 1) + auxiliary + w(i));
             i -= 2;

@@ -11,9 +11,9 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Quantity words that take the figure after them.
-constexpr std::string_view kQuantityWords = " over under about almost nearly different ";
+constexpr WordList kQuantityWords = " over under about almost nearly different ";
 
 } // namespace
 
@@ -72,7 +72,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     }
     // A pending possessive before a genitive and its noun.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(kPossessives, e.PendingWord) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+        InWords<kPossessives>(e.PendingWord) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 2;
@@ -147,7 +147,7 @@ Flow Genitive_Joins_Agreement_And_Set_Phrases(Engine& e, Locals&) {
     // Number words are adjectives.
     if (IsNumberWord(e, w(i)) && e.WordClass < 3 && e.PendingWord.empty()) e.WordClass = 5;
     // A quantity word takes the figure after it.
-    if (InList(kQuantityWords, w(i)) && s(j + 1) == " "sv && EndsInDigit(s(j + 2))) {
+    if (InWords<kQuantityWords>(w(i)) && s(j + 1) == " "sv && EndsInDigit(s(j + 2))) {
         SetW(e, i, w(i) + " " + s(j + 2));
         EmitCode(e, "05");
         SetTag(e, i, "Nu");

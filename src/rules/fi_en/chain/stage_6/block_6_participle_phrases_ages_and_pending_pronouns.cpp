@@ -14,11 +14,11 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
+constexpr WordList kSubjectPronouns = " i you we they he she it ";
 /// Degree words before an age.
-constexpr std::string_view kDegreeWords = " almost over under nearly different ";
+constexpr WordList kDegreeWords = " almost over under nearly different ";
 /// Degree words that take the following noun or adjective into their slot.
-constexpr std::string_view kDegreeWordsWithToo = " almost over under nearly too different ";
+constexpr WordList kDegreeWordsWithToo = " almost over under nearly too different ";
 
 /// Hands the participle attribute before the word to the restructuring; it may complete the word.
 Flow RestructureParticiple(Engine& e, Locals& v) {
@@ -144,7 +144,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // An age after "almost", "over" and the like: "aged over 50".
     if (EndsWith(w(i), "-year-old") && i > 2 &&
-        holds([&] { return InList(kDegreeWords, LCase(w(i - 2))); })) {
+        holds([&] { return InWordsLower<kDegreeWords>(w(i - 2)); })) {
         SetW(e, i - 2, "aged " + LCase(w(i - 2) + " " + Left(w(i), Len(w(i)) - 9)));
         i -= 2;
         return Leave();
@@ -152,10 +152,10 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // A word with a pending word after "almost", "over", "too" and the like joins it, the current
     // word again.
     if (!e.PendingWord.empty() && i > 2 && e.WordClass < 3 &&
-        holds([&] { return InList(kDegreeWordsWithToo, LCase(w(i - 2))); }))
+        holds([&] { return InWordsLower<kDegreeWordsWithToo>(w(i - 2)); }))
         Merge(e);
     if (!e.PendingWord.empty() && i > 2 && e.WordClass == 5 &&
-        holds([&] { return InList(kDegreeWordsWithToo, LCase(w(i - 2))); }))
+        holds([&] { return InWordsLower<kDegreeWordsWithToo>(w(i - 2)); }))
         Merge(e);
     // A phrase preposition goes before the genitive noun in front of it; a comma follows.
     if (LastCodeIs(e, "01") && e.WordClass == 81 && i > 2) {
@@ -199,7 +199,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         SetW(e, i - 2, "is thought to be");
     // A pending subject pronoun goes before its verb, unless the same pronoun stands before it.
     if (!LastCodeIs(e, "29") && !e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
-        InList(kSubjectPronouns, e.PendingWord)) {
+        InWords<kSubjectPronouns>(e.PendingWord)) {
         if (!PendingPronounWritten(e)) SetW(e, i, e.PendingWord + " " + w(i));
         return Emit(e, "03");
     }

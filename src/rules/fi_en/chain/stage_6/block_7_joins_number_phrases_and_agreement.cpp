@@ -13,9 +13,9 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
-constexpr std::string_view kDegreeWords = " almost over under nearly different ";
-constexpr std::string_view kDegreeWordsWithAbout = " over under about almost nearly different ";
+constexpr WordList kSubjectPronouns = " i you we they he she it ";
+constexpr WordList kDegreeWords = " almost over under nearly different ";
+constexpr WordList kDegreeWordsWithAbout = " over under about almost nearly different ";
 
 /// "X and Y", "X or Y" over the slots i-4, i-2, i: one phrase in slot i-4, the current word again.
 /// A coordinated prepositional phrase stays apart.
@@ -40,7 +40,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
 
     // A past verb after a held subject pronoun: the pronoun before it.
     if (!LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() && e.Tense == 1 &&
-        InList(kSubjectPronouns, e.PendingWord)) {
+        InWords<kSubjectPronouns>(e.PendingWord)) {
         Make_Past_Form(e);
         SetW(e, i, e.PendingWord + " " + w(i));
         return Emit(e, "03");
@@ -73,7 +73,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
         return Leave();
     }
     // A degree word before a figure is complete.
-    if (InList(kDegreeWords, LCase(w(i))) && StartsInDigit(s(j + 2)) && e.PendingWord.empty() && g(i) == 0)
+    if (InWordsLower<kDegreeWords>(w(i)) && StartsInDigit(s(j + 2)) && e.PendingWord.empty() && g(i) == 0)
         return Emit(e, "05");
     // "kohdalla" after a genitive: "for those" before the genitive.
     if (LastCodeIs(e, "05") && w(i) == "in the position"sv && s(j) == "kohdalla"sv && i > 2 &&
@@ -150,7 +150,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     }
     // A number word joins the degree word before it, the current word again.
     const bool number = w(i) == "zero"sv || IsNumberWord(e, w(i));
-    if (i > 2 && number && holds([&] { return InList(kDegreeWordsWithAbout, w(i - 2)); })) {
+    if (i > 2 && number && holds([&] { return InWords<kDegreeWordsWithAbout>(w(i - 2)); })) {
         JoinIntoPrevious(e, w(i - 1));
         DropCodes(e);
         e.WordClass = 5;

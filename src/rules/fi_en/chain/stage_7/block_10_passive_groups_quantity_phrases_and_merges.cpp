@@ -23,7 +23,7 @@ namespace {
 using namespace fien_rules;
 
 /// Quantity nouns that take "of" before the noun after them.
-constexpr std::string_view kQuantityNouns = " heap plenty portion group groups amount amounts dozen dozens "
+constexpr WordList kQuantityNouns = " heap plenty portion group groups amount amounts dozen dozens "
                                             "tens hundreds thousands millions billions ";
 /// Endings of a word group whose head is a quantity noun ("a group").
 constexpr std::string_view kQuantityEndings[] = {" group", " portion"};
@@ -161,7 +161,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
         if (e.WordClass < 3 || e.WordClass == 5) {
             for (const std::string_view ending : kQuantityEndings)
                 if (EndsWith(prev(), ending)) SetW(e, i - 2, prev() + " of");
-            if (InList(kQuantityNouns, LCase(prev()))) SetW(e, i - 2, prev() + " of");
+            if (InWordsLower<kQuantityNouns>(prev())) SetW(e, i - 2, prev() + " of");
         }
     }
     if (i > 2 && e.WordClass == 3 && e.Tense == 2) Make_Perfect_Auxiliary(e);

@@ -20,7 +20,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kParticipleEndings = " van v\xE4n ";
+constexpr WordList kParticipleEndings = " van v\xE4n ";
 
 /// A Finnish verb form after a noun that is no noun: its verb sense, plural.
 struct VerbSense {
@@ -72,7 +72,7 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     }
     // A genitive after a -van participle: the participle loses "to be".
     if (i > 2 && e.WordClass < 3 && g() > 0 && e.PluralFlag == 0 && StartsWith(prev(), "to be ") &&
-        holds([&] { return InList(kParticipleEndings, LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, j - 2), 3)); }))
         SetW(e, i - 2, Replace(prev(), "to be ", ""));
     // A verb with " by" after an adjective: no "by".
     if (LastCodeIs(e, "05") && e.WordClass == 3 && EndsWith(w(), " by")) set(ReplaceWords(w(), " by", ""));
@@ -172,8 +172,8 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // "to be" for a -van participle: consumed.
-    if (StartsWith(w(), "to be ") && InList(kParticipleEndings, LastChars(S(e, j), 3))) return Emit(e, "88");
-    if (e.PendingWord == "to be "sv && InList(kParticipleEndings, LastChars(S(e, j), 3)))
+    if (StartsWith(w(), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) return Emit(e, "88");
+    if (e.PendingWord == "to be "sv && InWords<kParticipleEndings>(LastChars(S(e, j), 3)))
         return Emit(e, "88");
     // "on vielä" after a noun: "there is still" + the noun.
     if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "is still"sv && S(e, j + 1) != ""sv &&

@@ -20,7 +20,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kConjunctions = " and or ";
+constexpr WordList kConjunctions = " and or ";
 
 /// A fixed word choice: the English word (and the Finnish word, when one is given) takes another
 /// word or class.
@@ -93,11 +93,11 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
     // A genitive after a noun and a consumed word: a noun, a genitive; after "and"/"or" and a
     // genitive noun the two genitives are one slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0) {
-        if (holds([&] { return !InList(kConjunctions, prev()); })) {
+        if (holds([&] { return !InWords<kConjunctions>(prev()); })) {
             Fix_Target_Case_And_Number(e);
             return EmitTagged(e, "01", "g1");
         }
-        if (i > 4 && Tag(e, i - 4) == "g1"sv && InList(kConjunctions, prev())) {
+        if (i > 4 && Tag(e, i - 4) == "g1"sv && InWords<kConjunctions>(prev())) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
             i -= 4;

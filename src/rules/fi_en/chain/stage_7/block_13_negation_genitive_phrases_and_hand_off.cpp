@@ -21,9 +21,9 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kConjunctions = " and or ";
-constexpr std::string_view kTimeWords = " decade year month week day hour minute second ";
-constexpr std::string_view kPluralVerbEndings = " vat v\xE4t ";
+constexpr WordList kConjunctions = " and or ";
+constexpr WordList kTimeWords = " decade year month week day hour minute second ";
+constexpr WordList kPluralVerbEndings = " vat v\xE4t ";
 
 /// The words around a conjunction ("X and Y") in the first one's slot, which is the word then.
 void JoinCoordination(Engine& e) {
@@ -199,23 +199,23 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // A noun after "and"/"or" after a noun: the conjunction is consumed.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 &&
-        holds([&] { return InList(kConjunctions, prev()) & (S(e, j - 3) == " "sv); }))
+        holds([&] { return InWords<kConjunctions>(prev()) & (S(e, j - 3) == " "sv); }))
         SetCode(e, i - 2, "88");
     // An untagged noun, "and"/"or" and a noun: one slot, the word.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && i > 4 && InList(kConjunctions, prev()) &&
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && i > 4 && InWords<kConjunctions>(prev()) &&
         holds([&] { return S(e, j - 3) == " "sv; }) && Tag(e, i - 4) == "  "sv) {
         JoinCoordination(e);
         SetG(e, i, e.GenitiveMarks.get(i + 4));
     }
     // A hyphenated first part, "and"/"or" and a noun: one slot, the word.
-    if (i > 4 && e.WordClass < 3 && InList(kConjunctions, prev()) &&
+    if (i > 4 && e.WordClass < 3 && InWords<kConjunctions>(prev()) &&
         holds([&] { return S(e, j - 3) == "- "sv; })) {
         JoinCoordination(e);
         SetG(e, i, e.GenitiveMarks.get(i + 4));
     }
     // A time word before "sitten": "... ago"; "sitten" is consumed.
     if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && S(e, j + 2) == "sitten"sv &&
-        InList(kTimeWords, w())) {
+        InWords<kTimeWords>(w())) {
         Fix_Target_Case_And_Number(e);
         set(w() + " ago");
         MoveOn(e, 2);
@@ -261,12 +261,12 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     // "be" of a -vat/-vät verb: "are", "were".
     for (const PluralBe& form : kPluralBe) {
         if (e.WordClass == 3 && StartsWith(w(), "be ") && e.Tense == form.tense && e.PendingWord.empty() &&
-            InList(kPluralVerbEndings, LastChars(csw, 3)))
+            InWords<kPluralVerbEndings>(LastChars(csw, 3)))
             set(ReplaceWords(w(), "be ", form.be));
     }
     // A noun, "and"/"or" and a noun: one slot, the word.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
-        InList(kConjunctions, prev())) {
+        InWords<kConjunctions>(prev())) {
         Fix_Target_Case_And_Number(e);
         JoinCoordination(e);
     }

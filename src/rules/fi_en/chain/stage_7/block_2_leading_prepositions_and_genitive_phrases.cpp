@@ -20,7 +20,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPluralVerbEndings = " vat v\xE4t ";
+constexpr WordList kPluralVerbEndings = " vat v\xE4t ";
 
 /// The character of `w` before its last one; a word of one character has none, which faults.
 std::string SecondToLast(std::string_view w) {
@@ -44,7 +44,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
 
     // A third-person plural verb: "their" for the possessives after it; a present verb is
     // complete.
-    const bool plural_verb = InList(kPluralVerbEndings, LastChars(csw, 3));
+    const bool plural_verb = InWords<kPluralVerbEndings>(LastChars(csw, 3));
     if (plural_verb && e.WordClass == 3) e.Possessive = "their";
     if (pending().empty() && plural_verb && e.WordClass == 3 && e.Tense == 0) return Emit(e, "03");
     // A -ly adverb after a verb goes into the verb group.

@@ -22,9 +22,9 @@ using namespace fien_rules;
 
 /// Nouns whose possessor is female or male (the female list compared in lower case, the male
 /// one as written).
-constexpr std::string_view kFemaleNouns =
+constexpr WordList kFemaleNouns =
     " mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ";
-constexpr std::string_view kMaleNouns = " man male boy uncle grandfather granddad son ";
+constexpr WordList kMaleNouns = " man male boy uncle grandfather granddad son ";
 
 } // namespace
 
@@ -76,8 +76,8 @@ Flow Capitalised_Names_Verb_Forms_And_Word_Fixes(Engine& e, Locals&) {
     }
     // A name after a name: the last code becomes a noun's.
     if (LastCodeIs(e, "02")) SetCode(e, Len(e.ClassCodes) - 1, "01");
-    if (InList(kFemaleNouns, LCase(w()))) e.Possessive = "her";
-    if (InList(kMaleNouns, w())) e.Possessive = "his";
+    if (InWordsLower<kFemaleNouns>(w())) e.Possessive = "her";
+    if (InWords<kMaleNouns>(w())) e.Possessive = "his";
     // "... saakka": "up to the".
     if (S(e, j + 2) == "saakka"sv && StartsWith(w(), "from the "))
         set(Replace(w(), "from the ", "up to the "));

@@ -20,7 +20,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kParticipleEndings = " van v\xE4n ";
+constexpr WordList kParticipleEndings = " van v\xE4n ";
 
 /// The sentence so far opens with a genitive: it is rebuilt as an "of" phrase.
 Flow InvertGenitive(Engine& e, Locals& v) {
@@ -52,12 +52,12 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // A -van participle opening the sentence: no "to be", an adjective with a genitive mark.
-    if (i == 1 && StartsWith(LCase(w()), "to be ") && InList(kParticipleEndings, LastChars(S(e, j), 3))) {
+    if (i == 1 && StartsWith(LCase(w()), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) {
         e.WordClass = 5;
         SetG(e, i, 1);
         set(WithoutFirst(w(), 6));
     }
-    if (i == 1 && e.PendingWord == "to be "sv && InList(kParticipleEndings, LastChars(S(e, j), 3))) {
+    if (i == 1 && e.PendingWord == "to be "sv && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) {
         e.PendingWord.clear();
         e.WordClass = 5;
         SetG(e, i, 1);

@@ -22,7 +22,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kParticipleEndings = " van v\xE4n ";
+constexpr WordList kParticipleEndings = " van v\xE4n ";
 
 /// A conjunction with "not" ("and not"): the conjunction, a blank and "not" in three slots,
 /// coded consumed and negation; "not" becomes the current word.
@@ -67,7 +67,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     // "to be" + a -van participle after a pending word: the participle alone, a genitive
     // adjective.
     if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") &&
-        InList(kParticipleEndings, LastChars(S(e, j), 3)) && !e.PreviousPendingWord.empty()) {
+        InWords<kParticipleEndings>(LastChars(S(e, j), 3)) && !e.PreviousPendingWord.empty()) {
         set(Replace(w(), "to be ", ""));
         return EmitTagged(e, "05", "g1");
     }

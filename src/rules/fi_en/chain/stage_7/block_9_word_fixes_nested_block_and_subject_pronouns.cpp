@@ -21,7 +21,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
+constexpr WordList kSubjectPronouns = " i you we they he she it ";
 
 } // namespace
 
@@ -134,7 +134,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     DoEvents(e);
     // A subject pronoun before its present verb.
     if (e.WordClass == 3 && !e.PendingWord.empty() && e.Tense == 0 && e.IngFlag == 0 &&
-        InList(kSubjectPronouns, e.PendingWord)) {
+        InWords<kSubjectPronouns>(e.PendingWord)) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return Emit(e, "03");

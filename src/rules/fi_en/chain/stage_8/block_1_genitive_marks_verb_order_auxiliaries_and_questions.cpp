@@ -20,11 +20,11 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessiveWords = " my your our their his her its ";
-constexpr std::string_view kRomanNumerals = " i ii iii iv v vi vii viii ix x ";
-constexpr std::string_view kPersonalPronouns = " i you we they he she it ";
-constexpr std::string_view kQuestionWords = " what where when why how ";
-constexpr std::string_view kMaleWords = " man boy uncle father grandfather grandad brother ";
+constexpr WordList kPossessiveWords = " my your our their his her its ";
+constexpr WordList kRomanNumerals = " i ii iii iv v vi vii viii ix x ";
+constexpr WordList kPersonalPronouns = " i you we they he she it ";
+constexpr WordList kQuestionWords = " what where when why how ";
+constexpr WordList kMaleWords = " man boy uncle father grandfather grandad brother ";
 
 /// A perfect verb's auxiliary four back: its last word becomes "have" or "has".
 struct PerfectAuxiliary {
@@ -61,7 +61,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     }
     // A possessive preposition phrase before a noun is consumed by it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InList(kPossessiveWords, ppw); }))
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InWords<kPossessiveWords>(ppw); }))
         SetCode(e, i - 2, "88");
     // A preposition phrase before an adjective with a mark between them.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 &&
@@ -73,7 +73,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         return Leave();
     }
     // A Roman numeral after a noun joins it in capitals.
-    if (LastCodeIs(e, "01") && S(e, j + 1) == " "sv && i > 2 && InList(kRomanNumerals, LCase(S(e, j)))) {
+    if (LastCodeIs(e, "01") && S(e, j + 1) == " "sv && i > 2 && InWordsLower<kRomanNumerals>(S(e, j))) {
         TakeIntoSlot(e, i - 2, T(-2) + " " + UCase(S(e, j)));
         return Leave();
     }
@@ -132,7 +132,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         e.PreviousPendingWord = "xx";
     }
     // A possessive carried from the previous word: its slot has no tag.
-    if (LastCodeIs(e, "01") && !ppw.empty() && InList(kPossessiveWords, ppw)) SetTag(e, i - 2, "  ");
+    if (LastCodeIs(e, "01") && !ppw.empty() && InWords<kPossessiveWords>(ppw)) SetTag(e, i - 2, "  ");
     // A perfect verb: "do" and "does" before it become "have" and "has".
     if (e.Tense == 2 && e.WordClass == 3 && i > 2) {
         if (InStr(T(-2), " do ") > 0) AssignW(e, i - 2, [&] { return Replace(T(-2), " do ", " have "); });
@@ -140,9 +140,9 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     }
     // A question word and a pronoun or a noun: "will" after the question word.
     const auto question_will = [&] {
-        if (InList(kQuestionWords, LCase(e.TargetWords.get(1)))) SetW(e, 1, e.TargetWords.get(1) + " will");
+        if (InWordsLower<kQuestionWords>(e.TargetWords.get(1))) SetW(e, 1, e.TargetWords.get(1) + " will");
     };
-    if (S(e, e.SourceLast) == "?"sv && i == 3 && InList(kPersonalPronouns, w())) question_will();
+    if (S(e, e.SourceLast) == "?"sv && i == 3 && InWords<kPersonalPronouns>(w())) question_will();
     if (S(e, e.SourceLast) == "?"sv && i == 3 && e.WordClass < 3 && pw.empty() && g() == 0) question_will();
     // "niiden" is the genitive "their".
     if (e.WordClass < 3 && i > 2 && holds([&] { return (T(-2) == "their"sv) & (S(e, j - 2) == "niiden"sv); })) {
@@ -219,7 +219,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     }
     if (w() == "want"sv && csw == "haluaa"sv) e.PluralFlag = 1;
     if (w() == "a studio"sv) set("A-studio");
-    if (InList(kMaleWords, w())) e.Possessive = "his";
+    if (InWords<kMaleWords>(w())) e.Possessive = "his";
     if (e.Possessive == "their"sv && EndsWith(pw, "his")) e.Possessive = "his";
     // A passive participle with "by".
     if (e.WordClass == 3 && e.Tense == 0 && EndsWith(w(), " by")) return EmitTagged(e, "03", "pp");

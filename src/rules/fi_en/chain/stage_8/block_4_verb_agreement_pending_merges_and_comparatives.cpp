@@ -23,7 +23,7 @@ namespace {
 using namespace fien_rules;
 
 /// A verb ending in a long vowel after a singular noun.
-constexpr std::string_view kLongVowels = " aa ee ii oo uu ";
+constexpr WordList kLongVowels = " aa ee ii oo uu ";
 
 } // namespace
 
@@ -39,7 +39,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
 
     // A Finnish verb in a long vowel after a singular noun: the third-person form.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && pending.empty() && e.SubjectPlural == 0 &&
-        (InList(kLongVowels, LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)))
+        (InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)))
         e.PluralFlag = 1;
     // "be" in the past after a numeral: "were".
     if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 1 && StartsWith(w(), "be ") &&
@@ -204,12 +204,12 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         return Leave();
     }
     // "own" or "last" after a pending possessive: joined, and the rules go on with the phrase.
-    if (LastCodeIs(e, "05") && !pending.empty() && InList(kPossessiveWords, pending) &&
+    if (LastCodeIs(e, "05") && !pending.empty() && InWords<kPossessiveWords>(pending) &&
         holds([&] { return InWords<" own last ">(prev()); }))
         Merge(e);
     // Other events may run here.
     DoEvents(e);
-    if (InList(kSubjectPronouns, LCase(w()))) e.WordClass = 29;
+    if (InWordsLower<kSubjectPronouns>(w())) e.WordClass = 29;
     // The word after a number word that a pending word took: plural.
     if (e.WordClass < 3 && i == e.NumeralAdjectiveIndex + 2) e.PluralFlag = 1;
     // A verb in -maan/-mään with a pending "to": the infinitive.

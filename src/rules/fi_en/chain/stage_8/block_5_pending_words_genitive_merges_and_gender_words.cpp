@@ -36,7 +36,7 @@ constexpr GenderWord kGenderWords[] = {
 };
 
 /// The question words a do/does question does not take.
-constexpr std::string_view kQuestionWords = " what where when why how ";
+constexpr WordList kQuestionWords = " what where when why how ";
 
 } // namespace
 
@@ -76,7 +76,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         if (InStr(prev(), " does ") > 0) SetW(e, i - 2, Replace(prev(), " does ", " has "));
     }
     // A pending possessive after a genitive: "possessive genitive noun" in the genitive's slot.
-    if (LastCodeIs(e, "01") && !pending.empty() && InList(kPossessiveWords, pending) &&
+    if (LastCodeIs(e, "01") && !pending.empty() && InWords<kPossessiveWords>(pending) &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         if (i > 2) {

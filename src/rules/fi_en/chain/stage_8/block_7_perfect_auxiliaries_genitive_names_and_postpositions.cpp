@@ -99,7 +99,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     }
     if (EndsWith(w(), "man") && e.PluralFlag == 0) e.Possessive = "his";
     if (!csw.empty() && e.WordClass != 81 && IsPostposition(e, csw)) e.WordClass = 81;
-    if (InList(kSubjectPronouns, w()) && g() == 0 && pending.empty()) e.WordClass = 29;
+    if (InWords<kSubjectPronouns>(w()) && g() == 0 && pending.empty()) e.WordClass = 29;
     // A pronoun opening the sentence: its code is the sentence's only one.
     if (e.WordClass == 29 && i == 1) {
         e.ClassCodes = "29";
@@ -207,7 +207,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         return Leave();
     }
     // A plural noun with a pending possessive: "their houses".
-    if (!pending.empty() && InList(kPossessiveWords, pending) && e.PluralFlag > 0) {
+    if (!pending.empty() && InWords<kPossessiveWords>(pending) && e.PluralFlag > 0) {
         Make_Plural_Form(e);
         set(pending + " " + w());
         return EmitTagged(e, "01", "pr");

@@ -65,7 +65,7 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after a noun with a pending possessive: an infinitive.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && !e.PreviousPendingWord.empty() &&
-        InList(kPossessivePronouns, e.PreviousPendingWord)) {
+        InWords<kPossessivePronouns>(e.PreviousPendingWord)) {
         set("to " + w());
         return Emit(e, "03");
     }

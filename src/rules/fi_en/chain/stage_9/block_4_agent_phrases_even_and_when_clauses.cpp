@@ -44,10 +44,10 @@ constexpr PendingGenitive kPendingGenitives[] = {
 };
 
 /// The adverbs of degree that take a participle or adjective after them.
-constexpr std::string_view kDegreeAdverbs = " badly much really extremely ";
+constexpr WordList kDegreeAdverbs = " badly much really extremely ";
 
 /// Finnish possessive suffixes left on a word, as its last three letters.
-constexpr std::string_view kPossessiveSuffixes = " nsa ns\xE4 ";
+constexpr WordList kPossessiveSuffixes = " nsa ns\xE4 ";
 
 } // namespace
 
@@ -153,14 +153,14 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     // A degree adverb before a word with a pending preposition: the adverb is a genitive.
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
-        holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+        holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
     // A degree adverb before a perfect verb: the participle joins the adverb; the word goes on.
     if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord)) {
-        if (holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+        if (holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
             Make_Past_Form(e);
             e.WordClass = 5;
             e.Tense = 0;
@@ -175,7 +175,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     // A genitive adjective after a degree adverb: one slot.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 && i > 2 &&
-        holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+        holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
         JoinWithSeparator(e);
         SetTag(e, i, "g1");
         return Leave();
@@ -216,14 +216,14 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     // A capitalised noun after a word with a possessive suffix: the pending preposition first.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
         holds([&] {
-            return InList(kPossessiveSuffixes, LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2));
+            return InWords<kPossessiveSuffixes>(LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2));
         })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return EmitTagged(e, "01", "pr");
     }
     if (LastCodeIs(e, "01") && StartsWith(w(), "in order to ") &&
-        holds([&] { return InList(kPossessiveSuffixes, LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<kPossessiveSuffixes>(LastChars(S(e, j - 2), 3)); }))
         return Emit(e, "88");
     if (S(e, j) == "vastaa"sv && S(e, j + 1) != " "sv) {
         set("respond");

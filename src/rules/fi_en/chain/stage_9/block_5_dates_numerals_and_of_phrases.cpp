@@ -69,7 +69,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && !LastCodeIs(e, "88")) {
         if (holds([&] { return InStr(prev(), " ") > 0; }))
             assign(e.PreviousPendingWord, [&] { return Left(prev(), InStr(prev(), " ") - 1); });
-        if (!e.PreviousPendingWord.empty() && InList(kPossessivePronouns, e.PreviousPendingWord)) {
+        if (!e.PreviousPendingWord.empty() && InWords<kPossessivePronouns>(e.PreviousPendingWord)) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + W(e, i - 1) + w());
             return Leave();
@@ -248,7 +248,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     // after it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         !e.PreviousPendingWord.empty() && i > 2) {
-        if (InList(kPossessivePronouns, e.PreviousPendingWord)) {
+        if (InWords<kPossessivePronouns>(e.PreviousPendingWord)) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 2, "the " + w() + " of " + prev());
             CommaAfterWord(e);

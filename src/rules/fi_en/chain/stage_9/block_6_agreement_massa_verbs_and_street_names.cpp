@@ -257,18 +257,18 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         return EmitTagged(e, "01", "pr");
     }
     // A possessive word with a held phrase: "do" before it agrees ("does").
-    if (InList(kPossessivePronouns, LCase(w())) && !e.HeldPhrase.empty() && e.HeldPhrase != "not"sv) {
+    if (InWordsLower<kPossessivePronouns>(w()) && !e.HeldPhrase.empty() && e.HeldPhrase != "not"sv) {
         if (holds([&] { return InWords<" his her its ">(w()) & (i > 2) & LowerCaseIs(prev(), "do"); }))
             SetW(e, i - 2, "does");
         return Emit(e, "98");
     }
-    if (InList(kPossessivePronouns, LCase(w()))) {
+    if (InWordsLower<kPossessivePronouns>(w())) {
         e.WordClass = 98;
         return Emit(e, "98");
     }
     // A possessive word at the front of the slot after a possessive goes.
     v.BlankPos = InStr(w(), " ");
-    if (v.BlankPos > 0 && LastCodeIs(e, "98") && InList(kPossessivePronouns, Left(w(), v.BlankPos - 1)))
+    if (v.BlankPos > 0 && LastCodeIs(e, "98") && InWords<kPossessivePronouns>(Left(w(), v.BlankPos - 1)))
         set(WithoutFirst(w(), v.BlankPos));
     // A capitalised noun after a verb and a capitalised genitive: the genitive is consumed.
     if (CodesEndIn(e, "0301") && i > 3 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
