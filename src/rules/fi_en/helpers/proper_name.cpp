@@ -3,6 +3,7 @@
 // capitalised words after it into one slot ("professor Liisa Heikkilä"), an adessive name before
 // "on" becomes "X has", and a listed first name sets the possessor's gender ("his"/"her").
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"

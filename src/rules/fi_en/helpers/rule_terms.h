@@ -38,6 +38,16 @@ using word_stage::LowerCaseIs;
 inline void SetW(Engine& e, int k, std::string text) {
     e.TargetWords.set(k, std::move(text));
 }
+/// `text` begins or ends with a blank: `Trim` would change it.
+inline bool HasOuterBlank(std::string_view text) {
+    return !text.empty() && (text.front() == ' ' || text.back() == ' ');
+}
+/// Target slot k without the blanks at its ends (`SetW(k, Trim(W(k)))`, which never faults). A
+/// slot with none, or outside the array, is left as it is, without a copy.
+inline void TrimSlot(Engine& e, int k) {
+    const std::string& w = e.TargetWords.get(k);
+    if (HasOuterBlank(w)) SetW(e, k, Trim(w));
+}
 /// Writes target slot k with a value whose computation may fail: the statement is then skipped.
 template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
     std::string v;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"

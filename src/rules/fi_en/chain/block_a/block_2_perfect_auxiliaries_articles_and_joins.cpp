@@ -105,7 +105,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     }
     // "been" after a negation verb: "has not been"; the negation's slot is consumed.
     v.FoundPosition = FirstCode(e, "78");
-    if (v.FoundPosition > 0 && w() == "been"sv) {
+    if (v.FoundPosition > 0 && w() == "been") {
         set("has not been");
         SetW(e, v.FoundPosition, "");
         SetCode(e, v.FoundPosition, "88");
@@ -117,16 +117,16 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
             Detach_Leading_Preposition(e);
     }
     // "from" after a fraction or an ordinal: "of".
-    if (i > 2 && e.PendingWord == "from"sv &&
+    if (i > 2 && e.PendingWord == "from" &&
         holds([&] { return InStr(kFractionsAndOrdinals, " " + LCase(W(e, i - 2))) > 0; }))
         e.PendingWord = "of";
     // "lisää" after a plural subject is "more", not the verb.
-    if (i > 2 && j > 2 && e.SubjectPlural > 0 && e.TargetWords.get(i - 2) == "increases"sv &&
-        S(e, j - 2) == "lis\xE4\xE4"sv)
+    if (i > 2 && j > 2 && e.SubjectPlural > 0 && e.TargetWords.get(i - 2) == "increases" &&
+        S(e, j - 2) == "lis\xE4\xE4")
         SetW(e, i - 2, "more");
     // "entistÃ¤" + comparative: "even more ...".
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) {
-        if (i > 2 && j > 2 && S(e, j - 2) == "entist\xE4"sv) {
+        if (i > 2 && j > 2 && S(e, j - 2) == "entist\xE4") {
             SetW(e, i - 2, "even more " + w());
             DropCodes(e);
             i -= 2;
@@ -134,20 +134,20 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
         set(Replace(w(), " more more ", " more "));
     }
     // A hyphen compound: the two parts in one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return S(e, j - 1) == " -"sv; })) Merge(e);
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return S(e, j - 1) == " -"; })) Merge(e);
     // A quoted word: the quotes go round the word, out of the separators.
     if (i > 3 && LastCodeIs(e, "01") && e.WordClass == 81 &&
-        holds([&] { return (Trim(W(e, i - 1)) == "\""sv) & (Trim(W(e, i - 3)) == "\""sv); })) {
+        holds([&] { return (Trim(W(e, i - 1)) == "\"") & (Trim(W(e, i - 3)) == "\""); })) {
         AssignW(e, i - 2, [&] { return "\"" + W(e, i - 2) + "\""; });
         SetW(e, i - 1, " ");
         SetW(e, i - 3, " ");
     }
-    if (w() == "intend"sv && S(e, j) == "aio"sv) e.WordClass = 3;
+    if (w() == "intend" && S(e, j) == "aio") e.WordClass = 3;
     // A minister's title before a capitalised word: the name that follows.
-    if (EndsWith(S(e, j), "ministeri") && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+    if (EndsWith(S(e, j), "ministeri") && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // A trailing "for" before punctuation goes.
-    if (S(e, j + 1) != " "sv && EndsWith(w(), " for")) set(Left(w(), Len(w()) - 4));
+    if (S(e, j + 1) != " " && EndsWith(w(), " for")) set(Left(w(), Len(w()) - 4));
     // An untranslated genitive name opening the sentence: the name, marked as a genitive.
     if (i == 1 && w() == S(e, j) && e.WordClass != 2) {
         if (EndsWith(w(), "in")) {
@@ -173,16 +173,16 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     }
     // "loput" + plural noun: "rest of the".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.GenitiveMarks.get(i) == 0 &&
-        e.PendingWord.empty() && i > 2 && j > 2 && e.TargetWords.get(i - 2) == "ends"sv &&
-        S(e, j - 2) == "loput"sv)
+        e.PendingWord.empty() && i > 2 && j > 2 && e.TargetWords.get(i - 2) == "ends" &&
+        S(e, j - 2) == "loput")
         SetW(e, i - 2, "rest of the");
     // "former" + noun: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 2) == "former"sv; })) Merge(e);
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 2) == "former"; })) Merge(e);
     // A participle in -ava/-Ã¤vÃ¤ before a noun: one slot.
     if (CodesEndIn(e, "0305") && e.WordClass < 3 && !e.PendingWord.empty() &&
         InWords<" ava \xE4v\xE4 ">(LastChars(e.PreviousEntryKey, 3)))
         Merge(e);
-    if (LastCodeIs(e, "01") && S(e, j) == "purkua"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && S(e, j) == "purkua" && holds([&] { return G(e, i - 2) > 0; })) {
         set("easing");
         e.WordClass = 2;
     }
@@ -197,7 +197,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && e.HeldPhrase.empty() &&
         StartsWith(e.TargetWords.get(i - 2), "can "))
         return Emit(e, "03");
-    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " for", ""));
+    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     if (i == 1 && LowerCaseIs(S(e, j), "seuraa")) {
         set("follow");
         e.WordClass = 3;
@@ -206,11 +206,11 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && StartsWith(w(), "is ") && e.SubjectPlural > 0)
         set(ReplaceWords(w(), "is ", "are "));
     if (LastCodeIs(e, "95") && StartsWith(w(), "is ")) set(ReplaceWords(w(), "is ", ""));
-    if (w() == "drop"sv && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        S(e, j + 1) == ", "sv)
+    if (w() == "drop" && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        S(e, j + 1) == ", ")
         set("calculate");
-    if (i == 1 && w() == "machine"sv) set("kone");
-    if (e.CurrentEntryKey == "levi\xE4"sv && w() == "spreads"sv) {
+    if (i == 1 && w() == "machine") set("kone");
+    if (e.CurrentEntryKey == "levi\xE4" && w() == "spreads") {
         set("spread");
         e.WordClass = 3;
     }

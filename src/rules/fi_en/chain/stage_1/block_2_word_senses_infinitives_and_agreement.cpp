@@ -32,7 +32,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     const bool nothing_held = e.PendingWord.empty() && e.HeldVerb.empty() && e.HeldPhrase.empty();
 
     // "nousua" after a genitive: a noun, "the rise".
-    if (LastCodeIs(e, "01") && w() == "rise"sv && csw == "nousua"sv &&
+    if (LastCodeIs(e, "01") && w() == "rise" && csw == "nousua" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -40,7 +40,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     // An adjective in -sti after a verb is an adverb.
     if (e.WordClass == 5 && CodesEndIn(e, "0103") && LastChars(csw, 3) == "sti"sv) e.WordClass = 8;
     // "yli" after a genitive: "over the ...".
-    if (LastCodeIs(e, "01") && w() == "over"sv && csw == "yli"sv && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "over" && csw == "yli" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         AssignW(e, i - 2, [&] { return "over the " + prev(); });
         i -= 2;
@@ -71,14 +71,14 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "to be" + an adjective in -ksi.
-    if (e.WordClass == 5 && LastCodeIs(e, "05") && e.PendingWord == "to be"sv &&
+    if (e.WordClass == 5 && LastCodeIs(e, "05") && e.PendingWord == "to be" &&
         LastChars(csw, 3) == "ksi"sv && i > 2 && holds([&] { return FirstChars(prev(), 6) == "to be "sv; })) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // Two genitives joined by "and".
     if (e.WordClass < 3 && CodesEndIn(e, "0188") && g() > 0 && i > 4 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (prev() == "and"sv); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (prev() == "and"); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
@@ -104,7 +104,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         }
         if (j > 2 && holds([&] { return LastChars(S(e, j - 2), 6) == "lainen"sv; })) SetCode(e, i - 2, "05");
     }
-    if (LastCodeIs(e, "01") && w() == "beside"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+    if (LastCodeIs(e, "01") && w() == "beside" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // The progressive from -massa: "is eating".
     if (e.WordClass == 8 && LastCodeIs(e, "01") && LastChars(w(), 3) == "ing"sv &&
@@ -120,7 +120,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         holds([&] { return (FirstChars(prev(), 6) == "to be "sv) & (LastChars(S(e, j - 2), 3) == "ksi"sv); }))
         SetCode(e, i - 2, "01");
     // "older" before a verb is a noun: "parent".
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return prev() == "older"sv; })) {
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return prev() == "older"; })) {
         SetW(e, i - 2, "parent");
         SetCode(e, i - 2, "01");
     }
@@ -148,18 +148,18 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "muisti" without a genitive before: "remember".
-    if (LastCodeIs(e, "01") && w() == "memory"sv && csw == "muisti"sv &&
+    if (LastCodeIs(e, "01") && w() == "memory" && csw == "muisti" &&
         holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         set("remember");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // "kuulostaa" takes an ablative without "from".
-    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InWords<" lta lt\xE4 ">(LastChars(csw, 3)) &&
+    if (LastCodeIs(e, "03") && e.PendingWord == "from" && InWords<" lta lt\xE4 ">(LastChars(csw, 3)) &&
         holds([&] { return FirstChars(S(e, j - 2), 5) == "kuulo"sv; }))
         e.PendingWord = "";
     // "between" after a coordination: "between A and B".
-    if (i > 2 && w() == "between"sv && holds([&] { return InStr(prev(), " and ") > 0; })) {
+    if (i > 2 && w() == "between" && holds([&] { return InStr(prev(), " and ") > 0; })) {
         AssignW(e, i - 2, [&] { return "between " + prev(); });
         i -= 2;
         return Flow::EndsWord;
@@ -168,7 +168,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     // whatever the number says ("Minä olen ollut täällä." is "I have been here.").
     if (e.SubjectPlural == 0 && FirstChars(w(), 5) == "have "sv && !PluralVerbSubjectBefore(e, i, 0))
         set(Replace(w(), "have ", "has "));
-    if (LastCodeIs(e, "01") && e.PendingWord == "as"sv &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "as" &&
         holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); }))
         SetCode(e, i - 2, "88");
     // A trailing "is" becomes a word of its own; the rest of the slot is a pronoun.
@@ -182,17 +182,17 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         EmitCode(e, "29");
     }
     // "tammi-": January, and "tammi- ja helmikuussa" as one phrase.
-    if (LowerCaseIs(w(), "oak") && S(e, j + 1) == "- "sv) {
+    if (LowerCaseIs(w(), "oak") && S(e, j + 1) == "- ") {
         set("january");
-        if (S(e, j + 2) == "ja"sv) {
+        if (S(e, j + 2) == "ja") {
             set(w() + " and");
             MoveOn(e, 2);
             SetG(e, i, 1);
         }
     }
-    if (LCase(Left(w(), 4)) == "oak "sv && InStr(csw, "-") > 0) set(Replace(w(), "oak", "january"));
+    if (LCase(Left(w(), 4)) == "oak " && InStr(csw, "-") > 0) set(Replace(w(), "oak", "january"));
     // A span of years: "from ... to the year".
-    if (i > 2 && w() == "for years"sv && holds([&] { return FirstChars(prev(), 5) == "from "sv; }))
+    if (i > 2 && w() == "for years" && holds([&] { return FirstChars(prev(), 5) == "from "sv; }))
         set("to the year");
     // A pending subject pronoun before a past verb (once: not after the same pronoun).
     if (e.WordClass == 3 && e.Tense > 0 && !e.PendingWord.empty() &&
@@ -204,7 +204,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "laski" after a punctuation mark: "calculate".
-    if (i > 2 && w() == "dropped"sv && holds([&] { return S(e, e.SourceIndex - 1) != " "sv; })) {
+    if (i > 2 && w() == "dropped" && holds([&] { return S(e, e.SourceIndex - 1) != " "; })) {
         set("calculate");
         e.WordClass = 3;
         e.Tense = 1;
@@ -234,18 +234,18 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A numeral and a plural elative: "of the".
-    if (e.WordClass < 3 && LastCodeIs(e, "05") && e.PendingWord == "from"sv && e.PluralFlag > 0 && i > 2 &&
+    if (e.WordClass < 3 && LastCodeIs(e, "05") && e.PendingWord == "from" && e.PluralFlag > 0 && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " of the ");
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && holds([&] { return prev() == "does not support"sv; }))
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && holds([&] { return prev() == "does not support"; }))
         SetW(e, i - 2, "is not worth");
     // Two numbers joined by "and".
     if (e.WordClass == 5 && CodesEndIn(e, "0588") && IsNumberWord(e, w()) && e.PendingWord.empty() &&
-        g() == 0 && i > 4 && holds([&] { return (Tag(e, i - 4) == "Nu"sv) & (prev() == "and"sv); })) {
+        g() == 0 && i > 4 && holds([&] { return (Tag(e, i - 4) == "Nu"sv) & (prev() == "and"); })) {
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
         DropCodes(e);
@@ -263,12 +263,12 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
             set(Replace(w(), "was ", "were "));
         // and "on" after a subject in the singular that English makes plural ("moni koulu on")
-        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && w() == "is"sv && S(e, j) == "on"sv) set("are");
+        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && w() == "is" && S(e, j) == "on") set("are");
         if (InStr(prev(), " and ") > 0 && FirstChars(w(), 4) == "was "sv) set(Replace(w(), "was ", "were "));
     }
     // A negated present before a perfect: "have not".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
-        if (prev() == "not"sv && holds([&] { return S(e, e.SourceIndex - 2) == "eiv\xE4t"sv; })) {
+        if (prev() == "not" && holds([&] { return S(e, e.SourceIndex - 2) == "eiv\xE4t"; })) {
             SetW(e, i - 2, "have not");
             SetCode(e, i - 2, "88");
             v.NegationPos = 0;

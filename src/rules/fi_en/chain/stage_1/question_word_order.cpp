@@ -44,7 +44,7 @@ constexpr WordList kNegationVerbs = " en et ei emme ette eiv\xE4t ";
 /// clause.
 bool PlainBlanksBefore(Engine& e, int slot) {
     for (int k = 2; k < slot; k += 2)
-        if (W(e, k) != " "sv || S(e, k) != " "sv) return false;
+        if (W(e, k) != " " || S(e, k) != " ") return false;
     return true;
 }
 
@@ -72,7 +72,7 @@ std::optional<NegatedGroup> NegatedGroupAuxiliary(std::string_view finnish, std:
     const std::string front = Left(words, first - 1);
     const std::string after = Mid(words, first + 1);
     if (!InWords<kBeForms>(front) && !InWords<kModals>(front) && !InWords<" do does did ">(front)) return std::nullopt;
-    if (after != "not"sv && !StartsWith(after, "not ")) return std::nullopt;
+    if (after != "not" && !StartsWith(after, "not ")) return std::nullopt;
     return NegatedGroup{front, Trim(Mid(after, 4))};
 }
 
@@ -97,10 +97,10 @@ std::string AskedSubject(Engine& e, int subject, const std::string& subject_word
 Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (i != subject + 2 || !(i == j || (j == i + 2 && S(e, i + 1) == " "sv)) || !PlainBlanksBefore(e, i))
+    if (i != subject + 2 || !(i == j || (j == i + 2 && S(e, i + 1) == " ")) || !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
+        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string& subject_word = W(e, subject);
     const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
     const std::string negation = LCase(FirstWord(S(e, i)));
@@ -143,7 +143,7 @@ Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
     const int i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
+        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string negation = LCase(FirstWord(S(e, i)));
     for (const NegationPerson& p : kNegationPersons) {
         if (negation != p.negation) continue;
@@ -162,7 +162,7 @@ Flow SubjectlessNegationOrder(Engine& e) {
     int& i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
+        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string negation = LCase(S(e, 3));
     std::string_view who;
     for (const NegationPerson& p : kNegationPersons)
@@ -170,12 +170,12 @@ Flow SubjectlessNegationOrder(Engine& e) {
     const std::string verb = LCase(W(e, i));
     if (who.empty() || InStr(verb, " ") > 0) return Flow::GoOn;
     std::string group;
-    if (verb == "be"sv && e.Tense == 0) {
+    if (verb == "be" && e.Tense == 0) {
         group = std::string(NegatedBeForm(negation)) + " " + std::string(who) + " not";
     } else if (InWords<kModals>(verb) && e.Tense == 0) {
         group = verb + " " + std::string(who) + " not";
-    } else if (!InWords<kBeForms>(verb) && verb != "be"sv && verb != "been"sv && !InWords<kModals>(verb)) {
-        const bool past = e.Tense > 0 || verb == "did"sv;
+    } else if (!InWords<kBeForms>(verb) && verb != "be" && verb != "been" && !InWords<kModals>(verb)) {
+        const bool past = e.Tense > 0 || verb == "did";
         const std::string base = InWords<" do does did ">(verb) ? "do" : W(e, i);
         group = std::string(past ? "did " : "do ") + std::string(who) + " not " + base;
     } else {
@@ -196,12 +196,15 @@ Flow SubjectlessNegationOrder(Engine& e) {
 Flow Question_Word_Order(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
+    // Only a question without a held phrase is put in order; the verb and the group below are
+    // asked only then (they change nothing).
+    if (!e.HeldPhrase.empty() || S(e, e.SourceLast) != "?") return Flow::GoOn;
     // A verb, or "ovat" that the dictionary gives as an auxiliary.
     const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InWordsLower<kBeForms>(W(e, i)));
     // The group is one token ("et ole") or the two the dictionary's phrase took ("ei" "l\xE4hde").
     const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(
-        LCase(j == i + 2 && S(e, i + 1) == " "sv ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
-    if ((!verb_class && !group) || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
+        LCase(j == i + 2 && S(e, i + 1) == " " ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
+    if (!verb_class && !group) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
     // (The pending pronoun of a subject written already, "me sy\xF6mme", is the subject's.)
@@ -233,12 +236,12 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // ("Kuinka vanha poika on?": "old boy"): the adjective goes back to the question word.
     const bool degree_merged = !pending_subject && InWords<kDegreeQuestionWords>(question) && subject == 3 &&
                                i == 5 && j == 7 && Code(e, 3) == "01"sv && InStr(W(e, 3), " ") > 0 &&
-                               S(e, 4) == " "sv && BeginsLower(S(e, 5));
+                               S(e, 4) == " " && BeginsLower(S(e, 5));
     if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group && !degree_merged) ||
         !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     if (perfect) {
-        SetW(e, subject, W(e, subject) == "is"sv ? "has" : "have");
+        SetW(e, subject, W(e, subject) == "is" ? "has" : "have");
         Make_Past_Form(e);
         return Emit(e, "03");
     }
@@ -249,8 +252,8 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // and no conjunction begins another clause ("..., ja milloin talo on iso?").
     // "kotoisin" closing the question after "olla" is the "from" of "mist\xE4".
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
-    const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
+        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
+    const bool from_home = S(e, j + 2) == "kotoisin" && j + 3 == e.SourceLast;
 
     const std::string verb = LCase(W(e, i));
     const std::string subject_word = pending_subject ? e.PendingWord
@@ -264,8 +267,8 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // of "be" of the negation's person or the modal, the subject and "not" in one slot. Any other
     // negated "be", modal or group keeps its order.
     const bool negated_be_or_modal =
-        negated && e.Tense == 0 && (verb == "be"sv || (InStr(verb, " ") == 0 && InWords<kModals>(verb)));
-    if (negated && !negated_be_or_modal && (be || verb == "be"sv || InStr(verb, " ") > 0 || InWords<kModals>(verb)))
+        negated && e.Tense == 0 && (verb == "be" || (InStr(verb, " ") == 0 && InWords<kModals>(verb)));
+    if (negated && !negated_be_or_modal && (be || verb == "be" || InStr(verb, " ") > 0 || InWords<kModals>(verb)))
         return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
@@ -283,7 +286,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
 
     const std::string who = AskedSubject(e, subject, subject_word, pronoun);
     if (negated_be_or_modal) {
-        const std::string front = verb == "be"sv ? std::string(NegatedBeForm(LCase(S(e, negation)))) : verb;
+        const std::string front = verb == "be" ? std::string(NegatedBeForm(LCase(S(e, negation)))) : verb;
         if (front.empty()) return Flow::GoOn;
         SetW(e, subject, front + " " + who + " not");
         SetW(e, negation, "");
@@ -295,7 +298,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     }
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
-    if (LCase(W(e, 1)) == "from where"sv && (closes || from_home)) {
+    if (LCase(W(e, 1)) == "from where" && (closes || from_home)) {
         SetW(e, 1, BeginsUpper(W(e, 1)) ? "Where" : "where");
         ending = " from";
     }
@@ -310,14 +313,14 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     } else if (!be && !modal) {
         std::string base = W(e, i);
         bool past = e.Tense == 1 || (negated && e.Tense == 2);
-        if (verb == "does"sv || verb == "do"sv) base = "do";
-        if (verb == "did"sv) {
+        if (verb == "does" || verb == "do") base = "do";
+        if (verb == "did") {
             base = "do";
             past = true;
         }
         const bool plural = pronoun   ? InWordsLower<word_forms::kPluralSubjectPronouns>(who) ||
                                           InWordsLower<kPluralDemonstratives>(who)
-                            : negated ? LCase(S(e, negation)) == "eiv\xE4t"sv
+                            : negated ? LCase(S(e, negation)) == "eiv\xE4t"
                                       : e.SubjectPlural > 0;
         front = past ? "did" : plural ? "do" : "does";
         rest = base;

@@ -48,7 +48,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
 
     // "to be" after "joissa": a word of its own. The previous source word is read only where
     // there is one.
-    if (i > 2 && j > 2 && StartsWith(w(), "to be ") && S(e, j - 2) == "joissa"sv) return Emit(e, "09");
+    if (i > 2 && j > 2 && StartsWith(w(), "to be ") && S(e, j - 2) == "joissa") return Emit(e, "09");
     // A noun after a numeral: its plural.
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && Tag(e, i - 2) == "Nu"sv) e.PluralFlag = 1;
     // "to be" after a verb and a genitive: the genitive is consumed.
@@ -118,11 +118,11 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         return Emit(e, "03");
     }
     // "sai" before a verb: "had".
-    if (i > 2 && j > 2 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && prev() == "got"sv &&
-        S(e, j - 2) == "sai"sv)
+    if (i > 2 && j > 2 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && prev() == "got" &&
+        S(e, j - 2) == "sai")
         SetW(e, i - 2, "had");
     // "koko" before a genitive: "whole".
-    if (i > 2 && j > 2 && e.WordClass < 3 && g() > 0 && prev() == "all"sv && S(e, j - 2) == "koko"sv) {
+    if (i > 2 && j > 2 && e.WordClass < 3 && g() > 0 && prev() == "all" && S(e, j - 2) == "koko") {
         SetW(e, i - 2, "whole");
         SetG(e, i - 2, 1);
     }
@@ -134,7 +134,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         SetTag(e, i - 2, "g1");
     }
     // An untranslated word before a capitalised one: maybe a name.
-    if (e.WordClass < 3 && S(e, j + 1) == " "sv && SameLowerCase(S(e, j), w()) && BeginsUpper(S(e, j + 2)))
+    if (e.WordClass < 3 && S(e, j + 1) == " " && SameLowerCase(S(e, j), w()) && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     if (EndsWith(w(), " left") && InStr(S(e, j), "j\xE4tti") > 0) ReplaceIn(e, i, " left", " giant");
     // A postposition in " by" after a genitive goes before it.
@@ -157,7 +157,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         return Leave();
     }
     // "entistä" before an adjective: "even".
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return prev() == "former"sv; }))
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return prev() == "former"; }))
         SetW(e, i - 2, "even");
     // An adjective after a pending possessive: the word before is tagged apart.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() &&

@@ -79,7 +79,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         e.ClassCodes = "01";
         return Leave();
     }
-    if (LastCodeIs(e, "05") && w() == "different"sv && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
+    if (LastCodeIs(e, "05") && w() == "different" && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
         SetCode(e, i - 2, "88");
     // A present participle in -ava/-ävä after an auxiliary.
     if (e.PreviousWordClass == 95 && e.WordClass == 3 && InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) &&
@@ -89,19 +89,19 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         Make_Ing_Form(e);
         return Emit(e, "05");
     }
-    if (LastCodeIs(e, "05") && w() == "meet"sv && S(e, j) == "tapaa"sv) {
+    if (LastCodeIs(e, "05") && w() == "meet" && S(e, j) == "tapaa") {
         set("method");
         e.WordClass = 1;
     }
     // A degree word and an adjective: one slot, its code still to come.
     if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() && InWords<kDegreeWords>(prev())) Merge(e);
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
-        if (j > 2 && S(e, j - 2) == "saattaa"sv) SetW(e, i - 2, "could");
+        if (j > 2 && S(e, j - 2) == "saattaa") SetW(e, i - 2, "could");
         if (InWordsLower<" what which ">(prev())) e.PluralFlag = 1;
     }
     // "joka" read as "which" before a noun: "every" and the noun, its code still to come.
-    if (i > 2 && j > 2 && e.WordClass < 3 && e.PendingWord == "to"sv && prev() == "which"sv &&
-        S(e, j - 2) == "joka"sv) {
+    if (i > 2 && j > 2 && e.WordClass < 3 && e.PendingWord == "to" && prev() == "which" &&
+        S(e, j - 2) == "joka") {
         SetW(e, i - 2, "every " + w());
         i -= 2;
         DropCodes(e);
@@ -111,12 +111,12 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         StartsWith(prev(), e.PendingWord + " "))
         e.PendingWord.clear();
     // "vanhempaa" read as "older" after a numeral: "parents".
-    if (i > 2 && w() == "older"sv && LastChars(S(e, j), 3) == "paa"sv && Tag(e, i - 2) == "Nu"sv) {
+    if (i > 2 && w() == "older" && LastChars(S(e, j), 3) == "paa"sv && Tag(e, i - 2) == "Nu"sv) {
         set("parents");
         e.WordClass = 2;
         e.PluralFlag = 1;
     }
-    if (w() == "would"sv && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (w() == "would" && !e.HeldPhrase.empty()) return Emit(e, "88");
     // A plural genitive after a consumed slot.
     if (e.WordClass < 3 && LastCodeIs(e, "88") && e.PluralFlag > 0 && g() > 0) {
         Make_Plural_Form(e);

@@ -49,7 +49,7 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
     if (e.WordClass == 8)
         for (const std::string_view end : kQuantityEnds)
             if (EndsWith(w(), end)) SetTag(e, i, "Nu");
-    if (S(e, j) == "edustajalla"sv && e.PendingWord == "on"sv) {
+    if (S(e, j) == "edustajalla" && e.PendingWord == "on") {
         set("in front of");
         e.WordClass = 81;
         e.PendingWord.clear();
@@ -74,7 +74,7 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
         SetCode(e, i - 2, "05");
     }
     // A degree word and the number after it ("only 5"); a range is not taken.
-    if (S(e, j + 1) == " "sv && InWordsLower<kNumberDegreeWords>(w()) && EndsInDigit(S(e, j + 2)) &&
+    if (S(e, j + 1) == " " && InWordsLower<kNumberDegreeWords>(w()) && EndsInDigit(S(e, j + 2)) &&
         InStr(S(e, j + 2), "-") == 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
@@ -89,10 +89,10 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         !e.PreviousPendingWord.empty() && !Trim(S(e, j - 1)).empty())
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && w() == "after being forced"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "after being forced") e.WordClass = 81;
     // "ei" before a perfect participle in -ut/-yt: "has not".
     if (CodesEndIn(e, "0178") && e.WordClass == 3 && e.Tense == 2 &&
-        InWords<" ut yt ">(LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei"sv)
+        InWords<" ut yt ">(LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei")
         SetW(e, i - 2, "has not");
     if (e.WordClass == 8 && EndsWith(w(), "olds")) return Emit(e, "88");
     // A phrase of several words that opens with a subject pronoun.
@@ -162,7 +162,7 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
         return Leave();
     }
     // "suomalaista" after a numeral: "finnish person".
-    if (LastCodeIs(e, "05") && w() == "finnish"sv && S(e, j) == "suomalaista"sv &&
+    if (LastCodeIs(e, "05") && w() == "finnish" && S(e, j) == "suomalaista" &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         set("finnish person");
         e.WordClass = 1;

@@ -52,17 +52,17 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         if (BeginsLower(S(e, j)) && HeadIn(e.EnglishCasePrepositions, w()) && after_possessive_ending())
             SetTag(e, i - 2, "g1");
     }
-    if (i > 4 && e.WordClass < 3 && e.PendingWord == "to"sv && EndsWith(S(e, j), "n") &&
+    if (i > 4 && e.WordClass < 3 && e.PendingWord == "to" && EndsWith(S(e, j), "n") &&
         TagsFrom(e, i - 4, 2) == "ptg1"sv) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
-    if (StartsWith(w(), "himself") && e.Possessive == "their"sv) set(Replace(w(), "himself", "themselves"));
+    if (StartsWith(w(), "himself") && e.Possessive == "their") set(Replace(w(), "himself", "themselves"));
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord) && after_possessive_ending())
         SetTag(e, i - 2, "g1");
     // "antaa X anteeksi": "give forgiveness", X translated next.
-    if (w() == "give"sv && S(e, j + 4) == "anteeksi"sv) {
+    if (w() == "give" && S(e, j + 4) == "anteeksi") {
         SetS(e, j + 4, S(e, j + 2));
         set("give forgiveness");
         MoveOn(e, 2);
@@ -77,7 +77,7 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     }
     // A genitive after a verb, and a noun: "X's noun" in one slot, its code still to come.
     if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        Tag(e, i - 2) == "g1"sv && separator() == " "sv) {
+        Tag(e, i - 2) == "g1"sv && separator() == " ") {
         SetW(e, i - 2, prev() + PossessorEnding(e));
         Fix_Target_Case_And_Number(e);
         e.PluralFlag = 0;
@@ -139,11 +139,11 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // "capital city" and a capitalised name: one slot, its code still to come.
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
-        prev() == "capital city"sv) {
+        prev() == "capital city") {
         Fix_Target_Case_And_Number(e);
         Merge(e);
     }
-    if (LastCodeIs(e, "01") && LastChars(S(e, j), 7) == "miseksi"sv && e.PendingWord == "for"sv) {
+    if (LastCodeIs(e, "01") && LastChars(S(e, j), 7) == "miseksi"sv && e.PendingWord == "for") {
         set("for " + w());
         e.WordClass = 81;
     }

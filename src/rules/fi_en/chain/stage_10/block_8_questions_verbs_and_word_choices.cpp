@@ -34,7 +34,7 @@ constexpr PassivePerfect kPassivePerfects[] = {
 /// "entistä" as "former" before a comparative: "even more".
 void EvenMoreBefore(Engine& e) {
     const int k = e.TargetIndex - 2;
-    if (holds([&] { return (W(e, k) == "former"sv) | (W(e, k) == "the former"sv); })) SetW(e, k, "even more");
+    if (holds([&] { return (W(e, k) == "former") | (W(e, k) == "the former"); })) SetW(e, k, "even more");
 }
 
 } // namespace
@@ -94,7 +94,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         holds([&] { return SameLowerCase(prev(), S(e, j - 2)); }))
         SetCode(e, i - 2, "88");
     // "much", a word, and a Finnish comparative: "much bigger than" with the word after it.
-    if (w() == "much"sv && EndsWith(S(e, j + 4), "mpi")) {
+    if (w() == "much" && EndsWith(S(e, j + 4), "mpi")) {
         const int word_class = e.WordClass;
         const int lookup_class = e.LookupClass;
         const std::string entry_key = e.CurrentEntryKey;
@@ -128,7 +128,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & (G(e, i - 2) == 0); }))
         SetG(e, i - 2, 1);
     // "Onko X:llä ...?" read as "is" and "on X": "does X have".
-    if (i > 2 && StartsWith(w(), "on ") && S(e, e.SourceLast) == "?"sv && LowerCaseIs(prev(), "is")) {
+    if (i > 2 && StartsWith(w(), "on ") && S(e, e.SourceLast) == "?" && LowerCaseIs(prev(), "is")) {
         SetW(e, i - 2, e.PluralFlag > 0 ? "do" : "does");
         ReplaceIn(e, i, "on ", "");
         if (e.PluralFlag > 0) Make_Plural_Form(e);

@@ -82,8 +82,8 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     }
     // A noun after a perfect participle: "is" and "are" before it become "has" and "have".
     if (CodesEndIn(e, "019503") && e.PendingWord.empty() && e.WordClass < 3) {
-        if ((TagsFrom(e, t - 6, 3) == "    pp"sv) & (W(e, t - 4) == "is"sv)) WriteW(e, t - 4, "has");
-        if ((TagsFrom(e, t - 6, 3) == "    pp"sv) & (W(e, t - 4) == "are"sv)) WriteW(e, t - 4, "have");
+        if ((TagsFrom(e, t - 6, 3) == "    pp"sv) & (W(e, t - 4) == "is")) WriteW(e, t - 4, "has");
+        if ((TagsFrom(e, t - 6, 3) == "    pp"sv) & (W(e, t - 4) == "are")) WriteW(e, t - 4, "have");
     }
     // A genitive noun or a class-4 word at the sentence's end after a verb and a preposition
     // phrase: the word and its article before the phrase.
@@ -141,7 +141,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         e.PluralFlag = 1;
     }
     // "at the top" after a genitive: a multi-word preposition.
-    if (LastCodeIs(e, "01") && w() == "at the top"sv) {
+    if (LastCodeIs(e, "01") && w() == "at the top") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "at the top of");
@@ -149,12 +149,12 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         }
     }
     // A noun before "kohtaan" after a noun that is no genitive: that noun is consumed.
-    if (LastCodeIs(e, "01") && S(e, s + 2) == "kohtaan"sv && e.PreviousPendingWord.empty() && e.PendingWord.empty()) {
+    if (LastCodeIs(e, "01") && S(e, s + 2) == "kohtaan" && e.PreviousPendingWord.empty() && e.PendingWord.empty()) {
         // nested
         if (G(e, t - 2) == 0) SetCode(e, t - 2, "88");
     }
     // A -mista form after a possessive -nsa word goes before it.
-    if (InWords<" mista mist\xE4 ">(Right(S(e, s), 5)) && Right(w(), 3) == "ing"sv && LastCodeIs(e, "01")) {
+    if (InWords<" mista mist\xE4 ">(Right(S(e, s), 5)) && Right(w(), 3) == "ing" && LastCodeIs(e, "01")) {
         // nested
         if (InWords<" nsa ns\xE4 ">(Right(S(e, s - 2), 3))) {
             WriteW(e, t - 2, w() + " " + W(e, t - 2));
@@ -175,7 +175,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         }
     }
     // Two number words with a pending "from": "X out of Y".
-    if (LastCodeIs(e, "05") && e.PendingWord == "from"sv && IsNumberWord(e, w()) && e.WordClass == 5) {
+    if (LastCodeIs(e, "05") && e.PendingWord == "from" && IsNumberWord(e, w()) && e.WordClass == 5) {
         // nested
         if (IsNumberWord(e, LCase(W(e, t - 2)))) {
             WriteW(e, t - 2, W(e, t - 2) + " out of " + w());
@@ -195,12 +195,12 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // A "to ..." verb and a genitive before a noun with a pending word: the genitive is consumed.
     if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3) {
         // nested
-        if ((Left(W(e, t - 4), 3) == "to "sv) & (G(e, t - 2) > 0)) SetCode(e, t - 2, "88");
+        if ((Left(W(e, t - 4), 3) == "to ") & (G(e, t - 2) > 0)) SetCode(e, t - 2, "88");
     }
     // A noun after a genitive and a -t participle: a participle phrase.
     if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && G(e, t) == 0) {
         // nested
-        if ((TagPair(e, t - 4) == "g1pp"sv) & (Right(S(e, s - 2), 1) == "t"sv)) {
+        if ((TagPair(e, t - 4) == "g1pp"sv) & (Right(S(e, s - 2), 1) == "t")) {
             skipping([&] { Restructure_Participle_Phrase(e, v.FiredFlag); });
             if (v.FiredFlag > 0) return Leave();
         }

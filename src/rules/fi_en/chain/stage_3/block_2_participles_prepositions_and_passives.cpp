@@ -35,7 +35,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // A noun before punctuation after a verb after a noun: a participle phrase?
-    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " "sv &&
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " " &&
         (CodesEndIn(e, "0103") || CodesEndIn(e, "010305"))) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
@@ -52,7 +52,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // "ilmaista" after a verb: "free".
-    if (LastCodeIs(e, "03") && csw == "ilmaista"sv) {
+    if (LastCodeIs(e, "03") && csw == "ilmaista") {
         set("free");
         e.WordClass = 5;
     }
@@ -93,7 +93,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "X- ja Y": "X and"; "ja" is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- "sv && S(e, j() + 2) == "ja"sv) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- " && S(e, j() + 2) == "ja") {
         set(w() + " and");
         MoveOn(e, 2);
         return Emit(e, "01");
@@ -105,7 +105,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // A genitive adjective after "already".
-    if (i > 2 && e.WordClass == 5 && g() > 0 && prev() == "already"sv) {
+    if (i > 2 && e.WordClass == 5 && g() > 0 && prev() == "already") {
         EmitCode(e, "05");
         SetTag(e, i, "g1");
         return Leave();
@@ -136,14 +136,14 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A word in -lla/-llä before "on"/"oli": "has"/"had" (the verb stays the next word).
-    if (S(e, j() + 1) == " "sv && e.WordClass < 3 && !e.PendingWord.empty() &&
+    if (S(e, j() + 1) == " " && e.WordClass < 3 && !e.PendingWord.empty() &&
         InWords<" at on with in ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(csw, 3))) {
-        if (S(e, j() + 2) == "on"sv) {
+        if (S(e, j() + 2) == "on") {
             Fix_Target_Case_And_Number(e);
             set(w() + " has");
             return Emit(e, "88");
         }
-        if (S(e, j() + 2) == "oli"sv) {
+        if (S(e, j() + 2) == "oli") {
             Fix_Target_Case_And_Number(e);
             set(w() + " had");
             return Emit(e, "88");
@@ -165,7 +165,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // An inessive in -sessa after a genitive: "in the" genitive and the noun.
-    if (LastCodeIs(e, "01") && e.PendingWord == "in"sv &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "in" &&
         InWords<" sessa sess\xE4 ">(LastChars(S(e, j()), 5)) && tag_before("g1")) {
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
         ClearTag(e, i);
@@ -238,7 +238,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // "to" pending after a "to" verb: that verb is consumed.
-    if (LastCodeIs(e, "03") && e.PendingWord == "to"sv && holds([&] { return StartsWith(prev(), "to "); }))
+    if (LastCodeIs(e, "03") && e.PendingWord == "to" && holds([&] { return StartsWith(prev(), "to "); }))
         SetCode(e, i - 2, "88");
     // A noun after "eri", "viime", "koko" and its adjective: one phrase, going on.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && i > 2 &&
@@ -259,7 +259,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         if (holds([&] { return S(e, j() - 4) == e.PreviousEntryKey; })) SetCode(e, i - 2, "88");
     }
     // "vaikuttaa" takes no "from".
-    if (i > 2 && e.PendingWord == "from"sv && holds([&] { return S(e, j() - 2) == "vaikuttaa"sv; }))
+    if (i > 2 && e.PendingWord == "from" && holds([&] { return S(e, j() - 2) == "vaikuttaa"; }))
         e.PendingWord.clear();
     // A noun in -minen rendered by an -ing form: an "of the" phrase?
     if (LastCodeIs(e, "01") && e.WordClass < 3 && EndsWith(key, "minen") && EndsWith(w(), "ing")) {
@@ -268,7 +268,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     }
     if (i > 2) {
         // "its" + "in order to": "in order to ... it".
-        if (StartsWith(w(), "in order to ") && prev() == "its"sv) {
+        if (StartsWith(w(), "in order to ") && prev() == "its") {
             SetW(e, i - 2, w() + " it");
             i -= 2;
             SetCode(e, i, "88");

@@ -57,7 +57,7 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
     if (EndsWith(w(), " Have")) set(Replace(w(), " Have", " have"));
     // "on" after a negation word: "does not have", "do not have"; the negation consumed.
     for (const NegatedHave& r : kNegatedHaves) {
-        if (EndsWith(w(), r.ends) && v.NegationPos > 0 && S(e, j) == "on"sv) {
+        if (EndsWith(w(), r.ends) && v.NegationPos > 0 && S(e, j) == "on") {
             set(Replace(w(), r.ends, r.becomes));
             SetW(e, v.NegationPos, "");
             SetCode(e, v.NegationPos, "88");
@@ -65,7 +65,7 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
         }
     }
     // "located" after a noun in a prepositional phrase.
-    if (LastCodeIs(e, "01") && w() == "located"sv && e.WordClass == 5 &&
+    if (LastCodeIs(e, "01") && w() == "located" && e.WordClass == 5 &&
         holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
         SetTag(e, i, "va");
         return Emit(e, "05");
@@ -103,8 +103,8 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     };
 
     // "from X" followed by "to Y": one phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "to"sv &&
-        e.PreviousPendingWord == "from"sv) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "to" &&
+        e.PreviousPendingWord == "from") {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + e.PendingWord + " " + w(); });
         StepBack(e, 2);
@@ -126,9 +126,9 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         holds([&] { return TagPair(e, i - 4) == "ptg1"sv; }))
         SetCode(e, i - 4, "88");
     // The held preposition steered by the words around it.
-    if (i > 2 && e.PendingWord == "for"sv && holds([&] { return StartsWith(prev(), "to be "); }))
+    if (i > 2 && e.PendingWord == "for" && holds([&] { return StartsWith(prev(), "to be "); }))
         e.PendingWord = "to be";
-    if (e.PreviousPendingWord == "with"sv && e.PendingWord == "on"sv) e.PendingWord = "with";
+    if (e.PreviousPendingWord == "with" && e.PendingWord == "on") e.PendingWord = "with";
     // An adjective and a noun under the same held preposition: one noun.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && shared()) {
         Fix_Target_Case_And_Number(e);
@@ -145,7 +145,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && shared() && holds([&] { return BeginsUpper(S(e, j - 2)); }) &&
         BeginsLower(S(e, j)))
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "05") && e.PendingWord == "on"sv && holds([&] { return StartsWith(prev(), "with "); }))
+    if (LastCodeIs(e, "05") && e.PendingWord == "on" && holds([&] { return StartsWith(prev(), "with "); }))
         e.PendingWord = "with";
     // An adverb in -sti before an adjective: joined to it.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && held() &&
@@ -160,7 +160,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         SetTag(e, i - 2, "g1");
     // A word before a dash: joined to the adjective before it.
     if (LastCodeIs(e, "05") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
-        S(e, j + 1) == " -"sv) {
+        S(e, j + 1) == " -") {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -212,8 +212,8 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     // A degree word before an adjective: joined to it.
     if (i > 2 && e.WordClass == 5 && held() && holds([&] { return InWordsLower<kDegreeWords>(prev()); }))
         JoinIntoPrevious(e, " ");
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "for"sv && e.WordClass < 3 &&
-        e.PendingWord == "to"sv && holds([&] { return EndsWith(S(e, j - 2), "een"); }))
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "for" && e.WordClass < 3 &&
+        e.PendingWord == "to" && holds([&] { return EndsWith(S(e, j - 2), "een"); }))
         e.PendingWord = "for";
     // A genitive noun + an adjective with a held preposition: "in the house's big".
     if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && held() && e.WordClass == 5) {
@@ -296,7 +296,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         }
     }
     // "liput" after a numeral: "tickets".
-    if (LastCodeIs(e, "05") && w() == "flags"sv) set("tickets");
+    if (LastCodeIs(e, "05") && w() == "flags") set("tickets");
     return Flow::GoOn;
 }
 

@@ -28,11 +28,11 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
 
     // A noun after a hyphen joins the noun before it, the current word again.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return s(j - 1) == " -"sv; }))
+        holds([&] { return s(j - 1) == " -"; }))
         Merge(e);
     // An auxiliary and an adjective before a comma are consumed.
     if (CodesEndIn(e, "9505") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        holds([&] { return w(i - 1) == ", "sv; })) {
+        holds([&] { return w(i - 1) == ", "; })) {
         SetCode(e, i - 4, "88");
         SetCode(e, i - 2, "88");
     }
@@ -74,7 +74,7 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     }
     // A noun before a hyphen, after a noun and a verb, is complete.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        s(j + 1) == " -"sv) {
+        s(j + 1) == " -") {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
@@ -111,7 +111,7 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // "belong" after "X and Y" is complete.
-    if (LastCodeIs(e, "01") && w(i) == "belong"sv && holds([&] { return InStr(w(i - 2), " and ") > 0; }))
+    if (LastCodeIs(e, "01") && w(i) == "belong" && holds([&] { return InStr(w(i - 2), " and ") > 0; }))
         return Emit(e, "08");
     // An adverb after a consumed "is ..." slot: that slot is the verb again.
     if (LastCodeIs(e, "88") && InWords<kVerbAdverbs>(w(i)) && e.PreviousWordClass == 3 &&

@@ -66,7 +66,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         Detach_Leading_Preposition(e);
     }
     // "koti- ja ulkomaan": the word after the conjunction joins the hyphenated first part.
-    if (LastCodeIs(e, "01") && j > 4 && InWords<" ja tai ">(S(e, j - 2)) && S(e, j - 3) == "- "sv) {
+    if (LastCodeIs(e, "01") && j > 4 && InWords<" ja tai ">(S(e, j - 2)) && S(e, j - 3) == "- ") {
         JoinWithSeparator(e);
         DropCodes(e);
     }
@@ -104,7 +104,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // "toimi" + a pending preposition: the verb "acted".
     if (LastCodeIs(e, "01") && !pending().empty() && e.WordClass < 3 &&
-        holds([&] { return (LCase(prev()) == "action") & (S(e, j - 2) == "toimi"sv); })) {
+        holds([&] { return (LCase(prev()) == "action") & (S(e, j - 2) == "toimi"); })) {
         SetW(e, i - 2, "acted");
         SetCode(e, i - 2, "03");
     }
@@ -122,7 +122,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         !IsCasePreposition(e, e.PreviousPendingWord))
         return Emit(e, "88");
     // A noun after a hyphen: one compound with the word before.
-    if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() == 0 && S(e, j - 3) == "- "sv) {
+    if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() == 0 && S(e, j - 3) == "- ") {
         JoinWithSeparator(e);
         DropCodes(e);
     }
@@ -143,7 +143,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A genitive noun before a postposition after a genitive: one slot.
-    if (S(e, j + 1) == " "sv && LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+    if (S(e, j + 1) == " " && LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
         IsPostposition(e, S(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);

@@ -49,7 +49,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // A genitive noun with a pending "to" after a verb and a noun: the word before the verb is
     // consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && pending == "to"sv && EndsWith(csw, "n") &&
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && pending == "to" && EndsWith(csw, "n") &&
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 4, "88");
     // The previous word's pending word begins with this word's: one phrase.
@@ -122,7 +122,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         Restructured(e, v))
         return Leave();
     // The second word of a sentence with a pending "is being": the passive.
-    if (e.ClassCodes == "01"sv && pending == "is being"sv) {
+    if (e.ClassCodes == "01" && pending == "is being") {
         if (e.Tense == 2) Make_Past_Form(e);
         set("is being " + w());
         return EmitTagged(e, "03", "pp");
@@ -136,11 +136,11 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // "niitä" read as "those" before a verb: the verb and "them" in its place.
     if (i > 2 && e.WordClass == 3 &&
-        holds([&] { return (prev() == "those"sv) & (src(-2) == "niit\xE4"sv); })) {
+        holds([&] { return (prev() == "those") & (src(-2) == "niit\xE4"); })) {
         TakeIntoSlot(e, i - 2, w() + " them");
         DropCodes(e);
     }
-    if (StartsWith(w(), "to be ") && i > 2 && prev() == "to showing"sv) {
+    if (StartsWith(w(), "to be ") && i > 2 && prev() == "to showing") {
         SetW(e, i - 2, "is seeming");
         return Emit(e, "88");
     }
@@ -151,7 +151,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         return EmitTagged(e, "05", "pr");
     }
     // "kuin" after an adjective: "than".
-    if (e.PreviousWordClass == 5 && w() == "as"sv && src(0) == "kuin"sv) set("than");
+    if (e.PreviousWordClass == 5 && w() == "as" && src(0) == "kuin") set("than");
     // A capitalised name translated into two words: both capitalised.
     v.ScratchPosition = InStr(w(), " ");
     if (BeginsUpper(csw) && i > 2 && e.WordClass == 2 && v.ScratchPosition > 0) {
@@ -187,17 +187,17 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         return Leave();
     }
     // "entistä" + a comparative with a pending "to be": "to be even more ...", "more" once.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && pending == "to be"sv) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && pending == "to be") {
         v.ScratchText1 =
-            holds([&] { return (prev() == "former"sv) & StartsWith(w(), "more "); }) ? "even" : "even more";
-        if (holds([&] { return prev() == "former"sv; })) {
+            holds([&] { return (prev() == "former") & StartsWith(w(), "more "); }) ? "even" : "even more";
+        if (holds([&] { return prev() == "former"; })) {
             TakeIntoSlot(e, i - 2, "to be " + v.ScratchText1 + " " + w());
             return Leave();
         }
     }
     // "former" before a noun: one slot, a noun.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && pending.empty() && g() == 0 &&
-        holds([&] { return prev() == "former"sv; })) {
+        holds([&] { return prev() == "former"; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         SetCode(e, i, "01");
@@ -213,22 +213,22 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     // The word after a number word that a pending word took: plural.
     if (e.WordClass < 3 && i == e.NumeralAdjectiveIndex + 2) e.PluralFlag = 1;
     // A verb in -maan/-mään with a pending "to": the infinitive.
-    if (e.WordClass == 3 && pending == "to"sv && InWords<" maan m\xE4\xE4n ">(LastChars(csw, 4))) {
+    if (e.WordClass == 3 && pending == "to" && InWords<" maan m\xE4\xE4n ">(LastChars(csw, 4))) {
         set("to " + w());
         return Emit(e, "03");
     }
     if (i > 2 && LowerCaseIs(prev(), "do") && e.PluralFlag == 0) SetW(e, i - 2, "does");
-    if (w() == "as the reason"sv && i == 1) {
+    if (w() == "as the reason" && i == 1) {
         set("the reason is");
         e.WordClass = 8;
     }
     // A pronoun inside the phrase follows a female possessor.
-    if (e.Possessive == "her"sv && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
-    if (e.Possessive == "her"sv && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // "do"/"does" while a phrase is held: consumed.
-    if ((w() == "do"sv || w() == "does"sv) && !e.HeldPhrase.empty()) return Emit(e, "88");
-    if (w() == "is found"sv && src(0) == "l\xF6ydy"sv) e.WordClass = 3;
-    if (w() == "function"sv && src(0) == "toimii"sv) {
+    if ((w() == "do" || w() == "does") && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (w() == "is found" && src(0) == "l\xF6ydy") e.WordClass = 3;
+    if (w() == "function" && src(0) == "toimii") {
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
@@ -243,7 +243,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     // A noun without a pending word after one with a pending word and a mark: the earlier noun is
     // consumed.
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && pending.empty() && e.WordClass < 3 &&
-        e.TargetWords.get(i - 1) != " "sv)
+        e.TargetWords.get(i - 1) != " ")
         SetCode(e, i - 2, "88");
     // A singular lower-case noun after an auxiliary: its article.
     if (LastCodeIs(e, "95") && e.PluralFlag == 0 && e.WordClass == 1 && g() == 0 && pending.empty() &&
@@ -254,7 +254,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // A genitive after a verb and a preposition phrase, before a mark: it goes in front of the
     // phrase.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && src(1) != " "sv &&
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && src(1) != " " &&
         holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinBeforePrevious(e, " ");
@@ -266,7 +266,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         SetW(e, i - 1, ", ");
     // "aika" read as "time" before an adjective: "quite".
     if (LastCodeIs(e, "01") && e.WordClass == 5 && pending.empty() && g() == 0 &&
-        holds([&] { return (src(-2) == "aika"sv) & (prev() == "time"sv); })) {
+        holds([&] { return (src(-2) == "aika") & (prev() == "time"); })) {
         SetW(e, i - 2, "quite");
         SetCode(e, i - 2, "05");
     }

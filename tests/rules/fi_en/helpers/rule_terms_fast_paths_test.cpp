@@ -1,0 +1,100 @@
+// The rule terms that read in place against the copying expressions they stand for: tags and
+// codes as views, the test of the last codes, and the trim of a slot that writes only a change.
+#include "core/fault.h"
+#include "core/text.h"
+#include "rules/fi_en/helpers/rule_terms.h"
+#include "support/test_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ombrix::testing {
+namespace {
+
+/// What a read gives and whether it faulted.
+struct Read {
+    std::string text;
+    bool faulted = false;
+    bool operator==(const Read&) const = default;
+};
+template <class F> Read Reading(F&& read) {
+    clear_fault();
+    Read r;
+    r.text = std::string(read());
+    r.faulted = fault_raised();
+    clear_fault();
+    return r;
+}
+
+// Positions before the first, at it, inside, at the last character and past the end; texts of
+// odd and even length, and an empty one.
+TEST(RuleTermsFastPaths, TagsAndCodesReadAsMid) {
+    TestEngine t;
+    const char* texts[] = {"", "g1", "g1Nu", "  pr", "01030", "0103050788"};
+    for (const char* text : texts) {
+        t.e.WordTags = text;
+        t.e.ClassCodes = text;
+        for (int k = -2; k <= 12; ++k) {
+            EXPECT_EQ(Reading([&] { return fien_rules::Tag(t.e, k); }), Reading([&] { return Mid(text, k, 2); }))
+                << '"' << text << "\" " << k;
+            EXPECT_EQ(Reading([&] { return fien_rules::Code(t.e, k); }), Reading([&] { return Mid(text, k, 2); }))
+                << '"' << text << "\" " << k;
+            EXPECT_EQ(Reading([&] { return fien_rules::TagPair(t.e, k); }),
+                      Reading([&] { return Mid(text, k, 4); }))
+                << '"' << text << "\" " << k;
+            for (int slots = 0; slots <= 3; ++slots)
+                EXPECT_EQ(Reading([&] { return fien_rules::TagsFrom(t.e, k, slots); }),
+                          Reading([&] { return Mid(text, k, 2 * slots); }))
+                    << '"' << text << "\" " << k << ' ' << slots;
+            for (const char* tags : {"", "g1", "Nu", "g1Nu", "  "}) {
+                clear_fault();
+                const bool plain = Mid(text, k, Len(tags)) == tags;
+                const bool plain_fault = fault_raised();
+                clear_fault();
+                EXPECT_EQ(fien_rules::Tags(t.e, k, tags), plain) << '"' << text << "\" " << k << " \"" << tags << '"';
+                EXPECT_EQ(fault_raised(), plain_fault) << '"' << text << "\" " << k << " \"" << tags << '"';
+                clear_fault();
+            }
+        }
+    }
+}
+
+// Codes shorter than, as long as and longer than the tail asked for, tails that straddle a code.
+TEST(RuleTermsFastPaths, CodesEndInIsTheTestOfTheLastCharacters) {
+    TestEngine t;
+    const char* codes[] = {"", "0", "01", "1", "0301", "301", "880103", "0195", "01950"};
+    const char* tails[] = {"", "01", "1", "0301", "03", "95", "0195", "880103", "10301"};
+    for (const char* c : codes) {
+        t.e.ClassCodes = c;
+        for (const char* tail : tails)
+            EXPECT_EQ(fien_rules::CodesEndIn(t.e, tail), Right(c, Len(tail)) == tail)
+                << '"' << c << "\" \"" << tail << '"';
+    }
+}
+
+// Blanks at one end, at both, only inside, only blanks; a slot outside the array.
+TEST(RuleTermsFastPaths, TrimSlotGivesTheTrimmedSlot) {
+    const char* texts[] = {"", " ", "   ", "talo", " talo", "talo ", "  iso talo  ", "iso  talo", "\ttalo",
+                           "talo\t", "\xA0talo"};
+    for (const char* text : texts) {
+        EXPECT_EQ(fien_rules::HasOuterBlank(text), Trim(text) != text) << '"' << text << '"';
+        for (const int k : {0, 1, 5, 2000}) {
+            TestEngine plain;
+            TestEngine fast;
+            plain.e.TargetWords.set(k, text);
+            fast.e.TargetWords.set(k, text);
+            attempt([&] { fien_rules::SetW(plain.e, k, Trim(fien_rules::W(plain.e, k))); });
+            fien_rules::TrimSlot(fast.e, k);
+            EXPECT_EQ(fast.e.TargetWords.get(k), plain.e.TargetWords.get(k)) << '"' << text << "\" " << k;
+        }
+    }
+    TestEngine outside;
+    fien_rules::TrimSlot(outside.e, 2001);
+    fien_rules::TrimSlot(outside.e, -1);
+    EXPECT_FALSE(fault_raised());
+    EXPECT_EQ(outside.e.TargetWords.last_written(), -1);
+}
+
+} // namespace
+} // namespace ombrix::testing
