@@ -128,9 +128,22 @@ inline bool BeginsUpper(std::string_view w) {
 inline bool BeginsLower(std::string_view w) {
     return w.empty() || LCaseChar(w.front()) == w.front();
 }
-/// Character n is unchanged by upper-casing (an absent character is).
+/// Character n is unchanged by upper-casing (an absent character is); a position below 1 faults,
+/// as `Mid(w, n, 1) == UCase(Mid(w, n, 1))` does, and passes.
 inline bool CharUpper(std::string_view w, int n) {
-    return Mid(w, n, 1) == UCase(Mid(w, n, 1));
+    if (n < 1) {
+        raise_fault();
+        return true;
+    }
+    if (n > Len(w)) return true;
+    const char c = w[static_cast<size_t>(n - 1)];
+    return UCaseChar(c) == c;
+}
+/// No character of `w` changes by upper-casing: `w == UCase(w)` without the copy.
+inline bool UnchangedByUpperCase(std::string_view w) {
+    for (const char c : w)
+        if (UCaseChar(c) != c) return false;
+    return true;
 }
 /// Puts character n of `w` in upper case; nothing happens past the end.
 inline void Raise(std::string& w, int n) {
@@ -236,6 +249,16 @@ inline bool GenitiveCanOwnWord(Engine& e) {
     if (InWords<" nsa ns\xE4 ">(LastChars(word, 3)) || InWords<kCaseEndingsWithOwner>(LastChars(word, 5)))
         return false;
     return holds([&] { return !InWordsLower<" viime ensi ">(word_stage::Src(e, e.SourceIndex - 2)); });
+}
+/// `holds([&] { return reads() & test(); })` for a `test` that raises no fault and changes nothing
+/// (a word list or set asked about a word): the reads, which may fault, are made first, and the
+/// test is asked only where its answer counts, when they hold without a fault.
+template <class Reads, class Test> inline bool HoldsWith(Reads&& reads, Test&& test) {
+    clear_fault();
+    const bool value = static_cast<bool>(std::forward<Reads>(reads)());
+    const bool faulted = fault_raised();
+    clear_fault();
+    return faulted || (value && static_cast<bool>(std::forward<Test>(test)()));
 }
 /// `w` without its first `n` characters.
 inline std::string WithoutFirst(std::string_view w, int n) {

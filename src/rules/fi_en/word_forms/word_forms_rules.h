@@ -43,8 +43,7 @@ inline bool Contains(std::string_view s, std::string_view x) {
 
 /// The first character is unchanged by upper-casing: a capital, a digit, a sign, or no character.
 inline bool StartsUpper(std::string_view s) {
-    const std::string first = Left(s, 1);
-    return first == UCase(first);
+    return s.empty() || UCaseChar(s.front()) == s.front();
 }
 
 /// A character of a letter set. The empty text (a position beyond a short word) is in every set.

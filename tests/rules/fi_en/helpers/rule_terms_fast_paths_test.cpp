@@ -3,6 +3,7 @@
 #include "core/fault.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/fi_en/word_forms/word_forms_rules.h"
 #include "support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,52 @@ TEST(RuleTermsFastPaths, TrimSlotGivesTheTrimmedSlot) {
     fien_rules::TrimSlot(outside.e, -1);
     EXPECT_FALSE(fault_raised());
     EXPECT_EQ(outside.e.TargetWords.last_written(), -1);
+}
+
+// Letters with and without a capital of their own in 1252, digits, marks, an absent character.
+TEST(RuleTermsFastPaths, CapitalTestsReadAsUpperCasedCopies) {
+    const char* texts[] = {"", "a", "A", "Talo", "tALO", "EU", "Eu", "1990", "-", "\xE4iti", "\xC4ITI", "\xDF",
+                           "\xFF", "\x9F", "\x9A", "\x8A", "a b", "A B"};
+    for (const char* text : texts) {
+        EXPECT_EQ(fien_rules::UnchangedByUpperCase(text), text == UCase(text)) << '"' << text << '"';
+        EXPECT_EQ(word_forms::StartsUpper(text), Left(text, 1) == UCase(Left(text, 1))) << '"' << text << '"';
+        for (int n = -1; n <= 5; ++n) {
+            clear_fault();
+            const bool plain = Mid(text, n, 1) == UCase(Mid(text, n, 1));
+            const bool plain_fault = fault_raised();
+            clear_fault();
+            EXPECT_EQ(fien_rules::CharUpper(text, n), plain) << '"' << text << "\" " << n;
+            EXPECT_EQ(fault_raised(), plain_fault) << '"' << text << "\" " << n;
+            clear_fault();
+        }
+    }
+}
+
+// Reads that hold, fail or fault (alone or with a false value) against a test that holds or not:
+// the answer of `holds(reads & test)`, and the test asked only when the reads hold unfaulted.
+TEST(RuleTermsFastPaths, HoldsWithAnswersAsTheWholeCondition) {
+    TestEngine t;
+    t.e.WordTags = "g1Nu";
+    struct Reads {
+        const char* what;
+        int slot;       // the tag read; 0 and below fault
+        const char* is; // the tag it is compared with
+    };
+    const Reads reads[] = {{"holds", 1, "g1"}, {"fails", 3, "g1"}, {"faults", 0, "g1"}, {"faults, fails", -1, "Nu"}};
+    for (const Reads& r : reads) {
+        for (const bool test : {true, false}) {
+            int asked = 0;
+            const bool plain = holds([&] { return (fien_rules::Tag(t.e, r.slot) == r.is) & test; });
+            const bool fast = fien_rules::HoldsWith([&] { return fien_rules::Tag(t.e, r.slot) == r.is; },
+                                                    [&] {
+                                                        ++asked;
+                                                        return test;
+                                                    });
+            EXPECT_EQ(fast, plain) << r.what << ' ' << test;
+            EXPECT_EQ(asked, std::string_view(r.what) == "holds" ? 1 : 0) << r.what << ' ' << test;
+            EXPECT_FALSE(fault_raised()) << r.what;
+        }
+    }
 }
 
 } // namespace

@@ -112,7 +112,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, LCase(w()))) e.Possessive = "his";
     if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, LCase(w()))) e.Possessive = "her";
     // Number words are adjectives.
-    if (IsNumberWord(e, LCase(w())) && e.PendingWord.empty()) e.WordClass = 5;
+    if (e.PendingWord.empty() && IsNumberWord(e, LowerCased(w()))) e.WordClass = 5;
     // "third" is an ordinal adjective standing for a genitive.
     if (w() == "third" && e.WordClass == 4) {
         e.WordClass = 5;

@@ -178,7 +178,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         if (csw == e.CurrentEntryKey + "t\xE4") e.PluralFlag = 0;
     }
     // "kello" + a number: the number alone tells the time.
-    if (IsNumberWord(e, w()) && i > 2 && holds([&] { return W(e, i - 2) == "clock"; })) SetW(e, i - 2, "");
+    if (i > 2 && holds([&] { return W(e, i - 2) == "clock"; }) && IsNumberWord(e, w())) SetW(e, i - 2, "");
     if (EndsWith(e.PendingWord, " its")) e.PendingWord = Replace(e.PendingWord, " its", "");
     if (EndsWith(w(), "calculate") && Val(S(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
     // "yksi" after a noun is the numeral.

@@ -75,7 +75,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A month or weekday with its number: "may 5". The number must be there: at the sentence's
     // end there is none, and the full stop after the name must not be stepped over.
-    if (IsMonthOrDayName(e, w()) && EndsInDigit(S(e, j + 2)) && !S(e, j + 2).empty()) {
+    if (!S(e, j + 2).empty() && EndsInDigit(S(e, j + 2)) && IsMonthOrDayName(e, w())) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
@@ -184,7 +184,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // "kello viisi": "at five o'clock", also at the clause's end; or "five" as a genitive before a
     // postposition.
-    if (IsNumberWord(e, w()) && j > 2 && i > 2 && S(e, j - 2) == "kello") {
+    if (j > 2 && i > 2 && S(e, j - 2) == "kello" && IsNumberWord(e, w())) {
         if (S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2))) {
             JoinFront(e, w());
             SetTag(e, i, "g1");
@@ -239,7 +239,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "toukokuun alun": "beginning of may".
-    if (IsMonthOrDayName(e, w()) && S(e, j + 2) == "alun" && g() > 0) {
+    if (S(e, j + 2) == "alun" && g() > 0 && IsMonthOrDayName(e, w())) {
         set("beginning of " + w());
         MoveOn(e, 2);
         SetG(e, i, 0);

@@ -70,8 +70,8 @@ void Mention(Engine& e, const std::string& noun) {
 bool NounCandidate(Engine& e) {
     if (!(e.WordClass < 3 || e.WordClass == 5)) return false;
     const std::string& w = e.TargetWords.get(e.TargetIndex);
-    return LastChars(e.CurrentSourceWord, 3) != "sti" && !IsNumberWord(e, w) &&
-           S(e, e.SourceIndex + 1) == " " && LastChars(w, 2) != "ly";
+    return LastChars(e.CurrentSourceWord, 3) != "sti" && S(e, e.SourceIndex + 1) == " " &&
+           LastChars(w, 2) != "ly" && !IsNumberWord(e, w);
 }
 
 void SetUp(Engine& e, stage_1::Locals& v) {

@@ -90,7 +90,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         if (w() != "clock" && InWords<kQuantityNouns>(v.AuxText)) SetW(e, i - 2, before + " of");
     }
     // A number word after "ample" or "runsaan".
-    if (IsNumberWord(e, w()) && i > 2) {
+    if (i > 2 && IsNumberWord(e, w())) {
         if (LowerCaseIs(e.TargetWords.get(i - 2), "ample")) SetW(e, i - 2, "well over");
         if (j > 2 && holds([&] { return LCase(S(e, j - 2)) == "runsaan"; })) SetTag(e, i - 2, "g1");
     }
@@ -113,7 +113,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Leave();
     }
     // A number word before "aikoihin": "about ... o clock", "after about ... o clock".
-    if (IsNumberWord(e, w()) && S(e, j + 2) == "aikoihin") {
+    if (S(e, j + 2) == "aikoihin" && IsNumberWord(e, w())) {
         set("about " + w() + " o clock");
         MoveOn(e, 2);
         EmitCode(e, "88");

@@ -117,7 +117,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     if (LastChars(w(), 9) == " does not"sv) return Emit(e, "88");
     // "oleva" after the word adds nothing.
     if (S(e, j + 2) == "oleva") MoveOn(e, 2);
-    if (IsNumberWord(e, w()) && e.WordClass != 9) e.WordClass = 5;
+    if (e.WordClass != 9 && IsNumberWord(e, w())) e.WordClass = 5;
     // A pending possessive that is the sentence's possessor goes.
     if (!e.PendingWord.empty() && e.PendingWord == e.Possessive && e.WordClass < 3) e.PendingWord.clear();
     if (w() == "tells") {
@@ -221,11 +221,11 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     // A title or office noun before a name: the name handling, and after a genitive the
     // possessive "'s".
+    // (The title nouns, a long list, are asked only when a capitalised word follows.)
+    const auto name_follows = [&] { return (S(e, j + 1) == " ") & BeginsUpper(S(e, j + 2)); };
     v.ScratchValue = 0;
-    if (holds([&] { return IsTitleNoun(e, csw) & (S(e, j + 1) == " ") & BeginsUpper(S(e, j + 2)); }))
-        v.ScratchValue = 1;
-    if (holds([&] { return IsTitleNoun(e, w()) & (S(e, j + 1) == " ") & BeginsUpper(S(e, j + 2)); }))
-        v.ScratchValue = 1;
+    if (HoldsWith(name_follows, [&] { return IsTitleNoun(e, csw); })) v.ScratchValue = 1;
+    if (HoldsWith(name_follows, [&] { return IsTitleNoun(e, w()); })) v.ScratchValue = 1;
     if (TitleWord(w())) v.ScratchValue = 1;
     if (e.PendingWord.empty() && v.ScratchValue > 0) {
         Handle_Proper_Name(e);

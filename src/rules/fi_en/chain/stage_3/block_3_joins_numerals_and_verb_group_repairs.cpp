@@ -136,7 +136,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
             e.PluralFlag = 1;
         }
         // A number word two slots back is a numeral.
-        if (IsNumberWord(e, prev()) && Tag(e, i - 2) == "  "sv) SetTag(e, i - 2, "Nu");
+        if (Tag(e, i - 2) == "  "sv && IsNumberWord(e, prev())) SetTag(e, i - 2, "Nu");
         // A genitive in -ksen: "'s".
         if (LastCodeIs(e, "01") && e.WordClass == 1 && key + "n" == csw &&
             holds([&] { return LastChars(S(e, j() - 2), 4) == "ksen"sv; })) {
@@ -146,7 +146,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
             return Leave();
         }
         // "about" and a number word: one numeral.
-        if (IsNumberWord(e, w()) && prev() == "about") {
+        if (prev() == "about" && IsNumberWord(e, w())) {
             JoinIntoPrevious(e, " ");
             SetCode(e, i, "05");
             SetTag(e, i, "Nu");

@@ -210,7 +210,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         JoinIntoPrevious(e, " ");
         return Leave();
     }
-    if (!e.PendingWord.empty() && IsNumberWord(e, w()) && e.WordClass < 3) e.WordClass = 5;
+    if (!e.PendingWord.empty() && e.WordClass < 3 && IsNumberWord(e, w())) e.WordClass = 5;
     // A word before a hyphen separator: the first part of a coordination.
     if (S(e, j + 1) == "- " && e.WordClass < 3) return Emit(e, "01");
     // The second part after "ja"/"tai": joined to the first.
@@ -253,7 +253,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         DropCodes(e);
     }
     // Month and day names after a held preposition take their capital.
-    if (!e.PendingWord.empty() && IsMonthOrDayName(e, w()) && e.WordClass < 3) {
+    if (!e.PendingWord.empty() && e.WordClass < 3 && IsMonthOrDayName(e, w())) {
         std::string name = w();
         Raise(name, 1);
         set(std::move(name));
