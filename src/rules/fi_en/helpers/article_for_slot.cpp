@@ -30,7 +30,7 @@ constexpr WordList kParticipleEndings = " ttu tty ltu lty ";
 bool VerbGroup(std::string_view w) {
     const std::string first = FirstWord(w);
     if (InWordsLower<word_forms::kPluralSubjectPronouns>(first)) w.remove_prefix(std::min(w.size(), first.size() + 1));
-    return InStr(w, " ") > 0;
+    return PositionOf(w, ' ') > 0;
 }
 
 /// "X ja Y" ahead: looks the next noun up and joins it into the current slot ("X and Y").
@@ -129,7 +129,7 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
 void Strip_Leading_Article(Engine& e, int& Index) {
     std::string w;
     if (!assign(w, [&] { return W(e, Index); })) return;
-    const int p = InStr(w, " ");
+    const int p = PositionOf(w, ' ');
     if (p > 0 && InStr(" a an the A An The ", " " + Left(w, p)) == 0) return;
     for (const std::string_view article : {"a ", "an ", "the ", "A ", "An ", "The "})
         if (StartsWith(w, article)) w = WithoutFirst(w, Len(article));

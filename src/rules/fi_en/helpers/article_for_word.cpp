@@ -104,7 +104,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     }
     // The first word of a phrase: a number or a preposition needs no article; an article in mixed
     // capitals ("tHe") is taken off and the rest chosen for.
-    const int p = InStr(Word, " ");
+    const int p = PositionOf(Word, ' ');
     if (p > 0) {
         const std::string head = " " + LCase(Left(Word, p));
         if (InStr(e.NumberWords, head) > 0 || InStr(e.EnglishCasePrepositions, head) > 0) return;

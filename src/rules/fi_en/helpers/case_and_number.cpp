@@ -42,7 +42,7 @@ void Fix_Target_Case_And_Number(Engine& e) {
     const auto write = [&] { SetW(e, i, w); };
 
     // The head word: the text before the first blank; "xxx", in neither list, for one word.
-    const int blank = InStr(w, " ");
+    const int blank = PositionOf(w, ' ');
     const std::string head = blank > 0 ? Left(w, blank - 1) : "xxx";
 
     // (Nothing before the second test of the head changes it or the list.)

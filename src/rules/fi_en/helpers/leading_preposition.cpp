@@ -128,15 +128,15 @@ void Detach_Leading_Preposition(Engine& e) {
     if (StartsWith(cur(), "to be ")) {
         e.PendingWord = "to be";
         set(WithoutFirst(cur(), 6));
-        if (InStr(cur(), " ") > 0 && InWords<kArticles>(FirstWord(cur())))
-            set(WithoutFirst(cur(), InStr(cur(), " ")));
+        if (PositionOf(cur(), ' ') > 0 && InWords<kArticles>(FirstWord(cur())))
+            set(WithoutFirst(cur(), PositionOf(cur(), ' ')));
         if (LastCodeIs(e, "05") && holds([&] { return EndsWith(W(e, i - 2), "ly"); })) SetTag(e, i - 2, "g1");
         e.WordClass = 1;
         return;
     }
 
     // The preposition itself.
-    int p = InStr(cur(), " ");
+    int p = PositionOf(cur(), ' ');
     if (InStr(list, " " + LCase(Left(cur(), p))) > 0 || StartsWith(cur(), "with "))
         assign(e.PendingWord, [&] { return LCase(Left(cur(), p - 1)); });
     // The same preposition as the previous word's, before a capitalised word: a phrase of its own.
@@ -171,13 +171,13 @@ void Detach_Leading_Preposition(Engine& e) {
         SetTag(e, i - 2, "g1");
     }
     // "in my house": the possessive goes with the preposition ("in my"), an article after it goes.
-    p = InStr(cur(), " ");
+    p = PositionOf(cur(), ' ');
     if (p > 0 && InStr(kPossessives, " " + Left(cur(), p)) > 0) {
         const std::string old_pending = e.PendingWord;
         e.PendingWord = e.PendingWord + " " + Left(cur(), p - 1);
         set(WithoutFirst(cur(), p));
         if (InStr(kArticles, " " + Left(cur(), p)) > 0) set(WithoutFirst(cur(), p));
-        assign(p, [&] { return InStr(W(e, i - 2), " "); });
+        assign(p, [&] { return PositionOf(W(e, i - 2), ' '); });
         if (i > 2 && p > 0 && holds([&] { return Left(W(e, i - 2), p - 1) == old_pending; })) {
             AssignW(e, i - 2, [&] { return WithoutFirst(W(e, i - 2), p); });
             SetG(e, i - 2, 1);
@@ -201,7 +201,7 @@ void Detach_Leading_Preposition(Engine& e) {
     // Genitive before a noun in a case with a preposition: the genitive noun is consumed.
     if (CodesEndIn(e, "0301") && InList(list, e.PendingWord) && EndsWith(e.CurrentSourceWord, "n") &&
         holds([&] {
-            return (InStr(W(e, i - 4), " ") == 0) & !StartsWith(W(e, i - 4), "is ") & (Tag(e, i - 2) == "g1");
+            return (PositionOf(W(e, i - 4), ' ') == 0) & !StartsWith(W(e, i - 4), "is ") & (Tag(e, i - 2) == "g1");
         }))
         SetCode(e, i - 2, "88");
     // Genitive noun + noun with a preposition: "X's Y".

@@ -42,7 +42,7 @@ struct Clause {
     std::string w() { return e.TargetWords.get(i()); }
     void set(std::string text) { SetW(e, i(), std::move(text)); }
 
-    void TakeBlank() { n = InStr(w(), " "); }
+    void TakeBlank() { n = PositionOf(w(), ' '); }
     /// The head word (before the blank) into `PendingWord`; without a blank there is none.
     void HeadToPending() {
         if (n > 0) e.PendingWord = Left(w(), n - 1);
@@ -94,7 +94,7 @@ std::string Possessor_With_Have(const std::string& possessor, std::string_view v
         for (const PluralHave& p : kPluralHaves)
             if (have == p.singular) have = p.plural;
     if (have == "do have" || have == "does have" || have == "did have") {
-        const int blank = InStr(have, " ");
+        const int blank = PositionOf(have, ' ');
         return Left(have, blank - 1) + " " + subject + Mid(have, blank);
     }
     return subject + " " + have;
@@ -137,7 +137,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         SetTag(e, i - 2, "pr");
     }
     // Possession at the first source word: "with X" + "on" -> "X has".
-    if (e.SourceIndex == 1 && LCase(e.PendingWord) == "with") {
+    if (e.SourceIndex == 1 && LowerCaseIs(e.PendingWord, "with")) {
         c.DropHead();
         c.StripArticle();
         const std::string h = c.PossessionVerbAfter();
@@ -247,7 +247,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
     // "which" + an ordinal: "every second".
     if (InWords<kOrdinals>(c.w()) && i > 2) {
         if (e.PendingWord == "on") e.PendingWord = "with";
-        if (LCase(W(e, i - 2)) == "which") {
+        if (LowerCaseIs(W(e, i - 2), "which")) {
             SetW(e, i - 2, "every " + c.w());
             i -= 2;
             DropCodes(e);

@@ -64,7 +64,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         JoinBack(e, e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
         return fire();
     }
-    const int b = InStr(w(), " ");
+    const int b = PositionOf(w(), ' ');
     const auto head_word = [&] { return Left(w(), b - 1); };
 
     // Only a slot headed by a case preposition, "with" or "as", or a single word, is taken up.
@@ -121,7 +121,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     if (LastChars(e.ClassCodes, 4) == "0188" && i > 4 &&
         holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "pr"); })) {
         const std::string h = LCase(e.TargetWords.get(i - 4));
-        const int c = InStr(h, " ");
+        const int c = PositionOf(h, ' ');
         if (Left(w(), b) == Left(h, c)) {
             set(Right(w(), Len(w()) - b));
             Detach_Leading_Preposition(e);

@@ -69,7 +69,7 @@ void Make_Possessive_Subject(Engine& e) {
         e.PendingWord = Trim(r);
         return;
     }
-    const int n = InStr(w, " ");
+    const int n = PositionOf(w, ' ');
     SetW(e, i, r + Right(w, Len(w) - n));
 }
 

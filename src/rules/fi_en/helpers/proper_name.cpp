@@ -147,7 +147,7 @@ void NameRun::Run() {
     if (IsTitleNoun(e, s(j()))) TitleFlag = 1;
     for (const std::string_view ending : kTitleEndings)
         if (Right(w(), Len(ending)) == ending) TitleFlag = 1;
-    if (LCase(Right(w(), 9)) == "president") TitleFlag = 1;
+    if (LowerCaseIs(Right(w(), 9), "president")) TitleFlag = 1;
     if (InWords<kTitleWords>(w()) || w() == "capital city") TitleFlag = 1;
 
     if (BeginsLower(s(j())) && TitleFlag == 0) return;
@@ -257,8 +257,8 @@ void NameRun::FirstNameAfter() {
         LookUp(1);
         if (e.WordFound > 0) CutMark = 1;
     }
-    if (InStr(w(), " ") > 0 && e.WordClass == 9 && e.WordFound > 0) {
-        const int p = InStr(w(), " ");
+    if (PositionOf(w(), ' ') > 0 && e.WordClass == 9 && e.WordFound > 0) {
+        const int p = PositionOf(w(), ' ');
         CutMark = p;
         if (InStr(e.EnglishCasePrepositions, " " + Left(w(), p)) > 0) {
             e.PendingWord = Left(w(), p - 1);
@@ -407,7 +407,7 @@ void NameRun::SecondHalf() {
     if (Trim(s(j() + 2)).empty()) return;
     if (e.WordClass < 3 && e.PluralFlag > 0) return;
     if (LastChars(e.CurrentSourceWord, 5) == "minen" && LastChars(w(), 3) == "ing") return;
-    if (!BeginsUpper(s(j())) && InStr(w(), " ") > 0 && TitleFlag == 0) return;
+    if (!BeginsUpper(s(j())) && PositionOf(w(), ' ') > 0 && TitleFlag == 0) return;
     // A title and the name after it.
     if (s(j() + 1) == " " && TitleFlag > 0 && s(j() + 3) == " " && BeginsUpper(s(j() + 4)) &&
         Val(s(j() + 4)) == 0) {
@@ -501,7 +501,7 @@ void NameRun::LookAhead() {
         }
         if (e.WordFound == 0) LookUp(0);
         if (e.WordFound > 0) {
-            const int p = InStr(w(), " ");
+            const int p = PositionOf(w(), ' ');
             if (p > 0 &&
                 (InStr(e.EnglishCasePrepositions, " " + Left(w(), p)) > 0 || FirstChars(w(), 5) == "with "))
                 Detach_Leading_Preposition(e);

@@ -48,6 +48,17 @@ inline void TrimSlot(Engine& e, int k) {
     const std::string& w = e.TargetWords.get(k);
     if (HasOuterBlank(w)) SetW(e, k, Trim(w));
 }
+/// Target slot k in lower case (`SetW(k, LCase(W(k)))`, which never faults): written only when
+/// lower-casing changes it, without a copy otherwise.
+inline void LowerSlot(Engine& e, int k) {
+    const std::string& w = e.TargetWords.get(k);
+    for (const char c : w) {
+        if (LCaseChar(c) != c) {
+            SetW(e, k, LCase(w));
+            return;
+        }
+    }
+}
 /// Writes target slot k with a value whose computation may fail: the statement is then skipped.
 template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
     std::string v;
@@ -172,11 +183,24 @@ inline bool PendingPronounWritten(Engine& e) {
     return e.TargetIndex > 2 && SameLowerCase(W(e, e.TargetIndex - 2), e.PendingWord);
 }
 
+/// " " & Left(w, n) occurs in `list` (`InStr(list, " " & Left(w, n)) > 0`), found without building
+/// the text: a place of Left(w, n) with a blank before it. A negative `n` faults, as `Left` does.
+inline bool HeadIn(std::string_view list, std::string_view w, int n) {
+    if (n < 0) {
+        raise_fault();
+        n = 0;
+    }
+    const std::string_view head = w.substr(0, std::min(static_cast<size_t>(n), w.size()));
+    if (head.empty()) return list.find(' ') != std::string_view::npos;
+    for (size_t p = list.find(head, 1); p != std::string_view::npos; p = list.find(head, p + 1))
+        if (list[p - 1] == ' ') return true;
+    return false;
+}
 /// The head of `w` (its text up to and with its first blank) stands in the blank-delimited
 /// list: " " & head occurs in it. A word without a blank gives a single blank, which a list with
 /// a double blank holds.
 inline bool HeadIn(std::string_view list, std::string_view w) {
-    return InStr(list, " " + Left(w, InStr(w, " "))) > 0;
+    return HeadIn(list, w, InStr(w, " "));
 }
 /// The text of `w` before its first blank; the whole of `w` when it has none.
 inline std::string FirstWord(std::string_view w) {

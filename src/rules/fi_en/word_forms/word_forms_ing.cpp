@@ -73,7 +73,7 @@ void Make_Ing_Form(Engine& e) {
     std::string& word = T(e, 0);
 
     // An auxiliary phrase stays (must go)
-    if (Contains(word, " ") && Contains(e.AuxiliaryVerbs, " " + Left(word, InStr(word, " ")))) return;
+    if (Contains(word, " ") && Contains(e.AuxiliaryVerbs, " " + Left(word, PositionOf(word, ' ')))) return;
 
     // A joined word that begins with a capital stays
     if (StartsUpper(word)) return;
@@ -143,7 +143,7 @@ void Make_Ing_Form(Engine& e) {
     // General rule: the ending goes on the first word of a phrase (look up -> looking up)
     word = Trim(word);
     std::string head = FirstWord(word);
-    const std::string tail = Contains(word, " ") ? Mid(word, InStr(word, " ")) : std::string();
+    const std::string tail = Contains(word, " ") ? Mid(word, PositionOf(word, ' ')) : std::string();
     // A phrase's head with a fixed form of its own (begin at -> beginning at).
     for (const auto& [from, to] : kFixedIngForms) {
         if (head == from) {

@@ -104,18 +104,18 @@ Flow Past_Form_First_Rules(Engine& e) {
 
     // A Finnish passive past participle after "it has"
     if (e.TargetIndex > 2 && InWords<" tty ttu ">(LastChars(S(e, 0), 3))) {
-        if (LCase(T(e, -2)) == "it has" && !Contains(w, " ")) T(e, -2) = "it has been";
+        if (LowerCaseIs(T(e, -2), "it has") && !Contains(w, " ")) T(e, -2) = "it has been";
     }
 
     // when ... had
     if (StartsWith(e.PendingWord, "when ")) e.PendingWord += " had";
 
     // is open -> open, are ready -> ready
-    if (LCase(Left(w, 3)) == "is ") {
+    if (LowerCaseIs(Left(w, 3), "is ")) {
         w = Mid(w, 4);
         return Flow::Ends;
     }
-    if (LCase(Left(w, 4)) == "are ") {
+    if (LowerCaseIs(Left(w, 4), "are ")) {
         w = Mid(w, 5);
         return Flow::Ends;
     }

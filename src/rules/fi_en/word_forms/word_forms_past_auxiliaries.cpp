@@ -84,7 +84,7 @@ Flow Past_Form_Auxiliary_Rules(Engine& e) {
 
     // A possessive at the front moves to the pending word (his own -> own, pending "his")
     std::string& w = T(e, 0);
-    const int blank = InStr(w, " ");
+    const int blank = PositionOf(w, ' ');
     if (blank > 0 && Contains(" my your our their his her its ", " " + Left(w, blank))) {
         e.PendingWord = Trim(e.PendingWord + " " + Left(w, blank - 1));
         w = Mid(w, blank + 1);

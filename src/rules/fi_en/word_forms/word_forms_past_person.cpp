@@ -24,7 +24,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     if (StartsWith(w, "be ")) {
         std::string be_form = "been";
         if (e.Tense == 1) {
-            if (e.TargetIndex > 2 && (LCase(T(e, -2)) == "we" || Contains(T(e, -2), " and ")))
+            if (e.TargetIndex > 2 && (LowerCaseIs(T(e, -2), "we") || Contains(T(e, -2), " and ")))
                 be_form = "were";
             else
                 be_form = e.AgreementPlural == 0 ? "was" : "were";

@@ -175,8 +175,8 @@ Flow Plural_Form_First_Rules(Engine& e) {
 
     // A hyphenated name
     if (Contains(S(e, 0), "-") && StartsUpper(w)) return ends(w + "s");
-    if (LCase(w) == "oligarch") return ends("oligarchs");
-    if (i > 2 && LCase(Right(T(e, -2), 8)) == "year old") return Flow::Ends;
+    if (LowerCaseIs(w, "oligarch")) return ends("oligarchs");
+    if (i > 2 && LowerCaseIs(Right(T(e, -2), 8), "year old")) return Flow::Ends;
     if (StartsWith(w, "Nato ")) attempt([&] { MidSet(w, 6, 1, LCase(Mid(w, 6, 1))); });
     DoEvents(e);
 
@@ -190,7 +190,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (EndsWith(w, " has") || EndsWith(w, " have")) return Flow::Ends;
     if (EndsWith(w, "dollars")) return Flow::Ends;
     // A phrase whose second word is a name or a number
-    if (Contains(w, " ") && e.SourceIndex > 2 && StartsUpper(Mid(w, InStr(w, " ") + 1, 1))) return Flow::Ends;
+    if (Contains(w, " ") && e.SourceIndex > 2 && StartsUpper(Mid(w, PositionOf(w, ' ') + 1, 1))) return Flow::Ends;
     if (e.WordClass < 3 && EndsWith(w, " life")) return ends(ReplaceWords(w, " life", " lives"));
     if (InWords<" congress ">(w)) return Flow::Ends;
     if (w == "parent") return ends("parents");
@@ -230,7 +230,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     // A number word before an adjective
     if (LastCodeIs(e, "05") && holds([&] { return (Tag(e, i - 2) == "  ") & IsNumberWord(e, T(e, -2)); }))
         attempt([&] { SetTag(e, i - 2, "Nu"); });
-    if (i > 2 && e.WordClass == 3 && LCase(T(e, -2)) == "children") return Flow::Ends;
+    if (i > 2 && e.WordClass == 3 && LowerCaseIs(T(e, -2), "children")) return Flow::Ends;
     if (e.WordClass == 3 && e.PendingWord == "would") return Flow::Ends;
     // A verb after a possessive phrase
     if (i > 2 && !InWords<" aa ee ii oo uu \xE4\xE4 ">(LastChars(S(e, 0), 2)) && T(e, -1) == " " &&

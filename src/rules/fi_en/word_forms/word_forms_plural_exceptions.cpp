@@ -68,7 +68,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
         return Flow::Ends;
     if (e.PendingWord == "to be" && !EndsWith(e.CurrentSourceWord, "ksi")) return Flow::Ends;
     if (e.WordClass == 3 && (Contains(w, " and ") || Contains(w, " or "))) return Flow::Ends;
-    if (LCase(w) == "majority") return Flow::Ends;
+    if (LowerCaseIs(w, "majority")) return Flow::Ends;
     if (IsNumberWord(e, LCase(w))) return Flow::Ends;
     if (InWords<" rice some crisps norms dollars young glasses companies streets ">(w)) return Flow::Ends;
 
@@ -145,7 +145,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (!Contains(w, " ")) w = LCase(w);
     if (w == "decade") return ends("decades");
     if (w == "it firm") return ends("IT firms");
-    if (Is_Any(w, {"votes", "sold", "year ago", "does", "next"}) || EndsWith(w, " next") || LCase(w) == "one")
+    if (Is_Any(w, {"votes", "sold", "year ago", "does", "next"}) || EndsWith(w, " next") || LowerCaseIs(w, "one"))
         return Flow::Ends;
     if (EndsWith(w, " mouse")) return ends(Left(w, Len(w) - 5) + "mice");
     if (w == "woman") return ends("women");

@@ -143,5 +143,47 @@ TEST(RuleTermsFastPaths, HoldsWithAnswersAsTheWholeCondition) {
     }
 }
 
+// Lists with the head first, last, inside a longer word, after a double blank, without blanks at
+// their ends; heads cut inside a word, with their blank, longer than the word, empty, negative.
+TEST(RuleTermsFastPaths, HeadInIsTheSearchOfTheBlankAndTheHead) {
+    const char* lists[] = {" in on at ", "in on at", " within on ", "  ", "", " on  at ", " of the "};
+    const char* words[] = {"in the house", "on", "at home", "with me", "in", "the end", "", "o", "of the day"};
+    for (const char* list : lists) {
+        for (const char* w : words) {
+            clear_fault();
+            const bool plain_whole = InStr(list, " " + Left(w, InStr(w, " "))) > 0;
+            const bool plain_whole_fault = fault_raised();
+            clear_fault();
+            EXPECT_EQ(fien_rules::HeadIn(list, w), plain_whole) << '"' << list << "\" \"" << w << '"';
+            EXPECT_EQ(fault_raised(), plain_whole_fault);
+            for (int n = -1; n <= 12; ++n) {
+                clear_fault();
+                const bool plain = InStr(list, " " + Left(w, n)) > 0;
+                const bool plain_fault = fault_raised();
+                clear_fault();
+                EXPECT_EQ(fien_rules::HeadIn(list, w, n), plain) << '"' << list << "\" \"" << w << "\" " << n;
+                EXPECT_EQ(fault_raised(), plain_fault) << '"' << list << "\" \"" << w << "\" " << n;
+                clear_fault();
+            }
+        }
+    }
+}
+
+// Lower case already, capitals of 1252 and ASCII, an empty slot, a slot outside the array.
+TEST(RuleTermsFastPaths, LowerSlotGivesTheLowerCasedSlot) {
+    const char* texts[] = {"", "talo", "Talo", "TALO", "\xC4iti", "\xE4iti", "1990", "New York", "a B"};
+    for (const char* text : texts) {
+        for (const int k : {0, 3, 2000, 2001}) {
+            TestEngine plain;
+            TestEngine fast;
+            plain.e.TargetWords.set(k, text);
+            fast.e.TargetWords.set(k, text);
+            fien_rules::SetW(plain.e, k, LCase(plain.e.TargetWords.get(k)));
+            fien_rules::LowerSlot(fast.e, k);
+            EXPECT_EQ(fast.e.TargetWords.get(k), plain.e.TargetWords.get(k)) << '"' << text << "\" " << k;
+        }
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -66,7 +66,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
             e.PendingWord = ReplaceWords(e.PendingWord, "is ", "are ");
     }
     // The one word before the adverbial after a verb is the noun: "the".
-    if (CodesEndIn(e, "0301") && e.WordClass == 9 && holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+    if (CodesEndIn(e, "0301") && e.WordClass == 9 && holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
     // The sentence's subject in its base form + a past verb: the verb's past form.
     if (e.WordClass == 3 && e.ClassCodes == "01" && e.Tense == 1 && e.PendingWord.empty() &&

@@ -85,10 +85,10 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     }
     // The one-word adjective of a partitive object after a verb: "the".
     if (CodesEndIn(e, "0305") && e.WordClass < 3 && InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3)) &&
-        holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+        holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
     if (CodesEndIn(e, "0305") && e.WordClass < 2 && InWords<" ta t\xE4 ">(LastChars(S(e, j), 2)) &&
-        holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+        holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
     // An active past participle after a noun, with no auxiliary in the sentence: "has"/"have"
     // goes into the word's slot and the word moves two slots on.
@@ -111,8 +111,8 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
         SetCode(e, v.FoundPosition, "88");
     }
     // A gloss of several words headed by a preposition: the preposition is detached.
-    if (i > 2 && InStr(w(), " ") > 0 && e.WordClass == 9) {
-        v.FoundPosition = InStr(w(), " ");
+    if (i > 2 && PositionOf(w(), ' ') > 0 && e.WordClass == 9) {
+        v.FoundPosition = PositionOf(w(), ' ');
         if (IsCasePreposition(e, Left(w(), v.FoundPosition - 1)) || StartsWith(w(), "with "))
             Detach_Leading_Preposition(e);
     }

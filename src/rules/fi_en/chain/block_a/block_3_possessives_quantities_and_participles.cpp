@@ -81,7 +81,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
         if (e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) > 0 &&
             previous() == "still" && holds([&] { return S(e, j - 2) == "yh\xE4"; }))
             e.WordClass = 8;
-        if (InStr(w(), " his ") > 0 && e.Possessive == "their") set(Replace(w(), " his ", " their "));
+        if (e.Possessive == "their" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " their "));
         if (e.WordClass == 3 && e.PendingWord == "was" && InStr(previous(), " and ") > 0) {
             e.PendingWord = "were";
             e.SubjectPlural = 1;
@@ -97,7 +97,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     if (e.Possessive == "their" && StartsWith(w(), "her ")) set(ReplaceWords(w(), "her ", "their "));
     if (HasCode(e, "78") && w() == "work" && S(e, j) == "toimi") e.Tense = 0;
     // A passive participle in -tta/-ttä of one word: an adjective in the past form.
-    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && InStr(w(), " ") == 0 &&
+    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && PositionOf(w(), ' ') == 0 &&
         InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3))) {
         const std::string head = Left(w(), 3);
         if (!(IsNumeric(head) && Val(head) == 0)) {
@@ -105,7 +105,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
             e.WordClass = 5;
             e.Tense = 0;
         }
-        if (InStr(w(), " ") == 0) {
+        if (PositionOf(w(), ' ') == 0) {
             Make_Past_Form(e);
             e.Tense = 0;
             e.WordClass = 5;

@@ -96,7 +96,7 @@ Flow JoinDashCompound(Engine& e, Locals& v) {
         saved.Restore(e);
         return Flow::GoOn;
     }
-    if (e.WordClass == 9) v.FoundPosition = InStr(e.TargetWords.get(i), " ");
+    if (e.WordClass == 9) v.FoundPosition = PositionOf(e.TargetWords.get(i), ' ');
     // The found word's own preposition goes before the joined phrase.
     if (v.FoundPosition > 0) Detach_Leading_Preposition(e);
     if (StartsWith(e.TargetWords.get(i), "to be the ")) {

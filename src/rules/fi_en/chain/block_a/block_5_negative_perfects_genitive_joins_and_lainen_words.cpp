@@ -60,7 +60,7 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
         set("ahead of");
     }
     // A gloss of several words headed by a preposition: the preposition is detached.
-    v.FoundPosition = InStr(w(), " ");
+    v.FoundPosition = PositionOf(w(), ' ');
     if (e.WordClass == 9 && v.FoundPosition > 0 && e.PendingWord.empty() &&
         IsCasePreposition(e, Left(w(), v.FoundPosition - 1)))
         Detach_Leading_Preposition(e);

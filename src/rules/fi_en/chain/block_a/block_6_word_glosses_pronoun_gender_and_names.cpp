@@ -61,7 +61,7 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     // The Finnish pronoun "he" is "they"; the English "he" and "she" follow the possessor.
     if (w() == "he" && S(e, j) == "he") set("they");
     if (w() == "he" && e.Possessive == "her") set("she");
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her") set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     if (w() == "she" && e.Possessive == "his") set("he");
     if (EndsWith(w(), " needle")) set(Replace(w(), " needle", " spike"));
     // Listed names glossed as the common word: the name.
@@ -222,7 +222,7 @@ Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v) {
     if (w() == "pondweed" && csw == kPondweedName) set(csw);
     if (EndsWith(w(), " him") && e.Possessive == "her") set(Replace(w(), " him", " her"));
     // A possessive heading a gloss of class 9: it waits in `PendingWord`, the rest is a noun.
-    v.FoundPosition = InStr(w(), " ");
+    v.FoundPosition = PositionOf(w(), ' ');
     if (e.WordClass == 9 && v.FoundPosition > 0 && HeadIn(kPossessiveWords, w())) {
         e.PendingWord = Left(w(), v.FoundPosition - 1);
         set(Mid(w(), v.FoundPosition + 1));

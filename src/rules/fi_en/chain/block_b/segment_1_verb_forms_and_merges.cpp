@@ -277,7 +277,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // "is perhaps" + a noun: "perhaps the noun is". The word goes on through stage 7.
     if (CodesEndIn(e, "9588") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return (T(i - 2) == "perhaps") & (LCase(T(i - 4)) == "is"); })) {
+        holds([&] { return (T(i - 2) == "perhaps") & (LowerCaseIs(T(i - 4), "is")); })) {
         AssignW(e, i - 4, [&] { return "perhaps the " + t() + " is"; });
         SetW(e, i - 2, "");
         SetCode(e, i - 4, "88");
@@ -338,7 +338,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     if (base_form() && i > 2 && e.WordClass == 3) {
         std::string after;
         assign(after, [&] {
-            const int blank = InStr(T(i - 2), " ");
+            const int blank = PositionOf(T(i - 2), ' ');
             return blank > 0 ? Mid(T(i - 2), blank + 1) : std::string();
         });
         if (!after.empty() && InWords<kModals>(after)) return Emit(e, v, "03");

@@ -113,11 +113,11 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     // A single noun between a verb and an adverbial gets its article.
     if (CodesEndIn(e, "0301") && e.WordClass == 8) {
         if (holds([&] {
-                return (InStr(T(i - 4), " ") == 0) & (InStr(T(i - 2), " ") == 0) & (G(e, i - 2) > 0);
+                return (PositionOf(T(i - 4), ' ') == 0) & (PositionOf(T(i - 2), ' ') == 0) & (G(e, i - 2) > 0);
             }))
             AssignW(e, i - 2, [&] { return "the " + T(i - 2); });
         if (holds([&] {
-                return (InStr(T(i - 4), " ") == 0) & (InStr(T(i - 2), " ") == 0) & (G(e, i - 2) == 0) &
+                return (PositionOf(T(i - 4), ' ') == 0) & (PositionOf(T(i - 2), ' ') == 0) & (G(e, i - 2) == 0) &
                        (e.SubjectPlural == 0);
             })) {
             int k = i - 2;
@@ -193,7 +193,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
         Handle_Proper_Name(e);
     // A verb of several words in its base form after a singular noun: the third person.
-    if (LastCodeIs(e, "01") && src == e.CurrentEntryKey && InStr(t(), " ") > 0 && e.WordClass == 3 &&
+    if (LastCodeIs(e, "01") && src == e.CurrentEntryKey && PositionOf(t(), ' ') > 0 && e.WordClass == 3 &&
         e.Tense == 0 &&
         holds([&] { return e.PreviousPendingWord.empty() & (e.SubjectPlural == 0) & (G(e, i - 2) == 0); })) {
         Make_Plural_Form(e);

@@ -69,7 +69,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         return Emit(e, v, "03");
     }
     // "seuraa" read as the verb "follow".
-    if (t() == "company" && LCase(Left(S(e, j), 1)) == "s" && i == 1) {
+    if (t() == "company" && LowerCaseIs(Left(S(e, j), 1), "s") && i == 1) {
         set("follow");
         e.WordClass = 3;
     }
@@ -111,7 +111,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         AssignW(e, 3, [&] { return T(tested); });
         i = 3;
     }
-    if (i == 3 && e.WordClass < 3 && holds([&] { return LCase(T(1)) == "such"; })) {
+    if (i == 3 && e.WordClass < 3 && holds([&] { return LowerCaseIs(T(1), "such"); })) {
         SetW(e, 1, "This is how");
         SetCode(e, 1, "88");
     }

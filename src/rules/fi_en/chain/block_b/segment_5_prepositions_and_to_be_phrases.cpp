@@ -93,7 +93,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A case preposition at the front of the word: a phrase with an object pronoun is complete
     // ("with him"), one after a multi-word preposition too; else the preposition is detached.
-    const int blank = InStr(t(), " ");
+    const int blank = PositionOf(t(), ' ');
     if (blank > 0 && e.WordClass == 9) {
         set(LCase(Left(t(), 1)) + Mid(t(), 2));
         bool preposition = InStr(e.EnglishCasePrepositions, " " + LCase(Left(t(), blank))) > 0;
@@ -275,7 +275,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A verb, an adjective and a noun: the adjective's article ("the" for a plural noun).
     if (CodesEndIn(e, "0305") && g(i) == 0 && e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (InStr(T(i - 2), " ") == 0) & (Tag(e, i - 2) != "Nu"sv); })) {
+        holds([&] { return (PositionOf(T(i - 2), ' ') == 0) & (Tag(e, i - 2) != "Nu"sv); })) {
         if (e.PluralFlag > 0) AssignW(e, i - 2, [&] { return "the " + T(i - 2); });
         if (holds([&] { return (e.PluralFlag == 0) & (Tag(e, i - 4) != "pp"sv); })) {
             int k = i - 2;

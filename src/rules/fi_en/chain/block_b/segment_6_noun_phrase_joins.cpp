@@ -57,7 +57,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
 
     // A single noun after a verb gets its article.
     if (CodesEndIn(e, "0301") &&
-        holds([&] { return (InStr(T(i - 2), " ") == 0) & e.PreviousPendingWord.empty(); }) &&
+        holds([&] { return (PositionOf(T(i - 2), ' ') == 0) & e.PreviousPendingWord.empty(); }) &&
         e.SubjectPlural == 0) {
         int k = i - 2;
         Choose_Article_For_Slot(e, k, v.A);
@@ -106,7 +106,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         const std::string lead = possessive ? "the " : "";
         if (!possessive && e.PluralFlag == 0) {
             v.A.clear();
-            if (InStr(t(), " ") == 0) Choose_Article_For_Slot(e, e.TargetIndex, v.A);
+            if (PositionOf(t(), ' ') == 0) Choose_Article_For_Slot(e, e.TargetIndex, v.A);
         }
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return lead + v.A + " " + t() + link + T(i - 2); });
@@ -320,7 +320,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         }
     }
     // "tulla toimeen": "manage".
-    if (t() == "working" && S(e, j) == "toimeen" && holds([&] { return LCase(T(1)) == "come"; })) {
+    if (t() == "working" && S(e, j) == "toimeen" && holds([&] { return LowerCaseIs(T(1), "come"); })) {
         SetW(e, 1, "manage");
         MoveBack(e, 2);
         return Fire(v);

@@ -158,7 +158,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     // The sentence's second word a perfect verb: the participle.
     if (e.ClassCodes == "01" && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        InStr(t(), " ") == 0) {
+        PositionOf(t(), ' ') == 0) {
         Make_Past_Form(e);
         EmitCode(e, "03");
         SetTag(e, i, "pp");
@@ -189,7 +189,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, "01") && src == "vasten") e.WordClass = 81;
     if (t() == "don't") return Emit(e, v, "78");
-    if (t() == "he" && LCase(S(e, j)) == "he") set("they");
+    if (t() == "he" && LowerCaseIs(S(e, j), "he")) set("they");
     if (t() == "threat" && e.PendingWord == "from") e.PendingWord = "of";
     if (t() == "command" && e.PendingWord == "from") {
         e.PendingWord = "on";
@@ -229,7 +229,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     // A verb after a modal group ("can you"): complete.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0) {
         int blank = 0;
-        assign(blank, [&] { return InStr(T(i - 2), " "); });
+        assign(blank, [&] { return PositionOf(T(i - 2), ' '); });
         if (blank > 0 && !LastCodeIs(e, "88") &&
             holds([&] { return InStr(kModalHeads, " " + LCase(Left(T(i - 2), blank))) > 0; }))
             return Emit(e, v, "03");

@@ -31,7 +31,7 @@ constexpr WordList kSentenceAdverbList = " jo yh\xE4 my\xF6s taas nyt j\xE4lleen
 /// Answers false when the verb group begins with another auxiliary ("has gone").
 bool PutStillInto(Engine& e, int k) {
     int blank = 0;
-    assign(blank, [&] { return InStr(W(e, k), " "); });
+    assign(blank, [&] { return PositionOf(W(e, k), ' '); });
     if (holds([&] { return Left(W(e, k), 3) == "to "; })) blank = 0;
     if (blank == 0) {
         AssignW(e, k, [&] { return "still " + W(e, k); });

@@ -85,7 +85,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     if (LastCodeIs(e, "03") && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
         LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
-    if (BeginsUpper(S(e, j)) || Val(csw) > 0) v.RuleFlag = 0;
+    if (v.RuleFlag != 0 && (BeginsUpper(S(e, j)) || Val(csw) > 0)) v.RuleFlag = 0;
     if (!e.PendingWord.empty()) v.RuleFlag = 0;
     // A number word is no noun: it takes no article and stays a numeral for its noun ("I bought two
     // books", not "the two book").
@@ -166,11 +166,11 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     if (S(e, j + 1) != " " && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         return Emit(e, "05");
     // Numbers are adjectives.
-    if (Val(w()) > 0 && e.WordClass != 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (e.WordClass != 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && Val(w()) > 0)
         e.WordClass = 5;
     if (w() == "his" && e.Possessive == "her") set("her");
     // A phrase headed by a preposition is no noun.
-    v.FoundPos = InStr(w(), " ");
+    v.FoundPos = PositionOf(w(), ' ');
     if (v.FoundPos > 0 && e.WordClass < 3 && IsCasePreposition(e, Left(w(), v.FoundPos - 1))) e.WordClass = 9;
     // The partitive singular of the dictionary form is no plural.
     if (!LastCodeIs(e, "05") && e.WordClass < 2 && e.PluralFlag > 0) {

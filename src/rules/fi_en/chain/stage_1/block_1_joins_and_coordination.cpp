@@ -45,7 +45,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     const int j = e.SourceIndex;
     const std::string& list = e.EnglishCasePrepositions;
 
-    set(Replace(w(), " person ", " "));
+    if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A measure noun's genitive + a partitive: "kupin teet\xE4", "a cup of tea".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
         PartitiveSpelling(csw, e.CurrentEntryKey) &&
@@ -71,7 +71,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     // A sentence's first word that is a single particle. A personal pronoun (the dictionary gives
     // it the particles' class) is the subject, not a consumed slot: the verb after it takes no
     // "to" ("Hän on ollut sairas." is "He has been sick.").
-    if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0 &&
+    if (i == 1 && e.WordClass == 9 && PositionOf(w(), ' ') == 0 &&
         !InWordsLower<" min\xE4 sin\xE4 h\xE4n me te he ">(e.CurrentSourceWord)) {
         // The negation verb opening a sentence is the negation of the verb after it.
         if (w() == "no" && InWordsLower<" en et ei emme ette eiv\xE4t ">(e.CurrentSourceWord)) return Emit(e, "78");
@@ -317,8 +317,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return LowerCaseIs(prev(), "them"); }))
         SetW(e, i - 2, "these");
     // A verb phrase with "his" in it: "the".
-    v.HisPos = InStr(w(), " his ");
-    if (e.WordClass == 3 && v.HisPos > 0) set(Replace(w(), " his ", " the "));
+    if (e.WordClass == 3 && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " the "));
     // "yhä" + an adjective: "still ..." goes on as the word.
     if (i > 2 && e.WordClass == 5 && holds([&] { return prev() == "still"; }) &&
         holds([&] { return S(e, j - 2) == "yh\xE4"; })) {

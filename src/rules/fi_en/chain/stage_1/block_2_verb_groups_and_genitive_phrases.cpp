@@ -58,8 +58,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     // The negation and the auxiliary of the sentence, and the head of the current slot.
     v.NegationPos = FirstCode(e, "78");
     v.AuxiliaryPos = FirstCode(e, "95");
-    v.SpacePos = InStr(w(), " ");
-    const auto head_in = [&](std::string_view l) { return InStr(l, " " + Left(w(), v.SpacePos)) > 0; };
+    v.SpacePos = PositionOf(w(), ' ');
+    const auto head_in = [&](std::string_view l) { return HeadIn(l, w(), v.SpacePos); };
     const auto head = [&] { return Left(w(), v.SpacePos - 1); };
 
     // A prepositional phrase after "to be ...".
@@ -79,7 +79,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         }
         // The negation word right before the participle ("ei tullut", "eivät tulleet"): the
         // negated past, "did not" and the verb's base form, whatever the subject's person.
-        if (i > 2 && holds([&] { return LCase(W(e, i - 2)) == "no"; })) {
+        if (i > 2 && holds([&] { return LowerCaseIs(W(e, i - 2), "no"); })) {
             SetW(e, i - 2, "did not");
             SetCode(e, v.NegationPos, "88");
             return Emit(e, "03");
@@ -109,8 +109,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         SetTag(e, i - 2, "pr");
     }
     // A pronoun already written: the pending word loses its repeated first word.
-    if (InStr(e.PendingWord, " ") > 0 && LastCodeIs(e, "29")) {
-        v.FoundPos = InStr(e.PendingWord, " ");
+    if (PositionOf(e.PendingWord, ' ') > 0 && LastCodeIs(e, "29")) {
+        v.FoundPos = PositionOf(e.PendingWord, ' ');
         if (holds([&] { return LCase(prev()) == LCase(Left(e.PendingWord, v.FoundPos - 1)); }))
             e.PendingWord = Right(e.PendingWord, Len(e.PendingWord) - v.FoundPos);
     }

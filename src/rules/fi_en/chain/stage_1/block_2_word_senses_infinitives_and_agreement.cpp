@@ -99,7 +99,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass < 3) {
         v.RuleFlag = holds([&] { return InWords<" ihm hen asu ">(FirstChars(S(e, j - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings) {
-            if (v.RuleFlag == 0 && Right(e.TargetWords.get(i - 2), Len(ending)) == ending)
+            if (v.RuleFlag == 0 && EndsWith(e.TargetWords.get(i - 2), ending))
                 SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), ending, ""));
         }
         if (j > 2 && holds([&] { return LastChars(S(e, j - 2), 6) == "lainen"sv; })) SetCode(e, i - 2, "05");
@@ -108,7 +108,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         e.WordClass = 81;
     // The progressive from -massa: "is eating".
     if (e.WordClass == 8 && LastCodeIs(e, "01") && LastChars(w(), 3) == "ing"sv &&
-        InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) && InStr(w(), " ") == 0) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) && PositionOf(w(), ' ') == 0) {
         v.WorkText = holds([&] { return e.SubjectPlural == 0; }) ? "is " : "are ";
         set(v.WorkText + w());
     }
@@ -190,7 +190,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
             SetG(e, i, 1);
         }
     }
-    if (LCase(Left(w(), 4)) == "oak " && InStr(csw, "-") > 0) set(Replace(w(), "oak", "january"));
+    if (LowerCaseIs(FirstChars(w(), 4), "oak ") && InStr(csw, "-") > 0) set(Replace(w(), "oak", "january"));
     // A span of years: "from ... to the year".
     if (i > 2 && w() == "for years" && holds([&] { return FirstChars(prev(), 5) == "from "sv; }))
         set("to the year");
@@ -253,7 +253,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // A noun between a verb and the current word takes "the"; an amount of a mass noun none.
     if (CodesEndIn(e, "0301") && !CodesEndIn(e, "010301") && i > 2) {
-        if (e.WordClass > 3 && e.WordClass != 81 && e.PreviousPendingWord.empty() && InStr(prev(), " ") == 0 &&
+        if (e.WordClass > 3 && e.WordClass != 81 && e.PreviousPendingWord.empty() && PositionOf(prev(), ' ') == 0 &&
             holds([&] { return !MassAmount(S(e, j - 2), e.PreviousEntryKey, prev()); }))
             SetW(e, i - 2, "the " + prev());
         if (FirstChars(prev(), 4) == "the "sv) SetCode(e, i - 2, "88");
@@ -264,7 +264,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
             set(Replace(w(), "was ", "were "));
         // and "on" after a subject in the singular that English makes plural ("moni koulu on")
         if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && w() == "is" && S(e, j) == "on") set("are");
-        if (InStr(prev(), " and ") > 0 && FirstChars(w(), 4) == "was "sv) set(Replace(w(), "was ", "were "));
+        if (FirstChars(w(), 4) == "was "sv && InStr(prev(), " and ") > 0) set(Replace(w(), "was ", "were "));
     }
     // A negated present before a perfect: "have not".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {

@@ -130,7 +130,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         v.NegationPos = 0;
     }
     for (const NegatedGroup& n : kNegatedGroups) {
-        if (Left(w(), Len(n.group)) == n.group && v.NegationPos > 0) {
+        if (v.NegationPos > 0 && FirstChars(w(), n.group.size()) == n.group) {
             set(Replace(w(), n.group, n.negated));
             ConsumeNegation(e, v);
         }
@@ -174,7 +174,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her") set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // "his" after a noun with a pending preposition: the noun is the possessor.
     if (FirstChars(w(), 4) == "his "sv && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
         set(Mid(w(), 5));
@@ -296,7 +296,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     };
     if (i > 2 && e.WordClass < 3 && owner_written() &&
         (InWords<" ni si ">(LastChars(csw, 2)) || InWords<" mme nne ">(LastChars(csw, 3)))) {
-        if (InStr(e.PendingWord, " ") > 0) SetW(e, i - 2, e.PendingWord);
+        if (PositionOf(e.PendingWord, ' ') > 0) SetW(e, i - 2, e.PendingWord);
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         e.PendingWord = "";

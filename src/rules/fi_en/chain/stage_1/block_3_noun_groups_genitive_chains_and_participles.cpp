@@ -218,7 +218,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "  "sv) & (InStr(prev(), " ") == 0); }))
+        holds([&] { return (Tag(e, i - 2) == "  "sv) & (PositionOf(prev(), ' ') == 0); }))
         SetW(e, i - 2, "the " + prev());
     if (LastCodeIs(e, "01") && w() == "over" && csw == "yli" && S(e, j() + 1) != " " && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
@@ -234,8 +234,8 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     // The previous noun's preposition gives way to the current word's preposition and possessive.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InStr(e.PendingWord, " ") > 0) {
-        v.FoundPos = InStr(e.PendingWord, " ");
+        PositionOf(e.PendingWord, ' ') > 0) {
+        v.FoundPos = PositionOf(e.PendingWord, ' ');
         v.WorkText = e.PreviousPendingWord + " ";
         if (i > 2 && e.PreviousPendingWord == Left(e.PendingWord, v.FoundPos - 1) &&
             InWords<kPossessives>(Mid(e.PendingWord, v.FoundPos + 1))) {

@@ -41,10 +41,6 @@ constexpr WordFix kWordFixes[] = {
     {"you", "teill\xE4", "on roads", 9},
 };
 
-/// The first character is a digit; an empty text passes.
-bool StartsWithDigit(std::string_view w) {
-    return InStr("0123456789", Left(w, 1)) > 0;
-}
 
 } // namespace
 
@@ -89,9 +85,9 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // its end); a name keeps its own capitals ("United States", "Linus Torvalds", "TET").
     const bool name = e.WordClass == 2;
     if (name) e.WordClass = 1;
-    if (e.WordClass == 1 && i == 1 && !name) set(LCase(w()));
-    if (e.WordClass == 3) set(LCase(w()));
-    if (InStr(w(), "supposed") > 0 && e.WordClass == 8) return Emit(e, "88");
+    if (e.WordClass == 1 && i == 1 && !name) LowerSlot(e, i);
+    if (e.WordClass == 3) LowerSlot(e, i);
+    if (e.WordClass == 8 && InStr(w(), "supposed") > 0) return Emit(e, "88");
     if (w() == "is belonging" && Val(S(e, j + 2)) > 0) {
         set("is including");
         return Emit(e, "88");
@@ -198,8 +194,8 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     }
     // "hänen" before a phrase that already holds the possessive: the phrase stands for both.
     if (i > 2 && j > 2) {
-        if (InStr(w(), " his ") > 0 && S(e, j - 2) == "h\xE4nen") return Emit(e, "88");
-        if (InStr(w(), " her ") > 0 && S(e, j - 2) == "h\xE4nen") return Emit(e, "88");
+        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " his ") > 0) return Emit(e, "88");
+        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " her ") > 0) return Emit(e, "88");
     }
     if (S(e, j + 1) == "- " && e.WordClass == 5) e.WordClass = 1;
     // "to have" + a participle after a pending "to": an adjective attribute.
@@ -222,7 +218,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // ("Miksi minä en saa tulla?": "can i not").
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
         e.PreviousEntryKey == "saa") {
-        SetW(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), InStr(prev(), " ")) : "can");
+        SetW(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), PositionOf(prev(), ' ')) : "can");
         return Emit(e, "03");
     }
     // "about" + a number: one quantity.
@@ -232,7 +228,7 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     if (LastCodeIs(e, "05") && e.WordClass == 5 && W(e, i - 1) == ", ") SetCode(e, i - 2, "88");
-    if (StartsWithDigit(S(e, j + 2)) && InWordsLower<kQuantityWords>(w())) return Emit(e, "05");
+    if (StartsInDigit(S(e, j + 2)) && InWordsLower<kQuantityWords>(w())) return Emit(e, "05");
     // A pending "would" with the sentence's negation: "would not", the negation word consumed.
     if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would") {
         e.PendingWord = "would not";

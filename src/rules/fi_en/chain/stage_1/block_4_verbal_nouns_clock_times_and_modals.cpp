@@ -220,7 +220,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00".
-    if (Val(w()) > 0 && Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2))) {
+    if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2)) && Val(w()) > 0) {
         v.WorkText = "at";
         if (Len(w()) == 2) set(w() + ":00");
         if (Len(w()) == 1) set("0" + w() + ":00");
@@ -233,8 +233,8 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A number before a word in the genitive, after a genitive: one group.
-    if (Val(w()) > 0 && LastCodeIs(e, "05") && e.PendingWord.empty() && LastChars(S(e, j + 2), 1) == "n"sv &&
-        i > 2 && tag_before("g1")) {
+    if (LastCodeIs(e, "05") && e.PendingWord.empty() && LastChars(S(e, j + 2), 1) == "n"sv && i > 2 &&
+        Val(w()) > 0 && tag_before("g1")) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
@@ -254,7 +254,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         e.WordClass = 81;
     }
     // A number alone: a numeral.
-    if (Val(w()) > 0 && e.PendingWord.empty() && g() == 0) {
+    if (e.PendingWord.empty() && g() == 0 && Val(w()) > 0) {
         e.WordClass = 5;
         EmitCode(e, "05");
         SetTag(e, i, "Nu");
@@ -302,7 +302,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         const bool common = v.NegationPos == 0 && i > 2 && e.WordClass == 3 && e.PendingWord.empty() &&
                             e.Tense == 0 && e.IngFlag == 0;
         if (common && S(e, j) == e.CurrentEntryKey) modal = 1;
-        if (common && InStr(w(), " ") > 0) modal = 1;
+        if (common && PositionOf(w(), ' ') > 0) modal = 1;
         if (modal == 1) {
             // "been" ("ollut", "olleet" have entries of their own) is the perfect participle, no
             // infinitive: the form of "be" before it becomes its perfect auxiliary ("was been" ->

@@ -67,7 +67,7 @@ std::optional<NegatedGroup> NegatedGroupAuxiliary(std::string_view finnish, std:
     if (blank == std::string_view::npos || !InWords<kNegationVerbs>(finnish.substr(0, blank))) return std::nullopt;
     const std::string words = LCase(english);
     if (StartsWith(words, "cannot")) return NegatedGroup{"can", Trim(Mid(words, 7))};
-    const int first = InStr(words, " ");
+    const int first = PositionOf(words, ' ');
     if (first == 0) return std::nullopt;
     const std::string front = Left(words, first - 1);
     const std::string after = Mid(words, first + 1);
@@ -83,7 +83,7 @@ std::string AskedSubject(Engine& e, int subject, const std::string& subject_word
     if (!pronoun && BeginsLower(S(e, subject))) {
         if (StartsWith(who, "a ")) who = Mid(who, 3);
         if (StartsWith(who, "an ")) who = Mid(who, 4);
-        if (InStr(who, " ") == 0) who = "the " + who;
+        if (PositionOf(who, ' ') == 0) who = "the " + who;
     }
     if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
         who = Mid(who, 5);
@@ -168,7 +168,7 @@ Flow SubjectlessNegationOrder(Engine& e) {
     for (const NegationPerson& p : kNegationPersons)
         if (negation == p.negation) who = p.subject;
     const std::string verb = LCase(W(e, i));
-    if (who.empty() || InStr(verb, " ") > 0) return Flow::GoOn;
+    if (who.empty() || PositionOf(verb, ' ') > 0) return Flow::GoOn;
     std::string group;
     if (verb == "be" && e.Tense == 0) {
         group = std::string(NegatedBeForm(negation)) + " " + std::string(who) + " not";
@@ -235,7 +235,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // "kuinka" and its adjective that a rule before joined with the noun subject after them
     // ("Kuinka vanha poika on?": "old boy"): the adjective goes back to the question word.
     const bool degree_merged = !pending_subject && InWords<kDegreeQuestionWords>(question) && subject == 3 &&
-                               i == 5 && j == 7 && Code(e, 3) == "01"sv && InStr(W(e, 3), " ") > 0 &&
+                               i == 5 && j == 7 && Code(e, 3) == "01"sv && PositionOf(W(e, 3), ' ') > 0 &&
                                S(e, 4) == " " && BeginsLower(S(e, 5));
     if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group && !degree_merged) ||
         !PlainBlanksBefore(e, i))
@@ -257,7 +257,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
 
     const std::string verb = LCase(W(e, i));
     const std::string subject_word = pending_subject ? e.PendingWord
-                                     : degree_merged ? Mid(W(e, subject), InStr(W(e, subject), " ") + 1)
+                                     : degree_merged ? Mid(W(e, subject), PositionOf(W(e, subject), ' ') + 1)
                                                      : W(e, subject);
     const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
     if (pending_subject && subject_question) return Flow::GoOn;
@@ -267,8 +267,8 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // of "be" of the negation's person or the modal, the subject and "not" in one slot. Any other
     // negated "be", modal or group keeps its order.
     const bool negated_be_or_modal =
-        negated && e.Tense == 0 && (verb == "be" || (InStr(verb, " ") == 0 && InWords<kModals>(verb)));
-    if (negated && !negated_be_or_modal && (be || verb == "be" || InStr(verb, " ") > 0 || InWords<kModals>(verb)))
+        negated && e.Tense == 0 && (verb == "be" || (PositionOf(verb, ' ') == 0 && InWords<kModals>(verb)));
+    if (negated && !negated_be_or_modal && (be || verb == "be" || PositionOf(verb, ' ') > 0 || InWords<kModals>(verb)))
         return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
@@ -281,7 +281,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // A modal goes before the subject with its verb after it ("Mit\xE4 sin\xE4 voit tehd\xE4?"); a modal
     // closing the question is left alone ("Miten sin\xE4 voit?" asks how one is).
     const bool closes = j + 1 == e.SourceLast;
-    const bool modal = InStr(verb, " ") == 0 && InWords<kModals>(verb);
+    const bool modal = PositionOf(verb, ' ') == 0 && InWords<kModals>(verb);
     if (modal && closes) return Flow::GoOn;
 
     const std::string who = AskedSubject(e, subject, subject_word, pronoun);
@@ -298,7 +298,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     }
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
-    if (LCase(W(e, 1)) == "from where" && (closes || from_home)) {
+    if (LowerCaseIs(W(e, 1), "from where") && (closes || from_home)) {
         SetW(e, 1, BeginsUpper(W(e, 1)) ? "Where" : "where");
         ending = " from";
     }
@@ -309,7 +309,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     std::string rest;
     if (FiniteVerbGroup(verb)) {
         front = FirstWord(W(e, i));
-        rest = Mid(W(e, i), InStr(W(e, i), " ") + 1);
+        rest = Mid(W(e, i), PositionOf(W(e, i), ' ') + 1);
     } else if (!be && !modal) {
         std::string base = W(e, i);
         bool past = e.Tense == 1 || (negated && e.Tense == 2);
@@ -320,7 +320,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
         }
         const bool plural = pronoun   ? InWordsLower<word_forms::kPluralSubjectPronouns>(who) ||
                                           InWordsLower<kPluralDemonstratives>(who)
-                            : negated ? LCase(S(e, negation)) == "eiv\xE4t"
+                            : negated ? LowerCaseIs(S(e, negation), "eiv\xE4t")
                                       : e.SubjectPlural > 0;
         front = past ? "did" : plural ? "do" : "does";
         rest = base;

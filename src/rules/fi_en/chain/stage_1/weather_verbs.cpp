@@ -68,11 +68,11 @@ Flow Weather_Verb_Subject(Engine& e, Locals&) {
         if (last >= e.SourceLast || S(e, last + 1) == " " || (last > j && S(e, j + 1) != " ")) continue;
         // The question clitic on the verb's own source word ("Sataako?"), the word before "lunta"
         // in a group the tokenizer joined.
-        const std::string& verb_word = j > 2 && InStr(v.finnish, " ") > 0 ? S(e, j - 2) : S(e, j);
+        const std::string& verb_word = j > 2 && PositionOf(v.finnish, ' ') > 0 ? S(e, j - 2) : S(e, j);
         // (The clitic's question gives the verb "did", or holds the verb for its subject.)
         const bool asked = S(e, e.SourceLast) == "?" &&
                            (InWordsLower<" ko k\xF6 ">(Right(verb_word, 2)) || !e.HeldVerb.empty());
-        const bool past = e.Tense == 1 || LCase(W(e, i)) == "did";
+        const bool past = e.Tense == 1 || LowerCaseIs(W(e, i), "did");
         SetW(e, i, std::string(past ? (asked ? v.past_question : v.past) : (asked ? v.present_question : v.present)));
         e.HeldVerb.clear();
         MoveOn(e, last - j);

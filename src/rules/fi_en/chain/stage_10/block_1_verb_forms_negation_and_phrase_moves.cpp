@@ -66,12 +66,12 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
 
     // A base-form verb after "joka" takes the third person; after "jotka" it stays.
     if (base_form() && e.WordClass == 3 && i > 2) {
-        if (holds([&] { return LCase(S(e, s - 2)) == "joka"; })) {
+        if (holds([&] { return LowerCaseIs(S(e, s - 2), "joka"); })) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
             return Emit(e, "03");
         }
-        if (holds([&] { return LCase(S(e, s - 2)) == "jotka"; })) return Emit(e, "03");
+        if (holds([&] { return LowerCaseIs(S(e, s - 2), "jotka"); })) return Emit(e, "03");
     }
     if (w() == "and" && !e.PreviousPendingWord.empty()) return Emit(e, "88");
     if (w() == "and does not believe") return Emit(e, "03");
@@ -121,7 +121,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     // A question word and a noun before a past verb: "what did", "the house".
     if (e.ClassCodes == "8801" && e.WordClass == 3 && e.Tense > 0 && no_pending() &&
         InWordsLower<" what where when why how ">(W(e, 1))) {
-        if (InStr(W(e, 3), " ") == 0) SetW(e, 3, "the " + W(e, 3));
+        if (PositionOf(W(e, 3), ' ') == 0) SetW(e, 3, "the " + W(e, 3));
         SetW(e, 1, W(e, 1) + " did");
         e.Tense = 0;
         return Emit(e, "03");
@@ -199,7 +199,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         !previous_pending_case && holds([&] { return EndsWith(S(e, s - 2), "n"); }))
         SetCode(e, i - 2, "88");
     if (i > 2 && e.WordClass < 3 && !no_pending() && InWords<" in on with ">(e.PendingWord) &&
-        InWords<" lla ll\xE4 ">(Right(S(e, s), 3)) && holds([&] { return LCase(Left(W(e, i - 2), 5)) == "with "; }))
+        InWords<" lla ll\xE4 ">(Right(S(e, s), 3)) && holds([&] { return LowerCaseIs(Left(W(e, i - 2), 5), "with "); }))
         e.PendingWord = "with";
     // A genitive noun after a genitive-tagged noun: one slot.
     if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
@@ -285,7 +285,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A case preposition heading an adverbial after a consumed slot: an adverbial.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (EndsWith(e.ClassCodes, "8") && v.BlankPos > 0 && e.WordClass == 9 &&
         IsCasePreposition(e, Left(w(), v.BlankPos - 1)))
         e.WordClass = 8;

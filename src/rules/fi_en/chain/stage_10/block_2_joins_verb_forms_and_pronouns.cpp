@@ -169,7 +169,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         e.Tense = 0;
     }
     // A one-word adverbial takes the held verb after it.
-    if ((e.WordClass == 8 || e.WordClass == 9) && no_pending() && InStr(w(), " ") == 0 && !e.HeldVerb.empty()) {
+    if ((e.WordClass == 8 || e.WordClass == 9) && no_pending() && PositionOf(w(), ' ') == 0 && !e.HeldVerb.empty()) {
         set(w() + " " + e.HeldVerb);
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
@@ -187,10 +187,10 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         holds([&] { return StartsInDigit(W(e, i - 2)); }))
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && e.SubjectPlural > 0 && e.PreviousWordClass < 3 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu") & (InStr(W(e, i - 2), " ") > 0); }))
+        holds([&] { return (Tag(e, i - 2) == "Nu") & (PositionOf(W(e, i - 2), ' ') > 0); }))
         ClearTag(e, i - 2);
     // A phrase of class 4 after a verb: a genitive noun, the verb consumed.
-    if (LastCodeIs(e, "03") && e.WordClass == 4 && InStr(w(), " ") > 0) {
+    if (LastCodeIs(e, "03") && e.WordClass == 4 && PositionOf(w(), ' ') > 0) {
         SetCode(e, i - 2, "88");
         Emit(e, "01");
         SetTag(e, i - 2, "g1");

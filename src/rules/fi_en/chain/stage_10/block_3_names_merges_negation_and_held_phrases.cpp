@@ -141,7 +141,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     }
     // A question's subject noun with a held verb: "does the X verb".
     if (!e.HeldPhrase.empty() && e.WordClass < 3 && e.CurrentEntryKey == LCase(S(e, s))) {
-        if (holds([&] { return LCase(W(e, i - 2)) == "do"; })) SetW(e, i - 2, "does");
+        if (holds([&] { return LowerCaseIs(W(e, i - 2), "do"); })) SetW(e, i - 2, "does");
         Fix_Target_Case_And_Number(e);
         v.art = holds([&] { return InWordsLower<" do does did ">(W(e, i - 2)); }) ? "the " : "";
         if (BeginsUpper(w())) v.art.clear();
@@ -208,7 +208,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         e.PendingWord += " not";
         consume_negation();
     }
-    if (e.WordClass == 9 && InStr(w(), " ") == 0 && e.HeldPhrase.empty()) return Emit(e, "88");
+    if (e.WordClass == 9 && PositionOf(w(), ' ') == 0 && e.HeldPhrase.empty()) return Emit(e, "88");
     if (InStr(S(e, s), ":") > 0 && !no_pending()) {
         set(e.PendingWord + " " + w());
         e.WordClass = 5;
@@ -257,7 +257,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && no_pending() && g() == 0 && e.HeldPhrase.empty() &&
         e.PreviousPendingWord.empty() &&
         holds([&] {
-            return (LCase(Left(W(e, i - 2), 6)) == "to be ") & (Tag(e, i - 2) == "  ") & EndsWith(S(e, s - 2), "ksi");
+            return (LowerCaseIs(Left(W(e, i - 2), 6), "to be ")) & (Tag(e, i - 2) == "  ") & EndsWith(S(e, s - 2), "ksi");
         }))
         SetTag(e, i - 2, "pr");
     if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") &&

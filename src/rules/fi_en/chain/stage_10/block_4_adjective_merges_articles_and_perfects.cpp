@@ -71,7 +71,7 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     // slot holds two such forms).
     if (i > 2 && e.WordClass == 5 && !IsNumberWord(e, w()) && j + 2 < e.SourceLast && e.PendingWord.empty() &&
         BeginsLower(S(e, j)) && S(e, j + 1) == " " && LastChars(S(e, j), 3) != "sti"sv) {
-        v.BlankPos = InStr(prev(), " ");
+        v.BlankPos = PositionOf(prev(), ' ');
         v.AfterBlank = "zzz";
         if (v.BlankPos > 0) v.AfterBlank = Mid(prev(), v.BlankPos + 1);
         std::string word = w();

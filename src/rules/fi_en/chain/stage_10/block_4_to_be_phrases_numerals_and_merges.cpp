@@ -128,7 +128,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
     }
     // A genitive after a consumed slot and a phrase of several words: codes and tag follow it.
     if (CodesEndIn(e, "0388") && e.WordClass < 3 &&
-        holds([&] { return (InStr(W(e, i - 4), " ") > 0) & (G(e, i - 2) > 0); })) {
+        holds([&] { return (PositionOf(W(e, i - 4), ' ') > 0) & (G(e, i - 2) > 0); })) {
         SetCode(e, i - 4, "88");
         SetCode(e, i - 2, "01");
         SetTag(e, i - 2, "g1");

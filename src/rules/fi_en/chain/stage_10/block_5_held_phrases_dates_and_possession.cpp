@@ -121,9 +121,9 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     }
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A preposition phrase before punctuation after a verb: complete, its head in capitals.
-    if (e.PreviousWordClass > 2 && e.PreviousWordClass != 5 && e.WordClass == 9 && InStr(w(), " ") > 0 &&
+    if (e.PreviousWordClass > 2 && e.PreviousWordClass != 5 && e.WordClass == 9 && PositionOf(w(), ' ') > 0 &&
         S(e, j + 1) != " ") {
-        v.BlankPos = InStr(w(), " ");
+        v.BlankPos = PositionOf(w(), ' ');
         if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
             if (BeginsUpper(S(e, j))) {
                 std::string word = w();

@@ -39,7 +39,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
     // A sentence that opens with a preposition phrase.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (i == 1 && e.WordClass == 9 && v.BlankPos > 0 && IsCasePreposition(e, Left(w(), v.BlankPos - 1))) {
         e.ClassCodes = "01";
         SetTag(e, 1, "pr");
@@ -62,7 +62,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A phrase that opens with a possessive: the possessive of what follows.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && e.WordClass > 5 && InWords<kPossessives>(Left(w(), v.BlankPos - 1))) {
         e.Possessive = Left(w(), v.BlankPos - 1);
         return Emit(e, "88");

@@ -96,7 +96,7 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
         SetW(e, i - 2, "has not");
     if (e.WordClass == 8 && EndsWith(w(), "olds")) return Emit(e, "88");
     // A phrase of several words that opens with a subject pronoun.
-    v.p = InStr(w(), " ");
+    v.p = PositionOf(w(), ' ');
     if (v.p > 0 && e.WordClass == 9 && InWordsLower<kSubjectPronouns>(Left(w(), v.p - 1)))
         return Emit(e, "88");
     // A pending word before a noun after a consumed slot: "pending the noun".

@@ -47,8 +47,8 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     };
 
     // A preposition phrase after a word in -nsa/-nsä: that word is a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && InStr(w(), " ") > 0) {
-        v.p = InStr(w(), " ");
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && PositionOf(w(), ' ') > 0) {
+        v.p = PositionOf(w(), ' ');
         if (BeginsLower(S(e, j)) && HeadIn(e.EnglishCasePrepositions, w()) && after_possessive_ending())
             SetTag(e, i - 2, "g1");
     }
@@ -132,7 +132,7 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     }
     // A verb after a consumed slot and a one-word genitive: its article.
     if (CodesEndIn(e, "018801") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
-        InStr(prev(), " ") == 0)
+        PositionOf(prev(), ' ') == 0)
         SetW(e, i - 2, "the " + prev());
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && j > 2 &&
         holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (e.PreviousEntryKey == LCase(S(e, j - 2))); }))

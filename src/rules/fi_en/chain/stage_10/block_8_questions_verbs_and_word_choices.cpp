@@ -66,7 +66,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
     }
     // A verb after a verb and a one-word genitive: the genitive's article.
     if (CodesEndIn(e, "0301") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
-        InStr(prev(), " ") == 0)
+        PositionOf(prev(), ' ') == 0)
         SetW(e, i - 2, "the " + prev());
     if (LastCodeIs(e, "88") && e.PreviousWordClass == 5 && e.PendingWord == e.PreviousPendingWord &&
         e.WordClass < 3)
@@ -132,7 +132,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         SetW(e, i - 2, e.PluralFlag > 0 ? "do" : "does");
         ReplaceIn(e, i, "on ", "");
         if (e.PluralFlag > 0) Make_Plural_Form(e);
-        if (InStr(w(), " ") == 0) set("the " + w());
+        if (PositionOf(w(), ' ') == 0) set("the " + w());
         set(w() + " have");
         return Emit(e, "88");
     }

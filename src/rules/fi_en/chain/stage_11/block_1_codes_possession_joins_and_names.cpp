@@ -70,11 +70,11 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     // A question with a possessor phrase: "is ... with X" becomes "does the X have".
     if ((S(e, e.SourceLast) == "?") & (t > 2) & (Left(w(), 5) == "with ")) {
         // then:
-        if (LCase(W(e, t - 2)) == "is") {
+        if (LowerCaseIs(W(e, t - 2), "is")) {
             WriteW(e, t - 2, e.PluralFlag > 0 ? "do" : "does");
             WriteW(e, t, ReplaceWords(w(), "with ", ""));
             if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
-            if (InStr(w(), " ") == 0) WriteW(e, t, "the " + w());
+            if (PositionOf(w(), ' ') == 0) WriteW(e, t, "the " + w());
             WriteW(e, t, w() + " have");
             return Emit(e, "88");
         }
@@ -183,7 +183,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // A phrase of several words after a genitive, before a capitalised word: a name.
     if (LastCodeIs(e, "01") & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty() &
-        (InStr(w(), " ") > 0) & BeginsUpper(S(e, s + 2))) {
+        (PositionOf(w(), ' ') > 0) & BeginsUpper(S(e, s + 2))) {
         // then:
         if (Tag(e, t - 2) == "g1"sv) skipping([&] { Handle_Proper_Name(e); });
     }

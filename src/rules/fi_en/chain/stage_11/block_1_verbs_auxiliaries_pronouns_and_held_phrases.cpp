@@ -54,7 +54,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
     if (base_verb()) {
         // then:
-        if (LCase(W(e, t - 2)) == "is accompanied") {
+        if (LowerCaseIs(W(e, t - 2), "is accompanied")) {
             WriteW(e, t - 2, "could be");
             e.Tense = 2;
         }
@@ -155,7 +155,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     // "couple" before a noun: "couple of", and the noun is plural.
     if (LastCodeIs(e, "05") & (e.WordClass < 3) & e.PendingWord.empty() & (G(e, t) == 0)) {
         // then:
-        if (LCase(W(e, t - 2)) == "couple") {
+        if (LowerCaseIs(W(e, t - 2), "couple")) {
             WriteW(e, t - 2, "couple of");
             e.PluralFlag = 1;
         }
@@ -208,7 +208,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     // slot test: at a sentence's first word that read fails and ends the stage.
     if (S(e, s) == "matkaaville") {
         // then:
-        if (LCase(Left(W(e, t - 2), 5)) == "from ") {
+        if (LowerCaseIs(Left(W(e, t - 2), 5), "from ")) {
             WriteW(e, t, "to those travelling");
             e.WordClass = 81;
             SetCode(e, t - 2, "01");

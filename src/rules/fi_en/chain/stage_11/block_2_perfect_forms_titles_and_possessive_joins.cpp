@@ -119,7 +119,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // "without" before a noun is a modifier.
     if ((t > 2) & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty()) {
         // then:
-        if (LCase(W(e, t - 2)) == "without") SetCode(e, t - 2, "05");
+        if (LowerCaseIs(W(e, t - 2), "without")) SetCode(e, t - 2, "05");
     }
     // A class-4 word after a possessive written with an apostrophe: the possessive is consumed.
     if (LastCodeIs(e, "01") & (e.WordClass == 4)) {

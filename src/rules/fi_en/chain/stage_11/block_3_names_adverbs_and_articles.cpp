@@ -108,7 +108,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
             if (W(e, t - 4) == r.from) WriteW(e, t - 4, std::string(r.to));
     }
     // A case preposition or "with" heading a several-word slot: a possession clause.
-    if (e.WordClass == 9 && InStr(w(), " ") > 0 && Left(w(), 6) != "to be ") {
+    if (e.WordClass == 9 && PositionOf(w(), ' ') > 0 && Left(w(), 6) != "to be ") {
         const std::string head = FirstWord(w());
         if (IsCasePreposition(e, head) || StartsWith(w(), "with "sv))
             skipping([&] { Build_Possession_Clause(e, v.FiredFlag); });
@@ -229,7 +229,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // "kuvaa" before a genitive: "pictures", a verb.
     if (t > 2 && e.WordClass < 3 && G(e, t) > 0) {
         // nested
-        if ((InStr(W(e, t - 2), " ") == 0) & (S(e, s - 2) == "kuvaa")) {
+        if ((PositionOf(W(e, t - 2), ' ') == 0) & (S(e, s - 2) == "kuvaa")) {
             WriteW(e, t - 2, "pictures");
             SetCode(e, t - 2, "03");
         }
@@ -246,8 +246,8 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
             WriteW(e, t, word);
             skipping([&] { Fix_Target_Case_And_Number(e); });
             if (S(e, s + 1) == " ") return EndWithCode(v, "01");
-            if (LCase(W(e, 1)) == "is" && v.Article == "the") WriteW(e, 1, "are");
-            if (LCase(W(e, 1)) == "are" && v.Article != "the") WriteW(e, 1, "is");
+            if (LowerCaseIs(W(e, 1), "is") && v.Article == "the") WriteW(e, 1, "are");
+            if (LowerCaseIs(W(e, 1), "are") && v.Article != "the") WriteW(e, 1, "is");
             WriteW(e, t - 2, v.Article + " " + w() + " " + W(e, t - 2));
             t -= 2;
             return Leave();

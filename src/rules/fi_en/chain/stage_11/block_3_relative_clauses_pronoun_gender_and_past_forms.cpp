@@ -86,7 +86,7 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
     // "maksan" read as "liver" before a noun or adjective: the verb "i pay".
     if (t > 2 && (e.WordClass < 3 || e.WordClass == 5)) {
         // nested
-        if ((LCase(S(e, s - 2)) == "maksan") & (LCase(W(e, t - 2)) == "liver")) {
+        if ((LowerCaseIs(S(e, s - 2), "maksan")) & (LowerCaseIs(W(e, t - 2), "liver"))) {
             WriteW(e, t - 2, "i pay");
             SetCode(e, t - 2, "03");
         }

@@ -38,7 +38,7 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     const auto join = [&] { WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w()); };
 
     // The current slot's first blank, taken once before the joins below.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     // A noun after a capitalised genitive joins it; the joined slot is the current word.
     if (!e.PendingWord.empty() && e.WordClass < 3 && LastCodeIs(e, "01")) {
         // nested
@@ -67,7 +67,7 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     }
     if (!e.HeldVerb.empty() && !e.HeldPhrase.empty()) e.HeldVerb.clear();
     // A phrase that begins with a personal pronoun.
-    v.SecondBlankPos = InStr(w(), " ");
+    v.SecondBlankPos = PositionOf(w(), ' ');
     if (v.SecondBlankPos > 0) {
         // nested
         if (InWords<" i you we they he she it ">(Left(w(), v.SecondBlankPos - 1))) return EndWithCode(v, "88");
@@ -153,7 +153,7 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     if (Right(w(), 7) == " sister") e.Possessive = "her";
     // "muuta" after a negation and a noun: the verb "change", the noun with its article.
     if (CodesEndIn(e, "7801") && S(e, s) == "muuta") {
-        if (InStr(W(e, t - 2), " ") == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
+        if (PositionOf(W(e, t - 2), ' ') == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
         WriteW(e, t, "change");
         e.WordClass = 3;
     }

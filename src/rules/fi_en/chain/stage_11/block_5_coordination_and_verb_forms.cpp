@@ -63,12 +63,12 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     }
     // A case preposition or "with" heading a several-word slot of a word that is no postposition.
     v.Joint = {};
-    v.Position = InStr(w(), " ");
+    v.Position = PositionOf(w(), ' ');
     if (v.Position > 0) {
         if (StartsWith(w(), "with "sv)) v.Joint = Left(w(), v.Position - 1);
         if (IsCasePreposition(e, Left(w(), v.Position - 1))) v.Joint = Left(w(), v.Position - 1);
     }
-    if (!v.Joint.empty() && e.WordClass == 9 && InStr(w(), " ") > 0 && !IsPostposition(e, S(e, s)) &&
+    if (!v.Joint.empty() && e.WordClass == 9 && PositionOf(w(), ' ') > 0 && !IsPostposition(e, S(e, s)) &&
         Left(w(), 6) != "to be ") {
         if (LastCodeIs(e, "01")) {
             // nested
@@ -86,7 +86,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A several-word verb in its base form after a consumed word: "to ...".
-    if (LastCodeIs(e, "88") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && InStr(w(), " ") > 0) {
+    if (LastCodeIs(e, "88") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && PositionOf(w(), ' ') > 0) {
         WriteW(e, t, "to " + w());
         return EndWithCode(v, "03");
     }

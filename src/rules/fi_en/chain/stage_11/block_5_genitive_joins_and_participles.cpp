@@ -106,7 +106,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // A verb after a question word and a consumed word: the one-word noun before it takes "the".
     if (CodesEndIn(e, "8801") && e.WordClass == 3) {
         // nested
-        if (InWordsLower<" what where when why how ">(W(e, t - 4)) & (InStr(W(e, t - 2), " ") == 0)) {
+        if (InWordsLower<" what where when why how ">(W(e, t - 4)) & (PositionOf(W(e, t - 2), ' ') == 0)) {
             // nested
             if (BeginsLower(W(e, t - 2))) WriteW(e, t - 2, "the " + W(e, t - 2));
         }

@@ -75,7 +75,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
         WriteG(e, t, 1);
         e.WordClass = 1;
     }
-    if (LCase(Right(w(), 6)) == "people") e.Possessive = "their";
+    if (LowerCaseIs(Right(w(), 6), "people")) e.Possessive = "their";
     if (w() == "came") {
         WriteW(e, t, "come");
         e.WordClass = 3;
@@ -83,7 +83,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     }
     if (w() == "comes") return EndWithCode(v, "03");
     // A several-word noun whose entry is its genitive: a genitive.
-    if (InStr(w(), " ") > 0 && G(e, t) == 0 && e.PendingWord.empty() && e.WordClass < 3) {
+    if (PositionOf(w(), ' ') > 0 && G(e, t) == 0 && e.PendingWord.empty() && e.WordClass < 3) {
         // nested
         if (e.CurrentEntryKey == LCase(w()) + "n") WriteG(e, t, 1);
     }
@@ -105,8 +105,8 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
         if (InWords<" vat v\xE4t ">(Right(S(e, s - 2), 3))) SetTagPair(e, t - 4, "    ");
     }
     // A verb phrase in the third person: its first word takes the form, the rest follows.
-    if (e.PendingWord.empty() && InStr(w(), " ") > 0 && e.PluralFlag > 0 && e.WordClass == 3) {
-        v.Position = InStr(w(), " ");
+    if (e.PendingWord.empty() && PositionOf(w(), ' ') > 0 && e.PluralFlag > 0 && e.WordClass == 3) {
+        v.Position = PositionOf(w(), ' ');
         v.WorkText = Right(w(), Len(w()) - v.Position);
         WriteW(e, t, Left(w(), v.Position - 1));
         skipping([&] { Make_Plural_Form(e); });
@@ -130,7 +130,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // "is" before a plural noun: "are".
     if (t > 2 && e.WordClass < 3 && e.PluralFlag > 0) {
         // nested
-        if (LCase(W(e, t - 2)) == "is") WriteW(e, t - 2, "are");
+        if (LowerCaseIs(W(e, t - 2), "is")) WriteW(e, t - 2, "are");
     }
     // "edelleen" after a continuous passive goes inside it; its own slot is given up.
     if (w() == "still" && S(e, s) == "edelleen" && t > 2) {

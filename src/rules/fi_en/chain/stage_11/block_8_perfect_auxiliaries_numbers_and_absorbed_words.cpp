@@ -52,7 +52,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty()) {
         // nested
         if (InWords<" ut yt ">(Right(S(e, s - 4), 2)) & (TagPair(e, t - 4) == "ppg1"sv)) {
-            if (InStr(W(e, t - 2), " ") == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
+            if (PositionOf(W(e, t - 2), ' ') == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
             SetCode(e, t - 2, "88");
         }
     }
@@ -106,7 +106,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     // A possessive phrase before ("my car"): consumed.
     if (t > 2) {
         // nested
-        if (InStr(W(e, t - 2), " ") > 0) {
+        if (PositionOf(W(e, t - 2), ' ') > 0) {
             // nested
             if (InWords<" my your our their his her its ">(FirstWord(W(e, t - 2)))) SetCode(e, t - 2, "88");
         }
@@ -121,7 +121,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
         return EndWithCode(v, "05");
     }
     if (w() == "left without") return EndWithTaggedCode(e, v, "03", "pp");
-    if (LCase(w()) == "he" && e.Possessive == "her") WriteW(e, t, "she");
+    if (LowerCaseIs(w(), "he") && e.Possessive == "her") WriteW(e, t, "she");
     // A number before an adjective: tagged as a number.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && G(e, t) == 0) {
         // nested

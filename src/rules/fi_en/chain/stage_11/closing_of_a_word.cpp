@@ -22,7 +22,7 @@ std::string PendingJoint(Engine& e) {
     const bool lower_word = !BeginsUpper(W(e, e.TargetIndex));
     const std::string& pending = e.PendingWord;
     const bool plain = Right(pending, 5) == "being" || pending == "was" || pending == "would" ||
-                       pending == "were" || InStr(pending, " ") > 0 ||
+                       pending == "were" || PositionOf(pending, ' ') > 0 ||
                        InWords<kPlainPendingWords>(pending) || e.WordClass == 3 ||
                        InWords<kBareBaseEndings>(Right(e.CurrentEntryKey, 3));
     return lower_word && !plain ? " the " : " ";
@@ -43,7 +43,7 @@ Flow Close_Word(Engine& e, Locals& v) {
     // A pending phrase whose first word heads the previous slot ("on the" before "on the
     // table"): the previous slot takes the phrase, its own text and the word, and keeps its code.
     const int t = e.TargetIndex;
-    v.BlankPos = InStr(e.PendingWord, " ");
+    v.BlankPos = PositionOf(e.PendingWord, ' ');
     if (e.PendingWord != "to be" && LastCode(e) != "03" && t > 2 && v.BlankPos > 0) {
         // then:
         const int p = v.BlankPos;

@@ -123,7 +123,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
 
     // The same preposition as the phrase before: the word joins that phrase.
     {
-        const int p = InStr(w(), " ");
+        const int p = PositionOf(w(), ' ');
         if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 &&
             holds([&] { return (Tag(e, i - 2) == "pr"sv) & (Left(w(), p) == Left(W(e, i - 2), p)); })) {
             Detach_Leading_Preposition(e);
@@ -159,7 +159,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // A verb in its dictionary form after "this": "is" and the -ing form. A finite form with a
     // headword of its own ("on", "oli") is the verb as it stands: "this is", "this was".
     if (base_form && e.WordClass == 3 && i > 2 && v.NegationPos == 0 &&
-        holds([&] { return LCase(W(e, i - 2)) == "this"; })) {
+        holds([&] { return LowerCaseIs(W(e, i - 2), "this"); })) {
         if (DictionaryForm(e)) {
             e.IngFlag = 1;
             Make_Ing_Form(e);
@@ -222,7 +222,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // "näin" read as "such" before a genitive noun: "i saw".
     if (g() > 0 && e.WordClass < 3 && i > 2 && j > 2 &&
-        holds([&] { return (LCase(W(e, i - 2)) == "such") & (LCase(S(e, j - 2)) == "n\xE4in"); }))
+        holds([&] { return (LowerCaseIs(W(e, i - 2), "such")) & (LowerCaseIs(S(e, j - 2), "n\xE4in")); }))
         SetW(e, i - 2, "i saw");
     // A genitive noun after a genitive adjective after a verb: the verb's object is consumed.
     if (CodesEndIn(e, "0305") && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) > 0; }))
@@ -284,8 +284,10 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // and one word that is no partitive (a state, not a thing there is), the clause has no subject
     // of its own: "it" ("Talvella on kylm\xE4." is "In winter it is cold.").
     const bool adessive = InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3));
-    if (const std::string_view when = Time_Adessive_Preposition(LCase(S(e, j)));
-        !when.empty() && e.WordClass < 3 && InWords<" at in on with ">(e.PendingWord) && g() == 0) {
+    if (const std::string_view when = e.WordClass < 3 && g() == 0 && InWords<" at in on with ">(e.PendingWord)
+                                          ? Time_Adessive_Preposition(LowerCased(S(e, j)))
+                                          : std::string_view();
+        !when.empty()) {
         set(std::string(when) + " " + w());
         e.PendingWord.clear();
         if (i == 1 && IsPossessionVerb(S(e, j + 2)) && holds([&] {
@@ -297,11 +299,11 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // An adessive right after the question verb "onko" or "oliko" (written "does", its "is" or
     // "was" held for the subject): the possessor of the question, "do you have", "did you have".
     if (i > 2 && j > 2 && adessive &&
-        holds([&] { return InWordsLower<" onko oliko ">(S(e, j - 2)) & (LCase(W(e, i - 2)) == "does"); }) &&
+        holds([&] { return InWordsLower<" onko oliko ">(S(e, j - 2)) & (LowerCaseIs(W(e, i - 2), "does")); }) &&
         (e.WordClass < 3 ? InWords<" at in on with ">(e.PendingWord) : StartsWith(w(), "with "))) {
         if (e.WordClass >= 3) set(WithoutFirst(w(), 5));
         if (e.PluralFlag > 0) Make_Plural_Form(e);
-        const bool past = LCase(S(e, j - 2)) == "oliko";
+        const bool past = LowerCaseIs(S(e, j - 2), "oliko");
         const std::string_view have = past ? "did have"sv : e.PluralFlag > 0 ? "do have"sv : "does have"sv;
         const std::string possessor = w();
         MoveIntoPrevious(e, Possessor_With_Have(possessor, have));

@@ -127,7 +127,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // A phrase after a genitive headed by a case preposition: the preposition goes pending.
     {
-        const int p = InStr(w(), " ");
+        const int p = PositionOf(w(), ' ');
         if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 && e.PendingWord.empty() && g() == 0 &&
             holds([&] { return (Tag(e, i - 2) == "g1"sv) & IsCasePreposition(e, Left(w(), p - 1)); }))
             Detach_Leading_Preposition(e);
@@ -216,7 +216,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     // A short participle in -va/-vä is an adjective.
     if (e.WordClass == 5 && Len(csw) < 8 && InWords<" va v\xE4 ">(LastChars(csw, 2))) return Emit(e, "05");
     // A plural number before "lopulta": "from the end of".
-    if (Val(w()) > 0 && LastChars(w(), 1) == "s"sv && S(e, j + 2) == "lopulta") {
+    if (S(e, j + 2) == "lopulta" && LastChars(w(), 1) == "s"sv && Val(w()) > 0) {
         set("from the end of " + w());
         MoveOn(e, 2);
     }

@@ -33,8 +33,8 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // The negation goes after the phrase's leading auxiliary: "is not going".
-    if (InStr(w(), " ") > 0 && v.NegationPos > 0) {
-        v.BlankPos = InStr(w(), " ");
+    if (v.NegationPos > 0 && PositionOf(w(), ' ') > 0) {
+        v.BlankPos = PositionOf(w(), ' ');
         v.AuxText = Left(w(), v.BlankPos);
         if (InWords<kLeadingAuxiliaries>(Left(w(), v.BlankPos - 1))) {
             set(ReplaceWords(w(), v.AuxText, v.AuxText + "not "));
@@ -53,7 +53,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // "foreigners" before a noun: "foreign".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return LCase(W(e, i - 2)) == "foreigners"; }))
+        holds([&] { return LowerCaseIs(W(e, i - 2), "foreigners"); }))
         SetW(e, i - 2, "foreign");
     // "was" after a plural subject: "were" (a partitive subject counts as singular).
     if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
@@ -179,7 +179,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // A prepositional phrase after a consumed slot: the possession clause.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (LastCodeIs(e, "88") && e.WordClass == 9 && v.BlankPos > 0 &&
         (FirstChars(w(), 5) == "with "sv || IsCasePreposition(e, Left(w(), v.BlankPos - 1))) &&
         FiredCall(e, v, Build_Possession_Clause) == Flow::EndsWord)
@@ -188,7 +188,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // preposition is pending).
     if (LastCodeIs(e, "88") && e.WordClass < 3 && holds([&] {
             const std::string& before = W(e, i - 2);
-            return (Tag(e, i - 2) == "g1"sv) & (InStr(before, " ") == 0) & BeginsUpper(before);
+            return (Tag(e, i - 2) == "g1"sv) & (PositionOf(before, ' ') == 0) & BeginsUpper(before);
         })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");

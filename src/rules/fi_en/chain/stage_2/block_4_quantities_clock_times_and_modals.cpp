@@ -84,7 +84,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // A quantity noun before the word takes "of" ("a couple of").
     if (i > 2 && e.WordClass != 3 && e.WordClass < 6 && e.PendingWord.empty()) {
         const std::string& before = e.TargetWords.get(i - 2);
-        v.BlankPos = InStr(before, " ");
+        v.BlankPos = PositionOf(before, ' ');
         v.AuxText = LCase(before);
         if (v.BlankPos > 0) v.AuxText = Trim(WithoutFirst(before, v.BlankPos));
         if (w() != "clock" && InWords<kQuantityNouns>(v.AuxText)) SetW(e, i - 2, before + " of");
@@ -92,7 +92,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // A number word after "ample" or "runsaan".
     if (i > 2 && IsNumberWord(e, w())) {
         if (LowerCaseIs(e.TargetWords.get(i - 2), "ample")) SetW(e, i - 2, "well over");
-        if (j > 2 && holds([&] { return LCase(S(e, j - 2)) == "runsaan"; })) SetTag(e, i - 2, "g1");
+        if (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "runsaan"); })) SetTag(e, i - 2, "g1");
     }
     // A plural genitive adjective after a noun.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && e.PluralFlag > 0)
@@ -172,7 +172,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
         return Leave();
     // An hour after "klo" or "kello" read as "at": "5 o clock", "after 5 o clock".
-    if (Val(w()) > 0 && Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 &&
+    if (Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 && Val(w()) > 0 &&
         holds([&] { return InWords<" klo kello ">(S(e, j - 2)) & (W(e, i - 2) == "at"); })) {
         set(w() + " o clock");
         EmitCode(e, "88");
@@ -221,7 +221,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         }))
         Fix_Object_Pronoun_Before_Verb(e);
     // A pronoun repeated at the head of the verb phrase: the earlier one is emptied.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (LastCodeIs(e, "29") && v.BlankPos > 0 &&
         holds([&] { return LCase(W(e, i - 2)) == Left(w(), v.BlankPos - 1); }))
         SetW(e, i - 2, "");

@@ -86,7 +86,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     }
     // A verb after "pitää": "should"; after "mahdollisuus": the infinitive.
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
-        if (j > 2 && holds([&] { return (InStr(w(), " ") == 0) & (S(e, j - 2) == "pit\xE4\xE4"); })) {
+        if (j > 2 && holds([&] { return (PositionOf(w(), ' ') == 0) & (S(e, j - 2) == "pit\xE4\xE4"); })) {
             SetW(e, i - 2, "should");
             return Emit(e, "03");
         }
@@ -157,18 +157,18 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, "01") && w() == "made by") return EmitTagged(e, "03", "pp");
     // A phrase headed by a case preposition is in lower case.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) set(LCase(w()));
     // A verb in its dictionary form after a word for possibility: the infinitive.
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
         const int k = i - 2;
-        if (holds([&] { return LCase(W(e, k)) == "this"; })) {
+        if (holds([&] { return LowerCaseIs(W(e, k), "this"); })) {
             e.PluralFlag = 1;
             SetCode(e, k, "01");
         }
-        if (holds([&] { return LCase(W(e, k)) == "possibility"; }) ||
-            holds([&] { return LCase(W(e, k)) == "possibilities"; }) ||
-            (j > 2 && holds([&] { return LCase(S(e, j - 2)) == "mahdollisuuksia"; }))) {
+        if (holds([&] { return LowerCaseIs(W(e, k), "possibility"); }) ||
+            holds([&] { return LowerCaseIs(W(e, k), "possibilities"); }) ||
+            (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "mahdollisuuksia"); }))) {
             set("to " + w());
             return Emit(e, "03");
         }

@@ -204,7 +204,7 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     // The surname that the dictionary reads as "wave".
     if (FirstChars(S(e, j), 1) == "A"sv && w() == "wave") set(std::string(names::kWaveSurname));
     // A number after "kello" or "klo": "at" + the number.
-    if (Val(w()) > 0 && j > 2 && e.PendingWord.empty() && g() == 0 &&
+    if (j > 2 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
         holds([&] { return (S(e, j - 2) == "kello") | (S(e, j - 2) == "klo"); })) {
         set("at " + w());
         return Emit(e, "88");

@@ -59,8 +59,8 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb in a long vowel (or a diphthong stem: "ui") after a noun at a clause's end: the third
     // person ("Boy sings."); after the "does" a question gave its subject the verb stays as it is
     // ("what a boy does eat", not "does is eating").
-    if ((InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) && e.PendingWord.empty() &&
-        e.Tense == 0 && e.WordClass == 3 && LastCodeIs(e, "01") && S(e, j + 1) != " " &&
+    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && LastCodeIs(e, "01") && S(e, j + 1) != " " &&
+        (InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) &&
         !holds([&] { return EndsWith(W(e, i - 2), " does") || EndsWith(W(e, i - 2), " do"); })) {
         e.PluralFlag = 1;
         e.IngFlag = 1;
@@ -147,7 +147,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (e.PendingWord.empty() && i > 2 && (e.WordClass == 5 || e.WordClass < 3)) {
         for (const IndefinitePronouns& p : kIndefinitePronouns) {
             const std::string& before = e.TargetWords.get(i - 2);
-            if (InList(p.list, LCase(before))) SetW(e, i - 2, Left(before, Len(before) - p.cut));
+            if (InListLower(p.list, before)) SetW(e, i - 2, Left(before, Len(before) - p.cut));
         }
     }
     // A genitive after a "to be" phrase of a participle in -van/-vän: the phrase is its attribute.

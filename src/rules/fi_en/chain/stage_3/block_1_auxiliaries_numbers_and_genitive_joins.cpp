@@ -141,7 +141,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, "03") && g() > 0 && S(e, j() + 1) != " ") set("the " + w());
     // A genitive after a genitive phrase: joined with its separator.
     if (LastCodeIs(e, "01") && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (InStr(prev(), " ") > 0); })) {
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (PositionOf(prev(), ' ') > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " " + e.TargetWords.get(i - 1));
         return Leave();
@@ -240,7 +240,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     if (i > 2) {
         // "jotka" takes the plural "were".
         if (e.WordClass == 3 && e.PendingWord == "was" &&
-            holds([&] { return LCase(S(e, j() - 2)) == "jotka"; }))
+            holds([&] { return LowerCaseIs(S(e, j() - 2), "jotka"); }))
             e.PendingWord = "were";
         // A verb after a slot ending in " do": the "do" goes.
         if (e.WordClass == 3 && holds([&] { return EndsWith(prev(), " do"); }))

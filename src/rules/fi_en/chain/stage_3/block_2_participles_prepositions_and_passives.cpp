@@ -99,7 +99,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A number after a genitive joins it.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && Val(w()) > 0 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
         tag_before("g1")) {
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -117,7 +117,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // Where does the first word of the slot end?
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     // A preposition heading the word: kept as the pending word, or the phrase attached.
     if (e.WordClass == 9 && v.BlankPos > 0 && !StartsWith(w(), "to be ") && !StartsWith(w(), "to have ")) {
         if (IsCasePreposition(e, Left(w(), v.BlankPos - 1)) && LastCodeIs(e, "88") &&
@@ -205,7 +205,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // A noun after "koko", "viime", "oma" ...: one phrase with the word before, going on.
-    if (e.WordClass < 3 && j() > 2 && i > 2 && InStr(w(), " ") == 0 && e.LookupClass != 4 &&
+    if (e.WordClass < 3 && j() > 2 && i > 2 && PositionOf(w(), ' ') == 0 && e.LookupClass != 4 &&
         InWordsLower<kPhraseOpeners>(S(e, j() - 2))) {
         Merge(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));

@@ -266,7 +266,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     }
     if (w() == "man") e.Possessive = "his";
     // A preposition heading a phrase in lower case.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && e.WordClass == 9 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
         std::string lowered = w();
         lowered[0] = LCaseChar(lowered[0]);

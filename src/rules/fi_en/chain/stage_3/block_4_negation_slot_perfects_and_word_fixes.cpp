@@ -129,7 +129,8 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
         e.WordClass = 1;
     }
     // An inhabitant noun in -lainen: "resident".
-    if (w() + "lainen" == LCase(S(e, j())) && InStr(w(), " ") == 0) set(w() + " resident");
+    if (LowerCaseIs(LastChars(S(e, j()), 6), "lainen") && w() + "lainen" == LCase(S(e, j())) && PositionOf(w(), ' ') == 0)
+        set(w() + " resident");
     // A noun after a genitive and a participle: a participle phrase?
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"; })) {
@@ -179,7 +180,7 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // A negated present verb: "was not seen", or "does not"/"do not" before the verb.
     if (e.WordClass == 3 && v.NegationPos > 0 && e.Tense == 0 && e.PendingWord.empty()) {
-        v.BlankPos = InStr(w(), " ");
+        v.BlankPos = PositionOf(w(), ' ');
         v.AuxText.clear();
         if (v.BlankPos > 0 && InStr(" am is are was were ", " " + Left(w(), v.BlankPos)) > 0) {
             v.AuxText = Left(w(), v.BlankPos) + "not";
@@ -195,11 +196,13 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
         return Leave();
     }
     // A first name before a capitalised word: a name of several words.
-    const std::string lower = LCase(w());
-    if ((InNameList(e.MaleFirstNameSet, e.MaleFirstNames, lower) ||
-         InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, lower)) &&
-        S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2)))
-        Handle_Proper_Name(e);
+    // (The name lists, long, are asked only before a capitalised word.)
+    if (S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2))) {
+        const std::string lower = LCase(w());
+        if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, lower) ||
+            InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, lower))
+            Handle_Proper_Name(e);
+    }
     // "tilaa" opening the sentence: the verb "order".
     if (i == 1 && w() == "space" && S(e, j()) == "tilaa") {
         set("order");
@@ -252,8 +255,10 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
         set(ReplaceWords(w(), "was ", "were "));
     // A phrase holding a form of "be" between blanks is an auxiliary phrase.
-    for (const std::string_view be : kBeInside)
-        if (InStr(w(), be) > 0) return Emit(e, "95");
+    // (Each form stands between blanks: a slot without a blank holds none.)
+    if (PositionOf(w(), ' ') > 0)
+        for (const std::string_view be : kBeInside)
+            if (InStr(w(), be) > 0) return Emit(e, "95");
     // A perfect verb: the sentence's first auxiliary phrase (code "95") takes its perfect.
     v.BlankPos = FirstCode(e, "95");
     if (v.BlankPos > 0 && e.WordClass == 3 && e.Tense == 2) {

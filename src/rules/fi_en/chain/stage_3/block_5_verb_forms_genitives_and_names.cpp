@@ -67,7 +67,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // "Näin" opening the sentence: "This way".
     if (i == 3 && e.WordClass != 5 && j() > 2 &&
-        holds([&] { return (LCase(S(e, j() - 2)) == "n\xE4in") & LowerCaseIs(prev(), "such"); }))
+        holds([&] { return (LowerCaseIs(S(e, j() - 2), "n\xE4in")) & LowerCaseIs(prev(), "such"); }))
         SetW(e, i - 2, "This way");
     if (e.WordClass < 3 && g() > 0 && EndsWith(w(), "kse")) set(Replace(w(), "kse", "s"));
     // A passive after " be": " have".

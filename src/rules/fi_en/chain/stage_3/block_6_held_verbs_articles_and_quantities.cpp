@@ -218,7 +218,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         // After "jotain" only the phrases of "in parts" and "lot" count.
         if (holds([&] { return !InWords<" jotain ">(S(e, j() - 2)); })) {
             if (InWords<kQuantityWords>(v.AuxText) && e.PluralFlag > 0) SetW(e, i - 2, prev() + " of");
-            v.BlankPos = InStr(prev(), " ");
+            v.BlankPos = PositionOf(prev(), ' ');
             if (v.BlankPos > 0 && e.PluralFlag > 0 &&
                 InWords<kQuantitySecondWords>(Right(prev(), Len(prev()) - v.BlankPos)))
                 SetW(e, i - 2, prev() + " of");
@@ -236,7 +236,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     }
     // The possessive "her": "his" and " he " follow it.
     if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
-    if (InStr(w(), " he ") > 0 && e.Possessive == "her") set(Replace(w(), " he ", " she "));
+    if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
     if (w() == "his" && e.Possessive == "her") set("her");
     // A noun after a consumed slot.
     if (LastCodeIs(e, "88") && e.WordClass < 3 && e.PendingWord.empty()) {

@@ -157,7 +157,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         ClearTag(e, i - 2);
     // A one-word participle before a noun: one noun slot.
     if (LastCodeIs(e, "03") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "pp"sv) & (InStr(prev(), " ") == 0); })) {
+        holds([&] { return (Tag(e, i - 2) == "pp"sv) & (PositionOf(prev(), ' ') == 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");
@@ -250,7 +250,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A genitive adjective after a genitive after a verb: "the" genitive, consumed.
     if (CodesEndIn(e, "0301") && e.WordClass == 5 && g() > 0 && tag_before("g1")) {
-        if (holds([&] { return InStr(prev(), " ") == 0; }))
+        if (holds([&] { return PositionOf(prev(), ' ') == 0; }))
             AssignW(e, i - 2, [&] { return "the " + prev(); });
         SetCode(e, i - 2, "88");
     }

@@ -213,7 +213,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     if (w() == "foreign" && LowerCaseIs(csw, "ulkomaan")) e.WordClass = 5;
     // The source word as typed goes back into its slot for the later stages.
-    if (InStr(csw, " ") == 0) SetS(e, j(), csw);
+    if (PositionOf(csw, ' ') == 0) SetS(e, j(), csw);
     // Word classes keyed on single words.
     for (const WordClassRow& r : kWordClasses) {
         if (w() != r.english) continue;

@@ -103,7 +103,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     // The progressive: "is"/"are" + the -ing form, "is not" with a negation earlier.
     v.Mode = 0;
     if (LastCodeIs(e, "01") && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) && EndsWith(w(), "ing") &&
-        InStr(w(), " ") == 0 && e.WordClass == 8)
+        PositionOf(w(), ' ') == 0 && e.WordClass == 8)
         v.Mode = 1;
     if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && e.Tense == 0 && e.WordClass == 3 &&
         e.BaseFormVerbFlag == 1)

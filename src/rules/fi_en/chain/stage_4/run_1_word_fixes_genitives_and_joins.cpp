@@ -88,7 +88,7 @@ Flow Run_1_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
         return Emit(e, "03");
     }
     // "his" after a woman's name.
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her") set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // "would be" before a perfect: "would have".
     if (i > 2 && e.WordClass == 3 && e.Tense > 1 && holds([&] { return prev() == "would be"; }))
         SetW(e, i - 2, "would have");

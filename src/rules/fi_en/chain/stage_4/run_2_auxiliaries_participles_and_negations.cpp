@@ -83,10 +83,10 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         }
     }
     // "Its", "His" inside a genitive: "the".
-    if (InStr(w(), " Its ") > 0 && EndsWith(csw, "n")) set(Replace(w(), " Its ", " the "));
-    if (InStr(w(), " His ") > 0 && EndsWith(csw, "n")) set(Replace(w(), " His ", " the "));
+    if (EndsWith(csw, "n") && InStr(w(), " Its ") > 0) set(Replace(w(), " Its ", " the "));
+    if (EndsWith(csw, "n") && InStr(w(), " His ") > 0) set(Replace(w(), " His ", " the "));
     // "tapaako" with a held "kill": "meet".
-    if (LCase(S(e, j)) == "tapaako" && e.HeldPhrase == "kill") e.HeldPhrase = "meet";
+    if (LowerCaseIs(S(e, j), "tapaako") && e.HeldPhrase == "kill") e.HeldPhrase = "meet";
     // A held phrase placed after a personal pronoun.
     if (!e.HeldPhrase.empty() && LastCodeIs(e, "29")) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
@@ -247,7 +247,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         e.WordClass < 3 && holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
         SetCode(e, i - 2, "88");
     // A held preposition cut back to the previous word's.
-    if (!e.PendingWord.empty() && InStr(e.PendingWord, " ") > 0 && EndsWith(csw, "n") &&
+    if (!e.PendingWord.empty() && PositionOf(e.PendingWord, ' ') > 0 && EndsWith(csw, "n") &&
         !e.PreviousPendingWord.empty() && e.WordClass < 3) {
         const int n = Len(e.PreviousPendingWord);
         if (Left(e.PendingWord, n + 1) == e.PreviousPendingWord + " ") e.PendingWord = Left(e.PendingWord, n);
@@ -321,8 +321,8 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // Capitals inside a name of several words follow the source.
-    v.Position = InStr(S(e, j), " ");
-    if (InStr(w(), " ") > 0 && v.Position > 0 && CharUpper(S(e, j), v.Position + 1)) {
+    v.Position = PositionOf(S(e, j), ' ');
+    if (PositionOf(w(), ' ') > 0 && v.Position > 0 && CharUpper(S(e, j), v.Position + 1)) {
         std::string name = w();
         Raise(name, 1);
         Raise(name, v.Position + 1);
@@ -343,7 +343,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         }
     }
     // A word of several words of class 9 starts in lower case.
-    v.Position = InStr(w(), " ");
+    v.Position = PositionOf(w(), ' ');
     if (v.Position > 0 && e.WordClass == 9) {
         std::string phrase = w();
         phrase[0] = LCaseChar(phrase[0]);

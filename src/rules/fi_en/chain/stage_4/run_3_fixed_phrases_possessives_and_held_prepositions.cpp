@@ -99,7 +99,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     if (w() == "his" && e.Possessive != "her") e.Possessive = "his";
     if (w() == "he") e.Possessive = "his";
     if (i > 2 && BeginsUpper(S(e, j)) && e.Possessive == "its") e.Possessive = "his";
-    if (InStr(w(), " its ") > 0 && e.Possessive == "his") set(Replace(w(), " its ", " his "));
+    if (e.Possessive == "his" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " his "));
     // Fixed phrases, word senses and classes.
     if (w() == "in violation of") e.WordClass = 81;
     if (w() == "as warm") {
@@ -107,8 +107,8 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         e.WordClass = 5;
         e.PendingWord = "as";
     }
-    if (InStr(w(), " ") == 0 && e.WordClass == 9) e.WordClass = 8;
-    if (InStr(csw, " ") == 0 && IsPostposition(e, S(e, j))) e.WordClass = 81;
+    if (PositionOf(w(), ' ') == 0 && e.WordClass == 9) e.WordClass = 8;
+    if (PositionOf(csw, ' ') == 0 && IsPostposition(e, S(e, j))) e.WordClass = 81;
     if (LastCodeIs(e, "01") && (w() == "between" || w() == "alongside")) e.WordClass = 81;
     if (w().empty() && csw == "kanssa") {
         set("with");

@@ -74,7 +74,7 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() &&
         BeginsLower(S(e, j + 2)) &&
         holds([&] { return (Tag(e, i - 2) == "va"sv) & (Tag(e, i - 4) != "g1"sv); })) {
-        if (holds([&] { return InStr(W(e, i - 4), " ") == 0; }))
+        if (holds([&] { return PositionOf(W(e, i - 4), ' ') == 0; }))
             AssignW(e, i - 4, [&] { return "the " + W(e, i - 4); });
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return w() + " " + prev() + " " + W(e, i - 4); });

@@ -281,7 +281,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         e.WordClass = 81;
     if (i > 2 && w() == "around" && holds([&] { return G(e, i - 2) == 0; })) return Emit(e, "88");
     // A word that begins with an English preposition is a prepositional phrase.
-    v.Position = InStr(w(), " ");
+    v.Position = PositionOf(w(), ' ');
     if (e.WordClass == 9 && v.Position > 0 && !StartsWith(w(), "to be ") && !StartsWith(w(), "to have ") &&
         HeadIn(e.EnglishCasePrepositions, w()) && !LastCodeIs(e, "01")) {
         EmitCode(e, "01");

@@ -187,7 +187,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         set(w() + " flag");
         MoveOn(e, 2);
     }
-    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && LCase(e.TargetWords.get(1)) == "do")
+    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && LowerCaseIs(e.TargetWords.get(1), "do"))
         SetW(e, 1, "does");
     if (e.WordClass == 5 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
         if (w() == "outside") set("foreign");

@@ -135,7 +135,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         holds([&] { return prev() == "must not"; }))
         return Emit(e, "03");
     // "pit\xE4\xE4", "saatetaan" before a verb in its base form: "should".
-    if (base_form() && InStr(w(), " ") == 0 && i > 2 && e.WordClass == 3) {
+    if (base_form() && PositionOf(w(), ' ') == 0 && i > 2 && e.WordClass == 3) {
         if (holds([&] { return S(e, j - 2) == "pit\xE4\xE4"; })) SetW(e, i - 2, "should");
         if (holds([&] { return S(e, j - 2) == "saatetaan"; })) SetW(e, i - 2, "should");
     }
@@ -180,7 +180,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // A held verb with a plural noun: "does" becomes "do".
     if (!e.HeldVerb.empty() && i > 2 && e.WordClass < 3 && e.PluralFlag > 0 &&
-        holds([&] { return LCase(prev()) == "does"; }))
+        holds([&] { return LowerCaseIs(prev(), "does"); }))
         SetW(e, i - 2, "do");
     // A noun after a genitive with a held verb: "noun of X verb".
     if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
@@ -238,7 +238,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         return Leave();
     }
     // "which" + a verb in its base form: "which is ...ing".
-    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return LCase(prev()) == "which"; }))
+    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return LowerCaseIs(prev(), "which"); }))
         return Progressive(e);
     if (LastCodeIs(e, "01") && w() == "calculated" && holds([&] { return Tag(e, i - 2) == "  "sv; }))
         set("fell");
@@ -270,7 +270,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         if (holds([&] { return prev() == "the anything"; })) SetW(e, i - 2, "any");
     }
     // A phrase of several Finnish words is an adverbial.
-    if (e.WordClass == 81 && InStr(csw, " ") > 0 && w() != "night between") e.WordClass = 8;
+    if (e.WordClass == 81 && PositionOf(csw, ' ') > 0 && w() != "night between") e.WordClass = 8;
     // "At ... up to": "until ...".
     if (w() == "up to" && i > 2 && holds([&] { return StartsWith(prev(), "At "); })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "At ", "until "); });

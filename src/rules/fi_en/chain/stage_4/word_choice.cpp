@@ -296,7 +296,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         e.PluralFlag = 1;
     if (e.WordClass < 3 && S(e, j + 2) == "sek\xE4") SetS(e, j + 2, "ja");
     if (e.WordClass == 3 && InWords<kDoubledVowels>(LastChars(csw, 2)) && cek != csw) e.PluralFlag = 1;
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her") set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     if (w() == "shop" && S(e, j + 1) == "- ") set("business");
     // Multi-word prepositions.
     if (w() == "up to" && S(e, j) == "asti") e.WordClass = 81;
@@ -327,7 +327,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         set("starting");
         e.PendingWord.clear();
         e.WordClass = 81;
-        if (holds([&] { return LCase(FirstChars(prev(), 3)) == "at "; })) {
+        if (holds([&] { return LowerCaseIs(FirstChars(prev(), 3), "at "); })) {
             AssignW(e, i - 2, [&] { return "starting " + prev(); });
             StepBack(e, 2);
             return CompletesWithoutCode(flag);

@@ -186,7 +186,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     // A possessive pronoun already written: the pending possessive goes.
     if (LastCodeIs(e, "98") && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord))
         e.PendingWord.clear();
-    if (InStr(w(), " he ") > 0 && e.Possessive == "her") set(Replace(w(), " he ", " she "));
+    if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
     // A compass point before a hyphen is a noun.
     if (InWords<" north south east west ">(w()) && S(e, j() + 1) == "- ") e.WordClass = 1;
     if (LastCodeIs(e, "01") && w() == "towards" && e.PreviousPendingWord != "to") return Emit(e, "88");

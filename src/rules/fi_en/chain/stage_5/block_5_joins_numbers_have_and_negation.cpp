@@ -130,7 +130,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     }
     // A noun after a consumed slot and a verb, after a perfect: the subject goes before "is".
     if (CodesEndIn(e, "8803") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        e.PreviousTense == 2 && holds([&] { return InStr(W(e, i - 2), " ") > 0; })) {
+        e.PreviousTense == 2 && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; })) {
         Move_Subject_Before_Is(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
@@ -200,7 +200,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     }
     // A verb after a slot that ends in a modal: the verb group is done.
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
-        v.CodePosition = InStr(W(e, i - 2), " ");
+        v.CodePosition = PositionOf(W(e, i - 2), ' ');
         if (v.CodePosition > 0) {
             v.ChosenWord = Right(W(e, i - 2), Len(W(e, i - 2)) - v.CodePosition);
             if (InWords<kModals>(v.ChosenWord)) return Emit(e, "03");

@@ -143,7 +143,7 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
         }
     }
     if (LastCodeIs(e, "01") && cw == "sijaitseva") e.WordClass = 81;
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her") set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // An object pronoun heading the slot is dropped, as a whole word ("other" keeps its "her").
     for (const std::string_view head : kDroppedHeads)
         if (FirstChars(w(), head.size()) == head) set(ReplaceWords(w(), head, ""));
@@ -203,7 +203,7 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after a consumed phrase: "to".
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 && key == S(e, j()) &&
-        e.PendingWord.empty() && holds([&] { return InStr(W(e, i - 2), " ") > 0; }))
+        e.PendingWord.empty() && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; }))
         return Infinitive(e);
     // A female possessor: "his" -> "her", "she" before "on"/"oli".
     if (w() == "his" && e.Possessive == "her") {

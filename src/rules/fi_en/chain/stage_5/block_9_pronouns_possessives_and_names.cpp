@@ -54,7 +54,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     if (w() == "eagle" && FirstChars(S(e, j()), 1) == "K"sv) set("Kotka");
     if (InList(e.AuxiliaryVerbs, w())) return Emit(e, "95");
     if (InWords<" i you we they he she it ">(w())) return Emit(e, "29");
-    if (InStr(w(), "themselves") > 0 && e.Possessive == "his") set(Replace(w(), "themselves", "himself"));
+    if (e.Possessive == "his" && InStr(w(), "themselves") > 0) set(Replace(w(), "themselves", "himself"));
     for (const WrittenPossessive& p : kWrittenPossessives)
         if (InStr(w(), p.inside) > 0) e.Possessive = std::string(p.possessive);
     // A possessive at the slot's head follows `Possessive` (as a whole word: "this" stays).
@@ -76,7 +76,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     // A negative number.
     if (FirstChars(w(), 1) == "-"sv && EndsInDigit(w())) return Emit(e, "05");
     // A phrase at the sentence's head: its first letter in lower case.
-    if (i == 1 && InStr(w(), " ") > 0) Lower(e.TargetWords[i], 1);
+    if (i == 1 && PositionOf(w(), ' ') > 0) Lower(e.TargetWords[i], 1);
     // "To ..." at the sentence's head with a pending word: the pending word goes.
     if (i == 1 && e.WordClass == 9 && !e.PendingWord.empty() && FirstChars(w(), 3) == "To "sv) {
         e.TargetWords[i][0] = 't';

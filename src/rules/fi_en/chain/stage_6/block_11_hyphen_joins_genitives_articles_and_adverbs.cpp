@@ -80,14 +80,14 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     }
     // After an auxiliary, a verb and an adjective of one word, the adjective takes its article.
     if (CodesEndIn(e, "950305") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        e.PluralFlag == 0 && holds([&] { return InStr(w(i - 2), " ") == 0; })) {
+        e.PluralFlag == 0 && holds([&] { return PositionOf(w(i - 2), ' ') == 0; })) {
         int slot = i - 2;
         Choose_Article_For_Slot(e, slot, v.Article);
         AssignW(e, i - 2, [&] { return v.Article + " " + w(i - 2); });
     }
     // A genitive possessor of one word before an adjective: "the X's".
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g(i) == 0 && e.PendingWord.empty() &&
-        holds([&] { return (InStr(w(i - 2), " ") == 0) & (tag(i - 2) == "g1"sv); }))
+        holds([&] { return (PositionOf(w(i - 2), ' ') == 0) & (tag(i - 2) == "g1"sv); }))
         AssignW(e, i - 2, [&] { return "the " + w(i - 2) + "'s"; });
     // An adverb from a Finnish word in -sti: after every "to be" of the previous slot, or
     // complete as it stands.

@@ -22,7 +22,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     const auto in_base_form = [&] { return s(j) == e.CurrentEntryKey; };
 
     // A translation that opens with a case preposition keeps it in lower case.
-    if (const int p = InStr(w(i), " "); p > 0 && IsCasePreposition(e, LCase(Left(w(i), p - 1)))) {
+    if (const int p = PositionOf(w(i), ' '); p > 0 && IsCasePreposition(e, LCase(Left(w(i), p - 1)))) {
         std::string text = w(i);
         text[0] = LCaseChar(text[0]);
         SetW(e, i, text);
@@ -115,7 +115,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         StartsWith(w(i), "be "))
         SetW(e, i, ReplaceWords(w(i), "be ", e.SubjectPlural == 0 ? "is " : "are "));
     // A leading possessive goes into the pending word.
-    if (const int p = InStr(w(i), " "); p > 0 && LastCodeIs(e, "05") && e.WordClass == 9 &&
+    if (const int p = PositionOf(w(i), ' '); p > 0 && LastCodeIs(e, "05") && e.WordClass == 9 &&
                                         InWords<" my your our their his her its ">(Left(w(i), p - 1))) {
         e.PendingWord = Left(w(i), p - 1);
         SetW(e, i, Right(w(i), Len(w(i)) - p));
@@ -134,7 +134,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         if (j + 5 >= e.SourceLast && TrimView(s(j + 5)).empty()) e.SourceLast -= 2;
     }
     // A passive participle after a prepositional phrase.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && InStr(w(i), " ") == 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(i), ' ') == 0 &&
         e.PendingWord.empty() && g(i) == 0 && holds([&] { return tag(i - 2) == "pr"sv; })) {
         Make_Past_Form(e);
         EmitCode(e, "03");

@@ -101,7 +101,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
         }
     }
     // The first blank of the current slot.
-    v.FirstBlank = InStr(w(i), " ");
+    v.FirstBlank = PositionOf(w(i), ' ');
     // A leading "has", "have", "had" goes into the auxiliary's slot.
     if (v.FirstBlank > 0 && a > 0 && InWords<" has have had ">(Left(w(i), v.FirstBlank - 1))) {
         SetW(e, a, Left(w(i), v.FirstBlank - 1));
@@ -122,7 +122,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     }
     // A noun after a verb: "the" before the verb's single word; "is accompanying" + a verb: "could".
     if (CodesEndIn(e, "0301")) {
-        if (holds([&] { return InStr(w(i - 2), " ") == 0; }))
+        if (holds([&] { return PositionOf(w(i - 2), ' ') == 0; }))
             AssignW(e, i - 2, [&] { return "the " + w(i - 2); });
         if (e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && i > 4 &&
             holds([&] { return w(i - 4) == "is accompanying"; })) {

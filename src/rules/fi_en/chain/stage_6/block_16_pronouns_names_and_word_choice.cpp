@@ -76,7 +76,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     }
     // A verb in its dictionary form after a consumed phrase of several words is complete.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && s(j) == e.CurrentEntryKey && e.Tense == 0 &&
-        e.PendingWord.empty() && holds([&] { return InStr(w(i - 2), " ") > 0; }))
+        e.PendingWord.empty() && holds([&] { return PositionOf(w(i - 2), ' ') > 0; }))
         return Emit(e, "03");
     // A lower-case genitive before a genitive name is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && BeginsUpper(s(j)) &&

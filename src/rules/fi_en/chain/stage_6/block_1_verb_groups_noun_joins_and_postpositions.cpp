@@ -21,7 +21,7 @@ std::string HasNot(const Engine& e) {
 void MakePerfectParticiple(Engine& e) {
     Make_Past_Form(e);
     const int i = e.TargetIndex;
-    if (InStr(W(e, i), " ") == 0 && e.Tense == 3) SetW(e, i, "been " + W(e, i));
+    if (PositionOf(W(e, i), ' ') == 0 && e.Tense == 3) SetW(e, i, "been " + W(e, i));
 }
 
 /// "is", "are", "am" inside slot k become "has", "have", "have", one after the other.

@@ -23,7 +23,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     if (LastCodeIs(e, "95") && e.WordClass == 8) return Emit(e, "88");
     // A noun after a verb phrase of several words takes its article (an empty one leaves a blank).
     if (LastCodeIs(e, "03") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
-        holds([&] { return (tag(i - 2) != "pp"sv) & (InStr(w(i - 2), " ") > 0); })) {
+        holds([&] { return (tag(i - 2) != "pp"sv) & (PositionOf(w(i - 2), ' ') > 0); })) {
         int slot = i;
         Choose_Article_For_Slot(e, slot, v.Article);
         SetW(e, i, v.Article + " " + w(i));

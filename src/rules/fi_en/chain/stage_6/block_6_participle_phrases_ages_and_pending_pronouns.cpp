@@ -90,8 +90,8 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // A pending word of several words whose first word already opens the previous phrase: its
     // other words take the place of that phrase's "the", and the noun joins it.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InStr(e.PendingWord, " ") > 0 && e.WordClass < 3 && i > 2) {
-        const int n = InStr(e.PendingWord, " ");
+        PositionOf(e.PendingWord, ' ') > 0 && e.WordClass < 3 && i > 2) {
+        const int n = PositionOf(e.PendingWord, ' ');
         if (holds([&] {
                 return (FirstChars(w(i - 2), n) == FirstChars(e.PendingWord, n)) &
                        (InStr(w(i - 2), " the ") > 0);

@@ -141,10 +141,10 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     }
     // A passive past of one word: "has been" / "have been" after a noun, "been" after a consumed
     // word.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0 &&
         e.PendingWord.empty() && g() == 0)
         return Participle(e, e.SubjectPlural == 0 ? "has been " : "have been ");
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0 &&
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0 &&
         e.PendingWord.empty() && g() == 0)
         return Participle(e, "been ");
     // A present verb after a word with a pending word: complete, with "to" when it is written

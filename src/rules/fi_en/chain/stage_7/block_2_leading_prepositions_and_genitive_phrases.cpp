@@ -54,7 +54,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // An English preposition heading a phrase: at the sentence's first word the phrase stays
     // whole and the preposition is pending; later it is detached.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (!StartsWith(w(), "to be ") && !StartsWith(w(), "to have ") && v.BlankPos > 0 && e.WordClass == 9 &&
         IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
         if (i == 1) {
@@ -104,7 +104,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // "toimi" + a pending preposition: the verb "acted".
     if (LastCodeIs(e, "01") && !pending().empty() && e.WordClass < 3 &&
-        holds([&] { return (LCase(prev()) == "action") & (S(e, j - 2) == "toimi"); })) {
+        holds([&] { return (LowerCaseIs(prev(), "action")) & (S(e, j - 2) == "toimi"); })) {
         SetW(e, i - 2, "acted");
         SetCode(e, i - 2, "03");
     }

@@ -81,8 +81,8 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     // A pending preposition of several words whose first word heads the previous slot: the
     // whole preposition goes there and the current word joins it.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InStr(e.PendingWord, " ") > 0 && i > 2) {
-        v.BlankPos = InStr(e.PendingWord, " ");
+        PositionOf(e.PendingWord, ' ') > 0 && i > 2) {
+        v.BlankPos = PositionOf(e.PendingWord, ' ');
         v.WorkText = Left(e.PendingWord, v.BlankPos);
         if (LCase(Left(prev(), v.BlankPos)) == v.WorkText) {
             Fix_Target_Case_And_Number(e);
@@ -121,7 +121,7 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // "Osa" opening the sentence: "some", a quantity.
-    if (w() == "part" && LCase(S(e, j)) == "osa" && i == 1) {
+    if (w() == "part" && LowerCaseIs(S(e, j), "osa") && i == 1) {
         set("some");
         e.ClassCodes = "05";
         return Leave();

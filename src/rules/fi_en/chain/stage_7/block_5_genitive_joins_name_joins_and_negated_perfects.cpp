@@ -70,7 +70,7 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     if (w() == "became apparent") return EmitTagged(e, "03", "pt");
     if (w() == "opposition" && e.WordClass == 4) return EmitTagged(e, "01", "g1");
     // A capitalised verb of one word is a name; every other verb is written in small letters.
-    if (BeginsUpper(w()) && InStr(w(), " ") == 0 && e.WordClass == 3) {
+    if (BeginsUpper(w()) && PositionOf(w(), ' ') == 0 && e.WordClass == 3) {
         e.WordClass = 2;
         e.IngFlag = 0;
     }

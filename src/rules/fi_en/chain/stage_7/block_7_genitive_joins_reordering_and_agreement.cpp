@@ -106,7 +106,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         e.WordClass = 81;
     }
     // An adverbial of several Finnish words is consumed.
-    if (InStr(S(e, j), " ") > 0 && e.WordClass == 8) return Emit(e, "88");
+    if (PositionOf(S(e, j), ' ') > 0 && e.WordClass == 8) return Emit(e, "88");
     // A verb in the simple past.
     if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) {
         Make_Past_Form(e);
@@ -130,7 +130,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (InStr(w(), " its ") > 0 && e.Possessive == "their") set(Replace(w(), " its ", " their "));
+    if (e.Possessive == "their" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " their "));
     if (S(e, j) == "olivat" || S(e, j) == "ovat") e.Possessive = "their";
     // A hyphenated first part, "and"/"or" and the current word: one slot, taken as the word.
     if (i > 4 && e.WordClass < 3 && Code(e, i - 4) == "01"sv && Code(e, i - 2) == "88"sv &&
@@ -152,7 +152,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 &&
         IsCasePreposition(e, e.PendingWord)) {
         v.BlankPos = 0;
-        assign(v.BlankPos, [&] { return InStr(prev(), " "); });
+        assign(v.BlankPos, [&] { return PositionOf(prev(), ' '); });
         if (v.BlankPos > 0 && holds([&] { return InWords<" a an the ">(Left(prev(), v.BlankPos - 1)); }))
             SetCode(e, i - 2, "88");
     }

@@ -76,7 +76,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
         return Leave();
     }
     // "did" + one verb: the verb is held for after the subject.
-    if (LowerCaseIs(FirstChars(w(), 4), "did ") && InStr(WithoutFirst(w(), 4), " ") == 0) {
+    if (LowerCaseIs(FirstChars(w(), 4), "did ") && PositionOf(WithoutFirst(w(), 4), ' ') == 0) {
         e.HeldPhrase = WithoutFirst(w(), 4);
         set("did");
         return Emit(e, "08");
@@ -141,7 +141,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     }
     // A capitalised genitive after a capitalised name of several words: a name, a genitive.
     if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(csw) &&
-        holds([&] { return (InStr(prev(), " ") > 0) & BeginsUpper(prev()) & (G(e, i - 2) == 0); })) {
+        holds([&] { return (PositionOf(prev(), ' ') > 0) & BeginsUpper(prev()) & (G(e, i - 2) == 0); })) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "g1");
         return Emit(e, "01");

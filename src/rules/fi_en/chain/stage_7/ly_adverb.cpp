@@ -25,7 +25,7 @@ void Place_Ly_Adverb(Engine& e, int& FiredFlag) {
     if (!(LastCodeIs(e, "03") && e.WordClass == 5 && EndsWith(S(e, j), "sti") && EndsWith(w, "ly") && i > 2))
         return;
     const std::string& verb = e.TargetWords.get(i - 2);
-    const int p = InStr(verb, " ");
+    const int p = PositionOf(verb, ' ');
     if (p > 0) {
         if (!InWords<kAuxiliaries>(Left(verb, p - 1))) return;
         SetW(e, i - 2, Left(verb, p) + w + " " + Mid(verb, p + 1));

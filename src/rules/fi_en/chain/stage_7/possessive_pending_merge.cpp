@@ -14,7 +14,7 @@ void Merge_Possessive_Pending(Engine& e, int& FiredFlag) {
     FiredFlag = 0;
     const std::string& pending = e.PendingWord;
     // The first blank of the pending words, and what follows it (all of them without a blank).
-    const int p = InStr(pending, " ");
+    const int p = PositionOf(pending, ' ');
     const std::string tail = Right(pending, Len(pending) - p);
     if (!InWords<" their his her its ">(tail)) return;
     // The preposition with its blank heads the previous slot (two empty texts for a possessive

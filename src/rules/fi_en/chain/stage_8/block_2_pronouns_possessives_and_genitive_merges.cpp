@@ -168,14 +168,14 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         return EmitTagged(e, "01", "g1");
     }
     if (LastCodeIs(e, "01") && e.WordClass < 3 && pw == "at" &&
-        holds([&] { return LCase(Left(T(-2), 5)) == "with "; }))
+        holds([&] { return LowerCaseIs(Left(T(-2), 5), "with "); }))
         ReplaceIn(e, i - 2, "with ", "at ");
     if (!LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0) {
         SetTag(e, i, "g1");
         return Emit(e, "05");
     }
     // A translative "to be" after a genitive: "to be the X Y".
-    if (LastCodeIs(e, "01") && LCase(Left(w(), 6)) == "to be " && EndsWith(csw, "ksi") && i > 2 &&
+    if (LastCodeIs(e, "01") && LowerCaseIs(Left(w(), 6), "to be ") && EndsWith(csw, "ksi") && i > 2 &&
         Tag(e, i - 2) == "g1"sv) {
         ReplaceIn(e, i, "to be ", "");
         TakeIntoSlot(e, i - 2, "to be the " + T(-2) + T(-1) + w());

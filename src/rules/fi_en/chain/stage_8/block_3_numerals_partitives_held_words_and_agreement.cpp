@@ -195,7 +195,7 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         return Leave();
     }
     // "still" goes in front of a one-word verb.
-    if (LastCodeIs(e, "03") && w() == "still" && i > 2 && InStr(T(-2), " ") == 0) {
+    if (LastCodeIs(e, "03") && w() == "still" && i > 2 && PositionOf(T(-2), ' ') == 0) {
         TakeIntoSlot(e, i - 2, "still " + T(-2));
         return Leave();
     }

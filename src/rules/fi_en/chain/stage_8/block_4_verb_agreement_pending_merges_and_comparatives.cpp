@@ -153,7 +153,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     // "kuin" after an adjective: "than".
     if (e.PreviousWordClass == 5 && w() == "as" && src(0) == "kuin") set("than");
     // A capitalised name translated into two words: both capitalised.
-    v.ScratchPosition = InStr(w(), " ");
+    v.ScratchPosition = PositionOf(w(), ' ');
     if (BeginsUpper(csw) && i > 2 && e.WordClass == 2 && v.ScratchPosition > 0) {
         std::string name = w();
         Raise(name, 1);
@@ -233,7 +233,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         e.PluralFlag = 1;
     }
     // A genitive after a verb phrase of several words: a genitive noun, the verb consumed.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return InStr(prev(), " ") > 0; })) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return PositionOf(prev(), ' ') > 0; })) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "g1");
         EmitCode(e, "01");

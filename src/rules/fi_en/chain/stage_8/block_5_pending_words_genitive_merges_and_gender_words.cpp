@@ -63,7 +63,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     // A verb after a singular noun opening the sentence: the noun takes "a".
     if (e.ClassCodes == "01" && e.WordClass == 3 && e.PreviousWordClass == 1) {
         const std::string& first = e.TargetWords.get(1);
-        if (!SameLowerCase(first, S(e, 1)) && InStr(first, " ") == 0 && e.SubjectPlural == 0)
+        if (!SameLowerCase(first, S(e, 1)) && PositionOf(first, ' ') == 0 && e.SubjectPlural == 0)
             SetW(e, 1, "a " + LCase(first));
     }
     // A verb after "not": complete.
@@ -91,7 +91,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     }
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && g() > 0) SetCode(e, i - 2, "88");
     // A passive participle after is/are: has been/have been.
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0) {
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0) {
         if (prev() == "is") SetW(e, i - 2, "has been");
         if (prev() == "are") SetW(e, i - 2, "have been");
     }
@@ -174,7 +174,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         v.ScratchPosition = InStr(kQuestionWords, " " + LCase(e.TargetWords.get(1)) + " ");
         if (v.ScratchPosition == 0 && InWordsLower<" i you we they ">(pending)) pending = "do " + pending;
         if (v.ScratchPosition == 0 && InWordsLower<" he she it ">(pending)) pending = "does " + pending;
-        if (InStr(pending, " ") > 0) {
+        if (PositionOf(pending, ' ') > 0) {
             set(pending + " " + w());
             return Emit(e, "03");
         }

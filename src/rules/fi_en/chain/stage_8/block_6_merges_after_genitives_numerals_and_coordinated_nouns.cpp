@@ -136,7 +136,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         return EmitTagged(e, "88", "??");
     }
     // A verb of several words after a noun: the third-person form.
-    if (InStr(w(), " ") > 0 && LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag == 0 &&
+    if (PositionOf(w(), ' ') > 0 && LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag == 0 &&
         pending.empty() && e.Tense == 0)
         e.PluralFlag = 1;
     if (e.WordClass == 5 && g() > 0) return EmitTagged(e, "01", "g1");
@@ -173,7 +173,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     if (!pending.empty() && e.WordClass < 3) SetG(e, i, 0);
     // A noun after a preposition phrase that begins with a case preposition: in front of it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && pending.empty() && g() == 0) {
-        assign(v.ScratchPosition, [&] { return InStr(prev(), " "); });
+        assign(v.ScratchPosition, [&] { return PositionOf(prev(), ' '); });
         // Whether the previous slot's first word is a case preposition (1) or not (0); the set
         // answers what a search of the list would.
         if (v.ScratchPosition > 0)
@@ -189,7 +189,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
             return Leave();
         }
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return InStr(prev(), " ") > 0; })) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return PositionOf(prev(), ' ') > 0; })) {
         SetCode(e, i - 2, "88");
         SetTag(e, i, "g1");
     }
@@ -224,7 +224,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     // A lower-case noun with a pending word before a capitalised word: "pending the noun".
     if (!pending.empty() && e.WordClass < 3 && BeginsUpper(src(2)) && src(1) == " " &&
         holds([&] { return BeginsLower(src(0)) & (G(e, i - 2) == 0); })) {
-        v.ScratchText1 = InStr(w(), " ") > 0 ? " " : " the ";
+        v.ScratchText1 = PositionOf(w(), ' ') > 0 ? " " : " the ";
         Fix_Target_Case_And_Number(e);
         set(pending + v.ScratchText1 + w());
         return EmitTagged(e, "01", "pr");

@@ -86,7 +86,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     if (LastCodeIs(e, "01") && !pending.empty() && e.WordClass < 3 && e.PluralFlag > 0 &&
         holds([&] { return (G(e, i - 2) > 0) & (e.SubjectPlural == 0); })) {
         ConsumePreviousGenitive(e);
-        if (holds([&] { return InStr(prev(), " ") == 0; })) SetW(e, i - 2, "the " + prev());
+        if (holds([&] { return PositionOf(prev(), ' ') == 0; })) SetW(e, i - 2, "the " + prev());
     }
     // A noun after a mark: the noun with a pending word before it, or the genitive, is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() &&
@@ -118,7 +118,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         if (StepWithinSentence(e, 2)) set(w() + " " + next);
         return EmitTagged(e, "01", "g1");
     }
-    if (InStr(w(), "year") > 0 && e.WordClass == 5) e.WordClass = 1;
+    if (e.WordClass == 5 && InStr(w(), "year") > 0) e.WordClass = 1;
     // The participle phrase at fixed code and tag patterns.
     if (e.PreviousPendingWord.empty() && e.ClassCodes == "010301" && e.WordClass > 2 && Restructured(e, v))
         return Leave();

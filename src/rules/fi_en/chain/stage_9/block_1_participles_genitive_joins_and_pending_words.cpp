@@ -154,7 +154,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty())
         SetCode(e, i - 2, "01");
     // A one-word preposition phrase of several Finnish words before the noun it governs.
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && InStr(w(), " ") == 0 && i > 2) {
+    if (LastCodeIs(e, "01") && e.WordClass == 81 && PositionOf(w(), ' ') == 0 && i > 2) {
         if (holds([&] { return StartsWith(prev(), "from the "); }))
             AssignW(e, i - 2, [&] { return Replace(prev(), "from the ", ""); });
         v.JoinText = e.PreviousPendingWord.empty() ? " the " : " ";

@@ -96,7 +96,7 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     // A comma after the word: the sentence's auxiliary is consumed.
     if (const int p = FirstCode(e, "95"); p > 0 && S(e, j + 1) == ", ") SetCode(e, p, "88");
     // An adverbial of several words is complete.
-    if (e.WordClass == 8 && InStr(w(), " ") > 0) return Emit(e, "88");
+    if (e.WordClass == 8 && PositionOf(w(), ' ') > 0) return Emit(e, "88");
     if (e.WordClass == 4) {
         e.WordClass = 2;
         SetG(e, i, 1);
@@ -192,7 +192,7 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)) && e.HeldPhrase.empty())
         return Emit(e, "03");
     // A pending phrase after a possessive loses the possessive's own word.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && InStr(e.PendingWord, " ") > 0)
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && PositionOf(e.PendingWord, ' ') > 0)
         assign(e.PendingWord, [&] { return ReplaceWords(e.PendingWord, " " + prev(), ""); });
     if (S(e, j) == "j\xE4ttiv\xE4t") {
         e.Possessive = "their";

@@ -111,7 +111,7 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     }
     // A perfect after a negation with "is" pending: "will not be" + the participle.
     if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" &&
-        InStr(w(), " ") == 0) {
+        PositionOf(w(), ' ') == 0) {
         SetW(e, i - 2, "will not be");
         SetCode(e, i - 2, "88");
         Make_Past_Form(e);
@@ -264,8 +264,8 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A capitalised name of several words: a capital after its first blank.
-    if (i > 2 && e.WordClass < 3 && BeginsUpper(e.CurrentSourceWord) && InStr(w(), " ") > 0) {
-        v.BlankPos = InStr(w(), " ");
+    if (i > 2 && e.WordClass < 3 && BeginsUpper(e.CurrentSourceWord) && PositionOf(w(), ' ') > 0) {
+        v.BlankPos = PositionOf(w(), ' ');
         std::string word = w();
         Raise(word, v.BlankPos + 1);
         set(std::move(word));

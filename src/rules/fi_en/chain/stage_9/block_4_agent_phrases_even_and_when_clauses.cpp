@@ -259,7 +259,7 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     if (e.WordClass == 9 && StartsWith(w(), "by ") && EndsWith(w(), "ing")) return Emit(e, "03");
     if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 2;
     // A translation that opens with a preposition begins in lower case.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
         std::string word = w();
         Lower(word, 1);

@@ -67,8 +67,8 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         SetW(e, i - 2, "just");
     // A noun with a pending word after a possessive phrase: the pending word opens the phrase.
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && !LastCodeIs(e, "88")) {
-        if (holds([&] { return InStr(prev(), " ") > 0; }))
-            assign(e.PreviousPendingWord, [&] { return Left(prev(), InStr(prev(), " ") - 1); });
+        if (holds([&] { return PositionOf(prev(), ' ') > 0; }))
+            assign(e.PreviousPendingWord, [&] { return Left(prev(), PositionOf(prev(), ' ') - 1); });
         if (!e.PreviousPendingWord.empty() && InWords<kPossessivePronouns>(e.PreviousPendingWord)) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + W(e, i - 1) + w());
@@ -83,7 +83,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // A genitive noun after a genitive adjective of one word: the adjective takes its article.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() > 0 &&
-        holds([&] { return (InStr(prev(), " ") == 0) & (G(e, i - 2) > 0); })) {
+        holds([&] { return (PositionOf(prev(), ' ') == 0) & (G(e, i - 2) > 0); })) {
         std::string word;
         if (assign(word, [&] { return prev(); })) {
             Choose_Article_For_Word(e, word, v.ArticleText);

@@ -204,7 +204,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05"))
         for (const std::string_view ending : {"a"sv, "\xE4"sv})
             if (S(e, j) == e.CurrentEntryKey + std::string(ending) && e.WordClass == 1 &&
-                holds([&] { return InStr(prev(), " ") == 0; }))
+                holds([&] { return PositionOf(prev(), ' ') == 0; }))
                 AssignW(e, i - 2, [&] { return "the " + prev(); });
     if (CodesEndIn(e, "9801") && holds([&] { return W(e, i - 4) == e.PendingWord; })) e.PendingWord.clear();
     // Possessive words: recorded with their own code.
@@ -267,7 +267,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         return Emit(e, "98");
     }
     // A possessive word at the front of the slot after a possessive goes.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && LastCodeIs(e, "98") && InWords<kPossessivePronouns>(Left(w(), v.BlankPos - 1)))
         set(WithoutFirst(w(), v.BlankPos));
     // A capitalised noun after a verb and a capitalised genitive: the genitive is consumed.

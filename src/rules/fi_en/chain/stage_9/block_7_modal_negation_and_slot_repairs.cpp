@@ -179,7 +179,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         e.HeldPhrase = "bring";
     }
     // An adjective phrase of several words.
-    if (e.WordClass == 5 && InStr(w(), " ") > 0 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
+    if (e.WordClass == 5 && PositionOf(w(), ' ') > 0 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
     if (e.HeldPhrase == "ice") e.HeldPhrase = "remain";
     // The sentence's negation folded into "can" and the modals; its slot is emptied.
     v.WorkNumber = FirstCode(e, "78");
@@ -254,7 +254,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         e.HeldVerb.clear();
     }
     // A word opening with the previous word's pending preposition: joined to it.
-    if (LastCodeIs(e, "05") && e.WordClass == 9 && !e.PreviousPendingWord.empty() && InStr(w(), " ") > 0 &&
+    if (LastCodeIs(e, "05") && e.WordClass == 9 && !e.PreviousPendingWord.empty() && PositionOf(w(), ' ') > 0 &&
         StartsWith(w(), e.PreviousPendingWord + " ")) {
         Detach_Leading_Preposition(e);
         JoinWithSeparator(e);

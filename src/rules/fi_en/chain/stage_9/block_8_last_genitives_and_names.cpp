@@ -129,7 +129,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
         e.PendingWord.empty() && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)))
         return Emit(e, "03");
-    if (InStr(w(), " her ") > 0 && e.Possessive == "his") set(Replace(w(), " her ", " his "));
+    if (e.Possessive == "his" && InStr(w(), " her ") > 0) set(Replace(w(), " her ", " his "));
     // "kiinni muiden ...": "dependant on".
     if (w() == "closed" && S(e, j) == "kiinni" && S(e, j + 2) == "muiden") {
         set("dependant on");
