@@ -3,6 +3,7 @@
 
 #include "core/literal_lists.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace ombrix::word_forms {
@@ -107,5 +108,27 @@ inline constexpr std::string_view kUnchangedPluralEndings[] = {
     " conditions", " years",  " expenses", " one",      "decades", " money",  "countries",
     "incidents",   "metres",  "persons",   "police",    " fish",
 };
+
+/// The last characters of a table of endings, worked out when the program is built: a word whose
+/// last character is none of them ends in none of the endings (no ending of a table is empty).
+class LastCharacters {
+public:
+    template <size_t N> constexpr explicit LastCharacters(const std::string_view (&endings)[N]) {
+        for (const std::string_view ending : endings) {
+            const auto c = static_cast<unsigned char>(ending.back());
+            bits_[c >> 6] |= std::uint64_t{1} << (c & 63);
+        }
+    }
+    /// False only where `w` ends in none of the endings.
+    constexpr bool MayEnd(std::string_view w) const {
+        if (w.empty()) return false;
+        const auto c = static_cast<unsigned char>(w.back());
+        return ((bits_[c >> 6] >> (c & 63)) & 1) != 0;
+    }
+
+private:
+    std::uint64_t bits_[4] = {};
+};
+inline constexpr LastCharacters kUnchangedPluralLastCharacters{kUnchangedPluralEndings};
 
 } // namespace ombrix::word_forms

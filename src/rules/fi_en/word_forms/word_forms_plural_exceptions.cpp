@@ -81,8 +81,9 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     // Uncountable or already plural words, month and weekday names
     if (InWords<kUnchangedPlurals>(w)) return Flow::Ends;
     if (Contains(LCase(e.MonthDayNames), w + " ") && !InWords<" day week month year ">(w)) return Flow::Ends;
-    for (auto ending : kUnchangedPluralEndings)
-        if (EndsWith(w, ending)) return Flow::Ends;
+    if (kUnchangedPluralLastCharacters.MayEnd(w))
+        for (auto ending : kUnchangedPluralEndings)
+            if (EndsWith(w, ending)) return Flow::Ends;
     if (EndsWith(w, "parents") && e.WordClass != 3) return Flow::Ends;
 
     if (EndsWith(w, " grandchild")) return ends(Replace(w, "grandchild", "grandchildren"));

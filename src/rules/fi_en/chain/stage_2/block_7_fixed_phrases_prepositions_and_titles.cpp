@@ -160,9 +160,12 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     if (w() == "can" && e.WordClass == 3 && e.PendingWord.empty() && !HasCode(e, "78"))
         return Emit(e, "03");
-    // A possessive inside a phrase whose possessor is clear: "the".
-    if (InStr(w(), " his ") > 0) set(ReplaceWords(w(), " his ", " the "));
-    if (InStr(w(), " her ") > 0) set(ReplaceWords(w(), " her ", " the "));
+    // A possessive inside a phrase whose possessor is clear: "the". (A slot without a blank holds
+    // none.)
+    if (PositionOf(w(), ' ') > 0) {
+        if (InStr(w(), " his ") > 0) set(ReplaceWords(w(), " his ", " the "));
+        if (InStr(w(), " her ") > 0) set(ReplaceWords(w(), " her ", " the "));
+    }
     if (LastChars(w(), 10) == " to person"sv) return Emit(e, "88");
     // "teki ... päätöksen": "made the decision"; the object is used up.
     if (!HasCode(e, "78") && w() == "made" && S(e, j + 4) == "p\xE4\xE4t\xF6ksen") {
