@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 
 #include <string>

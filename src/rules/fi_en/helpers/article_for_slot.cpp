@@ -2,6 +2,7 @@
 // from the Finnish word's form, the first mention of a noun, the class codes and the neighbours;
 // and the removal of an article a slot already begins with.
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -15,21 +16,21 @@ using namespace fien_rules;
 namespace {
 
 /// Words that take "a" although they begin with a vowel letter.
-constexpr std::string_view kUWords =
+constexpr WordList kUWords =
     " ukraine use used universal university unicorn universe union unilateral un ";
 /// Words that take "an" although they begin with a consonant letter.
-constexpr std::string_view kSilentH = " honorary honest hour ";
+constexpr WordList kSilentH = " honorary honest hour ";
 /// Demonstratives and words of quantity that determine the noun after them.
-constexpr std::string_view kSlotDeterminers = " this that these those many several all every ";
+constexpr WordList kSlotDeterminers = " this that these those many several all every ";
 /// Finnish participle endings: the noun phrase is a participle attribute, with no article.
-constexpr std::string_view kParticipleEndings = " ttu tty ltu lty ";
+constexpr WordList kParticipleEndings = " ttu tty ltu lty ";
 
 /// The verb slot `w` is a group of words: the verb's own words, not the subject pronoun its person
 /// ending wrote in front of it ("Luin kirjan.": "i read" is one verb, "has been" a group).
 bool VerbGroup(std::string_view w) {
     const std::string first = FirstWord(w);
-    if (InList(word_forms::kPluralSubjectPronouns, LCase(first))) w.remove_prefix(std::min(w.size(), first.size() + 1));
-    return InStr(w, " ") > 0;
+    if (InWordsLower<word_forms::kPluralSubjectPronouns>(first)) w.remove_prefix(std::min(w.size(), first.size() + 1));
+    return PositionOf(w, ' ') > 0;
 }
 
 /// "X ja Y" ahead: looks the next noun up and joins it into the current slot ("X and Y").
@@ -66,12 +67,12 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     if (holds([&] { return BeginsUpper(slot()); })) return;
     // Nor a slot its demonstrative or word of quantity already determines ("in that house", not
     // "in a that house"; "in many countries").
-    if (holds([&] { return InList(kSlotDeterminers, FirstWord(slot())); })) return;
+    if (holds([&] { return InWords<kSlotDeterminers>(FirstWord(slot())); })) return;
     // The first mention of a noun.
     if (e.FirstMentionFlag > 0) {
         std::string lower;
         assign(lower, [&] { return LCase(slot()); });
-        Article = InList(kUWords, lower) ? "a" : VowelFirst(lower) ? "an" : "a";
+        Article = InWords<kUWords>(lower) ? "a" : VowelFirst(lower) ? "an" : "a";
         return;
     }
     if (e.PluralFlag > 0) {
@@ -99,13 +100,13 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     // A past verb before: a passive or a participle phrase needs none.
     if (LastCodeIs(e, "03") && e.PreviousTense > 0) {
         if (holds([&] { return StartsWith(W(e, i - 2), "was ") | StartsWith(W(e, i - 2), "were "); })) return;
-        if (holds([&] { return InList(kParticipleEndings, LastChars(S(e, j - 2), 3)); })) return;
+        if (holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, j - 2), 3)); })) return;
     }
-    if (Index > 2 && holds([&] { return InList(kParticipleEndings, LastChars(S(e, Index), 3)); })) return;
+    if (Index > 2 && holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, Index), 3)); })) return;
     // "X ja Y" and "X tai Y" become one slot first.
-    if (InList(" ja tai ", S(e, j + 2)) && S(e, j + 3) == " ") JoinCoordinatedNextWord(e);
+    if (InWords<" ja tai ">(S(e, j + 2)) && S(e, j + 3) == " ") JoinCoordinatedNextWord(e);
     if (holds([&] { return IsNumberWord(e, slot()); })) return;
-    if (InList(" uus yys ", LastChars(e.CurrentEntryKey, 3))) {
+    if (InWords<" uus yys ">(LastChars(e.CurrentEntryKey, 3))) {
         Article = "the";
         return;
     }
@@ -121,14 +122,14 @@ void Choose_Article_For_Slot(Engine& e, int& Index, std::string& Article) {
     std::string word;
     assign(word, slot);
     Article = VowelFirst(word) ? "an" : "a";
-    if (InList(kSilentH, word) || StartsWith(word, "honour")) Article = "an";
-    if (InList(kUWords, LCase(word))) Article = "a";
+    if (InWords<kSilentH>(word) || StartsWith(word, "honour")) Article = "an";
+    if (InWordsLower<kUWords>(word)) Article = "a";
 }
 
 void Strip_Leading_Article(Engine& e, int& Index) {
     std::string w;
     if (!assign(w, [&] { return W(e, Index); })) return;
-    const int p = InStr(w, " ");
+    const int p = PositionOf(w, ' ');
     if (p > 0 && InStr(" a an the A An The ", " " + Left(w, p)) == 0) return;
     for (const std::string_view article : {"a ", "an ", "the ", "A ", "An ", "The "})
         if (StartsWith(w, article)) w = WithoutFirst(w, Len(article));

@@ -3,6 +3,7 @@
 // them none the next time, answers "the" for a plural subject and for Finnish -ta/-tä forms, and
 // answers a single blank for a capitalised word.
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -13,7 +14,7 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kDeterminers = " this that these those about over some any ";
+constexpr WordList kDeterminers = " this that these those about over some any ";
 /// Beginnings of a word group that determine its noun: no article before them ("many ways").
 constexpr std::string_view kArticleLikeStarts[] = {"a ",     "an ",   "the ",  "this ",    "that ", "these ",
                                                    "those ", "many ", "all ",  "several ", "every "};
@@ -64,7 +65,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
         Article = "the";
         return;
     }
-    if (IsNumberWord(e, Word) || InList(kDeterminers, Word) || Word == "one") return;
+    if (IsNumberWord(e, Word) || InWords<kDeterminers>(Word) || Word == "one") return;
     // After a passive verb.
     if (e.PreviousWordClass == 3 && e.PreviousTense == 3) return;
     // A name, a number or a sign: the caller gets one blank.
@@ -76,7 +77,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     for (const std::string_view start : kArticleLikeStarts)
         if (StartsWith(Word, start)) return;
     // After "but" or "if" the base form tells nothing.
-    if (i > 2 && InList(" but if ", W(e, i - 2))) e.CurrentEntryKey.clear();
+    if (i > 2 && InWords<" but if ">(W(e, i - 2))) e.CurrentEntryKey.clear();
     if (LastCodeIs(e, "05") && VowelFirst(Word)) {
         Article = "an";
         return;
@@ -103,7 +104,7 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     }
     // The first word of a phrase: a number or a preposition needs no article; an article in mixed
     // capitals ("tHe") is taken off and the rest chosen for.
-    const int p = InStr(Word, " ");
+    const int p = PositionOf(Word, ' ');
     if (p > 0) {
         const std::string head = " " + LCase(Left(Word, p));
         if (InStr(e.NumberWords, head) > 0 || InStr(e.EnglishCasePrepositions, head) > 0) return;
@@ -111,8 +112,8 @@ void Choose_Article_For_Word(Engine& e, std::string& Word, std::string& Article)
     }
     if (HadIndefiniteArticle(e, Word) || e.PluralFlag > 0 || e.LookupClass == 2) return;
     Article = VowelFirst(Word) ? "an" : "a";
-    if (InList(" hour honest ", Word)) Article = "an";
-    if (InList(" union university universe universal ", Word)) Article = "a";
+    if (InWords<" hour honest ">(Word)) Article = "an";
+    if (InWords<" union university universe universal ">(Word)) Article = "a";
     RecordIndefiniteArticle(e, Word);
 }
 

@@ -1,6 +1,7 @@
 // Capitals and number of the current target word: the capitals follow the Finnish word as typed
 // and two word lists (prepositions, month and weekday names); the number follows `PluralFlag`.
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -41,19 +42,21 @@ void Fix_Target_Case_And_Number(Engine& e) {
     const auto write = [&] { SetW(e, i, w); };
 
     // The head word: the text before the first blank; "xxx", in neither list, for one word.
-    const int blank = InStr(w, " ");
+    const int blank = PositionOf(w, ' ');
     const std::string head = blank > 0 ? Left(w, blank - 1) : "xxx";
 
+    // (Nothing before the second test of the head changes it or the list.)
+    const bool head_preposition = IsCasePreposition(e, head);
     // A preposition already pending heads the target: it is not put there twice.
-    if (IsCasePreposition(e, head) && e.PendingWord == head) {
+    if (head_preposition && e.PendingWord == head) {
         e.PendingWord.clear();
         e.WordClass = 9;
         return;
     }
     // A phrase headed by a preposition, a month or a weekday name, and those names alone. The
     // "to" of "to be ..." is no preposition here: the predicate takes the capital below.
-    const bool to_be = LCase(Left(w, 6)) == "to be ";
-    if ((IsCasePreposition(e, head) && !to_be) || IsMonthOrDayName(e, head) || IsMonthOrDayName(e, w)) {
+    const bool to_be = LowerCaseIs(FirstChars(w, 6), "to be ");
+    if ((head_preposition && !to_be) || IsMonthOrDayName(e, head) || IsMonthOrDayName(e, w)) {
         Raise(w, 1);
         return write();
     }
@@ -66,7 +69,7 @@ void Fix_Target_Case_And_Number(Engine& e) {
     // Names, numbers and signs keep what they have.
     if (BeginsUpper(w)) return;
     // A source word without small letters: the whole target in capitals.
-    if (source == UCase(source)) {
+    if (UnchangedByUpperCase(source)) {
         w = UCase(w);
         return write();
     }

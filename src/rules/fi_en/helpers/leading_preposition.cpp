@@ -2,6 +2,7 @@
 // head of the current target ("in house"); English wants it before the whole noun phrase, so it
 // moves into `PendingWord`. On the way the neighbouring slots are tidied.
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -13,8 +14,8 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kArticles = " a an the ";
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kArticles = " a an the ";
+constexpr WordList kPossessives = " my your our their his her its ";
 
 /// The previous slot takes the current one: W(i-2) = W(i-2) & joint & W(i), i two back.
 void JoinIntoPrevious(Engine& e, const std::string& joint) {
@@ -75,7 +76,7 @@ void Detach_Leading_Preposition(Engine& e) {
     if (e.PreviousPendingWord == "with" && StartsWith(cur(), "on ") && i > 2)
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "with ", "on "); });
     // A third-person possessive suffix: the previous noun is no genitive attribute.
-    if (LastCodeIs(e, "01") && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)) &&
+    if (LastCodeIs(e, "01") && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) &&
         holds([&] { return G(e, i - 2) > 0; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
@@ -87,7 +88,7 @@ void Detach_Leading_Preposition(Engine& e) {
         SetW(e, i - 1, ", ");
     }
     // "paljon" + comparative translative: "to be much more".
-    if (StartsWith(cur(), "to be ") && InList(" mmaksi mm\xE4ksi ", LastChars(S(e, j), 6)) &&
+    if (StartsWith(cur(), "to be ") && InWords<" mmaksi mm\xE4ksi ">(LastChars(S(e, j), 6)) &&
         InStr(cur(), " more ") == 0 && holds([&] { return S(e, j - 2) == "paljon"; })) {
         set(WithoutFirst(cur(), 6));
         SetW(e, i - 2, "to be much more");
@@ -127,15 +128,15 @@ void Detach_Leading_Preposition(Engine& e) {
     if (StartsWith(cur(), "to be ")) {
         e.PendingWord = "to be";
         set(WithoutFirst(cur(), 6));
-        if (InStr(cur(), " ") > 0 && InList(kArticles, FirstWord(cur())))
-            set(WithoutFirst(cur(), InStr(cur(), " ")));
+        if (PositionOf(cur(), ' ') > 0 && InWords<kArticles>(FirstWord(cur())))
+            set(WithoutFirst(cur(), PositionOf(cur(), ' ')));
         if (LastCodeIs(e, "05") && holds([&] { return EndsWith(W(e, i - 2), "ly"); })) SetTag(e, i - 2, "g1");
         e.WordClass = 1;
         return;
     }
 
     // The preposition itself.
-    int p = InStr(cur(), " ");
+    int p = PositionOf(cur(), ' ');
     if (InStr(list, " " + LCase(Left(cur(), p))) > 0 || StartsWith(cur(), "with "))
         assign(e.PendingWord, [&] { return LCase(Left(cur(), p - 1)); });
     // The same preposition as the previous word's, before a capitalised word: a phrase of its own.
@@ -165,18 +166,18 @@ void Detach_Leading_Preposition(Engine& e) {
         return;
     }
     // A degree word before an adjective marks it as its attribute.
-    if (LastCodeIs(e, "05") && holds([&] { return InList(" badly much really extremely ", W(e, i - 2)); })) {
+    if (LastCodeIs(e, "05") && holds([&] { return InWords<" badly much really extremely ">(W(e, i - 2)); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
     // "in my house": the possessive goes with the preposition ("in my"), an article after it goes.
-    p = InStr(cur(), " ");
+    p = PositionOf(cur(), ' ');
     if (p > 0 && InStr(kPossessives, " " + Left(cur(), p)) > 0) {
         const std::string old_pending = e.PendingWord;
         e.PendingWord = e.PendingWord + " " + Left(cur(), p - 1);
         set(WithoutFirst(cur(), p));
         if (InStr(kArticles, " " + Left(cur(), p)) > 0) set(WithoutFirst(cur(), p));
-        assign(p, [&] { return InStr(W(e, i - 2), " "); });
+        assign(p, [&] { return PositionOf(W(e, i - 2), ' '); });
         if (i > 2 && p > 0 && holds([&] { return Left(W(e, i - 2), p - 1) == old_pending; })) {
             AssignW(e, i - 2, [&] { return WithoutFirst(W(e, i - 2), p); });
             SetG(e, i - 2, 1);
@@ -186,13 +187,13 @@ void Detach_Leading_Preposition(Engine& e) {
     if (p > 0 && InStr(kArticles, " " + Left(cur(), p)) > 0) set(WithoutFirst(cur(), p));
     // An intensifier before a pending preposition phrase.
     if (!e.PendingWord.empty() && i > 2 &&
-        holds([&] { return InList(" extremely completely ", LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<" extremely completely ">(W(e, i - 2)); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
     // "about" + a number: one numeral slot.
     if (LastCodeIs(e, "05") && i > 2 &&
-        holds([&] { return InList(" under over about almost nearly ", LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<" under over about almost nearly ">(W(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "Nu");
         return;
@@ -200,7 +201,7 @@ void Detach_Leading_Preposition(Engine& e) {
     // Genitive before a noun in a case with a preposition: the genitive noun is consumed.
     if (CodesEndIn(e, "0301") && InList(list, e.PendingWord) && EndsWith(e.CurrentSourceWord, "n") &&
         holds([&] {
-            return (InStr(W(e, i - 4), " ") == 0) & !StartsWith(W(e, i - 4), "is ") & (Tag(e, i - 2) == "g1");
+            return (PositionOf(W(e, i - 4), ' ') == 0) & !StartsWith(W(e, i - 4), "is ") & (Tag(e, i - 2) == "g1");
         }))
         SetCode(e, i - 2, "88");
     // Genitive noun + noun with a preposition: "X's Y".

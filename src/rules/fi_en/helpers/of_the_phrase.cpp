@@ -2,6 +2,7 @@
 // house" in the genitive's slot. Also the word before a verbal noun in -misen joins it, and the
 // case forms -miseen, -misesta of a verbal noun take "for".
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -17,7 +18,7 @@ void Build_Of_The_Phrase(Engine& e, int& Fired) {
     const auto w = [&]() -> const std::string& { return e.TargetWords.get(i); };
     if (LastChars(csw, 6) == "miseen" && e.PendingWord == "to" && LastChars(w(), 3) == "ing")
         e.PendingWord = "for";
-    if (e.PendingWord == "from" && InList(" misesta misest\xE4 ", LastChars(csw, 7))) e.PendingWord = "for";
+    if (e.PendingWord == "from" && InWords<" misesta misest\xE4 ">(LastChars(csw, 7))) e.PendingWord = "for";
     // The joins below need a slot before the current one.
     if (i < 3) return;
     const auto genitive_before = [&] { return Tag(e, i - 2) == "g1"; };

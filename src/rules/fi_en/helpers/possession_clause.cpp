@@ -4,6 +4,7 @@
 // agreeing adjective, number or possessive before the phrase joins it, and "which" before an
 // ordinal becomes "every".
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -16,9 +17,9 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
-constexpr std::string_view kAdessiveEndings = " lla ll\xE4 ";
-constexpr std::string_view kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
+constexpr WordList kPossessives = " my your our their his her its ";
+constexpr WordList kAdessiveEndings = " lla ll\xE4 ";
+constexpr WordList kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
 
 /// The Finnish verb after an adessive and the English "have" it gives.
 struct PossessionVerb {
@@ -41,7 +42,7 @@ struct Clause {
     std::string w() { return e.TargetWords.get(i()); }
     void set(std::string text) { SetW(e, i(), std::move(text)); }
 
-    void TakeBlank() { n = InStr(w(), " "); }
+    void TakeBlank() { n = PositionOf(w(), ' '); }
     /// The head word (before the blank) into `PendingWord`; without a blank there is none.
     void HeadToPending() {
         if (n > 0) e.PendingWord = Left(w(), n - 1);
@@ -57,7 +58,7 @@ struct Clause {
             if (S(e, e.SourceIndex + 2) == v.finnish) h = v.english;
         return h;
     }
-    bool AdessiveSource() { return InList(kAdessiveEndings, LastChars(S(e, e.SourceIndex), 3)); }
+    bool AdessiveSource() { return InWords<kAdessiveEndings>(LastChars(S(e, e.SourceIndex), 3)); }
     /// W(i-2) = front & W(i-2) & W(i-1) & W(i), i two back; at the first word nothing is joined.
     bool JoinIntoPrevious(const std::string& front) {
         if (i() <= 2) return false;
@@ -89,11 +90,11 @@ std::string Possessor_With_Have(const std::string& possessor, std::string_view v
     for (const Pronoun& p : kPronouns)
         if (LCase(possessor) == p.object) subject = p.subject;
     std::string have(verb);
-    if (InList(word_forms::kPluralSubjectPronouns, LCase(subject)))
+    if (InWordsLower<word_forms::kPluralSubjectPronouns>(subject))
         for (const PluralHave& p : kPluralHaves)
             if (have == p.singular) have = p.plural;
     if (have == "do have" || have == "does have" || have == "did have") {
-        const int blank = InStr(have, " ");
+        const int blank = PositionOf(have, ' ');
         return Left(have, blank - 1) + " " + subject + Mid(have, blank);
     }
     return subject + " " + have;
@@ -136,7 +137,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         SetTag(e, i - 2, "pr");
     }
     // Possession at the first source word: "with X" + "on" -> "X has".
-    if (e.SourceIndex == 1 && LCase(e.PendingWord) == "with") {
+    if (e.SourceIndex == 1 && LowerCaseIs(e.PendingWord, "with")) {
         c.DropHead();
         c.StripArticle();
         const std::string h = c.PossessionVerbAfter();
@@ -172,7 +173,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
             c.TakeBlank();
             if (c.n > 0 && InStr(kPossessives, " " + Left(c.w(), c.n)) > 0) {
                 const std::string p = Left(c.w(), c.n - 1);
-                e.PendingWord += " " + (InList(" their his her its ", p) ? e.Possessive : p);
+                e.PendingWord += " " + (InWords<" their his her its ">(p) ? e.Possessive : p);
                 c.DropHead();
                 SetW(e, i - 2, ReplaceWords(W(e, i - 2), before + " ", e.PendingWord + " "));
             }
@@ -236,7 +237,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         }
     }
     // "too", "almost", "every" or a possessive before the phrase joins it.
-    if (i > 2 && holds([&] { return (LastCodeIs(e, "98")) | InList(" too almost every ", W(e, i - 2)); })) {
+    if (i > 2 && holds([&] { return (LastCodeIs(e, "98")) | InWords<" too almost every ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         c.JoinIntoPrevious(e.PendingWord + " ");
         SetCode(e, i, "01");
@@ -244,16 +245,16 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
         return fire();
     }
     // "which" + an ordinal: "every second".
-    if (InList(kOrdinals, c.w()) && i > 2) {
+    if (InWords<kOrdinals>(c.w()) && i > 2) {
         if (e.PendingWord == "on") e.PendingWord = "with";
-        if (LCase(W(e, i - 2)) == "which") {
+        if (LowerCaseIs(W(e, i - 2), "which")) {
             SetW(e, i - 2, "every " + c.w());
             i -= 2;
             DropCodes(e);
         }
     }
     // An adessive with "on" that is not the sentence's last word: "X has".
-    if (InList(" on in with ", e.PendingWord) && c.AdessiveSource() && S(e, e.SourceIndex + 2) == "on" &&
+    if (InWords<" on in with ">(e.PendingWord) && c.AdessiveSource() && S(e, e.SourceIndex + 2) == "on" &&
         e.SourceIndex + 2 < e.SourceLast) {
         Fix_Target_Case_And_Number(e);
         c.set(c.w() + " has");

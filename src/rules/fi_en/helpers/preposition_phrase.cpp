@@ -4,6 +4,7 @@
 // quantifier or genitive before it is drawn into the phrase, a coordinated second phrase joins
 // the first, and the finished phrase is coded 01 and tagged "pr".
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -15,9 +16,9 @@ using namespace fien_rules;
 namespace {
 
 /// Ordinals that make the word a number word.
-constexpr std::string_view kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
+constexpr WordList kOrdinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
 /// Finnish quantifiers and degree words that open a phrase with the word after them.
-constexpr std::string_view kPhraseOpeners =
+constexpr WordList kPhraseOpeners =
     " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko yli ";
 
 /// The phrase is complete: code 01, tag "pr".
@@ -53,7 +54,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     const std::string last = LastCode(e);
 
     // A phrase with "to" after one with a different ending.
-    if (e.PreviousPendingWord == "to" && j > 2 && !InList(" nsa ns\xE4 ", LastChars(csw, 3)) &&
+    if (e.PreviousPendingWord == "to" && j > 2 && !InWords<" nsa ns\xE4 ">(LastChars(csw, 3)) &&
         holds([&] { return LastChars(S(e, j - 2), 1) != LastChars(S(e, j), 1); })) {
         ClosePhrase(e);
         return fire();
@@ -63,7 +64,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         JoinBack(e, e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
         return fire();
     }
-    const int b = InStr(w(), " ");
+    const int b = PositionOf(w(), ' ');
     const auto head_word = [&] { return Left(w(), b - 1); };
 
     // Only a slot headed by a case preposition, "with" or "as", or a single word, is taken up.
@@ -71,7 +72,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         FirstChars(w(), 3) != "as ")
         return;
     // "with" before "on" or "oli": the owner of a possession clause.
-    if (FirstChars(w(), 5) == "with " && S(e, j + 1) == " " && InList(" on oli ", S(e, j + 2))) {
+    if (FirstChars(w(), 5) == "with " && S(e, j + 1) == " " && InWords<" on oli ">(S(e, j + 2))) {
         set(Replace(w(), "with ", ""));
         e.PendingWord = "on";
         e.WordClass = 1;
@@ -94,7 +95,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         SetTag(e, i - 2, "g1");
     // "in ... with ...": an adessive or a number before takes "with" as well.
     if (last == "01" && FirstChars(w(), 5) == "with " && holds([&] {
-            return (FirstChars(prev(), 3) == "in ") & InList(" lla ll\xE4 ", LastChars(S(e, j - 2), 3));
+            return (FirstChars(prev(), 3) == "in ") & InWords<" lla ll\xE4 ">(LastChars(S(e, j - 2), 3));
         }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "in ", "with "); });
     if (last == "01" && FirstChars(w(), 5) == "with " &&
@@ -118,9 +119,9 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     // "in the house and in the garden": the second phrase joins the first without its preposition.
     if (LastChars(e.ClassCodes, 4) == "0188" && i > 4 &&
-        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "pr"); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "pr"); })) {
         const std::string h = LCase(e.TargetWords.get(i - 4));
-        const int c = InStr(h, " ");
+        const int c = PositionOf(h, ' ');
         if (Left(w(), b) == Left(h, c)) {
             set(Right(w(), Len(w()) - b));
             Detach_Leading_Preposition(e);
@@ -133,8 +134,8 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     // An inessive and then an adessive: two phrases.
     if (j > 2 && holds([&] {
-            return InList(" ssa ss\xE4 ", LastChars(S(e, j - 2), 3)) &
-                   InList(" lla ll\xE4 ", LastChars(S(e, j), 3));
+            return InWords<" ssa ss\xE4 ">(LastChars(S(e, j - 2), 3)) &
+                   InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3));
         })) {
         ClosePhrase(e);
         return fire();
@@ -157,7 +158,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     if (last == "01" && e.WordClass < 3 &&
         holds([&] { return (FirstChars(S(e, j - 2), 3) != "ihm") & (LastChars(prev(), 7) == " people"); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
-    if (InList(kOrdinals, w())) e.WordClass = 5;
+    if (InWords<kOrdinals>(w())) e.WordClass = 5;
     if (IsNumberWord(e, w())) e.WordClass = 5;
     // An adjective after a noun: the phrase begins here.
     if (last == "05" && e.PreviousWordClass < 3) {
@@ -191,7 +192,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
     }
     Fix_Target_Case_And_Number(e);
     // A quantifier or degree word before.
-    if (last == "05" && j > 2 && i > 2 && holds([&] { return InList(kPhraseOpeners, LCase(S(e, j - 2))); })) {
+    if (last == "05" && j > 2 && i > 2 && holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
         JoinBack(e, e.PendingWord + " " + e.TargetWords.get(i - 2) + e.TargetWords.get(i - 1) + w());
         SetTag(e, i, "pr");
         e.PendingWord = "";
@@ -199,7 +200,7 @@ void Attach_Preposition_Phrase(Engine& e, int& Fired) {
         EmitCode(e, "01");
         return fire();
     }
-    if (last != "05" && j > 2 && holds([&] { return InList(kPhraseOpeners, LCase(S(e, j - 2))); })) {
+    if (last != "05" && j > 2 && holds([&] { return InWordsLower<kPhraseOpeners>(S(e, j - 2)); })) {
         AttachPending(e);
         SetTag(e, i, "pr");
         e.PendingWord = "";

@@ -2,6 +2,7 @@
 // verb goes behind it (Finnish puts it first), a possessive before "is" becomes the subject
 // ("my is" -> "i am"), and a negated verb gets "do not", "does not" or "did not".
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -34,7 +35,7 @@ void Fix_Object_Pronoun_Before_Verb(Engine& e) {
     int& i = e.TargetIndex;
     // The first word has no pronoun before it.
     if (i < 3) return;
-    if (InList(" me you us them him ", W(e, i - 2)) && e.Tense == 0) {
+    if (InWords<" me you us them him ">(W(e, i - 2)) && e.Tense == 0) {
         SetW(e, i - 2, e.TargetWords.get(i) + " " + W(e, i - 2));
         i -= 2;
         e.WordClass = 3;
@@ -52,7 +53,7 @@ void Make_Possessive_Subject(Engine& e) {
     if (i < 3) return;
     const std::string w = e.TargetWords.get(i);
     int v = 0;
-    if (InList(" is are ", e.PendingWord)) v = 1;
+    if (InWords<" is are ">(e.PendingWord)) v = 1;
     if (FirstChars(w, 3) == "is ") v = 1;
     if (FirstChars(w, 4) == "are ") v = 1;
     if (v == 0) return;
@@ -68,7 +69,7 @@ void Make_Possessive_Subject(Engine& e) {
         e.PendingWord = Trim(r);
         return;
     }
-    const int n = InStr(w, " ");
+    const int n = PositionOf(w, ' ');
     SetW(e, i, r + Right(w, Len(w) - n));
 }
 
@@ -85,12 +86,12 @@ void Insert_Do_Negation(Engine& e, int& Fired) {
         if (PluralVerbSubjectBefore(e, i, negation)) t = "do not";
         if (e.Tense > 0) t = "did not";
         SetW(e, i, t + " " + e.TargetWords.get(i));
-    } else if (InList(" i you we they he she it ", pending) && e.Tense < 3) {
-        if (InList(" i you we they ", pending)) t = "do not";
-        if (InList(" he she it ", pending)) t = "does not";
+    } else if (InWords<" i you we they he she it ">(pending) && e.Tense < 3) {
+        if (InWords<" i you we they ">(pending)) t = "do not";
+        if (InWords<" he she it ">(pending)) t = "does not";
         if (e.Tense > 0) t = "did not";
         SetW(e, i, e.PendingWord + " " + t + " " + e.TargetWords.get(i));
-    } else if (InList(" was were has have had ", pending) && e.Tense == 2) {
+    } else if (InWords<" was were has have had ">(pending) && e.Tense == 2) {
         e.PendingWord += " not";
         Make_Past_Form(e);
         // One "not" before the verb, whatever the past form made of the auxiliary.

@@ -3,6 +3,7 @@
 // capitalised words after it into one slot ("professor Liisa Heikkilä"), an adessive name before
 // "on" becomes "X has", and a listed first name sets the possessor's gender ("his"/"her").
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr std::string_view kTitleEndings[] = {" actor",       " politician", "leader",   "professor",
                                               "minister",     "teacher",     "director", "commodore",
                                               "organisation", " city"};
-constexpr std::string_view kTitleWords = " governor judge ";
+constexpr WordList kTitleWords = " governor judge ";
 
 /// Adessive possession: the Finnish verb token after the possessor and the English after it.
 struct Possession {
@@ -146,8 +147,8 @@ void NameRun::Run() {
     if (IsTitleNoun(e, s(j()))) TitleFlag = 1;
     for (const std::string_view ending : kTitleEndings)
         if (Right(w(), Len(ending)) == ending) TitleFlag = 1;
-    if (LCase(Right(w(), 9)) == "president") TitleFlag = 1;
-    if (InList(kTitleWords, w()) || w() == "capital city") TitleFlag = 1;
+    if (LowerCaseIs(Right(w(), 9), "president")) TitleFlag = 1;
+    if (InWords<kTitleWords>(w()) || w() == "capital city") TitleFlag = 1;
 
     if (BeginsLower(s(j())) && TitleFlag == 0) return;
     if (s(j() + 1) != " ") return;
@@ -159,12 +160,12 @@ void NameRun::Run() {
     set(Trim(w()));
     if (!e.PendingWord.empty() && LastChars(s(j() + 2), 1) == "n") return;
     if (BeginsUpper(s(j())) && BeginsLower(s(j() + 2))) return;
-    if (BeginsLower(s(j())) && InList(" aa \xE4\xE4 ", LastChars(e.CurrentSourceWord, 2))) return;
+    if (BeginsLower(s(j())) && InWords<" aa \xE4\xE4 ">(LastChars(e.CurrentSourceWord, 2))) return;
     if (!e.PendingWord.empty()) return;
     if (BeginsLower(s(j())) && e.WordClass < 3 && g() > 0 && LastChars(s(j() + 2), 1) == "n") return;
     // "vaimonsa Liisa": the spouse word and the name in one slot.
     if (BeginsUpper(s(j())) && i() > 2 &&
-        holds([&] { return InList(" vaimonsa miehens\xE4 ", s(j() - 2)); })) {
+        holds([&] { return InWords<" vaimonsa miehens\xE4 ">(s(j() - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i() - 2, e.TargetWords.get(i() - 2) + " " + w());
         DropCodes(e);
@@ -256,8 +257,8 @@ void NameRun::FirstNameAfter() {
         LookUp(1);
         if (e.WordFound > 0) CutMark = 1;
     }
-    if (InStr(w(), " ") > 0 && e.WordClass == 9 && e.WordFound > 0) {
-        const int p = InStr(w(), " ");
+    if (PositionOf(w(), ' ') > 0 && e.WordClass == 9 && e.WordFound > 0) {
+        const int p = PositionOf(w(), ' ');
         CutMark = p;
         if (InStr(e.EnglishCasePrepositions, " " + Left(w(), p)) > 0) {
             e.PendingWord = Left(w(), p - 1);
@@ -406,7 +407,7 @@ void NameRun::SecondHalf() {
     if (Trim(s(j() + 2)).empty()) return;
     if (e.WordClass < 3 && e.PluralFlag > 0) return;
     if (LastChars(e.CurrentSourceWord, 5) == "minen" && LastChars(w(), 3) == "ing") return;
-    if (!BeginsUpper(s(j())) && InStr(w(), " ") > 0 && TitleFlag == 0) return;
+    if (!BeginsUpper(s(j())) && PositionOf(w(), ' ') > 0 && TitleFlag == 0) return;
     // A title and the name after it.
     if (s(j() + 1) == " " && TitleFlag > 0 && s(j() + 3) == " " && BeginsUpper(s(j() + 4)) &&
         Val(s(j() + 4)) == 0) {
@@ -489,7 +490,7 @@ void NameRun::LookAhead() {
         e.WordFound = 0;
         e.LookupKey = LCase(s(j() + 2));
         // A partitive of a word in -ainen: its base form.
-        if (InList(" aista \xE4ist\xE4 ", LastChars(e.LookupKey, 5))) {
+        if (InWords<" aista \xE4ist\xE4 ">(LastChars(e.LookupKey, 5))) {
             LookUp(3, "nen");
             if (e.WordFound == 0) {
                 e.WordFound = 1;
@@ -500,14 +501,14 @@ void NameRun::LookAhead() {
         }
         if (e.WordFound == 0) LookUp(0);
         if (e.WordFound > 0) {
-            const int p = InStr(w(), " ");
+            const int p = PositionOf(w(), ' ');
             if (p > 0 &&
                 (InStr(e.EnglishCasePrepositions, " " + Left(w(), p)) > 0 || FirstChars(w(), 5) == "with "))
                 Detach_Leading_Preposition(e);
         }
         // An adessive possessor before "on": "X has".
-        if (!e.PendingWord.empty() && InList(" on with ", e.PendingWord) && e.WordFound > 0 &&
-            InList(" lla ll\xE4 ", LastChars(e.CurrentEntryKey, 3))) {
+        if (!e.PendingWord.empty() && InWords<" on with ">(e.PendingWord) && e.WordFound > 0 &&
+            InWords<" lla ll\xE4 ">(LastChars(e.CurrentEntryKey, 3))) {
             for (const Possession& p : kPossessions) {
                 if (s(j() + 4) == p.verb) {
                     set(w() + std::string(p.english));

@@ -13,12 +13,12 @@ namespace ombrix::fien_rules {
 
 /// Question words that ask about something other than the subject ("mit\xE4": the object,
 /// "miss\xE4": the place ...), so that a subject, or a verb's person ending, follows them.
-inline constexpr std::string_view kNonSubjectQuestionWords =
+inline constexpr WordList kNonSubjectQuestionWords =
     " mit\xE4 miss\xE4 mihin minne mist\xE4 milloin miksi kuinka miten paljonko kenelle kenet ";
 
 /// Whether the sentence is a question (its last token "?") opened by such a question word.
 inline bool OpensWithQuestionWord(Engine& e) {
-    return S(e, e.SourceLast) == "?" && InList(kNonSubjectQuestionWords, LCase(S(e, 1)));
+    return S(e, e.SourceLast) == "?" && InWordsLower<kNonSubjectQuestionWords>(S(e, 1));
 }
 
 } // namespace ombrix::fien_rules

@@ -9,6 +9,7 @@
 
 #include "core/engine.h"
 #include "core/fault.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
@@ -30,12 +31,33 @@ using word_stage::LastCodeIs;
 using word_stage::LowerCaseIs;
 
 /// Target slot k; faults outside the array.
-inline const std::string& W(Engine& e, int k) {
+[[gnu::always_inline]] inline const std::string& W(Engine& e, int k) {
     return std::as_const(e.TargetWords)[k];
 }
 /// Writes target slot k; a slot outside the array is simply not written.
 inline void SetW(Engine& e, int k, std::string text) {
     e.TargetWords.set(k, std::move(text));
+}
+/// `text` begins or ends with a blank: `Trim` would change it.
+inline bool HasOuterBlank(std::string_view text) {
+    return !text.empty() && (text.front() == ' ' || text.back() == ' ');
+}
+/// Target slot k without the blanks at its ends (`SetW(k, Trim(W(k)))`, which never faults). A
+/// slot with none, or outside the array, is left as it is, without a copy.
+inline void TrimSlot(Engine& e, int k) {
+    const std::string& w = e.TargetWords.get(k);
+    if (HasOuterBlank(w)) SetW(e, k, Trim(w));
+}
+/// Target slot k in lower case (`SetW(k, LCase(W(k)))`, which never faults): written only when
+/// lower-casing changes it, without a copy otherwise.
+inline void LowerSlot(Engine& e, int k) {
+    const std::string& w = e.TargetWords.get(k);
+    for (const char c : w) {
+        if (LCaseChar(c) != c) {
+            SetW(e, k, LCase(w));
+            return;
+        }
+    }
 }
 /// Writes target slot k with a value whose computation may fail: the statement is then skipped.
 template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
@@ -43,16 +65,17 @@ template <class F> inline void AssignW(Engine& e, int k, F&& compute) {
     if (assign(v, std::forward<F>(compute))) SetW(e, k, std::move(v));
 }
 /// Source token k as typed; tokens past the sentence read as empty, slots before it fault.
-inline const std::string& S(Engine& e, int k) {
+[[gnu::always_inline]] inline const std::string& S(Engine& e, int k) {
     return word_stage::Src(e, k);
 }
 inline void SetS(Engine& e, int k, std::string text) {
     e.SourceWords.set(k, std::move(text));
 }
 
-/// The two-character tag of slot k; faults below position 1.
-inline std::string Tag(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 2);
+/// The two-character tag of slot k; faults below position 1. A view into `WordTags`, for a test
+/// within the statement that reads it.
+inline std::string_view Tag(const Engine& e, int k) {
+    return MidView(e.WordTags, k, 2);
 }
 /// Overwrites the tag of slot k in place; a position outside `WordTags` writes nothing.
 inline void SetTag(Engine& e, int k, std::string_view tag) {
@@ -62,16 +85,17 @@ inline void ClearTag(Engine& e, int k) {
     SetTag(e, k, "  ");
 }
 /// The genitive mark of slot k; faults outside the array.
-inline int G(Engine& e, int k) {
+[[gnu::always_inline]] inline int G(Engine& e, int k) {
     return e.GenitiveMarks[k];
 }
 inline void SetG(Engine& e, int k, int mark) {
     e.GenitiveMarks.set(k, mark);
 }
 
-/// The class code of slot k (the two characters of `ClassCodes` from position k).
-inline std::string Code(const Engine& e, int k) {
-    return Mid(e.ClassCodes, k, 2);
+/// The class code of slot k (the two characters of `ClassCodes` from position k); a view, for a
+/// test within the statement that reads it.
+inline std::string_view Code(const Engine& e, int k) {
+    return MidView(e.ClassCodes, k, 2);
 }
 /// Overwrites the code of slot k in place, never lengthening `ClassCodes`; a position below 1
 /// or past the end writes nothing.
@@ -82,9 +106,12 @@ inline void SetCode(Engine& e, int k, std::string_view code) {
 inline std::string LastCode(const Engine& e) {
     return Right(e.ClassCodes, 2);
 }
-/// The last codes end in `codes` ("0301": the older code first).
-inline bool CodesEndIn(const Engine& e, std::string_view codes) {
-    return LastChars(e.ClassCodes, codes.size()) == codes;
+/// The last codes end in `codes` ("0301": the older code first). Compared in place: the codes
+/// asked for are literals, so the compare of their few characters is inlined.
+[[gnu::always_inline]] inline bool CodesEndIn(const Engine& e, std::string_view codes) {
+    const std::string& all = e.ClassCodes;
+    return all.size() >= codes.size() &&
+           __builtin_memcmp(all.data() + (all.size() - codes.size()), codes.data(), codes.size()) == 0;
 }
 /// Records the current word's code.
 inline void EmitCode(Engine& e, std::string_view code) {
@@ -112,9 +139,22 @@ inline bool BeginsUpper(std::string_view w) {
 inline bool BeginsLower(std::string_view w) {
     return w.empty() || LCaseChar(w.front()) == w.front();
 }
-/// Character n is unchanged by upper-casing (an absent character is).
+/// Character n is unchanged by upper-casing (an absent character is); a position below 1 faults,
+/// as `Mid(w, n, 1) == UCase(Mid(w, n, 1))` does, and passes.
 inline bool CharUpper(std::string_view w, int n) {
-    return Mid(w, n, 1) == UCase(Mid(w, n, 1));
+    if (n < 1) {
+        raise_fault();
+        return true;
+    }
+    if (n > Len(w)) return true;
+    const char c = w[static_cast<size_t>(n - 1)];
+    return UCaseChar(c) == c;
+}
+/// No character of `w` changes by upper-casing: `w == UCase(w)` without the copy.
+inline bool UnchangedByUpperCase(std::string_view w) {
+    for (const char c : w)
+        if (UCaseChar(c) != c) return false;
+    return true;
 }
 /// Puts character n of `w` in upper case; nothing happens past the end.
 inline void Raise(std::string& w, int n) {
@@ -143,11 +183,24 @@ inline bool PendingPronounWritten(Engine& e) {
     return e.TargetIndex > 2 && SameLowerCase(W(e, e.TargetIndex - 2), e.PendingWord);
 }
 
+/// " " & Left(w, n) occurs in `list` (`InStr(list, " " & Left(w, n)) > 0`), found without building
+/// the text: a place of Left(w, n) with a blank before it. A negative `n` faults, as `Left` does.
+inline bool HeadIn(std::string_view list, std::string_view w, int n) {
+    if (n < 0) {
+        raise_fault();
+        n = 0;
+    }
+    const std::string_view head = w.substr(0, std::min(static_cast<size_t>(n), w.size()));
+    if (head.empty()) return list.find(' ') != std::string_view::npos;
+    for (size_t p = list.find(head, 1); p != std::string_view::npos; p = list.find(head, p + 1))
+        if (list[p - 1] == ' ') return true;
+    return false;
+}
 /// The head of `w` (its text up to and with its first blank) stands in the blank-delimited
 /// list: " " & head occurs in it. A word without a blank gives a single blank, which a list with
 /// a double blank holds.
 inline bool HeadIn(std::string_view list, std::string_view w) {
-    return InStr(list, " " + Left(w, InStr(w, " "))) > 0;
+    return HeadIn(list, w, InStr(w, " "));
 }
 /// The text of `w` before its first blank; the whole of `w` when it has none.
 inline std::string FirstWord(std::string_view w) {
@@ -160,7 +213,7 @@ inline std::string FirstWord(std::string_view w) {
 inline bool FiniteVerbGroup(std::string_view w) {
     const size_t blank = w.find(' ');
     return blank != std::string_view::npos &&
-           InList(" has have had would may must could should can will ", w.substr(0, blank));
+           InWords<" has have had would may must could should can will ">(w.substr(0, blank));
 }
 /// Whether the English `w` is a question's modal before its subject in one slot ("voitko" ->
 /// "can you", "voinko" -> "can I", "Mit\xE4 lapset voivat sy\xF6d\xE4?": "can the children"), its
@@ -168,11 +221,11 @@ inline bool FiniteVerbGroup(std::string_view w) {
 /// keeps its dictionary form.
 inline bool ModalBeforeSubject(std::string_view w) {
     const size_t blank = w.find(' ');
-    if (blank == std::string_view::npos || !InList(word_forms::kModals, w.substr(0, blank))) return false;
+    if (blank == std::string_view::npos || !InWords<word_forms::kModals>(w.substr(0, blank))) return false;
     std::string_view subject = w.substr(blank + 1);
     if (subject.ends_with(" not")) subject.remove_suffix(4);
     if (subject.starts_with("the ") && subject.find(' ', 4) == std::string_view::npos) return subject.size() > 4;
-    return InList(word_forms::kSubjectPronouns, subject) || subject == "i"; // "i" until the first letters are written
+    return InWords<word_forms::kSubjectPronouns>(subject) || subject == "i"; // "i" until the first letters are written
 }
 /// Whether the Finnish word `w` can be a verb's dictionary form: a word that ends in "a" or "\xE4"
 /// (every first infinitive does), or a group of words. A participle that has a headword of its
@@ -199,16 +252,16 @@ inline bool PartitiveSpelling(std::string_view source, std::string_view key) {
     return source != key && (last == 'a' || last == '\xE4');
 }
 /// English mass nouns: an amount of them takes no article ("coffee", not "the coffee").
-inline constexpr std::string_view kMassNouns =
+inline constexpr WordList kMassNouns =
     " coffee tea milk water juice beer wine bread rice sugar salt butter cheese meat soup porridge "
     "food money music snow rain oil petrol ";
 /// Whether the English `english` of the Finnish `source` (dictionary form `key`) is an amount of a
 /// mass noun, the noun's partitive ("juon kahvia": "I drink coffee"), which takes no article.
 inline bool MassAmount(std::string_view source, std::string_view key, std::string_view english) {
-    return PartitiveSpelling(source, key) && InList(kMassNouns, english);
+    return PartitiveSpelling(source, key) && InWords<kMassNouns>(english);
 }
 /// Case endings with the third person's possessive suffix after them ("\xE4idilleen", "talossaan").
-inline constexpr std::string_view kCaseEndingsWithOwner =
+inline constexpr WordList kCaseEndingsWithOwner =
     " lleen llaan ll\xE4\xE4n ssaan ss\xE4\xE4n ltaan lt\xE4\xE4n kseen ";
 /// Whether a genitive noun before the current Finnish word can be its owner ("talon katolla":
 /// "on the roof of the house"). Not over a time phrase the word opens with "viime" or "ensi"
@@ -217,9 +270,19 @@ inline constexpr std::string_view kCaseEndingsWithOwner =
 /// the genitive is then an object.
 inline bool GenitiveCanOwnWord(Engine& e) {
     const std::string& word = word_stage::Src(e, e.SourceIndex);
-    if (InList(" nsa ns\xE4 ", LastChars(word, 3)) || InList(kCaseEndingsWithOwner, LastChars(word, 5)))
+    if (InWords<" nsa ns\xE4 ">(LastChars(word, 3)) || InWords<kCaseEndingsWithOwner>(LastChars(word, 5)))
         return false;
-    return holds([&] { return !InList(" viime ensi ", LCase(word_stage::Src(e, e.SourceIndex - 2))); });
+    return holds([&] { return !InWordsLower<" viime ensi ">(word_stage::Src(e, e.SourceIndex - 2)); });
+}
+/// `holds([&] { return reads() & test(); })` for a `test` that raises no fault and changes nothing
+/// (a word list or set asked about a word): the reads, which may fault, are made first, and the
+/// test is asked only where its answer counts, when they hold without a fault.
+template <class Reads, class Test> inline bool HoldsWith(Reads&& reads, Test&& test) {
+    clear_fault();
+    const bool value = static_cast<bool>(std::forward<Reads>(reads)());
+    const bool faulted = fault_raised();
+    clear_fault();
+    return faulted || (value && static_cast<bool>(std::forward<Test>(test)()));
 }
 /// `w` without its first `n` characters.
 inline std::string WithoutFirst(std::string_view w, int n) {
@@ -285,9 +348,9 @@ inline void Lower(std::string& w, int n) {
 // current slot back that never passes the first slot, a comma after the current source word.
 
 /// The tags of slots k and k+2 as one text of four characters (`Tag(k)` & `Tag(k + 2)`);
-/// faults below position 1.
-inline std::string TagPair(const Engine& e, int k) {
-    return Mid(e.WordTags, k, 4);
+/// faults below position 1. A view into `WordTags`, as `Tag`.
+inline std::string_view TagPair(const Engine& e, int k) {
+    return MidView(e.WordTags, k, 4);
 }
 /// Overwrites the tags of slots k and k+2 in place; a position outside `WordTags` writes nothing.
 inline void SetTagPair(Engine& e, int k, std::string_view tags) {
@@ -323,9 +386,9 @@ inline void RaiseFirst(Engine& e, int k) {
 // word given up.
 
 /// The tags of `slots` slots from slot k as one text ("prNu": tag(k) "pr", tag(k+2) "Nu"); faults
-/// below position 1.
-inline std::string TagsFrom(const Engine& e, int k, int slots) {
-    return Mid(e.WordTags, k, 2 * slots);
+/// below position 1. A view into `WordTags`, as `Tag`.
+inline std::string_view TagsFrom(const Engine& e, int k, int slots) {
+    return MidView(e.WordTags, k, 2 * slots);
 }
 /// The first character is a digit; an empty text passes.
 inline bool StartsInDigit(std::string_view w) {
@@ -359,7 +422,7 @@ namespace ombrix::fien_rules {
 /// The tags from position j, as many characters as `tags` has, are `tags`; faults below
 /// position 1.
 inline bool Tags(const Engine& e, int j, std::string_view tags) {
-    return Mid(e.WordTags, j, Len(tags)) == tags;
+    return MidView(e.WordTags, j, Len(tags)) == tags;
 }
 /// Blanks n characters of `WordTags` from position j (nothing below position 1).
 inline void BlankTags(Engine& e, int j, int n) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/literal_compare.h"
 #include "core/fault.h"
 #include "core/text.h"
 #include "data/look_up.h"

@@ -65,7 +65,7 @@ Flow Rules_R42_To_R78(Engine& e, int& Fired) {
     at();
     if (Codes(e, "01950301") && holds([&] { return Tag(e, i - 8) == "g1"; })) return Leave();
     at();
-    if (Codes(e, "019503") && holds([&] { return InList(" was were ", W(e, i - 4)); }) &&
+    if (Codes(e, "019503") && holds([&] { return InWords<" was were ">(W(e, i - 4)); }) &&
         holds([&] { return Tag(e, i - 6) != "pr"; }))
         return Leave();
     at();

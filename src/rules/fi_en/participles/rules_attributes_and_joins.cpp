@@ -120,7 +120,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
 
     at();
     if (AllCodes(e, "0103") && holds([&] { return Tags(e, i - 4, "prpr"); }) &&
-        holds([&] { return LCase(Left(W(e, i - 4), 6)) == "to be "; }) && e.PreviousTense == 2) {
+        holds([&] { return LowerCaseIs(Left(W(e, i - 4), 6), "to be "); }) && e.PreviousTense == 2) {
         Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " the " + W(e, i - 4); });
         Comma(e, s);
@@ -353,7 +353,7 @@ Flow Rules_Middle(Engine& e, int& Fired) {
     at();
     if (Codes(e, "0103") && holds([&] { return EndsWith(S(e, s - 2), "iin"); })) return Leave();
     at();
-    if (Codes(e, "0103") && holds([&] { return InList(" ja tai ", S(e, s + 2)); })) return Leave();
+    if (Codes(e, "0103") && holds([&] { return InWords<" ja tai ">(S(e, s + 2)); })) return Leave();
     at();
     if (Codes(e, "0103") && holds([&] { return S(e, s - 1) != " "; })) {
         Recode(e, i - 2);

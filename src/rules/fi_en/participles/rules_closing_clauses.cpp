@@ -309,7 +309,7 @@ Flow Rules_Closing_First(Engine& e, int& Fired) {
 
     at();
     if (Codes(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return G(e, i) == 0; }) &&
-        holds([&] { return Tags(e, i - 4, "prpp") & (LCase(Left(W(e, i - 4), 6)) == "to be "); })) {
+        holds([&] { return Tags(e, i - 4, "prpp") & (LowerCaseIs(Left(W(e, i - 4), 6), "to be ")); })) {
         if (e.PluralFlag > 0) Fix(e);
         Put(e, i - 4, [&] { return W(e, i) + " " + W(e, i - 2) + " " + W(e, i - 4); });
         if (Collapse(e, Fired, i, i - 4, 4) == Flow::Ends) return Flow::Ends;

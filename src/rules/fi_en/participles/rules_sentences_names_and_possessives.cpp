@@ -48,7 +48,7 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     };
     at();
     if (Codes(e, "010301") && e.WordClass > 2 &&
-        holds([&] { return !InList(" ja tai vai ", S(e, s + 2)); }) &&
+        holds([&] { return !InWords<" ja tai vai ">(S(e, s + 2)); }) &&
         holds([&] { return Tags(e, i - 6, "  pp  "); })) {
         merge_keeping_word(
             [&] { return "the " + W(e, i - 2) + " which " + W(e, i - 4) + " the " + W(e, i - 6) + ","; });

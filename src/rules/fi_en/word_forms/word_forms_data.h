@@ -1,6 +1,9 @@
 // Fixed word tables of the English word forms.
 #pragma once
 
+#include "core/literal_lists.h"
+
+#include <cstdint>
 #include <string_view>
 
 namespace ombrix::word_forms {
@@ -81,22 +84,22 @@ inline constexpr FormPair kPerfectAuxiliaries[] = {
 inline constexpr std::string_view kVerbLikeSurname = "Laski";
 
 // Word lists of the plural and third-person form, each item between blanks.
-inline constexpr std::string_view kAuxiliariesWithMay =
+inline constexpr WordList kAuxiliariesWithMay =
     " have has had be was been is are am can can't could couldn't would wouldn't should shouldn't "
     "will won't must may might ";
-inline constexpr std::string_view kAuxiliariesAndModals =
+inline constexpr WordList kAuxiliariesAndModals =
     " have has had be was been is are am can can't could couldn't would wouldn't should shouldn't "
     "will won't must ";
-inline constexpr std::string_view kPhraseAuxiliaries =
+inline constexpr WordList kPhraseAuxiliaries =
     " might can must could would should can't will won't shouldn't wouldn't has have be was been is are ";
-inline constexpr std::string_view kModals = " could would should will can shall must may ";
-inline constexpr std::string_view kSubjectPronouns = " I you we they he she it ";
-inline constexpr std::string_view kPluralSubjectPronouns = " i you we they ";
-inline constexpr std::string_view kQuestionWords = " how what where when which ";
-inline constexpr std::string_view kFinnishInfinitiveEndings = " maan m\xE4\xE4n ";
+inline constexpr WordList kModals = " could would should will can shall must may ";
+inline constexpr WordList kSubjectPronouns = " I you we they he she it ";
+inline constexpr WordList kPluralSubjectPronouns = " i you we they ";
+inline constexpr WordList kQuestionWords = " how what where when which ";
+inline constexpr WordList kFinnishInfinitiveEndings = " maan m\xE4\xE4n ";
 
 /// Words that stay as they are because they are uncountable or already plural.
-inline constexpr std::string_view kUnchangedPlurals =
+inline constexpr WordList kUnchangedPlurals =
     " years sources laws trees brains degrees events statistics values series min ways women "
     "questions dead children premises politics ";
 /// Endings of phrases that stay as they are.
@@ -105,5 +108,27 @@ inline constexpr std::string_view kUnchangedPluralEndings[] = {
     " conditions", " years",  " expenses", " one",      "decades", " money",  "countries",
     "incidents",   "metres",  "persons",   "police",    " fish",
 };
+
+/// The last characters of a table of endings, worked out when the program is built: a word whose
+/// last character is none of them ends in none of the endings (no ending of a table is empty).
+class LastCharacters {
+public:
+    template <size_t N> constexpr explicit LastCharacters(const std::string_view (&endings)[N]) {
+        for (const std::string_view ending : endings) {
+            const auto c = static_cast<unsigned char>(ending.back());
+            bits_[c >> 6] |= std::uint64_t{1} << (c & 63);
+        }
+    }
+    /// False only where `w` ends in none of the endings.
+    constexpr bool MayEnd(std::string_view w) const {
+        if (w.empty()) return false;
+        const auto c = static_cast<unsigned char>(w.back());
+        return ((bits_[c >> 6] >> (c & 63)) & 1) != 0;
+    }
+
+private:
+    std::uint64_t bits_[4] = {};
+};
+inline constexpr LastCharacters kUnchangedPluralLastCharacters{kUnchangedPluralEndings};
 
 } // namespace ombrix::word_forms

@@ -61,7 +61,7 @@ void Make_Ing_Form(Engine& e) {
     }
 
     // An adverb before a verb whose Finnish source ends in a long vowel joins it (over-eat)
-    if (InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(S(e, 0), 2)) && e.TargetIndex > 2 &&
+    if (InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(S(e, 0), 2)) && e.TargetIndex > 2 &&
         InList(" extremely all almost over next already still also again after yet under above ",
                LCase(T(e, -2)))) {
         T(e, -2) = T(e, -2) + "-" + T(e, 0);
@@ -73,7 +73,7 @@ void Make_Ing_Form(Engine& e) {
     std::string& word = T(e, 0);
 
     // An auxiliary phrase stays (must go)
-    if (Contains(word, " ") && Contains(e.AuxiliaryVerbs, " " + Left(word, InStr(word, " ")))) return;
+    if (Contains(word, " ") && Contains(e.AuxiliaryVerbs, " " + Left(word, PositionOf(word, ' ')))) return;
 
     // A joined word that begins with a capital stays
     if (StartsUpper(word)) return;
@@ -143,7 +143,7 @@ void Make_Ing_Form(Engine& e) {
     // General rule: the ending goes on the first word of a phrase (look up -> looking up)
     word = Trim(word);
     std::string head = FirstWord(word);
-    const std::string tail = Contains(word, " ") ? Mid(word, InStr(word, " ")) : std::string();
+    const std::string tail = Contains(word, " ") ? Mid(word, PositionOf(word, ' ')) : std::string();
     // A phrase's head with a fixed form of its own (begin at -> beginning at).
     for (const auto& [from, to] : kFixedIngForms) {
         if (head == from) {

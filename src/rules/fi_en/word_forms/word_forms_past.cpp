@@ -59,7 +59,7 @@ Flow Past_Form_First_Rules(Engine& e) {
 
     // The sentence's first auxiliary turns perfect (is -> has), unless the source is an inessive
     const int p = FindClassCode(e.ClassCodes, "95");
-    if (p > 0 && e.Tense == 2 && !InList(" ssa ss\xE4 ", LastChars(S(e, 0), 3))) {
+    if (p > 0 && e.Tense == 2 && !InWords<" ssa ss\xE4 ">(LastChars(S(e, 0), 3))) {
         std::string& auxiliary = e.TargetWords[p];
         for (const auto& [from, to] : kPerfectAuxiliaries) {
             if (auxiliary == from) {
@@ -103,19 +103,19 @@ Flow Past_Form_First_Rules(Engine& e) {
     if (InSet("0123456789", Right(w, 1))) return Flow::Ends;
 
     // A Finnish passive past participle after "it has"
-    if (e.TargetIndex > 2 && InList(" tty ttu ", LastChars(S(e, 0), 3))) {
-        if (LCase(T(e, -2)) == "it has" && !Contains(w, " ")) T(e, -2) = "it has been";
+    if (e.TargetIndex > 2 && InWords<" tty ttu ">(LastChars(S(e, 0), 3))) {
+        if (LowerCaseIs(T(e, -2), "it has") && !Contains(w, " ")) T(e, -2) = "it has been";
     }
 
     // when ... had
     if (StartsWith(e.PendingWord, "when ")) e.PendingWord += " had";
 
     // is open -> open, are ready -> ready
-    if (LCase(Left(w, 3)) == "is ") {
+    if (LowerCaseIs(Left(w, 3), "is ")) {
         w = Mid(w, 4);
         return Flow::Ends;
     }
-    if (LCase(Left(w, 4)) == "are ") {
+    if (LowerCaseIs(Left(w, 4), "are ")) {
         w = Mid(w, 5);
         return Flow::Ends;
     }

@@ -39,7 +39,7 @@ Flow Fixed_Past_Forms(Engine& e) {
     if (w == "lie" && FirstChars(e.CurrentEntryKey, 1) == "v") return becomes("lied");
     if (w == "fit") return becomes("fitted");
     if (w == "equip with") return becomes("equipped with");
-    if (InList(" cancel travel ", w)) return becomes(w + "led");
+    if (InWords<" cancel travel ">(w)) return becomes(w + "led");
     if (StartsWith(w, "in ") || StartsWith(w, "let's ") || StartsWith(w, "from ")) return Flow::Ends;
     return Flow::GoesOn;
 }
@@ -84,7 +84,7 @@ Flow Past_Form_Auxiliary_Rules(Engine& e) {
 
     // A possessive at the front moves to the pending word (his own -> own, pending "his")
     std::string& w = T(e, 0);
-    const int blank = InStr(w, " ");
+    const int blank = PositionOf(w, ' ');
     if (blank > 0 && Contains(" my your our their his her its ", " " + Left(w, blank))) {
         e.PendingWord = Trim(e.PendingWord + " " + Left(w, blank - 1));
         w = Mid(w, blank + 1);

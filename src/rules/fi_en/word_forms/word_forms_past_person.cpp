@@ -24,7 +24,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     if (StartsWith(w, "be ")) {
         std::string be_form = "been";
         if (e.Tense == 1) {
-            if (e.TargetIndex > 2 && (LCase(T(e, -2)) == "we" || Contains(T(e, -2), " and ")))
+            if (e.TargetIndex > 2 && (LowerCaseIs(T(e, -2), "we") || Contains(T(e, -2), " and ")))
                 be_form = "were";
             else
                 be_form = e.AgreementPlural == 0 ? "was" : "were";
@@ -41,11 +41,11 @@ Flow Past_Form_Person_Rules(Engine& e) {
     if (e.PluralFlag > 0) e.PluralFlag = 0;
 
     // Participles already formed
-    if (StartsWith(w, "been ") || InList(" been gone ", w)) return Flow::Ends;
+    if (StartsWith(w, "been ") || InWords<" been gone ">(w)) return Flow::Ends;
     if (w == "able") return Flow::Ends;
 
     // Perfect of a Finnish passive participle in -tu/-ty: is -> has (been)
-    if (InList(" tu ty ", LastChars(S(e, 0), 2)) && e.TargetIndex > 2 && e.Tense == 3) {
+    if (InWords<" tu ty ">(LastChars(S(e, 0), 2)) && e.TargetIndex > 2 && e.Tense == 3) {
         std::string& before = T(e, -2);
         const bool get_phrase = StartsWith(w, "get ");
         if (before == "is")
@@ -62,7 +62,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     }
 
     // A Finnish active participle after "don't" is a negative past (I don't -> I didn't)
-    if (InList(" nut nyt eet ", LastChars(S(e, 0), 3)) && e.TargetIndex > 2 && e.Tense == 2) {
+    if (InWords<" nut nyt eet ">(LastChars(S(e, 0), 3)) && e.TargetIndex > 2 && e.Tense == 2) {
         for (int j = e.TargetIndex - 2; j >= 1; j -= 2) {
             if (Mid(e.ClassCodes, j, 2) == "03") break;
             std::string& slot = e.TargetWords[j];
@@ -86,7 +86,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
     }
 
     // An auxiliary with its person turns perfect after a Finnish active participle
-    if (InList(" lut lyt eet sut syt nut nyt ", LastChars(S(e, 0), 3)) && (e.Tense == 2 || e.Tense == 3) &&
+    if (InWords<" lut lyt eet sut syt nut nyt ">(LastChars(S(e, 0), 3)) && (e.Tense == 2 || e.Tense == 3) &&
         e.TargetIndex > 4) {
         for (int j : {e.TargetIndex - 2, e.TargetIndex - 4}) {
             if (!Trim(e.TargetWords[j + 1]).empty()) break;
@@ -103,7 +103,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
 
     // Forms that are already past, modals and contractions stay
     if (StartsWith(w, "was ") || StartsWith(w, "were ") || w == "was" || w == "were") return Flow::Ends;
-    if (InList(" can can't could couldn't would wouldn't should shouldn't will won't must ", w))
+    if (InWords<" can can't could couldn't would wouldn't should shouldn't will won't must ">(w))
         return Flow::Ends;
     if (Contains(w, "'") && !Contains(w, " ")) return Flow::Ends;
 
@@ -114,7 +114,7 @@ Flow Past_Form_Person_Rules(Engine& e) {
             return Flow::Ends;
         }
         w = "has been " + Mid(w, 4);
-        if (e.TargetIndex > 2 && InList(" am is are was were has have had ", T(e, -2))) T(e, -2).clear();
+        if (e.TargetIndex > 2 && InWords<" am is are was were has have had ">(T(e, -2))) T(e, -2).clear();
         return Flow::Ends;
     }
 

@@ -14,11 +14,36 @@ bool Vowel(std::string_view c) {
     return InSet(kVowels, c);
 }
 
+} // namespace
+
+// Every text between a "*" and the next "#" that holds no second "*" is a base, the first position
+// of a text winning, as a search of the list finds it. A base with a "*" or "#" of its own is
+// searched for in the list.
+int Irregular_Base_In_List(Engine& e, const std::string& base) {
+    IrregularBaseIndex& index = e.IrregularBases;
+    const std::string& list = e.IrregularVerbs;
+    if (base.find_first_of("*#") != std::string::npos) return InStr(list, "*" + base + "#");
+    if (!index.built || index.list != list) {
+        index.built = true;
+        index.list = list;
+        index.bases.clear();
+        for (size_t at = list.find('*'); at != std::string::npos; at = list.find('*', at + 1)) {
+            const size_t end = list.find_first_of("*#", at + 1);
+            if (end == std::string::npos || list[end] != '#') continue;
+            index.bases.emplace(list.substr(at + 1, end - at - 1), static_cast<int>(at) + 1);
+        }
+    }
+    const auto it = index.bases.find(base);
+    return it == index.bases.end() ? 0 : it->second;
+}
+
+namespace {
+
 /// The irregular form of `head` for the tense, from entries "*base#past,participle%". A form that
 /// an entry lacks (no "," or "%" after it) leaves the head as it is.
-bool Irregular_Form(const Engine& e, std::string& head) {
+bool Irregular_Form(Engine& e, std::string& head) {
     const std::string& list = e.IrregularVerbs;
-    const int found = InStr(list, "*" + LCase(head) + "#");
+    const int found = Irregular_Base_In_List(e, LCase(head));
     if (found == 0) return false;
     std::string past = head;
     std::string participle = head;
@@ -42,7 +67,7 @@ void Past_Form_Regular_Rules(Engine& e) {
 
     // The form goes on the first word of a phrase (look at -> looked at)
     std::string head = FirstWord(w);
-    const std::string tail = Contains(w, " ") ? Mid(w, InStr(w, " ")) : std::string();
+    const std::string tail = Contains(w, " ") ? Mid(w, PositionOf(w, ' ')) : std::string();
     if (Contains(w, " ")) {
         // An auxiliary or modal phrase stays (must go, will be seen)
         if (InList(e.AuxiliaryVerbs, head)) return;

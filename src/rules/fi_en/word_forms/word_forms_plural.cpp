@@ -13,7 +13,7 @@ using namespace word_forms;
 
 namespace {
 
-constexpr std::string_view kLongVowelEndings = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ";
+constexpr WordList kLongVowelEndings = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ";
 
 /// The source word is the partitive-like form of its headword (headword + a / ä).
 bool Headword_Plus_A(const Engine& e, const std::string& source) {
@@ -37,7 +37,7 @@ bool Diphthong_Stem_Of_Entry(const Engine& e) {
 bool PluralVerbSubjectBefore(const Engine& e, int verb, int negation) {
     int subject = verb - 2;
     if (subject == negation) subject -= 2;
-    return subject >= 1 && InList(kPluralSubjectPronouns, LCase(e.TargetWords.get(subject)));
+    return subject >= 1 && InWordsLower<kPluralSubjectPronouns>(e.TargetWords.get(subject));
 }
 
 namespace {
@@ -52,7 +52,7 @@ Flow Plural_Form_Entry(Engine& e) {
     // ("antaa"), or the stem of a verb in -da/-d\xE4 that ends in a diphthong ("juo" of "juoda", "sy\xF6",
     // "ui", "k\xE4y"), which keeps its vowels as they are; a verb phrase joined into one token shows it
     // on its verb, the first word ("pit\xE4\xE4 puheen")
-    if (e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(FirstWord(e.CurrentSourceWord), 2)) &&
+    if (e.WordClass == 3 && !InWords<kLongVowelEndings>(LastChars(FirstWord(e.CurrentSourceWord), 2)) &&
         !Diphthong_Stem_Of_Entry(e))
         return Flow::Ends;
     e.SavedPluralFlag = 1;
@@ -109,7 +109,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     // A partitive-like source form is plural only after a number or a quantity word
     int flag = Headword_Plus_A(e, S(e, 0)) ? 1 : 0;
     if (i > 2 && InSet("0123456789", Left(T(e, -2), 1))) attempt([&] { SetTag(e, i - 2, "Nu"); });
-    if (i > 2 && flag == 1 && Tag(e, i - 2) != "Nu" && !InList(" some many much any few ", LCase(T(e, -2))))
+    if (i > 2 && flag == 1 && Tag(e, i - 2) != "Nu" && !InWordsLower<" some many much any few ">(T(e, -2)))
         return Flow::Ends;
 
     if (w == "day" && e.CurrentSourceWord == "p\xE4iv\xE4t") return ends("days");
@@ -142,12 +142,12 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (EndsWith(w, " out")) return Flow::Ends;
     if (w == "hair") return Flow::Ends;
     // A verb after a modal keeps its base form
-    if (i > 2 && e.WordClass == 3 && InList(" can could would should must ", T(e, -2))) return Flow::Ends;
+    if (i > 2 && e.WordClass == 3 && InWords<" can could would should must ">(T(e, -2))) return Flow::Ends;
     if (i > 2 && T(e, -2) == "to can") return Flow::Ends;
     // A one-word verb whose source has no long final vowel (nor is a diphthong stem: "juo")
     if (i > 2 && e.GenitiveMarks[i - 2] == 0 && e.WordClass == 3 && !Contains(w, " ") &&
-        !InList(" aa ee ii oo uu yy \xF6\xF6 ", LastChars(e.CurrentSourceWord, 2)) &&
-        !InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(S(e, 0), 2)) && !Diphthong_Stem_Of_Entry(e))
+        !InWords<" aa ee ii oo uu yy \xF6\xF6 ">(LastChars(e.CurrentSourceWord, 2)) &&
+        !InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(S(e, 0), 2)) && !Diphthong_Stem_Of_Entry(e))
         return Flow::Ends;
 
     // After a number the partitive-like form is plural
@@ -175,8 +175,8 @@ Flow Plural_Form_First_Rules(Engine& e) {
 
     // A hyphenated name
     if (Contains(S(e, 0), "-") && StartsUpper(w)) return ends(w + "s");
-    if (LCase(w) == "oligarch") return ends("oligarchs");
-    if (i > 2 && LCase(Right(T(e, -2), 8)) == "year old") return Flow::Ends;
+    if (LowerCaseIs(w, "oligarch")) return ends("oligarchs");
+    if (i > 2 && LowerCaseIs(Right(T(e, -2), 8), "year old")) return Flow::Ends;
     if (StartsWith(w, "Nato ")) attempt([&] { MidSet(w, 6, 1, LCase(Mid(w, 6, 1))); });
     DoEvents(e);
 
@@ -190,9 +190,9 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (EndsWith(w, " has") || EndsWith(w, " have")) return Flow::Ends;
     if (EndsWith(w, "dollars")) return Flow::Ends;
     // A phrase whose second word is a name or a number
-    if (Contains(w, " ") && e.SourceIndex > 2 && StartsUpper(Mid(w, InStr(w, " ") + 1, 1))) return Flow::Ends;
+    if (Contains(w, " ") && e.SourceIndex > 2 && StartsUpper(Mid(w, PositionOf(w, ' ') + 1, 1))) return Flow::Ends;
     if (e.WordClass < 3 && EndsWith(w, " life")) return ends(ReplaceWords(w, " life", " lives"));
-    if (InList(" congress ", w)) return Flow::Ends;
+    if (InWords<" congress ">(w)) return Flow::Ends;
     if (w == "parent") return ends("parents");
 
     // A closing bracket moves to the separator after the word
@@ -214,7 +214,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
         return Flow::Ends;
     // A verb after a singular noun subject
     if (e.WordClass == 3 && e.PreviousWordClass < 3 && e.SubjectPlural == 0) e.AgreementPlural = 0;
-    if (i > 2 && InList(" 1 one ", LCase(T(e, -2))) && e.PendingWord != "from") return Flow::Ends;
+    if (i > 2 && InWordsLower<" 1 one ">(T(e, -2)) && e.PendingWord != "from") return Flow::Ends;
     if (e.WordClass == 5) return Flow::Ends;
     if (e.WordClass == 3 && !e.PendingWord.empty()) return Flow::Ends;
 
@@ -226,16 +226,16 @@ Flow Plural_Form_First_Rules(Engine& e) {
         return Flow::Ends;
     if (i == 1) S(e, 0) = LCase(S(e, 0));
     if (i > 2 && Contains(T(e, -2), "-year")) return Flow::Ends;
-    if (InList(" can will must could would should might ", w)) return Flow::Ends;
+    if (InWords<" can will must could would should might ">(w)) return Flow::Ends;
     // A number word before an adjective
     if (LastCodeIs(e, "05") && holds([&] { return (Tag(e, i - 2) == "  ") & IsNumberWord(e, T(e, -2)); }))
         attempt([&] { SetTag(e, i - 2, "Nu"); });
-    if (i > 2 && e.WordClass == 3 && LCase(T(e, -2)) == "children") return Flow::Ends;
+    if (i > 2 && e.WordClass == 3 && LowerCaseIs(T(e, -2), "children")) return Flow::Ends;
     if (e.WordClass == 3 && e.PendingWord == "would") return Flow::Ends;
     // A verb after a possessive phrase
-    if (i > 2 && !InList(" aa ee ii oo uu \xE4\xE4 ", LastChars(S(e, 0), 2)) && T(e, -1) == " " &&
+    if (i > 2 && !InWords<" aa ee ii oo uu \xE4\xE4 ">(LastChars(S(e, 0), 2)) && T(e, -1) == " " &&
         !e.PreviousPendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        e.PreviousWordClass < 3 && InList(" my your our their his her its ", e.PreviousPendingWord))
+        e.PreviousWordClass < 3 && InWords<" my your our their his her its ">(e.PreviousPendingWord))
         return Flow::Ends;
     if (EndsWith(w, " person")) return ends(w + "s");
     if (w == "child") return ends("children");
@@ -243,7 +243,7 @@ Flow Plural_Form_First_Rules(Engine& e) {
     if (w == "belief" && S(e, 0) == "uskoo") return ends("believes");
 
     // A verb after its noun subject, with no long final vowel in the source: continuous form
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && !InList(kLongVowelEndings, LastChars(S(e, 0), 2)) &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && !InWords<kLongVowelEndings>(LastChars(S(e, 0), 2)) &&
         holds([&] { return (T(e, -1) == " ") & (e.GenitiveMarks[i - 2] == 0); })) {
         Make_Continuous_Form(e);
         return Flow::Ends;

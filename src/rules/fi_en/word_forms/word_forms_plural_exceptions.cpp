@@ -33,7 +33,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     };
 
     // Colours and devices; names; a verb after an age; a verb after a negation
-    if (InList(" devices black white red blue grey yellow brown ", w)) return Flow::Ends;
+    if (InWords<" devices black white red blue grey yellow brown ">(w)) return Flow::Ends;
     if (i > 2 && !Contains(w, " ") && !Contains(w, "-") && StartsUpper(w)) return Flow::Ends;
     if (i > 4 && e.WordClass == 3 && holds([&] {
             return (Val(S(e, -2)) > 0) & Contains(T(e, -4), " year") &
@@ -68,9 +68,9 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
         return Flow::Ends;
     if (e.PendingWord == "to be" && !EndsWith(e.CurrentSourceWord, "ksi")) return Flow::Ends;
     if (e.WordClass == 3 && (Contains(w, " and ") || Contains(w, " or "))) return Flow::Ends;
-    if (LCase(w) == "majority") return Flow::Ends;
+    if (LowerCaseIs(w, "majority")) return Flow::Ends;
     if (IsNumberWord(e, LCase(w))) return Flow::Ends;
-    if (InList(" rice some crisps norms dollars young glasses companies streets ", w)) return Flow::Ends;
+    if (InWords<" rice some crisps norms dollars young glasses companies streets ">(w)) return Flow::Ends;
 
     if (w == "brief") return ends("briefs");
     if (StartsWith(w, "a ")) w = Mid(w, 3);
@@ -79,10 +79,11 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (w == "small childrens") return ends("small children");
 
     // Uncountable or already plural words, month and weekday names
-    if (InList(kUnchangedPlurals, w)) return Flow::Ends;
-    if (Contains(LCase(e.MonthDayNames), w + " ") && !InList(" day week month year ", w)) return Flow::Ends;
-    for (auto ending : kUnchangedPluralEndings)
-        if (EndsWith(w, ending)) return Flow::Ends;
+    if (InWords<kUnchangedPlurals>(w)) return Flow::Ends;
+    if (Contains(LCase(e.MonthDayNames), w + " ") && !InWords<" day week month year ">(w)) return Flow::Ends;
+    if (kUnchangedPluralLastCharacters.MayEnd(w))
+        for (auto ending : kUnchangedPluralEndings)
+            if (EndsWith(w, ending)) return Flow::Ends;
     if (EndsWith(w, "parents") && e.WordClass != 3) return Flow::Ends;
 
     if (EndsWith(w, " grandchild")) return ends(Replace(w, "grandchild", "grandchildren"));
@@ -116,7 +117,7 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     if (Contains(w, " ago ")) return Flow::Ends;
     if (IsNumberWord(e, LCase(w))) return Flow::Ends;
     if (LastCodeIs(e, "09") && LastChars(e.ClassCodes, 4) != "0109" && e.WordClass == 3 &&
-        !InList(" aa ee ii oo uu yy \xE4\xE4 ", LastChars(S(e, 0), 2)))
+        !InWords<" aa ee ii oo uu yy \xE4\xE4 ">(LastChars(S(e, 0), 2)))
         return Flow::Ends;
     if (e.WordClass == 3 && StartsWith(w, "does ")) return Flow::Ends;
 
@@ -138,14 +139,14 @@ Flow Plural_Form_Exception_Rules(Engine& e) {
     }
 
     // Auxiliaries and negations
-    if (InList(" has had have are is am was were not ", w)) return Flow::Ends;
+    if (InWords<" has had have are is am was were not ">(w)) return Flow::Ends;
     if (EndsWith(w, " has")) return Flow::Ends;
 
     // A single word is lower-cased
     if (!Contains(w, " ")) w = LCase(w);
     if (w == "decade") return ends("decades");
     if (w == "it firm") return ends("IT firms");
-    if (Is_Any(w, {"votes", "sold", "year ago", "does", "next"}) || EndsWith(w, " next") || LCase(w) == "one")
+    if (Is_Any(w, {"votes", "sold", "year ago", "does", "next"}) || EndsWith(w, " next") || LowerCaseIs(w, "one"))
         return Flow::Ends;
     if (EndsWith(w, " mouse")) return ends(Left(w, Len(w) - 5) + "mice");
     if (w == "woman") return ends("women");

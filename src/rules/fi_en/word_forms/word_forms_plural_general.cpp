@@ -111,7 +111,7 @@ void Plural_Form_General_Rules(Engine& e) {
         return;
     }
     // A phrase with its own subject (it works)
-    if (Contains(w, " ") && InList(kSubjectPronouns, FirstWord(w))) return;
+    if (Contains(w, " ") && InWords<kSubjectPronouns>(FirstWord(w))) return;
 
     // Fixed forms, number phrases and be
     if (w == "passer-by") {
@@ -146,10 +146,10 @@ void Plural_Form_General_Rules(Engine& e) {
         w = "has";
         return;
     }
-    if (InList(kAuxiliariesWithMay, w)) return;
+    if (InWords<kAuxiliariesWithMay>(w)) return;
     // where does he live: the question keeps the base form
     if (e.WordClass == 3 && i > 3 && e.SourceWords[e.SourceLast] == "?" &&
-        InList(kQuestionWords, e.TargetWords[1]) && InList(kSubjectPronouns, e.TargetWords[3]))
+        InWords<kQuestionWords>(e.TargetWords[1]) && InWords<kSubjectPronouns>(e.TargetWords[3]))
         return;
     if (w == "half" && e.WordClass == 1 && i > 2 && T(e, -2) == "and") return;
 
@@ -157,13 +157,13 @@ void Plural_Form_General_Rules(Engine& e) {
 
     // Verbs that keep their plain form
     if (e.WordClass == 3 && i > 2) {
-        if (InList(kAuxiliariesAndModals, T(e, -2))) return;
-        if (Contains(w, " ") && InList(kAuxiliariesAndModals, FirstWord(w))) return;
+        if (InWords<kAuxiliariesAndModals>(T(e, -2))) return;
+        if (Contains(w, " ") && InWords<kAuxiliariesAndModals>(FirstWord(w))) return;
     }
-    if (e.WordClass == 3 && !Contains(w, " ") && InList(kFinnishInfinitiveEndings, LastChars(S(e, 0), 4)))
+    if (e.WordClass == 3 && !Contains(w, " ") && InWords<kFinnishInfinitiveEndings>(LastChars(S(e, 0), 4)))
         return;
-    if (e.WordClass == 3 && Contains(w, " ") && InList(kPhraseAuxiliaries, FirstWord(w))) return;
-    if (i > 2 && Tag(e, i) != "va" && InList(kPluralSubjectPronouns, LCase(T(e, -2)))) return;
+    if (e.WordClass == 3 && Contains(w, " ") && InWords<kPhraseAuxiliaries>(FirstWord(w))) return;
+    if (i > 2 && Tag(e, i) != "va" && InWordsLower<kPluralSubjectPronouns>(T(e, -2))) return;
 
     // Words that stay unchanged
     if (w == "came" || w == "finnish" || w == "met") return;
@@ -171,7 +171,7 @@ void Plural_Form_General_Rules(Engine& e) {
     if (FirstChars(w, 1) == "\\") return;
     if (StartsWith(w, "was ") || StartsWith(w, "were ")) return;
     if (Mid(e.ClassCodes, i, 2) == "02") return;
-    if (InList(kModals, w)) return;
+    if (InWords<kModals>(w)) return;
     if (e.WordClass == 3 && StartsWith(w, "to ")) return;
     if (w == "german") return;
     if (Len(w) > 6 && StartsWith(w, "would ")) return;

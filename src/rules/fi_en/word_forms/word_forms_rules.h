@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/literal_compare.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 
@@ -14,6 +16,7 @@ using word_stage::FirstChars;
 using word_stage::IsNumberWord;
 using word_stage::LastChars;
 using word_stage::LastCodeIs;
+using word_stage::LowerCaseIs;
 
 /// What a stretch of a rule list tells the procedure it belongs to.
 enum class Flow {
@@ -41,8 +44,7 @@ inline bool Contains(std::string_view s, std::string_view x) {
 
 /// The first character is unchanged by upper-casing: a capital, a digit, a sign, or no character.
 inline bool StartsUpper(std::string_view s) {
-    const std::string first = Left(s, 1);
-    return first == UCase(first);
+    return s.empty() || UCaseChar(s.front()) == s.front();
 }
 
 /// A character of a letter set. The empty text (a position beyond a short word) is in every set.
@@ -74,12 +76,12 @@ inline int FindClassCode(const std::string& codes, std::string_view code) {
 
 /// The part of a phrase before its first blank (the whole phrase when it has none).
 inline std::string FirstWord(std::string_view s) {
-    const int blank = InStr(s, " ");
+    const int blank = PositionOf(s, ' ');
     return blank > 0 ? Left(s, blank - 1) : std::string(s);
 }
 /// The part of a phrase after its first blank ("" when it has none).
 inline std::string RestOfWords(std::string_view s) {
-    const int blank = InStr(s, " ");
+    const int blank = PositionOf(s, ' ');
     return blank > 0 ? Mid(s, blank + 1) : std::string();
 }
 
@@ -87,6 +89,10 @@ inline std::string RestOfWords(std::string_view s) {
 Flow Past_Form_Auxiliary_Rules(Engine& e);
 Flow Past_Form_Person_Rules(Engine& e);
 void Past_Form_Regular_Rules(Engine& e);
+/// InStr(IrregularVerbs, "*" & base & "#"): where the irregular verb `base` stands in the list,
+/// answered from an index of the list's bases (`IrregularBases`, built again when the list is
+/// another).
+int Irregular_Base_In_List(Engine& e, const std::string& base);
 
 // The stretches of the plural rule list after its entry and first rules, in order.
 Flow Plural_Form_Exception_Rules(Engine& e);

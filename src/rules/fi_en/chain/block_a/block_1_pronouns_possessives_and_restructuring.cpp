@@ -42,7 +42,7 @@ constexpr GenderWord kGenderWords[] = {
 /// "osa" + genitive + noun: "part of" + "X's" + noun.
 void JoinPartOf(Engine& e) {
     const int i = e.TargetIndex;
-    if (holds([&] { return (S(e, e.SourceIndex - 4) == "osa"sv) & (G(e, i - 2) > 0); })) {
+    if (holds([&] { return (S(e, e.SourceIndex - 4) == "osa") & (G(e, i - 2) > 0); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " of"; });
         AssignW(e, i - 2, [&] { return W(e, i - 2) + "'s"; });
     }
@@ -62,14 +62,14 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.Tense > 0 && j > 2) {
         for (const PartitivePronoun& p : kPartitivePronouns)
             if (LowerCaseIs(S(e, j - 2), p.pronoun)) SetW(e, i - 2, std::string(p.subject_and_be));
-        if (StartsWith(e.PendingWord, "is ") && S(e, j - 2) == "nuoria"sv)
+        if (StartsWith(e.PendingWord, "is ") && S(e, j - 2) == "nuoria")
             e.PendingWord = ReplaceWords(e.PendingWord, "is ", "are ");
     }
     // The one word before the adverbial after a verb is the noun: "the".
-    if (CodesEndIn(e, "0301") && e.WordClass == 9 && holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+    if (CodesEndIn(e, "0301") && e.WordClass == 9 && holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
     // The sentence's subject in its base form + a past verb: the verb's past form.
-    if (e.WordClass == 3 && e.ClassCodes == "01"sv && e.Tense == 1 && e.PendingWord.empty() &&
+    if (e.WordClass == 3 && e.ClassCodes == "01" && e.Tense == 1 && e.PendingWord.empty() &&
         holds([&] { return LowerCaseIs(S(e, j - 2), e.PreviousEntryKey); })) {
         Make_Past_Form(e);
         e.Tense = 0;
@@ -77,7 +77,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         return Leave();
     }
     // A plural verb in -vat/-vät after the subject: its past form, when it is past.
-    if (e.WordClass == 3 && e.ClassCodes == "01"sv && InList(" vat v\xE4t ", LastChars(S(e, j), 3))) {
+    if (e.WordClass == 3 && e.ClassCodes == "01" && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3))) {
         if (e.Tense > 0) {
             Make_Past_Form(e);
             e.Tense = 0;
@@ -97,8 +97,8 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         return Leave();
     }
     // A genitive noun after a past form takes its article; the genitive's slot is consumed.
-    if (e.ClassCodes == "018801"sv && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "  ptg1"sv; })) {
+    if (e.ClassCodes == "018801" && e.WordClass < 3 && !e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "  ptg1"; })) {
         std::string word;
         if (assign(word, [&] { return W(e, i - 2); })) {
             Choose_Article_For_Word(e, word, v.ArticleText);
@@ -112,16 +112,16 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, LCase(w()))) e.Possessive = "his";
     if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, LCase(w()))) e.Possessive = "her";
     // Number words are adjectives.
-    if (IsNumberWord(e, LCase(w())) && e.PendingWord.empty()) e.WordClass = 5;
+    if (e.PendingWord.empty() && IsNumberWord(e, LowerCased(w()))) e.WordClass = 5;
     // "third" is an ordinal adjective standing for a genitive.
-    if (w() == "third"sv && e.WordClass == 4) {
+    if (w() == "third" && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // Man and woman words tell the possessor's gender.
     for (const GenderWord& g : kGenderWords)
         if (g.at_end ? EndsWith(w(), g.text) : w() == g.text) e.Possessive = std::string(g.possessive);
-    if (w() == "parane"sv) {
+    if (w() == "parane") {
         set("improve");
         e.WordClass = 3;
     }
@@ -132,7 +132,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         Raise(first, 1);
         set(std::move(first));
     }
-    if (w() == "opposing"sv && S(e, j) == "vastaisia"sv) {
+    if (w() == "opposing" && S(e, j) == "vastaisia") {
         set("contrary to");
         e.WordClass = 81;
     }
@@ -154,13 +154,13 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         JoinPartOf(e);
     // "X- ja Y", "X- tai Y": the first part, the conjunction and the current word in one slot.
     if (CodesEndIn(e, "0588") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (S(e, j - 3) == "- "sv) & InList(" and or ", W(e, i - 2)); }))
+        holds([&] { return (S(e, j - 3) == "- ") & InWords<" and or ">(W(e, i - 2)); }))
         JoinIntoWordTwoBack(e);
     // Preposition phrase + auxiliary + participle + noun: "noun which participle ... phrase",
     // followed by a comma.
     if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0) {
         Fix_Target_Case_And_Number(e);
-        if (i > 6 && holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr  pp"sv; })) {
+        if (i > 6 && holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr  pp"; })) {
             SetW(e, i - 6,
                  w() + " which " + e.TargetWords.get(i - 4) + " " + e.TargetWords.get(i - 2) + " " +
                      e.TargetWords.get(i - 6));
@@ -172,7 +172,7 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
     }
     // A noun after a preposition phrase and a present participle joins the participle's slot.
     if (CodesEndIn(e, "010505") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prva  "sv; }))
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prva  "; }))
         Merge(e);
     // The object of "to have" + verb: the verb's slot is consumed.
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&

@@ -84,16 +84,16 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
                 SetCode(e, i - 2, "03");
     }
     // The one-word adjective of a partitive object after a verb: "the".
-    if (CodesEndIn(e, "0305") && e.WordClass < 3 && InList(" tta tt\xE4 ", LastChars(S(e, j), 3)) &&
-        holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+    if (CodesEndIn(e, "0305") && e.WordClass < 3 && InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3)) &&
+        holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
-    if (CodesEndIn(e, "0305") && e.WordClass < 2 && InList(" ta t\xE4 ", LastChars(S(e, j), 2)) &&
-        holds([&] { return InStr(W(e, i - 2), " ") == 0; }))
+    if (CodesEndIn(e, "0305") && e.WordClass < 2 && InWords<" ta t\xE4 ">(LastChars(S(e, j), 2)) &&
+        holds([&] { return PositionOf(W(e, i - 2), ' ') == 0; }))
         AssignW(e, i - 2, [&] { return "the " + W(e, i - 2); });
     // An active past participle after a noun, with no auxiliary in the sentence: "has"/"have"
     // goes into the word's slot and the word moves two slots on.
     if (LastCodeIs(e, "01") && !HasCode(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
-        InList(" ut yt et ", LastChars(S(e, j), 2))) {
+        InWords<" ut yt et ">(LastChars(S(e, j), 2))) {
         v.ChosenWord = e.SubjectPlural == 0 ? "has" : "have";
         const std::string participle = w();
         i += 1;
@@ -105,28 +105,28 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     }
     // "been" after a negation verb: "has not been"; the negation's slot is consumed.
     v.FoundPosition = FirstCode(e, "78");
-    if (v.FoundPosition > 0 && w() == "been"sv) {
+    if (v.FoundPosition > 0 && w() == "been") {
         set("has not been");
         SetW(e, v.FoundPosition, "");
         SetCode(e, v.FoundPosition, "88");
     }
     // A gloss of several words headed by a preposition: the preposition is detached.
-    if (i > 2 && InStr(w(), " ") > 0 && e.WordClass == 9) {
-        v.FoundPosition = InStr(w(), " ");
+    if (i > 2 && PositionOf(w(), ' ') > 0 && e.WordClass == 9) {
+        v.FoundPosition = PositionOf(w(), ' ');
         if (IsCasePreposition(e, Left(w(), v.FoundPosition - 1)) || StartsWith(w(), "with "))
             Detach_Leading_Preposition(e);
     }
     // "from" after a fraction or an ordinal: "of".
-    if (i > 2 && e.PendingWord == "from"sv &&
+    if (i > 2 && e.PendingWord == "from" &&
         holds([&] { return InStr(kFractionsAndOrdinals, " " + LCase(W(e, i - 2))) > 0; }))
         e.PendingWord = "of";
     // "lis��" after a plural subject is "more", not the verb.
-    if (i > 2 && j > 2 && e.SubjectPlural > 0 && e.TargetWords.get(i - 2) == "increases"sv &&
-        S(e, j - 2) == "lis\xE4\xE4"sv)
+    if (i > 2 && j > 2 && e.SubjectPlural > 0 && e.TargetWords.get(i - 2) == "increases" &&
+        S(e, j - 2) == "lis\xE4\xE4")
         SetW(e, i - 2, "more");
     // "entistä" + comparative: "even more ...".
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) {
-        if (i > 2 && j > 2 && S(e, j - 2) == "entist\xE4"sv) {
+        if (i > 2 && j > 2 && S(e, j - 2) == "entist\xE4") {
             SetW(e, i - 2, "even more " + w());
             DropCodes(e);
             i -= 2;
@@ -134,20 +134,20 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
         set(Replace(w(), " more more ", " more "));
     }
     // A hyphen compound: the two parts in one slot.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return S(e, j - 1) == " -"sv; })) Merge(e);
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return S(e, j - 1) == " -"; })) Merge(e);
     // A quoted word: the quotes go round the word, out of the separators.
     if (i > 3 && LastCodeIs(e, "01") && e.WordClass == 81 &&
-        holds([&] { return (Trim(W(e, i - 1)) == "\""sv) & (Trim(W(e, i - 3)) == "\""sv); })) {
+        holds([&] { return (Trim(W(e, i - 1)) == "\"") & (Trim(W(e, i - 3)) == "\""); })) {
         AssignW(e, i - 2, [&] { return "\"" + W(e, i - 2) + "\""; });
         SetW(e, i - 1, " ");
         SetW(e, i - 3, " ");
     }
-    if (w() == "intend"sv && S(e, j) == "aio"sv) e.WordClass = 3;
+    if (w() == "intend" && S(e, j) == "aio") e.WordClass = 3;
     // A minister's title before a capitalised word: the name that follows.
-    if (EndsWith(S(e, j), "ministeri") && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+    if (EndsWith(S(e, j), "ministeri") && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // A trailing "for" before punctuation goes.
-    if (S(e, j + 1) != " "sv && EndsWith(w(), " for")) set(Left(w(), Len(w()) - 4));
+    if (S(e, j + 1) != " " && EndsWith(w(), " for")) set(Left(w(), Len(w()) - 4));
     // An untranslated genitive name opening the sentence: the name, marked as a genitive.
     if (i == 1 && w() == S(e, j) && e.WordClass != 2) {
         if (EndsWith(w(), "in")) {
@@ -163,7 +163,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     }
     // A -nsa/-nsä form glossed in -ing: the possessor as subject with "be" ("his running": "he
     // is running").
-    if (e.WordClass == 5 && !e.PendingWord.empty() && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)) &&
+    if (e.WordClass == 5 && !e.PendingWord.empty() && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)) &&
         EndsWith(w(), "ing")) {
         for (const PossessorSubject& p : kPossessorSubjects)
             if (e.Possessive == p.possessive) e.PendingWord = std::string(p.subject_and_be);
@@ -173,16 +173,16 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     }
     // "loput" + plural noun: "rest of the".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.GenitiveMarks.get(i) == 0 &&
-        e.PendingWord.empty() && i > 2 && j > 2 && e.TargetWords.get(i - 2) == "ends"sv &&
-        S(e, j - 2) == "loput"sv)
+        e.PendingWord.empty() && i > 2 && j > 2 && e.TargetWords.get(i - 2) == "ends" &&
+        S(e, j - 2) == "loput")
         SetW(e, i - 2, "rest of the");
     // "former" + noun: one slot.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 2) == "former"sv; })) Merge(e);
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 2) == "former"; })) Merge(e);
     // A participle in -ava/-ävä before a noun: one slot.
     if (CodesEndIn(e, "0305") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" ava \xE4v\xE4 ", LastChars(e.PreviousEntryKey, 3)))
+        InWords<" ava \xE4v\xE4 ">(LastChars(e.PreviousEntryKey, 3)))
         Merge(e);
-    if (LastCodeIs(e, "01") && S(e, j) == "purkua"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && S(e, j) == "purkua" && holds([&] { return G(e, i - 2) > 0; })) {
         set("easing");
         e.WordClass = 2;
     }
@@ -197,7 +197,7 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && e.HeldPhrase.empty() &&
         StartsWith(e.TargetWords.get(i - 2), "can "))
         return Emit(e, "03");
-    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " for", ""));
+    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     if (i == 1 && LowerCaseIs(S(e, j), "seuraa")) {
         set("follow");
         e.WordClass = 3;
@@ -206,11 +206,11 @@ Flow Perfect_Auxiliaries_Articles_And_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && StartsWith(w(), "is ") && e.SubjectPlural > 0)
         set(ReplaceWords(w(), "is ", "are "));
     if (LastCodeIs(e, "95") && StartsWith(w(), "is ")) set(ReplaceWords(w(), "is ", ""));
-    if (w() == "drop"sv && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        S(e, j + 1) == ", "sv)
+    if (w() == "drop" && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+        S(e, j + 1) == ", ")
         set("calculate");
-    if (i == 1 && w() == "machine"sv) set("kone");
-    if (e.CurrentEntryKey == "levi\xE4"sv && w() == "spreads"sv) {
+    if (i == 1 && w() == "machine") set("kone");
+    if (e.CurrentEntryKey == "levi\xE4" && w() == "spreads") {
         set("spread");
         e.WordClass = 3;
     }

@@ -45,33 +45,33 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A capitalised name glossed as the common bird: the name.
-    if (w() == "lark"sv && Left(csw, 1) == Initial(kLarkName)) set(LCase(kLarkName));
-    if (w() == "his"sv && e.Possessive == "her"sv) set("her");
-    if (w() == "to close"sv) {
+    if (w() == "lark" && Left(csw, 1) == Initial(kLarkName)) set(LCase(kLarkName));
+    if (w() == "his" && e.Possessive == "her") set("her");
+    if (w() == "to close") {
         e.WordClass = 3;
         return Emit(e, "03");
     }
     // "he" agrees with the possessor.
-    if (StartsWith(w(), "he ") && e.Possessive == "her"sv) set(ReplaceWords(w(), "he ", "she "));
-    if (StartsWith(w(), "he ") && e.Possessive == "their"sv) set(ReplaceWords(w(), "he ", "they "));
+    if (StartsWith(w(), "he ") && e.Possessive == "her") set(ReplaceWords(w(), "he ", "she "));
+    if (StartsWith(w(), "he ") && e.Possessive == "their") set(ReplaceWords(w(), "he ", "they "));
     // A listed name told by the source word's first letters, in any of its case forms.
     if (Left(S(e, j), 6) == kSixLetterName) set(LCase(kSixLetterName));
     // A possessive word is the new possessor and completes the word.
-    if (InList(" their his her its ", w())) e.Possessive = w();
-    if (InList(kPossessiveWords, w())) return Emit(e, "98");
-    if (w() == "got"sv) {
+    if (InWords<" their his her its ">(w())) e.Possessive = w();
+    if (InWords<kPossessiveWords>(w())) return Emit(e, "98");
+    if (w() == "got") {
         set("get");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // (The surname of a public person that makes the possessor "his" is not listed.)
-    if (w() == "bee"sv && Left(S(e, j), 1) == Initial(kBeeName)) set(std::string(kBeeName));
-    if (w() == "ahead"sv && S(e, j) == "edess\xE4"sv) {
+    if (w() == "bee" && Left(S(e, j), 1) == Initial(kBeeName)) set(std::string(kBeeName));
+    if (w() == "ahead" && S(e, j) == "edess\xE4") {
         set("in front of");
         e.WordClass = 81;
     }
-    if (e.Possessive == "her"sv && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
-    if (LastCodeIs(e, "01") && w() == "in connection"sv && e.PreviousPendingWord == "to"sv) e.WordClass = 81;
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
+    if (LastCodeIs(e, "01") && w() == "in connection" && e.PreviousPendingWord == "to") e.WordClass = 81;
     // A noun followed by a dash: the previous word's slot is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.DashSeparatorIndex == j + 1) SetCode(e, i - 2, "88");
     // Quantity and plural cues from the previous slot.
@@ -79,33 +79,33 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
         const auto previous = [&]() -> const std::string& { return e.TargetWords.get(i - 2); };
         if (Tag(e, i - 2) == "Nu"sv && e.PreviousWordClass < 3 && e.SubjectPlural > 0) ClearTag(e, i - 2);
         if (e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) > 0 &&
-            previous() == "still"sv && holds([&] { return S(e, j - 2) == "yh\xE4"sv; }))
+            previous() == "still" && holds([&] { return S(e, j - 2) == "yh\xE4"; }))
             e.WordClass = 8;
-        if (InStr(w(), " his ") > 0 && e.Possessive == "their"sv) set(Replace(w(), " his ", " their "));
-        if (e.WordClass == 3 && e.PendingWord == "was"sv && InStr(previous(), " and ") > 0) {
+        if (e.Possessive == "their" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " their "));
+        if (e.WordClass == 3 && e.PendingWord == "was" && InStr(previous(), " and ") > 0) {
             e.PendingWord = "were";
             e.SubjectPlural = 1;
         }
-        if (InList(" many few several ", previous()) && e.LookupClass != 9 && e.WordClass < 3)
+        if (InWords<" many few several ">(previous()) && e.LookupClass != 9 && e.WordClass < 3)
             e.PluralFlag = 1;
         if (Val(previous()) > 0 && e.WordClass < 3) e.PluralFlag = 1;
         HundredBefore(e, "a");
         HundredBefore(e, "\xE4");
     }
     // "his"/"her" heading the slot agrees with a plural possessor.
-    if (e.Possessive == "their"sv && StartsWith(w(), "his ")) set(ReplaceWords(w(), "his ", "their "));
-    if (e.Possessive == "their"sv && StartsWith(w(), "her ")) set(ReplaceWords(w(), "her ", "their "));
-    if (HasCode(e, "78") && w() == "work"sv && S(e, j) == "toimi"sv) e.Tense = 0;
+    if (e.Possessive == "their" && StartsWith(w(), "his ")) set(ReplaceWords(w(), "his ", "their "));
+    if (e.Possessive == "their" && StartsWith(w(), "her ")) set(ReplaceWords(w(), "her ", "their "));
+    if (HasCode(e, "78") && w() == "work" && S(e, j) == "toimi") e.Tense = 0;
     // A passive participle in -tta/-ttä of one word: an adjective in the past form.
-    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && InStr(w(), " ") == 0 &&
-        InList(" tta tt\xE4 ", LastChars(S(e, j), 3))) {
+    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && PositionOf(w(), ' ') == 0 &&
+        InWords<" tta tt\xE4 ">(LastChars(S(e, j), 3))) {
         const std::string head = Left(w(), 3);
         if (!(IsNumeric(head) && Val(head) == 0)) {
             set(ReplaceWords(w(), "be ", ""));
             e.WordClass = 5;
             e.Tense = 0;
         }
-        if (InStr(w(), " ") == 0) {
+        if (PositionOf(w(), ' ') == 0) {
             Make_Past_Form(e);
             e.Tense = 0;
             e.WordClass = 5;
@@ -113,7 +113,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
         }
     }
     // "sq mts" after a number: one slot with the number.
-    if (LastCodeIs(e, "05") && w() == "sq mts"sv && i > 2 && holds([&] { return Val(W(e, i - 2)) > 0; })) {
+    if (LastCodeIs(e, "05") && w() == "sq mts" && i > 2 && holds([&] { return Val(W(e, i - 2)) > 0; })) {
         SetW(e, i - 2, e.TargetWords.get(i - 2) + " sq mts");
         i -= 2;
         ClearTag(e, i);
@@ -121,7 +121,7 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // "in the year" takes the year that follows.
-    if (w() == "in the year"sv && Val(S(e, j + 2)) > 0) {
+    if (w() == "in the year" && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
@@ -130,8 +130,8 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     if (e.WordClass > 2) v.BlockMark = 1;
     if (e.WordClass < 3 && !e.PendingWord.empty()) v.BlockMark = 1;
     if (e.WordClass < 3 && e.GenitiveMarks.get(i) > 0) v.BlockMark = 1;
-    if (v.BlockMark > 0 && CodesEndIn(e, "018801") && i > 6 && e.TargetWords.get(i - 4) == "being"sv &&
-        Mid(e.WordTags, i - 6, 6) == "pr    "sv) {
+    if (v.BlockMark > 0 && CodesEndIn(e, "018801") && i > 6 && e.TargetWords.get(i - 4) == "being" &&
+        Mid(e.WordTags, i - 6, 6) == "pr    ") {
         SetW(e, i - 6, e.TargetWords.get(i - 2) + " which is " + e.TargetWords.get(i - 6));
         SetW(e, i - 1, ", ");
         SetW(e, i - 4, "");
@@ -146,13 +146,13 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     if (e.SubjectPlural > 0 && !LastCodeIs(e, "03") && StartsWith(w(), "is "))
         set(ReplaceWords(w(), "is ", "are "));
     // "kannella" after a genitive: "on the deck".
-    if (LastCodeIs(e, "01") && w() == "appeal"sv && S(e, j) == "kannella"sv &&
+    if (LastCodeIs(e, "01") && w() == "appeal" && S(e, j) == "kannella" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         e.WordClass = 1;
         e.PendingWord = "on";
         set("deck");
     }
-    if (LastCodeIs(e, "01") && w() == "make war on"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && w() == "make war on" && holds([&] { return G(e, i - 2) > 0; })) {
         e.WordClass = 1;
         e.PluralFlag = 1;
         set("war");
@@ -165,13 +165,13 @@ Flow Possessives_Quantities_And_Participles(Engine& e, Locals& v) {
     }
     // A participle in -tu/-ty before a noun is an adjective.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return InList(" tu ty ", LastChars(S(e, j - 2), 2)); })) {
+        holds([&] { return InWords<" tu ty ">(LastChars(S(e, j - 2), 2)); })) {
         SetCode(e, i - 2, "05");
         return Leave();
     }
     // "pitää" + an adverb in -ly + verb: "should".
     if (CodesEndIn(e, "0305") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return EndsWith(W(e, i - 2), "ly") & (S(e, j - 4) == "pit\xE4\xE4"sv); }))
+        holds([&] { return EndsWith(W(e, i - 2), "ly") & (S(e, j - 4) == "pit\xE4\xE4"); }))
         SetW(e, i - 4, "should");
     return Flow::GoOn;
 }

@@ -76,7 +76,7 @@ struct SavedWord {
 Flow JoinDashCompound(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
-    v.ChosenWord = S(e, j + 2) == "tai"sv ? "or" : "and";
+    v.ChosenWord = S(e, j + 2) == "tai" ? "or" : "and";
     const SavedWord saved = SavedWord::Of(e);
     e.LookupKey = LCase(S(e, j + 4));
     int cut = 0;
@@ -96,7 +96,7 @@ Flow JoinDashCompound(Engine& e, Locals& v) {
         saved.Restore(e);
         return Flow::GoOn;
     }
-    if (e.WordClass == 9) v.FoundPosition = InStr(e.TargetWords.get(i), " ");
+    if (e.WordClass == 9) v.FoundPosition = PositionOf(e.TargetWords.get(i), ' ');
     // The found word's own preposition goes before the joined phrase.
     if (v.FoundPosition > 0) Detach_Leading_Preposition(e);
     if (StartsWith(e.TargetWords.get(i), "to be the ")) {
@@ -123,7 +123,7 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
     // A possessive before "is": the subject pronoun.
     v.BlockMark = 0;
     if (LastCodeIs(e, "98") && StartsWith(e.PendingWord, "is ")) v.BlockMark = 1;
-    if (LastCodeIs(e, "98") && e.PendingWord == "is"sv) v.BlockMark = 1;
+    if (LastCodeIs(e, "98") && e.PendingWord == "is") v.BlockMark = 1;
     if (v.BlockMark > 0 && i > 2) {
         for (const PossessiveSubject& p : kSubjectsOfPossessives)
             if (e.TargetWords.get(i - 2) == p.possessive) SetW(e, i - 2, std::string(p.subject));
@@ -141,11 +141,11 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
         v.BlockMark = Len(e.PendingWord) + 1;
         if (Left(w(), v.BlockMark) == e.PendingWord + " ") e.PendingWord.clear();
     }
-    if (i > 2 && w() == "collecting"sv && e.CurrentEntryKey == "hakeminen"sv &&
-        e.PreviousPendingWord == "to"sv)
+    if (i > 2 && w() == "collecting" && e.CurrentEntryKey == "hakeminen" &&
+        e.PreviousPendingWord == "to")
         set("applying");
     if (i > 2 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey &&
-        e.TargetWords.get(i - 2) == "does not support"sv)
+        e.TargetWords.get(i - 2) == "does not support")
         SetW(e, i - 2, "not worth");
     // "be" before a past participle: "have".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
@@ -160,33 +160,33 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
             SetW(e, i - 4, ReplaceWords(back(), "are ", "have "));
     }
     // "must not" before an adjective or a noun: "do not get".
-    if (i > 2 && e.WordClass == 5 && e.TargetWords.get(i - 2) == "must not"sv) SetW(e, i - 2, "do not get");
-    if (i > 2 && e.WordClass < 3 && e.TargetWords.get(i - 2) == "must not"sv) SetW(e, i - 2, "do not get");
+    if (i > 2 && e.WordClass == 5 && e.TargetWords.get(i - 2) == "must not") SetW(e, i - 2, "do not get");
+    if (i > 2 && e.WordClass < 3 && e.TargetWords.get(i - 2) == "must not") SetW(e, i - 2, "do not get");
     // A final auxiliary two slots back before a past participle: its perfect.
     if (i > 4 && e.WordClass == 3 && e.Tense == 2) {
         for (const FinalAuxiliary& a : kFinalAuxiliaries)
             if (EndsWith(e.TargetWords.get(i - 4), a.be))
                 SetW(e, i - 4, ReplaceWords(e.TargetWords.get(i - 4), a.be, a.have));
     }
-    if (w() == "belong"sv) e.WordClass = 3;
+    if (w() == "belong") e.WordClass = 3;
     // "Saako": "does" ... "get".
-    if (w() == "can"sv && S(e, j) == "Saako"sv) {
+    if (w() == "can" && S(e, j) == "Saako") {
         set("does");
         e.HeldPhrase = "get";
     }
-    if (w() == "other"sv && S(e, j) == "muita"sv && S(e, j + 1) != " "sv) set("others");
-    if (w() == "bite"sv && S(e, j) == kBiteName) {
+    if (w() == "other" && S(e, j) == "muita" && S(e, j + 1) != " ") set("others");
+    if (w() == "bite" && S(e, j) == kBiteName) {
         set(std::string(kBiteName));
         e.WordClass = 2;
     }
-    if (w() == "Finland"sv && S(e, j) == "Suomen"sv) SetG(e, i, 1);
+    if (w() == "Finland" && S(e, j) == "Suomen") SetG(e, i, 1);
     // "only" before a pending "would": "would only".
-    if (i > 2 && e.WordClass == 3 && e.PendingWord == "would"sv && e.TargetWords.get(i - 2) == "only"sv) {
+    if (i > 2 && e.WordClass == 3 && e.PendingWord == "would" && e.TargetWords.get(i - 2) == "only") {
         e.PendingWord = "would only";
         SetW(e, i - 2, "");
     }
     // An object pronoun before a passive "is": the subject with its form of "be".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv) {
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is") {
         for (const ObjectPronoun& p : kObjectPronouns) {
             if (LowerCaseIs(e.TargetWords.get(i - 2), p.object)) {
                 SetW(e, i - 2, std::string(p.subject));
@@ -201,32 +201,32 @@ Flow Subject_Pronouns_Perfects_And_Dash_Compounds(Engine& e, Locals& v) {
         e.WordClass = 1;
     }
     // A noun before "palaa": "... is burning"; the verb is consumed.
-    if (e.WordClass < 3 && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 2) == "palaa"sv) {
+    if (e.WordClass < 3 && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 2) == "palaa") {
         set(w() + " is burning");
         e.WordClass = 8;
         MoveOn(e, 2);
     }
     // A first part ending in a dash, "ja" or "tai", and the word after it: one slot.
-    if (e.WordClass < 3 && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 1) == "- "sv &&
-        j + 2 < e.SourceLast && (S(e, j + 2) == "ja"sv || S(e, j + 2) == "tai"sv)) {
+    if (e.WordClass < 3 && LowerCaseIs(S(e, j), e.CurrentEntryKey) && S(e, j + 1) == "- " &&
+        j + 2 < e.SourceLast && (S(e, j + 2) == "ja" || S(e, j + 2) == "tai")) {
         if (JoinDashCompound(e, v) == Flow::EndsWord) return Leave();
     }
-    if (w() == "laiho"sv && Left(S(e, j), 1) == "l"sv) {
+    if (w() == "laiho" && Left(S(e, j), 1) == "l") {
         set("thin");
         e.WordClass = 5;
     }
     // "vaikuttaa" before a -van/-vän form: "seem".
-    if (w() == "affect"sv && e.WordClass == 3 && S(e, j + 1) == " "sv && e.Tense == 0 &&
-        e.PendingWord.empty() && InList(" van v\xE4n ", LastChars(S(e, j + 2), 3))) {
+    if (w() == "affect" && e.WordClass == 3 && S(e, j + 1) == " " && e.Tense == 0 &&
+        e.PendingWord.empty() && InWords<" van v\xE4n ">(LastChars(S(e, j + 2), 3))) {
         e.WordClass = 8;
         set("seem");
     }
     // "taustalla" before an inessive: an adverbial.
-    if (w() == "in the background"sv && S(e, j + 1) == " "sv) {
+    if (w() == "in the background" && S(e, j + 1) == " ") {
         v.BlockMark = Len(S(e, j + 2)) - 2;
-        if (holds([&] { return Mid(S(e, j + 2), v.BlockMark, 2) == "ss"sv; })) e.WordClass = 8;
+        if (holds([&] { return Mid(S(e, j + 2), v.BlockMark, 2) == "ss"; })) e.WordClass = 8;
     }
-    if (InList(" my your our his her its ", w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (InWords<" my your our his her its ">(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         e.WordClass = 98;
     return Flow::GoOn;
 }

@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Quantity words before "from", which then reads "of" ("part from the house": "part of").
-constexpr std::string_view kQuantityWords =
+constexpr WordList kQuantityWords =
     " both hundred thousand amount rest remainder part majority much piece group ";
 
 /// The end of a -lainen/-läinen word's gloss that gives way when it stands before a noun
@@ -45,7 +45,7 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
     // A negation verb before a perfect participle: "has not" for the third person singular
     // ("ei", also as the token "ei ole"), "have not" for every other form; the verb is consumed.
     if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2) {
-        const bool singular = holds([&] { return (S(e, j - 2) == "ei"sv) | (S(e, j - 2) == "ei ole"sv); });
+        const bool singular = holds([&] { return (S(e, j - 2) == "ei") | (S(e, j - 2) == "ei ole"); });
         SetW(e, i - 2, singular ? "has not" : "have not");
         SetCode(e, i - 2, "88");
     }
@@ -54,66 +54,66 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v) {
         holds([&] { return (G(e, i - 2) > 0) & !BeginsUpper(S(e, j - 2)); }))
         SetCode(e, i - 2, "88");
     // Genitive + "edelle": "ahead of".
-    if (LastCodeIs(e, "01") && w() == "ahead"sv && S(e, j) == "edelle"sv &&
+    if (LastCodeIs(e, "01") && w() == "ahead" && S(e, j) == "edelle" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         e.WordClass = 81;
         set("ahead of");
     }
     // A gloss of several words headed by a preposition: the preposition is detached.
-    v.FoundPosition = InStr(w(), " ");
+    v.FoundPosition = PositionOf(w(), ' ');
     if (e.WordClass == 9 && v.FoundPosition > 0 && e.PendingWord.empty() &&
         IsCasePreposition(e, Left(w(), v.FoundPosition - 1)))
         Detach_Leading_Preposition(e);
     // "was" before an active participle in -ut/-yt: "had".
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && InList(" ut yt ", LastChars(S(e, j), 2)) &&
-        e.TargetWords.get(i - 2) == "was"sv)
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && InWords<" ut yt ">(LastChars(S(e, j), 2)) &&
+        e.TargetWords.get(i - 2) == "was")
         SetW(e, i - 2, "had");
     // A pending possessive after an adjective in -aisen/-äisen: the noun joins the adjective.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(kPossessiveWords, e.PendingWord) &&
-        holds([&] { return InList(" aisen \xE4isen ", LastChars(S(e, j - 2), 5)); })) {
+        InWords<kPossessiveWords>(e.PendingWord) &&
+        holds([&] { return InWords<" aisen \xE4isen ">(LastChars(S(e, j - 2), 5)); })) {
         Merge(e);
         SetG(e, i, 0);
     }
     // After a noun that had a possessive pending, the previous slot loses its tag.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        !e.PreviousPendingWord.empty() && InList(kPossessiveWords, e.PreviousPendingWord)) {
+        !e.PreviousPendingWord.empty() && InWords<kPossessiveWords>(e.PreviousPendingWord)) {
         ClearTag(e, i - 2);
         e.PreviousPendingWord.clear();
     }
     // (The surname of a public person that makes the possessor "his" is not listed.)
     // "eli" after a capitalised word: "lived".
-    if (S(e, j) == "eli"sv && j > 3 && holds([&] { return BeginsUpper(S(e, j - 2)); })) {
+    if (S(e, j) == "eli" && j > 3 && holds([&] { return BeginsUpper(S(e, j - 2)); })) {
         set("live");
         e.WordClass = 3;
         e.Tense = 1;
     }
-    if (w() == "red-throated diver"sv && BeginsUpper(S(e, j))) set(std::string(kRedThroatedDiverName));
+    if (w() == "red-throated diver" && BeginsUpper(S(e, j))) set(std::string(kRedThroatedDiverName));
     // "parissa" before punctuation: "with regard to".
-    if (w() == "with"sv && S(e, j) == "parissa"sv && S(e, j + 1) != " "sv) {
+    if (w() == "with" && S(e, j) == "parissa" && S(e, j + 1) != " ") {
         set("with regard to");
         e.WordClass = 81;
     }
     // A negation verb before punctuation is consumed.
-    if (LastCodeIs(e, "78") && S(e, j + 1) != " "sv && e.WordClass != 3) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "78") && S(e, j + 1) != " " && e.WordClass != 3) SetCode(e, i - 2, "88");
     // A genitive before a capitalised noun with a pending preposition is consumed.
     if (LastCodeIs(e, "01") && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, "88");
     // "from" after a quantity word: "of".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from"sv) {
-        if (InList(kQuantityWords, LCase(e.TargetWords.get(i - 2)))) e.PendingWord = "of";
-        if (e.TargetWords.get(i - 2) == "in parts"sv) e.PendingWord = "of";
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from") {
+        if (InWordsLower<kQuantityWords>(e.TargetWords.get(i - 2))) e.PendingWord = "of";
+        if (e.TargetWords.get(i - 2) == "in parts") e.PendingWord = "of";
     }
     // An adjective in -aista/-äistä + noun with a pending word: one slot.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" aista \xE4ist\xE4 ", LastChars(S(e, j - 2), 5)); })) {
+        holds([&] { return InWords<" aista \xE4ist\xE4 ">(LastChars(S(e, j - 2), 5)); })) {
         Merge(e);
         return Leave();
     }
     // Genitive + participle + noun: one slot, a genitive phrase without "by".
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.GenitiveMarks.get(i) > 0 && i > 4 &&
-        Mid(e.WordTags, i - 4, 4) == "g1pp"sv) {
+        Mid(e.WordTags, i - 4, 4) == "g1pp") {
         if (EndsWith(e.TargetWords.get(i - 2), " by"))
             SetW(e, i - 2, ReplaceWords(e.TargetWords.get(i - 2), " by", ""));
         JoinIntoWordTwoBack(e);

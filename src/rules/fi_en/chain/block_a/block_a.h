@@ -51,6 +51,6 @@ Flow Negative_Perfects_Genitive_Joins_And_Lainen_Words(Engine& e, Locals& v);
 Flow Word_Glosses_Pronoun_Gender_And_Names(Engine& e, Locals& v);
 
 /// The possessive words, as a blank-delimited list.
-inline constexpr std::string_view kPossessiveWords = " my your our their his her its ";
+inline constexpr WordList kPossessiveWords = " my your our their his her its ";
 
 } // namespace ombrix::block_a

@@ -48,7 +48,7 @@ inline Flow End() {
 }
 
 /// The possessive pronouns that a pending word or a slot may hold.
-inline constexpr std::string_view kPossessives = " my your our their his her its ";
+inline constexpr WordList kPossessives = " my your our their his her its ";
 
 /// "person" and "resident" words after the previous word's head ("the victim person" -> "the
 /// victim"), unless the previous Finnish word itself means a person or a resident.

@@ -37,7 +37,7 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
     if (S(e, j + 1) != " ") return;
     if (BeginsLower(S(e, j + 2))) return;
     // The name's slot already holds more than one word.
-    const int several = InStr(e.TargetWords.get(i), " ") > 0 && e.FirstNameFound > 0 ? 1 : 0;
+    const int several = PositionOf(e.TargetWords.get(i), ' ') > 0 && e.FirstNameFound > 0 ? 1 : 0;
     const std::string name = LCase(S(e, j));
     if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, name)) {
         e.Possessive = "her";
@@ -78,7 +78,7 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
     }
     // Before a word of class 4 or a genitive: a comma after the name, unless it is one word.
     if (holds([&] { return ((e.WordClass == 4) & found) | ((G(e, n) > 0) & found & (several == 0)); })) {
-        if (!holds([&] { return InStr(W(e, n - 1), " ") == 0; })) {
+        if (!holds([&] { return PositionOf(W(e, n - 1), ' ') == 0; })) {
             e.TargetIndex = n - 1;
             e.WordClass = 1;
             SetG(e, n - 1, 0);

@@ -31,7 +31,7 @@ void Make_Pronoun_Subject_Was(Engine& e) {
         if (holds([&] { return W(e, k) == p.object; })) SetW(e, k, std::string(p.subject_was));
     // The present has no "was": the subject alone (any slot of more words keeps its first).
     int blank = 0;
-    assign(blank, [&] { return InStr(W(e, k), " "); });
+    assign(blank, [&] { return PositionOf(W(e, k), ' '); });
     if (blank > 0 && e.Tense == 0) AssignW(e, k, [&] { return Left(W(e, k), blank - 1); });
 }
 

@@ -17,8 +17,8 @@ void Build_Question_Have(Engine& e, int& Fired) {
     // The question word stands two slots back: never at the sentence's first word.
     if (i <= 2) return;
     if (!holds([&] {
-            return InList(" lla ll\xE4 ", Right(S(e, j), 3)) &
-                   InList(" what where when why how ", W(e, i - 2)) & (S(e, j + 2) == "on");
+            return InWords<" lla ll\xE4 ">(Right(S(e, j), 3)) &
+                   InWords<" what where when why how ">(W(e, i - 2)) & (S(e, j + 2) == "on");
         }))
         return;
     AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + auxiliary; });

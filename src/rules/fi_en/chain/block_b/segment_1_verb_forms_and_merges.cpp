@@ -50,11 +50,11 @@ constexpr PresentParticiple kPresentParticiples[] = {
     {3, " vaa v\xE4\xE4 "},
 };
 
-constexpr std::string_view kQuantityHeads =
+constexpr WordList kQuantityHeads =
     " bit dozens series couple millions hundreds thousands amount rest "
     "remainder part some majority piece group handful cupful tankful "
     "full ";
-constexpr std::string_view kModals = " can must could would should ";
+constexpr WordList kModals = " can must could would should ";
 
 } // namespace
 
@@ -73,13 +73,13 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         SetTag(e, i, "pp");
         return Fire(v);
     }
-    if (t() == "under"sv && src == "alle"sv) e.WordClass = 5;
+    if (t() == "under" && src == "alle") e.WordClass = 5;
     // A present verb whose Finnish ends in a long vowel takes the third person.
     if (e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
-        InList(" ee ii oo uu yy \xF6\xF6 ", LastChars(src, 2)))
+        InWords<" ee ii oo uu yy \xF6\xF6 ">(LastChars(src, 2)))
         e.PluralFlag = 1;
     // A pending "to": the infinitive.
-    if (e.PendingWord == "to"sv && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0) {
+    if (e.PendingWord == "to" && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0) {
         set("to " + t());
         return Emit(e, v, "03");
     }
@@ -89,7 +89,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         set("to " + t());
         return Emit(e, v, "03");
     }
-    if (base_form() && e.Possessive == "their"sv && e.WordClass == 3) e.Possessive = "his";
+    if (base_form() && e.Possessive == "their" && e.WordClass == 3) e.Possessive = "his";
     // A participle in -tta/-ttä or -mista/-mistä: an adjective.
     for (const ParticipleEnding& p : kParticipleEndings) {
         if (e.WordClass == 3 && e.Tense == p.tense && InList(p.endings, LastChars(src, p.length))) {
@@ -101,7 +101,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // The sentence's first word a genitive, the second under a case preposition: one phrase in
     // the first slot. Only as the second word: slots 1 and 3 are the two words.
-    if (e.ClassCodes == "01"sv && i == 3 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
+    if (e.ClassCodes == "01" && i == 3 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
         e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, 1, [&] { return e.PendingWord + " " + T(1) + " " + T(3); });
@@ -111,7 +111,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         return Fire(v);
     }
     // "being used" after a genitive: "in use".
-    if (LastCodeIs(e, "01") && t() == "being used"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && t() == "being used" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("use");
         e.PendingWord = "in";
         e.WordClass = 2;
@@ -139,12 +139,12 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         if (e.Possessive == p.possessive && InStr(t(), " his ") > 0)
             set(Replace(t(), " his ", p.replacement));
     if (EndsWith(t(), "point-of-view")) set(Replace(t(), "point-of-view", "population"));
-    if (t() == "such"sv && i == 1) set("this is how");
+    if (t() == "such" && i == 1) set("this is how");
     // A base-form verb after "has been": the participle.
-    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return T(i - 2) == "has been"sv; }))
+    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return T(i - 2) == "has been"; }))
         e.Tense = 2;
     // "well" + "to be ...": "to be really ...".
-    if (StartsWith(t(), "to be ") && i > 2 && holds([&] { return T(i - 2) == "well"sv; })) {
+    if (StartsWith(t(), "to be ") && i > 2 && holds([&] { return T(i - 2) == "well"; })) {
         SetW(e, i - 2, "");
         set(Replace(t(), "to be ", "to be really "));
     }
@@ -161,28 +161,28 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // A quantity word before an adjective and a noun: "a group of".
     if (i > 4 && e.WordClass < 3 && e.PreviousWordClass == 5 && e.PendingWord.empty() &&
-        e.GenitiveMarks.get(i) == 0 && holds([&] { return InList(kQuantityHeads, LCase(T(i - 4))); }))
+        e.GenitiveMarks.get(i) == 0 && holds([&] { return InWordsLower<kQuantityHeads>(T(i - 4)); }))
         AssignW(e, i - 4, [&] { return T(i - 4) + " of"; });
     if (EndsWith(t(), "next year") && e.WordClass == 81) e.WordClass = 8;
-    if (src == "vastaa"sv && i == 1) {
+    if (src == "vastaa" && i == 1) {
         set("answer");
         e.WordClass = 3;
     }
-    if (t() == "deficiency"sv && LastCodeIs(e, "01")) {
+    if (t() == "deficiency" && LastCodeIs(e, "01")) {
         set("due to the deficiency of");
         e.PendingWord.clear();
         e.WordClass = 81;
     }
     // A noun after a prepositional phrase closed by punctuation: the phrase is complete.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (S(e, j - 1) != " "sv); }))
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (S(e, j - 1) != " "); }))
         SetCode(e, i - 2, "88");
     // ... or by a postposition that follows.
-    if (LastCodeIs(e, "01") && S(e, j + 1) == " "sv && e.PendingWord.empty() &&
+    if (LastCodeIs(e, "01") && S(e, j + 1) == " " && e.PendingWord.empty() &&
         !e.PreviousPendingWord.empty() && e.WordClass < 3 && IsPostposition(e, S(e, j + 2)))
         SetCode(e, i - 2, "88");
     // A pending "to" and a genitive noun: "to" + the genitive and the noun in one slot.
-    if (LastCodeIs(e, "01") && e.PendingWord == "to"sv && EndsWith(S(e, j), "n") && e.WordClass < 3 &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "to" && EndsWith(S(e, j), "n") && e.WordClass < 3 &&
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & (e.SubjectPlural == 0); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return "to " + T(i - 2) + T(i - 1) + t(); });
@@ -214,13 +214,13 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // A held auxiliary with a verb: the sentence adverbs join it. The flag is not tested: a
     // "still" placed here ends the word whatever the later rules do.
-    if (!e.PendingWord.empty() && InList(" is are was were has have had ", e.PendingWord) && e.WordClass == 3)
+    if (!e.PendingWord.empty() && InWords<" is are was were has have had ">(e.PendingWord) && e.WordClass == 3)
         Place_Still_Already_Adverb(e, v.FiredFlag);
-    if (e.WordClass == 3 && InList(kModals, t())) e.PluralFlag = 0;
+    if (e.WordClass == 3 && InWords<kModals>(t())) e.PluralFlag = 0;
     // A verb in -aa/-ää after a genitive is no third person.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0 &&
         e.Tense == 0 &&
-        holds([&] { return InList(" aa \xE4\xE4 ", LastChars(S(e, j), 2)) & (G(e, i - 2) > 0); }))
+        holds([&] { return InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) & (G(e, i - 2) > 0); }))
         e.PluralFlag = 0;
     // A present verb after a noun: the progressive, "is singing" ("are" after a plural subject).
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0 &&
@@ -251,13 +251,13 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // A verb after a comma: the third person.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.PluralFlag > 0 &&
-        holds([&] { return Trim(T(i - 1)) == ","sv; })) {
+        holds([&] { return Trim(T(i - 1)) == ","; })) {
         Make_Plural_Form(e);
         return Emit(e, v, "03");
     }
     // "can be" + a verb: the participle.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
-        holds([&] { return T(i - 2) == "can be"sv; })) {
+        holds([&] { return T(i - 2) == "can be"; })) {
         e.Tense = 2;
         Make_Past_Form(e);
         return Emit(e, v, "03");
@@ -268,7 +268,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         attempt([&] { MidSet(e.ClassCodes, i - 4, 4, "8801"); });
     // A third person plural in -vat/-vät: the subject is plural.
     for (const int tense : {0, 1}) {
-        if (e.WordClass == 3 && e.Tense == tense && InList(" vat v\xE4t ", LastChars(src, 3))) {
+        if (e.WordClass == 3 && e.Tense == tense && InWords<" vat v\xE4t ">(LastChars(src, 3))) {
             if (tense == 1) Make_Past_Form(e);
             EmitCode(e, "03");
             e.Possessive = "their";
@@ -277,14 +277,14 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // "is perhaps" + a noun: "perhaps the noun is". The word goes on through stage 7.
     if (CodesEndIn(e, "9588") && e.WordClass < 3 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        holds([&] { return (T(i - 2) == "perhaps"sv) & (LCase(T(i - 4)) == "is"sv); })) {
+        holds([&] { return (T(i - 2) == "perhaps") & (LowerCaseIs(T(i - 4), "is")); })) {
         AssignW(e, i - 4, [&] { return "perhaps the " + t() + " is"; });
         SetW(e, i - 2, "");
         SetCode(e, i - 4, "88");
         MoveBack(e, 2);
         return End();
     }
-    if (LastCodeIs(e, "01") && t() == "conducting"sv && e.PendingWord == "for"sv) {
+    if (LastCodeIs(e, "01") && t() == "conducting" && e.PendingWord == "for") {
         set("for carrying out");
         e.WordClass = 81;
     }
@@ -300,7 +300,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
         return Emit(e, v, "03");
     // A noun after a prepositional phrase and punctuation.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 &&
-        !e.PreviousPendingWord.empty() && holds([&] { return S(e, j - 1) != " "sv; })) {
+        !e.PreviousPendingWord.empty() && holds([&] { return S(e, j - 1) != " "; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, "01");
     }
@@ -309,7 +309,7 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     // Two nouns under one preposition: "in the house and garden".
     if (CodesEndIn(e, "0188") && !e.PendingWord.empty() && e.WordClass < 3 && holds([&] {
             return (LCase(Left(T(i - 4), Len(e.PendingWord) + 1)) == e.PendingWord + " ") &
-                   (T(i - 2) == "and"sv);
+                   (T(i - 2) == "and");
         })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return T(i - 4) + " and " + t(); });
@@ -319,17 +319,17 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     }
     // Degree words before an adjective: "really", "just as".
     if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0) {
-        if (holds([&] { return T(i - 2) == "well"sv; })) SetW(e, i - 2, "really");
-        if (holds([&] { return (T(i - 2) == "one"sv) & (S(e, j - 2) == "yht\xE4"sv); }))
+        if (holds([&] { return T(i - 2) == "well"; })) SetW(e, i - 2, "really");
+        if (holds([&] { return (T(i - 2) == "one") & (S(e, j - 2) == "yht\xE4"); }))
             SetW(e, i - 2, "just as");
     }
     // "while starting" after a numeral: "starting at", without an earlier "at".
-    if (LastCodeIs(e, "05") && t() == "while starting"sv) {
+    if (LastCodeIs(e, "05") && t() == "while starting") {
         if (holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
             set("starting at");
             e.WordClass = 81;
         }
-        if (i > 4 && holds([&] { return T(i - 4) == "at"sv; })) SetW(e, i - 4, "");
+        if (i > 4 && holds([&] { return T(i - 4) == "at"; })) SetW(e, i - 4, "");
     }
     // "is" after a plural noun subject: "are".
     if (StartsWith(t(), "is ") && e.PreviousWordClass < 3 && e.SubjectPlural > 0)
@@ -338,10 +338,10 @@ Flow Segment_1_Verb_Forms_And_Merges(Engine& e, Locals& v) {
     if (base_form() && i > 2 && e.WordClass == 3) {
         std::string after;
         assign(after, [&] {
-            const int blank = InStr(T(i - 2), " ");
+            const int blank = PositionOf(T(i - 2), ' ');
             return blank > 0 ? Mid(T(i - 2), blank + 1) : std::string();
         });
-        if (!after.empty() && InList(kModals, after)) return Emit(e, v, "03");
+        if (!after.empty() && InWords<kModals>(after)) return Emit(e, v, "03");
     }
     return Flow::GoOn;
 }

@@ -103,21 +103,21 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     Drop_Person_Words(e);
     // A present verb after punctuation: the third person.
     if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && e.Tense == 0 &&
-        holds([&] { return T(i - 1) != " "sv; })) {
+        holds([&] { return T(i - 1) != " "; })) {
         Make_Plural_Form(e);
         return Emit(e, v, "03");
     }
     // A capitalised word in its base form: a man's name until told otherwise.
-    if (BeginsUpper(S(e, j)) && LCase(S(e, j)) == e.CurrentEntryKey && e.Possessive == "its"sv)
+    if (BeginsUpper(S(e, j)) && LCase(S(e, j)) == e.CurrentEntryKey && e.Possessive == "its")
         e.Possessive = "his";
     // A single noun between a verb and an adverbial gets its article.
     if (CodesEndIn(e, "0301") && e.WordClass == 8) {
         if (holds([&] {
-                return (InStr(T(i - 4), " ") == 0) & (InStr(T(i - 2), " ") == 0) & (G(e, i - 2) > 0);
+                return (PositionOf(T(i - 4), ' ') == 0) & (PositionOf(T(i - 2), ' ') == 0) & (G(e, i - 2) > 0);
             }))
             AssignW(e, i - 2, [&] { return "the " + T(i - 2); });
         if (holds([&] {
-                return (InStr(T(i - 4), " ") == 0) & (InStr(T(i - 2), " ") == 0) & (G(e, i - 2) == 0) &
+                return (PositionOf(T(i - 4), ' ') == 0) & (PositionOf(T(i - 2), ' ') == 0) & (G(e, i - 2) == 0) &
                        (e.SubjectPlural == 0);
             })) {
             int k = i - 2;
@@ -133,7 +133,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         return Emit(e, v, "88");
     // A noun, a participle and a noun after a prepositional phrase: the participle phrase.
     if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "; })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return End();
     }
@@ -142,9 +142,9 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         holds([&] { return BeginsLower(T(i - 2)) & BeginsUpper(S(e, j)); }))
         SetCode(e, i - 2, "88");
     // Multi-word prepositions after a genitive.
-    if (LastCodeIs(e, "01") && t() == "in front of"sv && holds([&] { return G(e, i - 2) > 0; }))
+    if (LastCodeIs(e, "01") && t() == "in front of" && holds([&] { return G(e, i - 2) > 0; }))
         e.WordClass = 81;
-    if (LastCodeIs(e, "01") && t() == "amount"sv && src == "m\xE4\xE4r\xE4"sv &&
+    if (LastCodeIs(e, "01") && t() == "amount" && src == "m\xE4\xE4r\xE4" &&
         holds([&] { return G(e, i - 2) > 0; }))
         e.WordClass = 81;
     // Word pairs; "belongs" takes its "to" and goes on through stage 7.
@@ -161,25 +161,25 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, "01");
     }
-    if (src == "Yhdysvaltain"sv) SetG(e, i, 1);
+    if (src == "Yhdysvaltain") SetG(e, i, 1);
     // An adverbial without a phrase held beside it.
     if (e.HeldPhrase.empty() && e.WordClass == 8) return Emit(e, v, "88");
     // An auxiliary before the clause's end stands alone.
     const int auxiliary = FirstCode(e, "95");
-    if (auxiliary > 0 && S(e, j + 1) != " "sv) SetCode(e, auxiliary, "88");
+    if (auxiliary > 0 && S(e, j + 1) != " ") SetCode(e, auxiliary, "88");
     if (EndsWith(S(e, j), "potkut")) {
         e.PluralFlag = 1;
         e.WordClass = 1;
     }
     // "Pitääkö" opening the sentence: "does ... keep".
-    if (S(e, j) == "Pit\xE4\xE4k\xF6"sv && i == 1) {
+    if (S(e, j) == "Pit\xE4\xE4k\xF6" && i == 1) {
         set("does");
         e.HeldPhrase = "keep";
         e.ClassCodes = "88";
         return Fire(v);
     }
     // A genitive object after a verb, a pending "to" and a genitive: consumed.
-    if (CodesEndIn(e, "0301") && e.PendingWord == "to"sv && EndsWith(S(e, j), "n") && e.WordClass < 3 &&
+    if (CodesEndIn(e, "0301") && e.PendingWord == "to" && EndsWith(S(e, j), "n") && e.WordClass < 3 &&
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, "88");
     // The perfect of a negated be: "has not".
@@ -187,13 +187,13 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return Replace(T(i - 2), "is not", "has not"); });
     // Proper names.
     if (LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) && e.WordClass < 3 &&
-        holds([&] { return (S(e, j + 1) == " "sv) & BeginsUpper(S(e, j + 2)); }))
+        holds([&] { return (S(e, j + 1) == " ") & BeginsUpper(S(e, j + 2)); }))
         Handle_Proper_Name(e);
     if (LastCodeIs(e, "01") && LCase(src) == e.CurrentEntryKey && BeginsUpper(S(e, j)) &&
         BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
         Handle_Proper_Name(e);
     // A verb of several words in its base form after a singular noun: the third person.
-    if (LastCodeIs(e, "01") && src == e.CurrentEntryKey && InStr(t(), " ") > 0 && e.WordClass == 3 &&
+    if (LastCodeIs(e, "01") && src == e.CurrentEntryKey && PositionOf(t(), ' ') > 0 && e.WordClass == 3 &&
         e.Tense == 0 &&
         holds([&] { return e.PreviousPendingWord.empty() & (e.SubjectPlural == 0) & (G(e, i - 2) == 0); })) {
         Make_Plural_Form(e);
@@ -206,14 +206,14 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         return Emit(e, v, "03");
     }
     if (LCase(src) == e.CurrentEntryKey && BeginsUpper(src) && e.WordClass < 3) RaiseFirst(e, i);
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "as"sv) ClearTag(e, i - 2);
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "as") ClearTag(e, i - 2);
     // A verb after a noun translated to as many letters: a singular subject.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return Len(T(i - 2)) == Len(S(e, j - 2)); }))
         e.SubjectPlural = 0;
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return T(i - 1) != " "sv; }))
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return T(i - 1) != " "; }))
         SetCode(e, i - 2, "88");
     // A numeral and "people": one noun phrase.
-    if (t() == "people"sv && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (t() == "people" && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         ClearTag(e, i - 2);
         SetCode(e, i - 2, "01");
         AssignW(e, i - 2, [&] { return T(i - 2) + " people"; });
@@ -230,19 +230,19 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     if (e.CurrentEntryKey == src + "da" && e.WordClass == 3) e.Tense = 1;
     if (e.CurrentEntryKey == src + "d\xE4" && e.WordClass == 3) e.Tense = 1;
     // Word pairs, second part.
-    if (t() == "young"sv && S(e, j) == "nuorten"sv) {
+    if (t() == "young" && S(e, j) == "nuorten") {
         e.WordClass = 5;
         e.PluralFlag = 1;
     }
-    if (t() == "against"sv && S(e, j) == "vastoin"sv && e.PreviousWordClass < 3) e.WordClass = 81;
-    if (t() == "local"sv && EndsWith(S(e, j), "set")) e.PluralFlag = 1;
-    if (t() == "women"sv) {
+    if (t() == "against" && S(e, j) == "vastoin" && e.PreviousWordClass < 3) e.WordClass = 81;
+    if (t() == "local" && EndsWith(S(e, j), "set")) e.PluralFlag = 1;
+    if (t() == "women") {
         set("woman");
         e.PluralFlag = 1;
     }
-    if (t() == "competition between"sv) e.WordClass = 81;
+    if (t() == "competition between") e.WordClass = 81;
     if (InStr(t(), "people") > 0) e.Possessive = "their";
-    if (t() == "young women"sv) {
+    if (t() == "young women") {
         set("young woman");
         e.PluralFlag = 1;
         e.WordClass = 1;
@@ -271,7 +271,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     }
     // A capitalised word copied from the source after a consumed slot: a proper name.
     if (CodesEndIn(e, "0188") && LCase(t()) == LCase(S(e, j)) && BeginsUpper(S(e, j)) && e.WordClass < 3 &&
-        S(e, j + 1) == " "sv) {
+        S(e, j + 1) == " ") {
         RaiseFirst(e, i);
         Handle_Proper_Name(e);
     }
@@ -280,13 +280,13 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
         e.WordClass < 3 && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // "his" after a possessive "her": the word is hers.
-    if (CodesEndIn(e, "9801") && e.Possessive == "her"sv && StartsWith(t(), "his ")) {
+    if (CodesEndIn(e, "9801") && e.Possessive == "her" && StartsWith(t(), "his ")) {
         set(ReplaceWords(t(), "his ", ""));
         e.PendingWord = "her";
         e.WordClass = 2;
         if (holds([&] { return T(i - 4) == e.PendingWord; })) e.PendingWord.clear();
     }
-    if (t() == "second"sv && S(e, j + 4) == "toinen"sv) set("one");
+    if (t() == "second" && S(e, j + 4) == "toinen") set("one");
     // A base-form verb after a noun, a verb and a noun with a plural subject: the infinitive.
     if (CodesEndIn(e, "010301") && base_form() && e.PendingWord.empty() && e.WordClass == 3 &&
         e.SubjectPlural > 0 && e.Tense == 0 && e.PluralFlag == 0 &&
@@ -296,18 +296,18 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     }
     // "ja jätti": "and left".
     if (i > 2 && g(i) > 0 &&
-        holds([&] { return (T(i - 2) == "and giant"sv) & (S(e, j - 2) == "ja j\xE4tti"sv); })) {
+        holds([&] { return (T(i - 2) == "and giant") & (S(e, j - 2) == "ja j\xE4tti"); })) {
         SetW(e, i - 2, "and left");
         SetCode(e, i - 2, "03");
         SetTag(e, i - 2, "pt");
     }
     // "voin" read as "i can" before a noun: "butter".
-    if (i > 2 && e.WordClass < 3 && holds([&] { return T(i - 2) == "i can"sv; })) {
+    if (i > 2 && e.WordClass < 3 && holds([&] { return T(i - 2) == "i can"; })) {
         SetW(e, i - 2, "butter");
         SetCode(e, i - 2, "88");
         SetTag(e, i - 2, "g1");
     }
-    if (i > 2 && e.WordClass == 3 && base_form() && holds([&] { return T(i - 2) == "now"sv; }))
+    if (i > 2 && e.WordClass == 3 && base_form() && holds([&] { return T(i - 2) == "now"; }))
         e.PluralFlag = 1;
     if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return EndsWith(T(i - 2), " amount"); }))
         AssignW(e, i - 2, [&] { return T(i - 2) + " of"; });
@@ -315,7 +315,7 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && holds([&] { return EndsWith(T(i - 2), " are"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), " are", " have"); });
     // "show" before an ablative: "seem".
-    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InList(" lta lt\xE4 ", LastChars(S(e, j), 3))) {
+    if (LastCodeIs(e, "03") && e.PendingWord == "from" && InWords<" lta lt\xE4 ">(LastChars(S(e, j), 3))) {
         for (const ShowSeem& s : kShowSeem) {
             if (holds([&] { return T(i - 2) == s.show; })) {
                 SetW(e, i - 2, std::string(s.seem));

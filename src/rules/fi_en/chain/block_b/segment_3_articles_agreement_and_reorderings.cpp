@@ -26,8 +26,8 @@ struct AfterWithout {
 };
 constexpr AfterWithout kAfterWithout[] = {{"01", true}, {"05", false}};
 
-constexpr std::string_view kFightWords = " war battle struggle fight ";
-constexpr std::string_view kDegreeWords = " under over about almost nearly different ";
+constexpr WordList kFightWords = " war battle struggle fight ";
+constexpr WordList kDegreeWords = " under over about almost nearly different ";
 
 } // namespace
 
@@ -45,7 +45,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     for (const AfterWithout& a : kAfterWithout) {
         if (LastCodeIs(e, a.code) && base_form() && e.WordClass == 3 && e.Tense == 0 &&
             e.PendingWord.empty() && (!a.singular_subject || e.SubjectPlural == 0) &&
-            holds([&] { return InList(" ton t\xF6n ", Right(S(e, j - 2), 3)); })) {
+            holds([&] { return InWords<" ton t\xF6n ">(Right(S(e, j - 2), 3)); })) {
             set("to " + t());
             return Emit(e, v, "03");
         }
@@ -58,7 +58,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         SetW(e, i - 1, ", ");
     }
     // A noun after an auxiliary at a clause end: its article.
-    if (LastCodeIs(e, "95") && base_form() && S(e, j + 1) != " "sv && e.WordClass < 3) {
+    if (LastCodeIs(e, "95") && base_form() && S(e, j + 1) != " " && e.WordClass < 3) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.A);
         set(v.A + " " + t());
         return Emit(e, v, "01");
@@ -69,29 +69,29 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         return Emit(e, v, "03");
     }
     // "seuraa" read as the verb "follow".
-    if (t() == "company"sv && LCase(Left(S(e, j), 1)) == "s"sv && i == 1) {
+    if (t() == "company" && LowerCaseIs(Left(S(e, j), 1), "s") && i == 1) {
         set("follow");
         e.WordClass = 3;
     }
-    if (LastCodeIs(e, "01") && t() == "company"sv && S(e, j) == "seuraa"sv && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, "01") && t() == "company" && S(e, j) == "seuraa" && e.SubjectPlural == 0) {
         set("follow");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
     // A question opened by "do" before a singular noun: "does".
-    if (!e.HeldPhrase.empty() && holds([&] { return T(1) == "do"sv; }) && e.WordClass < 3 &&
+    if (!e.HeldPhrase.empty() && holds([&] { return T(1) == "do"; }) && e.WordClass < 3 &&
         e.PluralFlag == 0)
         SetW(e, 1, "does");
-    if (InList(" do does did ", t()) && !e.HeldPhrase.empty()) e.WordClass = 8;
+    if (InWords<" do does did ">(t()) && !e.HeldPhrase.empty()) e.WordClass = 8;
     if (StartsWith(t(), "have ") && e.SubjectPlural > 0) return Emit(e, v, "88");
-    if (StartsWith(t(), "to have ") && InList(" nsa ns\xE4 ", LastChars(S(e, j), 3)))
+    if (StartsWith(t(), "to have ") && InWords<" nsa ns\xE4 ">(LastChars(S(e, j), 3)))
         set(Replace(t(), "to have ", "they have "));
-    if (e.PendingWord == "as"sv && EndsWith(t(), " day")) e.PendingWord = "on";
+    if (e.PendingWord == "as" && EndsWith(t(), " day")) e.PendingWord = "on";
     // A participle after "is" or "are", two or four slots back: "has", "have".
     for (const int back : {2, 4}) {
         if (i > back && e.WordClass == 3 && e.Tense == 2) {
-            if (holds([&] { return T(i - back) == "is"sv; })) SetW(e, i - back, "has");
-            if (holds([&] { return T(i - back) == "are"sv; })) SetW(e, i - back, "have");
+            if (holds([&] { return T(i - back) == "is"; })) SetW(e, i - back, "has");
+            if (holds([&] { return T(i - back) == "are"; })) SetW(e, i - back, "have");
         }
     }
     // A genitive after a noun and a verb: its article, and the genitive tag.
@@ -102,8 +102,8 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         return Emit(e, v, "01");
     }
     // A prepositional phrase, a past verb and a word: the phrase goes after its noun in slot 1.
-    if (e.ClassCodes == "010301"sv && e.WordClass > 2 &&
-        holds([&] { return Mid(e.WordTags, 1, 6) == "prpt  "sv; })) {
+    if (e.ClassCodes == "010301" && e.WordClass > 2 &&
+        holds([&] { return Mid(e.WordTags, 1, 6) == "prpt  "; })) {
         AssignW(e, 1, [&] { return T(i - 2) + " " + T(i - 4) + " " + T(i - 6); });
         e.ClassCodes = "88";
         attempt([&] { MidSet(e.WordTags, 1, 6, "      "); });
@@ -111,18 +111,18 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         AssignW(e, 3, [&] { return T(tested); });
         i = 3;
     }
-    if (i == 3 && e.WordClass < 3 && holds([&] { return LCase(T(1)) == "such"sv; })) {
+    if (i == 3 && e.WordClass < 3 && holds([&] { return LowerCaseIs(T(1), "such"); })) {
         SetW(e, 1, "This is how");
         SetCode(e, 1, "88");
     }
     // "asti" after a pending "to" adds nothing.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "to"sv && S(e, j) == "asti"sv) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "to" && S(e, j) == "asti") {
         MoveBack(e, 2);
         return Fire(v);
     }
-    if (LastCodeIs(e, "01") && t() == "don't"sv && e.SubjectPlural > 0) set("do not");
+    if (LastCodeIs(e, "01") && t() == "don't" && e.SubjectPlural > 0) set("do not");
     // A pending "were" with a participle after a plural subject.
-    if (LastCodeIs(e, "01") && e.PendingWord == "were"sv && e.WordClass == 3 && e.Tense == 2 &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "were" && e.WordClass == 3 && e.Tense == 2 &&
         e.SubjectPlural > 0) {
         Make_Past_Form(e);
         set("were " + t());
@@ -156,18 +156,18 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         e.Tense == 0 && e.PreviousWordClass == 5)
         SetCode(e, i - 2, "05");
     // A comparative: "bigger than earlier". The merged slot goes on through stage 7.
-    const bool comparative = InList(" mpi ", LastChars(src, 3));
+    const bool comparative = InWords<" mpi ">(LastChars(src, 3));
     if ((LastCodeIs(e, "05") && comparative && e.WordClass == 5 && g(i) == 0 && e.PendingWord.empty() &&
-         holds([&] { return T(i - 2) == "earlier"sv; })) ||
-        (LastCodeIs(e, "01") && comparative && S(e, j + 1) != " "sv && e.WordClass == 5) ||
+         holds([&] { return T(i - 2) == "earlier"; })) ||
+        (LastCodeIs(e, "01") && comparative && S(e, j + 1) != " " && e.WordClass == 5) ||
         (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() &&
-         InList(" mmin mman mm\xE4n ", LastChars(src, 4)) && S(e, j + 1) != " "sv && e.WordClass == 5)) {
+         InWords<" mmin mman mm\xE4n ">(LastChars(src, 4)) && S(e, j + 1) != " " && e.WordClass == 5)) {
         AssignW(e, i - 2, [&] { return t() + " than " + T(i - 2); });
         MoveBack(e, 2);
         return End();
     }
     // A genitive object at a clause end goes in front of the prepositional phrase before it.
-    if (CodesEndIn(e, "0301") && S(e, j + 1) != " "sv && e.WordClass < 3 && g(i) > 0) {
+    if (CodesEndIn(e, "0301") && S(e, j + 1) != " " && e.WordClass < 3 && g(i) > 0) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.A);
         if (holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
             AssignW(e, i - 2, [&] { return v.A + " " + t() + " " + T(i - 2); });
@@ -177,7 +177,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     }
     // "own" and its noun: one slot, which goes on as the current word.
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return T(i - 2) == "own"sv; })) {
+        holds([&] { return T(i - 2) == "own"; })) {
         AssignW(e, i - 2, [&] { return "own " + t(); });
         MoveBack(e, 2);
         DropCodes(e);
@@ -200,7 +200,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A sentence-initial genitive and a multi-word preposition: the phrase, then a comma.
-    if (e.ClassCodes == "01"sv && e.WordClass == 81 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (e.ClassCodes == "01" && e.WordClass == 81 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         AssignW(e, i - 2, [&] { return t() + " " + T(i - 2); });
         const int joined = i - 2;
         MoveBack(e, 2);
@@ -210,15 +210,15 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         SetS(e, j + 1, ", ");
         return Fire(v);
     }
-    if (t() == "to be favourable"sv && S(e, j) == "my\xF6t\xE4ilev\xE4ksi"sv && i > 2) {
+    if (t() == "to be favourable" && S(e, j) == "my\xF6t\xE4ilev\xE4ksi" && i > 2) {
         set("in favour of");
         e.WordClass = 81;
     }
     // A word of fighting and a later "vastaan": "war against", the "vastaan" emptied.
-    if (InList(kFightWords, t())) {
+    if (InWords<kFightWords>(t())) {
         int n = 0;
-        if (S(e, j + 4) == "vastaan"sv) n = 4;
-        if (S(e, j + 6) == "vastaan"sv) n = 6;
+        if (S(e, j + 4) == "vastaan") n = 4;
+        if (S(e, j + 6) == "vastaan") n = 6;
         if (n > 0) {
             set(t() + " against");
             SetS(e, j + n, "");
@@ -236,11 +236,11 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     if (StartsWith(t(), "is ") && i > 2 && holds([&] { return InStr(T(i - 2), " and ") > 0; }))
         set(ReplaceWords(t(), "is ", "are "));
     // A verbal noun in -mista/-mistä after a genitive is a noun; a comma after it.
-    if (LastCodeIs(e, "01") && EndsWith(t(), "ing") && InList(" mista mist\xE4 ", LastChars(src, 5)) &&
+    if (LastCodeIs(e, "01") && EndsWith(t(), "ing") && InWords<" mista mist\xE4 ">(LastChars(src, 5)) &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         e.WordClass = 1;
         e.PendingWord.clear();
-        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
+        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
     }
     if (StartsWith(t(), "is ") && e.SubjectPlural > 0) set(ReplaceWords(t(), "is ", "are "));
     // A leading "not" in a slot of its own, coded as the negation; the rest goes on as the word.
@@ -257,7 +257,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
         if (holds([&] { return BeginsLower(S(e, j - 2)); })) AssignW(e, 1, [&] { return LCase(T(1)); });
         v.A = " the ";
         if (holds([&] { return BeginsUpper(T(1)); })) v.A = " ";
-        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
+        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
         AssignW(e, 1, [&] { return T(3) + v.A + T(1); });
         i = 1;
         e.ClassCodes = "88";
@@ -266,7 +266,7 @@ Flow Segment_3_Articles_Agreement_And_Reorderings(Engine& e, Locals& v) {
     // A degree word before a number: "about 50".
     const bool number = Val(t()) > 0 || IsNumberWord(e, t());
     if (number && i > 2 && e.PendingWord.empty() &&
-        holds([&] { return InList(kDegreeWords, LCase(T(i - 2))); })) {
+        holds([&] { return InWordsLower<kDegreeWords>(T(i - 2)); })) {
         JoinWithSeparator(e);
         SetTag(e, i, "Nu");
         SetCode(e, i, "05");

@@ -20,7 +20,7 @@ namespace {
 using namespace fien_rules;
 
 /// The Finnish object pronouns whose English object form, before a verb, is its subject.
-constexpr std::string_view kObjectPronounKeys = " minut sinut meid\xE4t heid\xE4t h\xE4net sit\xE4 ";
+constexpr WordList kObjectPronounKeys = " minut sinut meid\xE4t heid\xE4t h\xE4net sit\xE4 ";
 
 /// A negated be before a perfect participle takes "have".
 struct NegatedPerfect {
@@ -58,7 +58,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
             AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), " be", " have"); });
         Make_Past_Form(e);
         if (n > 0) {
-            SetW(e, n, holds([&] { return T(n) == "don't"sv; }) ? "have not" : "has not");
+            SetW(e, n, holds([&] { return T(n) == "don't"; }) ? "have not" : "has not");
             SetCode(e, n, "88");
             n = 0;
         }
@@ -93,20 +93,20 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     if (e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 && e.PluralFlag == 0 &&
         e.HeldPhrase.empty() && j + 2 >= e.SourceLast)
         return Emit(e, v, "03");
-    if (EndsWith(t(), " his") && e.Possessive == "her"sv) set(ReplaceWords(t(), " his", " her"));
+    if (EndsWith(t(), " his") && e.Possessive == "her") set(ReplaceWords(t(), " his", " her"));
     if (InStr(src, "eiden") > 0 && e.WordClass < 3) e.PluralFlag = 1;
     if (InStr(t(), " resident ") > 0) {
         set(Replace(t(), " resident ", " "));
         e.Possessive = e.PluralFlag > 0 ? "their" : "his";
     }
     // A pending modal or auxiliary takes the negation: "could not".
-    if (!e.PendingWord.empty() && InList(" could would should have has ", e.PendingWord) && n > 0) {
+    if (!e.PendingWord.empty() && InWords<" could would should have has ">(e.PendingWord) && n > 0) {
         e.PendingWord += " not";
         consume_negation();
     }
     // A genitive noun after a prepositional phrase and a genitive: one phrase.
     if (CodesEndIn(e, "0501") && !e.PendingWord.empty() && e.WordClass < 3 && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "prg1"sv) &
+            return (Mid(e.WordTags, i - 4, 4) == "prg1") &
                    (Left(T(i - 4), Len(e.PendingWord)) == e.PendingWord);
         })) {
         Fix_Target_Case_And_Number(e);
@@ -118,12 +118,12 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         SetCode(e, i - 2, "01");
     // "become" + a participle in -ut/-yt opening the sentence: the participle alone.
-    if (i == 1 && StartsWith(t(), "become ") && InList(" ut yt ", LastChars(src, 2))) {
+    if (i == 1 && StartsWith(t(), "become ") && InWords<" ut yt ">(LastChars(src, 2))) {
         set(Replace(t(), "become ", ""));
         e.WordClass = 5;
         e.Tense = 0;
     }
-    if (t() == "brought"sv) {
+    if (t() == "brought") {
         set("bring");
         e.WordClass = 3;
         e.Tense = 2;
@@ -132,7 +132,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     // A prepositional phrase, a participle, a genitive and a noun: the noun joins the genitive
     // and goes on as the current word.
     if (CodesEndIn(e, "018801") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prppg1"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prppg1"; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return T(i - 2) + T(i - 1) + t(); });
         SetCode(e, i - 4, "03");
@@ -142,26 +142,26 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         SetG(e, i, 0);
     }
     // An object pronoun before a verb is its subject.
-    if (i > 2 && e.WordClass == 3 && InList(kObjectPronounKeys, e.PreviousEntryKey))
+    if (i > 2 && e.WordClass == 3 && InWords<kObjectPronounKeys>(e.PreviousEntryKey))
         Make_Pronoun_Subject_Was(e);
     if (EndsWith(t(), " left") && EndsWith(S(e, j), "j\xE4tti")) set(Replace(t(), " left", " giant"));
     // "antaa periksi": "submit".
-    if (t() == "give"sv && S(e, j + 4) == "periksi"sv) {
+    if (t() == "give" && S(e, j + 4) == "periksi") {
         set("submit");
         SetS(e, j + 4, "");
         e.WordClass = 88;
     }
-    if (t() == "spreads"sv) {
+    if (t() == "spreads") {
         set("spread");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (LastCodeIs(e, "01") && e.Possessive == e.PreviousPendingWord && t() == "on the ride"sv) {
+    if (LastCodeIs(e, "01") && e.Possessive == e.PreviousPendingWord && t() == "on the ride") {
         set("riding");
         e.WordClass = 81;
     }
     // A participle after "could be": "could be done", written before the word between.
-    if (base_form() && i > 4 && e.WordClass == 3 && holds([&] { return T(i - 4) == "could be"sv; })) {
+    if (base_form() && i > 4 && e.WordClass == 3 && holds([&] { return T(i - 4) == "could be"; })) {
         e.Tense = 2;
         Make_Past_Form(e);
         AssignW(e, i - 4, [&] { return T(i - 4) + " " + t(); });
@@ -169,7 +169,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A pending possessive that the slot already begins with.
-    if (!e.PendingWord.empty() && InList(kPossessives, e.PendingWord) && e.WordClass == 9 &&
+    if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord) && e.WordClass == 9 &&
         holds([&] { return Left(t(), Len(e.PendingWord)) == e.PendingWord; }))
         e.PendingWord.clear();
     // A negated be: "not be".
@@ -180,13 +180,13 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     // A present form after "ja": a coordinated subject; an adjective after "... be"; "could"
     // for "is accompanying".
     if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 && e.WordClass == 3 &&
-        holds([&] { return S(e, j - 2) == "ja"sv; }))
+        holds([&] { return S(e, j - 2) == "ja"; }))
         e.PluralFlag = 1;
     if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 && e.WordClass == 5 &&
         holds([&] { return EndsWith(T(i - 2), " be"); }))
         return Emit(e, v, "05");
     if (e.PluralFlag == 0 && e.PendingWord.empty() && e.Tense == 0 && i > 2 && e.WordClass == 3 &&
-        holds([&] { return T(i - 2) == "is accompanying"sv; })) {
+        holds([&] { return T(i - 2) == "is accompanying"; })) {
         SetW(e, i - 2, "could");
         return Emit(e, v, "03");
     }
@@ -198,23 +198,23 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
                 AssignW(e, i - 2, [&] { return Replace(T(i - 2), p.be, p.have); });
         }
     }
-    if (t() == "to the place"sv && S(e, j) == "tilalle"sv && i > 2 &&
+    if (t() == "to the place" && S(e, j) == "tilalle" && i > 2 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("in place of");
         e.WordClass = 81;
     }
-    if (t() == "is"sv) return Emit(e, v, "95");
-    if (t() == "while starting"sv) {
+    if (t() == "is") return Emit(e, v, "95");
+    if (t() == "while starting") {
         set("starting");
         e.WordClass = 81;
     }
     // "vuoden" and its number: "year 2010", the number consumed.
-    if (t() == "year"sv && g(i) > 0 && e.PluralFlag == 0 && Val(Right(S(e, j + 2), 1)) > 0) {
+    if (t() == "year" && g(i) > 0 && e.PluralFlag == 0 && Val(Right(S(e, j + 2), 1)) > 0) {
         set(t() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
     // A noun before "ja" or "tai" is complete.
-    if (e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 && InList(" ja tai ", S(e, j + 2))) {
+    if (e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 && InWords<" ja tai ">(S(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, "01");
     }
@@ -246,9 +246,9 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
         }
     }
     // "to be" + a prepositional phrase, a noun and a genitive: the sentence reordered in slot 1.
-    if (e.ClassCodes == "010301"sv && S(e, j + 1) != " "sv && e.PendingWord.empty() && e.WordClass < 3 &&
+    if (e.ClassCodes == "010301" && S(e, j + 1) != " " && e.PendingWord.empty() && e.WordClass < 3 &&
         g(i) == 0 &&
-        holds([&] { return (Mid(e.WordTags, i - 6, 6) == "pr  g1"sv) & StartsWith(T(1), "to be "); })) {
+        holds([&] { return (Mid(e.WordTags, i - 6, 6) == "pr  g1") & StartsWith(T(1), "to be "); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, 1, [&] { return T(i - 2) + T(i - 1) + t() + " " + T(i - 4) + " " + T(i - 6); });
         e.ClassCodes = "88";
@@ -258,7 +258,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     }
     // A multi-word preposition after a prepositional numeral phrase goes in front of it.
     if (CodesEndIn(e, "0105") && e.WordClass == 81 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prNu"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prNu"; })) {
         AssignW(e, i - 4, [&] { return t() + " " + T(i - 4); });
         MoveBack(e, 2);
         return Fire(v);
@@ -285,7 +285,7 @@ Flow Segment_4_Negative_Verb_And_Perfects(Engine& e, Locals& v) {
     }
     // A verb after punctuation: the third person.
     if (e.PendingWord.empty() && e.PluralFlag > 0 && i > 2 && e.WordClass == 3 &&
-        holds([&] { return T(i - 1) != " "sv; })) {
+        holds([&] { return T(i - 1) != " "; })) {
         Make_Plural_Form(e);
         return Emit(e, v, "03");
     }

@@ -28,7 +28,7 @@ struct PerfectAuxiliary {
 constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
     {"is", "has"}, {"are", "have"}, {"was", "had"}, {"were", "had"}};
 
-constexpr std::string_view kObjectPronouns = " me you us them him her it ";
+constexpr WordList kObjectPronouns = " me you us them him her it ";
 
 } // namespace
 
@@ -53,7 +53,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     // A prepositional phrase, a participle, an adjective and a noun: the participle phrase,
     // restructured around the adjective and the noun, which go on as the current word.
     if (CodesEndIn(e, "010305") && e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prpp  "sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prpp  "; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return T(i - 2) + T(i - 1) + t(); });
         SetCode(e, i - 2, "01");
@@ -64,13 +64,13 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A noun after a prepositional phrase closed by punctuation: the phrase is complete.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (T(i - 1) != " "sv) & (Tag(e, i - 2) == "pr"sv); }))
+        holds([&] { return (T(i - 1) != " ") & (Tag(e, i - 2) == "pr"sv); }))
         SetCode(e, i - 2, "88");
-    if (t() == "just before"sv) return Emit(e, v, "88");
-    if (t() == "is not"sv) e.WordClass = 95;
+    if (t() == "just before") return Emit(e, v, "88");
+    if (t() == "is not") e.WordClass = 95;
     // "tuo" read as "that" before a pending "to": "brings".
-    if (e.PendingWord == "to"sv && i > 2 && e.WordClass < 3 &&
-        holds([&] { return (T(i - 2) == "that"sv) & (S(e, j - 2) == "tuo"sv); }))
+    if (e.PendingWord == "to" && i > 2 && e.WordClass < 3 &&
+        holds([&] { return (T(i - 2) == "that") & (S(e, j - 2) == "tuo"); }))
         SetW(e, i - 2, "brings");
     // "to be" after a genitive: "to be the genitive ..." in one slot.
     if (LastCodeIs(e, "01") && StartsWith(t(), "to be ") && e.WordClass == 9 && EndsWith(S(e, j), "i") &&
@@ -93,11 +93,11 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A case preposition at the front of the word: a phrase with an object pronoun is complete
     // ("with him"), one after a multi-word preposition too; else the preposition is detached.
-    const int blank = InStr(t(), " ");
+    const int blank = PositionOf(t(), ' ');
     if (blank > 0 && e.WordClass == 9) {
         set(LCase(Left(t(), 1)) + Mid(t(), 2));
         bool preposition = InStr(e.EnglishCasePrepositions, " " + LCase(Left(t(), blank))) > 0;
-        const bool pronoun = InList(kObjectPronouns, Mid(t(), blank + 1));
+        const bool pronoun = InWords<kObjectPronouns>(Mid(t(), blank + 1));
         if (preposition && pronoun) {
             EmitCode(e, "35");
             SetTag(e, i, "pr");
@@ -113,14 +113,14 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // "under" before a word under a case preposition: "under ..." goes on as the current word.
     if (!e.PendingWord.empty() && case_preposition() && i > 2 &&
-        holds([&] { return T(i - 2) == "under"sv; })) {
+        holds([&] { return T(i - 2) == "under"; })) {
         AssignW(e, i - 2, [&] { return "under " + t(); });
         MoveBack(e, 2);
         DropCodes(e);
     }
     // Two nouns joined by "and" under one preposition.
     if (CodesEndIn(e, "0188") && !e.PendingWord.empty() && e.WordClass < 3 && holds([&] {
-            return (Left(T(i - 4), Len(e.PendingWord) + 1) == e.PendingWord + " ") & (T(i - 2) == "and"sv);
+            return (Left(T(i - 4), Len(e.PendingWord) + 1) == e.PendingWord + " ") & (T(i - 2) == "and");
         })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return T(i - 4) + " and " + t(); });
@@ -130,13 +130,13 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     Drop_Person_Words(e);
     // "with" followed by "in": both "in".
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "with"sv && e.PendingWord == "in"sv) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "with" && e.PendingWord == "in") {
         AssignW(e, i - 2, [&] { return Replace(T(i - 2), "with ", "in "); });
         e.PreviousPendingWord = "in";
     }
     // A noun under the same preposition as the noun before: one phrase.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && e.PendingWord == e.PreviousPendingWord &&
-        e.PendingWord != "as"sv && e.WordClass < 3) {
+        e.PendingWord != "as" && e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Fire(v);
@@ -151,11 +151,11 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A case preposition after a possessive phrase goes in front of it; a comma after the word.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InList(kPossessives, e.PreviousPendingWord) && e.WordClass < 3 && case_preposition()) {
+        InWords<kPossessives>(e.PreviousPendingWord) && e.WordClass < 3 && case_preposition()) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + T(i - 2); });
         EmitCode(e, "88");
-        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
+        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
         return Fire(v);
     }
     // The same preposition from another case ending: a phrase of its own.
@@ -172,21 +172,21 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         }
     }
     // A question word, an adessive and "on": a question with "have".
-    if (!e.PendingWord.empty() && InList(" with on in ", e.PendingWord) && S(e, j + 2) == "on"sv &&
-        S(e, e.SourceLast) == "?"sv && i > 2) {
+    if (!e.PendingWord.empty() && InWords<" with on in ">(e.PendingWord) && S(e, j + 2) == "on" &&
+        S(e, e.SourceLast) == "?" && i > 2) {
         Build_Question_Have(e, v.FiredFlag);
         if (v.FiredFlag > 0) return End();
     }
     // Possession with "on": "X:llä on" -> "X have", the "on" consumed.
-    if (!e.PendingWord.empty() && InList(" on in with ", e.PendingWord) &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) && S(e, j + 2) == "on"sv && e.WordClass < 3) {
+    if (!e.PendingWord.empty() && InWords<" on in with ">(e.PendingWord) &&
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) && S(e, j + 2) == "on" && e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         set(t() + " have");
         e.PendingWord.clear();
         MoveOn(e, 2);
         return Emit(e, v, "88");
     }
-    if (e.PendingWord == "from"sv && i > 2 && holds([&] { return EndsWith(T(i - 2), "%"); }))
+    if (e.PendingWord == "from" && i > 2 && holds([&] { return EndsWith(T(i - 2), "%"); }))
         e.PendingWord = "of";
     // The negative verb and a perfect participle: "has not", "have not" with the participle.
     const int negation = FirstCode(e, "78");
@@ -205,13 +205,13 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     if (BeginsUpper(S(e, j)) && i > 2 && e.WordClass < 3) RaiseFirst(e, i);
     // A pending "to be" after a "to be" phrase: one phrase.
-    if (e.PendingWord == "to be"sv && i > 2 && holds([&] { return StartsWith(T(i - 2), "to be "); })) {
+    if (e.PendingWord == "to be" && i > 2 && holds([&] { return StartsWith(T(i - 2), "to be "); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         return Fire(v);
     }
     // "by" with an -ing form after a noun: "by ...ing the noun".
-    if (LastCodeIs(e, "01") && e.PendingWord == "by"sv && e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "by" && e.PreviousPendingWord.empty() &&
         EndsWith(t(), "ing") && e.WordClass < 3) {
         AssignW(e, i - 2, [&] { return "by " + t() + " the " + T(i - 2); });
         MoveBack(e, 2);
@@ -219,20 +219,20 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A noun before "ja" or "tai" after a prepositional phrase is complete.
-    if (LastCodeIs(e, "01") && g(i) == 0 && e.PendingWord.empty() && InList(" ja tai ", S(e, j + 2)) &&
+    if (LastCodeIs(e, "01") && g(i) == 0 && e.PendingWord.empty() && InWords<" ja tai ">(S(e, j + 2)) &&
         e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, v, "01");
     }
     // A genitive after a prepositional phrase: a comma between.
     if (LastCodeIs(e, "01") && g(i) > 0 && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return T(i - 1) == " "sv; })) {
+        holds([&] { return T(i - 1) == " "; })) {
         SetW(e, i - 1, ", ");
         SetCode(e, i - 2, "88");
     }
     // A pending preposition after a genitive, before a country or land word: "in the ...".
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() &&
-        InList(" maa m\xE4\xE4 man m\xE4n ", LastChars(S(e, j + 2), 3)) && e.WordClass < 3 &&
+        InWords<" maa m\xE4\xE4 man m\xE4n ">(LastChars(S(e, j + 2), 3)) && e.WordClass < 3 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " the " + t());
@@ -267,7 +267,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
         SetTag(e, i, "g1");
         return Emit(e, v, "05");
     }
-    if (e.PendingWord == "to have"sv && e.PreviousWordClass == 3) {
+    if (e.PendingWord == "to have" && e.PreviousWordClass == 3) {
         e.PendingWord.clear();
         SetG(e, i, 1);
         SetTag(e, i, "g1");
@@ -275,7 +275,7 @@ Flow Segment_5_Prepositions_And_To_Be_Phrases(Engine& e, Locals& v) {
     }
     // A verb, an adjective and a noun: the adjective's article ("the" for a plural noun).
     if (CodesEndIn(e, "0305") && g(i) == 0 && e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (InStr(T(i - 2), " ") == 0) & (Tag(e, i - 2) != "Nu"sv); })) {
+        holds([&] { return (PositionOf(T(i - 2), ' ') == 0) & (Tag(e, i - 2) != "Nu"sv); })) {
         if (e.PluralFlag > 0) AssignW(e, i - 2, [&] { return "the " + T(i - 2); });
         if (holds([&] { return (e.PluralFlag == 0) & (Tag(e, i - 4) != "pp"sv); })) {
             int k = i - 2;

@@ -40,8 +40,8 @@ constexpr PrepositionPhrase kPrepositionPhrases[] = {
     {"in front of", "in front of"},
 };
 
-constexpr std::string_view kQuestionWords = " what where when why how ";
-constexpr std::string_view kTimeUnits = " second minute hour day week month year ";
+constexpr WordList kQuestionWords = " what where when why how ";
+constexpr WordList kTimeUnits = " second minute hour day week month year ";
 
 } // namespace
 
@@ -57,7 +57,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
 
     // A single noun after a verb gets its article.
     if (CodesEndIn(e, "0301") &&
-        holds([&] { return (InStr(T(i - 2), " ") == 0) & e.PreviousPendingWord.empty(); }) &&
+        holds([&] { return (PositionOf(T(i - 2), ' ') == 0) & e.PreviousPendingWord.empty(); }) &&
         e.SubjectPlural == 0) {
         int k = i - 2;
         Choose_Article_For_Slot(e, k, v.A);
@@ -69,14 +69,14 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         SetG(e, i, 0);
     // A genitive closed by punctuation before a word under a preposition: consumed.
     if (LastCodeIs(e, "01") && e.WordClass != 3 && !e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j - 1) != " "sv); })) {
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j - 1) != " "); })) {
         SetCode(e, i - 2, "88");
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
     // Coordination under a pending preposition: "in the house and garden".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) == 0 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" and or ", T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "pr  "sv); })) {
+        holds([&] { return InWords<" and or ">(T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "pr  "); })) {
         assign(v.A, [&] { return Left(T(i - 4), Len(e.PendingWord)); });
         if (e.PendingWord == v.A) {
             Fix_Target_Case_And_Number(e);
@@ -88,7 +88,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     }
     // Coordination without a preposition: "house and car".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        holds([&] { return InList(" and or ", T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "    "sv); })) {
+        holds([&] { return InWords<" and or ">(T(i - 2)) & (Mid(e.WordTags, i - 4, 4) == "    "); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
         MoveBack(e, 4);
@@ -101,12 +101,12 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     // noun with its article before the phrase.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && g(i) == 0 && !e.PreviousPendingWord.empty() &&
         e.WordClass < 3 && holds([&] { return (Tag(e, i - 2) == "pr"sv) & !CodesEndIn(e, "0301"); })) {
-        const bool possessive = InList(kPossessives, e.PreviousPendingWord);
+        const bool possessive = InWords<kPossessives>(e.PreviousPendingWord);
         const std::string link = possessive ? " of " : " ";
         const std::string lead = possessive ? "the " : "";
         if (!possessive && e.PluralFlag == 0) {
             v.A.clear();
-            if (InStr(t(), " ") == 0) Choose_Article_For_Slot(e, e.TargetIndex, v.A);
+            if (PositionOf(t(), ' ') == 0) Choose_Article_For_Slot(e, e.TargetIndex, v.A);
         }
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return lead + v.A + " " + t() + link + T(i - 2); });
@@ -116,7 +116,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // "jo" after a verb: "already" before it, or after its leading "is".
-    if (LastCodeIs(e, "03") && S(e, j) == "jo"sv && t() == "already"sv && e.PreviousTense == 0) {
+    if (LastCodeIs(e, "03") && S(e, j) == "jo" && t() == "already" && e.PreviousTense == 0) {
         if (holds([&] { return StartsWith(T(i - 2), "is "); }))
             AssignW(e, i - 2, [&] { return ReplaceWords(T(i - 2), "is ", "is already "); });
         else
@@ -125,20 +125,20 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A question word and "voi" two words on: "what can", "voi" emptied.
-    if (InList(kQuestionWords, t()) && S(e, e.SourceLast) == "?"sv && S(e, j + 4) == "voi"sv) {
+    if (InWords<kQuestionWords>(t()) && S(e, e.SourceLast) == "?" && S(e, j + 4) == "voi") {
         set(t() + " can");
         SetS(e, j + 4, "");
     }
     if (LastCodeIs(e, "08")) SetCode(e, i - 2, "88");
     // "olevia" after a prepositional phrase: "those ...".
-    if (t() == "being"sv && S(e, j) == "olevia"sv && !e.PreviousPendingWord.empty() && i > 2) {
+    if (t() == "being" && S(e, j) == "olevia" && !e.PreviousPendingWord.empty() && i > 2) {
         AssignW(e, i - 2, [&] { return "those " + T(i - 2); });
         MoveBack(e, 2);
         return Fire(v);
     }
     // A base-form verb in -aa/-ää after punctuation: the third person.
-    if (e.CurrentEntryKey == src && InList(" aa \xE4\xE4 ", LastChars(S(e, j), 2)) && i > 2 &&
-        e.WordClass == 3 && holds([&] { return T(i - 1) != " "sv; })) {
+    if (e.CurrentEntryKey == src && InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && i > 2 &&
+        e.WordClass == 3 && holds([&] { return T(i - 1) != " "; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, v, "03");
@@ -172,10 +172,10 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         return Fire(v);
     }
     // A "to be" word from a -van/-vän form: coded for the noun after it (the whole ending only).
-    if (InList(" van v\xE4n ", LastChars(S(e, j), 3)) && StartsWith(t(), "to be ") && e.WordClass == 9)
+    if (InWords<" van v\xE4n ">(LastChars(S(e, j), 3)) && StartsWith(t(), "to be ") && e.WordClass == 9)
         return Emit(e, v, "92");
     // A present plural in -vat/-vät: "are ...ing".
-    if (InList(" vat v\xE4t ", LastChars(src, 3)) && e.WordClass == 3) {
+    if (InWords<" vat v\xE4t ">(LastChars(src, 3)) && e.WordClass == 3) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         set("are " + t());
@@ -184,7 +184,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     // A genitive, a participle, a genitive and a noun: the participle phrase, restructured
     // around the joined noun, which goes on as the current word.
     if (CodesEndIn(e, "018801") && e.PendingWord.empty() && g(i) == 0 && e.WordClass < 3 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1ppg1"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1ppg1"; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return T(i - 2) + T(i - 1) + t(); });
         MoveBack(e, 2);
@@ -203,10 +203,10 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         SetTag(e, i, "g1");
         return Fire(v);
     }
-    if (e.Possessive == "her"sv && InStr(t(), " he ") > 0) set(Replace(t(), " he ", " she "));
+    if (e.Possessive == "her" && InStr(t(), " he ") > 0) set(Replace(t(), " he ", " she "));
     // A noun after a prepositional genitive and an adjective: "noun of the ...", going on.
     if (CodesEndIn(e, "0105") && base_form() && e.WordClass < 3 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prg1"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prg1"; })) {
         AssignW(e, i - 2, [&] { return t() + " of the " + T(i - 2); });
         MoveBack(e, 2);
         DropCodes(e);
@@ -215,7 +215,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
     }
     // A verb after a possessive phrase: the phrase is its subject.
     if (LastCodeIs(e, "01") && base_form() && e.WordClass == 3 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InList(kPossessives, e.PreviousPendingWord); })) {
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InWords<kPossessives>(e.PreviousPendingWord); })) {
         ClearTag(e, i - 2);
         if (e.SubjectPlural == 0) e.PluralFlag = 1;
     }
@@ -247,13 +247,13 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         if (holds([&] { return EndsWith(T(i - 2), "are not"); }))
             AssignW(e, i - 2, [&] { return Replace(T(i - 2), "are not", "do not"); });
     }
-    if (t() == "named by"sv && e.WordClass == 3) {
+    if (t() == "named by" && e.WordClass == 3) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Fire(v);
     }
     // "olevien" after a prepositional phrase adds nothing.
-    if (LastCodeIs(e, "01") && t() == "being"sv && S(e, j) == "olevien"sv && !e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, "01") && t() == "being" && S(e, j) == "olevien" && !e.PreviousPendingWord.empty()) {
         MoveBack(e, 2);
         return Fire(v);
     }
@@ -269,7 +269,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
             ClearTag(e, i - 2);
     }
     // A past active participle in the partitive: an adjective.
-    if (InList(" nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 ", LastChars(src, 5)) && e.WordClass == 3 &&
+    if (InWords<" nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 ">(LastChars(src, 5)) && e.WordClass == 3 &&
         e.Tense == 2) {
         Make_Past_Form(e);
         e.WordClass = 5;
@@ -302,17 +302,17 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // Single-word repairs.
-    if (InList(kTimeUnits, t()) && S(e, j + 2) == "p\xE4\xE4st\xE4"sv) SetS(e, j + 2, "j\xE4lkeen");
-    if (t() == "biscuit"sv && S(e, j + 1) != " "sv) {
+    if (InWords<kTimeUnits>(t()) && S(e, j + 2) == "p\xE4\xE4st\xE4") SetS(e, j + 2, "j\xE4lkeen");
+    if (t() == "biscuit" && S(e, j + 1) != " ") {
         set("invented");
         e.WordClass = 8;
     }
-    if (t() == "does"sv && e.HeldVerb == "is back"sv) e.HeldVerb = "return";
-    if (t() == "belong"sv && S(e, j) == "kuuluvat"sv) {
+    if (t() == "does" && e.HeldVerb == "is back") e.HeldVerb = "return";
+    if (t() == "belong" && S(e, j) == "kuuluvat") {
         e.WordClass = 3;
         e.Possessive = "their";
     }
-    if (t() == "them"sv) e.Possessive = "their";
+    if (t() == "them") e.Possessive = "their";
     for (const PrepositionPhrase& p : kPrepositionPhrases) {
         if (t() == p.phrase) {
             set(std::string(p.becomes));
@@ -320,13 +320,13 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
         }
     }
     // "tulla toimeen": "manage".
-    if (t() == "working"sv && S(e, j) == "toimeen"sv && holds([&] { return LCase(T(1)) == "come"sv; })) {
+    if (t() == "working" && S(e, j) == "toimeen" && holds([&] { return LowerCaseIs(T(1), "come"); })) {
         SetW(e, 1, "manage");
         MoveBack(e, 2);
         return Fire(v);
     }
     // A plural possessor: "their" for "his" in the pending word.
-    if (e.Possessive == "their"sv && EndsWith(e.PendingWord, "his"))
+    if (e.Possessive == "their" && EndsWith(e.PendingWord, "his"))
         e.PendingWord = ReplaceWords(e.PendingWord, "his", "their");
     // A perfect participle after "are " or "is ": "have", "has".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PreviousWordClass != 3) {
@@ -341,7 +341,7 @@ Flow Segment_6_Noun_Phrase_Joins(Engine& e, Locals& v) {
             }
         }
     }
-    if (e.PendingWord == "would"sv && e.WordClass == 3 && e.Tense == 0) {
+    if (e.PendingWord == "would" && e.WordClass == 3 && e.Tense == 0) {
         set("would " + t());
         return Emit(e, v, "03");
     }

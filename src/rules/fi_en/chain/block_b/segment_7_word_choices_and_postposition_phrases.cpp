@@ -98,7 +98,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     // A held-back possessive before a genitive adjective and its noun: one phrase.
     for (const bool own_possessive : {true, false}) {
         const bool pending =
-            own_possessive ? e.PendingWord == e.Possessive : InList(" my your our ", e.PendingWord);
+            own_possessive ? e.PendingWord == e.Possessive : InWords<" my your our ">(e.PendingWord);
         if (!(LastCodeIs(e, "05") && pending && e.WordClass < 3) || !holds([&] { return G(e, i - 2) > 0; }))
             continue;
         const std::string possessive = own_possessive ? e.Possessive : e.PendingWord;
@@ -111,11 +111,11 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     // A verb after a question word: the third person.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return InList(" what where when how who ", LCase(T(i - 2))); }))
+        holds([&] { return InWordsLower<" what where when how who ">(T(i - 2)); }))
         e.PluralFlag = 1;
     if (e.WordClass < 3 && BeginsUpper(S(e, j))) RaiseFirst(e, i);
     // A pending "from" that the source word's own ending gives (-ta/-tä after the headword).
-    if (e.PendingWord == "from"sv) {
+    if (e.PendingWord == "from") {
         if (InStr(S(e, j), e.CurrentEntryKey + "ta") > 0) e.PendingWord.clear();
         if (InStr(S(e, j), e.CurrentEntryKey + "t\xE4") > 0) e.PendingWord.clear();
     }
@@ -124,7 +124,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         set(Replace(t(), "be ", ""));
         e.WordClass = 5;
     }
-    if (t() == "that not"sv) return Split(e, v, "that", "not");
+    if (t() == "that not") return Split(e, v, "that", "not");
     // Two untranslated capitalised words: one name, which goes on as the current word.
     if (i > 2 && SameLowerCase(t(), S(e, j)) && BeginsUpper(S(e, j)) &&
         holds([&] { return SameLowerCase(T(i - 2), S(e, j - 2)) & BeginsUpper(S(e, j - 2)); })) {
@@ -135,7 +135,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     DoEvents(e);
     // A noun, an auxiliary and a verb, then a noun: the participle phrase.
-    if (e.ClassCodes == "019503"sv && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0) {
+    if (e.ClassCodes == "019503" && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return End();
     }
@@ -146,8 +146,8 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         e.WordClass = 1;
     }
     // Noun, participle, noun: "the noun which participle the noun", and a comma.
-    if (e.ClassCodes == "0103"sv && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
-        e.PreviousTense > 1 && holds([&] { return Mid(e.WordTags, 1, 4) == "  pp"sv; })) {
+    if (e.ClassCodes == "0103" && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
+        e.PreviousTense > 1 && holds([&] { return Mid(e.WordTags, 1, 4) == "  pp"; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, 1, [&] { return "the " + t() + " which " + T(i - 2) + " the " + T(i - 4); });
         i = 1;
@@ -157,8 +157,8 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
         return Fire(v);
     }
     // The sentence's second word a perfect verb: the participle.
-    if (e.ClassCodes == "01"sv && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        InStr(t(), " ") == 0) {
+    if (e.ClassCodes == "01" && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
+        PositionOf(t(), ' ') == 0) {
         Make_Past_Form(e);
         EmitCode(e, "03");
         SetTag(e, i, "pp");
@@ -171,27 +171,27 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
     // Word choices keyed on the English and the Finnish word.
-    if (t() == "six"sv && src == "kuusi"sv) e.WordClass = 5;
+    if (t() == "six" && src == "kuusi") e.WordClass = 5;
     if (t() == first_names::kTwoPartMale) e.Possessive = "his";
-    if (t() == "work"sv && src == "toimi"sv) e.Tense = 0;
-    if (t() == "be"sv && src == "olevat"sv && LastCodeIs(e, "01")) {
+    if (t() == "work" && src == "toimi") e.Tense = 0;
+    if (t() == "be" && src == "olevat" && LastCodeIs(e, "01")) {
         MoveBack(e, 2);
         return Fire(v);
     }
-    if (t() == "from the beginning"sv && e.PreviousWordClass > 2) {
+    if (t() == "from the beginning" && e.PreviousWordClass > 2) {
         set("vessels");
         e.WordClass = 2;
     }
-    if (t() == "impact on"sv && S(e, j + 1) != " "sv) set("impact");
-    if (t() == "frozen"sv && e.WordClass == 4) {
+    if (t() == "impact on" && S(e, j + 1) != " ") set("impact");
+    if (t() == "frozen" && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
-    if (LastCodeIs(e, "01") && src == "vasten"sv) e.WordClass = 81;
-    if (t() == "don't"sv) return Emit(e, v, "78");
-    if (t() == "he"sv && LCase(S(e, j)) == "he"sv) set("they");
-    if (t() == "threat"sv && e.PendingWord == "from"sv) e.PendingWord = "of";
-    if (t() == "command"sv && e.PendingWord == "from"sv) {
+    if (LastCodeIs(e, "01") && src == "vasten") e.WordClass = 81;
+    if (t() == "don't") return Emit(e, v, "78");
+    if (t() == "he" && LowerCaseIs(S(e, j), "he")) set("they");
+    if (t() == "threat" && e.PendingWord == "from") e.PendingWord = "of";
+    if (t() == "command" && e.PendingWord == "from") {
         e.PendingWord = "on";
         set("order");
     }
@@ -204,71 +204,71 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     // A title before a name.
     for (const Title& title : kTitles) {
-        if (src == title.finnish && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2))) {
+        if (src == title.finnish && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2))) {
             set(std::string(title.english));
             Handle_Proper_Name(e);
         }
     }
     if (EndsWith(src, "sti") && EndsWith(t(), "ly") && e.WordClass == 5) return Emit(e, v, "88");
-    if (LastCodeIs(e, "03") && t() == "they"sv && S(e, j) == "heit\xE4"sv) set("them");
+    if (LastCodeIs(e, "03") && t() == "they" && S(e, j) == "heit\xE4") set("them");
     // "täyttää 20 vuotta": "become 20 years old", the number and "vuotta" consumed.
-    if (t() == "fill"sv && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "vuotta"sv) {
+    if (t() == "fill" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "vuotta") {
         set("become " + S(e, j + 2) + " years old");
         MoveOn(e, 4);
     }
     if (LastCodeIs(e, "88") && holds([&] { return G(e, i - 2) > 0; })) SetG(e, i - 2, 0);
     // A number at a clause end.
-    if (Val(t()) > 0 && e.PendingWord.empty() && g(i) == 0 && S(e, j + 1) != " "sv && S(e, j + 1) != "- "sv) {
+    if (Val(t()) > 0 && e.PendingWord.empty() && g(i) == 0 && S(e, j + 1) != " " && S(e, j + 1) != "- ") {
         EmitCode(e, "05");
         SetTag(e, i, "Nu");
         return Fire(v);
     }
-    if (t() == "pay"sv && e.Tense == 0 && e.WordClass == 3 && e.PendingWord.empty() && Val(S(e, j + 2)) > 0)
+    if (t() == "pay" && e.Tense == 0 && e.WordClass == 3 && e.PendingWord.empty() && Val(S(e, j + 2)) > 0)
         set("cost");
-    if (StartsWith(t(), "himself ") && e.Possessive == "her"sv) set(Replace(t(), "himself ", "herself "));
+    if (StartsWith(t(), "himself ") && e.Possessive == "her") set(Replace(t(), "himself ", "herself "));
     // A verb after a modal group ("can you"): complete.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0) {
         int blank = 0;
-        assign(blank, [&] { return InStr(T(i - 2), " "); });
+        assign(blank, [&] { return PositionOf(T(i - 2), ' '); });
         if (blank > 0 && !LastCodeIs(e, "88") &&
             holds([&] { return InStr(kModalHeads, " " + LCase(Left(T(i - 2), blank))) > 0; }))
             return Emit(e, v, "03");
     }
     // A hyphen coordination ("koti- ja ulkomaiset"): one phrase, going on.
     if (CodesEndIn(e, "0588") && !e.PendingWord.empty() && e.WordClass == 5 &&
-        holds([&] { return InList(" and or ", LCase(T(i - 2))) & (S(e, j - 3) == "- "sv); })) {
+        holds([&] { return InWordsLower<" and or ">(T(i - 2)) & (S(e, j - 3) == "- "); })) {
         AssignW(e, i - 4, [&] { return T(i - 4) + " " + T(i - 2) + T(i - 1) + t(); });
         const int mark = g(i);
         MoveBack(e, 4);
         DropCodes(e, 2);
         SetG(e, i, mark);
     }
-    if (t() == "be responsible for"sv && i > 2 && holds([&] { return T(i - 1) != " "sv; })) {
+    if (t() == "be responsible for" && i > 2 && holds([&] { return T(i - 1) != " "; })) {
         set("answer");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
     // "saada aikaan": "bring about".
-    if (t() == "got"sv && S(e, j + 4) == "aikaan"sv) {
+    if (t() == "got" && S(e, j + 4) == "aikaan") {
         set("bring about");
         e.WordClass = 3;
         e.Tense = 1;
         SetS(e, j + 4, "");
     }
-    if (t() == "got"sv) {
+    if (t() == "got") {
         set("get");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // Plural pronouns and possessives.
-    if (t() == "they"sv) e.Possessive = "their";
-    if (InStr(t(), " his ") > 0 && e.Possessive == "their"sv) set(Replace(t(), " his ", " their "));
-    if (t() == "himself"sv && e.Possessive == "their"sv) set("themselves");
-    if (src == "jotka"sv) e.Possessive = "their";
+    if (t() == "they") e.Possessive = "their";
+    if (InStr(t(), " his ") > 0 && e.Possessive == "their") set(Replace(t(), " his ", " their "));
+    if (t() == "himself" && e.Possessive == "their") set("themselves");
+    if (src == "jotka") e.Possessive = "their";
     // Multi-word prepositions: a Finnish postposition, a listed English phrase.
     if (IsPostposition(e, src) && e.WordClass == 9) e.WordClass = 81;
     if (InStarList(e.EnglishMultiwordPrepositions, t()) && e.WordClass != 81) e.WordClass = 81;
-    if (t() == "and is not"sv) return Split(e, v, "and", "is not");
+    if (t() == "and is not") return Split(e, v, "and", "is not");
     for (const PrepositionPhrase& p : kPrepositionPhrases) {
         if (t() == p.phrase && Passes(e, p)) {
             if (!p.becomes.empty()) set(std::string(p.becomes));
@@ -277,7 +277,7 @@ Flow Segment_7_Word_Choices_And_Postposition_Phrases(Engine& e, Locals& v) {
     }
     // Genitive, participle, genitive and postposition: "postposition the noun participle the noun".
     if (!(CodesEndIn(e, "018801") && e.WordClass == 81)) return End();
-    if (!holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1ppg1"sv; })) return End();
+    if (!holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1ppg1"; })) return End();
     AssignW(e, i - 6, [&] { return t() + " the " + T(i - 2) + " " + T(i - 4) + " the " + T(i - 6); });
     MoveBack(e, 6);
     DropCodes(e, 3);

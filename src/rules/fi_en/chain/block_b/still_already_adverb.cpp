@@ -24,14 +24,14 @@ constexpr SentenceAdverb kSentenceAdverbs[] = {
     {"jo", " already"},   {"nyt", " now"},    {"yh\xE4", " still"},
     {"my\xF6s", " also"}, {"taas", " again"}, {"j\xE4lleen", " again"},
 };
-constexpr std::string_view kSentenceAdverbList = " jo yh\xE4 my\xF6s taas nyt j\xE4lleen ";
+constexpr WordList kSentenceAdverbList = " jo yh\xE4 my\xF6s taas nyt j\xE4lleen ";
 
 /// "still" goes into the verb slot k: in front of the verb ("still went", "still to go"), or
 /// right behind a leading form of be ("is still going"); the slot of "still" is given up.
 /// Answers false when the verb group begins with another auxiliary ("has gone").
 bool PutStillInto(Engine& e, int k) {
     int blank = 0;
-    assign(blank, [&] { return InStr(W(e, k), " "); });
+    assign(blank, [&] { return PositionOf(W(e, k), ' '); });
     if (holds([&] { return Left(W(e, k), 3) == "to "; })) blank = 0;
     if (blank == 0) {
         AssignW(e, k, [&] { return "still " + W(e, k); });
@@ -56,8 +56,8 @@ void Place_Still_Already_Adverb(Engine& e, int& Fired) {
     if (e.PendingWord == "is" && e.PreviousWordClass < 3 && e.SubjectPlural > 0) e.PendingWord = "are";
     // A sentence adverb one or two words ahead (the farther one when both are).
     int k = 0;
-    if (InList(kSentenceAdverbList, S(e, j + 2)) && j + 2 <= e.SourceLast) k = 2;
-    if (InList(kSentenceAdverbList, S(e, j + 4)) && j + 4 <= e.SourceLast) k = 4;
+    if (InWords<kSentenceAdverbList>(S(e, j + 2)) && j + 2 <= e.SourceLast) k = 2;
+    if (InWords<kSentenceAdverbList>(S(e, j + 4)) && j + 4 <= e.SourceLast) k = 4;
     if (k > 0) {
         const std::string adverb = S(e, j + k);
         for (const SentenceAdverb& a : kSentenceAdverbs)

@@ -12,7 +12,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kQuestionWords = " which what where when why how that before after ";
+constexpr WordList kQuestionWords = " which what where when why how that before after ";
 /// Multi-word English prepositions that dictionary entries give as one word.
 constexpr std::string_view kMultiWordPrepositions[] = {
     "in the area between",   "in a dispute between", "in accordance with",
@@ -55,8 +55,8 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     // "mikä" / "mitkä" before a noun asks which one: "which" and the noun without an article
     // ("Mikä talo on iso?": "which house is big?", not "what a house"; "Mitkä talot": "which houses").
     if (e.WordClass == 1 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && i > 2 &&
-        holds([&] { return InList(" mik\xE4 mitk\xE4 ", LCase(S(e, j - 2))); }) &&
-        holds([&] { return InList(" what which ", LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<" mik\xE4 mitk\xE4 ">(S(e, j - 2)); }) &&
+        holds([&] { return InWordsLower<" what which ">(W(e, i - 2)); })) {
         SetW(e, i - 2, "which");
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
@@ -64,7 +64,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     // "joka" before a noun in its dictionary form, not after a comma that opens a relative clause,
     // is "every" ("joka aamu": "every morning"); the noun takes no article.
     if (InBaseForm(e) && e.WordClass == 1 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return LowerCaseIs(S(e, j - 2), "joka") & (W(e, i - 2) == "which"sv); }) &&
+        holds([&] { return LowerCaseIs(S(e, j - 2), "joka") & (W(e, i - 2) == "which"); }) &&
         holds([&] { return InStr(S(e, j - 3), ",") == 0; })) {
         SetW(e, i - 2, "every");
         Fix_Target_Case_And_Number(e);
@@ -73,19 +73,19 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // An article after a question word or a conjunction.
     if (InBaseForm(e) && e.WordClass == 1 && i > 2 &&
-        holds([&] { return InList(kQuestionWords, LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<kQuestionWords>(W(e, i - 2)); })) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.Article);
         return WithArticle(e, v);
     }
     // An article after a verb: a noun in its dictionary form, or a genitive before a separator.
     v.RuleFlag = 0;
-    if (LastCodeIs(e, "03") && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " "sv &&
+    if (LastCodeIs(e, "03") && InBaseForm(e) && e.PluralFlag == 0 && S(e, j + 1) == " " &&
         LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
-    if (LastCodeIs(e, "03") && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " "sv &&
+    if (LastCodeIs(e, "03") && e.GenitiveMarks.get(i) > 0 && e.PluralFlag == 0 && S(e, j + 1) != " " &&
         LastChars(w(), 2) != "ly"sv)
         v.RuleFlag = 1;
-    if (BeginsUpper(S(e, j)) || Val(csw) > 0) v.RuleFlag = 0;
+    if (v.RuleFlag != 0 && (BeginsUpper(S(e, j)) || Val(csw) > 0)) v.RuleFlag = 0;
     if (!e.PendingWord.empty()) v.RuleFlag = 0;
     // A number word is no noun: it takes no article and stays a numeral for its noun ("I bought two
     // books", not "the two book").
@@ -115,7 +115,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         return WithArticle(e, v);
     }
     // Genitive + "varrelta": "from the" before the genitive noun; the word itself is dropped.
-    if (LastCodeIs(e, "01") && w() == "arm"sv && csw == "varrelta"sv && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "arm" && csw == "varrelta" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "from the " + e.TargetWords.get(i - 2));
         i -= 2;
@@ -128,14 +128,14 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         return Emit(e, "05");
     // "toimia" after a genitive is the noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && w() == "function"sv && csw == "toimia"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && w() == "function" && csw == "toimia" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("action");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // Numeral + "in" + a period: "three times a year".
-    if (LastCodeIs(e, "05") && e.PendingWord == "in"sv && InList(" day week month year ", w()) && i > 2 &&
+    if (LastCodeIs(e, "05") && e.PendingWord == "in" && InWords<" day week month year ">(w()) && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         JoinIntoPrevious(e, " a ");
         return Flow::EndsWord;
@@ -147,7 +147,7 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         e.PendingWord = "on";
     }
     // "lippu": a flag after an adjective or a name.
-    if (w() == "ticket"sv && i > 2) {
+    if (w() == "ticket" && i > 2) {
         if (LastCodeIs(e, "05")) set("flag");
         if (holds([&] { return BeginsUpper(W(e, i - 2)); })) set("flag");
     }
@@ -157,20 +157,20 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         SetG(e, i, 0);
     }
     // Genitive + "väliä": "between".
-    if (i > 2 && w() == "importance"sv && csw == "v\xE4li\xE4"sv &&
+    if (i > 2 && w() == "importance" && csw == "v\xE4li\xE4" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("between");
         e.WordClass = 81;
     }
     // A number before punctuation.
-    if (S(e, j + 1) != " "sv && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (S(e, j + 1) != " " && EndsInDigit(w()) && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
         return Emit(e, "05");
     // Numbers are adjectives.
-    if (Val(w()) > 0 && e.WordClass != 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0)
+    if (e.WordClass != 5 && e.PendingWord.empty() && e.GenitiveMarks.get(i) == 0 && Val(w()) > 0)
         e.WordClass = 5;
-    if (w() == "his"sv && e.Possessive == "her"sv) set("her");
+    if (w() == "his" && e.Possessive == "her") set("her");
     // A phrase headed by a preposition is no noun.
-    v.FoundPos = InStr(w(), " ");
+    v.FoundPos = PositionOf(w(), ' ');
     if (v.FoundPos > 0 && e.WordClass < 3 && IsCasePreposition(e, Left(w(), v.FoundPos - 1))) e.WordClass = 9;
     // The partitive singular of the dictionary form is no plural.
     if (!LastCodeIs(e, "05") && e.WordClass < 2 && e.PluralFlag > 0) {
@@ -178,64 +178,64 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         if (csw == e.CurrentEntryKey + "t\xE4") e.PluralFlag = 0;
     }
     // "kello" + a number: the number alone tells the time.
-    if (IsNumberWord(e, w()) && i > 2 && holds([&] { return W(e, i - 2) == "clock"sv; })) SetW(e, i - 2, "");
+    if (i > 2 && holds([&] { return W(e, i - 2) == "clock"; }) && IsNumberWord(e, w())) SetW(e, i - 2, "");
     if (EndsWith(e.PendingWord, " its")) e.PendingWord = Replace(e.PendingWord, " its", "");
     if (EndsWith(w(), "calculate") && Val(S(e, j + 2)) > 0) set(Replace(w(), "calculate", "drop"));
     // "yksi" after a noun is the numeral.
-    if (LastCodeIs(e, "01") && w() == "one"sv && csw == "yksi"sv) return Emit(e, "05");
-    if (e.HeldVerb == "hear"sv) e.HeldVerb = "belong";
+    if (LastCodeIs(e, "01") && w() == "one" && csw == "yksi") return Emit(e, "05");
+    if (e.HeldVerb == "hear") e.HeldVerb = "belong";
     // A sentence opening with "to have": the possession verb.
     if (StartsWith(w(), "to have ") && i == 1) {
         set(Replace(w(), "to have ", ""));
         e.WordClass = 4;
     }
-    if (w() == "brought"sv) {
+    if (w() == "brought") {
         EmitCode(e, "03");
         SetTag(e, i, "pt");
         return Flow::EndsWord;
     }
-    if (w() == "six"sv && e.WordClass == 2) e.WordClass = 5;
-    if (w() == "to itself"sv && e.Possessive == "his"sv) set("to himself");
-    if (w() == "for you"sv && S(e, j) == "teille"sv) set("you");
-    if (w() == "be"sv && csw == "olivat"sv) {
+    if (w() == "six" && e.WordClass == 2) e.WordClass = 5;
+    if (w() == "to itself" && e.Possessive == "his") set("to himself");
+    if (w() == "for you" && S(e, j) == "teille") set("you");
+    if (w() == "be" && csw == "olivat") {
         set("was");
         e.WordClass = 95;
     }
     for (const std::string_view preposition : kMultiWordPrepositions)
         if (w() == preposition) e.WordClass = 81;
-    if (w() == "in addition to"sv && i == 1) {
+    if (w() == "in addition to" && i == 1) {
         e.WordClass = 8;
         set("in addition");
     }
     // Genitive + "pelossa": "in fear of".
-    if (LastCodeIs(e, "01") && w() == "in fear"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && w() == "in fear" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("in fear of");
         e.WordClass = 81;
     }
-    if (LastCodeIs(e, "01") && w() == "since the turn of"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+    if (LastCodeIs(e, "01") && w() == "since the turn of" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // "Kanta" with a capital is the name.
-    if (w() == "point-of-view"sv && S(e, j) == "Kanta"sv) {
+    if (w() == "point-of-view" && S(e, j) == "Kanta") {
         set("Kanta");
         e.WordClass = 2;
     }
     // "ampua ... alas": "shoot down"; the particle is consumed.
-    if (w() == "shoot"sv && S(e, j + 4) == "alas"sv) {
+    if (w() == "shoot" && S(e, j + 4) == "alas") {
         set("shoot down");
         SetS(e, j + 4, "");
     }
-    if (w() == "shoot"sv && S(e, j + 6) == "alas"sv) {
+    if (w() == "shoot" && S(e, j + 6) == "alas") {
         set("shoot down");
         SetS(e, j + 6, "");
     }
-    if (LastCodeIs(e, "01") && w() == "opposing"sv && e.PendingWord == "as"sv) {
+    if (LastCodeIs(e, "01") && w() == "opposing" && e.PendingWord == "as") {
         set("as opposing");
         e.PendingWord.clear();
         e.WordClass = 81;
     }
-    if (w() == "break"sv && S(e, j + 4) == "ilmatilaa"sv) set("infringe");
+    if (w() == "break" && S(e, j + 4) == "ilmatilaa") set("infringe");
     // A sentence opening with a number word: the numeral tag.
-    if (e.ClassCodes == "05"sv && holds([&] { return IsNumberWord(e, LCase(W(e, i - 2))); }))
+    if (e.ClassCodes == "05" && holds([&] { return IsNumberWord(e, LCase(W(e, i - 2))); }))
         SetTag(e, 1, "Nu");
     // A negated verb phrase is complete.
     if (e.WordClass != 8 && (StartsWith(w(), "do not ") || StartsWith(w(), "does not ")))

@@ -15,7 +15,7 @@ namespace {
 using namespace fien_rules;
 
 /// English nouns of a measure or a vessel: their genitive before a partitive is an amount of it.
-constexpr std::string_view kMeasureNouns =
+constexpr WordList kMeasureNouns =
     " cup glass bottle mug bowl plate piece slice bag box packet can jar pot kilo litre ";
 
 /// The four tag characters at k: tag(k) and tag(k+2).
@@ -45,11 +45,11 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     const int j = e.SourceIndex;
     const std::string& list = e.EnglishCasePrepositions;
 
-    set(Replace(w(), " person ", " "));
+    if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A measure noun's genitive + a partitive: "kupin teet\xE4", "a cup of tea".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 2 &&
         PartitiveSpelling(csw, e.CurrentEntryKey) &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InList(kMeasureNouns, prev()); })) {
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InWords<kMeasureNouns>(prev()); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return (VowelFirst(prev()) ? "an " : "a ") + prev(); });
         JoinIntoPrevious(e, " of ");
@@ -66,30 +66,30 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // A noun after a verb after a participle: the participle tag goes.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return FourTags(e, i - 4) == "  pp"sv; }))
+        holds([&] { return FourTags(e, i - 4) == "  pp"; }))
         attempt([&] { MidSet(e.WordTags, i - 4, 4, "    "); });
     // A sentence's first word that is a single particle. A personal pronoun (the dictionary gives
     // it the particles' class) is the subject, not a consumed slot: the verb after it takes no
     // "to" ("Hän on ollut sairas." is "He has been sick.").
-    if (i == 1 && e.WordClass == 9 && InStr(w(), " ") == 0 &&
-        !InList(" min\xE4 sin\xE4 h\xE4n me te he ", LCase(e.CurrentSourceWord))) {
+    if (i == 1 && e.WordClass == 9 && PositionOf(w(), ' ') == 0 &&
+        !InWordsLower<" min\xE4 sin\xE4 h\xE4n me te he ">(e.CurrentSourceWord)) {
         // The negation verb opening a sentence is the negation of the verb after it.
-        if (w() == "no"sv && InList(" en et ei emme ette eiv\xE4t ", LCase(e.CurrentSourceWord))) return Emit(e, "78");
+        if (w() == "no" && InWordsLower<" en et ei emme ette eiv\xE4t ">(e.CurrentSourceWord)) return Emit(e, "78");
         return Emit(e, "88");
     }
     // A perfect participle after a held word ("has", "had" are held in other forms).
     if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        !InList(" is are was were ", e.PendingWord)) {
+        !InWords<" is are was were ">(e.PendingWord)) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
         return Emit(e, "05");
     }
     // "would like" + a verb: the auxiliary slot is consumed.
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return prev() == "would like"sv; }))
+        holds([&] { return prev() == "would like"; }))
         SetCode(e, i - 2, "88");
     // "X- ja Y": the first part with "and"; "ja" is consumed.
-    if (e.WordClass < 3 && S(e, j + 1) == "- "sv && S(e, j + 2) == "ja"sv) {
+    if (e.WordClass < 3 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         EmitCode(e, "01");
@@ -98,10 +98,10 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // "eri" and "ensi" join the noun they qualify; the joined slot is the current word.
     if (e.WordClass < 3 && j > 2 && i > 2) {
-        if (holds([&] { return (prev() == "different"sv) & (S(e, j - 2) == "eri"sv); })) Merge(e);
-        if (holds([&] { return (prev() == "next"sv) & (S(e, j - 2) == "ensi"sv); })) Merge(e);
+        if (holds([&] { return (prev() == "different") & (S(e, j - 2) == "eri"); })) Merge(e);
+        if (holds([&] { return (prev() == "next") & (S(e, j - 2) == "ensi"); })) Merge(e);
     }
-    if (LastCodeIs(e, "01") && e.PendingWord == "as"sv && EndsWith(w(), "ing") && StartsWith(w(), "is ") &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "as" && EndsWith(w(), "ing") && StartsWith(w(), "is ") &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         AssignW(e, i - 2, [&] { return "as the " + prev(); });
         e.PendingWord.clear();
@@ -118,8 +118,8 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         ClearTag(e, i - 2);
     }
     // A participle phrase opening the sentence.
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return FourTags(e, i - 4) == "prpt"sv; })) {
+    if (e.ClassCodes == "0103" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        holds([&] { return FourTags(e, i - 4) == "prpt"; })) {
         if (RestructureParticiple(e, v) == Flow::EndsWord) return Flow::EndsWord;
     }
     // A plural genitive after a verb and a noun.
@@ -128,18 +128,18 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A participle phrase with "by".
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (FourTags(e, i - 4) == "  pp"sv) & EndsWith(prev(), " by"); })) {
+        holds([&] { return (FourTags(e, i - 4) == "  pp") & EndsWith(prev(), " by"); })) {
         if (RestructureParticiple(e, v) == Flow::EndsWord) return Flow::EndsWord;
     }
     // "them" before a noun is the possessive.
-    if (i > 2 && e.WordClass < 3 && holds([&] { return prev() == "them"sv; })) {
+    if (i > 2 && e.WordClass < 3 && holds([&] { return prev() == "them"; })) {
         SetW(e, i - 2, "their");
         SetCode(e, i - 2, "98");
     }
     // Coordination with "and": the noun joins the "X and" of the previous slot.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2) {
         const auto ends_in_and = [&] { return EndsWith(prev(), " and"); };
-        const auto hyphenated = [&] { return S(e, j - 3) == "- "sv; };
+        const auto hyphenated = [&] { return S(e, j - 3) == "- "; };
         const auto join = [&](const std::string& lead, std::string_view tag) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 2, lead + e.TargetWords.get(i - 2) + " " + e.TargetWords.get(i));
@@ -155,7 +155,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         if (ends_in_and() && holds(hyphenated)) return join("", "  ");
     }
     // An adjective after the sentence's first noun, which had a preposition of its own.
-    if (e.ClassCodes == "01"sv && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
+    if (e.ClassCodes == "01" && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
         !e.PreviousPendingWord.empty() && InList(list, e.PreviousPendingWord))
         SetTag(e, i - 2, "pr");
     // "X and" + a noun with its own preposition: the "and" slot is consumed.
@@ -178,7 +178,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // Two genitives joined over "and".
     if (CodesEndIn(e, "0188") && g() > 0 && (e.WordClass < 3 || e.WordClass == 5) && i > 4 &&
-        holds([&] { return (prev() == "and"sv) & (Tag(e, i - 4) == "g1"sv); })) {
+        holds([&] { return (prev() == "and") & (Tag(e, i - 4) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + e.TargetWords.get(i));
         DropCodes(e);
@@ -186,7 +186,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // Genitive + essive "-van": the adjective of the genitive noun.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && InList(" van v\xE4n ", LastChars(csw, 3)) &&
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && InWords<" van v\xE4n ">(LastChars(csw, 3)) &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set(Replace(w(), "to be ", ""));
         return Emit(e, "05");
@@ -200,7 +200,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "to be" twice: the second joins the first.
-    if (i > 2 && StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be"sv) {
+    if (i > 2 && StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be") {
         set(Replace(w(), " be ", " "));
         Detach_Leading_Preposition(e);
         JoinIntoPrevious(e, " ");
@@ -222,10 +222,10 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
             return Emit(e, "03");
         }
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return prev() == "others"sv; }))
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return prev() == "others"; }))
         SetW(e, i - 2, "other");
     // "X of" + an elative noun: "X of the Y".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from"sv &&
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from" &&
         holds([&] { return EndsWith(prev(), " of"); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " the ");
@@ -239,7 +239,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // "and" or "or" after a hyphenated first part.
-    if (InList(" and or ", w()) && i > 2 && holds([&] { return S(e, j - 1) == "- "sv; })) {
+    if (InWords<" and or ">(w()) && i > 2 && holds([&] { return S(e, j - 1) == "- "; })) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
@@ -258,11 +258,11 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         e.PendingWord = "as";
         e.WordClass = 2;
     }
-    if (i > 2 && e.WordClass < 3 && w() == "economy"sv && holds([&] { return EndsInDigit(prev()); })) {
+    if (i > 2 && e.WordClass < 3 && w() == "economy" && holds([&] { return EndsInDigit(prev()); })) {
         set("households");
         e.WordClass = 2;
     }
-    if (LastCodeIs(e, "01") && w() == "refering"sv && e.PreviousPendingWord == "to"sv) e.WordClass = 2;
+    if (LastCodeIs(e, "01") && w() == "refering" && e.PreviousPendingWord == "to") e.WordClass = 2;
     // A possessive + a genitive adjective: one slot.
     if (LastCodeIs(e, "98") && e.WordClass == 5 && g() > 0 && i > 2) {
         JoinIntoPrevious(e, " ");
@@ -283,7 +283,7 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     }
     // A noun + "ei ole" at the clause's end: "there is no" + noun (the repairs turn " nx " into " no "),
     // "there are no" when the noun was made plural ("Omenoita ei ole.": "there are no apples").
-    if (LastCodeIs(e, "01") && w() == "is not"sv && S(e, j + 1) != " "sv && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "is not" && S(e, j + 1) != " " && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         const bool plural = j > 2 && e.PluralisedWordIndex == j - 2;
         SetW(e, i - 2, (plural ? "there are nx " : "there is nx ") + e.TargetWords.get(i - 2));
@@ -291,21 +291,21 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // Genitive + "määrä": "amount of" + noun, and a comma after.
-    if (LastCodeIs(e, "01") && w() == "amount"sv && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && w() == "amount" && i > 2 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "amount of  " + e.TargetWords.get(i - 2));
         SetS(e, j + 1, ", ");
         i -= 2;
         return Flow::EndsWord;
     }
-    if (w() == "once again"sv && i > 2 && holds([&] { return InStr(prev(), " being ") > 0; })) {
+    if (w() == "once again" && i > 2 && holds([&] { return InStr(prev(), " being ") > 0; })) {
         SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), " being ", " once again being "));
         i -= 2;
         return Flow::EndsWord;
     }
     // A noun before "ja": the genitive before it takes its "'s", the noun its "and". Only over a
     // plain blank: after a comma "ja" opens a clause, and consuming it would lose the comma.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " "sv &&
-        S(e, j + 2) == "ja"sv) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
+        S(e, j + 2) == "ja") {
         v.WorkText = e.SubjectPlural == 0 ? "'s" : "'";
         if (holds([&] { return Tag(e, i - 2) == "g1"sv; }))
             AssignW(e, i - 2, [&] { return prev() + v.WorkText; });
@@ -317,11 +317,10 @@ Flow Joins_And_Coordination(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && holds([&] { return LowerCaseIs(prev(), "them"); }))
         SetW(e, i - 2, "these");
     // A verb phrase with "his" in it: "the".
-    v.HisPos = InStr(w(), " his ");
-    if (e.WordClass == 3 && v.HisPos > 0) set(Replace(w(), " his ", " the "));
+    if (e.WordClass == 3 && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " the "));
     // "yhä" + an adjective: "still ..." goes on as the word.
-    if (i > 2 && e.WordClass == 5 && holds([&] { return prev() == "still"sv; }) &&
-        holds([&] { return S(e, j - 2) == "yh\xE4"sv; })) {
+    if (i > 2 && e.WordClass == 5 && holds([&] { return prev() == "still"; }) &&
+        holds([&] { return S(e, j - 2) == "yh\xE4"; })) {
         SetW(e, i - 2, "still " + w());
         DropCodes(e);
         i -= 2;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModals = " can could would should ";
+constexpr WordList kModals = " can could would should ";
 
 /// Finnish verb forms that are also case forms of a noun, with their English verb.
 struct VerbReading {
@@ -58,8 +58,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     // The negation and the auxiliary of the sentence, and the head of the current slot.
     v.NegationPos = FirstCode(e, "78");
     v.AuxiliaryPos = FirstCode(e, "95");
-    v.SpacePos = InStr(w(), " ");
-    const auto head_in = [&](std::string_view l) { return InStr(l, " " + Left(w(), v.SpacePos)) > 0; };
+    v.SpacePos = PositionOf(w(), ' ');
+    const auto head_in = [&](std::string_view l) { return HeadIn(l, w(), v.SpacePos); };
     const auto head = [&] { return Left(w(), v.SpacePos - 1); };
 
     // A prepositional phrase after "to be ...".
@@ -71,7 +71,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
         // "ei voinut", "eivät voineet": the past of "can" has no participle ("has not can
         // come"): "could not", and the word gives its slot up to the verb after it.
-        if (w() == "can"sv && i > 2 && holds([&] { return InList(" no not ", LCase(W(e, i - 2))); })) {
+        if (w() == "can" && i > 2 && holds([&] { return InWordsLower<" no not ">(W(e, i - 2)); })) {
             SetW(e, i - 2, "could not");
             SetCode(e, v.NegationPos, "88");
             DropCurrentWord(e);
@@ -79,13 +79,13 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         }
         // The negation word right before the participle ("ei tullut", "eivät tulleet"): the
         // negated past, "did not" and the verb's base form, whatever the subject's person.
-        if (i > 2 && holds([&] { return LCase(W(e, i - 2)) == "no"sv; })) {
+        if (i > 2 && holds([&] { return LowerCaseIs(W(e, i - 2), "no"); })) {
             SetW(e, i - 2, "did not");
             SetCode(e, v.NegationPos, "88");
             return Emit(e, "03");
         }
         Make_Past_Form(e);
-        if (i > 4 && holds([&] { return W(e, i - 4) == "am"sv; })) {
+        if (i > 4 && holds([&] { return W(e, i - 4) == "am"; })) {
             SetW(e, i - 4, i > 6 && holds([&] { return SameLowerCase(W(e, i - 6), "i"); }) ? "" : "i");
             SetW(e, i - 2, "have not");
         } else {
@@ -96,7 +96,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // An adverbial headed by a preposition is complete.
     if (e.WordClass == 8 && v.SpacePos > 0 && head_in(list)) return Emit(e, "88");
-    if (v.NegationPos > 0 && w() == "action"sv && csw == "toimi"sv) {
+    if (v.NegationPos > 0 && w() == "action" && csw == "toimi") {
         set("function");
         e.WordClass = 3;
         e.Tense = 1;
@@ -109,8 +109,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         SetTag(e, i - 2, "pr");
     }
     // A pronoun already written: the pending word loses its repeated first word.
-    if (InStr(e.PendingWord, " ") > 0 && LastCodeIs(e, "29")) {
-        v.FoundPos = InStr(e.PendingWord, " ");
+    if (PositionOf(e.PendingWord, ' ') > 0 && LastCodeIs(e, "29")) {
+        v.FoundPos = PositionOf(e.PendingWord, ' ');
         if (holds([&] { return LCase(prev()) == LCase(Left(e.PendingWord, v.FoundPos - 1)); }))
             e.PendingWord = Right(e.PendingWord, Len(e.PendingWord) - v.FoundPos);
     }
@@ -118,7 +118,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (v.SpacePos > 0 && i == 1 && head_in(list)) return PrepositionalPhrase(e);
     // A perfect with "is": "has".
     if (v.AuxiliaryPos > 0 && e.WordClass == 3 && e.Tense == 2 && v.NegationPos == 0 &&
-        holds([&] { return W(e, v.AuxiliaryPos) == "is"sv; })) {
+        holds([&] { return W(e, v.AuxiliaryPos) == "is"; })) {
         SetW(e, v.AuxiliaryPos, "has");
         SetCode(e, v.AuxiliaryPos, "88");
         Make_Past_Form(e);
@@ -133,22 +133,22 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     if (e.WordClass == 9 && e.PreviousWordClass == 8 && v.SpacePos > 0 && head_in(list) &&
         e.PreviousPendingWord != head())
         return PrepositionalPhrase(e);
-    if (v.NegationPos == 0 && InList(kModals, w())) return Emit(e, "03");
+    if (v.NegationPos == 0 && InWords<kModals>(w())) return Emit(e, "03");
     // The infinitive after a pending "to".
-    if (v.NegationPos == 0 && e.WordClass == 3 && e.PendingWord == "to"sv && e.Tense == 0) {
+    if (v.NegationPos == 0 && e.WordClass == 3 && e.PendingWord == "to" && e.Tense == 0) {
         set("to " + w());
         return Emit(e, "03");
     }
     // "eivät" + a present verb: "do not".
     if (v.NegationPos > 0 && v.NegationPos == i - 2 && e.WordClass == 3 && e.PendingWord.empty() &&
-        e.Tense == 0 && holds([&] { return S(e, j - 2) == "eiv\xE4t"sv; })) {
+        e.Tense == 0 && holds([&] { return S(e, j - 2) == "eiv\xE4t"; })) {
         SetW(e, i - 2, "do not ");
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
     }
     // A negated passive: "is not".
     if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 &&
-        InList(" teta tet\xE4 deta det\xE4 ", LastChars(csw, 4))) {
+        InWords<" teta tet\xE4 deta det\xE4 ">(LastChars(csw, 4))) {
         SetW(e, v.NegationPos, "is not ");
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
@@ -163,7 +163,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
             SetW(e, i - 4, Replace(e.TargetWords.get(i - 4), " does ", " has "));
     }
     // A conditional after a negation: "would not".
-    if (v.NegationPos > 0 && e.PendingWord == "would"sv) {
+    if (v.NegationPos > 0 && e.PendingWord == "would") {
         set("would not " + w());
         SetW(e, v.NegationPos, "");
         SetCode(e, v.NegationPos, "88");
@@ -172,25 +172,25 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     if (FirstChars(w(), 3) == "by "sv && LastChars(w(), 3) == "ing"sv) return Emit(e, "88");
     // "toimia" after a verb is the noun.
-    if (LastCodeIs(e, "03") && e.WordClass == 3 && w() == "function"sv && csw == "toimia"sv) {
+    if (LastCodeIs(e, "03") && e.WordClass == 3 && w() == "function" && csw == "toimia") {
         set("task");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // Genitive + an agent participle in -ma: the participle is the genitive's attribute.
     if (LastCodeIs(e, "01") && e.WordClass == 8 && LastChars(w(), 3) == " by"sv &&
-        InList(" man m\xE4n ", LastChars(csw, 3)) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        InWords<" man m\xE4n ">(LastChars(csw, 3)) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set(ReplaceWords(w(), " by", ""));
         EmitCode(e, "05");
         SetTag(e, i, "g1");
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "01") && w() == "pay"sv && e.WordClass == 3 && !e.PreviousPendingWord.empty())
+    if (LastCodeIs(e, "01") && w() == "pay" && e.WordClass == 3 && !e.PreviousPendingWord.empty())
         set("cost");
-    if (LastCodeIs(e, "05") && w() == "once"sv && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) set("time");
+    if (LastCodeIs(e, "05") && w() == "once" && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) set("time");
     // Elative + "alkaen": "starting from ..."; the word itself is dropped.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "from"sv && w() == "starting"sv &&
-        csw == "alkaen"sv && i > 2) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "from" && w() == "starting" &&
+        csw == "alkaen" && i > 2) {
         SetW(e, i - 2, "starting " + e.TargetWords.get(i - 2));
         i -= 2;
         SetCode(e, i, "88");
@@ -209,7 +209,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // Phrase + numeral + noun: the number and the noun move in front of the phrase.
     if (e.WordClass < 3 && CodesEndIn(e, "0105") && e.PendingWord.empty() && g() == 0 && i > 4 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prNu"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prNu"; })) {
         e.PluralFlag = 1;
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4,
@@ -221,8 +221,8 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A participle phrase in a sentence of three words so far.
-    if (e.WordClass > 2 && e.ClassCodes == "010301"sv &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prpt  "sv; })) {
+    if (e.WordClass > 2 && e.ClassCodes == "010301" &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prpt  "; })) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Flow::EndsWord;
     }
@@ -261,12 +261,12 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A company name + "Oy:n": "... Ltd", a genitive; the company form is consumed.
-    if (BeginsUpper(S(e, j)) && S(e, j + 2) == "Oy:n"sv) {
+    if (BeginsUpper(S(e, j)) && S(e, j + 2) == "Oy:n") {
         set(w() + " Ltd");
         MoveOn(e, 2);
         SetG(e, i, 1);
     }
-    if (w() == "head"sv && S(e, j + 1) == "- "sv) set("main");
+    if (w() == "head" && S(e, j + 1) == "- ") set("main");
     // "with ..." + "by ...": one phrase.
     if (i > 2 && FirstChars(w(), 3) == "by "sv && holds([&] { return FirstChars(prev(), 5) == "with "sv; })) {
         e.WordClass = 9;
@@ -276,12 +276,12 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // A noun in brackets joins the noun before it.
     if (e.WordClass < 3 && LastCodeIs(e, "01") && i > 2 &&
-        holds([&] { return (Trim(W(e, i - 1)) == "("sv) & (Trim(S(e, j + 1)) == ")"sv); })) {
+        holds([&] { return (Trim(W(e, i - 1)) == "(") & (Trim(S(e, j + 1)) == ")"); })) {
         JoinIntoPrevious(e, " (");
         return Flow::EndsWord;
     }
     // "X and" + a noun before a postposition: the "and" slot is consumed.
-    if (e.WordClass < 3 && LastCodeIs(e, "01") && S(e, j + 1) == " "sv && e.PendingWord.empty() && g() == 0 &&
+    if (e.WordClass < 3 && LastCodeIs(e, "01") && S(e, j + 1) == " " && e.PendingWord.empty() && g() == 0 &&
         IsPostposition(e, S(e, j + 2)) && holds([&] { return EndsWith(prev(), " and"); }))
         SetCode(e, i - 2, "88");
     // Verbs that are also case forms of a noun: the third-person verb.
@@ -294,18 +294,18 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
             }
         }
     }
-    if (LastCodeIs(e, "01") && w() == "bait"sv && csw == "sy\xF6tti"sv) {
+    if (LastCodeIs(e, "01") && w() == "bait" && csw == "sy\xF6tti") {
         set("feed");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // "impact on" + an ablative adjective: "seem".
-    if (e.WordClass == 5 && CodesEndIn(e, "0388") && e.PendingWord == "from"sv &&
-        InList(" lta lt\xE4 ", LastChars(csw, 3)) && holds([&] { return W(e, i - 4) == "impact on"sv; })) {
+    if (e.WordClass == 5 && CodesEndIn(e, "0388") && e.PendingWord == "from" &&
+        InWords<" lta lt\xE4 ">(LastChars(csw, 3)) && holds([&] { return W(e, i - 4) == "impact on"; })) {
         SetW(e, i - 4, "seem");
         e.PendingWord.clear();
     }
-    if (LastCodeIs(e, "01") && w() == "points"sv && csw == "kohteita"sv &&
+    if (LastCodeIs(e, "01") && w() == "points" && csw == "kohteita" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("base");
         e.WordClass = 1;

@@ -32,7 +32,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     const bool nothing_held = e.PendingWord.empty() && e.HeldVerb.empty() && e.HeldPhrase.empty();
 
     // "nousua" after a genitive: a noun, "the rise".
-    if (LastCodeIs(e, "01") && w() == "rise"sv && csw == "nousua"sv &&
+    if (LastCodeIs(e, "01") && w() == "rise" && csw == "nousua" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -40,7 +40,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     // An adjective in -sti after a verb is an adverb.
     if (e.WordClass == 5 && CodesEndIn(e, "0103") && LastChars(csw, 3) == "sti"sv) e.WordClass = 8;
     // "yli" after a genitive: "over the ...".
-    if (LastCodeIs(e, "01") && w() == "over"sv && csw == "yli"sv && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "over" && csw == "yli" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         AssignW(e, i - 2, [&] { return "over the " + prev(); });
         i -= 2;
@@ -62,7 +62,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A verb after a modal two words back.
     if (i > 4 && LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && nothing_held &&
-        !e.PreviousPendingWord.empty() && holds([&] { return InList(" can cannot should ", W(e, i - 4)); }))
+        !e.PreviousPendingWord.empty() && holds([&] { return InWords<" can cannot should ">(W(e, i - 4)); }))
         return Emit(e, "03");
     // The infinitive with "to".
     if (j > 4 && LastCodeIs(e, "01") && base_form && e.WordClass == 3 && e.Tense == 0 && nothing_held &&
@@ -71,14 +71,14 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "to be" + an adjective in -ksi.
-    if (e.WordClass == 5 && LastCodeIs(e, "05") && e.PendingWord == "to be"sv &&
+    if (e.WordClass == 5 && LastCodeIs(e, "05") && e.PendingWord == "to be" &&
         LastChars(csw, 3) == "ksi"sv && i > 2 && holds([&] { return FirstChars(prev(), 6) == "to be "sv; })) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // Two genitives joined by "and".
     if (e.WordClass < 3 && CodesEndIn(e, "0188") && g() > 0 && i > 4 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (prev() == "and"sv); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (prev() == "and"); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
@@ -87,7 +87,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // A noun after an adjective in -llista: one phrase.
     if (e.WordClass < 3 && LastCodeIs(e, "05") && !e.PendingWord.empty() &&
-        holds([&] { return InList(" llista llist\xE4 ", LastChars(S(e, j - 2), 6)); }))
+        holds([&] { return InWords<" llista llist\xE4 ">(LastChars(S(e, j - 2), 6)); }))
         Merge(e);
     // A translative "to be ..." is a prepositional phrase.
     if (e.WordClass == 9 && LastCodeIs(e, "01") && FirstChars(w(), 6) == "to be "sv &&
@@ -97,18 +97,18 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // Resident and person words before a noun go, unless the Finnish word is one of them.
     if (i > 2 && e.WordClass < 3) {
-        v.RuleFlag = holds([&] { return InList(" ihm hen asu ", FirstChars(S(e, j - 2), 3)); }) ? 1 : 0;
+        v.RuleFlag = holds([&] { return InWords<" ihm hen asu ">(FirstChars(S(e, j - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings) {
-            if (v.RuleFlag == 0 && Right(e.TargetWords.get(i - 2), Len(ending)) == ending)
+            if (v.RuleFlag == 0 && EndsWith(e.TargetWords.get(i - 2), ending))
                 SetW(e, i - 2, Replace(e.TargetWords.get(i - 2), ending, ""));
         }
         if (j > 2 && holds([&] { return LastChars(S(e, j - 2), 6) == "lainen"sv; })) SetCode(e, i - 2, "05");
     }
-    if (LastCodeIs(e, "01") && w() == "beside"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+    if (LastCodeIs(e, "01") && w() == "beside" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // The progressive from -massa: "is eating".
     if (e.WordClass == 8 && LastCodeIs(e, "01") && LastChars(w(), 3) == "ing"sv &&
-        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)) && InStr(w(), " ") == 0) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) && PositionOf(w(), ' ') == 0) {
         v.WorkText = holds([&] { return e.SubjectPlural == 0; }) ? "is " : "are ";
         set(v.WorkText + w());
     }
@@ -120,14 +120,14 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         holds([&] { return (FirstChars(prev(), 6) == "to be "sv) & (LastChars(S(e, j - 2), 3) == "ksi"sv); }))
         SetCode(e, i - 2, "01");
     // "older" before a verb is a noun: "parent".
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return prev() == "older"sv; })) {
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && holds([&] { return prev() == "older"; })) {
         SetW(e, i - 2, "parent");
         SetCode(e, i - 2, "01");
     }
     // A held "does" of a question before a form of "be" or a modal: English takes no "does"
     // there ("what house is big"), so it is dropped rather than written after the noun.
-    if (e.WordClass > 2 && LastCodeIs(e, "01") && InList(" do does did ", e.HeldVerb) &&
-        InList(" is are was were can could would should ", w())) {
+    if (e.WordClass > 2 && LastCodeIs(e, "01") && InWords<" do does did ">(e.HeldVerb) &&
+        InWords<" is are was were can could would should ">(w())) {
         e.HeldPhrase = "";
         e.HeldVerb = "";
     }
@@ -139,8 +139,8 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // A third-person possessive suffix after a consumed slot: a genitive attribute. After the
     // possessor pronoun the suffix agrees with ("hänen autonsa": "his car") it is the possessed noun.
-    if (e.WordClass < 3 && LastCodeIs(e, "88") && InList(" nsa ns\xE4 ", LastChars(csw, 3)) &&
-        e.PendingWord.empty() && !holds([&] { return InList(" h\xE4nen heid\xE4n ", LCase(S(e, j - 2))); })) {
+    if (e.WordClass < 3 && LastCodeIs(e, "88") && InWords<" nsa ns\xE4 ">(LastChars(csw, 3)) &&
+        e.PendingWord.empty() && !holds([&] { return InWordsLower<" h\xE4nen heid\xE4n ">(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         EmitCode(e, "01");
@@ -148,18 +148,18 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "muisti" without a genitive before: "remember".
-    if (LastCodeIs(e, "01") && w() == "memory"sv && csw == "muisti"sv &&
+    if (LastCodeIs(e, "01") && w() == "memory" && csw == "muisti" &&
         holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         set("remember");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // "kuulostaa" takes an ablative without "from".
-    if (LastCodeIs(e, "03") && e.PendingWord == "from"sv && InList(" lta lt\xE4 ", LastChars(csw, 3)) &&
+    if (LastCodeIs(e, "03") && e.PendingWord == "from" && InWords<" lta lt\xE4 ">(LastChars(csw, 3)) &&
         holds([&] { return FirstChars(S(e, j - 2), 5) == "kuulo"sv; }))
         e.PendingWord = "";
     // "between" after a coordination: "between A and B".
-    if (i > 2 && w() == "between"sv && holds([&] { return InStr(prev(), " and ") > 0; })) {
+    if (i > 2 && w() == "between" && holds([&] { return InStr(prev(), " and ") > 0; })) {
         AssignW(e, i - 2, [&] { return "between " + prev(); });
         i -= 2;
         return Flow::EndsWord;
@@ -168,8 +168,8 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     // whatever the number says ("Minä olen ollut täällä." is "I have been here.").
     if (e.SubjectPlural == 0 && FirstChars(w(), 5) == "have "sv && !PluralVerbSubjectBefore(e, i, 0))
         set(Replace(w(), "have ", "has "));
-    if (LastCodeIs(e, "01") && e.PendingWord == "as"sv &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); }))
+    if (LastCodeIs(e, "01") && e.PendingWord == "as" &&
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); }))
         SetCode(e, i - 2, "88");
     // A trailing "is" becomes a word of its own; the rest of the slot is a pronoun.
     if (LastChars(w(), 3) == " is"sv) {
@@ -182,21 +182,21 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         EmitCode(e, "29");
     }
     // "tammi-": January, and "tammi- ja helmikuussa" as one phrase.
-    if (LowerCaseIs(w(), "oak") && S(e, j + 1) == "- "sv) {
+    if (LowerCaseIs(w(), "oak") && S(e, j + 1) == "- ") {
         set("january");
-        if (S(e, j + 2) == "ja"sv) {
+        if (S(e, j + 2) == "ja") {
             set(w() + " and");
             MoveOn(e, 2);
             SetG(e, i, 1);
         }
     }
-    if (LCase(Left(w(), 4)) == "oak "sv && InStr(csw, "-") > 0) set(Replace(w(), "oak", "january"));
+    if (LowerCaseIs(FirstChars(w(), 4), "oak ") && InStr(csw, "-") > 0) set(Replace(w(), "oak", "january"));
     // A span of years: "from ... to the year".
-    if (i > 2 && w() == "for years"sv && holds([&] { return FirstChars(prev(), 5) == "from "sv; }))
+    if (i > 2 && w() == "for years" && holds([&] { return FirstChars(prev(), 5) == "from "sv; }))
         set("to the year");
     // A pending subject pronoun before a past verb (once: not after the same pronoun).
     if (e.WordClass == 3 && e.Tense > 0 && !e.PendingWord.empty() &&
-        InList(" i you we they he she it ", e.PendingWord)) {
+        InWords<" i you we they he she it ">(e.PendingWord)) {
         Make_Past_Form(e);
         if (!PendingPronounWritten(e)) set(e.PendingWord + " " + w());
         EmitCode(e, "03");
@@ -204,7 +204,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "laski" after a punctuation mark: "calculate".
-    if (i > 2 && w() == "dropped"sv && holds([&] { return S(e, e.SourceIndex - 1) != " "sv; })) {
+    if (i > 2 && w() == "dropped" && holds([&] { return S(e, e.SourceIndex - 1) != " "; })) {
         set("calculate");
         e.WordClass = 3;
         e.Tense = 1;
@@ -234,18 +234,18 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A numeral and a plural elative: "of the".
-    if (e.WordClass < 3 && LastCodeIs(e, "05") && e.PendingWord == "from"sv && e.PluralFlag > 0 && i > 2 &&
+    if (e.WordClass < 3 && LastCodeIs(e, "05") && e.PendingWord == "from" && e.PluralFlag > 0 && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " of the ");
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && holds([&] { return prev() == "does not support"sv; }))
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && holds([&] { return prev() == "does not support"; }))
         SetW(e, i - 2, "is not worth");
     // Two numbers joined by "and".
     if (e.WordClass == 5 && CodesEndIn(e, "0588") && IsNumberWord(e, w()) && e.PendingWord.empty() &&
-        g() == 0 && i > 4 && holds([&] { return (Tag(e, i - 4) == "Nu"sv) & (prev() == "and"sv); })) {
+        g() == 0 && i > 4 && holds([&] { return (Tag(e, i - 4) == "Nu"sv) & (prev() == "and"); })) {
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
         DropCodes(e);
@@ -253,7 +253,7 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
     }
     // A noun between a verb and the current word takes "the"; an amount of a mass noun none.
     if (CodesEndIn(e, "0301") && !CodesEndIn(e, "010301") && i > 2) {
-        if (e.WordClass > 3 && e.WordClass != 81 && e.PreviousPendingWord.empty() && InStr(prev(), " ") == 0 &&
+        if (e.WordClass > 3 && e.WordClass != 81 && e.PreviousPendingWord.empty() && PositionOf(prev(), ' ') == 0 &&
             holds([&] { return !MassAmount(S(e, j - 2), e.PreviousEntryKey, prev()); }))
             SetW(e, i - 2, "the " + prev());
         if (FirstChars(prev(), 4) == "the "sv) SetCode(e, i - 2, "88");
@@ -263,12 +263,12 @@ Flow Word_Senses_Infinitives_And_Agreement(Engine& e, Locals& v) {
         if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
             set(Replace(w(), "was ", "were "));
         // and "on" after a subject in the singular that English makes plural ("moni koulu on")
-        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && w() == "is"sv && S(e, j) == "on"sv) set("are");
-        if (InStr(prev(), " and ") > 0 && FirstChars(w(), 4) == "was "sv) set(Replace(w(), "was ", "were "));
+        if (e.PreviousWordClass < 3 && e.SubjectPlural > 0 && w() == "is" && S(e, j) == "on") set("are");
+        if (FirstChars(w(), 4) == "was "sv && InStr(prev(), " and ") > 0) set(Replace(w(), "was ", "were "));
     }
     // A negated present before a perfect: "have not".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
-        if (prev() == "not"sv && holds([&] { return S(e, e.SourceIndex - 2) == "eiv\xE4t"sv; })) {
+        if (prev() == "not" && holds([&] { return S(e, e.SourceIndex - 2) == "eiv\xE4t"; })) {
             SetW(e, i - 2, "have not");
             SetCode(e, i - 2, "88");
             v.NegationPos = 0;

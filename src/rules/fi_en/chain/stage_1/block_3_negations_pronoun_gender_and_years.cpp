@@ -76,17 +76,17 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
 
     if (w() == kSplitNegations[0].text) return SplitOffNot(e, kSplitNegations[0]);
     // "ottaa huomioon kantaa": "take into consideration".
-    if (w() == "take"sv && S(e, j() + 6) == "kantaa"sv) {
+    if (w() == "take" && S(e, j() + 6) == "kantaa") {
         set("take into consideration");
         SetS(e, j() + 6, "");
     }
     // "would come" and "tulee" before a verb: "should".
     if (i > 2 && v.NegationPos == 0 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) {
-        if (holds([&] { return prev() == "would come"sv; })) {
+        if (holds([&] { return prev() == "would come"; })) {
             SetW(e, i - 2, "should");
             return Emit(e, "03");
         }
-        if (holds([&] { return S(e, j() - 2) == "tulee"sv; })) {
+        if (holds([&] { return S(e, j() - 2) == "tulee"; })) {
             SetW(e, i - 2, "should");
             return Emit(e, "03");
         }
@@ -99,7 +99,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A clause ends without a verb: the auxiliary stands alone.
-    if (v.NegationPos == 0 && v.AuxiliaryPos > 0 && S(e, j() + 1) != " "sv && e.WordClass != 3 &&
+    if (v.NegationPos == 0 && v.AuxiliaryPos > 0 && S(e, j() + 1) != " " && e.WordClass != 3 &&
         !HasCode(e, "9503"))
         SetCode(e, v.AuxiliaryPos, "88");
     if (v.NegationPos > 0 && e.WordClass == 3 && e.PluralFlag > 0) {
@@ -117,7 +117,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
                 SetCode(e, p, "88");
             }
         }
-        if (holds([&] { return InList(" was were ", W(e, p)); })) {
+        if (holds([&] { return InWords<" was were ">(W(e, p)); })) {
             SetW(e, p, "had been");
             SetCode(e, p, "88");
         }
@@ -125,26 +125,26 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
     if (w() == kSplitNegations[1].text) return SplitOffNot(e, kSplitNegations[1]);
     // A clause ends after the negation has been used. The verb it negates may end the clause
     // itself: the negation is still to be made for it, so its code stays.
-    if (S(e, j() + 1) != " "sv && v.NegationPos > 0 && e.WordClass != 3) {
+    if (S(e, j() + 1) != " " && v.NegationPos > 0 && e.WordClass != 3) {
         SetCode(e, v.NegationPos, "88");
         v.NegationPos = 0;
     }
     for (const NegatedGroup& n : kNegatedGroups) {
-        if (Left(w(), Len(n.group)) == n.group && v.NegationPos > 0) {
+        if (v.NegationPos > 0 && FirstChars(w(), n.group.size()) == n.group) {
             set(Replace(w(), n.group, n.negated));
             ConsumeNegation(e, v);
         }
     }
-    if (w() == "can"sv && v.NegationPos > 0) {
+    if (w() == "can" && v.NegationPos > 0) {
         set("cannot");
         ConsumeNegation(e, v);
         e.WordClass = 95;
     }
     // A female possessor: "he" -> "she".
-    if (e.Possessive == "her"sv && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
+    if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
     if (LastCodeIs(e, "01")) e.PreviousWordClass = 1;
     // "been" makes the auxiliary of the sentence a perfect one.
-    if (w() == "been"sv && v.AuxiliaryPos > 0) {
+    if (w() == "been" && v.AuxiliaryPos > 0) {
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries) {
             if (v.AuxiliaryPos > 0 && holds([&] { return W(e, v.AuxiliaryPos) == a.be; })) {
                 SetW(e, v.AuxiliaryPos, std::string(a.have));
@@ -153,14 +153,14 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         }
     }
     // "lisää" after a noun: "is increasing".
-    if (i > 2 && w() == "more"sv && S(e, j()) == "lis\xE4\xE4"sv && e.PreviousPendingWord.empty() &&
+    if (i > 2 && w() == "more" && S(e, j()) == "lis\xE4\xE4" && e.PreviousPendingWord.empty() &&
         e.PreviousWordClass < 3 && v.NegationPos == 0) {
         set("is increasing");
         return Emit(e, "03");
     }
     // A present participle in -va as an attribute.
     if (i > 2 && e.PendingWord.empty() && g() == 0 && e.WordClass == 5 &&
-        InList(" va v\xE4 ", LastChars(csw, 2)) && LastChars(w(), 3) == "ing"sv && holds([&] {
+        InWords<" va v\xE4 ">(LastChars(csw, 2)) && LastChars(w(), 3) == "ing"sv && holds([&] {
             return ((LastCodeIs(e, "01")) | (InStr(prev(), " of ") > 0)) &
                    (LastChars(S(e, j() - 2), 1) != "t"sv);
         })) {
@@ -168,67 +168,67 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         SetTag(e, i, "va");
         return Emit(e, "05");
     }
-    if (w() == "last"sv && e.WordClass == 3 && e.Tense == 2) {
+    if (w() == "last" && e.WordClass == 3 && e.Tense == 2) {
         set("lasted");
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // "his" after a noun with a pending preposition: the noun is the possessor.
     if (FirstChars(w(), 4) == "his "sv && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
         set(Mid(w(), 5));
         e.WordClass = 1;
     }
-    if (e.PendingWord.empty() && g() == 0 && InList(" quarter half third ", LCase(w()))) return Emit(e, "01");
+    if (e.PendingWord.empty() && g() == 0 && InWordsLower<" quarter half third ">(w())) return Emit(e, "01");
     if ((!e.PendingWord.empty() && g() == 0) || e.WordClass > 2) e.GenitiveAttributeIndex = 0;
     if (FirstChars(w(), 5) == "fuss "sv) set(Replace(w(), "fuss ", "fussed "));
-    if (w() == "was"sv && e.PreviousWordClass < 3 && e.SubjectPlural > 0) set("were");
-    if (w() == "tell"sv && csw == "kerro"sv) e.WordClass = 3;
+    if (w() == "was" && e.PreviousWordClass < 3 && e.SubjectPlural > 0) set("were");
+    if (w() == "tell" && csw == "kerro") e.WordClass = 3;
     if (LastChars(w(), 3) == " by"sv && v.NegationPos == 0) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
     // Word senses keyed on the English and the Finnish word.
-    if (w() == "also after"sv && csw == "j\xE4lkeenkin"sv) e.WordClass = 81;
-    if (w() == "in front of"sv && csw == "edest\xE4"sv && S(e, j() + 1) != " "sv) {
+    if (w() == "also after" && csw == "j\xE4lkeenkin") e.WordClass = 81;
+    if (w() == "in front of" && csw == "edest\xE4" && S(e, j() + 1) != " ") {
         set("in total");
         e.WordClass = 8;
     }
-    if (w() == "on the left"sv) return Emit(e, "88");
-    if (w() == "makes"sv) {
+    if (w() == "on the left") return Emit(e, "88");
+    if (w() == "makes") {
         set("make");
         e.WordClass = 3;
         e.PluralFlag = 1;
         e.CurrentEntryKey = "xxx";
     }
-    if (w() == "right"sv && i == 1) set("court");
-    if (w() == "adults"sv) {
+    if (w() == "right" && i == 1) set("court");
+    if (w() == "adults") {
         set("adult");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
-    if (w() == "to times"sv) {
+    if (w() == "to times") {
         set("around");
         e.WordClass = 81;
     }
-    if (w() == "theft"sv && FirstChars(S(e, j()), 6) == "Varkau"sv) {
+    if (w() == "theft" && FirstChars(S(e, j()), 6) == "Varkau"sv) {
         e.WordClass = 2;
         set("Varkaus");
     }
-    if (w() == "coil"sv && i == 1) set("Kela");
-    if (w() == "sees"sv) {
+    if (w() == "coil" && i == 1) set("Kela");
+    if (w() == "sees") {
         set("see");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (w() == "tensions between"sv) e.WordClass = 81;
+    if (w() == "tensions between") e.WordClass = 81;
     if (LastChars(w(), 5) == " alan"sv) {
         set(Replace(w(), " alan", " trade"));
         SetG(e, i, 1);
     }
-    if (w() == "dead"sv && S(e, j()) == "kuollut"sv) {
+    if (w() == "dead" && S(e, j()) == "kuollut") {
         set("has died");
         e.WordClass = 3;
         EmitCode(e, "03");
@@ -236,38 +236,38 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "kello ... asti": "up to".
-    if (FirstChars(w(), 3) == "At "sv && S(e, j() + 2) == "asti"sv && j() > 2 && S(e, j() - 2) == "kello"sv) {
+    if (FirstChars(w(), 3) == "At "sv && S(e, j() + 2) == "asti" && j() > 2 && S(e, j() - 2) == "kello") {
         set(Replace(w(), "At ", "up to "));
         MoveOn(e, 2);
     }
-    if (w() == "they"sv && i > 2 && holds([&] { return FirstChars(prev(), 6) == "to be "sv; })) set("them");
+    if (w() == "they" && i > 2 && holds([&] { return FirstChars(prev(), 6) == "to be "sv; })) set("them");
     if (i > 2 && e.WordClass == 3 && S(e, j()) == e.CurrentEntryKey &&
-        holds([&] { return prev() == "is coming"sv; }))
+        holds([&] { return prev() == "is coming"; }))
         SetW(e, i - 2, "will come");
     // A noun after a participle and its adjective: the participle's noun is consumed.
     if (CodesEndIn(e, "010305") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 4) == "  pt"sv; }))
+        holds([&] { return Mid(e.WordTags, i - 6, 4) == "  pt"; }))
         SetCode(e, i - 4, "88");
     // "vuodesta 1990 asti": "until the year 1990".
-    if (w() == "for years"sv && EndsInDigit(S(e, j() + 2)) && S(e, j() + 4) == "asti"sv) {
+    if (w() == "for years" && EndsInDigit(S(e, j() + 2)) && S(e, j() + 4) == "asti") {
         set("until the year " + S(e, j() + 2));
         MoveOn(e, 4);
     }
-    if (LastCodeIs(e, "01") && w() == "at the time"sv && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "at the time" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "at the time of the " + prev());
         i -= 2;
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "05") && w() == "from the beginning"sv &&
+    if (LastCodeIs(e, "05") && w() == "from the beginning" &&
         holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         e.WordClass = 1;
         set("vessel");
     }
     // A number and "person": "5 persons" in one slot.
-    if (LastCodeIs(e, "05") && InList(" person resident ", w()) && i > 2 &&
+    if (LastCodeIs(e, "05") && InWords<" person resident ">(w()) && i > 2 &&
         holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
@@ -276,7 +276,7 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A possessive and a noun with a possessive suffix: one noun phrase.
-    if (LastCodeIs(e, "98") && InList(" nsa ns\xE4 ", LastChars(csw, 3)) && i > 2) {
+    if (LastCodeIs(e, "98") && InWords<" nsa ns\xE4 ">(LastChars(csw, 3)) && i > 2) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         e.PendingWord = "";
@@ -292,11 +292,11 @@ Flow Negations_Pronoun_Gender_And_Years(Engine& e, Locals& v) {
         const std::string& p = e.PendingWord;
         const size_t blank = p.rfind(' ');
         const std::string owner = blank == std::string::npos ? p : p.substr(blank + 1);
-        return InList(" my your our ", owner) && LowerCaseIs(prev(), owner);
+        return InWords<" my your our ">(owner) && LowerCaseIs(prev(), owner);
     };
     if (i > 2 && e.WordClass < 3 && owner_written() &&
-        (InList(" ni si ", LastChars(csw, 2)) || InList(" mme nne ", LastChars(csw, 3)))) {
-        if (InStr(e.PendingWord, " ") > 0) SetW(e, i - 2, e.PendingWord);
+        (InWords<" ni si ">(LastChars(csw, 2)) || InWords<" mme nne ">(LastChars(csw, 3)))) {
+        if (PositionOf(e.PendingWord, ' ') > 0) SetW(e, i - 2, e.PendingWord);
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         e.PendingWord = "";

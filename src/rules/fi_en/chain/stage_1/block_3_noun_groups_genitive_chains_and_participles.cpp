@@ -17,9 +17,9 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// The Finnish words of "many" whose noun stays singular.
-constexpr std::string_view kManyInTheSingular =
+constexpr WordList kManyInTheSingular =
     " moni monta usea useampi monessa monesta monella monelta monelle ";
 
 /// A year with the word after it: "vuodesta 1990 verrattuna" -> "compared to the year 1990".
@@ -56,7 +56,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
     const auto noun_alone = [&] { return e.WordClass < 3 && e.PendingWord.empty() && g() == 0; };
 
-    if (noun_alone() && holds([&] { return prev() == "is nothing"sv; })) SetW(e, i - 2, "there is no");
+    if (noun_alone() && holds([&] { return prev() == "is nothing"; })) SetW(e, i - 2, "there is no");
     // A numeral and its noun: one plural group ("3 books").
     if (LastCodeIs(e, "05") && noun_alone() && i > 2 && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         e.PluralFlag = 1;
@@ -74,10 +74,10 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
             const std::string before = " " + LCase(prev());
             return EndsWith(before, " many") || EndsWith(before, " several");
         }) &&
-        InList(kManyInTheSingular, LCase(S(e, j() - 2)))) {
+        InWordsLower<kManyInTheSingular>(S(e, j() - 2))) {
         e.PluralFlag = 1;
         // the plural former keeps the singular "lapsi" as "child", as Finnish writes it
-        if (w() == "child"sv) set("children");
+        if (w() == "child") set("children");
         else Make_Plural_Form(e);
         // opening the sentence, the group is its subject: "Moni koulu on iso." -> "Many schools are big."
         if (j() == 3) e.SubjectPlural = 1;
@@ -100,50 +100,50 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     if (w() == proper_names::kBonfireName.english && S(e, j()) == proper_names::kBonfireName.name)
         set(S(e, j()));
-    if (w() == "broken"sv) {
+    if (w() == "broken") {
         set("break");
         e.WordClass = 3;
         e.Tense = 3;
     }
-    if (w() == "to have left"sv) return Emit(e, "88");
-    if (w() == "in the area between"sv) e.WordClass = 81;
+    if (w() == "to have left") return Emit(e, "88");
+    if (w() == "in the area between") e.WordClass = 81;
     // Participle attributes after a prepositional phrase or a genitive.
     if (CodesEndIn(e, "0103") && noun_alone()) {
-        if (holds([&] { return Tags4(e, i - 4) == "prpp"sv; }) && Participle(e, v)) return Flow::EndsWord;
-        if (holds([&] { return (Tags4(e, i - 4) == "g1pp"sv) & (LastChars(prev(), 3) == " by"sv); }) &&
+        if (holds([&] { return Tags4(e, i - 4) == "prpp"; }) && Participle(e, v)) return Flow::EndsWord;
+        if (holds([&] { return (Tags4(e, i - 4) == "g1pp") & (LastChars(prev(), 3) == " by"sv); }) &&
             Participle(e, v))
             return Flow::EndsWord;
     }
     if (CodesEndIn(e, "010305") && noun_alone()) {
-        if (holds([&] { return Tags4(e, i - 6) == "prpp"sv; }) && Participle(e, v)) return Flow::EndsWord;
-        if (holds([&] { return (Tags4(e, i - 6) == "g1pp"sv) & (LastChars(W(e, i - 4), 3) == " by"sv); }) &&
+        if (holds([&] { return Tags4(e, i - 6) == "prpp"; }) && Participle(e, v)) return Flow::EndsWord;
+        if (holds([&] { return (Tags4(e, i - 6) == "g1pp") & (LastChars(W(e, i - 4), 3) == " by"sv); }) &&
             Participle(e, v))
             return Flow::EndsWord;
     }
     if (CodesEndIn(e, "0305") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.GenitiveAttributeIndex = i - 2;
     // "vuoden 1990": the year joins.
-    if (csw == "vuoden"sv && S(e, j() + 1) == " "sv && EndsInDigit(S(e, j() + 2))) {
+    if (csw == "vuoden" && S(e, j() + 1) == " " && EndsInDigit(S(e, j() + 2))) {
         set(w() + " " + S(e, j() + 2));
         MoveOn(e, 2);
     }
-    if (e.ClassCodes == "019503"sv && noun_alone() && FirstChars(e.WordTags, 6) == "pr  pp"sv &&
+    if (e.ClassCodes == "019503" && noun_alone() && FirstChars(e.WordTags, 6) == "pr  pp"sv &&
         Participle(e, v))
         return Flow::EndsWord;
     // "after" a clock time goes before it.
-    if (w() == "after"sv && i > 2 && EndsWith(prev(), " o' clock")) {
+    if (w() == "after" && i > 2 && EndsWith(prev(), " o' clock")) {
         SetW(e, i - 2, "after " + prev());
         i -= 2;
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return S(e, j() - 1) != " "sv; }))
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return S(e, j() - 1) != " "; }))
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && EndsInDigit(Right(csw, 1)) && !csw.empty() && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "01") && w() == "on him"sv && csw == "p\xE4\xE4ll\xE4\xE4n"sv) {
+    if (LastCodeIs(e, "01") && w() == "on him" && csw == "p\xE4\xE4ll\xE4\xE4n") {
         set("wearing");
         e.WordClass = 81;
     }
@@ -156,23 +156,23 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && e.SubjectPlural == 0 && g() > 0 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && w() == "plenty of"sv && e.SubjectPlural > 0 && i > 2) {
+    if (LastCodeIs(e, "01") && w() == "plenty of" && e.SubjectPlural > 0 && i > 2) {
         SetW(e, i - 2, "plenty of " + prev());
         i -= 2;
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
     // The first part of a hyphenated coordination: "koira- ja kissa...".
-    if (LastCodeIs(e, "01") && noun_alone() && S(e, j() + 1) == "- "sv) {
+    if (LastCodeIs(e, "01") && noun_alone() && S(e, j() + 1) == "- ") {
         Fix_Target_Case_And_Number(e);
-        if (S(e, j() + 2) == "ja"sv) {
+        if (S(e, j() + 2) == "ja") {
             set(w() + " and");
             MoveOn(e, 2);
         }
         return Emit(e, "01");
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(csw, 1) == "n"sv && e.PendingWord == "to"sv &&
-        i > 2 && holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(csw, 1) == "n"sv && e.PendingWord == "to" &&
+        i > 2 && holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -188,7 +188,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
         ClearTag(e, i - 2);
     // A comparison with "kuin": "... as".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 && S(e, j() + 2) == "kuin"sv &&
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 && S(e, j() + 2) == "kuin" &&
         e.PendingWord.empty() && g() == 0 && i > 2 && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, prev() + " " + w() + " as");
@@ -210,7 +210,7 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     // A noun ending a clause after a verb: "the"; an amount of a mass noun ("juon kahvia": "I
     // drink coffee") and a name or a language ("puhun suomea": "I speak Finnish") take none; an
     // abbreviation keeps it ("the EU").
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) != " "sv) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) != " ") {
         if (g() > 0) SetTag(e, i, "g1");
         Fix_Target_Case_And_Number(e);
         const bool name = BeginsUpper(w()) && Len(w()) > 1 && BeginsLower(Mid(w(), 2));
@@ -218,15 +218,15 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "  "sv) & (InStr(prev(), " ") == 0); }))
+        holds([&] { return (Tag(e, i - 2) == "  "sv) & (PositionOf(prev(), ' ') == 0); }))
         SetW(e, i - 2, "the " + prev());
-    if (LastCodeIs(e, "01") && w() == "over"sv && csw == "yli"sv && S(e, j() + 1) != " "sv && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "over" && csw == "yli" && S(e, j() + 1) != " " && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "over the " + prev());
         i -= 2;
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "for"sv && LastChars(csw, 3) == "ksi"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "for" && LastChars(csw, 3) == "ksi"sv &&
         i > 2 && FirstChars(w(), 6) == "to be "sv) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
@@ -234,11 +234,11 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     // The previous noun's preposition gives way to the current word's preposition and possessive.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InStr(e.PendingWord, " ") > 0) {
-        v.FoundPos = InStr(e.PendingWord, " ");
+        PositionOf(e.PendingWord, ' ') > 0) {
+        v.FoundPos = PositionOf(e.PendingWord, ' ');
         v.WorkText = e.PreviousPendingWord + " ";
         if (i > 2 && e.PreviousPendingWord == Left(e.PendingWord, v.FoundPos - 1) &&
-            InList(kPossessives, Mid(e.PendingWord, v.FoundPos + 1))) {
+            InWords<kPossessives>(Mid(e.PendingWord, v.FoundPos + 1))) {
             SetW(e, i - 2, Replace(prev(), v.WorkText, e.PendingWord + " "));
             Fix_Target_Case_And_Number(e);
             JoinIntoPrevious(e, " ");
@@ -249,8 +249,8 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(prev()); }))
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(kPossessives, e.PendingWord) && i > 2 &&
-        holds([&] { return InList(" lista list\xE4 ", LastChars(S(e, j() - 2), 5)); })) {
+        InWords<kPossessives>(e.PendingWord) && i > 2 &&
+        holds([&] { return InWords<" lista list\xE4 ">(LastChars(S(e, j() - 2), 5)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -259,12 +259,12 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
         e.PluralFlag = 1;
         SetTag(e, i - 2, "Nu");
     }
-    if (CodesEndIn(e, "0103") && w() == "one"sv) e.WordClass = 5;
-    if (i > 2 && e.PreviousPendingWord == "as"sv && !e.PendingWord.empty() && e.PendingWord != "as"sv)
+    if (CodesEndIn(e, "0103") && w() == "one") e.WordClass = 5;
+    if (i > 2 && e.PreviousPendingWord == "as" && !e.PendingWord.empty() && e.PendingWord != "as")
         SetCode(e, i - 2, "88");
     // "kukka" read as a verb: "flower".
-    if ((LastCodeIs(e, "03") && e.WordClass == 3 && w() == "bloom"sv) ||
-        (e.WordClass == 3 && w() == "bloom"sv && S(e, j() + 1) != " "sv)) {
+    if ((LastCodeIs(e, "03") && e.WordClass == 3 && w() == "bloom") ||
+        (e.WordClass == 3 && w() == "bloom" && S(e, j() + 1) != " ")) {
         set("flower");
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -285,20 +285,20 @@ Flow Noun_Groups_Genitive_Chains_And_Participles(Engine& e, Locals& v) {
     }
     // Two numbers over "and": one slot.
     if (CodesEndIn(e, "0588") && Val(w()) > 0 && g() == 0 && e.PendingWord.empty() && i > 4 &&
-        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & (prev() == "and"sv); })) {
+        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & (prev() == "and"); })) {
         SetW(e, i - 4, e.TargetWords.get(i - 4) + " and " + w());
         i -= 4;
         DropCodes(e);
         return Flow::EndsWord;
     }
     if (CodesEndIn(e, "0301") && !CodesEndIn(e, "010301") && noun_alone() && i > 2 &&
-        holds([&] { return Tags4(e, i - 4) == "ppg1"sv; })) {
+        holds([&] { return Tags4(e, i - 4) == "ppg1"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         ClearTag(e, i);
         return Flow::EndsWord;
     }
-    if (e.ClassCodes == "010305"sv && noun_alone() && Tag(e, 1) == "pr"sv && Participle(e, v))
+    if (e.ClassCodes == "010305" && noun_alone() && Tag(e, 1) == "pr"sv && Participle(e, v))
         return Flow::EndsWord;
     if (LastCodeIs(e, "01") && FirstChars(w(), 3) == "is "sv && e.SubjectPlural > 0)
         set("are " + Mid(w(), 4));

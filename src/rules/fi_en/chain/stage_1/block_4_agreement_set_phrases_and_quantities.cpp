@@ -16,9 +16,9 @@ namespace {
 using namespace fien_rules;
 
 /// Words before a number that make one quantity with it ("about 5").
-constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+constexpr WordList kQuantityWords = " under over about almost nearly ";
 /// The ablative personal pronouns: "from me" and the like are a closed prepositional phrase.
-constexpr std::string_view kAblativePronouns = " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ";
+constexpr WordList kAblativePronouns = " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ";
 
 /// A set phrase whose English only takes another class (81: a multi-word preposition).
 constexpr std::string_view kPrepositionPhrases[] = {
@@ -41,10 +41,6 @@ constexpr WordFix kWordFixes[] = {
     {"you", "teill\xE4", "on roads", 9},
 };
 
-/// The first character is a digit; an empty text passes.
-bool StartsWithDigit(std::string_view w) {
-    return InStr("0123456789", Left(w, 1)) > 0;
-}
 
 } // namespace
 
@@ -62,18 +58,18 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         if (FirstChars(w(), 4) == "was "sv) set(ReplaceWords(w(), "was ", "were "));
     }
     // "X- ja" / "X- tai": the first part of a hyphenated coordination takes the conjunction.
-    if (S(e, j + 1) == "- "sv && e.PendingWord.empty() && g() == 0 && e.WordClass < 3) {
-        if (S(e, j + 2) == "ja"sv) {
+    if (S(e, j + 1) == "- " && e.PendingWord.empty() && g() == 0 && e.WordClass < 3) {
+        if (S(e, j + 2) == "ja") {
             set(w() + " and");
             MoveOn(e, 2);
         }
-        if (S(e, j + 2) == "tai"sv) {
+        if (S(e, j + 2) == "tai") {
             set(w() + " or");
             MoveOn(e, 2);
         }
     }
     // A perfect verb after a sentence-initial phrase with a pending preposition: the phrase is one.
-    if (e.ClassCodes == "01"sv && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty() &&
+    if (e.ClassCodes == "01" && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty() &&
         j == 5 && Tag(e, 1) == "  "sv)
         SetTag(e, 1, "pr");
     // A noun after a genitive and a participle: the participle phrases.
@@ -89,16 +85,16 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // its end); a name keeps its own capitals ("United States", "Linus Torvalds", "TET").
     const bool name = e.WordClass == 2;
     if (name) e.WordClass = 1;
-    if (e.WordClass == 1 && i == 1 && !name) set(LCase(w()));
-    if (e.WordClass == 3) set(LCase(w()));
-    if (InStr(w(), "supposed") > 0 && e.WordClass == 8) return Emit(e, "88");
-    if (w() == "is belonging"sv && Val(S(e, j + 2)) > 0) {
+    if (e.WordClass == 1 && i == 1 && !name) LowerSlot(e, i);
+    if (e.WordClass == 3) LowerSlot(e, i);
+    if (e.WordClass == 8 && InStr(w(), "supposed") > 0) return Emit(e, "88");
+    if (w() == "is belonging" && Val(S(e, j + 2)) > 0) {
         set("is including");
         return Emit(e, "88");
     }
     for (const std::string_view phrase : kPrepositionPhrases)
         if (w() == phrase) e.WordClass = 81;
-    if (w() == "this"sv && e.WordClass == 4) {
+    if (w() == "this" && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
@@ -112,58 +108,58 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // question's modal and its subject ("can you do") nor for a plural in -vat/-vät ("they do").
     const auto after_modal = [&] {
         return i > 2 && holds([&] {
-                   return InList(" can could would should must may might will ", W(e, i - 2)) ||
+                   return InWords<" can could would should must may might will ">(W(e, i - 2)) ||
                           ModalBeforeSubject(W(e, i - 2));
                });
     };
-    if (w() == "do"sv && e.PluralFlag == 0 && e.PluralVerbEndingFlag == 0 && !after_modal()) set("does");
-    if (w() == "came"sv) {
+    if (w() == "do" && e.PluralFlag == 0 && e.PluralVerbEndingFlag == 0 && !after_modal()) set("does");
+    if (w() == "came") {
         set("come");
         e.WordClass = 3;
         e.Tense = 1;
     }
-    if (w() == "after which"sv) return Emit(e, "88");
-    if (w() == "outside"sv && S(e, j + 1) == "- "sv) set("foreign");
-    if (w() == "over"sv && S(e, j) == "yli"sv) return Emit(e, "05");
-    if (w() == "have made"sv) {
+    if (w() == "after which") return Emit(e, "88");
+    if (w() == "outside" && S(e, j + 1) == "- ") set("foreign");
+    if (w() == "over" && S(e, j) == "yli") return Emit(e, "05");
+    if (w() == "have made") {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
     // "vuodesta 1990 lähtien": "since the year 1990".
-    if (w() == "from year"sv && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien"sv) {
+    if (w() == "from year" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien") {
         set("since the year " + S(e, j + 2));
         MoveOn(e, 4);
         e.WordClass = 8;
     }
     // A noun in its base form after "them": the possessive "their".
-    if (S(e, j) == e.CurrentEntryKey && e.WordClass < 3 && i > 2 && prev() == "them"sv)
+    if (S(e, j) == e.CurrentEntryKey && e.WordClass < 3 && i > 2 && prev() == "them")
         SetW(e, i - 2, "their");
     // "tapaa" after a separator other than a blank: the verb "meet", not the noun "way".
-    if (w() == "way"sv && S(e, j) == "tapaa"sv && i > 2 && W(e, i - 1) != " "sv) {
+    if (w() == "way" && S(e, j) == "tapaa" && i > 2 && W(e, i - 1) != " ") {
         set("meet");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (w() == "is expected"sv) {
+    if (w() == "is expected") {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
     }
-    if (w() == "with regard to"sv) e.WordClass = 81;
+    if (w() == "with regard to") e.WordClass = 81;
     // "vuodesta 1990": the year joins the phrase.
-    if (w() == "from year"sv && Val(S(e, j + 2)) > 0) {
+    if (w() == "from year" && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
-    if (FirstChars(w(), 3) == "he "sv && e.Possessive == "her"sv) set("she " + WithoutFirst(w(), 3));
+    if (FirstChars(w(), 3) == "he "sv && e.Possessive == "her") set("she " + WithoutFirst(w(), 3));
     // An adessive phrase before "on": "X has".
-    if (FirstChars(w(), 5) == "with "sv && e.WordClass == 9 && S(e, j + 2) == "on"sv &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j), 3))) {
+    if (FirstChars(w(), 5) == "with "sv && e.WordClass == 9 && S(e, j + 2) == "on" &&
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3))) {
         set(ReplaceWords(w(), "with ", "") + " has");
         MoveOn(e, 2);
     }
-    if (w() == "hundreds of"sv && e.WordClass == 4) {
+    if (w() == "hundreds of" && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
@@ -175,66 +171,66 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
     // of the previous Finnish word need one (j > 2): at the first source word there is none.
     if (e.WordClass == 5 && i > 2) {
         if (FirstChars(prev(), 4) == "the "sv) SetW(e, i - 2, ReplaceWords(prev(), "the ", ""));
-        if (prev() == "well"sv && j > 2 && S(e, j - 2) == "hyvin"sv) {
+        if (prev() == "well" && j > 2 && S(e, j - 2) == "hyvin") {
             SetW(e, i - 2, "really");
             SetTag(e, i - 2, "g1");
         }
-        if (prev() == "time"sv) {
+        if (prev() == "time") {
             SetW(e, i - 2, "really");
             SetCode(e, i - 2, "05");
         }
     }
-    if (S(e, j) == "N\xE4in"sv && w() == "such"sv) set("This is how");
-    if (InList(kAblativePronouns, e.CurrentEntryKey)) {
+    if (S(e, j) == "N\xE4in" && w() == "such") set("This is how");
+    if (InWords<kAblativePronouns>(e.CurrentEntryKey)) {
         EmitCode(e, "01");
         SetTag(e, i, "pr");
         return Flow::EndsWord;
     }
     // "saattaa" + an infinitive: "may".
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && j > 2 &&
-        S(e, j - 2) == "saattaa"sv) {
+        S(e, j - 2) == "saattaa") {
         SetW(e, i - 2, "may");
         return Emit(e, "03");
     }
     // "hänen" before a phrase that already holds the possessive: the phrase stands for both.
     if (i > 2 && j > 2) {
-        if (InStr(w(), " his ") > 0 && S(e, j - 2) == "h\xE4nen"sv) return Emit(e, "88");
-        if (InStr(w(), " her ") > 0 && S(e, j - 2) == "h\xE4nen"sv) return Emit(e, "88");
+        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " his ") > 0) return Emit(e, "88");
+        if (S(e, j - 2) == "h\xE4nen" && InStr(w(), " her ") > 0) return Emit(e, "88");
     }
-    if (S(e, j + 1) == "- "sv && e.WordClass == 5) e.WordClass = 1;
+    if (S(e, j + 1) == "- " && e.WordClass == 5) e.WordClass = 1;
     // "to have" + a participle after a pending "to": an adjective attribute.
     if (LastCodeIs(e, "01") && FirstChars(w(), 8) == "to have "sv && !e.PreviousPendingWord.empty() &&
-        e.PreviousPendingWord == "to"sv) {
+        e.PreviousPendingWord == "to") {
         set(ReplaceWords(w(), "to have ", ""));
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // "... part" + a pending "from": "of the" + the word.
-    if (e.PendingWord == "from"sv && i > 2 && LastChars(prev(), 5) == " part"sv) {
+    if (e.PendingWord == "from" && i > 2 && LastChars(prev(), 5) == " part"sv) {
         Fix_Target_Case_And_Number(e);
         set("of the " + w());
         return Emit(e, "01");
     }
-    if (e.PendingWord == "from"sv && i > 2 && FirstChars(prev(), 3) == "of "sv &&
-        e.PreviousPendingWord == "from"sv)
+    if (e.PendingWord == "from" && i > 2 && FirstChars(prev(), 3) == "of "sv &&
+        e.PreviousPendingWord == "from")
         e.PendingWord = "of";
     // "saa" + an infinitive: "can"; a question's modal keeps its subject and "not" after it
     // ("Miksi minä en saa tulla?": "can i not").
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && v.NegationPos == 0 &&
-        e.PreviousEntryKey == "saa"sv) {
-        SetW(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), InStr(prev(), " ")) : "can");
+        e.PreviousEntryKey == "saa") {
+        SetW(e, i - 2, ModalBeforeSubject(prev()) ? "can" + Mid(prev(), PositionOf(prev(), ' ')) : "can");
         return Emit(e, "03");
     }
     // "about" + a number: one quantity.
-    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev()))) {
+    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InWordsLower<kQuantityWords>(prev())) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "Nu");
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && W(e, i - 1) == ", "sv) SetCode(e, i - 2, "88");
-    if (StartsWithDigit(S(e, j + 2)) && InList(kQuantityWords, LCase(w()))) return Emit(e, "05");
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && W(e, i - 1) == ", ") SetCode(e, i - 2, "88");
+    if (StartsInDigit(S(e, j + 2)) && InWordsLower<kQuantityWords>(w())) return Emit(e, "05");
     // A pending "would" with the sentence's negation: "would not", the negation word consumed.
-    if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would"sv) {
+    if (v.NegationPos > 0 && e.WordClass == 3 && e.PendingWord == "would") {
         e.PendingWord = "would not";
         SetW(e, v.NegationPos, "");
         SetCode(e, v.NegationPos, "88");

@@ -16,9 +16,9 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Words before a number that make one quantity with it ("about 5").
-constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+constexpr WordList kQuantityWords = " under over about almost nearly ";
 constexpr std::string_view kWeekdayPhrases =
     "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*";
 
@@ -66,7 +66,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetCode(e, i - 2, "01");
     // "X ja Y" over two noun slots: "X and Y" as the current word.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
-        prev() == "and"sv && Tag(e, i - 4) == "  "sv) {
+        prev() == "and" && Tag(e, i - 4) == "  "sv) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + MarkOrBlank(W(e, i - 3)) + "and" + MarkOrBlank(W(e, i - 1)) + w());
         i -= 4;
@@ -75,7 +75,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A month or weekday with its number: "may 5". The number must be there: at the sentence's
     // end there is none, and the full stop after the name must not be stepped over.
-    if (IsMonthOrDayName(e, w()) && EndsInDigit(S(e, j + 2)) && !S(e, j + 2).empty()) {
+    if (!S(e, j + 2).empty() && EndsInDigit(S(e, j + 2)) && IsMonthOrDayName(e, w())) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
@@ -86,16 +86,16 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "-miseksi" after a possessive: "for" + the -ing word + the possessor.
-    if (LastCodeIs(e, "01") && e.PendingWord == "for"sv && LastChars(csw, 7) == "miseksi"sv &&
-        !e.PreviousPendingWord.empty() && InList(kPossessives, e.PreviousPendingWord) && i > 2) {
+    if (LastCodeIs(e, "01") && e.PendingWord == "for" && LastChars(csw, 7) == "miseksi"sv &&
+        !e.PreviousPendingWord.empty() && InWords<kPossessives>(e.PreviousPendingWord) && i > 2) {
         JoinFront(e, "for " + w() + " " + prev());
         SetCode(e, i, "88");
         return Flow::EndsWord;
     }
     // A verbal noun in -misesta / -miseen after a genitive: "for" + the -ing word + "the" + genitive.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(e.CurrentEntryKey, 5) == "minen"sv && i > 2) {
-        const bool from_form = e.PendingWord == "from"sv && InList(" sesta sest\xE4 ", LastChars(csw, 5));
-        const bool for_form = e.PendingWord == "for"sv && InList(" miseen misiin ", LastChars(csw, 6));
+        const bool from_form = e.PendingWord == "from" && InWords<" sesta sest\xE4 ">(LastChars(csw, 5));
+        const bool for_form = e.PendingWord == "for" && InWords<" miseen misiin ">(LastChars(csw, 6));
         if ((from_form || for_form) && tag_before("g1")) {
             JoinFront(e, "for " + w() + " the " + prev());
             SetCode(e, i, "88");
@@ -108,7 +108,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetTag(e, i - 2, "g1");
         e.PluralFlag = 1;
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == "toimia"sv && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == "toimia" && tag_before("g1")) {
         set("activity");
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -119,16 +119,16 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         JoinIntoPrevious(e, W(e, i - 1));
         return Flow::EndsWord;
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "others"sv)
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "others")
         SetW(e, i - 2, "other");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && e.PluralFlag > 0 && tag_before("g1") &&
         e.SubjectPlural == 0)
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j - 1) != " "sv); }))
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j - 1) != " "); }))
         SetCode(e, i - 2, "88");
     // "is ...ing and" + a verb: both -ing forms in one slot.
-    if (CodesEndIn(e, "0388") && e.WordClass == 3 && csw == e.CurrentEntryKey && i > 4 && prev() == "and"sv &&
+    if (CodesEndIn(e, "0388") && e.WordClass == 3 && csw == e.CurrentEntryKey && i > 4 && prev() == "and" &&
         FirstChars(W(e, i - 4), 3) == "is "sv && LastChars(W(e, i - 4), 3) == "ing"sv) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
@@ -138,11 +138,11 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 1;
-    if (LastCodeIs(e, "01") && w() == "night between"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "night between") e.WordClass = 81;
     // A verbal noun in -minen with a pending preposition after a genitive.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
         LastChars(e.CurrentEntryKey, 5) == "minen"sv && LastChars(w(), 3) == "ing"sv) {
-        v.WorkText = e.PendingWord == "for"sv ? " " : " the ";
+        v.WorkText = e.PendingWord == "for" ? " " : " the ";
         if (i > 2 && tag_before("g1")) {
             JoinFront(e, e.PendingWord + v.WorkText + w() + " " + prev());
             SetCode(e, i, "88");
@@ -150,10 +150,10 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         }
     }
     if (LastCodeIs(e, "01") && LowerCaseIs(w(), "in finland") && tag_before("g1")) ClearTag(e, i - 2);
-    if (LastCodeIs(e, "01") && w() == "being"sv && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && w() == "being" && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
     // A genitive noun after "ja" and a genitive: joined to it.
     if (LastCodeIs(e, "01") && g() > 0 && i > 2 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InList(" ja tai vai ", S(e, j - 2)); })) {
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & InWords<" ja tai vai ">(S(e, j - 2)); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
@@ -166,7 +166,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A number + "asemaa": "... stations".
-    if (LastCodeIs(e, "05") && w() == "situation"sv && S(e, j) == "asemaa"sv && i > 2 && tag_before("Nu")) {
+    if (LastCodeIs(e, "05") && w() == "situation" && S(e, j) == "asemaa" && i > 2 && tag_before("Nu")) {
         SetW(e, i - 2, prev() + " stations");
         e.PluralFlag = 1;
         i -= 2;
@@ -175,17 +175,17 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "Kello on viisi.": the time told, "It is five o'clock." (the clock is no subject of "is").
-    if (j == 5 && i == 5 && LowerCaseIs(S(e, 1), "kello") && InList(" on oli ", S(e, 3)) &&
-        InList(" is was ", W(e, 3)) && (IsNumberWord(e, w()) || (Val(w()) > 0 && Len(w()) < 3)) &&
-        S(e, j + 1) != " "sv) {
+    if (j == 5 && i == 5 && LowerCaseIs(S(e, 1), "kello") && InWords<" on oli ">(S(e, 3)) &&
+        InWords<" is was ">(W(e, 3)) && (IsNumberWord(e, w()) || (Val(w()) > 0 && Len(w()) < 3)) &&
+        S(e, j + 1) != " ") {
         SetW(e, 1, "it");
         set(w() + " o'clock");
         return Flow::EndsWord;
     }
     // "kello viisi": "at five o'clock", also at the clause's end; or "five" as a genitive before a
     // postposition.
-    if (IsNumberWord(e, w()) && j > 2 && i > 2 && S(e, j - 2) == "kello"sv) {
-        if (S(e, j + 1) == " "sv && IsPostposition(e, S(e, j + 2))) {
+    if (j > 2 && i > 2 && S(e, j - 2) == "kello" && IsNumberWord(e, w())) {
+        if (S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2))) {
             JoinFront(e, w());
             SetTag(e, i, "g1");
             SetCode(e, i, "01");
@@ -195,13 +195,13 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A trailing " for" before a separator: only that one goes ("the forest for" keeps "forest").
-    if (LastChars(w(), 4) == " for"sv && S(e, j + 1) != " "sv) set(Left(w(), Len(w()) - 4));
-    if (LastCodeIs(e, "01") && w() == "in the middle of"sv && holds([&] { return G(e, i - 2) == 0; }))
+    if (LastChars(w(), 4) == " for"sv && S(e, j + 1) != " ") set(Left(w(), Len(w()) - 4));
+    if (LastCodeIs(e, "01") && w() == "in the middle of" && holds([&] { return G(e, i - 2) == 0; }))
         return Emit(e, "88");
     // A word kept as typed, or in its base form, before a capitalised word: maybe a name.
-    if (SameLowerCase(csw, w()) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
+    if (SameLowerCase(csw, w()) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) && e.WordClass < 3)
         Handle_Proper_Name(e);
-    if (SameLowerCase(csw, e.CurrentEntryKey) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)) &&
+    if (SameLowerCase(csw, e.CurrentEntryKey) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)) &&
         e.WordClass < 3)
         Handle_Proper_Name(e);
     if (CodesEndIn(e, "88") && e.WordClass == 3 && SameLowerCase(csw, e.CurrentEntryKey) &&
@@ -220,12 +220,12 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00".
-    if (Val(w()) > 0 && Len(w()) < 3 && j > 2 && i > 2 && InList(" kello klo ", S(e, j - 2))) {
+    if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2)) && Val(w()) > 0) {
         v.WorkText = "at";
         if (Len(w()) == 2) set(w() + ":00");
         if (Len(w()) == 1) set("0" + w() + ":00");
-        if (prev() == "at"sv) SetW(e, i - 2, "");
-        if (S(e, j + 2) == "asti"sv) {
+        if (prev() == "at") SetW(e, i - 2, "");
+        if (S(e, j + 2) == "asti") {
             v.WorkText = "up to";
             MoveOn(e, 2);
         }
@@ -233,28 +233,28 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A number before a word in the genitive, after a genitive: one group.
-    if (Val(w()) > 0 && LastCodeIs(e, "05") && e.PendingWord.empty() && LastChars(S(e, j + 2), 1) == "n"sv &&
-        i > 2 && tag_before("g1")) {
+    if (LastCodeIs(e, "05") && e.PendingWord.empty() && LastChars(S(e, j + 2), 1) == "n"sv && i > 2 &&
+        Val(w()) > 0 && tag_before("g1")) {
         JoinIntoPrevious(e, " ");
         return Flow::EndsWord;
     }
     // "toukokuun alun": "beginning of may".
-    if (IsMonthOrDayName(e, w()) && S(e, j + 2) == "alun"sv && g() > 0) {
+    if (S(e, j + 2) == "alun" && g() > 0 && IsMonthOrDayName(e, w())) {
         set("beginning of " + w());
         MoveOn(e, 2);
         SetG(e, i, 0);
         e.WordClass = 8;
     }
-    if (w() == "leave"sv && csw == "j\xE4tt\xE4\xE4"sv && S(e, j + 4) == "v\xE4list\xE4"sv) {
+    if (w() == "leave" && csw == "j\xE4tt\xE4\xE4" && S(e, j + 4) == "v\xE4list\xE4") {
         set("skip");
         SetS(e, j + 4, "");
     }
-    if (w() == "to the relationship"sv && csw == "suhteen"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (w() == "to the relationship" && csw == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
         set("in relation to");
         e.WordClass = 81;
     }
     // A number alone: a numeral.
-    if (Val(w()) > 0 && e.PendingWord.empty() && g() == 0) {
+    if (e.PendingWord.empty() && g() == 0 && Val(w()) > 0) {
         e.WordClass = 5;
         EmitCode(e, "05");
         SetTag(e, i, "Nu");
@@ -265,7 +265,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (v.FoundPos > 2 && v.FoundPos != i - 2 &&
         word_stage::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), "95") > 0)
         SetCode(e, v.FoundPos, "88");
-    if (w() == "has died"sv && v.NegationPos == 0) {
+    if (w() == "has died" && v.NegationPos == 0) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Flow::EndsWord;
@@ -278,7 +278,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetW(e, 1, first);
     }
     // A genitive noun before "ja": "X and" as a genitive.
-    if (S(e, j + 1) == " "sv && S(e, j + 2) == "ja"sv && g() > 0 && e.WordClass < 3) {
+    if (S(e, j + 1) == " " && S(e, j + 2) == "ja" && g() > 0 && e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         EmitCode(e, "01");
@@ -288,7 +288,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // The necessive "must" ("t\xE4ytyy") after a genitive pronoun: the pronoun is its subject
     // ("minun t\xE4ytyy": "i must"), and the modal takes no "to".
-    if (i > 2 && e.WordClass == 3 && w() == "must"sv && v.NegationPos == 0 && e.PendingWord.empty()) {
+    if (i > 2 && e.WordClass == 3 && w() == "must" && v.NegationPos == 0 && e.PendingWord.empty()) {
         for (const PossessiveSubject& p : kSubjectsOfPossessives) {
             if (LCase(prev()) == p.possessive) {
                 SetW(e, i - 2, std::string(p.subject));
@@ -302,12 +302,12 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         const bool common = v.NegationPos == 0 && i > 2 && e.WordClass == 3 && e.PendingWord.empty() &&
                             e.Tense == 0 && e.IngFlag == 0;
         if (common && S(e, j) == e.CurrentEntryKey) modal = 1;
-        if (common && InStr(w(), " ") > 0) modal = 1;
+        if (common && PositionOf(w(), ' ') > 0) modal = 1;
         if (modal == 1) {
             // "been" ("ollut", "olleet" have entries of their own) is the perfect participle, no
             // infinitive: the form of "be" before it becomes its perfect auxiliary ("was been" ->
             // "had been").
-            if (w() == "been"sv) {
+            if (w() == "been") {
                 for (const auto& [be, have] : word_forms::kPerfectAuxiliaries) {
                     if (prev() == be) {
                         SetW(e, i - 2, std::string(have));
@@ -319,15 +319,15 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
                 SetW(e, i - 2, "should");
                 return Emit(e, "03");
             }
-            if (e.PreviousWordClass == 3 && e.PreviousTense == 1 && W(e, i - 1) == " "sv) {
+            if (e.PreviousWordClass == 3 && e.PreviousTense == 1 && W(e, i - 1) == " ") {
                 set("to " + w());
                 return Emit(e, "03");
             }
-            if (InList(" is are was were ", prev())) {
+            if (InWords<" is are was were ">(prev())) {
                 set("to " + w());
                 return Emit(e, "03");
             }
-            if (InList(" cannot ", prev())) return Emit(e, "03");
+            if (InWords<" cannot ">(prev())) return Emit(e, "03");
             if (InStarList("*does not consider* ", prev())) {
                 SetW(e, i - 2, "should not");
                 return Emit(e, "03");
@@ -341,14 +341,14 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         SetTag(e, i, "pr");
         return Flow::EndsWord;
     }
-    if (w() == "to have died"sv && i == 1) {
+    if (w() == "to have died" && i == 1) {
         set("dead");
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // "about" + "5-year-old", "about" + a number: one quantity, the current word from here on.
-    if (InStr(w(), "year-old") > 0 && i > 2 && InList(kQuantityWords, LCase(prev()))) JoinQuantity(e);
-    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InList(kQuantityWords, LCase(prev())))
+    if (InStr(w(), "year-old") > 0 && i > 2 && InWordsLower<kQuantityWords>(prev())) JoinQuantity(e);
+    if (LastCodeIs(e, "05") && EndsInDigit(S(e, j)) && i > 2 && InWordsLower<kQuantityWords>(prev()))
         JoinQuantity(e);
     // A noun in its base form after "has" / "have" / "had": "a" or "an".
     if (i > 2 && e.WordClass == 1 && e.CurrentEntryKey == csw && g() == 0) {

@@ -22,29 +22,29 @@ using namespace fien_rules;
 
 /// Question words that are the subject or stand before it as "which" ("Kuka tuli?", "Mik\xE4 talo
 /// on iso?"): only a personal pronoun after them is a subject of its own ("Kuka sin\xE4 olet?").
-constexpr std::string_view kSubjectQuestionWords = " kuka mik\xE4 ";
+constexpr WordList kSubjectQuestionWords = " kuka mik\xE4 ";
 /// Question words that take an adjective or adverb before the subject ("kuinka vanha").
-constexpr std::string_view kDegreeQuestionWords = " kuinka miten ";
+constexpr WordList kDegreeQuestionWords = " kuinka miten ";
 /// The English subject pronouns (lower case), and the demonstratives standing for a subject
 /// ("t\xE4m\xE4": "this"); of these "these" and "those" are plural.
-constexpr std::string_view kSubjectPronouns = " i you he she it we they this that these those ";
-constexpr std::string_view kPluralDemonstratives = " these those ";
+constexpr WordList kSubjectPronouns = " i you he she it we they this that these those ";
+constexpr WordList kPluralDemonstratives = " these those ";
 /// Forms of "be" and the modals: they go before the subject themselves.
-constexpr std::string_view kBeForms = " am is are was were ";
-constexpr std::string_view kModals = " can could may might must shall should will would ";
+constexpr WordList kBeForms = " am is are was were ";
+constexpr WordList kModals = " can could may might must shall should will would ";
 /// Finnish conjunctions that open another clause.
-constexpr std::string_view kConjunctions = " ja tai vai mutta kun ett\xE4 jos koska kuin ";
+constexpr WordList kConjunctions = " ja tai vai mutta kun ett\xE4 jos koska kuin ";
 /// The present forms of "olla" that make a perfect with a participle.
-constexpr std::string_view kPresentOfOlla = " on ovat olen olet olemme olette ";
+constexpr WordList kPresentOfOlla = " on ovat olen olet olemme olette ";
 /// The Finnish negation verb's forms.
-constexpr std::string_view kNegationVerbs = " en et ei emme ette eiv\xE4t ";
+constexpr WordList kNegationVerbs = " en et ei emme ette eiv\xE4t ";
 
 /// Whether the separators between the sentence's first slot and the current one are single
 /// blanks: a comma or a quotation mark makes some other sentence than a plain question of one
 /// clause.
 bool PlainBlanksBefore(Engine& e, int slot) {
     for (int k = 2; k < slot; k += 2)
-        if (W(e, k) != " "sv || S(e, k) != " "sv) return false;
+        if (W(e, k) != " " || S(e, k) != " ") return false;
     return true;
 }
 
@@ -64,15 +64,15 @@ struct NegatedGroup {
 };
 std::optional<NegatedGroup> NegatedGroupAuxiliary(std::string_view finnish, std::string_view english) {
     const size_t blank = finnish.find(' ');
-    if (blank == std::string_view::npos || !InList(kNegationVerbs, finnish.substr(0, blank))) return std::nullopt;
+    if (blank == std::string_view::npos || !InWords<kNegationVerbs>(finnish.substr(0, blank))) return std::nullopt;
     const std::string words = LCase(english);
     if (StartsWith(words, "cannot")) return NegatedGroup{"can", Trim(Mid(words, 7))};
-    const int first = InStr(words, " ");
+    const int first = PositionOf(words, ' ');
     if (first == 0) return std::nullopt;
     const std::string front = Left(words, first - 1);
     const std::string after = Mid(words, first + 1);
-    if (!InList(kBeForms, front) && !InList(kModals, front) && !InList(" do does did ", front)) return std::nullopt;
-    if (after != "not"sv && !StartsWith(after, "not ")) return std::nullopt;
+    if (!InWords<kBeForms>(front) && !InWords<kModals>(front) && !InWords<" do does did ">(front)) return std::nullopt;
+    if (after != "not" && !StartsWith(after, "not ")) return std::nullopt;
     return NegatedGroup{front, Trim(Mid(after, 4))};
 }
 
@@ -83,7 +83,7 @@ std::string AskedSubject(Engine& e, int subject, const std::string& subject_word
     if (!pronoun && BeginsLower(S(e, subject))) {
         if (StartsWith(who, "a ")) who = Mid(who, 3);
         if (StartsWith(who, "an ")) who = Mid(who, 4);
-        if (InStr(who, " ") == 0) who = "the " + who;
+        if (PositionOf(who, ' ') == 0) who = "the " + who;
     }
     if (!pronoun && BeginsUpper(S(e, subject)) && StartsWith(who, "the ") && BeginsUpper(Mid(who, 5)))
         who = Mid(who, 5);
@@ -97,12 +97,12 @@ std::string AskedSubject(Engine& e, int subject, const std::string& subject_word
 Flow NegatedGroupOrder(Engine& e, const NegatedGroup& group, int subject) {
     const int i = e.TargetIndex;
     const int j = e.SourceIndex;
-    if (i != subject + 2 || !(i == j || (j == i + 2 && S(e, i + 1) == " "sv)) || !PlainBlanksBefore(e, i))
+    if (i != subject + 2 || !(i == j || (j == i + 2 && S(e, i + 1) == " ")) || !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string& subject_word = W(e, subject);
-    const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
     const std::string negation = LCase(FirstWord(S(e, i)));
     const bool noun_subject = LastCodeIs(e, "01") && e.PreviousWordClass < 3 && e.PreviousPendingWord.empty() &&
                               G(e, subject) == 0 && ThirdPersonForm(negation);
@@ -143,7 +143,7 @@ Flow SubjectlessNegatedGroupOrder(Engine& e, const NegatedGroup& group) {
     const int i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string negation = LCase(FirstWord(S(e, i)));
     for (const NegationPerson& p : kNegationPersons) {
         if (negation != p.negation) continue;
@@ -162,21 +162,21 @@ Flow SubjectlessNegationOrder(Engine& e) {
     int& i = e.TargetIndex;
     if (!PlainBlanksBefore(e, i)) return Flow::GoOn;
     for (int k = e.SourceIndex + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
+        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
     const std::string negation = LCase(S(e, 3));
     std::string_view who;
     for (const NegationPerson& p : kNegationPersons)
         if (negation == p.negation) who = p.subject;
     const std::string verb = LCase(W(e, i));
-    if (who.empty() || InStr(verb, " ") > 0) return Flow::GoOn;
+    if (who.empty() || PositionOf(verb, ' ') > 0) return Flow::GoOn;
     std::string group;
-    if (verb == "be"sv && e.Tense == 0) {
+    if (verb == "be" && e.Tense == 0) {
         group = std::string(NegatedBeForm(negation)) + " " + std::string(who) + " not";
-    } else if (InList(kModals, verb) && e.Tense == 0) {
+    } else if (InWords<kModals>(verb) && e.Tense == 0) {
         group = verb + " " + std::string(who) + " not";
-    } else if (!InList(kBeForms, verb) && verb != "be"sv && verb != "been"sv && !InList(kModals, verb)) {
-        const bool past = e.Tense > 0 || verb == "did"sv;
-        const std::string base = InList(" do does did ", verb) ? "do" : W(e, i);
+    } else if (!InWords<kBeForms>(verb) && verb != "be" && verb != "been" && !InWords<kModals>(verb)) {
+        const bool past = e.Tense > 0 || verb == "did";
+        const std::string base = InWords<" do does did ">(verb) ? "do" : W(e, i);
         group = std::string(past ? "did " : "do ") + std::string(who) + " not " + base;
     } else {
         return Flow::GoOn;
@@ -196,25 +196,28 @@ Flow SubjectlessNegationOrder(Engine& e) {
 Flow Question_Word_Order(Engine& e, Locals&) {
     int& i = e.TargetIndex;
     const int j = e.SourceIndex;
+    // Only a question without a held phrase is put in order; the verb and the group below are
+    // asked only then (they change nothing).
+    if (!e.HeldPhrase.empty() || S(e, e.SourceLast) != "?") return Flow::GoOn;
     // A verb, or "ovat" that the dictionary gives as an auxiliary.
-    const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InList(kBeForms, LCase(W(e, i))));
+    const bool verb_class = e.WordClass == 3 || (e.WordClass == 95 && InWordsLower<kBeForms>(W(e, i)));
     // The group is one token ("et ole") or the two the dictionary's phrase took ("ei" "l\xE4hde").
     const std::optional<NegatedGroup> group = NegatedGroupAuxiliary(
-        LCase(j == i + 2 && S(e, i + 1) == " "sv ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
-    if ((!verb_class && !group) || !e.HeldPhrase.empty() || S(e, e.SourceLast) != "?"sv) return Flow::GoOn;
+        LCase(j == i + 2 && S(e, i + 1) == " " ? S(e, i) + " " + S(e, j) : S(e, j)), W(e, i));
+    if (!verb_class && !group) return Flow::GoOn;
     // A verb right after a non-subject question word, its person ending's subject pending
     // ("Mit\xE4 haluat?": "you" ... "want").
     // (The pending pronoun of a subject written already, "me sy\xF6mme", is the subject's.)
-    const bool pending_pronoun = InList(kSubjectPronouns, LCase(e.PendingWord));
+    const bool pending_pronoun = InWordsLower<kSubjectPronouns>(e.PendingWord);
     const bool pending_written = pending_pronoun && PendingPronounWritten(e);
     const bool pending_subject = pending_pronoun && !pending_written;
     if (!e.PendingWord.empty() && !pending_pronoun) return Flow::GoOn;
     const std::string question = LCase(S(e, 1));
-    const bool subject_question = InList(kSubjectQuestionWords, question);
-    if (!InList(kNonSubjectQuestionWords, question) && !subject_question) return Flow::GoOn;
+    const bool subject_question = InWords<kSubjectQuestionWords>(question);
+    if (!InWords<kNonSubjectQuestionWords>(question) && !subject_question) return Flow::GoOn;
     // The subject right after the question word, or after "kuinka" and its adjective.
     int subject = pending_subject ? 1 : 3;
-    if (j == 7 && InList(kDegreeQuestionWords, question) && InList(" 05 08 88 ", Code(e, 3))) subject = 5;
+    if (j == 7 && InWords<kDegreeQuestionWords>(question) && InWords<" 05 08 88 ">(Code(e, 3))) subject = 5;
     if (group && !subject_question && i == 3 && (j == 3 || j == 5)) return SubjectlessNegatedGroupOrder(e, *group);
     if (!group && !subject_question && i == 5 && j == 5 && Code(e, 3) == "78"sv) return SubjectlessNegationOrder(e);
     if (group) return subject_question || pending_subject ? Flow::GoOn : NegatedGroupOrder(e, *group, subject);
@@ -225,20 +228,20 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // perfect ("Mit\xE4 he ovat tehneet?": "are they" ... "have they done").
     const int negation = subject + 2;
     const bool perfect = !pending_subject && i == subject + 4 && i == j && e.Tense == 2 &&
-                         InList(kPresentOfOlla, LCase(S(e, negation))) && InList(kBeForms, LCase(W(e, subject)));
+                         InWordsLower<kPresentOfOlla>(S(e, negation)) && InWordsLower<kBeForms>(W(e, subject));
     const bool negated = !pending_subject && i == subject + 4 && Code(e, negation) == "78"sv &&
-                         InList(kNegationVerbs, LCase(S(e, negation)));
+                         InWordsLower<kNegationVerbs>(S(e, negation));
     const bool two_word_group = j == i + 2 && FiniteVerbGroup(LCase(W(e, i)));
     // "kuinka" and its adjective that a rule before joined with the noun subject after them
     // ("Kuinka vanha poika on?": "old boy"): the adjective goes back to the question word.
-    const bool degree_merged = !pending_subject && InList(kDegreeQuestionWords, question) && subject == 3 &&
-                               i == 5 && j == 7 && Code(e, 3) == "01"sv && InStr(W(e, 3), " ") > 0 &&
-                               S(e, 4) == " "sv && BeginsLower(S(e, 5));
+    const bool degree_merged = !pending_subject && InWords<kDegreeQuestionWords>(question) && subject == 3 &&
+                               i == 5 && j == 7 && Code(e, 3) == "01"sv && PositionOf(W(e, 3), ' ') > 0 &&
+                               S(e, 4) == " " && BeginsLower(S(e, 5));
     if (i != (negated || perfect ? subject + 4 : subject + 2) || (i != j && !two_word_group && !degree_merged) ||
         !PlainBlanksBefore(e, i))
         return Flow::GoOn;
     if (perfect) {
-        SetW(e, subject, W(e, subject) == "is"sv ? "has" : "have");
+        SetW(e, subject, W(e, subject) == "is" ? "has" : "have");
         Make_Past_Form(e);
         return Emit(e, "03");
     }
@@ -249,23 +252,23 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // and no conjunction begins another clause ("..., ja milloin talo on iso?").
     // "kotoisin" closing the question after "olla" is the "from" of "mist\xE4".
     for (int k = j + 1; k < e.SourceLast; k += 2)
-        if (S(e, k) != " "sv || InList(kConjunctions, LCase(S(e, k + 1)))) return Flow::GoOn;
-    const bool from_home = S(e, j + 2) == "kotoisin"sv && j + 3 == e.SourceLast;
+        if (S(e, k) != " " || InWordsLower<kConjunctions>(S(e, k + 1))) return Flow::GoOn;
+    const bool from_home = S(e, j + 2) == "kotoisin" && j + 3 == e.SourceLast;
 
     const std::string verb = LCase(W(e, i));
     const std::string subject_word = pending_subject ? e.PendingWord
-                                     : degree_merged ? Mid(W(e, subject), InStr(W(e, subject), " ") + 1)
+                                     : degree_merged ? Mid(W(e, subject), PositionOf(W(e, subject), ' ') + 1)
                                                      : W(e, subject);
-    const bool pronoun = InList(kSubjectPronouns, LCase(subject_word));
+    const bool pronoun = InWordsLower<kSubjectPronouns>(subject_word);
     if (pending_subject && subject_question) return Flow::GoOn;
-    const bool be = InList(kBeForms, verb);
+    const bool be = InWords<kBeForms>(verb);
     if (subject_question && !(pronoun && be)) return Flow::GoOn;
     // A negated "olla" or modal in its present ("Miksi te ette ole kotona?", "ette voi"): the form
     // of "be" of the negation's person or the modal, the subject and "not" in one slot. Any other
     // negated "be", modal or group keeps its order.
     const bool negated_be_or_modal =
-        negated && e.Tense == 0 && (verb == "be"sv || (InStr(verb, " ") == 0 && InList(kModals, verb)));
-    if (negated && !negated_be_or_modal && (be || verb == "be"sv || InStr(verb, " ") > 0 || InList(kModals, verb)))
+        negated && e.Tense == 0 && (verb == "be" || (PositionOf(verb, ' ') == 0 && InWords<kModals>(verb)));
+    if (negated && !negated_be_or_modal && (be || verb == "be" || PositionOf(verb, ' ') > 0 || InWords<kModals>(verb)))
         return Flow::GoOn;
     if (from_home && !be) return Flow::GoOn;
     // A noun subject: a noun with no case preposition or genitive, before a third-person verb.
@@ -278,12 +281,12 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     // A modal goes before the subject with its verb after it ("Mit\xE4 sin\xE4 voit tehd\xE4?"); a modal
     // closing the question is left alone ("Miten sin\xE4 voit?" asks how one is).
     const bool closes = j + 1 == e.SourceLast;
-    const bool modal = InStr(verb, " ") == 0 && InList(kModals, verb);
+    const bool modal = PositionOf(verb, ' ') == 0 && InWords<kModals>(verb);
     if (modal && closes) return Flow::GoOn;
 
     const std::string who = AskedSubject(e, subject, subject_word, pronoun);
     if (negated_be_or_modal) {
-        const std::string front = verb == "be"sv ? std::string(NegatedBeForm(LCase(S(e, negation)))) : verb;
+        const std::string front = verb == "be" ? std::string(NegatedBeForm(LCase(S(e, negation)))) : verb;
         if (front.empty()) return Flow::GoOn;
         SetW(e, subject, front + " " + who + " not");
         SetW(e, negation, "");
@@ -295,7 +298,7 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     }
     // "mist\xE4": "where ... from", the "from" at the end of a question its verb closes.
     std::string ending;
-    if (LCase(W(e, 1)) == "from where"sv && (closes || from_home)) {
+    if (LowerCaseIs(W(e, 1), "from where") && (closes || from_home)) {
         SetW(e, 1, BeginsUpper(W(e, 1)) ? "Where" : "where");
         ending = " from";
     }
@@ -306,18 +309,18 @@ Flow Question_Word_Order(Engine& e, Locals&) {
     std::string rest;
     if (FiniteVerbGroup(verb)) {
         front = FirstWord(W(e, i));
-        rest = Mid(W(e, i), InStr(W(e, i), " ") + 1);
+        rest = Mid(W(e, i), PositionOf(W(e, i), ' ') + 1);
     } else if (!be && !modal) {
         std::string base = W(e, i);
         bool past = e.Tense == 1 || (negated && e.Tense == 2);
-        if (verb == "does"sv || verb == "do"sv) base = "do";
-        if (verb == "did"sv) {
+        if (verb == "does" || verb == "do") base = "do";
+        if (verb == "did") {
             base = "do";
             past = true;
         }
-        const bool plural = pronoun   ? InList(word_forms::kPluralSubjectPronouns, LCase(who)) ||
-                                          InList(kPluralDemonstratives, LCase(who))
-                            : negated ? LCase(S(e, negation)) == "eiv\xE4t"sv
+        const bool plural = pronoun   ? InWordsLower<word_forms::kPluralSubjectPronouns>(who) ||
+                                          InWordsLower<kPluralDemonstratives>(who)
+                            : negated ? LowerCaseIs(S(e, negation), "eiv\xE4t")
                                       : e.SubjectPlural > 0;
         front = past ? "did" : plural ? "do" : "does";
         rest = base;

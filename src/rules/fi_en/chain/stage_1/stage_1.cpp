@@ -64,17 +64,19 @@ void Mention(Engine& e, const std::string& noun) {
     }
 }
 
-/// The word's noun, when it is mentioned for the first time in the text, goes on the list.
-bool NounCandidate(Engine& e, bool word_class_fits) {
-    const int i = e.TargetIndex;
-    const std::string w = e.TargetWords.get(i);
-    return LastChars(e.CurrentSourceWord, 3) != "sti" && !IsNumberWord(e, w) &&
-           S(e, e.SourceIndex + 1) == " " && LastChars(w, 2) != "ly" && word_class_fits;
+/// The word's noun, when it is mentioned for the first time in the text, goes on the list. Only a
+/// noun or an adjective (class below 3, or 5) is one; the word's class is asked first, as the other
+/// tests change nothing.
+bool NounCandidate(Engine& e) {
+    if (!(e.WordClass < 3 || e.WordClass == 5)) return false;
+    const std::string& w = e.TargetWords.get(e.TargetIndex);
+    return LastChars(e.CurrentSourceWord, 3) != "sti" && S(e, e.SourceIndex + 1) == " " &&
+           LastChars(w, 2) != "ly" && !IsNumberWord(e, w);
 }
 
 void SetUp(Engine& e, stage_1::Locals& v) {
     const int i = e.TargetIndex;
-    attempt([&] { SetW(e, i, Trim(W(e, i))); });
+    TrimSlot(e, i);
     // The compound splitting may take the word up again.
     e.LastSplitSourceIndex = 0;
     e.SavedPluralFlag = 0;
@@ -84,13 +86,13 @@ void SetUp(Engine& e, stage_1::Locals& v) {
     if (e.SourceIndex > e.SourceLast) SetW(e, i, "");
     if (e.TargetWords.get(i) == "other" && e.CurrentSourceWord == "muita") e.PluralFlag = 1;
     e.FirstMentionFlag = 0;
-    v.RuleFlag = 0;
-    if (NounCandidate(e, e.WordClass < 3)) v.RuleFlag = 1;
-    if (NounCandidate(e, e.WordClass == 5)) v.RuleFlag = 1;
-    const std::string noun = LCase(e.TargetWords.get(i));
-    if (v.RuleFlag == 1 && e.PluralFlag == 0 && Val(noun) == 0 && !AlreadyMentioned(e, noun)) {
-        Mention(e, noun);
-        e.FirstMentionFlag = 1;
+    v.RuleFlag = NounCandidate(e) ? 1 : 0;
+    if (v.RuleFlag == 1 && e.PluralFlag == 0) {
+        const std::string noun = LCase(e.TargetWords.get(i));
+        if (Val(noun) == 0 && !AlreadyMentioned(e, noun)) {
+            Mention(e, noun);
+            e.FirstMentionFlag = 1;
+        }
     }
 }
 

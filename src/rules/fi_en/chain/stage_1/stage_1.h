@@ -24,7 +24,6 @@ struct Locals {
     std::string WorkText;    ///< a text kept between the statements of one rule
     std::string Article;     ///< the article the article choice gives, or that a rule sets first
     int ParticipleFired = 0; ///< fired flag of the participle phrases and the phrase attachment
-    int HisPos = 0;          ///< position of " his " in the current slot
     int SpacePos = 0;        ///< first blank of the current slot, taken at the second block
     int NegationPos = 0;     ///< slot of the first negation code "78", taken at the second block
     int AuxiliaryPos = 0;    ///< slot of the first auxiliary code "95", taken at the second block

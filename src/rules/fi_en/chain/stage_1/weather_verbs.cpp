@@ -31,14 +31,14 @@ constexpr WeatherVerb kWeatherVerbs[] = {
 };
 
 /// Conjunctions that open a clause of their own ("..., ett\xE4 sataa": "that it is raining").
-constexpr std::string_view kClauseConjunctions = " ett\xE4 kun jos koska kuin mutta ";
+constexpr WordList kClauseConjunctions = " ett\xE4 kun jos koska kuin mutta ";
 
 /// Whether the verb's clause has no subject word before it: every slot before it is an adverb, a
 /// phrase with its preposition or a consumed slot (a time or a place: "eilen", "viime viikolla",
 /// "ulkona"), or a conjunction opening the clause stands right before the verb.
 bool NoSubjectBefore(Engine& e) {
-    if (e.SourceIndex > 2 && InList(kClauseConjunctions, LCase(S(e, e.SourceIndex - 2))) &&
-        S(e, e.SourceIndex - 1) == " "sv)
+    if (e.SourceIndex > 2 && InWordsLower<kClauseConjunctions>(S(e, e.SourceIndex - 2)) &&
+        S(e, e.SourceIndex - 1) == " ")
         return true;
     // The slots' codes in order, two characters a slot; a phrase with its case preposition
     // ("Pohjois-Suomessa": "in the north Finland", tagged "pr") is a place or a time too.
@@ -65,14 +65,14 @@ Flow Weather_Verb_Subject(Engine& e, Locals&) {
         // number ("sataa kirjaa": a hundred books).
         const int last = v.object.empty() ? j : j + 2;
         if (!v.object.empty() && LCase(S(e, j + 2)) != v.object) continue;
-        if (last >= e.SourceLast || S(e, last + 1) == " "sv || (last > j && S(e, j + 1) != " "sv)) continue;
+        if (last >= e.SourceLast || S(e, last + 1) == " " || (last > j && S(e, j + 1) != " ")) continue;
         // The question clitic on the verb's own source word ("Sataako?"), the word before "lunta"
         // in a group the tokenizer joined.
-        const std::string& verb_word = j > 2 && InStr(v.finnish, " ") > 0 ? S(e, j - 2) : S(e, j);
+        const std::string& verb_word = j > 2 && PositionOf(v.finnish, ' ') > 0 ? S(e, j - 2) : S(e, j);
         // (The clitic's question gives the verb "did", or holds the verb for its subject.)
-        const bool asked = S(e, e.SourceLast) == "?"sv &&
-                           (InList(" ko k\xF6 ", LCase(Right(verb_word, 2))) || !e.HeldVerb.empty());
-        const bool past = e.Tense == 1 || LCase(W(e, i)) == "did"sv;
+        const bool asked = S(e, e.SourceLast) == "?" &&
+                           (InWordsLower<" ko k\xF6 ">(Right(verb_word, 2)) || !e.HeldVerb.empty());
+        const bool past = e.Tense == 1 || LowerCaseIs(W(e, i), "did");
         SetW(e, i, std::string(past ? (asked ? v.past_question : v.past) : (asked ? v.present_question : v.present)));
         e.HeldVerb.clear();
         MoveOn(e, last - j);

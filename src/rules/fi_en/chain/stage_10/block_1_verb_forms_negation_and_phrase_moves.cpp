@@ -66,12 +66,12 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
 
     // A base-form verb after "joka" takes the third person; after "jotka" it stays.
     if (base_form() && e.WordClass == 3 && i > 2) {
-        if (holds([&] { return LCase(S(e, s - 2)) == "joka"; })) {
+        if (holds([&] { return LowerCaseIs(S(e, s - 2), "joka"); })) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
             return Emit(e, "03");
         }
-        if (holds([&] { return LCase(S(e, s - 2)) == "jotka"; })) return Emit(e, "03");
+        if (holds([&] { return LowerCaseIs(S(e, s - 2), "jotka"); })) return Emit(e, "03");
     }
     if (w() == "and" && !e.PreviousPendingWord.empty()) return Emit(e, "88");
     if (w() == "and does not believe") return Emit(e, "03");
@@ -120,8 +120,8 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     if (IsNumberWord(e, LCase(w()))) SetTag(e, i, "Nu");
     // A question word and a noun before a past verb: "what did", "the house".
     if (e.ClassCodes == "8801" && e.WordClass == 3 && e.Tense > 0 && no_pending() &&
-        InList(" what where when why how ", LCase(W(e, 1)))) {
-        if (InStr(W(e, 3), " ") == 0) SetW(e, 3, "the " + W(e, 3));
+        InWordsLower<" what where when why how ">(W(e, 1))) {
+        if (PositionOf(W(e, 3), ' ') == 0) SetW(e, 3, "the " + W(e, 3));
         SetW(e, 1, W(e, 1) + " did");
         e.Tense = 0;
         return Emit(e, "03");
@@ -166,7 +166,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (InList(" is are ", w())) e.WordClass = 95;
+    if (InWords<" is are ">(w())) e.WordClass = 95;
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "create") {
         e.WordClass = 81;
         set("place of");
@@ -198,8 +198,8 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !no_pending() && !e.PreviousPendingWord.empty() &&
         !previous_pending_case && holds([&] { return EndsWith(S(e, s - 2), "n"); }))
         SetCode(e, i - 2, "88");
-    if (i > 2 && e.WordClass < 3 && !no_pending() && InList(" in on with ", e.PendingWord) &&
-        InList(" lla ll\xE4 ", Right(S(e, s), 3)) && holds([&] { return LCase(Left(W(e, i - 2), 5)) == "with "; }))
+    if (i > 2 && e.WordClass < 3 && !no_pending() && InWords<" in on with ">(e.PendingWord) &&
+        InWords<" lla ll\xE4 ">(Right(S(e, s), 3)) && holds([&] { return LowerCaseIs(Left(W(e, i - 2), 5), "with "); }))
         e.PendingWord = "with";
     // A genitive noun after a genitive-tagged noun: one slot.
     if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
@@ -266,7 +266,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         s += 2;
         SetTag(e, i, "g1");
     }
-    if (e.WordClass == 3 && e.Tense == 2 && InList(" tta tt\xE4 ", Right(S(e, s), 3))) {
+    if (e.WordClass == 3 && e.Tense == 2 && InWords<" tta tt\xE4 ">(Right(S(e, s), 3))) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = 5;
@@ -285,7 +285,7 @@ Flow Block_1_Verb_Forms_Negation_And_Phrase_Moves(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A case preposition heading an adverbial after a consumed slot: an adverbial.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (EndsWith(e.ClassCodes, "8") && v.BlankPos > 0 && e.WordClass == 9 &&
         IsCasePreposition(e, Left(w(), v.BlankPos - 1)))
         e.WordClass = 8;

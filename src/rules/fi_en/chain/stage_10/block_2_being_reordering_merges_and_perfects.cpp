@@ -127,7 +127,7 @@ Flow Block_2_Being_Reordering_Merges_And_Perfects(Engine& e, Locals& v) {
     }
     if (w() == "male" && i > 2 && StartsWith(S(e, s), "U")) set(std::string(proper_names::kMaleName.name));
     if (e.PendingWord == "he has" && e.Possessive == "their") e.PendingWord = "they have";
-    if (InList(" vat v\xE4t ", Right(S(e, s), 3)) && e.WordClass == 3 && e.SubjectPlural > 0) e.Possessive = "their";
+    if (InWords<" vat v\xE4t ">(Right(S(e, s), 3)) && e.WordClass == 3 && e.SubjectPlural > 0) e.Possessive = "their";
     if (InStr(w(), "-") > 0 && S(e, s + 1) == "- ") SetS(e, s + 1, " ");
     // "per cent" after a number with a pending word: one phrase in the number's slot.
     if (w() == "per cent" && s > 2 && !no_pending() && holds([&] { return Val(W(e, i - 2)) > 0; })) {

@@ -136,7 +136,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
     // A perfect participle after a pending "is"/"are"/"am".
     if (e.WordClass == 3 && e.Tense == 2 && !no_pending() && e.HeldPhrase.empty()) {
         if (e.PendingWord == "is" && e.SubjectPlural > 0) e.PendingWord = "are";
-        if (InList(" is are am ", e.PendingWord)) {
+        if (InWords<" is are am ">(e.PendingWord)) {
             Make_Past_Form(e);
             set(e.PendingWord + " " + w());
             Emit(e, "03");
@@ -169,12 +169,12 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         e.Tense = 0;
     }
     // A one-word adverbial takes the held verb after it.
-    if ((e.WordClass == 8 || e.WordClass == 9) && no_pending() && InStr(w(), " ") == 0 && !e.HeldVerb.empty()) {
+    if ((e.WordClass == 8 || e.WordClass == 9) && no_pending() && PositionOf(w(), ' ') == 0 && !e.HeldVerb.empty()) {
         set(w() + " " + e.HeldVerb);
         e.HeldPhrase.clear();
         e.HeldVerb.clear();
     }
-    if (InList(" i you we they he she it ", w())) e.WordClass = 29;
+    if (InWords<" i you we they he she it ">(w())) e.WordClass = 29;
     // "edelleen" after its verb: "still" before the verb.
     if (LastCodeIs(e, "03") && S(e, s) == "edelleen" && w() == "still" &&
         holds([&] { return S(e, s - 2) == e.PreviousEntryKey; })) {
@@ -187,10 +187,10 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         holds([&] { return StartsInDigit(W(e, i - 2)); }))
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && e.SubjectPlural > 0 && e.PreviousWordClass < 3 &&
-        holds([&] { return (Tag(e, i - 2) == "Nu") & (InStr(W(e, i - 2), " ") > 0); }))
+        holds([&] { return (Tag(e, i - 2) == "Nu") & (PositionOf(W(e, i - 2), ' ') > 0); }))
         ClearTag(e, i - 2);
     // A phrase of class 4 after a verb: a genitive noun, the verb consumed.
-    if (LastCodeIs(e, "03") && e.WordClass == 4 && InStr(w(), " ") > 0) {
+    if (LastCodeIs(e, "03") && e.WordClass == 4 && PositionOf(w(), ' ') > 0) {
         SetCode(e, i - 2, "88");
         Emit(e, "01");
         SetTag(e, i - 2, "g1");
@@ -205,7 +205,7 @@ Flow Block_2_Joins_Verb_Forms_And_Pronouns(Engine& e, Locals&) {
         SetW(e, i - 2, "");
         SetCode(e, i - 2, "88");
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && InList(" is are was were ", e.PreviousPendingWord)) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && InWords<" is are was were ">(e.PreviousPendingWord)) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "g1");
         return Emit(e, "01");

@@ -24,8 +24,8 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessiveDeterminers = " my your our their his her its ";
-constexpr std::string_view kNegatableAuxiliaries = " could would should must has have had ";
+constexpr WordList kPossessiveDeterminers = " my your our their his her its ";
+constexpr WordList kNegatableAuxiliaries = " could would should must has have had ";
 
 } // namespace
 
@@ -93,7 +93,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     // A genitive noun after "and"/"or" after a genitive: the adjective before it joins it, which
     // stays a genitive.
     if (CodesEndIn(e, "018805") && g() > 0 &&
-        holds([&] { return (Tag(e, i - 6) == "g1") & InList(" and or ", W(e, i - 4)); })) {
+        holds([&] { return (Tag(e, i - 6) == "g1") & InWords<" and or ">(W(e, i - 4)); })) {
         join();
         SetG(e, i, 1);
         SetG(e, i + 2, 0);
@@ -104,14 +104,14 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         set("play");
 
     // Genitives before "ja" and "tai", merges, infinitives, held phrases.
-    if (e.WordClass == 4 && InList(" ja tai ", S(e, s + 2))) {
+    if (e.WordClass == 4 && InWords<" ja tai ">(S(e, s + 2))) {
         SetG(e, i, 1);
         e.WordClass = 1;
         Emit(e, "01");
         SetTag(e, i, "g1");
         return Leave();
     }
-    if (e.PreviousWordClass == 3 && e.WordClass < 3 && !InList(" ja tai ", S(e, s + 2)) && g() == 1) {
+    if (e.PreviousWordClass == 3 && e.WordClass < 3 && !InWords<" ja tai ">(S(e, s + 2)) && g() == 1) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
@@ -131,7 +131,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A noun after a genitive adjective with a pending possessive: "possessive adjective noun".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && InList(kPossessiveDeterminers, e.PendingWord) && prev_tag_is("g1")) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && InWords<kPossessiveDeterminers>(e.PendingWord) && prev_tag_is("g1")) {
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + W(e, i - 2) + W(e, i - 1) + w(); });
         StepBack(e, 2);
         SetCode(e, i, "01");
@@ -141,9 +141,9 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     }
     // A question's subject noun with a held verb: "does the X verb".
     if (!e.HeldPhrase.empty() && e.WordClass < 3 && e.CurrentEntryKey == LCase(S(e, s))) {
-        if (holds([&] { return LCase(W(e, i - 2)) == "do"; })) SetW(e, i - 2, "does");
+        if (holds([&] { return LowerCaseIs(W(e, i - 2), "do"); })) SetW(e, i - 2, "does");
         Fix_Target_Case_And_Number(e);
-        v.art = holds([&] { return InList(" do does did ", LCase(W(e, i - 2))); }) ? "the " : "";
+        v.art = holds([&] { return InWordsLower<" do does did ">(W(e, i - 2)); }) ? "the " : "";
         if (BeginsUpper(w())) v.art.clear();
         set(v.art + w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
@@ -173,7 +173,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     // A genitive noun after "and"/"or" after a genitive: the three words in the first one's slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0) {
         const auto coordinated_after = [&](std::string_view tag) {
-            return holds([&] { return (Tag(e, i - 4) == tag) & InList(" and or ", W(e, i - 2)); });
+            return holds([&] { return (Tag(e, i - 4) == tag) & InWords<" and or ">(W(e, i - 2)); });
         };
         if (coordinated_after("ns")) {
             Fix_Target_Case_And_Number(e);
@@ -199,16 +199,16 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
         consume_negation();
         e.WordClass = 95;
     }
-    if (InList(kNegatableAuxiliaries, w()) && v.neg > 0) {
+    if (InWords<kNegatableAuxiliaries>(w()) && v.neg > 0) {
         set(w() + " not");
         consume_negation();
         e.WordClass = 95;
     }
-    if (InList(kNegatableAuxiliaries, e.PendingWord) && v.neg > 0) {
+    if (InWords<kNegatableAuxiliaries>(e.PendingWord) && v.neg > 0) {
         e.PendingWord += " not";
         consume_negation();
     }
-    if (e.WordClass == 9 && InStr(w(), " ") == 0 && e.HeldPhrase.empty()) return Emit(e, "88");
+    if (e.WordClass == 9 && PositionOf(w(), ' ') == 0 && e.HeldPhrase.empty()) return Emit(e, "88");
     if (InStr(S(e, s), ":") > 0 && !no_pending()) {
         set(e.PendingWord + " " + w());
         e.WordClass = 5;
@@ -257,7 +257,7 @@ Flow Block_3_Names_Merges_Negation_And_Held_Phrases(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && no_pending() && g() == 0 && e.HeldPhrase.empty() &&
         e.PreviousPendingWord.empty() &&
         holds([&] {
-            return (LCase(Left(W(e, i - 2), 6)) == "to be ") & (Tag(e, i - 2) == "  ") & EndsWith(S(e, s - 2), "ksi");
+            return (LowerCaseIs(Left(W(e, i - 2), 6), "to be ")) & (Tag(e, i - 2) == "  ") & EndsWith(S(e, s - 2), "ksi");
         }))
         SetTag(e, i - 2, "pr");
     if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") &&

@@ -23,8 +23,8 @@ using namespace fien_rules;
 
 /// Forms of be and have after which an adjective takes an article: the previous slot as a whole,
 /// and the part of it after its first blank.
-constexpr std::string_view kBeHaveWhole = " am is was be been has had being ";
-constexpr std::string_view kBeHaveAfterBlank = " am are is was were be been has have had being ";
+constexpr WordList kBeHaveWhole = " am is was be been has had being ";
+constexpr WordList kBeHaveAfterBlank = " am are is was were be been has have had being ";
 
 } // namespace
 
@@ -59,7 +59,7 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
         v.HaveAux = 0;
         if (EndsWith(prev(), " has") || EndsWith(prev(), " have")) v.HaveAux = 1;
-        if (prev() == "have"sv || prev() == "has"sv) v.HaveAux = 1;
+        if (prev() == "have" || prev() == "has") v.HaveAux = 1;
         if (LowerCaseIs(prev(), "people")) e.SubjectPlural = 1;
         if (v.HaveAux > 0) {
             e.Tense = 2;
@@ -70,27 +70,27 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
     // An adjective after a form of be or have takes its article (once, also when the previous
     // slot holds two such forms).
     if (i > 2 && e.WordClass == 5 && !IsNumberWord(e, w()) && j + 2 < e.SourceLast && e.PendingWord.empty() &&
-        BeginsLower(S(e, j)) && S(e, j + 1) == " "sv && LastChars(S(e, j), 3) != "sti"sv) {
-        v.BlankPos = InStr(prev(), " ");
+        BeginsLower(S(e, j)) && S(e, j + 1) == " " && LastChars(S(e, j), 3) != "sti"sv) {
+        v.BlankPos = PositionOf(prev(), ' ');
         v.AfterBlank = "zzz";
         if (v.BlankPos > 0) v.AfterBlank = Mid(prev(), v.BlankPos + 1);
         std::string word = w();
         Choose_Article_For_Word(e, word, v.Article);
         set(word);
-        if (InList(kBeHaveWhole, prev()) ||
-            (v.AfterBlank != "zzz"sv && InList(kBeHaveAfterBlank, v.AfterBlank)))
+        if (InWords<kBeHaveWhole>(prev()) ||
+            (v.AfterBlank != "zzz" && InWords<kBeHaveAfterBlank>(v.AfterBlank)))
             set(v.Article + " " + w());
     }
     // The pending word already stands before the word.
     if (i > 2 && !e.PendingWord.empty() && LowerCaseIs(prev(), e.PendingWord)) e.PendingWord.clear();
     // "did" with a held "be": "was".
-    if (w() == "did"sv && StartsWith(e.HeldPhrase, "be ")) {
+    if (w() == "did" && StartsWith(e.HeldPhrase, "be ")) {
         set("was");
         e.HeldPhrase = ReplaceWords(e.HeldPhrase, "be ", "");
         return Emit(e, "88");
     }
     // "to the arriving" after "from" goes before the previous word.
-    if (i > 2 && w() == "to the arriving"sv && e.PreviousPendingWord == "from"sv) {
+    if (i > 2 && w() == "to the arriving" && e.PreviousPendingWord == "from") {
         TakeIntoSlot(e, i - 2, w() + " " + prev());
         return Leave();
     }
@@ -99,7 +99,7 @@ Flow Adjective_Merges_Articles_And_Perfects(Engine& e, Locals& v) {
         e.PreviousPendingWord == e.PendingWord)
         SetCode(e, i - 2, "05");
     // A negated "pidä": "should not".
-    if (CodesEndIn(e, "7801") && w() == "hold"sv && S(e, j) == "pid\xE4"sv) {
+    if (CodesEndIn(e, "7801") && w() == "hold" && S(e, j) == "pid\xE4") {
         set("should not");
         SetW(e, i - 4, "");
         SetCode(e, i - 4, "88");

@@ -25,7 +25,7 @@ using namespace fien_rules;
 /// Pronoun phrases with "from" that stand for a prepositional phrase.
 constexpr std::string_view kFromPronouns = "*from me*from you*from us*from them*from him*from her*from it*";
 /// The Finnish plural partitive endings of perfect participles ("saapuneita").
-constexpr std::string_view kParticiplePartitives = " neita neit\xE4 ";
+constexpr WordList kParticiplePartitives = " neita neit\xE4 ";
 
 /// Slot k loses a leading "a ", then a leading "an " of what is left.
 void DropIndefiniteArticle(Engine& e, int k) {
@@ -48,7 +48,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
 
     // "to be" after "joissa": a word of its own. The previous source word is read only where
     // there is one.
-    if (i > 2 && j > 2 && StartsWith(w(), "to be ") && S(e, j - 2) == "joissa"sv) return Emit(e, "09");
+    if (i > 2 && j > 2 && StartsWith(w(), "to be ") && S(e, j - 2) == "joissa") return Emit(e, "09");
     // A noun after a numeral: its plural.
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && Tag(e, i - 2) == "Nu"sv) e.PluralFlag = 1;
     // "to be" after a verb and a genitive: the genitive is consumed.
@@ -74,7 +74,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         return Leave();
     }
     // "and" or "or" after a noun joins it.
-    if (LastCodeIs(e, "01") && InList(" and or ", w())) {
+    if (LastCodeIs(e, "01") && InWords<" and or ">(w())) {
         JoinIntoPrevious(e, separator());
         return Leave();
     }
@@ -101,7 +101,7 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         SetTag(e, i - 2, "pr");
     }
     // A perfect participle of a -neita/-neitä word: an adjective.
-    if (e.WordClass == 3 && e.Tense > 1 && InList(kParticiplePartitives, LastChars(S(e, j), 5))) {
+    if (e.WordClass == 3 && e.Tense > 1 && InWords<kParticiplePartitives>(LastChars(S(e, j), 5))) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = 5;
@@ -118,23 +118,23 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         return Emit(e, "03");
     }
     // "sai" before a verb: "had".
-    if (i > 2 && j > 2 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && prev() == "got"sv &&
-        S(e, j - 2) == "sai"sv)
+    if (i > 2 && j > 2 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && prev() == "got" &&
+        S(e, j - 2) == "sai")
         SetW(e, i - 2, "had");
     // "koko" before a genitive: "whole".
-    if (i > 2 && j > 2 && e.WordClass < 3 && g() > 0 && prev() == "all"sv && S(e, j - 2) == "koko"sv) {
+    if (i > 2 && j > 2 && e.WordClass < 3 && g() > 0 && prev() == "all" && S(e, j - 2) == "koko") {
         SetW(e, i - 2, "whole");
         SetG(e, i - 2, 1);
     }
     // A genitive after a consumed slot and a phrase of several words: codes and tag follow it.
     if (CodesEndIn(e, "0388") && e.WordClass < 3 &&
-        holds([&] { return (InStr(W(e, i - 4), " ") > 0) & (G(e, i - 2) > 0); })) {
+        holds([&] { return (PositionOf(W(e, i - 4), ' ') > 0) & (G(e, i - 2) > 0); })) {
         SetCode(e, i - 4, "88");
         SetCode(e, i - 2, "01");
         SetTag(e, i - 2, "g1");
     }
     // An untranslated word before a capitalised one: maybe a name.
-    if (e.WordClass < 3 && S(e, j + 1) == " "sv && SameLowerCase(S(e, j), w()) && BeginsUpper(S(e, j + 2)))
+    if (e.WordClass < 3 && S(e, j + 1) == " " && SameLowerCase(S(e, j), w()) && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     if (EndsWith(w(), " left") && InStr(S(e, j), "j\xE4tti") > 0) ReplaceIn(e, i, " left", " giant");
     // A postposition in " by" after a genitive goes before it.
@@ -157,11 +157,11 @@ Flow To_Be_Phrases_Numerals_And_Merges(Engine& e, Locals&) {
         return Leave();
     }
     // "entistä" before an adjective: "even".
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return prev() == "former"sv; }))
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return prev() == "former"; }))
         SetW(e, i - 2, "even");
     // An adjective after a pending possessive: the word before is tagged apart.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() &&
-        InList(" my your our their his her its ", e.PreviousPendingWord))
+        InWords<" my your our their his her its ">(e.PreviousPendingWord))
         SetTag(e, i - 2, "xx");
     // The first word of a sentence, an adjective.
     if (i == 1 && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) {

@@ -41,14 +41,14 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     if (CodesEndIn(e, "01950301") && e.WordClass < 3 && !e.PendingWord.empty() &&
         holds([&] { return TagsFrom(e, i - 4, 2) == "ppg1"sv; }))
         SetCode(e, i - 4, "88");
-    if (e.ClassCodes == "01"sv && StartsWith(w(), "was ")) e.ClassCodes = "88";
-    if (LastCodeIs(e, "01") && w() == "in memory of"sv) e.WordClass = 81;
+    if (e.ClassCodes == "01" && StartsWith(w(), "was ")) e.ClassCodes = "88";
+    if (LastCodeIs(e, "01") && w() == "in memory of") e.WordClass = 81;
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 && e.PendingWord.empty() &&
-        prev() == "can be"sv)
+        prev() == "can be")
         e.Tense = 2;
     // A genitive after a consumed "-vat" verb: the verb's slot stays consumed.
     if (LastCodeIs(e, "88") && g() > 0 &&
-        holds([&] { return InList(" vat v\xE4t ", LastChars(S(e, j - 2), 3)); })) {
+        holds([&] { return InWords<" vat v\xE4t ">(LastChars(S(e, j - 2), 3)); })) {
         SetCode(e, i - 2, "88");
         e.PreviousWordClass = 88;
     }
@@ -95,12 +95,12 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     }
     // "year" in the genitive and a number: one slot.
     if (LastCodeIs(e, "01") && Val(w()) > 0 && e.PendingWord.empty() &&
-        holds([&] { return (prev() == "year"sv) & (G(e, i - 2) > 0); })) {
+        holds([&] { return (prev() == "year") & (G(e, i - 2) > 0); })) {
         JoinIntoPrevious(e, separator());
         return Leave();
     }
     // A capitalised adjective after a genitive: the genitive is no more.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " "sv &&
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
         BeginsUpper(S(e, j)) && holds([&] { return G(e, i - 2) > 0; })) {
         SetCode(e, i - 2, "88");
         ClearTag(e, i - 2);
@@ -109,8 +109,8 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     // A noun after an adjective while a phrase is held: one slot, its code still to come.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.HeldPhrase.empty()) Merge(e);
     // A question word, a noun and a verb: "does the" (or "do the") before the noun.
-    if (e.ClassCodes == "8801"sv && e.WordClass == 3 && e.PendingWord.empty() &&
-        S(e, e.SourceLast) == "?"sv && InList(" how what where when why ", LCase(e.TargetWords.get(1)))) {
+    if (e.ClassCodes == "8801" && e.WordClass == 3 && e.PendingWord.empty() &&
+        S(e, e.SourceLast) == "?" && InWordsLower<" how what where when why ">(e.TargetWords.get(1))) {
         AssignW(e, i - 2, [&] { return (e.SubjectPlural == 0 ? "does the " : "do the ") + prev(); });
         SetCode(e, i - 2, "88");
     }
@@ -124,14 +124,14 @@ Flow Genitive_Chains_Questions_And_Auxiliaries(Engine& e, Locals& v) {
     // The sentence's first auxiliary takes the perfect before a perfect verb.
     v.AuxPos = FirstCode(e, "95");
     if (v.AuxPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
-        if (e.TargetWords.get(v.AuxPos) == "is"sv) SetW(e, v.AuxPos, "has");
-        if (e.TargetWords.get(v.AuxPos) == "are"sv) SetW(e, v.AuxPos, "have");
+        if (e.TargetWords.get(v.AuxPos) == "is") SetW(e, v.AuxPos, "has");
+        if (e.TargetWords.get(v.AuxPos) == "are") SetW(e, v.AuxPos, "have");
     }
-    if (w() == "touch"sv && S(e, j) == "koske"sv) {
+    if (w() == "touch" && S(e, j) == "koske") {
         set("affect");
         e.WordClass = 3;
     }
-    if (LastCodeIs(e, "01") && w() == "be responsible for"sv && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, "01") && w() == "be responsible for" && e.SubjectPlural == 0) {
         set("answer");
         e.WordClass = 3;
     }

@@ -48,18 +48,18 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
 
     // do, does or did while a phrase is held: a consumed slot ("be" in it: "is").
-    if (InList(" do does ", w()) && StartsWith(e.HeldPhrase, "be ")) {
+    if (InWords<" do does ">(w()) && StartsWith(e.HeldPhrase, "be ")) {
         set("is");
         e.HeldPhrase = ReplaceWords(e.HeldPhrase, "be ", "");
         return Emit(e, "88");
     }
-    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
     // The held phrase goes after the noun before a verb.
     if (LastCodeIs(e, "01") && e.WordClass > 2 && !e.HeldPhrase.empty()) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
         e.HeldPhrase.clear();
     }
-    if (LastCodeIs(e, "05") && e.WordClass == 1 && holds([&] { return prev() == "many"sv; }))
+    if (LastCodeIs(e, "05") && e.WordClass == 1 && holds([&] { return prev() == "many"; }))
         e.PluralFlag = 1;
     // A passive participle with a pending word: an adjective.
     if (e.WordClass == 3 && e.Tense == 3 && !e.PendingWord.empty()) {
@@ -71,8 +71,8 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         SetTag(e, i - 2, "Nu");
     if (IsNumberWord(e, w()) && e.PendingWord.empty() && e.WordClass == 5) SetTag(e, i, "Nu");
     // An allative left in the English after a pending "to": cut.
-    if (e.PendingWord == "to"sv && e.WordClass < 3 && EndsWith(w(), "lle")) set(Left(w(), Len(w()) - 3));
-    if (e.PendingWord == "to"sv && i > 2 && holds([&] { return S(e, j - 2) == "oleviin"sv; }))
+    if (e.PendingWord == "to" && e.WordClass < 3 && EndsWith(w(), "lle")) set(Left(w(), Len(w()) - 3));
+    if (e.PendingWord == "to" && i > 2 && holds([&] { return S(e, j - 2) == "oleviin"; }))
         e.PreviousPendingWord.clear();
     // A noun with the previous word's pending word: one phrase.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
@@ -82,7 +82,7 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // An agent phrase in " by" before punctuation goes before the previous word.
-    if (LastCodeIs(e, "01") && EndsWith(w(), " by") && S(e, j + 1) != " "sv) {
+    if (LastCodeIs(e, "01") && EndsWith(w(), " by") && S(e, j + 1) != " ") {
         if (e.Tense > 0) Make_Past_Form(e);
         TakeIntoSlot(e, i - 2, w() + separator() + e.TargetWords.get(i - 2));
         return Leave();
@@ -114,16 +114,16 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         }
     }
     // "tilaa" not before a genitive: "space".
-    if (S(e, j) == "tilaa"sv && !EndsWith(S(e, j + 2), "n")) {
+    if (S(e, j) == "tilaa" && !EndsWith(S(e, j + 2), "n")) {
         set("space");
         e.WordClass = 2;
         e.PluralFlag = 0;
     }
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A preposition phrase before punctuation after a verb: complete, its head in capitals.
-    if (e.PreviousWordClass > 2 && e.PreviousWordClass != 5 && e.WordClass == 9 && InStr(w(), " ") > 0 &&
-        S(e, j + 1) != " "sv) {
-        v.BlankPos = InStr(w(), " ");
+    if (e.PreviousWordClass > 2 && e.PreviousWordClass != 5 && e.WordClass == 9 && PositionOf(w(), ' ') > 0 &&
+        S(e, j + 1) != " ") {
+        v.BlankPos = PositionOf(w(), ' ');
         if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
             if (BeginsUpper(S(e, j))) {
                 std::string word = w();
@@ -135,10 +135,10 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     }
     // A plural subject after an opening "does": "do".
     if (i > 2 && e.PluralFlag > 0 && LowerCaseIs(e.TargetWords.get(1), "does")) SetW(e, 1, "do");
-    if (e.PendingWord == "for"sv && LastChars(S(e, j), 3) == "ksi"sv && EndsWith(w(), " minister"))
+    if (e.PendingWord == "for" && LastChars(S(e, j), 3) == "ksi"sv && EndsWith(w(), " minister"))
         e.PendingWord = "to be";
     // A woman's possessive.
-    if (e.Possessive == "her"sv) {
+    if (e.Possessive == "her") {
         if (StartsWith(w(), "its ")) ReplaceIn(e, i, "its ", "her ");
         if (StartsWith(w(), "his ")) ReplaceIn(e, i, "his ", "her ");
     }
@@ -147,11 +147,11 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.Article);
         set(word);
-        if (EndsWith(W(e, i - 4), " is") && prev() == "not"sv) set(v.Article + " " + w());
+        if (EndsWith(W(e, i - 4), " is") && prev() == "not") set(v.Article + " " + w());
     }
     // An -lla/-llä word with "on", "ovat" or "oli": the possessor and "has", "have" or "had".
-    if (S(e, j + 1) == " "sv && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" in on with ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(S(e, j), 3))) {
+    if (S(e, j + 1) == " " && e.WordClass < 3 && !e.PendingWord.empty() &&
+        InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3))) {
         v.Aux.clear();
         for (const PossessionVerb& verb : kPossessionVerbs)
             if (S(e, j + 2) == verb.finnish) v.Aux = verb.english;
@@ -159,7 +159,7 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
             e.PendingWord.clear();
             if (e.PluralFlag > 0) {
                 Fix_Target_Case_And_Number(e);
-                if (v.Aux != "had"sv) v.Aux = "have";
+                if (v.Aux != "had") v.Aux = "have";
             }
             set(w() + " " + v.Aux);
             MoveOn(e, 2);
@@ -168,8 +168,8 @@ Flow Held_Phrases_Dates_And_Possession(Engine& e, Locals& v) {
     }
     // "pitää" as "hold" in a sentence's third word: "consider".
     if (i == 5) {
-        if (prev() == "is holding"sv) SetW(e, i - 2, "is considering");
-        if (prev() == "are holding"sv) SetW(e, i - 2, "are considering");
+        if (prev() == "is holding") SetW(e, i - 2, "is considering");
+        if (prev() == "are holding") SetW(e, i - 2, "are considering");
     }
     return Flow::GoOn;
 }

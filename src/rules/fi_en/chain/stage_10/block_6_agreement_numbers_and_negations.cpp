@@ -45,18 +45,18 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
         e.Possessive = "her";
         if (e.PluralFlag > 0) e.Possessive = "their";
     }
-    if (StartsWith(w(), "he ") && e.Possessive == "her"sv) ReplaceIn(e, i, "he ", "she ");
-    if (StartsWith(w(), "he ") && e.Possessive == "their"sv) ReplaceIn(e, i, "he ", "they ");
+    if (StartsWith(w(), "he ") && e.Possessive == "her") ReplaceIn(e, i, "he ", "she ");
+    if (StartsWith(w(), "he ") && e.Possessive == "their") ReplaceIn(e, i, "he ", "they ");
     // "yhtä" read as "one" before an adjective: "just as". The previous source word is read
     // only where there is one.
     if (i > 2 && j > 2 && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j - 2) == "yht\xE4"sv && prev() == "one"sv)
+        S(e, j - 2) == "yht\xE4" && prev() == "one")
         SetW(e, i - 2, "just as");
-    if (e.PreviousWordClass == 3 && w() == "between"sv && S(e, j) == "v\xE4lill\xE4"sv) {
+    if (e.PreviousWordClass == 3 && w() == "between" && S(e, j) == "v\xE4lill\xE4") {
         set("sometimes");
         e.WordClass = 8;
     }
-    if (e.ClassCodes == "0103"sv && e.WordClass == 5 &&
+    if (e.ClassCodes == "0103" && e.WordClass == 5 &&
         holds([&] { return TagsFrom(e, i - 4, 2) == "  pt"sv; }))
         SetCode(e, i - 4, "88");
     // The word after a number word takes the plural.
@@ -92,23 +92,23 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
             SetCode(e, i - 4, "88");
         }
     }
-    if (e.PendingWord == "as"sv && e.WordClass == 5 && i > 2 && EndsWith(prev(), " like"))
+    if (e.PendingWord == "as" && e.WordClass == 5 && i > 2 && EndsWith(prev(), " like"))
         ReplaceIn(e, i - 2, " like", " consider");
-    if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && j > 2 && prev() == "very"sv &&
-        S(e, j - 2) == "kovin"sv)
+    if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && j > 2 && prev() == "very" &&
+        S(e, j - 2) == "kovin")
         SetW(e, i - 2, "hardest");
-    if (e.PendingWord == "was"sv && e.WordClass == 3 && i > 2 && LowerCaseIs(prev(), "them")) {
+    if (e.PendingWord == "was" && e.WordClass == 3 && i > 2 && LowerCaseIs(prev(), "them")) {
         SetW(e, i - 2, "they");
         e.PendingWord = "were";
     }
     // A pending "would" after "don't": "would" and "not" with the verb.
-    if (e.PendingWord == "would"sv && e.WordClass == 3 && i > 2 && InStr(prev(), " don't ") > 0) {
+    if (e.PendingWord == "would" && e.WordClass == 3 && i > 2 && InStr(prev(), " don't ") > 0) {
         TakeIntoSlot(e, i - 2, Replace(prev(), " don't ", " would ") + " not " + w());
         return Leave();
     }
     // An opening "do" before a singular noun: "does the".
     if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&
-        prev() == "do"sv) {
+        prev() == "do") {
         SetW(e, i - 2, "does");
         set("the " + w());
     }
@@ -128,7 +128,7 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
     }
     // A -misessa verbal noun after a genitive: "pending ...ing the genitive".
     if (e.WordClass < 3 && LastCodeIs(e, "01") && EndsWith(w(), "ing") && !e.PendingWord.empty() &&
-        InList(" misessa misess\xE4 ", LastChars(S(e, j), 7)) &&
+        InWords<" misessa misess\xE4 ">(LastChars(S(e, j), 7)) &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " " + w() + " the " + e.TargetWords.get(i - 2));
@@ -144,7 +144,7 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // A genitive before punctuation after a prepositional phrase goes before the phrase.
-    if (e.WordClass < 3 && LastCodeIs(e, "01") && g() > 0 && S(e, j + 1) != " "sv &&
+    if (e.WordClass < 3 && LastCodeIs(e, "01") && g() > 0 && S(e, j + 1) != " " &&
         holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
@@ -160,20 +160,20 @@ Flow Agreement_Numbers_And_Negations(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A perfect verb in -i after a pending "to be": "to be" and the participle.
-    if (e.WordClass == 3 && e.PendingWord == "to be"sv && e.Tense == 2 && EndsWith(S(e, j), "i")) {
+    if (e.WordClass == 3 && e.PendingWord == "to be" && e.Tense == 2 && EndsWith(S(e, j), "i")) {
         Make_Past_Form(e);
         set("to be " + w());
         return Emit(e, "03");
     }
     // A number before "vuoteen": "to 5 years".
-    if (Val(w()) > 0 && S(e, j + 2) == "vuoteen"sv) {
+    if (Val(w()) > 0 && S(e, j + 2) == "vuoteen") {
         set("to " + w() + " years");
         MoveOn(e, 2);
         return Emit(e, "88");
     }
-    if (w() == "is not worth"sv) return Emit(e, "88");
+    if (w() == "is not worth") return Emit(e, "88");
     // "se ei ... ole": "it is not", the "ole" at the end emptied and "ei" passed over.
-    if (w() == "it"sv && S(e, j + 2) == "ei"sv && S(e, e.SourceLast - 1) == "ole"sv) {
+    if (w() == "it" && S(e, j + 2) == "ei" && S(e, e.SourceLast - 1) == "ole") {
         set("it is not");
         SetS(e, e.SourceLast - 1, "");
         MoveOn(e, 2);

@@ -23,9 +23,9 @@ namespace {
 using namespace fien_rules;
 
 /// The English possessive determiners.
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Degree words that join the adjective after them.
-constexpr std::string_view kDegreeWords =
+constexpr WordList kDegreeWords =
     " closely very really too little under over still yet nearly almost ";
 
 } // namespace
@@ -39,7 +39,7 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
 
     // A sentence that opens with a preposition phrase.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (i == 1 && e.WordClass == 9 && v.BlankPos > 0 && IsCasePreposition(e, Left(w(), v.BlankPos - 1))) {
         e.ClassCodes = "01";
         SetTag(e, 1, "pr");
@@ -55,15 +55,15 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
     }
     if (e.PreviousWordClass == 3 && LastCodeIs(e, "88") && g() > 0) SetCode(e, i - 2, "03");
     // A pending possessive goes before the word.
-    if (!e.PendingWord.empty() && InList(kPossessives, e.PendingWord)) {
+    if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord)) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         SetTag(e, i, "pr");
         return Emit(e, "01");
     }
     // A phrase that opens with a possessive: the possessive of what follows.
-    v.BlankPos = InStr(w(), " ");
-    if (v.BlankPos > 0 && e.WordClass > 5 && InList(kPossessives, Left(w(), v.BlankPos - 1))) {
+    v.BlankPos = PositionOf(w(), ' ');
+    if (v.BlankPos > 0 && e.WordClass > 5 && InWords<kPossessives>(Left(w(), v.BlankPos - 1))) {
         e.Possessive = Left(w(), v.BlankPos - 1);
         return Emit(e, "88");
     }
@@ -79,44 +79,44 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         e.ClassCodes = "01";
         return Leave();
     }
-    if (LastCodeIs(e, "05") && w() == "different"sv && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
+    if (LastCodeIs(e, "05") && w() == "different" && j > 2 && LastChars(S(e, j - 2), 3) == "sti"sv)
         SetCode(e, i - 2, "88");
     // A present participle in -ava/-ävä after an auxiliary.
-    if (e.PreviousWordClass == 95 && e.WordClass == 3 && InList(" ava \xE4v\xE4 ", LastChars(S(e, j), 3)) &&
+    if (e.PreviousWordClass == 95 && e.WordClass == 3 && InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) &&
         !e.PendingWord.empty()) {
         e.PendingWord.clear();
         e.IngFlag = 1;
         Make_Ing_Form(e);
         return Emit(e, "05");
     }
-    if (LastCodeIs(e, "05") && w() == "meet"sv && S(e, j) == "tapaa"sv) {
+    if (LastCodeIs(e, "05") && w() == "meet" && S(e, j) == "tapaa") {
         set("method");
         e.WordClass = 1;
     }
     // A degree word and an adjective: one slot, its code still to come.
-    if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() && InList(kDegreeWords, prev())) Merge(e);
+    if (i > 2 && e.WordClass == 5 && !e.PendingWord.empty() && InWords<kDegreeWords>(prev())) Merge(e);
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
-        if (j > 2 && S(e, j - 2) == "saattaa"sv) SetW(e, i - 2, "could");
-        if (InList(" what which ", LCase(prev()))) e.PluralFlag = 1;
+        if (j > 2 && S(e, j - 2) == "saattaa") SetW(e, i - 2, "could");
+        if (InWordsLower<" what which ">(prev())) e.PluralFlag = 1;
     }
     // "joka" read as "which" before a noun: "every" and the noun, its code still to come.
-    if (i > 2 && j > 2 && e.WordClass < 3 && e.PendingWord == "to"sv && prev() == "which"sv &&
-        S(e, j - 2) == "joka"sv) {
+    if (i > 2 && j > 2 && e.WordClass < 3 && e.PendingWord == "to" && prev() == "which" &&
+        S(e, j - 2) == "joka") {
         SetW(e, i - 2, "every " + w());
         i -= 2;
         DropCodes(e);
     }
     // A pending possessive that already opens the previous slot.
-    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && InList(kPossessives, e.PendingWord) &&
+    if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord) &&
         StartsWith(prev(), e.PendingWord + " "))
         e.PendingWord.clear();
     // "vanhempaa" read as "older" after a numeral: "parents".
-    if (i > 2 && w() == "older"sv && LastChars(S(e, j), 3) == "paa"sv && Tag(e, i - 2) == "Nu"sv) {
+    if (i > 2 && w() == "older" && LastChars(S(e, j), 3) == "paa"sv && Tag(e, i - 2) == "Nu"sv) {
         set("parents");
         e.WordClass = 2;
         e.PluralFlag = 1;
     }
-    if (w() == "would"sv && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (w() == "would" && !e.HeldPhrase.empty()) return Emit(e, "88");
     // A plural genitive after a consumed slot.
     if (e.WordClass < 3 && LastCodeIs(e, "88") && e.PluralFlag > 0 && g() > 0) {
         Make_Plural_Form(e);

@@ -21,7 +21,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModals = " can will could would should must ";
+constexpr WordList kModals = " can will could would should must ";
 
 /// The last two characters of `w` but its very last one: Mid(w, Len(w) - 2, 2); faults for a
 /// word of fewer than three characters.
@@ -41,11 +41,11 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
 
     // "ensi" read as "next" before a genitive: a genitive too. The previous source word is read
     // only where there is one.
-    if (i > 2 && j > 2 && e.WordClass < 3 && g() > 0 && prev() == "next"sv && S(e, j - 2) == "ensi"sv) {
+    if (i > 2 && j > 2 && e.WordClass < 3 && g() > 0 && prev() == "next" && S(e, j - 2) == "ensi") {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && prev() == "do not"sv) SetW(e, i - 2, "have not");
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && prev() == "do not") SetW(e, i - 2, "have not");
     // Two words with pending words in other cases after a verb: the first is consumed.
     if (e.WordClass < 3 && CodesEndIn(e, "0301") && !e.PendingWord.empty() &&
         !e.PreviousPendingWord.empty()) {
@@ -54,7 +54,7 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
     }
     // A noun before punctuation after a prepositional phrase goes before the phrase.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "pr"sv; }) && S(e, j + 1) != " "sv) {
+        holds([&] { return Tag(e, i - 2) == "pr"sv; }) && S(e, j + 1) != " ") {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, w() + " " + e.TargetWords.get(i - 2));
         SetCode(e, i, "88");
@@ -63,14 +63,14 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
     }
     // A genitive after a genitive and "and"/"or": one genitive chain, its code still to come.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoWordTwoBack(e);
     }
     // A perfect verb after an auxiliary: its perfect form.
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2) {
-        if (prev() == "is"sv) SetW(e, i - 2, "has");
-        if (prev() == "are"sv) SetW(e, i - 2, "have");
+        if (prev() == "is") SetW(e, i - 2, "has");
+        if (prev() == "are") SetW(e, i - 2, "have");
     }
     // A sentence's third word, a singular noun after a verb with a plural subject: its article and
     // a comma after it.
@@ -84,28 +84,28 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
         return Leave();
     }
     // "X- ja Y": Y joins X's slot.
-    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == "- "sv &&
-        S(e, j + 2) == "ja"sv)
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == "- " &&
+        S(e, j + 2) == "ja")
         Join_Words_With_Ja(e);
     // Modal verbs, and a verb two words after one.
-    if (InList(kModals, w()) && e.HeldPhrase.empty() && e.PendingWord.empty()) return Emit(e, "03");
-    if (i > 4 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && InList(kModals, W(e, i - 4)))
+    if (InWords<kModals>(w()) && e.HeldPhrase.empty() && e.PendingWord.empty()) return Emit(e, "03");
+    if (i > 4 && e.WordClass == 3 && S(e, j) == e.CurrentEntryKey && InWords<kModals>(W(e, i - 4)))
         return Emit(e, "03");
     // A -maan/-mään infinitive after a pending "to".
-    if (e.WordClass == 3 && e.PendingWord == "to"sv && e.HeldPhrase.empty() &&
-        InList(" maan m\xE4\xE4n ", LastChars(S(e, j), 4))) {
+    if (e.WordClass == 3 && e.PendingWord == "to" && e.HeldPhrase.empty() &&
+        InWords<" maan m\xE4\xE4n ">(LastChars(S(e, j), 4))) {
         set("to " + w());
         return Emit(e, "03");
     }
     // A present participle in -ava/-ävä.
     if (Len(S(e, j)) > 8 && LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 &&
-        InList(" ava \xE4v\xE4 ", LastChars(S(e, j), 3)) && EndsWith(w(), "ing")) {
+        InWords<" ava \xE4v\xE4 ">(LastChars(S(e, j), 3)) && EndsWith(w(), "ing")) {
         SetTag(e, i, "va");
         return Emit(e, "05");
     }
     // The previous word's pending word is used up: the previous word is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InList(" my your our their his her its ", e.PreviousPendingWord))
+        InWords<" my your our their his her its ">(e.PreviousPendingWord))
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         IsPostposition(e, S(e, j + 2)))
@@ -115,12 +115,12 @@ Flow Genitive_Marks_Perfects_And_Ja_Join(Engine& e, Locals& v) {
         holds([&] { return Mid(prev(), Len(prev()) - 1, 2) != Mid(w(), Len(w()) - 1, 2); }))
         SetCode(e, i - 2, "88");
     // "luopumiseen" after a pending "from": "for quitting the".
-    if (e.WordClass < 3 && e.PendingWord == "from"sv && S(e, j + 2) == "luopumiseen"sv) {
+    if (e.WordClass < 3 && e.PendingWord == "from" && S(e, j + 2) == "luopumiseen") {
         e.PendingWord = "for";
         set("quitting the " + w());
         MoveOn(e, 2);
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from"sv && e.PreviousPendingWord == "also from"sv) {
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "from" && e.PreviousPendingWord == "also from") {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         return Leave();

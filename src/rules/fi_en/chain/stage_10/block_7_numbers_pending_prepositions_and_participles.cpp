@@ -25,10 +25,10 @@ using namespace fien_rules;
 /// Number words that end an adverbial quantity ("a few dozen").
 constexpr std::string_view kQuantityEnds[] = {" dozen", " ten", " hundred", " thousand", " million"};
 /// Degree words that join what follows them.
-constexpr std::string_view kDegreeWords = " too under over about almost nearly different ";
+constexpr WordList kDegreeWords = " too under over about almost nearly different ";
 /// Degree words that take the number after them.
-constexpr std::string_view kNumberDegreeWords = " only almost over under above nearly about different ";
-constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
+constexpr WordList kNumberDegreeWords = " only almost over under above nearly about different ";
+constexpr WordList kSubjectPronouns = " i you we they he she it ";
 
 /// The article a noun takes after a pending preposition: none after a capital.
 std::string Joint(bool capital) {
@@ -49,20 +49,20 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
     if (e.WordClass == 8)
         for (const std::string_view end : kQuantityEnds)
             if (EndsWith(w(), end)) SetTag(e, i, "Nu");
-    if (S(e, j) == "edustajalla"sv && e.PendingWord == "on"sv) {
+    if (S(e, j) == "edustajalla" && e.PendingWord == "on") {
         set("in front of");
         e.WordClass = 81;
         e.PendingWord.clear();
     }
     // "to be" after a degree word: "to be" before both.
-    if (StartsWith(w(), "to be ") && i > 2 && InList(kDegreeWords, LCase(prev()))) {
+    if (StartsWith(w(), "to be ") && i > 2 && InWordsLower<kDegreeWords>(prev())) {
         set(Replace(w(), "to be ", ""));
         TakeIntoSlot(e, i - 2, "to be " + prev() + separator() + w());
         DropCodes(e);
         return Emit(e, "88");
     }
     // A degree word and an adjective: one slot (a number makes it a numeral), its code to come.
-    if (i > 2 && e.WordClass == 5 && InList(kDegreeWords, LCase(prev()))) {
+    if (i > 2 && e.WordClass == 5 && InWordsLower<kDegreeWords>(prev())) {
         if (Val(w()) > 0) SetTag(e, i - 2, "Nu");
         Merge(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -74,7 +74,7 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
         SetCode(e, i - 2, "05");
     }
     // A degree word and the number after it ("only 5"); a range is not taken.
-    if (S(e, j + 1) == " "sv && InList(kNumberDegreeWords, LCase(w())) && EndsInDigit(S(e, j + 2)) &&
+    if (S(e, j + 1) == " " && InWordsLower<kNumberDegreeWords>(w()) && EndsInDigit(S(e, j + 2)) &&
         InStr(S(e, j + 2), "-") == 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
@@ -89,15 +89,15 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         !e.PreviousPendingWord.empty() && !Trim(S(e, j - 1)).empty())
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && w() == "after being forced"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "after being forced") e.WordClass = 81;
     // "ei" before a perfect participle in -ut/-yt: "has not".
     if (CodesEndIn(e, "0178") && e.WordClass == 3 && e.Tense == 2 &&
-        InList(" ut yt ", LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei"sv)
+        InWords<" ut yt ">(LastChars(S(e, j), 2)) && j > 2 && S(e, j - 2) == "ei")
         SetW(e, i - 2, "has not");
     if (e.WordClass == 8 && EndsWith(w(), "olds")) return Emit(e, "88");
     // A phrase of several words that opens with a subject pronoun.
-    v.p = InStr(w(), " ");
-    if (v.p > 0 && e.WordClass == 9 && InList(kSubjectPronouns, LCase(Left(w(), v.p - 1))))
+    v.p = PositionOf(w(), ' ');
+    if (v.p > 0 && e.WordClass == 9 && InWordsLower<kSubjectPronouns>(Left(w(), v.p - 1)))
         return Emit(e, "88");
     // A pending word before a noun after a consumed slot: "pending the noun".
     if (EndsWith(e.ClassCodes, "8") && e.WordClass < 3 && !e.PendingWord.empty() &&
@@ -162,7 +162,7 @@ Flow Numbers_Pending_Prepositions_And_Participles(Engine& e, Locals& v) {
         return Leave();
     }
     // "suomalaista" after a numeral: "finnish person".
-    if (LastCodeIs(e, "05") && w() == "finnish"sv && S(e, j) == "suomalaista"sv &&
+    if (LastCodeIs(e, "05") && w() == "finnish" && S(e, j) == "suomalaista" &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         set("finnish person");
         e.WordClass = 1;

@@ -24,7 +24,7 @@ namespace {
 using namespace fien_rules;
 
 /// The Finnish third-person possessive endings.
-constexpr std::string_view kThirdPersonEndings = " nsa ns\xE4 ";
+constexpr WordList kThirdPersonEndings = " nsa ns\xE4 ";
 
 /// The possessor's ending: "'s", or a bare apostrophe after a plural subject.
 std::string PossessorEnding(const Engine& e) {
@@ -43,26 +43,26 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     const auto separator = [&] { return e.TargetWords.get(i - 1); };
     // The previous source word ends in -nsa/-nsä; read only where there is one.
     const auto after_possessive_ending = [&] {
-        return j > 2 && InList(kThirdPersonEndings, LastChars(S(e, j - 2), 3));
+        return j > 2 && InWords<kThirdPersonEndings>(LastChars(S(e, j - 2), 3));
     };
 
     // A preposition phrase after a word in -nsa/-nsä: that word is a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && InStr(w(), " ") > 0) {
-        v.p = InStr(w(), " ");
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && PositionOf(w(), ' ') > 0) {
+        v.p = PositionOf(w(), ' ');
         if (BeginsLower(S(e, j)) && HeadIn(e.EnglishCasePrepositions, w()) && after_possessive_ending())
             SetTag(e, i - 2, "g1");
     }
-    if (i > 4 && e.WordClass < 3 && e.PendingWord == "to"sv && EndsWith(S(e, j), "n") &&
+    if (i > 4 && e.WordClass < 3 && e.PendingWord == "to" && EndsWith(S(e, j), "n") &&
         TagsFrom(e, i - 4, 2) == "ptg1"sv) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
     }
-    if (StartsWith(w(), "himself") && e.Possessive == "their"sv) set(Replace(w(), "himself", "themselves"));
+    if (StartsWith(w(), "himself") && e.Possessive == "their") set(Replace(w(), "himself", "themselves"));
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord) && after_possessive_ending())
         SetTag(e, i - 2, "g1");
     // "antaa X anteeksi": "give forgiveness", X translated next.
-    if (w() == "give"sv && S(e, j + 4) == "anteeksi"sv) {
+    if (w() == "give" && S(e, j + 4) == "anteeksi") {
         SetS(e, j + 4, S(e, j + 2));
         set("give forgiveness");
         MoveOn(e, 2);
@@ -77,7 +77,7 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     }
     // A genitive after a verb, and a noun: "X's noun" in one slot, its code still to come.
     if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        Tag(e, i - 2) == "g1"sv && separator() == " "sv) {
+        Tag(e, i - 2) == "g1"sv && separator() == " ") {
         SetW(e, i - 2, prev() + PossessorEnding(e));
         Fix_Target_Case_And_Number(e);
         e.PluralFlag = 0;
@@ -100,7 +100,7 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return EndsWith(prev(), " well"); }))
         ReplaceIn(e, i - 2, " well", " really");
     // A degree word after a verb and a class-4 word: one slot, the verb consumed.
-    if (CodesEndIn(e, "0305") && e.WordClass == 4 && InList(" over under almost nearly different ", prev())) {
+    if (CodesEndIn(e, "0305") && e.WordClass == 4 && InWords<" over under almost nearly different ">(prev())) {
         JoinIntoPrevious(e, separator());
         SetTagPair(e, i - 2, "  g1");
         SetCode(e, i - 2, "88");
@@ -132,18 +132,18 @@ Flow Possessor_Merges_And_Genitive_Marks(Engine& e, Locals& v) {
     }
     // A verb after a consumed slot and a one-word genitive: its article.
     if (CodesEndIn(e, "018801") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
-        InStr(prev(), " ") == 0)
+        PositionOf(prev(), ' ') == 0)
         SetW(e, i - 2, "the " + prev());
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && j > 2 &&
         holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (e.PreviousEntryKey == LCase(S(e, j - 2))); }))
         SetCode(e, i - 2, "88");
     // "capital city" and a capitalised name: one slot, its code still to come.
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
-        prev() == "capital city"sv) {
+        prev() == "capital city") {
         Fix_Target_Case_And_Number(e);
         Merge(e);
     }
-    if (LastCodeIs(e, "01") && LastChars(S(e, j), 7) == "miseksi"sv && e.PendingWord == "for"sv) {
+    if (LastCodeIs(e, "01") && LastChars(S(e, j), 7) == "miseksi"sv && e.PendingWord == "for") {
         set("for " + w());
         e.WordClass = 81;
     }

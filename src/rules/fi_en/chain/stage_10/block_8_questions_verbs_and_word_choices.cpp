@@ -34,7 +34,7 @@ constexpr PassivePerfect kPassivePerfects[] = {
 /// "entistä" as "former" before a comparative: "even more".
 void EvenMoreBefore(Engine& e) {
     const int k = e.TargetIndex - 2;
-    if (holds([&] { return (W(e, k) == "former"sv) | (W(e, k) == "the former"sv); })) SetW(e, k, "even more");
+    if (holds([&] { return (W(e, k) == "former") | (W(e, k) == "the former"); })) SetW(e, k, "even more");
 }
 
 } // namespace
@@ -49,7 +49,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
 
     // A do-word, the current word and the held verb: one question in the do-word's slot.
     if (LastCodeIs(e, "03") && !e.HeldPhrase.empty() && e.PendingWord.empty() && i > 2 &&
-        InList(" do does did ", LCase(prev()))) {
+        InWordsLower<" do does did ">(prev())) {
         if (e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
         Fix_Target_Case_And_Number(e);
         v.a = BeginsUpper(prev()) ? " " : " the ";
@@ -59,14 +59,14 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         e.HeldVerb.clear();
         return Leave();
     }
-    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) {
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) {
         EmitCode(e, "03");
         SetTag(e, i, "??");
         return Leave();
     }
     // A verb after a verb and a one-word genitive: the genitive's article.
     if (CodesEndIn(e, "0301") && e.WordClass > 2 && e.SubjectPlural == 0 && G(e, i - 2) > 0 &&
-        InStr(prev(), " ") == 0)
+        PositionOf(prev(), ' ') == 0)
         SetW(e, i - 2, "the " + prev());
     if (LastCodeIs(e, "88") && e.PreviousWordClass == 5 && e.PendingWord == e.PreviousPendingWord &&
         e.WordClass < 3)
@@ -86,7 +86,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
                 break;
             }
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && i > 2 &&
-        InList(" was were ", LCase(prev())))
+        InWordsLower<" was were ">(prev()))
         SetW(e, i - 2, "had");
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(e.CurrentEntryKey, "mpi")) EvenMoreBefore(e);
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(S(e, j), "mmin")) EvenMoreBefore(e);
@@ -94,7 +94,7 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         holds([&] { return SameLowerCase(prev(), S(e, j - 2)); }))
         SetCode(e, i - 2, "88");
     // "much", a word, and a Finnish comparative: "much bigger than" with the word after it.
-    if (w() == "much"sv && EndsWith(S(e, j + 4), "mpi")) {
+    if (w() == "much" && EndsWith(S(e, j + 4), "mpi")) {
         const int word_class = e.WordClass;
         const int lookup_class = e.LookupClass;
         const std::string entry_key = e.CurrentEntryKey;
@@ -128,11 +128,11 @@ Flow Questions_Verbs_And_Word_Choices(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & (G(e, i - 2) == 0); }))
         SetG(e, i - 2, 1);
     // "Onko X:llä ...?" read as "is" and "on X": "does X have".
-    if (i > 2 && StartsWith(w(), "on ") && S(e, e.SourceLast) == "?"sv && LowerCaseIs(prev(), "is")) {
+    if (i > 2 && StartsWith(w(), "on ") && S(e, e.SourceLast) == "?" && LowerCaseIs(prev(), "is")) {
         SetW(e, i - 2, e.PluralFlag > 0 ? "do" : "does");
         ReplaceIn(e, i, "on ", "");
         if (e.PluralFlag > 0) Make_Plural_Form(e);
-        if (InStr(w(), " ") == 0) set("the " + w());
+        if (PositionOf(w(), ' ') == 0) set("the " + w());
         set(w() + " have");
         return Emit(e, "88");
     }

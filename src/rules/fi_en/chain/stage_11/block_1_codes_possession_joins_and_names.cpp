@@ -68,36 +68,36 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // A question with a possessor phrase: "is ... with X" becomes "does the X have".
-    if ((S(e, e.SourceLast) == "?"sv) & (t > 2) & (Left(w(), 5) == "with "sv)) {
+    if ((S(e, e.SourceLast) == "?") & (t > 2) & (Left(w(), 5) == "with ")) {
         // then:
-        if (LCase(W(e, t - 2)) == "is"sv) {
+        if (LowerCaseIs(W(e, t - 2), "is")) {
             WriteW(e, t - 2, e.PluralFlag > 0 ? "do" : "does");
             WriteW(e, t, ReplaceWords(w(), "with ", ""));
             if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
-            if (InStr(w(), " ") == 0) WriteW(e, t, "the " + w());
+            if (PositionOf(w(), ' ') == 0) WriteW(e, t, "the " + w());
             WriteW(e, t, w() + " have");
             return Emit(e, "88");
         }
     }
 
     // Possession from "on" (is) or "oli" (was) after a possessor.
-    if ((e.PendingWord == "on"sv) & (S(e, s + 1) == " "sv) & (S(e, s + 2) == "on"sv) & (e.WordClass < 3)) {
+    if ((e.PendingWord == "on") & (S(e, s + 1) == " ") & (S(e, s + 2) == "on") & (e.WordClass < 3)) {
         TakePossessionVerb(e, w(), HasOrHave(e));
         e.PendingWord.clear();
     }
-    if ((e.PendingWord == "on"sv) & (S(e, s + 2) == "oli"sv) & (e.WordClass < 3)) {
+    if ((e.PendingWord == "on") & (S(e, s + 2) == "oli") & (e.WordClass < 3)) {
         TakePossessionVerb(e, w(), " had");
         e.PendingWord.clear();
     }
-    if ((Left(w(), 3) == "on "sv) & (S(e, s + 2) == "on"sv)) TakePossessionVerb(e, ReplaceWords(w(), "on ", ""), HasOrHave(e));
-    if ((Left(w(), 5) == "with "sv) & (S(e, s + 2) == "on"sv))
+    if ((Left(w(), 3) == "on ") & (S(e, s + 2) == "on")) TakePossessionVerb(e, ReplaceWords(w(), "on ", ""), HasOrHave(e));
+    if ((Left(w(), 5) == "with ") & (S(e, s + 2) == "on"))
         TakePossessionVerb(e, ReplaceWords(w(), "with ", ""), HasOrHave(e));
 
     // An infinitive after an -ing verb. The previous slot is read without a slot test: at a
     // sentence's first word that read fails and ends the stage.
     if ((e.Tense == 0) & (e.WordClass == 3) & (e.PreviousWordClass == 3) & e.PendingWord.empty()) {
         // then:
-        if (Right(W(e, t - 2), 3) == "ing"sv) {
+        if (Right(W(e, t - 2), 3) == "ing") {
             WriteW(e, t, "to " + w());
             return Emit(e, "03");
         }
@@ -106,7 +106,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     // An adjective joined to an and/or pair: the three words in the first one's slot.
     if (CodesEndIn(e, "0188") & (e.WordClass == 5) & e.PendingWord.empty() & (G(e, t) == 0)) {
         // then:
-        if (InList(" and or ", W(e, t - 2)) & (TagPair(e, t - 4) == "    "sv)) {
+        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == "    "sv)) {
             WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 4;
             DropCodes(e, 2);
@@ -116,23 +116,23 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // "in terms of" after a noun: the phrase goes in front of it, and its slot counts as consumed.
-    if (LastCodeIs(e, "01") & (w() == "in terms of"sv)) {
+    if (LastCodeIs(e, "01") & (w() == "in terms of")) {
         WriteW(e, t - 2, "in terms of " + W(e, t - 2));
         t -= 2;
         return OverwriteCodeAndLeave(e, t, "88");
     }
 
     // A noun after a word whose pending word was "as": the previous tag goes.
-    if (LastCodeIs(e, "01") & (e.PreviousPendingWord == "as"sv)) {
+    if (LastCodeIs(e, "01") & (e.PreviousPendingWord == "as")) {
         // then:
         if (Tag(e, t - 2) == "pr"sv) ClearTag(e, t - 2);
     }
 
     // A stray " by" after an adjective.
-    if ((Right(w(), 3) == " by"sv) & LastCodeIs(e, "05")) WriteW(e, t, ReplaceWords(w(), " by", ""));
+    if ((Right(w(), 3) == " by") & LastCodeIs(e, "05")) WriteW(e, t, ReplaceWords(w(), " by", ""));
 
     // A next word that begins with a dash: the dash goes into the separator before it.
-    if (Left(S(e, s + 2), 1) == "-"sv) {
+    if (Left(S(e, s + 2), 1) == "-") {
         WriteS(e, s + 2, Replace(S(e, s + 2), "-", ""));
         WriteS(e, s + 1, " -");
     }
@@ -140,7 +140,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     // A genitive noun joined to an and/or pair whose first word is a genitive.
     if (CodesEndIn(e, "0188") & (e.WordClass < 3) & (G(e, t) > 0)) {
         // then:
-        if (InList(" and or ", W(e, t - 2)) & (TagPair(e, t - 4) == "g1  "sv)) {
+        if (InWords<" and or ">(W(e, t - 2)) & (TagPair(e, t - 4) == "g1  "sv)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 4;
@@ -159,7 +159,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // A word followed by a mark goes in front of the preposition phrase before it.
     if (LastCodeIs(e, "01") & e.PendingWord.empty() & (e.WordClass < 3) & (G(e, t) == 0) &
-        (S(e, s + 1) != " "sv)) {
+        (S(e, s + 1) != " ")) {
         // then:
         if (Tag(e, t - 2) == "pr"sv) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
@@ -183,7 +183,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // A phrase of several words after a genitive, before a capitalised word: a name.
     if (LastCodeIs(e, "01") & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty() &
-        (InStr(w(), " ") > 0) & BeginsUpper(S(e, s + 2))) {
+        (PositionOf(w(), ' ') > 0) & BeginsUpper(S(e, s + 2))) {
         // then:
         if (Tag(e, t - 2) == "g1"sv) skipping([&] { Handle_Proper_Name(e); });
     }
@@ -199,7 +199,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     }
 
     // "along with" after a genitive: "according to", a preposition phrase.
-    if (LastCodeIs(e, "01") & (w() == "along with"sv)) {
+    if (LastCodeIs(e, "01") & (w() == "along with")) {
         // then:
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "according to");
@@ -209,13 +209,13 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
 
     // A noun after a word whose pending word was "as": the previous tag goes.
     if (LastCodeIs(e, "01") & e.PendingWord.empty() & (e.WordClass < 3) & (G(e, t) == 0) &
-        (e.PreviousPendingWord == "as"sv))
+        (e.PreviousPendingWord == "as"))
         ClearTag(e, t - 2);
 
     // A word after a " -" separator joined to the word before; the joined slot takes its mark.
     if (LastCodeIs(e, "01") & (e.WordClass < 3)) {
         // then:
-        if (S(e, s - 1) == " -"sv) {
+        if (S(e, s - 1) == " -") {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
             WriteG(e, t, G(e, t + 2));
@@ -227,7 +227,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if (LastCodeIs(e, "01") & (e.WordClass == 3) & (e.Tense == 0) & (e.CurrentSourceWord == S(e, s)) &
         e.PendingWord.empty()) {
         // then:
-        if (InList(" uus yys ", Right(e.PreviousEntryKey, 3)) & e.HeldPhrase.empty()) return Emit(e, "03");
+        if (InWords<" uus yys ">(Right(e.PreviousEntryKey, 3)) & e.HeldPhrase.empty()) return Emit(e, "03");
     }
 
     // A title noun before a capitalised word goes to the name handling. The target word is
@@ -236,7 +236,7 @@ Flow Run_1_Codes_Possession_Joins_And_Names(Engine& e, Locals&) {
     if (title & BeginsUpper(S(e, s + 2))) skipping([&] { Handle_Proper_Name(e); });
 
     // A form of "be" is an auxiliary for the rules after this one.
-    if (InList(" is are am was were ", LCase(w()))) e.WordClass = 95;
+    if (InWordsLower<" is are am was were ">(w())) e.WordClass = 95;
     return Flow::GoOn;
 }
 

@@ -21,9 +21,9 @@ namespace {
 using namespace fien_rules;
 
 /// Forms of "be" after which the Finnish "se" is the article.
-constexpr std::string_view kBeForms = " is am are was were ";
+constexpr WordList kBeForms = " is am are was were ";
 /// Modal verbs, auxiliaries for the rules after them.
-constexpr std::string_view kModals = " can could would should must ";
+constexpr WordList kModals = " can could would should must ";
 /// An auxiliary in the first slot and its past, for a past question.
 struct PastQuestionAuxiliary {
     std::string_view present;
@@ -50,38 +50,38 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     const auto base_verb = [&] { return (e.WordClass == 3) & (t > 2) & (e.CurrentEntryKey == LCase(S(e, s))); };
     if (base_verb()) {
         // then:
-        if (InList(" now many some ", LCase(W(e, t - 2)))) return Emit(e, "03");
+        if (InWordsLower<" now many some ">(W(e, t - 2))) return Emit(e, "03");
     }
     if (base_verb()) {
         // then:
-        if (LCase(W(e, t - 2)) == "is accompanied"sv) {
+        if (LowerCaseIs(W(e, t - 2), "is accompanied")) {
             WriteW(e, t - 2, "could be");
             e.Tense = 2;
         }
     }
 
     // The Finnish "se" after a form of "be" is the article.
-    if (LastCodeIs(e, "95") & (S(e, s) == "se"sv) & (w() == "it"sv)) {
+    if (LastCodeIs(e, "95") & (S(e, s) == "se") & (w() == "it")) {
         // then:
-        if (InList(kBeForms, W(e, t - 2))) {
+        if (InWords<kBeForms>(W(e, t - 2))) {
             WriteW(e, t, "the");
             e.WordClass = 8;
         }
     }
 
     // A question opened by "Does" about a plural subject.
-    if ((W(e, 1) == "Does"sv) & (e.PluralFlag > 0) & (e.WordClass < 3) & (t == 5)) WriteW(e, 1, "Do");
-    if ((Left(w(), 7) == "become "sv) & (e.PendingWord == "to be"sv)) e.PendingWord = "to have";
-    if ((e.PendingWord == "from"sv) & (t > 2)) {
+    if ((W(e, 1) == "Does") & (e.PluralFlag > 0) & (e.WordClass < 3) & (t == 5)) WriteW(e, 1, "Do");
+    if ((Left(w(), 7) == "become ") & (e.PendingWord == "to be")) e.PendingWord = "to have";
+    if ((e.PendingWord == "from") & (t > 2)) {
         // then:
-        if (W(e, t - 2) == "from here"sv) WriteW(e, t - 2, "from this");
+        if (W(e, t - 2) == "from here") WriteW(e, t - 2, "from this");
     }
-    if (InList(kModals, w()) & e.PendingWord.empty()) e.WordClass = 95;
+    if (InWords<kModals>(w()) & e.PendingWord.empty()) e.WordClass = 95;
 
     // The Finnish "sitä" before a verb: the verb takes the pronoun's slot; it is coded later.
     if (LastCodeIs(e, "29") & (e.WordClass == 3)) {
         // then:
-        if (S(e, s - 2) == "sit\xE4"sv) {
+        if (S(e, s - 2) == "sit\xE4") {
             WriteW(e, t - 2, w() + " ");
             t -= 2;
             DropCodes(e);
@@ -92,9 +92,9 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0101") & !e.PendingWord.empty()) SetCode(e, t - 4, "88");
 
     // "thousands of" before "is": a plural number phrase.
-    if ((w() == "is"sv) & (t > 2)) {
+    if ((w() == "is") & (t > 2)) {
         // then:
-        if (Right(W(e, t - 2), 12) == "thousands of"sv) {
+        if (Right(W(e, t - 2), 12) == "thousands of") {
             WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " of", ""));
             SetTag(e, t - 2, "Nu");
             WriteW(e, t, "are");
@@ -103,7 +103,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // A past question: the opening auxiliary becomes "did", and the verb stays in its base form.
-    if ((S(e, s + 1) == "?"sv) & e.PendingWord.empty() & (e.Tense > 0) & (e.WordClass == 3)) {
+    if ((S(e, s + 1) == "?") & e.PendingWord.empty() & (e.Tense > 0) & (e.WordClass == 3)) {
         for (const PastQuestionAuxiliary& aux : kPastQuestionAuxiliaries) {
             if (Right(W(e, 1), Len(aux.present)) == aux.present) {
                 WriteW(e, 1, ReplaceWords(W(e, 1), aux.present, aux.past));
@@ -122,7 +122,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     // A verb in its base form after a noun: progressive ("is running").
     if (LastCodeIs(e, "01") & (e.CurrentEntryKey == LCase(S(e, s))) & (t > 3) & (e.WordClass == 3)) {
         // then:
-        if ((W(e, t - 3) != " "sv) & (Tag(e, t - 2) == "  "sv)) {
+        if ((W(e, t - 3) != " ") & (Tag(e, t - 2) == "  "sv)) {
             e.IngFlag = 1;
             skipping([&] { Make_Ing_Form(e); });
             WriteW(e, t, (e.SubjectPlural > 0 ? "are "s : "is "s) + w());
@@ -133,13 +133,13 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     // A noun after a mark: the noun before the mark counts as consumed.
     if (LastCodeIs(e, "01") & e.PendingWord.empty() & (e.WordClass < 3) & (G(e, t) == 0)) {
         // then:
-        if (W(e, t - 1) != " "sv) SetCode(e, t - 2, "88");
+        if (W(e, t - 1) != " ") SetCode(e, t - 2, "88");
     }
 
     // A perfect after "are": "have" and the participle.
     if (LastCodeIs(e, "95") & (e.WordClass == 3) & (e.Tense == 2) & e.PendingWord.empty() & (G(e, t) == 0)) {
         // then:
-        if (W(e, t - 2) == "are"sv) {
+        if (W(e, t - 2) == "are") {
             WriteW(e, t - 2, "have");
             skipping([&] { Make_Past_Form(e); });
             return EmitTagged(e, "03", "pp");
@@ -155,7 +155,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     // "couple" before a noun: "couple of", and the noun is plural.
     if (LastCodeIs(e, "05") & (e.WordClass < 3) & e.PendingWord.empty() & (G(e, t) == 0)) {
         // then:
-        if (LCase(W(e, t - 2)) == "couple"sv) {
+        if (LowerCaseIs(W(e, t - 2), "couple")) {
             WriteW(e, t - 2, "couple of");
             e.PluralFlag = 1;
         }
@@ -172,7 +172,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // The genitive of a -minen noun joined to the genitive before it.
-    if (LastCodeIs(e, "01") & (e.WordClass < 3) & (Right(S(e, s), 5) == "misen"sv)) {
+    if (LastCodeIs(e, "01") & (e.WordClass < 3) & (Right(S(e, s), 5) == "misen")) {
         // then:
         if (Tag(e, t - 2) == "g1"sv) {
             WriteW(e, t - 2, W(e, t - 2) + (e.SubjectPlural == 0 ? "'s " : "' ") + w());
@@ -183,7 +183,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
 
     // A word joined across a " -" separator: the next Finnish word is translated into the slot
     // after this one and joined to it.
-    if ((e.CurrentEntryKey == LCase(S(e, s))) & (e.WordClass < 3) & (S(e, s + 1) == " -"sv)) {
+    if ((e.CurrentEntryKey == LCase(S(e, s))) & (e.WordClass < 3) & (S(e, s + 1) == " -")) {
         e.LookupKey = LCase(S(e, s + 2));
         int cut = 0;
         std::string ending;
@@ -199,16 +199,16 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // Plural adjectives in -laiset/-läiset are nouns.
-    if (InList(" laiset l\xE4iset ", Right(S(e, s), 6)) & (e.PluralFlag > 0) & (e.WordClass == 5)) {
+    if (InWords<" laiset l\xE4iset ">(Right(S(e, s), 6)) & (e.PluralFlag > 0) & (e.WordClass == 5)) {
         e.WordClass = 1;
         e.LookupClass = 1;
     }
 
     // "matkaaville" after "from": "to those travelling". The previous slot is read without a
     // slot test: at a sentence's first word that read fails and ends the stage.
-    if (S(e, s) == "matkaaville"sv) {
+    if (S(e, s) == "matkaaville") {
         // then:
-        if (LCase(Left(W(e, t - 2), 5)) == "from "sv) {
+        if (LowerCaseIs(Left(W(e, t - 2), 5), "from ")) {
             WriteW(e, t, "to those travelling");
             e.WordClass = 81;
             SetCode(e, t - 2, "01");
@@ -238,7 +238,7 @@ Flow Run_1_Verbs_Auxiliaries_Pronouns_And_Held_Phrases(Engine& e, Locals& v) {
     }
 
     // A past participle with "by" after a genitive: an adjective.
-    if (LastCodeIs(e, "01") & (e.WordClass == 3) & (e.Tense == 2) & (Right(w(), 3) == " by"sv)) {
+    if (LastCodeIs(e, "01") & (e.WordClass == 3) & (e.Tense == 2) & (Right(w(), 3) == " by")) {
         // then:
         if (G(e, t - 2) > 0) {
             WriteW(e, t, ReplaceWords(w(), " by", ""));

@@ -21,9 +21,9 @@ namespace {
 using namespace fien_rules;
 
 /// Possessives that stay pending over "own".
-constexpr std::string_view kOwnPossessives = " my your our their his her its ";
+constexpr WordList kOwnPossessives = " my your our their his her its ";
 /// Object pronouns, coded as possessives.
-constexpr std::string_view kObjectPronouns = " me us him her their its ";
+constexpr WordList kObjectPronouns = " me us him her their its ";
 
 /// A noun after a noun and an adjective (codes "0105"), with nothing pending: the three slots
 /// become one, `text`, in the first one's slot, coded as consumed, and a plain blank after the
@@ -35,7 +35,7 @@ Flow ReorderIntoSlotTwoBack(Engine& e, const std::string& text) {
     DropCodes(e, 2);
     EmitCode(e, "88");
     SetTagPair(e, t, "    ");
-    if (S(e, e.SourceIndex + 1) == " "sv) WriteS(e, e.SourceIndex + 1, ", ");
+    if (S(e, e.SourceIndex + 1) == " ") WriteS(e, e.SourceIndex + 1, ", ");
     return Leave();
 }
 
@@ -47,7 +47,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // A participle with "by" after a genitive.
-    if (LastCodeIs(e, "01") & (e.WordClass == 3) & (Right(w(), 3) == " by"sv)) {
+    if (LastCodeIs(e, "01") & (e.WordClass == 3) & (Right(w(), 3) == " by")) {
         // then:
         if (G(e, t - 2) > 0) return EmitTagged(e, "03", "pp");
     }
@@ -65,12 +65,12 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // A mark before the word: the adjective counts as consumed.
     if (after_noun_and_adjective()) {
         // then:
-        if (W(e, t - 1) != " "sv) SetCode(e, t - 2, "88");
+        if (W(e, t - 1) != " ") SetCode(e, t - 2, "88");
     }
     // After a genitive noun: "adjective noun of the genitive".
     if (after_noun_and_adjective()) {
         // then:
-        if ((TagPair(e, t - 4) == "g1  "sv) & (W(e, t - 3) == " "sv) & (W(e, t - 1) == " "sv)) {
+        if ((TagPair(e, t - 4) == "g1  "sv) & (W(e, t - 3) == " ") & (W(e, t - 1) == " ")) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             return ReorderIntoSlotTwoBack(e, W(e, t - 2) + W(e, t - 1) + w() + " of the " + W(e, t - 4));
         }
@@ -78,8 +78,8 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // After a preposition phrase: the adjective and the noun go in front of it.
     if (after_noun_and_adjective()) {
         // then:
-        const std::string tags = TagPair(e, t - 4);
-        if ((W(e, t - 1) == " "sv) & ((tags == "pr  "sv) | (tags == "prNu"sv))) {
+        const std::string tags(TagPair(e, t - 4));
+        if ((W(e, t - 1) == " ") & ((tags == "pr  ") | (tags == "prNu"))) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             return ReorderIntoSlotTwoBack(e, W(e, t - 2) + W(e, t - 1) + w() + " " + W(e, t - 4));
         }
@@ -95,9 +95,9 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     }
 
     // "own" joins the noun after it; the possessive stays pending for the joined slot.
-    if (LastCodeIs(e, "05") & !e.PendingWord.empty() & (e.WordClass < 3) & InList(kOwnPossessives, e.PendingWord)) {
+    if (LastCodeIs(e, "05") & !e.PendingWord.empty() & (e.WordClass < 3) & InWords<kOwnPossessives>(e.PendingWord)) {
         // then:
-        if (InList(" own ", W(e, t - 2))) {
+        if (InWords<" own ">(W(e, t - 2))) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
             DropCodes(e);
@@ -119,28 +119,28 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     }
 
     // "to be" before a participle in -n after a verb: an adjective with a genitive mark.
-    if ((Left(w(), 6) == "to be "sv) & (Right(S(e, s), 1) == "n"sv) & LastCodeIs(e, "03")) {
+    if ((Left(w(), 6) == "to be ") & (Right(S(e, s), 1) == "n") & LastCodeIs(e, "03")) {
         WriteW(e, t, ReplaceWords(w(), "to be ", ""));
         e.WordClass = 5;
         WriteG(e, t, 1);
     }
 
     // "lisää" after an adjective, or after a verb as "increase": "more".
-    if (LastCodeIs(e, "05") & (S(e, s) == "lis\xE4\xE4"sv)) {
+    if (LastCodeIs(e, "05") & (S(e, s) == "lis\xE4\xE4")) {
         WriteW(e, t, "more");
         e.WordClass = 5;
     }
-    if (LastCodeIs(e, "03") & (w() == "increase"sv) & (S(e, s) == "lis\xE4\xE4"sv)) {
+    if (LastCodeIs(e, "03") & (w() == "increase") & (S(e, s) == "lis\xE4\xE4")) {
         WriteW(e, t, "more");
         e.WordClass = 5;
     }
 
     // "has" after a plural subject.
-    if (LastCodeIs(e, "01") & (e.SubjectPlural > 0) & (Left(w(), 4) == "has "sv))
+    if (LastCodeIs(e, "01") & (e.SubjectPlural > 0) & (Left(w(), 4) == "has "))
         WriteW(e, t, Replace(w(), "has ", "have "));
 
     // "perällä" after a genitive: a preposition phrase.
-    if (LastCodeIs(e, "01") & (S(e, s) == "per\xE4ll\xE4"sv)) {
+    if (LastCodeIs(e, "01") & (S(e, s) == "per\xE4ll\xE4")) {
         // then:
         if (Tag(e, t - 2) == "g1"sv) {
             e.WordClass = 81;
@@ -155,17 +155,17 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     }
 
     // "from nearby" after a genitive: a preposition phrase.
-    if (LastCodeIs(e, "01") & (w() == "from nearby"sv)) {
+    if (LastCodeIs(e, "01") & (w() == "from nearby")) {
         // then:
         if (Tag(e, t - 2) == "g1"sv) e.WordClass = 81;
     }
 
     // A -minen noun after a verb and a consumed noun: that noun is a noun again.
-    if ((Right(e.CurrentEntryKey, 5) == "minen"sv) & CodesEndIn(e, "0388") & (e.PreviousWordClass == 1))
+    if ((Right(e.CurrentEntryKey, 5) == "minen") & CodesEndIn(e, "0388") & (e.PreviousWordClass == 1))
         SetCode(e, t - 2, "01");
 
     // "memory" after a genitive with "to" pending: "in memory of".
-    if (LastCodeIs(e, "01") & (w() == "memory"sv) & (e.PendingWord == "to"sv)) {
+    if (LastCodeIs(e, "01") & (w() == "memory") & (e.PendingWord == "to")) {
         // then:
         if (Tag(e, t - 2) == "g1"sv) {
             e.WordClass = 81;
@@ -177,10 +177,10 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // A verb after a possessive: the possessive becomes its subject.
     if (LastCodeIs(e, "98") & (e.WordClass == 3)) skipping([&] { Make_Possessive_Subject(e); });
     // Object pronouns count as possessives.
-    if (InList(kObjectPronouns, w())) e.WordClass = 98;
+    if (InWords<kObjectPronouns>(w())) e.WordClass = 98;
 
     // A held phrase goes after the word at a clause end.
-    if ((S(e, s + 1) != " "sv) & !e.HeldPhrase.empty()) {
+    if ((S(e, s + 1) != " ") & !e.HeldPhrase.empty()) {
         if (e.PluralFlag > 0) skipping([&] { Fix_Target_Case_And_Number(e); });
         WriteW(e, t, w() + " " + e.HeldPhrase);
         EmitCode(e, "88");
@@ -191,11 +191,11 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // "persons" before a plural noun.
     if ((e.PluralFlag > 0) & e.PendingWord.empty() & (G(e, t) == 0) & (e.WordClass < 3) & (t > 2)) {
         // then:
-        if (Right(W(e, t - 2), 8) == " persons"sv) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " persons", ""));
+        if (Right(W(e, t - 2), 8) == " persons") WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " persons", ""));
     }
 
     // "pois" after a word with "from" pending: "away" goes in front of the previous slot.
-    if ((t > 2) & (w() == "away"sv) & (S(e, s) == "pois"sv) & (e.PreviousPendingWord == "from"sv)) {
+    if ((t > 2) & (w() == "away") & (S(e, s) == "pois") & (e.PreviousPendingWord == "from")) {
         WriteW(e, t - 2, "away " + W(e, t - 2));
         t -= 2;
         return Leave();
@@ -204,7 +204,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     // "person" before a singular noun.
     if ((e.PluralFlag == 0) & e.PendingWord.empty() & (G(e, t) == 0) & (e.WordClass < 3) & (t > 2)) {
         // then:
-        if (Right(W(e, t - 2), 7) == " person"sv) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " person", ""));
+        if (Right(W(e, t - 2), 7) == " person") WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " person", ""));
     }
 
     // A perfect participle after a case preposition: an adjective without tense.
@@ -221,7 +221,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     if ((t > 2) & (e.WordClass == 5) & (e.CurrentEntryKey == S(e, s))) v.BaseFormSeen = 1;
     if (v.BaseFormSeen > 0) {
         // then:
-        if (InList(" massa m\xE4ss\xE4 ", Right(S(e, s - 2), 5)) & (Right(W(e, t - 2), 3) == "ing"sv)) {
+        if (InWords<" massa m\xE4ss\xE4 ">(Right(S(e, s - 2), 5)) & (Right(W(e, t - 2), 3) == "ing")) {
             std::string word = w();
             skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
             WriteW(e, t, v.Article + " " + word);
@@ -236,8 +236,8 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
     }
 
     // An -ing noun from a -minen word in -mista/-mistä after a noun: "ing of the noun".
-    if (InList(" mista mist\xE4 ", Right(S(e, s), 5)) & (Right(w(), 3) == "ing"sv) &
-        (Right(e.CurrentEntryKey, 5) == "minen"sv) & LastCodeIs(e, "01") & e.PreviousPendingWord.empty()) {
+    if (InWords<" mista mist\xE4 ">(Right(S(e, s), 5)) & (Right(w(), 3) == "ing") &
+        (Right(e.CurrentEntryKey, 5) == "minen") & LastCodeIs(e, "01") & e.PreviousPendingWord.empty()) {
         WriteW(e, t - 2, w() + " of the " + W(e, t - 2));
         t -= 2;
         SetCode(e, t, "88");
@@ -248,7 +248,7 @@ Flow Run_2_Participles_Reordering_Names_And_Word_Fixes(Engine& e, Locals& v) {
 
     // "with" before the Finnish "on" or "ei ole" after a class-9 word: "on".
     for (const std::string_view verb : {"on"sv, "ei ole"sv}) {
-        if ((e.WordClass == 9) & (Left(w(), 5) == "with "sv) & (S(e, s + 2) == verb))
+        if ((e.WordClass == 9) & (Left(w(), 5) == "with ") & (S(e, s + 2) == verb))
             WriteW(e, t, ReplaceWords(w(), "with ", "on "));
     }
     return Flow::GoOn;

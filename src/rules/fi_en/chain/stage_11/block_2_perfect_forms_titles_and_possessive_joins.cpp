@@ -20,9 +20,9 @@ namespace {
 using namespace fien_rules;
 
 /// Finnish participle endings in -va/-vä read as "to be ..." that stand for an adjective.
-constexpr std::string_view kVaEndings = " van v\xE4n ";
+constexpr WordList kVaEndings = " van v\xE4n ";
 /// Forms of "wait", which take "for" before their object.
-constexpr std::string_view kWaitForms = " wait waits waited waiting ";
+constexpr WordList kWaitForms = " wait waits waited waiting ";
 
 /// An auxiliary in the slot two words back and its perfect form before a perfect participle.
 struct PerfectAuxiliary {
@@ -44,7 +44,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // A sentence that so far is a noun and a verb (and an adjective): a participle phrase.
-    if ((e.ClassCodes == "0103"sv) | (e.ClassCodes == "010305"sv)) {
+    if ((e.ClassCodes == "0103") | (e.ClassCodes == "010305")) {
         // then:
         if ((Tag(e, t - 2) != "Nu"sv) & (e.WordClass < 3) & e.PendingWord.empty() & (G(e, t) == 0)) {
             skipping([&] { Restructure_Participle_Phrase(e, v.FiredFlag); });
@@ -53,11 +53,11 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // "to be" of a -va/-vä participle after "to have" goes; after a noun the word is consumed.
-    if ((t > 2) & (Left(w(), 6) == "to be "sv) & InList(kVaEndings, Right(S(e, s), 3))) {
+    if ((t > 2) & (Left(w(), 6) == "to be ") & InWords<kVaEndings>(Right(S(e, s), 3))) {
         // then:
-        if (Left(W(e, t - 2), 8) == "to have "sv) WriteW(e, t, ReplaceWords(w(), "to be ", ""));
+        if (Left(W(e, t - 2), 8) == "to have ") WriteW(e, t, ReplaceWords(w(), "to be ", ""));
     }
-    if (InList(kVaEndings, Right(S(e, s), 3)) & (Left(w(), 6) == "to be "sv) & LastCodeIs(e, "01"))
+    if (InWords<kVaEndings>(Right(S(e, s), 3)) & (Left(w(), 6) == "to be ") & LastCodeIs(e, "01"))
         return Emit(e, "88");
 
     // A perfect participle: the auxiliary two words back takes its perfect form.
@@ -82,11 +82,11 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
         if (Left(w(), Len(perfect)) == perfect) return EmitTagged(e, "03", "pp");
 
     // A verb after "to have": the previous slot is a participle.
-    if (CodesEndIn(e, "0103") & (e.PreviousPendingWord == "to have"sv)) SetTag(e, t - 2, "pp");
+    if (CodesEndIn(e, "0103") & (e.PreviousPendingWord == "to have")) SetTag(e, t - 2, "pp");
     // A genitive after "to have" and a verb: the verb slot is an adjective genitive.
     if (CodesEndIn(e, "0103") & (e.WordClass < 3) & (G(e, t) > 0)) {
         // then:
-        if (Left(W(e, t - 2), 8) == "to have "sv) {
+        if (Left(W(e, t - 2), 8) == "to have ") {
             WriteW(e, t - 2, ReplaceWords(W(e, t - 2), "to have ", ""));
             SetCode(e, t - 2, "05");
             SetTag(e, t - 2, "g1");
@@ -95,7 +95,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // A title noun before a capitalised word: the name handling, and a pending word in front.
-    if (IsTitleNoun(e, S(e, s)) & (S(e, s + 1) == " "sv) & e.PendingWord.empty()) {
+    if (IsTitleNoun(e, S(e, s)) & (S(e, s + 1) == " ") & e.PendingWord.empty()) {
         // then:
         if (BeginsUpper(S(e, s + 2)) & (Val(S(e, s + 2)) == 0)) {
             v.WordCopy = w();
@@ -111,7 +111,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // "taloutta" after a numeral: homes.
     if ((t > 2) & (e.WordClass < 3)) {
         // then:
-        if ((Tag(e, t - 2) == "Nu"sv) & (S(e, s) == "taloutta"sv) & (w() == "economy"sv)) {
+        if ((Tag(e, t - 2) == "Nu"sv) & (S(e, s) == "taloutta") & (w() == "economy")) {
             WriteW(e, t, "home");
             e.PluralFlag = 1;
         }
@@ -119,7 +119,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // "without" before a noun is a modifier.
     if ((t > 2) & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty()) {
         // then:
-        if (LCase(W(e, t - 2)) == "without"sv) SetCode(e, t - 2, "05");
+        if (LowerCaseIs(W(e, t - 2), "without")) SetCode(e, t - 2, "05");
     }
     // A class-4 word after a possessive written with an apostrophe: the possessive is consumed.
     if (LastCodeIs(e, "01") & (e.WordClass == 4)) {
@@ -131,7 +131,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     if (CodesEndIn(e, "8801") & (e.WordClass == 5)) {
         const std::string mark = e.SubjectPlural > 0 ? "'" : "'s";
         // then:
-        if (BeginsUpper(W(e, t - 2)) & (Tag(e, t - 2) == "g1"sv) & (W(e, t - 1) == " "sv)) {
+        if (BeginsUpper(W(e, t - 2)) & (Tag(e, t - 2) == "g1"sv) & (W(e, t - 1) == " ")) {
             WriteW(e, t - 2, W(e, t - 2) + mark + " " + w());
             t -= 2;
             DropCodes(e);
@@ -146,23 +146,23 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     // "wait" takes "for" before a noun.
     if (LastCodeIs(e, "03") & (e.WordClass < 3) & (G(e, t) == 0) & e.PendingWord.empty()) {
         // then:
-        if (InList(kWaitForms, W(e, t - 2))) WriteW(e, t - 2, W(e, t - 2) + " for");
+        if (InWords<kWaitForms>(W(e, t - 2))) WriteW(e, t - 2, W(e, t - 2) + " for");
     }
 
     // "jätti" is "left", not "giant".
-    if (LastCodeIs(e, "01") & (S(e, s) == "j\xE4tti"sv) & (w() == "giant"sv)) {
+    if (LastCodeIs(e, "01") & (S(e, s) == "j\xE4tti") & (w() == "giant")) {
         WriteW(e, t, "left");
         return EmitTagged(e, "03", "pt");
     }
     if (LastCodeIs(e, "01") & (e.WordClass == 5)) {
         // then:
-        if ((Left(S(e, s - 2), 1) == "j"sv) & (W(e, t - 2) == "giant"sv)) WriteW(e, t - 2, "left");
+        if ((Left(S(e, s - 2), 1) == "j") & (W(e, t - 2) == "giant")) WriteW(e, t - 2, "left");
     }
 
     // "yhä ... on" at the sentence's end after a first noun: "there is still".
-    if ((e.ClassCodes == "01"sv) & (last > 5)) {
+    if ((e.ClassCodes == "01") & (last > 5)) {
         // then:
-        if ((S(e, s + 1) == " "sv) & (S(e, last - 3) == "yh\xE4"sv) & (S(e, last - 1) == "on"sv)) {
+        if ((S(e, s + 1) == " ") & (S(e, last - 3) == "yh\xE4") & (S(e, last - 1) == "on")) {
             // then:
             if (Tag(e, 1) == "  "sv) {
                 WriteW(e, 1, "there is still " + W(e, 1));
@@ -173,11 +173,11 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // The first half of a dash pair joined by "ja": the noun before it is consumed.
-    if (LastCodeIs(e, "01") & (e.WordClass < 3) & (S(e, s + 1) == "- "sv) & (S(e, s + 2) == "ja"sv))
+    if (LastCodeIs(e, "01") & (e.WordClass < 3) & (S(e, s + 1) == "- ") & (S(e, s + 2) == "ja"))
         SetCode(e, t - 2, "88");
 
     // A noun before a postposition after a noun without a genitive.
-    if (LastCodeIs(e, "01") & (S(e, s + 1) == " "sv) & (e.WordClass < 3) & e.PendingWord.empty() &
+    if (LastCodeIs(e, "01") & (S(e, s + 1) == " ") & (e.WordClass < 3) & e.PendingWord.empty() &
         (G(e, t) == 0) & IsPostposition(e, S(e, s + 2))) {
         // then:
         if (G(e, t - 2) == 0) {
@@ -198,7 +198,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // A "by ...ing" phrase goes in front of the previous slot, with a comma after it.
-    if ((Right(w(), 3) == "ing"sv) & (Left(w(), 3) == "by "sv) & LastCodeIs(e, "01")) {
+    if ((Right(w(), 3) == "ing") & (Left(w(), 3) == "by ") & LastCodeIs(e, "01")) {
         WriteW(e, t - 2, w() + " " + W(e, t - 2));
         WriteS(e, s + 1, ", ");
         t -= 2;
@@ -206,7 +206,7 @@ Flow Run_2_Perfect_Forms_Titles_And_Possessive_Joins(Engine& e, Locals& v) {
     }
 
     // "kimppuun" is taken up by a held "attack".
-    if ((S(e, last - 1) == "kimppuun"sv) & (e.HeldPhrase == "attack"sv)) WriteS(e, last - 1, "");
+    if ((S(e, last - 1) == "kimppuun") & (e.HeldPhrase == "attack")) WriteS(e, last - 1, "");
     return Flow::GoOn;
 }
 

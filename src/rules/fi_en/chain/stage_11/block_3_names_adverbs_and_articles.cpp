@@ -44,7 +44,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // Finnish words are used up.
     if (t == 1 && last > 3 && e.WordClass == 5 && G(e, t) == 0 && e.PendingWord.empty()) {
         // nested
-        if ((S(e, last - 3) == "ei"sv) & (S(e, last - 1) == "ole"sv) & (last > 4)) {
+        if ((S(e, last - 3) == "ei") & (S(e, last - 1) == "ole") & (last > 4)) {
             WriteW(e, t, "there is no " + w());
             WriteS(e, last - 1, "");
             WriteS(e, last - 3, "");
@@ -53,7 +53,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // An adjective after a number of years: the years' slot is consumed.
     if (t > 2 && e.WordClass == 5) {
         // nested
-        if (Right(W(e, t - 2), 5) == "years"sv) SetCode(e, t - 2, "88");
+        if (Right(W(e, t - 2), 5) == "years") SetCode(e, t - 2, "88");
     }
     // A capitalised noun before a capitalised word that is no number: a possible name.
     if (t > 2 && e.WordClass < 3 && BeginsUpper(S(e, s)) && BeginsUpper(S(e, s + 2)) &&
@@ -65,7 +65,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // "to be ..." after a "to ..." noun phrase: a comma between them.
     if (StartsWith(w(), "to be "sv) && LastCodeIs(e, "01")) {
         // nested
-        if (Left(W(e, t - 2), 3) == "to "sv) {
+        if (Left(W(e, t - 2), 3) == "to ") {
             WriteW(e, t - 1, ", ");
             return EndWithCode(v, "88");
         }
@@ -79,12 +79,12 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         }
     }
     // Names that are also common nouns, kept as names when typed with a capital.
-    if (Left(S(e, s), 1) == "O"sv && w() == proper_names::kLuckName.english)
+    if (Left(S(e, s), 1) == "O" && w() == proper_names::kLuckName.english)
         WriteW(e, t, std::string(proper_names::kLuckName.name));
-    if (Left(S(e, s), 1) == "V"sv && w() == proper_names::kWoolName.english)
+    if (Left(S(e, s), 1) == "V" && w() == proper_names::kWoolName.english)
         WriteW(e, t, std::string(proper_names::kWoolName.name));
     // "vanhemmasta" after a number: "of parents".
-    if (t > 2 && S(e, s) == "vanhemmasta"sv && w() == "older"sv) {
+    if (t > 2 && S(e, s) == "vanhemmasta" && w() == "older") {
         // nested
         if (Tag(e, t - 2) == "Nu"sv) {
             WriteW(e, t, "of parents");
@@ -95,10 +95,10 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     if (e.WordClass < 3 && InStr(w(), " person ") > 0) WriteW(e, t, Replace(w(), " person ", " "));
     // A -massa / -mässä verb after a noun: "is" / "are" and the -ing form.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.IngFlag > 0 &&
-        InList(" massa m\xE4ss\xE4 ", Right(S(e, s), 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(Right(S(e, s), 5))) {
         skipping([&] { Make_Ing_Form(e); });
         v.WorkText = e.SubjectPlural == 0 ? "is " : "are ";
-        if (InList(" women ", LCase(W(e, t - 2)))) v.WorkText = "are ";
+        if (InWordsLower<" women ">(W(e, t - 2))) v.WorkText = "are ";
         WriteW(e, t, v.WorkText + w());
         return EndWithCode(v, "88");
     }
@@ -108,7 +108,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
             if (W(e, t - 4) == r.from) WriteW(e, t - 4, std::string(r.to));
     }
     // A case preposition or "with" heading a several-word slot: a possession clause.
-    if (e.WordClass == 9 && InStr(w(), " ") > 0 && Left(w(), 6) != "to be "sv) {
+    if (e.WordClass == 9 && PositionOf(w(), ' ') > 0 && Left(w(), 6) != "to be ") {
         const std::string head = FirstWord(w());
         if (IsCasePreposition(e, head) || StartsWith(w(), "with "sv))
             skipping([&] { Build_Possession_Clause(e, v.FiredFlag); });
@@ -116,14 +116,14 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // "to be safe" after a genitive noun: a multi-word preposition.
-    if (LastCodeIs(e, "01") && w() == "to be safe"sv) {
+    if (LastCodeIs(e, "01") && w() == "to be safe") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "for the safety of");
             e.WordClass = 81;
         }
     }
-    if (w() == "can be"sv && e.PendingWord.empty()) e.WordClass = 95;
+    if (w() == "can be" && e.PendingWord.empty()) e.WordClass = 95;
     // A multi-word preposition goes before the noun it governs; the preposition phrase before
     // that noun follows it.
     if (CodesEndIn(e, "0101") && e.WordClass == 81) {
@@ -140,27 +140,27 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // A noun after a preposition phrase with a mark between them: the phrase's tag goes.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty()) {
         // nested
-        if ((Tag(e, t - 2) == "pr"sv) & (W(e, t - 1) != " "sv)) ClearTag(e, t - 2);
+        if ((Tag(e, t - 2) == "pr"sv) & (W(e, t - 1) != " ")) ClearTag(e, t - 2);
     }
     if (w() == word_stage::kFemaleNameNoun && t == 1) WriteW(e, t, "wind");
     // The surname in lower case is the common noun.
-    if (Left(S(e, s), 1) == "o"sv && w() == LCase(proper_names::kOrphanName.name))
+    if (Left(S(e, s), 1) == "o" && w() == LCase(proper_names::kOrphanName.name))
         WriteW(e, t, std::string(proper_names::kOrphanName.english));
-    if (Right(w(), 6) == "mother"sv) e.Possessive = "her";
-    if (Right(w(), 5) == " wife"sv) e.Possessive = "her";
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.SubjectPlural > 0 && e.PendingWord == "was"sv)
+    if (Right(w(), 6) == "mother") e.Possessive = "her";
+    if (Right(w(), 5) == " wife") e.Possessive = "her";
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.SubjectPlural > 0 && e.PendingWord == "was")
         e.PendingWord = "were";
     // The surname typed with a capital stays a name.
-    if (Left(S(e, s), 1) == "O"sv && w() == proper_names::kOrphanName.english)
+    if (Left(S(e, s), 1) == "O" && w() == proper_names::kOrphanName.english)
         WriteW(e, t, std::string(proper_names::kOrphanName.name));
     // "kukaan" after a negated verb: "nobody".
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && S(e, s + 2) == "kukaan"sv) {
+    if (LastCodeIs(e, "78") && e.WordClass == 3 && S(e, s + 2) == "kukaan") {
         WriteW(e, t - 2, "nobody");
         MoveOn(e, 2);
         SetCode(e, t - 2, "01");
     }
     // "into consideration" after a genitive: a multi-word preposition.
-    if (LastCodeIs(e, "01") && w() == "into consideration"sv) {
+    if (LastCodeIs(e, "01") && w() == "into consideration") {
         // nested
         if (Tag(e, t - 2) == "g1"sv) {
             WriteW(e, t, "in the opinion of");
@@ -179,13 +179,13 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // A noun after a preposition phrase that ends a clause: the phrase is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && G(e, t) == 0) {
         // nested
-        if ((Tag(e, t - 2) == "pr"sv) & (Trim(S(e, s - 1)) != ""sv)) {
+        if ((Tag(e, t - 2) == "pr"sv) & (Trim(S(e, s - 1)) != "")) {
             SetCode(e, t - 2, "88");
             ClearTag(e, t - 2);
         }
     }
     // "paikkaa" after an untagged noun: the verb "patch up".
-    if (LastCodeIs(e, "01") && S(e, s) == "paikkaa"sv && w() == "place"sv) {
+    if (LastCodeIs(e, "01") && S(e, s) == "paikkaa" && w() == "place") {
         // nested
         if (Tag(e, t - 2) == "  "sv) {
             WriteW(e, t, "patch up");
@@ -196,7 +196,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     // A base-form verb after an adjective from a -sti adverb.
     if (LastCodeIs(e, "05") && e.WordClass == 3 && S(e, s) == e.CurrentEntryKey) {
         // nested
-        if (Right(S(e, s - 2), 3) == "sti"sv) return EndWithCode(v, "03");
+        if (Right(S(e, s - 2), 3) == "sti") return EndWithCode(v, "03");
     }
     // A genitive noun after an auxiliary and an adjective.
     if (CodesEndIn(e, "9505") && e.WordClass < 3 && G(e, t) > 0) {
@@ -207,7 +207,7 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         }
     }
     // A pending "to be" after a "to be ..." slot: the word joins it.
-    if (t > 2 && e.PendingWord == "to be"sv) {
+    if (t > 2 && e.PendingWord == "to be") {
         // nested
         if (StartsWith(W(e, t - 2), "to be "sv)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
@@ -217,19 +217,19 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
         }
     }
     // A passive participle after "... am": "... have been".
-    if (t > 2 && e.WordClass == 3 && e.Tense == 3 && Left(w(), 3) != "be "sv) {
+    if (t > 2 && e.WordClass == 3 && e.Tense == 3 && Left(w(), 3) != "be ") {
         // nested
-        if (Right(W(e, t - 2), 3) == " am"sv) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " am", " have been"));
+        if (Right(W(e, t - 2), 3) == " am") WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " am", " have been"));
     }
     // A base-form verb after a negation.
     if (t > 2 && e.WordClass == 3 && S(e, s) == e.CurrentEntryKey) {
         // nested
-        if (Right(W(e, t - 2), 4) == " not"sv) return EndWithCode(v, "03");
+        if (Right(W(e, t - 2), 4) == " not") return EndWithCode(v, "03");
     }
     // "kuvaa" before a genitive: "pictures", a verb.
     if (t > 2 && e.WordClass < 3 && G(e, t) > 0) {
         // nested
-        if ((InStr(W(e, t - 2), " ") == 0) & (S(e, s - 2) == "kuvaa"sv)) {
+        if ((PositionOf(W(e, t - 2), ' ') == 0) & (S(e, s - 2) == "kuvaa")) {
             WriteW(e, t - 2, "pictures");
             SetCode(e, t - 2, "03");
         }
@@ -239,15 +239,15 @@ Flow Run_3_Names_Adverbs_And_Articles(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && G(e, t) == 0 &&
         !e.PreviousPendingWord.empty()) {
         // nested
-        if ((Tag(e, t - 2) == "pr"sv) & (W(e, t - 1) == " "sv)) {
+        if ((Tag(e, t - 2) == "pr"sv) & (W(e, t - 1) == " ")) {
             std::string word = w();
             v.Article = {};
             skipping([&] { Choose_Article_For_Word(e, word, v.Article); });
             WriteW(e, t, word);
             skipping([&] { Fix_Target_Case_And_Number(e); });
-            if (S(e, s + 1) == " "sv) return EndWithCode(v, "01");
-            if (LCase(W(e, 1)) == "is"sv && v.Article == "the"sv) WriteW(e, 1, "are");
-            if (LCase(W(e, 1)) == "are"sv && v.Article != "the"sv) WriteW(e, 1, "is");
+            if (S(e, s + 1) == " ") return EndWithCode(v, "01");
+            if (LowerCaseIs(W(e, 1), "is") && v.Article == "the") WriteW(e, 1, "are");
+            if (LowerCaseIs(W(e, 1), "are") && v.Article != "the") WriteW(e, 1, "is");
             WriteW(e, t - 2, v.Article + " " + w() + " " + W(e, t - 2));
             t -= 2;
             return Leave();

@@ -39,31 +39,31 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
     // A perfect verb: "be" four slots back and "am" two slots back become "have".
     if (t > 4 && e.WordClass == 3 && e.Tense == 2) {
         // nested
-        if (Right(W(e, t - 4), 3) == " be"sv) WriteW(e, t - 4, ReplaceWords(W(e, t - 4), " be", " have"));
+        if (Right(W(e, t - 4), 3) == " be") WriteW(e, t - 4, ReplaceWords(W(e, t - 4), " be", " have"));
     }
     if (t > 2 && e.WordClass == 3 && e.Tense == 2) {
         // nested
         if (InStr(W(e, t - 2), " am ") > 0) WriteW(e, t - 2, Replace(W(e, t - 2), " am ", " have "));
     }
     // A female possessor: "he" becomes "she" (whole words only).
-    if (StartsWith(w(), "he "sv) && e.Possessive == "her"sv) WriteW(e, t, ReplaceWords(w(), "he ", "she "));
+    if (StartsWith(w(), "he "sv) && e.Possessive == "her") WriteW(e, t, ReplaceWords(w(), "he ", "she "));
     // "to be taken advantage of by" goes before the possessive phrase it follows.
-    if (InList(" his her their its ", e.PreviousPendingWord) && w() == "to be taken advantage of by"sv) {
+    if (InWords<" his her their its ">(e.PreviousPendingWord) && w() == "to be taken advantage of by") {
         WriteW(e, t - 2, w() + " " + W(e, t - 2));
         t -= 2;
         SetCode(e, t, "88");
         return Leave();
     }
-    if (w() == "people"sv) {
+    if (w() == "people") {
         e.WordClass = 2;
         e.PluralFlag = 1;
     }
-    if (w() == "children"sv) {
+    if (w() == "children") {
         WriteW(e, t, "child");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
-    if (w() == "other"sv && e.WordClass == 4) {
+    if (w() == "other" && e.WordClass == 4) {
         e.WordClass = 5;
         WriteG(e, t, 1);
     }
@@ -72,7 +72,7 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
         WriteW(e, t, std::string(proper_names::kOwlName.name));
         e.WordClass = 2;
     }
-    if (w() == "of them"sv && e.PreviousWordClass == 3) WriteW(e, t, "from them");
+    if (w() == "of them" && e.PreviousWordClass == 3) WriteW(e, t, "from them");
     // A verb in its dictionary form after a noun in its dictionary form: the third person.
     if (t > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, s) && e.PreviousWordClass == 1) {
         // nested
@@ -81,20 +81,20 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
     // "full" before a plural noun: "full of".
     if (t > 2 && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty()) {
         // nested
-        if (W(e, t - 2) == "full"sv) WriteW(e, t - 2, "full of");
+        if (W(e, t - 2) == "full") WriteW(e, t - 2, "full of");
     }
     // "maksan" read as "liver" before a noun or adjective: the verb "i pay".
     if (t > 2 && (e.WordClass < 3 || e.WordClass == 5)) {
         // nested
-        if ((LCase(S(e, s - 2)) == "maksan"sv) & (LCase(W(e, t - 2)) == "liver"sv)) {
+        if ((LowerCaseIs(S(e, s - 2), "maksan")) & (LowerCaseIs(W(e, t - 2), "liver"))) {
             WriteW(e, t - 2, "i pay");
             SetCode(e, t - 2, "03");
         }
     }
     // "hengen" after "save": "the life of".
-    if (t > 4 && w() == "person"sv && S(e, s) == "hengen"sv) {
+    if (t > 4 && w() == "person" && S(e, s) == "hengen") {
         // nested
-        if (InList(" save saves saved rescue rescues rescued ", W(e, t - 4))) {
+        if (InWords<" save saves saved rescue rescues rescued ">(W(e, t - 4))) {
             WriteW(e, t, "the life of");
             e.WordClass = 81;
         }
@@ -105,12 +105,12 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
         if (Tag(e, t - 2) == "Nu"sv) e.PluralFlag = 1;
     }
     // A pending "from" after a per-cent figure and a genitive: "of".
-    if (CodesEndIn(e, "8801") && e.PendingWord == "from"sv) {
+    if (CodesEndIn(e, "8801") && e.PendingWord == "from") {
         // nested
         if (TagPair(e, t - 4) == "pcg1"sv) e.PendingWord = "of";
     }
     // "per cent" after a number joins it.
-    if (LastCodeIs(e, "05") && w() == "per cent"sv) {
+    if (LastCodeIs(e, "05") && w() == "per cent") {
         // nested
         if (Val(W(e, t - 2)) > 0) {
             WriteW(e, t - 2, W(e, t - 2) + " per cent");
@@ -140,32 +140,32 @@ Flow Run_3_Relative_Clauses_Pronoun_Gender_And_Past_Forms(Engine& e, Locals& v) 
         return Leave();
     }
     // A -mmin comparative before a mark after "the other ...": "... than the other ...".
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && Right(S(e, s), 4) == "mmin"sv && S(e, s + 1) != " "sv) {
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && Right(S(e, s), 4) == "mmin" && S(e, s + 1) != " ") {
         // nested
-        if (Left(W(e, t - 2), 10) == "the other "sv) {
+        if (Left(W(e, t - 2), 10) == "the other ") {
             WriteW(e, t - 2, w() + " than " + W(e, t - 2));
             t -= 2;
             return Leave();
         }
     }
     // "ottaa yhteen": "clash"; "yhteen" is used up.
-    if (S(e, s + 4) == "yhteen"sv && w() == "take"sv) {
+    if (S(e, s + 4) == "yhteen" && w() == "take") {
         WriteW(e, t, "clash");
         WriteS(e, s + 4, "");
     }
     // A genitive noun after a verb and a noun, with a pending "to" and a plural subject: the
     // verb's slot is consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && Right(S(e, s), 1) == "n"sv && e.PendingWord == "to"sv &&
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && Right(S(e, s), 1) == "n" && e.PendingWord == "to" &&
         e.SubjectPlural > 0)
         SetCode(e, t - 4, "88");
-    if (w() == "arrested"sv) {
+    if (w() == "arrested") {
         WriteW(e, t, "arrest");
         e.WordClass = 3;
         e.Tense = 2;
     }
     // A personal pronoun on its own.
-    if (InList(" i you we they he she it ", w()) && e.PendingWord.empty() && G(e, t) == 0) e.WordClass = 29;
-    if (w() == "came"sv && e.PendingWord.empty()) return EndWithTaggedCode(e, v, "03", "pt");
+    if (InWords<" i you we they he she it ">(w()) && e.PendingWord.empty() && G(e, t) == 0) e.WordClass = 29;
+    if (w() == "came" && e.PendingWord.empty()) return EndWithTaggedCode(e, v, "03", "pt");
     return Flow::GoOn;
 }
 

@@ -38,7 +38,7 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     const auto join = [&] { WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w()); };
 
     // The current slot's first blank, taken once before the joins below.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     // A noun after a capitalised genitive joins it; the joined slot is the current word.
     if (!e.PendingWord.empty() && e.WordClass < 3 && LastCodeIs(e, "01")) {
         // nested
@@ -67,10 +67,10 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
     }
     if (!e.HeldVerb.empty() && !e.HeldPhrase.empty()) e.HeldVerb.clear();
     // A phrase that begins with a personal pronoun.
-    v.SecondBlankPos = InStr(w(), " ");
+    v.SecondBlankPos = PositionOf(w(), ' ');
     if (v.SecondBlankPos > 0) {
         // nested
-        if (InList(" i you we they he she it ", Left(w(), v.SecondBlankPos - 1))) return EndWithCode(v, "88");
+        if (InWords<" i you we they he she it ">(Left(w(), v.SecondBlankPos - 1))) return EndWithCode(v, "88");
     }
     // A consumed word's genitive tag goes.
     if (LastCodeIs(e, "88")) {
@@ -78,9 +78,9 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
         if (Tag(e, t - 2) == "g1"sv) ClearTag(e, t - 2);
     }
     // "kuin" after a comparative: "than".
-    if (LastCodeIs(e, "05") && w() == "as"sv && S(e, s) == "kuin"sv) {
+    if (LastCodeIs(e, "05") && w() == "as" && S(e, s) == "kuin") {
         // nested
-        if (Right(S(e, s - 2), 3) == "mpi"sv) WriteW(e, t, "than");
+        if (Right(S(e, s - 2), 3) == "mpi") WriteW(e, t, "than");
     }
     if (e.WordClass == 5 && G(e, t) == 0 && e.PendingWord.empty() && e.HeldPhrase.empty())
         return EndWithCode(v, "05");
@@ -115,8 +115,8 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
         return EndWithCode(v, "03");
     }
     // A pending "would" after a negation and a noun: "would not"; the negation's slot is consumed.
-    if (e.PendingWord == "would"sv && e.WordClass == 3 && CodesEndIn(e, "7801")) {
-        if (W(e, t - 4) == "not"sv) WriteW(e, t - 4, "");
+    if (e.PendingWord == "would" && e.WordClass == 3 && CodesEndIn(e, "7801")) {
+        if (W(e, t - 4) == "not") WriteW(e, t - 4, "");
         WriteW(e, t - 4, ReplaceWords(W(e, t - 4), " not", ""));
         e.PendingWord = "would not";
         SetCode(e, t - 4, "88");
@@ -141,19 +141,19 @@ Flow Run_4_Noun_Joins_Immediate_Codes_And_Repairs(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (S(e, s) == "katkoi"sv && w() == "break"sv) {
+    if (S(e, s) == "katkoi" && w() == "break") {
         e.WordClass = 3;
         e.Tense = 1;
     }
     // The company's name, not a plane.
-    if (Left(S(e, s), 1) == "K"sv && w() == proper_names::kPlaneName.english && s > 2)
+    if (Left(S(e, s), 1) == "K" && w() == proper_names::kPlaneName.english && s > 2)
         WriteW(e, t, std::string(proper_names::kPlaneName.name));
     // A comma after "... of them".
-    if (Right(w(), 8) == " of them"sv) WriteS(e, s + 1, ", ");
-    if (Right(w(), 7) == " sister"sv) e.Possessive = "her";
+    if (Right(w(), 8) == " of them") WriteS(e, s + 1, ", ");
+    if (Right(w(), 7) == " sister") e.Possessive = "her";
     // "muuta" after a negation and a noun: the verb "change", the noun with its article.
-    if (CodesEndIn(e, "7801") && S(e, s) == "muuta"sv) {
-        if (InStr(W(e, t - 2), " ") == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
+    if (CodesEndIn(e, "7801") && S(e, s) == "muuta") {
+        if (PositionOf(W(e, t - 2), ' ') == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
         WriteW(e, t, "change");
         e.WordClass = 3;
     }

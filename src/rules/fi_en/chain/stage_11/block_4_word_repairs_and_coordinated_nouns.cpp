@@ -33,7 +33,7 @@ constexpr SlotRewrite kNegatedPerfects[] = {
 /// "ilman" read as "air" in the previous slot before a noun or an adjective: "without".
 void WithoutBefore(Engine& e) {
     const int t = e.TargetIndex;
-    if ((S(e, e.SourceIndex - 2) == "ilman"sv) & (W(e, t - 2) == "air"sv)) {
+    if ((S(e, e.SourceIndex - 2) == "ilman") & (W(e, t - 2) == "air")) {
         WriteW(e, t - 2, "without");
         SetCode(e, t - 2, "88");
     }
@@ -49,14 +49,14 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     // A base-form verb after a noun in -uus / -yys: the noun is consumed.
     if (S(e, s) == e.CurrentEntryKey && e.WordClass == 3 && t > 2) {
         // nested
-        if (InList(" uus yys ", Right(e.PreviousEntryKey, 3))) SetCode(e, t - 2, "88");
+        if (InWords<" uus yys ">(Right(e.PreviousEntryKey, 3))) SetCode(e, t - 2, "88");
     }
     if (t > 2 && G(e, t) == 0 && (e.WordClass < 3 || e.WordClass == 5)) {
         // nested
         WithoutBefore(e);
     }
     // "ilmeistä" after a genitive: "expression" with a pending "from".
-    if (t > 2 && S(e, s) == "ilmeist\xE4"sv) {
+    if (t > 2 && S(e, s) == "ilmeist\xE4") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "expression");
@@ -65,7 +65,7 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
         }
     }
     // "ilman" after a genitive: "without".
-    if (t > 2 && w() == "air"sv && S(e, s) == "ilman"sv) {
+    if (t > 2 && w() == "air" && S(e, s) == "ilman") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "without");
@@ -77,9 +77,9 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
         WithoutBefore(e);
     }
     // "service" after "you move ...": one phrase.
-    if (t > 2 && w() == "service"sv) {
+    if (t > 2 && w() == "service") {
         // nested
-        if (Left(W(e, t - 2), 9) == "you move "sv) {
+        if (Left(W(e, t - 2), 9) == "you move ") {
             WriteW(e, t - 2, W(e, t - 2) + " service");
             t -= 2;
             return Leave();
@@ -96,15 +96,15 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
         e.HeldPhrase.clear();
     }
     // An agent participle in -mat / -mät before a plural noun: no "by".
-    if (t > 2 && e.WordClass < 3 && e.PluralFlag > 0 && Right(S(e, s), 1) == "t"sv) {
+    if (t > 2 && e.WordClass < 3 && e.PluralFlag > 0 && Right(S(e, s), 1) == "t") {
         // nested
-        if (InList(" mat m\xE4t ", Right(S(e, s - 2), 3))) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " by", ""));
+        if (InWords<" mat m\xE4t ">(Right(S(e, s - 2), 3))) WriteW(e, t - 2, ReplaceWords(W(e, t - 2), " by", ""));
     }
     // A -misesta form after a possessive -nsa word: "for ... ing" before it.
-    if (InList(" misesta misest\xE4 ", Right(S(e, s), 7)) && Right(w(), 3) == "ing"sv && LastCodeIs(e, "01") &&
-        e.PendingWord == "for"sv) {
+    if (InWords<" misesta misest\xE4 ">(Right(S(e, s), 7)) && Right(w(), 3) == "ing" && LastCodeIs(e, "01") &&
+        e.PendingWord == "for") {
         // nested
-        if (InList(" nsa ns\xE4 ", Right(S(e, s - 2), 3))) {
+        if (InWords<" nsa ns\xE4 ">(Right(S(e, s - 2), 3))) {
             WriteW(e, t - 2, "for " + w() + " " + W(e, t - 2));
             t -= 2;
             return Leave();
@@ -113,19 +113,19 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     // "the own" before a noun with a pending word: a genitive.
     if (t > 2 && e.WordClass < 3 && !e.PendingWord.empty()) {
         // nested
-        if (W(e, t - 2) == "the own"sv) {
+        if (W(e, t - 2) == "the own") {
             WriteG(e, t - 2, 1);
             SetTag(e, t - 2, "g1");
         }
     }
     // The sentence's first word consumed by a capitalised noun with a pending word.
-    if (e.ClassCodes == "01"sv && !e.PendingWord.empty() && BeginsUpper(S(e, s)) && e.WordClass < 3) {
+    if (e.ClassCodes == "01" && !e.PendingWord.empty() && BeginsUpper(S(e, s)) && e.WordClass < 3) {
         // nested
         if ((LCase(S(e, s - 2)) != LCase(W(e, t - 2))) & (G(e, t - 2) == 0) & (e.SubjectPlural == 0))
             e.ClassCodes = "88";
     }
     // A -miseksi form after a genitive: "for building the house".
-    if (Right(S(e, s), 7) == "miseksi"sv && LastCodeIs(e, "01")) {
+    if (Right(S(e, s), 7) == "miseksi" && LastCodeIs(e, "01")) {
         if (!e.PendingWord.empty()) WriteW(e, t, e.PendingWord + " " + w());
         std::string before = W(e, t - 2);
         v.Article = {};
@@ -145,9 +145,9 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
             if (W(e, t - 4) == r.from) WriteW(e, t - 4, std::string(r.to));
     }
     // Two -tta / -ttä participles: the first is an adjective.
-    if (e.PreviousTense == 2 && InList(" tta tt\xE4 ", Right(S(e, s), 3)) && e.WordClass < 3 && LastCodeIs(e, "03")) {
+    if (e.PreviousTense == 2 && InWords<" tta tt\xE4 ">(Right(S(e, s), 3)) && e.WordClass < 3 && LastCodeIs(e, "03")) {
         // nested
-        if (InList(" tta tt\xE4 ", Right(S(e, s - 2), 3))) SetCode(e, t - 2, "05");
+        if (InWords<" tta tt\xE4 ">(Right(S(e, s - 2), 3))) SetCode(e, t - 2, "05");
     }
     // A genitive adjective after two genitives: the chain goes on, the noun between consumed.
     if (G(e, t) > 0 && e.WordClass == 5 && LastCodeIs(e, "01")) {
@@ -167,13 +167,13 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     // A bare "do not" before a noun: "not".
     if (LastCodeIs(e, "88") && e.WordClass < 3) {
         // nested
-        if (W(e, t - 2) == "do not"sv) WriteW(e, t - 2, "not");
+        if (W(e, t - 2) == "do not") WriteW(e, t - 2, "not");
     }
     // "noun and noun", both typed alike: one slot.
     if (e.PendingWord.empty() && G(e, t) == 0 && e.WordClass < 3 && CodesEndIn(e, "0188")) {
         v.CaseMismatch = BeginsUpper(S(e, s)) != BeginsUpper(S(e, s - 4));
         // nested
-        if (!v.CaseMismatch & (TagPair(e, t - 4) == "    "sv) & (W(e, t - 2) == "and"sv)) {
+        if (!v.CaseMismatch & (TagPair(e, t - 4) == "    "sv) & (W(e, t - 2) == "and")) {
             WriteW(e, t - 4, W(e, t - 4) + " and " + w());
             t -= 4;
             DropCodes(e, 2);
@@ -182,7 +182,7 @@ Flow Run_4_Word_Repairs_And_Coordinated_Nouns(Engine& e, Locals& v) {
     // A "to have" phrase before a genitive: "the ..." before the genitive noun.
     if (e.PendingWord.empty() && G(e, t) == 0 && e.WordClass < 3 && CodesEndIn(e, "038801")) {
         // nested
-        if ((Left(W(e, t - 4), 8) == "to have "sv) & (G(e, t - 2) > 0)) {
+        if ((Left(W(e, t - 4), 8) == "to have ") & (G(e, t - 2) > 0)) {
             WriteW(e, t - 4, ReplaceWords(W(e, t - 4), "to have been ", ""));
             WriteW(e, t - 4, ReplaceWords(W(e, t - 4), "to have ", ""));
             WriteW(e, t - 2, ReplaceWords(W(e, t - 2), "the ", ""));

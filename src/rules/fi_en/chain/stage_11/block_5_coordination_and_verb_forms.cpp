@@ -33,9 +33,9 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     const auto w = [&]() -> const std::string& { return W(e, t); };
 
     // "X ja Y", "X tai Y" with two adjectives: the next one is looked up and joined.
-    if (InList(" ja tai ", S(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 && e.WordClass == 5 &&
+    if (InWords<" ja tai ">(S(e, s + 2)) && e.PendingWord.empty() && G(e, t) == 0 && e.WordClass == 5 &&
         s + 4 < e.SourceLast) {
-        v.Joint = S(e, s + 2) == "ja"sv ? " and " : " or ";
+        v.Joint = S(e, s + 2) == "ja" ? " and " : " or ";
         const int slot = t;
         // What the look-up sets for the next word, kept to take back when that word is given up.
         const int word_class = e.WordClass;
@@ -63,13 +63,13 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
     }
     // A case preposition or "with" heading a several-word slot of a word that is no postposition.
     v.Joint = {};
-    v.Position = InStr(w(), " ");
+    v.Position = PositionOf(w(), ' ');
     if (v.Position > 0) {
         if (StartsWith(w(), "with "sv)) v.Joint = Left(w(), v.Position - 1);
         if (IsCasePreposition(e, Left(w(), v.Position - 1))) v.Joint = Left(w(), v.Position - 1);
     }
-    if (!v.Joint.empty() && e.WordClass == 9 && InStr(w(), " ") > 0 && !IsPostposition(e, S(e, s)) &&
-        Left(w(), 6) != "to be "sv) {
+    if (!v.Joint.empty() && e.WordClass == 9 && PositionOf(w(), ' ') > 0 && !IsPostposition(e, S(e, s)) &&
+        Left(w(), 6) != "to be ") {
         if (LastCodeIs(e, "01")) {
             // nested
             if (Tag(e, t - 2) == "  "sv) return EndWithTaggedCode(e, v, "01", "pr");
@@ -86,14 +86,14 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A several-word verb in its base form after a consumed word: "to ...".
-    if (LastCodeIs(e, "88") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && InStr(w(), " ") > 0) {
+    if (LastCodeIs(e, "88") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && PositionOf(w(), ' ') > 0) {
         WriteW(e, t, "to " + w());
         return EndWithCode(v, "03");
     }
     // "A - and B" with a pending word: one slot, the genitive marks as they are.
     if (CodesEndIn(e, "0188") && !e.PendingWord.empty() && e.WordClass < 3 && s - 3 == e.DashSeparatorIndex) {
         // nested
-        if ((TagPair(e, t - 4) == "    "sv) & (W(e, t - 2) == "and"sv)) {
+        if ((TagPair(e, t - 4) == "    "sv) & (W(e, t - 2) == "and")) {
             WriteW(e, t - 4, W(e, t - 4) + " and " + w());
             DropCodes(e, 2);
             t -= 4;
@@ -106,9 +106,9 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         if ((TagPair(e, t - 4) == "ptg1"sv) & (e.SubjectPlural == 0)) SetCode(e, t - 2, "88");
     }
     // A negated -ta / -tä participle: "will not be" and the participle.
-    if (InList(" ta t\xE4 ", Right(S(e, s), 2)) && e.Tense == 2 && e.WordClass == 3 && t > 2) {
+    if (InWords<" ta t\xE4 ">(Right(S(e, s), 2)) && e.Tense == 2 && e.WordClass == 3 && t > 2) {
         // nested
-        if (InList(" no not don't doesn't ", W(e, t - 2))) {
+        if (InWords<" no not don't doesn't ">(W(e, t - 2))) {
             WriteW(e, t - 2, "will not be");
             SetCode(e, t - 2, "88");
             skipping([&] { Make_Past_Form(e); });
@@ -116,7 +116,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         }
     }
     // "väliä" after a genitive: "gap of".
-    if (LastCodeIs(e, "01") && w() == "any meaning"sv && S(e, s) == "v\xE4li\xE4"sv) {
+    if (LastCodeIs(e, "01") && w() == "any meaning" && S(e, s) == "v\xE4li\xE4") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "gap of");
@@ -124,7 +124,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
         }
     }
     // A pending "would": "do" and "does" in the previous slot become "would".
-    if (e.PendingWord == "would"sv && t > 2) {
+    if (e.PendingWord == "would" && t > 2) {
         for (const std::string_view form : kDoForms)
             if (InStr(W(e, t - 2), form) > 0) {
                 WriteW(e, t - 2, Replace(W(e, t - 2), form, " would "));
@@ -132,12 +132,12 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
             }
     }
     // "demolishing" restrictions: "easing".
-    if (w() == "demolishing"sv && t > 2) {
-        if (Right(W(e, t - 2), 10) == "estriction"sv) WriteW(e, t, "easing");
-        if (Right(W(e, t - 2), 11) == "estrictions"sv) WriteW(e, t, "easing");
+    if (w() == "demolishing" && t > 2) {
+        if (Right(W(e, t - 2), 10) == "estriction") WriteW(e, t, "easing");
+        if (Right(W(e, t - 2), 11) == "estrictions") WriteW(e, t, "easing");
     }
     // The sentence's first word consumed by a capitalised noun with a pending word.
-    if (e.ClassCodes == "01"sv && e.PreviousPendingWord.empty() && !e.PendingWord.empty() && BeginsUpper(S(e, s)) &&
+    if (e.ClassCodes == "01" && e.PreviousPendingWord.empty() && !e.PendingWord.empty() && BeginsUpper(S(e, s)) &&
         e.WordClass < 3) {
         // nested
         if ((e.PreviousEntryKey != LCase(S(e, s - 2))) & (G(e, t - 2) == 0)) e.ClassCodes = "88";

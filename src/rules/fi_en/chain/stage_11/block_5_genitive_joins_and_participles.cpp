@@ -24,7 +24,7 @@ namespace {
 using namespace fien_rules;
 
 /// The possessive pronouns a pending preposition phrase can hold.
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 
 } // namespace
 
@@ -36,7 +36,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // "A - and B" / "A - or B": the three words in one slot, the genitive mark of the last kept.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.DashSeparatorIndex == s - 3) {
         // nested
-        if (InList(" and or ", W(e, t - 2)) & (Tag(e, t - 4) == "  "sv)) {
+        if (InWords<" and or ">(W(e, t - 2)) & (Tag(e, t - 4) == "  "sv)) {
             WriteW(e, t - 4, W(e, t - 4) + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 4;
             WriteG(e, t, G(e, t + 4));
@@ -45,7 +45,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     }
     // A noun not in the illative after a verb and a genitive: the genitive is consumed.
     if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 &&
-        !InList(" aan een iin oon uun \xE4\xE4n \xF6\xF6n  ", Right(S(e, s), 3))) {
+        !InWords<" aan een iin oon uun \xE4\xE4n \xF6\xF6n  ">(Right(S(e, s), 3))) {
         // nested
         if (Tag(e, t - 2) == "g1"sv) {
             SetCode(e, t - 2, "88");
@@ -82,8 +82,8 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     }
     // A noun after a perfect participle: "is" and "are" before it become "has" and "have".
     if (CodesEndIn(e, "019503") && e.PendingWord.empty() && e.WordClass < 3) {
-        if ((TagsFrom(e, t - 6, 3) == "    pp"sv) & (W(e, t - 4) == "is"sv)) WriteW(e, t - 4, "has");
-        if ((TagsFrom(e, t - 6, 3) == "    pp"sv) & (W(e, t - 4) == "are"sv)) WriteW(e, t - 4, "have");
+        if ((TagsFrom(e, t - 6, 3) == "    pp"sv) & (W(e, t - 4) == "is")) WriteW(e, t - 4, "has");
+        if ((TagsFrom(e, t - 6, 3) == "    pp"sv) & (W(e, t - 4) == "are")) WriteW(e, t - 4, "have");
     }
     // A genitive noun or a class-4 word at the sentence's end after a verb and a preposition
     // phrase: the word and its article before the phrase.
@@ -106,7 +106,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // A verb after a question word and a consumed word: the one-word noun before it takes "the".
     if (CodesEndIn(e, "8801") && e.WordClass == 3) {
         // nested
-        if (InList(" what where when why how ", LCase(W(e, t - 4))) & (InStr(W(e, t - 2), " ") == 0)) {
+        if (InWordsLower<" what where when why how ">(W(e, t - 4)) & (PositionOf(W(e, t - 2), ' ') == 0)) {
             // nested
             if (BeginsLower(W(e, t - 2))) WriteW(e, t - 2, "the " + W(e, t - 2));
         }
@@ -114,12 +114,12 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // A -vat / -vät verb before: "their".
     if (LastCodeIs(e, "03")) {
         // nested
-        if (InList(" vat v\xE4t ", Right(S(e, s - 2), 3))) e.Possessive = "their";
+        if (InWords<" vat v\xE4t ">(Right(S(e, s - 2), 3))) e.Possessive = "their";
     }
     // A perfect participle after a pending "was" / "were".
     if (!e.PendingWord.empty() && e.Tense == 2 && e.WordClass == 3) {
         // nested
-        if (InList(" was were ", e.PendingWord)) {
+        if (InWords<" was were ">(e.PendingWord)) {
             skipping([&] { Make_Past_Form(e); });
             WriteW(e, t, e.PendingWord + " " + w());
             return EndWithTaggedCode(e, v, "03", "pp");
@@ -134,14 +134,14 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         }
     }
     // A participle in -eita / -eitä: a plural adjective.
-    if (InList(" eita eit\xE4 ", Right(S(e, s), 4)) && e.Tense == 2 && e.WordClass == 3) {
+    if (InWords<" eita eit\xE4 ">(Right(S(e, s), 4)) && e.Tense == 2 && e.WordClass == 3) {
         skipping([&] { Make_Past_Form(e); });
         e.Tense = 0;
         e.WordClass = 5;
         e.PluralFlag = 1;
     }
     // "at the top" after a genitive: a multi-word preposition.
-    if (LastCodeIs(e, "01") && w() == "at the top"sv) {
+    if (LastCodeIs(e, "01") && w() == "at the top") {
         // nested
         if (G(e, t - 2) > 0) {
             WriteW(e, t, "at the top of");
@@ -149,14 +149,14 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         }
     }
     // A noun before "kohtaan" after a noun that is no genitive: that noun is consumed.
-    if (LastCodeIs(e, "01") && S(e, s + 2) == "kohtaan"sv && e.PreviousPendingWord.empty() && e.PendingWord.empty()) {
+    if (LastCodeIs(e, "01") && S(e, s + 2) == "kohtaan" && e.PreviousPendingWord.empty() && e.PendingWord.empty()) {
         // nested
         if (G(e, t - 2) == 0) SetCode(e, t - 2, "88");
     }
     // A -mista form after a possessive -nsa word goes before it.
-    if (InList(" mista mist\xE4 ", Right(S(e, s), 5)) && Right(w(), 3) == "ing"sv && LastCodeIs(e, "01")) {
+    if (InWords<" mista mist\xE4 ">(Right(S(e, s), 5)) && Right(w(), 3) == "ing" && LastCodeIs(e, "01")) {
         // nested
-        if (InList(" nsa ns\xE4 ", Right(S(e, s - 2), 3))) {
+        if (InWords<" nsa ns\xE4 ">(Right(S(e, s - 2), 3))) {
             WriteW(e, t - 2, w() + " " + W(e, t - 2));
             t -= 2;
             SetCode(e, t, "88");
@@ -167,7 +167,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord) && e.WordClass < 3) {
         // nested
-        if (InList(kPossessives, e.PreviousPendingWord)) {
+        if (InWords<kPossessives>(e.PreviousPendingWord)) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 2, e.PendingWord + " " + W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
@@ -175,7 +175,7 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
         }
     }
     // Two number words with a pending "from": "X out of Y".
-    if (LastCodeIs(e, "05") && e.PendingWord == "from"sv && IsNumberWord(e, w()) && e.WordClass == 5) {
+    if (LastCodeIs(e, "05") && e.PendingWord == "from" && IsNumberWord(e, w()) && e.WordClass == 5) {
         // nested
         if (IsNumberWord(e, LCase(W(e, t - 2)))) {
             WriteW(e, t - 2, W(e, t - 2) + " out of " + w());
@@ -195,12 +195,12 @@ Flow Run_5_Genitive_Joins_Coordination_And_Participle_Forms(Engine& e, Locals& v
     // A "to ..." verb and a genitive before a noun with a pending word: the genitive is consumed.
     if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3) {
         // nested
-        if ((Left(W(e, t - 4), 3) == "to "sv) & (G(e, t - 2) > 0)) SetCode(e, t - 2, "88");
+        if ((Left(W(e, t - 4), 3) == "to ") & (G(e, t - 2) > 0)) SetCode(e, t - 2, "88");
     }
     // A noun after a genitive and a -t participle: a participle phrase.
     if (CodesEndIn(e, "0103") && e.PendingWord.empty() && e.WordClass < 3 && G(e, t) == 0) {
         // nested
-        if ((TagPair(e, t - 4) == "g1pp"sv) & (Right(S(e, s - 2), 1) == "t"sv)) {
+        if ((TagPair(e, t - 4) == "g1pp"sv) & (Right(S(e, s - 2), 1) == "t")) {
             skipping([&] { Restructure_Participle_Phrase(e, v.FiredFlag); });
             if (v.FiredFlag > 0) return Leave();
         }

@@ -35,10 +35,10 @@ Flow Run_6_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     // A noun after "tuhansia": plural.
     if (t > 2 && e.WordClass < 3) {
         // nested
-        if (S(e, s - 2) == "tuhansia"sv) e.PluralFlag = 1;
+        if (S(e, s - 2) == "tuhansia") e.PluralFlag = 1;
     }
     // A sentence that opens with a noun and a participle attribute: "man reading book".
-    if (e.ClassCodes == "0105"sv && e.PendingWord.empty() && e.WordClass < 3 && G(e, t) == 0) {
+    if (e.ClassCodes == "0105" && e.PendingWord.empty() && e.WordClass < 3 && G(e, t) == 0) {
         // nested
         if (TagPair(e, t - 4) == "  va"sv) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
@@ -69,19 +69,19 @@ Flow Run_6_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
         return EndWithCode(v, "01");
     }
-    if (S(e, s) == "anna"sv && w() == "anna"sv) {
+    if (S(e, s) == "anna" && w() == "anna") {
         WriteW(e, t, "give");
         e.WordClass = 3;
         return EndWithCode(v, "03");
     }
     // "seuraa" opening a sentence: the verb "follow".
-    if (S(e, s) == "seuraa"sv && t == 1) {
+    if (S(e, s) == "seuraa" && t == 1) {
         WriteW(e, t, "follow");
         e.WordClass = 3;
         e.ClassCodes = "03";
         return Leave();
     }
-    if (StartsWith(w(), "to be "sv) && S(e, s + 1) != " "sv) return EndWithCode(v, "88");
+    if (StartsWith(w(), "to be "sv) && S(e, s + 1) != " ") return EndWithCode(v, "88");
     if (LastCodeIs(e, "78") && e.WordClass == 8) return EndWithCode(v, "88");
     if (StartsWith(w(), "to be "sv) && CodesEndIn(e, "0301")) return EndWithCode(v, "88");
     // A noun after a noun and a participle: a participle phrase.
@@ -111,11 +111,11 @@ Flow Run_6_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (w() == "are promised"sv) return EndWithTaggedCode(e, v, "03", "pp");
+    if (w() == "are promised") return EndWithTaggedCode(e, v, "03", "pp");
     // "highway" before a road number in the adessive ("E4:llä"): "highway E4", with "on".
-    if (S(e, s + 1) == " "sv && w() == "highway"sv) {
+    if (S(e, s + 1) == " " && w() == "highway") {
         // nested
-        if (InList(" :lla :ll\xE4 ", Right(S(e, s + 2), 4))) {
+        if (InWords<" :lla :ll\xE4 ">(Right(S(e, s + 2), 4))) {
             WriteW(e, t, w() + " " + Left(S(e, s + 2), Len(S(e, s + 2)) - 4));
             e.PendingWord = "on";
             MoveOn(e, 2);
@@ -124,17 +124,17 @@ Flow Run_6_Phrase_Joins_And_Word_Choices(Engine& e, Locals& v) {
     // A plural noun after "is" with a pending word.
     if (LastCodeIs(e, "95") && !e.PendingWord.empty() && e.WordClass < 3 && e.PluralFlag > 0) {
         // nested
-        if (W(e, t - 2) == "is"sv) {
+        if (W(e, t - 2) == "is") {
             skipping([&] { Make_Plural_Form(e); });
             e.PluralFlag = 0;
         }
     }
     if (e.WordClass == 3 && e.Tense == 3) SetTag(e, t, "pp");
-    if (w() == "is expected"sv) return EndWithTaggedCode(e, v, "03", "pp");
+    if (w() == "is expected") return EndWithTaggedCode(e, v, "03", "pp");
     // "... at" before a mark loses its "at" (a whole word only).
-    if (Right(w(), 3) == " at"sv && S(e, s + 1) != " "sv) WriteW(e, t, ReplaceWords(w(), " at", ""));
+    if (Right(w(), 3) == " at" && S(e, s + 1) != " ") WriteW(e, t, ReplaceWords(w(), " at", ""));
     // "finnish" before another word takes that word's class, at most a name's.
-    if (CodesEndIn(e, "0103") && S(e, s + 1) == " "sv && w() == "finnish"sv) {
+    if (CodesEndIn(e, "0103") && S(e, s + 1) == " " && w() == "finnish") {
         e.LookupKey = LCase(S(e, s + 2));
         int cut = 0;
         std::string ending;

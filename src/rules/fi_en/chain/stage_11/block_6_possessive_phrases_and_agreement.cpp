@@ -41,7 +41,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "tapaa" after a number: "ways".
-    if (w() == "meet"sv && S(e, s) == "tapaa"sv && t > 2) {
+    if (w() == "meet" && S(e, s) == "tapaa" && t > 2) {
         // nested
         if (Tag(e, t - 2) == "Nu"sv) {
             WriteW(e, t, "ways");
@@ -58,7 +58,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && G(e, t) > 0 && BeginsUpper(csw)) {
         // nested
         const std::string head = Left(W(e, t - 2), 4);
-        if (head == "her "sv || head == "his "sv) {
+        if (head == "her " || head == "his ") {
             std::string name = w();
             Raise(name, 1);
             WriteW(e, t, std::move(name));
@@ -67,7 +67,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (Right(csw, 6) == "jenkin"sv && e.WordClass == 4) {
+    if (Right(csw, 6) == "jenkin" && e.WordClass == 4) {
         WriteG(e, t, 1);
         e.WordClass = 5;
     }
@@ -75,15 +75,15 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
         WriteG(e, t, 1);
         e.WordClass = 1;
     }
-    if (LCase(Right(w(), 6)) == "people"sv) e.Possessive = "their";
-    if (w() == "came"sv) {
+    if (LowerCaseIs(Right(w(), 6), "people")) e.Possessive = "their";
+    if (w() == "came") {
         WriteW(e, t, "come");
         e.WordClass = 3;
         e.Tense = 1;
     }
-    if (w() == "comes"sv) return EndWithCode(v, "03");
+    if (w() == "comes") return EndWithCode(v, "03");
     // A several-word noun whose entry is its genitive: a genitive.
-    if (InStr(w(), " ") > 0 && G(e, t) == 0 && e.PendingWord.empty() && e.WordClass < 3) {
+    if (PositionOf(w(), ' ') > 0 && G(e, t) == 0 && e.PendingWord.empty() && e.WordClass < 3) {
         // nested
         if (e.CurrentEntryKey == LCase(w()) + "n") WriteG(e, t, 1);
     }
@@ -92,9 +92,9 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
         InStr("aa\xE4\xE4", Right(csw, 2)) > 0 && e.SubjectPlural == 0)
         e.PluralFlag = 1;
     // "alusta" after a dash: "vessel".
-    if (w() == "from the beginning"sv && t > 2) {
+    if (w() == "from the beginning" && t > 2) {
         // nested
-        if (S(e, s - 1) == " -"sv) {
+        if (S(e, s - 1) == " -") {
             WriteW(e, t, "vessel");
             e.WordClass = 1;
         }
@@ -102,11 +102,11 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // A plural noun after an adjective and a -vat verb: their tags go.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PluralFlag > 0) {
         // nested
-        if (InList(" vat v\xE4t ", Right(S(e, s - 2), 3))) SetTagPair(e, t - 4, "    ");
+        if (InWords<" vat v\xE4t ">(Right(S(e, s - 2), 3))) SetTagPair(e, t - 4, "    ");
     }
     // A verb phrase in the third person: its first word takes the form, the rest follows.
-    if (e.PendingWord.empty() && InStr(w(), " ") > 0 && e.PluralFlag > 0 && e.WordClass == 3) {
-        v.Position = InStr(w(), " ");
+    if (e.PendingWord.empty() && PositionOf(w(), ' ') > 0 && e.PluralFlag > 0 && e.WordClass == 3) {
+        v.Position = PositionOf(w(), ' ');
         v.WorkText = Right(w(), Len(w()) - v.Position);
         WriteW(e, t, Left(w(), v.Position - 1));
         skipping([&] { Make_Plural_Form(e); });
@@ -116,7 +116,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // "I do" / "you do" / "we do" before a perfect verb with a pending "is" / "are": the pronoun
     // with its "be", and the participle.
     if (CodesEndIn(e, "8878") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        InList(" is are ", e.PendingWord)) {
+        InWords<" is are ">(e.PendingWord)) {
         for (const PronounDo& r : kPronounDo)
             if (LCase(W(e, t - 4)) == r.from) {
                 WriteW(e, t - 4, std::string(r.to));
@@ -130,10 +130,10 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
     // "is" before a plural noun: "are".
     if (t > 2 && e.WordClass < 3 && e.PluralFlag > 0) {
         // nested
-        if (LCase(W(e, t - 2)) == "is"sv) WriteW(e, t - 2, "are");
+        if (LowerCaseIs(W(e, t - 2), "is")) WriteW(e, t - 2, "are");
     }
     // "edelleen" after a continuous passive goes inside it; its own slot is given up.
-    if (w() == "still"sv && S(e, s) == "edelleen"sv && t > 2) {
+    if (w() == "still" && S(e, s) == "edelleen" && t > 2) {
         for (const PronounDo& r : kStillBeing)
             if (StartsWith(W(e, t - 2), r.from)) {
                 WriteW(e, t - 2, ReplaceWords(W(e, t - 2), r.from, r.to));
@@ -142,7 +142,7 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
             }
     }
     // "kohti" after a noun that is no genitive: a postposition, consumed.
-    if (w() == "towards"sv && csw == "kohti"sv && e.PreviousWordClass < 3 && e.PreviousPendingWord != "to"sv) {
+    if (w() == "towards" && csw == "kohti" && e.PreviousWordClass < 3 && e.PreviousPendingWord != "to") {
         // nested
         if (G(e, t - 2) == 0) return EndWithCode(v, "88");
     }
@@ -152,9 +152,9 @@ Flow Run_6_Possessive_Phrases_Agreement_And_Phrase_Joins(Engine& e, Locals& v) {
         return EndWithTaggedCode(e, v, "01", "g1");
     }
     // A pending "from" after an "of ..." phrase: the noun joins it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "from"sv) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "from") {
         // nested
-        if (Left(W(e, t - 2), 3) == "of "sv) {
+        if (Left(W(e, t - 2), 3) == "of ") {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             e.PendingWord.clear();

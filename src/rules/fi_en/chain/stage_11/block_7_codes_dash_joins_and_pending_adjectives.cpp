@@ -32,11 +32,11 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
 
     // A genitive after "has not" / "have not" and "been ...": the been-phrase is consumed.
     if (CodesEndIn(e, "8803") && e.WordClass < 3 && G(e, t) > 0) {
-        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "has not"sv)) SetCode(e, t - 2, "88");
-        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "have not"sv)) SetCode(e, t - 2, "88");
+        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "has not")) SetCode(e, t - 2, "88");
+        if (StartsWith(W(e, t - 2), "been "sv) & (W(e, t - 4) == "have not")) SetCode(e, t - 2, "88");
     }
     // "määrää" after an adjective: the noun "amount".
-    if (LastCodeIs(e, "05") && w() == "define"sv && S(e, s) == "m\xE4\xE4r\xE4\xE4"sv) {
+    if (LastCodeIs(e, "05") && w() == "define" && S(e, s) == "m\xE4\xE4r\xE4\xE4") {
         WriteW(e, t, "amount");
         e.WordClass = 1;
     }
@@ -45,7 +45,7 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass == 3 && e.PreviousWordClass < 3) SetCode(e, t - 2, "01");
     // A question with a pending "would": "do" / "does" at the end of its first slot become
     // "would" (whole words only).
-    if (e.PendingWord == "would"sv && S(e, e.SourceLast) == "?"sv && e.WordClass == 3 && t > 2) {
+    if (e.PendingWord == "would" && S(e, e.SourceLast) == "?" && e.WordClass == 3 && t > 2) {
         for (const std::string_view form : kQuestionDo)
             if (EndsWith(W(e, 1), form)) {
                 WriteW(e, 1, ReplaceWords(W(e, 1), form, " would"));
@@ -53,7 +53,7 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
             }
     }
     // A noun before a " -" separator.
-    if (S(e, s + 1) == " -"sv && e.PreviousPendingWord.empty() && e.PendingWord.empty() && G(e, t) == 0 &&
+    if (S(e, s + 1) == " -" && e.PreviousPendingWord.empty() && e.PendingWord.empty() && G(e, t) == 0 &&
         e.WordClass < 3 && LastCodeIs(e, "01")) {
         skipping([&] { Fix_Target_Case_And_Number(e); });
         return EndWithCode(v, "01");
@@ -61,7 +61,7 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     // A noun after a " -" separator joins the noun before it; the joined slot is the current word.
     if (e.PendingWord.empty() && e.PreviousPendingWord.empty() && e.WordClass < 3 && LastCodeIs(e, "01")) {
         // nested
-        if (W(e, t - 1) == " -"sv) {
+        if (W(e, t - 1) == " -") {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
             WriteG(e, t, G(e, t + 2));
@@ -71,7 +71,7 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
     // A verb after "... years": the years' slot is consumed.
     if (LastCodeIs(e, "05") && e.WordClass == 3) {
         // nested
-        if (Right(W(e, t - 2), 6) == " years"sv) SetCode(e, t - 2, "88");
+        if (Right(W(e, t - 2), 6) == " years") SetCode(e, t - 2, "88");
     }
     // A pending preposition before an adjective word: "in the green", "in Green".
     if (!e.PendingWord.empty() && e.WordClass == 5) {
@@ -80,22 +80,22 @@ Flow Run_7_Codes_Dash_Joins_And_Pending_Adjectives(Engine& e, Locals& v) {
         return EndWithTaggedCode(e, v, "05", "pr");
     }
     // A genitive noun before a postposition after a verb: the verb is consumed.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && G(e, t) > 0 && Trim(S(e, s + 2)) != ""sv) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && G(e, t) > 0 && Trim(S(e, s + 2)) != "") {
         // nested
         if (IsPostposition(e, S(e, s + 2))) SetCode(e, t - 2, "88");
     }
     // An "as ..." phrase after a mark: the noun before is consumed.
     if (LastCodeIs(e, "01") && e.WordClass == 9 && StartsWith(w(), "as "sv)) {
         // nested
-        if (Trim(W(e, t - 1)) != ""sv) SetCode(e, t - 2, "88");
+        if (Trim(W(e, t - 1)) != "") SetCode(e, t - 2, "88");
     }
-    if (w() == "get"sv && LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord.empty() && e.Tense == 0)
+    if (w() == "get" && LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord.empty() && e.Tense == 0)
         return EndWithCode(v, "03");
-    if (S(e, s) == "sitten"sv && w() == "then"sv) return EndWithCode(v, "09");
+    if (S(e, s) == "sitten" && w() == "then") return EndWithCode(v, "09");
     // A plural noun after a passive form in -t: that form is an adjective.
     if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PluralFlag > 0 && e.PreviousTense == 3) {
         // nested
-        if (Right(S(e, s - 2), 1) == "t"sv) SetCode(e, t - 2, "05");
+        if (Right(S(e, s - 2), 1) == "t") SetCode(e, t - 2, "05");
     }
     return Flow::GoOn;
 }

@@ -27,9 +27,9 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     // A question's noun after "do" / "does": the auxiliary agrees, the held verb phrase follows
     // the noun.
     if (t == 3 && e.WordClass < 3 && G(e, t) == 0 && e.PendingWord.empty() && !e.HeldPhrase.empty() &&
-        S(e, e.SourceLast) == "?"sv) {
-        if (W(e, t - 2) == "do"sv && e.PluralFlag == 0) WriteW(e, t - 2, "does");
-        if (W(e, t - 2) == "does"sv && e.PluralFlag > 0) WriteW(e, t - 2, "do");
+        S(e, e.SourceLast) == "?") {
+        if (W(e, t - 2) == "do" && e.PluralFlag == 0) WriteW(e, t - 2, "does");
+        if (W(e, t - 2) == "does" && e.PluralFlag > 0) WriteW(e, t - 2, "do");
         skipping([&] { Fix_Target_Case_And_Number(e); });
         WriteW(e, t, "the " + w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
@@ -44,7 +44,7 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
         }
     }
     // A pending "as" before a name after a preposition phrase.
-    if (e.PendingWord == "as"sv && e.WordClass == 2 && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
+    if (e.PendingWord == "as" && e.WordClass == 2 && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
         e.PendingWord.clear();
         return EndWithCode(v, "88");
     }
@@ -52,9 +52,9 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     // ...": "the noun which has ...".
     if (t > 6 && e.WordClass < 3 && G(e, t) > 0) {
         // nested
-        if ((TagsFrom(e, t - 6, 3) == "ptprpr"sv) & (Left(W(e, t - 2), 8) == "to have "sv)) {
+        if ((TagsFrom(e, t - 6, 3) == "ptprpr"sv) & (Left(W(e, t - 2), 8) == "to have ")) {
             v.Relative = e.PluralFlag > 0 ? "which have " : "which has ";
-            if (Left(W(e, t - 4), 2) == "a "sv) WriteW(e, t - 4, Mid(W(e, t - 4), 3));
+            if (Left(W(e, t - 4), 2) == "a ") WriteW(e, t - 4, Mid(W(e, t - 4), 3));
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 2, ReplaceWords(W(e, t - 2), "to have ", v.Relative));
             WriteW(e, t - 4, "the " + w() + " " + W(e, t - 2) + " " + W(e, t - 4));
@@ -68,7 +68,7 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     // A number after a limiting word ("over 12") joins it.
     if (EndsInDigit(w()) && t > 2) {
         // nested
-        if (InList(" only next under over about almost nearly different ", LCase(W(e, t - 2)))) {
+        if (InWordsLower<" only next under over about almost nearly different ">(W(e, t - 2))) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
             SetCode(e, t, "05");
@@ -78,7 +78,7 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
     }
     if (LastCodeIs(e, "05") && e.PendingWord.empty()) {
         // nested
-        if (W(e, t - 2) == "from the young"sv) SetCode(e, t - 2, "01");
+        if (W(e, t - 2) == "from the young") SetCode(e, t - 2, "01");
     }
     // A noun after a preposition phrase: the phrase is no genitive.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && G(e, t) == 0 && e.PendingWord.empty()) {
@@ -106,20 +106,20 @@ Flow Run_7_Held_Verb_Questions_Relative_Phrases_And_Code_Fixes(Engine& e, Locals
         }
     }
     // The fourth word of a sentence after a preposition phrase, a past verb and an adjective.
-    if (e.ClassCodes == "010305"sv && e.WordClass < 3 && G(e, t) == 0 && e.PendingWord.empty()) {
+    if (e.ClassCodes == "010305" && e.WordClass < 3 && G(e, t) == 0 && e.PendingWord.empty()) {
         if (TagsFrom(e, t - 6, 3) == "prpt  "sv) skipping([&] { Restructure_Participle_Phrase(e, v.FiredFlag); });
         if (v.FiredFlag > 0) return Leave();
     }
     // A noun after a genitive, a by-participle and an adjective.
     if (CodesEndIn(e, "010305") && e.WordClass < 3 && G(e, t) == 0 && e.PendingWord.empty()) {
-        if ((TagsFrom(e, t - 6, 3) == "g1pp  "sv) & (Right(W(e, t - 4), 3) == " by"sv))
+        if ((TagsFrom(e, t - 6, 3) == "g1pp  "sv) & (Right(W(e, t - 4), 3) == " by"))
             skipping([&] { Restructure_Participle_Phrase(e, v.FiredFlag); });
         if (v.FiredFlag > 0) return Leave();
     }
     // A genitive, a by-participle and a genitive before a noun: "copy of book written by author,".
     if (CodesEndIn(e, "010388") && e.WordClass < 3 && G(e, t) == 0 && e.PendingWord.empty()) {
         // nested
-        if ((TagPair(e, t - 6) == "g1pp"sv) & (G(e, t - 2) > 0) & (Right(W(e, t - 4), 3) == " by"sv)) {
+        if ((TagPair(e, t - 6) == "g1pp"sv) & (G(e, t - 2) > 0) & (Right(W(e, t - 4), 3) == " by")) {
             skipping([&] { Fix_Target_Case_And_Number(e); });
             WriteW(e, t - 6, w() + " of " + W(e, t - 2) + " " + W(e, t - 4) + " " + W(e, t - 6) + ",");
             t -= 6;

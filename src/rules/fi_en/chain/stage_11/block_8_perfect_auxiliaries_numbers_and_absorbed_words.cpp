@@ -33,26 +33,26 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     // A perfect verb after a negation and a noun: "has not" / "have not" as the pending word.
     if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
         // nested
-        if (W(e, t - 4) == "not"sv) {
+        if (W(e, t - 4) == "not") {
             WriteW(e, t - 4, "");
             e.PendingWord = e.SubjectPlural == 0 ? "has not" : "have not";
         }
     }
     // A perfect in -eet after "are": "have".
-    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && Right(csw, 3) == "eet"sv) {
+    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && Right(csw, 3) == "eet") {
         // nested
-        if (W(e, t - 4) == "are"sv) WriteW(e, t - 4, "have");
+        if (W(e, t - 4) == "are") WriteW(e, t - 4, "have");
     }
     // "then" before a month or day name: "since".
     if (IsMonthOrDayName(e, w()) && t > 2) {
         // nested
-        if (W(e, t - 2) == "then"sv) WriteW(e, t - 2, "since");
+        if (W(e, t - 2) == "then") WriteW(e, t - 2, "since");
     }
     // A genitive after an active participle in -ut / -yt and a pending word.
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty()) {
         // nested
-        if (InList(" ut yt ", Right(S(e, s - 4), 2)) & (TagPair(e, t - 4) == "ppg1"sv)) {
-            if (InStr(W(e, t - 2), " ") == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
+        if (InWords<" ut yt ">(Right(S(e, s - 4), 2)) & (TagPair(e, t - 4) == "ppg1"sv)) {
+            if (PositionOf(W(e, t - 2), ' ') == 0) WriteW(e, t - 2, "the " + W(e, t - 2));
             SetCode(e, t - 2, "88");
         }
     }
@@ -70,12 +70,12 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
         }
     }
     // A perfect in -ut / -yt after "is": "has".
-    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && InList(" ut yt ", Right(csw, 2))) {
+    if (CodesEndIn(e, "9501") && e.WordClass == 3 && e.Tense == 2 && InWords<" ut yt ">(Right(csw, 2))) {
         // nested
-        if (W(e, t - 4) == "is"sv) WriteW(e, t - 4, "has");
+        if (W(e, t - 4) == "is") WriteW(e, t - 4, "has");
     }
     // "kohden" after a noun: "per ..."; its own slot is given up.
-    if (LastCodeIs(e, "01") && w() == "towards"sv && csw == "kohden"sv) {
+    if (LastCodeIs(e, "01") && w() == "towards" && csw == "kohden") {
         WriteW(e, t - 2, "per " + W(e, t - 2));
         t -= 2;
         return Leave();
@@ -86,7 +86,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
         if (G(e, t - 2) > 0) WriteW(e, t, ReplaceWords(w(), "to be a ", "to be "));
     }
     // A translative with a pending "for" after "to be ...": one slot.
-    if (Right(csw, 3) == "ksi"sv && e.PendingWord == "for"sv && e.WordClass < 3 && t > 2) {
+    if (Right(csw, 3) == "ksi" && e.PendingWord == "for" && e.WordClass < 3 && t > 2) {
         // nested
         if (StartsWith(W(e, t - 2), "to be "sv)) {
             if (e.PluralFlag > 0) skipping([&] { Make_Plural_Form(e); });
@@ -95,7 +95,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
             return Leave();
         }
     }
-    if (Right(w(), 6) == " daddy"sv && Right(csw, 4) == "isen"sv) WriteW(e, t, ReplaceWords(w(), " daddy", ""));
+    if (Right(w(), 6) == " daddy" && Right(csw, 4) == "isen") WriteW(e, t, ReplaceWords(w(), " daddy", ""));
     // A capitalised second word after a noun that is no genitive, the subject plural: the first
     // noun is consumed.
     if (BeginsUpper(S(e, s)) && t == 3 && e.WordClass < 3 && e.PreviousWordClass < 3 && e.SubjectPlural > 0 &&
@@ -106,22 +106,22 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     // A possessive phrase before ("my car"): consumed.
     if (t > 2) {
         // nested
-        if (InStr(W(e, t - 2), " ") > 0) {
+        if (PositionOf(W(e, t - 2), ' ') > 0) {
             // nested
-            if (InList(" my your our their his her its ", FirstWord(W(e, t - 2)))) SetCode(e, t - 2, "88");
+            if (InWords<" my your our their his her its ">(FirstWord(W(e, t - 2)))) SetCode(e, t - 2, "88");
         }
     }
     if (s > 2 && t > 2 && e.WordClass < 3) {
         // nested
-        if ((S(e, s - 2) == "kovin"sv) & (W(e, t - 2) == "very"sv)) WriteW(e, t - 2, "hardest");
+        if ((S(e, s - 2) == "kovin") & (W(e, t - 2) == "very")) WriteW(e, t - 2, "hardest");
     }
     // A number: "05", tagged as a number unless it is a range.
-    if (Right(w(), 3) != "old"sv && e.PendingWord.empty() && Val(w()) > 0 && G(e, t) == 0) {
+    if (Right(w(), 3) != "old" && e.PendingWord.empty() && Val(w()) > 0 && G(e, t) == 0) {
         if (InStr(w(), "-") == 0) SetTag(e, t, "Nu");
         return EndWithCode(v, "05");
     }
-    if (w() == "left without"sv) return EndWithTaggedCode(e, v, "03", "pp");
-    if (LCase(w()) == "he"sv && e.Possessive == "her"sv) WriteW(e, t, "she");
+    if (w() == "left without") return EndWithTaggedCode(e, v, "03", "pp");
+    if (LowerCaseIs(w(), "he") && e.Possessive == "her") WriteW(e, t, "she");
     // A number before an adjective: tagged as a number.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && G(e, t) == 0) {
         // nested
@@ -130,7 +130,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     // A noun with a pending word after "... cent": the cent's slot is consumed.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty()) {
         // nested
-        if (Right(W(e, t - 2), 5) == " cent"sv) SetCode(e, t - 2, "88");
+        if (Right(W(e, t - 2), 5) == " cent") SetCode(e, t - 2, "88");
     }
     // A passive participle in the genitive after a noun: an adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && G(e, t) > 0) {
@@ -141,7 +141,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     // Two genitives after an adjective join; the joined slot is the current word.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && G(e, t) > 0) {
         // nested
-        if ((W(e, t - 1) == " "sv) & (G(e, t - 2) > 0)) {
+        if ((W(e, t - 1) == " ") & (G(e, t - 2) > 0)) {
             WriteW(e, t - 2, W(e, t - 2) + W(e, t - 1) + w());
             t -= 2;
             DropCodes(e, 1);
@@ -162,7 +162,7 @@ Flow Run_8_Perfect_Auxiliaries_Numbers_And_Absorbed_Words(Engine& e, Locals& v) 
     // "about" before "from 10": "from about 10".
     if (LastCodeIs(e, "05") && e.WordClass == 9 && StartsWith(w(), "from "sv)) {
         // nested
-        if (W(e, t - 2) == "about"sv) {
+        if (W(e, t - 2) == "about") {
             WriteW(e, t - 2, ReplaceWords(w(), "from ", "from about "));
             t -= 2;
             e.PendingWord = "from";

@@ -12,9 +12,9 @@ using namespace fien_rules;
 namespace {
 
 /// Pending words that take a plain blank before the word, never " the ".
-constexpr std::string_view kPlainPendingWords = " i you we they he she it my your our their his her its ";
+constexpr WordList kPlainPendingWords = " i you we they he she it my your our their his her its ";
 /// Endings of a dictionary base form whose word takes no article ("-uus", "-yys").
-constexpr std::string_view kBareBaseEndings = " uus yys ";
+constexpr WordList kBareBaseEndings = " uus yys ";
 
 /// The text between the pending word and the word: " the " before a lower-case word, else a
 /// blank; a blank too after a verb-like or pronoun pending word, a phrase, or for a verb.
@@ -22,9 +22,9 @@ std::string PendingJoint(Engine& e) {
     const bool lower_word = !BeginsUpper(W(e, e.TargetIndex));
     const std::string& pending = e.PendingWord;
     const bool plain = Right(pending, 5) == "being" || pending == "was" || pending == "would" ||
-                       pending == "were" || InStr(pending, " ") > 0 ||
-                       InList(kPlainPendingWords, pending) || e.WordClass == 3 ||
-                       InList(kBareBaseEndings, Right(e.CurrentEntryKey, 3));
+                       pending == "were" || PositionOf(pending, ' ') > 0 ||
+                       InWords<kPlainPendingWords>(pending) || e.WordClass == 3 ||
+                       InWords<kBareBaseEndings>(Right(e.CurrentEntryKey, 3));
     return lower_word && !plain ? " the " : " ";
 }
 
@@ -43,7 +43,7 @@ Flow Close_Word(Engine& e, Locals& v) {
     // A pending phrase whose first word heads the previous slot ("on the" before "on the
     // table"): the previous slot takes the phrase, its own text and the word, and keeps its code.
     const int t = e.TargetIndex;
-    v.BlankPos = InStr(e.PendingWord, " ");
+    v.BlankPos = PositionOf(e.PendingWord, ' ');
     if (e.PendingWord != "to be" && LastCode(e) != "03" && t > 2 && v.BlankPos > 0) {
         // then:
         const int p = v.BlankPos;

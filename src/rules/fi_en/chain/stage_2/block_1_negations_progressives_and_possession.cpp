@@ -18,11 +18,11 @@ namespace {
 using namespace fien_rules;
 
 /// Auxiliaries and modals that take the negation straight after them.
-constexpr std::string_view kNegatedAuxiliaries = " is are am was were has have had could would should ";
+constexpr WordList kNegatedAuxiliaries = " is are am was were has have had could would should ";
 /// Finnish verb endings in a long vowel: the third person singular of the present.
-constexpr std::string_view kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+constexpr WordList kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
 /// Degree words an age phrase joins ("under 5-year-olds").
-constexpr std::string_view kDegreeWords = " under over about almost nearly ";
+constexpr WordList kDegreeWords = " under over about almost nearly ";
 
 /// A conjunction with "not" in one slot becomes the conjunction and "no" in two.
 struct NegatedConjunction {
@@ -58,7 +58,7 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     if (e.WordClass <= 3 && v.BlankPos > 0 && IsCasePreposition(e, FirstChars(w(), v.BlankPos - 1)))
         e.WordClass = 9;
     // A past verb in -oi/-öi after a noun: "is" and the -ing form.
-    if (InList(" oi \xF6i ", LastChars(csw, 2)) && e.PreviousPendingWord.empty() && e.WordClass == 3 &&
+    if (InWords<" oi \xF6i ">(LastChars(csw, 2)) && e.PreviousPendingWord.empty() && e.WordClass == 3 &&
         e.PreviousWordClass < 3 && e.Tense == 0 && v.NegationPos == 0) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
@@ -77,11 +77,11 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
         const int k = i - 2;
         v.NegationMoved = 0;
         EmptyNegationWord(e, v);
-        if (holds([&] { return InList(kNegatedAuxiliaries, W(e, k)); })) {
+        if (holds([&] { return InWords<kNegatedAuxiliaries>(W(e, k)); })) {
             AppendToSlot(e, k, " not");
             v.NegationMoved = 1;
         }
-        if (csw == "toimi"sv) e.Tense = 0;
+        if (csw == "toimi") e.Tense = 0;
         // "I", "you", "we" and "they" take "do" and "have" whatever the number says.
         const bool do_form = e.SubjectPlural > 0 || PluralVerbSubjectBefore(e, i, k);
         if (!do_form && e.Tense == 0 && v.NegationMoved == 0) AppendToSlot(e, k, " does not");
@@ -100,13 +100,13 @@ Flow Verb_Negations_And_Progressives(Engine& e, Locals& v) {
     }
     // "year-olds" after a degree word: one phrase, which the following rules take as the word.
     if (InStr(w(), "year-olds") > 0 && i > 2 &&
-        holds([&] { return InList(kDegreeWords, LCase(W(e, i - 2))); })) {
+        holds([&] { return InWordsLower<kDegreeWords>(W(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // "from under" after a genitive: a multiword preposition.
-    if (LastCodeIs(e, "01") && w() == "from under"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+    if (LastCodeIs(e, "01") && w() == "from under" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     return Flow::GoOn;
 }
@@ -123,7 +123,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
 
     // The same preposition as the phrase before: the word joins that phrase.
     {
-        const int p = InStr(w(), " ");
+        const int p = PositionOf(w(), ' ');
         if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 &&
             holds([&] { return (Tag(e, i - 2) == "pr"sv) & (Left(w(), p) == Left(W(e, i - 2), p)); })) {
             Detach_Leading_Preposition(e);
@@ -140,11 +140,11 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // "ero" after a capitalised word: a resignation, not a difference.
-    if (LastCodeIs(e, "01") && InList(" difference separation ", w()) && j > 2 &&
+    if (LastCodeIs(e, "01") && InWords<" difference separation ">(w()) && j > 2 &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("resignation");
     // "X ja Y välillä": "between" goes before the coordinated pair.
-    if (LastCodeIs(e, "01") && InList(" v\xE4li\xE4 v\xE4list\xE4 ", S(e, j)) && w() == "between"sv &&
+    if (LastCodeIs(e, "01") && InWords<" v\xE4li\xE4 v\xE4list\xE4 ">(S(e, j)) && w() == "between" &&
         holds([&] { return InStr(W(e, i - 2), " and ") > 0; })) {
         JoinBeforePrevious(e, " ");
         return Leave();
@@ -159,7 +159,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // A verb in its dictionary form after "this": "is" and the -ing form. A finite form with a
     // headword of its own ("on", "oli") is the verb as it stands: "this is", "this was".
     if (base_form && e.WordClass == 3 && i > 2 && v.NegationPos == 0 &&
-        holds([&] { return LCase(W(e, i - 2)) == "this"sv; })) {
+        holds([&] { return LowerCaseIs(W(e, i - 2), "this"); })) {
         if (DictionaryForm(e)) {
             e.IngFlag = 1;
             Make_Ing_Form(e);
@@ -172,7 +172,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     // A noun before "is not" at a clause's end: "there is no" + noun (the repairs write the
     // marker out).
-    if (LastCodeIs(e, "01") && w() == "is not"sv && S(e, j + 1) != " "sv && tag_before("  ")) {
+    if (LastCodeIs(e, "01") && w() == "is not" && S(e, j + 1) != " " && tag_before("  ")) {
         MoveIntoPrevious(e, "there is nx " + e.TargetWords.get(i - 2));
         return Leave();
     }
@@ -191,12 +191,12 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // "it" before a number word: "the".
     if (LastCodeIs(e, "29") && IsNumberWord(e, w()) && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return W(e, i - 2) == "it"sv; })) {
+        holds([&] { return W(e, i - 2) == "it"; })) {
         SetW(e, i - 2, "the");
         SetCode(e, i - 2, "88");
     }
     // "tahtoa" after a genitive: the noun "wish".
-    if (csw == "tahtoa"sv && e.WordClass == 3 && i > 2 && tag_before("g1")) {
+    if (csw == "tahtoa" && e.WordClass == 3 && i > 2 && tag_before("g1")) {
         set("wish");
         e.WordClass = 1;
     }
@@ -210,7 +210,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // A lower-case noun after "that", "but" or "if": "the" goes with the conjunction.
     if (BeginsLower(S(e, j)) && e.PendingWord.empty() && g() == 0 && e.WordClass < 3 && i > 2 &&
-        holds([&] { return InList(" that but if ", W(e, i - 2)); }))
+        holds([&] { return InWords<" that but if ">(W(e, i - 2)); }))
         AppendToSlot(e, i - 2, " the");
     // Two "to be" phrases: the second loses its "to be" and joins the first.
     if (FirstChars(w(), 6) == "to be "sv && i > 2 &&
@@ -222,7 +222,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // "näin" read as "such" before a genitive noun: "i saw".
     if (g() > 0 && e.WordClass < 3 && i > 2 && j > 2 &&
-        holds([&] { return (LCase(W(e, i - 2)) == "such"sv) & (LCase(S(e, j - 2)) == "n\xE4in"sv); }))
+        holds([&] { return (LowerCaseIs(W(e, i - 2), "such")) & (LowerCaseIs(S(e, j - 2), "n\xE4in")); }))
         SetW(e, i - 2, "i saw");
     // A genitive noun after a genitive adjective after a verb: the verb's object is consumed.
     if (CodesEndIn(e, "0305") && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) > 0; }))
@@ -230,9 +230,9 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // A present in a long vowel that is not the dictionary form: "is" (or "are") and the -ing
     // form, with "now" when "nyt" follows.
     if (!HasCode(e, "78") && i > 1 && !CodesEndIn(e, "0301") && e.WordClass == 3 && e.Tense == 0 &&
-        e.PendingWord.empty() && InList(kLongVowels, LastChars(csw, 2)) && !base_form) {
+        e.PendingWord.empty() && InWords<kLongVowels>(LastChars(csw, 2)) && !base_form) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
-        if (S(e, j + 2) == "nyt"sv) {
+        if (S(e, j + 2) == "nyt") {
             v.AuxText += "now ";
             MoveOn(e, 2);
         }
@@ -250,7 +250,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     }
     // A noun after a prepositional phrase, a verb and a participle: a participle phrase.
     if (CodesEndIn(e, "010305") && e.WordClass < 3 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 4) == "prpp"sv; }) &&
+        holds([&] { return Mid(e.WordTags, i - 6, 4) == "prpp"; }) &&
         FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
         return Leave();
     // "to be" after punctuation and another "to be" phrase: the two phrases join.
@@ -263,7 +263,7 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
         return Leave();
     }
     // "has left" is a perfect.
-    if (w() == "has left"sv && v.NegationPos == 0) return EmitTagged(e, "03", "pp");
+    if (w() == "has left" && v.NegationPos == 0) return EmitTagged(e, "03", "pp");
     // "and not", "but not": the conjunction and "no" in slots of their own.
     for (const NegatedConjunction& c : kNegatedConjunctions) {
         if (w() == c.text) {
@@ -283,13 +283,15 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // preposition ("in winter", "in the morning"), never a possessor. Opening a clause of "olla"
     // and one word that is no partitive (a state, not a thing there is), the clause has no subject
     // of its own: "it" ("Talvella on kylm\xE4." is "In winter it is cold.").
-    const bool adessive = InList(" lla ll\xE4 ", LastChars(S(e, j), 3));
-    if (const std::string_view when = Time_Adessive_Preposition(LCase(S(e, j)));
-        !when.empty() && e.WordClass < 3 && InList(" at in on with ", e.PendingWord) && g() == 0) {
+    const bool adessive = InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3));
+    if (const std::string_view when = e.WordClass < 3 && g() == 0 && InWords<" at in on with ">(e.PendingWord)
+                                          ? Time_Adessive_Preposition(LowerCased(S(e, j)))
+                                          : std::string_view();
+        !when.empty()) {
         set(std::string(when) + " " + w());
         e.PendingWord.clear();
         if (i == 1 && IsPossessionVerb(S(e, j + 2)) && holds([&] {
-                return (S(e, j + 3) == " "sv) & (S(e, j + 5) != " "sv) & !InList(" ta t\xE4 ", LastChars(S(e, j + 4), 2));
+                return (S(e, j + 3) == " ") & (S(e, j + 5) != " ") & !InWords<" ta t\xE4 ">(LastChars(S(e, j + 4), 2));
             }))
             set(w() + " it");
         return Emit(e, "08");
@@ -297,26 +299,26 @@ Flow Joins_Articles_And_Possession(Engine& e, Locals& v) {
     // An adessive right after the question verb "onko" or "oliko" (written "does", its "is" or
     // "was" held for the subject): the possessor of the question, "do you have", "did you have".
     if (i > 2 && j > 2 && adessive &&
-        holds([&] { return InList(" onko oliko ", LCase(S(e, j - 2))) & (LCase(W(e, i - 2)) == "does"sv); }) &&
-        (e.WordClass < 3 ? InList(" at in on with ", e.PendingWord) : StartsWith(w(), "with "))) {
+        holds([&] { return InWordsLower<" onko oliko ">(S(e, j - 2)) & (LowerCaseIs(W(e, i - 2), "does")); }) &&
+        (e.WordClass < 3 ? InWords<" at in on with ">(e.PendingWord) : StartsWith(w(), "with "))) {
         if (e.WordClass >= 3) set(WithoutFirst(w(), 5));
         if (e.PluralFlag > 0) Make_Plural_Form(e);
-        const bool past = LCase(S(e, j - 2)) == "oliko"sv;
+        const bool past = LowerCaseIs(S(e, j - 2), "oliko");
         const std::string_view have = past ? "did have"sv : e.PluralFlag > 0 ? "do have"sv : "does have"sv;
         const std::string possessor = w();
         MoveIntoPrevious(e, Possessor_With_Have(possessor, have));
         e.PendingWord.clear();
         // The question's "is" or "was", held for the subject, is the "have" now.
         for (std::string* held : {&e.HeldPhrase, &e.HeldVerb})
-            if (InList(" is are was were ", *held)) held->clear();
+            if (InWords<" is are was were ">(*held)) held->clear();
         return Leave();
     }
     // An adessive possessor before "on", "oli", "ei ole" or "tulee olla": "has", "had", "does not
     // have", "must have".
-    if (S(e, j + 1) == " "sv && InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) &&
-        InList(" at in on with ", e.PendingWord) && !e.PendingWord.empty() && e.WordClass < 3) {
+    if (S(e, j + 1) == " " && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) &&
+        InWords<" at in on with ">(e.PendingWord) && !e.PendingWord.empty() && e.WordClass < 3) {
         v.AuxText.clear();
-        if (S(e, j + 2) == "tulee"sv && S(e, j + 4) == "olla"sv) {
+        if (S(e, j + 2) == "tulee" && S(e, j + 4) == "olla") {
             v.AuxText = "must have";
             MoveOn(e, 2);
         }

@@ -63,7 +63,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(W(e, i - 2)); }))
         SetCode(e, i - 2, "05");
     // "would" + "vaikuttaa": "would seem".
-    if (w() == "impact on"sv && e.PendingWord == "would"sv) set("seem");
+    if (w() == "impact on" && e.PendingWord == "would") set("seem");
     // A verb in its dictionary form after a genitive: the infinitive.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == e.CurrentEntryKey && e.Tense == 0 &&
         e.PendingWord.empty() && tag_before("g1")) {
@@ -92,11 +92,11 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (i > 2) SetW(e, i - 2, Trim(e.TargetWords.get(i - 2)));
+    if (i > 2) TrimSlot(e, i - 2);
     // A held verb gives way to a prepositional phrase.
     if (!e.HeldVerb.empty() && e.WordClass < 3 && !e.PendingWord.empty()) e.HeldVerb.clear();
     // "... kiinni": "is caught"; the particle is used up.
-    if (LastChars(w(), 5) == " left"sv && S(e, e.SourceLast - 1) == "kiinni"sv) {
+    if (LastChars(w(), 5) == " left"sv && S(e, e.SourceLast - 1) == "kiinni") {
         set("is caught");
         SetS(e, e.SourceLast - 1, "");
     }
@@ -107,7 +107,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // A negated verb before punctuation is complete.
     for (const NegatedHead& n : kNegatedHeads) {
-        if (FirstChars(w(), n.head.size()) == n.head && S(e, j + 1) != " "sv) return Emit(e, "88");
+        if (FirstChars(w(), n.head.size()) == n.head && S(e, j + 1) != " ") return Emit(e, "88");
     }
     // A noun two slots after a number word is plural.
     if (e.WordClass < 3 && e.NumberWordIndex == i - 2) e.PluralFlag = 1;
@@ -115,7 +115,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     e.NumberWordIndex = IsNumberWord(e, w()) ? i : 0;
     // "last" or "different" before a prepositional noun: one phrase, the current word.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" last different ", W(e, i - 2)); })) {
+        holds([&] { return InWords<" last different ">(W(e, i - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -127,7 +127,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // A phrase after a genitive headed by a case preposition: the preposition goes pending.
     {
-        const int p = InStr(w(), " ");
+        const int p = PositionOf(w(), ' ');
         if (LastCodeIs(e, "01") && e.WordClass == 9 && p > 0 && e.PendingWord.empty() && g() == 0 &&
             holds([&] { return (Tag(e, i - 2) == "g1"sv) & IsCasePreposition(e, Left(w(), p - 1)); }))
             Detach_Leading_Preposition(e);
@@ -140,7 +140,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // An agent participle in -man/-män after a genitive: the participle after the genitive. (The
     // agent join just above takes every word this rule would.)
-    if (LastCodeIs(e, "01") && InList(" man m\xE4n ", LastChars(csw, 3)) && LastChars(w(), 3) == " by"sv &&
+    if (LastCodeIs(e, "01") && InWords<" man m\xE4n ">(LastChars(csw, 3)) && LastChars(w(), 3) == " by"sv &&
         tag_before("g1")) {
         set(Replace(w(), " by", ""));
         JoinIntoPrevious(e, " ");
@@ -149,25 +149,25 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // A possessive pending after a genitive: the genitive is the possessor.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" their his her its ", e.PendingWord) && tag_before("g1")) {
+        InWords<" their his her its ">(e.PendingWord) && tag_before("g1")) {
         e.PendingWord.clear();
         SetG(e, i, 1);
     }
     // "as" pending after a genitive goes before the genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "as"sv && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "as" && tag_before("g1")) {
         SetW(e, i - 2, "as " + e.TargetWords.get(i - 2));
         Fix_Target_Case_And_Number(e);
         return Emit(e, "88");
     }
-    if (LastCodeIs(e, "01") && w() == "from the middle of"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "from the middle of") e.WordClass = 81;
     // A noun after a number word: the number word reads as an attribute.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return IsNumberWord(e, W(e, i - 2)); }))
         SetCode(e, i - 2, "05");
     // A verb after "had" and an auxiliary: the auxiliary is consumed.
-    if (CodesEndIn(e, "9503") && e.PreviousTense > 0 && holds([&] { return W(e, i - 4) == "had"sv; }))
+    if (CodesEndIn(e, "9503") && e.PreviousTense > 0 && holds([&] { return W(e, i - 4) == "had"; }))
         SetCode(e, i - 2, "88");
     // "maksoi" after a noun: "cost", not "paid".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 1 && w() == "pay"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 1 && w() == "pay" &&
         j > 2 && holds([&] { return BeginsLower(S(e, j - 2)); }))
         set("cost");
     // A passive after "X is" or "X are": "has been", "have been"; after an auxiliary in "h" the
@@ -182,7 +182,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             Make_Past_Form(e);
             EmitCode(e, "03");
             SetTag(e, i, "pp");
-            if (w() == "break"sv) set("broken");
+            if (w() == "break") set("broken");
             return Leave();
         }
     }
@@ -194,7 +194,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     }
     // "its" before a verb: "it" after the verb.
     if (LastCodeIs(e, "98") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return W(e, i - 2) == "its"sv; })) {
+        holds([&] { return W(e, i - 2) == "its"; })) {
         SetW(e, i - 2, "");
         set(w() + " it");
     }
@@ -208,32 +208,32 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & (e.SubjectPlural == 0); }))
         SetCode(e, i - 2, "88");
     // "tilaa" after a genitive: "condition", not "space".
-    if (LastCodeIs(e, "01") && w() == "space"sv && csw == "tilaa"sv && tag_before("g1")) set("condition");
+    if (LastCodeIs(e, "01") && w() == "space" && csw == "tilaa" && tag_before("g1")) set("condition");
     // A verb or adjective after "X and": the coordination is consumed.
     if (LastCodeIs(e, "01") && e.WordClass != 9 && e.WordClass > 2 &&
         holds([&] { return LastChars(W(e, i - 2), 4) == " and"sv; }))
         SetCode(e, i - 2, "88");
     // A short participle in -va/-vä is an adjective.
-    if (e.WordClass == 5 && Len(csw) < 8 && InList(" va v\xE4 ", LastChars(csw, 2))) return Emit(e, "05");
+    if (e.WordClass == 5 && Len(csw) < 8 && InWords<" va v\xE4 ">(LastChars(csw, 2))) return Emit(e, "05");
     // A plural number before "lopulta": "from the end of".
-    if (Val(w()) > 0 && LastChars(w(), 1) == "s"sv && S(e, j + 2) == "lopulta"sv) {
+    if (S(e, j + 2) == "lopulta" && LastChars(w(), 1) == "s"sv && Val(w()) > 0) {
         set("from the end of " + w());
         MoveOn(e, 2);
     }
     // "from" after a numeral: "of".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "from"sv && tag_before("Nu"))
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "from" && tag_before("Nu"))
         e.PendingWord = "of";
     // A road with its number.
-    if (w() == "road"sv && g() > 0 && S(e, j + 1) == " "sv && EndsInDigit(S(e, j + 2))) {
+    if (w() == "road" && g() > 0 && S(e, j + 1) == " " && EndsInDigit(S(e, j + 2))) {
         set(w() + S(e, j + 2));
         MoveOn(e, 2);
     }
-    if (LowerCaseIs(w(), "to the country") && S(e, j) == "Maahan"sv) {
+    if (LowerCaseIs(w(), "to the country") && S(e, j) == "Maahan") {
         set("to Earth");
         e.WordClass = 8;
     }
     // A season with its year.
-    if (InList(" spring summer autumn winter ", w()) && Val(S(e, j + 2)) > 1000) {
+    if (InWords<" spring summer autumn winter ">(w()) && Val(S(e, j + 2)) > 1000) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }

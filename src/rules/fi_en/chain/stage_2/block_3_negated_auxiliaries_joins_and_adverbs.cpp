@@ -19,7 +19,7 @@ namespace {
 using namespace fien_rules;
 
 /// Auxiliaries and modals the negation follows inside a verb phrase ("is not going").
-constexpr std::string_view kLeadingAuxiliaries = " is am are has have was were can could would should ";
+constexpr WordList kLeadingAuxiliaries = " is am are has have was were can could would should ";
 
 } // namespace
 
@@ -33,10 +33,10 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // The negation goes after the phrase's leading auxiliary: "is not going".
-    if (InStr(w(), " ") > 0 && v.NegationPos > 0) {
-        v.BlankPos = InStr(w(), " ");
+    if (v.NegationPos > 0 && PositionOf(w(), ' ') > 0) {
+        v.BlankPos = PositionOf(w(), ' ');
         v.AuxText = Left(w(), v.BlankPos);
-        if (InList(kLeadingAuxiliaries, Left(w(), v.BlankPos - 1))) {
+        if (InWords<kLeadingAuxiliaries>(Left(w(), v.BlankPos - 1))) {
             set(ReplaceWords(w(), v.AuxText, v.AuxText + "not "));
             EmptyNegationWord(e, v);
             v.NegationPos = 0;
@@ -44,7 +44,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // An adjective after "yhtä": "just as" + adjective in the slot before.
     if (LastCodeIs(e, "05") && j > 2 && e.WordClass == 5 &&
-        holds([&] { return S(e, j - 2) == "yht\xE4"sv; })) {
+        holds([&] { return S(e, j - 2) == "yht\xE4"; })) {
         if (FirstChars(w(), 6) == "to be "sv)
             MoveIntoPrevious(e, "to be just as " + WithoutFirst(w(), 6));
         else
@@ -53,7 +53,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // "foreigners" before a noun: "foreign".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return LCase(W(e, i - 2)) == "foreigners"sv; }))
+        holds([&] { return LowerCaseIs(W(e, i - 2), "foreigners"); }))
         SetW(e, i - 2, "foreign");
     // "was" after a plural subject: "were" (a partitive subject counts as singular).
     if (LastCodeIs(e, "01") && e.SubjectPlural > 0) {
@@ -62,7 +62,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
                 return (before == e.PreviousEntryKey + "a") | (before == e.PreviousEntryKey + "\xE4");
             }))
             e.SubjectPlural = 0;
-        if (w() == "was left"sv) {
+        if (w() == "was left") {
             set("were left");
             return Emit(e, "88");
         }
@@ -76,52 +76,52 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // "still" finds its place in the verb phrase.
-    if (w() == "still"sv && FiredCall(e, v, Place_Still_Already_Adverb) == Flow::EndsWord) return Leave();
+    if (w() == "still" && FiredCall(e, v, Place_Still_Already_Adverb) == Flow::EndsWord) return Leave();
     // "at least" and a number.
-    if (w() == "at least"sv && S(e, j + 1) == " "sv && EndsInDigit(S(e, j + 2))) {
+    if (w() == "at least" && S(e, j + 1) == " " && EndsInDigit(S(e, j + 2))) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
         return EmitTagged(e, "05", "Nu");
     }
     // A do-auxiliary while a phrase is held is consumed.
-    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
     // "year" and a number.
-    if (w() == "year"sv && EndsInDigit(S(e, j + 2))) {
+    if (w() == "year" && EndsInDigit(S(e, j + 2))) {
         Fix_Target_Case_And_Number(e);
         e.PluralFlag = 0;
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }
     // "is", "are": the auxiliary of the sentence.
-    if (InList(" is are ", w())) {
+    if (InWords<" is are ">(w())) {
         e.WordClass = 95;
         return Emit(e, "95");
     }
     // "aika" after a plural noun: "quite".
-    if (LastCodeIs(e, "01") && w() == "time"sv && S(e, j) == "aika"sv && e.SubjectPlural > 0 &&
+    if (LastCodeIs(e, "01") && w() == "time" && S(e, j) == "aika" && e.SubjectPlural > 0 &&
         holds([&] { return Tag(e, i - 2) != "g1"sv; })) {
         set("quite");
         e.WordClass = 5;
     }
     // After a noun: "uskoni" at the start as "i believe", multiword prepositions, "by" agents.
     if (LastCodeIs(e, "01")) {
-        if (i == 3 && holds([&] { return (W(e, i - 2) == "belief"sv) & (G(e, i - 2) > 0); })) {
+        if (i == 3 && holds([&] { return (W(e, i - 2) == "belief") & (G(e, i - 2) > 0); })) {
             SetW(e, i - 2, "i believe");
             SetCode(e, 1, "88");
         }
-        if (w() == "in memory of"sv) e.WordClass = 81;
-        if (w() == "to the border between"sv) e.WordClass = 81;
+        if (w() == "in memory of") e.WordClass = 81;
+        if (w() == "to the border between") e.WordClass = 81;
         if (LastChars(w(), 3) == " by"sv) {
             SetTag(e, i, "pp");
             return Emit(e, "03");
         }
     }
-    if (w() == "to be"sv) return Emit(e, "88");
+    if (w() == "to be") return Emit(e, "88");
     // A multiword preposition after a word that is no noun is consumed. "kesken" closing the
     // clause after "jäädä" has no noun to stand after: the work is left unfinished ("Työ jäi
     // kesken.": "work remained unfinished"), not "between".
-    if (e.WordClass == 81 && e.PreviousWordClass == 3 && csw == "kesken"sv && S(e, j + 1) != " "sv &&
-        e.PreviousEntryKey == "j\xE4\xE4" "d\xE4"sv)
+    if (e.WordClass == 81 && e.PreviousWordClass == 3 && csw == "kesken" && S(e, j + 1) != " " &&
+        e.PreviousEntryKey == "j\xE4\xE4" "d\xE4")
         set("unfinished");
     if (e.WordClass == 81 && e.PreviousWordClass > 2) return Emit(e, "88");
     // A multiword preposition after a genitive goes before it with its article: "in memory of the
@@ -134,7 +134,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         }
         JoinBeforePrevious(e, " " + v.ArticleText + " ");
         SetCode(e, i, "88");
-        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
+        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
         return Leave();
     }
     set(Trim(w()));
@@ -151,7 +151,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     // "is" + genitive + adjective + noun: "adjective noun of the genitive".
     if (CodesEndIn(e, "030105") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 && holds([&] {
-            return (Mid(e.WordTags, i - 6, 6) == "  g1  "sv) & (FirstChars(W(e, i - 6), 3) == "is "sv);
+            return (Mid(e.WordTags, i - 6, 6) == "  g1  ") & (FirstChars(W(e, i - 6), 3) == "is "sv);
         })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " of the " + W(e, i - 4); });
@@ -170,7 +170,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     }
     // "X- ja Y": the hyphenated first part and the genitive joined with "and".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 && j > 2 &&
-        holds([&] { return (S(e, j - 3) == "- "sv) & (W(e, i - 2) == "and"sv); })) {
+        holds([&] { return (S(e, j - 3) == "- ") & (W(e, i - 2) == "and"); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
         i -= 4;
@@ -179,7 +179,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // A prepositional phrase after a consumed slot: the possession clause.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (LastCodeIs(e, "88") && e.WordClass == 9 && v.BlankPos > 0 &&
         (FirstChars(w(), 5) == "with "sv || IsCasePreposition(e, Left(w(), v.BlankPos - 1))) &&
         FiredCall(e, v, Build_Possession_Clause) == Flow::EndsWord)
@@ -188,7 +188,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // preposition is pending).
     if (LastCodeIs(e, "88") && e.WordClass < 3 && holds([&] {
             const std::string& before = W(e, i - 2);
-            return (Tag(e, i - 2) == "g1"sv) & (InStr(before, " ") == 0) & BeginsUpper(before);
+            return (Tag(e, i - 2) == "g1"sv) & (PositionOf(before, ' ') == 0) & BeginsUpper(before);
         })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
@@ -200,7 +200,7 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
         return Leave();
     }
     // A participle in -vat/-vät after a noun is an adjective.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && InList(" vat v\xE4t ", LastChars(csw, 3)) &&
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && InWords<" vat v\xE4t ">(LastChars(csw, 3)) &&
         LastChars(w(), 3) == "ing"sv)
         return Emit(e, "05");
     // A genitive after a verb and a genitive, before a postposition: the genitive chain goes on.
@@ -215,14 +215,14 @@ Flow Negated_Auxiliaries_Joins_And_Adverbs(Engine& e, Locals& v) {
     // The third person after "he", "she", "it".
     if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
         S(e, j) == e.CurrentEntryKey && e.HeldVerb.empty() && e.HeldPhrase.empty() &&
-        holds([&] { return InList(" he she it ", W(e, i - 2)); })) {
+        holds([&] { return InWords<" he she it ">(W(e, i - 2)); })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
     // A verb in -massa/-mässä after a noun: "is" (or "are") and the -ing form.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.IngFlag == 1 &&
-        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5))) {
         v.AuxText = e.SubjectPlural > 0 ? "are " : "is ";
         Make_Ing_Form(e);
         set(v.AuxText + w());

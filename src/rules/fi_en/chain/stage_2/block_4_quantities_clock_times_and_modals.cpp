@@ -19,10 +19,10 @@ namespace {
 using namespace fien_rules;
 
 /// Quantity nouns that take "of" before the next word ("a couple of", "the rest of").
-constexpr std::string_view kQuantityNouns =
+constexpr WordList kQuantityNouns =
     " bit dozens series couple millions hundreds thousands amount rest "
     "remainder part some majority piece group handful cupful tankful full ";
-constexpr std::string_view kModals = " can could would should ";
+constexpr WordList kModals = " can could would should ";
 
 /// A possessive left at the end of the pending word once its noun has its own.
 constexpr std::string_view kTrailingPossessives[] = {" his", " her"};
@@ -40,11 +40,11 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
 
     // A genitive, "and" and an adjective: the genitive is a noun again.
     if (CodesEndIn(e, "0588") && e.WordClass == 4 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (W(e, i - 2) == "and"sv); }))
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (W(e, i - 2) == "and"); }))
         SetCode(e, i - 4, "01");
     // A noun after a genitive, an auxiliary and a participle: the article before the participle.
     if (CodesEndIn(e, "019503") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1  pp"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "g1  pp"; })) {
         v.ArticleText.clear();
         if (S(e, j) == e.CurrentEntryKey) Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         Fix_Target_Case_And_Number(e);
@@ -58,7 +58,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Leave();
     // A genitive noun after a genitive, "and" and an adjective: the first genitive is a noun.
     if (CodesEndIn(e, "0588") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (W(e, i - 2) == "and"sv); }))
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (W(e, i - 2) == "and"); }))
         SetCode(e, i - 4, "01");
     // An age phrase before a noun is no numeral.
     if (e.WordClass < 3 && i > 2 &&
@@ -76,7 +76,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return EmitTagged(e, "01", "g1");
     }
     // "runsas" and a number: "well over" the number.
-    if (w() == "ample"sv && EndsInDigit(S(e, j + 2))) {
+    if (w() == "ample" && EndsInDigit(S(e, j + 2))) {
         set("well over " + S(e, j + 2));
         MoveOn(e, 2);
         return EmitTagged(e, "05", "Nu");
@@ -84,15 +84,15 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // A quantity noun before the word takes "of" ("a couple of").
     if (i > 2 && e.WordClass != 3 && e.WordClass < 6 && e.PendingWord.empty()) {
         const std::string& before = e.TargetWords.get(i - 2);
-        v.BlankPos = InStr(before, " ");
+        v.BlankPos = PositionOf(before, ' ');
         v.AuxText = LCase(before);
         if (v.BlankPos > 0) v.AuxText = Trim(WithoutFirst(before, v.BlankPos));
-        if (w() != "clock"sv && InList(kQuantityNouns, v.AuxText)) SetW(e, i - 2, before + " of");
+        if (w() != "clock" && InWords<kQuantityNouns>(v.AuxText)) SetW(e, i - 2, before + " of");
     }
     // A number word after "ample" or "runsaan".
-    if (IsNumberWord(e, w()) && i > 2) {
+    if (i > 2 && IsNumberWord(e, w())) {
         if (LowerCaseIs(e.TargetWords.get(i - 2), "ample")) SetW(e, i - 2, "well over");
-        if (j > 2 && holds([&] { return LCase(S(e, j - 2)) == "runsaan"sv; })) SetTag(e, i - 2, "g1");
+        if (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "runsaan"); })) SetTag(e, i - 2, "g1");
     }
     // A plural genitive adjective after a noun.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && e.PluralFlag > 0)
@@ -100,7 +100,7 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // A genitive after a dash: joined to the word before, which the following rules take as the
     // word.
     if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && e.PreviousWordClass < 3 &&
-        holds([&] { return W(e, i - 1) == " -"sv; })) {
+        holds([&] { return W(e, i - 1) == " -"; })) {
         JoinIntoPrevious(e, " ");
         SetG(e, i, 1);
         DropCodes(e);
@@ -113,36 +113,36 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return Leave();
     }
     // A number word before "aikoihin": "about ... o clock", "after about ... o clock".
-    if (IsNumberWord(e, w()) && S(e, j + 2) == "aikoihin"sv) {
+    if (S(e, j + 2) == "aikoihin" && IsNumberWord(e, w())) {
         set("about " + w() + " o clock");
         MoveOn(e, 2);
         EmitCode(e, "88");
-        if (S(e, j + 2) == "j\xE4lkeen"sv) {
+        if (S(e, j + 2) == "j\xE4lkeen") {
             set("after " + w());
             MoveOn(e, 2);
         }
         return Leave();
     }
     // "only" + a time unit + "verran": "only about a week".
-    if (InList(" day week month year ", w()) && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return (W(e, i - 2) == "only"sv) & (S(e, j + 2) == "verran"sv); })) {
+    if (InWords<" day week month year ">(w()) && e.PendingWord.empty() && i > 2 &&
+        holds([&] { return (W(e, i - 2) == "only") & (S(e, j + 2) == "verran"); })) {
         const std::string unit = w();
         MoveOn(e, 2);
         MoveIntoPrevious(e, "only about a " + unit);
         SetCode(e, i, "88");
         return Leave();
     }
-    if (w() == "was left"sv) return EmitTagged(e, "03", "pt");
-    if (w() == "for the time between"sv) e.WordClass = 81;
+    if (w() == "was left") return EmitTagged(e, "03", "pt");
+    if (w() == "for the time between") e.WordClass = 81;
     // "edustaa": "represent", not "front".
-    if (w() == "front"sv && csw == "edustaa"sv) {
+    if (w() == "front" && csw == "edustaa") {
         set("represent");
         e.WordClass = 3;
     }
     // A possessive before "is"/"are": the subject pronoun.
     if (LastCodeIs(e, "98")) Make_Possessive_Subject(e);
     // "entistä" before an adjective: "even".
-    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return W(e, i - 2) == "former"sv; }))
+    if (LastCodeIs(e, "05") && e.WordClass == 5 && holds([&] { return W(e, i - 2) == "former"; }))
         SetW(e, i - 2, "even");
     // "left" at the end of a compound: "giant".
     if (LastChars(w(), 5) == " left"sv) {
@@ -151,14 +151,14 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // A genitive noun after a genitive and a "by" participle: the participle is an attribute.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "g1  "sv) & (LastChars(W(e, i - 2), 3) == " by"sv);
+            return (Mid(e.WordTags, i - 4, 4) == "g1  ") & (LastChars(W(e, i - 2), 3) == " by"sv);
         })) {
         SetCode(e, i - 2, "05");
         SetTag(e, i - 2, "g1");
         AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " by", ""); });
     }
     // "by" for -malla/-mällä: a multiword preposition after a noun, else a consumed adverbial.
-    if (FirstChars(w(), 3) == "by "sv && InList(" malla m\xE4ll\xE4 ", LastChars(S(e, j), 5)) && i > 2) {
+    if (FirstChars(w(), 3) == "by "sv && InWords<" malla m\xE4ll\xE4 ">(LastChars(S(e, j), 5)) && i > 2) {
         if (e.PreviousWordClass < 3) {
             e.WordClass = 81;
         } else {
@@ -167,18 +167,18 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         }
     }
     // The fifth word after genitive, auxiliary, participle, genitive: a participle phrase.
-    if (e.ClassCodes == "01950301"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        Mid(e.WordTags, 1, 8) == "g1  ppg1"sv &&
+    if (e.ClassCodes == "01950301" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        Mid(e.WordTags, 1, 8) == "g1  ppg1" &&
         FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
         return Leave();
     // An hour after "klo" or "kello" read as "at": "5 o clock", "after 5 o clock".
-    if (Val(w()) > 0 && Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 &&
-        holds([&] { return InList(" klo kello ", S(e, j - 2)) & (W(e, i - 2) == "at"sv); })) {
+    if (Len(w()) < 3 && e.PendingWord.empty() && i > 2 && g() == 0 && j > 2 && Val(w()) > 0 &&
+        holds([&] { return InWords<" klo kello ">(S(e, j - 2)) & (W(e, i - 2) == "at"); })) {
         set(w() + " o clock");
         EmitCode(e, "88");
         // The comma after the hour replaces only a plain blank: a question mark stays.
-        if (S(e, j + 1) == " "sv) SetS(e, j + 1, ", ");
-        if (S(e, j + 2) == "j\xE4lkeen"sv) {
+        if (S(e, j + 1) == " ") SetS(e, j + 1, ", ");
+        if (S(e, j + 2) == "j\xE4lkeen") {
             set("after " + w());
             MoveOn(e, 2);
         }
@@ -191,20 +191,20 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
         return EmitTagged(e, "03", "pp");
     }
     // A negated modal: "can not".
-    if (v.NegationPos > 0 && i > 2 && InList(kModals, w())) {
+    if (v.NegationPos > 0 && i > 2 && InWords<kModals>(w())) {
         EmptyNegationWord(e, v);
         set(w() + " not");
         return Emit(e, "95");
     }
     // A verb in its dictionary form after "can be": the participle.
     if (e.WordClass == 3 && i > 2 && csw == e.CurrentEntryKey &&
-        holds([&] { return W(e, i - 2) == "can be"sv; })) {
+        holds([&] { return W(e, i - 2) == "can be"; })) {
         e.Tense = 2;
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pp");
     }
     // A modal before a verb's base form, in a sentence without negation.
-    if (!HasCode(e, "78") && i > 2 && holds([&] { return InList(kModals, W(e, i - 2)); }) &&
+    if (!HasCode(e, "78") && i > 2 && holds([&] { return InWords<kModals>(W(e, i - 2)); }) &&
         e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty())
         return Emit(e, "03");
     if (IsPostposition(e, csw)) e.WordClass = 81;
@@ -217,11 +217,11 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     }
     // An object pronoun before the verb goes behind it.
     if (e.WordClass == 3 && i > 2 && e.PendingWord.empty() && j > 2 && holds([&] {
-            return InList(" minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ", LCase(S(e, j - 2)));
+            return InWordsLower<" minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ">(S(e, j - 2));
         }))
         Fix_Object_Pronoun_Before_Verb(e);
     // A pronoun repeated at the head of the verb phrase: the earlier one is emptied.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (LastCodeIs(e, "29") && v.BlankPos > 0 &&
         holds([&] { return LCase(W(e, i - 2)) == Left(w(), v.BlankPos - 1); }))
         SetW(e, i - 2, "");
@@ -229,12 +229,12 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass == 81 && tag_before("g1")) SetCode(e, i - 2, "01");
     // "been" after a prepositional noun and "and": the participle of a perfect.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  "sv) & (W(e, i - 2) == "been"sv); })) {
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  ") & (W(e, i - 2) == "been"); })) {
         SetCode(e, i - 2, "03");
         SetTag(e, i - 2, "pp");
     }
     // "lisää" after a prepositional noun: "additional".
-    if (LastCodeIs(e, "01") && w() == "add"sv && csw == "lis\xE4\xE4"sv && S(e, j + 1) == " "sv &&
+    if (LastCodeIs(e, "01") && w() == "add" && csw == "lis\xE4\xE4" && S(e, j + 1) == " " &&
         tag_before("pr")) {
         set("additional");
         e.WordClass = 5;
@@ -243,16 +243,16 @@ Flow Quantities_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // "X- ja Y": the hyphenated first part joined with "and"; the following rules take the joined
     // slot as the word.
     if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (S(e, j - 3) == "- "sv); })) {
+        holds([&] { return (LastChars(W(e, i - 2), 4) == " and"sv) & (S(e, j - 3) == "- "); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // "jää" after a noun: "is leaving"; as the verb after a noun-like word: "remain".
-    if (LastCodeIs(e, "01") && w() == "ice"sv && e.CurrentEntryKey == "j\xE4\xE4"sv) {
+    if (LastCodeIs(e, "01") && w() == "ice" && e.CurrentEntryKey == "j\xE4\xE4") {
         set("is leaving");
         e.WordClass = 8;
     }
-    if (w() == "ice"sv && S(e, j) == "j\xE4\xE4"sv && e.PreviousWordClass < 3) {
+    if (w() == "ice" && S(e, j) == "j\xE4\xE4" && e.PreviousWordClass < 3) {
         set("remain");
         e.WordClass = 3;
         e.PluralFlag = 1;

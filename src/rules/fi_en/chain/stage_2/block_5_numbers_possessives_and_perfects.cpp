@@ -32,7 +32,7 @@ constexpr Postposition kPostpositions[] = {
 
 /// Quantity words a following number joins ("about 5"), and those it joins as a phrase that goes
 /// on ("more than 5").
-constexpr std::string_view kQuantityWords = " under over about almost nearly ";
+constexpr WordList kQuantityWords = " under over about almost nearly ";
 constexpr std::string_view kQuantityPhrases = "*more than*at least*";
 
 /// The auxiliary of a negated perfect: "have not" for a Finnish plural participle in -eet.
@@ -52,11 +52,11 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "Se" glossed as a record: "it".
-    if (w() == "finnish record"sv && S(e, j) == "Se"sv) {
+    if (w() == "finnish record" && S(e, j) == "Se") {
         set("it");
         e.WordClass = 29;
     }
-    if (w() == "for you"sv && S(e, j) == "teille"sv) {
+    if (w() == "for you" && S(e, j) == "teille") {
         set("to the roads");
         e.WordClass = 9;
     }
@@ -88,7 +88,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     }
     // Numerals joined by "and" or "or": "5 and 6" in the first numeral's slot.
     if (CodesEndIn(e, "0588") && Val(w()) > 0 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 4) == "Nu"sv) & InWords<" and or ">(W(e, i - 2)); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
         i -= 4;
         DropCodes(e);
@@ -128,12 +128,12 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
         SetTag(e, i, "g1");
         return Leave();
     }
-    if (i > 2 && e.PendingWord == "also with"sv &&
+    if (i > 2 && e.PendingWord == "also with" &&
         holds([&] { return FirstChars(W(e, i - 2), 5) == "with "sv; }))
         e.PendingWord = "also";
     // A negated passive at a clause's end: "have not been" + participle. The verb keeps its slot,
     // so it is recorded as a verb.
-    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 3 && S(e, j + 1) != " "sv &&
+    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 3 && S(e, j + 1) != " " &&
         FirstChars(w(), 3) != "be "sv) {
         Make_Past_Form(e);
         set("have not been " + w());
@@ -145,7 +145,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // A perfect after the negative verb: "has not" / "have not" in its slot, an auxiliary now.
     if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && LastChars(csw, 3) != "iin"sv) {
         v.AuxText = NegatedPerfect(e);
-        if (holds([&] { return (W(e, i - 2) == "not"sv) | (W(e, i - 2) == "no"sv); }))
+        if (holds([&] { return (W(e, i - 2) == "not") | (W(e, i - 2) == "no"); }))
             SetW(e, i - 2, v.AuxText);
         SetCode(e, i - 2, "95");
     }
@@ -153,7 +153,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && LastChars(csw, 3) != "iin"sv) {
         const int k = i - 2;
         v.AuxText = NegatedPerfect(e);
-        if (holds([&] { return W(e, k) == "not"sv; })) SetW(e, k, v.AuxText);
+        if (holds([&] { return W(e, k) == "not"; })) SetW(e, k, v.AuxText);
         if (holds([&] { return LastChars(W(e, k), 6) == "do not"sv; }))
             AssignW(e, k, [&] { return Replace(W(e, k), "do not", "have not"); });
         if (holds([&] { return LastChars(W(e, k), 8) == "does not"sv; }))
@@ -161,7 +161,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     }
     // A noun after a noun and a participle: the participle phrases.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
-        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"sv; }) &&
+        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"; }) &&
             FiredCall(e, v, Restructure_Participle_Phrase) == Flow::EndsWord)
             return Leave();
         if (holds([&] { return (Tag(e, i - 4) == "g1"sv) & (LastChars(W(e, i - 2), 3) == " by"sv); }) &&
@@ -183,7 +183,7 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
     // A number after a quantity word: "about 5" (with the pending preposition: "in about 5"), or
     // "more than 5", which the following rules take as the word.
     if (i > 2 && (Val(w()) > 0 || IsNumberWord(e, w()))) {
-        if (holds([&] { return InList(kQuantityWords, LCase(W(e, i - 2))); })) {
+        if (holds([&] { return InWordsLower<kQuantityWords>(W(e, i - 2)); })) {
             JoinIntoPrevious(e, " ");
             SetCode(e, i, "05");
             SetTag(e, i, "Nu");
@@ -212,13 +212,13 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v) {
             }))
             SetCode(e, k, "88");
         if (j > 2 && holds([&] {
-                return InList(" quarter half third ", LCase(W(e, k))) &
+                return InWordsLower<" quarter half third ">(W(e, k)) &
                        (e.PreviousEntryKey == LCase(S(e, j - 2)));
             }))
             SetCode(e, k, "88");
     }
     // A month or weekday, a number and "lähtien": "since may 5".
-    if (IsMonthOrDayName(e, w()) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien"sv) {
+    if (IsMonthOrDayName(e, w()) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "l\xE4htien") {
         set("since " + w() + " " + S(e, j + 2));
         MoveOn(e, 4);
         return Emit(e, "88");

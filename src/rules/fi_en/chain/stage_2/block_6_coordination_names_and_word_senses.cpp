@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Participle forms of "olla" after a word that add nothing to the English.
-constexpr std::string_view kEmptyParticiples = " olleita oleville olevien ollutta olevassa ";
+constexpr WordList kEmptyParticiples = " olleita oleville olevien ollutta olevassa ";
 /// Possessive words at the head of a slot whose possessor is already clear: "the".
 constexpr std::string_view kHeadPossessives[] = {"his ", "its ", "their "};
 
@@ -33,11 +33,11 @@ struct SenseFix {
 };
 constexpr SenseFix kSenseFixes[] = {
     // "uhkaa" after an adjective: the noun "threat".
-    {"threaten", [](Engine& e) { return e.PreviousWordClass == 5 && S(e, e.SourceIndex) == "uhkaa"sv; },
+    {"threaten", [](Engine& e) { return e.PreviousWordClass == 5 && S(e, e.SourceIndex) == "uhkaa"; },
      "threat", 1, -1},
     // "heinä-" before a dash: the month.
-    {"straw", [](Engine& e) { return S(e, e.SourceIndex + 1) == "- "sv; }, "july", 1, -1},
-    {"broken", [](Engine& e) { return S(e, e.SourceIndex) == "rikottu"sv; }, "break", 3, 3},
+    {"straw", [](Engine& e) { return S(e, e.SourceIndex + 1) == "- "; }, "july", 1, -1},
+    {"broken", [](Engine& e) { return S(e, e.SourceIndex) == "rikottu"; }, "break", 3, 3},
     // "Kela" capitalised: the social insurance institution.
     {"coil", [](Engine& e) { return FirstChars(S(e, e.SourceIndex), 1) == "K"sv; }, "KELA", 2, -1},
 };
@@ -58,7 +58,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         v.ScratchValue = 0;
         if (holds([&] { return (Tag(e, i - 4) == "g1"sv) & (g() > 0); })) v.ScratchValue = 1;
         if (holds([&] { return (Tag(e, i - 4) == "  "sv) & (g() == 0); })) v.ScratchValue = 1;
-        if (v.ScratchValue > 0 && holds([&] { return InList(" and or ", W(e, i - 2)); })) {
+        if (v.ScratchValue > 0 && holds([&] { return InWords<" and or ">(W(e, i - 2)); })) {
             Fix_Target_Case_And_Number(e);
             AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + W(e, i - 2) + " " + w(); });
             i -= 4;
@@ -70,7 +70,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty()) {
         v.ScratchValue = Len(e.PendingWord) + 1;
         if (holds([&] {
-                return (W(e, i - 2) == "and"sv) & (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
+                return (W(e, i - 2) == "and") & (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
             AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
@@ -86,23 +86,23 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     }
     // A verb after "pitää": "should"; after "mahdollisuus": the infinitive.
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
-        if (j > 2 && holds([&] { return (InStr(w(), " ") == 0) & (S(e, j - 2) == "pit\xE4\xE4"sv); })) {
+        if (j > 2 && holds([&] { return (PositionOf(w(), ' ') == 0) & (S(e, j - 2) == "pit\xE4\xE4"); })) {
             SetW(e, i - 2, "should");
             return Emit(e, "03");
         }
-        if (j > 2 && holds([&] { return S(e, j - 2) == "mahdollisuus"sv; })) {
+        if (j > 2 && holds([&] { return S(e, j - 2) == "mahdollisuus"; })) {
             set("to " + w());
             return Emit(e, "03");
         }
     }
-    if (w() == "is suspected"sv && !HasCode(e, "78")) return EmitTagged(e, "03", "pp");
+    if (w() == "is suspected" && !HasCode(e, "78")) return EmitTagged(e, "03", "pp");
     // A passive after "is not" / "are not": "has not been", "have not been".
     if (i > 2 && e.WordClass == 3 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
-        if (holds([&] { return W(e, i - 2) == "is not"sv; })) SetW(e, i - 2, "has not been");
-        if (holds([&] { return W(e, i - 2) == "are not"sv; })) SetW(e, i - 2, "have not been");
+        if (holds([&] { return W(e, i - 2) == "is not"; })) SetW(e, i - 2, "has not been");
+        if (holds([&] { return W(e, i - 2) == "are not"; })) SetW(e, i - 2, "have not been");
     }
     // A perfect with "is" pending before an adverb in -sti: "will be" + participle.
-    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv && LastChars(S(e, j + 2), 3) == "sti"sv) {
+    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" && LastChars(S(e, j + 2), 3) == "sti"sv) {
         Make_Past_Form(e);
         set("will be " + w());
         return Emit(e, "03");
@@ -114,7 +114,7 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         InStr("va"
               "v\xE4",
               LastChars(e.PreviousEntryKey, 2)) > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "  pr"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "  pr"; })) {
         i -= 2;
         Detach_Leading_Preposition(e);
         i += 2;
@@ -127,9 +127,9 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
     }
     // The sentence's third word after a prepositional phrase and an adjective: the sentence so
     // far in one slot.
-    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
-        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"sv; })) SetCode(e, i - 2, "03");
-        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "sv; })) {
+    if (e.ClassCodes == "0105" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
+        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"; })) SetCode(e, i - 2, "03");
+        if (holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "; })) {
             Fix_Target_Case_And_Number(e);
             AssignW(e, 1, [&] { return W(e, i - 2) + " " + w() + " " + W(e, 1); });
             i = 1;
@@ -137,38 +137,38 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (w() == "is not"sv) return Emit(e, "95");
+    if (w() == "is not") return Emit(e, "95");
     // A "to be" phrase before a participle in -va/-vä is consumed.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "prva"sv) & (FirstChars(W(e, i - 4), 6) == "to be "sv);
+            return (Mid(e.WordTags, i - 4, 4) == "prva") & (FirstChars(W(e, i - 4), 6) == "to be "sv);
         }))
         SetCode(e, i - 4, "88");
     // Capitalised words at the sentence's start: a name.
-    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (e.ClassCodes == "0105" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         BeginsUpper(S(e, j)) && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // A phrase in -miseksi after a genitive: a multiword preposition.
     if (LastCodeIs(e, "01") && e.WordClass == 9 && LastChars(csw, 7) == "miseksi"sv && tag_before("g1"))
         e.WordClass = 81;
     // "would" pending before a verb.
-    if (e.WordClass == 3 && e.PendingWord == "would"sv) {
+    if (e.WordClass == 3 && e.PendingWord == "would") {
         set("would " + w());
         return Emit(e, "03");
     }
-    if (LastCodeIs(e, "01") && w() == "made by"sv) return EmitTagged(e, "03", "pp");
+    if (LastCodeIs(e, "01") && w() == "made by") return EmitTagged(e, "03", "pp");
     // A phrase headed by a case preposition is in lower case.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) set(LCase(w()));
     // A verb in its dictionary form after a word for possibility: the infinitive.
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j)) {
         const int k = i - 2;
-        if (holds([&] { return LCase(W(e, k)) == "this"sv; })) {
+        if (holds([&] { return LowerCaseIs(W(e, k), "this"); })) {
             e.PluralFlag = 1;
             SetCode(e, k, "01");
         }
-        if (holds([&] { return LCase(W(e, k)) == "possibility"sv; }) ||
-            holds([&] { return LCase(W(e, k)) == "possibilities"sv; }) ||
-            (j > 2 && holds([&] { return LCase(S(e, j - 2)) == "mahdollisuuksia"sv; }))) {
+        if (holds([&] { return LowerCaseIs(W(e, k), "possibility"); }) ||
+            holds([&] { return LowerCaseIs(W(e, k), "possibilities"); }) ||
+            (j > 2 && holds([&] { return LowerCaseIs(S(e, j - 2), "mahdollisuuksia"); }))) {
             set("to " + w());
             return Emit(e, "03");
         }
@@ -178,18 +178,18 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pt");
     }
-    if (InList(kEmptyParticiples, S(e, j + 2))) MoveOn(e, 2);
+    if (InWords<kEmptyParticiples>(S(e, j + 2))) MoveOn(e, 2);
     // A possessive word at the slot's head: "the".
     for (const std::string_view possessive : kHeadPossessives) {
         if (FirstChars(w(), possessive.size()) == possessive) set(ReplaceWords(w(), possessive, "the "));
     }
     // "she" after a male possessor: "he".
-    if (FirstChars(w(), 4) == "she "sv && e.Possessive == "his"sv) set(ReplaceWords(w(), "she ", "he "));
+    if (FirstChars(w(), 4) == "she "sv && e.Possessive == "his") set(ReplaceWords(w(), "she ", "he "));
     if (FirstChars(w(), names::kWomansName.size()) == names::kWomansName) e.Possessive = "her";
     // "tammi-" with a dash: "January".
     if (FirstChars(w(), 4) == "oak "sv && InStr(S(e, j), "-") > 0) set(ReplaceWords(w(), "oak ", "January "));
     // "jättää ... välistä": "skip".
-    if (w() == "leave"sv && S(e, e.SourceLast - 1) == "v\xE4list\xE4"sv) {
+    if (w() == "leave" && S(e, e.SourceLast - 1) == "v\xE4list\xE4") {
         set("skip");
         e.WordClass = 3;
         SetS(e, e.SourceLast - 1, "");
@@ -203,33 +203,33 @@ Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v) {
         }
     }
     // "heittää ... alas": "throw down"; the particle is used up.
-    if (w() == "throw"sv && S(e, j + 4) == "alas"sv) {
+    if (w() == "throw" && S(e, j + 4) == "alas") {
         set("throw down");
         SetS(e, j + 4, "");
     }
-    if (w() == "from year"sv && S(e, j + 4) == "l\xE4htien"sv) {
+    if (w() == "from year" && S(e, j + 4) == "l\xE4htien") {
         set("since the year");
         SetS(e, j + 4, "");
         return Emit(e, "05");
     }
-    if (w() == "at about"sv && S(e, j + 4) == "aikaan"sv) SetS(e, j + 4, "");
-    if (w() == "assess"sv && csw == "arvioi"sv) e.Tense = 1;
+    if (w() == "at about" && S(e, j + 4) == "aikaan") SetS(e, j + 4, "");
+    if (w() == "assess" && csw == "arvioi") e.Tense = 1;
     // "määrää" after a noun: "amount of", not "is ordering".
     if (LastCodeIs(e, "01")) {
-        if (w() == "is ordering"sv && csw == "m\xE4\xE4r\xE4\xE4"sv && S(e, j + 1) != " "sv) {
+        if (w() == "is ordering" && csw == "m\xE4\xE4r\xE4\xE4" && S(e, j + 1) != " ") {
             set("amount of");
             e.WordClass = 81;
         }
-        if (w() == "is ordering"sv && csw == "m\xE4\xE4r\xE4\xE4"sv && tag_before("g1")) {
+        if (w() == "is ordering" && csw == "m\xE4\xE4r\xE4\xE4" && tag_before("g1")) {
             set("amount of");
             e.WordClass = 81;
         }
     }
-    if (w() == "stretch"sv && S(e, j) == "jaa"sv) {
+    if (w() == "stretch" && S(e, j) == "jaa") {
         set("share");
         e.WordClass = 3;
     }
-    if (w() == "that do not"sv) set("that not");
+    if (w() == "that do not") set("that not");
     return Flow::GoOn;
 }
 

@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Modals and auxiliaries that take a pending negation: "could not".
-constexpr std::string_view kPendingModals = " could would should do does will must ";
+constexpr WordList kPendingModals = " could would should do does will must ";
 
 /// A word that stands for a multiword preposition or postposition (class 81); a few are
 /// completed first. Each row is tested in turn; an empty key matches anything.
@@ -50,7 +50,7 @@ constexpr MultiwordPreposition kMultiwordPrepositions[] = {
 /// A title or office word, by the slot's text alone.
 bool TitleWord(const std::string& w) {
     return LastChars(w, 6) == " actor"sv || LastChars(w, 6) == "leader"sv ||
-           LastChars(w, 8) == "minister"sv || w == "governor"sv || w == "judge"sv || w == "capital city"sv;
+           LastChars(w, 8) == "minister"sv || w == "governor" || w == "judge" || w == "capital city";
 }
 
 } // namespace
@@ -63,33 +63,33 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
 
-    if (w() == "in connection with"sv) e.WordClass = 81;
-    if (w() == "hundred"sv && csw == "saa"sv) {
+    if (w() == "in connection with") e.WordClass = 81;
+    if (w() == "hundred" && csw == "saa") {
         e.PluralFlag = 1;
         e.WordClass = 3;
         set("get");
     }
-    if (w() == "floods"sv && csw == "tulvinut"sv) {
+    if (w() == "floods" && csw == "tulvinut") {
         e.Tense = 2;
         e.WordClass = 3;
         set("flood");
     }
     // A phrase ending in "by" at a clause's end: "... by the" + the noun before.
-    if (LastCodeIs(e, "01") && LastChars(w(), 3) == " by"sv && S(e, j + 1) != " "sv) {
+    if (LastCodeIs(e, "01") && LastChars(w(), 3) == " by"sv && S(e, j + 1) != " ") {
         JoinBeforePrevious(e, " the ");
         SetCode(e, i, "88");
         return Leave();
     }
     // "toimia" after a genitive noun: the noun "action" (the sentence's first word has no noun
     // before it).
-    if (w() == "function"sv && csw == "toimia"sv && e.PreviousWordClass < 3 && i > 2 &&
+    if (w() == "function" && csw == "toimia" && e.PreviousWordClass < 3 && i > 2 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("action");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // "for long" before a verb is an adverbial.
-    if (e.WordClass == 3 && i > 2 && holds([&] { return W(e, i - 2) == "for long"sv; })) {
+    if (e.WordClass == 3 && i > 2 && holds([&] { return W(e, i - 2) == "for long"; })) {
         SetCode(e, i - 2, "88");
         ClearTag(e, i - 2);
         e.PreviousPendingWord.clear();
@@ -99,13 +99,13 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0195") && holds([&] { return FirstChars(W(e, i - 4), 3) == "as "sv; }))
         SetCode(e, i - 4, "88");
     // "tukki" after a noun, with a singular subject: the verb "block".
-    if (LastCodeIs(e, "01") && w() == "log"sv && csw == "tukki"sv && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, "01") && w() == "log" && csw == "tukki" && e.SubjectPlural == 0) {
         set("block");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // "jättää ... välistä": "skip".
-    if (LastChars(w(), 6) == " leave"sv && S(e, e.SourceLast - 1) == "v\xE4list\xE4"sv) {
+    if (LastChars(w(), 6) == " leave"sv && S(e, e.SourceLast - 1) == "v\xE4list\xE4") {
         set(ReplaceWords(w(), " leave", " skip"));
         SetS(e, e.SourceLast - 1, "");
     }
@@ -116,26 +116,26 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     if (LastChars(w(), 7) == " do not"sv) return Emit(e, "88");
     if (LastChars(w(), 9) == " does not"sv) return Emit(e, "88");
     // "oleva" after the word adds nothing.
-    if (S(e, j + 2) == "oleva"sv) MoveOn(e, 2);
-    if (IsNumberWord(e, w()) && e.WordClass != 9) e.WordClass = 5;
+    if (S(e, j + 2) == "oleva") MoveOn(e, 2);
+    if (e.WordClass != 9 && IsNumberWord(e, w())) e.WordClass = 5;
     // A pending possessive that is the sentence's possessor goes.
     if (!e.PendingWord.empty() && e.PendingWord == e.Possessive && e.WordClass < 3) e.PendingWord.clear();
-    if (w() == "tells"sv) {
+    if (w() == "tells") {
         set("tell");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (e.PendingWord == "his"sv && !CodesEndIn(e, "0305")) e.PendingWord.clear();
+    if (e.PendingWord == "his" && !CodesEndIn(e, "0305")) e.PendingWord.clear();
     // A pronoun pending before a verb after that same pronoun goes.
     if (LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() &&
         holds([&] { return LCase(W(e, i - 2)) == e.PendingWord; }))
         e.PendingWord.clear();
-    if (LastCodeIs(e, "01") && w() == "broke"sv && csw == "poikki"sv) {
+    if (LastCodeIs(e, "01") && w() == "broke" && csw == "poikki") {
         set("across");
         e.WordClass = 81;
     }
     // The negation joins a pending modal: "could not".
-    if (InList(kPendingModals, e.PendingWord) && v.NegationPos > 0) {
+    if (InWords<kPendingModals>(e.PendingWord) && v.NegationPos > 0) {
         e.PendingWord += " not";
         EmptyNegationWord(e, v);
         v.NegationPos = 0;
@@ -149,50 +149,53 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         }
     }
     // "sitä" after a verb: "it" joins the verb.
-    if (LastCodeIs(e, "03") && w() == "it"sv && csw == "sit\xE4"sv) {
+    if (LastCodeIs(e, "03") && w() == "it" && csw == "sit\xE4") {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A given name the dictionary reads as "sector": the name.
-    if (w() == "sector"sv && S(e, j) == names::kSectorName) {
+    if (w() == "sector" && S(e, j) == names::kSectorName) {
         set(S(e, j));
         e.WordClass = 2;
     }
-    if (w() == "can"sv && e.WordClass == 3 && e.PendingWord.empty() && !HasCode(e, "78"))
+    if (w() == "can" && e.WordClass == 3 && e.PendingWord.empty() && !HasCode(e, "78"))
         return Emit(e, "03");
-    // A possessive inside a phrase whose possessor is clear: "the".
-    if (InStr(w(), " his ") > 0) set(ReplaceWords(w(), " his ", " the "));
-    if (InStr(w(), " her ") > 0) set(ReplaceWords(w(), " her ", " the "));
+    // A possessive inside a phrase whose possessor is clear: "the". (A slot without a blank holds
+    // none.)
+    if (PositionOf(w(), ' ') > 0) {
+        if (InStr(w(), " his ") > 0) set(ReplaceWords(w(), " his ", " the "));
+        if (InStr(w(), " her ") > 0) set(ReplaceWords(w(), " her ", " the "));
+    }
     if (LastChars(w(), 10) == " to person"sv) return Emit(e, "88");
     // "teki ... päätöksen": "made the decision"; the object is used up.
-    if (!HasCode(e, "78") && w() == "made"sv && S(e, j + 4) == "p\xE4\xE4t\xF6ksen"sv) {
+    if (!HasCode(e, "78") && w() == "made" && S(e, j + 4) == "p\xE4\xE4t\xF6ksen") {
         set("made the decision");
         EmitCode(e, "88");
         SetS(e, j + 4, "");
         return Leave();
     }
     // "kannattaako" at the start: "is" now, "worth" held for the next word.
-    if (w() == "is it worth"sv && i == 1) {
+    if (w() == "is it worth" && i == 1) {
         set("is");
         e.HeldPhrase = "worth";
         e.WordClass = 8;
         return Emit(e, "88");
     }
     // "Se, että": "the fact that".
-    if (w() == "it"sv && i == 1 && S(e, j + 1) == ", "sv && S(e, j + 2) == "ett\xE4"sv) {
+    if (w() == "it" && i == 1 && S(e, j + 1) == ", " && S(e, j + 2) == "ett\xE4") {
         set("the fact");
         e.WordClass = 8;
     }
-    if (w() == "in ther words"sv && Val(S(e, j + 2)) > 0) return Emit(e, "88");
-    if (S(e, j) == "toimi"sv && e.PreviousWordClass < 3 && i > 2) {
+    if (w() == "in ther words" && Val(S(e, j + 2)) > 0) return Emit(e, "88");
+    if (S(e, j) == "toimi" && e.PreviousWordClass < 3 && i > 2) {
         set("function");
         e.WordClass = 8;
     }
     // "vaikuttaa" before an ablative: "seem".
-    if (w() == "impact on"sv && S(e, j + 1) == " "sv && InList(" lta lt\xE4 ", LastChars(S(e, j + 2), 3)))
+    if (w() == "impact on" && S(e, j + 1) == " " && InWords<" lta lt\xE4 ">(LastChars(S(e, j + 2), 3)))
         set("seem");
     // "alan" both ways: "trade", a genitive.
-    if (w() == "alan"sv && S(e, j) == "alan"sv) {
+    if (w() == "alan" && S(e, j) == "alan") {
         set("trade");
         e.WordClass = 1;
         SetG(e, i, 1);
@@ -202,10 +205,10 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         e.WordClass = 8;
     }
     // The surname that the dictionary reads as "wave".
-    if (FirstChars(S(e, j), 1) == "A"sv && w() == "wave"sv) set(std::string(names::kWaveSurname));
+    if (FirstChars(S(e, j), 1) == "A"sv && w() == "wave") set(std::string(names::kWaveSurname));
     // A number after "kello" or "klo": "at" + the number.
-    if (Val(w()) > 0 && j > 2 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (S(e, j - 2) == "kello"sv) | (S(e, j - 2) == "klo"sv); })) {
+    if (j > 2 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
+        holds([&] { return (S(e, j - 2) == "kello") | (S(e, j - 2) == "klo"); })) {
         set("at " + w());
         return Emit(e, "88");
     }
@@ -221,11 +224,11 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     }
     // A title or office noun before a name: the name handling, and after a genitive the
     // possessive "'s".
+    // (The title nouns, a long list, are asked only when a capitalised word follows.)
+    const auto name_follows = [&] { return (S(e, j + 1) == " ") & BeginsUpper(S(e, j + 2)); };
     v.ScratchValue = 0;
-    if (holds([&] { return IsTitleNoun(e, csw) & (S(e, j + 1) == " "sv) & BeginsUpper(S(e, j + 2)); }))
-        v.ScratchValue = 1;
-    if (holds([&] { return IsTitleNoun(e, w()) & (S(e, j + 1) == " "sv) & BeginsUpper(S(e, j + 2)); }))
-        v.ScratchValue = 1;
+    if (HoldsWith(name_follows, [&] { return IsTitleNoun(e, csw); })) v.ScratchValue = 1;
+    if (HoldsWith(name_follows, [&] { return IsTitleNoun(e, w()); })) v.ScratchValue = 1;
     if (TitleWord(w())) v.ScratchValue = 1;
     if (e.PendingWord.empty() && v.ScratchValue > 0) {
         Handle_Proper_Name(e);

@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Finnish verb endings in a long vowel: the third person singular of the present.
-constexpr std::string_view kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+constexpr WordList kLongVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
 
 /// Where a participle phrase may stand: a test of the codes and the word, then of a tag.
 struct ParticiplePlace {
@@ -31,8 +31,8 @@ bool NoPendingNoun(const Engine& e) {
 }
 constexpr ParticiplePlace kParticiplePlaces[] = {
     {[](const Engine& e) { return CodesEndIn(e, "01950301") && e.WordClass > 2; }, 4, "pp"},
-    {[](const Engine& e) { return e.ClassCodes == "010301"sv && NoPendingNoun(e); }, 6, "pr"},
-    {[](const Engine& e) { return e.ClassCodes == "0103"sv && NoPendingNoun(e); }, 4, "pr"},
+    {[](const Engine& e) { return e.ClassCodes == "010301" && NoPendingNoun(e); }, 6, "pr"},
+    {[](const Engine& e) { return e.ClassCodes == "0103" && NoPendingNoun(e); }, 4, "pr"},
 };
 
 /// An indefinite pronoun before a noun or adjective loses its "thing" or "one".
@@ -59,8 +59,8 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb in a long vowel (or a diphthong stem: "ui") after a noun at a clause's end: the third
     // person ("Boy sings."); after the "does" a question gave its subject the verb stays as it is
     // ("what a boy does eat", not "does is eating").
-    if ((InList(kLongVowels, LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) && e.PendingWord.empty() &&
-        e.Tense == 0 && e.WordClass == 3 && LastCodeIs(e, "01") && S(e, j + 1) != " "sv &&
+    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && LastCodeIs(e, "01") && S(e, j + 1) != " " &&
+        (InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)) &&
         !holds([&] { return EndsWith(W(e, i - 2), " does") || EndsWith(W(e, i - 2), " do"); })) {
         e.PluralFlag = 1;
         e.IngFlag = 1;
@@ -68,14 +68,14 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "at" again after a noun with "at": the phrase joins the noun.
-    if (LastCodeIs(e, "01") && e.WordClass == 9 && e.PreviousPendingWord == "at"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 9 && e.PreviousPendingWord == "at" &&
         FirstChars(w(), 3) == "at "sv) {
         Detach_Leading_Preposition(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "over"sv && tag_before("g1")) e.WordClass = 81;
-    if (LastCodeIs(e, "01") && w() == "mental"sv && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && w() == "over" && tag_before("g1")) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "mental" && tag_before("g1")) {
         set("life");
         e.WordClass = 1;
     }
@@ -87,7 +87,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "ei enää" after a perfect with "is" pending: "will no longer be".
-    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv && S(e, j + 2) == "ei en\xE4\xE4"sv) {
+    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" && S(e, j + 2) == "ei en\xE4\xE4") {
         Make_Past_Form(e);
         set("will no longer be " + w());
         EmitCode(e, "88");
@@ -96,7 +96,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // An adjective and noun after a prepositional phrase go before it.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && j > 2 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  "sv) & (S(e, j - 3) == " "sv); })) {
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  ") & (S(e, j - 3) == " "); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 2) + " " + w() + " " + W(e, i - 4); });
         i -= 4;
@@ -112,10 +112,10 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A verb after the sentence's single noun: "is" (or "are") and the -ing form, with "now"
     // when "nyt" follows ("Boy is now singing."). A perfect or modal group joined into one token
     // is finite already ("have been", "may be").
-    if (e.ClassCodes == "01"sv && e.Tense == 0 && e.WordClass == 3 && DictionaryForm(e) && !FiniteVerbGroup(w())) {
+    if (e.ClassCodes == "01" && e.Tense == 0 && e.WordClass == 3 && DictionaryForm(e) && !FiniteVerbGroup(w())) {
         v.AuxText = "is ";
         if (e.SubjectPlural > 0) v.AuxText = "are ";
-        if (S(e, j + 2) == "nyt"sv) {
+        if (S(e, j + 2) == "nyt") {
             v.AuxText += " now ";
             MoveOn(e, 2);
         }
@@ -127,13 +127,13 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         }
     }
     // An adjective with "as" pending: "as the" + adjective.
-    if (e.PendingWord == "as"sv && e.WordClass == 5) {
+    if (e.PendingWord == "as" && e.WordClass == 5) {
         set("as the " + w());
         return Emit(e, "05");
     }
     // A translative in -vaksi/-väksi after a noun is an adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 9 && FirstChars(w(), 6) == "to be "sv &&
-        InList(" vaksi v\xE4ksi ", LastChars(csw, 5)))
+        InWords<" vaksi v\xE4ksi ">(LastChars(csw, 5)))
         return Emit(e, "05");
     // A superlative in -mmin after an adjective: the adjective is consumed.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && LastChars(csw, 4) == "mmin"sv) SetCode(e, i - 2, "88");
@@ -147,12 +147,12 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     if (e.PendingWord.empty() && i > 2 && (e.WordClass == 5 || e.WordClass < 3)) {
         for (const IndefinitePronouns& p : kIndefinitePronouns) {
             const std::string& before = e.TargetWords.get(i - 2);
-            if (InList(p.list, LCase(before))) SetW(e, i - 2, Left(before, Len(before) - p.cut));
+            if (InListLower(p.list, before)) SetW(e, i - 2, Left(before, Len(before) - p.cut));
         }
     }
     // A genitive after a "to be" phrase of a participle in -van/-vän: the phrase is its attribute.
     if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && j > 2 && holds([&] {
-            return InList(" van v\xE4n ", LastChars(S(e, j - 2), 3)) &
+            return InWords<" van v\xE4n ">(LastChars(S(e, j - 2), 3)) &
                    (FirstChars(W(e, i - 2), 6) == "to be "sv);
         })) {
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), "to be ", ""); });
@@ -168,7 +168,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Leave();
     }
     // "vuoden" and a year number after a numeral: one genitive.
-    if (LastCodeIs(e, "05") && w() == "year"sv && csw == "vuoden"sv && Val(S(e, j + 2)) > 0) {
+    if (LastCodeIs(e, "05") && w() == "year" && csw == "vuoden" && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
         return EmitTagged(e, "01", "g1");
@@ -176,7 +176,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     // A perfect after "is not", the negation and a noun: "is not" + participle in the word's
     // slot. The code written for the word's slot changes nothing while the slot has no code yet.
     if (CodesEndIn(e, "7801") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 2 &&
-        holds([&] { return W(e, i - 4) == "is not"sv; })) {
+        holds([&] { return W(e, i - 4) == "is not"; })) {
         Make_Past_Form(e);
         SetW(e, i - 4, "");
         set("is not " + w());
@@ -185,7 +185,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "tapaa" after a phrase: "way" + the phrase.
-    if (LastCodeIs(e, "01") && w() == "way"sv && S(e, j) == "tapaa"sv && !e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, "01") && w() == "way" && S(e, j) == "tapaa" && !e.PreviousPendingWord.empty()) {
         MoveIntoPrevious(e, "way " + e.TargetWords.get(i - 2));
         SetCode(e, i, "88");
         return Leave();
@@ -206,14 +206,14 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         holds([&] { return (S(e, j - 2) == e.PreviousEntryKey) & (e.PreviousWordClass < 3); }))
         SetCode(e, i - 2, "01");
     // An essive noun after an "as" phrase joins it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.PreviousPendingWord == "as"sv &&
-        InList(" na n\xE4 ", LastChars(S(e, j), 2))) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && e.PreviousPendingWord == "as" &&
+        InWords<" na n\xE4 ">(LastChars(S(e, j), 2))) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A perfect with "is" pending after a phrase: "is being" + participle.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord == "is"sv && e.Tense == 2 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord == "is" && e.Tense == 2 &&
         !e.PreviousPendingWord.empty()) {
         Make_Past_Form(e);
         set("is being " + w());
@@ -230,7 +230,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // A verb after a noun in -uus/-yys: the infinitive.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && DictionaryForm(e) && e.PluralFlag == 0 &&
-        j > 2 && holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
+        j > 2 && holds([&] { return InWords<" uus yys ">(LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -247,11 +247,11 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Leave();
     }
     // "väestö" misread after a capitalised word: "population".
-    if (LastCodeIs(e, "01") && w() == "point-of-view"sv && j > 2 &&
+    if (LastCodeIs(e, "01") && w() == "point-of-view" && j > 2 &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("population");
     // A noun at a clause's end after an adjective joins it.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " "sv &&
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) != " " &&
         holds([&] { return Tag(e, i - 2) != "va"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
@@ -259,13 +259,13 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
         return Leave();
     }
     // "toimi" after a noun without a pending word: "acted".
-    if (LastCodeIs(e, "01") && w() == "function"sv && S(e, j) == "toimi"sv && e.SubjectPlural == 0 &&
+    if (LastCodeIs(e, "01") && w() == "function" && S(e, j) == "toimi" && e.SubjectPlural == 0 &&
         e.PreviousPendingWord.empty()) {
         set("acted");
         e.WordClass = 8;
     }
     // "is" at a clause's end after a noun: "there is" + the noun.
-    if (LastCodeIs(e, "01") && w() == "is"sv && S(e, j + 1) != " "sv) {
+    if (LastCodeIs(e, "01") && w() == "is" && S(e, j + 1) != " ") {
         MoveIntoPrevious(e, "there is " + e.TargetWords.get(i - 2));
         return Leave();
     }
@@ -277,7 +277,7 @@ Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v) {
     }
     // An adjective and a noun before a postposition: the noun before them is consumed.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "    "sv; }) && IsPostposition(e, S(e, j + 2)))
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "    "; }) && IsPostposition(e, S(e, j + 2)))
         SetCode(e, i - 4, "88");
     return Flow::GoOn;
 }

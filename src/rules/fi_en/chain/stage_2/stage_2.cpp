@@ -31,7 +31,7 @@ constexpr stage_2::Block kBlocks[] = {
 };
 
 void SetUp(Engine& e, stage_2::Locals& v) {
-    v.BlankPos = InStr(e.TargetWords.get(e.TargetIndex), " ");
+    v.BlankPos = PositionOf(e.TargetWords.get(e.TargetIndex), ' ');
     // The sentence's negation word, found at a code boundary.
     v.NegationPos = FirstCode(e, "78");
 }

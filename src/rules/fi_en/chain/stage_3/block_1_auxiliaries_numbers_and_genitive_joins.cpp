@@ -16,8 +16,8 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kQuestionWords = " what where when why how ";
-constexpr std::string_view kApproximators = " almost over under almost nearly ";
+constexpr WordList kQuestionWords = " what where when why how ";
+constexpr WordList kApproximators = " almost over under almost nearly ";
 
 } // namespace
 
@@ -32,7 +32,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A perfect after an adverb in -sti with "is" pending: "will be"; the adverb is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv &&
+    if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" &&
         holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; })) {
         SetCode(e, i - 2, "88");
         e.PendingWord = "will be";
@@ -45,28 +45,28 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A prepositional phrase after a genitive opening the sentence: "in the house of X".
-    if (e.ClassCodes == "01"sv && e.WordClass < 3 && !e.PendingWord.empty() && Tag(e, 1) == "g1"sv) {
+    if (e.ClassCodes == "01" && e.WordClass < 3 && !e.PendingWord.empty() && Tag(e, 1) == "g1"sv) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
         SetTag(e, 1, "pr");
         return Leave();
     }
     // "palaa" after a noun with its preposition is the verb "burn".
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "bit"sv && S(e, j()) == "palaa"sv) {
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "bit" && S(e, j()) == "palaa") {
         e.WordClass = 3;
         e.PluralFlag = 1;
         set("burn");
     }
     // Two adessives in a row: the second "in" is "with".
-    if (e.PreviousPendingWord == "with"sv && i > 2 && InList(" lla ll\xE4 ", LastChars(csw, 3)) &&
-        holds([&] { return StartsWith(w(), "in ") & InList(" lla ll\xE4 ", LastChars(S(e, j() - 2), 3)); }))
+    if (e.PreviousPendingWord == "with" && i > 2 && InWords<" lla ll\xE4 ">(LastChars(csw, 3)) &&
+        holds([&] { return StartsWith(w(), "in ") & InWords<" lla ll\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
         set(ReplaceWords(w(), "in ", "with "));
     // Is the word a number?
     v.ScratchValue = 0;
     if (Val(w()) > 0 || IsNumberWord(e, w())) v.ScratchValue = 1;
     // A number after a numeral or an approximator: one numeral phrase, the separator kept.
     if (v.ScratchValue > 0 && i > 2 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "Nu"sv) | InList(kApproximators, LCase(prev())); })) {
+        holds([&] { return (Tag(e, i - 2) == "Nu"sv) | InWordsLower<kApproximators>(prev()); })) {
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         SetCode(e, i, "05");
         SetTag(e, i, "Nu");
@@ -74,7 +74,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // A noun after a prepositional phrase and a present participle: noun, participle, phrase.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prva"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prva"; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, w() + " " + prev() + " " + W(e, i - 4));
         DropCodes(e, 2);
@@ -94,13 +94,13 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         holds([&] { return StartsWith(prev(), "is ") & EndsWith(prev(), "ing"); }))
         SetCode(e, i - 2, "03");
     // "asema" after a genitive is a position.
-    if (LastCodeIs(e, "01") && w() == "station"sv && FirstChars(csw, 5) == "asema"sv && tag_before("g1"))
+    if (LastCodeIs(e, "01") && w() == "station" && FirstChars(csw, 5) == "asema"sv && tag_before("g1"))
         set("position");
     // An adverbial opening the sentence is complete.
     if (i == 1 && e.WordClass == 8) return Emit(e, "88");
     // A noun after a present participle and a noun: noun, participle, "the" and the first noun.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "  va"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "  va"; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, w() + " " + prev() + " the " + W(e, i - 4));
         SetTags(e, i, "    ");
@@ -112,18 +112,18 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         set(Replace(w(), "was ", "were "));
     // A noun after a question word takes "the".
     if (e.PendingWord.empty() && e.WordClass < 3 && i > 2 && g() == 0 &&
-        holds([&] { return InList(kQuestionWords, LCase(prev())); })) {
+        holds([&] { return InWordsLower<kQuestionWords>(prev()); })) {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
         return Emit(e, "01");
     }
     // A capitalised word before "on"/"oli": a name, and an adessive possessor "has"/"had".
-    if (BeginsUpper(S(e, j())) && e.WordClass < 3 && S(e, j() + 1) == " "sv) {
+    if (BeginsUpper(S(e, j())) && e.WordClass < 3 && S(e, j() + 1) == " ") {
         if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
-        if (InList(" in on with ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(S(e, j()), 3))) {
+        if (InWords<" in on with ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3))) {
             v.AuxText.clear();
-            if (S(e, j() + 2) == "on"sv) v.AuxText = "has";
-            if (S(e, j() + 2) == "oli"sv) v.AuxText = "had";
+            if (S(e, j() + 2) == "on") v.AuxText = "has";
+            if (S(e, j() + 2) == "oli") v.AuxText = "had";
             if (!v.AuxText.empty()) {
                 set(w() + " " + v.AuxText);
                 MoveOn(e, 2);
@@ -138,17 +138,17 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A genitive after a verb before a separator: "the".
-    if (LastCodeIs(e, "03") && g() > 0 && S(e, j() + 1) != " "sv) set("the " + w());
+    if (LastCodeIs(e, "03") && g() > 0 && S(e, j() + 1) != " ") set("the " + w());
     // A genitive after a genitive phrase: joined with its separator.
     if (LastCodeIs(e, "01") && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (InStr(prev(), " ") > 0); })) {
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (PositionOf(prev(), ' ') > 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " " + e.TargetWords.get(i - 1));
         return Leave();
     }
     // "X- ja Y": Y joins "X and", and the joined phrase goes on as the word.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && j() > 4 &&
-        holds([&] { return EndsWith(prev(), " and") & (S(e, j() - 3) == "- "sv); }) && i > 2) {
+        holds([&] { return EndsWith(prev(), " and") & (S(e, j() - 3) == "- "); }) && i > 2) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -169,14 +169,14 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // "alkaen" after "from": "since"; the word itself gives nothing.
-    if (LastCodeIs(e, "01") && csw == "alkaen"sv && e.PreviousPendingWord == "from"sv) {
+    if (LastCodeIs(e, "01") && csw == "alkaen" && e.PreviousPendingWord == "from") {
         AssignW(e, i - 2, [&] { return Replace(prev(), "from ", "since "); });
         i -= 2;
         SetCode(e, i, "88");
         return Leave();
     }
     // "alkaen" after a number: "starting at" it; the word itself gives nothing.
-    if (w() == "while starting"sv && S(e, j()) == "alkaen"sv && i > 2 &&
+    if (w() == "while starting" && S(e, j()) == "alkaen" && i > 2 &&
         holds([&] { return Val(prev()) > 0; })) {
         AssignW(e, i - 2, [&] { return "starting at " + prev(); });
         i -= 2;
@@ -223,7 +223,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     // A noun after a noun, a verb and a noun behind a prepositional phrase: joined, then a
     // participle phrase?
     if (CodesEndIn(e, "010301") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr    "sv; }) && i > 2) {
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr    "; }) && i > 2) {
         Fix_Target_Case_And_Number(e);
         Merge(e);
         Restructure_Participle_Phrase(e, v.FiredFlag);
@@ -231,7 +231,7 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // "and"/"or" between two nouns: one slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return InList(" and or ", prev()) & (Mid(e.WordTags, i - 4, 4) == "    "sv); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Mid(e.WordTags, i - 4, 4) == "    "); })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e);
@@ -239,14 +239,14 @@ Flow Auxiliaries_Numbers_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     if (i > 2) {
         // "jotka" takes the plural "were".
-        if (e.WordClass == 3 && e.PendingWord == "was"sv &&
-            holds([&] { return LCase(S(e, j() - 2)) == "jotka"sv; }))
+        if (e.WordClass == 3 && e.PendingWord == "was" &&
+            holds([&] { return LowerCaseIs(S(e, j() - 2), "jotka"); }))
             e.PendingWord = "were";
         // A verb after a slot ending in " do": the "do" goes.
         if (e.WordClass == 3 && holds([&] { return EndsWith(prev(), " do"); }))
             AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " do", ""); });
         // "still" after "is": "is still"; the word itself gives nothing.
-        if (w() == "still"sv && holds([&] { return StartsWith(prev(), "is "); })) {
+        if (w() == "still" && holds([&] { return StartsWith(prev(), "is "); })) {
             AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "is ", "is still "); });
             i -= 2;
             return Leave();

@@ -18,7 +18,7 @@ namespace {
 using namespace fien_rules;
 
 /// Finnish words before a noun that make one phrase with it ("koko", "viime", "oma" ...).
-constexpr std::string_view kPhraseOpeners =
+constexpr WordList kPhraseOpeners =
     " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ";
 
 } // namespace
@@ -35,7 +35,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // A noun before punctuation after a verb after a noun: a participle phrase?
-    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " "sv &&
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j() + 1) != " " &&
         (CodesEndIn(e, "0103") || CodesEndIn(e, "010305"))) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
@@ -52,7 +52,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // "ilmaista" after a verb: "free".
-    if (LastCodeIs(e, "03") && csw == "ilmaista"sv) {
+    if (LastCodeIs(e, "03") && csw == "ilmaista") {
         set("free");
         e.WordClass = 5;
     }
@@ -62,7 +62,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     // A passive after a pronoun: "is" or, after an object pronoun, "are" and the participle.
     if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 2 && g() == 0 && e.PendingWord.empty()) {
         v.AuxText = "is";
-        if (holds([&] { return InList(" sinua minua meit\xE4 heit\xE4 ", S(e, j() - 2)); }))
+        if (holds([&] { return InWords<" sinua minua meit\xE4 heit\xE4 ">(S(e, j() - 2)); }))
             v.AuxText = "are";
         Make_Past_Form(e);
         set(v.AuxText + " " + w());
@@ -74,7 +74,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     if (LastCodeIs(e, "03") && e.PreviousTense > 0 && StartsWith(w(), "to have ")) return Emit(e, "88");
     // A participle in -ttu/-tty before a noun with its preposition.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" ttu tty ", LastChars(S(e, j() - 2), 3)); })) {
+        holds([&] { return InWords<" ttu tty ">(LastChars(S(e, j() - 2), 3)); })) {
         SetCode(e, i - 2, "03");
         SetTag(e, i - 2, "pp");
     }
@@ -93,19 +93,19 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "X- ja Y": "X and"; "ja" is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- "sv && S(e, j() + 2) == "ja"sv) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- " && S(e, j() + 2) == "ja") {
         set(w() + " and");
         MoveOn(e, 2);
         return Emit(e, "01");
     }
     // A number after a genitive joins it.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && Val(w()) > 0 && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
         tag_before("g1")) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A genitive adjective after "already".
-    if (i > 2 && e.WordClass == 5 && g() > 0 && prev() == "already"sv) {
+    if (i > 2 && e.WordClass == 5 && g() > 0 && prev() == "already") {
         EmitCode(e, "05");
         SetTag(e, i, "g1");
         return Leave();
@@ -117,11 +117,11 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // Where does the first word of the slot end?
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     // A preposition heading the word: kept as the pending word, or the phrase attached.
     if (e.WordClass == 9 && v.BlankPos > 0 && !StartsWith(w(), "to be ") && !StartsWith(w(), "to have ")) {
         if (IsCasePreposition(e, Left(w(), v.BlankPos - 1)) && LastCodeIs(e, "88") &&
-            holds([&] { return !InList(" and or ", prev()); })) {
+            holds([&] { return !InWords<" and or ">(prev()); })) {
             EmitCode(e, "01");
             SetTag(e, i, "pr");
             e.PendingWord = Left(w(), v.BlankPos - 1);
@@ -136,14 +136,14 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A word in -lla/-llä before "on"/"oli": "has"/"had" (the verb stays the next word).
-    if (S(e, j() + 1) == " "sv && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" at on with in ", e.PendingWord) && InList(" lla ll\xE4 ", LastChars(csw, 3))) {
-        if (S(e, j() + 2) == "on"sv) {
+    if (S(e, j() + 1) == " " && e.WordClass < 3 && !e.PendingWord.empty() &&
+        InWords<" at on with in ">(e.PendingWord) && InWords<" lla ll\xE4 ">(LastChars(csw, 3))) {
+        if (S(e, j() + 2) == "on") {
             Fix_Target_Case_And_Number(e);
             set(w() + " has");
             return Emit(e, "88");
         }
-        if (S(e, j() + 2) == "oli"sv) {
+        if (S(e, j() + 2) == "oli") {
             Fix_Target_Case_And_Number(e);
             set(w() + " had");
             return Emit(e, "88");
@@ -157,7 +157,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         e.WordClass = 81;
     }
     // A past participle after "was"/"were": the passive, in the subject's number.
-    if (e.WordClass == 3 && e.Tense == 2 && InList(" was were ", e.PendingWord) && !HasCode(e, "78")) {
+    if (e.WordClass == 3 && e.Tense == 2 && InWords<" was were ">(e.PendingWord) && !HasCode(e, "78")) {
         e.PendingWord = e.SubjectPlural == 0 ? "was" : "were";
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
@@ -165,8 +165,8 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // An inessive in -sessa after a genitive: "in the" genitive and the noun.
-    if (LastCodeIs(e, "01") && e.PendingWord == "in"sv &&
-        InList(" sessa sess\xE4 ", LastChars(S(e, j()), 5)) && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && e.PendingWord == "in" &&
+        InWords<" sessa sess\xE4 ">(LastChars(S(e, j()), 5)) && tag_before("g1")) {
         TakeIntoSlot(e, i - 2, e.PendingWord + " the " + prev() + " " + w());
         ClearTag(e, i);
         return Leave();
@@ -205,8 +205,8 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // A noun after "koko", "viime", "oma" ...: one phrase with the word before, going on.
-    if (e.WordClass < 3 && j() > 2 && i > 2 && InStr(w(), " ") == 0 && e.LookupClass != 4 &&
-        InList(kPhraseOpeners, LCase(S(e, j() - 2)))) {
+    if (e.WordClass < 3 && j() > 2 && i > 2 && PositionOf(w(), ' ') == 0 && e.LookupClass != 4 &&
+        InWordsLower<kPhraseOpeners>(S(e, j() - 2))) {
         Merge(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
@@ -238,11 +238,11 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         return Leave();
     }
     // "to" pending after a "to" verb: that verb is consumed.
-    if (LastCodeIs(e, "03") && e.PendingWord == "to"sv && holds([&] { return StartsWith(prev(), "to "); }))
+    if (LastCodeIs(e, "03") && e.PendingWord == "to" && holds([&] { return StartsWith(prev(), "to "); }))
         SetCode(e, i - 2, "88");
     // A noun after "eri", "viime", "koko" and its adjective: one phrase, going on.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && i > 2 &&
-        holds([&] { return InList(" eri viime koko ", LCase(S(e, j() - 2))); })) {
+        holds([&] { return InWordsLower<" eri viime koko ">(S(e, j() - 2)); })) {
         Merge(e);
         if (e.GenitiveMarks.get(i + 2) > 0) SetG(e, i, 1);
     }
@@ -259,7 +259,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
         if (holds([&] { return S(e, j() - 4) == e.PreviousEntryKey; })) SetCode(e, i - 2, "88");
     }
     // "vaikuttaa" takes no "from".
-    if (i > 2 && e.PendingWord == "from"sv && holds([&] { return S(e, j() - 2) == "vaikuttaa"sv; }))
+    if (i > 2 && e.PendingWord == "from" && holds([&] { return S(e, j() - 2) == "vaikuttaa"; }))
         e.PendingWord.clear();
     // A noun in -minen rendered by an -ing form: an "of the" phrase?
     if (LastCodeIs(e, "01") && e.WordClass < 3 && EndsWith(key, "minen") && EndsWith(w(), "ing")) {
@@ -268,7 +268,7 @@ Flow Participles_Prepositions_And_Passives(Engine& e, Locals& v) {
     }
     if (i > 2) {
         // "its" + "in order to": "in order to ... it".
-        if (StartsWith(w(), "in order to ") && prev() == "its"sv) {
+        if (StartsWith(w(), "in order to ") && prev() == "its") {
             SetW(e, i - 2, w() + " it");
             i -= 2;
             SetCode(e, i, "88");

@@ -17,14 +17,14 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kQuestionWords = " what where when why how ";
+constexpr WordList kQuestionWords = " what where when why how ";
 /// The last letters of an active past participle ("sanonut", "tehneet").
-constexpr std::string_view kPerfectParticipleEndings = " nut nyt lut lyt rut ryt sut syt eet ";
+constexpr WordList kPerfectParticipleEndings = " nut nyt lut lyt rut ryt sut syt eet ";
 
 /// Whether the Finnish word is spelt as an active past participle: one of its endings after a
 /// stem ("ollut", "sanonut"; not "nyt", now).
 bool PerfectParticiple(std::string_view word) {
-    return word.size() > 4 && InList(kPerfectParticipleEndings, LastChars(word, 3));
+    return word.size() > 4 && InWords<kPerfectParticipleEndings>(LastChars(word, 3));
 }
 
 } // namespace
@@ -44,7 +44,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     // the question's first word took. (The same test i > 2 as the last rules of the block before.)
     // Before a participle "on" makes a perfect ("Mit\xE4 h\xE4n on sanonut?"): the question order
     // of the first stage writes "has he said" at the verb's arrival.
-    if (i > 2 && holds([&] { return InList(kQuestionWords, LCase(prev())); }) && S(e, j() + 2) == "on"sv &&
+    if (i > 2 && holds([&] { return InWordsLower<kQuestionWords>(prev()); }) && S(e, j() + 2) == "on" &&
         !PerfectParticiple(S(e, j() + 4))) {
         SetW(e, i - 2, prev() + " is");
         SetS(e, j() + 2, "");
@@ -79,12 +79,12 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; }))
         SetCode(e, i - 2, "88");
     // "ilmaista" after a numeral: "free".
-    if (LastCodeIs(e, "05") && tag_before("Nu") && csw == "ilmaista"sv) {
+    if (LastCodeIs(e, "05") && tag_before("Nu") && csw == "ilmaista") {
         set("free");
         e.WordClass = 5;
     }
     // A number before "prosentin": "per cent", the genitive of a noun; "prosentin" is consumed.
-    if (EndsInDigit(csw) && S(e, j() + 2) == "prosentin"sv) {
+    if (EndsInDigit(csw) && S(e, j() + 2) == "prosentin") {
         MoveOn(e, 2);
         set(w() + " per cent");
         SetG(e, i, 1);
@@ -102,7 +102,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // "amount" after an untagged adjective is a noun.
-    if (LastCodeIs(e, "05") && w() == "amount"sv && tag_before("  ")) return Emit(e, "01");
+    if (LastCodeIs(e, "05") && w() == "amount" && tag_before("  ")) return Emit(e, "01");
     // An adverbial after a noun is consumed.
     if (LastCodeIs(e, "01") && e.WordClass == 8) return Emit(e, "88");
     // An adjective after a consumed slot, a numeral when it is a number.
@@ -120,23 +120,23 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     }
     // An adverb in -sti after a verb.
     if (LastCodeIs(e, "03") && e.WordClass == 5 && LastChars(S(e, j()), 3) == "sti"sv) return Emit(e, "05");
-    if (w() == "about"sv) return Emit(e, "88");
+    if (w() == "about") return Emit(e, "88");
     if (i > 2) {
         // "held" before a verb: "should have" and the participle.
-        if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && prev() == "held"sv) {
+        if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && prev() == "held") {
             SetW(e, i - 2, "should have");
             e.Tense = 2;
             Make_Past_Form(e);
             return Emit(e, "03");
         }
         // "yrityksiä" after a genitive: companies.
-        if (w() == "attempts"sv && S(e, j()) == "yrityksi\xE4"sv && Tag(e, i - 2) == "g1"sv) {
+        if (w() == "attempts" && S(e, j()) == "yrityksi\xE4" && Tag(e, i - 2) == "g1"sv) {
             set("company");
             e.WordClass = 1;
             e.PluralFlag = 1;
         }
         // A number word two slots back is a numeral.
-        if (IsNumberWord(e, prev()) && Tag(e, i - 2) == "  "sv) SetTag(e, i - 2, "Nu");
+        if (Tag(e, i - 2) == "  "sv && IsNumberWord(e, prev())) SetTag(e, i - 2, "Nu");
         // A genitive in -ksen: "'s".
         if (LastCodeIs(e, "01") && e.WordClass == 1 && key + "n" == csw &&
             holds([&] { return LastChars(S(e, j() - 2), 4) == "ksen"sv; })) {
@@ -146,7 +146,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
             return Leave();
         }
         // "about" and a number word: one numeral.
-        if (IsNumberWord(e, w()) && prev() == "about"sv) {
+        if (prev() == "about" && IsNumberWord(e, w())) {
             JoinIntoPrevious(e, " ");
             SetCode(e, i, "05");
             SetTag(e, i, "Nu");
@@ -155,14 +155,14 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         if (e.WordClass == 3 && key == csw && LowerCaseIs(prev(), "from others")) SetW(e, i - 2, "remember");
         // An infinitive after "was"/"were": "to".
         if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && key == csw &&
-            InList(" was were ", prev())) {
+            InWords<" was were ">(prev())) {
             set("to " + w());
             return Emit(e, "03");
         }
         // A noun after a participle of "olla" takes the participle's slot and goes on there. Only
         // where the source has a word before: at the first source word the read would fail and
         // the word would go over the slot before it.
-        if (e.WordClass < 3 && j() > 2 && InList(" oleva olevan olevia ", S(e, j() - 2))) {
+        if (e.WordClass < 3 && j() > 2 && InWords<" oleva olevan olevia ">(S(e, j() - 2))) {
             i -= 2;
             SetW(e, i, e.TargetWords.get(i + 2));
             DropCodes(e);
@@ -174,17 +174,17 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
                 return (FirstChars(S(e, j() - 2), 3) != "ihm"sv) & (LastChars(prev(), 7) == " people"sv);
             }))
             AssignW(e, i - 2, [&] { return Replace(prev(), " people", ""); });
-        if (e.WordClass < 3 && e.PluralFlag == 0 && holds([&] { return prev() == "do"sv; }))
+        if (e.WordClass < 3 && e.PluralFlag == 0 && holds([&] { return prev() == "do"; }))
             SetW(e, i - 2, "does");
-        if (w() == "then"sv && S(e, j()) == "sitten"sv && e.PreviousWordClass < 3 &&
-            e.PreviousPendingWord == "to"sv)
+        if (w() == "then" && S(e, j()) == "sitten" && e.PreviousWordClass < 3 &&
+            e.PreviousPendingWord == "to")
             set("since");
-        if (w() == "tell"sv && S(e, j()) == "kertovat"sv) return Emit(e, "03");
-        if (w() == "refering"sv && S(e, j()) == "vedoten"sv && e.PreviousWordClass < 3 &&
-            e.PreviousPendingWord == "to"sv)
+        if (w() == "tell" && S(e, j()) == "kertovat") return Emit(e, "03");
+        if (w() == "refering" && S(e, j()) == "vedoten" && e.PreviousWordClass < 3 &&
+            e.PreviousPendingWord == "to")
             e.WordClass = 1;
         // "former" + "to be more": "to be even more"; "former" goes.
-        if (FirstChars(w(), 11) == "to be more "sv && holds([&] { return prev() == "former"sv; })) {
+        if (FirstChars(w(), 11) == "to be more "sv && holds([&] { return prev() == "former"; })) {
             set(Replace(w(), "to be more ", "to be even more "));
             SetW(e, i - 2, "");
             SetCode(e, i - 2, "88");
@@ -194,19 +194,19 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     if (!HasCode(e, "78") && e.WordClass == 3 && e.IngFlag == 0 && e.Tense == 0 && e.PendingWord.empty() &&
         key != csw)
         return Emit(e, "03");
-    if (LastCodeIs(e, "05") && w() == "mental"sv && S(e, j()) == "hengen"sv) {
+    if (LastCodeIs(e, "05") && w() == "mental" && S(e, j()) == "hengen") {
         set("person");
         e.WordClass = 1;
     }
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "from"sv &&
-        e.PreviousPendingWord == "of"sv)
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "from" &&
+        e.PreviousPendingWord == "of")
         e.PendingWord = "of";
     // The pending preposition heads the prepositional phrase before a genitive: the noun joins
     // the genitive.
     if (CodesEndIn(e, "0101") && e.WordClass < 3 && !e.PendingWord.empty()) {
         v.ScratchValue = Len(e.PendingWord) + 1;
         if (holds([&] {
-                return (Mid(e.WordTags, i - 4, 4) == "prg1"sv) &
+                return (Mid(e.WordTags, i - 4, 4) == "prg1") &
                        (Left(W(e, i - 4), v.ScratchValue) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
@@ -220,7 +220,7 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         holds([&] { return LastChars(S(e, j() - 2), 3) != "sti"sv; }))
         AssignW(e, i - 2, [&] { return "the " + prev(); });
     // A passive perfect after a singular noun: "is" and the participle.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" &&
         e.SubjectPlural == 0) {
         Make_Past_Form(e);
         set("is " + w());
@@ -230,30 +230,30 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
     }
     // A word in brackets joins the noun before, brackets and all.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return W(e, i - 1) == " ("sv; }) && S(e, j() + 1) == ") "sv) {
+        holds([&] { return W(e, i - 1) == " ("; }) && S(e, j() + 1) == ") ") {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, prev() + " (" + w() + ") ");
         SetS(e, j() + 1, " ");
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "in other words"sv && tag_before("g1")) return Emit(e, "88");
-    if (i > 2 && w() == "in other words"sv && W(e, i - 1) != " "sv) return Emit(e, "88");
+    if (LastCodeIs(e, "01") && w() == "in other words" && tag_before("g1")) return Emit(e, "88");
+    if (i > 2 && w() == "in other words" && W(e, i - 1) != " ") return Emit(e, "88");
     // A number after a numeral: one numeral.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && tag_before("Nu")) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // A present participle in -va after a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 5 && InList(" va v\xE4 ", LastChars(csw, 2)) &&
+    if (LastCodeIs(e, "01") && e.WordClass == 5 && InWords<" va v\xE4 ">(LastChars(csw, 2)) &&
         tag_before("g1"))
         return Emit(e, "05");
     // "to be" after a capitalised genitive after a verb: the genitive is consumed.
     if (CodesEndIn(e, "0301") && StartsWith(w(), "to be ") &&
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(prev()); }))
         SetCode(e, i - 2, "88");
-    if (e.WordClass == 5 && InList(" vaa v\xE4\xE4 ", LastChars(csw, 3))) return Emit(e, "05");
+    if (e.WordClass == 5 && InWords<" vaa v\xE4\xE4 ">(LastChars(csw, 3))) return Emit(e, "05");
     // "vastaisia" after a genitive: "against".
-    if (LastCodeIs(e, "01") && w() == "opposition"sv && key == "vastaisia"sv && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && w() == "opposition" && key == "vastaisia" && tag_before("g1")) {
         set("against");
         e.WordClass = 81;
     }
@@ -264,19 +264,19 @@ Flow Joins_Numerals_And_Verb_Group_Repairs(Engine& e, Locals& v) {
         SetTag(e, i, "pp");
         return Leave();
     }
-    if (w() == "man"sv) e.Possessive = "his";
+    if (w() == "man") e.Possessive = "his";
     // A preposition heading a phrase in lower case.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && e.WordClass == 9 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
         std::string lowered = w();
         lowered[0] = LCaseChar(lowered[0]);
         set(std::move(lowered));
     }
-    if (w() == "and"sv) return Emit(e, "88");
-    if (w() == "left unpaid"sv) return Emit(e, "88");
-    if (InList(" is are am was were ", w())) e.WordClass = 95;
+    if (w() == "and") return Emit(e, "88");
+    if (w() == "left unpaid") return Emit(e, "88");
+    if (InWords<" is are am was were ">(w())) e.WordClass = 95;
     // A noun + "ei ole" before punctuation: "there is no" + noun (the repairs turn " nx " into " no ").
-    if (LastCodeIs(e, "01") && w() == "is not"sv && S(e, j() + 1) != " "sv && tag_before("  ")) {
+    if (LastCodeIs(e, "01") && w() == "is not" && S(e, j() + 1) != " " && tag_before("  ")) {
         TakeIntoSlot(e, i - 2, "there is nx " + prev());
         SetCode(e, i, "88");
         return Leave();

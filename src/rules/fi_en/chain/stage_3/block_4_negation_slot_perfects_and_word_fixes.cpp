@@ -60,19 +60,19 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     // A noun after a numeral is plural.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag == 0 && tag_before("Nu")) e.PluralFlag = 1;
     // "lippu" after an adjective or a capitalised word: a flag.
-    if (i > 2 && w() == "ticket"sv) {
+    if (i > 2 && w() == "ticket") {
         if (e.PreviousWordClass == 5) set("flag");
         if (holds([&] { return BeginsUpper(S(e, j() - 2)); })) set("flag");
     }
     // "sitten ... alun": "since the start of"; "alun" is consumed.
-    if (w() == "then"sv && S(e, j()) == "sitten"sv && S(e, j() + 4) == "alun"sv) {
+    if (w() == "then" && S(e, j()) == "sitten" && S(e, j() + 4) == "alun") {
         set("since the start of");
         SetS(e, j() + 4, "");
         e.WordClass = 8;
     }
     // A verb in its dictionary form after punctuation is complete.
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && !HasCode(e, "78") &&
-        S(e, j()) == key && W(e, i - 1) != " "sv)
+        S(e, j()) == key && W(e, i - 1) != " ")
         return Emit(e, "03");
     // A noun after " be": its article.
     if (i > 2 && e.WordClass < 3 && S(e, j()) == key && LastChars(prev(), 3) == " be"sv) {
@@ -92,12 +92,12 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     // A verb in its dictionary form after " and", "which" or "could be".
     if (i > 2 && e.WordClass == 3 && key == csw && !HasCode(e, "78")) {
         if (LastChars(prev(), 4) == " and"sv) return Emit(e, "03");
-        if (prev() == "which"sv) {
+        if (prev() == "which") {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
             return Emit(e, "03");
         }
-        if (prev() == "could be"sv) {
+        if (prev() == "could be") {
             e.Tense = 2;
             Make_Past_Form(e);
             return Emit(e, "03");
@@ -105,46 +105,47 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // A noun before "ja": "X and"; "ja" is consumed.
     if (!LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag == 0 && e.PendingWord.empty() &&
-        S(e, j() + 2) == "ja"sv) {
+        S(e, j() + 2) == "ja") {
         set(w() + " and");
         MoveOn(e, 2);
     }
     // "they" before a noun: "those".
-    if (LastCodeIs(e, "29") && e.WordClass < 3 && holds([&] { return prev() == "they"sv; }))
+    if (LastCodeIs(e, "29") && e.WordClass < 3 && holds([&] { return prev() == "they"; }))
         SetW(e, i - 2, "those");
     // "is not" is the sentence's negation word.
-    if (w() == "is not"sv) return Emit(e, "78");
+    if (w() == "is not") return Emit(e, "78");
     // "olevaa" read as "being" gives no word. At the first word the index goes to -1 on purpose:
     // the driver then writes the next separator into slot 0 and the next word over this one.
-    if (w() == "being"sv && S(e, j()) == "olevaa"sv) {
+    if (w() == "being" && S(e, j()) == "olevaa") {
         i -= 2;
         return Leave();
     }
-    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && prev() == "have experienced"sv) {
+    if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && prev() == "have experienced") {
         SetW(e, i - 2, "is an experienced");
         SetTag(e, i - 2, "05");
     }
-    if (w() == "i lived"sv && S(e, j() + 1) == "- "sv) {
+    if (w() == "i lived" && S(e, j() + 1) == "- ") {
         set("residence");
         e.WordClass = 1;
     }
     // An inhabitant noun in -lainen: "resident".
-    if (w() + "lainen" == LCase(S(e, j())) && InStr(w(), " ") == 0) set(w() + " resident");
+    if (LowerCaseIs(LastChars(S(e, j()), 6), "lainen") && w() + "lainen" == LCase(S(e, j())) && PositionOf(w(), ' ') == 0)
+        set(w() + " resident");
     // A noun after a genitive and a participle: a participle phrase?
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"; })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // The negation word, found at a code boundary. "enää" with it: "no longer".
     v.NegationPos = FirstCode(e, "78");
-    if (v.NegationPos > 0 && w() == "more"sv && csw == "en\xE4\xE4"sv) {
+    if (v.NegationPos > 0 && w() == "more" && csw == "en\xE4\xE4") {
         set("no longer");
         ConsumeNegationWord(e, v.NegationPos);
         return Emit(e, "88");
     }
     // A negated passive perfect: "is not" and the participle.
-    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv) {
+    if (v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is") {
         ConsumeNegationWord(e, v.NegationPos);
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -179,7 +180,7 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     }
     // A negated present verb: "was not seen", or "does not"/"do not" before the verb.
     if (e.WordClass == 3 && v.NegationPos > 0 && e.Tense == 0 && e.PendingWord.empty()) {
-        v.BlankPos = InStr(w(), " ");
+        v.BlankPos = PositionOf(w(), ' ');
         v.AuxText.clear();
         if (v.BlankPos > 0 && InStr(" am is are was were ", " " + Left(w(), v.BlankPos)) > 0) {
             v.AuxText = Left(w(), v.BlankPos) + "not";
@@ -195,19 +196,21 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
         return Leave();
     }
     // A first name before a capitalised word: a name of several words.
-    const std::string lower = LCase(w());
-    if ((InNameList(e.MaleFirstNameSet, e.MaleFirstNames, lower) ||
-         InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, lower)) &&
-        S(e, j() + 1) == " "sv && BeginsUpper(S(e, j() + 2)))
-        Handle_Proper_Name(e);
+    // (The name lists, long, are asked only before a capitalised word.)
+    if (S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2))) {
+        const std::string lower = LCase(w());
+        if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, lower) ||
+            InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, lower))
+            Handle_Proper_Name(e);
+    }
     // "tilaa" opening the sentence: the verb "order".
-    if (i == 1 && w() == "space"sv && S(e, j()) == "tilaa"sv) {
+    if (i == 1 && w() == "space" && S(e, j()) == "tilaa") {
         set("order");
         e.WordClass = 3;
         return Emit(e, "03");
     }
     if (LastChars(w(), 5) == "woman"sv) e.Possessive = "her";
-    if (w() == "week ago"sv && e.WordClass == 4) {
+    if (w() == "week ago" && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
@@ -215,26 +218,26 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
         set(Replace(w(), " left", " giant"));
         e.WordClass = 1;
     }
-    if (w() == "for example"sv) return Emit(e, "88");
-    if (w() == "got"sv) {
+    if (w() == "for example") return Emit(e, "88");
+    if (w() == "got") {
         set("get");
         e.Tense = 1;
         e.WordClass = 3;
     }
-    if (w() == "until"sv) return Emit(e, "88");
-    if (w() == "don't"sv) {
+    if (w() == "until") return Emit(e, "88");
+    if (w() == "don't") {
         set("not");
         e.WordClass = 78;
     }
-    if (w() == "are"sv) e.Possessive = "their";
-    if (w() == "hear"sv && e.WordClass == 3 && e.Tense == 2 && e.PreviousPendingWord == "to"sv) set("belong");
-    if (w() == "decide"sv && InStr(S(e, j() + 2), "vierailu") > 0) set("end");
+    if (w() == "are") e.Possessive = "their";
+    if (w() == "hear" && e.WordClass == 3 && e.Tense == 2 && e.PreviousPendingWord == "to") set("belong");
+    if (w() == "decide" && InStr(S(e, j() + 2), "vierailu") > 0) set("end");
     // "last" + a number: one phrase; the number is consumed.
-    if (w() == "last"sv && Val(S(e, j() + 2)) > 0) {
+    if (w() == "last" && Val(S(e, j() + 2)) > 0) {
         set("last " + S(e, j() + 2));
         MoveOn(e, 2);
     }
-    if (w() == "spread"sv && S(e, j()) == "levisi"sv) {
+    if (w() == "spread" && S(e, j()) == "levisi") {
         EmitCode(e, "03");
         SetTag(e, i, "pt");
         return Leave();
@@ -245,15 +248,17 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     if (w() == "in " + std::string(proper_names::kCollisionName.name) && FirstChars(S(e, j()), 1) == "k"sv)
         set("in an accident");
     // A phrase ending in " by" before punctuation loses it.
-    if (LastChars(w(), 3) == " by"sv && S(e, j() + 1) != " "sv) {
+    if (LastChars(w(), 3) == " by"sv && S(e, j() + 1) != " ") {
         set(ReplaceWords(w(), " by", ""));
         e.WordClass = 8;
     }
     if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && FirstChars(w(), 4) == "was "sv)
         set(ReplaceWords(w(), "was ", "were "));
     // A phrase holding a form of "be" between blanks is an auxiliary phrase.
-    for (const std::string_view be : kBeInside)
-        if (InStr(w(), be) > 0) return Emit(e, "95");
+    // (Each form stands between blanks: a slot without a blank holds none.)
+    if (PositionOf(w(), ' ') > 0)
+        for (const std::string_view be : kBeInside)
+            if (InStr(w(), be) > 0) return Emit(e, "95");
     // A perfect verb: the sentence's first auxiliary phrase (code "95") takes its perfect.
     v.BlankPos = FirstCode(e, "95");
     if (v.BlankPos > 0 && e.WordClass == 3 && e.Tense == 2) {

@@ -42,7 +42,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // Inhabitant and person nouns: the slot before loses " resident" or " person(s)", unless
     // the Finnish word before is a person word itself; a -lainen word before is an adjective.
     if (i > 2 && e.WordClass < 3) {
-        v.ScratchValue = holds([&] { return InList(" ihm hen asu ", Left(S(e, j() - 2), 3)); }) ? 1 : 0;
+        v.ScratchValue = holds([&] { return InWords<" ihm hen asu ">(Left(S(e, j() - 2), 3)); }) ? 1 : 0;
         for (const std::string_view ending : kPersonEndings)
             if (v.ScratchValue == 0 && EndsWith(prev(), ending))
                 AssignW(e, i - 2, [&] { return Replace(prev(), ending, ""); });
@@ -67,7 +67,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // "Näin" opening the sentence: "This way".
     if (i == 3 && e.WordClass != 5 && j() > 2 &&
-        holds([&] { return (LCase(S(e, j() - 2)) == "n\xE4in"sv) & LowerCaseIs(prev(), "such"); }))
+        holds([&] { return (LowerCaseIs(S(e, j() - 2), "n\xE4in")) & LowerCaseIs(prev(), "such"); }))
         SetW(e, i - 2, "This way");
     if (e.WordClass < 3 && g() > 0 && EndsWith(w(), "kse")) set(Replace(w(), "kse", "s"));
     // A passive after " be": " have".
@@ -75,8 +75,8 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         EndsWith(prev(), " be"))
         SetW(e, i - 2, Replace(prev(), " be", " have"));
     // A noun before "ja"/"tai" after a noun with its preposition.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) == " "sv &&
-        !e.PreviousPendingWord.empty() && InList(" ja tai ", S(e, j() + 2))) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && S(e, j() + 1) == " " &&
+        !e.PreviousPendingWord.empty() && InWords<" ja tai ">(S(e, j() + 2))) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
@@ -91,7 +91,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         return Leave();
     }
     // A genitive after a dash: one genitive slot with the word before.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j() - 1) == " -"sv; })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j() - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetG(e, i, 1);
@@ -100,7 +100,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // Two capitalised source words: a name.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j())) &&
-        holds([&] { return BeginsUpper(S(e, j() - 2)) & (S(e, j() - 1) == " "sv); }))
+        holds([&] { return BeginsUpper(S(e, j() - 2)) & (S(e, j() - 1) == " "); }))
         Handle_Proper_Name(e);
     // The simple past.
     if (e.WordClass == 3 && e.Tense == 1 && !HasCode(e, "78") && e.PendingWord.empty()) {
@@ -111,14 +111,14 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // A noun after a prepositional phrase and a participle: a participle phrase?
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpp"; })) {
         SetCode(e, i - 2, "03");
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
     // -massa/-mässä: the -ing form.
     if (e.WordClass == 3 && !HasCode(e, "78") && e.IngFlag == 1 &&
-        InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5))) {
         Make_Ing_Form(e);
         return Emit(e, "03");
     }
@@ -129,19 +129,19 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "maahan" after a numeral: "countries", with "to".
-    if (LastCodeIs(e, "05") && w() == "to the land"sv && tag_before("Nu")) {
+    if (LastCodeIs(e, "05") && w() == "to the land" && tag_before("Nu")) {
         set("countries");
         e.WordClass = 2;
         e.PendingWord = "to";
         e.PluralFlag = 1;
     }
-    if (LastCodeIs(e, "01") && w() == "is"sv && e.SubjectPlural > 0) set("are");
-    if (w() == "is ordering"sv && S(e, j() + 1) != " "sv) {
+    if (LastCodeIs(e, "01") && w() == "is" && e.SubjectPlural > 0) set("are");
+    if (w() == "is ordering" && S(e, j() + 1) != " ") {
         set("amount");
         e.WordClass = 1;
     }
     // "lupaa" before a genitive: "promises".
-    if (i > 2 && g() > 0 && holds([&] { return (S(e, j() - 2) == "lupaa"sv) & (prev() == "permit"sv); })) {
+    if (i > 2 && g() > 0 && holds([&] { return (S(e, j() - 2) == "lupaa") & (prev() == "permit"); })) {
         SetW(e, i - 2, "promises");
         SetCode(e, i - 2, "03");
     }
@@ -157,7 +157,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // The postposition "varten": "for" before the noun; "varten" is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j() + 2) == "varten"sv) {
+        S(e, j() + 2) == "varten") {
         Fix_Target_Case_And_Number(e);
         set("for " + w());
         EmitCode(e, "88");
@@ -173,15 +173,15 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     }
     // A genitive after "ja" and a genitive: one slot.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j() - 2) == "ja"sv); })) {
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (S(e, j() - 2) == "ja"); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // Capitalised source words: 1 for this one before a blank, 2 when the next is capitalised too.
     v.CapitalRun = 0;
-    if (holds([&] { return (S(e, j() + 1) == " "sv) & BeginsUpper(S(e, j())); })) v.CapitalRun = 1;
-    if (v.CapitalRun > 0 && S(e, j() + 1) == " "sv && BeginsUpper(S(e, j() + 2))) v.CapitalRun = 2;
+    if (holds([&] { return (S(e, j() + 1) == " ") & BeginsUpper(S(e, j())); })) v.CapitalRun = 1;
+    if (v.CapitalRun > 0 && S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2))) v.CapitalRun = 2;
     // A noun after a noun, an auxiliary and a verb: a participle phrase? Before a name of two
     // words the name first.
     if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
@@ -190,7 +190,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         if (v.FiredFlag > 0) return Leave();
     }
     // A verb in its dictionary form before punctuation is complete.
-    if (e.WordClass == 3 && S(e, j()) == key && S(e, j() + 1) != " "sv && !HasCode(e, "78") &&
+    if (e.WordClass == 3 && S(e, j()) == key && S(e, j() + 1) != " " && !HasCode(e, "78") &&
         e.HeldVerb.empty())
         return Emit(e, "03");
     // A verb after " be" two words back is a perfect.
@@ -200,19 +200,19 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // ("Miss\xE4 on asema?": "where is") the verb needs none. A question word inside the sentence
     // opens an indirect question, which keeps the order of a statement ("Tied\xE4tk\xF6, mit\xE4 poika
     // lukee?": "do you know what the boy reads").
-    if (i == 1 && InList(" what where when why which ", LCase(w())) && S(e, e.SourceLast) == "?"sv &&
-        !InList(" on ovat oli olivat ", S(e, j() + 2)))
+    if (i == 1 && InWordsLower<" what where when why which ">(w()) && S(e, e.SourceLast) == "?" &&
+        !InWords<" on ovat oli olivat ">(S(e, j() + 2)))
         e.HeldVerb = "does";
-    if (LastCodeIs(e, "03") && w() == "i bring"sv) {
+    if (LastCodeIs(e, "03") && w() == "i bring") {
         set("that");
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 2 &&
-        holds([&] { return prev() == "was indeed"sv; }))
+        holds([&] { return prev() == "was indeed"; }))
         SetW(e, i - 2, "had indeed");
     // "olevaa" after a noun with its preposition gives no word.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && S(e, j()) == "olevaa"sv) {
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && S(e, j()) == "olevaa") {
         i -= 2;
         return Leave();
     }
@@ -236,7 +236,7 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // "X- ja Y", "X- tai Y": "X and", "X or"; the conjunction is consumed.
     for (const HyphenConjunction& c : kHyphenConjunctions) {
-        if (e.WordClass < 3 && S(e, j() + 1) == "- "sv && S(e, j() + 2) == c.finnish) {
+        if (e.WordClass < 3 && S(e, j() + 1) == "- " && S(e, j() + 2) == c.finnish) {
             set(w() + std::string(c.english));
             MoveOn(e, 2);
             EmitCode(e, "01");
@@ -247,10 +247,10 @@ Flow Verb_Forms_Genitives_And_Names(Engine& e, Locals& v) {
     // An adjective or a noun after punctuation after a noun with its preposition: that noun is
     // consumed.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && W(e, i - 1) != " "sv)
+        !e.PreviousPendingWord.empty() && W(e, i - 1) != " ")
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        !e.PreviousPendingWord.empty() && W(e, i - 1) != " "sv)
+        !e.PreviousPendingWord.empty() && W(e, i - 1) != " ")
         SetCode(e, i - 2, "88");
     return Flow::GoOn;
 }

@@ -16,13 +16,13 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Quantity nouns that take "of" before a plural noun: the word itself ...
-constexpr std::string_view kQuantityWords =
+constexpr WordList kQuantityWords =
     " kilo series couple millions hundreds thousands amount rest remainder part some majority piece group "
     "handful cupful full ";
 /// ... or the second word of a phrase ("5 kilos").
-constexpr std::string_view kQuantitySecondWords =
+constexpr WordList kQuantitySecondWords =
     " kilos millions hundreds thousands amount rest remainder part some majority piece group handful cupful "
     "full ";
 /// Endings of the slot before that take "of" whatever follows, in this order.
@@ -53,14 +53,14 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         AssignW(e, i - 2, [&] { return Replace(prev(), " others", " other"); });
     if (FirstChars(w(), 12) == "in order to "sv) return Emit(e, "88");
     // "strange" after a numeral: the numeral's visitors.
-    if (LastCodeIs(e, "05") && w() == "strange"sv && tag_before("Nu")) {
+    if (LastCodeIs(e, "05") && w() == "strange" && tag_before("Nu")) {
         TakeIntoSlot(e, i - 2, prev() + " visitors");
         SetCode(e, i, "01");
         return Leave();
     }
     // "kannattaa" before a verb: "is worth".
     if (LastCodeIs(e, "03") && e.WordClass == 3 && S(e, j()) == key &&
-        holds([&] { return S(e, j() - 2) == "kannattaa"sv; }))
+        holds([&] { return S(e, j() - 2) == "kannattaa"; }))
         SetW(e, i - 2, "is worth");
     // A capitalised noun after a lower-case genitive after a verb: the genitive is consumed.
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
@@ -71,13 +71,13 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         SetW(e, i - 4, Replace(W(e, i - 4), " does", " has"));
     // "X- ja Y" with a pending preposition: the three slots join and go on as the word.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" and or ", prev()) & (S(e, j() - 3) == "- "sv); }) && i > 4) {
+        holds([&] { return InWords<" and or ">(prev()) & (S(e, j() - 3) == "- "); }) && i > 4) {
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e, 2);
     }
     // A genitive after "and"/"or" after a genitive: the three slots join.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + " " + w());
         DropCodes(e);
@@ -97,7 +97,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     }
     // A perfect after "is" and a consumed slot: "has".
     if (!HasCode(e, "78") && CodesEndIn(e, "9588") && e.WordClass == 3 && e.Tense == 2 &&
-        holds([&] { return W(e, i - 4) == "is"sv; })) {
+        holds([&] { return W(e, i - 4) == "is"; })) {
         SetW(e, i - 4, "has");
         Make_Past_Form(e);
         return Emit(e, "88");
@@ -109,7 +109,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // "do" while a verb is held is consumed.
-    if (InList(" do does did ", w()) && !e.HeldVerb.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, "88");
     // The held verb after its subject.
     if (e.WordClass < 3 && !e.HeldVerb.empty()) {
         Fix_Target_Case_And_Number(e);
@@ -120,7 +120,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A noun in its dictionary form after "that", "but", "if": its article.
-    if (i > 2 && e.WordClass < 3 && S(e, j()) == key && InList(" that but if ", LCase(prev()))) {
+    if (i > 2 && e.WordClass < 3 && S(e, j()) == key && InWordsLower<" that but if ">(prev())) {
         Choose_Article_For_Slot(e, e.TargetIndex, v.ArticleText);
         set(v.ArticleText + " " + w());
         return Emit(e, "01");
@@ -149,7 +149,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     }
     // A genitive after a genitive, a verb and an adjective: the verb's noun is consumed.
     if (CodesEndIn(e, "010305") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "    g1"sv; }))
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "    g1"; }))
         SetCode(e, i - 4, "88");
     // A noun after an adjective: the genitive tag before goes.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && tag_before("g1"))
@@ -163,7 +163,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         e.HeldPhrase.clear();
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "from the carried out"sv) {
+    if (LastCodeIs(e, "01") && w() == "from the carried out") {
         set("carried out by");
         EmitCode(e, "03");
         SetTag(e, i, "pp");
@@ -171,7 +171,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
     }
     // The negation word, found at a code boundary: "is not" before a present verb is consumed.
     v.BlankPos = FirstCode(e, "78");
-    if (e.WordClass == 3 && v.BlankPos > 0 && e.Tense == 0 && e.TargetWords.get(v.BlankPos) == "is not"sv)
+    if (e.WordClass == 3 && v.BlankPos > 0 && e.Tense == 0 && e.TargetWords.get(v.BlankPos) == "is not")
         SetCode(e, v.BlankPos, "88");
     // "would" with a negation word in the sentence: "would not"; the negation word is consumed.
     if (FirstChars(w(), 6) == "would "sv && v.BlankPos > 0) {
@@ -190,13 +190,13 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
-    if (EndsWith(w(), " him") && e.Possessive == "her"sv) set(Replace(w(), " him", " her"));
-    if (i == 1 && e.Possessive == "their"sv) e.Possessive = "his";
+    if (EndsWith(w(), " him") && e.Possessive == "her") set(Replace(w(), " him", " her"));
+    if (i == 1 && e.Possessive == "their") e.Possessive = "his";
     if (LastCodeIs(e, "01") && FirstChars(w(), 12) == "in order to "sv && EndsWith(S(e, j()), "kseen"))
         e.WordClass = 81;
     // "tapaa" read as the verb "meet".
     for (int row = 0; row < 2; ++row) {
-        if (MeetsFitHere(e, row) && w() == "way"sv && S(e, j()) == "tapaa"sv) {
+        if (MeetsFitHere(e, row) && w() == "way" && S(e, j()) == "tapaa") {
             set("meet");
             e.WordClass = 3;
             e.PluralFlag = 1;
@@ -216,15 +216,15 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         else
             v.AuxText = LCase(prev());
         // After "jotain" only the phrases of "in parts" and "lot" count.
-        if (holds([&] { return !InList(" jotain ", S(e, j() - 2)); })) {
-            if (InList(kQuantityWords, v.AuxText) && e.PluralFlag > 0) SetW(e, i - 2, prev() + " of");
-            v.BlankPos = InStr(prev(), " ");
+        if (holds([&] { return !InWords<" jotain ">(S(e, j() - 2)); })) {
+            if (InWords<kQuantityWords>(v.AuxText) && e.PluralFlag > 0) SetW(e, i - 2, prev() + " of");
+            v.BlankPos = PositionOf(prev(), ' ');
             if (v.BlankPos > 0 && e.PluralFlag > 0 &&
-                InList(kQuantitySecondWords, Right(prev(), Len(prev()) - v.BlankPos)))
+                InWords<kQuantitySecondWords>(Right(prev(), Len(prev()) - v.BlankPos)))
                 SetW(e, i - 2, prev() + " of");
             if (EndsWith(prev(), " part")) SetW(e, i - 2, prev() + " of");
         }
-        if (prev() == "in parts"sv) e.PendingWord = "of";
+        if (prev() == "in parts") e.PendingWord = "of";
         for (const std::string_view ending : kOfEndings)
             if (EndsWith(prev(), ending)) SetW(e, i - 2, prev() + " of");
     }
@@ -235,9 +235,9 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         if (IsNumberWord(e, w())) e.WordClass = 5;
     }
     // The possessive "her": "his" and " he " follow it.
-    if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her"sv) set(ReplaceWords(w(), "his ", "her "));
-    if (InStr(w(), " he ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " he ", " she "));
-    if (w() == "his"sv && e.Possessive == "her"sv) set("her");
+    if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
+    if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
+    if (w() == "his" && e.Possessive == "her") set("her");
     // A noun after a consumed slot.
     if (LastCodeIs(e, "88") && e.WordClass < 3 && e.PendingWord.empty()) {
         if (g() > 0) SetTag(e, i, "g1");
@@ -245,28 +245,28 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A verb in its dictionary form before a capitalised word after punctuation: the third person.
-    if (i > 2 && e.WordClass == 3 && csw == key && S(e, j() + 1) == " "sv && W(e, i - 1) != " "sv &&
+    if (i > 2 && e.WordClass == 3 && csw == key && S(e, j() + 1) == " " && W(e, i - 1) != " " &&
         BeginsUpper(S(e, j() + 2))) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
     // A possessive before: the slot before loses its tag.
-    if (i > 2 && !e.PreviousPendingWord.empty() && InList(kPossessives, e.PreviousPendingWord))
+    if (i > 2 && !e.PreviousPendingWord.empty() && InWords<kPossessives>(e.PreviousPendingWord))
         ClearTag(e, i - 2);
     // A capitalised noun after a lower-case one with the same preposition: the one before is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j())) &&
         e.PendingWord == e.PreviousPendingWord && holds([&] { return BeginsLower(S(e, j() - 2)); }))
         SetCode(e, i - 2, "88");
     // "tuo" after an untagged noun: the verb "bring".
-    if (LastCodeIs(e, "01") && w() == "that"sv && csw == "tuo"sv && tag_before("  ")) {
+    if (LastCodeIs(e, "01") && w() == "that" && csw == "tuo" && tag_before("  ")) {
         set("bring");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
     // A noun after punctuation after a prepositional phrase: the phrase is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (W(e, i - 1) != " "sv); }))
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (W(e, i - 1) != " "); }))
         SetCode(e, i - 2, "88");
     // An age ("5-year-old") is no numeral for the noun after it.
     if (LastCodeIs(e, "05") && e.WordClass < 3 &&
@@ -288,7 +288,7 @@ Flow Held_Verbs_Articles_And_Quantities(Engine& e, Locals& v) {
             Restructure_Participle_Phrase(e, v.FiredFlag);
             if (v.FiredFlag > 0) return Leave();
         }
-        if (holds([&] { return InList(" was were ", prev()); })) SetW(e, i - 2, "had been");
+        if (holds([&] { return InWords<" was were ">(prev()); })) SetW(e, i - 2, "had been");
     }
     return Flow::GoOn;
 }

@@ -16,7 +16,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// A possessive inside the phrase of a Finnish word in -n is "the".
 constexpr std::string_view kInnerPossessives[] = {" his ", " its ", " their "};
 /// The partitive endings of a verb's object: entry key + ending.
@@ -37,24 +37,24 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
 
     // "was"/"were" before a passive participle: "had been".
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && g() == 0 && e.PendingWord.empty() &&
-        !StartsWith(w(), "be ") && holds([&] { return InList(" was were ", prev()); }))
+        !StartsWith(w(), "be ") && holds([&] { return InWords<" was were ">(prev()); }))
         SetW(e, i - 2, "had been");
     // A verb with a plural subject before punctuation: its form.
-    if (e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && S(e, j() + 1) != " "sv) {
+    if (e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && S(e, j() + 1) != " ") {
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
     // "would" pending: before the verb.
-    if (e.WordClass == 3 && e.PendingWord == "would"sv && e.Tense == 0 && !HasCode(e, "78")) {
+    if (e.WordClass == 3 && e.PendingWord == "would" && e.Tense == 0 && !HasCode(e, "78")) {
         set("would " + w());
         return Emit(e, "03");
     }
     // A verb with a plural subject after punctuation: its form.
-    if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && S(e, j() - 1) != " "sv) {
+    if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && S(e, j() - 1) != " ") {
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
-    if (i > 2 && e.WordClass == 3 && e.PendingWord == "is"sv && Tag(e, i - 2) == "pl"sv)
+    if (i > 2 && e.WordClass == 3 && e.PendingWord == "is" && Tag(e, i - 2) == "pl"sv)
         e.PendingWord = "are";
     // The pending preposition already heads the phrase before: the noun joins it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
@@ -71,8 +71,8 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     // A noun before punctuation after a prepositional phrase, a past verb and an adjective: a
     // participle phrase?
     if (CodesEndIn(e, "010305") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j() + 1) != " "sv) {
-        if (holds([&] { return Mid(e.WordTags, i - 6, 4) == "prpt"sv; }))
+        S(e, j() + 1) != " ") {
+        if (holds([&] { return Mid(e.WordTags, i - 6, 4) == "prpt"; }))
             Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
@@ -92,14 +92,14 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass < 3 && tag_before("pp")) SetCode(e, i - 2, "03");
     // A noun after a prepositional phrase and a past verb: a participle phrase?
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && key == csw &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpt"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prpt"; })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
-    if (w() == "capital city"sv && S(e, j() + 1) == " "sv && BeginsUpper(S(e, j() + 2)))
+    if (w() == "capital city" && S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2)))
         Handle_Proper_Name(e);
     // A modal verb alone is complete.
-    if (!HasCode(e, "78") && InList(" can could would should ", w()) && e.HeldPhrase.empty())
+    if (!HasCode(e, "78") && InWords<" can could would should ">(w()) && e.HeldPhrase.empty())
         return Emit(e, "03");
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     for (const std::string_view p : kInnerPossessives)
@@ -109,32 +109,32 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         set(ReplaceWords(w(), "be ", ""));
         e.WordClass = 5;
     }
-    if (StartsWith(w(), "it has ") && e.Possessive == "his"sv) set(ReplaceWords(w(), "it has ", "he has "));
-    if (w() == "towards"sv && S(e, j()) == "kohti"sv) return Emit(e, "88");
-    if (w() == "other"sv && S(e, j()) == "muiden"sv) {
+    if (StartsWith(w(), "it has ") && e.Possessive == "his") set(ReplaceWords(w(), "it has ", "he has "));
+    if (w() == "towards" && S(e, j()) == "kohti") return Emit(e, "88");
+    if (w() == "other" && S(e, j()) == "muiden") {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // "by hand" before punctuation gives no word. At the first word the index goes to -1 on
     // purpose: the driver then writes the next separator into slot 0 and the next word over this one.
-    if (w() == "by hand"sv && S(e, j() + 1) != " "sv) {
+    if (w() == "by hand" && S(e, j() + 1) != " ") {
         i -= 2;
         return Leave();
     }
-    if (w() == "cuts"sv && e.WordClass == 2) {
+    if (w() == "cuts" && e.WordClass == 2) {
         set("cut");
         e.WordClass = 1;
         e.PluralFlag = 1;
         e.LookupClass = 1;
     }
-    if (w() == "likewise"sv) return Emit(e, "88");
-    if (w() == "don't"sv) set("do not");
-    if (w() == "even though does not"sv && S(e, j() + 4) == "ole"sv) {
+    if (w() == "likewise") return Emit(e, "88");
+    if (w() == "don't") set("do not");
+    if (w() == "even though does not" && S(e, j() + 4) == "ole") {
         set("even though");
         SetS(e, j() + 4, "ei ole");
     }
-    if (w() == "sound"sv && S(e, j()) == "\xE4\xE4ni"sv && S(e, j() + 1) == "- "sv) set("vote");
-    if (w() == "second"sv && S(e, j()) == "toisen"sv) {
+    if (w() == "sound" && S(e, j()) == "\xE4\xE4ni" && S(e, j() + 1) == "- ") set("vote");
+    if (w() == "second" && S(e, j()) == "toisen") {
         EmitCode(e, "05");
         SetTag(e, i, "g1");
         return Leave();
@@ -142,7 +142,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     // "vuoden" + a year: "year 1990"; the number is consumed, and the slot before when it waited
     // with a preposition. The number must be there: at the sentence's end there is none, and the
     // full stop after "vuoden" must not be stepped over.
-    if (w() == "year"sv && LowerCaseIs(S(e, j()), "vuoden") && EndsInDigit(S(e, j() + 2)) &&
+    if (w() == "year" && LowerCaseIs(S(e, j()), "vuoden") && EndsInDigit(S(e, j() + 2)) &&
         !S(e, j() + 2).empty()) {
         if (i > 2 && !e.PreviousPendingWord.empty()) SetCode(e, i - 2, "88");
         set(w() + " " + S(e, j() + 2));
@@ -153,11 +153,11 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         e.PendingWord.empty() && holds([&] { return EndsWith(S(e, j() - 2), "sti"); }))
         return Emit(e, "03");
     // A noun after a possessive: the slot before loses its tag.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && InList(kPossessives, e.PreviousPendingWord))
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && InWords<kPossessives>(e.PreviousPendingWord))
         ClearTag(e, i - 2);
     // A one-word participle before a noun: one noun slot.
     if (LastCodeIs(e, "03") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "pp"sv) & (InStr(prev(), " ") == 0); })) {
+        holds([&] { return (Tag(e, i - 2) == "pp"sv) & (PositionOf(prev(), ' ') == 0); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");
@@ -174,7 +174,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && StartsWith(w(), "in order to ") && !e.PreviousPendingWord.empty())
         return Emit(e, "88");
     // "as" with a genitive: "as" and the genitive's article before it.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "as"sv && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "as" && tag_before("g1")) {
         Fix_Target_Case_And_Number(e);
         int slot = i - 2;
         Choose_Article_For_Slot(e, slot, v.ArticleText);
@@ -184,11 +184,11 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     }
     // A noun after a participle whose Finnish word ends in -iin: the participle loses its tag.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "  pp"sv) & EndsWith(S(e, j() - 2), "iin"); }))
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "  pp") & EndsWith(S(e, j() - 2), "iin"); }))
         ClearTag(e, i - 2);
     // A genitive adjective after an adverb in -ly after a genitive: one slot.
     if (CodesEndIn(e, "0105") && e.WordClass == 5 && g() > 0 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "g1  "sv) & EndsWith(prev(), "ly"); })) {
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "g1  ") & EndsWith(prev(), "ly"); })) {
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "g1");
         return Leave();
@@ -202,7 +202,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // Two genitives opening the sentence: one slot.
-    if (e.ClassCodes == "01"sv && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
+    if (e.ClassCodes == "01" && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, e.TargetWords.get(i - 1));
         return Leave();
@@ -223,7 +223,7 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
     }
     // A genitive after a noun with a possessive: one genitive slot.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && !e.PreviousPendingWord.empty() &&
-        InList(kPossessives, e.PreviousPendingWord)) {
+        InWords<kPossessives>(e.PreviousPendingWord)) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "g1");
@@ -246,24 +246,24 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A comparative after "ja"/"tai": the noun before is consumed.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && EndsWith(key, "mpi") &&
-        holds([&] { return InList(" ja tai ", S(e, j() - 2)); }))
+        holds([&] { return InWords<" ja tai ">(S(e, j() - 2)); }))
         SetCode(e, i - 2, "88");
     // A genitive adjective after a genitive after a verb: "the" genitive, consumed.
     if (CodesEndIn(e, "0301") && e.WordClass == 5 && g() > 0 && tag_before("g1")) {
-        if (holds([&] { return InStr(prev(), " ") == 0; }))
+        if (holds([&] { return PositionOf(prev(), ' ') == 0; }))
             AssignW(e, i - 2, [&] { return "the " + prev(); });
         SetCode(e, i - 2, "88");
     }
     // A noun after punctuation after a noun with its preposition: that noun is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() &&
-        IsCasePreposition(e, e.PreviousPendingWord) && holds([&] { return W(e, i - 1) != " "sv; }))
+        IsCasePreposition(e, e.PreviousPendingWord) && holds([&] { return W(e, i - 1) != " "; }))
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && W(e, i - 1) != " "sv) return Emit(e, "88");
-    if (i > 2 && StartsWith(w(), "with ") && e.PreviousPendingWord == "by"sv)
+    if (LastCodeIs(e, "01") && e.WordClass == 81 && W(e, i - 1) != " ") return Emit(e, "88");
+    if (i > 2 && StartsWith(w(), "with ") && e.PreviousPendingWord == "by")
         set(Replace(w(), "with ", "by "));
     // A present participle in -va/-vä after a noun.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty() &&
-        InList(" va v\xE4 ", LastChars(key, 2))) {
+        InWords<" va v\xE4 ">(LastChars(key, 2))) {
         EmitCode(e, "05");
         SetTag(e, i, "va");
         return Leave();
@@ -283,13 +283,13 @@ Flow Plural_Past_And_Possessive_Joins(Engine& e, Locals& v) {
         }
     }
     // A possessive word.
-    if (InList(kPossessives, w())) {
+    if (InWords<kPossessives>(w())) {
         EmitCode(e, "98");
         SetTag(e, i, "g1");
         return Leave();
     }
     // "would be" pending before a participle.
-    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "would be"sv && !HasCode(e, "78")) {
+    if (e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "would be" && !HasCode(e, "78")) {
         Make_Past_Form(e);
         set("would be " + w());
         return Emit(e, "03");

@@ -26,7 +26,7 @@ constexpr WhenSubject kWhenSubjects[] = {
 };
 
 /// Finnish words before a noun that make one phrase with the word before ("koko", "viime" ...).
-constexpr std::string_view kPhraseOpeners =
+constexpr WordList kPhraseOpeners =
     " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ";
 
 /// Single words whose class (and in places English) the chain's later rules read.
@@ -61,19 +61,19 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "after" with a genitive opening the sentence: "after the" genitive and the noun.
-    if (e.ClassCodes == "01"sv && e.WordClass < 3 && e.PendingWord == "after"sv && tag_before("g1")) {
+    if (e.ClassCodes == "01" && e.WordClass < 3 && e.PendingWord == "after" && tag_before("g1")) {
         TakeIntoSlot(e, i - 2, "after the " + prev() + " " + w());
         SetCode(e, i, "88");
         return Leave();
     }
     // A genitive after a genitive opening the sentence: one slot.
-    if (e.ClassCodes == "01"sv && e.WordClass < 3 && g() > 0 && tag_before("g1")) {
+    if (e.ClassCodes == "01" && e.WordClass < 3 && g() > 0 && tag_before("g1")) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
     }
     // "around" after a noun that is no genitive: that noun is consumed.
-    if (LastCodeIs(e, "01") && w() == "around"sv && holds([&] { return Tag(e, i - 2) != "g1"sv; }))
+    if (LastCodeIs(e, "01") && w() == "around" && holds([&] { return Tag(e, i - 2) != "g1"sv; }))
         SetCode(e, i - 2, "88");
     // A noun with its preposition after a genitive after a "to" verb: preposition, "the",
     // genitive and noun.
@@ -92,14 +92,14 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         return Leave();
     }
     // "up to" after a "to" phrase: "until"; "up to" gives no word.
-    if (LastCodeIs(e, "01") && w() == "up to"sv && holds([&] { return StartsWith(prev(), "to "); })) {
+    if (LastCodeIs(e, "01") && w() == "up to" && holds([&] { return StartsWith(prev(), "to "); })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "to ", "until "); });
         i -= 2;
         return Leave();
     }
     // A noun after a prepositional phrase and a participle in -iin: the participle is consumed.
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "prpp"sv) & EndsWith(S(e, j() - 2), "iin"); })) {
+    if (e.ClassCodes == "0103" && e.WordClass < 3 &&
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "prpp") & EndsWith(S(e, j() - 2), "iin"); })) {
         SetTags(e, i - 4, "pr  ");
         SetCode(e, i - 2, "88");
     }
@@ -129,8 +129,8 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     // A noun after a prepositional phrase, a verb and a genitive: "'s" ("'"), and the joined
     // phrase goes on as the word.
-    if (e.ClassCodes == "010301"sv && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr  g1"sv; }) && i > 2) {
+    if (e.ClassCodes == "010301" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "pr  g1"; }) && i > 2) {
         v.AuxText = e.SubjectPlural > 0 ? "'" : "'s";
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, v.AuxText + " ");
@@ -141,10 +141,10 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // A noun after a prepositional phrase and an -ing word after a verb: the phrase is consumed.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
         e.PreviousWordClass == 3 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  "sv) & EndsWith(prev(), "ing"); }))
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  ") & EndsWith(prev(), "ing"); }))
         SetCode(e, i - 4, "88");
     // A possessive after "when" before a verb: the subject pronoun.
-    if (LastCodeIs(e, "98") && e.WordClass == 3 && e.PendingWord == "when"sv) {
+    if (LastCodeIs(e, "98") && e.WordClass == 3 && e.PendingWord == "when") {
         for (const WhenSubject& s : kWhenSubjects)
             if (holds([&] { return LCase(prev()) == s.possessive; })) SetW(e, i - 2, std::string(s.phrase));
         e.PendingWord.clear();
@@ -159,17 +159,17 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         tag_before("g1"))
         return Emit(e, "88");
     // "towards" after a "to" phrase gives no word.
-    if (LastCodeIs(e, "01") && w() == "towards"sv &&
+    if (LastCodeIs(e, "01") && w() == "towards" &&
         holds([&] { return StartsWith(prev(), "to ") & !StartsWith(prev(), "to be "); })) {
         i -= 2;
         return Leave();
     }
     // A capitalised noun after a prepositional phrase before a capitalised word: a name.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j() + 1) == " "sv && tag_before("pr") && BeginsUpper(S(e, j())) && BeginsUpper(S(e, j() + 2)))
+        S(e, j() + 1) == " " && tag_before("pr") && BeginsUpper(S(e, j())) && BeginsUpper(S(e, j() + 2)))
         Handle_Proper_Name(e);
     // "koko", "viime", "oma" ... after a noun: the noun before is consumed.
-    if (LastCodeIs(e, "01") && InList(kPhraseOpeners, LCase(S(e, j())))) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && InWordsLower<kPhraseOpeners>(S(e, j()))) SetCode(e, i - 2, "88");
     // A noun before its prepositional phrase.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && tag_before("pr")) {
         Fix_Target_Case_And_Number(e);
@@ -179,8 +179,8 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     // "to be" in -n after "impact on": "seem".
     if (LastCodeIs(e, "03") && e.WordClass == 9 && StartsWith(w(), "to be ") && EndsWith(S(e, j()), "n")) {
-        if (holds([&] { return prev() == "impact on"sv; })) SetW(e, i - 2, "seem");
-        if (holds([&] { return prev() == "impacted on"sv; })) SetW(e, i - 2, "seemed");
+        if (holds([&] { return prev() == "impact on"; })) SetW(e, i - 2, "seem");
+        if (holds([&] { return prev() == "impacted on"; })) SetW(e, i - 2, "seemed");
     }
     // A translative "to be" phrase after another: the second one's rest joins the first.
     if (LastCodeIs(e, "01") && e.WordClass == 9 && StartsWith(w(), "to be ") && EndsWith(S(e, j()), "ksi") &&
@@ -192,28 +192,28 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // "to be" after a slot ending in "to ": the "to" goes.
     if (i > 2 && StartsWith(w(), "to be ") && EndsWith(prev(), "to "))
         SetW(e, i - 2, ReplaceWords(prev(), "to ", ""));
-    if (i > 2 && e.PendingWord == "to be"sv && EndsWith(prev(), "to "))
+    if (i > 2 && e.PendingWord == "to be" && EndsWith(prev(), "to "))
         SetW(e, i - 2, ReplaceWords(prev(), "to ", ""));
-    if (i > 2 && e.PreviousPendingWord == "to"sv && e.PendingWord == "from"sv && W(e, i - 1) != " "sv)
+    if (i > 2 && e.PreviousPendingWord == "to" && e.PendingWord == "from" && W(e, i - 1) != " ")
         e.PreviousPendingWord.clear();
     // "olleessa" before an inessive gives no word. At the first word the index goes to -1 on
     // purpose: the driver then writes the next separator into slot 0 and the next word over this one.
-    if (S(e, j()) == "olleessa"sv && InList(" ssa ss\xE4 ", LastChars(S(e, j() + 2), 3))) {
+    if (S(e, j()) == "olleessa" && InWords<" ssa ss\xE4 ">(LastChars(S(e, j() + 2), 3))) {
         i -= 2;
         return Leave();
     }
-    if (e.Possessive == "their"sv && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " their "));
-    if (w() == "is"sv && S(e, j()) == "p\xE4\xE4ll\xE4"sv) {
+    if (e.Possessive == "their" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " their "));
+    if (w() == "is" && S(e, j()) == "p\xE4\xE4ll\xE4") {
         set("on");
         e.WordClass = 81;
     }
-    if (!LastCodeIs(e, "01") && w() == "to the home"sv) {
+    if (!LastCodeIs(e, "01") && w() == "to the home") {
         set("home");
         e.WordClass = 8;
     }
-    if (w() == "foreign"sv && LowerCaseIs(csw, "ulkomaan")) e.WordClass = 5;
+    if (w() == "foreign" && LowerCaseIs(csw, "ulkomaan")) e.WordClass = 5;
     // The source word as typed goes back into its slot for the later stages.
-    if (InStr(csw, " ") == 0) SetS(e, j(), csw);
+    if (PositionOf(csw, ' ') == 0) SetS(e, j(), csw);
     // Word classes keyed on single words.
     for (const WordClassRow& r : kWordClasses) {
         if (w() != r.english) continue;
@@ -223,7 +223,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         if (!r.becomes.empty()) set(std::string(r.becomes));
         if (r.female) e.Possessive = "her";
     }
-    if (w() == "connects"sv && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
+    if (w() == "connects" && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
         e.PendingWord = "is";
         set("connect");
         e.WordClass = 3;
@@ -247,7 +247,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // A passive participle in -neita/-neitä: a perfect after a noun with its preposition, else an
     // adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 &&
-        InList(" neita neit\xE4 ", LastChars(csw, 5))) {
+        InWords<" neita neit\xE4 ">(LastChars(csw, 5))) {
         if (!e.PreviousPendingWord.empty()) e.Tense = 2;
         if (e.Tense == 3) {
             Make_Past_Form(e);
@@ -260,8 +260,8 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         JoinIntoPrevious(e, " ");
         return Leave();
     }
-    if (LastCodeIs(e, "05") && w() == "mark"sv && e.WordClass == 1 && tag_before("Nu")) set("character");
-    if (LastCodeIs(e, "05") && w() == "on the ground"sv && tag_before("Nu")) {
+    if (LastCodeIs(e, "05") && w() == "mark" && e.WordClass == 1 && tag_before("Nu")) set("character");
+    if (LastCodeIs(e, "05") && w() == "on the ground" && tag_before("Nu")) {
         set("in the countries");
         e.WordClass = 9;
     }
@@ -273,7 +273,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     }
     // A noun after an adjective before "ja"/"tai": one noun slot.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        InList(" ja tai ", S(e, j() + 2))) {
+        InWords<" ja tai ">(S(e, j() + 2))) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetCode(e, i, "01");
@@ -292,7 +292,7 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A noun with "as" pending after an "as" phrase joins it.
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "as"sv && StartsWith(prev(), "as ")) {
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "as" && StartsWith(prev(), "as ")) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();

@@ -14,7 +14,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kQuestionWords = " what where when why which ";
+constexpr WordList kQuestionWords = " what where when why which ";
 
 /// The Finnish essive: the source word is its entry + "na" or "n\xE4".
 bool IsEssive(const Engine& e) {
@@ -47,14 +47,14 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "jopa" + a number: "even 5", the number taken along.
-    if (w() == "even"sv && csw == "jopa"sv && Val(S(e, j + 2)) > 0 && EndsInDigit(S(e, j + 2))) {
+    if (w() == "even" && csw == "jopa" && Val(S(e, j + 2)) > 0 && EndsInDigit(S(e, j + 2))) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
         SetTag(e, i, "Nu");
         return Emit(e, "05");
     }
     // "l\xE4hell\xE4" after a genitive: "near the X".
-    if (LastCodeIs(e, "01") && w() == "near"sv && csw == "l\xE4hell\xE4"sv &&
+    if (LastCodeIs(e, "01") && w() == "near" && csw == "l\xE4hell\xE4" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         AssignW(e, i - 2, [&] { return "near the " + prev(); });
         StepBack(e, 2);
@@ -63,7 +63,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // "been" after a prepositional phrase is a participle.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & (prev() == "been"sv); })) {
+        holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & (prev() == "been"); })) {
         SetTagPair(e, i - 4, "prpp");
         SetCode(e, i - 2, "03");
     }
@@ -75,7 +75,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // A verb in its base form after a noun: the infinitive with "to".
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 &&
-        e.CurrentEntryKey == S(e, j) && !InList(" ee ii oo uu ", LastChars(csw, 2))) {
+        e.CurrentEntryKey == S(e, j) && !InWords<" ee ii oo uu ">(LastChars(csw, 2))) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -102,14 +102,14 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // The progressive: "is"/"are" + the -ing form, "is not" with a negation earlier.
     v.Mode = 0;
-    if (LastCodeIs(e, "01") && InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)) && EndsWith(w(), "ing") &&
-        InStr(w(), " ") == 0 && e.WordClass == 8)
+    if (LastCodeIs(e, "01") && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)) && EndsWith(w(), "ing") &&
+        PositionOf(w(), ' ') == 0 && e.WordClass == 8)
         v.Mode = 1;
     if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && e.Tense == 0 && e.WordClass == 3 &&
         e.BaseFormVerbFlag == 1)
         v.Mode = 2;
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.BaseFormVerbFlag == 1 &&
-        e.PreviousPendingWord.empty() && holds([&] { return InList(kQuestionWords, LCase(prev())); }))
+        e.PreviousPendingWord.empty() && holds([&] { return InWordsLower<kQuestionWords>(prev()); }))
         v.Mode = 2;
     if (e.PendingWord.empty() && e.WordClass == 3 && e.PluralFlag > 0) v.Mode = 2;
     // A perfect or modal group joined into one token ("may be", "have been") is finite already.
@@ -130,7 +130,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A pending "is" before a perfect, after a plural subject: "are".
-    if (LastCodeIs(e, "01") && e.PendingWord == "is"sv && e.WordClass == 3 && e.Tense == 2 &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "is" && e.WordClass == 3 && e.Tense == 2 &&
         e.SubjectPlural > 0)
         e.PendingWord = "are";
     // A verb in its base form after a genitive: the infinitive with "to".
@@ -154,7 +154,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && !e.PendingWord.empty()) {
         v.Length = Len(e.PendingWord) + 1;
         if (holds([&] {
-                return (TagPair(e, i - 4) == "pr  "sv) & (prev() == "and"sv) &
+                return (TagPair(e, i - 4) == "pr  "sv) & (prev() == "and") &
                        (LCase(Left(w(), v.Length)) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
@@ -166,7 +166,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // Two genitives joined with "and".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (TagPair(e, i - 4) == "g1  "sv) & (prev() == "and"sv); })) {
+        holds([&] { return (TagPair(e, i - 4) == "g1  "sv) & (prev() == "and"); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
         StepBack(e, 4);
@@ -174,7 +174,7 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
         return Leave();
     }
     // "latausta" after a number: downloads.
-    if (w() == "loading"sv && S(e, j) == "latausta"sv && i > 2 &&
+    if (w() == "loading" && S(e, j) == "latausta" && i > 2 &&
         holds([&] { return Val(S(e, j - 2)) > 0; })) {
         set("download");
         e.PluralFlag = 1;
@@ -182,14 +182,14 @@ Flow Run_1_Verb_Forms_Essives_And_Progressives(Engine& e, Locals& v) {
     }
     // "does not consider" before a verb: "should not" + the verb.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return prev() == "does not consider"sv; })) {
+        holds([&] { return prev() == "does not consider"; })) {
         SetW(e, i - 2, "should not " + w());
         StepBack(e, 2);
         return Leave();
     }
     // A pending "is"/"are" + a negation earlier + a participle: "is not" + the participle.
     v.NegationPos = FirstCode(e, "78");
-    if (InList(" is are ", e.PendingWord) && v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2) {
+    if (InWords<" is are ">(e.PendingWord) && v.NegationPos > 0 && e.WordClass == 3 && e.Tense == 2) {
         Make_Past_Form(e);
         set(e.PendingWord + " not " + w());
         EmitCode(e, "03");

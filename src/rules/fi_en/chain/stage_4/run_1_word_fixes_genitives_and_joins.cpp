@@ -25,12 +25,12 @@ Flow Run_1_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "n\xE4ytt\xE4\xE4 mielt\xE4\xE4n": "demonstrate"; "hasn't" spelt out; "ottaa ... kiinni": "catch".
-    if (w() == "indicate"sv && S(e, j + 2) == "mielt\xE4\xE4n"sv) {
+    if (w() == "indicate" && S(e, j + 2) == "mielt\xE4\xE4n") {
         set("demonstrate");
         SetS(e, j + 2, "");
     }
     if (LastChars(w(), 7) == " hasn't"sv) set(Replace(w(), "hasn't", "does not have"));
-    if (w() == "take"sv && S(e, j + 4) == "kiinni"sv) {
+    if (w() == "take" && S(e, j + 4) == "kiinni") {
         SetS(e, j + 4, "");
         set("catch");
     }
@@ -50,21 +50,21 @@ Flow Run_1_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
         return Emit(e, "05");
     }
     // "anything" after a held "from": "none of".
-    if (e.PendingWord == "from"sv && i > 2 && e.WordClass < 3 &&
-        holds([&] { return prev() == "anything"sv; })) {
+    if (e.PendingWord == "from" && i > 2 && e.WordClass < 3 &&
+        holds([&] { return prev() == "anything"; })) {
         SetW(e, i - 2, "none");
         e.PendingWord = "of";
     }
     // "eri": the adjective "different".
-    if (LastCodeIs(e, "01") && w() == "different"sv && csw == "eri"sv) return Emit(e, "05");
+    if (LastCodeIs(e, "01") && w() == "different" && csw == "eri") return Emit(e, "05");
     // "pidetyt": a participle.
-    if (w() == "held"sv && csw == "pidetyt"sv) {
+    if (w() == "held" && csw == "pidetyt") {
         SetTag(e, i, "pp");
         return Emit(e, "03");
     }
     // "anything", "something", "nothing" before an adjective and a noun: "any", "some", "no".
     if (LastCodeIs(e, "05") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return InList(" anything something nothing ", LCase(prev())); }))
+        holds([&] { return InWordsLower<" anything something nothing ">(prev()); }))
         AssignW(e, i - 2, [&] { return Replace(prev(), "thing", ""); });
     // "as" moved before a possessive.
     if (LastCodeIs(e, "98") && e.WordClass == 9 && FirstChars(w(), 3) == "as "sv) {
@@ -88,9 +88,9 @@ Flow Run_1_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
         return Emit(e, "03");
     }
     // "his" after a woman's name.
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // "would be" before a perfect: "would have".
-    if (i > 2 && e.WordClass == 3 && e.Tense > 1 && holds([&] { return prev() == "would be"sv; }))
+    if (i > 2 && e.WordClass == 3 && e.Tense > 1 && holds([&] { return prev() == "would be"; }))
         SetW(e, i - 2, "would have");
     // A capitalised genitive after a lower-case genitive: the first is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) &&
@@ -113,14 +113,14 @@ Flow Run_1_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
         holds([&] { return (LastChars(prev(), 4) == " has"sv) | (LastChars(prev(), 5) == " have"sv); }))
         SetCode(e, i - 2, "66");
     // "uhkaa" after an adjective: the noun "threat".
-    if (LastCodeIs(e, "05") && w() == "threaten"sv && S(e, j) == "uhkaa"sv) {
+    if (LastCodeIs(e, "05") && w() == "threaten" && S(e, j) == "uhkaa") {
         set("threat");
         e.WordClass = 1;
     }
     // An "as" phrase is complete.
     if (e.WordClass == 9 && FirstChars(w(), 3) == "as "sv) return Emit(e, "88");
     // A genitive after a dash: joined to the word before.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return W(e, i - 1) == " -"sv; })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return W(e, i - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         SetTag(e, i, "g1");
@@ -136,27 +136,27 @@ Flow Run_1_Word_Fixes_Genitives_And_Joins(Engine& e, Locals&) {
         return Leave();
     }
     // "to times" after a number: "about N".
-    if (LastCodeIs(e, "05") && w() == "to times"sv && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (LastCodeIs(e, "05") && w() == "to times" && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         AssignW(e, i - 2, [&] { return "about " + prev(); });
         StepBack(e, 2);
         return Leave();
     }
     // "from the leadership" after a genitive: "as a result of".
-    if (LastCodeIs(e, "01") && w() == "from the leadership"sv &&
+    if (LastCodeIs(e, "01") && w() == "from the leadership" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("as a result of");
         e.WordClass = 81;
     }
     // A noun followed by "ja": "X and", the "ja" consumed.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && !e.PreviousPendingWord.empty() && e.WordClass < 3 &&
-        g() == 0 && S(e, j + 2) == "ja"sv) {
+        g() == 0 && S(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         MoveOn(e, 2);
         return Emit(e, "01");
     }
     // A genitive after a consumed slot.
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && holds([&] { return prev() != "and"sv; })) {
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0 && holds([&] { return prev() != "and"; })) {
         SetTag(e, i, "g1");
         return Emit(e, "01");
     }

@@ -69,12 +69,12 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // A held "with" before an adjective: "with" for "on" in the previous word.
-    if (LastCodeIs(e, "05") && e.PendingWord == "with"sv && e.WordClass < 3 &&
+    if (LastCodeIs(e, "05") && e.PendingWord == "with" && e.WordClass < 3 &&
         holds([&] { return StartsWith(prev(), "on "); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "on ", "with "); });
     // A participle in -neita/-neit\xE4: a perfect after a held word, else an adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 &&
-        InList(" neita neit\xE4 ", LastChars(csw, 5))) {
+        InWords<" neita neit\xE4 ">(LastChars(csw, 5))) {
         if (!e.PreviousPendingWord.empty()) e.Tense = 2;
         if (e.Tense == 3) {
             Make_Past_Form(e);
@@ -83,10 +83,10 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         }
     }
     // "Its", "His" inside a genitive: "the".
-    if (InStr(w(), " Its ") > 0 && EndsWith(csw, "n")) set(Replace(w(), " Its ", " the "));
-    if (InStr(w(), " His ") > 0 && EndsWith(csw, "n")) set(Replace(w(), " His ", " the "));
+    if (EndsWith(csw, "n") && InStr(w(), " Its ") > 0) set(Replace(w(), " Its ", " the "));
+    if (EndsWith(csw, "n") && InStr(w(), " His ") > 0) set(Replace(w(), " His ", " the "));
     // "tapaako" with a held "kill": "meet".
-    if (LCase(S(e, j)) == "tapaako"sv && e.HeldPhrase == "kill"sv) e.HeldPhrase = "meet";
+    if (LowerCaseIs(S(e, j), "tapaako") && e.HeldPhrase == "kill") e.HeldPhrase = "meet";
     // A held phrase placed after a personal pronoun.
     if (!e.HeldPhrase.empty() && LastCodeIs(e, "29")) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
@@ -94,10 +94,10 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         e.HeldVerb.clear();
     }
     // Fixed words.
-    if (w() == "no"sv) return Emit(e, "78");
-    if (w() == "in order to get"sv) e.WordClass = 81;
-    if (w() == "tella"sv) return Emit(e, "03");
-    if (w() == "must not"sv) return Emit(e, "88");
+    if (w() == "no") return Emit(e, "78");
+    if (w() == "in order to get") e.WordClass = 81;
+    if (w() == "tella") return Emit(e, "03");
+    if (w() == "must not") return Emit(e, "88");
     // A verb with a plural ending, when the sentence holds no negation.
     if (!HasCode(e, "78") && e.HeldPhrase.empty() && e.Tense == 0 && e.WordClass == 3 &&
         e.PluralVerbEndingFlag > 0)
@@ -105,12 +105,12 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     for (const std::string_view phrase : kPrepositionPhrases)
         if (w() == phrase) e.WordClass = 81;
     // "sai surmansa": "were killed", the noun consumed.
-    if (w() == "got"sv && S(e, j + 4) == "surmansa"sv) {
+    if (w() == "got" && S(e, j + 4) == "surmansa") {
         set("were killed");
         SetS(e, j + 4, "");
     }
     // "seuraavan" + a number: "next N", the number taken along.
-    if (w() == "next"sv && S(e, j) == "seuraavan"sv && Val(S(e, j + 2)) > 0) {
+    if (w() == "next" && S(e, j) == "seuraavan" && Val(S(e, j + 2)) > 0) {
         set("next " + S(e, j + 2));
         MoveOn(e, 2);
         SetG(e, i, 1);
@@ -124,12 +124,12 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // "saattaa" before a verb: "could".
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return S(e, j - 2) == "saattaa"sv; })) {
+        holds([&] { return S(e, j - 2) == "saattaa"; })) {
         SetW(e, i - 2, "could");
         return Emit(e, "03");
     }
     // A genitive noun before "ja": "X and", the "ja" consumed.
-    if (e.WordClass < 3 && g() > 0 && S(e, j + 2) == "ja"sv) {
+    if (e.WordClass < 3 && g() > 0 && S(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         EmitCode(e, "01");
@@ -139,7 +139,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // A genitive noun after a hyphenated first part and "ja": joined to it.
     if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (S(e, j - 2) == "ja"sv) & (S(e, j - 3) == "- "sv); })) {
+        holds([&] { return (S(e, j - 2) == "ja") & (S(e, j - 3) == "- "); })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         Fix_Target_Case_And_Number(e);
         StepBack(e, 2);
@@ -148,7 +148,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // "away" after a word held with "from": before it.
-    if (w() == "away"sv && i > 2 && e.PendingWord.empty() && e.PreviousPendingWord == "from"sv) {
+    if (w() == "away" && i > 2 && e.PendingWord.empty() && e.PreviousPendingWord == "from") {
         AssignW(e, i - 2, [&] { return "away " + prev(); });
         StepBack(e, 2);
         return Leave();
@@ -164,7 +164,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         if (v.WordChoiceFlag > 0) return Leave();
     }
     // A form of "be": an auxiliary.
-    if (InList(" am is are was were ", w()) && e.PendingWord.empty()) {
+    if (InWords<" am is are was were ">(w()) && e.PendingWord.empty()) {
         e.WordClass = 95;
         return Emit(e, "95");
     }
@@ -185,22 +185,22 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // "poika" and "tytt\xF6" after a genitive: "son", "daughter".
-    if (LastCodeIs(e, "01") && w() == "boy"sv && csw == "poika"sv &&
+    if (LastCodeIs(e, "01") && w() == "boy" && csw == "poika" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         set("son");
-    if (LastCodeIs(e, "01") && w() == "girl"sv && csw == "tytt\xF6"sv &&
+    if (LastCodeIs(e, "01") && w() == "girl" && csw == "tytt\xF6" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         set("daughter");
     // "accompanied" before a verb: "could have" + the participle.
     if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return prev() == "accompanied"sv; })) {
+        holds([&] { return prev() == "accompanied"; })) {
         SetW(e, i - 2, "could have");
         e.Tense = 2;
         Make_Past_Form(e);
         return Emit(e, "03");
     }
     // "toimi" after a word that is no genitive: the verb "function" in the past.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "action"sv && csw == "toimi"sv &&
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "action" && csw == "toimi" &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("function");
         e.WordClass = 3;
@@ -211,7 +211,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // A held "after" before a genitive: "after the X".
-    if (LastCodeIs(e, "01") && e.PendingWord == "after"sv) {
+    if (LastCodeIs(e, "01") && e.PendingWord == "after") {
         if (e.WordClass == 3 && e.Tense > 0) Make_Past_Form(e);
         if (holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
             AssignW(e, i - 2, [&] { return "after the " + prev(); });
@@ -223,7 +223,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         SetTag(e, i - 2, "g1");
     // Two numbers joined with "and".
     if (CodesEndIn(e, "0588") && e.WordClass == 5 && Val(w()) > 0 &&
-        holds([&] { return (prev() == "and"sv) & (Tag(e, i - 4) == "Nu"sv); })) {
+        holds([&] { return (prev() == "and") & (Tag(e, i - 4) == "Nu"sv); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
         StepBack(e, 4);
         DropCodes(e);
@@ -237,7 +237,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // "sit\xE4" before a mark: the word is dropped (the next word takes its slot, at the first word
     // as well).
-    if (w() == "it"sv && S(e, j) == "sit\xE4"sv && S(e, j + 1) != " "sv) {
+    if (w() == "it" && S(e, j) == "sit\xE4" && S(e, j + 1) != " ") {
         i -= 2;
         return Leave();
     }
@@ -247,14 +247,14 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         e.WordClass < 3 && holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
         SetCode(e, i - 2, "88");
     // A held preposition cut back to the previous word's.
-    if (!e.PendingWord.empty() && InStr(e.PendingWord, " ") > 0 && EndsWith(csw, "n") &&
+    if (!e.PendingWord.empty() && PositionOf(e.PendingWord, ' ') > 0 && EndsWith(csw, "n") &&
         !e.PreviousPendingWord.empty() && e.WordClass < 3) {
         const int n = Len(e.PreviousPendingWord);
         if (Left(e.PendingWord, n + 1) == e.PreviousPendingWord + " ") e.PendingWord = Left(e.PendingWord, n);
     }
     // The third-person verb after a noun.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
-        if (holds([&] { return prev() == "must not"sv; })) SetW(e, i - 2, "does not get");
+        if (holds([&] { return prev() == "must not"; })) SetW(e, i - 2, "does not get");
         if (cek == csw) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
@@ -274,15 +274,15 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Emit(e, "8878");
     }
     // A plural noun: the possessive "their".
-    if (e.WordClass < 3 && e.PluralFlag > 0 && e.Possessive == "its"sv) e.Possessive = "their";
+    if (e.WordClass < 3 && e.PluralFlag > 0 && e.Possessive == "its") e.Possessive = "their";
     // The sentence's negation merged into "could not", "is not", "has not".
     v.Position = FirstCode(e, "78");
-    if (w() == "could"sv && v.Position > 0) {
+    if (w() == "could" && v.Position > 0) {
         set("could not");
         ConsumeSlot(e, v.Position);
         e.WordClass = 8;
     }
-    if (w() == "be"sv && v.Position > 0) {
+    if (w() == "be" && v.Position > 0) {
         set(e.SubjectPlural > 0 ? "are not" : "is not");
         ConsumeSlot(e, v.Position);
         return Emit(e, "95");
@@ -321,8 +321,8 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         return Leave();
     }
     // Capitals inside a name of several words follow the source.
-    v.Position = InStr(S(e, j), " ");
-    if (InStr(w(), " ") > 0 && v.Position > 0 && CharUpper(S(e, j), v.Position + 1)) {
+    v.Position = PositionOf(S(e, j), ' ');
+    if (PositionOf(w(), ' ') > 0 && v.Position > 0 && CharUpper(S(e, j), v.Position + 1)) {
         std::string name = w();
         Raise(name, 1);
         Raise(name, v.Position + 1);
@@ -343,7 +343,7 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
         }
     }
     // A word of several words of class 9 starts in lower case.
-    v.Position = InStr(w(), " ");
+    v.Position = PositionOf(w(), ' ');
     if (v.Position > 0 && e.WordClass == 9) {
         std::string phrase = w();
         phrase[0] = LCaseChar(phrase[0]);
@@ -351,9 +351,9 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     }
     // An earlier form of "be" before a mark is consumed.
     v.Position = FirstCode(e, "95");
-    if (v.Position > 0 && e.WordClass != 3 && S(e, j + 1) != " "sv) SetCode(e, v.Position, "88");
+    if (v.Position > 0 && e.WordClass != 3 && S(e, j + 1) != " ") SetCode(e, v.Position, "88");
     // "lasta": the noun "child", plural.
-    if (w() == "child"sv && S(e, j) == "lasta"sv) {
+    if (w() == "child" && S(e, j) == "lasta") {
         e.WordClass = 1;
         e.PluralFlag = 1;
     }

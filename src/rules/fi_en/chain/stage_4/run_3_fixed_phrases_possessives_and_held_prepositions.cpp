@@ -67,17 +67,17 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
 
     if (ApplyWordRows(e, kNearPhrases) == Flow::EndsWord) return Flow::EndsWord;
     // "k\xE4yd\xE4 ... kimppuun": "attack", the postposition consumed.
-    if (w() == "go"sv && e.CurrentEntryKey == "k\xE4yd\xE4"sv && S(e, j + 4) == "kimppuun"sv) {
+    if (w() == "go" && e.CurrentEntryKey == "k\xE4yd\xE4" && S(e, j + 4) == "kimppuun") {
         set("attack");
         SetS(e, j + 4, "");
     }
-    if (w() == "is expected"sv && !HasCode(e, "78")) {
+    if (w() == "is expected" && !HasCode(e, "78")) {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Leave();
     }
     // "that not": "that", " ", "not" in three slots.
-    if (w() == "that not"sv) {
+    if (w() == "that not") {
         set("that");
         i += 1;
         set(" ");
@@ -85,51 +85,51 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set("not");
         return Emit(e, "8878");
     }
-    if (w() == "in the middle of"sv && csw != "kesken"sv) e.WordClass = 81;
+    if (w() == "in the middle of" && csw != "kesken") e.WordClass = 81;
     // Classes and the third person's possessive.
-    if (w() == "is"sv && e.Possessive == "their"sv) e.Possessive = "his";
-    if (csw == "ent"sv) {
+    if (w() == "is" && e.Possessive == "their") e.Possessive = "his";
+    if (csw == "ent") {
         set("former");
         e.WordClass = 5;
     }
-    if (InList(" is are am was were ", LCase(w()))) e.WordClass = 95;
-    if (InList(" i you we they he she it ", LCase(w()))) e.WordClass = 29;
-    if (InList(" my your our their his her its ", LCase(w()))) e.WordClass = 98;
-    if (w() == "he"sv && e.Possessive == "her"sv) set("she");
-    if (w() == "his"sv && e.Possessive != "her"sv) e.Possessive = "his";
-    if (w() == "he"sv) e.Possessive = "his";
-    if (i > 2 && BeginsUpper(S(e, j)) && e.Possessive == "its"sv) e.Possessive = "his";
-    if (InStr(w(), " its ") > 0 && e.Possessive == "his"sv) set(Replace(w(), " its ", " his "));
+    if (InWordsLower<" is are am was were ">(w())) e.WordClass = 95;
+    if (InWordsLower<" i you we they he she it ">(w())) e.WordClass = 29;
+    if (InWordsLower<" my your our their his her its ">(w())) e.WordClass = 98;
+    if (w() == "he" && e.Possessive == "her") set("she");
+    if (w() == "his" && e.Possessive != "her") e.Possessive = "his";
+    if (w() == "he") e.Possessive = "his";
+    if (i > 2 && BeginsUpper(S(e, j)) && e.Possessive == "its") e.Possessive = "his";
+    if (e.Possessive == "his" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " his "));
     // Fixed phrases, word senses and classes.
-    if (w() == "in violation of"sv) e.WordClass = 81;
-    if (w() == "as warm"sv) {
+    if (w() == "in violation of") e.WordClass = 81;
+    if (w() == "as warm") {
         set("warm");
         e.WordClass = 5;
         e.PendingWord = "as";
     }
-    if (InStr(w(), " ") == 0 && e.WordClass == 9) e.WordClass = 8;
-    if (InStr(csw, " ") == 0 && IsPostposition(e, S(e, j))) e.WordClass = 81;
-    if (LastCodeIs(e, "01") && (w() == "between"sv || w() == "alongside"sv)) e.WordClass = 81;
-    if (w().empty() && csw == "kanssa"sv) {
+    if (PositionOf(w(), ' ') == 0 && e.WordClass == 9) e.WordClass = 8;
+    if (PositionOf(csw, ' ') == 0 && IsPostposition(e, S(e, j))) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && (w() == "between" || w() == "alongside")) e.WordClass = 81;
+    if (w().empty() && csw == "kanssa") {
         set("with");
         e.WordClass = 81;
     }
     if (ApplyWordRows(e, kFixedPhrases) == Flow::EndsWord) return Flow::EndsWord;
     // "mit\xE4 tekee": "what does", the verb held as "do".
-    if (w() == "what does"sv && S(e, j) == "tekee"sv) {
+    if (w() == "what does" && S(e, j) == "tekee") {
         e.HeldVerb = "do";
         return Emit(e, "88");
     }
     // "kiinnitt\xE4\xE4 ... huomiota": "take note of", the noun consumed.
-    if (w() == "attach"sv && S(e, j + 4) == "huomiota"sv) {
+    if (w() == "attach" && S(e, j + 4) == "huomiota") {
         set("take note of");
         SetS(e, j + 4, "");
     }
     if (EndsWith(w(), "amount") && e.WordClass < 3) set(w() + " of");
-    if (e.PendingWord == "was"sv && e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.PendingWord = "were";
+    if (e.PendingWord == "was" && e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.PendingWord = "were";
     if (ApplyWordRows(e, kVerbWords) == Flow::EndsWord) return Flow::EndsWord;
     // "for instance" takes no full stop after it.
-    if (w() == "for instance"sv) {
+    if (w() == "for instance") {
         e.WordClass = 8;
         if (TrimView(S(e, j + 1)) == "."sv) SetS(e, j + 1, " ");
     }
@@ -139,7 +139,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set(Replace(w(), ":lle", ""));
         if (e.PendingWord.empty()) e.PendingWord = "to";
     }
-    if (w() == "as compared to"sv) e.WordClass = 81;
+    if (w() == "as compared to") e.WordClass = 81;
     // A name before a word: the name counts as a noun.
     if (LastCodeIs(e, "02")) SetCode(e, i - 2, "01");
     // "j\xE4ttil\xE4inen" glossed with "left": "giant".
@@ -148,7 +148,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     // The perfect with "be": "have been"; a Finnish participle in -tta/-tt\xE4 is an adjective.
     if (!HasCode(e, "78") && StartsWith(w(), "be ") && e.WordClass == 3 && e.Tense == 2 && g() == 0 &&
         e.PendingWord.empty()) {
-        if (InList(" tta tt\xE4 ", LastChars(csw, 3))) {
+        if (InWords<" tta tt\xE4 ">(LastChars(csw, 3))) {
             set(ReplaceWords(w(), "be ", ""));
             e.WordClass = 5;
             e.Tense = 0;
@@ -163,12 +163,12 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     // A Finnish present participle after a held word.
     if (g() == 0 && Len(S(e, j)) > 8 && LastCodeIs(e, "01") && e.WordClass == 5 &&
         !e.PreviousPendingWord.empty()) {
-        if (InList(" va v\xE4 ", LastChars(S(e, j), 2))) SetTag(e, i, "va");
-        if (InList(" via vi\xE4 ", LastChars(S(e, j), 3))) SetTag(e, i, "va");
+        if (InWords<" va v\xE4 ">(LastChars(S(e, j), 2))) SetTag(e, i, "va");
+        if (InWords<" via vi\xE4 ">(LastChars(S(e, j), 3))) SetTag(e, i, "va");
     }
     // A present participle between a phrase and its noun: "noun which is ...ing phrase".
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && holds([&] {
-            return ((Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "va"sv) & (W(e, i - 1) == " "sv)) |
+            return ((Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "va"sv) & (W(e, i - 1) == " ")) |
                    ((Tag(e, i - 4) == "g1"sv) & (Tag(e, i - 2) == "va"sv));
         })) {
         Fix_Target_Case_And_Number(e);
@@ -182,7 +182,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         return Leave();
     }
     // "to be" after a dash: "to be a X Y" in the previous slot.
-    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && holds([&] { return S(e, j - 1) == "- "sv; })) {
+    if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") && holds([&] { return S(e, j - 1) == "- "; })) {
         std::string rest = ReplaceWords(w(), "to be ", "");
         v.Article = " ";
         for (const std::string_view article : {"a"sv, "an"sv, "the"sv})
@@ -203,25 +203,25 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     }
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && !e.PendingWord.empty()) SetCode(e, i - 4, "88");
     // "with" followed by "at": one phrase with "at".
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "with"sv && e.PendingWord == "at"sv &&
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "with" && e.PendingWord == "at" &&
         e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return Replace(prev(), "with ", "at "); });
         JoinIntoPrevious(e, " ");
         return Leave();
     }
-    if (!e.PendingWord.empty() && IsNumberWord(e, w()) && e.WordClass < 3) e.WordClass = 5;
+    if (!e.PendingWord.empty() && e.WordClass < 3 && IsNumberWord(e, w())) e.WordClass = 5;
     // A word before a hyphen separator: the first part of a coordination.
-    if (S(e, j + 1) == "- "sv && e.WordClass < 3) return Emit(e, "01");
+    if (S(e, j + 1) == "- " && e.WordClass < 3) return Emit(e, "01");
     // The second part after "ja"/"tai": joined to the first.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && j > 4 && e.WordClass < 3 &&
-        holds([&] { return (S(e, j - 3) == "- "sv) & InList(" ja tai ", S(e, j - 2)); })) {
+        holds([&] { return (S(e, j - 3) == "- ") & InWords<" ja tai ">(S(e, j - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
     // A Finnish degree word before an adjective: joined to it.
     if (!e.PendingWord.empty() && i > 2 && e.WordClass == 5 &&
-        holds([&] { return InList(" melkein l\xE4hes yli  ", LCase(S(e, j - 2))); })) {
+        holds([&] { return InWordsLower<" melkein l\xE4hes yli  ">(S(e, j - 2)); })) {
         JoinIntoPrevious(e, " ");
         DropCodes(e);
     }
@@ -253,7 +253,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         DropCodes(e);
     }
     // Month and day names after a held preposition take their capital.
-    if (!e.PendingWord.empty() && IsMonthOrDayName(e, w()) && e.WordClass < 3) {
+    if (!e.PendingWord.empty() && e.WordClass < 3 && IsMonthOrDayName(e, w())) {
         std::string name = w();
         Raise(name, 1);
         set(std::move(name));
@@ -262,7 +262,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && !e.PendingWord.empty() &&
         e.PreviousPendingWord == e.PendingWord && holds([&] {
             return (Tag(e, i - 4) == "pr"sv) & (Tag(e, i - 2) == "pr"sv) &
-                   InList(" va v\xE4 ", LastChars(e.PreviousEntryKey, 2));
+                   InWords<" va v\xE4 ">(LastChars(e.PreviousEntryKey, 2));
         })) {
         i -= 2;
         Detach_Leading_Preposition(e);

@@ -16,7 +16,7 @@ namespace {
 using namespace fien_rules;
 
 /// English degree and time words that go with the word after them.
-constexpr std::string_view kDegreeWords = " extremely all almost over next already still also again after ";
+constexpr WordList kDegreeWords = " extremely all almost over next already still also again after ";
 
 /// "has"/"have" at the end of the slot after a negation word: the negated verb.
 struct NegatedHave {
@@ -57,7 +57,7 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
     if (EndsWith(w(), " Have")) set(Replace(w(), " Have", " have"));
     // "on" after a negation word: "does not have", "do not have"; the negation consumed.
     for (const NegatedHave& r : kNegatedHaves) {
-        if (EndsWith(w(), r.ends) && v.NegationPos > 0 && S(e, j) == "on"sv) {
+        if (EndsWith(w(), r.ends) && v.NegationPos > 0 && S(e, j) == "on") {
             set(Replace(w(), r.ends, r.becomes));
             SetW(e, v.NegationPos, "");
             SetCode(e, v.NegationPos, "88");
@@ -65,7 +65,7 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
         }
     }
     // "located" after a noun in a prepositional phrase.
-    if (LastCodeIs(e, "01") && w() == "located"sv && e.WordClass == 5 &&
+    if (LastCodeIs(e, "01") && w() == "located" && e.WordClass == 5 &&
         holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
         SetTag(e, i, "va");
         return Emit(e, "05");
@@ -74,7 +74,7 @@ Flow Run_4_Negated_Have_And_Noun_Groups(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.GenitiveMarks.get(i) == 0 && e.PendingWord.empty() &&
         BeginsLower(S(e, j + 2)) &&
         holds([&] { return (Tag(e, i - 2) == "va"sv) & (Tag(e, i - 4) != "g1"sv); })) {
-        if (holds([&] { return InStr(W(e, i - 4), " ") == 0; }))
+        if (holds([&] { return PositionOf(W(e, i - 4), ' ') == 0; }))
             AssignW(e, i - 4, [&] { return "the " + W(e, i - 4); });
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return w() + " " + prev() + " " + W(e, i - 4); });
@@ -103,8 +103,8 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     };
 
     // "from X" followed by "to Y": one phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "to"sv &&
-        e.PreviousPendingWord == "from"sv) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "to" &&
+        e.PreviousPendingWord == "from") {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + e.PendingWord + " " + w(); });
         StepBack(e, 2);
@@ -126,9 +126,9 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         holds([&] { return TagPair(e, i - 4) == "ptg1"sv; }))
         SetCode(e, i - 4, "88");
     // The held preposition steered by the words around it.
-    if (i > 2 && e.PendingWord == "for"sv && holds([&] { return StartsWith(prev(), "to be "); }))
+    if (i > 2 && e.PendingWord == "for" && holds([&] { return StartsWith(prev(), "to be "); }))
         e.PendingWord = "to be";
-    if (e.PreviousPendingWord == "with"sv && e.PendingWord == "on"sv) e.PendingWord = "with";
+    if (e.PreviousPendingWord == "with" && e.PendingWord == "on") e.PendingWord = "with";
     // An adjective and a noun under the same held preposition: one noun.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && shared()) {
         Fix_Target_Case_And_Number(e);
@@ -145,7 +145,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && shared() && holds([&] { return BeginsUpper(S(e, j - 2)); }) &&
         BeginsLower(S(e, j)))
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "05") && e.PendingWord == "on"sv && holds([&] { return StartsWith(prev(), "with "); }))
+    if (LastCodeIs(e, "05") && e.PendingWord == "on" && holds([&] { return StartsWith(prev(), "with "); }))
         e.PendingWord = "with";
     // An adverb in -sti before an adjective: joined to it.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && held() &&
@@ -156,11 +156,11 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     // A word with a possessive suffix before another held preposition is a genitive.
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && held() && e.WordClass < 3 &&
         e.PendingWord != e.PreviousPendingWord &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); }))
         SetTag(e, i - 2, "g1");
     // A word before a dash: joined to the adjective before it.
     if (LastCodeIs(e, "05") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
-        S(e, j + 1) == " -"sv) {
+        S(e, j + 1) == " -") {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
         return Leave();
@@ -210,10 +210,10 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         holds([&] { return BeginsLower(S(e, j - 2)); }) && BeginsUpper(S(e, j)))
         SetCode(e, i - 2, "88");
     // A degree word before an adjective: joined to it.
-    if (i > 2 && e.WordClass == 5 && held() && holds([&] { return InList(kDegreeWords, LCase(prev())); }))
+    if (i > 2 && e.WordClass == 5 && held() && holds([&] { return InWordsLower<kDegreeWords>(prev()); }))
         JoinIntoPrevious(e, " ");
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "for"sv && e.WordClass < 3 &&
-        e.PendingWord == "to"sv && holds([&] { return EndsWith(S(e, j - 2), "een"); }))
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "for" && e.WordClass < 3 &&
+        e.PendingWord == "to" && holds([&] { return EndsWith(S(e, j - 2), "een"); }))
         e.PendingWord = "for";
     // A genitive noun + an adjective with a held preposition: "in the house's big".
     if (LastCodeIs(e, "01") && !CodesEndIn(e, "0301") && held() && e.WordClass == 5) {
@@ -243,11 +243,11 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     // A plural noun after a participle in -via/-vi\xE4: the participle's tag goes.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0 &&
         holds([&] {
-            return InList(" via vi\xE4 ", LastChars(S(e, j - 2), 3)) & (TagPair(e, i - 4) == "prva"sv);
+            return InWords<" via vi\xE4 ">(LastChars(S(e, j - 2), 3)) & (TagPair(e, i - 4) == "prva"sv);
         }))
         SetTagPair(e, i - 4, "pr  ");
     // A held "is"/"are" + a participle, when the sentence has no auxiliary and no negation.
-    if (e.WordClass == 3 && e.Tense == 2 && held() && InList(" is are ", e.PendingWord) &&
+    if (e.WordClass == 3 && e.Tense == 2 && held() && InWords<" is are ">(e.PendingWord) &&
         !HasCode(e, "95") && !HasCode(e, "78")) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
@@ -281,8 +281,8 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
     v.Flag = Val(w()) > 0 || IsNumberWord(e, w()) ? 1 : 0;
     if (v.Flag == 1 && i > 2) {
         if (holds([&] {
-                return InList(" under over about almost nearly different ", LCase(prev())) |
-                       InList(" alla yli melkein noin ", LCase(S(e, j - 2)));
+                return InWordsLower<" under over about almost nearly different ">(prev()) |
+                       InWordsLower<" alla yli melkein noin ">(S(e, j - 2));
             })) {
             MergeKeepingCode(e);
             SetCode(e, i, "05");
@@ -296,7 +296,7 @@ Flow Run_4_Held_Prepositions_Quantities_And_Numbers(Engine& e, Locals& v) {
         }
     }
     // "liput" after a numeral: "tickets".
-    if (LastCodeIs(e, "05") && w() == "flags"sv) set("tickets");
+    if (LastCodeIs(e, "05") && w() == "flags") set("tickets");
     return Flow::GoOn;
 }
 

@@ -50,11 +50,11 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
 
     // A degree word before a number: merged with it.
     if (Val(w()) > 0 && i > 2 &&
-        holds([&] { return InList(" almost over under nearly different ", LCase(prev())); }))
+        holds([&] { return InWordsLower<" almost over under nearly different ">(prev()); }))
         stage_flow::Merge(e);
     // Two genitives joined with "and".
     if (CodesEndIn(e, "0188") && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (prev() == "and"sv); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (prev() == "and"); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " and " + w(); });
         StepBack(e, 4);
@@ -84,11 +84,11 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     }
     // "former" before a comparative: "even".
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(cek, "mpi") &&
-        holds([&] { return prev() == "former"sv; }))
+        holds([&] { return prev() == "former"; }))
         SetW(e, i - 2, "even");
     // A verb asked for in the plural before a mark.
     if (e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() && e.Tense == 0 &&
-        S(e, j + 1) != " "sv) {
+        S(e, j + 1) != " ") {
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
@@ -96,15 +96,15 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     if (e.WordClass != 5 && InStr(kDigits, Left(w(), 1)) > 0 && InStr(kDigits, Right(w(), 1)) > 0)
         e.WordClass = 5;
     // "would" with a negated verb: "would not".
-    if (i > 2 && e.WordClass == 3 && e.PendingWord == "would"sv && e.Tense == 0 &&
+    if (i > 2 && e.WordClass == 3 && e.PendingWord == "would" && e.Tense == 0 &&
         holds([&] { return StartsWith(prev(), "is not "); })) {
         AssignW(e, i - 2, [&] { return Replace(prev(), "is not ", ""); });
         e.PendingWord = "would not";
     }
     // "Lahti", not the bay.
-    if (w() == "bay"sv && StartsWith(S(e, j), "L")) set("Lahti");
+    if (w() == "bay" && StartsWith(S(e, j), "L")) set("Lahti");
     // "sek\xE4" alone: "also".
-    if (w() == "both"sv && csw == "sek\xE4"sv) {
+    if (w() == "both" && csw == "sek\xE4") {
         set("also");
         return Emit(e, "88");
     }
@@ -115,21 +115,21 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         set(std::move(name));
     }
     // "menn\xE4 rikki": "break", the adverb consumed.
-    if (w() == "go"sv && S(e, j + 4) == "rikki"sv) {
+    if (w() == "go" && S(e, j + 4) == "rikki") {
         set("break");
         SetS(e, j + 4, "");
     }
     // The current word fitted to the subject.
     if (StartsWith(w(), "has ") && e.PreviousWordClass < 3 && e.SubjectPlural > 0)
         set(Replace(w(), "has ", "have "));
-    if (StartsWith(w(), "he ") && e.Possessive == "her"sv) set(ReplaceWords(w(), "he ", "she "));
-    if (EndsWith(w(), " he") && e.Possessive == "her"sv) set(ReplaceWords(w(), " he", " she"));
-    if (w() == "is "sv && e.PreviousWordClass < 3 && e.SubjectPlural > 0) set("are");
+    if (StartsWith(w(), "he ") && e.Possessive == "her") set(ReplaceWords(w(), "he ", "she "));
+    if (EndsWith(w(), " he") && e.Possessive == "her") set(ReplaceWords(w(), " he", " she"));
+    if (w() == "is " && e.PreviousWordClass < 3 && e.SubjectPlural > 0) set("are");
     // The possessive inside the held word follows the owner.
     if (held()) {
-        if (e.Possessive == "his"sv && InStr(e.PendingWord, " its") > 0)
+        if (e.Possessive == "his" && InStr(e.PendingWord, " its") > 0)
             e.PendingWord = ReplaceWords(e.PendingWord, " its", " his");
-        if (e.Possessive == "their"sv && InStr(e.PendingWord, " its") > 0)
+        if (e.Possessive == "their" && InStr(e.PendingWord, " its") > 0)
             e.PendingWord = ReplaceWords(e.PendingWord, " its", " their");
     }
     // "does" before a perfect participle: "has".
@@ -162,9 +162,9 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // A noun after "ja": the owner is plural.
-    if (i > 2 && j > 2 && e.WordClass < 3 && holds([&] { return S(e, j - 2) == "ja"sv; })) e.Possessive = "their";
+    if (i > 2 && j > 2 && e.WordClass < 3 && holds([&] { return S(e, j - 2) == "ja"; })) e.Possessive = "their";
     // "to degrees" after a number: "to N degrees".
-    if (i > 2 && w() == "to degrees"sv && holds([&] { return Val(prev()) > 0; })) {
+    if (i > 2 && w() == "to degrees" && holds([&] { return Val(prev()) > 0; })) {
         AssignW(e, i - 2, [&] { return "to " + prev() + " degrees"; });
         StepBack(e, 2);
         SetCode(e, i, "01");
@@ -172,7 +172,7 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     }
     // "kovin" before a noun: "hardest".
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return prev() == "very"sv; }) && e.PreviousEntryKey == "kovin"sv)
+        holds([&] { return prev() == "very"; }) && e.PreviousEntryKey == "kovin")
         SetW(e, i - 2, "hardest");
     // A held verb after its subject, before a genitive.
     if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.WordClass < 3 && g() > 0 &&
@@ -209,12 +209,12 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // "antaa ... luvan": "give permission", the noun consumed.
-    if (w() == "give"sv && S(e, j + 4) == "luvan"sv) {
+    if (w() == "give" && S(e, j + 4) == "luvan") {
         set("give permission");
         SetS(e, j + 4, "");
     }
     // "only" before a noun with a held preposition is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && held() && holds([&] { return prev() == "only"sv; }))
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && held() && holds([&] { return prev() == "only"; }))
         SetCode(e, i - 2, "88");
     // A number before a genitive adjective is part of the genitive.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 &&
@@ -247,17 +247,17 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         set(e.PendingWord + " " + w());
         return Emit(e, "01");
     }
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && held() && e.HeldVerb.empty() && S(e, j + 2) != "on"sv &&
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && held() && e.HeldVerb.empty() && S(e, j + 2) != "on" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + prev(); });
         return Emit(e, "01");
     }
     // A proper name followed by a capitalised word.
-    if (e.WordClass < 3 && cek == LCase(S(e, j)) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+    if (e.WordClass < 3 && cek == LCase(S(e, j)) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // A noun put before a first word that is a prepositional phrase.
-    if (e.ClassCodes == "01"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (e.ClassCodes == "01" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return w() + " " + prev(); });
@@ -279,9 +279,9 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
     }
     if (LastCodeIs(e, "01") && EndsWith(w(), " by") && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
-    if (i > 2 && w() == "around"sv && holds([&] { return G(e, i - 2) == 0; })) return Emit(e, "88");
+    if (i > 2 && w() == "around" && holds([&] { return G(e, i - 2) == 0; })) return Emit(e, "88");
     // A word that begins with an English preposition is a prepositional phrase.
-    v.Position = InStr(w(), " ");
+    v.Position = PositionOf(w(), ' ');
     if (e.WordClass == 9 && v.Position > 0 && !StartsWith(w(), "to be ") && !StartsWith(w(), "to have ") &&
         HeadIn(e.EnglishCasePrepositions, w()) && !LastCodeIs(e, "01")) {
         EmitCode(e, "01");
@@ -303,38 +303,38 @@ Flow Run_5_Genitives_Postpositions_And_Agreement(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // "tukea" after a genitive: the noun.
-    if (LastCodeIs(e, "01") && w() == "support"sv && csw == "tukea"sv && e.WordClass == 3 &&
+    if (LastCodeIs(e, "01") && w() == "support" && csw == "tukea" && e.WordClass == 3 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 2;
     // "when" held before a genitive and a perfect.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "when"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "when" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         AssignW(e, i - 2, [&] { return "when " + prev(); });
         Make_Past_Form(e);
         return Emit(e, "03");
     }
     // "at" with a number: "at N".
-    if (i > 2 && Val(w()) > 0 && holds([&] { return prev() == "at"sv; })) {
+    if (i > 2 && Val(w()) > 0 && holds([&] { return prev() == "at"; })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
         return Leave();
     }
     // A verbal noun in -mista before the previous word.
     if (LastCodeIs(e, "01") && EndsWith(w(), "ing") && EndsWith(cek, "minen") &&
-        InList(" mista mist\xE4 ", LastChars(S(e, j), 5)) && !e.PreviousPendingWord.empty()) {
+        InWords<" mista mist\xE4 ">(LastChars(S(e, j), 5)) && !e.PreviousPendingWord.empty()) {
         AssignW(e, i - 2, [&] { return w() + " " + prev(); });
         StepBack(e, 2);
         SetCode(e, i, "88");
         return Leave();
     }
     // "would be" without a negation or a held word: the conditional auxiliary.
-    if (!HasCode(e, "78") && e.HeldVerb.empty() && e.HeldPhrase.empty() && w() == "would be"sv)
+    if (!HasCode(e, "78") && e.HeldVerb.empty() && e.HeldPhrase.empty() && w() == "would be")
         return Emit(e, "97");
     // "her" where the owner is a woman.
-    if (e.Possessive == "her"sv) {
-        if (e.PendingWord == "his"sv) e.PendingWord = "her";
-        if (w() == "its"sv) set("her");
-        if (w() == "his"sv) set("her");
+    if (e.Possessive == "her") {
+        if (e.PendingWord == "his") e.PendingWord = "her";
+        if (w() == "its") set("her");
+        if (w() == "his") set("her");
     }
     return Flow::GoOn;
 }

@@ -16,15 +16,15 @@ namespace {
 using namespace fien_rules;
 
 /// Quantity nouns that take the noun after them with "of".
-constexpr std::string_view kQuantityNouns =
+constexpr WordList kQuantityNouns =
     " dozens series couple millions hundreds thousands amount rest bunch "
     "remainder part some heap majority piece group handful cupful full ";
-constexpr std::string_view kModals = " can could would should ";
+constexpr WordList kModals = " can could would should ";
 
 /// "is"/"are" before a perfect become "has"/"have", with "jo" after the verb as "already".
 void PerfectAuxiliaryWithAlready(Engine& e, int p, std::string_view perfect) {
     SetW(e, p, std::string(perfect));
-    if (S(e, e.SourceIndex + 2) == "jo"sv) {
+    if (S(e, e.SourceIndex + 2) == "jo") {
         SetW(e, p, e.TargetWords.get(p) + " already");
         SetS(e, e.SourceIndex + 2, "");
     }
@@ -44,9 +44,9 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     const std::string& cek = e.CurrentEntryKey;
 
     // "to be" twice: the first goes.
-    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "to be"sv; })) SetW(e, i - 2, "");
+    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "to be"; })) SetW(e, i - 2, "");
     // The infinitive after a held "to".
-    if (e.PendingWord == "to"sv && e.WordClass == 3) {
+    if (e.PendingWord == "to" && e.WordClass == 3) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -54,7 +54,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     if (e.WordClass == 3 && e.Tense == 2 && EndsWith(csw, "iin") && e.PendingWord.empty())
         e.PendingWord = "was";
     // "toimi" after a word that is no genitive: the verb "function" in the past.
-    if (LastCodeIs(e, "01") && w() == "action"sv && S(e, j) == "toimi"sv &&
+    if (LastCodeIs(e, "01") && w() == "action" && S(e, j) == "toimi" &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("function");
         e.WordClass = 3;
@@ -79,9 +79,9 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     v.Position = FirstCode(e, "95");
     if (v.Position > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty()) {
         const int p = v.Position;
-        if (e.TargetWords.get(p) == "is"sv) PerfectAuxiliaryWithAlready(e, p, "has");
-        if (e.TargetWords.get(p) == "are"sv) PerfectAuxiliaryWithAlready(e, p, "have");
-        if (InList(" was were ", e.TargetWords.get(p))) SetW(e, p, "had");
+        if (e.TargetWords.get(p) == "is") PerfectAuxiliaryWithAlready(e, p, "has");
+        if (e.TargetWords.get(p) == "are") PerfectAuxiliaryWithAlready(e, p, "have");
+        if (InWords<" was were ">(e.TargetWords.get(p))) SetW(e, p, "had");
         SetCode(e, p, "88");
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -138,7 +138,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     }
     // A phrase + "is"/"are" before a plural subject: the verb is a participle.
-    if (e.ClassCodes == "0188"sv && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (e.ClassCodes == "0188" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
         e.PreviousWordClass == 3 && e.SubjectPlural > 0) {
         v.Flag = 0;
         if (holds([&] { return (TagPair(e, i - 4) == "pr  "sv) & StartsWith(prev(), "is "); })) v.Flag = 1;
@@ -159,7 +159,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     }
     // A genitive adjective after a genitive noun: one genitive.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 &&
-        holds([&] { return (W(e, i - 1) == " "sv) & (Tag(e, i - 2) == "g1"sv); })) {
+        holds([&] { return (W(e, i - 1) == " ") & (Tag(e, i - 2) == "g1"sv); })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
         SetCode(e, i, "05");
@@ -170,35 +170,35 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     if (e.WordClass == 3 && EndsWith(S(e, j), "\xF6i")) e.Tense = 1;
     // "will" before a Finnish present after one noun.
     v.Position = InStr(kModals, " " + w() + " ");
-    if (v.Position == 0 && e.ClassCodes == "01"sv && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
+    if (v.Position == 0 && e.ClassCodes == "01" && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
         e.PendingWord.empty() &&
-        (InList(" vat v\xE4t ", LastChars(S(e, j), 3)) || (e.SubjectPlural > 0 && cek == S(e, j)))) {
+        (InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)) || (e.SubjectPlural > 0 && cek == S(e, j)))) {
         set("will " + w());
         return Emit(e, "88");
     }
     // Word senses and small fixes.
-    if (LastCodeIs(e, "05") && w() == "function"sv && S(e, j) == "toimia"sv) {
+    if (LastCodeIs(e, "05") && w() == "function" && S(e, j) == "toimia") {
         set("action");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     if (LastCodeIs(e, "29") && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0) e.PluralFlag = 1;
-    if (e.WordClass < 3 && BeginsUpper(S(e, j)) && S(e, j + 2) == "lippu"sv) {
+    if (e.WordClass < 3 && BeginsUpper(S(e, j)) && S(e, j + 2) == "lippu") {
         set(w() + " flag");
         MoveOn(e, 2);
     }
-    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && LCase(e.TargetWords.get(1)) == "do"sv)
+    if (i == 3 && e.WordClass < 3 && e.PluralFlag == 0 && LowerCaseIs(e.TargetWords.get(1), "do"))
         SetW(e, 1, "does");
-    if (e.WordClass == 5 && S(e, j + 1) == "- "sv && S(e, j + 2) == "ja"sv) {
-        if (w() == "outside"sv) set("foreign");
+    if (e.WordClass == 5 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
+        if (w() == "outside") set("foreign");
         set(w() + " and");
         MoveOn(e, 2);
     }
-    if (w() == "space"sv && cek == "tila"sv && e.PreviousWordClass < 3 && e.SubjectPlural > 0)
+    if (w() == "space" && cek == "tila" && e.PreviousWordClass < 3 && e.SubjectPlural > 0)
         set("condition");
-    if (LastCodeIs(e, "01") && w() == "into use"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "into use") e.WordClass = 81;
     // The second part of a hyphenated genitive: joined to the first.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j - 3) == "- "sv; })) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j - 3) == "- "; })) {
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         Fix_Target_Case_And_Number(e);
         StepBack(e, 2);
@@ -213,26 +213,26 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
             set(w() + " for");
     }
     // A held "after" before a genitive: "after X".
-    if (LastCodeIs(e, "01") && e.PendingWord == "after"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && e.PendingWord == "after" && holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return "after " + prev(); });
         e.PendingWord.clear();
     }
     // A held possessive before a noun after a word that is no genitive: a prepositional phrase.
     if (i > 2 && holds([&] { return G(e, i - 2) == 0; }) &&
-        InList(" my your our their his her its ", e.PendingWord))
+        InWords<" my your our their his her its ">(e.PendingWord))
         SetTag(e, i, "pr");
-    if (w() == "driven by"sv) {
+    if (w() == "driven by") {
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Leave();
     }
     // "N lasta": "N children".
-    if (EndsInDigit(S(e, j)) && S(e, j + 2) == "lasta"sv) {
+    if (EndsInDigit(S(e, j)) && S(e, j + 2) == "lasta") {
         set(w() + " children");
         MoveOn(e, 2);
     }
-    if (S(e, j + 2) == "oleviin"sv) MoveOn(e, 2);
-    if (w() == "it"sv && S(e, j) == "SE"sv) {
+    if (S(e, j + 2) == "oleviin") MoveOn(e, 2);
+    if (w() == "it" && S(e, j) == "SE") {
         set("Finnish record");
         e.WordClass = 1;
     }
@@ -259,7 +259,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     }
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
-        holds([&] { return InList(" was were ", prev()); }))
+        holds([&] { return InWords<" was were ">(prev()); }))
         SetW(e, i - 2, "had");
     // A possessive + a genitive noun: one genitive.
     if (LastCodeIs(e, "98") && e.WordClass < 3 && g() > 0) {
@@ -276,7 +276,7 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
     }
     // A genitive before a mark is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (W(e, i - 1) != " "sv); }))
+        holds([&] { return (Tag(e, i - 2) == "g1"sv) & (W(e, i - 1) != " "); }))
         SetCode(e, i - 2, "88");
     // Adjective + noun after a prepositional phrase: "adjective noun phrase".
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
@@ -313,10 +313,10 @@ Flow Run_6_Perfects_Noun_Groups_And_Quantities(Engine& e, Locals& v) {
         SetCode(e, i, "88");
     // Quantity nouns: "dozens of houses".
     if (i > 2 && e.WordClass < 3) {
-        if (holds([&] { return prev() == "dozen"sv; })) SetW(e, i - 2, "dozens");
+        if (holds([&] { return prev() == "dozen"; })) SetW(e, i - 2, "dozens");
         if (e.PendingWord.empty() || StartsWith(e.PendingWord, "from")) {
             assign(v.Word, [&] { return StartsWith(prev(), "the ") ? Mid(prev(), 5) : prev(); });
-            if (InList(kQuantityNouns, LCase(v.Word))) {
+            if (InWordsLower<kQuantityNouns>(v.Word)) {
                 Make_Plural_Form(e);
                 AssignW(e, i - 2, [&] { return prev() + " of " + w(); });
                 StepBack(e, 2);

@@ -79,15 +79,15 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     if (v.NegationPos == 0 && LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 &&
         StartsWith(w(), "be ")) {
         set("been injured");
-        if (holds([&] { return prev() == "is"sv; })) SetW(e, i - 2, "has");
-        if (holds([&] { return prev() == "are"sv; })) SetW(e, i - 2, "have");
+        if (holds([&] { return prev() == "is"; })) SetW(e, i - 2, "has");
+        if (holds([&] { return prev() == "are"; })) SetW(e, i - 2, "have");
         SetTag(e, i, "pp");
         return Emit(e, "03");
     }
     // A question with a question word and one noun: "does the", "do the", "did the".
-    if (e.ClassCodes == "8801"sv && e.WordClass == 3 && e.Tense < 2 && e.PendingWord.empty() &&
-        S(e, e.SourceLast) == "?"sv &&
-        InList(" what where when why how which ", LCase(e.TargetWords.get(1)))) {
+    if (e.ClassCodes == "8801" && e.WordClass == 3 && e.Tense < 2 && e.PendingWord.empty() &&
+        S(e, e.SourceLast) == "?" &&
+        InWordsLower<" what where when why how which ">(e.TargetWords.get(1))) {
         v.JoiningText = e.SubjectPlural == 0 ? "does the " : "do the ";
         if (e.Tense == 1) v.JoiningText = "did the ";
         AssignW(e, i - 2, [&] { return v.JoiningText + prev(); });
@@ -100,11 +100,11 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // An auxiliary before a comma is consumed.
     v.Position = FirstCode(e, "95");
-    if (v.Position > 0 && S(e, j + 1) == ", "sv) SetCode(e, v.Position, "88");
+    if (v.Position > 0 && S(e, j + 1) == ", ") SetCode(e, v.Position, "88");
     if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         SetCode(e, i - 2, "01");
     // "5 ja 6": one number phrase; a sentence that ends before the second number keeps "ja".
-    if (Val(w()) > 0 && S(e, j + 2) == "ja"sv && e.PendingWord.empty() && g() == 0 && !S(e, j + 4).empty() &&
+    if (Val(w()) > 0 && S(e, j + 2) == "ja" && e.PendingWord.empty() && g() == 0 && !S(e, j + 4).empty() &&
         EndsInDigit(S(e, j + 4))) {
         set(w() + " and " + S(e, j + 4));
         MoveOn(e, 4);
@@ -122,7 +122,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // The second part of a hyphenated coordination of genitives.
     if (LastCodeIs(e, "01") && j > 4 && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InList(" ja tai ", S(e, j - 2)) & (S(e, j - 3) == "- "sv); })) {
+        holds([&] { return InWords<" ja tai ">(S(e, j - 2)) & (S(e, j - 3) == "- "); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + w(); });
         StepBack(e, 2);
@@ -132,12 +132,12 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // A verb after "must not" is complete.
     if (e.PendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 0 &&
-        holds([&] { return prev() == "must not"sv; }))
+        holds([&] { return prev() == "must not"; }))
         return Emit(e, "03");
     // "pit\xE4\xE4", "saatetaan" before a verb in its base form: "should".
-    if (base_form() && InStr(w(), " ") == 0 && i > 2 && e.WordClass == 3) {
-        if (holds([&] { return S(e, j - 2) == "pit\xE4\xE4"sv; })) SetW(e, i - 2, "should");
-        if (holds([&] { return S(e, j - 2) == "saatetaan"sv; })) SetW(e, i - 2, "should");
+    if (base_form() && PositionOf(w(), ' ') == 0 && i > 2 && e.WordClass == 3) {
+        if (holds([&] { return S(e, j - 2) == "pit\xE4\xE4"; })) SetW(e, i - 2, "should");
+        if (holds([&] { return S(e, j - 2) == "saatetaan"; })) SetW(e, i - 2, "should");
     }
     // Month and day names: the capital, and the day number after them.
     if (IsMonthOrDayName(e, w())) {
@@ -151,7 +151,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // "sit\xE4" + a verb in its base form: the verb before "it".
     if (base_form() && i > 2 && e.WordClass == 3 &&
-        holds([&] { return (prev() == "it"sv) & (S(e, j - 2) == "sit\xE4"sv); })) {
+        holds([&] { return (prev() == "it") & (S(e, j - 2) == "sit\xE4"); })) {
         SetW(e, i - 2, w() + " it");
         StepBack(e, 2);
         SetCode(e, i, "88");
@@ -164,14 +164,14 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsLower(S(e, j)) &&
         holds([&] { return Tag(e, i - 2) == "  "sv; }))
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && w() == "returns"sv && e.SubjectPlural == 0 && S(e, j) == "palaa"sv)
+    if (LastCodeIs(e, "01") && w() == "returns" && e.SubjectPlural == 0 && S(e, j) == "palaa")
         set("is burning");
     // A noun after a word that ends in a digit: one genitive.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return EndsInDigit(prev()); }))
         return GenitiveJoined(e, " ");
     if (LastCodeIs(e, "01") && e.WordClass == 5) SetCode(e, i - 2, "88");
     // "N degree": "N degrees".
-    if (LastCodeIs(e, "05") && w() == "degree"sv && e.PendingWord.empty()) {
+    if (LastCodeIs(e, "05") && w() == "degree" && e.PendingWord.empty()) {
         AssignW(e, i - 2, [&] { return prev() + " degrees"; });
         StepBack(e, 2);
         SetCode(e, i, "01");
@@ -180,7 +180,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // A held verb with a plural noun: "does" becomes "do".
     if (!e.HeldVerb.empty() && i > 2 && e.WordClass < 3 && e.PluralFlag > 0 &&
-        holds([&] { return LCase(prev()) == "does"; }))
+        holds([&] { return LowerCaseIs(prev(), "does"); }))
         SetW(e, i - 2, "do");
     // A noun after a genitive with a held verb: "noun of X verb".
     if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
@@ -197,14 +197,14 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) != "g1"sv) & (Tag(e, i - 2) != "pr"sv); }))
         SetCode(e, i - 2, "88");
     // "lupaa" after a singular noun: "is promising".
-    if (LastCodeIs(e, "01") && w() == "permit"sv && e.SubjectPlural == 0 && S(e, j) == "lupaa"sv) {
+    if (LastCodeIs(e, "01") && w() == "permit" && e.SubjectPlural == 0 && S(e, j) == "lupaa") {
         set("is promising");
         return Emit(e, "03");
     }
     if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return InStr(prev(), " of the ") > 0; }))
         SetCode(e, i - 2, "88");
     // A verb in its base form after a word in its base form: the progressive.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && S(e, j + 1) == " "sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && S(e, j + 1) == " " &&
         e.HeldPhrase.empty() && !HasCode(e, "78") && holds([&] { return S(e, j - 2) == e.PreviousEntryKey; }))
         return Progressive(e);
     // An adjective with a held preposition after a genitive: the genitive consumed, a comma before.
@@ -214,7 +214,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         SetW(e, i - 1, ", ");
     }
     // A verb in its base form before a mark: the third person.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && S(e, j + 1) != " "sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && S(e, j + 1) != " " &&
         e.HeldPhrase.empty() && !HasCode(e, "78")) {
         if (e.SubjectPlural == 0) {
             e.PluralFlag = 1;
@@ -223,7 +223,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // Two translatives: "to be X Y".
-    if (e.PendingWord == "for"sv && EndsWith(S(e, j), "ksi") && i > 2 && e.WordClass < 3 &&
+    if (e.PendingWord == "for" && EndsWith(S(e, j), "ksi") && i > 2 && e.WordClass < 3 &&
         holds([&] { return EndsWith(S(e, j - 2), "ksi") & StartsWith(prev(), "to be "); })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, " ");
@@ -238,13 +238,13 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
         return Leave();
     }
     // "which" + a verb in its base form: "which is ...ing".
-    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return LCase(prev()) == "which"; }))
+    if (base_form() && i > 2 && e.WordClass == 3 && holds([&] { return LowerCaseIs(prev(), "which"); }))
         return Progressive(e);
-    if (LastCodeIs(e, "01") && w() == "calculated"sv && holds([&] { return Tag(e, i - 2) == "  "sv; }))
+    if (LastCodeIs(e, "01") && w() == "calculated" && holds([&] { return Tag(e, i - 2) == "  "sv; }))
         set("fell");
     // A number after a genitive and "and"/"or": the three joined.
     if (CodesEndIn(e, "0588") && e.WordClass == 5 && EndsWith(csw, "n") &&
-        holds([&] { return InList(" and or ", prev()) & (Tag(e, i - 4) == "g1"sv); })) {
+        holds([&] { return InWords<" and or ">(prev()) & (Tag(e, i - 4) == "g1"sv); })) {
         AssignW(e, i - 4, [&] { return W(e, i - 4) + " " + prev() + " " + w(); });
         DropCodes(e);
         StepBack(e, 4);
@@ -252,7 +252,7 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // An adjective in -man/-m\xE4n after a genitive: one genitive.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && e.PendingWord.empty() &&
-        InList(" man m\xE4n ", LastChars(S(e, j), 3)) && holds([&] { return Tag(e, i - 4) == "g1"sv; })) {
+        InWords<" man m\xE4n ">(LastChars(S(e, j), 3)) && holds([&] { return Tag(e, i - 4) == "g1"sv; })) {
         GenitiveJoined(e, " ");
         SetG(e, i, 1);
         return Leave();
@@ -266,19 +266,19 @@ Flow Run_7_Last_Joins_And_Tenses(Engine& e, Locals& v) {
     }
     // "anything" before a noun: "any".
     if (e.PendingWord.empty() && i > 2 && e.WordClass < 3) {
-        if (holds([&] { return prev() == "anything"sv; })) SetW(e, i - 2, "any");
-        if (holds([&] { return prev() == "the anything"sv; })) SetW(e, i - 2, "any");
+        if (holds([&] { return prev() == "anything"; })) SetW(e, i - 2, "any");
+        if (holds([&] { return prev() == "the anything"; })) SetW(e, i - 2, "any");
     }
     // A phrase of several Finnish words is an adverbial.
-    if (e.WordClass == 81 && InStr(csw, " ") > 0 && w() != "night between"sv) e.WordClass = 8;
+    if (e.WordClass == 81 && PositionOf(csw, ' ') > 0 && w() != "night between") e.WordClass = 8;
     // "At ... up to": "until ...".
-    if (w() == "up to"sv && i > 2 && holds([&] { return StartsWith(prev(), "At "); })) {
+    if (w() == "up to" && i > 2 && holds([&] { return StartsWith(prev(), "At "); })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "At ", "until "); });
         StepBack(e, 2);
         return Leave();
     }
     // "... year" + a number: the year taken along.
-    if (EndsWith(w(), " year") && S(e, j + 1) == " "sv && Val(S(e, j + 2)) > 0) {
+    if (EndsWith(w(), " year") && S(e, j + 1) == " " && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
     }

@@ -15,12 +15,12 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Finnish qualifier words that stand before a genitive as its first part.
-constexpr std::string_view kQualifierWords =
+constexpr WordList kQualifierWords =
     " viime koko melkein l\xE4hes yli eri ensi jo yh\xE4 my\xF6s taas nyt j\xE4lleen ";
 /// Finnish word endings that ask for the plural of a verb (a doubled vowel).
-constexpr std::string_view kDoubledVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
+constexpr WordList kDoubledVowels = " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ";
 /// English multi-word prepositions that dictionary entries give as one word.
 constexpr std::string_view kPrepositionPhrases[] = {"as compared to", "night between", "from the middle of"};
 
@@ -53,72 +53,72 @@ End WordChoiceRules(Engine& e, int& flag) {
 
     // "piti" and "hold(s)" before a verb: "should".
     if (LastCodeIs(e, "03") && e.WordClass == 3 && e.Tense == 0) {
-        if (holds([&] { return S(e, j - 2) == "piti"sv; })) SetW(e, i - 2, "should");
+        if (holds([&] { return S(e, j - 2) == "piti"; })) SetW(e, i - 2, "should");
         for (const std::string_view held : {"to hold"sv, "hold"sv, "holds"sv})
             if (holds([&] { return prev() == held; })) SetW(e, i - 2, "should");
-        if (holds([&] { return prev() == "should"sv; })) return Completes(e, flag, "03");
+        if (holds([&] { return prev() == "should"; })) return Completes(e, flag, "03");
     }
     // Participles whose dictionary entry gives the noun: the verb's perfect.
-    if (cek == "n\xE4hty"sv) {
+    if (cek == "n\xE4hty") {
         set("see");
         e.WordClass = 3;
         e.Tense = 2;
         e.PendingWord = "has been";
     }
-    if (cek == "koettu"sv) {
+    if (cek == "koettu") {
         set("experience");
         e.WordClass = 3;
         e.Tense = 2;
     }
     // Names that are also Finnish words.
-    if (w() == "lark"sv && StartsWith(S(e, j), "K")) {
+    if (w() == "lark" && StartsWith(S(e, j), "K")) {
         set(std::string(stage_4::names::kLarkSurname));
         e.WordClass = 2;
         e.Tense = 0;
     }
-    if (w() == "last"sv && csw == stage_4::names::kLastedGivenName) {
+    if (w() == "last" && csw == stage_4::names::kLastedGivenName) {
         set(csw);
         e.WordClass = 2;
         e.Tense = 0;
     }
     // "kestävät": the verb, not the adjective.
-    if (w() == "last"sv && S(e, j) == "kest\xE4v\xE4t"sv) {
+    if (w() == "last" && S(e, j) == "kest\xE4v\xE4t") {
         e.WordClass = 3;
         e.Tense = 0;
     }
-    if (w() == "pieces"sv && csw == "palasivat"sv) {
+    if (w() == "pieces" && csw == "palasivat") {
         set("return");
         e.WordClass = 3;
         e.Tense = 1;
     }
-    if (w() == "in connection with"sv) e.WordClass = 81;
-    if (w() == "be"sv && csw == "olivat"sv) {
+    if (w() == "in connection with") e.WordClass = 81;
+    if (w() == "be" && csw == "olivat") {
         e.WordClass = 95;
         set("were");
     }
     // "alle" without a genitive before it: "under" as a quantity word.
-    if (w() == "under"sv && csw == "alle"sv && holds([&] { return G(e, i - 2) == 0; }))
+    if (w() == "under" && csw == "alle" && holds([&] { return G(e, i - 2) == 0; }))
         return Completes(e, flag, "05");
     // "varalle", "varalta": "in case of".
-    if (w() == "reserve"sv && (csw == "varalle"sv || csw == "varalta"sv)) {
+    if (w() == "reserve" && (csw == "varalle" || csw == "varalta")) {
         set("in case of");
         e.PendingWord.clear();
         e.WordClass = 81;
     }
-    if (w() == "bring"sv && csw == "tuovat"sv) e.WordClass = 3;
-    if (w() == "which"sv && csw == stage_4::names::kWhereToGivenName) {
+    if (w() == "bring" && csw == "tuovat") e.WordClass = 3;
+    if (w() == "which" && csw == stage_4::names::kWhereToGivenName) {
         e.WordClass = 2;
         set(csw);
     }
     // "goes": the progressive.
-    if (w() == "goes"sv) {
+    if (w() == "goes") {
         set("is going");
         e.WordClass = 3;
         e.PluralFlag = 1;
         return Completes(e, flag, "03");
     }
     // A "for" left dangling before a mark.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " for", ""));
+    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     // "is" after a plural subject: "are".
     if (LastCodeIs(e, "01") && StartsWith(w(), "is ") && e.SubjectPlural > 0) {
         set(ReplaceWords(w(), "is ", "are "));
@@ -133,22 +133,22 @@ End WordChoiceRules(Engine& e, int& flag) {
     }
     // A qualifier word before a genitive is the genitive's first part.
     if (i > 2 && e.WordClass < 3 && !LastCodeIs(e, "88") && g() > 0 && e.PreviousWordClass != 3 &&
-        holds([&] { return InList(kQualifierWords, LCase(S(e, j - 2))); })) {
+        holds([&] { return InWordsLower<kQualifierWords>(S(e, j - 2)); })) {
         SetTag(e, i - 2, "g1");
         SetCode(e, i - 2, "01");
         SetG(e, i - 2, 1);
     }
     // "increase" after a capitalised word: "add".
-    if (LastCodeIs(e, "01") && w() == "increase"sv && holds([&] { return BeginsUpper(S(e, j - 2)); }))
+    if (LastCodeIs(e, "01") && w() == "increase" && holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("add");
     // "aika" before an adjective: "quite".
     if (LastCodeIs(e, "01") && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (prev() == "time"sv) & (S(e, j - 2) == "aika"sv); })) {
+        holds([&] { return (prev() == "time") & (S(e, j - 2) == "aika"); })) {
         SetW(e, i - 2, "quite");
         SetCode(e, i - 2, "05");
     }
     // A noun after a number asks for its plural.
-    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && InList(" ja tai ", S(e, j + 2)) && j > 2 &&
+    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && InWords<" ja tai ">(S(e, j + 2)) && j > 2 &&
         holds([&] { return Val(S(e, j - 2)) > 0; }))
         e.PluralFlag = 1;
     if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && e.PluralFlag == 0 && j > 2 &&
@@ -156,7 +156,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         e.PluralFlag = 1;
     // A hyphenated first part before "ja": "X Y and", the "ja" consumed.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        S(e, j + 1) == "- "sv && S(e, j + 2) == "ja"sv) {
+        S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return prev() + " " + w() + " and"; });
         StepBack(e, 2);
@@ -164,7 +164,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         return CompletesWithoutCode(flag);
     }
     // A genitive after " -": joined to the word before.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j - 1) == " -"sv; })) {
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && holds([&] { return S(e, j - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         stage_flow::JoinIntoPrevious(e, " ");
         SetTag(e, i, "g1");
@@ -178,12 +178,12 @@ End WordChoiceRules(Engine& e, int& flag) {
     }
     // A held possessive goes before the noun; "X being" + noun: "noun which is X".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0) {
-        if (InList(kPossessives, e.PendingWord)) {
+        if (InWords<kPossessives>(e.PendingWord)) {
             set(e.PendingWord + " " + w());
             e.PendingWord.clear();
         }
         if (e.PendingWord.empty() &&
-            holds([&] { return (Tag(e, i - 4) == "pr"sv) & (prev() == "being"sv); })) {
+            holds([&] { return (Tag(e, i - 4) == "pr"sv) & (prev() == "being"); })) {
             const std::string relative = e.PluralFlag > 0 ? "which are" : "which is";
             Fix_Target_Case_And_Number(e);
             AssignW(e, i - 4, [&] { return w() + " " + relative + " " + W(e, i - 4); });
@@ -199,7 +199,7 @@ End WordChoiceRules(Engine& e, int& flag) {
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         SetCode(e, i - 2, "88");
     // "his" with a plural owner.
-    if (StartsWith(w(), "his ") && e.Possessive == "their"sv) {
+    if (StartsWith(w(), "his ") && e.Possessive == "their") {
         set(ReplaceWords(w(), "his ", "their "));
         return Completes(e, flag, "88");
     }
@@ -208,56 +208,56 @@ End WordChoiceRules(Engine& e, int& flag) {
         for (const std::string_view own : {" his "sv, " their "sv, " its "sv})
             if (InStr(w(), own) > 0) SetW(e, i - 2, "");
     }
-    if (w() == "people"sv) e.Possessive = "their";
+    if (w() == "people") e.Possessive = "their";
     // "night between" after a genitive: a preposition phrase the later rules place.
-    if (LastCodeIs(e, "01") && w() == "night between"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && w() == "night between" && holds([&] { return G(e, i - 2) > 0; })) {
         e.WordClass = 81;
         return End::LeaveBlock;
     }
-    if (LastCodeIs(e, "01") && w() == "opposing"sv && holds([&] { return G(e, i - 2) > 0; }))
+    if (LastCodeIs(e, "01") && w() == "opposing" && holds([&] { return G(e, i - 2) > 0; }))
         e.WordClass = 81;
     // A "by" phrase after a "with" phrase: "by" in both.
     if (i > 2 && e.WordClass == 9 && StartsWith(w(), "by ") &&
         holds([&] { return StartsWith(prev(), "with "); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "with ", "by "); });
     // "must not" before a word that is no verb: "does not get".
-    if (i > 2 && e.WordClass != 3 && holds([&] { return prev() == "must not"sv; })) {
+    if (i > 2 && e.WordClass != 3 && holds([&] { return prev() == "must not"; })) {
         SetW(e, i - 2, " does not get");
         SetCode(e, i - 2, "88");
     }
-    if (w() == "bead"sv && S(e, j + 1) == "- "sv) set("February");
-    if (w() == "his"sv && e.Possessive == "her"sv) set("her");
-    if (w() == "when basing"sv) {
+    if (w() == "bead" && S(e, j + 1) == "- ") set("February");
+    if (w() == "his" && e.Possessive == "her") set("her");
+    if (w() == "when basing") {
         set("with regard");
         e.WordClass = 81;
     }
-    if (e.WordClass == 4 && w() == "carried out"sv) {
+    if (e.WordClass == 4 && w() == "carried out") {
         SetG(e, i, 1);
         e.WordClass = 5;
     }
-    if (w() == "on behalf of"sv) e.WordClass = 81;
+    if (w() == "on behalf of") e.WordClass = 81;
     // A preposition phrase as the first word of the sentence.
     if (i == 1 && e.WordClass == 81) {
         e.ClassCodes = "85";
         return CompletesWithoutCode(flag);
     }
-    if (w() == "were"sv) e.WordClass = 95;
+    if (w() == "were") e.WordClass = 95;
     // "Johdin": "I led", not the conductor.
-    if (w() == "conductor"sv && csw == "Johdin"sv) {
+    if (w() == "conductor" && csw == "Johdin") {
         e.WordClass = 3;
         set("I led");
         e.WordClass = 8;
     }
     if (e.WordClass < 3 && EndsWith(w(), " more")) set(ReplaceWords(w(), " more", " addition"));
     // "jää" after a noun: the verb "leave".
-    if (w() == "ice"sv && csw == "j\xE4\xE4"sv && e.PreviousWordClass < 3) {
+    if (w() == "ice" && csw == "j\xE4\xE4" && e.PreviousWordClass < 3) {
         e.WordClass = 3;
         set("leave");
         e.PluralFlag = 1;
     }
     // "t\xE4ytt\xE4\xE4 N vuotta": "become", not "fill".
-    if (w() == "fill"sv && S(e, j + 4) == "vuotta"sv && Val(S(e, j + 2)) > 0) set("become");
-    if (w() == "stony"sv && StartsWith(S(e, j), "K")) {
+    if (w() == "fill" && S(e, j + 4) == "vuotta" && Val(S(e, j + 2)) > 0) set("become");
+    if (w() == "stony" && StartsWith(S(e, j), "K")) {
         e.WordClass = 1;
         set(std::string(stage_4::names::kStonySurname));
     }
@@ -272,15 +272,15 @@ End WordChoiceRules(Engine& e, int& flag) {
         set(std::move(first));
     }
     if (StartsWith(w(), "to be ") && e.WordClass == 5) e.WordClass = 9;
-    if (w() == "hurt"sv && FirstChars(S(e, j + 4), 4) == "ilma"sv) set("infringe");
+    if (w() == "hurt" && FirstChars(S(e, j + 4), 4) == "ilma"sv) set("infringe");
     // "uskoa" after a genitive: the noun "belief".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && S(e, j) == "uskoa"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && S(e, j) == "uskoa" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("belief");
         e.WordClass = 2;
     }
     // "did" with a held "be": "was".
-    if (w() == "did"sv && StartsWith(e.HeldVerb, "be ")) {
+    if (w() == "did" && StartsWith(e.HeldVerb, "be ")) {
         set("was");
         e.HeldVerb = ReplaceWords(e.HeldVerb, "be ", "");
         return Completes(e, flag, "88");
@@ -294,47 +294,47 @@ End WordChoiceRules(Engine& e, int& flag) {
     // Verbs whose Finnish form asks for the plural.
     if (e.WordClass == 3 && (LastChars(cek, 2) == "aa"sv || LastChars(cek, 2) == "\xE4\xE4"sv))
         e.PluralFlag = 1;
-    if (e.WordClass < 3 && S(e, j + 2) == "sek\xE4"sv) SetS(e, j + 2, "ja");
-    if (e.WordClass == 3 && InList(kDoubledVowels, LastChars(csw, 2)) && cek != csw) e.PluralFlag = 1;
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " his ", " her "));
-    if (w() == "shop"sv && S(e, j + 1) == "- "sv) set("business");
+    if (e.WordClass < 3 && S(e, j + 2) == "sek\xE4") SetS(e, j + 2, "ja");
+    if (e.WordClass == 3 && InWords<kDoubledVowels>(LastChars(csw, 2)) && cek != csw) e.PluralFlag = 1;
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
+    if (w() == "shop" && S(e, j + 1) == "- ") set("business");
     // Multi-word prepositions.
-    if (w() == "up to"sv && S(e, j) == "asti"sv) e.WordClass = 81;
+    if (w() == "up to" && S(e, j) == "asti") e.WordClass = 81;
     for (const std::string_view phrase : kPrepositionPhrases)
         if (w() == phrase) e.WordClass = 81;
-    if (w() == "killed"sv) {
+    if (w() == "killed") {
         set("kill");
         e.WordClass = 3;
         e.Tense = 1;
     }
-    if (w() == "to the beginning"sv) {
+    if (w() == "to the beginning") {
         set("to the beginning of");
         e.WordClass = 81;
     }
-    if (w() == "threatens"sv) {
+    if (w() == "threatens") {
         set("threaten");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (w() == "up"sv && S(e, j) == "ylle"sv && e.PreviousWordClass < 3) {
+    if (w() == "up" && S(e, j) == "ylle" && e.PreviousWordClass < 3) {
         set("above");
         e.WordClass = 81;
     }
-    if (w() == "along"sv && S(e, j) == "pitkin"sv && e.PreviousWordClass < 3) e.WordClass = 81;
-    if (w() == "flame"sv && S(e, j) == stage_4::names::kFlameSurname) set(S(e, j));
+    if (w() == "along" && S(e, j) == "pitkin" && e.PreviousWordClass < 3) e.WordClass = 81;
+    if (w() == "flame" && S(e, j) == stage_4::names::kFlameSurname) set(S(e, j));
     // "alkaen": "starting", joined before a clock time with "at".
-    if (w() == "while starting"sv && S(e, j) == "alkaen"sv) {
+    if (w() == "while starting" && S(e, j) == "alkaen") {
         set("starting");
         e.PendingWord.clear();
         e.WordClass = 81;
-        if (holds([&] { return LCase(FirstChars(prev(), 3)) == "at "; })) {
+        if (holds([&] { return LowerCaseIs(FirstChars(prev(), 3), "at "); })) {
             AssignW(e, i - 2, [&] { return "starting " + prev(); });
             StepBack(e, 2);
             return CompletesWithoutCode(flag);
         }
     }
     // "could have" + "p\xE4\xE4st\xE4": "could have got", the verb consumed.
-    if (w() == "could have"sv && S(e, j + 4) == "p\xE4\xE4st\xE4"sv) {
+    if (w() == "could have" && S(e, j + 4) == "p\xE4\xE4st\xE4") {
         set("could have got");
         SetS(e, j + 4, "");
         if (j + 5 >= e.SourceLast) e.SourceLast -= 2;

@@ -51,11 +51,11 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     // A -minen noun in the elative after a genitive is a phrase of class 81.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && LastChars(w(), 3) == "ing"sv &&
         LastChars(key, 5) == "minen"sv &&
-        holds([&] { return InList(" mista mist\xE4 ", LastChars(cw, 5)) & (Tag(e, i - 2) == "g1"sv); }))
+        holds([&] { return InWords<" mista mist\xE4 ">(LastChars(cw, 5)) & (Tag(e, i - 2) == "g1"sv); }))
         e.WordClass = 81;
     // A noun after a genitive in a phrase with the same preposition: consumed.
     if (CodesEndIn(e, "0501") && e.WordClass < 3 && !e.PendingWord.empty() && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "prg1"sv) &
+            return (Mid(e.WordTags, i - 4, 4) == "prg1") &
                    (Left(W(e, i - 4), Len(e.PendingWord)) == e.PendingWord);
         })) {
         Fix_Target_Case_And_Number(e);
@@ -63,7 +63,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // A genitive after "and"/"or" and a word without a genitive mark.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (G(e, i - 4) == 0) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) == 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, "01");
         SetTag(e, i, "g1");
@@ -76,7 +76,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         v.NextCodePosition = FirstCode(e, "03", v.CodePosition + 1);
         if (v.NextCodePosition > 0) v.CodePosition = v.NextCodePosition;
     }
-    if (i > 2 && v.CodePosition > 0 && w() == "together"sv && S(e, j()) == "yhteen"sv) {
+    if (i > 2 && v.CodePosition > 0 && w() == "together" && S(e, j()) == "yhteen") {
         v.ChosenWord.clear();
         for (const TogetherVerb& t : kTogetherVerbs)
             if (InList(t.verbs, W(e, v.CodePosition))) v.ChosenWord = t.clash;
@@ -100,7 +100,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         if (v.ParticipleFired > 0) return Leave();
     }
     // "kohti" after a noun: "towards the noun"; the word's own slot is left behind.
-    if (i > 2 && LastCodeIs(e, "01") && w() == "towards"sv) {
+    if (i > 2 && LastCodeIs(e, "01") && w() == "towards") {
         SetW(e, i - 2, "towards the " + W(e, i - 2));
         i -= 2;
         SetCode(e, i, "88");
@@ -114,7 +114,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         e.PendingWord.clear();
         return Leave();
     }
-    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(cw, 3))) e.Possessive = "their";
+    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
     // A numeral and a noun: the plural noun joins the numeral's slot.
     if (i > 2 && LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
@@ -124,7 +124,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         if (FirstChars(W(e, i - 2), 3) == "is "sv) return Emit(e, "88");
         if (FirstChars(W(e, i - 2), 4) == "are "sv) return Emit(e, "88");
     }
-    if (InList(" am is are was were ", w())) return Emit(e, "95");
+    if (InWords<" am is are was were ">(w())) return Emit(e, "95");
     // A verb in its dictionary form after a consumed slot: "to".
     if (LastCodeIs(e, "88") && e.WordClass == 3 && cw == key && e.Tense == 0 && e.PendingWord.empty() &&
         e.PluralFlag == 0)
@@ -145,8 +145,8 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         return Infinitive(e);
     // A noun with a pending word after a possessive: the word before is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty()) {
-        if (InList(" his her their its ", e.PreviousPendingWord)) SetCode(e, i - 2, "88");
-        if (holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); }))
+        if (InWords<" his her their its ">(e.PreviousPendingWord)) SetCode(e, i - 2, "88");
+        if (holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
             SetCode(e, i - 2, "88");
     }
     // A verb in its dictionary form after a plural subject: "to".
@@ -155,7 +155,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         holds([&] { return G(e, i - 2) == 0; }))
         return Infinitive(e);
     // A genitive and "määrä": "amount of ..." in the genitive's slot; the word's own slot is left.
-    if (i > 2 && LastCodeIs(e, "01") && w() == "amount"sv && e.PendingWord.empty() && e.PluralFlag == 0 &&
+    if (i > 2 && LastCodeIs(e, "01") && w() == "amount" && e.PendingWord.empty() && e.PluralFlag == 0 &&
         g() == 0 && G(e, i - 2) > 0) {
         SetW(e, i - 2, "amount of " + W(e, i - 2));
         i -= 2;
@@ -166,7 +166,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // A noun in -nsa/-nsä after a genitive: the pending word before it; the noun is the genitive.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(" nsa ns\xE4 ", LastChars(S(e, j()), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
+        InWords<" nsa ns\xE4 ">(LastChars(S(e, j()), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
         ClearTag(e, i - 2);
         SetG(e, i - 2, 0);
         SetG(e, i, 1);
@@ -178,32 +178,32 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // A noun after a word in -nsa/-nsä: the pending word goes before that word.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); })) {
         Fix_Target_Case_And_Number(e);
         AssignW(e, i - 2, [&] { return e.PendingWord + " " + W(e, i - 2); });
         return Emit(e, "88");
     }
     // A verb in its dictionary form after "can be" or "intention".
     if (i > 4 && !HasCode(e, "78") && e.WordClass == 3 && LCase(S(e, j())) == key) {
-        if (W(e, i - 4) == "can be"sv) {
+        if (W(e, i - 4) == "can be") {
             SetW(e, i - 4, W(e, i - 2));
             SetW(e, i - 2, "can be");
             e.Tense = 2;
         }
         if (LastChars(W(e, i - 2), 9) == "intention"sv) return Infinitive(e);
     }
-    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord == "to"sv) return Infinitive(e);
-    if (e.PendingWord == "in order to"sv) {
+    if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord == "to") return Infinitive(e);
+    if (e.PendingWord == "in order to") {
         set("in order to " + w());
         return Emit(e, "88");
     }
     // "and" after a consumed slot joins it.
-    if (i > 2 && LastCodeIs(e, "88") && w() == "and"sv) {
+    if (i > 2 && LastCodeIs(e, "88") && w() == "and") {
         SetW(e, i - 2, W(e, i - 2) + " and");
         i -= 2;
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "despite"sv && holds([&] { return Tag(e, i - 2) != "g1"sv; }))
+    if (LastCodeIs(e, "01") && w() == "despite" && holds([&] { return Tag(e, i - 2) != "g1"sv; }))
         return Emit(e, "88");
     // A translation ending in a digit after a noun is a number (an empty one is none).
     if (LastCodeIs(e, "01") && !w().empty() && EndsInDigit(w())) {
@@ -212,11 +212,11 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         return Leave();
     }
     // "be responsible for": "are" after a plural subject or "... and ...", "is" otherwise.
-    if (i > 2 && w() == "be responsible for"sv) {
+    if (i > 2 && w() == "be responsible for") {
         v.ChosenWord = e.SubjectPlural > 0 || InStr(W(e, i - 2), " and ") > 0 ? "are " : "is ";
         set(ReplaceWords(w(), "be ", v.ChosenWord));
     }
-    if (w() == "hear"sv && cw == "kuulunut"sv) set("belong");
+    if (w() == "hear" && cw == "kuulunut") set("belong");
     // A perfect or passive after a consumed slot: the genitive before it is a preposition phrase.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty() &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
@@ -225,7 +225,7 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
     }
     // Genitive, numeral, noun: one slot, plural, as yet without a code.
     if (i > 4 && CodesEndIn(e, "0505") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1Nu"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1Nu"; })) {
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         e.PluralFlag = 1;
         i -= 4;
@@ -249,9 +249,9 @@ Flow Infinitives_Quantities_And_Last_Joins(Engine& e, Locals& v) {
         ClearTag(e, i);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "under"sv && holds([&] { return G(e, i - 2) > 0; })) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "under" && holds([&] { return G(e, i - 2) > 0; })) e.WordClass = 81;
     // "lähellä" after a word without a genitive: the adverb "near".
-    if (LastCodeIs(e, "01") && w() == "near"sv && S(e, j()) == "l\xE4hell\xE4"sv &&
+    if (LastCodeIs(e, "01") && w() == "near" && S(e, j()) == "l\xE4hell\xE4" &&
         holds([&] { return G(e, i - 2) == 0; }))
         return Emit(e, "05");
     return Flow::GoOn;

@@ -17,7 +17,7 @@ namespace {
 using namespace fien_rules;
 
 /// Participle forms of "olla" whose "be" or "being" the English leaves out.
-constexpr std::string_view kBeingForms = " olevien oleva ollessa olleita ";
+constexpr WordList kBeingForms = " olevien oleva ollessa olleita ";
 
 } // namespace
 
@@ -30,14 +30,14 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     const std::string& cw = e.CurrentSourceWord;
 
     // Preposition phrase, past verb, adjective, then the noun: a participle attribute.
-    if (e.ClassCodes == "010305"sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        Mid(e.WordTags, 1, 6) == "prpt  "sv) {
+    if (e.ClassCodes == "010305" && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+        Mid(e.WordTags, 1, 6) == "prpt  ") {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // "vaikuttaa" + an adjective in the elative: "seems".
-    if (LastCodeIs(e, "03") && e.WordClass == 5 && e.PendingWord == "from"sv &&
-        holds([&] { return (S(e, j() - 2) == "vaikuttaa"sv) & (W(e, i - 2) == "impact on"sv); })) {
+    if (LastCodeIs(e, "03") && e.WordClass == 5 && e.PendingWord == "from" &&
+        holds([&] { return (S(e, j() - 2) == "vaikuttaa") & (W(e, i - 2) == "impact on"); })) {
         SetW(e, i - 2, "seems");
         e.PendingWord.clear();
     }
@@ -48,7 +48,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         }))
         SetTag(e, i - 2, "pr");
     // "toimi" after a noun: the verb "is functioning".
-    if (LastCodeIs(e, "01") && w() == "action"sv && S(e, j()) == "toimi"sv &&
+    if (LastCodeIs(e, "01") && w() == "action" && S(e, j()) == "toimi" &&
         holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         set("is functioning");
         e.WordClass = 8;
@@ -71,18 +71,18 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     if (LowerCaseIs(w(), "their")) e.Possessive = "their";
     // "sitä" before a comparative: "the".
     if (i > 2 && e.WordClass == 5 && LastChars(e.CurrentEntryKey, 3) == "mpi"sv &&
-        holds([&] { return LowerCaseIs(W(e, i - 2), "it") & (S(e, j() - 2) == "sit\xE4"sv); })) {
+        holds([&] { return LowerCaseIs(W(e, i - 2), "it") & (S(e, j() - 2) == "sit\xE4"); })) {
         SetW(e, i - 2, "the");
         e.PendingWord.clear();
     }
     // A participle of "olla" is left out: its slot and the separator before it are given up (at
     // the sentence's first word the word has no slot at all).
-    if (InList(" be being ", w()) && InList(kBeingForms, cw)) {
+    if (InWords<" be being ">(w()) && InWords<kBeingForms>(cw)) {
         i -= 2;
         return Leave();
     }
     // "vuoden" + a number: "year 2024"; the number is consumed.
-    if (w() == "year"sv && S(e, j()) == "vuoden"sv && Val(S(e, j() + 2)) > 0) {
+    if (w() == "year" && S(e, j()) == "vuoden" && Val(S(e, j() + 2)) > 0) {
         set(w() + " " + S(e, j() + 2));
         MoveOn(e, 2);
     }
@@ -97,20 +97,20 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // "lisää" after a noun, singular subject: the verb "add".
-    if (LastCodeIs(e, "01") && S(e, j()) == "lis\xE4\xE4"sv && e.SubjectPlural == 0) {
+    if (LastCodeIs(e, "01") && S(e, j()) == "lis\xE4\xE4" && e.SubjectPlural == 0) {
         set("add");
         e.WordClass = 3;
     }
     // Preposition phrase, present participle and genitive before a phrase of class 81: one slot.
     if (i > 6 && CodesEndIn(e, "010501") && e.WordClass == 81 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prvag1"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prvag1"; })) {
         SetW(e, i - 6, w() + " the " + W(e, i - 2) + " " + W(e, i - 4) + " " + W(e, i - 6));
         i -= 6;
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 6) + "88"; });
         attempt([&] { MidSet(e.WordTags, i, 6, "      "); });
         return Leave();
     }
-    if (w() == "is supposed"sv) return Emit(e, "88");
+    if (w() == "is supposed") return Emit(e, "88");
     // A plural passive: the participle is an adjective.
     if (e.WordClass == 3 && e.Tense == 3 && e.PluralFlag > 0) {
         Make_Past_Form(e);
@@ -118,7 +118,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         e.WordClass = 5;
     }
     // A verb in the third person plural: "their".
-    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(cw, 3))) e.Possessive = "their";
+    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3))) e.Possessive = "their";
     if (LastChars(w(), 9) == "-year-old"sv && e.PendingWord.empty() && g() == 0) e.WordClass = 5;
     // The dictionary form is the word plus "da"/"dä": a simple past ("sai" of "saada").
     if (e.WordClass == 3 && e.CurrentEntryKey == S(e, j()) + "da") {
@@ -138,7 +138,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // "tunne" after a noun: the verb "know".
-    if (LastCodeIs(e, "01") && w() == "feeling"sv && S(e, j()) == "tunne"sv &&
+    if (LastCodeIs(e, "01") && w() == "feeling" && S(e, j()) == "tunne" &&
         e.PreviousPendingWord.empty()) {
         set("know");
         e.WordClass = 3;
@@ -148,7 +148,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     // Genitive, "to be" + a word in -van, genitive noun: "noun word genitive".
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 && holds([&] {
             return (Tag(e, i - 4) == "g1"sv) & (FirstChars(W(e, i - 2), 6) == "to be "sv) &
-                   InList(" van v\xE4n ", LastChars(S(e, j() - 2), 3));
+                   InWords<" van v\xE4n ">(LastChars(S(e, j() - 2), 3));
         })) {
         SetW(e, i - 2, Replace(W(e, i - 2), "to be ", ""));
         Fix_Target_Case_And_Number(e);
@@ -160,7 +160,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     }
     // Two genitives joined by "and" or "or": one slot.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (G(e, i - 4) > 0) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;
@@ -170,7 +170,7 @@ Flow Genitive_Merges_And_First_Repairs(Engine& e, Locals& v) {
     // A first part joined with a hyphen ("koti- ja ulkomaiset"): the three slots join and the
     // following rules give the phrase its code.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return S(e, j() - 3) == "- "sv; })) {
+        holds([&] { return S(e, j() - 3) == "- "; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;

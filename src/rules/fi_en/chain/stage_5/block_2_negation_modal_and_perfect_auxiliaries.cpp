@@ -15,7 +15,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModals = " can could would should must cannot ";
+constexpr WordList kModals = " can could would should must cannot ";
 
 /// A form of "be" before a participle and the auxiliary of the perfect and of the passive.
 struct PerfectAuxiliary {
@@ -67,7 +67,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
 
     v.CodePosition = FirstCode(e, "78");
     // The negation word before "be": "has not" / "have not"; the negation slot is consumed.
-    if (v.CodePosition > 0 && w() == "be"sv) {
+    if (v.CodePosition > 0 && w() == "be") {
         set(e.SubjectPlural > 0 ? "have not" : "has not");
         SetW(e, v.CodePosition, "");
         SetCode(e, v.CodePosition, "88");
@@ -75,22 +75,22 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // The negation word before a modal: "could not". The emptied negation slot is consumed too,
     // or a later verb would take it up again and get a second negation.
-    if (v.CodePosition > 0 && InList(kModals, w())) {
+    if (v.CodePosition > 0 && InWords<kModals>(w())) {
         SetW(e, v.CodePosition, "");
         SetCode(e, v.CodePosition, "88");
         set(w() + " not");
         return Emit(e, "95");
     }
-    if (!HasCode(e, "78") && InList(kModals, w())) return Emit(e, "95");
+    if (!HasCode(e, "78") && InWords<kModals>(w())) return Emit(e, "95");
     // A verb in its dictionary form after a modal, one or two words back: the verb group is done.
-    if (i > 2 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InList(kModals, W(e, i - 2)))
+    if (i > 2 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InWords<kModals>(W(e, i - 2)))
         return Emit(e, "03");
-    if (i > 4 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InList(kModals, W(e, i - 4)))
+    if (i > 4 && e.WordClass == 3 && S(e, j()) == key && e.HeldPhrase.empty() && InWords<kModals>(W(e, i - 4)))
         return Emit(e, "03");
     // An adjective after a noun: a present participle in -va is complete; otherwise the noun is
     // consumed and a comma stands before the adjective.
     if (LastCodeIs(e, "01") && e.WordClass == 5) {
-        if (e.PendingWord.empty() && g() == 0 && InList(" va v\xE4 ", LastChars(key, 2))) {
+        if (e.PendingWord.empty() && g() == 0 && InWords<" va v\xE4 ">(LastChars(key, 2))) {
             EmitCode(e, "05");
             SetTag(e, i, "va");
             return Leave();
@@ -100,9 +100,9 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
             SetW(e, i - 1, ", ");
         }
     }
-    if (LastCodeIs(e, "01") && w() == "towards"sv && S(e, j()) == "kohden"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "towards" && S(e, j()) == "kohden") e.WordClass = 81;
     // Genitive + "johdosta": "as a result of".
-    if (LastCodeIs(e, "01") && w() == "from the leadership"sv && S(e, j()) == "johdosta"sv &&
+    if (LastCodeIs(e, "01") && w() == "from the leadership" && S(e, j()) == "johdosta" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("as a result of");
         e.WordClass = 81;
@@ -117,11 +117,11 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // "them" before a noun is the possessive (the marker form the final repairs make "their");
     // "amount" before a plural takes "of".
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
-        if (W(e, i - 1) == " "sv && W(e, i - 2) == "them"sv) SetW(e, i - 2, "thier");
+        if (W(e, i - 1) == " " && W(e, i - 2) == "them") SetW(e, i - 2, "thier");
         if (LastChars(W(e, i - 2), 7) == " amount"sv && e.PluralFlag > 0) SetW(e, i - 2, W(e, i - 2) + " of");
     }
     // "tukea" after a genitive: the noun "support".
-    if (LastCodeIs(e, "01") && w() == "support"sv && e.WordClass == 3 &&
+    if (LastCodeIs(e, "01") && w() == "support" && e.WordClass == 3 &&
         holds([&] { return G(e, i - 2) > 0; }))
         e.WordClass = 2;
     // The auxiliary just before a perfect or passive verb: "has read", "has been read" in its slot.
@@ -138,7 +138,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // A perfect after a slot that begins or ends with a form of "be": the form becomes "have".
     if (!HasCode(e, "78") && !HasCode(e, "95") && i > 2 && e.WordClass == 3 && e.Tense == 2 &&
-        holds([&] { return S(e, j() - 1) == " "sv; })) {
+        holds([&] { return S(e, j() - 1) == " "; })) {
         for (const BeInSlot& b : kBeInSlot) {
             const std::string& slot = W(e, i - 2);
             const bool found =
@@ -148,7 +148,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     }
     // A singular verb in its dictionary form before punctuation: the third person.
     if (!HasCode(e, "78") && LastCodeIs(e, "01") && e.SubjectPlural == 0 && e.WordClass == 3 && cw == key &&
-        S(e, j() + 1) != " "sv) {
+        S(e, j() + 1) != " ") {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
@@ -157,13 +157,13 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass == 81 && holds([&] { return Val(S(e, j() - 2)) > 0; }))
         SetCode(e, i - 2, "01");
     // A perfect after a sentence's consumed first word with a pending word: that word is a phrase.
-    if (e.ClassCodes == "88"sv && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty()) {
+    if (e.ClassCodes == "88" && e.WordClass == 3 && e.Tense > 1 && !e.PreviousPendingWord.empty()) {
         SetTag(e, 1, "pr");
         e.ClassCodes = "01";
     }
     // A noun after a genitive, before "ja"/"tai": complete.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (G(e, i - 2) > 0) & InList(" ja tai ", S(e, j() + 2)); })) {
+        holds([&] { return (G(e, i - 2) > 0) & InWords<" ja tai ">(S(e, j() + 2)); })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
@@ -172,7 +172,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         holds([&] { return LastChars(W(e, i - 2), 8) == " persons"sv; }))
         AssignW(e, i - 2, [&] { return Replace(W(e, i - 2), " persons", ""); });
     // A perfect in -tta/-ttä: the participle is an adjective.
-    if (e.WordClass == 3 && e.Tense == 2 && InList(" tta tt\xE4 ", LastChars(cw, 3))) {
+    if (e.WordClass == 3 && e.Tense == 2 && InWords<" tta tt\xE4 ">(LastChars(cw, 3))) {
         Make_Past_Form(e);
         e.Tense = 0;
         e.WordClass = 5;
@@ -180,11 +180,11 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // "... does not": the negation gets a word slot of its own.
     if (LastChars(w(), 9) == " does not"sv) return SplitInTwo(e, Left(w(), Len(w()) - 9), "does not", "8878");
     // A word after a quotation mark: the quoted word is consumed.
-    if (i > 2 && Trim(W(e, i - 1)) == "\""sv) SetCode(e, i - 2, "88");
+    if (i > 2 && Trim(W(e, i - 1)) == "\"") SetCode(e, i - 2, "88");
     // The auxiliary before a perfect, with a negation in the sentence: "has", the participle.
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0) {
-        if (holds([&] { return W(e, i - 2) == "is"sv; })) SetW(e, i - 2, "has");
-        if (holds([&] { return W(e, i - 2) == "are"sv; })) SetW(e, i - 2, "have");
+        if (holds([&] { return W(e, i - 2) == "is"; })) SetW(e, i - 2, "has");
+        if (holds([&] { return W(e, i - 2) == "are"; })) SetW(e, i - 2, "have");
         Make_Past_Form(e);
         EmitCode(e, "03");
         SetCode(e, i - 2, "88");
@@ -198,7 +198,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         const int p = v.CodePosition;
         for (const AuxiliaryToHave& a : kAuxiliaryToHave)
             if (InList(a.be, W(e, p))) SetW(e, p, std::string(a.have));
-        if (e.Tense == 3 && InList(" has have had ", W(e, p)) && FirstChars(w(), 7) != "become "sv)
+        if (e.Tense == 3 && InWords<" has have had ">(W(e, p)) && FirstChars(w(), 7) != "become "sv)
             SetW(e, p, W(e, p) + " been");
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -210,8 +210,8 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // Preposition phrase, genitive participle in -va, noun before a postposition: the genitive is
     // the participle.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() > 0 && IsPostposition(e, S(e, j() + 2)) && holds([&] {
-            return (Mid(e.WordTags, i - 4, 4) == "prg1"sv) &
-                   InList(" va v\xE4 ", LastChars(e.PreviousEntryKey, 2));
+            return (Mid(e.WordTags, i - 4, 4) == "prg1") &
+                   InWords<" va v\xE4 ">(LastChars(e.PreviousEntryKey, 2));
         })) {
         SetTag(e, i - 2, "va");
         SetG(e, i - 2, 0);
@@ -226,12 +226,12 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
         return Leave();
     }
     // An adjective after punctuation: the word before is consumed.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 1) != " "sv; }))
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && holds([&] { return W(e, i - 1) != " "; }))
         SetCode(e, i - 2, "88");
-    if (w() == "judge"sv && BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
+    if (w() == "judge" && BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
     // A noun after an opening bracket joins the slot before with the bracket.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Trim(W(e, i - 1)) == "("sv; })) {
+        holds([&] { return Trim(W(e, i - 1)) == "("; })) {
         Fix_Target_Case_And_Number(e);
         Join(e);
         return Leave();
@@ -240,7 +240,7 @@ Flow Negation_Modal_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (G(e, i - 2) > 0); }))
         SetTag(e, i - 2, "g1");
     // Genitive + "määrä" read as a verb: "amount".
-    if (LastCodeIs(e, "01") && w() == "is ordering"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && w() == "is ordering" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("amount");
         e.WordClass = 1;
     }

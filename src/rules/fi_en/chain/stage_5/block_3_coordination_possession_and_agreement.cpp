@@ -17,7 +17,7 @@ namespace {
 using namespace fien_rules;
 
 /// Finnish adverbs before a word that the English keeps in the same slot.
-constexpr std::string_view kJoinedAdverbs = " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein ";
+constexpr WordList kJoinedAdverbs = " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein ";
 
 /// The verb of the Finnish possession after an owner in -lla/-llä, and the English the owner's
 /// slot takes: the verb agrees with the owner.
@@ -75,7 +75,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         set(ReplaceWords(w(), "is ", "are "));
     // Two genitives joined by "and" or "or": one slot, which keeps the code of its first part.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + " " + w());
         SetG(e, i, 0);
@@ -96,7 +96,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         SetCode(e, i - 2, "88");
     // A following "ja" or "tai" over a plain blank is consumed into the word's slot.
     for (const FollowingConjunction& c : kFollowingConjunctions) {
-        if (e.WordClass < 3 && S(e, j() + 1) == " "sv && S(e, j() + 2) == c.finnish) {
+        if (e.WordClass < 3 && S(e, j() + 1) == " " && S(e, j() + 2) == c.finnish) {
             Fix_Target_Case_And_Number(e);
             set(w() + std::string(c.english));
             MoveOn(e, 2);
@@ -111,8 +111,8 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         SetG(e, i, e.GenitiveMarks.get(i + 2));
     }
     // The owner in -lla/-llä and the verb after it: "the house has"; the verb is consumed.
-    if (!e.PendingWord.empty() && InList(" on with ", e.PendingWord) &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j()), 3))) {
+    if (!e.PendingWord.empty() && InWords<" on with ">(e.PendingWord) &&
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3))) {
         for (const PossessionVerb& p : kPossessionVerbs) {
             if (S(e, j() + 2) != p.verb) continue;
             const std::string_view verb = e.PluralFlag > 0 ? p.plural : p.singular;
@@ -126,13 +126,13 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     // has joined the adverb's slot already ("auton viime viikolla": "last week" is one slot, the
     // slot before it the car's).
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && i >= e.WordStartTargetIndex &&
-        holds([&] { return InList(kJoinedAdverbs, LCase(S(e, j() - 2))); })) {
+        holds([&] { return InWordsLower<kJoinedAdverbs>(S(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
     }
     // ... or before an adjective.
     if (i > 2 && j() > 2 && e.WordClass == 5 && e.PendingWord.empty() &&
-        holds([&] { return InList(kJoinedAdverbs, LCase(S(e, j() - 2))); })) {
+        holds([&] { return InWordsLower<kJoinedAdverbs>(S(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
         SetG(e, i, e.GenitiveMarks.get(i + 2));
@@ -142,7 +142,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     if (CodesEndIn(e, "018801") && e.WordClass < 3 && !e.PendingWord.empty()) {
         v.StageMark = Len(e.PendingWord) + 1;
         if (i > 6 && holds([&] {
-                return (Mid(e.WordTags, i - 6, 6) == "pr  g1"sv) & InList(" and or ", W(e, i - 4)) &
+                return (Mid(e.WordTags, i - 6, 6) == "pr  g1") & InWords<" and or ">(W(e, i - 4)) &
                        (LCase(Left(W(e, i - 6), v.StageMark)) == e.PendingWord + " ");
             })) {
             Fix_Target_Case_And_Number(e);
@@ -168,8 +168,8 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsLower(W(e, i - 2)); }))
         SetCode(e, i - 2, "88");
     // "from" after a "to" word: "from the noun" goes before the previous slot.
-    if (i > 2 && LastCodeIs(e, "01") && e.PreviousPendingWord == "to"sv && e.WordClass < 3 &&
-        e.PendingWord == "from"sv) {
+    if (i > 2 && LastCodeIs(e, "01") && e.PreviousPendingWord == "to" && e.WordClass < 3 &&
+        e.PendingWord == "from") {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, e.PendingWord + " the " + w() + " " + W(e, i - 2));
         i -= 2;
@@ -180,7 +180,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         v.StageMark = Len(e.PendingWord) + 1;
         assign(v.ChosenWord, [&] { return Left(W(e, i - 4), v.StageMark); });
         if (i > 4 && holds([&] {
-                return (LCase(v.ChosenWord) == e.PendingWord + " ") & InList(" and or ", W(e, i - 2));
+                return (LCase(v.ChosenWord) == e.PendingWord + " ") & InWords<" and or ">(W(e, i - 2));
             })) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + " " + w());
@@ -190,8 +190,8 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
         }
     }
     // "on ollut" after the owner: the possession is the perfect's ("with" or "on" is dropped).
-    if (e.PendingWord == "on"sv && S(e, j() + 2) == "on ollut"sv) e.PendingWord.clear();
-    if (e.PendingWord == "with"sv && S(e, j() + 2) == "on ollut"sv) e.PendingWord.clear();
+    if (e.PendingWord == "on" && S(e, j() + 2) == "on ollut") e.PendingWord.clear();
+    if (e.PendingWord == "with" && S(e, j() + 2) == "on ollut") e.PendingWord.clear();
     // An adjective in -sti before a phrase: the adverb is consumed.
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() &&
         holds([&] { return LastChars(S(e, j() - 2), 3) == "sti"sv; }))
@@ -201,7 +201,7 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     // consumed. The phrase's first letter is lower-cased in any case.
     if (CodesEndIn(e, "0101") && v.StageMark > 0) {
         if (i > 4) attempt([&] { Lower(e.TargetWords[i - 4], 1); });
-        if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "sv; })) {
+        if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "; })) {
             SetW(e, i - 4, W(e, i - 2) + " " + W(e, i - 4) + ",");
             SetW(e, i - 2, "");
             attempt([&] { MidSet(e.ClassCodes, i - 4, 4, "8888"); });
@@ -214,26 +214,26 @@ Flow Coordination_Possession_And_Agreement(Engine& e, Locals& v) {
     // A perfect after the sentence's "do not": "have not"; the negation slot is consumed.
     if (e.WordClass == 3 && e.Tense == 2 && v.NegationPosition > 0) {
         const int n = v.NegationPosition;
-        if (W(e, n) == "don't"sv || W(e, n) == "do not"sv) {
+        if (W(e, n) == "don't" || W(e, n) == "do not") {
             SetW(e, n, "have not");
             SetCode(e, n, "88");
         }
     }
-    if (LastChars(w(), 10) == " have been"sv && S(e, j()) == "ei ollut"sv)
+    if (LastChars(w(), 10) == " have been"sv && S(e, j()) == "ei ollut")
         set(Replace(w(), "have been", "have not had"));
     // A verb or adjective after "... of": the "of" goes (as a whole word only: "often" stays).
     if (i > 2 && e.WordClass > 2 && LastChars(W(e, i - 2), 3) == " of"sv)
         SetW(e, i - 2, ReplaceWords(W(e, i - 2), " of", ""));
     // A passive in -neita/-neitä is a perfect.
-    if (e.WordClass == 3 && e.Tense == 3 && InList(" neita neit\xE4 ", LastChars(cw, 5))) e.Tense = 2;
-    if (w() == "he"sv && e.Possessive == "her"sv) set("she");
+    if (e.WordClass == 3 && e.Tense == 3 && InWords<" neita neit\xE4 ">(LastChars(cw, 5))) e.Tense = 2;
+    if (w() == "he" && e.Possessive == "her") set("she");
     // "do"/"does" before a noun by its number.
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
         if (e.PluralFlag == 0 && LowerCaseIs(W(e, i - 2), "do")) SetW(e, i - 2, "does");
         if (e.PluralFlag > 0 && LowerCaseIs(W(e, i - 2), "does")) SetW(e, i - 2, "do");
     }
     // "palata ... kotiin": "returned home"; the adverb is consumed.
-    if (w() == "returned"sv && S(e, j() + 4) == "kotiin"sv) {
+    if (w() == "returned" && S(e, j() + 4) == "kotiin") {
         set("returned home");
         SetS(e, j() + 4, "");
     }

@@ -16,8 +16,8 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModalsAndWill = " could would should can must will cannot ";
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kModalsAndWill = " could would should can must will cannot ";
+constexpr WordList kPossessives = " my your our their his her its ";
 /// Glosses of "pitää" and "harkita" that mean "should" before a verb in its dictionary form.
 constexpr std::string_view kShouldGlosses[] = {"consider", "hold", "holds", "to hold"};
 
@@ -43,7 +43,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     // Preposition phrase, adjective, noun: the adjective and the noun go before the phrase, and
     // the three slots become one.
     if (i > 4 && CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "pr  "; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 2) + " " + w() + " " + W(e, i - 4));
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - 4) + "88"; });
@@ -53,7 +53,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     }
     // Genitive, participle, genitive noun: a participle attribute.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1pp"; })) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
@@ -63,7 +63,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     // A noun after a bracketed genitive: the pending preposition and "the" go before the genitive,
     // and the noun joins it.
     if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (Trim(W(e, i - 1)) == ")"sv) & (Tag(e, i - 2) == "g1"sv); })) {
+        holds([&] { return (Trim(W(e, i - 1)) == ")") & (Tag(e, i - 2) == "g1"sv); })) {
         SetW(e, i - 2, e.PendingWord + " the " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 2;
         SetG(e, i, 0);
@@ -71,7 +71,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
         return Leave();
     }
     // A noun before a hyphen: the word before is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- "sv) SetCode(e, i - 2, "88");
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && S(e, j() + 1) == "- ") SetCode(e, i - 2, "88");
     // A capitalised noun after a number: the number is consumed.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && BeginsUpper(S(e, j())) &&
         holds([&] { return Val(S(e, j() - 2)) > 0; }))
@@ -89,7 +89,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
         return GenitiveNoun(e);
     // A numeral and a genitive before the noun: "from" becomes "of".
     if (CodesEndIn(e, "0501") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "Nug1"sv) & (e.PendingWord == "from"sv); }))
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "Nug1") & (e.PendingWord == "from"); }))
         e.PendingWord = "of";
     // Two nouns in a row, the first untagged: one slot.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
@@ -107,7 +107,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && key == S(e, j())) {
         for (const std::string_view gloss : kShouldGlosses)
             if (W(e, i - 2) == gloss) SetW(e, i - 2, "should");
-        if (InList(kModalsAndWill, LCase(W(e, i - 2)))) return Emit(e, "03");
+        if (InWordsLower<kModalsAndWill>(W(e, i - 2))) return Emit(e, "03");
     }
     // "well" and "hyvin" before an adjective: "really".
     if (LastCodeIs(e, "05") && e.WordClass == 5) {
@@ -117,11 +117,11 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     // "eri", "paljon", "hyvin" before an adjective with a pending word: one slot, which is the
     // current word; only the joined slot's code goes, so every later code stays on its slot.
     if (i > 2 && LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" eri paljon hyvin ", S(e, j() - 2)); })) {
+        holds([&] { return InWords<" eri paljon hyvin ">(S(e, j() - 2)); })) {
         Join(e);
         DropCodes(e);
     }
-    if (InList(" do does did ", w()) && !e.HeldVerb.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldVerb.empty()) return Emit(e, "88");
     // A verb after a noun: the held verb follows the noun.
     if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && e.WordClass > 2) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
@@ -129,7 +129,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
         e.HeldPhrase.clear();
     }
     // A verb with a pending "to": the infinitive; the pending word stays.
-    if (!HasCode(e, "78") && e.WordClass == 3 && e.PendingWord == "to"sv && e.Tense == 0) {
+    if (!HasCode(e, "78") && e.WordClass == 3 && e.PendingWord == "to" && e.Tense == 0) {
         EmitCode(e, "03");
         set("to " + w());
         return Leave();
@@ -138,13 +138,13 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     if (e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && key == cw &&
         holds([&] { return G(e, i - 2) > 0; }))
         return Infinitive(e);
-    if (LastCodeIs(e, "01") && w() == "at the end of"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "at the end of") e.WordClass = 81;
     // A genitive after a consumed slot.
     if (LastCodeIs(e, "88") && e.WordClass < 3 && g() > 0) return GenitiveNoun(e);
     if (LastCodeIs(e, "98") && e.PendingWord == e.Possessive) e.WordClass = 8;
     // A noun after punctuation whose word before had a pending word: that word is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        holds([&] { return W(e, i - 1) != " "sv; }))
+        holds([&] { return W(e, i - 1) != " "; }))
         SetCode(e, i - 2, "88");
     // Two genitives, an adjective: "X's adjective" in one slot coded "05".
     if (i > 2 && LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 &&
@@ -165,7 +165,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & (LastChars(W(e, i - 2), 3) != " of"sv); })) {
         v.ChosenWord = CodesEndIn(e, "0301") || CodesEndIn(e, "9501") ? "the " : "";
-        if (i > 4 && v.ChosenWord.empty() && InList(" am is are was were be been ", W(e, i - 4)))
+        if (i > 4 && v.ChosenWord.empty() && InWords<" am is are was were be been ">(W(e, i - 4)))
             v.ChosenWord = "the ";
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, v.ChosenWord + w() + " of the " + W(e, i - 2));
@@ -177,26 +177,26 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
     }
     // Preposition phrase, participle, genitive, noun: a participle attribute.
     if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prppg1"sv; })) {
+        holds([&] { return Mid(e.WordTags, i - 6, 6) == "prppg1"; })) {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // A genitive after a noun and a verb.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && g() > 0) return GenitiveNoun(e);
     // A possessive pronoun already written: the pending possessive goes.
-    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && InList(kPossessives, e.PendingWord))
+    if (LastCodeIs(e, "98") && !e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord))
         e.PendingWord.clear();
-    if (InStr(w(), " he ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " he ", " she "));
+    if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
     // A compass point before a hyphen is a noun.
-    if (InList(" north south east west ", w()) && S(e, j() + 1) == "- "sv) e.WordClass = 1;
-    if (LastCodeIs(e, "01") && w() == "towards"sv && e.PreviousPendingWord != "to"sv) return Emit(e, "88");
+    if (InWords<" north south east west ">(w()) && S(e, j() + 1) == "- ") e.WordClass = 1;
+    if (LastCodeIs(e, "01") && w() == "towards" && e.PreviousPendingWord != "to") return Emit(e, "88");
     // "valvontaa": the noun "supervision".
-    if (LastCodeIs(e, "01") && S(e, j()) == "valvontaa"sv && e.WordClass == 3 &&
+    if (LastCodeIs(e, "01") && S(e, j()) == "valvontaa" && e.WordClass == 3 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("supervision");
         e.WordClass = 2;
     }
-    if (LastCodeIs(e, "05") && S(e, j()) == "valvontaa"sv && e.WordClass == 3) {
+    if (LastCodeIs(e, "05") && S(e, j()) == "valvontaa" && e.WordClass == 3) {
         set("supervision");
         e.WordClass = 2;
     }
@@ -218,7 +218,7 @@ Flow Genitive_Participle_Phrases_And_Numbers(Engine& e, Locals& v) {
         if (Tag(e, i - 2) != "Nu"sv && key + "\xE4" == S(e, j())) e.PluralFlag = 0;
     }
     // A noun with a held verb before "ja": the conjunction is consumed into the slot.
-    if (e.WordClass < 3 && e.PendingWord.empty() && !e.HeldVerb.empty() && S(e, j() + 2) == "ja"sv) {
+    if (e.WordClass < 3 && e.PendingWord.empty() && !e.HeldVerb.empty() && S(e, j() + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         set(w() + " and");
         MoveOn(e, 2);

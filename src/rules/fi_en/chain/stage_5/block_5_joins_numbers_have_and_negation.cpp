@@ -15,8 +15,8 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kModals = " can could would should must ";
-constexpr std::string_view kModalsAndCannot = " can could would should must cannot ";
+constexpr WordList kModals = " can could would should must ";
+constexpr WordList kModalsAndCannot = " can could would should must cannot ";
 
 } // namespace
 
@@ -30,7 +30,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // A number takes a genitive "per cent" into its slot.
-    if (w() == "per cent"sv && i > 2 && g() > 0 && Val(W(e, i - 2)) > 0) {
+    if (w() == "per cent" && i > 2 && g() > 0 && Val(W(e, i - 2)) > 0) {
         SetW(e, i - 2, W(e, i - 2) + " per cent");
         i -= 2;
         SetCode(e, i, "01");
@@ -70,25 +70,25 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
         SetTag(e, i - 2, "pr");
     // "its" before a verb in its dictionary form: "to do it".
-    if (i > 2 && LastCodeIs(e, "98") && e.WordClass == 3 && key == cw && W(e, i - 2) == "its"sv) {
+    if (i > 2 && LastCodeIs(e, "98") && e.WordClass == 3 && key == cw && W(e, i - 2) == "its") {
         SetW(e, i - 2, "to " + w() + " it");
         i -= 2;
         SetCode(e, i, "88");
         return Leave();
     }
     // A noun after a genitive, before "ja": complete.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && S(e, j() + 2) == "ja"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && S(e, j() + 2) == "ja" &&
         e.PendingWord.empty() && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
     // "nimesi" after a noun: the verb "name" in the simple past.
-    if (LastCodeIs(e, "01") && w() == "your name"sv && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
+    if (LastCodeIs(e, "01") && w() == "your name" && holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         set("name");
         e.Tense = 1;
         e.WordClass = 3;
     }
-    if (LastCodeIs(e, "01") && w() == "difference"sv && holds([&] { return BeginsLower(S(e, j() - 2)); }))
+    if (LastCodeIs(e, "01") && w() == "difference" && holds([&] { return BeginsLower(S(e, j() - 2)); }))
         return Emit(e, "01");
     // A genitive after a genitive slot ending in " and": one slot.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
@@ -103,13 +103,13 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
         SetCode(e, i - 2, "01");
     // The held verb follows a consumed slot (not after "do").
     if (LastCodeIs(e, "88") && !e.HeldVerb.empty() &&
-        holds([&] { return !InList(" do did does ", LCase(W(e, i - 2))); })) {
+        holds([&] { return !InWordsLower<" do did does ">(W(e, i - 2)); })) {
         AssignW(e, i - 2, [&] { return W(e, i - 2) + " " + e.HeldVerb; });
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
     }
     // "sytyttää ... tuleen": the particle is consumed.
-    if (w() == "set fire to"sv && S(e, j() + 4) == "tuleen"sv) SetS(e, j() + 4, "");
+    if (w() == "set fire to" && S(e, j() + 4) == "tuleen") SetS(e, j() + 4, "");
     // Two phrases whose case endings differ: the earlier one is consumed.
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass < 3 && !e.PendingWord.empty()) {
         assign(v.ChosenWord, [&] { return Right(S(e, j() - 2), 3); });
@@ -117,12 +117,12 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
         if (Left(v.ChosenWord, 2) != Left(v.CurrentEnding, 2)) SetCode(e, i - 2, "88");
     }
     // An illative after a "to" phrase: "to", not "for".
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "for"sv &&
-        e.PreviousPendingWord == "to"sv && InList(" aan een iin oon uun ", LastChars(S(e, j()), 3)))
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "for" &&
+        e.PreviousPendingWord == "to" && InWords<" aan een iin oon uun ">(LastChars(S(e, j()), 3)))
         e.PendingWord = "to";
     // A pronoun and its verb with a pending preposition: "preposition pronoun verb" in one slot.
     if (i > 2 && LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() &&
-        e.PendingWord != "to"sv && e.Tense == 0) {
+        e.PendingWord != "to" && e.Tense == 0) {
         SetW(e, i - 2, e.PendingWord + " " + W(e, i - 2) + " " + w());
         i -= 2;
         SetCode(e, i, "88");
@@ -130,12 +130,12 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     }
     // A noun after a consumed slot and a verb, after a perfect: the subject goes before "is".
     if (CodesEndIn(e, "8803") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        e.PreviousTense == 2 && holds([&] { return InStr(W(e, i - 2), " ") > 0; })) {
+        e.PreviousTense == 2 && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; })) {
         Move_Subject_Before_Is(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // A noun after "to be ..." or "to have ..." with a pending "to": "to the noun".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to"sv &&
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to" &&
         (FirstChars(W(e, i - 2), 6) == "to be "sv || FirstChars(W(e, i - 2), 8) == "to have "sv)) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " the " + w());
@@ -157,13 +157,13 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
         e.PluralFlag = 1;
-    if (LastCodeIs(e, "88") && w() == "be"sv && S(e, j()) == "olla"sv) {
+    if (LastCodeIs(e, "88") && w() == "be" && S(e, j()) == "olla") {
         set("to be");
         return Emit(e, "88");
     }
     // The owner in -lla/-llä and "on": "has" ("have" for a plural owner); "on" is consumed.
-    if (e.WordClass < 3 && e.PendingWord == "on"sv && InList(" lla ll\xE4 ", LastChars(S(e, j()), 3)) &&
-        S(e, j() + 2) == "on"sv) {
+    if (e.WordClass < 3 && e.PendingWord == "on" && InWords<" lla ll\xE4 ">(LastChars(S(e, j()), 3)) &&
+        S(e, j() + 2) == "on") {
         e.PendingWord.clear();
         v.ChosenWord = e.PluralFlag > 0 ? "have" : "has";
         Fix_Target_Case_And_Number(e);
@@ -173,7 +173,7 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     }
     v.CodePosition = FirstCode(e, "78");
     // The sentence's "not" moves behind a modal.
-    if (v.CodePosition > 0 && InList(kModals, w()) && W(e, v.CodePosition) == "not"sv) {
+    if (v.CodePosition > 0 && InWords<kModals>(w()) && W(e, v.CodePosition) == "not") {
         SetW(e, v.CodePosition, "");
         set(w() + " not");
         SetCode(e, v.CodePosition, "88");
@@ -189,21 +189,21 @@ Flow Joins_Numbers_Have_And_Negation(Engine& e, Locals& v) {
     }
     // A verb in its dictionary form after a modal: the verb group is done.
     if (i > 2 && e.WordClass == 3 && key == S(e, j()) && e.HeldPhrase.empty() &&
-        InList(kModalsAndCannot, W(e, i - 2)))
+        InWords<kModalsAndCannot>(W(e, i - 2)))
         return Emit(e, "03");
     v.CodePosition = FirstCode(e, "78");
     // A pending form of "be" after the sentence's negation takes "not"; the negation word goes
     // (its code stays).
-    if (v.CodePosition > 0 && !e.PendingWord.empty() && InList(" is are am was were ", e.PendingWord)) {
+    if (v.CodePosition > 0 && !e.PendingWord.empty() && InWords<" is are am was were ">(e.PendingWord)) {
         SetW(e, v.CodePosition, "");
         e.PendingWord += " not";
     }
     // A verb after a slot that ends in a modal: the verb group is done.
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
-        v.CodePosition = InStr(W(e, i - 2), " ");
+        v.CodePosition = PositionOf(W(e, i - 2), ' ');
         if (v.CodePosition > 0) {
             v.ChosenWord = Right(W(e, i - 2), Len(W(e, i - 2)) - v.CodePosition);
-            if (InList(kModals, v.ChosenWord)) return Emit(e, "03");
+            if (InWords<kModals>(v.ChosenWord)) return Emit(e, "03");
         }
     }
     // A genitive passive participle is an adjective.

@@ -60,14 +60,14 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // Genitive + "johdosta": "as a result of".
-    if (LastCodeIs(e, "01") && w() == "from the leadership"sv && S(e, j()) == "johdosta"sv &&
+    if (LastCodeIs(e, "01") && w() == "from the leadership" && S(e, j()) == "johdosta" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("as a result of");
         e.WordClass = 81;
     }
     // Genitive, "and"/"or", adjective, genitive noun: one slot.
     if (i > 6 && CodesEndIn(e, "018805") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return InList(" and or ", W(e, i - 4)) & (G(e, i - 6) > 0); })) {
+        holds([&] { return InWords<" and or ">(W(e, i - 4)) & (G(e, i - 6) > 0); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 6, W(e, i - 6) + " " + W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 6;
@@ -105,7 +105,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         return Leave();
     }
     // Genitive + "hallinnassa": "under control of".
-    if (LastCodeIs(e, "01") && w() == "under control"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && w() == "under control" && holds([&] { return G(e, i - 2) > 0; })) {
         set("under control of");
         e.WordClass = 81;
     }
@@ -127,7 +127,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         return Emit(e, "03");
     // A verb in its dictionary form before a comma: the third person after a singular noun,
     // otherwise a "to" infinitive.
-    if (e.WordClass == 3 && e.Tense == 0 && key == S(e, j()) && S(e, j() + 1) == ", "sv) {
+    if (e.WordClass == 3 && e.Tense == 0 && key == S(e, j()) && S(e, j() + 1) == ", ") {
         if (e.PreviousWordClass < 3 && e.SubjectPlural == 0) {
             e.PluralFlag = 1;
             Make_Plural_Form(e);
@@ -144,14 +144,14 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         return Leave();
     }
     // "over" and "inside" after a genitive are postpositions.
-    if (i > 2 && InList(" over inside ", w()) && G(e, i - 2) > 0) e.WordClass = 81;
+    if (i > 2 && InWords<" over inside ">(w()) && G(e, i - 2) > 0) e.WordClass = 81;
     // An attitude is "towards" something.
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to"sv &&
-        InList(" attitude attitudes ", LCase(W(e, i - 2))))
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to" &&
+        InWordsLower<" attitude attitudes ">(W(e, i - 2)))
         e.PendingWord = "towards";
     // "both" with "että" two or three words on: "both" goes, "että" becomes "ja".
-    if (w() == "both"sv && S(e, j() + 4) == "ett\xE4"sv) return DropBoth(e, 4);
-    if (w() == "both"sv && S(e, j() + 6) == "ett\xE4"sv) return DropBoth(e, 6);
+    if (w() == "both" && S(e, j() + 4) == "ett\xE4") return DropBoth(e, 4);
+    if (w() == "both" && S(e, j() + 6) == "ett\xE4") return DropBoth(e, 6);
     // A plural noun after a consumed slot.
     if (LastCodeIs(e, "88") && e.WordClass == 1 && e.PluralFlag > 0 && e.PendingWord.empty() && g() == 0) {
         Make_Plural_Form(e);
@@ -163,16 +163,16 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
             Make_Plural_Form(e);
             return Emit(e, "03");
         }
-        if (W(e, i - 2) == "and"sv) {
+        if (W(e, i - 2) == "and") {
             Make_Plural_Form(e);
             return Emit(e, "03");
         }
     }
     // A postposition of class 81 before punctuation is complete.
-    if (i > 2 && e.WordClass == 81 && S(e, j() - 1) != " "sv) return Emit(e, "88");
+    if (i > 2 && e.WordClass == 81 && S(e, j() - 1) != " ") return Emit(e, "88");
     // Two genitives linked by "and"/"or": one slot.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (G(e, i - 4) > 0) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (G(e, i - 4) > 0) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;
@@ -181,7 +181,7 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
     }
     // Two untagged nouns linked by "and"/"or": one slot.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 4) == "  "sv) & InList(" and or ", W(e, i - 2)); })) {
+        holds([&] { return (Tag(e, i - 4) == "  "sv) & InWords<" and or ">(W(e, i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + w());
         i -= 4;
@@ -205,10 +205,10 @@ Flow Phrases_Coordination_And_Become(Engine& e, Locals& v) {
         MakePerfectAuxiliary(e, v.CodePosition, kBeforePerfect);
         SetCode(e, v.CodePosition, "88");
     }
-    if (g() == 0 && e.PendingWord.empty() && InList(" my your our their his her its ", w()))
+    if (g() == 0 && e.PendingWord.empty() && InWords<" my your our their his her its ">(w()))
         return Emit(e, "98");
     // A number and "lippu": "tickets" in the number's slot, which takes the genitive mark.
-    if (i > 2 && LastCodeIs(e, "05") && w() == "flag"sv && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
+    if (i > 2 && LastCodeIs(e, "05") && w() == "flag" && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         SetW(e, i - 2, W(e, i - 2) + " tickets");
         i -= 2;
         SetCode(e, i, "01");

@@ -16,7 +16,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessives = " my your our their his her its ";
+constexpr WordList kPossessives = " my your our their his her its ";
 
 /// A form of "be" at the end of a slot before a perfect or passive, and its "have".
 struct BeAtEnd {
@@ -80,21 +80,21 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
                     SetW(e, i - back, ReplaceWords(W(e, i - back), b.be, b.have));
         }
     }
-    if (e.WordClass == 3 && InList(" ee ii oo uu ", LastChars(S(e, j()), 2))) e.PluralFlag = 1;
+    if (e.WordClass == 3 && InWords<" ee ii oo uu ">(LastChars(S(e, j()), 2))) e.PluralFlag = 1;
     // A capitalised word after a preposition phrase and a present participle: a name.
     if (i > 4 && Val(w()) == 0 && BeginsUpper(S(e, j())) &&
-        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prva"sv; }))
+        holds([&] { return Mid(e.WordTags, i - 4, 4) == "prva"; }))
         Handle_Proper_Name(e);
     // A verb in its dictionary form after "the possibility", "or", "mahdollisuus" ...: "to".
     for (const InfinitiveAfter& a : kInfinitiveAfter) {
         if (i > 2 && e.WordClass == 3 && S(e, j()) == key && e.Tense == 0 && e.PendingWord.empty() &&
-            e.PluralFlag == 0 && W(e, i - 1) == " "sv &&
+            e.PluralFlag == 0 && W(e, i - 1) == " " &&
             holds([&] { return InList(a.words, a.finnish ? S(e, j() - 2) : W(e, i - 2)); }))
             return Infinitive(e);
     }
     // "to be" + "entistä": "to be even more ..." in the previous slot; the pending word stays.
     for (const std::string_view phrase : kEvenMorePhrases) {
-        if (i > 2 && e.PendingWord == phrase && W(e, i - 2) == "former"sv) {
+        if (i > 2 && e.PendingWord == phrase && W(e, i - 2) == "former") {
             SetW(e, i - 2, "to be even more " + w());
             i -= 2;
             return Leave();
@@ -112,7 +112,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
         }
     }
     // "it is": two words, "it" and "is", with a code each.
-    if (w() == "it is"sv) return SplitInTwo(e, "it", "is", "2995");
+    if (w() == "it is") return SplitInTwo(e, "it", "is", "2995");
     // A verb in its dictionary form after "to ..." and a consumed slot: complete.
     if (CodesEndIn(e, "0388") && e.WordClass == 3 && key == S(e, j()) &&
         holds([&] { return FirstChars(W(e, i - 4), 3) == "to "sv; }))
@@ -126,7 +126,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // "X and Y" + "välillä": the noun goes before "between" and the pair.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (W(e, i - 2) == "between"sv) & (InStr(W(e, i - 4), " and ") > 0); })) {
+        holds([&] { return (W(e, i - 2) == "between") & (InStr(W(e, i - 4), " and ") > 0); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, w() + " " + W(e, i - 2) + " " + W(e, i - 4));
         i -= 4;
@@ -135,7 +135,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // Genitive "and" genitive: one slot, the current word again, with a genitive mark.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (W(e, i - 2) == "and"sv); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & (W(e, i - 2) == "and"); })) {
         SetW(e, i - 4, W(e, i - 4) + " and " + w());
         i -= 4;
         DropCodes(e, 2);
@@ -143,13 +143,13 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // Noun "and" noun: one slot, the current word again.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 4) == "  "sv) & (W(e, i - 2) == "and"sv); })) {
+        holds([&] { return (Tag(e, i - 4) == "  "sv) & (W(e, i - 2) == "and"); })) {
         SetW(e, i - 4, W(e, i - 4) + " and " + w());
         i -= 4;
         DropCodes(e, 2);
     }
     // A verb in its dictionary form after "could be": the participle.
-    if (i > 2 && e.WordClass == 3 && key == cw && W(e, i - 2) == "could be"sv) {
+    if (i > 2 && e.WordClass == 3 && key == cw && W(e, i - 2) == "could be") {
         e.Tense = 2;
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -161,25 +161,25 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
         Make_Ing_Form(e);
         return Emit(e, "03");
     }
-    if (LastCodeIs(e, "03") && w() == "they"sv) set("them");
+    if (LastCodeIs(e, "03") && w() == "they") set("them");
     if (!e.PendingWord.empty() && e.WordClass < 3 && g() > 0) SetG(e, i, 0);
     // A month with "lopulta", "lopulle saakka" or "lopulle ... saakka"; the words are consumed.
-    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulta"sv) {
+    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulta") {
         e.PendingWord = "from";
         MoveOn(e, 2);
     }
-    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulle saakka"sv) {
+    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulle saakka") {
         e.PendingWord = "until the end of";
         MoveOn(e, 2);
     }
-    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulle"sv && S(e, j() + 4) == "saakka"sv) {
+    if (IsMonthOrDayName(e, w()) && S(e, j() + 2) == "lopulle" && S(e, j() + 4) == "saakka") {
         set("until the end of " + w());
         MoveOn(e, 4);
         e.WordClass = 8;
     }
     // An agent participle in -ma/-mä before its noun loses its "by" and is an adjective.
     if (LastCodeIs(e, "03") && e.WordClass < 3 && holds([&] {
-            return (LastChars(W(e, i - 2), 3) == " by"sv) & InList(" ma m\xE4 ", LastChars(S(e, j() - 2), 2));
+            return (LastChars(W(e, i - 2), 3) == " by"sv) & InWords<" ma m\xE4 ">(LastChars(S(e, j() - 2), 2));
         })) {
         AssignW(e, i - 2, [&] { return ReplaceWords(W(e, i - 2), " by", ""); });
         SetCode(e, i - 2, "05");
@@ -190,7 +190,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
         !holds([&] { return ModalBeforeSubject(W(e, i - 2)); }))
         return Infinitive(e);
     // A noun with a pending "to" after a verb slot that begins with "to": "to" goes before the noun.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord == "to"sv && e.Tense == 0 &&
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && e.PendingWord == "to" && e.Tense == 0 &&
         holds([&] { return FirstChars(W(e, i - 2), 3) == "to "sv; })) {
         Fix_Target_Case_And_Number(e);
         set("to " + w());
@@ -200,7 +200,7 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // A number and the genitive "vuoden": "2024 year" in the number's slot (only where there is
     // a slot before the word).
-    if (i > 2 && j() > 2 && w() == "year"sv && g() > 0 && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
+    if (i > 2 && j() > 2 && w() == "year" && g() > 0 && holds([&] { return Val(S(e, j() - 2)) > 0; })) {
         SetW(e, i - 2, W(e, i - 2) + " year");
         SetCode(e, i - 2, "01");
         i -= 2;
@@ -214,15 +214,15 @@ Flow Verb_Forms_Infinitives_And_Genitive_Joins(Engine& e, Locals& v) {
     }
     // A verb after a consumed slot that ends in a long vowel: the third person.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.PluralFlag == 0 && e.Tense == 0 &&
-        e.PendingWord.empty() && InList(" aa ee ii oo uu \xE4\xE4 \xF6\xF6 ", LastChars(S(e, j()), 2)))
+        e.PendingWord.empty() && InWords<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 ">(LastChars(S(e, j()), 2)))
         e.PluralFlag = 1;
     // A capitalised word before another capitalised word: a name.
-    if (S(e, j() + 1) == " "sv && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
+    if (S(e, j() + 1) == " " && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         BeginsUpper(S(e, j())) && BeginsUpper(S(e, j() + 2)))
         Handle_Proper_Name(e);
     // A noun with a pending possessive after a genitive: "possessive genitive noun" in one slot.
     if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        InList(kPossessives, e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+        InWords<kPossessives>(e.PendingWord) && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, e.PendingWord + " " + W(e, i - 2) + " " + w());
         i -= 2;

@@ -58,31 +58,31 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
 
     // From here on a proper noun counts as a noun.
     if (e.WordClass == 2) e.WordClass = 1;
-    if (w() == "to years"sv && S(e, j()) == "vuoteen"sv) set("for years");
-    if (w() == "in accordance with"sv) e.WordClass = 81;
+    if (w() == "to years" && S(e, j()) == "vuoteen") set("for years");
+    if (w() == "in accordance with") e.WordClass = 81;
     for (const ClassBySource& c : kClassBySource)
         if (w() == c.english && S(e, j()) == c.finnish) e.WordClass = c.word_class;
     // "group of" before a verb and an adjective: the noun "group".
-    if (CodesEndIn(e, "010305") && e.WordClass > 2 && holds([&] { return W(e, i - 2) == "group of"sv; })) {
+    if (CodesEndIn(e, "010305") && e.WordClass > 2 && holds([&] { return W(e, i - 2) == "group of"; })) {
         SetCode(e, i - 2, "01");
         SetW(e, i - 2, "group");
     }
     // A pending "would" before a verb.
-    if (e.WordClass == 3 && !HasCode(e, "78") && e.PendingWord == "would"sv) {
+    if (e.WordClass == 3 && !HasCode(e, "78") && e.PendingWord == "would") {
         set("would " + w());
         return Emit(e, "03");
     }
     // A female possessor: " him" -> " her" (" himself" -> " herself" too), " them" -> " her" as a
     // whole word only (" themselves" stays).
-    if (e.Possessive == "her"sv) {
+    if (e.Possessive == "her") {
         if (LastChars(w(), 4) == " him"sv) set(Replace(w(), " him", " her"));
         if (LastChars(w(), 5) == " them"sv) set(ReplaceWords(w(), " them", " her"));
     }
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && w() == "was"sv) set("were");
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && w() == "was") set("were");
     // "until" after punctuation is complete.
-    if (i > 2 && w() == "until"sv && W(e, i - 1) != " "sv) return Emit(e, "81");
+    if (i > 2 && w() == "until" && W(e, i - 1) != " ") return Emit(e, "81");
     // A noun with a pending "to" after "to have ...": "to the noun".
-    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to"sv && FirstChars(W(e, i - 2), 8) == "to have "sv) {
+    if (i > 2 && e.WordClass < 3 && e.PendingWord == "to" && FirstChars(W(e, i - 2), 8) == "to have "sv) {
         Fix_Target_Case_And_Number(e);
         set("to the " + w());
         EmitCode(e, "01");
@@ -92,14 +92,14 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     // A present verb after "... of": the "of" goes (as a whole word).
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && LastChars(W(e, i - 2), 3) == " of"sv)
         SetW(e, i - 2, ReplaceWords(W(e, i - 2), " of", ""));
-    if (i > 2 && e.WordClass < 3 && g() > 0 && W(e, i - 2) == "almost the whole"sv) SetG(e, i - 2, 1);
+    if (i > 2 && e.WordClass < 3 && g() > 0 && W(e, i - 2) == "almost the whole") SetG(e, i - 2, 1);
     // "puolalainen" before a noun: "polish".
     if (i > 2 && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return LowerCaseIs(W(e, i - 2), "pole") & LowerCaseIs(S(e, j() - 2), "puolalainen"); }))
         SetW(e, i - 2, "polish");
     // Preposition phrase, "being", noun: the noun goes before the phrase; "being" is given up.
     if (i > 4 && CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  "sv) & (W(e, i - 2) == "being"sv); })) {
+        holds([&] { return (Mid(e.WordTags, i - 4, 4) == "pr  ") & (W(e, i - 2) == "being"); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, w() + " " + LCase(W(e, i - 4)));
         i -= 4;
@@ -108,20 +108,20 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
         return Leave();
     }
     // A sentence that opens with a genitive and a participle: a participle attribute.
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() > 0 && Mid(e.WordTags, 1, 4) == "g1pp"sv) {
+    if (e.ClassCodes == "0103" && e.WordClass < 3 && g() > 0 && Mid(e.WordTags, 1, 4) == "g1pp") {
         Restructure_Participle_Phrase(e, v.ParticipleFired);
         if (v.ParticipleFired > 0) return Leave();
     }
     // "is" before punctuation after a word with a pending word: "is" heads the previous slot.
-    if (i > 2 && LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "is"sv &&
-        S(e, j() + 1) != " "sv) {
+    if (i > 2 && LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "is" &&
+        S(e, j() + 1) != " ") {
         SetW(e, i - 2, "is " + W(e, i - 2));
         i -= 2;
         return Leave();
     }
     // A word after an opening bracket joins the previous slot with the bracket.
     if (i > 2 && LastCodeIs(e, "01") && e.WordClass < 3 && e.PluralFlag == 0 && e.PendingWord.empty() &&
-        g() == 0 && Trim(W(e, i - 1)) == "("sv) {
+        g() == 0 && Trim(W(e, i - 1)) == "(") {
         SetW(e, i - 2, W(e, i - 2) + " (" + w());
         i -= 2;
         return Leave();
@@ -142,15 +142,15 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
             e.WordClass = m.word_class;
         }
     }
-    if (LastCodeIs(e, "01") && cw == "sijaitseva"sv) e.WordClass = 81;
-    if (InStr(w(), " his ") > 0 && e.Possessive == "her"sv) set(Replace(w(), " his ", " her "));
+    if (LastCodeIs(e, "01") && cw == "sijaitseva") e.WordClass = 81;
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // An object pronoun heading the slot is dropped, as a whole word ("other" keeps its "her").
     for (const std::string_view head : kDroppedHeads)
         if (FirstChars(w(), head.size()) == head) set(ReplaceWords(w(), head, ""));
     // A possessive pending word before a noun goes.
-    if (!e.PendingWord.empty() && e.WordClass < 3 && InList(" its his her their ", e.PendingWord))
+    if (!e.PendingWord.empty() && e.WordClass < 3 && InWords<" its his her their ">(e.PendingWord))
         e.PendingWord.clear();
-    if (S(e, j()) == "mink\xE4\xE4n"sv && w() == "any"sv) {
+    if (S(e, j()) == "mink\xE4\xE4n" && w() == "any") {
         SetG(e, i, 1);
         e.WordClass = 5;
     }
@@ -161,7 +161,7 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
     }
     if (e.Tense == 3) e.PluralFlag = 0;
     // A present verb in the third person plural: complete.
-    if (e.Tense == 0 && !HasCode(e, "78") && e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(cw, 3)))
+    if (e.Tense == 0 && !HasCode(e, "78") && e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(cw, 3)))
         return Emit(e, "03");
     // The simple past.
     if (e.Tense == 1 && e.PendingWord.empty() && e.WordClass == 3) {
@@ -171,12 +171,12 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
         return Leave();
     }
     // "do" with a held phrase: "does".
-    if (w() == "do"sv && !e.HeldPhrase.empty()) {
+    if (w() == "do" && !e.HeldPhrase.empty()) {
         EmitCode(e, "88");
         set("does");
         return Leave();
     }
-    if (w() == "does"sv && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (w() == "does" && !e.HeldPhrase.empty()) return Emit(e, "88");
     // A word of class 9 takes the held phrase.
     if (e.WordClass == 9 && !e.HeldPhrase.empty()) {
         set(w() + " " + e.HeldPhrase);
@@ -185,32 +185,32 @@ Flow Word_Classes_Pronouns_And_Set_Phrases(Engine& e, Locals& v) {
         e.WordClass = 8;
     }
     // "laski" before a number: "dropped".
-    if (i > 2 && IsNumberWord(e, w()) && W(e, i - 2) == "calculated"sv) SetW(e, i - 2, "dropped");
+    if (i > 2 && IsNumberWord(e, w()) && W(e, i - 2) == "calculated") SetW(e, i - 2, "dropped");
     // A passive in the genitive: a participle used as an adjective.
     if (e.WordClass == 3 && e.Tense == 3 && g() > 0) {
         Make_Past_Form(e);
         e.WordClass = 5;
         e.Tense = 0;
     }
-    if (i > 2 && Val(w()) > 0 && W(e, i - 2) == "calculated"sv) SetW(e, i - 2, "dropped");
-    if (j() > 4 && w() == "to years"sv && S(e, j() - 4) == "vuodesta"sv) e.WordClass = 8;
+    if (i > 2 && Val(w()) > 0 && W(e, i - 2) == "calculated") SetW(e, i - 2, "dropped");
+    if (j() > 4 && w() == "to years" && S(e, j() - 4) == "vuodesta") e.WordClass = 8;
     // A verb in its dictionary form after "can be", "possible" or "intention".
     if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && key == LCase(cw) && e.PluralFlag == 0 &&
         e.Tense == 0) {
-        if (W(e, i - 2) == "can be"sv) e.Tense = 2;
+        if (W(e, i - 2) == "can be") e.Tense = 2;
         if (LastChars(W(e, i - 2), 8) == "possible"sv) return Infinitive(e);
         if (LastChars(W(e, i - 2), 9) == "intention"sv) return Infinitive(e);
     }
     // A verb in its dictionary form after a consumed phrase: "to".
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 && key == S(e, j()) &&
-        e.PendingWord.empty() && holds([&] { return InStr(W(e, i - 2), " ") > 0; }))
+        e.PendingWord.empty() && holds([&] { return PositionOf(W(e, i - 2), ' ') > 0; }))
         return Infinitive(e);
     // A female possessor: "his" -> "her", "she" before "on"/"oli".
-    if (w() == "his"sv && e.Possessive == "her"sv) {
+    if (w() == "his" && e.Possessive == "her") {
         set("her");
-        if (InList(" on oli ", S(e, j() + 2))) set("she");
+        if (InWords<" on oli ">(S(e, j() + 2))) set("she");
     }
-    if (InList(" is are am was were ", w())) e.WordClass = 95;
+    if (InWords<" is are am was were ">(w())) e.WordClass = 95;
     return Flow::GoOn;
 }
 

@@ -31,7 +31,7 @@ constexpr WrittenPossessive kWrittenPossessives[] = {
 };
 
 /// Nouns of quantity that take "of" before the noun they measure.
-constexpr std::string_view kQuantityNouns =
+constexpr WordList kQuantityNouns =
     " bit dozens series couple millions hundreds thousands amount rest "
     "remainder part some majority piece group handful cupful tankful full ";
 
@@ -49,17 +49,17 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     for (const std::string_view phrase : kPhrasesAfterNoun)
         if (w() == phrase && e.PreviousWordClass < 3) e.WordClass = 81;
     // "he" for "he" (the plural pronoun): "they".
-    if (w() == "he"sv && LowerCaseIs(S(e, j()), "he")) set("they");
-    if (w() == "march"sv && FirstChars(S(e, j()), 6) == "maalis"sv) set("March");
-    if (w() == "eagle"sv && FirstChars(S(e, j()), 1) == "K"sv) set("Kotka");
+    if (w() == "he" && LowerCaseIs(S(e, j()), "he")) set("they");
+    if (w() == "march" && FirstChars(S(e, j()), 6) == "maalis"sv) set("March");
+    if (w() == "eagle" && FirstChars(S(e, j()), 1) == "K"sv) set("Kotka");
     if (InList(e.AuxiliaryVerbs, w())) return Emit(e, "95");
-    if (InList(" i you we they he she it ", w())) return Emit(e, "29");
-    if (InStr(w(), "themselves") > 0 && e.Possessive == "his"sv) set(Replace(w(), "themselves", "himself"));
+    if (InWords<" i you we they he she it ">(w())) return Emit(e, "29");
+    if (e.Possessive == "his" && InStr(w(), "themselves") > 0) set(Replace(w(), "themselves", "himself"));
     for (const WrittenPossessive& p : kWrittenPossessives)
         if (InStr(w(), p.inside) > 0) e.Possessive = std::string(p.possessive);
     // A possessive at the slot's head follows `Possessive` (as a whole word: "this" stays).
-    if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her"sv) set(ReplaceWords(w(), "his ", "her "));
-    if (FirstChars(w(), 4) == "her "sv && e.Possessive == "his"sv) set(ReplaceWords(w(), "her ", "his "));
+    if (FirstChars(w(), 4) == "his "sv && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
+    if (FirstChars(w(), 4) == "her "sv && e.Possessive == "his") set(ReplaceWords(w(), "her ", "his "));
     // A genitive after a numeral in -n: the numeral is a genitive too, and the noun plural.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 &&
         holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (LastChars(S(e, j() - 2), 1) == "n"sv); })) {
@@ -67,8 +67,8 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         e.PluralFlag = 1;
     }
     // "and not": two words, "and" consumed and "not" the negation.
-    if (w() == "and not"sv) return SplitInTwo(e, "and", "not", "8878");
-    if (w() == "rights"sv) {
+    if (w() == "and not") return SplitInTwo(e, "and", "not", "8878");
+    if (w() == "rights") {
         set("right");
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -76,7 +76,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     // A negative number.
     if (FirstChars(w(), 1) == "-"sv && EndsInDigit(w())) return Emit(e, "05");
     // A phrase at the sentence's head: its first letter in lower case.
-    if (i == 1 && InStr(w(), " ") > 0) Lower(e.TargetWords[i], 1);
+    if (i == 1 && PositionOf(w(), ' ') > 0) Lower(e.TargetWords[i], 1);
     // "To ..." at the sentence's head with a pending word: the pending word goes.
     if (i == 1 && e.WordClass == 9 && !e.PendingWord.empty() && FirstChars(w(), 3) == "To "sv) {
         e.TargetWords[i][0] = 't';
@@ -89,14 +89,14 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         return Emit(e, "03");
     }
     // A word in its dictionary form before a capitalised word: a name.
-    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && cw == key && S(e, j() + 1) == " "sv &&
+    if (e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && cw == key && S(e, j() + 1) == " " &&
         BeginsUpper(S(e, j() + 2)) && !Trim(S(e, j() + 2)).empty())
         Handle_Proper_Name(e);
     // Genitive, adjective, noun: "adjective noun of the genitive" in one slot.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
         if (holds([&] { return LastChars(W(e, i - 4), 2) == "'s"sv; }))
             AssignW(e, i - 4, [&] { return Replace(W(e, i - 4), "'s", ""); });
-        if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1  "sv; })) {
+        if (i > 4 && holds([&] { return Mid(e.WordTags, i - 4, 4) == "g1  "; })) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 4, W(e, i - 2) + W(e, i - 1) + w() + " of the " + W(e, i - 4));
             i -= 4;
@@ -105,36 +105,36 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         }
     }
     // A genitive noun after a verb and a genitive: the genitive before is consumed.
-    if (CodesEndIn(e, "0301") && S(e, j() + 1) == " "sv && e.WordClass < 3 && g() > 0 &&
+    if (CodesEndIn(e, "0301") && S(e, j() + 1) == " " && e.WordClass < 3 && g() > 0 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         SetCode(e, i - 2, "88");
         SetG(e, i - 2, 0);
     }
     // A capitalised noun: a name when a capitalised word follows; the genitive mark after it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j() + 1) == " "sv && BeginsUpper(S(e, j()))) {
+        S(e, j() + 1) == " " && BeginsUpper(S(e, j()))) {
         if (BeginsUpper(S(e, j() + 2))) Handle_Proper_Name(e);
         if (e.GenitiveMarks.get(i + 1) > 0) SetG(e, i, 1);
     }
     // A noun of quantity: "dozens of".
     if (g() == 0 && e.PendingWord.empty() && e.WordClass != 81 && e.PluralFlag == 0 &&
-        InList(kQuantityNouns, LCase(w()))) {
+        InWordsLower<kQuantityNouns>(w())) {
         set(w() + " of");
         e.WordClass = 5;
         return Emit(e, "05");
     }
     // "toiminta" before punctuation: the noun "action".
-    if (e.WordClass != 3 && w() == "function"sv && S(e, j() + 1) != " "sv) {
+    if (e.WordClass != 3 && w() == "function" && S(e, j() + 1) != " ") {
         set("action");
         e.WordClass = 1;
     }
     // A genitive after "toimia" read as a verb: the noun "action".
     if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (W(e, i - 2) == "function"sv) & (S(e, j() - 2) == "toimia"sv); }))
+        holds([&] { return (W(e, i - 2) == "function") & (S(e, j() - 2) == "toimia"); }))
         SetW(e, i - 2, "action");
     // A perfect after a pronoun with a pending "was"/"were": "was seen".
     if (LastCodeIs(e, "29") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        InList(" was were ", e.PendingWord)) {
+        InWords<" was were ">(e.PendingWord)) {
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
         EmitCode(e, "03");
@@ -143,11 +143,11 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
     }
     // A perfect after punctuation with a pending present "be": "will be".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
-        InList(" is are am ", e.PendingWord) && W(e, i - 1) != " "sv)
+        InWords<" is are am ">(e.PendingWord) && W(e, i - 1) != " ")
         e.PendingWord = "will be";
     // A verb in its dictionary form after "which"/"what": the third person.
     if (i > 2 && !HasCode(e, "78") && e.WordClass == 3 && cw == key && e.PendingWord.empty() &&
-        e.Tense == 0 && InList(" which what ", LCase(W(e, i - 2))))
+        e.Tense == 0 && InWordsLower<" which what ">(W(e, i - 2)))
         e.PluralFlag = 1;
     // A genitive after "... by": the agent is a genitive (the "by" goes as a whole word).
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() > 0 &&
@@ -162,7 +162,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         e.PluralFlag = 1;
     // A noun with a pending word after a word in -nsa/-nsä: that word is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j() - 2), 3)); }))
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j() - 2), 3)); }))
         SetCode(e, i - 2, "88");
     // A capitalised genitive after a lower-case genitive.
     if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(cw) &&
@@ -173,7 +173,7 @@ Flow Pronouns_Possessives_And_Names(Engine& e, Locals&) {
         return Leave();
     }
     // "from ..." and "huolimatta": "despite ..."; the word's own slot is left behind.
-    if (i > 2 && LastCodeIs(e, "01") && w() == "despite"sv &&
+    if (i > 2 && LastCodeIs(e, "01") && w() == "despite" &&
         holds([&] { return FirstChars(W(e, i - 2), 5) == "from "sv; })) {
         SetW(e, i - 2, ReplaceWords(W(e, i - 2), "from ", "despite "));
         i -= 2;

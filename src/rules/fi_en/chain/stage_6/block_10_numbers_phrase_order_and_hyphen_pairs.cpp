@@ -24,7 +24,7 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     // Number words are adjectives.
     if (IsNumberWord(e, w(i))) e.WordClass = 5;
     // "vaikuttaa" before a mark is "seem".
-    if (LowerCaseIs(w(i), "impact on") && LowerCaseIs(s(j), "vaikuttaa") && s(j + 1) != " "sv) {
+    if (LowerCaseIs(w(i), "impact on") && LowerCaseIs(s(j), "vaikuttaa") && s(j + 1) != " ") {
         SetW(e, i, "seem");
         e.WordClass = 3;
         e.PluralFlag = 1;
@@ -48,12 +48,12 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     }
     // A passive with a translative is a future: "will be".
     if ((StartsWith(w(i), "is ") || StartsWith(w(i), "are ")) &&
-        InList(" aan \xE4\xE4n ", LastChars(s(j), 3)) && EndsWith(s(j + 2), "ksi")) {
+        InWords<" aan \xE4\xE4n ">(LastChars(s(j), 3)) && EndsWith(s(j + 2), "ksi")) {
         SetW(e, i, ReplaceWords(w(i), "is ", "will be "));
         SetW(e, i, ReplaceWords(w(i), "are ", "will be "));
     }
     // A participle phrase opening the sentence: "the man living in the house", then a comma.
-    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 4 &&
+    if (e.ClassCodes == "0105" && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 4 &&
         holds([&] { return TagsFrom(e, 1, 2) == "prva"sv; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, "the " + w(i) + " " + w(i - 2) + " " + w(i - 4));
@@ -71,13 +71,13 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     }
     // A numeral + "hundred", "thousand" ...: one number.
     if (LastCodeIs(e, "05") && e.PendingWord.empty() && g(i) == 0 &&
-        InList(" hundred thousand million billion ", w(i)) && i > 2 &&
+        InWords<" hundred thousand million billion ">(w(i)) && i > 2 &&
         holds([&] { return tag(i - 2) == "Nu"sv; })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "well" + "to be good": "to be really good".
-    if (StartsWith(w(i), "to be ") && i > 2 && holds([&] { return w(i - 2) == "well"sv; })) {
+    if (StartsWith(w(i), "to be ") && i > 2 && holds([&] { return w(i - 2) == "well"; })) {
         SetW(e, i - 2, "");
         SetCode(e, i - 2, "88");
         SetW(e, i, Replace(w(i), "to be ", "to be really "));
@@ -87,14 +87,14 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
         AssignW(e, i - 2, [&] { return ReplaceWords(w(i - 2), " of", ""); });
     // A verb in its dictionary form after "would like": a to-infinitive.
     if (!HasCode(e, "78") && i > 2 && e.WordClass == 3 && s(j) == e.CurrentEntryKey &&
-        holds([&] { return w(i - 2) == "would like"sv; })) {
+        holds([&] { return w(i - 2) == "would like"; })) {
         SetW(e, i, "to " + w(i));
         return Emit(e, "03");
     }
     // A negated perfect: "do not", "does not" become "have not", "has not".
     if (i > 4 && e.WordClass == 3 && e.Tense > 1) {
-        if (w(i - 4) == "do not"sv) SetW(e, i - 4, "have not");
-        if (w(i - 4) == "does not"sv) SetW(e, i - 4, "has not");
+        if (w(i - 4) == "do not") SetW(e, i - 4, "have not");
+        if (w(i - 4) == "does not") SetW(e, i - 4, "has not");
     }
     // A consumed slot before a phrase preposition is a noun.
     if (LastCodeIs(e, "88") && e.PreviousWordClass < 3 && e.WordClass == 81) SetCode(e, i - 2, "01");
@@ -108,21 +108,21 @@ Flow Numbers_Phrase_Order_And_Hyphen_Pairs(Engine& e, Locals&) {
     }
     // "X- ja Y": the second noun joins the first, the current word again, with its genitive mark.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && j > 4) {
-        if (holds([&] { return (s(j - 3) == "- "sv) & (s(j - 2) == "ja"sv); })) Merge(e);
+        if (holds([&] { return (s(j - 3) == "- ") & (s(j - 2) == "ja"); })) Merge(e);
         if (g(i + 2) > 0) {
             SetG(e, i + 2, 0);
             SetG(e, i, 1);
         }
     }
     // "X- ja Y": the first noun takes " and"; the hyphen and "ja" are passed over.
-    if (s(j + 1) == "- "sv && s(j + 2) == "ja"sv && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0) {
+    if (s(j + 1) == "- " && s(j + 2) == "ja" && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0) {
         SetW(e, i, w(i) + " and");
         MoveOn(e, 2);
         return Emit(e, "01");
     }
     // A genitive noun after a hyphen joins the word before it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g(i) > 0 && i > 2 &&
-        holds([&] { return s(j - 3) == "- "sv; })) {
+        holds([&] { return s(j - 3) == "- "; })) {
         JoinIntoPrevious(e, w(i - 1));
         SetTag(e, i, "g1");
         return Leave();

@@ -13,7 +13,7 @@ using namespace fien_rules;
 namespace {
 
 /// Adverbs that stand next to the verb.
-constexpr std::string_view kVerbAdverbs = " now also often still really sometimes however ";
+constexpr WordList kVerbAdverbs = " now also often still really sometimes however ";
 
 } // namespace
 
@@ -28,11 +28,11 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
 
     // A noun after a hyphen joins the noun before it, the current word again.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return s(j - 1) == " -"sv; }))
+        holds([&] { return s(j - 1) == " -"; }))
         Merge(e);
     // An auxiliary and an adjective before a comma are consumed.
     if (CodesEndIn(e, "9505") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        holds([&] { return w(i - 1) == ", "sv; })) {
+        holds([&] { return w(i - 1) == ", "; })) {
         SetCode(e, i - 4, "88");
         SetCode(e, i - 2, "88");
     }
@@ -74,20 +74,20 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     }
     // A noun before a hyphen, after a noun and a verb, is complete.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        s(j + 1) == " -"sv) {
+        s(j + 1) == " -") {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
     // After an auxiliary, a verb and an adjective of one word, the adjective takes its article.
     if (CodesEndIn(e, "950305") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() &&
-        e.PluralFlag == 0 && holds([&] { return InStr(w(i - 2), " ") == 0; })) {
+        e.PluralFlag == 0 && holds([&] { return PositionOf(w(i - 2), ' ') == 0; })) {
         int slot = i - 2;
         Choose_Article_For_Slot(e, slot, v.Article);
         AssignW(e, i - 2, [&] { return v.Article + " " + w(i - 2); });
     }
     // A genitive possessor of one word before an adjective: "the X's".
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g(i) == 0 && e.PendingWord.empty() &&
-        holds([&] { return (InStr(w(i - 2), " ") == 0) & (tag(i - 2) == "g1"sv); }))
+        holds([&] { return (PositionOf(w(i - 2), ' ') == 0) & (tag(i - 2) == "g1"sv); }))
         AssignW(e, i - 2, [&] { return "the " + w(i - 2) + "'s"; });
     // An adverb from a Finnish word in -sti: after every "to be" of the previous slot, or
     // complete as it stands.
@@ -101,27 +101,27 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     }
     // " people" after a Finnish adjective in -laisia goes: the adjective says it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && holds([&] {
-            return EndsWith(w(i - 2), " people") & InList(" laisia l\xE4isi\xE4 ", LastChars(s(j - 2), 6));
+            return EndsWith(w(i - 2), " people") & InWords<" laisia l\xE4isi\xE4 ">(LastChars(s(j - 2), 6));
         }))
         AssignW(e, i - 2, [&] { return ReplaceWords(w(i - 2), " people", ""); });
     // A comparative joins the adjective after it.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return InList(" mmin mman mm\xE4n ", LastChars(s(j - 2), 4)); })) {
+        holds([&] { return InWords<" mmin mman mm\xE4n ">(LastChars(s(j - 2), 4)); })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "belong" after "X and Y" is complete.
-    if (LastCodeIs(e, "01") && w(i) == "belong"sv && holds([&] { return InStr(w(i - 2), " and ") > 0; }))
+    if (LastCodeIs(e, "01") && w(i) == "belong" && holds([&] { return InStr(w(i - 2), " and ") > 0; }))
         return Emit(e, "08");
     // An adverb after a consumed "is ..." slot: that slot is the verb again.
-    if (LastCodeIs(e, "88") && InList(kVerbAdverbs, w(i)) && e.PreviousWordClass == 3 &&
+    if (LastCodeIs(e, "88") && InWords<kVerbAdverbs>(w(i)) && e.PreviousWordClass == 3 &&
         holds([&] { return StartsWith(w(i - 2), "is "); }))
         SetCode(e, i - 2, "03");
     // "is" two slots back becomes "has" before a perfect.
     if (i > 4 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty() && InStr(w(i - 4), " is ") > 0)
         SetW(e, i - 4, ReplaceWords(w(i - 4), " is ", " has "));
     // An adverb of the list goes next to the previous verb: after "is", else before the verb.
-    if (LastCodeIs(e, "03") && InList(kVerbAdverbs, w(i)) && i > 2) {
+    if (LastCodeIs(e, "03") && InWords<kVerbAdverbs>(w(i)) && i > 2) {
         if (StartsWith(w(i - 2), "is "))
             SetW(e, i - 2, ReplaceWords(w(i - 2), "is ", "is " + w(i) + " "));
         else
@@ -131,7 +131,7 @@ Flow Hyphen_Joins_Genitives_Articles_And_Adverbs(Engine& e, Locals& v) {
     }
     // A number after "about" joins it.
     if (Val(w(i)) > 0 && LastCodeIs(e, "88") && g(i) == 0 && e.PendingWord.empty() && i > 2 &&
-        holds([&] { return InList(" about ", w(i - 2)); })) {
+        holds([&] { return InWords<" about ">(w(i - 2)); })) {
         JoinIntoPrevious(e, w(i - 1));
         SetCode(e, i, "05");
         SetTag(e, i, "Nu");

@@ -22,7 +22,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     const auto in_base_form = [&] { return s(j) == e.CurrentEntryKey; };
 
     // A translation that opens with a case preposition keeps it in lower case.
-    if (const int p = InStr(w(i), " "); p > 0 && IsCasePreposition(e, LCase(Left(w(i), p - 1)))) {
+    if (const int p = PositionOf(w(i), ' '); p > 0 && IsCasePreposition(e, LCase(Left(w(i), p - 1)))) {
         std::string text = w(i);
         text[0] = LCaseChar(text[0]);
         SetW(e, i, text);
@@ -31,12 +31,12 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     if (StartsWith(w(i), "million ") && e.WordClass < 3) e.WordClass = 5;
     // "linjaa": the verb "outline", or after a genitive the noun "line"; a "p " tag is "pr".
     if (i > 2) {
-        if (holds([&] { return (w(i) == "line"sv) & (s(j) == "linjaa"sv) & (w(i - 2) != " "sv); })) {
+        if (holds([&] { return (w(i) == "line") & (s(j) == "linjaa") & (w(i - 2) != " "); })) {
             SetW(e, i, "outline");
             e.WordClass = 3;
             e.PluralFlag = 1;
         }
-        if (holds([&] { return (w(i) == "align"sv) & (s(j) == "linjaa"sv) & (g(i - 2) > 0); })) {
+        if (holds([&] { return (w(i) == "align") & (s(j) == "linjaa") & (g(i - 2) > 0); })) {
             SetW(e, i, "line");
             e.WordClass = 1;
         }
@@ -63,16 +63,16 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     }
     // "could have" + a dictionary form: a perfect.
     if (i > 2 && e.WordClass == 3 && in_base_form() && e.Tense == 0 &&
-        holds([&] { return w(i - 2) == "could have"sv; }))
+        holds([&] { return w(i - 2) == "could have"; }))
         e.Tense = 2;
     // "threaten" after a genitive is the noun "threat".
-    if (LastCodeIs(e, "01") && w(i) == "threaten"sv && holds([&] { return g(i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && w(i) == "threaten" && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "threat");
         e.WordClass = 1;
         e.PluralFlag = 0;
     }
     // A noun before a hyphen joins the noun before it, which takes "'s" when it is a genitive.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && s(j + 1) == " -"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && s(j + 1) == " -" &&
         i > 2) {
         Fix_Target_Case_And_Number(e);
         if (holds([&] { return g(i - 2) > 0; })) SetW(e, i - 2, w(i - 2) + "'s");
@@ -80,20 +80,20 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         return Leave();
     }
     // "kertaa" after a capitalised word is the verb "recall".
-    if (LastCodeIs(e, "01") && w(i) == "time"sv && s(j) == "kertaa"sv &&
+    if (LastCodeIs(e, "01") && w(i) == "time" && s(j) == "kertaa" &&
         holds([&] { return BeginsUpper(w(i - 2)); })) {
         SetW(e, i, "recall");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
     // "seuraa" after a noun is the verb "follow".
-    if (LastCodeIs(e, "01") && w(i) == "company"sv && s(j) == "seuraa"sv) {
+    if (LastCodeIs(e, "01") && w(i) == "company" && s(j) == "seuraa") {
         SetW(e, i, "follow");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
     // A number after "from" is complete.
-    if (Val(w(i)) > 0 && LastCodeIs(e, "05") && e.PendingWord.empty() && e.PreviousPendingWord == "from"sv)
+    if (Val(w(i)) > 0 && LastCodeIs(e, "05") && e.PendingWord.empty() && e.PreviousPendingWord == "from")
         return Emit(e, "05");
     // A genitive noun after a slot without a tag is complete.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && holds([&] { return tag(i - 2) == "  "sv; })) {
@@ -102,10 +102,10 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         return Emit(e, "01");
     }
     // "is waited" before "to be" is "is expected".
-    if (i > 2 && StartsWith(w(i), "to be ") && holds([&] { return w(i - 2) == "is waited"sv; }))
+    if (i > 2 && StartsWith(w(i), "to be ") && holds([&] { return w(i - 2) == "is waited"; }))
         SetW(e, i - 2, "is expected");
     // A participle in -tta, -ttä is an adjective.
-    if (e.WordClass == 3 && e.Tense == 2 && InList(" tta tt\xE4 ", LastChars(e.CurrentSourceWord, 3))) {
+    if (e.WordClass == 3 && e.Tense == 2 && InWords<" tta tt\xE4 ">(LastChars(e.CurrentSourceWord, 3))) {
         Make_Past_Form(e);
         e.WordClass = 5;
         e.Tense = 0;
@@ -115,26 +115,26 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
         StartsWith(w(i), "be "))
         SetW(e, i, ReplaceWords(w(i), "be ", e.SubjectPlural == 0 ? "is " : "are "));
     // A leading possessive goes into the pending word.
-    if (const int p = InStr(w(i), " "); p > 0 && LastCodeIs(e, "05") && e.WordClass == 9 &&
-                                        InList(" my your our their his her its ", Left(w(i), p - 1))) {
+    if (const int p = PositionOf(w(i), ' '); p > 0 && LastCodeIs(e, "05") && e.WordClass == 9 &&
+                                        InWords<" my your our their his her its ">(Left(w(i), p - 1))) {
         e.PendingWord = Left(w(i), p - 1);
         SetW(e, i, Right(w(i), Len(w(i)) - p));
         e.WordClass = 1;
     }
     // An inessive after an adessive, both with pending words: the adessive's slot is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PreviousPendingWord.empty() && !e.PendingWord.empty() &&
-        InList(" ssa ss\xE4 ", LastChars(s(j), 3)) &&
-        holds([&] { return InList(" lla ll\xE4 ", LastChars(s(j - 2), 3)); }))
+        InWords<" ssa ss\xE4 ">(LastChars(s(j), 3)) &&
+        holds([&] { return InWords<" lla ll\xE4 ">(LastChars(s(j - 2), 3)); }))
         SetCode(e, i - 2, "88");
     // "myydä loppuun" is "sell out"; "loppuun" is emptied, and leaves the sentence when nothing
     // but blanks would follow it (a closing mark after it is kept).
-    if (w(i) == "sell"sv && s(j + 4) == "loppuun"sv) {
+    if (w(i) == "sell" && s(j + 4) == "loppuun") {
         SetS(e, j + 4, " ");
         SetW(e, i, "sell out");
         if (j + 5 >= e.SourceLast && TrimView(s(j + 5)).empty()) e.SourceLast -= 2;
     }
     // A passive participle after a prepositional phrase.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && InStr(w(i), " ") == 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(i), ' ') == 0 &&
         e.PendingWord.empty() && g(i) == 0 && holds([&] { return tag(i - 2) == "pr"sv; })) {
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -143,7 +143,7 @@ Flow Word_Choice_Verb_Forms_And_Genitive_Joins(Engine& e, Locals&) {
     }
     // Two genitives joined by "and" / "or": one slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g(i) > 0 && i > 4 &&
-        holds([&] { return InList(" and or ", w(i - 2)) & (tag(i - 4) == "g1"sv); })) {
+        holds([&] { return InWords<" and or ">(w(i - 2)) & (tag(i - 4) == "g1"sv); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, w(i - 4) + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 4;

@@ -14,7 +14,7 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kModals = " can could would should must ";
+constexpr WordList kModals = " can could would should must ";
 
 } // namespace
 
@@ -35,14 +35,14 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
         return Leave();
     }
     // "1990-luvun lopulta": "at the end of the 1990s"; "lopulta" is consumed.
-    if (EndsWith(s(j), "-luvun") && s(j + 2) == "lopulta"sv) {
+    if (EndsWith(s(j), "-luvun") && s(j + 2) == "lopulta") {
         SetW(e, i, Replace(w(i), "-figure", "s"));
         SetW(e, i, "at the end of the " + w(i));
         MoveOn(e, 2);
     }
     // "finnish person" before a capitalised word is the adjective "finnish"; in the genitive it is
     // complete.
-    if (LowerCaseIs(w(i), "finnish person") && s(j + 1) == " "sv && BeginsUpper(s(j + 2))) {
+    if (LowerCaseIs(w(i), "finnish person") && s(j + 1) == " " && BeginsUpper(s(j + 2))) {
         SetW(e, i, "finnish");
         e.WordClass = 5;
         if (EndsWith(s(j), "sen")) {
@@ -53,7 +53,7 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
         }
     }
     // "henkeä" after a number is "lives".
-    if (s(j) == "henke\xE4"sv && i > 2 && holds([&] { return Val(s(j - 2)) > 0; })) {
+    if (s(j) == "henke\xE4" && i > 2 && holds([&] { return Val(s(j - 2)) > 0; })) {
         SetW(e, i, "lives");
         e.WordClass = 2;
     }
@@ -63,17 +63,17 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
             SetW(e, i - 2, "could");
             return Emit(e, "03");
         }
-        if (holds([&] { return InList(kModals, w(i - 2)); })) return Emit(e, "03");
-        if (holds([&] { return w(i - 2) == "can be"sv; })) e.Tense = 2;
-        if (holds([&] { return w(i - 2) == "could be"sv; })) e.Tense = 2;
+        if (holds([&] { return InWords<kModals>(w(i - 2)); })) return Emit(e, "03");
+        if (holds([&] { return w(i - 2) == "can be"; })) e.Tense = 2;
+        if (holds([&] { return w(i - 2) == "could be"; })) e.Tense = 2;
     }
     // A modal two words back.
-    if (plain_verb() && i > 4 && holds([&] { return InList(kModals, w(i - 4)); })) return Emit(e, "03");
+    if (plain_verb() && i > 4 && holds([&] { return InWords<kModals>(w(i - 4)); })) return Emit(e, "03");
     // A perfect after "is ..." two words back; "has not been" there changes places with the
     // previous word.
     if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense == 2) {
         if (StartsWith(w(i - 4), "is ")) SetW(e, i - 4, ReplaceWords(w(i - 4), "is ", "has "));
-        if (w(i - 4) == "has not been"sv) {
+        if (w(i - 4) == "has not been") {
             SetW(e, i - 4, w(i - 2));
             SetW(e, i - 2, "has not been");
         }
@@ -95,11 +95,11 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
         holds([&] { return (TagsFrom(e, i - 4, 2) == "ptNu"sv) & EndsWith(s(j - 2), "n"); }))
         SetCode(e, i - 2, "88");
     // "fair" before a number word is "in excess of".
-    if (LastCodeIs(e, "05") && IsNumberWord(e, w(i)) && holds([&] { return w(i - 2) == "fair"sv; }))
+    if (LastCodeIs(e, "05") && IsNumberWord(e, w(i)) && holds([&] { return w(i - 2) == "fair"; }))
         SetW(e, i - 2, "in excess of");
     // "X and Y" before a noun: one phrase in X's slot, the current word again.
     if (CodesEndIn(e, "018805") && e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty() && i > 6 &&
-        holds([&] { return (w(i - 4) == "and"sv) & (TagsFrom(e, i - 6, 3) == "      "sv); })) {
+        holds([&] { return (w(i - 4) == "and") & (TagsFrom(e, i - 6, 3) == "      "sv); })) {
         SetW(e, i - 6, w(i - 6) + " and " + w(i - 2) + w(i - 1) + w(i));
         i -= 6;
         DropCodes(e, 3);
@@ -110,12 +110,12 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
         e.WordClass = 1;
     }
     // "syö" is "is eating".
-    if (w(i) == "eat"sv && e.CurrentSourceWord == "sy\xF6"sv) {
+    if (w(i) == "eat" && e.CurrentSourceWord == "sy\xF6") {
         SetW(e, i, "is eating");
         return Emit(e, "88");
     }
     // "olivat" is the auxiliary "were".
-    if (w(i) == "be"sv && e.CurrentSourceWord == "olivat"sv) {
+    if (w(i) == "be" && e.CurrentSourceWord == "olivat") {
         SetW(e, i, "were");
         e.WordClass = 95;
     }
@@ -131,7 +131,7 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
     if (StartsWith(w(i), "to be ") && EndsWith(s(j), "n")) return Emit(e, "88");
     // "can be" + a dictionary form: "can be done".
     if (s(j) == e.CurrentEntryKey && i > 2 && e.WordClass == 3 &&
-        holds([&] { return w(i - 2) == "can be"sv; })) {
+        holds([&] { return w(i - 2) == "can be"; })) {
         e.Tense = 2;
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -139,11 +139,11 @@ Flow Joins_Modal_Verbs_And_Word_Corrections(Engine& e, Locals&) {
         return Leave();
     }
     // "calculated" before a mark is "dropped".
-    if (w(i) == "calculated"sv && s(j + 1) != " "sv) SetW(e, i, "dropped");
+    if (w(i) == "calculated" && s(j + 1) != " ") SetW(e, i, "dropped");
     // "straw" (the "heinä-" of "heinäkuu") before a month or weekday is "July".
     if (IsMonthOrDayName(e, w(i)) && i > 4) {
-        if (w(i - 2) == "straw"sv) SetW(e, i - 2, "July");
-        if (w(i - 4) == "straw"sv) SetW(e, i - 4, "July");
+        if (w(i - 2) == "straw") SetW(e, i - 2, "July");
+        if (w(i - 4) == "straw") SetW(e, i - 4, "July");
     }
     return Flow::GoOn;
 }

@@ -30,8 +30,8 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
 
     // A plain verb after "can", or after "to can", which becomes "can".
     if (LastCodeIs(e, "03") && e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0) {
-        if (holds([&] { return w(i - 2) == "can"sv; })) return Emit(e, "03");
-        if (holds([&] { return w(i - 2) == "to can"sv; })) {
+        if (holds([&] { return w(i - 2) == "can"; })) return Emit(e, "03");
+        if (holds([&] { return w(i - 2) == "to can"; })) {
             SetW(e, i - 2, "can");
             return Emit(e, "03");
         }
@@ -45,23 +45,23 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
         holds([&] { return (tag(i - 2) == "g1"sv) & BeginsLower(w(i - 2)); }))
         SetCode(e, i - 2, "88");
     // "separate" after a genitive is the noun "separation".
-    if (LastCodeIs(e, "01") && w(i) == "separate"sv && holds([&] { return g(i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && w(i) == "separate" && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "separation");
         e.WordClass = 1;
     }
     // A comparative after "current": "bigger than current".
     if (LastCodeIs(e, "05") && e.WordClass == 5 && EndsWith(s(j), "mmin") && i > 2 &&
-        holds([&] { return w(i - 2) == "current"sv; })) {
+        holds([&] { return w(i - 2) == "current"; })) {
         SetW(e, i - 2, w(i) + " than " + w(i - 2));
         i -= 2;
         return Leave();
     }
     // A prepositional phrase before a mark: consumed.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return (tag(i - 2) == "pr"sv) & (s(j - 1) != " "sv); }))
+        holds([&] { return (tag(i - 2) == "pr"sv) & (s(j - 1) != " "); }))
         SetCode(e, i - 2, "88");
     // "function" after a genitive is a noun.
-    if (LastCodeIs(e, "01") && w(i) == "function"sv && e.WordClass == 3 &&
+    if (LastCodeIs(e, "01") && w(i) == "function" && e.WordClass == 3 &&
         holds([&] { return g(i - 2) > 0; }))
         e.WordClass = 1;
     // A genitive before a plural noun with a singular subject: "X's Y".
@@ -76,22 +76,22 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
     }
     // A verb in its dictionary form after "he", "she", "it": the third person.
     if (e.HeldPhrase.empty() && LastCodeIs(e, "29") && in_base_form() && e.WordClass == 3 &&
-        e.PluralFlag == 0 && holds([&] { return InList(" he she it ", w(i - 2)); })) {
+        e.PluralFlag == 0 && holds([&] { return InWords<" he she it ">(w(i - 2)); })) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
     // "could be" + a dictionary form: a perfect.
-    if (in_base_form() && i > 2 && e.WordClass == 3 && holds([&] { return w(i - 2) == "could be"sv; }))
+    if (in_base_form() && i > 2 && e.WordClass == 3 && holds([&] { return w(i - 2) == "could be"; }))
         e.Tense = 2;
     // "koski" read as "rapids" before a word in -n is the past of "affect".
-    if (w(i) == "rapids"sv && EndsWith(s(j + 2), "n")) {
+    if (w(i) == "rapids" && EndsWith(s(j + 2), "n")) {
         SetW(e, i, "affect");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // "rapids" before a genitive noun is the verb "affected".
-    if (i > 2 && e.WordClass < 3 && g(i) > 0 && holds([&] { return w(i - 2) == "rapids"sv; })) {
+    if (i > 2 && e.WordClass < 3 && g(i) > 0 && holds([&] { return w(i - 2) == "rapids"; })) {
         SetW(e, i - 2, "affected");
         SetCode(e, i - 2, "03");
     }
@@ -119,7 +119,7 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
     // The pending word that the previous English already is goes; "tuo" before it is "brings".
     if (!e.PendingWord.empty() && i > 2) {
         if (holds([&] { return LowerCaseIs(w(i - 2), e.PendingWord); })) e.PendingWord.clear();
-        if (holds([&] { return (w(i - 2) == "that"sv) & (s(j - 2) == "tuo"sv); })) SetW(e, i - 2, "brings");
+        if (holds([&] { return (w(i - 2) == "that") & (s(j - 2) == "tuo"); })) SetW(e, i - 2, "brings");
     }
     // The pending word before the word after a consumed slot, with "the" after a case preposition.
     if (LastCodeIs(e, "88") && e.WordClass < 3 && !e.PendingWord.empty()) {
@@ -136,7 +136,7 @@ Flow Genitive_Links_Infinitives_And_Pending_Prepositions(Engine& e, Locals&) {
         Handle_Proper_Name(e);
     // "was", "were" before a perfect: "had".
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        !EndsWith(s(j), "iin") && i > 2 && holds([&] { return InList(" was were ", w(i - 2)); })) {
+        !EndsWith(s(j), "iin") && i > 2 && holds([&] { return InWords<" was were ">(w(i - 2)); })) {
         Make_Past_Form(e);
         SetW(e, i - 2, "had " + w(i));
         i -= 2;

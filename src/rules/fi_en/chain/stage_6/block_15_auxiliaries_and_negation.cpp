@@ -24,7 +24,7 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     v.AuxiliarySlot = FirstCode(e, "95");
     // "was", "were" before a perfect: the past perfect with "had".
     if (a > 0 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
-        !EndsWith(s(j), "iin") && InList(" was were ", w(a))) {
+        !EndsWith(s(j), "iin") && InWords<" was were ">(w(a))) {
         SetW(e, a, "had");
         SetCode(e, a, "88");
         Make_Past_Form(e);
@@ -34,19 +34,19 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
     }
     // Before a perfect or passive the be-auxiliary becomes a have-auxiliary.
     if (a > 0 && e.WordClass == 3 && e.Tense > 1 && e.PendingWord.empty() && g(i) == 0) {
-        if (w(a) == "is"sv) SetW(e, a, "has");
-        if (w(a) == "are"sv) SetW(e, a, "have");
-        if (w(a) == "was"sv || w(a) == "were"sv) SetW(e, a, "had");
+        if (w(a) == "is") SetW(e, a, "has");
+        if (w(a) == "are") SetW(e, a, "have");
+        if (w(a) == "was" || w(a) == "were") SetW(e, a, "had");
     }
     // "has not" two slots back before a perfect is held for the verb.
-    if (i > 4 && e.WordClass == 3 && e.Tense > 1 && w(i - 4) == "has not"sv) {
+    if (i > 4 && e.WordClass == 3 && e.Tense > 1 && w(i - 4) == "has not") {
         SetW(e, i - 4, "");
         e.PendingWord = "has not";
     }
     // The sentence's first negative verb.
     v.NegationSlot = FirstCode(e, "78");
     // "be" after a negative verb: "has not".
-    if (n > 0 && w(i) == "be"sv) {
+    if (n > 0 && w(i) == "be") {
         SetW(e, n, "");
         SetCode(e, n, "88");
         SetW(e, i, "has not");
@@ -58,14 +58,14 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
         e.PendingWord = "has not";
     }
     // A negated conditional: "would not".
-    if (n > 0 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord == "would"sv) {
+    if (n > 0 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord == "would") {
         SetW(e, n, "");
         SetCode(e, n, "88");
         SetW(e, i, "would not " + w(i));
         return Emit(e, "03");
     }
     // A negated "can": "cannot".
-    if (n > 0 && w(i) == "can"sv) {
+    if (n > 0 && w(i) == "can") {
         SetW(e, n, "");
         SetCode(e, n, "88");
         SetW(e, i, "cannot ");
@@ -83,15 +83,15 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
             SetW(e, n, "did not");
             e.Tense = 0;
         }
-        if (w(n) == "don't"sv && e.Tense == 2) {
+        if (w(n) == "don't" && e.Tense == 2) {
             SetW(e, n, "have not");
             SetCode(e, n, "88");
         }
-        if (w(n) == "doesn't"sv && e.Tense == 2) {
+        if (w(n) == "doesn't" && e.Tense == 2) {
             SetW(e, n, "has not");
             SetCode(e, n, "88");
         }
-        if (InList(" ta t\xE4 ", LastChars(e.CurrentSourceWord, 2)) && e.Tense == 2) {
+        if (InWords<" ta t\xE4 ">(LastChars(e.CurrentSourceWord, 2)) && e.Tense == 2) {
             SetW(e, n, "is not");
             SetCode(e, n, "88");
             Make_Past_Form(e);
@@ -101,9 +101,9 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
         }
     }
     // The first blank of the current slot.
-    v.FirstBlank = InStr(w(i), " ");
+    v.FirstBlank = PositionOf(w(i), ' ');
     // A leading "has", "have", "had" goes into the auxiliary's slot.
-    if (v.FirstBlank > 0 && a > 0 && InList(" has have had ", Left(w(i), v.FirstBlank - 1))) {
+    if (v.FirstBlank > 0 && a > 0 && InWords<" has have had ">(Left(w(i), v.FirstBlank - 1))) {
         SetW(e, a, Left(w(i), v.FirstBlank - 1));
         SetW(e, i, Mid(w(i), v.FirstBlank + 1));
         SetCode(e, a, "88");
@@ -115,17 +115,17 @@ Flow Auxiliaries_And_Negation(Engine& e, Locals& v) {
         return Leave();
     }
     // "tapaa" with no genitive before it is "is meeting".
-    if (LastCodeIs(e, "01") && w(i) == "way"sv && s(j) == "tapaa"sv && e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, "01") && w(i) == "way" && s(j) == "tapaa" && e.PreviousPendingWord.empty() &&
         holds([&] { return g(i - 2) == 0; })) {
         SetW(e, i, "is meeting");
         return Emit(e, "03");
     }
     // A noun after a verb: "the" before the verb's single word; "is accompanying" + a verb: "could".
     if (CodesEndIn(e, "0301")) {
-        if (holds([&] { return InStr(w(i - 2), " ") == 0; }))
+        if (holds([&] { return PositionOf(w(i - 2), ' ') == 0; }))
             AssignW(e, i - 2, [&] { return "the " + w(i - 2); });
         if (e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 && i > 4 &&
-            holds([&] { return w(i - 4) == "is accompanying"sv; })) {
+            holds([&] { return w(i - 4) == "is accompanying"; })) {
             SetW(e, i - 4, "could " + w(i));
             i -= 2;
             return Leave();

@@ -21,54 +21,54 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     // A title noun: the name after it is handled with it.
     if (e.WordClass < 3 && IsTitleNoun(e, LCase(s(j)))) Handle_Proper_Name(e);
     // Pronouns for a female referent; "female" makes the possessive "her".
-    if (StartsWith(w(i), "he ") && e.Possessive == "her"sv) SetW(e, i, "she" + WithoutFirst(w(i), 2));
+    if (StartsWith(w(i), "he ") && e.Possessive == "her") SetW(e, i, "she" + WithoutFirst(w(i), 2));
     if (StartsWith(w(i), "female")) e.Possessive = "her";
-    if (EndsWith(w(i), " him") && e.Possessive == "her"sv) SetW(e, i, Replace(w(i), " him", " her"));
+    if (EndsWith(w(i), " him") && e.Possessive == "her") SetW(e, i, Replace(w(i), " him", " her"));
     // An object pronoun for a plural referent.
-    if (EndsWith(w(i), " him") && e.Possessive == "their"sv) SetW(e, i, ReplaceWords(w(i), " him", " them"));
+    if (EndsWith(w(i), " him") && e.Possessive == "their") SetW(e, i, ReplaceWords(w(i), " him", " them"));
     // "for instance" is an adverbial.
-    if (w(i) == "for instance"sv) e.WordClass = 8;
+    if (w(i) == "for instance") e.WordClass = 8;
     // A pronoun for a male referent.
-    if (StartsWith(w(i), "she ") && e.Possessive == "his"sv) SetW(e, i, ReplaceWords(w(i), "she ", "he "));
+    if (StartsWith(w(i), "she ") && e.Possessive == "his") SetW(e, i, ReplaceWords(w(i), "she ", "he "));
     // "people" is plural.
     if (EndsWith(w(i), "people")) e.PluralFlag = 1;
     // A number word before "aikaan" is a clock time, "päivällä" after it the day.
-    if (IsNumberWord(e, w(i)) && s(j + 2) == "aikaan"sv && s(j + 4) == "p\xE4iv\xE4ll\xE4"sv) {
+    if (IsNumberWord(e, w(i)) && s(j + 2) == "aikaan" && s(j + 4) == "p\xE4iv\xE4ll\xE4") {
         SetW(e, i, "at about " + w(i) + " in the day");
         MoveOn(e, 4);
         return Emit(e, "08");
     }
-    if (IsNumberWord(e, w(i)) && s(j + 2) == "aikaan"sv) {
+    if (IsNumberWord(e, w(i)) && s(j + 2) == "aikaan") {
         SetW(e, i, "at about " + w(i));
         MoveOn(e, 2);
         return Emit(e, "08");
     }
     // "teki" is the past of "make".
-    if (w(i) == "made"sv && s(j) == "teki"sv) {
+    if (w(i) == "made" && s(j) == "teki") {
         SetW(e, i, "make");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // A capitalised "Perua" is the country.
-    if (w(i) == "cancel"sv && s(j) == "Perua"sv) {
+    if (w(i) == "cancel" && s(j) == "Perua") {
         SetW(e, i, "Peru");
         e.WordClass = 2;
     }
     // "WHO" is the abbreviation.
-    if (w(i) == "who"sv && s(j) == "WHO"sv) SetW(e, i, "WHO");
+    if (w(i) == "who" && s(j) == "WHO") SetW(e, i, "WHO");
     // A verb ending in a long vowel is in the third person singular.
-    if (InList(" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", LastChars(e.CurrentSourceWord, 2)) &&
+    if (InWords<" aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ">(LastChars(e.CurrentSourceWord, 2)) &&
         e.WordClass == 3 && e.Tense == 0)
         e.PluralFlag = 1;
     // "kunnon" after a genitive is the noun "condition".
-    if (LastCodeIs(e, "01") && w(i) == "proper"sv && s(j) == "kunnon"sv &&
+    if (LastCodeIs(e, "01") && w(i) == "proper" && s(j) == "kunnon" &&
         holds([&] { return tag(i - 2) == "g1"sv; })) {
         SetW(e, i, "condition");
         e.WordClass = 1;
     }
     // Capitalised words of a comma list: one slot.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && BeginsUpper(s(j)) && i > 2 &&
-        holds([&] { return w(i - 1) == ", "sv; })) {
+        holds([&] { return w(i - 1) == ", "; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w(i - 2) + ", " + w(i));
         i -= 2;
@@ -76,7 +76,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
     }
     // A verb in its dictionary form after a consumed phrase of several words is complete.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && s(j) == e.CurrentEntryKey && e.Tense == 0 &&
-        e.PendingWord.empty() && holds([&] { return InStr(w(i - 2), " ") > 0; }))
+        e.PendingWord.empty() && holds([&] { return PositionOf(w(i - 2), ' ') > 0; }))
         return Emit(e, "03");
     // A lower-case genitive before a genitive name is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && BeginsUpper(s(j)) &&
@@ -87,7 +87,7 @@ Flow Pronouns_Names_And_Word_Choice(Engine& e, Locals&) {
         holds([&] { return (tag(i - 2) == "  "sv) & (InStr(w(i - 2), " by ") > 0); }))
         SetCode(e, i - 2, "88");
     // "must not" before a word that is no verb is "does not get".
-    if (i > 2 && e.WordClass != 3 && holds([&] { return w(i - 2) == "must not"sv; }))
+    if (i > 2 && e.WordClass != 3 && holds([&] { return w(i - 2) == "must not"; }))
         SetW(e, i - 2, "does not get");
     return Flow::GoOn;
 }

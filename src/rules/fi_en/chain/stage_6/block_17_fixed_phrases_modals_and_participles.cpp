@@ -20,7 +20,7 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     const auto g = [&](int k) { return G(e, k); };
     const auto participle_attribute = [&](std::string_view codes, std::string_view tags) {
         if (!(CodesEndIn(e, codes) && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 &&
-              s(j + 1) != " "sv))
+              s(j + 1) != " "))
             return false;
         if (!holds([&] { return TagsFrom(e, i - 6, 3) == tags; })) return false;
         Restructure_Participle_Phrase(e, v.ParticipleFired);
@@ -28,29 +28,29 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
     };
 
     // "in addition" is followed by a comma (and a blank, so the next word does not stick to it).
-    if (w(i) == "in addition"sv) {
+    if (w(i) == "in addition") {
         EmitCode(e, "08");
         SetS(e, j + 1, ", ");
         return Leave();
     }
     // "vähän ... jälkeen" is "little after"; "jälkeen" is consumed.
-    if (LowerCaseIs(w(i), "a bit") && s(j + 4) == "j\xE4lkeen"sv) {
+    if (LowerCaseIs(w(i), "a bit") && s(j + 4) == "j\xE4lkeen") {
         SetW(e, i, "little after");
         e.WordClass = 5;
         SetS(e, j + 4, "");
     }
     // "yhdessä" before a genitive is "in one".
-    if (w(i) == "together"sv && s(j) == "yhdess\xE4"sv && EndsWith(s(j + 2), "n")) {
+    if (w(i) == "together" && s(j) == "yhdess\xE4" && EndsWith(s(j + 2), "n")) {
         SetW(e, i, "in one");
         e.WordClass = 9;
     }
     // Phrase prepositions.
-    if (w(i) == "because of"sv) e.WordClass = 81;
-    if (w(i) == "in connection with"sv) e.WordClass = 81;
+    if (w(i) == "because of") e.WordClass = 81;
+    if (w(i) == "in connection with") e.WordClass = 81;
     // "do", "does" beside a held verb is complete.
-    if (InList(" do does ", w(i)) && !e.HeldVerb.empty() && e.WordClass == 3) return Emit(e, "88");
+    if (InWords<" do does ">(w(i)) && !e.HeldVerb.empty() && e.WordClass == 3) return Emit(e, "88");
     // "vaikutukset" is the noun "impact".
-    if (w(i) == "impact on"sv && s(j) == "vaikutukset"sv) {
+    if (w(i) == "impact on" && s(j) == "vaikutukset") {
         SetW(e, i, "impact");
         e.PluralFlag = 1;
         e.WordClass = 1;
@@ -63,30 +63,30 @@ Flow Fixed_Phrases_Modals_And_Participles(Engine& e, Locals& v) {
         return Leave();
     }
     // A conditional passive: "would be done".
-    if (e.PendingWord == "would be"sv && e.WordClass == 3 && e.Tense == 2) {
+    if (e.PendingWord == "would be" && e.WordClass == 3 && e.Tense == 2) {
         Make_Past_Form(e);
         SetW(e, i, "would be " + w(i));
         return Emit(e, "03");
     }
     // "during the year" takes the year after it.
-    if (Val(s(j + 2)) > 0 && w(i) == "during the year"sv) {
+    if (Val(s(j + 2)) > 0 && w(i) == "during the year") {
         SetW(e, i, w(i) + " " + s(j + 2));
         MoveOn(e, 2);
         return Emit(e, "88");
     }
     // "voi" is the modal "can".
-    if (w(i) == "can"sv && s(j) == "voi"sv) return Emit(e, "95");
+    if (w(i) == "can" && s(j) == "voi") return Emit(e, "95");
     // A plain verb after a modal two words back.
     if (i > 4 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        InList(" can could would should must ", w(i - 4)))
+        InWords<" can could would should must ">(w(i - 4)))
         return Emit(e, "03");
     // An adessive before a form of "olla": its held preposition is "on".
-    if (s(j + 1) == " "sv && !e.PendingWord.empty() && InList(" lla ll\xE4 ", LastChars(s(j), 3)) &&
-        InList(" on ovat oli olivat ", s(j + 2)))
+    if (s(j + 1) == " " && !e.PendingWord.empty() && InWords<" lla ll\xE4 ">(LastChars(s(j), 3)) &&
+        InWords<" on ovat oli olivat ">(s(j + 2)))
         e.PendingWord = "on";
     // "former" joins its noun.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g(i) == 0 && i > 2 &&
-        holds([&] { return w(i - 2) == "former"sv; })) {
+        holds([&] { return w(i - 2) == "former"; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
         SetCode(e, i, "01");

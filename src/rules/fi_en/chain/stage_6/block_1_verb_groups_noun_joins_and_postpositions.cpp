@@ -21,7 +21,7 @@ std::string HasNot(const Engine& e) {
 void MakePerfectParticiple(Engine& e) {
     Make_Past_Form(e);
     const int i = e.TargetIndex;
-    if (InStr(W(e, i), " ") == 0 && e.Tense == 3) SetW(e, i, "been " + W(e, i));
+    if (PositionOf(W(e, i), ' ') == 0 && e.Tense == 3) SetW(e, i, "been " + W(e, i));
 }
 
 /// "is", "are", "am" inside slot k become "has", "have", "have", one after the other.
@@ -46,7 +46,7 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
     const auto in_base_form = [&] { return LowerCaseIs(s(j), e.CurrentEntryKey); };
 
     // "in front of" after a genitive noun is a postposition phrase.
-    if (w(i) == "in front of"sv && LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "g1"sv; }))
+    if (w(i) == "in front of" && LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // Negation + noun + perfect verb: "has not" / "have not" after the noun, the negation's slot
     // emptied.
@@ -70,7 +70,7 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         return Leave();
     }
     // "at the end of" after a genitive noun is a postposition phrase.
-    if (w(i) == "at the end of"sv && LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "g1"sv; }))
+    if (w(i) == "at the end of" && LastCodeIs(e, "01") && holds([&] { return tag(i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // A perfect or passive verb: the be-auxiliaries of the previous slot become have-auxiliaries.
     if (i > 2 && e.WordClass == 3 && e.Tense > 1) BeToHave(e, i - 2);
@@ -82,14 +82,14 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         return Leave();
     }
     // "parista" after a genitive is the postposition "in".
-    if (LastCodeIs(e, "01") && w(i) == "paris"sv && s(j) == "parista"sv &&
+    if (LastCodeIs(e, "01") && w(i) == "paris" && s(j) == "parista" &&
         holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "in");
         e.WordClass = 81;
     }
     // A hyphenated noun takes the pending preposition in front of the whole group.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
-        holds([&] { return w(i - 1) == " -"sv; })) {
+        holds([&] { return w(i - 1) == " -"; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, e.PendingWord + " " + w(i - 2) + w(i - 1) + w(i));
         i -= 2;
@@ -125,7 +125,7 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
         return Leave();
     }
     // "lupaa": the verb "promise", or after a genitive the noun "permission".
-    if (LastCodeIs(e, "01") && w(i) == "permit"sv && s(j) == "lupaa"sv) {
+    if (LastCodeIs(e, "01") && w(i) == "permit" && s(j) == "lupaa") {
         if (holds([&] { return g(i - 2) == 0; })) {
             SetW(e, i, "promise");
             e.WordClass = 3;
@@ -139,14 +139,14 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
     // A perfect or passive verb: the be-auxiliaries two slots back become have-auxiliaries.
     if (i > 4 && e.WordClass == 3 && e.Tense > 1) BeToHave(e, i - 4);
     // "more" before a number is "additional".
-    if (w(i) == "more"sv && Val(s(j + 2)) > 0) SetW(e, i, "additional");
+    if (w(i) == "more" && Val(s(j + 2)) > 0) SetW(e, i, "additional");
     // A perfect after "is", "are", "am": "has", "have".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g(i) == 0 &&
         !HasCode(e, "78")) {
         Make_Past_Form(e);
-        if (w(i - 2) == "is"sv) SetW(e, i - 2, "has");
-        if (w(i - 2) == "are"sv) SetW(e, i - 2, "have");
-        if (w(i - 2) == "am"sv) SetW(e, i - 2, "have");
+        if (w(i - 2) == "is") SetW(e, i - 2, "has");
+        if (w(i - 2) == "are") SetW(e, i - 2, "have");
+        if (w(i - 2) == "am") SetW(e, i - 2, "have");
         EmitCode(e, "03");
         SetTag(e, i, "pp");
         return Leave();
@@ -160,13 +160,13 @@ Flow Verb_Groups_Noun_Joins_And_Postpositions(Engine& e, Locals&) {
     }
     // A verb in its dictionary form after "voinut", "voineet": a perfect.
     if (!HasCode(e, "78") && i > 2 && e.WordClass == 3 && in_base_form() &&
-        holds([&] { return InList(" voinut voineet ", s(j - 2)); }))
+        holds([&] { return InWords<" voinut voineet ">(s(j - 2)); }))
         e.Tense = 2;
     // "to have" after an auxiliary goes; the auxiliary takes the perfect's tense.
     if (LastCodeIs(e, "95") && StartsWith(w(i), "to have ")) {
         SetW(e, i, Replace(w(i), "to have ", ""));
-        if (holds([&] { return w(i - 2) == "are"sv; })) SetW(e, i - 2, "have");
-        if (holds([&] { return w(i - 2) == "was"sv; })) SetW(e, i - 2, "had");
+        if (holds([&] { return w(i - 2) == "are"; })) SetW(e, i - 2, "have");
+        if (holds([&] { return w(i - 2) == "was"; })) SetW(e, i - 2, "had");
     }
     return Flow::GoOn;
 }

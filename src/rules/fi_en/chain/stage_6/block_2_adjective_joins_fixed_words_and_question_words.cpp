@@ -12,9 +12,9 @@ using namespace fien_rules;
 namespace {
 
 /// Question words and conjunctions after which a noun takes "the" in a statement.
-constexpr std::string_view kClauseOpeners = " what where when how why that then but if ";
+constexpr WordList kClauseOpeners = " what where when how why that then but if ";
 /// Question words before an adjective in a question.
-constexpr std::string_view kQuestionWords = " what where when how why which ";
+constexpr WordList kQuestionWords = " what where when how why which ";
 
 } // namespace
 
@@ -25,14 +25,14 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     const auto s = [&](int k) -> const std::string& { return S(e, k); };
     const auto g = [&](int k) { return G(e, k); };
     const auto tag = [&](int k) { return Tag(e, k); };
-    const auto is_question = [&] { return s(e.SourceLast) == "?"sv; };
+    const auto is_question = [&] { return s(e.SourceLast) == "?"; };
 
     // Adjective + noun without a tag between them: one phrase, the current word again.
     if (LastCodeIs(e, "05") && e.WordClass == 1 && e.PendingWord.empty() && g(i) == 0 && i > 2 &&
         holds([&] { return tag(i - 2) == "  "sv; }))
         Merge(e);
     // "be" in the past is "was".
-    if (w(i) == "be"sv && e.Tense == 1) {
+    if (w(i) == "be" && e.Tense == 1) {
         EmitCode(e, "95");
         SetW(e, i, "was");
         return Leave();
@@ -43,7 +43,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
         return Emit(e, "03");
     }
     // "that not": "that", a blank and "not" in three slots.
-    if (w(i) == "that not"sv) {
+    if (w(i) == "that not") {
         SetW(e, i, "that");
         i += 1;
         SetW(e, i, " ");
@@ -52,7 +52,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
         return Emit(e, "8878");
     }
     // Before a break the sentence's first auxiliary is consumed.
-    if (HasCode(e, "95") && s(j + 1) != " "sv) SetCode(e, FirstCode(e, "95"), "88");
+    if (HasCode(e, "95") && s(j + 1) != " ") SetCode(e, FirstCode(e, "95"), "88");
     // After a consumed slot: a joined "'s" phrase is a genitive noun; a genitive adjective is
     // complete.
     if (LastCodeIs(e, "88")) {
@@ -93,13 +93,13 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
         return Leave();
     }
     // "vedoten" after a noun: "citing" before it.
-    if (LastCodeIs(e, "01") && s(j) == "vedoten"sv && i > 2) {
+    if (LastCodeIs(e, "01") && s(j) == "vedoten" && i > 2) {
         SetW(e, i - 2, "citing " + w(i - 2));
         i -= 2;
         return Leave();
     }
     // "lisää" after a word that held a pending word is "more".
-    if (LastCodeIs(e, "01") && s(j) == "lis\xE4\xE4"sv && w(i) == "add"sv && !e.PreviousPendingWord.empty()) {
+    if (LastCodeIs(e, "01") && s(j) == "lis\xE4\xE4" && w(i) == "add" && !e.PreviousPendingWord.empty()) {
         SetW(e, i, "more");
         e.WordClass = 5;
     }
@@ -111,7 +111,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
         return Leave();
     }
     // "to the home" is "home".
-    if (w(i) == "to the home"sv) {
+    if (w(i) == "to the home") {
         SetW(e, i, "home");
         e.WordClass = 8;
     }
@@ -119,7 +119,7 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     if (i > 2 && StartsWith(w(i), "his ") && holds([&] { return StartsWith(w(i - 2), "his "); }))
         SetW(e, i, ReplaceWords(w(i), "his ", ""));
     // "until" after a noun is a postposition phrase.
-    if (LastCodeIs(e, "01") && w(i) == "until"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w(i) == "until") e.WordClass = 81;
     // "to have" after a verb goes: a genitive adjective is left.
     if (e.PreviousWordClass == 3 && StartsWith(w(i), "to have ")) {
         SetW(e, i, Replace(w(i), "to have ", ""));
@@ -128,25 +128,25 @@ Flow Adjective_Joins_Fixed_Words_And_Question_Words(Engine& e, Locals&) {
     }
     // "X- ja Y", "X- tai Y": the second noun joins the first, the current word again.
     if (i > 3 && e.WordClass < 3 &&
-        holds([&] { return (s(j - 3) == "- "sv) & InList(" ja tai ", s(j - 2)); }))
+        holds([&] { return (s(j - 3) == "- ") & InWords<" ja tai ">(s(j - 2)); }))
         Merge(e);
     // A noun after a question word or conjunction in a statement takes "the".
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && !is_question() &&
-        holds([&] { return InList(kClauseOpeners, LCase(w(i - 2))); })) {
+        holds([&] { return InWordsLower<kClauseOpeners>(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i, "the " + w(i));
         return Emit(e, "02");
     }
     // An adjective there is complete.
     if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && !is_question() &&
-        holds([&] { return InList(kClauseOpeners, LCase(w(i - 2))); })) {
+        holds([&] { return InWordsLower<kClauseOpeners>(w(i - 2)); })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "05");
     }
     // In a question an adjective after a question word takes "does the" / "do the".
     if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && is_question()) {
         const std::string auxiliary = e.PluralFlag == 0 ? "does the " : "do the ";
-        if (holds([&] { return InList(kQuestionWords, LCase(w(i - 2))); })) {
+        if (holds([&] { return InWordsLower<kQuestionWords>(w(i - 2)); })) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 2, w(i - 2) + w(i - 1) + auxiliary + w(i));
             i -= 2;

@@ -20,13 +20,13 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     const auto tag = [&](int k) { return Tag(e, k); };
 
     // "jättiläinen" read as "left" after a genitive is "giant".
-    if (w(i) == "left"sv && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+    if (w(i) == "left" && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "giant");
         e.WordClass = 1;
         e.Tense = 0;
     }
     // "ääni" after a number is a "vote".
-    if (i > 2 && InList(" sound noise voice ", w(i)) && FirstChars(s(j), 3) == "\xE4\xE4n"sv &&
+    if (i > 2 && InWords<" sound noise voice ">(w(i)) && FirstChars(s(j), 3) == "\xE4\xE4n"sv &&
         holds([&] { return (Val(s(j - 2)) > 0) | IsNumberWord(e, w(i - 2)); })) {
         SetW(e, i, "vote");
         e.PluralFlag = 1;
@@ -35,7 +35,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     }
     // A verb after a modal keeps its dictionary form.
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty()) {
-        if (holds([&] { return w(i - 2) == "does not consider"sv; })) {
+        if (holds([&] { return w(i - 2) == "does not consider"; })) {
             SetW(e, i - 2, "should not");
             return Emit(e, "03");
         }
@@ -59,12 +59,12 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
             SetW(e, i, "to " + w(i));
             return Emit(e, "03");
         }
-        if (holds([&] { return w(i - 1) != " "sv; })) return Emit(e, "03");
-        if (holds([&] { return s(j - 2) == "saattaa"sv; })) {
+        if (holds([&] { return w(i - 1) != " "; })) return Emit(e, "03");
+        if (holds([&] { return s(j - 2) == "saattaa"; })) {
             SetW(e, i - 2, "could");
             return Emit(e, "03");
         }
-        if (holds([&] { return s(j - 2) == "tulisi"sv; })) {
+        if (holds([&] { return s(j - 2) == "tulisi"; })) {
             SetW(e, i, "to " + w(i));
             return Emit(e, "03");
         }
@@ -86,7 +86,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
     }
     // A genitive adjective after "- " marks the word before it as a genitive.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && g(i) > 0 && e.PendingWord.empty() &&
-        holds([&] { return s(j - 3) == "- "sv; })) {
+        holds([&] { return s(j - 3) == "- "; })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
@@ -95,7 +95,7 @@ Flow Verbs_After_Modals_Of_The_And_Number_Joins(Engine& e, Locals&) {
         holds([&] { return tag(i - 2) == "Nu"sv; }))
         e.PluralFlag = 1;
     // "is not" before a mark: "there is no" before the noun.
-    if (LastCodeIs(e, "01") && w(i) == "is not"sv && s(j + 1) != " "sv && i > 2) {
+    if (LastCodeIs(e, "01") && w(i) == "is not" && s(j + 1) != " " && i > 2) {
         SetW(e, i - 2, "there is no " + w(i - 2));
         i -= 2;
         SetCode(e, i, "88");

@@ -23,7 +23,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     if (LastCodeIs(e, "95") && e.WordClass == 8) return Emit(e, "88");
     // A noun after a verb phrase of several words takes its article (an empty one leaves a blank).
     if (LastCodeIs(e, "03") && e.PendingWord.empty() && e.WordClass < 3 && g(i) == 0 &&
-        holds([&] { return (tag(i - 2) != "pp"sv) & (InStr(w(i - 2), " ") > 0); })) {
+        holds([&] { return (tag(i - 2) != "pp"sv) & (PositionOf(w(i - 2), ' ') > 0); })) {
         int slot = i;
         Choose_Article_For_Slot(e, slot, v.Article);
         SetW(e, i, v.Article + " " + w(i));
@@ -35,7 +35,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         return Leave();
     }
     // "toimi" with no genitive before it is the verb "function".
-    if (w(i) == "action"sv && s(j) == "toimi"sv && LastCodeIs(e, "01") &&
+    if (w(i) == "action" && s(j) == "toimi" && LastCodeIs(e, "01") &&
         holds([&] { return g(i - 2) == 0; })) {
         SetW(e, i, "function");
         e.WordClass = 3;
@@ -43,7 +43,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     }
     // A Finnish past participle after a noun: the perfect with "has" / "have".
     if (!HasCode(e, "95") && !HasCode(e, "78") && i > 2 && e.PreviousWordClass == 1 && e.WordClass == 3 &&
-        e.Tense == 2 && InList(" nut nyt ", LastChars(e.CurrentSourceWord, 3))) {
+        e.Tense == 2 && InWords<" nut nyt ">(LastChars(e.CurrentSourceWord, 3))) {
         const std::string auxiliary = e.SubjectPlural == 0 ? "has" : "have";
         Make_Past_Form(e);
         EmitCode(e, "03");
@@ -52,7 +52,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         return Leave();
     }
     // Question word order: "can we".
-    if (EndsWith(w(i), "we can") && s(e.SourceLast) == "?"sv) SetW(e, i, Replace(w(i), "we can", "can we"));
+    if (EndsWith(w(i), "we can") && s(e.SourceLast) == "?") SetW(e, i, Replace(w(i), "we can", "can we"));
     // A verb in its dictionary form after a word with "'s" takes the third person.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.CurrentEntryKey == e.CurrentSourceWord && e.Tense == 0 &&
         holds([&] { return InStr(w(i - 2), "'s ") > 0; }))
@@ -74,7 +74,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         return Leave();
     }
     // "toimia" after a genitive is the noun "action".
-    if (w(i) == "function"sv && s(j) == "toimia"sv && LastCodeIs(e, "01") &&
+    if (w(i) == "function" && s(j) == "toimia" && LastCodeIs(e, "01") &&
         holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "action");
         e.WordClass = 1;
@@ -88,10 +88,10 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         return Leave();
     }
     // A noun after a hyphen joins the noun before it, the current word again.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2 && holds([&] { return s(j - 1) == " -"sv; }))
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2 && holds([&] { return s(j - 1) == " -"; }))
         Merge(e);
     // A phrase ending in "by" before a mark goes before the genitive noun.
-    if (LastCodeIs(e, "01") && EndsWith(w(i), " by") && s(j + 1) != " "sv && i > 2 &&
+    if (LastCodeIs(e, "01") && EndsWith(w(i), " by") && s(j + 1) != " " && i > 2 &&
         holds([&] { return tag(i - 2) == "g1"sv; })) {
         SetW(e, i - 2, w(i) + " the " + w(i - 2));
         i -= 2;
@@ -99,14 +99,14 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
         return Leave();
     }
     // A phrase beginning with "by" before a mark goes before the previous noun.
-    if (LastCodeIs(e, "01") && StartsWith(w(i), "by ") && s(j + 1) != " "sv && i > 2) {
+    if (LastCodeIs(e, "01") && StartsWith(w(i), "by ") && s(j + 1) != " " && i > 2) {
         SetW(e, i - 2, w(i) + " the " + w(i - 2));
         i -= 2;
         SetCode(e, i, "88");
         return Leave();
     }
     // "its" in the slot follows the current possessive; his, her, their set it for what follows.
-    if (InStr(w(i), " its ") > 0 && e.Possessive != "its"sv)
+    if (InStr(w(i), " its ") > 0 && e.Possessive != "its")
         SetW(e, i, Replace(w(i), " its ", " " + e.Possessive + " "));
     if (StartsWith(w(i), "its ")) SetW(e, i, ReplaceWords(w(i), "its ", e.Possessive + " "));
     if (StartsWith(w(i), "its ")) e.Possessive = "its";
@@ -114,7 +114,7 @@ Flow Articles_Pending_Prepositions_And_Possessives(Engine& e, Locals& v) {
     if (StartsWith(w(i), "her ")) e.Possessive = "her";
     if (StartsWith(w(i), "their ")) e.Possessive = "their";
     // "impact on" at the end of a clause is "impact".
-    if (w(i) == "impact on"sv && s(j + 1) != " "sv) SetW(e, i, "impact");
+    if (w(i) == "impact on" && s(j + 1) != " ") SetW(e, i, "impact");
     return Flow::GoOn;
 }
 

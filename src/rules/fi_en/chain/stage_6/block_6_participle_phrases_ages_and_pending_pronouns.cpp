@@ -14,11 +14,11 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
+constexpr WordList kSubjectPronouns = " i you we they he she it ";
 /// Degree words before an age.
-constexpr std::string_view kDegreeWords = " almost over under nearly different ";
+constexpr WordList kDegreeWords = " almost over under nearly different ";
 /// Degree words that take the following noun or adjective into their slot.
-constexpr std::string_view kDegreeWordsWithToo = " almost over under nearly too different ";
+constexpr WordList kDegreeWordsWithToo = " almost over under nearly too different ";
 
 /// Hands the participle attribute before the word to the restructuring; it may complete the word.
 Flow RestructureParticiple(Engine& e, Locals& v) {
@@ -50,14 +50,14 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         return Leave();
     }
     // "kuulunut" with a pending word is "belong", a perfect.
-    if (LastCodeIs(e, "01") && w(i) == "hear"sv && e.CurrentSourceWord == "kuulunut"sv &&
+    if (LastCodeIs(e, "01") && w(i) == "hear" && e.CurrentSourceWord == "kuulunut" &&
         !e.PreviousPendingWord.empty()) {
         SetW(e, i, "belong");
         e.WordClass = 3;
         e.Tense = 2;
     }
     // "behind" after a genitive noun goes before it.
-    if (LastCodeIs(e, "01") && w(i) == "behind"sv && i > 2 && holds([&] { return tag(i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && w(i) == "behind" && i > 2 && holds([&] { return tag(i - 2) == "g1"sv; })) {
         SetW(e, i - 2, "behind the " + w(i - 2));
         i -= 2;
         ClearTag(e, i - 2);
@@ -76,13 +76,13 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         return Leave();
     }
     // "year" takes the number after it.
-    if (w(i) == "year"sv && g(i) > 0 && Val(s(j + 2)) > 0) {
+    if (w(i) == "year" && g(i) > 0 && Val(s(j + 2)) > 0) {
         SetW(e, i, w(i) + " " + s(j + 2));
         MoveOn(e, 2);
         e.WordClass = 5;
     }
     // "nousua" after a genitive is the noun "rise".
-    if (LastCodeIs(e, "01") && w(i) == "rise"sv && e.CurrentSourceWord == "nousua"sv &&
+    if (LastCodeIs(e, "01") && w(i) == "rise" && e.CurrentSourceWord == "nousua" &&
         holds([&] { return tag(i - 2) == "g1"sv; })) {
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -90,8 +90,8 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // A pending word of several words whose first word already opens the previous phrase: its
     // other words take the place of that phrase's "the", and the noun joins it.
     if (LastCodeIs(e, "01") && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InStr(e.PendingWord, " ") > 0 && e.WordClass < 3 && i > 2) {
-        const int n = InStr(e.PendingWord, " ");
+        PositionOf(e.PendingWord, ' ') > 0 && e.WordClass < 3 && i > 2) {
+        const int n = PositionOf(e.PendingWord, ' ');
         if (holds([&] {
                 return (FirstChars(w(i - 2), n) == FirstChars(e.PendingWord, n)) &
                        (InStr(w(i - 2), " the ") > 0);
@@ -104,13 +104,13 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         }
     }
     // "would be" with a participle.
-    if (e.PendingWord == "would be"sv && e.WordClass == 3 && e.Tense > 0) {
+    if (e.PendingWord == "would be" && e.WordClass == 3 && e.Tense > 0) {
         Make_Past_Form(e);
         SetW(e, i, e.PendingWord + " " + w(i));
         return Emit(e, "03");
     }
     // A noun after a numeral after a prepositional phrase, before "ja", joins the numeral.
-    if (CodesEndIn(e, "0105") && e.PendingWord.empty() && s(j + 2) == "ja"sv && e.WordClass < 3 &&
+    if (CodesEndIn(e, "0105") && e.PendingWord.empty() && s(j + 2) == "ja" && e.WordClass < 3 &&
         g(i) == 0 && i > 2 && holds([&] { return TagsFrom(e, i - 4, 2) == "prNu"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinIntoPrevious(e, w(i - 1));
@@ -127,11 +127,11 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A sentence's first word in its dictionary form before a capitalised word: maybe a name.
-    if (LowerCaseIs(s(j), e.CurrentEntryKey) && s(j + 1) == " "sv && BeginsUpper(s(j + 2)) && i == 1 &&
+    if (LowerCaseIs(s(j), e.CurrentEntryKey) && s(j + 1) == " " && BeginsUpper(s(j + 2)) && i == 1 &&
         e.WordClass < 3)
         Handle_Proper_Name(e);
     // "kohteena" is "target of", a phrase preposition.
-    if (LastCodeIs(e, "01") && w(i) == "as target"sv && s(j) == "kohteena"sv) {
+    if (LastCodeIs(e, "01") && w(i) == "as target" && s(j) == "kohteena") {
         SetW(e, i, "target of");
         e.WordClass = 81;
         e.PendingWord.clear();
@@ -139,12 +139,12 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // A noun that brings a pending word other than the previous one's (not an adessive): the
     // previous noun is consumed.
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() &&
-        !InList(" lla ll\xE4 ", LastChars(s(j), 3)) && !e.PendingWord.empty() &&
+        !InWords<" lla ll\xE4 ">(LastChars(s(j), 3)) && !e.PendingWord.empty() &&
         e.PendingWord != e.PreviousPendingWord && e.WordClass < 3)
         SetCode(e, i - 2, "88");
     // An age after "almost", "over" and the like: "aged over 50".
     if (EndsWith(w(i), "-year-old") && i > 2 &&
-        holds([&] { return InList(kDegreeWords, LCase(w(i - 2))); })) {
+        holds([&] { return InWordsLower<kDegreeWords>(w(i - 2)); })) {
         SetW(e, i - 2, "aged " + LCase(w(i - 2) + " " + Left(w(i), Len(w(i)) - 9)));
         i -= 2;
         return Leave();
@@ -152,10 +152,10 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     // A word with a pending word after "almost", "over", "too" and the like joins it, the current
     // word again.
     if (!e.PendingWord.empty() && i > 2 && e.WordClass < 3 &&
-        holds([&] { return InList(kDegreeWordsWithToo, LCase(w(i - 2))); }))
+        holds([&] { return InWordsLower<kDegreeWordsWithToo>(w(i - 2)); }))
         Merge(e);
     if (!e.PendingWord.empty() && i > 2 && e.WordClass == 5 &&
-        holds([&] { return InList(kDegreeWordsWithToo, LCase(w(i - 2))); }))
+        holds([&] { return InWordsLower<kDegreeWordsWithToo>(w(i - 2)); }))
         Merge(e);
     // A phrase preposition goes before the genitive noun in front of it; a comma follows.
     if (LastCodeIs(e, "01") && e.WordClass == 81 && i > 2) {
@@ -171,13 +171,13 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     }
     // A genitive noun after a genitive noun: one genitive phrase.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g(i) > 0 && i > 2 &&
-        holds([&] { return (w(i - 1) == " "sv) & (tag(i - 2) == "g1"sv); })) {
+        holds([&] { return (w(i - 1) == " ") & (tag(i - 2) == "g1"sv); })) {
         JoinIntoPrevious(e, w(i - 1));
         return Leave();
     }
     // "from" + a verbal noun in -misesta after a genitive: "for ...ing the X".
-    if (e.PendingWord == "from"sv && LastCodeIs(e, "01") && EndsWith(w(i), "ing") &&
-        InList(" misesta misest\xE4 ", LastChars(s(j), 7)) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
+    if (e.PendingWord == "from" && LastCodeIs(e, "01") && EndsWith(w(i), "ing") &&
+        InWords<" misesta misest\xE4 ">(LastChars(s(j), 7)) && i > 2 && holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i - 2, " for " + w(i) + " the " + w(i - 2));
         i -= 2;
         SetTag(e, i, "pr");
@@ -185,7 +185,7 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
         return Leave();
     }
     // A genitive noun after a verb, before a mark, takes "the".
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g(i) > 0 && s(j + 1) != " "sv) SetW(e, i, "the " + w(i));
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g(i) > 0 && s(j + 1) != " ") SetW(e, i, "the " + w(i));
     // An age in "-old" joins the word before it; the joined noun is the current word again.
     if (LastCodeIs(e, "05") && EndsWith(w(i), "-old") && i > 2) {
         JoinIntoPrevious(e, w(i - 1));
@@ -195,11 +195,11 @@ Flow Participle_Phrases_Ages_And_Pending_Pronouns(Engine& e, Locals& v) {
     }
     // "is being held" before a noun is "is thought to be".
     if (e.PendingWord.empty() && i > 2 && e.WordClass < 3 && g(i) == 0 &&
-        holds([&] { return w(i - 2) == "is being held"sv; }))
+        holds([&] { return w(i - 2) == "is being held"; }))
         SetW(e, i - 2, "is thought to be");
     // A pending subject pronoun goes before its verb, unless the same pronoun stands before it.
     if (!LastCodeIs(e, "29") && !e.PendingWord.empty() && e.WordClass == 3 && e.Tense == 0 &&
-        InList(kSubjectPronouns, e.PendingWord)) {
+        InWords<kSubjectPronouns>(e.PendingWord)) {
         if (!PendingPronounWritten(e)) SetW(e, i, e.PendingWord + " " + w(i));
         return Emit(e, "03");
     }

@@ -13,16 +13,16 @@ using namespace fien_rules;
 
 namespace {
 
-constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
-constexpr std::string_view kDegreeWords = " almost over under nearly different ";
-constexpr std::string_view kDegreeWordsWithAbout = " over under about almost nearly different ";
+constexpr WordList kSubjectPronouns = " i you we they he she it ";
+constexpr WordList kDegreeWords = " almost over under nearly different ";
+constexpr WordList kDegreeWordsWithAbout = " over under about almost nearly different ";
 
 /// "X and Y", "X or Y" over the slots i-4, i-2, i: one phrase in slot i-4, the current word again.
 /// A coordinated prepositional phrase stays apart.
 void JoinCoordinated(Engine& e) {
     int& i = e.TargetIndex;
     if (i <= 4) return;
-    if (!holds([&] { return InList(" and or ", W(e, i - 2)) & (Tag(e, i - 4) != "pr"sv); })) return;
+    if (!holds([&] { return InWords<" and or ">(W(e, i - 2)) & (Tag(e, i - 4) != "pr"sv); })) return;
     Fix_Target_Case_And_Number(e);
     SetW(e, i - 4, W(e, i - 4) + " " + W(e, i - 2) + W(e, i - 1) + W(e, i));
     i -= 4;
@@ -40,7 +40,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
 
     // A past verb after a held subject pronoun: the pronoun before it.
     if (!LastCodeIs(e, "29") && e.WordClass == 3 && !e.PendingWord.empty() && e.Tense == 1 &&
-        InList(kSubjectPronouns, e.PendingWord)) {
+        InWords<kSubjectPronouns>(e.PendingWord)) {
         Make_Past_Form(e);
         SetW(e, i, e.PendingWord + " " + w(i));
         return Emit(e, "03");
@@ -49,14 +49,14 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty()) JoinCoordinated(e);
     if (CodesEndIn(e, "0588") && e.WordClass == 5 && e.PendingWord.empty()) JoinCoordinated(e);
     // "loppua" after a genitive is the noun "end".
-    if (LastCodeIs(e, "01") && w(i) == "finish"sv && s(j) == "loppua"sv && e.WordClass == 3 &&
+    if (LastCodeIs(e, "01") && w(i) == "finish" && s(j) == "loppua" && e.WordClass == 3 &&
         holds([&] { return g(i - 2) > 0; })) {
         SetW(e, i, "end");
         e.WordClass = 1;
     }
     // Demonstratives are complete.
     if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && g(i) == 0 &&
-        InList(" this that these those ", w(i)))
+        InWords<" this that these those ">(w(i)))
         return Emit(e, "05");
     // A measure in kilos takes the plural noun with "of".
     if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && holds([&] { return EndsWith(w(i - 2), "kilos"); })) {
@@ -73,36 +73,36 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
         return Leave();
     }
     // A degree word before a figure is complete.
-    if (InList(kDegreeWords, LCase(w(i))) && StartsInDigit(s(j + 2)) && e.PendingWord.empty() && g(i) == 0)
+    if (InWordsLower<kDegreeWords>(w(i)) && StartsInDigit(s(j + 2)) && e.PendingWord.empty() && g(i) == 0)
         return Emit(e, "05");
     // "kohdalla" after a genitive: "for those" before the genitive.
-    if (LastCodeIs(e, "05") && w(i) == "in the position"sv && s(j) == "kohdalla"sv && i > 2 &&
+    if (LastCodeIs(e, "05") && w(i) == "in the position" && s(j) == "kohdalla" && i > 2 &&
         holds([&] { return EndsWith(s(j - 2), "n"); })) {
         SetW(e, i - 2, "for those " + w(i - 2));
         i -= 2;
         return Leave();
     }
     // "maa-" before a hyphen is "Land".
-    if (w(i) == "country"sv && s(j) == "maa"sv && s(j + 1) == "- "sv) SetW(e, i, "Land");
+    if (w(i) == "country" && s(j) == "maa" && s(j + 1) == "- ") SetW(e, i, "Land");
     // "itsensä" gives its English up.
-    if (w(i) == "himself"sv && s(j) == "itsens\xE4"sv) {
+    if (w(i) == "himself" && s(j) == "itsens\xE4") {
         DropCurrentWord(e);
         return Leave();
     }
     // A capitalised word after a dictionary-form word: maybe a name.
-    if (s(j) == e.CurrentEntryKey && s(j + 1) == " "sv && e.PreviousWordClass > 2 && e.WordClass < 3 &&
+    if (s(j) == e.CurrentEntryKey && s(j + 1) == " " && e.PreviousWordClass > 2 && e.WordClass < 3 &&
         BeginsUpper(s(j + 2)))
         Handle_Proper_Name(e);
     // "be" for a past form of "olla" is "were".
-    if (w(i) == "be"sv && StartsWith(s(j), "oli")) SetW(e, i, "were");
+    if (w(i) == "be" && StartsWith(s(j), "oli")) SetW(e, i, "were");
     // "toimia" after an adjective is the noun "action".
-    if (w(i) == "function"sv && s(j) == "toimia"sv && e.PreviousWordClass == 5) {
+    if (w(i) == "function" && s(j) == "toimia" && e.PreviousWordClass == 5) {
         SetW(e, i, "action");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // "supervise" with a held "i" before a mark is the noun "supervision".
-    if (w(i) == "supervise"sv && e.PendingWord == "i"sv && s(j + 1) != " "sv) {
+    if (w(i) == "supervise" && e.PendingWord == "i" && s(j + 1) != " ") {
         SetW(e, i, "supervision");
         e.PendingWord.clear();
         e.WordClass = 2;
@@ -115,7 +115,7 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
     }
     // "was", "has", "is" agree with a coordinated or plural subject.
     if (i > 2) {
-        if (holds([&] { return (InStr(w(i - 2), " and ") > 0) & (e.PendingWord == "was"sv); }))
+        if (holds([&] { return (InStr(w(i - 2), " and ") > 0) & (e.PendingWord == "was"); }))
             e.PendingWord = "were";
         if (holds([&] { return (InStr(w(i - 2), " and ") > 0) & StartsWith(w(i), "was "); }))
             SetW(e, i, ReplaceWords(w(i), "was ", "were "));
@@ -149,8 +149,8 @@ Flow Joins_Number_Phrases_And_Agreement(Engine& e, Locals&) {
         return Leave();
     }
     // A number word joins the degree word before it, the current word again.
-    const bool number = w(i) == "zero"sv || IsNumberWord(e, w(i));
-    if (i > 2 && number && holds([&] { return InList(kDegreeWordsWithAbout, w(i - 2)); })) {
+    const bool number = w(i) == "zero" || IsNumberWord(e, w(i));
+    if (i > 2 && number && holds([&] { return InWords<kDegreeWordsWithAbout>(w(i - 2)); })) {
         JoinIntoPrevious(e, w(i - 1));
         DropCodes(e);
         e.WordClass = 5;

@@ -31,32 +31,32 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && StartsWith(w(i), "be ") && e.SubjectPlural > 0)
         SetW(e, i, ReplaceWords(w(i), "be ", "are "));
     // "up front" gives its English up.
-    if (w(i) == "up front"sv) {
+    if (w(i) == "up front") {
         DropCurrentWord(e);
         return Leave();
     }
     // "Uskon" opening a sentence is "I believe".
-    if (w(i) == "belief"sv && s(j) == "Uskon"sv && i == 1) {
+    if (w(i) == "belief" && s(j) == "Uskon" && i == 1) {
         SetW(e, i, "believe");
         e.WordClass = 3;
         e.PendingWord = "i";
         SetG(e, i, 0);
     }
     // A capitalised "tit" is the family name, kept untranslated.
-    if (w(i) == "tit"sv && BeginsUpper(s(j))) SetW(e, i, std::string(kTitFamilyName));
+    if (w(i) == "tit" && BeginsUpper(s(j))) SetW(e, i, std::string(kTitFamilyName));
     // "osoittaa ... mieltään" is "demonstrate"; "mieltään" is consumed.
-    if (w(i) == "indicate"sv && s(j + 4) == "mielt\xE4\xE4n"sv) {
+    if (w(i) == "indicate" && s(j + 4) == "mielt\xE4\xE4n") {
         SetW(e, i, "demonstrate");
         SetS(e, j + 4, "");
     }
     // "must not" before a word that is no verb is "does not get".
-    if (e.WordClass != 3 && holds([&] { return w(i - 2) == "must not"sv; })) SetW(e, i - 2, "does not get");
+    if (e.WordClass != 3 && holds([&] { return w(i - 2) == "must not"; })) SetW(e, i - 2, "does not get");
     // A third-person plural in -vat/-vät is complete.
-    if (!HasCode(e, "78") && e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(e.CurrentSourceWord, 3)) &&
+    if (!HasCode(e, "78") && e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(e.CurrentSourceWord, 3)) &&
         e.Tense == 0 && e.PendingWord.empty())
         return Emit(e, "03");
     // An adessive before "has been" drops its "in".
-    if (e.PendingWord == "in"sv && InList(" lla ll\xE4 ", LastChars(s(j), 3)) && s(j + 2) == "has been"sv &&
+    if (e.PendingWord == "in" && InWords<" lla ll\xE4 ">(LastChars(s(j), 3)) && s(j + 2) == "has been" &&
         e.WordClass < 3)
         e.PendingWord.clear();
     // A genitive noun opening the sentence.
@@ -69,7 +69,7 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // Postpositions are phrase prepositions.
     if (IsPostposition(e, LCase(e.CurrentSourceWord)) && e.WordClass != 3) e.WordClass = 81;
     // A held "with" goes before a word of class 9.
-    if (e.PendingWord == "with"sv && e.WordClass == 9) {
+    if (e.PendingWord == "with" && e.WordClass == 9) {
         SetW(e, i, "with " + w(i));
         e.PendingWord.clear();
     }
@@ -83,10 +83,10 @@ Flow Verb_Forms_First_Words_And_Perfect_Auxiliaries(Engine& e, Locals& v) {
     // "hänen" is "his" until a name or gender word says otherwise.
     if (LowerCaseIs(e.CurrentSourceWord, "h\xE4nen")) e.Possessive = "his";
     // A held "from" with an entry in -as/-äs goes.
-    if (e.PendingWord == "from"sv && InList(" as \xE4s ", LastChars(e.CurrentEntryKey, 2)))
+    if (e.PendingWord == "from" && InWords<" as \xE4s ">(LastChars(e.CurrentEntryKey, 2)))
         e.PendingWord.clear();
     // "get" after a noun is "is getting" / "are getting".
-    if (LastCodeIs(e, "01") && w(i) == "get"sv && !HasCode(e, "78")) {
+    if (LastCodeIs(e, "01") && w(i) == "get" && !HasCode(e, "78")) {
         SetW(e, i, be_or_is() + " getting");
         return Emit(e, "88");
     }

@@ -21,7 +21,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
 
     // "in the house and" + a noun with the same preposition: "in the house and garden".
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && !e.PendingWord.empty() && i > 4 &&
-        holds([&] { return (w(i - 2) == "and"sv) & StartsWith(w(i - 4), e.PendingWord + " "); })) {
+        holds([&] { return (w(i - 2) == "and") & StartsWith(w(i - 4), e.PendingWord + " "); })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, w(i - 4) + " and " + w(i));
         DropCodes(e);
@@ -36,7 +36,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
             AssignW(e, i - 2, [&] { return ReplaceWords(w(i - 2), "are ", "have "); });
     }
     // "tarkasti" before a genitive is the verb "checked".
-    if (i > 2 && g(i) > 0 && holds([&] { return (w(i - 2) == "exactly"sv) & (s(j - 2) == "tarkasti"sv); })) {
+    if (i > 2 && g(i) > 0 && holds([&] { return (w(i - 2) == "exactly") & (s(j - 2) == "tarkasti"); })) {
         SetW(e, i - 2, "checked");
         SetCode(e, i - 2, "03");
         SetTag(e, i - 2, "pt");
@@ -53,7 +53,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
         return Leave();
     }
     // Negation + noun + "get": "must not", the negation's slot emptied.
-    if (CodesEndIn(e, "7801") && w(i) == "get"sv) {
+    if (CodesEndIn(e, "7801") && w(i) == "get") {
         SetW(e, i, "must not");
         SetCode(e, i - 4, "88");
         SetW(e, i - 4, "");
@@ -90,7 +90,7 @@ Flow And_Joins_Adverbs_Infinitives_And_Names(Engine& e, Locals&) {
         return BeginsUpper(e.CurrentSourceWord) && !e.PreviousPendingWord.empty() && LastCodeIs(e, "01") &&
                e.WordClass < 3 && g(i) == 0 && e.PendingWord.empty();
     };
-    if (capitalised_noun() && s(j + 1) == " "sv && BeginsUpper(s(j + 2))) Handle_Proper_Name(e);
+    if (capitalised_noun() && s(j + 1) == " " && BeginsUpper(s(j + 2))) Handle_Proper_Name(e);
     if (capitalised_noun() && BeginsUpper(e.CurrentSourceWord)) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");

@@ -23,7 +23,7 @@ namespace {
 using namespace fien_rules;
 
 /// Quantity nouns that take "of" before the noun after them.
-constexpr std::string_view kQuantityNouns = " heap plenty portion group groups amount amounts dozen dozens "
+constexpr WordList kQuantityNouns = " heap plenty portion group groups amount amounts dozen dozens "
                                             "tens hundreds thousands millions billions ";
 /// Endings of a word group whose head is a quantity noun ("a group").
 constexpr std::string_view kQuantityEndings[] = {" group", " portion"};
@@ -67,20 +67,20 @@ Flow Degree_Words_Agreement_And_Names(Engine& e, Locals&) {
     // A degree word ("eri", "paljon", "hyvin") and an adjective with a pending word: one slot,
     // the codes cut to the words before it.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && !e.PendingWord.empty() &&
-        holds([&] { return InList(" eri paljon hyvin ", S(e, j - 2)); })) {
+        holds([&] { return InWords<" eri paljon hyvin ">(S(e, j - 2)); })) {
         JoinWithSeparator(e);
         assign(e.ClassCodes, [&] { return Left(e.ClassCodes, i - 3); });
     }
     // A dangling "for" before punctuation goes.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " for", ""));
+    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     // "has" after a noun made plural two slots back: "have"; "have" after a singular: "has".
     if (StartsWith(w(), "has ") && e.PluralisedWordIndex + 2 == i) set(ReplaceWords(w(), "has ", "have "));
-    if (EndsWith(e.PendingWord, " his") && e.Possessive == "her"sv)
+    if (EndsWith(e.PendingWord, " his") && e.Possessive == "her")
         e.PendingWord = ReplaceWords(e.PendingWord, " his", " her");
     if (e.PreviousWordClass < 3 && e.PluralisedWordIndex + 2 != i && StartsWith(w(), "have "))
         set(ReplaceWords(w(), "have ", "has "));
     // "monen": "many", a genitive numeral.
-    if (S(e, j) == "monen"sv) {
+    if (S(e, j) == "monen") {
         set("many");
         e.WordClass = 5;
         SetG(e, i, 1);
@@ -109,22 +109,22 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A noun + "ei ole" ending the sentence: "there are no" + the noun ("is not" is given up).
-    if (LastCodeIs(e, "01") && w() == "is not"sv && j + 2 >= e.SourceLast && e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, "01") && w() == "is not" && j + 2 >= e.SourceLast && e.PreviousPendingWord.empty() &&
         i > 2) {
         if (i == 3) SetW(e, 1, LCase(e.TargetWords.get(1)));
         SetW(e, i - 2, "there are no " + prev());
         i -= 2;
         return Leave();
     }
-    if (InList(" and or ", w())) return Emit(e, "88");
+    if (InWords<" and or ">(w())) return Emit(e, "88");
     // An adverbial after a noun and "and": consumed.
-    if (CodesEndIn(e, "0188") && e.WordClass == 8 && holds([&] { return prev() == "and"sv; }))
+    if (CodesEndIn(e, "0188") && e.WordClass == 8 && holds([&] { return prev() == "and"; }))
         return Emit(e, "88");
     if (e.WordClass == 3 && e.Tense == 2 && EndsWith(w(), " by")) return Participle(e, "");
     // A perfect or passive participle with a pending word in a sentence without a negation.
     if (e.WordClass == 3 && e.Tense > 1 && !e.PendingWord.empty() && !HasCode(e, "78")) {
         Make_Past_Form(e);
-        if (e.PendingWord == "his"sv) e.PendingWord = "he";
+        if (e.PendingWord == "his") e.PendingWord = "he";
         set(e.PendingWord + " " + w());
         return EmitTagged(e, "03", "pp");
     }
@@ -141,10 +141,10 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     }
     // A passive past of one word: "has been" / "have been" after a noun, "been" after a consumed
     // word.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0 &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0 &&
         e.PendingWord.empty() && g() == 0)
         return Participle(e, e.SubjectPlural == 0 ? "has been " : "have been ");
-    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0 &&
+    if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0 &&
         e.PendingWord.empty() && g() == 0)
         return Participle(e, "been ");
     // A present verb after a word with a pending word: complete, with "to" when it is written
@@ -161,7 +161,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
         if (e.WordClass < 3 || e.WordClass == 5) {
             for (const std::string_view ending : kQuantityEndings)
                 if (EndsWith(prev(), ending)) SetW(e, i - 2, prev() + " of");
-            if (InList(kQuantityNouns, LCase(prev()))) SetW(e, i - 2, prev() + " of");
+            if (InWordsLower<kQuantityNouns>(prev())) SetW(e, i - 2, prev() + " of");
         }
     }
     if (i > 2 && e.WordClass == 3 && e.Tense == 2) Make_Perfect_Auxiliary(e);
@@ -172,7 +172,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     }
     // "it is not" before a perfect verb: "it has not".
     if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord.empty() && g() == 0 &&
-        prev() == "it is not"sv) {
+        prev() == "it is not") {
         SetW(e, i - 2, "it has not");
         return Participle(e, "");
     }
@@ -183,7 +183,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     }
     // A verb with a pending word after a noun with one, before punctuation: the verb goes before
     // the noun, and the joined slot is the word.
-    if (i > 3 && LastCodeIs(e, "01") && S(e, j + 1) != " "sv && e.WordClass == 3 &&
+    if (i > 3 && LastCodeIs(e, "01") && S(e, j + 1) != " " && e.WordClass == 3 &&
         !e.PreviousPendingWord.empty() && e.Tense > 0 && !e.PendingWord.empty()) {
         SetW(e, i - 2, w() + " " + prev());
         DropCodes(e);
@@ -204,7 +204,7 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     // A preposition phrase, a numeral or untagged adjective and a noun: "adjective noun phrase"
     // in the phrase's slot, consumed.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 2) != " "sv && e.PreviousPendingWord.empty() && i > 4 && Tag(e, i - 4) == "pr"sv &&
+        S(e, j + 2) != " " && e.PreviousPendingWord.empty() && i > 4 && Tag(e, i - 4) == "pr"sv &&
         (Tag(e, i - 2) == "Nu"sv || Tag(e, i - 2) == "  "sv)) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + W(e, i - 4));
@@ -226,12 +226,12 @@ Flow Passive_Groups_Quantity_Phrases_And_Merges(Engine& e, Locals& v) {
     // The degree words, agreement repairs and name genitives once more, on the state as it now
     // stands.
     if (Degree_Words_Agreement_And_Names(e, v) == Flow::EndsWord) return Flow::EndsWord;
-    if (w() == "go"sv && S(e, j + 4) == "kiinni"sv) {
+    if (w() == "go" && S(e, j + 4) == "kiinni") {
         set("be closed");
         SetS(e, j + 4, "");
     }
     // An untranslated "se" is dropped with the separator before it.
-    if (w() == "se"sv) {
+    if (w() == "se") {
         i -= 2;
         return Leave();
     }

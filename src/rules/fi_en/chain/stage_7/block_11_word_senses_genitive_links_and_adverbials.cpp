@@ -20,7 +20,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kParticipleEndings = " van v\xE4n ";
+constexpr WordList kParticipleEndings = " van v\xE4n ";
 
 /// A Finnish verb form after a noun that is no noun: its verb sense, plural.
 struct VerbSense {
@@ -53,7 +53,7 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "sitten ... kriisin": "since the".
-    if (w() == "then"sv && S(e, j) == "sitten"sv && StartsWith(S(e, j + 4), "krii")) set("since the");
+    if (w() == "then" && S(e, j) == "sitten" && StartsWith(S(e, j + 4), "krii")) set("since the");
     if (LastCodeIs(e, "01")) {
         for (const VerbSense& sense : kVerbSenses) {
             if (holds([&] { return G(e, i - 2) == 0; }) && csw == sense.finnish) {
@@ -64,7 +64,7 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
         }
     }
     // A number before "prosenttiin": "... per cent", with "to"; the Finnish word is consumed.
-    if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin"sv) {
+    if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin") {
         set(w() + " per cent");
         e.PendingWord = "to";
         e.WordClass = 2;
@@ -72,12 +72,12 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     }
     // A genitive after a -van participle: the participle loses "to be".
     if (i > 2 && e.WordClass < 3 && g() > 0 && e.PluralFlag == 0 && StartsWith(prev(), "to be ") &&
-        holds([&] { return InList(kParticipleEndings, LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<kParticipleEndings>(LastChars(S(e, j - 2), 3)); }))
         SetW(e, i - 2, Replace(prev(), "to be ", ""));
     // A verb with " by" after an adjective: no "by".
     if (LastCodeIs(e, "05") && e.WordClass == 3 && EndsWith(w(), " by")) set(ReplaceWords(w(), " by", ""));
     // "takana" after a genitive: "behind", a preposition phrase.
-    if (LastCodeIs(e, "01") && InList(" back behind ", w()) && e.PendingWord.empty() &&
+    if (LastCodeIs(e, "01") && InWords<" back behind ">(w()) && e.PendingWord.empty() &&
         holds([&] { return G(e, i - 2) > 0; })) {
         e.WordClass = 81;
         set("behind");
@@ -87,17 +87,17 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() && e.WordClass < 3 &&
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, "01");
-    if (LastCodeIs(e, "01") && S(e, j) == "suhteen"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && S(e, j) == "suhteen" && holds([&] { return G(e, i - 2) > 0; })) {
         set("in relation to");
         e.WordClass = 81;
     }
-    if (e.PendingWord == "he has"sv && e.Possessive == "her"sv) e.PendingWord = "she has";
+    if (e.PendingWord == "he has" && e.Possessive == "her") e.PendingWord = "she has";
     // A word with a pending word after a verb and a capitalised genitive: the genitive is
     // consumed.
     if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 &&
         holds([&] { return (Tag(e, i - 2) == "g1"sv) & BeginsUpper(prev()); }))
         SetCode(e, i - 2, "88");
-    if (w() == "hundreds of"sv && e.WordClass == 4) {
+    if (w() == "hundreds of" && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
         return EmitTagged(e, "05", "g1");
@@ -133,14 +133,14 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
         return Emit(e, "05");
     // "välisen" after a genitive: "between" is dropped (at the sentence's first slot the word
     // leaves no slot).
-    if (LastCodeIs(e, "01") && w() == "between"sv && S(e, j) == "v\xE4lisen"sv &&
+    if (LastCodeIs(e, "01") && w() == "between" && S(e, j) == "v\xE4lisen" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         i -= 2;
         return Leave();
     }
     // "lisää" + a noun after a noun: the verb "increases".
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 1 &&
-        holds([&] { return (prev() == "more"sv) & (S(e, j - 2) == "lis\xE4\xE4"sv); })) {
+        holds([&] { return (prev() == "more") & (S(e, j - 2) == "lis\xE4\xE4"); })) {
         SetW(e, i - 2, "increases");
         SetCode(e, i - 2, "03");
     }
@@ -172,18 +172,18 @@ Flow Word_Senses_Genitive_Links_And_Adverbials(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // "to be" for a -van participle: consumed.
-    if (StartsWith(w(), "to be ") && InList(kParticipleEndings, LastChars(S(e, j), 3))) return Emit(e, "88");
-    if (e.PendingWord == "to be "sv && InList(kParticipleEndings, LastChars(S(e, j), 3)))
+    if (StartsWith(w(), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) return Emit(e, "88");
+    if (e.PendingWord == "to be " && InWords<kParticipleEndings>(LastChars(S(e, j), 3)))
         return Emit(e, "88");
     // "on vielä" after a noun: "there is still" + the noun.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "is still"sv && S(e, j + 1) != ""sv &&
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord.empty() && w() == "is still" && S(e, j + 1) != "" &&
         i > 2 && G(e, i - 2) == 0) {
         SetW(e, i - 2, "there is still " + prev());
         i -= 2;
         return Leave();
     }
     // An adverbial after a noun: both are consumed ("and" and "or" leave the noun alone).
-    if (LastCodeIs(e, "01") && e.WordClass == 8 && !InList(" and or ", w())) {
+    if (LastCodeIs(e, "01") && e.WordClass == 8 && !InWords<" and or ">(w())) {
         SetCode(e, i - 2, "88");
         return Emit(e, "88");
     }

@@ -20,7 +20,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kConjunctions = " and or ";
+constexpr WordList kConjunctions = " and or ";
 
 /// A fixed word choice: the English word (and the Finnish word, when one is given) takes another
 /// word or class.
@@ -57,7 +57,7 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         return Leave();
     }
     // "kuvaa" after punctuation: the verb "describe".
-    if (w() == "picture"sv && S(e, j) == "kuvaa"sv && i > 2 && e.TargetWords.get(i - 1) != " ") {
+    if (w() == "picture" && S(e, j) == "kuvaa" && i > 2 && e.TargetWords.get(i - 1) != " ") {
         set("describe");
         e.WordClass = 3;
         e.PluralFlag = 1;
@@ -73,31 +73,31 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         holds([&] { return (Tag(e, i - 2) == "Nu"sv) & (S(e, j - 2) == e.PreviousEntryKey); }))
         SetCode(e, i - 2, "88");
     // An inessive before an adessive, both pending "in": the inessive is consumed.
-    if (e.PreviousPendingWord == "in"sv && e.PendingWord == "in"sv && i > 2 &&
-        holds([&] { return InList(" ssa ss\xE4 ", LastChars(S(e, j - 2), 3)); }) &&
-        InList(" lla ll\xE4 ", LastChars(S(e, j), 3)))
+    if (e.PreviousPendingWord == "in" && e.PendingWord == "in" && i > 2 &&
+        holds([&] { return InWords<" ssa ss\xE4 ">(LastChars(S(e, j - 2), 3)); }) &&
+        InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)))
         SetCode(e, i - 2, "88");
     if (e.WordClass == 3 && e.Tense == 2 && EndsWith(w(), " by")) {
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pp");
     }
     // "... mieltä ... vastaan" ending the sentence: "... against"; "vastaan" is consumed.
-    if (EndsWith(S(e, j), " miel\xE4") && holds([&] { return S(e, e.SourceLast - 1) == "vastaan"sv; })) {
+    if (EndsWith(S(e, j), " miel\xE4") && holds([&] { return S(e, e.SourceLast - 1) == "vastaan"; })) {
         set(w() + " against");
         SetS(e, e.SourceLast - 1, "");
     }
     // A pending "from" after a verb of concern or speech: "about" (an ablative keeps "from").
-    if (e.PendingWord == "from"sv && !InList(" lta lt\xE4 ", LastChars(csw, 3)) && i > 2 &&
-        InList(" concern concerned worry worried talk speak ", prev()))
+    if (e.PendingWord == "from" && !InWords<" lta lt\xE4 ">(LastChars(csw, 3)) && i > 2 &&
+        InWords<" concern concerned worry worried talk speak ">(prev()))
         e.PendingWord = "about";
     // A genitive after a noun and a consumed word: a noun, a genitive; after "and"/"or" and a
     // genitive noun the two genitives are one slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0) {
-        if (holds([&] { return !InList(kConjunctions, prev()); })) {
+        if (holds([&] { return !InWords<kConjunctions>(prev()); })) {
             Fix_Target_Case_And_Number(e);
             return EmitTagged(e, "01", "g1");
         }
-        if (i > 4 && Tag(e, i - 4) == "g1"sv && InList(kConjunctions, prev())) {
+        if (i > 4 && Tag(e, i - 4) == "g1"sv && InWords<kConjunctions>(prev())) {
             Fix_Target_Case_And_Number(e);
             SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
             i -= 4;
@@ -111,11 +111,11 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         SetCode(e, i - 2, "  ");
     // An adjective after a preposition phrase and punctuation: the phrase's tag goes.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass == 5 &&
-        holds([&] { return Tag(e, i - 2) == "pr"sv; }) && S(e, j - 1) != " "sv)
+        holds([&] { return Tag(e, i - 2) == "pr"sv; }) && S(e, j - 1) != " ")
         ClearTag(e, i - 2);
-    if (LastCodeIs(e, "01") && w() == "over"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+    if (LastCodeIs(e, "01") && w() == "over" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
-    if (LastCodeIs(e, "01") && w() == "appeal for"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && w() == "appeal for" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("pull");
         e.WordClass = 1;
     }
@@ -127,8 +127,8 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         set(e.PendingWord + " " + w());
         return Emit(e, "88");
     }
-    if (LastCodeIs(e, "01") && w() == "opposing"sv && e.PreviousPendingWord.empty()) e.WordClass = 81;
-    if (LastCodeIs(e, "01") && w() == "in the near"sv) {
+    if (LastCodeIs(e, "01") && w() == "opposing" && e.PreviousPendingWord.empty()) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "in the near") {
         e.WordClass = 81;
         set("near");
     }
@@ -140,25 +140,25 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         if (choice.tense >= 0) e.Tense = choice.tense;
         if (choice.plural >= 0) e.PluralFlag = choice.plural;
     }
-    if (LastCodeIs(e, "03") && w() == "its"sv) {
+    if (LastCodeIs(e, "03") && w() == "its") {
         set("it");
         e.WordClass = 29;
     }
     // A comma after a later word: the sentence's first auxiliary is consumed.
-    if (const int p = FirstCode(e, "95"); p > 0 && S(e, j + 1) == ", "sv) SetCode(e, p, "88");
+    if (const int p = FirstCode(e, "95"); p > 0 && S(e, j + 1) == ", ") SetCode(e, p, "88");
     // "is not" before a perfect verb in a sentence without an auxiliary: the auxiliary.
     if (!HasCode(e, "95") && e.PreviousPendingWord.empty() && i > 2 && e.WordClass == 3 && e.Tense == 2 &&
-        (prev() == "is not"sv || prev() == "are not"sv))
+        (prev() == "is not" || prev() == "are not"))
         SetCode(e, i - 2, "95");
     // "valtatie 4:llä": "on the highway number 4"; the number is consumed.
-    if (w() == "highway"sv && EndsWith(S(e, j + 2), ":lla")) {
+    if (w() == "highway" && EndsWith(S(e, j + 2), ":lla")) {
         set("on the highway number " + Left(S(e, j + 2), Len(S(e, j + 2)) - 4));
         MoveOn(e, 2);
         e.WordClass = 8;
     }
     // A perfect participle in -ut/-yt/-et in a sentence without an auxiliary: "has"/"have" in a
     // slot of its own before it, and the verb two slots on as the word.
-    if (InList(" ut yt et ", LastChars(csw, 2)) && !HasCode(e, "95") && e.PreviousPendingWord.empty() &&
+    if (InWords<" ut yt et ">(LastChars(csw, 2)) && !HasCode(e, "95") && e.PreviousPendingWord.empty() &&
         i > 2 && e.WordClass == 3 && e.Tense == 2) {
         v.WorkText = EndsWith(csw, "et") ? "have" : "has";
         ++i;
@@ -169,7 +169,7 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         EmitCode(e, "95");
     }
     // A present verb at a clause end after a noun, with a singular subject: the -s form.
-    if (LastCodeIs(e, "01") && e.PendingWord.empty() && S(e, j + 1) != " "sv && e.SubjectPlural == 0 &&
+    if (LastCodeIs(e, "01") && e.PendingWord.empty() && S(e, j + 1) != " " && e.SubjectPlural == 0 &&
         e.WordClass == 3 && e.Tense == 0) {
         e.WordClass = 1;
         Make_Plural_Form(e);
@@ -182,7 +182,7 @@ Flow Perfect_Verbs_Genitive_Coordination_And_Agreement(Engine& e, Locals& v) {
         if (e.SubjectPlural > 0) set(ReplaceWords(w(), "be ", "are "));
     }
     // "olevat" before a plural with a singular subject: "are" is dropped.
-    if (w() == "are"sv && S(e, j) == "olevat"sv && EndsWith(S(e, j + 2), "t") && e.SubjectPlural == 0) {
+    if (w() == "are" && S(e, j) == "olevat" && EndsWith(S(e, j + 2), "t") && e.SubjectPlural == 0) {
         i -= 2;
         return Leave();
     }

@@ -21,9 +21,9 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kConjunctions = " and or ";
-constexpr std::string_view kTimeWords = " decade year month week day hour minute second ";
-constexpr std::string_view kPluralVerbEndings = " vat v\xE4t ";
+constexpr WordList kConjunctions = " and or ";
+constexpr WordList kTimeWords = " decade year month week day hour minute second ";
+constexpr WordList kPluralVerbEndings = " vat v\xE4t ";
 
 /// The words around a conjunction ("X and Y") in the first one's slot, which is the word then.
 void JoinCoordination(Engine& e) {
@@ -52,16 +52,16 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "kun ... ei ole" ending the sentence: "when there isn't"; "ei ole" is consumed.
-    if (w() == "when"sv && holds([&] { return S(e, e.SourceLast - 1) == "ei ole"sv; })) {
+    if (w() == "when" && holds([&] { return S(e, e.SourceLast - 1) == "ei ole"; })) {
         set("when there isn't");
         SetS(e, e.SourceLast - 1, "");
     }
     // "se" before "että" is dropped with the separator before it.
-    if (w() == "it"sv && S(e, j + 2) == "ett\xE4"sv) {
+    if (w() == "it" && S(e, j + 2) == "ett\xE4") {
         i -= 2;
         return Leave();
     }
-    if (w() == "play"sv && csw == "pelk\xE4\xE4"sv) {
+    if (w() == "play" && csw == "pelk\xE4\xE4") {
         set("fear");
         e.WordClass = 3;
         e.PluralFlag = 1;
@@ -74,22 +74,22 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
         SetW(e, i + 1, " ");
         i += 2;
     }
-    if (e.WordClass == 3 && e.PendingWord == "would be"sv) e.Tense = 2;
+    if (e.WordClass == 3 && e.PendingWord == "would be") e.Tense = 2;
     // "asema" after a lower-case word: "position".
-    if (LastCodeIs(e, "01") && w() == "station"sv && S(e, j) == "asema"sv &&
+    if (LastCodeIs(e, "01") && w() == "station" && S(e, j) == "asema" &&
         holds([&] { return BeginsLower(S(e, j - 2)); }))
         set("position");
     if (LastCodeIs(e, "98") && e.PendingWord == e.Possessive) assign(e.PendingWord, [&] { return prev(); });
-    if (i > 2 && e.WordClass == 5 && prev() == "ice"sv) SetW(e, i - 2, "remain");
-    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && prev() == "must not"sv)
+    if (i > 2 && e.WordClass == 5 && prev() == "ice") SetW(e, i - 2, "remain");
+    if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && prev() == "must not")
         SetW(e, i - 2, "does not get");
     // "näyttää" after a question word: "look".
-    if (i > 4 && w() == "show"sv && e.WordClass == 3 &&
-        InList(" what where when why how ", LCase(W(e, i - 4))))
+    if (i > 4 && w() == "show" && e.WordClass == 3 &&
+        InWordsLower<" what where when why how ">(W(e, i - 4)))
         set("look");
     // A pending "would be" in a negated sentence: "would not be"; the negation's slot is emptied.
     v.NegationPos = FirstCode(e, "78");
-    if (v.NegationPos > 0 && e.PendingWord == "would be"sv) {
+    if (v.NegationPos > 0 && e.PendingWord == "would be") {
         e.PendingWord = "would not be";
         SetCode(e, v.NegationPos, "88");
         SetW(e, v.NegationPos, "");
@@ -103,7 +103,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
     // A verb ending in " on" before punctuation: no "on".
-    if (e.WordClass == 3 && EndsWith(w(), " on") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " on", ""));
+    if (e.WordClass == 3 && EndsWith(w(), " on") && S(e, j + 1) != " ") set(ReplaceWords(w(), " on", ""));
     // A possessive before a noun with a pending "... his": the possessive goes.
     if (LastCodeIs(e, "98") && EndsWith(e.PendingWord, " his")) SetW(e, i - 2, "");
     // A present verb in a negated sentence: "does not" + verb; the negation's slot is emptied.
@@ -115,12 +115,12 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A plural verb after a noun before punctuation: the -s form.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag > 0 && S(e, j + 1) != " "sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag > 0 && S(e, j + 1) != " " &&
         e.HeldPhrase.empty()) {
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
-    if (LastCodeIs(e, "01") && csw == "p\xE4\xE4st\xE4"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
+    if (LastCodeIs(e, "01") && csw == "p\xE4\xE4st\xE4" && holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // "will be ..." after a preposition phrase: the group goes before the phrase.
     if (CodesEndIn(e, "0103") && e.WordClass > 7 && i > 4 && Tag(e, i - 4) == "pr"sv &&
@@ -139,7 +139,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // A noun after "is not": "noun is not" in the negation's slot.
     if (LastCodeIs(e, "78") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i > 2 &&
-        prev() == "is not"sv) {
+        prev() == "is not") {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, w() + " is not");
         i -= 2;
@@ -155,7 +155,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // "by ...ing" before punctuation after a noun: "by ...ing the noun".
     if (LastCodeIs(e, "01") && StartsWith(w(), "by ") && EndsWith(w(), "ing") &&
-        e.PreviousPendingWord.empty() && S(e, j + 1) != " "sv && i > 2) {
+        e.PreviousPendingWord.empty() && S(e, j + 1) != " " && i > 2) {
         SetW(e, i - 2, w() + " the " + prev());
         i -= 2;
         return Leave();
@@ -169,15 +169,15 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // A genitive after punctuation before a word with a pending preposition: consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && S(e, j - 1) != " "sv)
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && S(e, j - 1) != " ")
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass == 5 && !e.PendingWord.empty() &&
-        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && S(e, j - 1) != " "sv)
+        holds([&] { return Tag(e, i - 2) == "g1"sv; }) && S(e, j - 1) != " ")
         SetCode(e, i - 2, "88");
     // A verbal noun in -mista after a genitive: a merge before a postposition, else "of the".
     if (i > 2 && e.PreviousWordClass < 3 && e.WordClass < 3 && EndsWith(w(), "ing") &&
-        InList(" mista mist\xE4 ", LastChars(S(e, j), 5)) && Tag(e, i - 2) == "g1"sv) {
-        if (S(e, j + 1) == " "sv && IsPostposition(e, S(e, j + 2))) {
+        InWords<" mista mist\xE4 ">(LastChars(S(e, j), 5)) && Tag(e, i - 2) == "g1"sv) {
+        if (S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2))) {
             JoinWithSeparator(e);
             return Leave();
         }
@@ -188,8 +188,8 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
         return Leave();
     }
     // A verbal noun in -misesta with a pending "from" after a genitive or a "to" group.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "from"sv && EndsWith(w(), "ing") &&
-        InList(" misesta misest\xE4 ", LastChars(S(e, j), 7)) && i > 2 &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "from" && EndsWith(w(), "ing") &&
+        InWords<" misesta misest\xE4 ">(LastChars(S(e, j), 7)) && i > 2 &&
         (Tag(e, i - 2) == "g1"sv || StartsWith(prev(), "to "))) {
         SetW(e, i - 2, e.PendingWord + " " + w() + " the " + prev());
         i -= 2;
@@ -199,28 +199,28 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
     }
     // A noun after "and"/"or" after a noun: the conjunction is consumed.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 &&
-        holds([&] { return InList(kConjunctions, prev()) & (S(e, j - 3) == " "sv); }))
+        holds([&] { return InWords<kConjunctions>(prev()) & (S(e, j - 3) == " "); }))
         SetCode(e, i - 2, "88");
     // An untagged noun, "and"/"or" and a noun: one slot, the word.
-    if (CodesEndIn(e, "0188") && e.WordClass < 3 && i > 4 && InList(kConjunctions, prev()) &&
-        holds([&] { return S(e, j - 3) == " "sv; }) && Tag(e, i - 4) == "  "sv) {
+    if (CodesEndIn(e, "0188") && e.WordClass < 3 && i > 4 && InWords<kConjunctions>(prev()) &&
+        holds([&] { return S(e, j - 3) == " "; }) && Tag(e, i - 4) == "  "sv) {
         JoinCoordination(e);
         SetG(e, i, e.GenitiveMarks.get(i + 4));
     }
     // A hyphenated first part, "and"/"or" and a noun: one slot, the word.
-    if (i > 4 && e.WordClass < 3 && InList(kConjunctions, prev()) &&
-        holds([&] { return S(e, j - 3) == "- "sv; })) {
+    if (i > 4 && e.WordClass < 3 && InWords<kConjunctions>(prev()) &&
+        holds([&] { return S(e, j - 3) == "- "; })) {
         JoinCoordination(e);
         SetG(e, i, e.GenitiveMarks.get(i + 4));
     }
     // A time word before "sitten": "... ago"; "sitten" is consumed.
-    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && S(e, j + 2) == "sitten"sv &&
-        InList(kTimeWords, w())) {
+    if (e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && S(e, j + 2) == "sitten" &&
+        InWords<kTimeWords>(w())) {
         Fix_Target_Case_And_Number(e);
         set(w() + " ago");
         MoveOn(e, 2);
     }
-    if (w() == "no"sv && S(e, j + 1) != " "sv) return Emit(e, "88");
+    if (w() == "no" && S(e, j + 1) != " ") return Emit(e, "88");
     // The sentence's first word.
     if (i == 1 && StartsWith(w(), "to have ")) {
         set(Replace(w(), "to have ", ""));
@@ -228,7 +228,7 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     if (i == 1 && StartsWith(w(), "is being ")) set(Replace(w(), "is being", "Let's"));
-    if (i == 1 && e.WordClass == 3 && e.PendingWord == "is"sv && e.Tense == 2) {
+    if (i == 1 && e.WordClass == 3 && e.PendingWord == "is" && e.Tense == 2) {
         Make_Past_Form(e);
         set("Let's " + w());
         e.PendingWord.clear();
@@ -254,25 +254,25 @@ Flow Negation_Genitive_Phrases_And_Hand_Off(Engine& e, Locals& v) {
         return Leave();
     }
     // "tunne" in a negated sentence: the verb "know".
-    if (w() == "feeling"sv && csw == "tunne"sv && HasCode(e, "78")) {
+    if (w() == "feeling" && csw == "tunne" && HasCode(e, "78")) {
         set("know");
         e.WordClass = 3;
     }
     // "be" of a -vat/-vät verb: "are", "were".
     for (const PluralBe& form : kPluralBe) {
         if (e.WordClass == 3 && StartsWith(w(), "be ") && e.Tense == form.tense && e.PendingWord.empty() &&
-            InList(kPluralVerbEndings, LastChars(csw, 3)))
+            InWords<kPluralVerbEndings>(LastChars(csw, 3)))
             set(ReplaceWords(w(), "be ", form.be));
     }
     // A noun, "and"/"or" and a noun: one slot, the word.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && i > 4 &&
-        InList(kConjunctions, prev())) {
+        InWords<kConjunctions>(prev())) {
         Fix_Target_Case_And_Number(e);
         JoinCoordination(e);
     }
     // "it" before a noun after a pronoun: "the".
     if (LastCodeIs(e, "29") && e.WordClass < 3 && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return prev() == "it"sv; }))
+        holds([&] { return prev() == "it"; }))
         SetW(e, i - 2, "the");
     // A noun after a verb and a genitive: "the genitive's noun" in the genitive's slot.
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && e.PluralFlag == 0 && g() == 0 && e.PendingWord.empty() &&

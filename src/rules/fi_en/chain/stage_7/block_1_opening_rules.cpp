@@ -133,11 +133,11 @@ Flow Opening_Rules(Engine& e, Locals&) {
         return Leave();
     }
     // "in the name of" after a genitive stands for a preposition phrase.
-    if (LastCodeIs(e, "01") && w() == "in the name of"sv && holds([&] { return G(e, i - 2) > 0; }))
+    if (LastCodeIs(e, "01") && w() == "in the name of" && holds([&] { return G(e, i - 2) > 0; }))
         e.WordClass = 81;
     // A verb, a genitive and "täyskäännös": "... an about-turn" joins the verb's slot. The index
     // moves back by two only: the genitive's slot becomes the last word.
-    if (CodesEndIn(e, "0301") && w() == "about-turn"sv && i > 4) {
+    if (CodesEndIn(e, "0301") && w() == "about-turn" && i > 4) {
         SetW(e, i - 4, W(e, i - 4) + " an " + w());
         i -= 2;
         return Leave();
@@ -156,7 +156,7 @@ Flow Opening_Rules(Engine& e, Locals&) {
         }
     }
     // "kasvatti" without a genitive before it is the verb.
-    if (LastCodeIs(e, "01") && w() == "foster child"sv && e.PreviousPendingWord.empty() &&
+    if (LastCodeIs(e, "01") && w() == "foster child" && e.PreviousPendingWord.empty() &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("grow");
         e.WordClass = 3;
@@ -172,11 +172,11 @@ Flow Opening_Rules(Engine& e, Locals&) {
         }
     }
     // An auxiliary of a question whose verb is held: consumed.
-    if (InList(" do does did ", w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (InWords<" do does did ">(w()) && !e.HeldPhrase.empty()) return Emit(e, "88");
     // A verb in its dictionary form after "... be": the perfect.
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && EndsWith(prev(), " be")) e.Tense = 2;
     // "vuoteen" after a number: "for ... years".
-    if (i > 2 && w() == "year"sv && S(e, j) == "vuoteen"sv && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (i > 2 && w() == "year" && S(e, j) == "vuoteen" && holds([&] { return Val(S(e, j - 2)) > 0; })) {
         e.PluralFlag = 1;
         e.LookupClass = 1;
         e.WordClass = 1;

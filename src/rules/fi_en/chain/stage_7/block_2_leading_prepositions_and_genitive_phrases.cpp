@@ -20,7 +20,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPluralVerbEndings = " vat v\xE4t ";
+constexpr WordList kPluralVerbEndings = " vat v\xE4t ";
 
 /// The character of `w` before its last one; a word of one character has none, which faults.
 std::string SecondToLast(std::string_view w) {
@@ -44,7 +44,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
 
     // A third-person plural verb: "their" for the possessives after it; a present verb is
     // complete.
-    const bool plural_verb = InList(kPluralVerbEndings, LastChars(csw, 3));
+    const bool plural_verb = InWords<kPluralVerbEndings>(LastChars(csw, 3));
     if (plural_verb && e.WordClass == 3) e.Possessive = "their";
     if (pending().empty() && plural_verb && e.WordClass == 3 && e.Tense == 0) return Emit(e, "03");
     // A -ly adverb after a verb goes into the verb group.
@@ -54,7 +54,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // An English preposition heading a phrase: at the sentence's first word the phrase stays
     // whole and the preposition is pending; later it is detached.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (!StartsWith(w(), "to be ") && !StartsWith(w(), "to have ") && v.BlankPos > 0 && e.WordClass == 9 &&
         IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
         if (i == 1) {
@@ -66,7 +66,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         Detach_Leading_Preposition(e);
     }
     // "koti- ja ulkomaan": the word after the conjunction joins the hyphenated first part.
-    if (LastCodeIs(e, "01") && j > 4 && InList(" ja tai ", S(e, j - 2)) && S(e, j - 3) == "- "sv) {
+    if (LastCodeIs(e, "01") && j > 4 && InWords<" ja tai ">(S(e, j - 2)) && S(e, j - 3) == "- ") {
         JoinWithSeparator(e);
         DropCodes(e);
     }
@@ -104,7 +104,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
     }
     // "toimi" + a pending preposition: the verb "acted".
     if (LastCodeIs(e, "01") && !pending().empty() && e.WordClass < 3 &&
-        holds([&] { return (LCase(prev()) == "action") & (S(e, j - 2) == "toimi"sv); })) {
+        holds([&] { return (LowerCaseIs(prev(), "action")) & (S(e, j - 2) == "toimi"); })) {
         SetW(e, i - 2, "acted");
         SetCode(e, i - 2, "03");
     }
@@ -122,7 +122,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         !IsCasePreposition(e, e.PreviousPendingWord))
         return Emit(e, "88");
     // A noun after a hyphen: one compound with the word before.
-    if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() == 0 && S(e, j - 3) == "- "sv) {
+    if (LastCodeIs(e, "01") && j > 3 && e.WordClass < 3 && g() == 0 && S(e, j - 3) == "- ") {
         JoinWithSeparator(e);
         DropCodes(e);
     }
@@ -143,7 +143,7 @@ Flow Leading_Prepositions_And_Genitive_Phrases(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A genitive noun before a postposition after a genitive: one slot.
-    if (S(e, j + 1) == " "sv && LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
+    if (S(e, j + 1) == " " && LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
         IsPostposition(e, S(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);

@@ -22,9 +22,9 @@ using namespace fien_rules;
 
 /// Nouns whose possessor is female or male (the female list compared in lower case, the male
 /// one as written).
-constexpr std::string_view kFemaleNouns =
+constexpr WordList kFemaleNouns =
     " mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ";
-constexpr std::string_view kMaleNouns = " man male boy uncle grandfather granddad son ";
+constexpr WordList kMaleNouns = " man male boy uncle grandfather granddad son ";
 
 } // namespace
 
@@ -41,11 +41,11 @@ Flow Capitalised_Names_Verb_Forms_And_Word_Fixes(Engine& e, Locals&) {
     // A capitalised word between a noun and an adjective and before another capitalised word:
     // a name.
     if (CodesEndIn(e, "0105") && BeginsUpper(S(e, j)) && e.PendingWord.empty() && e.WordClass < 3 &&
-        g() == 0 && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+        g() == 0 && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
         return Emit(e, "01");
     // "tulla" + a verb in its dictionary form: "to become".
     if (LastCodeIs(e, "03") && S(e, j) == key && e.WordClass < 3 &&
-        holds([&] { return (prev() == "come"sv) & (S(e, j - 2) == "tulla"sv); }))
+        holds([&] { return (prev() == "come") & (S(e, j - 2) == "tulla"); }))
         SetW(e, i - 2, "to become");
     // Two capitalised genitives: one name.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && BeginsUpper(S(e, j)) && BeginsUpper(w()) &&
@@ -70,37 +70,37 @@ Flow Capitalised_Names_Verb_Forms_And_Word_Fixes(Engine& e, Locals&) {
         MoveOn(e, 2);
     }
     // "ettei ... ole": the negation goes with the verb.
-    if (w() == "that not"sv && S(e, j + 4) == "ole"sv) {
+    if (w() == "that not" && S(e, j + 4) == "ole") {
         set("that");
         SetS(e, j + 4, "ei ole");
     }
     // A name after a name: the last code becomes a noun's.
     if (LastCodeIs(e, "02")) SetCode(e, Len(e.ClassCodes) - 1, "01");
-    if (InList(kFemaleNouns, LCase(w()))) e.Possessive = "her";
-    if (InList(kMaleNouns, w())) e.Possessive = "his";
+    if (InWordsLower<kFemaleNouns>(w())) e.Possessive = "her";
+    if (InWords<kMaleNouns>(w())) e.Possessive = "his";
     // "... saakka": "up to the".
-    if (S(e, j + 2) == "saakka"sv && StartsWith(w(), "from the "))
+    if (S(e, j + 2) == "saakka" && StartsWith(w(), "from the "))
         set(Replace(w(), "from the ", "up to the "));
     // "to have" before a postposition: the noun alone, a genitive.
-    if (StartsWith(w(), "to have ") && S(e, j + 1) == " "sv && IsPostposition(e, S(e, j + 2))) {
+    if (StartsWith(w(), "to have ") && S(e, j + 1) == " " && IsPostposition(e, S(e, j + 2))) {
         set(Replace(w(), "to have ", ""));
         e.WordClass = 1;
         SetG(e, i, 1);
     }
     // "vuodesta 1990 alkaen": "since the year 1990"; the year and "alkaen" are consumed.
-    if (w() == "from year"sv && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "alkaen"sv) {
+    if (w() == "from year" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "alkaen") {
         set("since the year " + S(e, j + 2));
         MoveOn(e, 4);
         e.WordClass = 8;
     }
-    if (w() == "may"sv && StartsWith(csw, "touko")) set("May");
+    if (w() == "may" && StartsWith(csw, "touko")) set("May");
     // A verb in the simple past.
     if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && e.HeldPhrase.empty()) {
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pt");
     }
     // "however" after a perfect verb goes before it.
-    if (LastCodeIs(e, "03") && w() == "however"sv && e.PreviousTense == 2 && i > 2) {
+    if (LastCodeIs(e, "03") && w() == "however" && e.PreviousTense == 2 && i > 2) {
         SetW(e, i - 2, "however, " + prev());
         i -= 2;
         return Leave();
@@ -123,8 +123,8 @@ Flow Capitalised_Names_Verb_Forms_And_Word_Fixes(Engine& e, Locals&) {
         }
     }
     // "entistä" + a comparative: "even".
-    if (i > 2 && e.WordClass == 5 && EndsWith(key, "mpi") && prev() == "former"sv &&
-        e.PreviousEntryKey == "entist\xE4"sv)
+    if (i > 2 && e.WordClass == 5 && EndsWith(key, "mpi") && prev() == "former" &&
+        e.PreviousEntryKey == "entist\xE4")
         SetW(e, i - 2, "even");
     // The negation verb, a noun and "be ...": "is not ...", the negation's slot emptied.
     if (CodesEndIn(e, "7801") && e.WordClass == 3 && StartsWith(w(), "be ") && e.Tense == 0 &&

@@ -50,26 +50,26 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "luo" without a genitive before it is the verb "create".
-    if (w() == "place"sv && csw == "luo"sv && i > 2 && G(e, i - 2) == 0) {
+    if (w() == "place" && csw == "luo" && i > 2 && G(e, i - 2) == 0) {
         set("create");
         e.WordClass = 3;
     }
     // "avata ... tulen": "open fire"; the word between moves into the place of "tulen".
-    if (w() == "open"sv && S(e, j + 4) == "tulen"sv) {
+    if (w() == "open" && S(e, j + 4) == "tulen") {
         set("open fire");
         SetS(e, j + 4, S(e, j + 2));
         MoveOn(e, 2);
     }
     // A noun after a participle group before punctuation.
     if (CodesEndIn(e, "019503") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        S(e, j + 1) != " "sv && holds([&] { return Tag(e, i - 2) == "pp"sv; }) &&
+        S(e, j + 1) != " " && holds([&] { return Tag(e, i - 2) == "pp"sv; }) &&
         Restructure(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     // A noun, a verb and a noun open the sentence.
-    if (e.ClassCodes == "010301"sv && e.PreviousPendingWord.empty() && Restructure(e, v) == Flow::EndsWord)
+    if (e.ClassCodes == "010301" && e.PreviousPendingWord.empty() && Restructure(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     // A pending "when" and a passive past after a genitive: "when" before the genitive subject.
-    if (LastCodeIs(e, "01") && e.PendingWord == "when"sv && e.WordClass == 3 && e.Tense == 3 &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "when" && e.WordClass == 3 && e.Tense == 3 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return "when " + prev(); });
         Make_Past_Form(e);
@@ -81,8 +81,8 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     // A pending preposition of several words whose first word heads the previous slot: the
     // whole preposition goes there and the current word joins it.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && !e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
-        InStr(e.PendingWord, " ") > 0 && i > 2) {
-        v.BlankPos = InStr(e.PendingWord, " ");
+        PositionOf(e.PendingWord, ' ') > 0 && i > 2) {
+        v.BlankPos = PositionOf(e.PendingWord, ' ');
         v.WorkText = Left(e.PendingWord, v.BlankPos);
         if (LCase(Left(prev(), v.BlankPos)) == v.WorkText) {
             Fix_Target_Case_And_Number(e);
@@ -94,7 +94,7 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         }
     }
     // A pending "in" and an adjective after "on ...": "in the" + the adjective.
-    if (LastCodeIs(e, "01") && e.PendingWord == "in"sv && e.WordClass == 5 &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "in" && e.WordClass == 5 &&
         holds([&] { return StartsWith(prev(), "on "); })) {
         set(e.PendingWord + " the " + w());
         return EmitTagged(e, "01", "pr");
@@ -102,12 +102,12 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     // A title noun before a capitalised word: the word is a name.
     if (IsTitleNoun(e, csw) && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
     // A pending "when" after a genitive: "when" before the genitive subject.
-    if (LastCodeIs(e, "01") && e.PendingWord == "when"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && e.PendingWord == "when" && holds([&] { return G(e, i - 2) > 0; })) {
         AssignW(e, i - 2, [&] { return "when " + prev(); });
         e.PendingWord.clear();
     }
     // "from ... riippumatta": "regardless of" takes the place of "from"; the word is given up.
-    if (LastCodeIs(e, "01") && w() == "regardless of"sv && e.PreviousPendingWord == "from"sv && i > 2) {
+    if (LastCodeIs(e, "01") && w() == "regardless of" && e.PreviousPendingWord == "from" && i > 2) {
         SetW(e, i - 2, Replace(prev(), "from ", "regardless of "));
         i -= 2;
         return Leave();
@@ -115,24 +115,24 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     // A capitalised genitive after a noun: the noun is consumed.
     if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(S(e, j))) SetCode(e, i - 2, "88");
     // "much" + a plural noun: "a lot of" + the noun, which the later rules take as the word.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "much"sv) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PluralFlag > 0 && i > 2 && prev() == "much") {
         SetW(e, i - 2, "a lot of " + w());
         i -= 2;
         DropCodes(e);
     }
     // "Osa" opening the sentence: "some", a quantity.
-    if (w() == "part"sv && LCase(S(e, j)) == "osa" && i == 1) {
+    if (w() == "part" && LowerCaseIs(S(e, j), "osa") && i == 1) {
         set("some");
         e.ClassCodes = "05";
         return Leave();
     }
-    if (w() == "has been made"sv && e.SubjectPlural > 0) {
+    if (w() == "has been made" && e.SubjectPlural > 0) {
         set("have been made");
         return EmitTagged(e, "03", "pp");
     }
-    if (w() == "has been made"sv) return EmitTagged(e, "03", "pp");
-    if (w() == "against"sv && csw == "vastaan"sv) e.WordClass = 81;
-    if (w() == "after the beginning"sv) {
+    if (w() == "has been made") return EmitTagged(e, "03", "pp");
+    if (w() == "against" && csw == "vastaan") e.WordClass = 81;
+    if (w() == "after the beginning") {
         set("since the beginning of");
         e.WordClass = 81;
     }
@@ -141,7 +141,7 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
     // "Tammi-" (the month) is no oak.
     if (StartsWith(w(), "oak") && StartsWith(S(e, j), "T")) set(Replace(w(), "oak", "January"));
     // "koski" after a word written as its headword: the verb "affect".
-    if (LastCodeIs(e, "01") && w() == "rapids"sv &&
+    if (LastCodeIs(e, "01") && w() == "rapids" &&
         holds([&] { return LCase(S(e, j - 2)) == e.PreviousEntryKey; })) {
         set("affect");
         e.WordClass = 3;
@@ -151,15 +151,15 @@ Flow Participle_Phrases_When_Clauses_And_Word_Senses(Engine& e, Locals& v) {
         e.PreviousPendingWord == e.Possessive)
         SetCode(e, i - 2, "88");
     // A genitive after an auxiliary and a verb, before punctuation: "the" + noun.
-    if (CodesEndIn(e, "9503") && e.WordClass < 3 && g() > 0 && S(e, j + 1) != " "sv) {
+    if (CodesEndIn(e, "9503") && e.WordClass < 3 && g() > 0 && S(e, j + 1) != " ") {
         Fix_Target_Case_And_Number(e);
         set("the " + w());
         return Emit(e, "01");
     }
     // "sivu" after a number: "page".
-    if (w() == "side"sv && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) set("page");
+    if (w() == "side" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) set("page");
     // A noun, a verb and an adjective open the sentence.
-    if (e.ClassCodes == "010305"sv && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (e.ClassCodes == "010305" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
         Restructure(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     return Flow::GoOn;

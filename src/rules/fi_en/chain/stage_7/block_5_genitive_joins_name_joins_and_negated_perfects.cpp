@@ -43,7 +43,7 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     const std::string& csw = e.CurrentSourceWord;
 
     // A verb after a word with a pending word other than "to": the previous tag goes.
-    if (LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.PreviousPendingWord != "to"sv &&
+    if (LastCodeIs(e, "03") && !e.PreviousPendingWord.empty() && e.PreviousPendingWord != "to" &&
         e.PreviousTense == 0)
         ClearTag(e, i - 2);
     // A possessive and the genitive noun after it: one genitive slot.
@@ -56,7 +56,7 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
         return Leave();
     }
     // "vanhemmat" after a number: "parents".
-    if (w() == "older"sv && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (w() == "older" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
         set("parent");
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -67,15 +67,15 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
             SetS(e, j + 4, "");
         }
     }
-    if (w() == "became apparent"sv) return EmitTagged(e, "03", "pt");
-    if (w() == "opposition"sv && e.WordClass == 4) return EmitTagged(e, "01", "g1");
+    if (w() == "became apparent") return EmitTagged(e, "03", "pt");
+    if (w() == "opposition" && e.WordClass == 4) return EmitTagged(e, "01", "g1");
     // A capitalised verb of one word is a name; every other verb is written in small letters.
-    if (BeginsUpper(w()) && InStr(w(), " ") == 0 && e.WordClass == 3) {
+    if (BeginsUpper(w()) && PositionOf(w(), ' ') == 0 && e.WordClass == 3) {
         e.WordClass = 2;
         e.IngFlag = 0;
     }
     if (e.WordClass == 3) set(LCase(w()));
-    if (w() == "in the years"sv) return Emit(e, "05");
+    if (w() == "in the years") return Emit(e, "05");
     // A genitive noun after a verb and a singular class-5 word: "noun's word", which the later
     // rules take as the word.
     if (CodesEndIn(e, "0301") && e.WordClass == 5 && g() > 0 && e.PluralFlag == 0 && e.SubjectPlural == 0 &&
@@ -97,7 +97,7 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     }
     // A participle with "by": complete; after a comparative it joins the comparative.
     if (EndsWith(w(), " by") && i > 2 && e.WordClass == 3) {
-        if (holds([&] { return InList(" mman mm\xE4n mmin ", LastChars(S(e, j - 2), 4)); }) &&
+        if (holds([&] { return InWords<" mman mm\xE4n mmin ">(LastChars(S(e, j - 2), 4)); }) &&
             e.PreviousWordClass == 5) {
             JoinWithSeparator(e);
             DropCodes(e);
@@ -108,12 +108,12 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     if (csw == e.CurrentEntryKey && i > 2 && e.WordClass == 3 && InStr(prev(), "'s") > 0 &&
         e.SubjectPlural == 0)
         e.PluralFlag = 1;
-    if (w() == "take"sv && S(e, j + 4) == "kantaa"sv) {
+    if (w() == "take" && S(e, j + 4) == "kantaa") {
         set("take into consideration");
         SetS(e, j + 4, "");
     }
     // "Niemi" opening the sentence is the name.
-    if (w() == "peninsula"sv && i == 1) {
+    if (w() == "peninsula" && i == 1) {
         set("niemi");
         e.WordClass = 2;
     }
@@ -125,7 +125,7 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     // A preposition phrase, an untagged class-5 word and a noun: "word noun phrase" in the
     // phrase's slot, consumed.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i > 4 &&
-        Tag(e, i - 4) == "pr"sv && Tag(e, i - 2) == "  "sv && W(e, i - 3) == " "sv &&
+        Tag(e, i - 4) == "pr"sv && Tag(e, i - 2) == "  "sv && W(e, i - 3) == " " &&
         e.TargetWords.get(i - 1) == " ") {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, prev() + e.TargetWords.get(i - 1) + w() + " " + W(e, i - 4));
@@ -143,14 +143,14 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
         SetCode(e, i - 2, "88");
     // A capitalised word after a pending "to" and a capitalised word: one name, taken as the
     // word.
-    if (LastCodeIs(e, "01") && e.PendingWord == "to"sv && i > 3 && e.WordClass < 3 && BeginsUpper(S(e, j)) &&
+    if (LastCodeIs(e, "01") && e.PendingWord == "to" && i > 3 && e.WordClass < 3 && BeginsUpper(S(e, j)) &&
         e.PreviousPendingWord.empty() && BeginsUpper(prev())) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         DropCodes(e);
     }
     // "uudet koneet": "planes".
-    if (LastCodeIs(e, "05") && w() == "machines"sv && holds([&] { return S(e, j - 2) == "uudet"sv; })) {
+    if (LastCodeIs(e, "05") && w() == "machines" && holds([&] { return S(e, j - 2) == "uudet"; })) {
         set("plane");
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -159,17 +159,17 @@ Flow Genitive_Joins_Name_Joins_And_Negated_Perfects(Engine& e, Locals&) {
     if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense > 1) {
         if (EndsWith(W(e, i - 4), "is no")) SetW(e, i - 4, Replace(W(e, i - 4), "is no", "has not"));
         if (EndsWith(W(e, i - 4), "are no")) SetW(e, i - 4, Replace(W(e, i - 4), "are no", "have not"));
-        if (prev() == "no"sv && holds([&] { return S(e, j - 2) == "ei"sv; })) {
+        if (prev() == "no" && holds([&] { return S(e, j - 2) == "ei"; })) {
             SetW(e, i - 2, "has not");
             SetCode(e, i - 2, "88");
         }
-        if (prev() == "no"sv && holds([&] { return S(e, j - 2) == "eiv\xE4t"sv; })) {
+        if (prev() == "no" && holds([&] { return S(e, j - 2) == "eiv\xE4t"; })) {
             SetW(e, i - 2, "have not");
             SetCode(e, i - 2, "88");
         }
     }
     // A number after "ja" and a number: one slot with them.
-    if (j > 4 && EndsInDigit(S(e, j)) && S(e, j - 2) == "ja"sv && EndsInDigit(S(e, j - 4))) {
+    if (j > 4 && EndsInDigit(S(e, j)) && S(e, j - 2) == "ja" && EndsInDigit(S(e, j - 4))) {
         JoinWithSeparator(e);
         return Leave();
     }

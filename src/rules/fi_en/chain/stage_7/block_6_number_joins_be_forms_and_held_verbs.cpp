@@ -50,17 +50,17 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "and" after a number joins it.
-    if (i > 2 && EndsInDigit(prev()) && w() == "and"sv) {
+    if (i > 2 && EndsInDigit(prev()) && w() == "and") {
         SetW(e, i - 2, prev() + " and");
         i -= 2;
         return Leave();
     }
     // "pitää" before a verb: "must".
-    if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense == 0 && W(e, i - 4) == "held"sv)
+    if (e.PendingWord.empty() && i > 4 && e.WordClass == 3 && e.Tense == 0 && W(e, i - 4) == "held")
         SetW(e, i - 4, "must");
-    if (w() == "their"sv) e.Possessive = "their";
+    if (w() == "their") e.Possessive = "their";
     // "be" after "their": "are".
-    if (e.Possessive == "their"sv && i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
+    if (e.Possessive == "their" && i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
         StartsWith(w(), "be ")) {
         set(Replace(w(), "be ", "are "));
         return Emit(e, "03");
@@ -80,7 +80,7 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
     }
     // A verb that ends a clause after a noun: the third person for a singular subject.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        S(e, j + 1) != " "sv && e.SubjectPlural == 0) {
+        S(e, j + 1) != " " && e.SubjectPlural == 0) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
@@ -94,36 +94,36 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
     }
     // A held verb goes after the noun ("does the dog run").
     if (LastCodeIs(e, "01") && !e.HeldVerb.empty() && i > 4) {
-        if (W(e, i - 4) == "do"sv && e.SubjectPlural == 0) SetW(e, i - 4, "does");
+        if (W(e, i - 4) == "do" && e.SubjectPlural == 0) SetW(e, i - 4, "does");
         SetW(e, i - 2, prev() + " " + e.HeldVerb);
         e.HeldVerb.clear();
         e.HeldPhrase.clear();
         SetCode(e, i - 2, "88");
     }
     // A pending "is" before a perfect verb with a plural subject: "are" + participle.
-    if (e.PendingWord == "is"sv && e.WordClass == 3 && e.Tense == 2 && e.SubjectPlural > 0) {
+    if (e.PendingWord == "is" && e.WordClass == 3 && e.Tense == 2 && e.SubjectPlural > 0) {
         Make_Past_Form(e);
         set("are " + w());
         return EmitTagged(e, "03", "pp");
     }
-    if (w() == "be"sv && csw == "olivat"sv) {
+    if (w() == "be" && csw == "olivat") {
         set("were");
         return Emit(e, "95");
     }
-    if (w() == "rose"sv && S(e, j) == "nousi"sv) {
+    if (w() == "rose" && S(e, j) == "nousi") {
         set("rise");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // "lupaa" after an untagged word: the verb "promise".
-    if (LastCodeIs(e, "01") && w() == "permit"sv && S(e, j) == "lupaa"sv &&
+    if (LastCodeIs(e, "01") && w() == "permit" && S(e, j) == "lupaa" &&
         holds([&] { return Tag(e, i - 2) == "  "sv; })) {
         set("promise");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
     // After a pending "as" the genitive before is none.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "as"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == "as" && holds([&] { return G(e, i - 2) > 0; })) {
         SetG(e, i - 2, 0);
         ClearTag(e, i - 2);
     }
@@ -135,18 +135,18 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
         return Leave();
     }
     // "joukko" after a capitalised genitive: "troop".
-    if (LastCodeIs(e, "01") && w() == "group"sv && e.PendingWord.empty() && g() == 0 &&
+    if (LastCodeIs(e, "01") && w() == "group" && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return BeginsUpper(prev()) & (G(e, i - 2) > 0); }))
         set("troop");
     // "toimi" without a genitive before it: the verb "function".
-    if (LastCodeIs(e, "01") && w() == "action"sv && e.PreviousPendingWord.empty() && S(e, j) == "toimi"sv &&
+    if (LastCodeIs(e, "01") && w() == "action" && e.PreviousPendingWord.empty() && S(e, j) == "toimi" &&
         holds([&] { return G(e, i - 2) == 0; })) {
         set("function");
         e.WordClass = 3;
         e.Tense = 1;
     }
     // A pending "his" after a possessive: dropped.
-    if (i > 4 && e.PendingWord == "his"sv && InList(" his her their its ", LCase(W(e, i - 4))))
+    if (i > 4 && e.PendingWord == "his" && InWordsLower<" his her their its ">(W(e, i - 4)))
         e.PendingWord.clear();
     for (const std::string_view phrase : kPrepositionPhrases)
         if (w() == phrase) e.WordClass = 81;
@@ -158,7 +158,7 @@ Flow Number_Joins_Be_Forms_And_Held_Verbs(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && !e.PreviousPendingWord.empty() &&
         e.TargetWords.get(i - 1) != " ")
         SetCode(e, i - 2, "88");
-    if (S(e, j) == "eiv\xE4t"sv) e.Possessive = "their";
+    if (S(e, j) == "eiv\xE4t") e.Possessive = "their";
     // A word ending in " is": "is" in a slot of its own after it.
     if (e.PendingWord.empty() && EndsWith(w(), " is")) {
         EmitCode(e, "8895");

@@ -20,7 +20,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kParticipleEndings = " van v\xE4n ";
+constexpr WordList kParticipleEndings = " van v\xE4n ";
 
 /// The sentence so far opens with a genitive: it is rebuilt as an "of" phrase.
 Flow InvertGenitive(Engine& e, Locals& v) {
@@ -45,52 +45,52 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, "05");
     // A verbal noun in -misen after a genitive, before a postposition: "noun genitive".
-    if (LastCodeIs(e, "01") && EndsWith(csw, "misen") && S(e, j + 1) == " "sv && i > 2 && G(e, i - 2) > 0 &&
+    if (LastCodeIs(e, "01") && EndsWith(csw, "misen") && S(e, j + 1) == " " && i > 2 && G(e, i - 2) > 0 &&
         IsPostposition(e, S(e, j + 2))) {
         SetW(e, i - 2, w() + " " + prev());
         i -= 2;
         return Leave();
     }
     // A -van participle opening the sentence: no "to be", an adjective with a genitive mark.
-    if (i == 1 && StartsWith(LCase(w()), "to be ") && InList(kParticipleEndings, LastChars(S(e, j), 3))) {
+    if (i == 1 && StartsWith(LCase(w()), "to be ") && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) {
         e.WordClass = 5;
         SetG(e, i, 1);
         set(WithoutFirst(w(), 6));
     }
-    if (i == 1 && e.PendingWord == "to be "sv && InList(kParticipleEndings, LastChars(S(e, j), 3))) {
+    if (i == 1 && e.PendingWord == "to be " && InWords<kParticipleEndings>(LastChars(S(e, j), 3))) {
         e.PendingWord.clear();
         e.WordClass = 5;
         SetG(e, i, 1);
     }
     // "alkaen" after a number: "since the" + the number.
-    if (w() == "while starting"sv && i > 2 && Val(prev()) > 0) {
+    if (w() == "while starting" && i > 2 && Val(prev()) > 0) {
         SetW(e, i - 2, "since the " + prev());
         i -= 2;
         SetCode(e, i, "88");
         return Leave();
     }
-    if (w() == "left"sv && S(e, j) == "j\xE4ttiv\xE4t"sv) {
+    if (w() == "left" && S(e, j) == "j\xE4ttiv\xE4t") {
         set("leave");
         e.WordClass = 3;
         e.Tense = 1;
     }
-    if (w() == "has set"sv) return Emit(e, "03");
-    if (w() == "don't"sv) return Emit(e, "78");
-    if (w() == "companies"sv) {
+    if (w() == "has set") return Emit(e, "03");
+    if (w() == "don't") return Emit(e, "78");
+    if (w() == "companies") {
         set("company");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
-    if (w() == "fair"sv && Val(S(e, j + 2)) > 0) set("over");
+    if (w() == "fair" && Val(S(e, j + 2)) > 0) set("over");
     // "is" before punctuation is consumed.
-    if (w() == "is"sv && e.WordClass == 95 && S(e, j + 1) != " "sv) e.WordClass = 88;
+    if (w() == "is" && e.WordClass == 95 && S(e, j + 1) != " ") e.WordClass = 88;
     // "is" after a noun with a plural subject.
     if (StartsWith(w(), "is ") && e.PreviousWordClass < 3 && e.SubjectPlural > 0 && i > 2)
         set(ReplaceWords(w(), "is ", "are "));
-    if (e.PreviousPendingWord == "is"sv && e.PreviousWordClass < 3) e.PreviousPendingWord.clear();
-    if (LastCodeIs(e, "01") && w() == "is"sv && e.SubjectPlural > 0) set("are");
+    if (e.PreviousPendingWord == "is" && e.PreviousWordClass < 3) e.PreviousPendingWord.clear();
+    if (LastCodeIs(e, "01") && w() == "is" && e.SubjectPlural > 0) set("are");
     // A " by" group after a genitive: "group the genitive".
-    if (LastCodeIs(e, "01") && EndsWith(w(), " by") && S(e, j + 1) != " "sv && i > 2 &&
+    if (LastCodeIs(e, "01") && EndsWith(w(), " by") && S(e, j + 1) != " " && i > 2 &&
         Tag(e, i - 2) == "g1"sv) {
         SetW(e, i - 2, w() + " the " + prev());
         i -= 2;
@@ -106,21 +106,21 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
         e.WordClass = 81;
     }
     // An adverbial of several Finnish words is consumed.
-    if (InStr(S(e, j), " ") > 0 && e.WordClass == 8) return Emit(e, "88");
+    if (PositionOf(S(e, j), ' ') > 0 && e.WordClass == 8) return Emit(e, "88");
     // A verb in the simple past.
     if (e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty()) {
         Make_Past_Form(e);
         return EmitTagged(e, "03", "pt");
     }
     // A sentence that opens with a preposition phrase and a genitive (and an adjective).
-    if (e.ClassCodes == "8801"sv && initial_genitive_state() && InvertGenitive(e, v) == Flow::EndsWord)
+    if (e.ClassCodes == "8801" && initial_genitive_state() && InvertGenitive(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
-    if (e.ClassCodes == "880105"sv && initial_genitive_state() && InvertGenitive(e, v) == Flow::EndsWord)
+    if (e.ClassCodes == "880105" && initial_genitive_state() && InvertGenitive(e, v) == Flow::EndsWord)
         return Flow::EndsWord;
     // "syys-" before a hyphen: "September".
-    if (w() == "autumn"sv && S(e, j + 1) == "- "sv) set("September");
+    if (w() == "autumn" && S(e, j + 1) == "- ") set("September");
     // An -ing word for -misesta/-misestä: "for" + the word, before a genitive "for word genitive".
-    if (InList(" misesta misest\xE4 ", LastChars(S(e, j), 7)) && EndsWith(w(), "ing") && i > 2) {
+    if (InWords<" misesta misest\xE4 ">(LastChars(S(e, j), 7)) && EndsWith(w(), "ing") && i > 2) {
         e.PendingWord = "for";
         if (G(e, i - 2) > 0) {
             SetW(e, i - 2, "for " + w() + " " + prev());
@@ -130,11 +130,11 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
             return Leave();
         }
     }
-    if (InStr(w(), " its ") > 0 && e.Possessive == "their"sv) set(Replace(w(), " its ", " their "));
-    if (S(e, j) == "olivat"sv || S(e, j) == "ovat"sv) e.Possessive = "their";
+    if (e.Possessive == "their" && InStr(w(), " its ") > 0) set(Replace(w(), " its ", " their "));
+    if (S(e, j) == "olivat" || S(e, j) == "ovat") e.Possessive = "their";
     // A hyphenated first part, "and"/"or" and the current word: one slot, taken as the word.
     if (i > 4 && e.WordClass < 3 && Code(e, i - 4) == "01"sv && Code(e, i - 2) == "88"sv &&
-        InList(" and or ", prev()) && holds([&] { return S(e, j - 3) == "- "sv; })) {
+        InWords<" and or ">(prev()) && holds([&] { return S(e, j - 3) == "- "; })) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
         i -= 4;
@@ -144,7 +144,7 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     }
     // "have" before an illative or partitive in -aan/-ään: "are".
     if (i > 2 && StartsWith(prev(), "have ") &&
-        holds([&] { return InList(" aan \xE4\xE4n ", LastChars(S(e, j - 2), 3)); }) &&
+        holds([&] { return InWords<" aan \xE4\xE4n ">(LastChars(S(e, j - 2), 3)); }) &&
         e.PreviousWordClass != 8)
         SetW(e, i - 2, ReplaceWords(prev(), "have ", "are "));
     // A noun with a pending case preposition after a verb and an article-led noun: the noun is
@@ -152,14 +152,14 @@ Flow Genitive_Joins_Reordering_And_Agreement(Engine& e, Locals& v) {
     if (CodesEndIn(e, "0301") && !e.PendingWord.empty() && e.WordClass < 3 &&
         IsCasePreposition(e, e.PendingWord)) {
         v.BlankPos = 0;
-        assign(v.BlankPos, [&] { return InStr(prev(), " "); });
-        if (v.BlankPos > 0 && holds([&] { return InList(" a an the ", Left(prev(), v.BlankPos - 1)); }))
+        assign(v.BlankPos, [&] { return PositionOf(prev(), ' '); });
+        if (v.BlankPos > 0 && holds([&] { return InWords<" a an the ">(Left(prev(), v.BlankPos - 1)); }))
             SetCode(e, i - 2, "88");
     }
     // A genitive noun before an adjective after punctuation: "noun's adjective" ("'" after a
     // plural subject), the adjective's code.
     if (CodesEndIn(e, "0101") && e.WordClass == 5 && g() > 0 && i > 2 && Tag(e, i - 2) == "g1"sv &&
-        W(e, i - 3) != " "sv) {
+        W(e, i - 3) != " ") {
         v.WorkText = e.SubjectPlural > 0 ? "'" : "'s";
         SetW(e, i - 2, prev() + v.WorkText + " " + w());
         i -= 2;

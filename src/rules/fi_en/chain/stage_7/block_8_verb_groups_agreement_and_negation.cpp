@@ -22,7 +22,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kParticipleEndings = " van v\xE4n ";
+constexpr WordList kParticipleEndings = " van v\xE4n ";
 
 /// A conjunction with "not" ("and not"): the conjunction, a blank and "not" in three slots,
 /// coded consumed and negation; "not" becomes the current word.
@@ -51,14 +51,14 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     const std::string& key = e.CurrentEntryKey;
 
     // "yli" + a number word: " over two" in the previous slot, tagged as a genitive.
-    if (LastCodeIs(e, "05") && IsNumberWord(e, w()) && i > 2 && prev() == "over"sv) {
+    if (LastCodeIs(e, "05") && IsNumberWord(e, w()) && i > 2 && prev() == "over") {
         SetW(e, i - 2, " over " + w());
         i -= 2;
         SetTag(e, i, "g1");
         return Leave();
     }
     // "from X to Y": one slot.
-    if (LastCodeIs(e, "01") && e.PendingWord == "to"sv && e.PreviousPendingWord == "from"sv && i > 2) {
+    if (LastCodeIs(e, "01") && e.PendingWord == "to" && e.PreviousPendingWord == "from" && i > 2) {
         Fix_Target_Case_And_Number(e);
         SetW(e, i - 2, prev() + " to " + w());
         i -= 2;
@@ -67,13 +67,13 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     // "to be" + a -van participle after a pending word: the participle alone, a genitive
     // adjective.
     if (LastCodeIs(e, "01") && StartsWith(w(), "to be ") &&
-        InList(kParticipleEndings, LastChars(S(e, j), 3)) && !e.PreviousPendingWord.empty()) {
+        InWords<kParticipleEndings>(LastChars(S(e, j), 3)) && !e.PreviousPendingWord.empty()) {
         set(Replace(w(), "to be ", ""));
         return EmitTagged(e, "05", "g1");
     }
     // A noun, an untagged word and a -va participle open the sentence: "noun participle noun"
     // in slot 1. The slots are fixed, so only the third word (slot 5) takes them.
-    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i == 5 &&
+    if (e.ClassCodes == "0105" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() && i == 5 &&
         Tag(e, 1) == "  "sv && Tag(e, 3) == "va"sv) {
         Fix_Target_Case_And_Number(e);
         SetW(e, 1, W(e, 5) + " " + W(e, 3) + " " + W(e, 1));
@@ -100,15 +100,15 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
     }
     if (StartsWith(w(), "was ") && EndsWith(S(e, j), "iin") && e.WordClass > 7) return PassivePast(e);
     // A verb + "ne": "... them"; the pronoun is consumed.
-    if (e.WordClass == 3 && S(e, j + 2) == "ne"sv) {
+    if (e.WordClass == 3 && S(e, j + 2) == "ne") {
         set(w() + " them");
         MoveOn(e, 2);
     }
     // A perfect after a pending "was" and "... old": the age is a noun's.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "was"sv && EndsWith(prev(), "old"))
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "was" && EndsWith(prev(), "old"))
         SetCode(e, i - 2, "01");
     // A perfect after a pending "was"/"were": the participle behind it ("were" after a numeral).
-    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && InList(" was were ", e.PendingWord)) {
+    if (e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() && InWords<" was were ">(e.PendingWord)) {
         if (i > 2 && Tag(e, i - 2) == "Nu"sv) e.PendingWord = "were";
         Make_Past_Form(e);
         set(e.PendingWord + " " + w());
@@ -157,7 +157,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
         e.WordClass = 5;
     }
     // "pitää" before a -minen noun: "consider".
-    if (i > 2 && e.WordClass < 3 && EndsWith(key, "minen") && prev() == "hold"sv) SetW(e, i - 2, "consider");
+    if (i > 2 && e.WordClass < 3 && EndsWith(key, "minen") && prev() == "hold") SetW(e, i - 2, "consider");
     // A passive perfect in -iin with a pending word: "was"/"were" + participle.
     if (i > 2 && e.WordClass == 3 && EndsWith(csw, "iin") && e.Tense == 2 && !e.PendingWord.empty()) {
         e.PendingWord = e.SubjectPlural > 0 ? "were" : "was";
@@ -186,7 +186,7 @@ Flow Verb_Groups_Agreement_And_Negation(Engine& e, Locals& v) {
             return Emit(e, "8878");
         }
     }
-    if (e.PendingWord == "in order to"sv) {
+    if (e.PendingWord == "in order to") {
         set("in order to " + w());
         e.PendingWord.clear();
         e.WordClass = 8;

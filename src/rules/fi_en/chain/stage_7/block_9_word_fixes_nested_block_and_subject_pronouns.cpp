@@ -21,7 +21,7 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
+constexpr WordList kSubjectPronouns = " i you we they he she it ";
 
 } // namespace
 
@@ -35,7 +35,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // "kohtaa" after a number: "points".
-    if (i > 2 && S(e, j) == "kohtaa"sv && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (i > 2 && S(e, j) == "kohtaa" && holds([&] { return Val(S(e, j - 2)) > 0; })) {
         set("point");
         e.WordClass = 1;
         e.PluralFlag = 1;
@@ -53,8 +53,8 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // An elative in -vista after an auxiliary: no "from".
-    if (LastCodeIs(e, "95") && e.WordClass == 5 && InList(" vista vist\xE4 ", LastChars(S(e, j), 5)) &&
-        e.PendingWord == "from"sv)
+    if (LastCodeIs(e, "95") && e.WordClass == 5 && InWords<" vista vist\xE4 ">(LastChars(S(e, j), 5)) &&
+        e.PendingWord == "from")
         e.PendingWord.clear();
     // A verb after a consumed possessor noun with "'s": the third person.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && g() == 0 &&
@@ -65,31 +65,31 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     }
     // "many" before a noun: a numeral, and the noun plural.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return (prev() == "many"sv) & (Tag(e, i - 2) == "  "sv); })) {
+        holds([&] { return (prev() == "many") & (Tag(e, i - 2) == "  "sv); })) {
         e.PluralFlag = 1;
         SetTag(e, i - 2, "Nu");
     }
     // "olevalle" and the like: the word's English is dropped (at the sentence's first slot the
     // word leaves no slot, and the next word takes slot 1).
-    if (w() == "to the being"sv && EndsWith(S(e, j + 2), "lle")) {
+    if (w() == "to the being" && EndsWith(S(e, j + 2), "lle")) {
         i -= 2;
         return Leave();
     }
     // "did" + one verb: the verb is held for after the subject.
-    if (LowerCaseIs(FirstChars(w(), 4), "did ") && InStr(WithoutFirst(w(), 4), " ") == 0) {
+    if (LowerCaseIs(FirstChars(w(), 4), "did ") && PositionOf(WithoutFirst(w(), 4), ' ') == 0) {
         e.HeldPhrase = WithoutFirst(w(), 4);
         set("did");
         return Emit(e, "08");
     }
-    if (i == 1 && w() == "moment"sv && S(e, j + 1) != " "sv) {
+    if (i == 1 && w() == "moment" && S(e, j + 1) != " ") {
         set("just a minute");
         e.WordClass = 8;
     }
-    if (S(e, j) == "sateet"sv && w() == "rain"sv) {
+    if (S(e, j) == "sateet" && w() == "rain") {
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
-    if (S(e, j) == "p\xE4\xE4ll\xE4"sv && w() == "is"sv) {
+    if (S(e, j) == "p\xE4\xE4ll\xE4" && w() == "is") {
         set("on");
         e.WordClass = 81;
     }
@@ -104,7 +104,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     }
     e.SubjectPlural = e.SavedSubjectPlural;
     // "laske": "decrease", in the word slot below when it stands on a separator's.
-    if (w() == "laske"sv) {
+    if (w() == "laske") {
         if (i % 2 == 0) i -= 1;
         set("decrease");
         e.WordClass = 3;
@@ -115,7 +115,7 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     Apply_FiEn_Rules_7_Inner(e, v.FiredFlag);
     if (v.FiredFlag > 0) return Leave();
     // "ympärille" after a genitive: "around".
-    if (i > 2 && csw == "ymp\xE4rille"sv && G(e, i - 2) > 0) {
+    if (i > 2 && csw == "ymp\xE4rille" && G(e, i - 2) > 0) {
         set("around");
         e.WordClass = 81;
     }
@@ -134,14 +134,14 @@ Flow Word_Fixes_Nested_Block_And_Subject_Pronouns(Engine& e, Locals& v) {
     DoEvents(e);
     // A subject pronoun before its present verb.
     if (e.WordClass == 3 && !e.PendingWord.empty() && e.Tense == 0 && e.IngFlag == 0 &&
-        InList(kSubjectPronouns, e.PendingWord)) {
+        InWords<kSubjectPronouns>(e.PendingWord)) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return Emit(e, "03");
     }
     // A capitalised genitive after a capitalised name of several words: a name, a genitive.
     if (LastCodeIs(e, "01") && g() > 0 && BeginsUpper(csw) &&
-        holds([&] { return (InStr(prev(), " ") > 0) & BeginsUpper(prev()) & (G(e, i - 2) == 0); })) {
+        holds([&] { return (PositionOf(prev(), ' ') > 0) & BeginsUpper(prev()) & (G(e, i - 2) == 0); })) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "g1");
         return Emit(e, "01");

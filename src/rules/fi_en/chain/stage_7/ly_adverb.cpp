@@ -13,7 +13,7 @@ using namespace fien_rules;
 namespace {
 
 /// The auxiliaries an adverb goes behind.
-constexpr std::string_view kAuxiliaries = " is are am are was were has be been should ";
+constexpr WordList kAuxiliaries = " is are am are was were has be been should ";
 
 } // namespace
 
@@ -25,9 +25,9 @@ void Place_Ly_Adverb(Engine& e, int& FiredFlag) {
     if (!(LastCodeIs(e, "03") && e.WordClass == 5 && EndsWith(S(e, j), "sti") && EndsWith(w, "ly") && i > 2))
         return;
     const std::string& verb = e.TargetWords.get(i - 2);
-    const int p = InStr(verb, " ");
+    const int p = PositionOf(verb, ' ');
     if (p > 0) {
-        if (!InList(kAuxiliaries, Left(verb, p - 1))) return;
+        if (!InWords<kAuxiliaries>(Left(verb, p - 1))) return;
         SetW(e, i - 2, Left(verb, p) + w + " " + Mid(verb, p + 1));
     } else {
         // A verb written as its own headword keeps the adverb after it.

@@ -14,9 +14,9 @@ void Merge_Possessive_Pending(Engine& e, int& FiredFlag) {
     FiredFlag = 0;
     const std::string& pending = e.PendingWord;
     // The first blank of the pending words, and what follows it (all of them without a blank).
-    const int p = InStr(pending, " ");
+    const int p = PositionOf(pending, ' ');
     const std::string tail = Right(pending, Len(pending) - p);
-    if (!InList(" their his her its ", tail)) return;
+    if (!InWords<" their his her its ">(tail)) return;
     // The preposition with its blank heads the previous slot (two empty texts for a possessive
     // alone).
     if (!holds([&] { return Left(W(e, e.TargetIndex - 2), p) == Left(pending, p); })) return;

@@ -20,11 +20,11 @@ namespace {
 
 using namespace fien_rules;
 
-constexpr std::string_view kPossessiveWords = " my your our their his her its ";
-constexpr std::string_view kRomanNumerals = " i ii iii iv v vi vii viii ix x ";
-constexpr std::string_view kPersonalPronouns = " i you we they he she it ";
-constexpr std::string_view kQuestionWords = " what where when why how ";
-constexpr std::string_view kMaleWords = " man boy uncle father grandfather grandad brother ";
+constexpr WordList kPossessiveWords = " my your our their his her its ";
+constexpr WordList kRomanNumerals = " i ii iii iv v vi vii viii ix x ";
+constexpr WordList kPersonalPronouns = " i you we they he she it ";
+constexpr WordList kQuestionWords = " what where when why how ";
+constexpr WordList kMaleWords = " man boy uncle father grandfather grandad brother ";
 
 /// A perfect verb's auxiliary four back: its last word becomes "have" or "has".
 struct PerfectAuxiliary {
@@ -61,19 +61,19 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     }
     // A possessive preposition phrase before a noun is consumed by it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InList(kPossessiveWords, ppw); }))
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & InWords<kPossessiveWords>(ppw); }))
         SetCode(e, i - 2, "88");
     // A preposition phrase before an adjective with a mark between them.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() == 0 &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (T(-1) != " "sv); }))
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (T(-1) != " "); }))
         SetCode(e, i - 2, "88");
     // A genitive and "to die": "to X's death".
-    if (LastCodeIs(e, "01") && w() == "to die"sv && i > 2 && Tag(e, i - 2) == "g1"sv) {
+    if (LastCodeIs(e, "01") && w() == "to die" && i > 2 && Tag(e, i - 2) == "g1"sv) {
         TakeIntoSlot(e, i - 2, "to " + T(-2) + "'s death");
         return Leave();
     }
     // A Roman numeral after a noun joins it in capitals.
-    if (LastCodeIs(e, "01") && S(e, j + 1) == " "sv && i > 2 && InList(kRomanNumerals, LCase(S(e, j)))) {
+    if (LastCodeIs(e, "01") && S(e, j + 1) == " " && i > 2 && InWordsLower<kRomanNumerals>(S(e, j))) {
         TakeIntoSlot(e, i - 2, T(-2) + " " + UCase(S(e, j)));
         return Leave();
     }
@@ -87,10 +87,10 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         return EmitTagged(e, "01", "pr");
     }
     // A verb in -aa/-ää after a genitive noun is no sentence-final verb of that noun.
-    v.ScratchNumber = InList(" aa \xE4\xE4 ", LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 && e.WordClass == 3;
+    v.ScratchNumber = InWords<" aa \xE4\xE4 ">(LastChars(S(e, j), 2)) && v.PreviousGenitiveFlag == 1 && e.WordClass == 3;
     // The sentence's last word is a verb of one word after its object.
     const bool final_verb = j + 2 >= e.SourceLast && e.WordClass == 3 && i > 2 && v.ScratchNumber == 0 &&
-                            InStr(w(), " ") == 0 && pw.empty();
+                            PositionOf(w(), ' ') == 0 && pw.empty();
     if (final_verb && LastCodeIs(e, "01") && v.PreviousGenitiveFlag == 1) {
         Place_Final_Verb_Before_Object(e);
         return Leave();
@@ -100,13 +100,13 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         return Leave();
     }
     // The pending auxiliary: "is" at the sentence's end, "is being" before a passive.
-    if (j + 2 >= e.SourceLast && pw == "is being"sv && e.WordClass == 3) e.PendingWord = "is";
-    if (pw == "will be"sv && (InStr(S(e, j), "tetaan") > 0 || InStr(S(e, j), "tet\xE4\xE4n") > 0))
+    if (j + 2 >= e.SourceLast && pw == "is being" && e.WordClass == 3) e.PendingWord = "is";
+    if (pw == "will be" && (InStr(S(e, j), "tetaan") > 0 || InStr(S(e, j), "tet\xE4\xE4n") > 0))
         e.PendingWord = "is being";
-    if (S(e, j + 1) != " "sv && e.Tense == 2 && e.WordClass == 3 && pw == "is being"sv) e.PendingWord = "is";
+    if (S(e, j + 1) != " " && e.Tense == 2 && e.WordClass == 3 && pw == "is being") e.PendingWord = "is";
     // A numeral before a noun with a mark between them is consumed.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && pw.empty() && g() == 0 &&
-        holds([&] { return T(-1) != " "sv; }))
+        holds([&] { return T(-1) != " "; }))
         SetCode(e, i - 2, "88");
     // A past participle after a preposition phrase: a verb form.
     if (CodesEndIn(e, "0105") && e.WordClass < 3 && pw.empty() && g() == 0 &&
@@ -118,7 +118,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         e.PastFormTense = 0;
     }
     // A noun after "being" in a preposition phrase takes the place of "being".
-    if (e.WordClass < 3 && pw.empty() && g() == 0 && i > 4 && Tag(e, i - 4) == "pr"sv && T(-2) == "being"sv) {
+    if (e.WordClass < 3 && pw.empty() && g() == 0 && i > 4 && Tag(e, i - 4) == "pr"sv && T(-2) == "being") {
         SetW(e, i - 2, w());
         i -= 2;
         DropCodes(e);
@@ -126,13 +126,13 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     // A verb after "... like": "to" in front.
     if (e.WordClass == 3 && e.Tense == 0 && pw.empty() && i > 2 && EndsWith(T(-2), " like")) set("to " + w());
     // An allative after a genitive that both took "to": the genitive is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && pw == "to"sv && ppw == "to"sv && EndsWith(S(e, j), "lle") &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && pw == "to" && ppw == "to" && EndsWith(S(e, j), "lle") &&
         holds([&] { return EndsWith(S(e, j - 2), "n"); })) {
         SetCode(e, i - 2, "88");
         e.PreviousPendingWord = "xx";
     }
     // A possessive carried from the previous word: its slot has no tag.
-    if (LastCodeIs(e, "01") && !ppw.empty() && InList(kPossessiveWords, ppw)) SetTag(e, i - 2, "  ");
+    if (LastCodeIs(e, "01") && !ppw.empty() && InWords<kPossessiveWords>(ppw)) SetTag(e, i - 2, "  ");
     // A perfect verb: "do" and "does" before it become "have" and "has".
     if (e.Tense == 2 && e.WordClass == 3 && i > 2) {
         if (InStr(T(-2), " do ") > 0) AssignW(e, i - 2, [&] { return Replace(T(-2), " do ", " have "); });
@@ -140,12 +140,12 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     }
     // A question word and a pronoun or a noun: "will" after the question word.
     const auto question_will = [&] {
-        if (InList(kQuestionWords, LCase(e.TargetWords.get(1)))) SetW(e, 1, e.TargetWords.get(1) + " will");
+        if (InWordsLower<kQuestionWords>(e.TargetWords.get(1))) SetW(e, 1, e.TargetWords.get(1) + " will");
     };
-    if (S(e, e.SourceLast) == "?"sv && i == 3 && InList(kPersonalPronouns, w())) question_will();
-    if (S(e, e.SourceLast) == "?"sv && i == 3 && e.WordClass < 3 && pw.empty() && g() == 0) question_will();
+    if (S(e, e.SourceLast) == "?" && i == 3 && InWords<kPersonalPronouns>(w())) question_will();
+    if (S(e, e.SourceLast) == "?" && i == 3 && e.WordClass < 3 && pw.empty() && g() == 0) question_will();
     // "niiden" is the genitive "their".
-    if (e.WordClass < 3 && i > 2 && holds([&] { return (T(-2) == "their"sv) & (S(e, j - 2) == "niiden"sv); })) {
+    if (e.WordClass < 3 && i > 2 && holds([&] { return (T(-2) == "their") & (S(e, j - 2) == "niiden"); })) {
         SetCode(e, i - 2, "01");
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
@@ -164,9 +164,9 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
             if (EndsWith(T(-4), a.plain))
                 AssignW(e, i - 4, [&] { return ReplaceWords(T(-4), a.plain, a.perfect); });
-    if (pw == "from"sv && i > 2) {
-        if (T(-2) == "insist on"sv) SetW(e, i - 2, "demand");
-        if (T(-2) == "insists on"sv) SetW(e, i - 2, "demands");
+    if (pw == "from" && i > 2) {
+        if (T(-2) == "insist on") SetW(e, i - 2, "demand");
+        if (T(-2) == "insists on") SetW(e, i - 2, "demands");
     }
     // A noun after a numeral is plural.
     if (i > 2 && e.WordClass < 3 && Tag(e, i - 2) == "Nu"sv) e.PluralFlag = 1;
@@ -174,7 +174,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
     v.ScratchNumber = 0;
     if (IsNumberWord(e, w()) && e.WordClass == 5 && LastCodeIs(e, "29")) v.ScratchNumber = 1;
     if (Val(S(e, j)) > 0 && e.WordClass == 5 && LastCodeIs(e, "29")) v.ScratchNumber = 1;
-    if (i > 2 && T(-2) == "it"sv && v.ScratchNumber > 0) {
+    if (i > 2 && T(-2) == "it" && v.ScratchNumber > 0) {
         set("the " + w());
         SetW(e, i - 2, "");
         SetTag(e, i, "Nu");
@@ -188,7 +188,7 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         SetCode(e, i - 2, "88");
     // A possessor in -nsa/-nsä and its genitive noun: "X's Y".
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 && !ppw.empty() && e.Possessive == ppw && i > 2 &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(S(e, j - 2), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(S(e, j - 2), 3)); })) {
         SetG(e, i, 0);
         TakeIntoSlot(e, i - 2, T(-2) + "'s " + w());
         SetTag(e, i, "  ");
@@ -211,27 +211,27 @@ Flow Block_1_Genitive_Marks_Verb_Order_Auxiliaries_And_Questions(Engine& e, Loca
         return Leave();
     }
     // An illative after a genitive and a "by" participle: "to the" in front.
-    if (CodesEndIn(e, "0103") && e.WordClass < 3 && pw == "to"sv &&
-        InList(" aan \xE4\xE4n een iin oon uun lle ", LastChars(csw, 3)) &&
+    if (CodesEndIn(e, "0103") && e.WordClass < 3 && pw == "to" &&
+        InWords<" aan \xE4\xE4n een iin oon uun lle ">(LastChars(csw, 3)) &&
         holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(T(-2), " by"); })) {
         set("to the " + w());
         e.PendingWord.clear();
     }
-    if (w() == "want"sv && csw == "haluaa"sv) e.PluralFlag = 1;
-    if (w() == "a studio"sv) set("A-studio");
-    if (InList(kMaleWords, w())) e.Possessive = "his";
-    if (e.Possessive == "their"sv && EndsWith(pw, "his")) e.Possessive = "his";
+    if (w() == "want" && csw == "haluaa") e.PluralFlag = 1;
+    if (w() == "a studio") set("A-studio");
+    if (InWords<kMaleWords>(w())) e.Possessive = "his";
+    if (e.Possessive == "their" && EndsWith(pw, "his")) e.Possessive = "his";
     // A passive participle with "by".
     if (e.WordClass == 3 && e.Tense == 0 && EndsWith(w(), " by")) return EmitTagged(e, "03", "pp");
     if (!e.HeldPhrase.empty()) e.HeldVerb.clear();
-    if (InList(" and or ", w())) return Emit(e, "88");
-    if (e.WordClass == 9 && w() == "from the second"sv) {
+    if (InWords<" and or ">(w())) return Emit(e, "88");
+    if (e.WordClass == 9 && w() == "from the second") {
         e.WordClass = 5;
         EmitTagged(e, "05", "pr");
         e.PendingWord = "from";
         return Leave();
     }
-    if (w() == "hopes for"sv && EndsWith(S(e, j), "oo")) {
+    if (w() == "hopes for" && EndsWith(S(e, j), "oo")) {
         e.WordClass = 3;
         e.PluralFlag = 1;
         set("hope for");

@@ -44,14 +44,14 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     const std::string& csw = e.CurrentSourceWord;
 
     // The pronoun after a woman is "she"; the Finnish "he" is "they".
-    if (pw == "he"sv && e.Possessive == "her"sv) e.PendingWord = "she";
-    if (w() == "he"sv && e.Possessive == "her"sv) set("she");
+    if (pw == "he" && e.Possessive == "her") e.PendingWord = "she";
+    if (w() == "he" && e.Possessive == "her") set("she");
     if (LowerCaseIs(csw, "he")) set("they");
     // The sentence's first word in its base form is a complete noun.
     if (i == 1 && e.WordClass == 1 && pw.empty() && g() == 0 && e.CurrentEntryKey == LCase(csw))
         return Emit(e, "01");
     // "for" before a mark has nothing to take.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) ReplaceIn(e, i, " for", "");
+    if (EndsWith(w(), " for") && S(e, j + 1) != " ") ReplaceIn(e, i, " for", "");
     if (e.WordClass == 9 && StartsWith(w(), "by ") && EndsWith(w(), "ing")) e.WordClass = 8;
     // "did ..." opening a sentence: "did" stays, the rest is held for later.
     if (i == 1 && StartsWith(w(), "did ")) {
@@ -65,7 +65,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         (EndsWith(T(-2), " be") || EndsWith(T(-2), " have")))
         e.Tense = 2;
     // A preposition phrase with a number opening the sentence: the noun goes in front of it.
-    if (e.ClassCodes == "0105"sv && e.WordClass < 3 && Tags(e, 1, "prNu")) {
+    if (e.ClassCodes == "0105" && e.WordClass < 3 && Tags(e, 1, "prNu")) {
         e.PluralFlag = 1;
         Fix_Target_Case_And_Number(e);
         AssignW(e, 1, [&] { return T(-2) + T(-1) + w() + " " + W(e, 1); });
@@ -78,17 +78,17 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         ReplaceIn(e, i - 2, "the ", "");
     // A verb in the third person plural is complete.
     if (e.HeldPhrase.empty() && e.WordClass == 3 && e.Tense == 0 && pw.empty() &&
-        InList(" vat v\xE4t ", LastChars(csw, 3)))
+        InWords<" vat v\xE4t ">(LastChars(csw, 3)))
         return Emit(e, "03");
-    if (e.WordClass == 3 && e.Tense == 0 && pw == "would"sv) {
+    if (e.WordClass == 3 && e.Tense == 0 && pw == "would") {
         set("would " + w());
         return Emit(e, "03");
     }
     // A noun after a preposition phrase with a mark between them consumes it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && pw.empty() && !ppw.empty() && g() == 0 &&
-        holds([&] { return T(-1) != " "sv; }))
+        holds([&] { return T(-1) != " "; }))
         SetCode(e, i - 2, "88");
-    if (LastCodeIs(e, "01") && w() == "in fear"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && w() == "in fear" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("in fear of");
         e.WordClass = 81;
     }
@@ -100,15 +100,15 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     }
     // Rules on the previous word's slot, from the sentence's second word on.
     if (i > 2) {
-        if (ppw == "as"sv && Tag(e, i - 2) == "pr"sv) SetTag(e, i - 2, "  ");
+        if (ppw == "as" && Tag(e, i - 2) == "pr"sv) SetTag(e, i - 2, "  ");
         // A verb after coordinated subjects is plural.
         if (e.WordClass == 3 && (InStr(T(-2), " or ") > 0 || InStr(T(-2), " and ") > 0)) e.SubjectPlural = 1;
-        if (e.WordClass == 3 && e.Tense == 0 && pw.empty() && e.CurrentEntryKey == csw && T(-2) == "but"sv)
+        if (e.WordClass == 3 && e.Tense == 0 && pw.empty() && e.CurrentEntryKey == csw && T(-2) == "but")
             return Emit(e, "03");
         for (const PossessiveCue& cue : kPossessiveCues)
             if (EndsWith(T(-2), cue.ending)) e.Possessive = cue.possessive;
         if (EndsWith(w(), " they")) e.Possessive = "their";
-        if (e.WordClass == 5 && T(-2) == "is kept"sv) SetW(e, i - 2, "is considered");
+        if (e.WordClass == 5 && T(-2) == "is kept") SetW(e, i - 2, "is considered");
     }
     // Two adjectives that share a pending word: one slot.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && !pw.empty() && pw == ppw && i > 2) {
@@ -116,23 +116,23 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         return Leave();
     }
     if (LastCodeIs(e, "01") && !ppw.empty() && e.WordClass < 3 && !pw.empty() &&
-        holds([&] { return T(-1) != " "sv; }))
+        holds([&] { return T(-1) != " "; }))
         SetCode(e, i - 2, "88");
     // A capitalised name followed by a capitalised word: the proper-name handling.
     if (e.WordClass == 2 && BeginsUpper(csw) && SameLowerCase(w(), csw) && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
-    if (w() == "time"sv && S(e, j) == "kertaa"sv) {
+    if (w() == "time" && S(e, j) == "kertaa") {
         set("times");
         e.WordClass = 2;
     }
-    if (w() == "to the relationship"sv && e.PreviousWordClass < 3 && ppw != "to"sv) {
+    if (w() == "to the relationship" && e.PreviousWordClass < 3 && ppw != "to") {
         set("in relation to");
         e.WordClass = 81;
     }
-    if (StartsWith(w(), "its ") && e.Possessive == "her"sv) ReplaceIn(e, i, "its ", "her ");
+    if (StartsWith(w(), "its ") && e.Possessive == "her") ReplaceIn(e, i, "its ", "her ");
     // More rules on the previous word's slot.
     if (i > 2) {
-        if (G(e, i - 2) > 0 && w() == "avoid"sv && pw == "i"sv) {
+        if (G(e, i - 2) > 0 && w() == "avoid" && pw == "i") {
             set("map");
             e.WordClass = 1;
             SetG(e, i, 1);
@@ -149,7 +149,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     // "to" before a genitive after a verb or a consumed slot: the word before is consumed.
     for (std::string_view codes : kToAfterGenitive)
         if (CodesEndIn(e, codes) && e.WordClass < 3 && !pw.empty() &&
-            holds([&] { return (Tag(e, i - 2) == "g1"sv) & (pw == "to"sv) & EndsWith(S(e, j), "n"); }))
+            holds([&] { return (Tag(e, i - 2) == "g1"sv) & (pw == "to") & EndsWith(S(e, j), "n"); }))
             SetCode(e, i - 2, "88");
     // An adjective marked genitive after a genitive: one slot.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 && i > 2 && Tag(e, i - 2) == "g1"sv) {
@@ -167,15 +167,15 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         Make_Plural_Form(e);
         return EmitTagged(e, "01", "g1");
     }
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && pw == "at"sv &&
-        holds([&] { return LCase(Left(T(-2), 5)) == "with "sv; }))
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && pw == "at" &&
+        holds([&] { return LowerCaseIs(Left(T(-2), 5), "with "); }))
         ReplaceIn(e, i - 2, "with ", "at ");
     if (!LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0) {
         SetTag(e, i, "g1");
         return Emit(e, "05");
     }
     // A translative "to be" after a genitive: "to be the X Y".
-    if (LastCodeIs(e, "01") && LCase(Left(w(), 6)) == "to be "sv && EndsWith(csw, "ksi") && i > 2 &&
+    if (LastCodeIs(e, "01") && LowerCaseIs(Left(w(), 6), "to be ") && EndsWith(csw, "ksi") && i > 2 &&
         Tag(e, i - 2) == "g1"sv) {
         ReplaceIn(e, i, "to be ", "");
         TakeIntoSlot(e, i - 2, "to be the " + T(-2) + T(-1) + w());
@@ -196,7 +196,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
     // "with X and Y": the second noun joins the first with the coordination.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && !pw.empty()) {
         v.ScratchNumber = Len(pw) + 1;
-        if (i > 4 && Left(T(-4), v.ScratchNumber) == pw + " " && InList(" and or ", T(-2))) {
+        if (i > 4 && Left(T(-4), v.ScratchNumber) == pw + " " && InWords<" and or ">(T(-2))) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 4, T(-4) + " " + T(-2) + T(-1) + w());
             DropCodes(e, 2);
@@ -205,14 +205,14 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         }
     }
     // A participle before a mark goes in front of the preposition phrase before it.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && pw.empty() && S(e, j + 1) != " "sv &&
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 2 && pw.empty() && S(e, j + 1) != " " &&
         !ppw.empty() && i > 2 && Tag(e, i - 2) == "pr"sv) {
         Make_Past_Form(e);
         JoinBeforePrevious(e, " ");
         SetCode(e, i, "88");
         return Leave();
     }
-    if (CodesEndIn(e, "0101") && !pw.empty() && holds([&] { return T(-4) == "to the life"sv; })) {
+    if (CodesEndIn(e, "0101") && !pw.empty() && holds([&] { return T(-4) == "to the life"; })) {
         SetW(e, i - 4, "to live");
         SetCode(e, i - 4, "03");
         SetTag(e, i - 4, "  ");
@@ -237,7 +237,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         e.NumberWordIndex = 0;
         e.LookupClass = e.WordClass;
     }
-    if (i > 2 && e.WordClass < 3 && holds([&] { return (T(-2) == "way"sv) & (S(e, j - 2) == "tapaa"sv); })) {
+    if (i > 2 && e.WordClass < 3 && holds([&] { return (T(-2) == "way") & (S(e, j - 2) == "tapaa"); })) {
         SetW(e, i - 2, "is meeting");
         SetCode(e, i - 2, "03");
     }
@@ -246,7 +246,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         holds([&] { return Tag(e, i - 2) != "pp"sv; }))
         return Emit(e, "01");
     // "to" and a verb after "come": "will".
-    if (i > 2 && e.WordClass == 3 && pw == "to"sv && InList(" come comes coming ", LCase(T(-2)))) {
+    if (i > 2 && e.WordClass == 3 && pw == "to" && InWordsLower<" come comes coming ">(T(-2))) {
         SetW(e, i - 2, "will");
         e.PendingWord.clear();
     }

@@ -60,13 +60,13 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     }
     if (EndsWith(w(), "queen")) e.Possessive = "her";
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && EndsWith(T(-2), " be")) e.Tense = 2;
-    if (StartsWith(w(), "its ") && e.Possessive == "their"sv) ReplaceIn(e, i, "its ", "their ");
-    if (InList(" vat v\xE4t ", LastChars(csw, 3)) && e.WordClass == 3) e.Possessive = "their";
+    if (StartsWith(w(), "its ") && e.Possessive == "their") ReplaceIn(e, i, "its ", "their ");
+    if (InWords<" vat v\xE4t ">(LastChars(csw, 3)) && e.WordClass == 3) e.Possessive = "their";
     // A noun after a numeral is plural.
     if (LastCodeIs(e, "05") && e.WordClass < 3 &&
         holds([&] { return (Val(e.PreviousEntryKey) > 0) | (Val(S(e, j - 2)) > 0); }))
         e.PluralFlag = 1;
-    if (w() == "woman"sv && S(e, j) == "naista"sv) {
+    if (w() == "woman" && S(e, j) == "naista") {
         e.WordClass = 1;
         e.PluralFlag = 1;
         e.Possessive = "their";
@@ -110,14 +110,14 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         for (const WordSwap& a : kPerfectAuxiliaries)
             if (InStr(T(-2), a.from) > 0) AssignW(e, i - 2, [&] { return Replace(T(-2), a.from, a.to); });
     // A held phrase follows a noun before a mark.
-    if (e.WordClass < 3 && S(e, j + 1) != " "sv && !e.HeldPhrase.empty()) {
+    if (e.WordClass < 3 && S(e, j + 1) != " " && !e.HeldPhrase.empty()) {
         Fix_Target_Case_And_Number(e);
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         return Emit(e, "88");
     }
     // A number before "vuoteen": "for N years".
-    if (i > 2 && csw == "vuoteen"sv && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (i > 2 && csw == "vuoteen" && holds([&] { return Val(S(e, j - 2)) > 0; })) {
         TakeIntoSlot(e, i - 2, "for " + T(-2) + " years");
         return Leave();
     }
@@ -149,8 +149,8 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     }
     // An auxiliary "is" before a mark is consumed; before a perfect verb it is "has".
     if (LastCodeIs(e, "95")) {
-        if (holds([&] { return (T(-2) == "is"sv) & (T(-1) != " "sv); })) SetCode(e, i - 2, "88");
-        if (holds([&] { return (T(-2) == "is"sv) & (e.Tense == 2); })) SetW(e, i - 2, "has");
+        if (holds([&] { return (T(-2) == "is") & (T(-1) != " "); })) SetCode(e, i - 2, "88");
+        if (holds([&] { return (T(-2) == "is") & (e.Tense == 2); })) SetW(e, i - 2, "has");
     }
     // "to have" after a preposition phrase before a genitive noun: a participle.
     if (i > 4 && e.WordClass < 3 && g() > 0 && Tag(e, i - 4) == "pr"sv && StartsWith(T(-2), "to have ")) {
@@ -159,13 +159,13 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         SetTag(e, i - 2, "pp");
     }
     // "being" with a pending "in" is dropped.
-    if (w() == "being"sv && pw == "in"sv && i > 2) {
+    if (w() == "being" && pw == "in" && i > 2) {
         i -= 2;
         return Leave();
     }
     // "Se" and a noun in its base form opening the sentence: "the" and the noun.
-    if (e.ClassCodes == "29"sv && e.WordClass < 3 && csw == e.CurrentEntryKey && i > 2 &&
-        holds([&] { return S(e, j - 2) == "Se"sv; })) {
+    if (e.ClassCodes == "29" && e.WordClass < 3 && csw == e.CurrentEntryKey && i > 2 &&
+        holds([&] { return S(e, j - 2) == "Se"; })) {
         TakeIntoSlot(e, i - 2, "the " + w());
         e.ClassCodes = "01";
         return Leave();
@@ -177,17 +177,17 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         JoinBeforePrevious(e, " ");
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "very"sv && S(e, j) == "kovin"sv &&
+    if (LastCodeIs(e, "01") && w() == "very" && S(e, j) == "kovin" &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("hardest");
         e.WordClass = 5;
     }
-    if (LastCodeIs(e, "01") && w() == "on the side"sv) {
+    if (LastCodeIs(e, "01") && w() == "on the side") {
         set("on the side of");
         e.WordClass = 81;
     }
     // The first part of coordinated word parts ("koti- ja puutarha"): "- and", and "ja" is passed.
-    if (e.WordClass < 3 && pw.empty() && g() == 0 && S(e, j + 1) == "- "sv && S(e, j + 2) == "ja"sv) {
+    if (e.WordClass < 3 && pw.empty() && g() == 0 && S(e, j + 1) == "- " && S(e, j + 2) == "ja") {
         Fix_Target_Case_And_Number(e);
         EmitCode(e, "01");
         set(w() + "- and");
@@ -195,11 +195,11 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         return Leave();
     }
     // "still" goes in front of a one-word verb.
-    if (LastCodeIs(e, "03") && w() == "still"sv && i > 2 && InStr(T(-2), " ") == 0) {
+    if (LastCodeIs(e, "03") && w() == "still" && i > 2 && PositionOf(T(-2), ' ') == 0) {
         TakeIntoSlot(e, i - 2, "still " + T(-2));
         return Leave();
     }
-    if (w() == "him"sv && e.Possessive == "her"sv) set("her");
+    if (w() == "him" && e.Possessive == "her") set("her");
     // The second part of coordinated word parts joins the first.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && i > 2 && InStr(T(-2), "- and") > 0) {
         JoinWithSeparator(e);
@@ -232,14 +232,14 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
         SetCode(e, i - 4, "88");
     }
     // A possessor before "on": " has" or " have", and "on" is passed.
-    if (e.WordClass < 3 && S(e, j + 2) == "on"sv && pw == "on"sv) {
+    if (e.WordClass < 3 && S(e, j + 2) == "on" && pw == "on") {
         v.ScratchText1 = e.PluralFlag == 0 ? " has" : " have";
         Fix_Target_Case_And_Number(e);
         set(w() + v.ScratchText1);
         e.WordClass = 8;
         MoveOn(e, 2);
     }
-    if (i > 2 && w() == "from the value"sv && Tag(e, i - 2) == "Nu"sv) {
+    if (i > 2 && w() == "from the value" && Tag(e, i - 2) == "Nu"sv) {
         SetCode(e, i - 2, "01");
         set("worth");
         e.WordClass = 81;
@@ -247,7 +247,7 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     }
     for (const WordSwap& f : kPluralForms)
         if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && StartsWith(w(), f.from)) ReplaceIn(e, i, f.from, f.to);
-    if (csw == "j\xE4t\xE4"sv) {
+    if (csw == "j\xE4t\xE4") {
         set("leave");
         e.Tense = 0;
         e.WordClass = 3;
@@ -259,12 +259,12 @@ Flow Block_3_Numerals_Partitives_Held_Words_And_Agreement(Engine& e, Locals& v) 
     }
     // "se on" closing the sentence: "it is", and "on" is passed. The sentence's closing mark moves
     // into the freed separator slot, so it is still written.
-    if (w() == "it"sv && S(e, e.SourceLast - 1) == "on"sv && j < e.SourceLast - 2) {
+    if (w() == "it" && S(e, e.SourceLast - 1) == "on" && j < e.SourceLast - 2) {
         set("it is");
         SetS(e, e.SourceLast - 2, S(e, e.SourceLast));
         e.SourceLast -= 2;
     }
-    if (i > 2 && w() == "you learn"sv) {
+    if (i > 2 && w() == "you learn") {
         set("lessons");
         return Emit(e, "01");
     }

@@ -23,7 +23,7 @@ namespace {
 using namespace fien_rules;
 
 /// A verb ending in a long vowel after a singular noun.
-constexpr std::string_view kLongVowels = " aa ee ii oo uu ";
+constexpr WordList kLongVowels = " aa ee ii oo uu ";
 
 } // namespace
 
@@ -39,7 +39,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
 
     // A Finnish verb in a long vowel after a singular noun: the third-person form.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense == 0 && pending.empty() && e.SubjectPlural == 0 &&
-        (InList(kLongVowels, LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)))
+        (InWords<kLongVowels>(LastChars(csw, 2)) || Diphthong_Stem_Of_Entry(e)))
         e.PluralFlag = 1;
     // "be" in the past after a numeral: "were".
     if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 1 && StartsWith(w(), "be ") &&
@@ -49,7 +49,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // A genitive noun with a pending "to" after a verb and a noun: the word before the verb is
     // consumed.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && pending == "to"sv && EndsWith(csw, "n") &&
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && pending == "to" && EndsWith(csw, "n") &&
         holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 4, "88");
     // The previous word's pending word begins with this word's: one phrase.
@@ -75,7 +75,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         return EmitTagged(e, "01", "g1");
     }
     // A noun in its base form after "that", "but" or "if": "the".
-    if (csw == e.CurrentEntryKey && i > 2 && e.WordClass < 3 && InList(" that but if ", LCase(prev())))
+    if (csw == e.CurrentEntryKey && i > 2 && e.WordClass < 3 && InWordsLower<" that but if ">(prev()))
         set("the " + w());
     // A pending word after a capitalised genitive: "pending X's word"; the genitive's article goes
     // whenever the noun has a pending word.
@@ -122,7 +122,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         Restructured(e, v))
         return Leave();
     // The second word of a sentence with a pending "is being": the passive.
-    if (e.ClassCodes == "01"sv && pending == "is being"sv) {
+    if (e.ClassCodes == "01" && pending == "is being") {
         if (e.Tense == 2) Make_Past_Form(e);
         set("is being " + w());
         return EmitTagged(e, "03", "pp");
@@ -136,11 +136,11 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // "niitä" read as "those" before a verb: the verb and "them" in its place.
     if (i > 2 && e.WordClass == 3 &&
-        holds([&] { return (prev() == "those"sv) & (src(-2) == "niit\xE4"sv); })) {
+        holds([&] { return (prev() == "those") & (src(-2) == "niit\xE4"); })) {
         TakeIntoSlot(e, i - 2, w() + " them");
         DropCodes(e);
     }
-    if (StartsWith(w(), "to be ") && i > 2 && prev() == "to showing"sv) {
+    if (StartsWith(w(), "to be ") && i > 2 && prev() == "to showing") {
         SetW(e, i - 2, "is seeming");
         return Emit(e, "88");
     }
@@ -151,9 +151,9 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         return EmitTagged(e, "05", "pr");
     }
     // "kuin" after an adjective: "than".
-    if (e.PreviousWordClass == 5 && w() == "as"sv && src(0) == "kuin"sv) set("than");
+    if (e.PreviousWordClass == 5 && w() == "as" && src(0) == "kuin") set("than");
     // A capitalised name translated into two words: both capitalised.
-    v.ScratchPosition = InStr(w(), " ");
+    v.ScratchPosition = PositionOf(w(), ' ');
     if (BeginsUpper(csw) && i > 2 && e.WordClass == 2 && v.ScratchPosition > 0) {
         std::string name = w();
         Raise(name, 1);
@@ -171,7 +171,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // Two genitives around "and"/"or": one slot.
     if (CodesEndIn(e, "0188") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (Tag(e, i - 4) == "g1"sv) & InList(" and or ", prev()); })) {
+        holds([&] { return (Tag(e, i - 4) == "g1"sv) & InWords<" and or ">(prev()); })) {
         Fix_Target_Case_And_Number(e);
         if (i > 4) {
             TakeIntoSlot(e, i - 4, W(e, i - 4) + " " + prev() + e.TargetWords.get(i - 1) + w());
@@ -187,53 +187,53 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         return Leave();
     }
     // "entistä" + a comparative with a pending "to be": "to be even more ...", "more" once.
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && pending == "to be"sv) {
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && pending == "to be") {
         v.ScratchText1 =
-            holds([&] { return (prev() == "former"sv) & StartsWith(w(), "more "); }) ? "even" : "even more";
-        if (holds([&] { return prev() == "former"sv; })) {
+            holds([&] { return (prev() == "former") & StartsWith(w(), "more "); }) ? "even" : "even more";
+        if (holds([&] { return prev() == "former"; })) {
             TakeIntoSlot(e, i - 2, "to be " + v.ScratchText1 + " " + w());
             return Leave();
         }
     }
     // "former" before a noun: one slot, a noun.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && pending.empty() && g() == 0 &&
-        holds([&] { return prev() == "former"sv; })) {
+        holds([&] { return prev() == "former"; })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         SetCode(e, i, "01");
         return Leave();
     }
     // "own" or "last" after a pending possessive: joined, and the rules go on with the phrase.
-    if (LastCodeIs(e, "05") && !pending.empty() && InList(kPossessiveWords, pending) &&
-        holds([&] { return InList(" own last ", prev()); }))
+    if (LastCodeIs(e, "05") && !pending.empty() && InWords<kPossessiveWords>(pending) &&
+        holds([&] { return InWords<" own last ">(prev()); }))
         Merge(e);
     // Other events may run here.
     DoEvents(e);
-    if (InList(kSubjectPronouns, LCase(w()))) e.WordClass = 29;
+    if (InWordsLower<kSubjectPronouns>(w())) e.WordClass = 29;
     // The word after a number word that a pending word took: plural.
     if (e.WordClass < 3 && i == e.NumeralAdjectiveIndex + 2) e.PluralFlag = 1;
     // A verb in -maan/-mään with a pending "to": the infinitive.
-    if (e.WordClass == 3 && pending == "to"sv && InList(" maan m\xE4\xE4n ", LastChars(csw, 4))) {
+    if (e.WordClass == 3 && pending == "to" && InWords<" maan m\xE4\xE4n ">(LastChars(csw, 4))) {
         set("to " + w());
         return Emit(e, "03");
     }
     if (i > 2 && LowerCaseIs(prev(), "do") && e.PluralFlag == 0) SetW(e, i - 2, "does");
-    if (w() == "as the reason"sv && i == 1) {
+    if (w() == "as the reason" && i == 1) {
         set("the reason is");
         e.WordClass = 8;
     }
     // A pronoun inside the phrase follows a female possessor.
-    if (e.Possessive == "her"sv && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
-    if (e.Possessive == "her"sv && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
+    if (e.Possessive == "her" && InStr(w(), " he ") > 0) set(Replace(w(), " he ", " she "));
+    if (e.Possessive == "her" && InStr(w(), " his ") > 0) set(Replace(w(), " his ", " her "));
     // "do"/"does" while a phrase is held: consumed.
-    if ((w() == "do"sv || w() == "does"sv) && !e.HeldPhrase.empty()) return Emit(e, "88");
-    if (w() == "is found"sv && src(0) == "l\xF6ydy"sv) e.WordClass = 3;
-    if (w() == "function"sv && src(0) == "toimii"sv) {
+    if ((w() == "do" || w() == "does") && !e.HeldPhrase.empty()) return Emit(e, "88");
+    if (w() == "is found" && src(0) == "l\xF6ydy") e.WordClass = 3;
+    if (w() == "function" && src(0) == "toimii") {
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
     // A genitive after a verb phrase of several words: a genitive noun, the verb consumed.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return InStr(prev(), " ") > 0; })) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return PositionOf(prev(), ' ') > 0; })) {
         Fix_Target_Case_And_Number(e);
         SetTag(e, i, "g1");
         EmitCode(e, "01");
@@ -243,7 +243,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     // A noun without a pending word after one with a pending word and a mark: the earlier noun is
     // consumed.
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && pending.empty() && e.WordClass < 3 &&
-        e.TargetWords.get(i - 1) != " "sv)
+        e.TargetWords.get(i - 1) != " ")
         SetCode(e, i - 2, "88");
     // A singular lower-case noun after an auxiliary: its article.
     if (LastCodeIs(e, "95") && e.PluralFlag == 0 && e.WordClass == 1 && g() == 0 && pending.empty() &&
@@ -254,7 +254,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
     }
     // A genitive after a verb and a preposition phrase, before a mark: it goes in front of the
     // phrase.
-    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && src(1) != " "sv &&
+    if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 && src(1) != " " &&
         holds([&] { return Tag(e, i - 2) == "pr"sv; })) {
         Fix_Target_Case_And_Number(e);
         JoinBeforePrevious(e, " ");
@@ -266,7 +266,7 @@ Flow Block_4_Verb_Agreement_Pending_Merges_And_Comparatives(Engine& e, Locals& v
         SetW(e, i - 1, ", ");
     // "aika" read as "time" before an adjective: "quite".
     if (LastCodeIs(e, "01") && e.WordClass == 5 && pending.empty() && g() == 0 &&
-        holds([&] { return (src(-2) == "aika"sv) & (prev() == "time"sv); })) {
+        holds([&] { return (src(-2) == "aika") & (prev() == "time"); })) {
         SetW(e, i - 2, "quite");
         SetCode(e, i - 2, "05");
     }

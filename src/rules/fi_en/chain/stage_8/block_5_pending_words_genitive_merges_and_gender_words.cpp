@@ -36,7 +36,7 @@ constexpr GenderWord kGenderWords[] = {
 };
 
 /// The question words a do/does question does not take.
-constexpr std::string_view kQuestionWords = " what where when why how ";
+constexpr WordList kQuestionWords = " what where when why how ";
 
 } // namespace
 
@@ -47,7 +47,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
-    const auto question = [&] { return S(e, e.SourceLast) == "?"sv; };
+    const auto question = [&] { return S(e, e.SourceLast) == "?"; };
     const std::string& csw = e.CurrentSourceWord;
     std::string& pending = e.PendingWord;
 
@@ -61,9 +61,9 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     }
     if (i == 3 && g() > 0 && LowerCaseIs(prev(), "in this")) SetW(e, i - 2, "here is the");
     // A verb after a singular noun opening the sentence: the noun takes "a".
-    if (e.ClassCodes == "01"sv && e.WordClass == 3 && e.PreviousWordClass == 1) {
+    if (e.ClassCodes == "01" && e.WordClass == 3 && e.PreviousWordClass == 1) {
         const std::string& first = e.TargetWords.get(1);
-        if (!SameLowerCase(first, S(e, 1)) && InStr(first, " ") == 0 && e.SubjectPlural == 0)
+        if (!SameLowerCase(first, S(e, 1)) && PositionOf(first, ' ') == 0 && e.SubjectPlural == 0)
             SetW(e, 1, "a " + LCase(first));
     }
     // A verb after "not": complete.
@@ -76,7 +76,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         if (InStr(prev(), " does ") > 0) SetW(e, i - 2, Replace(prev(), " does ", " has "));
     }
     // A pending possessive after a genitive: "possessive genitive noun" in the genitive's slot.
-    if (LastCodeIs(e, "01") && !pending.empty() && InList(kPossessiveWords, pending) &&
+    if (LastCodeIs(e, "01") && !pending.empty() && InWords<kPossessiveWords>(pending) &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         Fix_Target_Case_And_Number(e);
         if (i > 2) {
@@ -85,17 +85,17 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         }
         return Leave();
     }
-    if (e.WordClass == 5 && pending == "as"sv) {
+    if (e.WordClass == 5 && pending == "as") {
         set("as " + w());
         return Emit(e, "05");
     }
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && g() > 0) SetCode(e, i - 2, "88");
     // A passive participle after is/are: has been/have been.
-    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && InStr(w(), " ") == 0) {
-        if (prev() == "is"sv) SetW(e, i - 2, "has been");
-        if (prev() == "are"sv) SetW(e, i - 2, "have been");
+    if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 3 && PositionOf(w(), ' ') == 0) {
+        if (prev() == "is") SetW(e, i - 2, "has been");
+        if (prev() == "are") SetW(e, i - 2, "have been");
     }
-    if (LastCodeIs(e, "01") && w() == "is"sv && e.SubjectPlural > 0) set("are");
+    if (LastCodeIs(e, "01") && w() == "is" && e.SubjectPlural > 0) set("are");
     // A verb slot ending in " by" from a Finnish -n form: a participle.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && EndsWith(w(), " by") && EndsWith(csw, "n"))
         return EmitTagged(e, "03", "pp");
@@ -109,13 +109,13 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         ReplaceIn(e, i, "to be ", "for ");
         e.WordClass = 81;
     }
-    if (LastCodeIs(e, "01") && pending == "for"sv && EndsWith(w(), "ing") && EndsWith(src(0), "miseksi") &&
+    if (LastCodeIs(e, "01") && pending == "for" && EndsWith(w(), "ing") && EndsWith(src(0), "miseksi") &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("for " + w());
         pending.clear();
         e.WordClass = 81;
     }
-    if (LastCodeIs(e, "01") && w() == "from the beginning"sv) {
+    if (LastCodeIs(e, "01") && w() == "from the beginning") {
         set(w() + " of");
         e.WordClass = 81;
     }
@@ -146,7 +146,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     }
     // A pronoun after "do" while a verb is held: "does he", the held verb after the pronoun.
     if (i > 2 && e.WordClass > 5 && !e.HeldPhrase.empty()) {
-        if (prev() == "do"sv && InList(" he she it ", w())) SetW(e, i - 2, "does");
+        if (prev() == "do" && InWords<" he she it ">(w())) SetW(e, i - 2, "does");
         set(w() + " " + e.HeldPhrase);
         e.HeldPhrase.clear();
         return Emit(e, "88");
@@ -159,7 +159,7 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         set(v.ChosenArticle + " " + w());
         return Emit(e, "01");
     }
-    if (pending == "in order to"sv) {
+    if (pending == "in order to") {
         set("in order to " + w());
         return Emit(e, "88");
     }
@@ -172,9 +172,9 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
     // (not after a question word).
     if (e.WordClass == 3 && e.Tense == 0 && !pending.empty() && question()) {
         v.ScratchPosition = InStr(kQuestionWords, " " + LCase(e.TargetWords.get(1)) + " ");
-        if (v.ScratchPosition == 0 && InList(" i you we they ", LCase(pending))) pending = "do " + pending;
-        if (v.ScratchPosition == 0 && InList(" he she it ", LCase(pending))) pending = "does " + pending;
-        if (InStr(pending, " ") > 0) {
+        if (v.ScratchPosition == 0 && InWordsLower<" i you we they ">(pending)) pending = "do " + pending;
+        if (v.ScratchPosition == 0 && InWordsLower<" he she it ">(pending)) pending = "does " + pending;
+        if (PositionOf(pending, ' ') > 0) {
             set(pending + " " + w());
             return Emit(e, "03");
         }
@@ -186,20 +186,20 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         set(src(0));
         e.WordClass = 2;
     }
-    if (w() == "back"sv && src(0) == "takan"sv) {
+    if (w() == "back" && src(0) == "takan") {
         set("behind");
         e.WordClass = 81;
     }
-    if (w() == "own"sv && src(0) == "omien"sv) {
+    if (w() == "own" && src(0) == "omien") {
         e.WordClass = 5;
         return EmitTagged(e, "05", "g1");
     }
-    if (LastCodeIs(e, "01") && w() == "flow"sv) e.WordClass = 3;
+    if (LastCodeIs(e, "01") && w() == "flow") e.WordClass = 3;
     // A word left as it was typed takes no pending word.
     if (!pending.empty() && w() == LCase(src(0))) pending.clear();
-    if (i == 1 && w() == "would"sv && question()) e.HeldPhrase = "be";
+    if (i == 1 && w() == "would" && question()) e.HeldPhrase = "be";
     // A comparative in -mpi after "it": "the".
-    if (i > 2 && e.WordClass == 5 && EndsWith(src(0), "mpi") && prev() == "it"sv) SetW(e, i - 2, "the");
+    if (i > 2 && e.WordClass == 5 && EndsWith(src(0), "mpi") && prev() == "it") SetW(e, i - 2, "the");
     if (LastCodeIs(e, "95") && StartsWith(w(), "to have ")) {
         set(Replace(w(), "to have ", ""));
         e.WordClass = 5;
@@ -226,13 +226,13 @@ Flow Block_5_Pending_Words_Genitive_Merges_And_Gender_Words(Engine& e, Locals& v
         JoinWithSeparator(e);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && w() == "eli"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && w() == "eli" && holds([&] { return G(e, i - 2) > 0; })) {
         set("in other words");
         e.WordClass = 8;
     }
     // The same pending word as an earlier noun with another case ending: the earlier noun is
     // consumed, and the later rules no longer see the two pending words as one.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() && e.SavedSourceEnding != "xxx"sv &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && !pending.empty() && e.SavedSourceEnding != "xxx" &&
         pending == e.PreviousPendingWord) {
         v.ScratchText1 = Right(src(0), 3);
         if (Left(v.ScratchText1, 2) != Left(e.SavedSourceEnding, 2)) {

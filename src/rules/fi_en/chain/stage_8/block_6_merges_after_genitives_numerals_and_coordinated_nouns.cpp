@@ -60,7 +60,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         Merge(e);
         ClearTag(e, i);
     }
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() > 0 &&
+    if (e.ClassCodes == "0103" && e.WordClass < 3 && g() > 0 &&
         holds([&] { return Tag(e, i - 2) == "pp"sv; }))
         SetCode(e, i - 2, "88");
     // An adjective and a noun after a preposition phrase: in front of the phrase.
@@ -92,27 +92,27 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     if (e.HeldPhrase.empty() && LastCodeIs(e, "01") && e.CurrentEntryKey == src(0) && e.Tense == 0 &&
         e.WordClass == 3 && e.SubjectPlural > 0)
         return Emit(e, "03");
-    if (w() == "in connection to"sv) {
+    if (w() == "in connection to") {
         e.WordClass = 81;
-        if (e.PreviousPendingWord == "to"sv && e.PreviousWordClass < 3) {
+        if (e.PreviousPendingWord == "to" && e.PreviousWordClass < 3) {
             SetCode(e, i - 2, "01");
             SetG(e, i - 2, 1);
         }
     }
     // A perfect verb: is/are two words back become has/have.
     if (pending.empty() && i > 4 && e.WordClass == 3 && e.Tense == 2) {
-        if (W(e, i - 4) == "is"sv) SetW(e, i - 4, "has");
-        if (W(e, i - 4) == "are"sv) SetW(e, i - 4, "have");
+        if (W(e, i - 4) == "is") SetW(e, i - 4, "has");
+        if (W(e, i - 4) == "are") SetW(e, i - 4, "have");
     }
     // "tapaa" after a numeral: "ways".
-    if (w() == "meet"sv && csw == "tapaa"sv && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
+    if (w() == "meet" && csw == "tapaa" && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         set("way");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // A noun before "ja", "tai" or "vai": the next word joins it; when it does not, the noun is
     // complete.
-    if (InList(" ja tai vai ", src(2)) && pending.empty() && e.WordClass < 3) {
+    if (InWords<" ja tai vai ">(src(2)) && pending.empty() && e.WordClass < 3) {
         Fix_Target_Case_And_Number(e);
         if (!pending.empty()) set(pending + " " + w());
         if (g() > 0) SetTag(e, i, "g1");
@@ -128,15 +128,15 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, "01", "g1");
     }
-    if (w() == "burnt"sv && csw == "palanut"sv) return EmitTagged(e, "03", "pp");
-    if (w() == "did there stay"sv) {
+    if (w() == "burnt" && csw == "palanut") return EmitTagged(e, "03", "pp");
+    if (w() == "did there stay") {
         set("did");
         e.HeldPhrase = "stay";
         e.WordClass = 8;
         return EmitTagged(e, "88", "??");
     }
     // A verb of several words after a noun: the third-person form.
-    if (InStr(w(), " ") > 0 && LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag == 0 &&
+    if (PositionOf(w(), ' ') > 0 && LastCodeIs(e, "01") && e.WordClass == 3 && e.PluralFlag == 0 &&
         pending.empty() && e.Tense == 0)
         e.PluralFlag = 1;
     if (e.WordClass == 5 && g() > 0) return EmitTagged(e, "01", "g1");
@@ -173,7 +173,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     if (!pending.empty() && e.WordClass < 3) SetG(e, i, 0);
     // A noun after a preposition phrase that begins with a case preposition: in front of it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && pending.empty() && g() == 0) {
-        assign(v.ScratchPosition, [&] { return InStr(prev(), " "); });
+        assign(v.ScratchPosition, [&] { return PositionOf(prev(), ' '); });
         // Whether the previous slot's first word is a case preposition (1) or not (0); the set
         // answers what a search of the list would.
         if (v.ScratchPosition > 0)
@@ -189,17 +189,17 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
             return Leave();
         }
     }
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return InStr(prev(), " ") > 0; })) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && holds([&] { return PositionOf(prev(), ' ') > 0; })) {
         SetCode(e, i - 2, "88");
         SetTag(e, i, "g1");
     }
     // A past participle in -tta/-ttä: an adjective.
-    if (InList(" tta tt\xE4 ", LastChars(csw, 3)) && e.WordClass == 3 && e.Tense == 2) {
+    if (InWords<" tta tt\xE4 ">(LastChars(csw, 3)) && e.WordClass == 3 && e.Tense == 2) {
         Make_Past_Form(e);
         e.WordClass = 5;
         e.Tense = 0;
     }
-    if (w() == "leading"sv && BeginsUpper(src(2))) Handle_Proper_Name(e);
+    if (w() == "leading" && BeginsUpper(src(2))) Handle_Proper_Name(e);
     if (StartsWith(w(), "to have ")) return EmitTagged(e, "03", "pp");
     // A verb with " by": a participle.
     if (EndsWith(w(), " by") && e.WordClass == 3) {
@@ -214,7 +214,7 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
     }
     // A pending word before a possessive or "too", "almost", "every": the whole phrase.
     if (!pending.empty() && e.WordClass < 3 && i > 2 &&
-        (LastCodeIs(e, "98") || InList(" too almost every ", prev()))) {
+        (LastCodeIs(e, "98") || InWords<" too almost every ">(prev()))) {
         Fix_Target_Case_And_Number(e);
         JoinUnderHead(e, pending + " ", e.TargetWords.get(i - 1));
         SetCode(e, i, "01");
@@ -222,9 +222,9 @@ Flow Block_6_Merges_After_Genitives_Numerals_And_Coordinated_Nouns(Engine& e, Lo
         return Leave();
     }
     // A lower-case noun with a pending word before a capitalised word: "pending the noun".
-    if (!pending.empty() && e.WordClass < 3 && BeginsUpper(src(2)) && src(1) == " "sv &&
+    if (!pending.empty() && e.WordClass < 3 && BeginsUpper(src(2)) && src(1) == " " &&
         holds([&] { return BeginsLower(src(0)) & (G(e, i - 2) == 0); })) {
-        v.ScratchText1 = InStr(w(), " ") > 0 ? " " : " the ";
+        v.ScratchText1 = PositionOf(w(), ' ') > 0 ? " " : " the ";
         Fix_Target_Case_And_Number(e);
         set(pending + v.ScratchText1 + w());
         return EmitTagged(e, "01", "pr");

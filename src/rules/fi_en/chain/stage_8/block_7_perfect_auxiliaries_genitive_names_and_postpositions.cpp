@@ -60,14 +60,14 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     if (i > 2 && e.WordClass == 3 && e.Tense == 2)
         for (const PerfectAuxiliary& a : kPerfectAuxiliaries)
             if (EndsWith(prev(), a.ending)) ReplaceIn(e, i - 2, a.ending, a.perfect);
-    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && InList(" was were ", prev())) SetW(e, i - 2, "had");
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && w() == "was"sv) set("were");
+    if (i > 2 && e.WordClass == 3 && e.Tense == 3 && InWords<" was were ">(prev())) SetW(e, i - 2, "had");
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && w() == "was") set("were");
     if (LastCodeIs(e, "02")) SetCode(e, i - 2, "01");
     if (LastCodeIs(e, "03") && e.WordClass == 3 && g() == 0 && pending.empty() && e.Tense == 0 &&
         EndsWith(prev(), "holding"))
         SetW(e, i - 2, "should");
     // A noun after a noun and a verb: the participle phrase.
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() == 0 && pending.empty() && Restructured(e, v))
+    if (e.ClassCodes == "0103" && e.WordClass < 3 && g() == 0 && pending.empty() && Restructured(e, v))
         return Leave();
     if (CodesEndIn(e, "010301") && e.WordClass < 3 && g() == 0 && pending.empty() &&
         e.PreviousPendingWord.empty() && Restructured(e, v))
@@ -89,17 +89,17 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         e.Tense = 2;
     // "do" opening a sentence before a noun: "Does the" ("Do the" before a plural).
     if (i == 3 && e.WordClass < 3 && g() == 0 && pending.empty()) {
-        if (prev() == "do"sv && e.PluralFlag == 0) SetW(e, i - 2, "Does the");
-        if (prev() == "do"sv && e.PluralFlag > 0) SetW(e, i - 2, "Do the");
+        if (prev() == "do" && e.PluralFlag == 0) SetW(e, i - 2, "Does the");
+        if (prev() == "do" && e.PluralFlag > 0) SetW(e, i - 2, "Do the");
     }
     if (StartsWith(w(), "to have ")) return Emit(e, "88");
-    if (w() == "year"sv && e.WordClass == 8) {
+    if (w() == "year" && e.WordClass == 8) {
         e.WordClass = 1;
         e.LookupClass = e.WordClass;
     }
     if (EndsWith(w(), "man") && e.PluralFlag == 0) e.Possessive = "his";
     if (!csw.empty() && e.WordClass != 81 && IsPostposition(e, csw)) e.WordClass = 81;
-    if (InList(kSubjectPronouns, w()) && g() == 0 && pending.empty()) e.WordClass = 29;
+    if (InWords<kSubjectPronouns>(w()) && g() == 0 && pending.empty()) e.WordClass = 29;
     // A pronoun opening the sentence: its code is the sentence's only one.
     if (e.WordClass == 29 && i == 1) {
         e.ClassCodes = "29";
@@ -108,7 +108,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     // A name opening the sentence; a number after it and a comma joins it.
     if (i == 1 && e.WordClass < 3 && LCase(src(0)) == w() && holds([&] { return BeginsUpper(src(2)); })) {
         Handle_Proper_Name(e);
-        if (src(1) == ", "sv && Val(src(2)) > 0) {
+        if (src(1) == ", " && Val(src(2)) > 0) {
             set(w() + " " + src(2));
             MoveOn(e, 2);
         }
@@ -138,15 +138,15 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     // A present verb after a sentence-initial noun: "is"/"are" and the -ing form.
     if (i == 3 && e.PreviousWordClass < 3 && e.WordClass == 3 && g() == 0 && pending.empty() &&
         e.HeldPhrase.empty() && e.Tense == 0) {
-        if (e.Possessive != "her"sv) e.Possessive = "his";
+        if (e.Possessive != "her") e.Possessive = "his";
         if (LowerCaseIs(prev(), "people")) e.SubjectPlural = 1;
         if (InStr("aa\xE4\xE4", Right(src(0), 2)) > 0) e.PluralFlag = 1;
-        v.ScratchText1 = (e.Possessive == "their"sv || e.SubjectPlural > 0 || Mid(e.WordTags, 1, 2) == "Nu"sv)
+        v.ScratchText1 = (e.Possessive == "their" || e.SubjectPlural > 0 || Mid(e.WordTags, 1, 2) == "Nu")
                              ? "are "
                              : "is ";
         if (LowerCaseIs(LastChars(prev(), 5), "women")) v.ScratchText1 = "are ";
         if (LowerCaseIs(LastChars(prev(), 6), "people")) v.ScratchText1 = "are ";
-        if (InList(" vat v\xE4t ", LastChars(csw, 3))) {
+        if (InWords<" vat v\xE4t ">(LastChars(csw, 3))) {
             v.ScratchText1 = "are ";
             e.PluralFlag = 1;
         }
@@ -162,12 +162,12 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         holds([&] { return Tag(e, i - 2) == "g1"sv; }))
         e.WordClass = 81;
     // "lisää" after a capitalised word: the verb "add".
-    if (LastCodeIs(e, "01") && w() == "more"sv && src(0) == "lis\xE4\xE4"sv &&
+    if (LastCodeIs(e, "01") && w() == "more" && src(0) == "lis\xE4\xE4" &&
         holds([&] { return BeginsUpper(prev()); })) {
         set("add");
         e.WordClass = 3;
     }
-    if (LastCodeIs(e, "88") && e.WordClass < 3 && pending == "to"sv &&
+    if (LastCodeIs(e, "88") && e.WordClass < 3 && pending == "to" &&
         holds([&] { return StartsWith(prev(), "to have "); })) {
         Fix_Target_Case_And_Number(e);
         set("to " + w());
@@ -186,7 +186,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         return EmitTagged(e, "01", "pr");
     }
     // A noun after a verb before a mark: "the" for a singular lower-case noun.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && pending.empty() && g() == 0 && src(1) != " "sv) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && pending.empty() && g() == 0 && src(1) != " ") {
         v.ScratchText1 = BeginsLower(src(0)) && e.PluralFlag == 0 ? "the " : "";
         if (e.PluralFlag > 0) Fix_Target_Case_And_Number(e);
         set(v.ScratchText1 + w());
@@ -198,7 +198,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
     // A postposition after its genitive complement: in front of it, "the" before a lower-case
     // complement, a comma after the phrase.
     if (LastCodeIs(e, "01") && e.WordClass == 81 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
-        if (w() == "amount"sv) set("amount of");
+        if (w() == "amount") set("amount of");
         v.ScratchText1 = holds([&] { return BeginsLower(prev()); }) ? " the " : " ";
         JoinBeforePrevious(e, v.ScratchText1);
         CommaAfterWord(e);
@@ -207,17 +207,17 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         return Leave();
     }
     // A plural noun with a pending possessive: "their houses".
-    if (!pending.empty() && InList(kPossessiveWords, pending) && e.PluralFlag > 0) {
+    if (!pending.empty() && InWords<kPossessiveWords>(pending) && e.PluralFlag > 0) {
         Make_Plural_Form(e);
         set(pending + " " + w());
         return EmitTagged(e, "01", "pr");
     }
-    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && prev() == "was"sv) SetW(e, i - 2, "had");
+    if (i > 2 && e.WordClass == 3 && e.Tense == 2 && prev() == "was") SetW(e, i - 2, "had");
     // A perfect or passive verb after an auxiliary earlier in the sentence: "has"; a passive
     // participle takes "been".
     v.ScratchPosition = FirstCode(e, "95");
     if (e.WordClass == 3 && e.Tense > 1 && v.ScratchPosition > 0 && g() == 0 && pending.empty()) {
-        if (e.TargetWords.get(v.ScratchPosition) == "is"sv) SetW(e, v.ScratchPosition, "has");
+        if (e.TargetWords.get(v.ScratchPosition) == "is") SetW(e, v.ScratchPosition, "has");
         if (v.ScratchPosition > 0 && e.Tense == 3) {
             Make_Past_Form(e);
             set("been " + w());
@@ -225,7 +225,7 @@ Flow Block_7_Perfect_Auxiliaries_Genitive_Names_And_Postpositions(Engine& e, Loc
         }
     }
     // "entistä" before an adjective: "even".
-    if (i > 2 && e.WordClass == 5 && pending.empty() && g() == 0 && prev() == "former"sv)
+    if (i > 2 && e.WordClass == 5 && pending.empty() && g() == 0 && prev() == "former")
         SetW(e, i - 2, "even");
     return Flow::GoOn;
 }

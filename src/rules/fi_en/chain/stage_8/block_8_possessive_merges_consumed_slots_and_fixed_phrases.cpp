@@ -40,7 +40,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const auto prev = [&]() -> const std::string& { return W(e, i - 2); };
     const auto src = [&](int k) -> const std::string& { return S(e, e.SourceIndex + k); };
-    const auto after_mark = [&] { return e.TargetWords.get(i - 1) != " "sv; };
+    const auto after_mark = [&] { return e.TargetWords.get(i - 1) != " "; };
     const std::string& csw = e.CurrentSourceWord;
     const std::string& pending = e.PendingWord;
 
@@ -50,12 +50,12 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         e.ClassCodes = "01";
         return Flow::EndsWord;
     }
-    if (w() == "near"sv && src(0) == "l\xE4hell\xE4"sv && !e.PreviousPendingWord.empty() &&
+    if (w() == "near" && src(0) == "l\xE4hell\xE4" && !e.PreviousPendingWord.empty() &&
         e.PreviousWordClass < 3)
         return Emit(e, "88");
     // An adjective after do/does/did while a phrase is held: "the".
     if (i > 2 && e.WordClass == 5 && !e.HeldPhrase.empty() && pending.empty() && g() == 0) {
-        if (InList(" do does did ", LCase(prev()))) set("the " + w());
+        if (InWordsLower<" do does did ">(prev())) set("the " + w());
         return Emit(e, "05");
     }
     // A noun without a pending word: the held phrase after it.
@@ -74,7 +74,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         SetG(e, i, 0);
         return Leave();
     }
-    if (LastCodeIs(e, "01") && pending == "on"sv && e.PreviousPendingWord == "with"sv && e.WordClass < 3 &&
+    if (LastCodeIs(e, "01") && pending == "on" && e.PreviousPendingWord == "with" && e.WordClass < 3 &&
         after_mark())
         e.PreviousPendingWord = "in";
     // A capitalised noun with a pending word after a genitive of a lower-case word: the genitive
@@ -86,7 +86,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     if (LastCodeIs(e, "01") && !pending.empty() && e.WordClass < 3 && e.PluralFlag > 0 &&
         holds([&] { return (G(e, i - 2) > 0) & (e.SubjectPlural == 0); })) {
         ConsumePreviousGenitive(e);
-        if (holds([&] { return InStr(prev(), " ") == 0; })) SetW(e, i - 2, "the " + prev());
+        if (holds([&] { return PositionOf(prev(), ' ') == 0; })) SetW(e, i - 2, "the " + prev());
     }
     // A noun after a mark: the noun with a pending word before it, or the genitive, is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && pending.empty() &&
@@ -100,46 +100,46 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "Nu"sv; }))
         SetTag(e, i - 2, "g1");
     // "edessä" read as "i represent" after a genitive: "front".
-    if (LastCodeIs(e, "01") && w() == "i represent"sv && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
+    if (LastCodeIs(e, "01") && w() == "i represent" && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("front");
         SetG(e, i, 1);
         e.WordClass = 1;
     }
     if (LastCodeIs(e, "01") && StartsWith(w(), "by ") && EndsWith(w(), "ing")) e.WordClass = 81;
     if (InStr(w(), " person ") > 0) set(Replace(w(), " person ", " "));
-    if (w() == "amount"sv) {
+    if (w() == "amount") {
         e.WordClass = 1;
         return Emit(e, "01");
     }
     // "jopa" before a number: "even 100". At the sentence's end there is no number to take: the
     // word is "even" alone and the closing mark follows as usual.
-    if (w() == "even"sv && InStr("0123456789", LastChars(src(2), 1)) > 0) {
+    if (w() == "even" && InStr("0123456789", LastChars(src(2), 1)) > 0) {
         const std::string next = src(2);
         if (StepWithinSentence(e, 2)) set(w() + " " + next);
         return EmitTagged(e, "01", "g1");
     }
-    if (InStr(w(), "year") > 0 && e.WordClass == 5) e.WordClass = 1;
+    if (e.WordClass == 5 && InStr(w(), "year") > 0) e.WordClass = 1;
     // The participle phrase at fixed code and tag patterns.
-    if (e.PreviousPendingWord.empty() && e.ClassCodes == "010301"sv && e.WordClass > 2 && Restructured(e, v))
+    if (e.PreviousPendingWord.empty() && e.ClassCodes == "010301" && e.WordClass > 2 && Restructured(e, v))
         return Leave();
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() == 0 && pending.empty() &&
+    if (e.ClassCodes == "0103" && e.WordClass < 3 && g() == 0 && pending.empty() &&
         holds([&] { return (TagPair(e, i - 4) == "g1pp"sv) & EndsWith(prev(), " by"); })) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
-        if (v.FiredFlag > 0 && src(1) == " "sv) {
+        if (v.FiredFlag > 0 && src(1) == " ") {
             SetS(e, e.SourceIndex + 1, ", ");
             set("the " + w());
         }
         if (v.FiredFlag > 0) return Leave();
     }
-    if (e.ClassCodes == "0103"sv && e.WordClass < 3 && g() > 0 && holds([&] {
+    if (e.ClassCodes == "0103" && e.WordClass < 3 && g() > 0 && holds([&] {
             return (TagPair(e, i - 4) == "    "sv) & StartsWith(prev(), "is ") & EndsWith(prev(), "ing");
         }))
         SetCode(e, i - 2, "88");
-    if (CodesEndIn(e, "0103") && pending.empty() && src(1) != " "sv && e.WordClass < 3 && g() == 0 &&
+    if (CodesEndIn(e, "0103") && pending.empty() && src(1) != " " && e.WordClass < 3 && g() == 0 &&
         Restructured(e, v))
         return Leave();
     // "to be ..." after a word with a pending "to be": joined to it without the second "to be".
-    if (StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be"sv && i > 2) {
+    if (StartsWith(w(), "to be ") && e.PreviousPendingWord == "to be" && i > 2) {
         ReplaceIn(e, i, "to be ", "");
         Strip_Leading_Article(e, i);
         JoinWithSeparator(e);
@@ -151,8 +151,8 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         e.HeldPhrase.clear();
     }
     if (LastCodeIs(e, "95") && e.WordClass == 3 && e.Tense == 2) {
-        if (prev() == "is"sv) SetW(e, i - 2, "has");
-        if (prev() == "are"sv) SetW(e, i - 2, "have");
+        if (prev() == "is") SetW(e, i - 2, "has");
+        if (prev() == "are") SetW(e, i - 2, "have");
     }
     if (CodesEndIn(e, "0301") && !pending.empty() && e.WordClass < 3 &&
         holds([&] { return BeginsUpper(src(-2)) & (G(e, i - 2) > 0); }))
@@ -168,7 +168,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         return EmitTagged(e, "03", "pp");
     }
     // A number before "vuoteen": "for 10 years".
-    if (EndsInDigit(w()) && src(2) == "vuoteen"sv) {
+    if (EndsInDigit(w()) && src(2) == "vuoteen") {
         set("for " + w() + " years");
         MoveOn(e, 2);
         return Emit(e, "88");
@@ -182,14 +182,14 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         set("is");
         return Emit(e, "8895");
     }
-    if (LastCodeIs(e, "01") && w() == "to received"sv) {
+    if (LastCodeIs(e, "01") && w() == "to received") {
         set("received");
         return EmitTagged(e, "03", "pp");
     }
-    if (w() == "ahead"sv && e.WordClass == 81) set("in front of");
-    if (w() == "separate"sv && BeginsUpper(src(2))) set("sack");
+    if (w() == "ahead" && e.WordClass == 81) set("in front of");
+    if (w() == "separate" && BeginsUpper(src(2))) set("sack");
     // "-muotoinen" after a noun: "-shaped", an adjective; the Finnish word is consumed.
-    if (src(2) == "muotoinen"sv && e.WordClass < 3) {
+    if (src(2) == "muotoinen" && e.WordClass < 3) {
         set(w() + "-shaped");
         e.WordClass = 5;
         MoveOn(e, 2);
@@ -200,7 +200,7 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
     // A verb asked for its -ing form: after a noun, -massa/-mässä takes "is"/"are".
     if (e.WordClass == 3 && e.IngFlag > 0) {
         Make_Ing_Form(e);
-        if (LastCodeIs(e, "01") && InList(" massa m\xE4ss\xE4 ", LastChars(csw, 5)))
+        if (LastCodeIs(e, "01") && InWords<" massa m\xE4ss\xE4 ">(LastChars(csw, 5)))
             set((e.SubjectPlural == 0 ? "is " : "are ") + w());
         return Emit(e, "03");
     }
@@ -208,15 +208,15 @@ Flow Block_8_Possessive_Merges_Consumed_Slots_And_Fixed_Phrases(Engine& e, Local
         after_mark())
         SetCode(e, i - 2, "88");
     if (i > 2 && EndsWith(prev(), "people")) e.SubjectPlural = 1;
-    if (w() == "beside"sv && src(0) == "\xE4\xE4rest\xE4"sv) e.WordClass = 81;
+    if (w() == "beside" && src(0) == "\xE4\xE4rest\xE4") e.WordClass = 81;
     // An object pronoun before a verb in its base form: behind the verb.
     if (i > 2 && e.WordClass == 3 && e.CurrentEntryKey == src(0) && !FiniteVerbGroup(w()) &&
-        InList(" me you us them him her ", prev())) {
+        InWords<" me you us them him her ">(prev())) {
         set(w() + " " + prev());
         SetW(e, i - 2, "");
         e.PluralFlag = 1;
     }
-    if (w() == "along with"sv && !e.PreviousPendingWord.empty()) set("included");
+    if (w() == "along with" && !e.PreviousPendingWord.empty()) set("included");
     // A noun after a postposition phrase: the phrase is consumed, a comma after it.
     if (e.WordClass < 3 && e.PreviousWordClass == 81) {
         SetCode(e, i - 2, "88");

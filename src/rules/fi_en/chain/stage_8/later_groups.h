@@ -13,9 +13,9 @@
 namespace ombrix::stage_8 {
 
 /// The possessive words a pending word may be.
-inline constexpr std::string_view kPossessiveWords = " my your our their his her its ";
+inline constexpr WordList kPossessiveWords = " my your our their his her its ";
 /// The subject pronouns, in lower case.
-inline constexpr std::string_view kSubjectPronouns = " i you we they he she it ";
+inline constexpr WordList kSubjectPronouns = " i you we they he she it ";
 
 /// The previous slot takes `head`, itself, `joint` and the current word (a pending preposition or
 /// possessive in front of the joined phrase) and becomes the current one; codes untouched. At a

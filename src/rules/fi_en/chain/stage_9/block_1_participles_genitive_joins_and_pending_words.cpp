@@ -55,7 +55,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         e.HeldVerb.clear();
     }
     // A question's "do" before a held phrase: "be ..." turns it into "is".
-    if (w() == "do"sv && !e.HeldPhrase.empty() && S(e, e.SourceLast) == "?"sv) {
+    if (w() == "do" && !e.HeldPhrase.empty() && S(e, e.SourceLast) == "?") {
         if (StartsWith(e.HeldPhrase, "be ")) {
             set("is");
             e.HeldPhrase = Replace(e.HeldPhrase, "be ", "");
@@ -63,15 +63,15 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A final " for" before punctuation goes.
-    if (EndsWith(w(), " for") && S(e, j + 1) != " "sv) set(ReplaceWords(w(), " for", ""));
+    if (EndsWith(w(), " for") && S(e, j + 1) != " ") set(ReplaceWords(w(), " for", ""));
     // "has" after the noun made plural: "have".
     if (StartsWith(w(), "has ") && i == e.PluralisedWordIndex + 2) set(ReplaceWords(w(), "has ", "have "));
-    if (EndsWith(e.PendingWord, " his") && e.Possessive == "her"sv)
+    if (EndsWith(e.PendingWord, " his") && e.Possessive == "her")
         e.PendingWord = ReplaceWords(e.PendingWord, " his", " her");
     // "have" after a singular noun: "has".
     if (StartsWith(w(), "have ") && e.PreviousWordClass < 3 && i != e.PluralisedWordIndex + 2)
         set(ReplaceWords(w(), "have ", "has "));
-    if (S(e, j) == "monen"sv) {
+    if (S(e, j) == "monen") {
         set("many");
         e.WordClass = 5;
         SetG(e, i, 1);
@@ -87,7 +87,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A number before "prosenttiin": "N per cent", "to" pending; the percent word is consumed.
-    if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin"sv) {
+    if (EndsInDigit(w()) && S(e, j + 2) == "prosenttiin") {
         set(w() + " per cent");
         e.PendingWord = "to";
         e.WordClass = 2;
@@ -102,7 +102,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
-    if (LastCodeIs(e, "03") && e.PendingWord == "to have"sv) {
+    if (LastCodeIs(e, "03") && e.PendingWord == "to have") {
         e.PendingWord.clear();
         Make_Past_Form(e);
         e.Tense = 0;
@@ -116,7 +116,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         return EmitTagged(e, "01", "g1");
     }
     // A noun before punctuation: the sentence's auxiliary is consumed.
-    if (e.WordClass < 3 && S(e, j + 1) != " "sv) {
+    if (e.WordClass < 3 && S(e, j + 1) != " ") {
         if (const int p = FirstCode(e, "95"); p > 0) SetCode(e, p, "88");
     }
     // A verb in its dictionary form after a genitive noun: "to" + the verb.
@@ -143,7 +143,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     }
     // A verb after a noun whose source word ends in "t" ("ihmiset"): complete as it stands.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && g() == 0 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return (S(e, j - 2) == "ihmiset"sv) | EndsWith(S(e, j - 2), "t"); }))
+        holds([&] { return (S(e, j - 2) == "ihmiset") | EndsWith(S(e, j - 2), "t"); }))
         return Emit(e, "03");
     // A genitive after a possessive with "'": complete.
     if (LastCodeIs(e, "01") && g() > 0 && holds([&] { return InStr(prev(), "'") > 0; })) {
@@ -154,7 +154,7 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05") && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty())
         SetCode(e, i - 2, "01");
     // A one-word preposition phrase of several Finnish words before the noun it governs.
-    if (LastCodeIs(e, "01") && e.WordClass == 81 && InStr(w(), " ") == 0 && i > 2) {
+    if (LastCodeIs(e, "01") && e.WordClass == 81 && PositionOf(w(), ' ') == 0 && i > 2) {
         if (holds([&] { return StartsWith(prev(), "from the "); }))
             AssignW(e, i - 2, [&] { return Replace(prev(), "from the ", ""); });
         v.JoinText = e.PreviousPendingWord.empty() ? " the " : " ";
@@ -167,12 +167,12 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     }
     // A noun or an adjective after a noun with a pending word, before a mark: complete.
     if (LastCodeIs(e, "01") && (e.WordClass < 3 || e.WordClass == 5) && e.PendingWord.empty() && g() == 0 &&
-        !e.PreviousPendingWord.empty() && holds([&] { return W(e, i - 1) != " "sv; })) {
+        !e.PreviousPendingWord.empty() && holds([&] { return W(e, i - 1) != " "; })) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "01");
     }
     // "karttaa" before a mark: "a map", not "avoid".
-    if (w() == "avoid"sv && S(e, j) == "karttaa"sv && S(e, j + 1) != " "sv) {
+    if (w() == "avoid" && S(e, j) == "karttaa" && S(e, j + 1) != " ") {
         set("a map");
         return Emit(e, "01");
     }
@@ -213,28 +213,28 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
     }
     // A genitive after a dash: joined to the word before it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() > 0 &&
-        holds([&] { return (S(e, j - 1) == " -"sv) & (Tag(e, i - 2) == "  "sv); })) {
+        holds([&] { return (S(e, j - 1) == " -") & (Tag(e, i - 2) == "  "sv); })) {
         Fix_Target_Case_And_Number(e);
         JoinWithSeparator(e);
         ClearTag(e, i - 2);
         SetG(e, i, 1);
         return Leave();
     }
-    if (e.PendingWord == "his"sv) e.PendingWord = e.Possessive;
+    if (e.PendingWord == "his") e.PendingWord = e.Possessive;
     // "was"/"were" pending before a perfect verb and "jo": "... already"; "jo" is consumed.
-    if (!e.PendingWord.empty() && InList(" was were ", e.PendingWord) && e.WordClass == 3 && e.Tense == 2 &&
-        S(e, j + 2) == "jo"sv) {
+    if (!e.PendingWord.empty() && InWords<" was were ">(e.PendingWord) && e.WordClass == 3 && e.Tense == 2 &&
+        S(e, j + 2) == "jo") {
         e.PendingWord += " already";
         MoveOn(e, 2);
     }
-    if (w() == "women"sv) {
+    if (w() == "women") {
         e.Possessive = "her";
         set("woman");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // A question whose third word is a past verb: the opening "do"/"does" becomes "did".
-    if (i == 5 && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && S(e, e.SourceLast) == "?"sv) {
+    if (i == 5 && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && S(e, e.SourceLast) == "?") {
         if (EndsWith(W(e, 1), " do")) {
             SetW(e, 1, ReplaceWords(W(e, 1), " do", " did"));
             e.Tense = 0;
@@ -278,26 +278,26 @@ Flow Participles_Genitive_Joins_And_Pending_Words(Engine& e, Locals& v) {
         SetCode(e, i - 2, "03");
     // A verb in its dictionary form after a consumed slot and a blank: "to" + the verb.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && base_form() && e.Tense == 0 && e.PluralFlag == 0 &&
-        e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "sv; })) {
+        e.PendingWord.empty() && holds([&] { return W(e, i - 1) == " "; })) {
         set("to " + w());
         return Emit(e, "03");
     }
     // A verb after a mark that its number asks to change.
     if (i > 2 && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
-        holds([&] { return W(e, i - 1) != " "sv; })) {
+        holds([&] { return W(e, i - 1) != " "; })) {
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
     // A genitive after a sentence's opening adjective.
-    if (e.ClassCodes == "05"sv && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) == 0; })) {
+    if (e.ClassCodes == "05" && e.WordClass < 3 && g() > 0 && holds([&] { return G(e, i - 2) == 0; })) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, "01", "g1");
     }
     // "olevaa" after a noun is skipped.
-    if (e.WordClass < 3 && S(e, j + 2) == "olevaa"sv) MoveOn(e, 2);
+    if (e.WordClass < 3 && S(e, j + 2) == "olevaa") MoveOn(e, 2);
     // "mahdollisuus" + a verb in its dictionary form: "to" + the verb.
     if (base_form() && e.WordClass == 3 && i > 2 && e.Tense == 0 &&
-        holds([&] { return InList(" mahdollisuus ", S(e, j - 2)); })) {
+        holds([&] { return InWords<" mahdollisuus ">(S(e, j - 2)); })) {
         set("to " + w());
         return Emit(e, "03");
     }

@@ -33,7 +33,7 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     const auto base_form = [&] { return S(e, j) == e.CurrentEntryKey; };
 
     // A class-4 word after "yesterday": a genitive noun.
-    if (i > 2 && e.WordClass == 4 && holds([&] { return prev() == "yesterday"sv; })) {
+    if (i > 2 && e.WordClass == 4 && holds([&] { return prev() == "yesterday"; })) {
         EmitCode(e, "01");
         SetG(e, i, 1);
         SetTag(e, i, "g1");
@@ -49,61 +49,61 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     // A genitive adjective after a genitive noun.
     if (LastCodeIs(e, "01") && e.WordClass == 5 && g() > 0 && holds([&] { return G(e, i - 2) > 0; }))
         return EmitTagged(e, "05", "g1");
-    if (LastCodeIs(e, "01") && w() == "on the ride"sv && holds([&] { return G(e, i - 2) > 0; })) {
+    if (LastCodeIs(e, "01") && w() == "on the ride" && holds([&] { return G(e, i - 2) > 0; })) {
         set("riding on");
         e.WordClass = 81;
     }
     // "his" before "to have ...": "him".
-    if (LastCodeIs(e, "98") && StartsWith(w(), "to have ") && holds([&] { return prev() == "his"sv; }))
+    if (LastCodeIs(e, "98") && StartsWith(w(), "to have ") && holds([&] { return prev() == "his"; }))
         SetW(e, i - 2, "him");
     // "group" after a capitalised word: "troop".
-    if (w() == "group"sv && i > 3 && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
+    if (w() == "group" && i > 3 && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("troop");
-    if (w() == "space"sv && i > 2 && e.WordClass < 3 && e.PendingWord == "from"sv &&
+    if (w() == "space" && i > 2 && e.WordClass < 3 && e.PendingWord == "from" &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         set("condition");
     // The surname that is also the verb "bite" stays the name.
-    if (w() == "bite"sv && S(e, j) == word_stage::kVerbSurname) {
+    if (w() == "bite" && S(e, j) == word_stage::kVerbSurname) {
         set(S(e, j));
         e.WordClass = 2;
     }
     // A perfect of a verb in -eet after "are": "have".
     if (EndsWith(e.CurrentSourceWord, "eet") && e.Tense == 2 && e.WordClass == 3 && i > 2 &&
-        holds([&] { return prev() == "are"sv; }))
+        holds([&] { return prev() == "are"; }))
         SetW(e, i - 2, "have");
     if (i > 2 && e.PreviousWordClass < 1 && e.SubjectPlural == 0 && StartsWith(w(), "have "))
         set(ReplaceWords(w(), "have ", "has "));
     // A number written with a blank before its last three digits: "10" "000" is "10000".
-    if (w() == "000"sv && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
+    if (w() == "000" && i > 2 && holds([&] { return Val(S(e, j - 2)) > 0; })) {
         JoinIntoPrevious(e, "");
         return Leave();
     }
     if (StartsWith(w(), "is ") && e.SubjectPlural > 0) set(ReplaceWords(w(), "is ", "are "));
-    if (w() == "between"sv && S(e, j) == "kesken"sv && e.PreviousWordClass == 3 && i > 2)
+    if (w() == "between" && S(e, j) == "kesken" && e.PreviousWordClass == 3 && i > 2)
         set("in the middle of");
-    if (w() == "deliberates"sv) {
+    if (w() == "deliberates") {
         set("deliberate");
         e.PluralFlag = 1;
         e.WordClass = 3;
     }
-    if (w() == "managing"sv && S(e, j) == "ehtiv\xE4t"sv) {
+    if (w() == "managing" && S(e, j) == "ehtiv\xE4t") {
         set("manage");
         e.Tense = 1;
         e.WordClass = 3;
     }
-    if (w() == "to it"sv && S(e, j + 1) != " "sv) set("to");
+    if (w() == "to it" && S(e, j + 1) != " ") set("to");
     // A comma after the word: the sentence's auxiliary is consumed.
-    if (const int p = FirstCode(e, "95"); p > 0 && S(e, j + 1) == ", "sv) SetCode(e, p, "88");
+    if (const int p = FirstCode(e, "95"); p > 0 && S(e, j + 1) == ", ") SetCode(e, p, "88");
     // An adverbial of several words is complete.
-    if (e.WordClass == 8 && InStr(w(), " ") > 0) return Emit(e, "88");
+    if (e.WordClass == 8 && PositionOf(w(), ' ') > 0) return Emit(e, "88");
     if (e.WordClass == 4) {
         e.WordClass = 2;
         SetG(e, i, 1);
     }
-    if (e.Possessive == "their"sv && e.WordClass < 3 && base_form()) e.Possessive = "his";
+    if (e.Possessive == "their" && e.WordClass < 3 && base_form()) e.Possessive = "his";
     // A capitalised word: a capital in English too; before another capitalised word, a name.
-    if (BeginsUpper(S(e, j)) && S(e, j + 1) == " "sv && e.WordClass < 3) {
+    if (BeginsUpper(S(e, j)) && S(e, j + 1) == " " && e.WordClass < 3) {
         RaiseFirst(e, i);
         if (BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
     }
@@ -121,19 +121,19 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     if (LastCodeIs(e, "95") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
     // A verb in its base form after an adjective and a blank: "to" + the verb.
     if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        e.CurrentSourceWord == e.CurrentEntryKey && holds([&] { return W(e, i - 1) == " "sv; })) {
+        e.CurrentSourceWord == e.CurrentEntryKey && holds([&] { return W(e, i - 1) == " "; })) {
         set("to " + w());
         return Emit(e, "03");
     }
     if (LastCodeIs(e, "05") && e.WordClass < 3 &&
-        holds([&] { return (prev() == "very"sv) & (S(e, j - 2) == "kovin"sv); }))
+        holds([&] { return (prev() == "very") & (S(e, j - 2) == "kovin"); }))
         SetW(e, i - 2, "hardest");
     // A genitive before a noun and a postposition: the genitive is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " "sv &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " &&
         IsPostposition(e, S(e, j + 2)) && holds([&] { return G(e, i - 2) > 0; }))
         SetCode(e, i - 2, "88");
     // "other ..." then "more": "more than other ...".
-    if (LastCodeIs(e, "01") && w() == "more"sv && i > 2 &&
+    if (LastCodeIs(e, "01") && w() == "more" && i > 2 &&
         holds([&] { return StartsWith(prev(), "other "); })) {
         TakeIntoSlot(e, i - 2, "more than " + prev());
         return Leave();
@@ -152,7 +152,7 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         }
     }
     // The essive of a day: "on", not "as".
-    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "as"sv &&
+    if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord == "as" &&
         EndsWith(S(e, j), "p\xE4iv\xE4n\xE4")) {
         e.PendingWord = "on";
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), "as ", "on "); });
@@ -168,7 +168,7 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     }
     // A previous word left with a Finnish possessive suffix is a possessor.
     if (LastCodeIs(e, "01") && e.WordClass < 2 && g() == 0 && e.PendingWord.empty() &&
-        holds([&] { return InList(" nsa ns\xE4 ", LastChars(prev(), 3)); })) {
+        holds([&] { return InWords<" nsa ns\xE4 ">(LastChars(prev(), 3)); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
@@ -180,56 +180,56 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return LowerCaseIs(prev(), "right"); }))
         SetW(e, i - 2, "court");
     // A verb after a noun and a comma: the noun is consumed.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return W(e, i - 1) == ", "sv; }))
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && holds([&] { return W(e, i - 1) == ", "; }))
         SetCode(e, i - 2, "88");
     // A verb in its base form after a form of be: "to" + the verb.
     if (LastCodeIs(e, "95") && e.WordClass == 3 && base_form() && e.Tense == 0 &&
-        holds([&] { return InList(" is are am was were ", LCase(prev())); })) {
+        holds([&] { return InWordsLower<" is are am was were ">(prev()); })) {
         set("to " + w());
         return Emit(e, "03");
     }
     // A third-person plural verb in -vat/-vät is complete as it stands.
-    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(S(e, j), 3)) && e.HeldPhrase.empty())
+    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)) && e.HeldPhrase.empty())
         return Emit(e, "03");
     // A pending phrase after a possessive loses the possessive's own word.
-    if (LastCodeIs(e, "98") && e.WordClass < 3 && InStr(e.PendingWord, " ") > 0)
+    if (LastCodeIs(e, "98") && e.WordClass < 3 && PositionOf(e.PendingWord, ' ') > 0)
         assign(e.PendingWord, [&] { return ReplaceWords(e.PendingWord, " " + prev(), ""); });
-    if (S(e, j) == "j\xE4ttiv\xE4t"sv) {
+    if (S(e, j) == "j\xE4ttiv\xE4t") {
         e.Possessive = "their";
         e.WordClass = 3;
     }
     // "still" before "to be ...": "to be even more ...".
-    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "still"sv; })) {
+    if (StartsWith(w(), "to be ") && i > 2 && holds([&] { return prev() == "still"; })) {
         set(ReplaceWords(w(), "to be ", "to be even more "));
         SetW(e, i - 2, "");
         set(ReplaceWords(w(), " more more ", " more "));
     }
     // A number, "per cent" and "nousussa": "up N percent"; "nousussa" is consumed.
-    if (w() == "per cent"sv && i > 2 && S(e, j + 2) == "nousussa"sv &&
+    if (w() == "per cent" && i > 2 && S(e, j + 2) == "nousussa" &&
         holds([&] { return StartsInDigit(prev()); })) {
         TakeIntoSlot(e, i - 2, "up " + prev() + " percent");
         MoveOn(e, 2);
         return Leave();
     }
-    if (S(e, j) == "kokoaa"sv) {
+    if (S(e, j) == "kokoaa") {
         set("assemble");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
     // The target slot numbered as the sentence's last source token reads "pois": "carry away".
-    if (w() == "carry"sv && W(e, e.SourceLast) == "pois"sv) {
+    if (w() == "carry" && W(e, e.SourceLast) == "pois") {
         set("carry away");
         SetW(e, e.SourceLast, "");
     }
-    if (w() == "in addition to"sv && i == 1) set("in addition");
-    if (w() == "wait"sv && e.WordClass == 3 && Val(S(e, j + 2)) > 0) set("expect");
-    if (w() == "amount"sv && S(e, j) == "m\xE4\xE4r\xE4n"sv && e.PreviousWordClass < 3 &&
+    if (w() == "in addition to" && i == 1) set("in addition");
+    if (w() == "wait" && e.WordClass == 3 && Val(S(e, j + 2)) > 0) set("expect");
+    if (w() == "amount" && S(e, j) == "m\xE4\xE4r\xE4n" && e.PreviousWordClass < 3 &&
         LastCodeIs(e, "01")) {
         set("amount of");
         e.WordClass = 81;
     }
-    if (w() == "loads"sv && i == 1) set("load");
-    if (w() == "on"sv && S(e, j) == "on"sv) {
+    if (w() == "loads" && i == 1) set("load");
+    if (w() == "on" && S(e, j) == "on") {
         set("is");
         e.WordClass = 95;
     }

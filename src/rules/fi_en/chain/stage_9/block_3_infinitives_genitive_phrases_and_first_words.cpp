@@ -59,28 +59,28 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
 
     // A verb in its dictionary form after a verb and a blank: an infinitive.
     if (LastCodeIs(e, "03") && e.WordClass == 3 && base_form() && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return W(e, i - 1) == " "sv; })) {
+        holds([&] { return W(e, i - 1) == " "; })) {
         set("to " + w());
         return Emit(e, "03");
     }
     // A verb in its dictionary form after a noun with a pending possessive: an infinitive.
     if (LastCodeIs(e, "01") && e.WordClass == 3 && base_form() && !e.PreviousPendingWord.empty() &&
-        InList(kPossessivePronouns, e.PreviousPendingWord)) {
+        InWords<kPossessivePronouns>(e.PreviousPendingWord)) {
         set("to " + w());
         return Emit(e, "03");
     }
     // An adjective before punctuation is complete.
-    if (e.WordClass == 5 && S(e, j + 1) != " "sv && e.PendingWord.empty()) return Emit(e, "05");
+    if (e.WordClass == 5 && S(e, j + 1) != " " && e.PendingWord.empty()) return Emit(e, "05");
     // A noun after a noun and a verb: a participle phrase, rebuilt when it is one.
     if (CodesEndIn(e, "0103") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
-    if (e.PendingWord == "to"sv && e.WordClass == 3 && i > 2 &&
+    if (e.PendingWord == "to" && e.WordClass == 3 && i > 2 &&
         holds([&] { return EndsWith(prev(), " for"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " for", ""); });
     // "ohi" after a noun: a preposition phrase of several words.
-    if (LastCodeIs(e, "01") && w() == "past"sv && S(e, j) == "ohi"sv) e.WordClass = 81;
+    if (LastCodeIs(e, "01") && w() == "past" && S(e, j) == "ohi") e.WordClass = 81;
     // A noun after an untagged noun: one slot.
     if (LastCodeIs(e, "01") && e.PendingWord.empty() && e.WordClass < 3 && g() == 0 &&
         holds([&] { return Tag(e, i - 2) == "  "sv; })) {
@@ -96,7 +96,7 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         ClearTag(e, i);
         return Leave();
     }
-    if (LastCodeIs(e, "05") && w() == "is"sv && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) set("are");
+    if (LastCodeIs(e, "05") && w() == "is" && holds([&] { return Tag(e, i - 2) == "Nu"sv; })) set("are");
     // A verb or other word after "... of": the " of" goes.
     if (i > 2 && e.WordClass > 2 && e.WordClass != 5 && holds([&] { return EndsWith(prev(), " of"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " of", ""); });
@@ -110,8 +110,8 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         return Leave();
     }
     // A perfect after a negation with "is" pending: "will not be" + the participle.
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv &&
-        InStr(w(), " ") == 0) {
+    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is" &&
+        PositionOf(w(), ' ') == 0) {
         SetW(e, i - 2, "will not be");
         SetCode(e, i - 2, "88");
         Make_Past_Form(e);
@@ -119,9 +119,9 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     }
     // A possessive before "to have ...": the object pronoun.
     if (StartsWith(w(), "to have ") && i > 2) {
-        if (holds([&] { return prev() == "their"sv; })) SetW(e, i - 2, "them");
-        if (holds([&] { return prev() == "his"sv; })) SetW(e, i - 2, "him");
-        if (holds([&] { return prev() == "its"sv; })) SetW(e, i - 2, "it");
+        if (holds([&] { return prev() == "their"; })) SetW(e, i - 2, "them");
+        if (holds([&] { return prev() == "his"; })) SetW(e, i - 2, "him");
+        if (holds([&] { return prev() == "its"; })) SetW(e, i - 2, "it");
     }
     // A verb after "which" is complete.
     if (e.PendingWord.empty() && e.Tense == 0 && e.WordClass == 3 && i > 2 &&
@@ -139,12 +139,12 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         return Leave();
     }
     // The capitalised first word "Heitä": the imperative "throw".
-    if (S(e, j) == "Heit\xE4"sv && i == 1) {
+    if (S(e, j) == "Heit\xE4" && i == 1) {
         set("throw");
         e.WordClass = 3;
     }
     // "keksi" before a word in "n": the past of "invent".
-    if (w() == "biscuit"sv && S(e, j) == "keksi"sv && EndsWith(S(e, j + 2), "n")) {
+    if (w() == "biscuit" && S(e, j) == "keksi" && EndsWith(S(e, j + 2), "n")) {
         set("invent");
         e.WordClass = 3;
         e.Tense = 1;
@@ -159,8 +159,8 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         set("the " + w());
         return EmitTagged(e, "01", "g1");
     }
-    if (w() == "has not been"sv && i > 2 && holds([&] { return prev() == "is not"sv; })) SetW(e, i - 2, "");
-    if (e.PendingWord == "from"sv && e.WordClass < 3 && i > 2 && holds([&] { return prev() == "changed"sv; }))
+    if (w() == "has not been" && i > 2 && holds([&] { return prev() == "is not"; })) SetW(e, i - 2, "");
+    if (e.PendingWord == "from" && e.WordClass < 3 && i > 2 && holds([&] { return prev() == "changed"; }))
         SetW(e, i - 2, "moved");
     // A passive participle as the first word.
     if (i == 1 && e.WordClass == 3 && e.Tense == 3 && e.PendingWord.empty() && g() == 0) {
@@ -182,22 +182,22 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         return EmitTagged(e, "01", "g1");
     }
     // A past verb closing a clause after a "to" phrase goes before that phrase.
-    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && S(e, j + 1) != " "sv &&
-        holds([&] { return (e.PreviousPendingWord == "to"sv) | StartsWith(prev(), "to "); })) {
+    if (i > 2 && e.WordClass == 3 && e.Tense == 1 && e.PendingWord.empty() && S(e, j + 1) != " " &&
+        holds([&] { return (e.PreviousPendingWord == "to") | StartsWith(prev(), "to "); })) {
         Make_Past_Form(e);
         TakeIntoSlot(e, i - 2, w() + " " + prev());
         return Leave();
     }
     // A noun after a preposition phrase and a mark: the phrase is consumed.
     if (LastCodeIs(e, "01") && g() == 0 && e.WordClass < 3 && e.PendingWord.empty() &&
-        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (W(e, i - 1) != " "sv); }))
+        holds([&] { return (Tag(e, i - 2) == "pr"sv) & (W(e, i - 1) != " "); }))
         SetCode(e, i - 2, "88");
     // An adjective after "to be ...".
     if (i > 2 && e.WordClass == 5 && e.PendingWord.empty() && g() == 0 &&
         holds([&] { return StartsWith(prev(), "to be "); }))
         return Emit(e, "05");
     // The given name that is also the noun "luck": a name.
-    if (w() == "luck"sv && S(e, j) == word_stage::kGivenNamePairRules) {
+    if (w() == "luck" && S(e, j) == word_stage::kGivenNamePairRules) {
         set(S(e, j));
         Handle_Proper_Name(e);
     }
@@ -247,12 +247,12 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
                 e.Tense = 2;
             }
     // "yhä" two words on, before a mark: " still" for the pending word or the previous slot.
-    if (e.WordClass == 3 && !e.PendingWord.empty() && S(e, j + 4) == "yh\xE4"sv && S(e, j + 5) != " "sv) {
+    if (e.WordClass == 3 && !e.PendingWord.empty() && S(e, j + 4) == "yh\xE4" && S(e, j + 5) != " ") {
         e.PendingWord += " still";
         SetS(e, j + 4, "");
     }
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && S(e, j + 4) == "yh\xE4"sv &&
-        S(e, j + 5) != " "sv) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord.empty() && S(e, j + 4) == "yh\xE4" &&
+        S(e, j + 5) != " ") {
         SetS(e, j + 4, "");
         AssignW(e, i - 2, [&] { return prev() + " still"; });
     }
@@ -264,8 +264,8 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
         return Emit(e, "88");
     }
     // A capitalised name of several words: a capital after its first blank.
-    if (i > 2 && e.WordClass < 3 && BeginsUpper(e.CurrentSourceWord) && InStr(w(), " ") > 0) {
-        v.BlankPos = InStr(w(), " ");
+    if (i > 2 && e.WordClass < 3 && BeginsUpper(e.CurrentSourceWord) && PositionOf(w(), ' ') > 0) {
+        v.BlankPos = PositionOf(w(), ' ');
         std::string word = w();
         Raise(word, v.BlankPos + 1);
         set(std::move(word));
@@ -282,11 +282,11 @@ Flow Infinitives_Genitive_Phrases_And_First_Words(Engine& e, Locals& v) {
     }
     // A genitive written in capitals (an abbreviation).
     if (e.WordClass < 3 && e.PendingWord.empty() && g() > 0 && w() == UCase(w())) SetTag(e, i, "g1");
-    if (LastCodeIs(e, "05") && w() == "chin"sv && holds([&] { return Val(prev()) > 0; })) set("chinup");
+    if (LastCodeIs(e, "05") && w() == "chin" && holds([&] { return Val(prev()) > 0; })) set("chinup");
     if (e.WordClass == 3 && i > 2) NotWorth(e, true);
     // "litres" before a noun: "litres of".
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0) {
-        if (holds([&] { return prev() == "litres"sv; })) AssignW(e, i - 2, [&] { return prev() + " of"; });
+        if (holds([&] { return prev() == "litres"; })) AssignW(e, i - 2, [&] { return prev() + " of"; });
         if (holds([&] { return EndsWith(prev(), " litres"); }))
             AssignW(e, i - 2, [&] { return prev() + " of"; });
     }

@@ -44,10 +44,10 @@ constexpr PendingGenitive kPendingGenitives[] = {
 };
 
 /// The adverbs of degree that take a participle or adjective after them.
-constexpr std::string_view kDegreeAdverbs = " badly much really extremely ";
+constexpr WordList kDegreeAdverbs = " badly much really extremely ";
 
 /// Finnish possessive suffixes left on a word, as its last three letters.
-constexpr std::string_view kPossessiveSuffixes = " nsa ns\xE4 ";
+constexpr WordList kPossessiveSuffixes = " nsa ns\xE4 ";
 
 } // namespace
 
@@ -61,20 +61,20 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
 
     // "syyllinen" after a genitive, before a mark: "guilty party of".
-    if (LastCodeIs(e, "01") && S(e, j) == "syyllinen"sv && w() == "guilty"sv && S(e, j + 1) != " "sv &&
+    if (LastCodeIs(e, "01") && S(e, j) == "syyllinen" && w() == "guilty" && S(e, j + 1) != " " &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         set("guilty party of");
         e.WordClass = 81;
     }
     // A noun after a hyphen: joined to the previous word, whose code goes; the word goes on.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() && i > 2 &&
-        holds([&] { return Trim(S(e, j - 1)) == "-"sv; })) {
+        holds([&] { return Trim(S(e, j - 1)) == "-"; })) {
         JoinWithSeparator(e);
         e.ClassCodes = Left(e.ClassCodes, i - 1);
     }
     // Agent phrases: the participle and " by".
     for (const AgentPhrase& a : kAgentPhrases)
-        if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord == "to"sv &&
+        if (LastCodeIs(e, "01") && e.WordClass == 3 && e.PendingWord == "to" &&
             InList(a.verb_endings, LastChars(e.CurrentSourceWord, 3)) &&
             InList(a.next_endings, LastChars(S(e, j + 2), 3)) && holds([&] { return G(e, i - 2) > 0; })) {
             e.Tense = 2;
@@ -89,28 +89,28 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
             SetCode(e, i - 2, "88");
         if (e.PreviousPendingWord.empty() && holds([&] { return G(e, i - 2) == 0; })) SetCode(e, i - 2, "88");
     }
-    if (StartsWith(w(), "he ") && e.Possessive == "her"sv) set(ReplaceWords(w(), "he ", "she "));
+    if (StartsWith(w(), "he ") && e.Possessive == "her") set(ReplaceWords(w(), "he ", "she "));
     // A verb in its dictionary form after "which": plural.
     if (base_form() && e.WordClass == 3 && i > 2 && holds([&] { return LowerCaseIs(prev(), "which"); }))
         e.PluralFlag = 1;
-    if (StartsWith(w(), "his ") && e.Possessive == "her"sv) set(ReplaceWords(w(), "his ", "her "));
-    if (w() == "child"sv && S(e, j) == "lasta"sv) {
+    if (StartsWith(w(), "his ") && e.Possessive == "her") set(ReplaceWords(w(), "his ", "her "));
+    if (w() == "child" && S(e, j) == "lasta") {
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
     // "ollutta" gets no slot of its own.
-    if (w() == "been"sv && S(e, j) == "ollutta"sv && i > 2) {
+    if (w() == "been" && S(e, j) == "ollutta" && i > 2) {
         DropCurrentWord(e);
         return Leave();
     }
     // "even" before a number written as two tokens ("10 000"): both taken into the slot.
-    if (w() == "even"sv && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "000"sv) {
+    if (w() == "even" && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "000") {
         set(w() + " " + S(e, j + 2) + "000");
         MoveOn(e, 4);
     }
     // "even" before a number: "as much as" and the number, which is consumed. At the sentence's
     // last word there is no number to take: the step would pass the closing mark.
-    if (w() == "even"sv && EndsInDigit(S(e, j + 2))) {
+    if (w() == "even" && EndsInDigit(S(e, j + 2))) {
         const std::string number = S(e, j + 2);
         set(StepWithinSentence(e, 2) ? "as much as " + number : std::string("as much as"));
         e.WordClass = 5;
@@ -139,8 +139,8 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
             return Leave();
         }
     // A verb in -maan/-mään with "to" pending: the infinitive.
-    if (e.PendingWord == "to"sv && e.WordClass == 3 && e.HeldPhrase.empty() &&
-        InList(" maan m\xE4\xE4n ", LastChars(S(e, j), 4))) {
+    if (e.PendingWord == "to" && e.WordClass == 3 && e.HeldPhrase.empty() &&
+        InWords<" maan m\xE4\xE4n ">(LastChars(S(e, j), 4))) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -153,14 +153,14 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     // A degree adverb before a word with a pending preposition: the adverb is a genitive.
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord) &&
-        holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+        holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
     // A degree adverb before a perfect verb: the participle joins the adverb; the word goes on.
     if (LastCodeIs(e, "05") && e.WordClass == 3 && e.Tense == 2 && !e.PendingWord.empty() &&
         IsCasePreposition(e, e.PendingWord)) {
-        if (holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+        if (holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
             Make_Past_Form(e);
             e.WordClass = 5;
             e.Tense = 0;
@@ -175,40 +175,40 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     }
     // A genitive adjective after a degree adverb: one slot.
     if (LastCodeIs(e, "05") && e.WordClass == 5 && g() > 0 && i > 2 &&
-        holds([&] { return InList(kDegreeAdverbs, prev()); })) {
+        holds([&] { return InWords<kDegreeAdverbs>(prev()); })) {
         JoinWithSeparator(e);
         SetTag(e, i, "g1");
         return Leave();
     }
-    if (w() == "hopes for"sv && S(e, j + 1) != " "sv) {
+    if (w() == "hopes for" && S(e, j + 1) != " ") {
         set("hope");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (e.WordClass == 3 && InList(" vat v\xE4t ", LastChars(e.CurrentSourceWord, 3))) e.Possessive = "their";
+    if (e.WordClass == 3 && InWords<" vat v\xE4t ">(LastChars(e.CurrentSourceWord, 3))) e.Possessive = "their";
     // "asti" after a "from" phrase gets no slot of its own.
-    if (S(e, j) == "asti"sv && e.PreviousPendingWord == "from"sv) {
+    if (S(e, j) == "asti" && e.PreviousPendingWord == "from") {
         DropCurrentWord(e);
         return Leave();
     }
-    if (S(e, j) == "lasta"sv && w() == "child"sv) {
+    if (S(e, j) == "lasta" && w() == "child") {
         set("children");
         e.WordClass = 2;
         e.PluralFlag = 1;
         e.Possessive = "their";
     }
-    if (S(e, j) == "tehty\xE4"sv && w() == "made"sv) {
+    if (S(e, j) == "tehty\xE4" && w() == "made") {
         set("be made");
         e.WordClass = 3;
         e.Tense = 3;
     }
     if (CodesEndIn(e, "3503")) SetCode(e, i - 4, "01");
-    if (w() == "from him"sv) e.WordClass = 9;
+    if (w() == "from him") e.WordClass = 9;
     // A translation that already begins with the pending word does not get it again.
     if (e.WordClass == 9 && !e.PendingWord.empty() && FirstChars(w(), e.PendingWord.size()) == e.PendingWord)
         e.PendingWord.clear();
     // "vastaa" + a noun in its base form: "noun is responsible".
-    if (base_form() && e.WordClass < 3 && i > 2 && holds([&] { return S(e, j - 2) == "vastaa"sv; })) {
+    if (base_form() && e.WordClass < 3 && i > 2 && holds([&] { return S(e, j - 2) == "vastaa"; })) {
         TakeIntoSlot(e, i - 2, w() + " is responsible");
         SetCode(e, i, "88");
         return Leave();
@@ -216,21 +216,21 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     // A capitalised noun after a word with a possessive suffix: the pending preposition first.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && BeginsUpper(S(e, j)) && !e.PendingWord.empty() &&
         holds([&] {
-            return InList(kPossessiveSuffixes, LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2));
+            return InWords<kPossessiveSuffixes>(LastChars(S(e, j - 2), 3)) & BeginsLower(S(e, j - 2));
         })) {
         Fix_Target_Case_And_Number(e);
         set(e.PendingWord + " " + w());
         return EmitTagged(e, "01", "pr");
     }
     if (LastCodeIs(e, "01") && StartsWith(w(), "in order to ") &&
-        holds([&] { return InList(kPossessiveSuffixes, LastChars(S(e, j - 2), 3)); }))
+        holds([&] { return InWords<kPossessiveSuffixes>(LastChars(S(e, j - 2), 3)); }))
         return Emit(e, "88");
-    if (S(e, j) == "vastaa"sv && S(e, j + 1) != " "sv) {
+    if (S(e, j) == "vastaa" && S(e, j + 1) != " ") {
         set("respond");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (S(e, j) == "Tilaa"sv) {
+    if (S(e, j) == "Tilaa") {
         set("order");
         e.WordClass = 3;
     }
@@ -239,17 +239,17 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
         set(std::string(proper_names::kTaleName.name));
         e.WordClass = 2;
     }
-    if (S(e, j) == "ovat"sv) e.Possessive = "their";
-    if (S(e, j) == "naista"sv && w() == "woman"sv) {
+    if (S(e, j) == "ovat") e.Possessive = "their";
+    if (S(e, j) == "naista" && w() == "woman") {
         set("women");
         e.WordClass = 2;
         e.PluralFlag = 1;
     }
     // A question whose second word is a noun: the question word takes "does" or "do".
-    if (i == 3 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, e.SourceLast) == "?"sv &&
-        !InList(" on ovat oli ", S(e, j + 2))) {
+    if (i == 3 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && S(e, e.SourceLast) == "?" &&
+        !InWords<" on ovat oli ">(S(e, j + 2))) {
         v.JoinText = e.PluralFlag == 0 ? " does" : " do";
-        if (holds([&] { return InList(" what where when how why ", LCase(prev())); }))
+        if (holds([&] { return InWordsLower<" what where when how why ">(prev()); }))
             AssignW(e, i - 2, [&] { return prev() + v.JoinText; });
     }
     // A verb in -aa/-ää in its dictionary form after "which": plural.
@@ -259,18 +259,18 @@ Flow Agent_Phrases_Even_And_When_Clauses(Engine& e, Locals& v) {
     if (e.WordClass == 9 && StartsWith(w(), "by ") && EndsWith(w(), "ing")) return Emit(e, "03");
     if (e.WordClass == 9 && !e.PendingWord.empty()) e.WordClass = 2;
     // A translation that opens with a preposition begins in lower case.
-    v.BlankPos = InStr(w(), " ");
+    v.BlankPos = PositionOf(w(), ' ');
     if (v.BlankPos > 0 && IsCasePreposition(e, LCase(Left(w(), v.BlankPos - 1)))) {
         std::string word = w();
         Lower(word, 1);
         set(std::move(word));
     }
     // A plural verb after a capitalised word: the possessive is "his", not "its".
-    if (j > 2 && e.Possessive == "its"sv && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
+    if (j > 2 && e.Possessive == "its" && e.WordClass == 3 && e.PluralFlag > 0 && e.PendingWord.empty() &&
         holds([&] { return BeginsUpper(S(e, j - 2)); }))
         e.Possessive = "his";
     // A pending "when" and a past verb after a noun: "when (the) subject verb".
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense > 0 && e.PendingWord == "when"sv && i > 2) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && e.Tense > 0 && e.PendingWord == "when" && i > 2) {
         e.Tense = 1;
         Make_Past_Form(e);
         v.JoinText = holds([&] { return BeginsUpper(prev()); }) ? " " : " the ";

@@ -48,7 +48,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         return Emit(e, "03");
     // A noun after "by ...ing": the -ing word is consumed.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && g() == 0 && e.PendingWord.empty() &&
-        e.PreviousPendingWord == "by"sv && holds([&] { return EndsWith(prev(), "ing"); }))
+        e.PreviousPendingWord == "by" && holds([&] { return EndsWith(prev(), "ing"); }))
         SetCode(e, i - 2, "88");
     // A verb in its dictionary form after a consumed slot: an infinitive.
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.CurrentEntryKey == S(e, j) && e.Tense == 0 &&
@@ -57,19 +57,19 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // A month or weekday, a day number and "päivänä": "on the 5 of may"; both words consumed.
-    if (IsMonthOrDayName(e, LCase(w())) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "p\xE4iv\xE4n\xE4"sv) {
+    if (IsMonthOrDayName(e, LCase(w())) && Val(S(e, j + 2)) > 0 && S(e, j + 4) == "p\xE4iv\xE4n\xE4") {
         set("on the " + S(e, j + 2) + " of " + w());
         MoveOn(e, 4);
         e.WordClass = 8;
     }
     if (i > 2 && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() && e.IngFlag == 0 &&
-        e.HeldPhrase.empty() && holds([&] { return prev() == "only"sv; }))
+        e.HeldPhrase.empty() && holds([&] { return prev() == "only"; }))
         SetW(e, i - 2, "just");
     // A noun with a pending word after a possessive phrase: the pending word opens the phrase.
     if (i > 2 && e.WordClass < 3 && !e.PendingWord.empty() && !LastCodeIs(e, "88")) {
-        if (holds([&] { return InStr(prev(), " ") > 0; }))
-            assign(e.PreviousPendingWord, [&] { return Left(prev(), InStr(prev(), " ") - 1); });
-        if (!e.PreviousPendingWord.empty() && InList(kPossessivePronouns, e.PreviousPendingWord)) {
+        if (holds([&] { return PositionOf(prev(), ' ') > 0; }))
+            assign(e.PreviousPendingWord, [&] { return Left(prev(), PositionOf(prev(), ' ') - 1); });
+        if (!e.PreviousPendingWord.empty() && InWords<kPossessivePronouns>(e.PreviousPendingWord)) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 2, e.PendingWord + " " + prev() + W(e, i - 1) + w());
             return Leave();
@@ -83,7 +83,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // A genitive noun after a genitive adjective of one word: the adjective takes its article.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() > 0 &&
-        holds([&] { return (InStr(prev(), " ") == 0) & (G(e, i - 2) > 0); })) {
+        holds([&] { return (PositionOf(prev(), ' ') == 0) & (G(e, i - 2) > 0); })) {
         std::string word;
         if (assign(word, [&] { return prev(); })) {
             Choose_Article_For_Word(e, word, v.ArticleText);
@@ -100,8 +100,8 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         return Emit(e, "03");
     }
     // "-misessa" after a genitive: "in the" + the genitive phrase.
-    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "in"sv &&
-        InList(" misessa misess\xE4 ", LastChars(S(e, j), 7)) && i > 2 &&
+    if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord == "in" &&
+        InWords<" misessa misess\xE4 ">(LastChars(S(e, j), 7)) && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
         TakeIntoSlot(e, i - 2, "in the " + prev() + W(e, i - 1) + w());
         SetTag(e, i, "pr");
@@ -126,13 +126,13 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // "in ..." after "on ..." of a word in -na/-nä: a preposition phrase.
     if (e.WordClass == 9 && i > 2 && StartsWith(w(), "in ") &&
-        holds([&] { return StartsWith(prev(), "on ") & InList(" na n\xE4 ", LastChars(S(e, j - 2), 2)); })) {
+        holds([&] { return StartsWith(prev(), "on ") & InWords<" na n\xE4 ">(LastChars(S(e, j - 2), 2)); })) {
         SetTag(e, i, "pr");
         return Emit(e, "01");
     }
     // A noun after "but" or "if" takes its article.
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 && e.PluralFlag == 0 &&
-        BeginsLower(S(e, j)) && holds([&] { return InList(" but if ", prev()); })) {
+        BeginsLower(S(e, j)) && holds([&] { return InWords<" but if ">(prev()); })) {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.ArticleText);
         set(v.ArticleText + " " + word);
@@ -148,27 +148,27 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         set("to " + w());
         return Emit(e, "03");
     }
-    if (EndsWith(e.PendingWord, " its") && e.Possessive != "its"sv)
+    if (EndsWith(e.PendingWord, " its") && e.Possessive != "its")
         e.PendingWord = ReplaceWords(e.PendingWord, " its", " " + e.Possessive);
     // Single word corrections.
-    if (w() == "parents"sv) {
+    if (w() == "parents") {
         set("parent");
         e.WordClass = 1;
         e.PluralFlag = 1;
     }
-    if (w() == "depends on"sv && StartsWith(S(e, j + 4), "lip")) {
+    if (w() == "depends on" && StartsWith(S(e, j + 4), "lip")) {
         set("hang");
         e.WordClass = 3;
         e.PluralFlag = 1;
     }
-    if (w() == "destroyed"sv && S(e, j) == "tuhosi"sv) {
+    if (w() == "destroyed" && S(e, j) == "tuhosi") {
         set("destroy");
         e.WordClass = 3;
         e.Tense = 1;
     }
     if (InStr(w(), " resident ") > 0) set(Replace(w(), " resident ", " "));
-    if (w() == "may"sv && StartsWith(S(e, j), "t")) set("May");
-    if (LastCodeIs(e, "03") && w() == "years"sv) set("for years");
+    if (w() == "may" && StartsWith(S(e, j), "t")) set("May");
+    if (LastCodeIs(e, "03") && w() == "years") set("for years");
     // A capitalised noun after the possessor's own pending pronoun: the pending word first.
     if (LastCodeIs(e, "01") && e.Possessive == e.PreviousPendingWord && BeginsUpper(S(e, j)) &&
         !e.PendingWord.empty()) {
@@ -177,7 +177,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // "for" after a translative "to be ...": "to be".
-    if (e.PendingWord == "for"sv && i > 2 &&
+    if (e.PendingWord == "for" && i > 2 &&
         holds([&] { return StartsWith(prev(), "to be ") & EndsWith(S(e, j - 2), "ksi"); })) {
         e.PendingWord = "to be";
         SetCode(e, i - 2, "01");
@@ -189,14 +189,14 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // A Finnish verb ending in a long vowel: the third person.
     if (i > 2 && e.WordClass == 3 && e.PendingWord.empty() && e.Tense == 0 &&
-        InList(" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ", LastChars(e.CurrentSourceWord, 2))) {
+        InWords<" aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ">(LastChars(e.CurrentSourceWord, 2))) {
         e.PluralFlag = 1;
         Make_Plural_Form(e);
         return Emit(e, "03");
     }
     // A noun after a question word: " the " before it, or a blank before a capital.
     if (i > 2 && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return InList(" what where when why how  ", LCase(prev())); })) {
+        holds([&] { return InWordsLower<" what where when why how  ">(prev()); })) {
         if (e.PluralFlag > 0) Make_Plural_Form(e);
         set((BeginsUpper(S(e, j)) ? " " : " the ") + w());
         return Emit(e, "01");
@@ -215,11 +215,11 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
         holds([&] { return EndsWith(prev(), " persons"); }))
         AssignW(e, i - 2, [&] { return ReplaceWords(prev(), " persons", ""); });
     // A title noun before a capitalised word: a name.
-    if (IsTitleNoun(e, LCase(S(e, j))) && BeginsUpper(S(e, j + 2)) && S(e, j + 1) == " "sv)
+    if (IsTitleNoun(e, LCase(S(e, j))) && BeginsUpper(S(e, j + 2)) && S(e, j + 1) == " ")
         Handle_Proper_Name(e);
     // A noun after an adjective and a mark: the adjective is consumed.
     if (LastCodeIs(e, "05") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
-        holds([&] { return W(e, i - 1) != " "sv; }))
+        holds([&] { return W(e, i - 1) != " "; }))
         SetCode(e, i - 2, "88");
     if (LastCodeIs(e, "01") && e.WordClass < 3 && !e.PendingWord.empty() &&
         holds([&] { return G(e, i - 2) > 0; }))
@@ -236,7 +236,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     }
     // A numeral, "year" and "täyttäneiden": "N-year-olds"; the word before the numeral is
     // consumed.
-    if (LastCodeIs(e, "05") && w() == "year"sv && S(e, j + 2) == "t\xE4ytt\xE4neiden"sv && i > 2 &&
+    if (LastCodeIs(e, "05") && w() == "year" && S(e, j + 2) == "t\xE4ytt\xE4neiden" && i > 2 &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         SetW(e, i - 2, prev() + "-year-olds");
         MoveOn(e, 2);
@@ -248,7 +248,7 @@ Flow Dates_Numerals_And_Of_Phrases(Engine& e, Locals& v) {
     // after it.
     if (LastCodeIs(e, "01") && e.WordClass < 3 && e.PendingWord.empty() && g() == 0 &&
         !e.PreviousPendingWord.empty() && i > 2) {
-        if (InList(kPossessivePronouns, e.PreviousPendingWord)) {
+        if (InWords<kPossessivePronouns>(e.PreviousPendingWord)) {
             Fix_Target_Case_And_Number(e);
             TakeIntoSlot(e, i - 2, "the " + w() + " of " + prev());
             CommaAfterWord(e);

@@ -59,22 +59,22 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
 
     // "does not consider" before a present verb: "should not".
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PendingWord.empty() &&
-        holds([&] { return prev() == "does not consider"sv; })) {
+        holds([&] { return prev() == "does not consider"; })) {
         SetW(e, i - 2, "should not");
         return Emit(e, "03");
     }
     // The pronoun "se" before an adjective: the article.
     if (LastCodeIs(e, "29") && e.WordClass == 5 && e.PendingWord.empty() &&
-        holds([&] { return S(e, j - 2) == "se"sv; })) {
+        holds([&] { return S(e, j - 2) == "se"; })) {
         SetW(e, i - 2, "the");
         SetCode(e, i - 2, "88");
     }
     // A noun after exactly a noun, an auxiliary and a verb: a participle phrase.
-    if (e.ClassCodes == "019503"sv && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
+    if (e.ClassCodes == "019503" && e.WordClass < 3 && g() == 0 && e.PendingWord.empty()) {
         Restructure_Participle_Phrase(e, v.FiredFlag);
         if (v.FiredFlag > 0) return Leave();
     }
-    if (LastCodeIs(e, "01") && S(e, j) == "p\xE4\xE4st\xE4"sv && holds([&] { return G(e, i - 2) == 0; })) {
+    if (LastCodeIs(e, "01") && S(e, j) == "p\xE4\xE4st\xE4" && holds([&] { return G(e, i - 2) == 0; })) {
         set("allow");
         e.WordClass = 3;
     }
@@ -82,8 +82,8 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     if (LastCodeIs(e, "01") && e.WordClass < 3 && holds([&] { return StartsWith(prev(), "to be "); }))
         SetCode(e, i - 2, "88");
     // A capitalised title noun before a blank: part of a name.
-    if (IsTitleNoun(e, LCase(S(e, j))) && S(e, j + 1) == " "sv && BeginsUpper(S(e, j))) Handle_Proper_Name(e);
-    if (LastCodeIs(e, "01") && w() == "biscuit"sv && S(e, j) == "keksi"sv) {
+    if (IsTitleNoun(e, LCase(S(e, j))) && S(e, j + 1) == " " && BeginsUpper(S(e, j))) Handle_Proper_Name(e);
+    if (LastCodeIs(e, "01") && w() == "biscuit" && S(e, j) == "keksi") {
         set("invent");
         e.WordClass = 3;
         e.Tense = 1;
@@ -97,7 +97,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
                 SetG(e, i - 2, 1);
             }
     // An untagged word, a numeral and "to years": "for X N years".
-    if (CodesEndIn(e, "0505") && w() == "to years"sv && i > 4 &&
+    if (CodesEndIn(e, "0505") && w() == "to years" && i > 4 &&
         holds([&] { return TagPair(e, i - 4) == "  Nu"sv; })) {
         TakeIntoSlot(e, i - 4, "for " + W(e, i - 4) + " " + W(e, i - 2) + " years");
         DropCodes(e, 2);
@@ -108,9 +108,9 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     v.WorkNumber = 0;
     if (LastCodeIs(e, "05") && !e.PendingWord.empty() && (e.WordClass < 3 || e.WordClass == 5))
         v.WorkNumber = 1;
-    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InList(" hieman ", S(e, j - 2)); })) { Merge(e); }
+    if (v.WorkNumber > 0 && i > 2 && holds([&] { return InWords<" hieman ">(S(e, j - 2)); })) { Merge(e); }
     // A perfect with "was" pending after a plural subject: "were" + the participle.
-    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord == "was"sv && e.WordClass == 3 &&
+    if (LastCodeIs(e, "01") && e.SubjectPlural > 0 && e.PendingWord == "was" && e.WordClass == 3 &&
         e.Tense == 2) {
         Make_Past_Form(e);
         EmitTagged(e, "03", "pp");
@@ -129,11 +129,11 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         e.PluralFlag = 1;
         e.WordClass = 1;
     }
-    if (w() == "uberi"sv) {
+    if (w() == "uberi") {
         set("Uber");
         e.WordClass = 2;
     }
-    if (w() == "no"sv) e.WordClass = 78;
+    if (w() == "no") e.WordClass = 78;
     // A held phrase goes after the previous noun.
     if (!e.HeldPhrase.empty() && i > 2 && e.PreviousWordClass < 3) {
         AssignW(e, i - 2, [&] { return prev() + " " + e.HeldPhrase; });
@@ -144,7 +144,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     // A verb in -massa/-mässä: "is" or "are" with its -ing form; "X and Y" before it, or no
     // word before it, makes it "are".
     if (e.WordClass == 3 && !LastCodeIs(e, "95") && e.PendingWord.empty() &&
-        InList(" massa m\xE4ss\xE4 ", LastChars(e.CurrentSourceWord, 5))) {
+        InWords<" massa m\xE4ss\xE4 ">(LastChars(e.CurrentSourceWord, 5))) {
         e.IngFlag = 1;
         Make_Ing_Form(e);
         if (holds([&] { return LastCodeIs(e, "01") & (InStr(prev(), " and ") > 0); })) e.SubjectPlural = 1;
@@ -167,7 +167,7 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     }
     // "Lännen" before a capitalised noun with a pending word: one phrase.
     if (BeginsUpper(S(e, j)) && i > 2 && !e.PendingWord.empty() && e.WordClass < 3 &&
-        holds([&] { return S(e, j - 2) == "L\xE4nnen"sv; })) {
+        holds([&] { return S(e, j - 2) == "L\xE4nnen"; })) {
         Fix_Target_Case_And_Number(e);
         TakeIntoSlot(e, i - 2, prev() + " " + e.PendingWord + " " + w());
         SetCode(e, i, "01");
@@ -188,14 +188,14 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     }
     // A doubled "Nu" tag repaired, wherever it stands first.
     if (const int p = InStr(e.WordTags, "Nuu"); p > 0) MidSet(e.WordTags, p, 3, " Nu");
-    if (S(e, j) == "takaa"sv && EndsWith(S(e, j + 2), "lle")) {
+    if (S(e, j) == "takaa" && EndsWith(S(e, j + 2), "lle")) {
         set("guarantees");
         e.WordClass = 3;
         EmitCode(e, "03");
         e.PluralFlag = 1;
         return Flow::EndsWord;
     }
-    if (S(e, j) == "ylensi"sv) {
+    if (S(e, j) == "ylensi") {
         set("promote");
         e.WordClass = 3;
         e.Tense = 1;
@@ -204,19 +204,19 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     if (LastCodeIs(e, "05"))
         for (const std::string_view ending : {"a"sv, "\xE4"sv})
             if (S(e, j) == e.CurrentEntryKey + std::string(ending) && e.WordClass == 1 &&
-                holds([&] { return InStr(prev(), " ") == 0; }))
+                holds([&] { return PositionOf(prev(), ' ') == 0; }))
                 AssignW(e, i - 2, [&] { return "the " + prev(); });
     if (CodesEndIn(e, "9801") && holds([&] { return W(e, i - 4) == e.PendingWord; })) e.PendingWord.clear();
     // Possessive words: recorded with their own code.
-    if (w() == "his"sv && e.Possessive == "her"sv) {
+    if (w() == "his" && e.Possessive == "her") {
         set("her");
         return Emit(e, "98");
     }
-    if (w() == "its"sv) {
+    if (w() == "its") {
         e.Possessive = "its";
         return Emit(e, "98");
     }
-    if (w() == "get"sv && StartsWith(S(e, j + 4), "j\xE4sen")) set("apply");
+    if (w() == "get" && StartsWith(S(e, j + 4), "j\xE4sen")) set("apply");
     // A participle after a pending case preposition: an adjective.
     if (e.WordClass == 3 && e.Tense > 1 && !e.PendingWord.empty() && IsCasePreposition(e, e.PendingWord)) {
         Make_Past_Form(e);
@@ -231,12 +231,12 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         Raise(next, 1);
         SetS(e, j + 2, std::move(next));
     }
-    if (w() == "would there come"sv) {
+    if (w() == "would there come") {
         set("would");
         e.HeldPhrase = "come";
     }
     // A genitive "beginning" before "jälkeen": "since the beginning of"; "jälkeen" is consumed.
-    if (LastCodeIs(e, "01") && w() == "beginning"sv && g() == 1 && S(e, j + 2) == "j\xE4lkeen"sv &&
+    if (LastCodeIs(e, "01") && w() == "beginning" && g() == 1 && S(e, j + 2) == "j\xE4lkeen" &&
         holds([&] { return G(e, i - 2) > 0; })) {
         set("since the beginning of");
         e.WordClass = 81;
@@ -246,29 +246,29 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
     if (EndsInDigit(w()) && e.WordClass == 5 && e.PendingWord.empty() && g() == 0)
         return EmitTagged(e, "05", "Nu");
     // The adessive of a place before "on" or "oli": "on", not "in".
-    if (e.PendingWord == "in"sv && InList(" lla ll\xE4 ", LastChars(S(e, j), 3)) && e.WordClass < 3 &&
-        (S(e, j + 2) == "on"sv || S(e, j + 2) == "oli"sv))
+    if (e.PendingWord == "in" && InWords<" lla ll\xE4 ">(LastChars(S(e, j), 3)) && e.WordClass < 3 &&
+        (S(e, j + 2) == "on" || S(e, j + 2) == "oli"))
         e.PendingWord = "on";
     // A noun with "to" pending after "to be ...": "to" + the noun.
-    if (e.PendingWord == "to"sv && i > 2 && e.WordClass < 3 &&
+    if (e.PendingWord == "to" && i > 2 && e.WordClass < 3 &&
         holds([&] { return StartsWith(prev(), "to be "); })) {
         Fix_Target_Case_And_Number(e);
         set("to " + w());
         return EmitTagged(e, "01", "pr");
     }
     // A possessive word with a held phrase: "do" before it agrees ("does").
-    if (InList(kPossessivePronouns, LCase(w())) && !e.HeldPhrase.empty() && e.HeldPhrase != "not"sv) {
-        if (holds([&] { return InList(" his her its ", w()) & (i > 2) & LowerCaseIs(prev(), "do"); }))
+    if (InWordsLower<kPossessivePronouns>(w()) && !e.HeldPhrase.empty() && e.HeldPhrase != "not") {
+        if (holds([&] { return InWords<" his her its ">(w()) & (i > 2) & LowerCaseIs(prev(), "do"); }))
             SetW(e, i - 2, "does");
         return Emit(e, "98");
     }
-    if (InList(kPossessivePronouns, LCase(w()))) {
+    if (InWordsLower<kPossessivePronouns>(w())) {
         e.WordClass = 98;
         return Emit(e, "98");
     }
     // A possessive word at the front of the slot after a possessive goes.
-    v.BlankPos = InStr(w(), " ");
-    if (v.BlankPos > 0 && LastCodeIs(e, "98") && InList(kPossessivePronouns, Left(w(), v.BlankPos - 1)))
+    v.BlankPos = PositionOf(w(), ' ');
+    if (v.BlankPos > 0 && LastCodeIs(e, "98") && InWords<kPossessivePronouns>(Left(w(), v.BlankPos - 1)))
         set(WithoutFirst(w(), v.BlankPos));
     // A capitalised noun after a verb and a capitalised genitive: the genitive is consumed.
     if (CodesEndIn(e, "0301") && i > 3 && e.WordClass < 3 && !e.PendingWord.empty() && BeginsUpper(S(e, j)) &&
@@ -289,13 +289,13 @@ Flow Agreement_Massa_Verbs_And_Street_Names(Engine& e, Locals& v) {
         set(ReplaceWords(w(), "be ", "is "));
         return Emit(e, "03");
     }
-    if (w() == "taking place"sv && i > 2 && e.PreviousPendingWord == "in"sv) {
+    if (w() == "taking place" && i > 2 && e.PreviousPendingWord == "in") {
         set("event");
         e.PendingWord = "in";
     }
     // A verb in its dictionary form after "... longer" or "soon" is complete.
     if (base_form() && e.WordClass == 3 && i > 2 &&
-        holds([&] { return EndsWith(prev(), " longer") | (prev() == "soon"sv); }))
+        holds([&] { return EndsWith(prev(), " longer") | (prev() == "soon"); }))
         return Emit(e, "03");
     return Flow::GoOn;
 }

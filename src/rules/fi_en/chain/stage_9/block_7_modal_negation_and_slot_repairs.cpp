@@ -52,26 +52,26 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         return Leave();
     }
     // "it is" before a passive participle at a mark: "it has been".
-    if (i > 2 && e.WordClass == 3 && S(e, j + 1) != " "sv && e.Tense == 3 && e.PendingWord.empty() &&
-        g() == 0 && prev() == "it is"sv) {
+    if (i > 2 && e.WordClass == 3 && S(e, j + 1) != " " && e.Tense == 3 && e.PendingWord.empty() &&
+        g() == 0 && prev() == "it is") {
         Make_Past_Form(e);
         SetW(e, i - 2, "it has been");
         return Emit(e, "03");
     }
-    if (w() == "attack"sv && e.WordClass == 3 && S(e, j + 4) == "kimppuun"sv) SetS(e, j + 4, "");
-    if (w() == "loads"sv && i == 1) {
+    if (w() == "attack" && e.WordClass == 3 && S(e, j + 4) == "kimppuun") SetS(e, j + 4, "");
+    if (w() == "loads" && i == 1) {
         set("load");
         e.WordClass = 3;
     }
     // "well over" and a number: one slot; the number is consumed.
-    if (w() == "well over"sv && Val(S(e, j + 2)) > 0) {
+    if (w() == "well over" && Val(S(e, j + 2)) > 0) {
         set(w() + " " + S(e, j + 2));
         MoveOn(e, 2);
         SetTag(e, i, "Nu");
         return Emit(e, "05");
     }
     // A verb in -maan/-mään with "to" pending: the infinitive.
-    if (InList(" maan m\xE4\xE4n ", LastChars(e.CurrentSourceWord, 4)) && e.PendingWord == "to"sv &&
+    if (InWords<" maan m\xE4\xE4n ">(LastChars(e.CurrentSourceWord, 4)) && e.PendingWord == "to" &&
         e.WordClass == 3) {
         set("to " + w());
         EmitCode(e, "03");
@@ -81,7 +81,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     // "does not" before a perfect or passive participle: "is not".
     if (i > 2 && e.WordClass == 3) {
         SetW(e, i - 2, Trim(prev()));
-        if (EndsWith(prev(), "does not") && e.PendingWord == "is"sv && e.Tense > 1) {
+        if (EndsWith(prev(), "does not") && e.PendingWord == "is" && e.Tense > 1) {
             e.PendingWord.clear();
             return IsNotBeforeParticiple(e, i - 2);
         }
@@ -89,7 +89,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     if (i > 2 && e.WordClass == 3 && e.Tense > 1 && EndsWith(prev(), "does not") && e.Tense == 2 &&
         e.PendingWord.empty())
         return IsNotBeforeParticiple(e, i - 2);
-    if (i > 4 && e.WordClass == 3 && EndsWith(W(e, i - 4), "does not") && e.PendingWord == "is"sv &&
+    if (i > 4 && e.WordClass == 3 && EndsWith(W(e, i - 4), "does not") && e.PendingWord == "is" &&
         e.Tense > 1) {
         e.PendingWord.clear();
         return IsNotBeforeParticiple(e, i - 4);
@@ -97,12 +97,12 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     // A numeral tag one character late on the previous slot: written on the slot.
     if (LastCodeIs(e, "05") && holds([&] { return Tag(e, i - 2) == " N"sv; })) SetTag(e, i - 2, "Nu");
     if (LastCodeIs(e, "88") && e.WordClass == 2 && IsNumberWord(e, w())) e.WordClass = 5;
-    if (LastCodeIs(e, "05") && w() == "place"sv && S(e, j) == "luo"sv &&
+    if (LastCodeIs(e, "05") && w() == "place" && S(e, j) == "luo" &&
         holds([&] { return Tag(e, i - 2) == "Nu"sv; })) {
         set("create");
         e.WordClass = 3;
     }
-    if (LastCodeIs(e, "01") && S(e, j) == "vastaa"sv && e.SubjectPlural == 0 &&
+    if (LastCodeIs(e, "01") && S(e, j) == "vastaa" && e.SubjectPlural == 0 &&
         e.PreviousPendingWord.empty()) {
         set("answers");
         e.WordClass = 3;
@@ -115,7 +115,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         return Emit(e, "05");
     }
-    if (w() == "made"sv && S(e, j) == "tehdyt"sv) {
+    if (w() == "made" && S(e, j) == "tehdyt") {
         set("carried out");
         e.WordClass = 3;
         e.Tense = 2;
@@ -124,25 +124,25 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         return Flow::EndsWord;
     }
     // A degree adverb before a word with a pending word: a genitive.
-    if (i > 2 && !e.PendingWord.empty() && InList(" extremely completely ", LCase(prev()))) {
+    if (i > 2 && !e.PendingWord.empty() && InWordsLower<" extremely completely ">(prev())) {
         SetG(e, i - 2, 1);
         SetTag(e, i - 2, "g1");
     }
     // "lisää" after a noun written as its headword: the verb "increases".
-    if (i > 2 && e.WordClass == 5 && w() == "more"sv && e.PreviousWordClass < 3 &&
-        S(e, j) == "lis\xE4\xE4"sv && holds([&] { return e.PreviousEntryKey == LCase(S(e, j - 2)); })) {
+    if (i > 2 && e.WordClass == 5 && w() == "more" && e.PreviousWordClass < 3 &&
+        S(e, j) == "lis\xE4\xE4" && holds([&] { return e.PreviousEntryKey == LCase(S(e, j - 2)); })) {
         set("increases");
         e.WordClass = 3;
         return Emit(e, "03");
     }
     // The object "sitä" before its verb: "verb it"; the word goes on.
-    if (i > 2 && e.WordClass == 3 && prev() == "it"sv && holds([&] { return S(e, j - 2) == "sit\xE4"sv; })) {
+    if (i > 2 && e.WordClass == 3 && prev() == "it" && holds([&] { return S(e, j - 2) == "sit\xE4"; })) {
         TakeIntoSlot(e, i - 2, w() + " it");
         DropCodes(e);
     }
     // "olevat" before a plural noun gives no word.
     if (i > 2 && e.WordClass < 3 && e.PluralFlag > 0 && g() == 0 && e.PendingWord.empty() &&
-        prev() == "be"sv && holds([&] { return S(e, j - 2) == "olevat"sv; })) {
+        prev() == "be" && holds([&] { return S(e, j - 2) == "olevat"; })) {
         SetW(e, i - 2, "");
         SetCode(e, i - 2, "88");
     }
@@ -153,7 +153,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         SetTag(e, i, "g1");
         return Leave();
     }
-    if (w() == "on"sv && S(e, j) == "on"sv) {
+    if (w() == "on" && S(e, j) == "on") {
         set("is");
         e.WordClass = 95;
         return Emit(e, "95");
@@ -161,34 +161,34 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     // A word that repeats its separator slot on an even slot: back onto the separator.
     if (i > 1 && W(e, i - 1) == w() && EvenSlot(e)) i -= 1;
     if (LastCodeIs(e, "01") && InStr(w(), " his") > 0 && e.SubjectPlural > 0) e.Possessive = "their";
-    if (w() == "oligarch"sv && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
-    if (w() == "were"sv && e.PendingWord.empty()) e.WordClass = 95;
+    if (w() == "oligarch" && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    if (w() == "were" && e.PendingWord.empty()) e.WordClass = 95;
     // The word "n" is blanked; it keeps a code of its own, so the codes stay aligned.
-    if (w() == "n"sv) {
+    if (w() == "n") {
         set(" ");
         return Emit(e, stage_flow::ClosingCode(e.WordClass));
     }
-    if (w() == "he"sv && LowerCaseIs(S(e, j), "he")) set("they");
-    if (w() == "into"sv && LowerCaseIs(S(e, j), "into")) {
+    if (w() == "he" && LowerCaseIs(S(e, j), "he")) set("they");
+    if (w() == "into" && LowerCaseIs(S(e, j), "into")) {
         set("eagerness");
         e.WordClass = 2;
     }
-    if (w() == "is there brought"sv) {
+    if (w() == "is there brought") {
         set("would");
         e.WordClass = 8;
         e.HeldPhrase = "bring";
     }
     // An adjective phrase of several words.
-    if (e.WordClass == 5 && InStr(w(), " ") > 0 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
-    if (e.HeldPhrase == "ice"sv) e.HeldPhrase = "remain";
+    if (e.WordClass == 5 && PositionOf(w(), ' ') > 0 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
+    if (e.HeldPhrase == "ice") e.HeldPhrase = "remain";
     // The sentence's negation folded into "can" and the modals; its slot is emptied.
     v.WorkNumber = FirstCode(e, "78");
-    if (w() == "can"sv && v.WorkNumber > 0) {
+    if (w() == "can" && v.WorkNumber > 0) {
         set("cannot");
         SetW(e, v.WorkNumber, "");
         SetCode(e, v.WorkNumber, "88");
     }
-    if (InList(" could would should must will have ", w()) && v.WorkNumber > 0) {
+    if (InWords<" could would should must will have ">(w()) && v.WorkNumber > 0) {
         set(w() + " not");
         SetW(e, v.WorkNumber, "");
         SetCode(e, v.WorkNumber, "88");
@@ -215,7 +215,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     // A genitive noun after a verb, before a mark, takes its article.
-    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && S(e, j + 1) != " "sv) {
+    if (LastCodeIs(e, "03") && e.WordClass < 3 && g() > 0 && S(e, j + 1) != " ") {
         std::string word = w();
         Choose_Article_For_Word(e, word, v.ArticleText);
         set(v.ArticleText + " " + word);
@@ -226,14 +226,14 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         SetW(e, i, W(e, i - 1));
         SetW(e, i - 1, " ");
     }
-    if (w() == "does"sv && S(e, j) == "Tuliko"sv) {
+    if (w() == "does" && S(e, j) == "Tuliko") {
         set("did");
         e.HeldPhrase = "come";
     }
     if (i > 2 && e.WordClass < 3 && e.PluralFlag == 0 && LowerCaseIs(prev(), "do")) SetW(e, i - 2, "does");
     // "extremely" before "to be ...": "to be extremely ...".
     if (LastCodeIs(e, "05") && StartsWith(w(), "to be ") && i > 2 &&
-        holds([&] { return prev() == "extremely"sv; })) {
+        holds([&] { return prev() == "extremely"; })) {
         set(ReplaceWords(w(), "to be ", ""));
         TakeIntoSlot(e, i - 2, "to be " + prev() + W(e, i - 1) + w());
         SetCode(e, i, "88");
@@ -254,7 +254,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
         e.HeldVerb.clear();
     }
     // A word opening with the previous word's pending preposition: joined to it.
-    if (LastCodeIs(e, "05") && e.WordClass == 9 && !e.PreviousPendingWord.empty() && InStr(w(), " ") > 0 &&
+    if (LastCodeIs(e, "05") && e.WordClass == 9 && !e.PreviousPendingWord.empty() && PositionOf(w(), ' ') > 0 &&
         StartsWith(w(), e.PreviousPendingWord + " ")) {
         Detach_Leading_Preposition(e);
         JoinWithSeparator(e);
@@ -277,7 +277,7 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     if (!e.HeldPhrase.empty() && !e.HeldVerb.empty()) e.HeldVerb.clear();
     // A numeral whose tag stands one character late: the tag moves onto its slot.
     if (e.WordClass == 5 && e.PendingWord.empty() && g() == 0 && Val(w()) > 0 &&
-        Mid(e.WordTags, i, 3) == " Nu"sv) {
+        Mid(e.WordTags, i, 3) == " Nu") {
         MidSet(e.WordTags, i, 3, "Nu ");
         return Emit(e, "05");
     }

@@ -43,7 +43,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     const auto base_form = [&] { return e.CurrentEntryKey == S(e, j); };
 
     // A listed first name before a capitalised word: a name.
-    if (v.WorkNumber == 1 && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
+    if (v.WorkNumber == 1 && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2))) Handle_Proper_Name(e);
     // A previous slot that begins with the pending word: the word joins it.
     if (e.WordClass < 3 && e.PreviousWordClass != 3 && i > 2 && !e.PendingWord.empty()) {
         v.WorkNumber = Len(e.PendingWord) + 1;
@@ -56,29 +56,29 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         }
     }
     // A verb in its dictionary form after could, would or should is complete.
-    if (base_form() && e.WordClass == 3 && i > 2 && InList(" could would should ", LCase(prev())))
+    if (base_form() && e.WordClass == 3 && i > 2 && InWordsLower<" could would should ">(prev()))
         return Emit(e, "03");
     if (LastCodeIs(e, "98") && e.WordClass < 3 && !e.PendingWord.empty() &&
         holds([&] { return prev() == e.PendingWord; }))
         e.PendingWord.clear();
     // A perfect with "is" pending after a negation: "is not" + the participle; the negation's
     // slot is emptied. The word keeps a code of its own, so the codes stay aligned.
-    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is"sv) {
+    if (LastCodeIs(e, "78") && e.WordClass == 3 && e.Tense == 2 && e.PendingWord == "is") {
         Make_Past_Form(e);
         set("is not " + w());
         SetW(e, i - 2, "");
         SetCode(e, i - 2, "88");
         return Emit(e, stage_flow::ClosingCode(e.WordClass));
     }
-    if (base_form() && e.WordClass == 3 && i > 2 && prev() == "could be"sv) {
+    if (base_form() && e.WordClass == 3 && i > 2 && prev() == "could be") {
         e.Tense = 2;
         Make_Past_Form(e);
         return Emit(e, "03");
     }
     // A verb in its dictionary form after a noun in -uus/-yys: "to" + the verb.
     if (base_form() && e.WordClass == 3 && e.PreviousWordClass < 3 && e.HeldPhrase.empty() &&
-        e.PendingWord.empty() && e.Tense == 0 && i > 1 && W(e, i - 1) == " "sv &&
-        holds([&] { return InList(" uus yys ", LastChars(S(e, j - 2), 3)); })) {
+        e.PendingWord.empty() && e.Tense == 0 && i > 1 && W(e, i - 1) == " " &&
+        holds([&] { return InWords<" uus yys ">(LastChars(S(e, j - 2), 3)); })) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -102,15 +102,15 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         set("the " + w());
         return Emit(e, "01");
     }
-    if (e.WordClass == 9 && InList(" my you our their his her its ", w())) e.WordClass = 98;
+    if (e.WordClass == 9 && InWords<" my you our their his her its ">(w())) e.WordClass = 98;
     if (LastCodeIs(e, "98") && !e.PendingWord.empty() &&
         holds([&] { return InStr(e.PendingWord, " " + prev()) > 0; }))
         SetW(e, i - 2, "");
-    if (LastCodeIs(e, "05") && e.PreviousPendingWord == "as"sv && e.WordClass == 9) SetCode(e, i - 2, "88");
-    if (w() == "can"sv && LowerCaseIs(S(e, j), "saako")) e.HeldPhrase = "get";
+    if (LastCodeIs(e, "05") && e.PreviousPendingWord == "as" && e.WordClass == 9) SetCode(e, i - 2, "88");
+    if (w() == "can" && LowerCaseIs(S(e, j), "saako")) e.HeldPhrase = "get";
     // A genitive noun after a genitive: one slot ("a couple of", "a ... of" for "the ...").
     if (LastCodeIs(e, "05") && e.WordClass < 3 && g() > 0 && holds([&] { return Tag(e, i - 2) == "g1"sv; })) {
-        if (holds([&] { return prev() == "couple"sv; })) e.PluralFlag = 1;
+        if (holds([&] { return prev() == "couple"; })) e.PluralFlag = 1;
         if (holds([&] { return StartsWith(prev(), "the "); }))
             AssignW(e, i - 2, [&] { return "a " + ReplaceWords(prev(), "the ", "") + " of"; });
         Fix_Target_Case_And_Number(e);
@@ -127,11 +127,11 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     if (LastCodeIs(e, "88") && e.WordClass == 3 && e.Tense == 0 && e.PluralFlag == 0 &&
-        e.PendingWord.empty() && InList(" vat v\xE4t ", LastChars(S(e, j), 3)))
+        e.PendingWord.empty() && InWords<" vat v\xE4t ">(LastChars(S(e, j), 3)))
         return Emit(e, "03");
-    if (InStr(w(), " her ") > 0 && e.Possessive == "his"sv) set(Replace(w(), " her ", " his "));
+    if (e.Possessive == "his" && InStr(w(), " her ") > 0) set(Replace(w(), " her ", " his "));
     // "kiinni muiden ...": "dependant on".
-    if (w() == "closed"sv && S(e, j) == "kiinni"sv && S(e, j + 2) == "muiden"sv) {
+    if (w() == "closed" && S(e, j) == "kiinni" && S(e, j + 2) == "muiden") {
         set("dependant on");
         return Emit(e, "88");
     }
@@ -157,10 +157,10 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         TakeIntoSlot(e, i - 2, w() + " than " + prev());
         DropCodes(e);
     }
-    if (e.WordClass == 81 && i > 2 && W(e, i - 1) != " "sv) e.WordClass = 8;
+    if (e.WordClass == 81 && i > 2 && W(e, i - 1) != " ") e.WordClass = 8;
     // "can" in a question that opens with a question word: behind that word.
-    if (w() == "can"sv && i > 2 && S(e, e.SourceLast) == "?"sv &&
-        InList(" what where when why how ", W(e, 1))) {
+    if (w() == "can" && i > 2 && S(e, e.SourceLast) == "?" &&
+        InWords<" what where when why how ">(W(e, 1))) {
         SetW(e, 1, W(e, 1) + " can");
         i -= 2;
         return Leave();
@@ -188,12 +188,12 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         Fix_Target_Case_And_Number(e);
         return EmitTagged(e, "01", "g1");
     }
-    if (LastCodeIs(e, "01") && w() == "near"sv && S(e, j) == "l\xE4hell\xE4"sv &&
+    if (LastCodeIs(e, "01") && w() == "near" && S(e, j) == "l\xE4hell\xE4" &&
         holds([&] { return G(e, i - 2) == 0; }))
         e.WordClass = 5;
     // "going" before "olevat": a perfect; "olevat" is consumed.
-    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "going"sv &&
-        S(e, j + 2) == "olevat"sv) {
+    if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && w() == "going" &&
+        S(e, j + 2) == "olevat") {
         MoveOn(e, 2);
         e.WordClass = 3;
         e.Tense = 2;
@@ -210,18 +210,18 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return Leave();
     }
     if (LastCodeIs(e, "01") && !e.PreviousPendingWord.empty() && e.WordClass == 3 &&
-        holds([&] { return S(e, j - 1) == ", "sv; }))
+        holds([&] { return S(e, j - 1) == ", "; }))
         SetW(e, i - 1, ", ");
     // "and not" before a final "ole": "ole" is dropped; the closing mark moves into the freed
     // separator slot, so the sentence keeps it.
-    if (StartsWith(w(), "and not") && S(e, e.SourceLast - 1) == "ole"sv && j < e.SourceLast - 2) {
+    if (StartsWith(w(), "and not") && S(e, e.SourceLast - 1) == "ole" && j < e.SourceLast - 2) {
         SetS(e, e.SourceLast - 1, "");
         SetS(e, e.SourceLast - 2, S(e, e.SourceLast));
         e.SourceLast -= 2;
     }
     if (LastCodeIs(e, "88") && e.WordClass == 81) SetCode(e, i - 2, "01");
-    if (w() == "towards"sv && e.PreviousPendingWord == "from"sv) return Emit(e, "88");
-    if (w() == "is not worth"sv) return Emit(e, "88");
+    if (w() == "towards" && e.PreviousPendingWord == "from") return Emit(e, "88");
+    if (w() == "is not worth") return Emit(e, "88");
     // A genitive before a noun with no case ending: "X's Y" ("X' Y" after a plural); the
     // word goes on.
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && !e.PendingWord.empty() &&
@@ -234,7 +234,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         DropCodes(e);
     }
     // A title noun opening the sentence: part of a name.
-    if (i == 1 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " "sv && IsTitleNoun(e, w()))
+    if (i == 1 && e.PendingWord.empty() && g() == 0 && S(e, j + 1) == " " && IsTitleNoun(e, w()))
         Handle_Proper_Name(e);
     if (CodesEndIn(e, "0301") && e.WordClass < 3 && g() > 0 &&
         holds([&] { return StartsWith(prev(), "to be ") & EndsWith(S(e, j - 2), "n"); })) {
@@ -248,10 +248,10 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
         return Emit(e, "01");
     }
     // A word copied from the source before a capitalised word: a name.
-    if (e.WordClass < 3 && S(e, j) == w() && S(e, j + 1) == " "sv && BeginsUpper(S(e, j + 2)))
+    if (e.WordClass < 3 && S(e, j) == w() && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
         Handle_Proper_Name(e);
     // "päällä" after a genitive: "on" before it. Not at the sentence's first word.
-    if (e.PreviousWordClass < 3 && w() == "on"sv && S(e, j) == "p\xE4\xE4ll\xE4"sv && i > 2 &&
+    if (e.PreviousWordClass < 3 && w() == "on" && S(e, j) == "p\xE4\xE4ll\xE4" && i > 2 &&
         holds([&] { return G(e, i - 2) > 0; })) {
         TakeIntoSlot(e, i - 2, "on " + prev());
         SetCode(e, i, "88");
@@ -260,7 +260,7 @@ Flow Last_Genitive_And_Name_Rules(Engine& e, Locals& v) {
     }
     // An adjective in -va/-vä after a preposition phrase: a present participle.
     if (LastCodeIs(e, "01") && g() == 0 && e.PendingWord.empty() && e.WordClass == 5 &&
-        InList(" va v\xE4 ", LastChars(e.CurrentEntryKey, 2)) &&
+        InWords<" va v\xE4 ">(LastChars(e.CurrentEntryKey, 2)) &&
         holds([&] { return Tag(e, i - 2) == "pr"sv; }))
         return EmitTagged(e, "05", "va");
     return Flow::GoOn;

@@ -31,7 +31,7 @@ struct Locals {
 };
 
 /// The possessive pronouns, as a blank-delimited list.
-inline constexpr std::string_view kPossessivePronouns = " my your our their his her its ";
+inline constexpr WordList kPossessivePronouns = " my your our their his her its ";
 
 /// One rule block: its rules in list order.
 using Block = Flow (*)(Engine&, Locals&);
