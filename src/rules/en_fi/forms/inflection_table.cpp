@@ -286,15 +286,21 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
         kept.run = e.FixedListsRun;
     }
     std::string& key = kept.key;
-    key = std::to_string(FormClass);
+    key.clear();
+    if (FormClass >= 0 && FormClass <= 9)
+        key += static_cast<char>('0' + FormClass);
+    else
+        key += std::to_string(FormClass);
     key += FormClass == kVerbParts && e.PluralFlag > 0 ? 'p' : ':';
     key += Word;
     if (const auto it = kept.tables.find(key); it != kept.tables.end()) {
+        // The slots are empty after the reset: only the ones the fill wrote are written again.
         const FilledTable& filled = it->second;
         for (int k = 0; k <= 10; ++k)
-            if (!filled.slots[static_cast<size_t>(k)].empty()) e.InflectionTable.set(k, filled.slots[static_cast<size_t>(k)]);
+            if (const std::string& slot = filled.slots[static_cast<size_t>(k)]; !slot.empty())
+                e.InflectionTable[k] = slot;
         e.InflectionCut = filled.cut;
-        Word = filled.word;
+        if (Word != filled.word) Word = filled.word;
         fault_state.raised = filled.faulted;
         return;
     }
