@@ -58,19 +58,19 @@ void Append_State_Field(std::string& line, std::string_view field) {
     line += '/';
 }
 
-/// Appends `n` as Str writes it: a blank before a number that is not negative, "-" before one
-/// that is.
-void Append_State_Number(std::string& line, int n) {
-    char digits[12];
-    char* const end = digits + sizeof digits;
-    char* p = end;
+/// Writes `n` at `out` as Str writes it (a blank before a number that is not negative, "-" before
+/// one that is) and moves `out` past it: at most eleven characters.
+void Put_State_Number(char*& out, int n) {
+    char digits[10];
+    int count = 0;
     unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
     do {
-        *--p = static_cast<char>('0' + u % 10);
+        digits[count++] = static_cast<char>('0' + u % 10);
         u /= 10;
     } while (u != 0);
-    line += n < 0 ? '-' : ' ';
-    line.append(p, end);
+    *out++ = n < 0 ? '-' : ' ';
+    while (count > 0)
+        *out++ = digits[--count];
 }
 
 /// Keeps the word's state for a later look (`WordStateLines`, apart from the unknown-word list):
@@ -86,12 +86,15 @@ void Record_State_Line(Engine& e) {
         line += '/';
         Append_State_Field(line, e.ClassCodes);
         Append_State_Field(line, Without_Trailing_Blanks(e.WordTags));
+        char numbers[6 * 12];
+        char* end = numbers;
         for (const int n : {e.WordClass, e.PluralFlag, e.Tense, e.IngFlag}) {
-            Append_State_Number(line, n);
-            line += '/';
+            Put_State_Number(end, n);
+            *end++ = '/';
         }
-        Append_State_Number(line, e.SourceIndex);
-        Append_State_Number(line, e.TargetIndex);
+        Put_State_Number(end, e.SourceIndex);
+        Put_State_Number(end, e.TargetIndex);
+        line.append(numbers, end);
         e.WordStateLines.push_back(line);
     }
     clear_fault();
