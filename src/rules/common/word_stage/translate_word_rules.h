@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
