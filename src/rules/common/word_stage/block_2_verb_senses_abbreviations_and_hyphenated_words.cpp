@@ -27,12 +27,12 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         return Exit::Finishing;
     }
     // After an auxiliary, a verb in -aa/-ää is read as its -ta infinitive.
-    if (LastCodeIs(e, "95") && InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
+    if (LastCodeIs(e, "95") && LastTwoInDoubleA(key)) {
         LookUp(e, 1, "ta");
         if (Found(e)) return Exit::Finishing;
     }
     // Verbs in -aa/-ää: a plural after a noun with a pending word, else the whole word.
-    if (InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
+    if (LastTwoInDoubleA(key)) {
         if (LastCodeIs(e, "01") && e.PreviousPendingWord != ""sv) {
             LookUp(e, 1);
             if (Found(e)) {

@@ -128,7 +128,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         }
         // A verb in -aa/-ää after he, she or it ("hän osaa"): the -ta infinitive.
         if (holds([&] {
-                return e.TargetIndex > 2 && InStr("aa\xE4\xE4", Right(Token(e), 2)) > 0 &&
+                return e.TargetIndex > 2 && LastTwoInDoubleA(Token(e)) &&
                        InWords<" he she it ">(PrevTarget(e));
             })) {
             LookUp(e, 1, "ta");

@@ -177,7 +177,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         e.PreferNominalSense = 0;
         LookUp(e, 3);
         if (!Found(e)) LookUp(e, 3, "e");
-        if (Found(e) && InStr("aa\xE4\xE4", Right(e.TargetWords.get(e.TargetIndex), 2)) == 0) Withdraw(e);
+        if (Found(e) && !LastTwoInDoubleA(e.TargetWords.get(e.TargetIndex))) Withdraw(e);
         if (Found(e)) {
             const std::string w = e.TargetWords.get(e.TargetIndex);
             const std::string v = Right(w, 1);
@@ -205,7 +205,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     }
     // A partitive after a genitive noun: the form without its last letter.
     if (holds([&] {
-            return LastCodeIs(e, "01") && InStr("aa\xE4\xE4", Right(key, 2)) > 0 &&
+            return LastCodeIs(e, "01") && LastTwoInDoubleA(key) &&
                    e.GenitiveMarks[e.TargetIndex - 1] > 0;
         })) {
         LookUp(e, 1);

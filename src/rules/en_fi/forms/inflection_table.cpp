@@ -297,7 +297,7 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
         // The slots are empty after the reset: only the ones the fill wrote are written again.
         const FilledTable& filled = it->second;
         for (int k = 0; k <= 10; ++k)
-            if (const std::string& slot = filled.slots[static_cast<size_t>(k)]; !slot.empty())
+            if (const std::string& slot = filled.forms[static_cast<size_t>(k)]; !slot.empty())
                 e.InflectionTable[k] = slot;
         e.InflectionCut = filled.cut;
         if (Word != filled.word) Word = filled.word;
@@ -309,7 +309,7 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
     FilledTable filled;
     filled.faulted = fault_raised();
     for (int k = 0; k <= 10; ++k)
-        filled.slots[static_cast<size_t>(k)] = e.InflectionTable.get(k);
+        filled.forms[static_cast<size_t>(k)] = e.InflectionTable.get(k);
     filled.cut = e.InflectionCut;
     filled.word = Word;
     kept.tables.emplace(std::move(asked), std::move(filled));

@@ -20,10 +20,10 @@ struct EndingListIndex {
     unsigned checked_run = 0;
 };
 
-/// What one fill of the inflection table left: slots 0 to 10, the cut, the word as the fill gave
+/// What one fill of the inflection table left: its forms 0 to 10, the cut, the word as the fill gave
 /// it back, and whether a fault was left raised.
 struct FilledTable {
-    std::array<std::string, 11> slots;
+    std::array<std::string, 11> forms;
     int cut = 0;
     std::string word;
     bool faulted = false;
