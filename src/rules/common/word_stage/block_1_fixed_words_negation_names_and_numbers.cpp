@@ -10,8 +10,8 @@ namespace ombrix::word_stage {
 using namespace std::literals;
 
 namespace {
-constexpr std::string_view kNecessiveEndings = " dettava dett\xE4v\xE4 tettava tett\xE4v\xE4 ";
-constexpr std::string_view kMustEndings =
+constexpr WordList kNecessiveEndings = " dettava dett\xE4v\xE4 tettava tett\xE4v\xE4 ";
+constexpr WordList kMustEndings =
     " dettava dett\xE4v\xE4 tettava tett\xE4v\xE4 duttava dytt\xE4v\xE4 ";
 } // namespace
 
@@ -19,7 +19,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // A number glued to punctuation is kept as typed.
-    if (holds([&] { return Sep(e) != " "sv && IsDigit(Right(key, 1)); })) {
+    if (holds([&] { return Sep(e) != " "sv && IsDigit(LastChars(key, 1)); })) {
         Write(e, NumberAsTyped(Token(e)), 5);
         return Exit::Plain;
     }
@@ -80,7 +80,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
 
     // "on" + translative participle: "has to be done".
-    if (holds([&] { return key == "on"sv && InList(" vaksi v\xE4ksi ", LastChars(Next(e), 5)); })) {
+    if (holds([&] { return key == "on"sv && InWords<" vaksi v\xE4ksi ">(LastChars(Next(e), 5)); })) {
         key = Next(e);
         LookUp(e, 5, "a");
         if (Found(e) && e.WordClass != 3) Withdraw(e);
@@ -98,7 +98,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     // A participle in -ttava after "must": the plain verb.
     if (holds([&] {
             return e.TargetIndex > 1 && LastChars(PrevTarget(e), 4) == "must"sv &&
-                   InList(kMustEndings, LastChars(key, 7));
+                   InWords<kMustEndings>(LastChars(key, 7));
         })) {
         LookUp(e, 6, "aa");
         if (!Found(e)) LookUp(e, 6, "taa");
@@ -107,12 +107,12 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
     }
     // A participle in -ttava after an earlier is/are/was: "has to", "have to", "had to".
     const int aux = FindClassCode(e.ClassCodes, "95");
-    if (holds([&] { return aux > 0 && InList(kNecessiveEndings, LastChars(key, 7)); })) {
+    if (holds([&] { return aux > 0 && InWords<kNecessiveEndings>(LastChars(key, 7)); })) {
         std::string must;
         const std::string w = e.TargetWords.get(aux);
         if (w == "is"sv) must = "has to";
         if (w == "are"sv) must = "have to";
-        if (InList(" was were ", w)) must = "had to";
+        if (InWords<" was were ">(w)) must = "had to";
         LookUp(e, 6, "aa");
         if (!Found(e)) LookUp(e, 6, "taa");
         if (Found(e) && e.WordClass == 3) {
@@ -126,7 +126,7 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
 
     // Third-person plural verbs in -vat/-vät after a noun-like word.
     if (holds([&] {
-            return InList(" vat v\xE4t ", LastChars(key, 3)) && Sep(e) == " "sv && e.PreviousWordClass < 3;
+            return InWords<" vat v\xE4t ">(LastChars(key, 3)) && Sep(e) == " "sv && e.PreviousWordClass < 3;
         })) {
         // The verb with the next word as one headword.
         key = st.EntryLookupKey + " " + LCase(Next(e));
@@ -182,13 +182,13 @@ Exit Apply_Word_Rules_1(Engine& e, WordStage& st) {
 
     // "on" before a present participle is "is".
     if (holds([&] {
-            return TargetIsEnglish(e) && key == "on"sv && InList(" va v\xE4 ", LastChars(Next(e), 2));
+            return TargetIsEnglish(e) && key == "on"sv && InWords<" va v\xE4 ">(LastChars(Next(e), 2));
         })) {
         Write(e, "is", 95);
         return Exit::Finishing;
     }
     // The necessive construction.
-    if (holds([&] { return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)); })) {
+    if (holds([&] { return TargetIsEnglish(e) && InWords<" va v\xE4 ">(LastChars(key, 2)); })) {
         Translate_Finnish_Necessive(e, st.StageResult);
         if (st.StageResult > 0) return Exit::Plain;
         if (Found(e)) return Exit::Finishing;
@@ -245,14 +245,14 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Participles of "olla" are skipped: the next word takes their place.
-    if (holds([&] { return InList(" olleesta oleva olevia ", Token(e)); })) {
+    if (holds([&] { return InWords<" olleesta oleva olevia ">(Token(e)); })) {
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // A verb in -aa/-ää after a genitive noun, and after an adjective. A listed postposition
     // after a genitive is the postposition ("talon takaa"), which its own rule gives.
     if (holds([&] {
-            return LastCodeIs(e, "01") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) && key != "kannattaa"sv &&
+            return LastCodeIs(e, "01") && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) && key != "kannattaa"sv &&
                    !IsPostposition(e, key);
         })) {
         if (holds([&] { return Mid(e.WordTags, e.TargetIndex - 1, 2) == "g1"sv; })) {
@@ -261,7 +261,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         }
     }
     if (holds([&] {
-            return LastCodeIs(e, "05") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) && key != "kannattaa"sv;
+            return LastCodeIs(e, "05") && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) && key != "kannattaa"sv;
         })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
@@ -302,7 +302,7 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // A number before a detached ":een" is joined to it.
-    if (holds([&] { return IsDigit(Right(key, 1)) && LastChars(Next(e), 4) == ":een"sv; })) {
+    if (holds([&] { return IsDigit(LastChars(key, 1)) && LastChars(Next(e), 4) == ":een"sv; })) {
         attempt([&] { e.SourceWords[e.SourceIndex + 2] = key + e.SourceWords[e.SourceIndex + 2]; });
         e.SourceIndex += 2;
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
@@ -314,8 +314,10 @@ Exit Apply_Word_Rules_2(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
 
-    // From here on, restores return to the normalised key.
-    key = LCase(key);
+    // From here on, restores return to the normalised key (lower-cased in its own storage, as
+    // LCase would give it).
+    for (char& c : key)
+        c = LCaseChar(c);
     st.EntryLookupKey = key;
 
     // Names and pronouns by the exact token.

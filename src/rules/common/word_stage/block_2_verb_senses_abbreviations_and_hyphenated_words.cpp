@@ -11,9 +11,9 @@ namespace ombrix::word_stage {
 using namespace std::literals;
 
 namespace {
-constexpr std::string_view kArticles = " a an the ";
-constexpr std::string_view kModals = " will must can could would should ";
-constexpr std::string_view kObjectPronouns = " me you us them him her it ";
+constexpr WordList kArticles = " a an the ";
+constexpr WordList kModals = " will must can could would should ";
+constexpr WordList kObjectPronouns = " me you us them him her it ";
 } // namespace
 
 Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
@@ -27,12 +27,12 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         return Exit::Finishing;
     }
     // After an auxiliary, a verb in -aa/-ää is read as its -ta infinitive.
-    if (LastCodeIs(e, "95") && InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
+    if (LastCodeIs(e, "95") && LastTwoInDoubleA(key)) {
         LookUp(e, 1, "ta");
         if (Found(e)) return Exit::Finishing;
     }
     // Verbs in -aa/-ää: a plural after a noun with a pending word, else the whole word.
-    if (InStr("aa\xE4\xE4", Right(key, 2)) > 0) {
+    if (LastTwoInDoubleA(key)) {
         if (LastCodeIs(e, "01") && e.PreviousPendingWord != ""sv) {
             LookUp(e, 1);
             if (Found(e)) {
@@ -44,14 +44,14 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         if (Found(e)) return Exit::Finishing;
     }
     // A number that already has its translation.
-    if (IsDigit(Right(key, 1)) && Found(e)) return Exit::Plain;
+    if (IsDigit(LastChars(key, 1)) && Found(e)) return Exit::Plain;
     // Abbreviations and colon endings.
     Translate_Finnish_Abbreviation(e);
     if (Found(e)) return Exit::Plain;
     // "on/oli/olisi" + a participle in -ava: "have to", "had to", "would have to".
     if (holds([&] {
             return (key == "on"sv || key == "oli"sv || key == "olisi"sv) && Len(Next(e)) > 7 &&
-                   InList(" ava \xE4v\xE4 ", LastChars(Next(e), 3));
+                   InWords<" ava \xE4v\xE4 ">(LastChars(Next(e), 3));
         })) {
         key = LCase(Next(e));
         LookUp(e, 3, "taa");
@@ -100,7 +100,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
     // English source: a translation already stands.
     if (TargetIsFinnish(e) && Found(e)) return Exit::Finishing;
     // A plural verb after the negation verb ("eivät tiedä" has its -vät form too).
-    if (LastCodeIs(e, "78") && InList(" v\xE4t ", LastChars(key, 3))) {
+    if (LastCodeIs(e, "78") && InWords<" v\xE4t ">(LastChars(key, 3))) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -116,7 +116,7 @@ Exit Apply_Word_Rules_3(Engine& e, WordStage& st) {
         }
     }
     // A partitive object after a singular noun subject.
-    if (Len(key) > 4 && LastCodeIs(e, "01") && InList(" aa \xE4\xE4 ", LastChars(key, 2)) &&
+    if (Len(key) > 4 && LastCodeIs(e, "01") && InWords<" aa \xE4\xE4 ">(LastChars(key, 2)) &&
         e.SubjectPlural == 0) {
         LookUp(e, 1, "ta");
         if (Found(e)) {
@@ -133,7 +133,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
     // English source: the neighbours decide between the verb and the nominal sense.
     if (!Found(e) && TargetIsFinnish(e)) {
         if (LastCodeIs(e, "90")) {
-            if (holds([&] { return InList(kArticles, Next(e)); })) { // "for a ..."
+            if (holds([&] { return InWords<kArticles>(Next(e)); })) { // "for a ..."
                 e.PreferNominalSense = 1;
                 LookUp(e, 0);
             }
@@ -143,7 +143,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
             }
         }
         if (holds([&] {
-                return !Found(e) && LastCodeIs(e, "90") && InList(kArticles, Next(e)) && Prev(e) == "to"sv;
+                return !Found(e) && LastCodeIs(e, "90") && InWords<kArticles>(Next(e)) && Prev(e) == "to"sv;
             })) {
             e.PreferVerbSense = 1; // "to buy a car"
             LookUp(e, 0);
@@ -164,7 +164,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
                 if (!Found(e)) Analyse_English_Affixes(e);
             }
         }
-        if (holds([&] { return !Found(e) && e.SourceIndex > 2 && InList(kModals, Prev(e)); })) {
+        if (holds([&] { return !Found(e) && e.SourceIndex > 2 && InWords<kModals>(Prev(e)); })) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
         }
@@ -173,12 +173,12 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
                 e.PreferVerbSense = 1;
                 LookUp(e, 0);
             }
-            if (holds([&] { return InList(kArticles, Next(e)); })) { // "buy the ..."
+            if (holds([&] { return InWords<kArticles>(Next(e)); })) { // "buy the ..."
                 e.PreferVerbSense = 1;
                 LookUp(e, 0);
             }
         }
-        if (holds([&] { return !Found(e) && Next(e) != ""sv && InList(kObjectPronouns, Next(e)); })) {
+        if (holds([&] { return !Found(e) && Next(e) != ""sv && InWords<kObjectPronouns>(Next(e)); })) {
             e.PreferVerbSense = 1;
             LookUp(e, 0);
         }
@@ -251,7 +251,7 @@ Exit Apply_Word_Rules_4(Engine& e, WordStage& st) {
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return Exit::Plain;
     }
-    if (holds([&] { return InList(kKeptPersonName, Token(e)); })) {
+    if (holds([&] { return InWords<kKeptPersonName>(Token(e)); })) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }

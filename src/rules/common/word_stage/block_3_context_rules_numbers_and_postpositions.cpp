@@ -11,8 +11,8 @@ using namespace std::literals;
 
 namespace {
 
-constexpr std::string_view kVat = " vat v\xE4t ";
-constexpr std::string_view kDeterminers = " a an the my your our their his her its ";
+constexpr WordList kVat = " vat v\xE4t ";
+constexpr WordList kDeterminers = " a an the my your our their his her its ";
 
 /// A fixed word or name of the last fixed-word table: written as given, ending the stage.
 struct FixedWord {
@@ -128,8 +128,8 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         }
         // A verb in -aa/-ää after he, she or it ("hän osaa"): the -ta infinitive.
         if (holds([&] {
-                return e.TargetIndex > 2 && InStr("aa\xE4\xE4", Right(Token(e), 2)) > 0 &&
-                       InList(" he she it ", PrevTarget(e));
+                return e.TargetIndex > 2 && LastTwoInDoubleA(Token(e)) &&
+                       InWords<" he she it ">(PrevTarget(e));
             })) {
             LookUp(e, 1, "ta");
             if (Found(e)) return Exit::Plain;
@@ -156,7 +156,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // A plural verb form at the sentence start or after a possessive is a plural participle.
-    if (InList(kVat, LastChars(key, 3)) && (e.TargetIndex == 0 || LastCodeIs(e, "98"))) {
+    if (InWords<kVat>(LastChars(key, 3)) && (e.TargetIndex == 0 || LastCodeIs(e, "98"))) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -167,7 +167,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     // Third-person plural verbs: cues for a plural subject, then the verb's readings.
     int plural_cue = 0;
     if (holds([&] {
-            return e.TargetIndex > 1 && TargetIsEnglish(e) && InList(kVat, LastChars(key, 3)) && Len(key) > 6;
+            return e.TargetIndex > 1 && TargetIsEnglish(e) && InWords<kVat>(LastChars(key, 3)) && Len(key) > 6;
         })) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Plain;
@@ -183,11 +183,11 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         if (holds([&] { return LastChars(Prev(e), 1) == "t"sv; })) plural_cue = 1;
         if (holds([&] { return LCase(Prev(e)) == "jotka"sv; })) plural_cue = 1;
         if (holds([&] { return LCase(Tgt(e, e.TargetIndex - 2)) == "they"sv; })) plural_cue = 1;
-        if (holds([&] { return InList(" he ne ", LCase(Prev(e))); })) plural_cue = 1;
+        if (holds([&] { return InWords<" he ne ">(LCase(Prev(e))); })) plural_cue = 1;
     }
-    if (holds([&] { return e.SourceIndex > 4 && InList(kVat, LastChars(key, 3)) && Len(key) > 6; })) {
+    if (holds([&] { return e.SourceIndex > 4 && InWords<kVat>(LastChars(key, 3)) && Len(key) > 6; })) {
         // "laulavat ja tanssivat", "X ja Y puhuvat"
-        if (holds([&] { return InList(kVat, LastChars(Src(e, e.SourceIndex - 4), 3)) && Prev(e) == "ja"sv; }))
+        if (holds([&] { return InWords<kVat>(LastChars(Src(e, e.SourceIndex - 4), 3)) && Prev(e) == "ja"sv; }))
             plural_cue = 1;
         if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"sv; })) plural_cue = 1;
     }
@@ -203,7 +203,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         }
         key = st.EntryLookupKey;
         // The past in -ivat: the infinitive in -a.
-        if (InList(" ivat iv\xE4t ", LastChars(key, 4))) {
+        if (InWords<" ivat iv\xE4t ">(LastChars(key, 4))) {
             LookUp(e, 4, "a");
             if (Found(e) && e.WordClass == 3) {
                 e.Tense = 1;
@@ -239,8 +239,8 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
 
     // A participle in -ava in a question that begins with a form of be: the first word is adverbial.
     if (holds([&] {
-            return e.TargetIndex > 1 && InList(" ava \xE4v\xE4 ", LastChars(key, 3)) &&
-                   InList(" is are was were ", LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?"sv;
+            return e.TargetIndex > 1 && InWords<" ava \xE4v\xE4 ">(LastChars(key, 3)) &&
+                   InWords<" is are was were ">(LCase(Tgt(e, 1))) && Src(e, e.SourceLast) == "?"sv;
         }))
         attempt([&] { MidSet(e.ClassCodes, 1, 2, "08"); });
 
@@ -248,7 +248,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
     if (!Found(e) && TargetIsFinnish(e)) {
         if (holds([&] {
                 return e.TargetIndex > 2 && e.PreviousWordClass == 90 && Sep(e) == " "sv &&
-                       InList(kDeterminers, First_Word(Next(e))) && PrevTarget(e) == "to"sv;
+                       InWords<kDeterminers>(First_Word(Next(e))) && PrevTarget(e) == "to"sv;
             })) {
             e.PreferVerbSense = 1;
             e.PreferNominalSense = 0;
@@ -265,7 +265,7 @@ Exit Apply_Word_Rules_5(Engine& e, WordStage& st) {
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
     }
     // Ordinals with ":s" ("5:s kerros"): the number, and the next word becomes current.
-    if (LastChars(key, 2) == ":s"sv && IsDigit(Left(key, 1))) {
+    if (LastChars(key, 2) == ":s"sv && IsDigit(FirstChars(key, 1))) {
         Write(e, CutRight(key, 2), 8);
         if (holds([&] { return Sep(e) == " "sv; })) {
             e.WordFound = 0;
@@ -293,7 +293,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // Two numbers ("10 000") are one number.
-    if (holds([&] { return IsDigit(Right(key, 1)) && Sep(e) == " "sv && IsDigit(Right(Next(e), 1)); })) {
+    if (holds([&] { return IsDigit(LastChars(key, 1)) && Sep(e) == " "sv && IsDigit(LastChars(Next(e), 1)); })) {
         e.WordFound = 1;
         e.WordClass = 5;
         e.TargetIndex += 1;
@@ -303,7 +303,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     }
     // A further digit group joins the number before it; the word after it becomes current.
     if (holds([&] {
-            return e.TargetIndex > 2 && IsDigit(Right(key, 1)) && IsDigit(Right(PrevTarget(e), 1));
+            return e.TargetIndex > 2 && IsDigit(LastChars(key, 1)) && IsDigit(LastChars(PrevTarget(e), 1));
         })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 1] = e.TargetWords[e.TargetIndex - 1] + " " + key; });
         e.SourceIndex += 2;
@@ -318,7 +318,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
     st.EntryLookupKey = key;
 
     // "kello 9": "at 09:00"; "kello 9:een": "to 09:00"; "kello 10 aikaan": "at 10:00".
-    if (holds([&] { return key == "kello"sv && IsDigit(Left(Next(e), 1)); })) {
+    if (holds([&] { return key == "kello"sv && IsDigit(FirstChars(Next(e), 1)); })) {
         e.PendingWord = "at";
         e.SourceIndex += 2;
         std::string hour = Token(e);
@@ -345,7 +345,7 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         }
     }
     // A sentence-initial word in -vaa/-vää: the form in -va/-vä.
-    if (e.TargetIndex == 0 && InList(" vaa v\xE4\xE4 ", LastChars(key, 3))) {
+    if (e.TargetIndex == 0 && InWords<" vaa v\xE4\xE4 ">(LastChars(key, 3))) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }

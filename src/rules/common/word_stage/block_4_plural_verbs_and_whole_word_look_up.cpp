@@ -13,8 +13,8 @@ using namespace std::literals;
 
 namespace {
 
-constexpr std::string_view kVat = " vat v\xE4t ";
-constexpr std::string_view kEnglishAuxiliaries = " is am are was were has have had ";
+constexpr WordList kVat = " vat v\xE4t ";
+constexpr WordList kEnglishAuxiliaries = " is am are was were has have had ";
 
 /// A fixed Finnish word or name before the whole-word look-up.
 struct FixedWord {
@@ -47,7 +47,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     std::string& key = e.LookupKey;
 
     // Finnish source: a plural verb in -vat/-vät after a noun-like word.
-    if (TargetIsEnglish(e) && LastCodeIs(e, "01") && InList(kVat, LastChars(key, 3)) && !Found(e)) {
+    if (TargetIsEnglish(e) && LastCodeIs(e, "01") && InWords<kVat>(LastChars(key, 3)) && !Found(e)) {
         if (e.SubjectPlural > 0) {
             LookUp(e, 3, "a"); // the infinitive
             if (Found(e)) return Exit::Finishing;
@@ -79,7 +79,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     // An -ing form after a form of "be": the verb, and the auxiliary gives way.
     if (holds([&] {
             return LastChars(key, 3) == "ing"sv && e.TargetIndex > 1 &&
-                   InList(" olen olet olemme is am are was were ", LCase(PrevTarget(e)));
+                   InWords<" olen olet olemme is am are was were ">(LCase(PrevTarget(e)));
         })) {
         TryVerb(e, 3);
         if (!Found(e)) TryVerb(e, 3, "e");
@@ -90,16 +90,16 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
                 attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "88"); });
                 e.TargetWords.set(e.TargetIndex - 2, "");
             };
-            if (InList(" olen olet olemme ", aux)) {
+            if (InWords<" olen olet olemme ">(aux)) {
                 e.IngFlag = 1;
                 return Exit::Plain;
             }
-            if (InList(" am is are ", aux)) {
+            if (InWords<" am is are ">(aux)) {
                 e.PluralFlag = 1;
                 give_way();
                 return Exit::Plain;
             }
-            if (InList(" was were ", aux)) {
+            if (InWords<" was were ">(aux)) {
                 e.Tense = 1;
                 give_way();
                 return Exit::Plain;
@@ -109,7 +109,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     // A participle in -ed after an article or a form of "be".
     if (holds([&] {
             return LastChars(key, 2) == "ed"sv && e.TargetIndex > 1 &&
-                   InList(" the a an being be ", LCase(Prev(e)));
+                   InWords<" the a an being be ">(LCase(Prev(e)));
         })) {
         std::string saved_code;
         assign(saved_code, [&] { return Mid(e.ClassCodes, e.TargetIndex - 1, 2); });
@@ -139,7 +139,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     }
     if (Found(e)) return Exit::Finishing;
     // English auxiliaries are handed on unchanged.
-    if (InList(kEnglishAuxiliaries, key)) {
+    if (InWords<kEnglishAuxiliaries>(key)) {
         Write(e, key, 95);
         e.CurrentEntryKey = key;
         return Exit::Finishing;
@@ -147,14 +147,14 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
     // A noun after a determiner.
     if (holds([&] {
             return e.SourceIndex > 2 && Prev(e) != ""sv &&
-                   InList(" a an the some any many much ", LCase(Prev(e)));
+                   InWords<" a an the some any many much ">(LCase(Prev(e)));
         })) {
         LookUpNoun(e, 0);
         if (Found(e) && e.WordClass < 3) return Exit::Finishing;
         if (Found(e)) Withdraw(e);
     }
     // A noun before "be" or "have".
-    if (holds([&] { return Next(e) != ""sv && InList(kEnglishAuxiliaries, Next(e)); })) {
+    if (holds([&] { return Next(e) != ""sv && InWords<kEnglishAuxiliaries>(Next(e)); })) {
         LookUpNoun(e, 0);
         if (Found(e) && (e.WordClass < 3 || e.WordClass == 5)) return Exit::Finishing;
         if (Found(e)) Withdraw(e);
@@ -177,7 +177,7 @@ Exit Apply_Word_Rules_7(Engine& e, WordStage&) {
         e.PreferNominalSense = 0;
         LookUp(e, 3);
         if (!Found(e)) LookUp(e, 3, "e");
-        if (Found(e) && InStr("aa\xE4\xE4", Right(e.TargetWords.get(e.TargetIndex), 2)) == 0) Withdraw(e);
+        if (Found(e) && !LastTwoInDoubleA(e.TargetWords.get(e.TargetIndex))) Withdraw(e);
         if (Found(e)) {
             const std::string w = e.TargetWords.get(e.TargetIndex);
             const std::string v = Right(w, 1);
@@ -205,7 +205,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     }
     // A partitive after a genitive noun: the form without its last letter.
     if (holds([&] {
-            return LastCodeIs(e, "01") && InStr("aa\xE4\xE4", Right(key, 2)) > 0 &&
+            return LastCodeIs(e, "01") && LastTwoInDoubleA(key) &&
                    e.GenitiveMarks[e.TargetIndex - 1] > 0;
         })) {
         LookUp(e, 1);
@@ -232,7 +232,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
         return row.exit;
     }
     // A plural verb after "ja": the infinitive.
-    if (e.SourceIndex > 4 && InList(kVat, LastChars(key, 3)) && Len(key) > 5) {
+    if (e.SourceIndex > 4 && InWords<kVat>(LastChars(key, 3)) && Len(key) > 5) {
         if (holds([&] { return Src(e, e.SourceIndex - 4) == "ja"sv; })) {
             LookUp(e, 3, "\xE4");
             if (Found(e)) return Exit::Finishing;
@@ -244,7 +244,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
     if (Found(e)) return Exit::Finishing;
 
     // The prefixes "eu-" and "3d-": the rest, with the prefix as typed.
-    if (InList(" eu- 3d- ", FirstChars(key, 3))) {
+    if (InWords<" eu- 3d- ">(FirstChars(key, 3))) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Plain;
         key = Right(key, Len(key) - 3);
@@ -270,7 +270,7 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
         st.EntryLookupKey = key;
     }
     // A past plural in -livat/-livät: the infinitive in -lla/-llä.
-    if (InList(" livat liv\xE4t ", LastChars(key, 5))) {
+    if (InWords<" livat liv\xE4t ">(LastChars(key, 5))) {
         LookUp(e, 4, "la");
         if (Found(e)) {
             e.Tense = 1;
@@ -300,10 +300,10 @@ Exit Apply_Word_Rules_8(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Plural verbs in -vat/-vät.
-    if (e.SourceIndex > 2 && InList(kVat, LastChars(key, 3)) && Len(key) > 5) {
+    if (e.SourceIndex > 2 && InWords<kVat>(LastChars(key, 3)) && Len(key) > 5) {
         LookUp(e, 0);
         if (Found(e)) return Exit::Finishing;
-        if (holds([&] { return InList(" ja tai ", Prev(e)); })) {
+        if (holds([&] { return InWords<" ja tai ">(Prev(e)); })) {
             LookUp(e, 1); // the participle in -va/-vä
             if (Found(e)) return Exit::Plain;
         }

@@ -11,8 +11,8 @@ using namespace std::literals;
 
 namespace {
 
-constexpr std::string_view kVat = " vat v\xE4t ";
-constexpr std::string_view kAa = " aa \xE4\xE4 ";
+constexpr WordList kVat = " vat v\xE4t ";
+constexpr WordList kAa = " aa \xE4\xE4 ";
 
 /// A number with a colon case ending ("5:een"): the number, with the ending's preposition.
 struct ColonEnding {
@@ -26,7 +26,7 @@ constexpr ColonEnding kColonEndingsLong[] = {
 
 template <size_t N> bool Write_Colon_Number(Engine& e, const ColonEnding (&table)[N]) {
     for (const ColonEnding& row : table) {
-        if (Right(e.LookupKey, Len(row.ending)) != row.ending || !IsDigit(Left(e.LookupKey, 1))) continue;
+        if (Right(e.LookupKey, Len(row.ending)) != row.ending || !IsDigit(FirstChars(e.LookupKey, 1))) continue;
         Write(e, CutRight(e.LookupKey, Len(row.ending)), 5);
         if (row.pending) e.PendingWord = row.pending;
         return true;
@@ -93,7 +93,7 @@ Exit Apply_Word_Rules_9(Engine& e, WordStage&) {
     assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
 
     // Abbreviations kept as typed.
-    if (InList(" TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ", Token(e)) || InList(" vkk ", Token(e))) {
+    if (InWords<" TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ">(Token(e)) || InWords<" vkk ">(Token(e))) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }
@@ -129,7 +129,7 @@ Exit Apply_Word_Rules_10(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     if (Write_Colon_Number(e, kColonEndingsLong)) return Exit::Plain;
-    if (InList(kKeptAsTyped, Token(e))) {
+    if (InWords<kKeptAsTyped>(Token(e))) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }
@@ -221,7 +221,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         }
     }
     // An -aa/-ää word with the next word as one headword.
-    if (holds([&] { return InList(kAa, LastChars(key, 2)) && Sep(e) == " "sv; })) {
+    if (holds([&] { return InWords<kAa>(LastChars(key, 2)) && Sep(e) == " "sv; })) {
         st.EntryLookupKey = key;
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
@@ -232,7 +232,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         key = st.EntryLookupKey;
     }
     // An -aa/-ää word at the end of the sentence; after a vowel, the form without its last letter.
-    if (InList(kAa, LastChars(key, 2))) {
+    if (InWords<kAa>(LastChars(key, 2))) {
         if (e.SourceIndex + 1 >= e.SourceLast) {
             LookUp(e, 0);
             if (Found(e)) return Exit::Finishing;
@@ -244,7 +244,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         }
     }
     // "kl 9": "at 09:00".
-    if (holds([&] { return InList(" kl kello ", key) && Val(Next(e)) > 0 && IsDigit(Right(Next(e), 1)); })) {
+    if (holds([&] { return InWords<" kl kello ">(key) && Val(Next(e)) > 0 && IsDigit(LastChars(Next(e), 1)); })) {
         const std::string time = FullClockTime(Next(e));
         e.WordFound = 1;
         e.SourceIndex += 2;
@@ -259,7 +259,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     // Digit groups split by a blank ("3 500").
-    if (holds([&] { return IsDigit(Right(Token(e), 1)) && IsDigit(Left(Next(e), 1)); })) {
+    if (holds([&] { return IsDigit(LastChars(Token(e), 1)) && IsDigit(FirstChars(Next(e), 1)); })) {
         e.SourceWords.set(e.SourceIndex, Token(e) + Next(e));
         key = LCase(Token(e));
         e.SourceIndex += 2;
@@ -276,9 +276,9 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         assign(key, [&] { return e.SourceWords[e.SourceIndex]; });
     }
     // An -aa/-ää word after a singular noun: a plural partitive, else the -ta infinitive.
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv && InList(kAa, LastChars(key, 2)) &&
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv && InWords<kAa>(LastChars(key, 2)) &&
         e.SubjectPlural == 0) {
-        if (holds([&] { return InList(" sta st\xE4 ", LastChars(Prev(e), 3)); })) {
+        if (holds([&] { return InWords<" sta st\xE4 ">(LastChars(Prev(e), 3)); })) {
             LookUp(e, 1);
             if (Found(e) && e.WordClass < 3) {
                 e.PluralFlag = 1;
@@ -312,7 +312,7 @@ Exit Apply_Word_Rules_11(Engine& e, WordStage& st) {
         Write(e, Token(e) == "Me"sv ? "we" : "it", 29);
         return Exit::Finishing;
     }
-    if (InList(" kl kello ", key)) {
+    if (InWords<" kl kello ">(key)) {
         Translate_Finnish_Clock_Time(e);
         if (Found(e)) return Exit::Plain;
     }
@@ -356,7 +356,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
         e.SourceWords.set(e.SourceIndex, key);
     }
     // Third-person plural verbs: whole, as a plural participle, or by the subject's number.
-    if (InList(kVat, LastChars(key, 3)) && e.TargetIndex > 1) {
+    if (InWords<kVat>(LastChars(key, 3)) && e.TargetIndex > 1) {
         if (e.SubjectPlural == 0) {
             LookUp(e, 0);
             if (Found(e)) return Exit::Finishing;
@@ -400,17 +400,17 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
     }
     // A -vat/-vät word after a noun: before a word in -t a participle, else the infinitive.
     if (holds([&] {
-            return LastCodeIs(e, "01") && InList(kVat, LastChars(key, 3)) && LastChars(Next(e), 1) == "t"sv;
+            return LastCodeIs(e, "01") && InWords<kVat>(LastChars(key, 3)) && LastChars(Next(e), 1) == "t"sv;
         })) {
         LookUp(e, 1);
         if (Found(e)) return Exit::Plain;
     }
-    if (LastCodeIs(e, "01") && InList(kVat, LastChars(key, 3)) && LastChars(Token(e), 1) == "t"sv) {
+    if (LastCodeIs(e, "01") && InWords<kVat>(LastChars(key, 3)) && LastChars(Token(e), 1) == "t"sv) {
         LookUp(e, 3, "a");
         if (Found(e)) return Exit::Finishing;
     }
     // -aa/-ää words: whole, without the last letter, the -ta infinitive, or the -vata verb.
-    if (InList(kAa, LastChars(key, 2))) {
+    if (InWords<kAa>(LastChars(key, 2))) {
         LookUp(e, 0);
         if (!Found(e)) LookUp(e, 1);
         if (!Found(e)) LookUp(e, 1, "ta");
@@ -434,7 +434,7 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
     }
     // -kaa/-kää and -aa/-ää verbs after a noun that is no genitive.
     if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv &&
-        InList(" kaa k\xE4\xE4 ", LastChars(key, 3))) {
+        InWords<" kaa k\xE4\xE4 ">(LastChars(key, 3))) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] == 0; })) {
             LookUp(e, 3, "ata");
             if (Found(e)) {
@@ -443,9 +443,9 @@ Exit Apply_Word_Rules_12(Engine& e, WordStage& st) {
             }
         }
     }
-    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv && InList(kAa, LastChars(key, 2))) {
+    if (LastCodeIs(e, "01") && e.PreviousPendingWord == ""sv && InWords<kAa>(LastChars(key, 2))) {
         if (holds([&] {
-                return e.GenitiveMarks[e.TargetIndex - 1] == 0 && !InList(kAa, LastChars(Next(e), 2));
+                return e.GenitiveMarks[e.TargetIndex - 1] == 0 && !InWords<kAa>(LastChars(Next(e), 2));
             })) {
             LookUp(e, 1, "ta");
             if (Found(e)) {

@@ -18,14 +18,14 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
         return Exit::Plain;
     }
     // Roman numerals stay as typed.
-    if (InList(" i ii iii iv v vi vii viii ix x ", key)) {
+    if (InWords<" i ii iii iv v vi vii viii ix x ">(key)) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }
     // "on" + -va/-vä: "is" becomes "must" ("se on tehtävä": "it must be done").
     if (holds([&] {
-            return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)) && e.TargetIndex > 1 &&
-                   !Found(e) && LastCodeIs(e, "95") && InList(" is are ", PrevTarget(e));
+            return TargetIsEnglish(e) && InWords<" va v\xE4 ">(LastChars(key, 2)) && e.TargetIndex > 1 &&
+                   !Found(e) && LastCodeIs(e, "95") && InWords<" is are ">(PrevTarget(e));
         })) {
         LookUp(e, 2, "a");
         if (!Found(e)) LookUp(e, 4, "da");
@@ -40,9 +40,9 @@ Exit Apply_Word_Rules_13(Engine& e, WordStage&) {
     }
     // The same with one word between "is" and the -va/-vä form.
     if (holds([&] {
-            return TargetIsEnglish(e) && InList(" va v\xE4 ", LastChars(key, 2)) && e.TargetIndex > 3 &&
+            return TargetIsEnglish(e) && InWords<" va v\xE4 ">(LastChars(key, 2)) && e.TargetIndex > 3 &&
                    e.SubjectPlural == 0 && !Found(e) && e.GenitiveMarks[e.TargetIndex - 1] == 0 &&
-                   InList(" is are ", Tgt(e, e.TargetIndex - 3));
+                   InWords<" is are ">(Tgt(e, e.TargetIndex - 3));
         })) {
         LookUp(e, 2, "a");
         if (Found(e) && e.WordClass == 3) {
@@ -122,7 +122,7 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     std::string& key = e.LookupKey;
 
     // English "is/are" + -ing: the phrase, else the verb for both words.
-    if (holds([&] { return !Found(e) && InList(" is are ", key) && LastChars(Next(e), 3) == "ing"sv; })) {
+    if (holds([&] { return !Found(e) && InWords<" is are ">(key) && LastChars(Next(e), 3) == "ing"sv; })) {
         key = LCase(Token(e)) + " " + LCase(Next(e)) + " " + LCase(Src(e, e.SourceIndex + 4));
         LookUp(e, 0);
         if (Found(e)) {
@@ -148,7 +148,7 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     }
     // A noun coordinated with "and"/"or" after a noun.
     if (holds([&] {
-            return !Found(e) && LastChars(e.ClassCodes, 4) == "0108"sv && InList(" and or ", Prev(e));
+            return !Found(e) && LastChars(e.ClassCodes, 4) == "0108"sv && InWords<" and or ">(Prev(e));
         })) {
         e.PreferNominalSense = 1;
         LookUp(e, 0);
@@ -158,7 +158,7 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     // Every word that has a translation by now is finished.
     if (Found(e)) return Exit::Finishing;
 
-    if (IsDigit(Right(key, 1))) {
+    if (IsDigit(LastChars(key, 1))) {
         Write(e, key, 5);
         return Exit::Plain;
     }
@@ -190,7 +190,7 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
         assign(key, [&] { return LCase(e.SourceWords[e.SourceIndex]); });
         return Exit::Plain;
     }
-    if (InList(kKeptGivenNames, Token(e))) {
+    if (InWords<kKeptGivenNames>(Token(e))) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }

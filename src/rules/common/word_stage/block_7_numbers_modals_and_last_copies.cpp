@@ -20,7 +20,7 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Television studios in the inessive.
-    if (!Found(e) && InList(" a-studiossa a-talkissa ", key)) {
+    if (!Found(e) && InWords<" a-studiossa a-talkissa ">(key)) {
         Write(e, CutRight(key, 3), 2);
         e.PendingWord = "in";
         return Exit::Plain;
@@ -29,7 +29,7 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
     // Numbers and "+" words that already have their translation.
     if (Found(e) && Val(key) > 0 && e.WordClass == 5) return Exit::Plain;
     if (Found(e) && FirstChars(key, 1) == "+"sv) return Exit::Plain;
-    if (!Found(e) && FirstChars(key, 1) == "+"sv && IsDigit(Right(key, 1))) {
+    if (!Found(e) && FirstChars(key, 1) == "+"sv && IsDigit(LastChars(key, 1))) {
         Write(e, key, 5);
         return Exit::Plain;
     }
@@ -48,7 +48,7 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
         return Exit::Plain;
     }
     // Numbers.
-    if (Val(key) > 0 && IsDigit(Right(key, 1))) Write(e, key, 5);
+    if (Val(key) > 0 && IsDigit(LastChars(key, 1))) Write(e, key, 5);
     if (!Found(e) && e.SourceIndex > 2 && Token(e) == kGivenNameInto) Write(e, Token(e), 2);
     if (!Found(e) && Token(e) == "On"sv) {
         e.SourceWords.set(e.SourceIndex, "on");
@@ -78,7 +78,7 @@ Exit Apply_Word_Rules_15(Engine& e, WordStage& st) {
         LookUp(e, 0);
     }
     if (Found(e) && Val(Left(key, 1)) > 0) return Exit::Plain;
-    if (!Found(e) && InList(" staa st\xE4\xE4 ", LastChars(key, 4))) LookUp(e, 0);
+    if (!Found(e) && InWords<" staa st\xE4\xE4 ">(LastChars(key, 4))) LookUp(e, 0);
     if (key == "t\xE4ytt\xE4\xE4"sv) {
         Write(e, "fill", 3);
         return Exit::Finishing;
@@ -114,7 +114,7 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
     }
     // "on/ovat/oli" + -va/-vä: "has to", "have to", "had to" before the verb.
     if (holds([&] {
-            return !Found(e) && InList(" on ovat oli ", key) && InList(" va v\xE4 ", LastChars(Next(e), 2));
+            return !Found(e) && InWords<" on ovat oli ">(key) && InWords<" va v\xE4 ">(LastChars(Next(e), 2));
         })) {
         key = key + " " + LCase(Next(e));
         LookUp(e, 0);
@@ -134,7 +134,7 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
             std::string modal = "has to";
             if (Token(e) == "ovat"sv) modal = "have to";
             if (e.PreviousWordClass == 29 &&
-                InList(" i you we they ", LCase(e.TargetWords.get(e.TargetIndex - 2))))
+                InWords<" i you we they ">(LCase(e.TargetWords.get(e.TargetIndex - 2))))
                 modal = "have to";
             if (Token(e) == "oli"sv) modal = "had to";
             e.TargetWords.set(e.TargetIndex, modal + " " + e.TargetWords.get(e.TargetIndex));
@@ -153,7 +153,7 @@ Exit Apply_Word_Rules_16(Engine& e, WordStage& st) {
         Write(e, "my way", 9);
         return Exit::Plain;
     }
-    if (!Found(e) && InList(" \x9Aokkina ", key)) {
+    if (!Found(e) && InWords<" \x9Aokkina ">(key)) {
         Write(e, "as a shock", 8);
         return Exit::Plain;
     }
@@ -208,7 +208,7 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
     }
     key = st.EntryLookupKey;
     if (holds([&] {
-            return e.SourceIndex > 2 && key == "number"sv && Next(e) == "of"sv && !InList(" a the ", Prev(e));
+            return e.SourceIndex > 2 && key == "number"sv && Next(e) == "of"sv && !InWords<" a the ">(Prev(e));
         })) {
         Write(e, "luku", 1);
         return Exit::Plain;
@@ -270,10 +270,10 @@ Exit Apply_Word_Rules_17(Engine& e, WordStage& st) {
     // Every word that has a translation by now: a number or a title stands, the rest is finished.
     if (Found(e)) {
         if (Val(e.TargetWords.get(e.TargetIndex)) > 0) return Exit::Plain;
-        if (InList(" mr mrs ms ", key)) return Exit::Plain;
+        if (InWords<" mr mrs ms ">(key)) return Exit::Plain;
         return Exit::Finishing;
     }
-    if (IsDigit(Right(key, 1))) {
+    if (IsDigit(LastChars(key, 1))) {
         Write(e, key, 5);
         return Exit::Plain;
     }

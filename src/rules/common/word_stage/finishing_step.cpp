@@ -74,7 +74,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         if (!after_a_blank(PhraseOffset)) break;
         e.WordFound = 0;
         // Headwords write an article as "#", and "her" as "his".
-        if (InList(" a an the ", word_at(PhraseOffset))) {
+        if (InWords<" a an the ">(word_at(PhraseOffset))) {
             e.LookupKey += " #";
             PhraseOffset += 2;
         }
@@ -162,7 +162,7 @@ void Extend_To_Dictionary_Phrase(Engine& e) {
         std::string probe;
         probe.reserve(e.LookupKey.size() + after.size() + 2);
         probe = e.LookupKey;
-        if (InList(" a an the ", after)) {
+        if (InWords<" a an the ">(after)) {
             probe += " #";
         } else {
             probe += ' ';
@@ -212,11 +212,11 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
 
     const bool verb = Found(e) && e.WordClass == 3;
     e.BaseFormVerbFlag = verb && e.CurrentEntryKey == e.CurrentSourceWord ? 1 : 0;
-    e.PluralVerbEndingFlag = verb && InList(" vat v\xE4t ", LastChars(Token(e), 3)) ? 1 : 0;
+    e.PluralVerbEndingFlag = verb && InWords<" vat v\xE4t ">(LastChars(Token(e), 3)) ? 1 : 0;
 
     // "-lla on tarkoitus": the adessive is adverbial.
     if (holds([&] {
-            return e.WordClass == 9 && InList(" lla ll\xE4 ", LastChars(e.CurrentSourceWord, 3)) &&
+            return e.WordClass == 9 && InWords<" lla ll\xE4 ">(LastChars(e.CurrentSourceWord, 3)) &&
                    Src(e, e.SourceIndex + 2) == "on"sv && Src(e, e.SourceIndex + 4) == "tarkoitus"sv;
         }))
         e.WordClass = 8;

@@ -19,7 +19,7 @@ using namespace word_stage;
 namespace {
 
 /// Local and grammatical case endings that follow a noun's stem directly.
-constexpr std::string_view kStemCaseEndings = " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 na n\xE4 ksi ";
+constexpr WordList kStemCaseEndings = " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 na n\xE4 ksi ";
 
 /// A noun in -i that the analysis found under a case ending cut from its dictionary form
 /// ("lapsille": lapsi + "lle") is on its plural stem where its singular stem differs (lapse-):
@@ -30,7 +30,7 @@ void Plural_On_The_Plural_Stem(Engine& e, const std::string& key) {
     const std::string& lemma = e.CurrentEntryKey;
     if (lemma.empty() || lemma.back() != 'i' || !StartsWith(key, lemma)) return;
     const std::string ending = Mid(key, Len(lemma) + 1);
-    if (!InList(kStemCaseEndings, ending)) return;
+    if (!InWords<kStemCaseEndings>(ending)) return;
     if (Number_By_Table(e, lemma, key, 5, 6, ending) == 2) e.PluralFlag = 1;
 }
 
@@ -46,7 +46,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
 
     // English source: the look-up, the sense chosen by context, then the affixes.
     if (toFinnish) {
-        if (holds([&] { return InList(" a an the ", Next(e)); })) e.PreferVerbSense = 1;
+        if (holds([&] { return InWords<" a an the ">(Next(e)); })) e.PreferVerbSense = 1;
         if (holds([&] { return e.TargetIndex > 1 && Tgt(e, e.TargetIndex - 1) == "\xE4lk\xE4\xE4"sv; }))
             e.PreferVerbSense = 1;
         LookUp(e, 0);
@@ -147,7 +147,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
     // A number with the adessive ending: "with" and the number.
     if (holds([&] {
-            return InList(" :lla :ll\xE4 ", LastChars(e.LookupKey, 4)) && IsDigit(Left(e.LookupKey, 1));
+            return InWords<" :lla :ll\xE4 ">(LastChars(e.LookupKey, 4)) && IsDigit(FirstChars(e.LookupKey, 1));
         })) {
         e.PendingWord = "with";
         Write(e, CutRight(e.LookupKey, 4), 5);
@@ -155,7 +155,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     }
     // A present participle in the genitive before a postposition is read as a noun.
     if (holds([&] {
-            return InList(" van v\xE4n ", LastChars(e.LookupKey, 3)) && IsPostposition(e, Next(e));
+            return InWords<" van v\xE4n ">(LastChars(e.LookupKey, 3)) && IsPostposition(e, Next(e));
         })) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass < 3) {
@@ -187,7 +187,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // An English preposition not before an article is kept; the steps below need an unfound word.
     if (holds([&] {
             return toFinnish && !Found(e) && IsCasePreposition(e, e.LookupKey) &&
-                   !InList(" a an the ", Next(e));
+                   !InWords<" a an the ">(Next(e));
         }))
         Write(e, e.LookupKey, 90);
 
@@ -251,7 +251,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
                 if (Found(e)) e.PluralFlag = 1;
                 e.LookupKey = LCase(Token(e));
             }
-            if (holds([&] { return !Found(e) && InList(" am is are was were be ", Next(e)); })) {
+            if (holds([&] { return !Found(e) && InWords<" am is are was were be ">(Next(e)); })) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
                 e.LookupKey = LCase(Token(e));

@@ -83,7 +83,7 @@ bool PhraseLookUps::NoPairStarts(const Engine& e) {
 bool PhraseLookUps::MayBeCasePreposition(const Engine& e) {
     // The list holds " " & key & " " only where it holds " " & the key's first words & " ".
     if (CasePreposition < 0)
-        CasePreposition = InList(e.EnglishCasePrepositions, std::string_view(Start).substr(0, Start.size() - 1)) ? 1 : 0;
+        CasePreposition = IsCasePreposition(e, std::string_view(Start).substr(0, Start.size() - 1)) ? 1 : 0;
     return CasePreposition == 1;
 }
 
@@ -105,7 +105,7 @@ bool PhraseLookUps::CannotFind(Engine& e, int cut, std::string_view ending) {
     if (key == kFixedNameWithBlank) return false;
     // A case preposition is written for a Finnish target whatever else the look-up finds.
     return !(!e.ModeString.empty() && e.ModeString.back() == 'S' && MayBeCasePreposition(e) &&
-             InList(e.EnglishCasePrepositions, key));
+             IsCasePreposition(e, key));
 }
 
 void PhraseLookUps::LookUp(Engine& e, int cut, const std::string& ending) {

@@ -1,6 +1,8 @@
 // Names that single rules of the word translation stage keep as they are or translate directly.
 #pragma once
 
+#include "core/literal_lists.h"
+
 #include <string_view>
 
 namespace ombrix::word_stage {
@@ -19,7 +21,7 @@ inline constexpr std::string_view kGivenNameFixedWords = "Armas"; // "dear"
 /// A word of a female public person's name, taken with "her".
 inline constexpr std::string_view kFemaleNameWord = "Thatcher";
 /// Given name and surname of one person, between blanks; either word is kept as typed.
-inline constexpr std::string_view kKeptPersonName = " Sauli Niinist\xF6 ";
+inline constexpr WordList kKeptPersonName = " Sauli Niinist\xF6 ";
 
 /// A female first name that is also a common Finnish noun.
 inline constexpr std::string_view kFemaleNameNoun = "tuuli"; // "wind"
@@ -39,7 +41,7 @@ inline constexpr std::string_view kKeptGivenName = "Urho";
 inline constexpr std::string_view kAdverbSurnameGenitive = "Paljon";
 inline constexpr std::string_view kAdverbSurname = "Paljo";
 /// Given names that are also common words, kept as typed by later rules.
-inline constexpr std::string_view kKeptAsTyped = " IATA KKV Lempi "; // "love"
+inline constexpr WordList kKeptAsTyped = " IATA KKV Lempi "; // "love"
 inline constexpr std::string_view kGivenNameClockRules = "Sulo";     // "charm"
 /// A short given name, by its lower-case key.
 inline constexpr std::string_view kShortGivenName = "ari";
@@ -52,7 +54,7 @@ inline constexpr std::string_view kAssociation = "Metalli";
 /// A surname that is also a Finnish verb ("purra", to bite), kept when typed with its capital.
 inline constexpr std::string_view kVerbSurname = "Purra";
 /// Capitalised given names kept as typed by the closing rules.
-inline constexpr std::string_view kKeptGivenNames = " Helmi Kielo "; // "pearl", "lily of the valley"
+inline constexpr WordList kKeptGivenNames = " Helmi Kielo "; // "pearl", "lily of the valley"
 
 /// Given names that are also common words, each kept by one of the closing rules.
 inline constexpr std::string_view kGivenNameAamu = "Aamu"; // "morning"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
@@ -93,6 +94,16 @@ inline std::string_view LastChars(std::string_view s, size_t n) {
 /// The first `n` characters of `s`: `Left(s, n)` without a copy.
 inline std::string_view FirstChars(std::string_view s, size_t n) {
     return s.substr(0, n);
+}
+/// `InStr("aa\xE4\xE4", Right(w, 2)) > 0` without the copy: the last two characters of `w` (all
+/// of a shorter `w`, none of an empty one, which is found at once) stand in "aaää".
+inline bool LastTwoInDoubleA(std::string_view w) {
+    const std::string_view t = LastChars(w, 2);
+    if (t.empty()) return true;
+    const auto is_a = [](char c) { return c == 'a' || c == '\xE4'; };
+    if (t.size() == 1) return is_a(t[0]);
+    // "aa", "aä" and "ää" stand in the text; "äa" does not.
+    return is_a(t[0]) && is_a(t[1]) && !(t[0] == '\xE4' && t[1] == 'a');
 }
 /// The previous word's class code is `code`: `LastCode(e) == code` without a copy.
 [[gnu::always_inline]] inline bool LastCodeIs(const Engine& e, std::string_view code) {

@@ -99,7 +99,10 @@ namespace finnish_forms {
 
 bool Is_Built_Superlative(Engine& e, std::string_view word) {
     const auto& built = Run_Superlatives(e);
-    return !built.empty() && built.find(LCase(word)) != built.end();
+    // Only forms in -in are remembered: a word that does not end so in lower case is none.
+    const size_t n = word.size();
+    if (built.empty() || n < 2 || LCaseChar(word[n - 2]) != 'i' || LCaseChar(word[n - 1]) != 'n') return false;
+    return built.find(LCase(word)) != built.end();
 }
 
 bool Fill_Built_Superlative(Engine& e, const std::string& word) {

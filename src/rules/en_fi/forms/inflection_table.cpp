@@ -226,16 +226,13 @@ void Apply_Indexed_Rows(Engine& e, FillCall& call, const std::string& word, std:
 
 } // namespace finnish_forms
 
-void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word) {
-    using namespace finnish_forms;
-    DoEvents(e);
-    clear_fault();
-    e.InflectionTable.reset(0, 10);
-    // A call that writes no tails must not leave the previous word's cut for its caller to chop
-    // letters with.
-    e.InflectionCut = 0;
+namespace finnish_forms {
 
-    if (FormClass == kNominalParts && Fill_Built_Superlative(e, Word)) return;
+namespace {
+
+/// The fill after the superlatives of the run: the special words, then the verb path or the
+/// nominal path.
+void Fill_Word_Table(Engine& e, int FormClass, std::string& Word) {
     if (Fill_Special_Words(e, FormClass, Word)) return;
 
     if (FormClass != kNominalParts) {
@@ -254,6 +251,68 @@ void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word)
     Apply_Nominal_Overrides_2(e, call, Word);
     Apply_Nominal_Overrides_3(e, call, Word);
     Finish_Nominal(e, call, Word);
+}
+
+/// The fill of a word can be kept for the run: the run's lists stay as they are, no guarded
+/// procedure is under way (where the first fault would end the fill half done), and the word
+/// holds no quote (a "joka" freed of its quote rewrites earlier target slots as well).
+bool Keeps_Fill(const Engine& e, const std::string& word) {
+    return e.FixedListsRun != 0 && fault_state.guard_depth == 0 && word.find('"') == std::string::npos;
+}
+
+} // namespace
+
+} // namespace finnish_forms
+
+void Fill_Finnish_Inflection_Table(Engine& e, int& FormClass, std::string& Word) {
+    using namespace finnish_forms;
+    DoEvents(e);
+    clear_fault();
+    e.InflectionTable.reset(0, 10);
+    // A call that writes no tails must not leave the previous word's cut for its caller to chop
+    // letters with.
+    e.InflectionCut = 0;
+
+    if (FormClass == kNominalParts && Fill_Built_Superlative(e, Word)) return;
+    if (!Keeps_Fill(e, Word)) {
+        Fill_Word_Table(e, FormClass, Word);
+        return;
+    }
+    // What the rest of the fill reads besides the lists: the class, the word, and for a verb
+    // whether it is plural ("antaa").
+    FilledTables& kept = e.FilledInflectionTables;
+    if (kept.run != e.FixedListsRun) {
+        kept.tables.clear();
+        kept.run = e.FixedListsRun;
+    }
+    std::string& key = kept.key;
+    key.clear();
+    if (FormClass >= 0 && FormClass <= 9)
+        key += static_cast<char>('0' + FormClass);
+    else
+        key += std::to_string(FormClass);
+    key += FormClass == kVerbParts && e.PluralFlag > 0 ? 'p' : ':';
+    key += Word;
+    if (const auto it = kept.tables.find(key); it != kept.tables.end()) {
+        // The slots are empty after the reset: only the ones the fill wrote are written again.
+        const FilledTable& filled = it->second;
+        for (int k = 0; k <= 10; ++k)
+            if (const std::string& slot = filled.forms[static_cast<size_t>(k)]; !slot.empty())
+                e.InflectionTable[k] = slot;
+        e.InflectionCut = filled.cut;
+        if (Word != filled.word) Word = filled.word;
+        fault_state.raised = filled.faulted;
+        return;
+    }
+    std::string asked = key;
+    Fill_Word_Table(e, FormClass, Word);
+    FilledTable filled;
+    filled.faulted = fault_raised();
+    for (int k = 0; k <= 10; ++k)
+        filled.forms[static_cast<size_t>(k)] = e.InflectionTable.get(k);
+    filled.cut = e.InflectionCut;
+    filled.word = Word;
+    kept.tables.emplace(std::move(asked), std::move(filled));
 }
 
 } // namespace ombrix

@@ -1,6 +1,7 @@
 // State of the Finnish word-form generation that lives beyond one call of its procedures.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -17,6 +18,25 @@ struct EndingListIndex {
     /// The translation run in which the list was last compared with `list` (see
     /// `FinnishFormState::FixedListsRun`).
     unsigned checked_run = 0;
+};
+
+/// What one fill of the inflection table left: its forms 0 to 10, the cut, the word as the fill gave
+/// it back, and whether a fault was left raised.
+struct FilledTable {
+    std::array<std::string, 11> forms;
+    int cut = 0;
+    std::string word;
+    bool faulted = false;
+};
+
+/// The fills made in one translation run (`run`), by form class, number (for a verb) and word:
+/// within a run the ending lists and paradigms the fill reads stay as they are, so a word filled
+/// again gets the table it got before.
+struct FilledTables {
+    unsigned run = 0;
+    std::unordered_map<std::string, FilledTable> tables;
+    /// The key being asked about, in storage kept from one fill to the next.
+    std::string key;
 };
 
 /// The inflection table itself (`InflectionTable`, `InflectionCut`) is shared state: the
@@ -37,6 +57,9 @@ struct FinnishFormState {
     /// list tells apart from those of an -in noun (puhelimen).
     std::set<std::string, std::less<>> BuiltSuperlatives;
     unsigned BuiltSuperlativesRun = 0;
+
+    /// The fills of the current run (see `Fill_Finnish_Inflection_Table`).
+    FilledTables FilledInflectionTables;
 
     EndingListIndex ShortEndingIndex;
     EndingListIndex LongEndingIndex;

@@ -170,7 +170,7 @@ Exit Apply_Context_Word_Rules(Engine& e, SourcePass&) {
         Emit(e, CutRight(key, 7) + " vuosi", 1);
         return Exit::Emitted;
     }
-    if (EndsWith(key, "-year-old") && word_stage::IsDigit(Left(key, 1))) {
+    if (EndsWith(key, "-year-old") && word_stage::IsDigit(word_stage::FirstChars(key, 1))) {
         Emit(e, CutRight(key, 9) + " vuotias", 1);
         return Exit::Emitted;
     }

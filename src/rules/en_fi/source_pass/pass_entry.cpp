@@ -34,7 +34,7 @@ void Apply_English_Source_Rules(Engine& e) {
 
     // Numbers and words that end in a digit are left to the word translation stage, and so are
     // the present forms of "be".
-    if (e.LookupKey.empty() || word_stage::IsDigit(Right(e.LookupKey, 1))) return;
+    if (e.LookupKey.empty() || word_stage::IsDigit(word_stage::LastChars(e.LookupKey, 1))) return;
     if (InWords<" is are am ">(e.LookupKey)) return;
 
     for (Block block : kRuleList)

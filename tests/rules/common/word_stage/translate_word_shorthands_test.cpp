@@ -23,6 +23,15 @@ TEST(WordStageShorthands, TailsAndHeadsReadAsRightAndLeft) {
     }
 }
 
+TEST(WordStageShorthands, DoubleATailAnswersAsInStr) {
+    const char* words[] = {"", "a", "\xE4", "b", "aa", "\xE4\xE4", "a\xE4", "\xE4" "a", "ab", "ba", "talo", "sataa",
+                           "py\xF6rii", "tekee", "saa", "my\xF6h\xE4\xE4", "maa\xE4", "A", "AA", "t\xE4\xE4ll\xE4", " a"};
+    for (const char* w : words) {
+        SCOPED_TRACE(w);
+        EXPECT_EQ(word_stage::LastTwoInDoubleA(w), InStr("aa\xE4\xE4", Right(w, 2)) > 0);
+    }
+}
+
 TEST(WordStageShorthands, LastCodeIsTheTestOfLastCode) {
     TestEngine t;
     const char* codes[] = {"", "0", "01", "0301", "013", "9501"};

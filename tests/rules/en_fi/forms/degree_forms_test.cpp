@@ -97,5 +97,21 @@ TEST(DegreeForms, BuiltSuperlativeInflectsOnItsOwnStems) {
     EXPECT_FALSE(finnish_forms::Is_Built_Superlative(t.e, "vanhin"));
 }
 
+// The test of a built superlative answers as the search of the run's set does, in any letter case,
+// for words too short for -in and words that end otherwise.
+TEST(DegreeForms, BuiltSuperlativeTestAnswersAsTheSetSearch) {
+    FormsEngine t;
+    t.Use_Nominal_Lists(kLists);
+    ASSERT_EQ(Finnish_Superlative(t.e, "vanha", 5), "vanhin");
+    ASSERT_EQ(Finnish_Superlative(t.e, "pieni", 5), "pienin");
+    const char* words[] = {"vanhin", "VANHIN", "VanhIN", "vanhiN", "pienin", "vanhi", "vanhinn", "in", "IN", "n",
+                           "", "puhelin", "vanhin ", " vanhin", "pienimmän"};
+    for (const char* w : words) {
+        SCOPED_TRACE(w);
+        const bool searched = t.e.BuiltSuperlatives.find(LCase(w)) != t.e.BuiltSuperlatives.end();
+        EXPECT_EQ(finnish_forms::Is_Built_Superlative(t.e, w), searched);
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing

@@ -112,7 +112,7 @@ Exit Apply_Numeral_And_Phrase_Code_Rules(Engine& e, ChainCall& call) {
             // Both slots are read for their faults; the list is searched only for "tasainen".
             const bool tasainen = word() == "tasainen"sv;
             const std::string& next = Src(e, j + 2);
-            return tasainen && InList(e.EnglishCasePrepositions, next);
+            return tasainen && IsCasePreposition(e, next);
         })) {
         e.WordClass = 8;
         attempt([&] { T(e, i) = "vaikka"; });

@@ -15,7 +15,7 @@ Exit Apply_Preposition_Group_And_Merge_Rules(Engine& e, ChainCall& call) {
     // the translation in the next; a conjunction after it joins as "ja"/"tai".
     call.Number = PositionOf(e.CurrentSourceWord, ' ');
     if (e.WordClass == 9 && call.Number > 0 && holds([&] {
-            return InList(e.EnglishCasePrepositions, Left(e.CurrentSourceWord, call.Number - 1));
+            return IsCasePreposition(e, Left(e.CurrentSourceWord, call.Number - 1));
         })) {
         if (j + 2 >= e.SourceLast) {
             Append(e, "08");

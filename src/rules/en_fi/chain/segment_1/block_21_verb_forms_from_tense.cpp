@@ -103,7 +103,7 @@ Exit Apply_Verb_Form_From_Tense_Rules(Engine& e, ChainCall& call) {
                 // holds answers.
                 const std::string& next = Src(e, j + 2);
                 return InWords<" be been is are am was were ">(call.Work) || IsNumberWord(e, next) ||
-                       InList(e.EnglishCasePrepositions, next) || InWords<" a an the ">(next);
+                       IsCasePreposition(e, next) || InWords<" a an the ">(next);
             })) {
             attempt([&] { T(e, i) = Replace(Tgt(e, i), "minen", Inessive_Ending(Tgt(e, i))); });
             Append(e, "03");

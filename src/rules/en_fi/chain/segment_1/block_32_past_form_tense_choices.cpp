@@ -19,7 +19,7 @@ Exit Apply_Past_Form_Tense_Rules(Engine& e, ChainCall& call) {
             // Both slots are read for their faults; the list is searched only for "as".
             const bool as = word() == "as"sv;
             const std::string& next = Src(e, j + 2);
-            return as && InList(e.EnglishCasePrepositions, next);
+            return as && IsCasePreposition(e, next);
         })) {
         attempt([&] { T(e, i) = "kuin"; });
         e.WordClass = 8;

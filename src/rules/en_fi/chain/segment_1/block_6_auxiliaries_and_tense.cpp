@@ -85,7 +85,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
 
     // Postpositions and prepositions by their lists.
     if (holds([&] { return IsPostposition(e, word()); })) e.WordClass = 61;
-    if (holds([&] { return InList(e.EnglishCasePrepositions, word()); })) e.WordClass = 90;
+    if (holds([&] { return IsCasePreposition(e, word()); })) e.WordClass = 90;
 
     // "on" rendered as "is" is the preposition.
     if (holds([&] { return (word() == "is"sv) & (Src(e, j) == "on"sv); })) {
@@ -119,7 +119,7 @@ Exit Apply_Auxiliary_And_Tense_Rules(Engine& e, ChainCall& call) {
     // The slot is read on every word for its fault; the list only matters on an even slot.
     if (holds([&] {
             const std::string& before = e.TargetWords[i - 1];
-            return (i % 2 == 0) && InList(e.EnglishCasePrepositions, before);
+            return (i % 2 == 0) && IsCasePreposition(e, before);
         })) {
         e.TargetIndex -= 1;
         assign(T(e, i), [&] { return Tgt(e, i + 1); });

@@ -41,7 +41,7 @@ Exit Apply_Third_Person_Verb_Rules(Engine& e, ChainCall& call) {
 
     // An English preposition left untranslated.
     // Both slots are read for their faults; the list is searched only for a word left as it was.
-    if (holds([&] { return (Src(e, j) == word()) && InList(e.EnglishCasePrepositions, word()); }))
+    if (holds([&] { return (Src(e, j) == word()) && IsCasePreposition(e, word()); }))
         e.WordClass = 90;
 
     // "left" before a closing bracket is the side.

@@ -58,23 +58,46 @@ void Append_State_Field(std::string& line, std::string_view field) {
     line += '/';
 }
 
+/// Writes `n` at `out` as Str writes it (a blank before a number that is not negative, "-" before
+/// one that is) and moves `out` past it: at most eleven characters.
+void Put_State_Number(char*& out, int n) {
+    char digits[10];
+    int count = 0;
+    unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        digits[count++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    *out++ = n < 0 ? '-' : ' ';
+    while (count > 0)
+        *out++ = digits[--count];
+}
+
 /// Keeps the word's state for a later look (`WordStateLines`, apart from the unknown-word list):
 /// rendering, codes, tags, class, number, tense, -ing mark and the two indices. A line that
-/// cannot be made is not kept.
+/// cannot be made (the current slot outside the target slots) is not kept. The line is made in
+/// one buffer kept from word to word.
 void Record_State_Line(Engine& e) {
-    std::string line;
-    const bool made = assign(line, [&] {
-        std::string made_line;
-        made_line.reserve(64 + 2 * kStateLineFieldChars);
-        made_line += Tgt(e, e.TargetIndex);
-        made_line += '/';
-        Append_State_Field(made_line, e.ClassCodes);
-        Append_State_Field(made_line, Without_Trailing_Blanks(e.WordTags));
-        made_line += Str(e.WordClass) + "/" + Str(e.PluralFlag) + "/" + Str(e.Tense) + "/" + Str(e.IngFlag) + "/" +
-                     Str(e.SourceIndex) + Str(e.TargetIndex);
-        return made_line;
-    });
-    if (made) e.WordStateLines.push_back(line);
+    clear_fault();
+    if (e.TargetWords.in_range(e.TargetIndex)) {
+        thread_local std::string line;
+        line.clear();
+        line += Tgt(e, e.TargetIndex);
+        line += '/';
+        Append_State_Field(line, e.ClassCodes);
+        Append_State_Field(line, Without_Trailing_Blanks(e.WordTags));
+        char numbers[6 * 12];
+        char* end = numbers;
+        for (const int n : {e.WordClass, e.PluralFlag, e.Tense, e.IngFlag}) {
+            Put_State_Number(end, n);
+            *end++ = '/';
+        }
+        Put_State_Number(end, e.SourceIndex);
+        Put_State_Number(end, e.TargetIndex);
+        line.append(numbers, end);
+        e.WordStateLines.push_back(line);
+    }
+    clear_fault();
 }
 
 /// `ClassCodes` holds exactly one code per word before the current one: cut back or padded with

@@ -205,6 +205,7 @@ inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
 }
 
 using word_stage::IsNumberWord;
+using word_stage::IsCasePreposition;
 using word_stage::IsPostposition;
 
 /// Target slot `k` to write; before the first slot it faults and the write is lost.

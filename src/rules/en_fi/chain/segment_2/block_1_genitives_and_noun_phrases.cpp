@@ -150,8 +150,8 @@ Exit Noun_After_Preposition(Engine& e) {
     e.TargetIndex = Len(e.ClassCodes) - 1;
     attempt([&] { T(e, i) = word; });
     if (holds([&] {
-            return InList(e.EnglishCasePrepositions, Tgt(e, i - 2)) &
-                   ((j + 2 >= e.SourceLast) | InList(e.EnglishCasePrepositions, Src(e, j + 2)));
+            return IsCasePreposition(e, Tgt(e, i - 2)) &
+                   ((j + 2 >= e.SourceLast) | IsCasePreposition(e, Src(e, j + 2)));
         }))
         attempt([&] { T(e, i - 2) = ""; });
     return Exit::Done;

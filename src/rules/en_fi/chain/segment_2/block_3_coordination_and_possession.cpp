@@ -243,7 +243,7 @@ Exit Apply_Coordination_And_Possession_Rules(Engine& e, ChainCall&) {
         e.TargetIndex -= 2;
         e.GenitiveMarks.set(i, 0);
         Set_Tag(e, i, "  ");
-        if (holds([&] { return InList(e.EnglishCasePrepositions, Src(e, j + 2)); })) Set_Code(e, i, "08");
+        if (holds([&] { return IsCasePreposition(e, Src(e, j + 2)); })) Set_Code(e, i, "08");
         return Exit::Done;
     }
 

@@ -38,6 +38,10 @@ TEST(ChainEntry, StateLineHoldsTheWordsStateFieldByField) {
         {"numbers as written", "juoksi", "0109", "", 3, 1, 1, 1, "juoksi/0109// 3/ 1/ 1/ 1/ 5 5"},
         {"the rendering trimmed", " talo ", "0109", "", 1, 0, 0, 0, "talo/0109// 1/ 0/ 0/ 0/ 5 5"},
         {"codes before realignment", "talo", "010901", "", 1, 0, 0, 0, "talo/010901// 1/ 0/ 0/ 0/ 5 5"},
+        {"negative numbers with their sign", "talo", "01", "", -1, -12, -305, 0, "talo/01//-1/-12/-305/ 0/ 5 5"},
+        {"numbers of several digits", "talo", "01", "", 95, 10, 2147483647, -2147483647 - 1,
+         "talo/01// 95/ 10/ 2147483647/-2147483648/ 5 5"},
+        {"an empty rendering", "", "", "", 0, 0, 0, 0, "/// 0/ 0/ 0/ 0/ 5 5"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -54,6 +58,36 @@ TEST(ChainEntry, StateLineHoldsTheWordsStateFieldByField) {
         ASSERT_EQ(e.WordStateLines.size(), 1u);
         EXPECT_EQ(e.WordStateLines[0], r.line);
         EXPECT_EQ(e.ui.Form1.Combo1.ListCount(), 0);
+    }
+}
+
+// The indices are written as Str writes them, one after the other; a current slot outside the
+// target slots makes no line.
+TEST(ChainEntry, StateLineWritesBothIndicesAndNeedsACurrentSlot) {
+    struct Row {
+        int source_index, target_index;
+        const char* line; // nullptr: no line
+    };
+    const Row rows[] = {
+        {1, 1, "talo/// 1/ 0/ 0/ 0/ 1 1"},
+        {1999, 2000, "talo/// 1/ 0/ 0/ 0/ 1999 2000"},
+        {7, 2001, nullptr},
+        {7, -1, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.target_index);
+        ChainEngine t;
+        Engine& e = t.e;
+        Put_Word(e, "talo", "house", r.target_index, r.source_index);
+        e.ClassCodes.clear();
+        e.WordClass = 1;
+        Apply_EnFi_Rules_1(e);
+        if (r.line == nullptr) {
+            EXPECT_EQ(e.WordStateLines.size(), 0u);
+        } else {
+            ASSERT_EQ(e.WordStateLines.size(), 1u);
+            EXPECT_EQ(e.WordStateLines[0], r.line);
+        }
     }
 }
 
