@@ -117,6 +117,10 @@ class LastCharSet {
         return {u >> 6, u & 63};
     }
     constexpr bool Has(Place p) const { return (words_[p.word] >> p.shift) & 1u; }
+    /// The bits of one word of the set: place `word * 64 + k` is bit k (the empty word's place is
+    /// bit 0 of word `kEmpty`).
+    constexpr std::uint64_t Bits(unsigned word) const { return words_[word]; }
+    static constexpr unsigned kSetWords = 5;
     /// False only when `w` is non-empty and its last character is not in the set.
     constexpr bool MayEnd(std::string_view w) const { return Has(PlaceOf(w)); }
     /// Adds the characters of another set.
@@ -162,7 +166,7 @@ class LastCharSet {
     }
 
   private:
-    std::array<std::uint64_t, 5> words_{0, 0, 0, 0, 1};
+    std::array<std::uint64_t, kSetWords> words_{0, 0, 0, 0, 1};
 };
 
 /// A blank-padded list of endings with the bloom of its entries, built at compile time: from a

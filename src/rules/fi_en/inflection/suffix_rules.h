@@ -742,23 +742,28 @@ template <class R, size_t N> struct Table {
         return w * 64 + static_cast<size_t>(std::countr_zero(bits));
     }
 };
+/// Calls `f` with each place below `kPlaces` that the set holds, reading only its set bits (the
+/// index is built at compile time, where a test of every place for every row is costly).
+template <size_t kPlaces, class F> constexpr void ForEachPlace(const base_forms::LastCharSet& set, F f) {
+    for (unsigned w = 0; w < base_forms::LastCharSet::kSetWords; ++w)
+        for (std::uint64_t bits = set.Bits(w); bits != 0; bits &= bits - 1) {
+            const size_t place = size_t{w} * 64 + static_cast<size_t>(std::countr_zero(bits));
+            if (place < kPlaces) f(place);
+        }
+}
+
 /// The table of the rows given, in their order.
 template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
     Table<R, N> t;
     for (size_t n = 0; n < N; ++n) {
         t.rows[n] = rows[n];
         t.last.AddAll(rows[n].test.last);
-        for (size_t place = 0; place < Table<R, N>::kPlaces; ++place)
-            if (rows[n].test.last.Has(base_forms::LastCharSet::Place{static_cast<unsigned>(place / 64),
-                                                                      static_cast<unsigned>(place % 64)}))
-                t.by_last[place][n / 64] |= std::uint64_t{1} << (n % 64);
-        for (size_t d = 0; d < Table<R, N>::kBefore; ++d) {
-            const base_forms::LastCharSet before = CharsBeforeEnd(rows[n].test, d + 1);
-            for (size_t place = 0; place < Table<R, N>::kPlaces; ++place)
-                if (before.Has(base_forms::LastCharSet::Place{static_cast<unsigned>(place / 64),
-                                                               static_cast<unsigned>(place % 64)}))
-                    t.by_before[d][place][n / 64] |= std::uint64_t{1} << (n % 64);
-        }
+        const std::uint64_t row_bit = std::uint64_t{1} << (n % 64);
+        ForEachPlace<Table<R, N>::kPlaces>(rows[n].test.last,
+                                           [&](size_t place) { t.by_last[place][n / 64] |= row_bit; });
+        for (size_t d = 0; d < Table<R, N>::kBefore; ++d)
+            ForEachPlace<Table<R, N>::kPlaces>(CharsBeforeEnd(rows[n].test, d + 1),
+                                               [&](size_t place) { t.by_before[d][place][n / 64] |= row_bit; });
     }
     return t;
 }
