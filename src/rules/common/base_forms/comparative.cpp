@@ -187,6 +187,27 @@ constexpr DegreeCase kDegreeCases[] = {
     {"mmin", "", false, false}, // -mmin: the adverb, "faster"
 };
 
+/// The lengths of the degree cases, as bits. Every case begins with "m", which reads the same in
+/// either harmony: a key that ends in one has an "m" that many characters from its end.
+constexpr unsigned kDegreeCaseLengths = [] {
+    unsigned lengths = 0;
+    for (const DegreeCase& c : kDegreeCases)
+        lengths |= 1u << c.tail.size();
+    return lengths;
+}();
+static_assert([] {
+    for (const DegreeCase& c : kDegreeCases)
+        if (c.tail.empty() || c.tail.front() != 'm' || c.tail.size() >= 32) return false;
+    return true;
+}());
+
+/// False only when the key ends in none of the degree cases.
+bool May_End_In_Degree_Case(std::string_view key) {
+    for (size_t n = 1; n <= key.size() && n < 32; ++n)
+        if ((kDegreeCaseLengths >> n & 1u) != 0 && key[key.size() - n] == 'm') return true;
+    return false;
+}
+
 /// `word` ends in `tail`, a case ending spelt with back vowels, in either harmony: the word's
 /// front vowels are read as back ones. The word is read in place.
 bool Ends_In_Either_Harmony(std::string_view word, std::string_view tail) {
@@ -244,6 +265,7 @@ bool Analyse_Finnish_Degree_Case_Form(Engine& e) {
         e.PendingWord = found ? std::string() : pending;
         return found;
     }
+    if (!May_End_In_Degree_Case(e.LookupKey)) return false;
     for (const DegreeCase& c : kDegreeCases) {
         if (!Ends_In_Either_Harmony(e.LookupKey, c.tail)) continue;
         const std::string key = e.LookupKey;
