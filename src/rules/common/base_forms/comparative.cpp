@@ -187,15 +187,38 @@ constexpr DegreeCase kDegreeCases[] = {
     {"mmin", "", false, false}, // -mmin: the adverb, "faster"
 };
 
-/// `word` with the front vowels spelt as back ones, for matching a case ending of either harmony.
-std::string Back_Spelling(std::string_view word) {
-    std::string out(word);
-    for (char& c : out) {
-        if (c == '\xE4') c = 'a';
-        if (c == '\xF6') c = 'o';
-        if (c == 'y') c = 'u';
+/// The lengths of the degree cases, as bits. Every case begins with "m", which reads the same in
+/// either harmony: a key that ends in one has an "m" that many characters from its end.
+constexpr unsigned kDegreeCaseLengths = [] {
+    unsigned lengths = 0;
+    for (const DegreeCase& c : kDegreeCases)
+        lengths |= 1u << c.tail.size();
+    return lengths;
+}();
+static_assert([] {
+    for (const DegreeCase& c : kDegreeCases)
+        if (c.tail.empty() || c.tail.front() != 'm' || c.tail.size() >= 32) return false;
+    return true;
+}());
+
+/// False only when the key ends in none of the degree cases.
+bool May_End_In_Degree_Case(std::string_view key) {
+    for (size_t n = 1; n <= key.size() && n < 32; ++n)
+        if ((kDegreeCaseLengths >> n & 1u) != 0 && key[key.size() - n] == 'm') return true;
+    return false;
+}
+
+/// `word` ends in `tail`, a case ending spelt with back vowels, in either harmony: the word's
+/// front vowels are read as back ones. The word is read in place.
+bool Ends_In_Either_Harmony(std::string_view word, std::string_view tail) {
+    if (word.size() < tail.size()) return false;
+    const std::string_view end = word.substr(word.size() - tail.size());
+    for (size_t i = 0; i < tail.size(); ++i) {
+        const char c = end[i];
+        const char back = c == '\xE4' ? 'a' : c == '\xF6' ? 'o' : c == 'y' ? 'u' : c;
+        if (back != tail[i]) return false;
     }
-    return out;
+    return true;
 }
 
 /// The word of a comparative or superlative stem that is a headword of its own: `LookupKey` less
@@ -224,25 +247,28 @@ void Give_Degree_Case(Engine& e, const DegreeCase& c) {
 } // namespace
 
 bool Analyse_Finnish_Degree_Case_Form(Engine& e) {
-    const std::string key = e.LookupKey;
+    // The key is copied only where a look-up is made that it is put back after.
     for (const DegreeCase& c : kBestForms) {
-        if (key != c.tail) continue;
+        if (e.LookupKey != c.tail) continue;
+        const std::string key = e.LookupKey;
         e.LookupKey = "paras";
         const bool found = Look_Up_Finnish_Degree_Form(e, 0, 2);
         e.LookupKey = key;
         if (found) Give_Degree_Case(e, c);
         return found;
     }
-    const std::string spelt = Back_Spelling(key);
     // -inta: the partitive of a superlative (suurinta, t\xE4rkeint\xE4), a superlative only
-    if (EndsWith(spelt, "inta") && !EndsWith(spelt, "iinta") && Len(key) > 6) {
+    if (Ends_In_Either_Harmony(e.LookupKey, "inta") && !Ends_In_Either_Harmony(e.LookupKey, "iinta") &&
+        Len(e.LookupKey) > 6) {
         const std::string pending = e.PendingWord;
         const bool found = Look_Up_Finnish_Degree_Form(e, 4, 2);
         e.PendingWord = found ? std::string() : pending;
         return found;
     }
+    if (!May_End_In_Degree_Case(e.LookupKey)) return false;
     for (const DegreeCase& c : kDegreeCases) {
-        if (!EndsWith(spelt, c.tail)) continue;
+        if (!Ends_In_Either_Harmony(e.LookupKey, c.tail)) continue;
+        const std::string key = e.LookupKey;
         const int tail = Len(c.tail);
         if (Len(key) < tail + 3) return false;
         // -imma- after a consonant or another vowel than "i" is a superlative's stem (suur-imman,

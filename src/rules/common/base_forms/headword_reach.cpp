@@ -57,16 +57,24 @@ bool Fixed_Name_Key(std::string_view key) {
 
 } // namespace
 
-int Headword_Reach(Engine& e, std::string_view key) {
+namespace {
+
+/// The reach of a key of three characters or more, asked in a Finnish mode.
+int Reach_Of_Finnish_Key(Engine& e, std::string_view key) {
     HeadwordReaches& kept = e.Reaches;
     if (e.FixedListsRun == 0) return -1;
     if (kept.Run != e.FixedListsRun) {
         kept.Run = e.FixedListsRun;
         kept.Count = 0;
     }
-    if (key.size() < 3 || !Finnish_Mode(e.ModeString)) return -1;
-    // The key asked last is most often asked again.
-    if (kept.Count > 0 && kept.Kept[kept.Newest].key == key) return kept.Kept[kept.Newest].reach;
+    // A key asked before in the run is most often asked again: the key asked last, or the one
+    // before it (an analysis alternates between a word and the stem it cuts from it). A kept key
+    // was plain, and the reach kept for it is the one the walk below would give.
+    for (size_t n = 0; n < kept.Count; ++n) {
+        const HeadwordReaches::Known& k =
+            kept.Kept[(kept.Newest + HeadwordReaches::kKept - n) % HeadwordReaches::kKept];
+        if (k.key == key) return k.reach;
+    }
     if (!Plain_Key(key)) return -1;
 
     // A kept key tells the reach of every key that begins as it does past its own reach; one
@@ -114,6 +122,21 @@ int Headword_Reach(Engine& e, std::string_view key) {
     return slot.reach;
 }
 
+} // namespace
+
+int Headword_Reach(Engine& e, std::string_view key) {
+    if (e.FixedListsRun == 0) return -1;
+    if (key.size() < 3 || !Finnish_Mode(e.ModeString)) {
+        // A new run forgets the keys of the last one all the same.
+        if (e.Reaches.Run != e.FixedListsRun) {
+            e.Reaches.Run = e.FixedListsRun;
+            e.Reaches.Count = 0;
+        }
+        return -1;
+    }
+    return Reach_Of_Finnish_Key(e, key);
+}
+
 bool Look_Up_Cannot_Find(Engine& e, int cut, std::string_view ending) {
     const std::string& key = e.LookupKey;
     if (cut < 0 || static_cast<size_t>(cut) > key.size() || !Finnish_Source_Mode(e)) return false;
@@ -122,7 +145,8 @@ bool Look_Up_Cannot_Find(Engine& e, int cut, std::string_view ending) {
     if (ending == "0") ending = {};
     // "mui" and "jao" the look-up writes itself.
     if (stem == 3 && ending.empty() && (key.starts_with("mui") || key.starts_with("jao"))) return false;
-    const int reach = Headword_Reach(e, key);
+    // The mode is a Finnish one and the key has three characters or more (the stem has).
+    const int reach = Reach_Of_Finnish_Key(e, key);
     if (reach < 0 || stem <= static_cast<size_t>(reach)) return false;
     // The user word pairs are asked for both texts the look-up would ask for.
     if (!e.TextParts.get(2).empty()) {

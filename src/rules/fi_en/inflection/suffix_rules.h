@@ -47,8 +47,9 @@ enum class Outcome : std::uint8_t {
 // ---------------------------------------------------------------------------------------------
 // Tail tests. `k` characters are taken from the end of the key; a shorter key is taken whole.
 
-/// The last `k` characters of `key` (the whole key when it is shorter).
-inline std::string_view Tail(std::string_view key, int k) {
+/// The last `k` characters of `key` (the whole key when it is shorter). Every key test reads
+/// it, so it is always inlined.
+[[gnu::always_inline]] inline std::string_view Tail(std::string_view key, int k) {
     const size_t n = static_cast<size_t>(std::max(k, 0));
     return key.size() <= n ? key : key.substr(key.size() - n);
 }
@@ -388,7 +389,8 @@ inline bool TakeBackUnless(Engine& e, Keep keep) {
 // Shorthands, in absolute slot numbers.
 
 /// Source token `k`; tokens past the sentence's last read empty, slots outside the array fault.
-inline std::string S(Engine& e, int k) {
+/// Read in place: the rules only compare it or copy it.
+[[gnu::always_inline]] inline const std::string& S(Engine& e, int k) {
     return word_stage::Src(e, k);
 }
 /// Target slot `k`; faults outside the array.
@@ -717,7 +719,7 @@ template <class R, size_t N> struct Table {
         size_t last = kPlaces - 1;
         std::array<size_t, kBefore> before{};
     };
-    static constexpr Places PlacesOf(std::string_view key) {
+    [[gnu::always_inline]] static constexpr Places PlacesOf(std::string_view key) {
         Places p;
         p.last = PlaceIndex(key);
         for (size_t d = 0; d < kBefore; ++d)

@@ -109,6 +109,9 @@ TEST(DegreeFormTest, CaseFormsOfComparativesAndSuperlatives) {
         {"kalliimmat", {.slot = "more expensive", .found = 1, .word_class = 5, .plural = 1}},
         {"nopeammin", {.slot = "faster", .found = 1, .word_class = 5}},
         {"isommaksi", {.slot = "bigger", .found = 1, .word_class = 5, .pending = "to be"}},
+        // cases of five letters (the cases are of four, five and six)
+        {"halvempaan", {.slot = "cheaper", .found = 1, .word_class = 5, .pending = "to"}},
+        {"halvempien", {.slot = "cheaper", .found = 1, .word_class = 5, .plural = 1, .genitive = 1}},
         {"paras", {.slot = "the best", .found = 1, .word_class = 5}},
         {"parhaat", {.slot = "the best", .found = 1, .word_class = 5, .plural = 1}},
         {"parhaan", {.slot = "the best", .found = 1, .word_class = 5, .genitive = 1}},
@@ -119,6 +122,9 @@ TEST(DegreeFormTest, CaseFormsOfComparativesAndSuperlatives) {
         // no adjective behind the stem
         {"talomman", {}},
         {"lampaan", {}},
+        // an "m" that begins no case of the word's end
+        {"halvemmxyz", {}},
+        {"isompiaan", {}},
     };
     for (const CaseRow& r : rows) {
         SCOPED_TRACE(r.key);

@@ -8,6 +8,7 @@
 #include "rules/common/base_forms/headword_reach.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ombrix::testing {
 namespace {
@@ -119,6 +120,50 @@ TEST(HeadwordReach, IsToldOnlyWhereItCanBe) {
         t.e.FixedListsRun = row.run;
         t.Prime(row.primed);
         EXPECT_EQ(Headword_Reach(t.e, row.key), row.want) << row.name;
+    }
+}
+
+TEST(HeadwordReach, KeysAskedAgainInTurnKeepTheirOwnReach) {
+    // An analysis asks a word and the stems it cuts from it in turn; each key asked again, from
+    // any place of what the run keeps, gives its own reach, while a key no longer kept is not
+    // told with another bucket current.
+    constexpr int kScanned = -2; // the reach a scan of the headwords gives
+    struct Row {
+        const char* name;
+        std::vector<const char*> asked; // in order, each with its own bucket current
+        const char* primed;             // the bucket current when `key` is asked again
+        const char* key;
+        int want;
+    };
+    const Row rows[] = {
+        {"the key asked last", {"kalastajalla", "kalx"}, "vene", "kalx", kScanned},
+        {"the key asked before last", {"kalastajalla", "kalx"}, "vene", "kalastajalla", kScanned},
+        {"the oldest of four kept", {"kalastajakyl\xE4\xE4n", "kivikko", "kalat", "kaz"}, "vene",
+         "kalastajakyl\xE4\xE4n", kScanned},
+        {"one of four, a longer one kept after it", {"kalastaj", "kalastajalla", "kivet", "kalx"}, "vene",
+         "kalastaj", kScanned},
+        {"one of four, a shorter one kept after it", {"kalastajalla", "kalastaj", "kivet", "kalx"}, "vene",
+         "kalastajalla", kScanned},
+        {"a key of no bucket line, among others", {"kaz", "kalastajat", "kivi"}, "vene", "kaz", kScanned},
+        // Four keys of other buckets, each kept (a key of the same bucket may be told from another
+        // without being kept).
+        {"pushed out by four others, its bucket current",
+         {"kalastajat", "talossa", "venematka", "kivikko", "xyzzy"}, "kalastajat", "kalastajat", kScanned},
+        {"pushed out by four others, another bucket", {"kalastajat", "talossa", "venematka", "kivikko", "xyzzy"},
+         "vene", "kalastajat", -1},
+        {"a blank, never kept", {"kala", "kalat"}, "kala", "iso kala", -1},
+    };
+    for (const Row& row : rows) {
+        ReachEngine t;
+        for (const char* key : row.asked) {
+            t.Prime(key);
+            ASSERT_EQ(Headword_Reach(t.e, key), Scanned_Reach(key)) << row.name << ": " << key;
+        }
+        t.Prime(row.primed);
+        const int want = row.want == kScanned ? Scanned_Reach(row.key) : row.want;
+        EXPECT_EQ(Headword_Reach(t.e, row.key), want) << row.name;
+        // Asked once more it gives the same.
+        EXPECT_EQ(Headword_Reach(t.e, row.key), want) << row.name << " again";
     }
 }
 

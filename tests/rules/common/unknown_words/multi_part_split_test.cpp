@@ -1,4 +1,5 @@
-// The multi-part split: parts taken pass by pass, the end of a pass and the word-specific results.
+// The multi-part split: parts taken pass by pass, the end of a pass and the word-specific results;
+// the parts not looked up in a run.
 #include "rules/common/unknown_words/stages.h"
 #include "unknown_words_fixture.h"
 
@@ -112,6 +113,84 @@ TEST(UnknownWordMultiPartSplit, RestFoundWholeAfterAnEmptyPassIsWritten) {
     EXPECT_EQ(t.e.WordFound, 1);
     EXPECT_EQ(t.e.TargetIndex, 1);
     EXPECT_EQ(t.e.TargetWords.get(1), " fish house");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The look-ups of parts that the splits leave out in a translation run (a part longer than the
+// headwords' reach into the word is no headword), against the same splits outside a run, where
+// every look-up is made.
+
+struct PartLookUpRow {
+    const char* name;
+    std::vector<FixtureHeadword> dictionary;
+    std::string word;
+    Stages stages = Stages::All;
+};
+
+const PartLookUpRow kPartLookUpSplits[] = {
+    {"two known parts", {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}}, "kalatalo"},
+    {"three known parts",
+     {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}, {"kauppa", {{"shop", 1}}}},
+     "kalatalokauppa",
+     Stages::PartSearch},
+    {"a first part that a longer headword begins",
+     {{"kala", {{"fish", 1}}}, {"kalastaja", {{"fisherman", 1}}}, {"vene", {{"boat", 1}}}},
+     "kalastajavene"},
+    {"the longer headword in the part search",
+     {{"kala", {{"fish", 1}}}, {"kalastaja", {{"fisherman", 1}}}, {"vene", {{"boat", 1}}}},
+     "kalastajavene",
+     Stages::PartSearch},
+    {"no part known", {{"kala", {{"fish", 1}}}}, "xyzzyplugh"},
+    {"no part known, the part search", {{"kala", {{"fish", 1}}}}, "xyzzyplugh", Stages::PartSearch},
+    {"only the first part known", {{"kala", {{"fish", 1}}}}, "kalaxyzzyq"},
+    {"only the first part known, the part search", {{"kala", {{"fish", 1}}}}, "kalaxyzzyq", Stages::PartSearch},
+    {"a part of three letters", {{"uni", {{"sleep", 1}}}, {"kauppa", {{"shop", 1}}}}, "unikauppa"},
+    {"a fixed name's letters", {{"kivi", {{"stone", 1}}}, {"talo", {{"house", 1}}}}, "kivitalo"},
+    {"a genitive first part",
+     {{"kala", {{"fish", 1}}}, {"ihminen", {{"human", 1}}}, {"kauppa", {{"shop", 1}}}},
+     "kalaihmisenkauppa",
+     Stages::PartSearch},
+    {"a verbal noun stem", {{"kirjoittaminen", {{"writing", 1}}}, {"kone", {{"machine", 1}}}}, "kirjoittamiskone"},
+};
+
+struct PartSplitState {
+    Outcome outcome;
+    std::string lookup_key, lookup_text, current_entry, bucket_key;
+    int yields = 0;
+};
+
+PartSplitState Split_In_Or_Out_Of_Run(const PartLookUpRow& row, unsigned run) {
+    UnknownWordEngine t(row.dictionary, {});
+    t.e.FixedListsRun = run;
+    t.rt.yields = 0;
+    PartSplitState s;
+    s.outcome = row.stages == Stages::All ? t.Run({"se", row.word}, 2) : t.RunPartSearch({"se", row.word}, 2);
+    s.lookup_key = t.e.LookupKey;
+    s.lookup_text = t.e.LookupText;
+    s.current_entry = t.e.CurrentEntry;
+    s.bucket_key = t.e.BucketKey;
+    s.yields = t.rt.yields;
+    return s;
+}
+
+TEST(UnknownWordPartLookUps, SplitsInARunLeaveWhatTheyLeaveOutsideOne) {
+    for (const PartLookUpRow& row : kPartLookUpSplits) {
+        SCOPED_TRACE(row.name);
+        const PartSplitState plain = Split_In_Or_Out_Of_Run(row, 0);
+        const PartSplitState fast = Split_In_Or_Out_Of_Run(row, 1);
+        EXPECT_EQ(fast.outcome.found, plain.outcome.found);
+        EXPECT_EQ(fast.outcome.slots, plain.outcome.slots);
+        EXPECT_EQ(fast.outcome.slot, plain.outcome.slot);
+        EXPECT_EQ(fast.outcome.word_class, plain.outcome.word_class);
+        EXPECT_EQ(fast.outcome.genitive, plain.outcome.genitive);
+        EXPECT_EQ(fast.outcome.pending, plain.outcome.pending);
+        EXPECT_EQ(fast.outcome.listed, plain.outcome.listed);
+        EXPECT_EQ(fast.lookup_key, plain.lookup_key);
+        EXPECT_EQ(fast.lookup_text, plain.lookup_text);
+        EXPECT_EQ(fast.current_entry, plain.current_entry);
+        EXPECT_EQ(fast.bucket_key, plain.bucket_key);
+        EXPECT_EQ(fast.yields, plain.yields);
+    }
 }
 
 } // namespace
