@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,37 @@ TEST(TokenizerMarkTests, CharSetAnswersAsTheSetsText) {
                 << "[" << text << "] " << b;
         }
     }
+}
+
+// A set holds all of another set's characters exactly when each character of the other's text
+// is found in its own text: for sets of one word of 64 bits and of all four (bytes above 127),
+// the empty set on either side, the zero byte, a text holding a character twice and texts that
+// differ in one character of each word.
+TEST(TokenizerMarkTests, CharSetHoldsAllAsEveryCharacterFound) {
+    static const std::string texts[] = {
+        "",
+        " ",
+        "  ",
+        "+",
+        "a",
+        " do have ",
+        "ei koskaan ole ollut",
+        " asettaa syytteeseen",
+        "\x91\x92\x9A",
+        "\xFF\xC0",
+        "@A",
+        "?\x7F",
+        std::string("\0", 1),
+        std::string("x\0y", 3),
+        "Ei koskaan ole ollut, can't i'm vihr. [\x91] \xE4\xF6 n't * ( )",
+    };
+    for (const std::string& text : texts)
+        for (const std::string& find : texts) {
+            const bool every_found = std::all_of(find.begin(), find.end(), [&](char c) {
+                return text.find(c) != std::string::npos;
+            });
+            EXPECT_EQ(CharSet(text).HoldsAll(CharSet(find)), every_found) << "[" << text << "] [" << find << "]";
+        }
 }
 
 // The current token compared lower-cased with a literal answers as the lower-cased copy: for
