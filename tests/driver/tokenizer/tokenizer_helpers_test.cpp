@@ -73,6 +73,42 @@ TEST(VerbParticleSets, AnswerAsTheTableScan) {
     EXPECT_EQ(Is_Listed_Pair("", ""), ScannedPair("", ""));
 }
 
+// A word asked for as a listed verb in lower case answers as the lower-cased copy asked: for
+// every listed verb as written, capitalised and in capitals, a word of a listed verb's first
+// letter and another length, of another first letter and the same length, a capital beyond
+// ASCII, the empty word and words of 31 characters and more (one length bit) and of more than
+// the 48 that are lower-cased in place.
+TEST(TokenizerVerbParticles, ListedVerbInLowerCaseAsTheLowerCasedCopy) {
+    std::vector<std::string> words = {"",
+                                      "E",
+                                      "EI",
+                                      "Ei",
+                                      "eI",
+                                      "eii",
+                                      "Xi",
+                                      "\xC4",
+                                      "\xC4\xC4NEST\xC4\xC4",
+                                      "\xE4\xE4nest\xE4\xE4",
+                                      std::string(31, 'E'),
+                                      std::string(40, 'o'),
+                                      "Olla" + std::string(60, 'A'),
+                                      std::string("E\0", 2)};
+    for (const auto& pair : kVerbParticles) {
+        const std::string verb(pair.verb);
+        words.push_back(verb);
+        words.push_back(UCase(verb));
+        words.push_back(UCase(verb.substr(0, 1)) + verb.substr(1));
+        words.push_back(verb + "x");
+        words.push_back("q" + verb.substr(std::min<size_t>(1, verb.size())));
+    }
+    for (const auto verb : kVerbsWithoutParticle) {
+        words.push_back(std::string(verb));
+        words.push_back(UCase(verb));
+    }
+    for (const std::string& w : words)
+        EXPECT_EQ(Is_Listed_Verb_Lower(w), Is_Listed_Verb(LCase(w))) << "[" << w << "]";
+}
+
 TEST(TokenRef, ComparesAndWritesAsTheString) {
     std::string slot = "talo";
     TokenRef t(slot);
