@@ -440,13 +440,14 @@ void Give_Verb_Its_Preposition(std::string& s) {
 void Polish_Translated_Sentence(Engine& e) {
     Apply_General_Repairs(e);
     std::string& s = e.TranslatedSentence;
-    const std::string target = UCase(Right(e.ModeString, 1));
-    if (target == "S") {
+    // UCase(Right(ModeString, 1)), read as its one character (none for an empty mode).
+    const char target = e.ModeString.empty() ? '\0' : UCaseChar(e.ModeString.back());
+    if (target == 'S') {
         Shield_Copied_Words(e, s);
         Apply_Listed_Rows<kFinnishRows>(s);
         Drop_Shields(s);
     }
-    if (target == "E") {
+    if (target == 'E') {
         Apply_English_Opening_Repairs(s);
         Give_Person_Verb_Its_Subject(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,

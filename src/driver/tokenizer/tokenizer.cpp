@@ -45,10 +45,15 @@ void Store_Piece(SentenceScan& s, std::string_view piece) {
     std::string& separator = s.Tok(e.SourceLast);
     // A closing quote written ahead by the word's rules stays, after the word's own closing mark
     // ("went.\"" -> ".\" ").
-    if (std::string_view(separator) != "\" ")
-        separator = s.SeparatorText;
-    else if (std::string_view(s.SeparatorText) != " ")
+    if (std::string_view(separator) != "\" ") {
+        // (An emptied slot takes the separator appended: the same text as an assignment.)
+        if (separator.empty())
+            separator.append(s.SeparatorText);
+        else
+            separator = s.SeparatorText;
+    } else if (std::string_view(s.SeparatorText) != " ") {
         separator = RTrim(s.SeparatorText) + separator;
+    }
     // (A comma after a bracketed question or exclamation, "?), ", is the clause's comma as well.)
     if (MarksAre(separator, ",") || MarksAre(separator, "?),") || MarksAre(separator, "!),")) {
         s.EiTokenIndex = 0;
