@@ -13,14 +13,15 @@
 namespace ombrix::driver {
 
 /// Source slot k; a slot beyond the array reads as an empty token, as the rest of the sentence does.
-/// The reads give the slot itself (no copy): a caller that writes the slot copies it first.
-inline const std::string& Src(const Engine& e, int k) {
+/// The reads give the slot itself (no copy): a caller that writes the slot copies it first. They
+/// are always inlined: in the long functions of the word loop the compiler would call them.
+[[gnu::always_inline]] inline const std::string& Src(const Engine& e, int k) {
     return e.SourceWords.get(k);
 }
 inline void SetSrc(Engine& e, int k, std::string v) {
     e.SourceWords.set(k, std::move(v));
 }
-inline const std::string& Tgt(const Engine& e, int k) {
+[[gnu::always_inline]] inline const std::string& Tgt(const Engine& e, int k) {
     return e.TargetWords.get(k);
 }
 inline void SetTgt(Engine& e, int k, std::string v) {
@@ -34,13 +35,13 @@ template <class F> void AssignTgt(Engine& e, int k, F&& compute) {
 }
 
 /// The current token (source slot `SourceIndex`) and the separator after it.
-inline const std::string& Token(const Engine& e) {
+[[gnu::always_inline]] inline const std::string& Token(const Engine& e) {
     return Src(e, e.SourceIndex);
 }
 inline void SetToken(Engine& e, std::string v) {
     SetSrc(e, e.SourceIndex, std::move(v));
 }
-inline const std::string& NextSeparator(const Engine& e) {
+[[gnu::always_inline]] inline const std::string& NextSeparator(const Engine& e) {
     return Src(e, e.SourceIndex + 1);
 }
 inline void SetNextSeparator(Engine& e, std::string v) {
@@ -198,9 +199,15 @@ inline void ReplaceRows(std::string& s, std::span<const TextRewrite> rows) {
     ReplaceRows(s, bytes, rows);
 }
 
-/// `LookupKey` from the current token again.
+/// `LookupKey` from the current token again: LCase(token), written into the key's own storage
+/// character by character (the key is asked for several times a word, and a copy made for it
+/// each time cost more than the lower-casing).
 inline void RefreshKey(Engine& e) {
-    e.LookupKey = LCase(Token(e));
+    const std::string& token = Token(e);
+    std::string& key = e.LookupKey;
+    key.resize(token.size());
+    for (size_t k = 0; k < token.size(); ++k)
+        key[k] = LCaseChar(token[k]);
 }
 
 /// The first character is unchanged by upper-casing (digits, punctuation and "" count).

@@ -146,7 +146,7 @@ void Split_Into_Sentences(Engine& e) {
     e.SourceSentences.reset(0, -1);
     // The working text is rewritten in place and put back at the end: nothing reads it meanwhile.
     std::string w = std::move(e.TextParts[1]);
-    const bool finnish_target = UCase(Right(e.ModeString, 1)) == "S";
+    const bool finnish_target = !e.ModeString.empty() && UCaseChar(e.ModeString.back()) == 'S';
 
     // P2: a leading dash is no sentence start.
     if (StartsWith(w, "\x96")) w.insert(0, " ");

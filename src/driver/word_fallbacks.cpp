@@ -248,23 +248,31 @@ uint16_t FirstTwoLower(std::string_view word) {
 }
 
 /// The openings (FirstTwoLower) of some words, and a bit of each in one word, so that most
-/// openings not among them are answered without the list.
+/// openings not among them are answered without the list. The first openings are kept in the
+/// object itself: most sentences have fewer words than that, and need no storage of their own.
 class Openings {
   public:
-    Openings() { list_.reserve(16); }
     void Add(std::string_view word) {
         const uint16_t o = FirstTwoLower(word);
-        list_.push_back(o);
+        if (kept_ < kKept)
+            first_[kept_++] = o;
+        else
+            more_.push_back(o);
         bits_ |= Bit(o);
     }
     bool Holds(std::string_view word) const {
         const uint16_t o = FirstTwoLower(word);
-        return (bits_ & Bit(o)) != 0 && std::find(list_.begin(), list_.end(), o) != list_.end();
+        if ((bits_ & Bit(o)) == 0) return false;
+        return std::find(first_, first_ + kept_, o) != first_ + kept_ ||
+               std::find(more_.begin(), more_.end(), o) != more_.end();
     }
 
   private:
+    static constexpr size_t kKept = 32;
     static uint64_t Bit(uint16_t o) { return uint64_t{1} << ((o ^ (o >> 5) ^ (o >> 11)) & 63); }
-    std::vector<uint16_t> list_;
+    uint16_t first_[kKept];
+    size_t kept_ = 0;
+    std::vector<uint16_t> more_;
     uint64_t bits_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The driver's short-hands that read a text in place give what the copies they replace give.
 #include "core/text.h"
 #include "driver/slot_access.h"
+#include "support/test_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,37 @@ TEST(DriverSlotAccess, AllUpperAnswersAsTheUpperCasedCopy) {
     };
     for (const std::string& s : cases)
         EXPECT_EQ(driver::AllUpper(s), UCase(s) == s) << '"' << s << '"';
+}
+
+// RefreshKey writes the lower-cased token into the key's own storage: the key is LCase(token)
+// whatever the key held before (longer, shorter, a long text in storage of its own), for plain
+// and 1252 capitals, the letters whose other case lies outside their range, the zero byte, a
+// token of eight characters and more (which LCase changes eight at a time) and a slot outside
+// the array, which reads as an empty token.
+TEST(DriverSlotAccess, RefreshKeyGivesTheLowerCasedToken) {
+    const std::string tokens[] = {
+        "",          "A",         "koira",    "Koira",       "KOIRA",      "\xC4\xD6\xC5",
+        "\xDF\x9F\x8A", "\xD7\xDE",  "12:30",    "EU:n",        "ABCDEFGH",   "ABCDEFGHIJKLMNOPQ",
+        "The Dog's", std::string("A\0B", 3), std::string(60, 'Q') + "\xC4x",
+    };
+    const std::string before[] = {"", "x", "a much longer key than any short token here", std::string(80, 'k')};
+    for (const std::string& token : tokens)
+        for (const std::string& key : before) {
+            TestEngine t;
+            t.e.SourceWords.reset(0, 2000);
+            t.e.SourceWords.set(3, token);
+            t.e.SourceIndex = 3;
+            t.e.LookupKey = key;
+            driver::RefreshKey(t.e);
+            EXPECT_EQ(t.e.LookupKey, LCase(token)) << '"' << token << "\" \"" << key << '"';
+        }
+    TestEngine t;
+    t.e.SourceWords.reset(0, 10);
+    t.e.SourceIndex = 11;
+    t.e.LookupKey = "left over";
+    driver::RefreshKey(t.e);
+    EXPECT_EQ(t.e.LookupKey, LCase(driver::Token(t.e)));
+    EXPECT_EQ(t.e.LookupKey, "");
 }
 
 // ReplaceInPlace writes a shorter or equal replacement over the text itself: the same text as

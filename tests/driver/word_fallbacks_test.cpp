@@ -282,7 +282,32 @@ TEST(DriverFallbacks, UntranslatedWordsAreTheOnesLookingUpEveryWordFinds) {
         {"Ombrix_SE", {"zyxwvuts"}, "z zy zyx zyxw zyxwvutsit"},
         {"Ombrix_SE", {"kissa", " ", "kixxa"}, "cat kixx kissa"},
     };
-    for (const Row& row : rows) {
+    // More words than the openings hold in place, on either side: the word that keeps a source
+    // word comes after all the others, and so does the last unknown source word.
+    std::string many_words;
+    Tokens many_source;
+    for (char a = 'a'; a <= 'e'; ++a)
+        for (char b = 'a'; b <= 'h'; ++b) {
+            const std::string word = std::string{a, b} + "qqv";
+            many_words += word + "in ";
+            if (!many_source.empty()) many_source.push_back(" ");
+            many_source.push_back(word);
+        }
+    many_source.push_back(" ");
+    many_source.push_back("xyqwv");
+    const std::string many_translated = many_words + "xyqwvin";
+    const Row long_rows[] = {
+        {"Ombrix_ES", {"qwertyx"}, nullptr},
+        {"Ombrix_SE", many_source, nullptr},
+        {"Ombrix_ES", many_source, nullptr},
+    };
+    const std::string long_translations[] = {many_words + "qwertyxin", many_translated, many_translated};
+    std::vector<Row> all(std::begin(rows), std::end(rows));
+    for (size_t k = 0; k < std::size(long_rows); ++k) {
+        all.push_back(long_rows[k]);
+        all.back().translation = long_translations[k].c_str();
+    }
+    for (const Row& row : all) {
         SCOPED_TRACE(row.translation);
         TestEngine t;
         Use_Built_Data(t, row.mode);

@@ -46,11 +46,14 @@ namespace {
 constexpr uint32_t kNoKey = 0xFFFFFFFF;
 constexpr uint32_t kTableBits = 8192;
 
-uint32_t TripleHash(const char* p) {
-    const uint32_t v = static_cast<uint32_t>(static_cast<unsigned char>(p[0])) << 16 |
-                       static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
-                       static_cast<unsigned char>(p[2]);
+/// The hash of three characters read as one number, the first the highest.
+uint32_t HashOfTriple(uint32_t v) {
     return (v * 2654435761u) >> 19; // 13 bits
+}
+uint32_t TripleHash(const char* p) {
+    return HashOfTriple(static_cast<uint32_t>(static_cast<unsigned char>(p[0])) << 16 |
+                        static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
+                        static_cast<unsigned char>(p[2]));
 }
 
 class TripleTable {
@@ -141,9 +144,13 @@ void KeyedCorrectionRows::Apply(std::string& sentence) const {
         // The bytes are noted as the triples are read; the last two start no triple.
         const size_t tail = sentence.size() < 3 ? 0 : sentence.size() - 2;
         held.Add(std::string_view(sentence).substr(tail));
+        // The triple at k is the one before it moved on by one character.
+        const auto byte = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(sentence[k])); };
+        uint32_t triple = sentence.size() < 3 ? 0 : byte(0) << 8 | byte(1);
         for (size_t k = 0; k + 3 <= sentence.size(); ++k) {
             held.Add(sentence[k]);
-            const uint32_t h = TripleHash(sentence.data() + k);
+            triple = (triple << 8 | byte(k + 2)) & 0xFFFFFF;
+            const uint32_t h = HashOfTriple(triple);
             if (!present.Add(h)) continue;
             for (uint32_t i = starts_[h]; i < starts_[h + 1]; ++i)
                 add(keyed_[i]);
@@ -433,13 +440,14 @@ void Give_Verb_Its_Preposition(std::string& s) {
 void Polish_Translated_Sentence(Engine& e) {
     Apply_General_Repairs(e);
     std::string& s = e.TranslatedSentence;
-    const std::string target = UCase(Right(e.ModeString, 1));
-    if (target == "S") {
+    // UCase(Right(ModeString, 1)), read as its one character (none for an empty mode).
+    const char target = e.ModeString.empty() ? '\0' : UCaseChar(e.ModeString.back());
+    if (target == 'S') {
         Shield_Copied_Words(e, s);
         Apply_Listed_Rows<kFinnishRows>(s);
         Drop_Shields(s);
     }
-    if (target == "E") {
+    if (target == 'E') {
         Apply_English_Opening_Repairs(s);
         Give_Person_Verb_Its_Subject(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,

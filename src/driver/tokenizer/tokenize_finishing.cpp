@@ -136,7 +136,7 @@ void Apply_Token_Finishing(SentenceScan& s) {
         s.Cut(1);
     }
     // The first listed verb of the clause waits for its particle
-    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb(LowerCased(s.Current()).view()))
+    if (s.ParticleVerbTokenIndex == 0 && Is_Listed_Verb_Lower(s.Current()))
         s.ParticleVerbTokenIndex = e.SourceLast;
     Move_Particle_To_Verb(s);
     if (cur() == "hy\xF6k\xE4nneen") s.HyokaTokenIndex = e.SourceLast;

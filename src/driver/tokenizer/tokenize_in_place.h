@@ -33,6 +33,11 @@ class CharSet {
     constexpr bool Holds(char c) const {
         return (bits_[static_cast<unsigned char>(c) >> 6] >> (static_cast<unsigned char>(c) & 63)) & 1;
     }
+    /// Every character of `other` is one of this set's (an empty set is held by any).
+    constexpr bool HoldsAll(const CharSet& other) const {
+        return ((other.bits_[0] & ~bits_[0]) | (other.bits_[1] & ~bits_[1]) | (other.bits_[2] & ~bits_[2]) |
+                (other.bits_[3] & ~bits_[3])) == 0;
+    }
 
   private:
     std::uint64_t bits_[4] = {};

@@ -13,6 +13,68 @@ namespace {
 // Letters after which a digit or a "+" is split off ("abc1" -> "abc 1"); no capitals, no "å".
 constexpr std::string_view kLowerLetters = "abcdefghijklmnopqrstuvwxyz\xE4\xF6";
 
+/// One rewrite of the working copy: every `find` becomes `with`. `needs` holds the characters of
+/// `find`, which the copy must all hold for `find` to occur in it.
+struct SentenceRewrite {
+    constexpr SentenceRewrite(std::string_view f, std::string_view r) : find(f), with(r), needs(f) {}
+    std::string_view find;
+    std::string_view with;
+    CharSet needs;
+};
+
+// The rewrites before the digits are split off a word, in their order.
+constexpr SentenceRewrite kRewritesBeforeDigits[] = {
+    // The typographic opening single quote is read as the straight one, as the apostrophe is.
+    {"\x91", "'"},
+    // An opening bracket glued to the word before it.
+    {"(siirryt", " (siirryt"},
+    // A quotation after a blank is marked off by a comma.
+    {" \"", ", \""},
+    {"\x9A", "s"}, // s with caron
+    {"\x92", "'"}, // typographic apostrophe
+    {"*", " "},
+    {"( ", "("},
+    {" )", ")"},
+    // Emphatic do with have.
+    {" do have ", " have "},
+    {" does have ", " has "},
+    {" did have ", " had "},
+    {"A-studiossa", "a-studiossa"},
+    // Contractions whose general rule below would go wrong, and "I'm" in lower case.
+    {"can't", "cannot"},
+    {"i'm", "i am"},
+    {"I'm", "i am"},
+    {"[", "("},
+    {"]", ")"},
+    // Party abbreviations lose their full stop so they do not end the word.
+    {"vihr.", "vihr"},
+    {"kesk.", "kesk"},
+    {"Toista video", " - Toista video"},
+};
+
+// A "+" after a lower-case letter stands apart.
+constexpr SentenceRewrite kPlusApart{"+", " + "};
+
+// The rewrites after the digits are split off.
+constexpr SentenceRewrite kRewritesAfterDigits[] = {
+    {"  ", " "},
+    // Negative contractions.
+    {"n't", " not"},
+    {" ?", "?"},
+    {"\n", ""},
+    // Finnish word order: "never has been" with the adverb last.
+    {"ei koskaan ole ollut", "ei ole ollut koskaan"},
+    // Doubled perfect auxiliaries.
+    {" has had ", " had "},
+    {" have had ", " had "},
+    {" had had ", " had "},
+};
+
+// "asettaa ... syytteeseen": the complement taken out and put after its verb.
+constexpr CharSet kBothWordsOfAsettaa(" asettaa syytteeseen");
+constexpr SentenceRewrite kAsettaaComplementOut{"syytteeseen", ""};
+constexpr SentenceRewrite kAsettaaComplementIn{" asettaa ", " asettaa syytteeseen "};
+
 // The first occurrence of `mark` stands after a lower-case letter.
 bool FollowsLowerLetter(const std::string& text, std::string_view mark) {
     const int p = InStr(text, mark);
@@ -56,51 +118,16 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     std::string w = sentence;
     // The characters the working copy holds, noted afresh after each rewrite: a text to find with
     // a character the copy lacks cannot be in it, so most rewrites below search nothing.
-    bool held[256];
-    const auto note_held = [&] {
-        std::fill(std::begin(held), std::end(held), false);
-        for (const char c : w)
-            held[static_cast<unsigned char>(c)] = true;
-    };
-    const auto may_hold = [&](std::string_view find) {
-        for (const char c : find)
-            if (!held[static_cast<unsigned char>(c)]) return false;
-        return true;
-    };
+    CharSet held(w);
     // w = Replace(w, find, with)
-    const auto rewrite = [&](std::string_view find, std::string_view with) {
-        if (!may_hold(find) || FindText(w, find) == std::string_view::npos) return;
-        w = Replace(w, find, with);
-        note_held();
+    const auto rewrite = [&](const SentenceRewrite& row) {
+        if (!held.HoldsAll(row.needs) || FindText(w, row.find) == std::string_view::npos) return;
+        w = Replace(w, row.find, row.with);
+        held = CharSet(w);
     };
-    note_held();
 
-    // The typographic opening single quote is read as the straight one, as the apostrophe is.
-    rewrite("\x91", "'");
-    // An opening bracket glued to the word before it.
-    rewrite("(siirryt", " (siirryt");
-    // A quotation after a blank is marked off by a comma.
-    rewrite(" \"", ", \"");
-    rewrite("\x9A", "s"); // s with caron
-    rewrite("\x92", "'"); // typographic apostrophe
-    rewrite("*", " ");
-    rewrite("( ", "(");
-    rewrite(" )", ")");
-    // Emphatic do with have.
-    rewrite(" do have ", " have ");
-    rewrite(" does have ", " has ");
-    rewrite(" did have ", " had ");
-    rewrite("A-studiossa", "a-studiossa");
-    // Contractions whose general rule below would go wrong, and "I'm" in lower case.
-    rewrite("can't", "cannot");
-    rewrite("i'm", "i am");
-    rewrite("I'm", "i am");
-    rewrite("[", "(");
-    rewrite("]", ")");
-    // Party abbreviations lose their full stop so they do not end the word.
-    rewrite("vihr.", "vihr");
-    rewrite("kesk.", "kesk");
-    rewrite("Toista video", " - Toista video");
+    for (const SentenceRewrite& row : kRewritesBeforeDigits)
+        rewrite(row);
     // Digits written onto a word ("abc1" -> "abc 1"), each where it stands: the digits of a
     // number elsewhere stay together, and a letter between digits ("1e5") is part of the number.
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -115,25 +142,16 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
         }
         if (split.size() != w.size()) {
             w = std::move(split);
-            note_held();
+            held = CharSet(w);
         }
     }
-    if (may_hold("+") && FollowsLowerLetter(w, "+")) rewrite("+", " + ");
-    rewrite("  ", " ");
-    // Negative contractions.
-    rewrite("n't", " not");
-    rewrite(" ?", "?");
-    rewrite("\n", "");
-    // Finnish word order: "never has been" with the adverb last.
-    rewrite("ei koskaan ole ollut", "ei ole ollut koskaan");
-    // Doubled perfect auxiliaries.
-    rewrite(" has had ", " had ");
-    rewrite(" have had ", " had ");
-    rewrite(" had had ", " had ");
+    if (held.Holds('+') && FollowsLowerLetter(w, "+")) rewrite(kPlusApart);
+    for (const SentenceRewrite& row : kRewritesAfterDigits)
+        rewrite(row);
     // "asettaa ... syytteeseen": the complement comes next to its verb.
-    if (may_hold(" asettaa syytteeseen") && InStr(w, " asettaa ") > 0 && InStr(w, " syytteeseen") > 0) {
-        rewrite("syytteeseen", "");
-        rewrite(" asettaa ", " asettaa syytteeseen ");
+    if (held.HoldsAll(kBothWordsOfAsettaa) && InStr(w, " asettaa ") > 0 && InStr(w, " syytteeseen") > 0) {
+        rewrite(kAsettaaComplementOut);
+        rewrite(kAsettaaComplementIn);
     }
     // Every working copy ends in a punctuation mark; a closing quote after the sentence's own
     // mark ("yes.\"") ends it already.

@@ -39,6 +39,13 @@ class ListedWords {
         if (!word.empty() && (lengths_[First(word)] & LengthBit(word)) == 0) return false;
         return words_.count(word) > 0;
     }
+    /// The word lower-cased may be in the set: LCase keeps a word's length and makes its first
+    /// character the first character lower-cased, so a word whose lower-cased first character
+    /// and length no listed word has is not in the set in lower case either.
+    bool may_hold_lowered(std::string_view word) const {
+        return word.empty() ||
+               (lengths_[static_cast<unsigned char>(LCaseChar(word.front()))] & LengthBit(word)) != 0;
+    }
 
   private:
     static size_t First(std::string_view word) { return static_cast<unsigned char>(word.front()); }
@@ -84,6 +91,11 @@ const std::unordered_set<WordPair, WordPairHash>& Listed_Pairs() {
 bool Is_Listed_Verb(std::string_view word) {
     if (word.empty()) return true;
     return Listed_Verbs().holds(word);
+}
+
+bool Is_Listed_Verb_Lower(std::string_view word) {
+    if (!Listed_Verbs().may_hold_lowered(word)) return false;
+    return Is_Listed_Verb(LowerCased(word).view());
 }
 
 bool Is_Listed_Particle(std::string_view word) {

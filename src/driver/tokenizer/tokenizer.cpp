@@ -17,12 +17,20 @@ constexpr int kPieceRoom = 40;
 // Runs the rules on the piece just stored in slot `SourceLast`, then writes the separator after it.
 void Store_Piece(SentenceScan& s, std::string_view piece) {
     Engine& e = s.e;
-    s.SeparatorText = " ";
+    // (The separator is most often the blank the piece before left: then it is not written.)
+    if (std::string_view(s.SeparatorText) != " ") s.SeparatorText = " ";
     s.IterationEnded = false;
     e.SourceLast += 1;
     // (A piece split at blanks has none; only the rest of an overlong sentence may.)
     const bool blank_at_an_end = !piece.empty() && (piece.front() == ' ' || piece.back() == ' ');
-    s.Tok(e.SourceLast).assign(blank_at_an_end ? TrimView(piece) : piece);
+    const std::string_view word = blank_at_an_end ? TrimView(piece) : piece;
+    // The slot is most often one the sentence start emptied: the piece is appended to it, the
+    // same text as an assignment gives, without the general replacement.
+    std::string& slot = s.Tok(e.SourceLast);
+    if (slot.empty())
+        slot.append(word);
+    else
+        slot.assign(word);
 
     Apply_Token_Merges_1(s);
     if (s.IterationEnded) return;
@@ -37,10 +45,15 @@ void Store_Piece(SentenceScan& s, std::string_view piece) {
     std::string& separator = s.Tok(e.SourceLast);
     // A closing quote written ahead by the word's rules stays, after the word's own closing mark
     // ("went.\"" -> ".\" ").
-    if (std::string_view(separator) != "\" ")
-        separator = s.SeparatorText;
-    else if (std::string_view(s.SeparatorText) != " ")
+    if (std::string_view(separator) != "\" ") {
+        // (An emptied slot takes the separator appended: the same text as an assignment.)
+        if (separator.empty())
+            separator.append(s.SeparatorText);
+        else
+            separator = s.SeparatorText;
+    } else if (std::string_view(s.SeparatorText) != " ") {
         separator = RTrim(s.SeparatorText) + separator;
+    }
     // (A comma after a bracketed question or exclamation, "?), ", is the clause's comma as well.)
     if (MarksAre(separator, ",") || MarksAre(separator, "?),") || MarksAre(separator, "!),")) {
         s.EiTokenIndex = 0;
@@ -65,8 +78,8 @@ std::vector<std::string_view> Split_At_Blanks(std::string_view text) {
 void Tokenize_Sentence(Engine& e) {
     clear_fault();
     e.SourceLast = 0;
-    e.TranslatedSentence = "";
-    e.ClassCodes = "";
+    e.TranslatedSentence.clear();
+    e.ClassCodes.clear();
     e.WordTags.assign(2000, ' ');
     // No token of an earlier sentence may reach a rule of this one.
     e.SourceWords.clear();

@@ -267,6 +267,9 @@ void Apply_Token_Finishing(SentenceScan& s);
 /// The verb-particle table's three questions. An empty word counts as a listed verb and particle
 /// (the table's text holds runs of blanks) but pairs with nothing.
 bool Is_Listed_Verb(std::string_view word);
+/// Is_Listed_Verb(LCase(word)); a word that cannot be a listed verb in lower case (by its first
+/// letter and length) is not lower-cased.
+bool Is_Listed_Verb_Lower(std::string_view word);
 bool Is_Listed_Particle(std::string_view word);
 bool Is_Listed_Pair(std::string_view verb, std::string_view particle);
 

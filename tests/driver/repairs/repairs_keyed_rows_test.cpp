@@ -163,13 +163,16 @@ TEST(KeyedCorrectionRows, ARowAfterAChangeSeesTheChangedText) {
 
 // A row is looked for only when two triples of its find text stand in the sentence: a sentence
 // holding one of them, or the two apart, is left alone, and one that holds the find text is
-// changed wherever the triples stand (at the ends, once or more, also after a change).
+// changed wherever the triples stand (at the ends, once or more, also after a change, in a
+// sentence of just the find text, and with characters above 127 in each place of a triple).
 TEST(KeyedCorrectionRows, BothTriplesOfARowAreLookedFor) {
     constexpr CorrectionRow rows[] = {
         {"kissat", "cats"},
         {"catsx", "many cats"},
         {"a b", "a-b"},
         {"xy", "XY"},
+        {"\xE4\xE4n\xF6", "\xC4"},
+        {"p\xFF\xFFq", "pq"},
     };
     const struct {
         const char* in;
@@ -183,6 +186,12 @@ TEST(KeyedCorrectionRows, BothTriplesOfARowAreLookedFor) {
         {"a ba b", "a-ba-b"},
         {"axy", "aXY"},
         {"ki", "ki"},
+        {"a b", "a-b"},
+        {"\xE4\xE4n\xF6", "\xC4"},
+        {"x\xE4\xE4n\xF6y\xE4\xE4n", "x\xC4y\xE4\xE4n"},
+        {"\xE4n\xF6 \xE4\xE4n", "\xE4n\xF6 \xE4\xE4n"},
+        {"p\xFF\xFFqp\xFF\xFF", "pqp\xFF\xFF"},
+        {"\xFF\xFFq", "\xFF\xFFq"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Keyed(c.in, rows), c.out) << c.in;

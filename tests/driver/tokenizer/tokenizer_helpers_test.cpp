@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,42 @@ TEST(VerbParticleSets, AnswerAsTheTableScan) {
                 << pair.verb << ' ' << other.particle;
     }
     EXPECT_EQ(Is_Listed_Pair("", ""), ScannedPair("", ""));
+}
+
+// A word asked for as a listed verb in lower case answers as the lower-cased copy asked: for
+// every listed verb as written, capitalised and in capitals, a word of a listed verb's first
+// letter and another length, of another first letter and the same length, a capital beyond
+// ASCII, the empty word and words of 31 characters and more (one length bit) and of more than
+// the 48 that are lower-cased in place.
+TEST(TokenizerVerbParticles, ListedVerbInLowerCaseAsTheLowerCasedCopy) {
+    std::vector<std::string> words = {"",
+                                      "E",
+                                      "EI",
+                                      "Ei",
+                                      "eI",
+                                      "eii",
+                                      "Xi",
+                                      "\xC4",
+                                      "\xC4\xC4NEST\xC4\xC4",
+                                      "\xE4\xE4nest\xE4\xE4",
+                                      std::string(31, 'E'),
+                                      std::string(40, 'o'),
+                                      "Olla" + std::string(60, 'A'),
+                                      std::string("E\0", 2)};
+    for (const auto& pair : kVerbParticles) {
+        const std::string verb(pair.verb);
+        words.push_back(verb);
+        words.push_back(UCase(verb));
+        words.push_back(UCase(verb.substr(0, 1)) + verb.substr(1));
+        words.push_back(verb + "x");
+        words.push_back("q" + verb.substr(std::min<size_t>(1, verb.size())));
+    }
+    for (const auto verb : kVerbsWithoutParticle) {
+        words.push_back(std::string(verb));
+        words.push_back(UCase(verb));
+    }
+    for (const std::string& w : words)
+        EXPECT_EQ(Is_Listed_Verb_Lower(w), Is_Listed_Verb(LCase(w))) << "[" << w << "]";
 }
 
 TEST(TokenRef, ComparesAndWritesAsTheString) {
@@ -169,6 +206,37 @@ TEST(TokenizerMarkTests, CharSetAnswersAsTheSetsText) {
                 << "[" << text << "] " << b;
         }
     }
+}
+
+// A set holds all of another set's characters exactly when each character of the other's text
+// is found in its own text: for sets of one word of 64 bits and of all four (bytes above 127),
+// the empty set on either side, the zero byte, a text holding a character twice and texts that
+// differ in one character of each word.
+TEST(TokenizerMarkTests, CharSetHoldsAllAsEveryCharacterFound) {
+    static const std::string texts[] = {
+        "",
+        " ",
+        "  ",
+        "+",
+        "a",
+        " do have ",
+        "ei koskaan ole ollut",
+        " asettaa syytteeseen",
+        "\x91\x92\x9A",
+        "\xFF\xC0",
+        "@A",
+        "?\x7F",
+        std::string("\0", 1),
+        std::string("x\0y", 3),
+        "Ei koskaan ole ollut, can't i'm vihr. [\x91] \xE4\xF6 n't * ( )",
+    };
+    for (const std::string& text : texts)
+        for (const std::string& find : texts) {
+            const bool every_found = std::all_of(find.begin(), find.end(), [&](char c) {
+                return text.find(c) != std::string::npos;
+            });
+            EXPECT_EQ(CharSet(text).HoldsAll(CharSet(find)), every_found) << "[" << text << "] [" << find << "]";
+        }
 }
 
 // The current token compared lower-cased with a literal answers as the lower-cased copy: for
