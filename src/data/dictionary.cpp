@@ -102,9 +102,11 @@ int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_v
 /// characters as the key begins with them too: the search compares only from the shorter of the
 /// two common beginnings of the key with the headwords that bound the range. `equal` tells
 /// whether the headword found equals the key: the line after the range is always one compared
-/// as not before the key (or the bucket's end), so the last such comparison answers for it.
+/// as not before the key (or the bucket's end), so the last such comparison answers for it. For a
+/// key without ";" the same comparison gives `found_same`, the length of the common beginning of
+/// the key and the headword found (0 at the bucket's end).
 size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key,
-                   bool& equal) {
+                   bool& equal, size_t& found_same) {
     const bool plain = key.find(';') == std::string_view::npos;
     size_t from = index.First[n];
     size_t count = index.First[n + 1] - from;
@@ -127,15 +129,18 @@ size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t
             equal = c == 0;
         }
     }
+    found_same = high_same;
     return from;
 }
 
-/// Whether a headword of bucket `n` begins with `text`: the headwords that begin with it come
-/// first at its place in the order.
+/// Whether a headword of bucket `n` begins with `text` (which holds no ";"): the headwords that
+/// begin with it come first at its place in the order, and the search has compared the first of
+/// them with the text, so the common beginning it found tells.
 bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view text) {
     bool equal = false;
-    const size_t at = Lower_Bound(index, bucket, n, text, equal);
-    return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
+    size_t same = 0;
+    const size_t at = Lower_Bound(index, bucket, n, text, equal, same);
+    return at != index.First[n + 1] && same == text.size();
 }
 
 /// The characters of a text of one to seven characters as one number: character k in byte k,
@@ -337,7 +342,8 @@ namespace {
         }
     }
     bool equal = false;
-    const size_t at = Lower_Bound(index, bucket, b, key, equal);
+    size_t same = 0;
+    const size_t at = Lower_Bound(index, bucket, b, key, equal, same);
     if (at == First[b + 1] || !equal) return 0;
     return static_cast<int>(index.Lines[at]) + 1;
 }

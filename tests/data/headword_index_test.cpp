@@ -137,6 +137,41 @@ TEST(HeadwordIndexTest, HashedHeadwordsAsTheBucketSearch) {
     }
 }
 
+TEST(HeadwordIndexTest, TextsThatPartFromAHeadwordAtEachPlaceAsTheBucketSearch) {
+    // Whether a line begins with a text is told by how far the search found the text and the
+    // headword at its place alike: texts that are each beginning of a headword, the headword
+    // itself and one character more, texts that part from it at each place by a character
+    // before or after the headword's, texts before the first headword and after the last, and
+    // headwords with a blank, which stand before longer words of the same beginning.
+    LookUpEngine t({{"talo", {{"house", 1}}},
+                    {"talo a", {{"house a", 1}}},
+                    {"taloissa", {{"in houses", 1}}},
+                    {"talous", {{"economy", 1}}},
+                    {"talousarvio", {{"budget", 1}}},
+                    {"talä", {{"x", 1}}},
+                    {"taa", {{"first", 1}}},
+                    {"tzz", {{"last", 1}}}},
+                   {});
+    std::string word = "talossa";
+    Load_Dictionary_Bucket(t.e, word);
+    ASSERT_NE(t.e.DictBucket.shown(1), nullptr);
+    std::vector<std::string> texts = {"t", "ta", "t ", "ta ", "a", "u", "tzzz", "tzz", "tz", "taÿ", "talo  "};
+    for (const std::string head : {"talo", "talo a", "taloissa", "talous", "talousarvio", "talä", "taa", "tzz"}) {
+        for (size_t k = 1; k <= head.size(); ++k) {
+            texts.push_back(head.substr(0, k));
+            const auto c = static_cast<unsigned char>(head[k - 1]);
+            texts.push_back(head.substr(0, k - 1) + static_cast<char>(c - 1));
+            texts.push_back(head.substr(0, k - 1) + static_cast<char>(c + 1));
+        }
+        texts.push_back(head + "a");
+        texts.push_back(head + " ");
+    }
+    for (const std::string& text : texts) {
+        EXPECT_EQ(Bucket_Has_Line_Starting(t.e, text), t.e.DictBucket.get(1).find("\n" + text) != std::string::npos)
+            << "[" << text << "]";
+    }
+}
+
 TEST(HeadwordIndexTest, ABucketAnswersAlikeBeforeAndAfterItsTableIsFilled) {
     // A bucket is searched in order until it has been asked about often enough for its size,
     // then through its table: buckets of one line, a few lines and many, with a headword twice,
