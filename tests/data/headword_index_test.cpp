@@ -140,7 +140,8 @@ TEST(HeadwordIndexTest, HashedHeadwordsAsTheBucketSearch) {
 TEST(HeadwordIndexTest, TextsThatPartFromAHeadwordAtEachPlaceAsTheBucketSearch) {
     // Whether a line begins with a text is told by how far the search found the text and the
     // headword at its place alike: texts that are each beginning of a headword, the headword
-    // itself and one character more, texts that part from it at each place by a character
+    // itself and one character more, texts that part from it at each place (in the first eight
+    // characters, the second and after them) by a character
     // before or after the headword's, texts before the first headword and after the last, and
     // headwords with a blank, which stand before longer words of the same beginning.
     LookUpEngine t({{"talo", {{"house", 1}}},
@@ -148,15 +149,18 @@ TEST(HeadwordIndexTest, TextsThatPartFromAHeadwordAtEachPlaceAsTheBucketSearch) 
                     {"taloissa", {{"in houses", 1}}},
                     {"talous", {{"economy", 1}}},
                     {"talousarvio", {{"budget", 1}}},
-                    {"talä", {{"x", 1}}},
+                    {"talousarvioesityksen", {{"of the budget proposal", 1}}},
+                    {"talousarvioesitys", {{"budget proposal", 1}}},
+                    {"tal\xe4", {{"x", 1}}},
                     {"taa", {{"first", 1}}},
                     {"tzz", {{"last", 1}}}},
                    {});
     std::string word = "talossa";
     Load_Dictionary_Bucket(t.e, word);
     ASSERT_NE(t.e.DictBucket.shown(1), nullptr);
-    std::vector<std::string> texts = {"t", "ta", "t ", "ta ", "a", "u", "tzzz", "tzz", "tz", "taÿ", "talo  "};
-    for (const std::string head : {"talo", "talo a", "taloissa", "talous", "talousarvio", "talä", "taa", "tzz"}) {
+    std::vector<std::string> texts = {"t", "ta", "t ", "ta ", "a", "u", "tzzz", "tzz", "tz", "ta\xff", "talo  "};
+    for (const std::string head : {"talo", "talo a", "taloissa", "talous", "talousarvio", "talousarvioesityksen",
+                                   "talousarvioesitys", "tal\xe4", "taa", "tzz"}) {
         for (size_t k = 1; k <= head.size(); ++k) {
             texts.push_back(head.substr(0, k));
             const auto c = static_cast<unsigned char>(head[k - 1]);
