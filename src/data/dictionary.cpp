@@ -102,9 +102,11 @@ int Compare_Headword_Plain(const std::string& bucket, uint32_t lf, std::string_v
 /// characters as the key begins with them too: the search compares only from the shorter of the
 /// two common beginnings of the key with the headwords that bound the range. `equal` tells
 /// whether the headword found equals the key: the line after the range is always one compared
-/// as not before the key (or the bucket's end), so the last such comparison answers for it.
+/// as not before the key (or the bucket's end), so the last such comparison answers for it. For a
+/// key without ";" the same comparison gives `found_same`, the length of the common beginning of
+/// the key and the headword found (0 at the bucket's end).
 size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view key,
-                   bool& equal) {
+                   bool& equal, size_t& found_same) {
     const bool plain = key.find(';') == std::string_view::npos;
     size_t from = index.First[n];
     size_t count = index.First[n + 1] - from;
@@ -127,15 +129,18 @@ size_t Lower_Bound(const HeadwordIndex& index, const std::string& bucket, size_t
             equal = c == 0;
         }
     }
+    found_same = high_same;
     return from;
 }
 
-/// Whether a headword of bucket `n` begins with `text`: the headwords that begin with it come
-/// first at its place in the order.
+/// Whether a headword of bucket `n` begins with `text` (which holds no ";"): the headwords that
+/// begin with it come first at its place in the order, and the search has compared the first of
+/// them with the text, so the common beginning it found tells.
 bool Has_Headword_Starting(const HeadwordIndex& index, const std::string& bucket, size_t n, std::string_view text) {
     bool equal = false;
-    const size_t at = Lower_Bound(index, bucket, n, text, equal);
-    return at != index.First[n + 1] && HeadwordIndex::HeadwordAt(bucket, index.Lines[at]).starts_with(text);
+    size_t same = 0;
+    const size_t at = Lower_Bound(index, bucket, n, text, equal, same);
+    return at != index.First[n + 1] && same == text.size();
 }
 
 /// The characters of a text of one to seven characters as one number: character k in byte k,
@@ -246,6 +251,17 @@ size_t Table_Size(size_t lines) {
     return size;
 }
 
+/// `TableFilled` of a bucket whose slots are filled; below it, the searches of the bucket so far.
+constexpr uint8_t kTableReady = 0xFF;
+/// The searches of a bucket of `lines` lines after which its table is filled: filling reads every
+/// line once, an ordered search a few of them. A bucket of fewer than `kLinesPerSearch` lines is
+/// filled at its first search; a larger one waits a search for each `kLinesPerSearch` lines, the
+/// measure that cost least on texts of both directions.
+constexpr uint32_t kLinesPerSearch = 32;
+[[gnu::always_inline]] inline uint32_t Searches_Before_Fill(uint32_t lines) {
+    return std::min<uint32_t>(kTableReady - 1, lines / kLinesPerSearch + 1);
+}
+
 /// Fills bucket `b`'s slots from its ordered lines: each headword once, at its first line.
 void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b) {
     uint32_t* slots = index.Table.data() + index.TableFirst[b];
@@ -267,7 +283,18 @@ void Fill_Table(const HeadwordIndex& index, const std::string& bucket, size_t b)
                 break;
         }
     }
-    index.TableFilled[b] = 1;
+    index.TableFilled[b] = kTableReady;
+}
+
+/// Whether bucket `b`'s table (which it has) can be asked: a bucket asked about only a few times
+/// is cheaper to search in order than to fill, so its table is filled once the bucket has been
+/// asked about often enough for its size, and the searches before that are made in order.
+[[gnu::always_inline]] inline bool Table_Ready(const HeadwordIndex& index, const std::string& bucket, size_t b) {
+    uint8_t& state = index.TableFilled[b];
+    if (state == kTableReady) return true;
+    if (++state < Searches_Before_Fill(index.First[b + 1] - index.First[b])) return false;
+    Fill_Table(index, bucket, b);
+    return true;
 }
 
 } // namespace
@@ -299,8 +326,7 @@ namespace {
     if (TableFirst.size() == First.size()) {
         const uint32_t from = TableFirst[b];
         const uint32_t to = TableFirst[b + 1];
-        if (to > from) {
-            if (!index.TableFilled[b]) Fill_Table(index, bucket, b);
+        if (to > from && Table_Ready(index, bucket, b)) {
             const uint32_t* slots = index.Table.data() + from;
             const size_t mask = to - from - 1;
             // A slot numbers its line from 1.
@@ -316,7 +342,8 @@ namespace {
         }
     }
     bool equal = false;
-    const size_t at = Lower_Bound(index, bucket, b, key, equal);
+    size_t same = 0;
+    const size_t at = Lower_Bound(index, bucket, b, key, equal, same);
     if (at == First[b + 1] || !equal) return 0;
     return static_cast<int>(index.Lines[at]) + 1;
 }
@@ -887,8 +914,18 @@ void Load_Bucket_After_Yield(Engine& e, std::string_view Word) {
         e.BucketNumber = 0;
     }
     DoEvents(e);
-    e.BucketKey.assign(first3.text, first3.size);
-    e.BucketLanguage.assign(1, language);
+    // Both are written in their own storage: the letters of one word after another are nearly
+    // always three.
+    if (e.BucketKey.size() == first3.size) {
+        for (size_t k = 0; k < first3.size; ++k)
+            e.BucketKey[k] = first3.text[k];
+    } else {
+        e.BucketKey.assign(first3.text, first3.size);
+    }
+    if (e.BucketLanguage.size() == 1)
+        e.BucketLanguage[0] = language;
+    else
+        e.BucketLanguage.assign(1, language);
 }
 
 } // namespace

@@ -121,6 +121,13 @@ class Held_Text {
     std::string_view view_;
 };
 
+// Writes a text into a field's own storage, which it keeps from one look-up to the next: the
+// text is appended to the emptied field (it never stands in the field itself).
+[[gnu::always_inline]] inline void Store(std::string& field, std::string_view text) {
+    field.clear();
+    field.append(text);
+}
+
 void Write_Fixed(Engine& e, const std::string& word, int cls) {
     e.WordFound = 1;
     e.TargetIndex = e.TargetIndex + 1;
@@ -258,7 +265,9 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
     }
     DoEvents(e);
     if (e.WordFound == 0) return;
-    const int cr = InStr(e.WordFound + 1, bucket, "\r");
+    // The CR that ends the line, looked for from its LF on: InStr(e.WordFound + 1, bucket, CR).
+    const size_t cr_at = bucket.find('\r', static_cast<size_t>(e.WordFound));
+    const int cr = cr_at == std::string::npos ? 0 : static_cast<int>(cr_at) + 1;
     if (cr == 0) {
         e.WordFound = 0;
         return;
@@ -266,11 +275,11 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
     // The line and its parts are read in place and written into the fields' own storage.
     const std::string_view line = std::string_view(bucket).substr(static_cast<size_t>(e.WordFound),
                                                                   static_cast<size_t>(cr - e.WordFound - 1));
-    e.DictionaryLine.assign(line);
-    e.EntryLineCopy.assign(line);
+    Store(e.DictionaryLine, line);
+    Store(e.EntryLineCopy, line);
     const size_t semi = line.find(';');
     if (semi != std::string_view::npos)
-        e.FoundHeadword.assign(line.substr(0, semi));
+        Store(e.FoundHeadword, line.substr(0, semi));
     else
         e.FoundHeadword = Left(line, -1); // a line without ";": the Left of -1 characters faults
     if (line.find(':') == std::string_view::npos) {
@@ -278,7 +287,7 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
         return;
     }
     e.CurrentEntryKey = e.FoundHeadword;
-    e.EntryList.assign(semi != std::string_view::npos ? line.substr(semi + 1) : line);
+    Store(e.EntryList, semi != std::string_view::npos ? line.substr(semi + 1) : line);
     // The first ":" of the list and whether another follows it.
     const size_t first_colon = e.EntryList.find(':');
     const int colon = first_colon == std::string::npos ? 0 : static_cast<int>(first_colon) + 1;

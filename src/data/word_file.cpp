@@ -48,7 +48,8 @@ bool WordFile::ReadLineAt(long long position, std::string& line) const {
     if (start > 0 && bytes[start - 1] != '\n') return false;
     size_t end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();
-    line.assign(bytes, start, end - start);
+    // Appended to the emptied line: the caller's string keeps its storage from one read to the next.
+    line.append(bytes.data() + start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -133,6 +134,99 @@ TEST(HeadwordIndexTest, HashedHeadwordsAsTheBucketSearch) {
         ASSERT_EQ(Bucket_Has_Line_Starting(t.e, key + ";"),
                   t.e.DictBucket.get(1).find("\n" + key + ";") != std::string::npos)
             << key;
+    }
+}
+
+TEST(HeadwordIndexTest, TextsThatPartFromAHeadwordAtEachPlaceAsTheBucketSearch) {
+    // Whether a line begins with a text is told by how far the search found the text and the
+    // headword at its place alike: texts that are each beginning of a headword, the headword
+    // itself and one character more, texts that part from it at each place (in the first eight
+    // characters, the second and after them) by a character
+    // before or after the headword's, texts before the first headword and after the last, and
+    // headwords with a blank, which stand before longer words of the same beginning.
+    LookUpEngine t({{"talo", {{"house", 1}}},
+                    {"talo a", {{"house a", 1}}},
+                    {"taloissa", {{"in houses", 1}}},
+                    {"talous", {{"economy", 1}}},
+                    {"talousarvio", {{"budget", 1}}},
+                    {"talousarvioesityksen", {{"of the budget proposal", 1}}},
+                    {"talousarvioesitys", {{"budget proposal", 1}}},
+                    {"tal\xe4", {{"x", 1}}},
+                    {"taa", {{"first", 1}}},
+                    {"tzz", {{"last", 1}}}},
+                   {});
+    std::string word = "talossa";
+    Load_Dictionary_Bucket(t.e, word);
+    ASSERT_NE(t.e.DictBucket.shown(1), nullptr);
+    std::vector<std::string> texts = {"t", "ta", "t ", "ta ", "a", "u", "tzzz", "tzz", "tz", "ta\xff", "talo  "};
+    for (const std::string head : {"talo", "talo a", "taloissa", "talous", "talousarvio", "talousarvioesityksen",
+                                   "talousarvioesitys", "tal\xe4", "taa", "tzz"}) {
+        for (size_t k = 1; k <= head.size(); ++k) {
+            texts.push_back(head.substr(0, k));
+            const auto c = static_cast<unsigned char>(head[k - 1]);
+            texts.push_back(head.substr(0, k - 1) + static_cast<char>(c - 1));
+            texts.push_back(head.substr(0, k - 1) + static_cast<char>(c + 1));
+        }
+        texts.push_back(head + "a");
+        texts.push_back(head + " ");
+    }
+    for (const std::string& text : texts) {
+        EXPECT_EQ(Bucket_Has_Line_Starting(t.e, text), t.e.DictBucket.get(1).find("\n" + text) != std::string::npos)
+            << "[" << text << "]";
+    }
+}
+
+TEST(HeadwordIndexTest, ABucketAnswersAlikeBeforeAndAfterItsTableIsFilled) {
+    // A bucket is searched in order until it has been asked about often enough for its size,
+    // then through its table: buckets of one line, a few lines and many, with a headword twice,
+    // prefixes of headwords and keys past the last one, each asked round after round through
+    // the fetched bucket and through the headword test, every answer the bucket search's.
+    struct Case {
+        const char* name;
+        int lines;
+        bool first_in_order; // a bucket this large is searched in order before its table is filled
+    };
+    const Case cases[] = {{"one line", 1, false},
+                          {"a few lines", 5, false},
+                          {"many lines", 300, true},
+                          {"more lines than a count of searches reaches", 4000, true}};
+    for (const Case& c : cases) {
+        std::vector<FixtureHeadword> words;
+        std::vector<std::string> keys = {"", "k", "ki", "kis", "kiss", "kissa", "kissaa", "kisz", "kis "};
+        for (int k = 0; k < c.lines; ++k) {
+            const std::string head = "kis" + std::to_string(k * 7);
+            words.push_back({head, {{"w" + std::to_string(k), 1}}});
+            if (k % 3 == 0) words.push_back({head, {{"again" + std::to_string(k), 3}}});
+            for (const std::string& key : {head, head + "0", Left(head, Len(head) - 1)})
+                keys.push_back(key);
+        }
+        LookUpEngine t(words, {});
+        t.e.ModeString = "Ombrix_SE";
+        std::string word = "kissa";
+        Load_Dictionary_Bucket(t.e, word);
+        ASSERT_NE(t.e.DictBucket.shown(1), nullptr) << c.name;
+        const HeadwordIndex& index = t.e.FinnishHeadwords;
+        const size_t n = static_cast<size_t>(t.e.BucketNumber);
+        bool ordered = false;
+        bool tabled = false;
+        for (int round = 0; round < 300; ++round) {
+            const std::string& key = keys[static_cast<size_t>(round) % keys.size()];
+            const uint8_t before = index.TableFilled[n];
+            ASSERT_EQ(Find_Headword_Line(t.e, key), Searched(t.e, key)) << c.name << " round " << round << " [" << key << "]";
+            // A table is filled before the search that fills it asks it; a search that counts
+            // without filling was made in order (a key the index cannot take counts nothing).
+            if (index.TableFilled[n] == 0xFF) tabled = true;
+            else if (index.TableFilled[n] != before) ordered = true;
+            if (Left(key, 3) == "kis") {
+                ASSERT_EQ(Is_Dictionary_Headword(t.e, key, true), Searched(t.e, key) > 0)
+                    << c.name << " round " << round << " [" << key << "]";
+            }
+        }
+        for (const std::string& key : keys)
+            ASSERT_EQ(Find_Headword_Line(t.e, key), Searched(t.e, key)) << c.name << " [" << key << "]";
+        // The ways that were meant to be asked were: the later searches always through the table.
+        EXPECT_EQ(ordered, c.first_in_order) << c.name;
+        EXPECT_TRUE(tabled) << c.name;
     }
 }
 
