@@ -1,8 +1,6 @@
 // Two-letter English words and abbreviations that the pass translates at once.
 #pragma once
 
-#include "rules/en_fi/column_filter.h"
-
 #include <string_view>
 
 namespace ombrix::source_pass {
@@ -24,8 +22,6 @@ inline constexpr TwoLetterWord kTwoLetterWords[] = {
 
 /// The entry of a lower-case key, or none.
 inline constexpr const TwoLetterWord* Find_Two_Letter_Word(std::string_view key) {
-    // A key of another length or first letter is compared with no row.
-    if (!kColumnFilter<kTwoLetterWords, &TwoLetterWord::english>.MayHold(key)) return nullptr;
     for (const TwoLetterWord& w : kTwoLetterWords)
         if (w.english == key) return &w;
     return nullptr;
