@@ -23,8 +23,10 @@ bool AllBlank(std::string_view s) {
 
 /// `text` & LCase(`word`), lower-cased as it is appended.
 void AppendLowerCase(std::string& text, std::string_view word) {
-    for (const char c : word)
-        text += LCaseChar(c);
+    const size_t at = text.size();
+    text.resize(at + word.size());
+    for (size_t k = 0; k < word.size(); ++k)
+        text[at + k] = LCaseChar(word[k]);
 }
 
 /// `key` & " " & `word`, without its "'s" (which headwords never hold).
@@ -34,7 +36,8 @@ std::string WithNextWord(const std::string& key, std::string_view word) {
     joined = key;
     joined += ' ';
     AppendLowerCase(joined, word);
-    return joined.find("'s") == std::string::npos ? joined : Replace(joined, "'s", "");
+    if (joined.find("'s") == std::string::npos) return joined;
+    return Replace(joined, "'s", "");
 }
 
 /// Moves a translation that landed on a separator slot to the next word slot. The separator slot

@@ -141,7 +141,9 @@ bool Takes_First_Infinitive_After_To(Engine& e) {
     using namespace finnish_forms;
     const int j = e.SourceIndex;
     return j > 4 && holds([&] {
-               return LCaseEquals(Src(e, j - 2), "to") & InWordsLower<kFirstInfinitiveVerbForms>(Src(e, j - 4));
+               // Both slots are read first, for their faults; the list is searched only after "to".
+               const std::string& verb = Src(e, j - 4);
+               return LCaseEquals(Src(e, j - 2), "to") && InWordsLower<kFirstInfinitiveVerbForms>(verb);
            });
 }
 

@@ -3,6 +3,7 @@
 // "from", "ie" and "eg", the clock form of a number before "o'clock", and the adverbials of time
 // ("every day", "all night", "last week", "yesterday evening"). The pass ends here.
 #include "rules/common/analysers_en/analysers_en.h"
+#include "rules/en_fi/column_filter.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
@@ -31,6 +32,8 @@ Exit Translate_O_Clock(Engine& e) {
 
 /// The time noun `word` (lower case or capitalised) of the list, or none.
 const TimeNoun* Find_Time_Noun(std::string_view word) {
+    // Most words are no time noun in any letter case: no row is compared for them.
+    if (!kColumnFilter<kTimeNouns, &TimeNoun::english>.MayHoldLower(word)) return nullptr;
     for (const TimeNoun& n : kTimeNouns)
         if (LCaseEquals(word, n.english)) return &n;
     return nullptr;

@@ -4,6 +4,7 @@
 #include "data/dictionary.h"
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/column_filter.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
 #include "rules/en_fi/source_pass/pass_rules.h"
 #include "rules/en_fi/source_pass/two_letter_words.h"
@@ -40,6 +41,10 @@ constexpr PronounAndBe kPronounsAndBe[] = {
 
 /// The person form of "olla" for the pronoun `key` and the be-form `be` as typed, or null.
 const PronounAndBe* Find_Pronoun_And_Be(std::string_view key, std::string_view be) {
+    // Most words are neither a pronoun nor a be-form of the table: no row is tested for them.
+    if (!kColumnFilter<kPronounsAndBe, &PronounAndBe::be>.MayHold(be) ||
+        !kColumnFilter<kPronounsAndBe, &PronounAndBe::pronoun>.MayHold(key))
+        return nullptr;
     for (const PronounAndBe& row : kPronounsAndBe)
         if (row.pronoun == key && row.be == be) return &row;
     return nullptr;

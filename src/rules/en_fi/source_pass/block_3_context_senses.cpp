@@ -3,6 +3,7 @@
 // decades after "in", capitalised words inside a sentence, and source words rewritten for the
 // later stages.
 #include "data/dictionary.h"
+#include "rules/en_fi/column_filter.h"
 #include "rules/en_fi/forms/forms.h"
 #include "rules/en_fi/source_pass/names.h"
 #include "rules/en_fi/source_pass/pass_lists.h"
@@ -241,9 +242,15 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     // A word after a verb of going and "to" whose noun is a place one goes into is that place,
     // not the verb of its other sense (He goes to school: kouluun, not kouluttamaan); a word
     // whose noun is no such place stays the verb (goes to swim: uimaan).
+    // The four slots are read first, for their faults; the tests neither fault nor change
+    // anything, so the list is searched only after "to" and its blanks.
     if (i > 4 && holds([&] {
-            return LCaseEquals(Prev(e), "to") & (Src(e, i - 1) == " ") & (Src(e, i - 3) == " ") &
-                   InWordsLower<kMotionVerbForms>(Src(e, i - 4));
+            const std::string& to = Prev(e);
+            const std::string& blank_after = Src(e, i - 1);
+            const std::string& blank_before = Src(e, i - 3);
+            const std::string& verb = Src(e, i - 4);
+            return LCaseEquals(to, "to") && blank_after == " " && blank_before == " " &&
+                   InWordsLower<kMotionVerbForms>(verb);
         })) {
         Look_Up_Nominal(e, 0);
         if (e.WordFound > 0 && e.WordClass < 3 && holds([&] { return Is_Place_One_Is_Inside(Tgt(e, e.TargetIndex)); }))
@@ -278,12 +285,15 @@ Exit Apply_Context_Sense_Rules(Engine& e, SourcePass&) {
     if (key == "lives" && i > 2 &&
         holds([&] { return LastCodeIs(e, "90") | LastCodeIs(e, "91") | (Prev(e) == "of"); }))
         RewriteWord(e, "lifes");
-    // Source words rewritten for the later stages; the key follows in the next block.
-    for (const SourceRewrite& r : kSourceRewrites) {
-        if (Src(e, i) != r.word) continue;
-        SetSrc(e, i, std::string(r.replacement));
-        if (r.tense > 0) e.Tense = r.tense;
-        if (r.plural > 0) e.PluralFlag = 1;
+    // Source words rewritten for the later stages; the key follows in the next block. A word
+    // that no row names is rewritten by none (each row then sees the word as it was).
+    if (kColumnFilter<kSourceRewrites, &SourceRewrite::word>.MayHold(Src(e, i))) {
+        for (const SourceRewrite& r : kSourceRewrites) {
+            if (Src(e, i) != r.word) continue;
+            SetSrc(e, i, std::string(r.replacement));
+            if (r.tense > 0) e.Tense = r.tense;
+            if (r.plural > 0) e.PluralFlag = 1;
+        }
     }
     if (holds([&] { return (Src(e, i) == "head") & (Next(e) == "of"); })) SetSrc(e, i, "leader");
     // "set alight" is set afire.

@@ -2,6 +2,9 @@
 // them, postpositions and possessives by class, "joka" for "että" before a verb, the relative
 // "jotka ovat", and the future "will" taken up by the word before it.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/column_filter.h"
+
+#include <span>
 
 namespace ombrix::enfi_chain {
 
@@ -44,7 +47,11 @@ Exit Apply_Be_Form_And_Will_Rules(Engine& e, ChainCall&) {
     // A be-form before a number is an adverbial (was 5).
     if (holds([&] { return (Val(Src(e, j + 2)) > 0); }) && e.WordClass == 95) e.WordClass = 8;
 
-    for (const FixedWord& f : kFixedWords) {
+    // A rendering that no row names in any letter case, in a slot that is there (a test that
+    // reads outside it faults, and so passes), passes no row's first test and no row changes it.
+    const bool may_be_fixed = !e.TargetWords.in_range(i) ||
+                              ColumnMayHoldAnyCase<kFixedWords, &FixedWord::word>(e.TargetWords.get(i));
+    for (const FixedWord& f : may_be_fixed ? kFixedWords : std::span<const FixedWord>()) {
         const bool lower = std::string_view(f.word) == "alla"sv;
         if (!holds([&] { return lower ? LowerCaseIs(word(), f.word) : word() == f.word; })) continue;
         if (f.further && !holds([&] { return f.further(e); })) continue;

@@ -2,6 +2,9 @@
 // markers for later rules, renderings corrected from the source word, postpositions by class and
 // a past verb before "by".
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/en_fi/column_filter.h"
+
+#include <span>
 
 namespace ombrix::enfi_chain {
 
@@ -28,6 +31,15 @@ constexpr WordFix kWordFixes[] = {
     {"ovat", [](std::string_view s) { return s == "are"sv; }, true, "are", 95},
 };
 
+/// Whether a row of kWordFixes can pass its test on target slot `i` and source slot `j`: false
+/// only where both slots are there (a test that reads outside them faults, and so passes) and
+/// the rendering is no row's, in any letter case. Where it is false every test fails, so no row
+/// changes the rendering that the next row tests.
+bool May_Fix_Rendering(const Engine& e, int i, int j) {
+    if (!e.TargetWords.in_range(i) || !e.SourceWords.in_range(j)) return true;
+    return ColumnMayHoldAnyCase<kWordFixes, &WordFix::rendering>(e.TargetWords.get(i));
+}
+
 constexpr WordList kPostpositionLike = " liittyen asti with kanssa tilalla alla varassa kannalla "
                                                "ulkopuolelle kannalta verrattuna kesken takia ulkopuolella "
                                                "vastaan ";
@@ -44,7 +56,7 @@ Exit Apply_Word_Fix_And_Class_Rules(Engine& e, ChainCall&) {
         return Exit::Done;
     }
 
-    for (const WordFix& f : kWordFixes) {
+    for (const WordFix& f : May_Fix_Rendering(e, i, j) ? kWordFixes : std::span<const WordFix>()) {
         if (!holds([&]() -> bool {
                 // Both slots are read first, for their faults. Lower-casing keeps the length, and
                 // the source tests neither fault nor change anything: a rendering of another

@@ -57,7 +57,11 @@ Exit Apply_Tense_Cue_And_Possessive_Rules(Engine& e, ChainCall& call) {
         attempt([&] { T(e, i) = "kun"; });
 
     // talk about: the next word is translated as "from".
-    if (holds([&] { return InWordsLower<kSpeakingVerbs>(Src(e, j)) & (Src(e, j + 2) == "about"sv); }))
+    // Both slots are read first, for their faults; the list is searched only before "about".
+    if (holds([&] {
+            const std::string& verb = Src(e, j);
+            return Src(e, j + 2) == "about"sv && InWordsLower<kSpeakingVerbs>(verb);
+        }))
         attempt([&] { e.SourceWords[j + 2] = "from"; });
 
     if (Ends(e, "01") && e.WordClass == 3 && e.Tense == 3) e.Tense = 1;

@@ -105,9 +105,11 @@ Exit Apply_Word_Choice_Rules(Engine& e, ChainCall&) {
 
     // "play" with a game as its object, right after it or after an article, is "pelata"
     // (pelaavat jalkapalloa), not the children's "leikkiä".
+    // The slots are read first, for their faults; the game nouns are searched only for the verb.
     if (e.WordClass == 3 && holds([&] {
             const bool article = InWordsLower<" a the ">(Src(e, j + 2));
-            return (word() == "leikki\xE4"sv) & InWordsLower<kGameNouns>(Src(e, article ? j + 4 : j + 2));
+            const std::string& object = Src(e, article ? j + 4 : j + 2);
+            return word() == "leikki\xE4"sv && InWordsLower<kGameNouns>(object);
         }))
         attempt([&] { T(e, i) = "pelata"; });
 

@@ -119,10 +119,17 @@ Exit Apply_Possessive_And_Question_Rules(Engine& e, ChainCall& call) {
     // possessive: the question word
     // asks, so the do-word has no word of its own and the verb follows its subject (How much
     // does this cost? -> Paljonko tämä maksaa?).
+    // The five slots are read first, for their faults; the list tests neither fault nor change
+    // anything, so they are made only while the tests before them hold.
     if (i > 2 && j > 2 && holds([&] {
-            return (word() == "tehd\xE4"sv) & (Src(e, e.SourceLast) == "?"sv) & InWordsLower<" do does ">(Src(e, j)) &
-                   InWordsLower<" what where when how why which much many long often ">(Src(e, j - 2)) &
-                   !InWordsLower<" i you he she it we they my your his her its our their ">(Src(e, j + 2));
+            const std::string& rendering = word();
+            const std::string& last = Src(e, e.SourceLast);
+            const std::string& here = Src(e, j);
+            const std::string& before = Src(e, j - 2);
+            const std::string& after = Src(e, j + 2);
+            return rendering == "tehd\xE4"sv && last == "?"sv && InWordsLower<" do does ">(here) &&
+                   InWordsLower<" what where when how why which much many long often ">(before) &&
+                   !InWordsLower<" i you he she it we they my your his her its our their ">(after);
         })) {
         e.TargetIndex -= 2;
         return Exit::Done;

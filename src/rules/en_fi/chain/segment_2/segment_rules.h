@@ -55,10 +55,18 @@ inline void Cut_Codes(Engine& e, int cut, std::string_view codes) {
     assign(e.ClassCodes, [&] { return Left(e.ClassCodes, Len(e.ClassCodes) - cut) + std::string(codes); });
 }
 
+/// `FindClassCode(tags, tag)`: the tags' text is long and mostly blank, so the places where
+/// `tag` stands are found by a search of the text, and the first at an odd position is taken.
+inline int Find_Tag_Slot(std::string_view tags, std::string_view tag) {
+    for (size_t q = tags.find(tag); q != std::string_view::npos; q = tags.find(tag, q + 1))
+        if (q % 2 == 0) return static_cast<int>(q) + 1;
+    return 0;
+}
+
 /// The slot of the first tag `tag` written at a word slot of `WordTags` (an odd position), 0
 /// when there is none: the two letters of neighbouring tags never count as one.
 inline int Tag_Slot(const Engine& e, std::string_view tag) {
-    return FindClassCode(e.WordTags, tag);
+    return Find_Tag_Slot(e.WordTags, tag);
 }
 
 } // namespace ombrix::enfi_chain::segment_2

@@ -125,5 +125,27 @@ TEST(SegmentQuantities, ThatAndThatNot) {
 }
 // clang-format on
 
+TEST(SegmentQuantities, TagSlotSearchAnswersAsTheWalkOverCodeBoundaries) {
+    // Tags as the chain leaves them: a long blank-padded text with a few tags at its start, a
+    // tag straddling two slots before its place on one, overlapping runs of one letter, a tag at
+    // the very end and one cut off by the end, an empty tag and an empty text.
+    std::string tags(2000, ' ');
+    tags.replace(4, 2, "th");
+    std::string late_tag(2000, ' ');
+    late_tag.replace(1997, 2, "th");
+    late_tag.replace(1998, 2, "th");
+    const std::vector<std::string> texts = {
+        "",     "9",      "95",     "0195",   "0951",     "09510195", "9595",   "5959",
+        "9959", "99999",  "999999", "019001", "90019001", "0190",     "  22  ", " 22 22",
+        tags,   late_tag, "th",     " th",    "tth",      "ttth",     "thth",   "h\xE4h\xE4",
+    };
+    const std::vector<std::string> searched = {"95", "9",  "99", "999",    "9001", "22",
+                                               "  ", " ", "th", "h\xE4", ""};
+    for (const std::string& text : texts)
+        for (const std::string& tag : searched)
+            EXPECT_EQ(enfi_chain::segment_2::Find_Tag_Slot(text, tag), word_stage::FindClassCode(text, tag))
+                << "[" << (text.size() > 40 ? text.substr(0, 40) + "..." : text) << "] [" << tag << "]";
+}
+
 } // namespace
 } // namespace ombrix::testing
