@@ -3,6 +3,7 @@
 // postpositions.
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix::word_stage {
@@ -79,8 +80,11 @@ constexpr DemonstrativeInCase kDemonstrativesInCase[] = {
 const DemonstrativeInCase* Demonstrative_Before_Its_Noun(Engine& e) {
     const std::string& key = e.LookupKey;
     if (key.size() < 4 || key.size() > 10 || Sep(e) != " "sv) return nullptr;
+    // A key whose length is no form's of its first letter is no row's.
+    if (!fien_rules::kRowFilter<kDemonstrativesInCase, &DemonstrativeInCase::form>.MayHold(key)) return nullptr;
     for (const DemonstrativeInCase& row : kDemonstrativesInCase) {
-        if (key != row.form) continue;
+        // Every form has a first letter: it is compared before the rest.
+        if (key.size() != row.form.size() || key.front() != row.form.front() || key != row.form) continue;
         const std::string noun = LCase(Next(e));
         if (noun.size() < 5 || !InList(row.endings, LastChars(noun, 3))) return nullptr;
         if (Is_Dictionary_Headword(e, key + " " + noun)) return nullptr;
