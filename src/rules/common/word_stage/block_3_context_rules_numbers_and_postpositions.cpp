@@ -371,15 +371,18 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         e.PendingWord = std::string(row->preposition);
         return Exit::Plain;
     }
-    // Fixed words and names.
-    for (const FixedWord& row : kFixedWords) {
-        if (row.by_token ? Token(e) != row.trigger : key != row.trigger) continue;
-        Write(e, row.writes.empty() ? Token(e) : std::string(row.writes), row.word_class);
-        if (!row.pending.empty()) e.PendingWord = std::string(row.pending);
-        if (row.plural) e.PluralFlag = 1;
-        if (row.tense) e.Tense = row.tense;
-        if (row.genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
-        return Exit::Plain;
+    // Fixed words and names. A row fires only on its own text, as the key or as the token.
+    constexpr const fien_rules::RowKeyFilter& fixed_words = fien_rules::kRowFilter<kFixedWords, &FixedWord::trigger>;
+    if (fixed_words.MayHold(key) || fixed_words.MayHold(Token(e))) {
+        for (const FixedWord& row : kFixedWords) {
+            if (row.by_token ? Token(e) != row.trigger : key != row.trigger) continue;
+            Write(e, row.writes.empty() ? Token(e) : std::string(row.writes), row.word_class);
+            if (!row.pending.empty()) e.PendingWord = std::string(row.pending);
+            if (row.plural) e.PluralFlag = 1;
+            if (row.tense) e.Tense = row.tense;
+            if (row.genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
+            return Exit::Plain;
+        }
     }
     // "liput" after a capitalised word ("Suomen liput") is "flags".
     if (holds([&] {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace ombrix::fien_rules {
 
@@ -26,11 +27,16 @@ private:
     std::uint64_t lengths_[256] = {};
 };
 
-/// The filter of the texts the member `Key` gives for the rows of `Rows`.
-template <const auto& Rows, auto Key> inline constexpr RowKeyFilter kRowFilter = [] {
+/// The filter of the texts the member `Key` gives for the rows of `Rows`, or of the rows
+/// themselves when they are texts (no `Key`).
+template <const auto& Rows, auto Key = nullptr> inline constexpr RowKeyFilter kRowFilter = [] {
     RowKeyFilter filter;
-    for (const auto& row : Rows)
-        filter.Note(row.*Key);
+    for (const auto& row : Rows) {
+        if constexpr (std::is_same_v<decltype(Key), std::nullptr_t>)
+            filter.Note(row);
+        else
+            filter.Note(row.*Key);
+    }
     return filter;
 }();
 

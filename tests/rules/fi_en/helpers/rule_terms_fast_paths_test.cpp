@@ -215,5 +215,23 @@ TEST(RuleTermsFastPaths, RowFilterKeepsEveryKey) {
     EXPECT_FALSE(filter.MayHold("T\xE4ss\xE4"));
 }
 
+/// A table of texts, filtered without a member.
+constexpr std::string_view kKeyTexts[] = {"from under", "in front of", "se", "t\xE4ss\xE4"};
+
+TEST(RuleTermsFastPaths, RowFilterOfTextsKeepsEveryText) {
+    constexpr const auto& filter = fien_rules::kRowFilter<kKeyTexts>;
+    const std::string texts[] = {"", "se", "Se", "s", "see", "from under", "from unde", "in front of",
+                                 "in front of ", "t\xE4ss\xE4", "t\xE4ss\xE4 ", "house", std::string(64, 'f')};
+    for (const std::string& text : texts) {
+        bool is_key = false;
+        for (const std::string_view key : kKeyTexts)
+            is_key = is_key || text == key;
+        if (is_key) EXPECT_TRUE(filter.MayHold(text)) << '"' << text << '"';
+    }
+    EXPECT_FALSE(filter.MayHold("Se"));
+    EXPECT_FALSE(filter.MayHold("see"));
+    EXPECT_FALSE(filter.MayHold("from unde"));
+}
+
 } // namespace
 } // namespace ombrix::testing

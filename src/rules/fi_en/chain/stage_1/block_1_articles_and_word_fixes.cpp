@@ -2,9 +2,8 @@
 // preposition phrase follows), numerals and fixed expressions completed, word choices mended by
 // the Finnish word or the word before, multi-word prepositions, numbers and names reclassified.
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/chain/stage_1/stage_1.h"
-
-#include <algorithm>
 
 namespace ombrix::stage_1 {
 
@@ -20,12 +19,6 @@ constexpr std::string_view kMultiWordPrepositions[] = {
     "in the area between",   "in a dispute between", "in accordance with",
     "in the latter half of", "until the end of",     "to be contrary to",
 };
-constexpr size_t kShortestMultiWordPreposition = [] {
-    size_t n = kMultiWordPrepositions[0].size();
-    for (const std::string_view preposition : kMultiWordPrepositions)
-        n = std::min(n, preposition.size());
-    return n;
-}();
 
 /// The Finnish word stands in its dictionary form.
 bool InBaseForm(const Engine& e) {
@@ -209,10 +202,9 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         set("was");
         e.WordClass = 95;
     }
-    // The class leaves the slot as it is: its text is read once for the whole list.
-    if (const std::string& text = w(); text.size() >= kShortestMultiWordPreposition) {
+    if (kRowFilter<kMultiWordPrepositions>.MayHold(w())) {
         for (const std::string_view preposition : kMultiWordPrepositions)
-            if (text == preposition) e.WordClass = 81;
+            if (w() == preposition) e.WordClass = 81;
     }
     if (w() == "in addition to" && i == 1) {
         e.WordClass = 8;
