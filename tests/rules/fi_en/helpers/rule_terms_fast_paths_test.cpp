@@ -233,5 +233,22 @@ TEST(RuleTermsFastPaths, RowFilterOfTextsKeepsEveryText) {
     EXPECT_FALSE(filter.MayHold("from unde"));
 }
 
+
+// The code test against the search at code boundaries: a code at the first and the last
+// boundary, straddling two codes, in a text of odd length, repeated, and codes of one and of
+// three characters.
+TEST(RuleTermsFastPaths, HasCodeMatchesTheBoundarySearch) {
+    TestEngine t;
+    const char* codes[] = {"", "7", "78", "87", "0178", "7801", "0788", "07880", "017", "01787", "888", "8888",
+                           "0808", "78787", "9578", "0195", "77"};
+    const char* wanted[] = {"78", "88", "95", "01", "80", "87", "7", "8", "017", ""};
+    for (const char* text : codes) {
+        t.e.ClassCodes = text;
+        for (const char* code : wanted)
+            EXPECT_EQ(fien_rules::HasCode(t.e, code), word_stage::FindClassCode(text, code) > 0)
+                << '"' << text << "\" \"" << code << '"';
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
