@@ -3,6 +3,7 @@
 // postpositions.
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 
 namespace ombrix::word_stage {
@@ -79,8 +80,11 @@ constexpr DemonstrativeInCase kDemonstrativesInCase[] = {
 const DemonstrativeInCase* Demonstrative_Before_Its_Noun(Engine& e) {
     const std::string& key = e.LookupKey;
     if (key.size() < 4 || key.size() > 10 || Sep(e) != " "sv) return nullptr;
+    // A key whose length is no form's of its first letter is no row's.
+    if (!fien_rules::kRowFilter<kDemonstrativesInCase, &DemonstrativeInCase::form>.MayHold(key)) return nullptr;
     for (const DemonstrativeInCase& row : kDemonstrativesInCase) {
-        if (key != row.form) continue;
+        // Every form has a first letter: it is compared before the rest.
+        if (key.size() != row.form.size() || key.front() != row.form.front() || key != row.form) continue;
         const std::string noun = LCase(Next(e));
         if (noun.size() < 5 || !InList(row.endings, LastChars(noun, 3))) return nullptr;
         if (Is_Dictionary_Headword(e, key + " " + noun)) return nullptr;
@@ -367,15 +371,18 @@ Exit Apply_Word_Rules_6(Engine& e, WordStage& st) {
         e.PendingWord = std::string(row->preposition);
         return Exit::Plain;
     }
-    // Fixed words and names.
-    for (const FixedWord& row : kFixedWords) {
-        if (row.by_token ? Token(e) != row.trigger : key != row.trigger) continue;
-        Write(e, row.writes.empty() ? Token(e) : std::string(row.writes), row.word_class);
-        if (!row.pending.empty()) e.PendingWord = std::string(row.pending);
-        if (row.plural) e.PluralFlag = 1;
-        if (row.tense) e.Tense = row.tense;
-        if (row.genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
-        return Exit::Plain;
+    // Fixed words and names. A row fires only on its own text, as the key or as the token.
+    constexpr const fien_rules::RowKeyFilter& fixed_words = fien_rules::kRowFilter<kFixedWords, &FixedWord::trigger>;
+    if (fixed_words.MayHold(key) || fixed_words.MayHold(Token(e))) {
+        for (const FixedWord& row : kFixedWords) {
+            if (row.by_token ? Token(e) != row.trigger : key != row.trigger) continue;
+            Write(e, row.writes.empty() ? Token(e) : std::string(row.writes), row.word_class);
+            if (!row.pending.empty()) e.PendingWord = std::string(row.pending);
+            if (row.plural) e.PluralFlag = 1;
+            if (row.tense) e.Tense = row.tense;
+            if (row.genitive) e.GenitiveMarks.set(e.TargetIndex, 1);
+            return Exit::Plain;
+        }
     }
     // "liput" after a capitalised word ("Suomen liput") is "flags".
     if (holds([&] {

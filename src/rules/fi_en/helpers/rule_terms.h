@@ -125,9 +125,14 @@ inline void DropCodes(Engine& e, int n = 1) {
 inline int FirstCode(const Engine& e, std::string_view code) {
     return word_stage::FindClassCode(e.ClassCodes, code);
 }
-/// `ClassCodes` holds the code `code` for some word (at a code boundary).
+/// `ClassCodes` holds the code `code` for some word (at a code boundary). A code of two
+/// characters (every code but in a test) is compared pair by pair in place.
 inline bool HasCode(const Engine& e, std::string_view code) {
-    return FirstCode(e, code) > 0;
+    if (code.size() != 2) return FirstCode(e, code) > 0;
+    const std::string& codes = e.ClassCodes;
+    for (size_t p = 0; p + 2 <= codes.size(); p += 2)
+        if (codes[p] == code[0] && codes[p + 1] == code[1]) return true;
+    return false;
 }
 
 /// The first character is unchanged by upper-casing: a capital, a digit, a sign, or no

@@ -2,6 +2,7 @@
 // codes as views, the test of the last codes, and the trim of a slot that writes only a change.
 #include "core/fault.h"
 #include "core/text.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 #include "rules/fi_en/word_forms/word_forms_rules.h"
 #include "support/test_engine.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace ombrix::testing {
 namespace {
@@ -182,6 +184,69 @@ TEST(RuleTermsFastPaths, LowerSlotGivesTheLowerCasedSlot) {
             fien_rules::LowerSlot(fast.e, k);
             EXPECT_EQ(fast.e.TargetWords.get(k), plain.e.TargetWords.get(k)) << '"' << text << "\" " << k;
         }
+    }
+}
+
+
+struct KeyedRow {
+    std::string_view key;
+    int value = 0;
+};
+/// Keys of one word and of several, an empty one, letters outside ASCII.
+constexpr KeyedRow kKeyedRows[] = {{"t\xE4ss\xE4", 1}, {"in front of", 2}, {"", 3}, {"x", 4}, {"tuolla", 5}};
+
+// The filter of a table's keys against a search of the keys: it may let a text through that is no
+// key, never turn a key away.
+TEST(RuleTermsFastPaths, RowFilterKeepsEveryKey) {
+    const std::string texts[] = {"", "x", "X", "xx", "t\xE4ss\xE4", "T\xE4ss\xE4", "t\xE4ss", "tuolla", "tuollaa",
+                                 "in front of", "in front", "front of", "in front of ", "tuolla ", "house",
+                                 std::string(64, 'x'), std::string(70, 't')};
+    constexpr const auto& filter = fien_rules::kRowFilter<kKeyedRows, &KeyedRow::key>;
+    for (const std::string& text : texts) {
+        bool is_key = false;
+        for (const KeyedRow& row : kKeyedRows)
+            is_key = is_key || text == row.key;
+        if (is_key) EXPECT_TRUE(filter.MayHold(text)) << '"' << text << '"';
+    }
+    // A length of another key's, a first letter of another key's, and another case.
+    EXPECT_FALSE(filter.MayHold("house"));
+    EXPECT_FALSE(filter.MayHold("tuo"));
+    EXPECT_FALSE(filter.MayHold("in front"));
+    EXPECT_FALSE(filter.MayHold("T\xE4ss\xE4"));
+}
+
+/// A table of texts, filtered without a member.
+constexpr std::string_view kKeyTexts[] = {"from under", "in front of", "se", "t\xE4ss\xE4"};
+
+TEST(RuleTermsFastPaths, RowFilterOfTextsKeepsEveryText) {
+    constexpr const auto& filter = fien_rules::kRowFilter<kKeyTexts>;
+    const std::string texts[] = {"", "se", "Se", "s", "see", "from under", "from unde", "in front of",
+                                 "in front of ", "t\xE4ss\xE4", "t\xE4ss\xE4 ", "house", std::string(64, 'f')};
+    for (const std::string& text : texts) {
+        bool is_key = false;
+        for (const std::string_view key : kKeyTexts)
+            is_key = is_key || text == key;
+        if (is_key) EXPECT_TRUE(filter.MayHold(text)) << '"' << text << '"';
+    }
+    EXPECT_FALSE(filter.MayHold("Se"));
+    EXPECT_FALSE(filter.MayHold("see"));
+    EXPECT_FALSE(filter.MayHold("from unde"));
+}
+
+
+// The code test against the search at code boundaries: a code at the first and the last
+// boundary, straddling two codes, in a text of odd length, repeated, and codes of one and of
+// three characters.
+TEST(RuleTermsFastPaths, HasCodeMatchesTheBoundarySearch) {
+    TestEngine t;
+    const char* codes[] = {"", "7", "78", "87", "0178", "7801", "0788", "07880", "017", "01787", "888", "8888",
+                           "0808", "78787", "9578", "0195", "77"};
+    const char* wanted[] = {"78", "88", "95", "01", "80", "87", "7", "8", "017", ""};
+    for (const char* text : codes) {
+        t.e.ClassCodes = text;
+        for (const char* code : wanted)
+            EXPECT_EQ(fien_rules::HasCode(t.e, code), word_stage::FindClassCode(text, code) > 0)
+                << '"' << text << "\" \"" << code << '"';
     }
 }
 

@@ -2,6 +2,7 @@
 // preposition phrase follows), numerals and fixed expressions completed, word choices mended by
 // the Finnish word or the word before, multi-word prepositions, numbers and names reclassified.
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 
 namespace ombrix::stage_1 {
@@ -201,8 +202,10 @@ Flow Articles_And_Word_Fixes(Engine& e, Locals& v) {
         set("was");
         e.WordClass = 95;
     }
-    for (const std::string_view preposition : kMultiWordPrepositions)
-        if (w() == preposition) e.WordClass = 81;
+    if (kRowFilter<kMultiWordPrepositions>.MayHold(w())) {
+        for (const std::string_view preposition : kMultiWordPrepositions)
+            if (w() == preposition) e.WordClass = 81;
+    }
     if (w() == "in addition to" && i == 1) {
         e.WordClass = 8;
         set("in addition");

@@ -3,6 +3,7 @@
 // the Finnish word, agent phrases with "by" after a genitive, genitives joined over "and", a
 // number and a noun moved before a prepositional phrase, company forms.
 #include "data/look_up.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/chain/stage_1/stage_1.h"
@@ -285,7 +286,7 @@ Flow Verb_Groups_And_Genitive_Phrases(Engine& e, Locals& v) {
         IsPostposition(e, S(e, j + 2)) && holds([&] { return EndsWith(prev(), " and"); }))
         SetCode(e, i - 2, "88");
     // Verbs that are also case forms of a noun: the third-person verb.
-    if (i > 2 && e.PreviousWordClass != 5) {
+    if (i > 2 && e.PreviousWordClass != 5 && kRowFilter<kVerbReadings, &VerbReading::finnish>.MayHold(csw)) {
         for (const VerbReading& r : kVerbReadings) {
             if (csw == r.finnish && holds([&] { return G(e, i - 2) == 0; })) {
                 set(std::string(r.english));

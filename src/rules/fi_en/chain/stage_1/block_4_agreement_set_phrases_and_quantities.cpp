@@ -4,6 +4,7 @@
 // and "can" before an infinitive, numbers after "about" and the like, the pending "from" and
 // "of", and "would not" for a pending negation.
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/chain/stage_1/stage_1.h"
 
@@ -92,16 +93,20 @@ Flow Agreement_Set_Phrases_And_Quantities(Engine& e, Locals& v) {
         set("is including");
         return Emit(e, "88");
     }
-    for (const std::string_view phrase : kPrepositionPhrases)
-        if (w() == phrase) e.WordClass = 81;
+    if (kRowFilter<kPrepositionPhrases>.MayHold(w())) {
+        for (const std::string_view phrase : kPrepositionPhrases)
+            if (w() == phrase) e.WordClass = 81;
+    }
     if (w() == "this" && e.WordClass == 4) {
         e.WordClass = 5;
         SetG(e, i, 1);
     }
-    for (const WordFix& f : kWordFixes) {
-        if (w() == f.english && S(e, j) == f.finnish) {
-            set(std::string(f.becomes));
-            e.WordClass = f.word_class;
+    if (kRowFilter<kWordFixes, &WordFix::english>.MayHold(w())) {
+        for (const WordFix& f : kWordFixes) {
+            if (w() == f.english && S(e, j) == f.finnish) {
+                set(std::string(f.becomes));
+                e.WordClass = f.word_class;
+            }
         }
     }
     // "do" of a singular present: "does". Not for the infinitive after a modal ("can do"), a

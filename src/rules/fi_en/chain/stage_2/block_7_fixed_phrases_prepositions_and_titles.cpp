@@ -7,7 +7,10 @@
 #include "rules/fi_en/chain/stage_2/name_words.h"
 #include "rules/fi_en/chain/stage_2/stage_2.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+
+#include <span>
 
 namespace ombrix::stage_2 {
 
@@ -20,14 +23,6 @@ using namespace fien_rules;
 /// Modals and auxiliaries that take a pending negation: "could not".
 constexpr WordList kPendingModals = " could would should do does will must ";
 
-/// A word that stands for a multiword preposition or postposition (class 81); a few are
-/// completed first. Each row is tested in turn; an empty key matches anything.
-struct MultiwordPreposition {
-    std::string_view english; // the slot's text
-    std::string_view token;   // the Finnish token at the current source slot
-    std::string_view word;    // the Finnish word as typed
-    std::string_view becomes; // the slot's new text; empty: unchanged
-};
 constexpr MultiwordPreposition kMultiwordPrepositions[] = {
     {"amongst", "", "", ""},
     {"in the middle of", "", "", ""},
@@ -47,6 +42,7 @@ constexpr MultiwordPreposition kMultiwordPrepositions[] = {
     {"towards", "", "kohden", ""},
 };
 
+
 /// A title or office word, by the slot's text alone.
 bool TitleWord(const std::string& w) {
     return LastChars(w, 6) == " actor"sv || LastChars(w, 6) == "leader"sv ||
@@ -54,6 +50,17 @@ bool TitleWord(const std::string& w) {
 }
 
 } // namespace
+
+std::span<const MultiwordPreposition> Multiword_Prepositions() {
+    return kMultiwordPrepositions;
+}
+
+bool Multiword_Preposition_May_Fire(std::string_view text, std::string_view token) {
+    if (kRowFilter<kMultiwordPrepositions, &MultiwordPreposition::english>.MayHold(text)) return true;
+    for (const MultiwordPreposition& p : kMultiwordPrepositions)
+        if (p.english.empty() && (p.token.empty() || p.token == token)) return true;
+    return false;
+}
 
 Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
     int& i = e.TargetIndex;
@@ -140,12 +147,15 @@ Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v) {
         EmptyNegationWord(e, v);
         v.NegationPos = 0;
     }
-    // Multiword prepositions and postpositions.
-    for (const MultiwordPreposition& p : kMultiwordPrepositions) {
-        if ((p.english.empty() || w() == p.english) && (p.token.empty() || S(e, j) == p.token) &&
-            (p.word.empty() || csw == p.word)) {
-            if (!p.becomes.empty()) set(std::string(p.becomes));
-            e.WordClass = 81;
+    // Multiword prepositions and postpositions. No row fires (and none changes the slot for a later
+    // one) where the slot holds no row's text and the token is no row's.
+    if (Multiword_Preposition_May_Fire(w(), S(e, j))) {
+        for (const MultiwordPreposition& p : kMultiwordPrepositions) {
+            if ((p.english.empty() || w() == p.english) && (p.token.empty() || S(e, j) == p.token) &&
+                (p.word.empty() || csw == p.word)) {
+                if (!p.becomes.empty()) set(std::string(p.becomes));
+                e.WordClass = 81;
+            }
         }
     }
     // "sitä" after a verb: "it" joins the verb.

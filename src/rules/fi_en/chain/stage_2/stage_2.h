@@ -6,6 +6,7 @@
 #include "rules/fi_en/chain/stage_flow.h"
 #include "rules/fi_en/helpers/rule_terms.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,19 @@ Flow Numbers_Possessives_And_Perfects(Engine& e, Locals& v);
 Flow Coordination_Names_And_Word_Senses(Engine& e, Locals& v);
 // The seventh block: fixed phrases, multiword prepositions, pending modals and title nouns.
 Flow Fixed_Phrases_Prepositions_And_Titles(Engine& e, Locals& v);
+/// A word that stands for a multiword preposition or postposition (class 81); a few are
+/// completed first. Each row is tested in turn; an empty key matches anything.
+struct MultiwordPreposition {
+    std::string_view english; // the slot's text
+    std::string_view token;   // the Finnish token at the current source slot
+    std::string_view word;    // the Finnish word as typed
+    std::string_view becomes; // the slot's new text; empty: unchanged
+};
+/// The seventh block's multiword-preposition rows, in list order.
+std::span<const MultiwordPreposition> Multiword_Prepositions();
+/// False only where no row fires for a slot's `text` beside the current `token`: the text is no
+/// row's (by its length and first character) and no row without a text names the token.
+bool Multiword_Preposition_May_Fire(std::string_view text, std::string_view token);
 // The eighth block: third person, infinitives, progressives, merges and months.
 Flow Verb_Forms_Merges_And_Months(Engine& e, Locals& v);
 

@@ -5,6 +5,7 @@
 // the Finnish word (the negation word "no" takes the negation's class 78 here).
 #include "rules/fi_en/chain/stage_3/stage_3.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 
 namespace ombrix::stage_3 {
@@ -215,13 +216,15 @@ Flow Genitive_Joins_Pronouns_And_Word_Classes(Engine& e, Locals& v) {
     // The source word as typed goes back into its slot for the later stages.
     if (PositionOf(csw, ' ') == 0) SetS(e, j(), csw);
     // Word classes keyed on single words.
-    for (const WordClassRow& r : kWordClasses) {
-        if (w() != r.english) continue;
-        if (!r.finnish.empty() && S(e, j()) != r.finnish) continue;
-        if (r.first_only > 0 && i != 1) continue;
-        if (r.word_class > 0) e.WordClass = r.word_class;
-        if (!r.becomes.empty()) set(std::string(r.becomes));
-        if (r.female) e.Possessive = "her";
+    if (kRowFilter<kWordClasses, &WordClassRow::english>.MayHold(w())) {
+        for (const WordClassRow& r : kWordClasses) {
+            if (w() != r.english) continue;
+            if (!r.finnish.empty() && S(e, j()) != r.finnish) continue;
+            if (r.first_only > 0 && i != 1) continue;
+            if (r.word_class > 0) e.WordClass = r.word_class;
+            if (!r.becomes.empty()) set(std::string(r.becomes));
+            if (r.female) e.Possessive = "her";
+        }
     }
     if (w() == "connects" && e.PreviousWordClass < 3 && !e.PreviousPendingWord.empty()) {
         e.PendingWord = "is";

@@ -5,6 +5,7 @@
 // "not" split off, the sentence's negation merged into "could not", "is not", "has not", the
 // perfects with "been", capitals inside names.
 #include "rules/fi_en/chain/stage_4/stage_4.h"
+#include "rules/fi_en/helpers/row_filter.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -102,8 +103,10 @@ Flow Run_2_Auxiliaries_Participles_And_Negations(Engine& e, Locals& v) {
     if (!HasCode(e, "78") && e.HeldPhrase.empty() && e.Tense == 0 && e.WordClass == 3 &&
         e.PluralVerbEndingFlag > 0)
         return Emit(e, "03");
-    for (const std::string_view phrase : kPrepositionPhrases)
-        if (w() == phrase) e.WordClass = 81;
+    if (kRowFilter<kPrepositionPhrases>.MayHold(w())) {
+        for (const std::string_view phrase : kPrepositionPhrases)
+            if (w() == phrase) e.WordClass = 81;
+    }
     // "sai surmansa": "were killed", the noun consumed.
     if (w() == "got" && S(e, j + 4) == "surmansa") {
         set("were killed");

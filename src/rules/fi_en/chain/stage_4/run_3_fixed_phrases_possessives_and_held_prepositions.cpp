@@ -65,7 +65,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     const auto g = [&] { return e.GenitiveMarks.get(i); };
     const std::string& csw = e.CurrentSourceWord;
 
-    if (ApplyWordRows(e, kNearPhrases) == Flow::EndsWord) return Flow::EndsWord;
+    if (ApplyWordRows<kNearPhrases>(e) == Flow::EndsWord) return Flow::EndsWord;
     // "k\xE4yd\xE4 ... kimppuun": "attack", the postposition consumed.
     if (w() == "go" && e.CurrentEntryKey == "k\xE4yd\xE4" && S(e, j + 4) == "kimppuun") {
         set("attack");
@@ -114,7 +114,7 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
         set("with");
         e.WordClass = 81;
     }
-    if (ApplyWordRows(e, kFixedPhrases) == Flow::EndsWord) return Flow::EndsWord;
+    if (ApplyWordRows<kFixedPhrases>(e) == Flow::EndsWord) return Flow::EndsWord;
     // "mit\xE4 tekee": "what does", the verb held as "do".
     if (w() == "what does" && S(e, j) == "tekee") {
         e.HeldVerb = "do";
@@ -127,13 +127,13 @@ Flow Run_3_Fixed_Phrases_Possessives_And_Held_Prepositions(Engine& e, Locals& v)
     }
     if (EndsWith(w(), "amount") && e.WordClass < 3) set(w() + " of");
     if (e.PendingWord == "was" && e.SubjectPlural > 0 && e.PreviousWordClass < 3) e.PendingWord = "were";
-    if (ApplyWordRows(e, kVerbWords) == Flow::EndsWord) return Flow::EndsWord;
+    if (ApplyWordRows<kVerbWords>(e) == Flow::EndsWord) return Flow::EndsWord;
     // "for instance" takes no full stop after it.
     if (w() == "for instance") {
         e.WordClass = 8;
         if (TrimView(S(e, j + 1)) == "."sv) SetS(e, j + 1, " ");
     }
-    ApplyWordRows(e, kPrepositionPhrases);
+    ApplyWordRows<kPrepositionPhrases>(e);
     // A case ending written after a colon: the ending goes, "to" is held.
     if (EndsWith(w(), ":lle")) {
         set(Replace(w(), ":lle", ""));

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "rules/fi_en/chain/stage_4/stage_4.h"
+#include "rules/fi_en/helpers/row_filter.h"
 
-#include <span>
 #include <string_view>
 
 namespace ombrix::stage_4 {
@@ -20,9 +20,12 @@ struct WordRow {
 };
 
 /// The rows in order, each on the slot as the rows before it left it; the first that completes
-/// ends the word (its code first, then its tag).
-inline Flow ApplyWordRows(Engine& e, std::span<const WordRow> rows) {
-    for (const WordRow& r : rows) {
+/// ends the word (its code first, then its tag). A slot that is no row's text fires none (and no
+/// row changes it for a later one), so the walk is left out.
+template <const auto& Rows> inline Flow ApplyWordRows(Engine& e) {
+    if (!fien_rules::kRowFilter<Rows, &WordRow::word>.MayHold(e.TargetWords.get(e.TargetIndex)))
+        return Flow::GoOn;
+    for (const WordRow& r : Rows) {
         if (e.TargetWords.get(e.TargetIndex) != r.word) continue;
         if (!r.becomes.empty()) fien_rules::SetW(e, e.TargetIndex, std::string(r.becomes));
         if (r.word_class > 0) e.WordClass = r.word_class;

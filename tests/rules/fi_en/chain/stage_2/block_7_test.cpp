@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace ombrix::testing {
 namespace {
 
@@ -334,6 +338,46 @@ TEST(Stage2Block7Test, ATitleAfterAGenitiveTakesTheEnglishPossessive) {
          .codes = "05",
          .ends_word = false},
     });
+}
+
+
+/// Whether a row of the walk fires for the slot's text, the token and the Finnish word, each row
+/// seeing the text the rows before it left.
+bool AnyMultiwordRowFires(std::string text, std::string_view token, std::string_view word) {
+    bool fired = false;
+    for (const stage_2::MultiwordPreposition& p : stage_2::Multiword_Prepositions()) {
+        if ((p.english.empty() || text == p.english) && (p.token.empty() || token == p.token) &&
+            (p.word.empty() || word == p.word)) {
+            if (!p.becomes.empty()) text = std::string(p.becomes);
+            fired = true;
+        }
+    }
+    return fired;
+}
+
+// The walk is skipped only where it fires no row: every row's own text and token, texts one
+// character longer or shorter, another first letter, an empty text and one past the filter's
+// lengths, and tokens near the rows'.
+TEST(Stage2Block7Test, MultiwordPrepositionWalkIsSkippedOnlyWhereNoRowFires) {
+    std::vector<std::string> texts = {"", "house", "in", "of", "through ", " through", "Through", "towards",
+                                      "in front of ", "in front", "on the brink of", std::string(70, 'a')};
+    std::vector<std::string> tokens = {"", "ohitse", "Ohitse", "ohitsee", "l\xE4htein", "l\xE4hte", "kohden", "talo"};
+    for (const stage_2::MultiwordPreposition& p : stage_2::Multiword_Prepositions()) {
+        texts.emplace_back(p.english);
+        tokens.emplace_back(p.token);
+        if (!p.english.empty()) {
+            texts.push_back(std::string(p.english) + "s");
+            texts.push_back(std::string(p.english.substr(1)));
+        }
+    }
+    for (const std::string& text : texts)
+        for (const std::string& token : tokens)
+            for (const std::string_view word : {"", "kohden", "talo"})
+                if (AnyMultiwordRowFires(text, token, word))
+                    EXPECT_TRUE(stage_2::Multiword_Preposition_May_Fire(text, token))
+                        << '"' << text << "\" \"" << token << "\" \"" << word << '"';
+    // A slot and a token no row names leave the walk out.
+    EXPECT_FALSE(stage_2::Multiword_Preposition_May_Fire("house", "talo"));
 }
 
 } // namespace

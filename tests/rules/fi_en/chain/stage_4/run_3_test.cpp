@@ -2,7 +2,13 @@
 // present participles, joins under a held preposition.
 #include "stage_4_rows.h"
 
+#include "rules/fi_en/chain/stage_4/word_rows.h"
+#include "support/test_engine.h"
+
 #include <gtest/gtest.h>
+
+#include <span>
+#include <string>
 
 namespace ombrix::testing {
 namespace {
@@ -557,6 +563,74 @@ TEST(Stage4Run3Test, MoreWordSensesAndJoins) {
          .target_index = 3,
          .setup = [](Engine& e) { e.PreviousEntryKey = "asuva"; }},
     });
+}
+
+
+/// Rows of every kind: one that leads to a later row, one that completes with a code, one with a
+/// tag, words of several words.
+constexpr stage_4::WordRow kTestWordRows[] = {
+    {.word = "on the brink", .becomes = "on the brink of", .word_class = 81},
+    {.word = "on the brink of", .tag = "pp"},
+    {.word = "gets", .becomes = "get", .word_class = 3, .plural = true},
+    {.word = "get", .code = "03"},
+    {.word = "near", .code = "88"},
+    {.word = "amongst", .word_class = 81},
+};
+
+/// The walk over every row, without the filter.
+stage_4::Flow PlainWordRows(Engine& e, std::span<const stage_4::WordRow> rows) {
+    for (const stage_4::WordRow& r : rows) {
+        if (e.TargetWords.get(e.TargetIndex) != r.word) continue;
+        if (!r.becomes.empty()) fien_rules::SetW(e, e.TargetIndex, std::string(r.becomes));
+        if (r.word_class > 0) e.WordClass = r.word_class;
+        if (r.plural) e.PluralFlag = 1;
+        if (!r.code.empty()) fien_rules::EmitCode(e, r.code);
+        if (!r.tag.empty()) fien_rules::SetTag(e, e.TargetIndex, r.tag);
+        if (!r.code.empty()) return stage_4::Flow::EndsWord;
+    }
+    return stage_4::Flow::GoOn;
+}
+
+struct WordRowsResult {
+    bool ends_word = false;
+    std::string slot;
+    int word_class = 0;
+    int plural = 0;
+    std::string codes;
+    std::string tags;
+    bool operator==(const WordRowsResult&) const = default;
+};
+
+// The filtered walk against the plain one: the rows' own words, words one character longer or
+// shorter, another case, a part of a row's words, a blank at an end, an empty slot and one past
+// the filter's lengths.
+TEST(Stage4Run3Test, WordRowsSkippedOnlyWhereNoRowFires) {
+    TestEngine t;
+    Engine& e = t.e;
+    const std::string texts[] = {"",       "on the brink", "on the brink of", "gets",  "get",    "near",
+                                 "amongst", "Near",        "nearly",          "nea",   "on the", "brink",
+                                 "gets ",   " near",       "the brink of",    "among", std::string(70, 'a')};
+    const auto run = [&](const std::string& text, auto walk) {
+        e.TargetIndex = 1;
+        e.TargetWords.set(1, text);
+        e.WordClass = 1;
+        e.PluralFlag = 0;
+        e.ClassCodes = "01";
+        e.WordTags = "      ";
+        WordRowsResult r;
+        r.ends_word = walk() == stage_4::Flow::EndsWord;
+        r.slot = e.TargetWords.get(1);
+        r.word_class = e.WordClass;
+        r.plural = e.PluralFlag;
+        r.codes = e.ClassCodes;
+        r.tags = e.WordTags;
+        return r;
+    };
+    for (const std::string& text : texts) {
+        const WordRowsResult fast = run(text, [&] { return stage_4::ApplyWordRows<kTestWordRows>(e); });
+        const WordRowsResult plain = run(text, [&] { return PlainWordRows(e, kTestWordRows); });
+        EXPECT_EQ(fast, plain) << '"' << text << '"';
+    }
 }
 
 } // namespace
