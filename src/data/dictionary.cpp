@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "data/data_checks.h"
 #include "data/index_line_checks.h"
+#include "forms/folders.h"
 
 #include <algorithm>
 #include <bit>
@@ -560,7 +561,9 @@ std::string Unreadable_File_Message(const Engine& e, const std::string& what, co
 bool Open_Target_Word_File(Engine& e) {
     const bool english_target = Mid(e.ModeString, 9, 1) == "E";
     const std::string name = english_target ? "English.wds" : "finnish.wds";
-    if (e.TargetWordFile.Open(e.rt.DataFolder() / name)) return true;
+    // Asked for at every run: by the text of its name in the folder kept by the runtime, without
+    // a copy of the folder or the path of its parts.
+    if (e.TargetWordFile.Open(FileInFolder(e.rt.DataFolderInPlace(), name))) return true;
     // The open refuses a file it cannot read and one of the wrong shape; say which.
     std::string bytes;
     const std::string fault =

@@ -4,21 +4,27 @@
 #include "core/files.h"
 #include "data/data_checks.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+
 namespace ombrix {
 
-bool WordFile::Open(const std::filesystem::path& path) {
+bool WordFile::Open(const std::string& path) {
     open_ = false;
-    std::error_code size_error, time_error;
-    const auto size = std::filesystem::file_size(path, size_error);
-    const auto time = std::filesystem::last_write_time(path, time_error);
+    // One stat(2), through links, answers what the sizes and times of the filesystem library
+    // would: a regular file, its size and its time of last change.
+    struct stat status {};
+    const bool found = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
     // Every run opens the file again: the bytes are read only when the file is another one or
     // has changed since they were read.
-    if (!size_error && !time_error && loaded_ && path == path_ && size == bytes_.size() && time == time_) {
+    if (found && loaded_ && path == path_ && static_cast<std::uintmax_t>(status.st_size) == bytes_.size() &&
+        status.st_mtim.tv_sec == time_seconds_ && status.st_mtim.tv_nsec == time_nanoseconds_) {
         open_ = true;
         return true;
     }
     loaded_ = false;
-    if (size_error || time_error || !bytes_.Read(path)) {
+    if (!found || !bytes_.Read(path)) {
         bytes_.clear();
         return false;
     }
@@ -28,7 +34,8 @@ bool WordFile::Open(const std::filesystem::path& path) {
         return false;
     }
     path_ = path;
-    time_ = time;
+    time_seconds_ = status.st_mtim.tv_sec;
+    time_nanoseconds_ = status.st_mtim.tv_nsec;
     loaded_ = true;
     open_ = true;
     return true;

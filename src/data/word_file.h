@@ -15,7 +15,7 @@ class WordFile {
   public:
     /// Opens the file, reading it unless the bytes held are of this same, unchanged file; false
     /// when it cannot be read, which leaves the file closed.
-    bool Open(const std::filesystem::path& path);
+    bool Open(const std::string& path);
     void Close();
     bool IsOpen() const { return open_; }
     long long Size() const { return static_cast<long long>(bytes_.size()); }
@@ -27,9 +27,10 @@ class WordFile {
   private:
     FileBytes bytes_;
     bool open_ = false;
-    bool loaded_ = false; // `bytes_` hold the file at `path_` as it was at `time_`
-    std::filesystem::path path_;
-    std::filesystem::file_time_type time_{};
+    bool loaded_ = false; // `bytes_` hold the file at `path_` as it was at its time of change
+    std::string path_;
+    long long time_seconds_ = 0;
+    long long time_nanoseconds_ = 0;
 };
 
 } // namespace ombrix

@@ -12,13 +12,16 @@ namespace lit = word_list_literals;
 
 void Init_Word_Lists(Engine& e) {
     if (e.TablesLoaded == 0) Load_Grammar_Tables(e);
-    // The English-source values first; a Finnish source overwrites them below.
-    e.ModifierWords = lit::kEnModifierWords;
-    e.FinnishCaseEndings = lit::kEnFinnishCaseEndings;
-    e.EnglishCasePrepositions = lit::kEnEnglishCasePrepositions;
-    e.TitleNouns = lit::kTitleNouns;
-    e.PunctuationChars = lit::kEnPunctuationChars;
     const std::string source = Mid(e.ModeString, 8, 1);
+    // The English-source values of the lists that a Finnish source sets for itself below, which
+    // every other source keeps.
+    if (source != "S") {
+        e.ModifierWords = lit::kEnModifierWords;
+        e.FinnishCaseEndings = lit::kEnFinnishCaseEndings;
+        e.EnglishCasePrepositions = lit::kEnEnglishCasePrepositions;
+        e.PunctuationChars = lit::kEnPunctuationChars;
+    }
+    e.TitleNouns = lit::kTitleNouns;
     if (source == "E") Init_English_Source_Lists(e);
     if (source == "S") Init_Finnish_Source_Lists(e);
     e.IndeclinableWords = lit::kIndeclinableWords;

@@ -100,7 +100,7 @@ void ReadUserWordPairs(Engine& e) {
     e.UserDbFile = UCaseChar(SourceLetter(e)) == 'E' ? "English.oma" : "Finnish.oma";
     // Most runs find no file: it is asked for by its name as the folder's path and the file name
     // make it, without the path of its parts being made, and that path only for a file found.
-    const std::filesystem::path folder = e.rt.UserFolder();
+    const std::filesystem::path& folder = e.rt.UserFolderInPlace();
     if (!IsRegularFile(FileInFolder(folder, e.UserDbFile))) return;
     const auto path = folder / e.UserDbFile;
     std::string text;

@@ -32,8 +32,22 @@ class Runtime {
     virtual std::filesystem::path DataFolder() const = 0;
     /// Where the user's word-pair files are read and written.
     virtual std::filesystem::path UserFolder() const = 0;
+    /// The two folders read where the runtime keeps them, for the files that every run asks for;
+    /// a runtime that keeps no path gives its answer held here until the next call.
+    virtual const std::filesystem::path& DataFolderInPlace() const {
+        data_folder_held_ = DataFolder();
+        return data_folder_held_;
+    }
+    virtual const std::filesystem::path& UserFolderInPlace() const {
+        user_folder_held_ = UserFolder();
+        return user_folder_held_;
+    }
     /// Ends the program (the window closes; the command line stops).
     virtual void EndProgram() = 0;
+
+  private:
+    mutable std::filesystem::path data_folder_held_;
+    mutable std::filesystem::path user_folder_held_;
 };
 
 /// A runtime without a display: message boxes are answered from a script and everything shown,
@@ -70,6 +84,8 @@ class HeadlessRuntime : public Runtime {
     int ScreenHeightTwips() const override { return screen_height_twips; }
     std::filesystem::path DataFolder() const override { return data_folder_; }
     std::filesystem::path UserFolder() const override { return user_folder_; }
+    const std::filesystem::path& DataFolderInPlace() const override { return data_folder_; }
+    const std::filesystem::path& UserFolderInPlace() const override { return user_folder_; }
     void EndProgram() override { ended = true; }
 
     void set_data_folder(std::filesystem::path p) { data_folder_ = std::move(p); }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace ombrix {
 namespace {
 
@@ -75,6 +78,53 @@ TEST(WordFileTest, ReopeningNeverServesAnOlderFile) {
     std::filesystem::remove(path);
     EXPECT_FALSE(file.Open(path));
     EXPECT_FALSE(file.ReadLineAt(1, line));
+}
+
+// The open asks the system once for the file's kind, size and time: it takes exactly the files
+// whose size and time the filesystem library would give, through links, and no other.
+TEST(WordFileTest, OpensWhatTheLibraryGivesASizeAndTimeFor) {
+    testing::TempFolder folder;
+    const auto file = folder.write("a.wds", "one\r\n");
+    std::filesystem::create_directory(folder.path() / "dir");
+    std::filesystem::create_symlink(file, folder.path() / "to_file");
+    std::filesystem::create_symlink(folder.path() / "dir", folder.path() / "to_dir");
+    std::filesystem::create_symlink(folder.path() / "gone", folder.path() / "dangling");
+    for (const char* name : {"a.wds", "dir", "to_file", "to_dir", "dangling", "missing", ""}) {
+        const auto path = folder.path() / name;
+        std::error_code size_error, time_error;
+        static_cast<void>(std::filesystem::file_size(path, size_error));
+        static_cast<void>(std::filesystem::last_write_time(path, time_error));
+        WordFile word_file;
+        EXPECT_EQ(word_file.Open(path), !size_error && !time_error) << name;
+    }
+}
+
+// A file rewritten at the same size is told from the bytes held by its time alone, to the
+// nanosecond and in either direction.
+TEST(WordFileTest, SameSizeAtAnotherTimeIsReadAgain) {
+    testing::TempFolder folder;
+    const auto path = folder.write("a.wds", "one\r\n");
+    WordFile file;
+    ASSERT_TRUE(file.Open(path));
+    const struct {
+        const char* bytes;
+        std::filesystem::file_time_type::duration shift;
+    } steps[] = {
+        {"two\r\n", std::chrono::seconds(1)},
+        {"six\r\n", std::chrono::nanoseconds(1)},
+        {"ten\r\n", -std::chrono::seconds(5)},
+        {"old\r\n", -std::chrono::nanoseconds(1)},
+    };
+    for (const auto& step : steps) {
+        file.Close();
+        const auto time = std::filesystem::last_write_time(path);
+        folder.write("a.wds", step.bytes);
+        std::filesystem::last_write_time(path, time + step.shift);
+        ASSERT_TRUE(file.Open(path)) << step.bytes;
+        std::string line;
+        EXPECT_TRUE(file.ReadLineAt(1, line));
+        EXPECT_EQ(line + "\r\n", step.bytes);
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // with the prepositions that render them.
 #include "data/word_lists.h"
 
+#include "data/word_list_literals.h"
+
 #include "core/text.h"
 #include "support/test_engine.h"
 
@@ -192,6 +194,52 @@ TEST(WordLists, LoadedGrammarTablesAreNotReadAgain) {
     InitFor(t.e, "Ombrix_SE");
     EXPECT_EQ(t.e.FinnishPostpositions, "sis\xE4\xE4n ");
     EXPECT_EQ(t.e.TablesLoaded, 1);
+}
+
+// Each source writes only the lists it sets: a Finnish source its own values and no English ones
+// first, any other source the English values; the lists a source does not set keep whatever the
+// engine held, however it was written before.
+TEST(WordLists, EachSourceWritesItsOwnListsOverAnyEarlierText) {
+    namespace lit = word_list_literals;
+    constexpr std::string_view kKept = " scribbled ";
+    struct Row {
+        const char* mode;
+        std::string_view modifier, case_endings, prepositions, punctuation, number, month_day, be_have,
+            pre_noun;
+    };
+    const Row rows[] = {
+        {"Ombrix_SE", lit::kFiModifierWords, lit::kFiFinnishCaseEndings, lit::kFiEnglishCasePrepositions,
+         lit::kFiPunctuationChars, lit::kFiNumberWords, lit::kFiMonthDayNames, lit::kBeHaveForms, kKept},
+        {"Ombrix_ES", lit::kEnModifierWords, lit::kEnFinnishCaseEndings, lit::kEnEnglishCasePrepositions,
+         lit::kEnPunctuationChars, lit::kEnNumberWords, lit::kEnMonthDayNames, lit::kBeHaveForms,
+         lit::kEnPreNounWords},
+        // Neither source letter, and a mode too short to hold one.
+        {"Ombrix_XE", lit::kEnModifierWords, lit::kEnFinnishCaseEndings, lit::kEnEnglishCasePrepositions,
+         lit::kEnPunctuationChars, kKept, kKept, kKept, kKept},
+        {"Ombr", lit::kEnModifierWords, lit::kEnFinnishCaseEndings, lit::kEnEnglishCasePrepositions,
+         lit::kEnPunctuationChars, kKept, kKept, kKept, kKept},
+    };
+    for (const Row& row : rows)
+        for (const char* before : {"Ombrix_ES", "Ombrix_SE"}) {
+            TestEngine t;
+            InitFor(t.e, before);
+            for (std::string* list : {&t.e.ModifierWords, &t.e.FinnishCaseEndings, &t.e.EnglishCasePrepositions,
+                                      &t.e.TitleNouns, &t.e.PunctuationChars, &t.e.IndeclinableWords,
+                                      &t.e.NumberWords, &t.e.MonthDayNames, &t.e.BeHaveForms, &t.e.PreNounWords})
+                *list = kKept;
+            InitFor(t.e, row.mode);
+            const std::string at = std::string(row.mode) + " after " + before;
+            EXPECT_EQ(t.e.ModifierWords, row.modifier) << at;
+            EXPECT_EQ(t.e.FinnishCaseEndings, row.case_endings) << at;
+            EXPECT_EQ(t.e.EnglishCasePrepositions, row.prepositions) << at;
+            EXPECT_EQ(t.e.PunctuationChars, row.punctuation) << at;
+            EXPECT_EQ(t.e.NumberWords, row.number) << at;
+            EXPECT_EQ(t.e.MonthDayNames, row.month_day) << at;
+            EXPECT_EQ(t.e.BeHaveForms, row.be_have) << at;
+            EXPECT_EQ(t.e.PreNounWords, row.pre_noun) << at;
+            EXPECT_EQ(t.e.TitleNouns, lit::kTitleNouns) << at;
+            EXPECT_EQ(t.e.IndeclinableWords, lit::kIndeclinableWords) << at;
+        }
 }
 
 } // namespace
