@@ -1,5 +1,6 @@
 // Windows-1252 text helpers.
 #include "core/text.h"
+#include "core/unaligned.h"
 
 #include "core/fault.h"
 
@@ -35,17 +36,6 @@ void MidSet(std::string& s, int start, std::string_view replacement) {
 }
 
 namespace {
-// Eight and four bytes at a time, read whatever their alignment.
-uint64_t Load8(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-uint32_t Load4(const char* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
 
 // `a` and `b` hold the same `n` characters: compared eight or four at a time, the last group
 // overlapping the one before it, so that a short word costs a few compares and no call.

@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "core/unaligned.h"
 #include "data/data_checks.h"
 #include "data/index_line_checks.h"
 #include "forms/folders.h"
@@ -24,17 +25,6 @@ namespace {
 constexpr uint64_t kOnes = 0x0101010101010101ull;
 constexpr uint64_t kHighs = 0x8080808080808080ull;
 constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-
-uint64_t Load8(const char* p) {
-    uint64_t x;
-    std::memcpy(&x, p, 8);
-    return x;
-}
-uint32_t Load4(const char* p) {
-    uint32_t x;
-    std::memcpy(&x, p, 4);
-    return x;
-}
 
 /// Nonzero when a byte of `x` is `c`; the lowest bit set is the high bit of the first such byte
 /// (a byte above a match can be flagged too, one below never is).
