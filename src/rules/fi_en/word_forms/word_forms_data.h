@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/literal_lists.h"
+#include "rules/common/base_forms/ending_filter.h"
 
-#include <cstdint>
 #include <string_view>
 
 namespace ombrix::word_forms {
@@ -109,26 +109,13 @@ inline constexpr std::string_view kUnchangedPluralEndings[] = {
     "incidents",   "metres",  "persons",   "police",    " fish",
 };
 
-/// The last characters of a table of endings, worked out when the program is built: a word whose
-/// last character is none of them ends in none of the endings (no ending of a table is empty).
-class LastCharacters {
-public:
-    template <size_t N> constexpr explicit LastCharacters(const std::string_view (&endings)[N]) {
-        for (const std::string_view ending : endings) {
-            const auto c = static_cast<unsigned char>(ending.back());
-            bits_[c >> 6] |= std::uint64_t{1} << (c & 63);
-        }
-    }
-    /// False only where `w` ends in none of the endings.
-    constexpr bool MayEnd(std::string_view w) const {
-        if (w.empty()) return false;
-        const auto c = static_cast<unsigned char>(w.back());
-        return ((bits_[c >> 6] >> (c & 63)) & 1) != 0;
-    }
-
-private:
-    std::uint64_t bits_[4] = {};
-};
-inline constexpr LastCharacters kUnchangedPluralLastCharacters{kUnchangedPluralEndings};
+/// The last characters of the unchanged endings, worked out when the program is built: a word
+/// whose last character is none of them ends in none of the endings (no ending is empty).
+inline constexpr base_forms::LastCharSet kUnchangedPluralLastCharacters = [] {
+    base_forms::LastCharSet s;
+    for (const std::string_view ending : kUnchangedPluralEndings)
+        s.Add(ending.back());
+    return s;
+}();
 
 } // namespace ombrix::word_forms
