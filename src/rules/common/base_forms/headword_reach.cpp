@@ -165,10 +165,16 @@ bool Look_Up_Cannot_Find(Engine& e, int cut, std::string_view ending) {
 void Look_Up_Unless_Missed(Engine& e, int cut, std::string ending) {
     // What the look-up leaves after a miss holds for any such stem: the conditions above rule out
     // the fixed names and words that the look-up writes without its search.
-    if (Look_Up_Cannot_Find(e, cut, ending))
-        word_stage::Write_Failed_Look_Up(e, cut, ending);
-    else
+    if (Look_Up_Cannot_Find(e, cut, ending)) {
+        // The text whose bucket the look-up fetches begins with the key's first three characters
+        // (the stem has three or more): when that bucket is the current one, and the run is not a
+        // single word's, which fetches every time, the fetches only yield.
+        const bool bucket_kept =
+            e.SingleWordMode == 0 && Bucket_Is_Current(e, std::string_view(e.LookupKey).substr(0, 3));
+        word_stage::Write_Failed_Look_Up(e, cut, ending, bucket_kept);
+    } else {
         Look_Up_Word(e, cut, ending);
+    }
 }
 
 } // namespace ombrix::base_forms

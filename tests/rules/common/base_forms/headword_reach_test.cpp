@@ -343,5 +343,86 @@ TEST(HeadwordReach, BaseFormSearchesFindAsOutsideARun) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Look-ups asked again in a run, with the key's bucket current or another: a look-up not made
+// leaves what the look-up leaves, whichever bucket it finds current.
+
+struct AskStep {
+    const char* name;
+    const char* key;
+    int cut;
+    const char* ending;
+    bool cannot_find;
+    const char* primed = nullptr; // the bucket made current first; nullptr: the one left current
+    const char* pairs = "";
+    const char* mode = "Ombrix_SE";
+    unsigned run = 1;
+    int single_word_mode = 0;
+};
+
+/// One run's asks in order, each after the one before it in the same engine.
+const AskStep kAsks[] = {
+    {"a stem past the reach", "kalastajalla", 2, "", true, "kalastajalla"},
+    {"the same again", "kalastajalla", 2, "", true},
+    {"the same, ending \"0\"", "kalastajalla", 2, "0", true},
+    {"the same key, a cut to a headword", "kalastajalla", 3, "", false},
+    {"the same key and cut, an ending", "kalastajalla", 2, "x", true},
+    {"an ending after a stem a headword begins with", "kalastajalla", 3, "x", false},
+    {"the first again, another bucket current", "kalastajalla", 2, "", true, "talo"},
+    {"the first again, a word pair listing its text", "kalastajalla", 2, "", false, nullptr,
+     "x\nkalastajal{1}fisherman's\r\n"},
+    {"the first again, other word pairs", "kalastajalla", 2, "", true, nullptr, "x\nkalat{1}fishes\r\n"},
+    {"the first again, an English source", "kalastajalla", 2, "", false, nullptr, "", "Ombrix_ES"},
+    {"the first again, the Finnish source back", "kalastajalla", 2, "", true},
+    {"another key, the same cut to a headword", "kalastajaan", 2, "", false, "kalastajaan"},
+    {"another key, the same cut past the reach", "kalastajxan", 2, "", true},
+    {"the first key again after another", "kalastajalla", 2, "", true},
+    {"a new run, another bucket current", "kalastajalla", 2, "", false, "talo", "", "Ombrix_SE", 2},
+    {"the new run, its bucket current", "kalastajalla", 2, "", true, "kalastajalla", "", "Ombrix_SE", 2},
+    {"past the reach, no bucket for the letters", "muita", 1, "", true, "muita", "", "Ombrix_SE", 2},
+    {"mui of the same key", "muita", 2, "", false, nullptr, "", "Ombrix_SE", 2},
+    {"outside a run", "kalastajalla", 2, "", false, nullptr, "", "Ombrix_SE", 0},
+    {"a run again after it", "kalastajalla", 2, "", true, "kalastajalla", "", "Ombrix_SE", 3},
+    {"a single-word run, its bucket current", "kalastajalla", 2, "", true, "kalastajalla", "", "Ombrix_SE", 3, 1},
+    {"a single-word run, asked again", "kalastajalla", 2, "", true, nullptr, "", "Ombrix_SE", 3, 1},
+    {"the run again", "kalastajalla", 2, "", true, nullptr, "", "Ombrix_SE", 3},
+};
+
+/// The engine as the step has it just before the ask.
+void Prepare(ReachEngine& t, const AskStep& step) {
+    Engine& e = t.e;
+    t.SetMode(step.mode);
+    e.FixedListsRun = step.run;
+    e.TextParts.set(2, step.pairs);
+    e.SingleWordMode = step.single_word_mode;
+    if (step.primed) t.Prime(step.primed);
+    e.LookupKey = step.key;
+    e.TargetIndex = 3;
+    e.WordFound = 7;
+    e.WordClass = 4;
+    e.CurrentEntry = "kept";
+    e.LookupText = "kept";
+    t.rt.yields = 0;
+}
+
+TEST(HeadwordReach, LookUpsAskedAgainLeaveWhatTheLookUpLeaves) {
+    // `fast` tells the look-ups that can only miss; `looked` makes every look-up.
+    ReachEngine fast, looked;
+    for (const AskStep& step : kAsks) {
+        SCOPED_TRACE(step.name);
+        Prepare(fast, step);
+        EXPECT_EQ(Look_Up_Cannot_Find(fast.e, step.cut, step.ending), step.cannot_find);
+        Prepare(fast, step);
+        Prepare(looked, step);
+        Look_Up_Unless_Missed(fast.e, step.cut, step.ending);
+        int cut = step.cut;
+        std::string ending = step.ending;
+        Look_Up_Word(looked.e, cut, ending);
+        EXPECT_TRUE(Take(fast) == Take(looked));
+        EXPECT_EQ(fast.e.LookupText, looked.e.LookupText);
+        EXPECT_EQ(fast.rt.yields, looked.rt.yields);
+    }
+}
+
 } // namespace
 } // namespace ombrix::testing
