@@ -59,6 +59,16 @@ bool Fixed_Name_Key(std::string_view key) {
 
 namespace {
 
+/// Keeps the reach of a plain key as the newest of the run's, in place of the oldest.
+int Keep_Reach(HeadwordReaches& kept, std::string_view key, int reach) {
+    if (kept.Count < HeadwordReaches::kKept) ++kept.Count;
+    kept.Newest = (kept.Newest + 1) % HeadwordReaches::kKept;
+    HeadwordReaches::Known& slot = kept.Kept[kept.Newest];
+    slot.key.assign(key);
+    slot.reach = reach;
+    return reach;
+}
+
 /// The reach of a key of three characters or more, asked in a Finnish mode.
 int Reach_Of_Finnish_Key(Engine& e, std::string_view key) {
     HeadwordReaches& kept = e.Reaches;
@@ -86,7 +96,8 @@ int Reach_Of_Finnish_Key(Engine& e, std::string_view key) {
         const size_t reach = static_cast<size_t>(k.reach);
         const size_t common = Common_Prefix(key, k.key);
         if (common == key.size() && common == k.key.size()) return k.reach;
-        if (reach < k.key.size() && common > reach) return k.reach;
+        // Kept in turn: an analysis asks such a stem of its word again and again.
+        if (reach < k.key.size() && common > reach) return Keep_Reach(kept, key, k.reach);
         if (reach >= 3) known = std::max(known, std::min(common, reach));
     }
 
@@ -114,12 +125,7 @@ int Reach_Of_Finnish_Key(Engine& e, std::string_view key) {
                 hi = mid - 1;
         }
     }
-    if (kept.Count < HeadwordReaches::kKept) ++kept.Count;
-    kept.Newest = (kept.Newest + 1) % HeadwordReaches::kKept;
-    HeadwordReaches::Known& slot = kept.Kept[kept.Newest];
-    slot.key.assign(key);
-    slot.reach = static_cast<int>(lo);
-    return slot.reach;
+    return Keep_Reach(kept, key, static_cast<int>(lo));
 }
 
 } // namespace

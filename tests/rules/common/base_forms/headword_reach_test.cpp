@@ -151,6 +151,17 @@ TEST(HeadwordReach, KeysAskedAgainInTurnKeepTheirOwnReach) {
          {"kalastajat", "talossa", "venematka", "kivikko", "xyzzy"}, "kalastajat", "kalastajat", kScanned},
         {"pushed out by four others, another bucket", {"kalastajat", "talossa", "venematka", "kivikko", "xyzzy"},
          "vene", "kalastajat", -1},
+        // A key told by a kept one past that one's reach is kept in its turn and tells what its
+        // teller told: asked again once the teller is pushed out, with another bucket current,
+        // both are told their own reach.
+        {"told past a kept reach, the teller pushed out",
+         {"kalastajalla", "kalastajalx", "talossa", "venematka", "kivikko"}, "vene", "kalastajalx", kScanned},
+        {"the teller pushed out, told by the key it told",
+         {"kalastajalla", "kalastajalx", "talossa", "venematka", "kivikko"}, "vene", "kalastajalla", kScanned},
+        {"told past a kept reach, shorter than the teller",
+         {"kalastajxyz", "kalastajx", "talossa", "venematka", "kivikko"}, "vene", "kalastajx", kScanned},
+        {"told past a kept reach, pushed out itself",
+         {"kalastajalla", "kalastajalx", "talossa", "venematka", "kivikko", "xyzzy"}, "vene", "kalastajalx", -1},
         {"a blank, never kept", {"kala", "kalat"}, "kala", "iso kala", -1},
     };
     for (const Row& row : rows) {
