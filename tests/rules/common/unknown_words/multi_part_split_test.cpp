@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace ombrix::testing {
 namespace {
 
@@ -151,12 +154,59 @@ const PartLookUpRow kPartLookUpSplits[] = {
      "kalaihmisenkauppa",
      Stages::PartSearch},
     {"a verbal noun stem", {{"kirjoittaminen", {{"writing", 1}}}, {"kone", {{"machine", 1}}}}, "kirjoittamiskone"},
+    {"a long compound",
+     {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}, {"vene", {{"boat", 1}}}, {"kauppa", {{"shop", 1}}}},
+     "kalatalovenekauppa"},
+    {"a long compound, the part search",
+     {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}, {"vene", {{"boat", 1}}}, {"kauppa", {{"shop", 1}}}},
+     "kalatalovenekauppa",
+     Stages::PartSearch},
+    // The last part is a word only in an inflected form that the dictionary lists.
+    {"a last part only inflected", {{"kala", {{"fish", 1}}}, {"puussa", {{"in a tree", 8}}}}, "kalapuussa"},
+    {"a last part only inflected, the part search",
+     {{"kala", {{"fish", 1}}}, {"puussa", {{"in a tree", 8}}}},
+     "kalapuussa",
+     Stages::PartSearch},
+    // The last part is an inflected form that the inflection analysis takes to its headword.
+    {"a last part in the inessive", {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}}, "kalatalossa"},
+    {"a last part in the partitive, the part search",
+     {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}},
+     "kalataloa",
+     Stages::PartSearch},
+    {"later parts inflected, the part search",
+     {{"kala", {{"fish", 1}}}, {"vene", {{"boat", 1}}}, {"talo", {{"house", 1}}}},
+     "kalaveneentaloissa",
+     Stages::PartSearch},
+    // The rest after the longest first part is tried as typed and in lower case.
+    {"a capitalised word", {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}}, "Kalatalo"},
+    {"a capital inside the word, the part search",
+     {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}},
+     "kalaTaloxyz",
+     Stages::PartSearch},
+    {"a word in capitals, the part search",
+     {{"kala", {{"fish", 1}}}, {"talo", {{"house", 1}}}},
+     "KALATALOXYZ",
+     Stages::PartSearch},
+    {"a hyphen", {{"kala", {{"fish", 1}}}, {"kauppa", {{"shop", 1}}}}, "kala-kauppa"},
+    {"a part ending in a hyphen, the part search", {{"kauppa", {{"shop", 1}}}}, "ABC-kauppa", Stages::PartSearch},
+    {"a -lais- first part", {{"kiinalainen", {{"Chinese", 5}}}, {"talo", {{"house", 1}}}}, "kiinalaistalo"},
+    {"a -lainen derivative", {{"oulu", {{"Oulu", 2}}}}, "oululainen"},
+    {"a -lais- word, the part search",
+     {{"kiinalainen", {{"Chinese", 5}}}, {"talo", {{"house", 1}}}},
+     "kiinalaistaloxyz",
+     Stages::PartSearch},
+    {"a first part that leaves three characters", {{"kala", {{"fish", 1}}}, {"kalasta", {{"of fish", 1}}}}, "kalastaja"},
+    {"a long word with no split", {{"kala", {{"fish", 1}}}}, "qwertyuiopasdfgh"},
+    {"a long word with no split, the part search", {{"kala", {{"fish", 1}}}}, "qwertyuiopasdfgh", Stages::PartSearch},
 };
 
 struct PartSplitState {
     Outcome outcome;
-    std::string lookup_key, lookup_text, current_entry, bucket_key;
+    std::string lookup_key, lookup_text, current_entry, bucket_key, entry_key;
     int yields = 0;
+    int plural = 0, tense = 0;
+    std::vector<std::string> slots;
+    std::vector<int> genitives;
 };
 
 PartSplitState Split_In_Or_Out_Of_Run(const PartLookUpRow& row, unsigned run) {
@@ -170,6 +220,14 @@ PartSplitState Split_In_Or_Out_Of_Run(const PartLookUpRow& row, unsigned run) {
     s.current_entry = t.e.CurrentEntry;
     s.bucket_key = t.e.BucketKey;
     s.yields = t.rt.yields;
+    s.entry_key = t.e.CurrentEntryKey;
+    s.plural = t.e.PluralFlag;
+    s.tense = t.e.Tense;
+    // Every slot the splits may have written or given up, the word's own and those after it.
+    for (int k = 0; k <= 8; ++k) {
+        s.slots.push_back(t.e.TargetWords.get(k));
+        s.genitives.push_back(t.e.GenitiveMarks.get(k));
+    }
     return s;
 }
 
@@ -190,6 +248,11 @@ TEST(UnknownWordPartLookUps, SplitsInARunLeaveWhatTheyLeaveOutsideOne) {
         EXPECT_EQ(fast.current_entry, plain.current_entry);
         EXPECT_EQ(fast.bucket_key, plain.bucket_key);
         EXPECT_EQ(fast.yields, plain.yields);
+        EXPECT_EQ(fast.entry_key, plain.entry_key);
+        EXPECT_EQ(fast.plural, plain.plural);
+        EXPECT_EQ(fast.tense, plain.tense);
+        EXPECT_EQ(fast.slots, plain.slots);
+        EXPECT_EQ(fast.genitives, plain.genitives);
     }
 }
 
