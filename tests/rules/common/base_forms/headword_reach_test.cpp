@@ -237,6 +237,17 @@ LookUpState Take(ReachEngine& t) {
             t.rt.yields};
 }
 
+/// A find of another word standing in the state a look-up overwrites, and no yield counted yet.
+void Mark_Earlier_Find(ReachEngine& t) {
+    Engine& e = t.e;
+    e.TargetIndex = 3;
+    e.WordFound = 7;
+    e.WordClass = 4;
+    e.CurrentEntry = "kept";
+    e.LookupText = "kept";
+    t.rt.yields = 0;
+}
+
 /// The engine as the row has it just before the look-up: the key's bucket (or the primed one)
 /// current, a find of another word standing in the state the look-up overwrites.
 void Prepare(ReachEngine& t, const LookUpRow& row) {
@@ -248,14 +259,9 @@ void Prepare(ReachEngine& t, const LookUpRow& row) {
     e.FixedListsRun = row.run;
     e.SingleWordMode = row.single_word_mode;
     e.LookupKey = row.key;
-    e.TargetIndex = 3;
-    e.WordFound = 7;
-    e.WordClass = 4;
     e.PreferVerbSense = 0;
     e.PreferNominalSense = 0;
-    e.CurrentEntry = "kept";
-    e.LookupText = "kept";
-    t.rt.yields = 0;
+    Mark_Earlier_Find(t);
 }
 
 TEST(HeadwordReach, LookUpsThatCanOnlyMissAreToldApart) {
@@ -408,12 +414,7 @@ void Prepare(ReachEngine& t, const AskStep& step) {
     e.SingleWordMode = step.single_word_mode;
     if (step.primed) t.Prime(step.primed);
     e.LookupKey = step.key;
-    e.TargetIndex = 3;
-    e.WordFound = 7;
-    e.WordClass = 4;
-    e.CurrentEntry = "kept";
-    e.LookupText = "kept";
-    t.rt.yields = 0;
+    Mark_Earlier_Find(t);
 }
 
 TEST(HeadwordReach, LookUpsAskedAgainLeaveWhatTheLookUpLeaves) {
