@@ -923,6 +923,15 @@ void Load_Bucket_After_Yield(Engine& e, std::string_view Word) {
 
 } // namespace
 
+bool Bucket_Is_Current(const Engine& e, std::string_view first3, char language) {
+    return first3.size() == 3 && first3 != "xxx" && e.BucketKey == first3 && e.BucketLanguage.size() == 1 &&
+           e.BucketLanguage[0] == language;
+}
+
+bool Bucket_Fetch_Keeps(const Engine& e, std::string_view first3, char language) {
+    return e.SingleWordMode == 0 && Bucket_Is_Current(e, first3, language);
+}
+
 void Load_Dictionary_Bucket(Engine& e, std::string& Word) {
     DoEvents(e);
     Load_Bucket_After_Yield(e, Word);

@@ -28,6 +28,15 @@ void Load_Dictionary_Bucket(Engine& e, std::string& Word);
 /// copy of its own).
 void Load_Dictionary_Bucket(Engine& e, std::string_view Word);
 
+/// The current bucket (`DictBucket`(1)) is the one of `first3`, a key's first three characters,
+/// in the language `language` ('S' Finnish, 'E' English), as the fetch keeps it by its letters
+/// and language. "xxx" is what a reload leaves as the fetch's letters, whatever bucket is shown:
+/// it is never taken for a key's.
+bool Bucket_Is_Current(const Engine& e, std::string_view first3, char language);
+/// A fetch of that bucket would keep it and only yield: it is current and the run is not a single
+/// word's, which fetches every time.
+bool Bucket_Fetch_Keeps(const Engine& e, std::string_view first3, char language);
+
 /// The 1-based position of the LF before the first line of the current bucket (`DictBucket`(1))
 /// whose headword is `key`, 0 when none is: what InStr(bucket, LF & key & ";") gives, answered
 /// from the headword index when the bucket is shown as loaded.

@@ -34,13 +34,6 @@ bool Finnish_Source_Mode(const Engine& e) {
            e.ModeString.back() != 'S';
 }
 
-/// The current bucket is the Finnish one of `first3`, as the bucket fetch keeps it. "xxx" is
-/// what a reload leaves as the fetch's letters, whatever bucket is shown.
-bool Bucket_Is_Current(const Engine& e, std::string_view first3) {
-    return first3 != "xxx" && e.BucketKey == first3 && e.BucketLanguage.size() == 1 &&
-           e.BucketLanguage[0] == 'S';
-}
-
 size_t Common_Prefix(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     size_t k = 0;
@@ -106,7 +99,7 @@ int Reach_Of_Finnish_Key(Engine& e, std::string_view key) {
 
     // Asked of the current bucket, longest beginning that a line begins with: a line that
     // begins with a text begins with each of its beginnings.
-    if (!Bucket_Is_Current(e, key.substr(0, 3))) return -1;
+    if (!Bucket_Is_Current(e, key.substr(0, 3), 'S')) return -1;
     size_t lo = known;
     if (lo < 3) {
         if (!Bucket_Has_Line_Starting(e, key.substr(0, 3))) {
@@ -175,8 +168,7 @@ void Look_Up_Unless_Missed(Engine& e, int cut, std::string ending) {
         // The text whose bucket the look-up fetches begins with the key's first three characters
         // (the stem has three or more): when that bucket is the current one, and the run is not a
         // single word's, which fetches every time, the fetches only yield.
-        const bool bucket_kept =
-            e.SingleWordMode == 0 && Bucket_Is_Current(e, std::string_view(e.LookupKey).substr(0, 3));
+        const bool bucket_kept = Bucket_Fetch_Keeps(e, std::string_view(e.LookupKey).substr(0, 3), 'S');
         word_stage::Write_Failed_Look_Up(e, cut, ending, bucket_kept);
     } else {
         Look_Up_Word(e, cut, ending);

@@ -34,11 +34,7 @@ PhraseLookUps::PhraseLookUps(Engine& e, std::string_view key)
 }
 
 bool PhraseLookUps::BucketIsStarts(const Engine& e) const {
-    // The fetch keeps the bucket when its three letters and language are the ones it last
-    // fetched; a single-word run fetches every time.
-    if (e.SingleWordMode > 0 || Start.size() < 3) return false;
-    return e.BucketKey == std::string_view(Start).substr(0, 3) && e.BucketLanguage.size() == 1 &&
-           e.BucketLanguage[0] == Language;
+    return Bucket_Fetch_Keeps(e, std::string_view(Start).substr(0, 3), Language);
 }
 
 bool PhraseLookUps::NoLineStartsAsKey(Engine& e) {
