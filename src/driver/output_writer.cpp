@@ -118,7 +118,7 @@ void Write_Translation_To_Box(Engine& e) {
     std::replace(o.begin(), o.end(), '\x96', '-');
     std::replace(o.begin(), o.end(), '\xAD', '-');
     // A last line holding only the letter "a" is dropped; then W5's blanks.
-    driver::TextBytes held(o);
+    CharSet held = BytesOfText(o);
     driver::ReplaceRows(o, held, kTemplateRewrites);
 
     // W5

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/engine.h"
+#include "core/char_set.h"
 #include "core/text.h"
 
-#include <array>
 #include <cstring>
 #include <span>
 #include <string>
@@ -153,41 +153,11 @@ struct TextRewrite {
     std::string_view replacement;
 };
 
-/// The bytes a text holds, for the test that a find text can occur in it at all. A text longer
-/// than `kLongText` counts as holding every byte: reading it whole would cost more than the
-/// searches it spares. Bytes can only be added, so after a rewrite the set may hold a byte the
-/// text has lost, never lack one that it has.
-class TextBytes {
-  public:
-    static constexpr size_t kLongText = 4096;
-    explicit TextBytes(std::string_view s) {
-        if (s.size() > kLongText) {
-            held_.fill(1);
-            return;
-        }
-        held_.fill(0);
-        Add(s);
-    }
-    void Add(char c) { held_[static_cast<unsigned char>(c)] = 1; }
-    void Add(std::string_view t) {
-        for (const char c : t)
-            Add(c);
-    }
-    bool HoldsAll(std::string_view t) const {
-        for (const char c : t)
-            if (held_[static_cast<unsigned char>(c)] == 0) return false;
-        return true;
-    }
-
-  private:
-    std::array<unsigned char, 256> held_;
-};
-
 /// ReplaceInPlace with each row in list order, each on the text the rows before it left. A row
 /// whose find text holds a byte the text does not hold cannot occur and is not searched for;
 /// `bytes` (made from the text) takes in every replacement written, so it stays true for the
 /// rows after it.
-inline void ReplaceRows(std::string& s, TextBytes& bytes, std::span<const TextRewrite> rows) {
+inline void ReplaceRows(std::string& s, CharSet& bytes, std::span<const TextRewrite> rows) {
     for (const TextRewrite& row : rows) {
         if (!bytes.HoldsAll(row.find)) continue;
         ReplaceInPlace(s, row.find, row.replacement);
@@ -195,7 +165,7 @@ inline void ReplaceRows(std::string& s, TextBytes& bytes, std::span<const TextRe
     }
 }
 inline void ReplaceRows(std::string& s, std::span<const TextRewrite> rows) {
-    TextBytes bytes(s);
+    CharSet bytes = BytesOfText(s);
     ReplaceRows(s, bytes, rows);
 }
 

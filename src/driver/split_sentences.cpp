@@ -10,7 +10,6 @@ namespace {
 
 using driver::ReplaceInPlace;
 using driver::ReplaceRows;
-using driver::TextBytes;
 using driver::TextRewrite;
 
 constexpr const char* kMark = "@@";
@@ -220,7 +219,7 @@ void Split_Into_Sentences(Engine& e) {
 
     // P12
     w += kMark;
-    TextBytes held(w);
+    CharSet held = BytesOfText(w);
     ReplaceRows(w, held, kMarkRewrites);
     ReplaceRows(w, held, kQuotedMarkRewrites);
     e.CutSentences.clear();

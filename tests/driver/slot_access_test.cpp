@@ -160,7 +160,7 @@ TEST(DriverSlotAccess, ReplaceRowsGivesWhatSearchingEveryRowGives) {
         {"..", "."},   // a second pass over what the first left
         {"@@", "@@@"}, // grows the text (its occurrences may overlap)
     };
-    const std::string long_text = std::string(driver::TextBytes::kLongText, 'x') + "ab" + "qz";
+    const std::string long_text = std::string(kLongTextBytes, 'x') + "ab" + "qz";
     const std::string cases[] = {
         "",
         "a",
@@ -203,7 +203,7 @@ TEST(DriverSlotAccess, ReplaceRowsGivesWhatSearchingEveryRowGives) {
     static constexpr driver::TextRewrite second[] = {{"\x80\x80", "\x81"}, {"\x81k", "!"}};
     for (const std::string text : {"kk", "kkk", "k", "\x80k", ""}) {
         std::string s = text;
-        driver::TextBytes bytes(s);
+        CharSet bytes = BytesOfText(s);
         driver::ReplaceRows(s, bytes, first);
         driver::ReplaceRows(s, bytes, second);
         EXPECT_EQ(s, EveryRowSearched(EveryRowSearched(text, first), second)) << '"' << text << '"';

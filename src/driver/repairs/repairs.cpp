@@ -133,7 +133,7 @@ void KeyedCorrectionRows::Apply(std::string& sentence) const {
     size_t from = 0;
     // The bytes the sentence holds: a row of under three characters can occur only where each of
     // its characters does.
-    driver::TextBytes held{std::string_view()};
+    CharSet held;
     // A sentence that a row changed is marked on top of what its text before marked: a triple,
     // a byte or a row kept from the text before is one more row searched for, never one missed,
     // and a triple marked already adds no row again.

@@ -3,6 +3,7 @@
 // them against those).
 #pragma once
 
+#include "core/char_set.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 
@@ -21,27 +22,6 @@ inline bool FirstIn(std::string_view set, std::string_view token) {
 inline bool LastIn(std::string_view set, std::string_view token) {
     return token.empty() || set.find(token.back()) != std::string_view::npos;
 }
-/// The characters of a set written in the code, one bit each, for FirstIn and LastIn without a
-/// search of the set.
-class CharSet {
-  public:
-    constexpr explicit CharSet(std::string_view set) {
-        for (const char c : set)
-            bits_[static_cast<unsigned char>(c) >> 6] |= std::uint64_t{1}
-                                                         << (static_cast<unsigned char>(c) & 63);
-    }
-    constexpr bool Holds(char c) const {
-        return (bits_[static_cast<unsigned char>(c) >> 6] >> (static_cast<unsigned char>(c) & 63)) & 1;
-    }
-    /// Every character of `other` is one of this set's (an empty set is held by any).
-    constexpr bool HoldsAll(const CharSet& other) const {
-        return ((other.bits_[0] & ~bits_[0]) | (other.bits_[1] & ~bits_[1]) | (other.bits_[2] & ~bits_[2]) |
-                (other.bits_[3] & ~bits_[3])) == 0;
-    }
-
-  private:
-    std::uint64_t bits_[4] = {};
-};
 /// FirstIn and LastIn of the set's text.
 inline bool FirstIn(const CharSet& set, std::string_view token) {
     return token.empty() || set.Holds(token.front());

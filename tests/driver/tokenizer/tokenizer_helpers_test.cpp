@@ -208,8 +208,9 @@ TEST(TokenizerMarkTests, CharSetAnswersAsTheSetsText) {
     }
 }
 
-// A set holds all of another set's characters exactly when each character of the other's text
-// is found in its own text: for sets of one word of 64 bits and of all four (bytes above 127),
+// A set holds all of another set's characters (or of a text) exactly when each character of the
+// other's text is found in its own text, whether the set was made at once or a character at a
+// time: for sets of one word of 64 bits and of all four (bytes above 127),
 // the empty set on either side, the zero byte, a text holding a character twice and texts that
 // differ in one character of each word.
 TEST(TokenizerMarkTests, CharSetHoldsAllAsEveryCharacterFound) {
@@ -236,6 +237,14 @@ TEST(TokenizerMarkTests, CharSetHoldsAllAsEveryCharacterFound) {
                 return text.find(c) != std::string::npos;
             });
             EXPECT_EQ(CharSet(text).HoldsAll(CharSet(find)), every_found) << "[" << text << "] [" << find << "]";
+            EXPECT_EQ(CharSet(text).HoldsAll(std::string_view(find)), every_found)
+                << "[" << text << "] [" << find << "]";
+            // A set grown character by character holds what the set of the whole text holds.
+            CharSet grown;
+            for (const char c : text)
+                grown.Add(c);
+            EXPECT_EQ(grown.HoldsAll(CharSet(find)), every_found) << "[" << text << "] [" << find << "]";
+            EXPECT_TRUE(CharSet::All().HoldsAll(std::string_view(find))) << "[" << find << "]";
         }
 }
 
