@@ -147,10 +147,13 @@ inline void ReplaceInPlace(std::string& s, std::string_view find, std::string_vi
     s.resize(out + (s.size() - in));
 }
 
-/// One row of a fixed list of rewrites: every occurrence of `find` becomes `replacement`.
+/// One row of a fixed list of rewrites: every occurrence of `find` becomes `replacement`. `needs`
+/// holds the characters of `find`, worked out with the list when the program is built.
 struct TextRewrite {
+    constexpr TextRewrite(std::string_view f, std::string_view r) : find(f), replacement(r), needs(f) {}
     std::string_view find;
     std::string_view replacement;
+    CharSet needs;
 };
 
 /// ReplaceInPlace with each row in list order, each on the text the rows before it left. A row
@@ -159,7 +162,7 @@ struct TextRewrite {
 /// rows after it.
 inline void ReplaceRows(std::string& s, CharSet& bytes, std::span<const TextRewrite> rows) {
     for (const TextRewrite& row : rows) {
-        if (!bytes.HoldsAll(row.find)) continue;
+        if (!bytes.HoldsAll(row.needs)) continue;
         ReplaceInPlace(s, row.find, row.replacement);
         bytes.Add(row.replacement);
     }

@@ -1,5 +1,6 @@
 // First phase of the tokenizer: the stored sentence cleaned, shown in the source box and
 // rewritten into the working copy that the token builder splits at blanks.
+#include "driver/slot_access.h"
 #include "driver/tokenizer/tokenizer_rules.h"
 #include "driver/working_text.h"
 
@@ -13,17 +14,11 @@ namespace {
 // Letters after which a digit or a "+" is split off ("abc1" -> "abc 1"); no capitals, no "å".
 constexpr std::string_view kLowerLetters = "abcdefghijklmnopqrstuvwxyz\xE4\xF6";
 
-/// One rewrite of the working copy: every `find` becomes `with`. `needs` holds the characters of
-/// `find`, which the copy must all hold for `find` to occur in it.
-struct SentenceRewrite {
-    constexpr SentenceRewrite(std::string_view f, std::string_view r) : find(f), with(r), needs(f) {}
-    std::string_view find;
-    std::string_view with;
-    CharSet needs;
-};
+using driver::ReplaceRows;
+using driver::TextRewrite;
 
 // The rewrites before the digits are split off a word, in their order.
-constexpr SentenceRewrite kRewritesBeforeDigits[] = {
+constexpr TextRewrite kRewritesBeforeDigits[] = {
     // The typographic opening single quote is read as the straight one, as the apostrophe is.
     {"\x91", "'"},
     // An opening bracket glued to the word before it.
@@ -53,10 +48,10 @@ constexpr SentenceRewrite kRewritesBeforeDigits[] = {
 };
 
 // A "+" after a lower-case letter stands apart.
-constexpr SentenceRewrite kPlusApart{"+", " + "};
+constexpr TextRewrite kPlusApart[] = {{"+", " + "}};
 
 // The rewrites after the digits are split off.
-constexpr SentenceRewrite kRewritesAfterDigits[] = {
+constexpr TextRewrite kRewritesAfterDigits[] = {
     {"  ", " "},
     // Negative contractions.
     {"n't", " not"},
@@ -72,8 +67,8 @@ constexpr SentenceRewrite kRewritesAfterDigits[] = {
 
 // "asettaa ... syytteeseen": the complement taken out and put after its verb.
 constexpr CharSet kBothWordsOfAsettaa(" asettaa syytteeseen");
-constexpr SentenceRewrite kAsettaaComplementOut{"syytteeseen", ""};
-constexpr SentenceRewrite kAsettaaComplementIn{" asettaa ", " asettaa syytteeseen "};
+constexpr TextRewrite kAsettaaComplementNextToVerb[] = {{"syytteeseen", ""},
+                                                         {" asettaa ", " asettaa syytteeseen "}};
 
 // The first occurrence of `mark` stands after a lower-case letter.
 bool FollowsLowerLetter(const std::string& text, std::string_view mark) {
@@ -116,18 +111,12 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
     if (StartsWith(sentence, "'")) sentence = Mid(sentence, 2);
     // Edits from here on stay out of the stored sentence, which the output writer searches for.
     std::string w = sentence;
-    // The characters the working copy holds, noted afresh after each rewrite: a text to find with
-    // a character the copy lacks cannot be in it, so most rewrites below search nothing.
+    // The characters the working copy holds, with those of every replacement written: a text to
+    // find with a character the copy lacks cannot be in it, so most rewrites below search
+    // nothing. The whole copy is read, however long: a long sentence would otherwise be searched
+    // once for each row.
     CharSet held(w);
-    // w = Replace(w, find, with)
-    const auto rewrite = [&](const SentenceRewrite& row) {
-        if (!held.HoldsAll(row.needs) || FindText(w, row.find) == std::string_view::npos) return;
-        w = Replace(w, row.find, row.with);
-        held = CharSet(w);
-    };
-
-    for (const SentenceRewrite& row : kRewritesBeforeDigits)
-        rewrite(row);
+    ReplaceRows(w, held, kRewritesBeforeDigits);
     // Digits written onto a word ("abc1" -> "abc 1"), each where it stands: the digits of a
     // number elsewhere stay together, and a letter between digits ("1e5") is part of the number.
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -142,17 +131,14 @@ bool Normalise_Sentence(Engine& e, std::string& WorkingCopy) {
         }
         if (split.size() != w.size()) {
             w = std::move(split);
-            held = CharSet(w);
+            held.Add(' ');
         }
     }
-    if (held.Holds('+') && FollowsLowerLetter(w, "+")) rewrite(kPlusApart);
-    for (const SentenceRewrite& row : kRewritesAfterDigits)
-        rewrite(row);
+    if (held.Holds('+') && FollowsLowerLetter(w, "+")) ReplaceRows(w, held, kPlusApart);
+    ReplaceRows(w, held, kRewritesAfterDigits);
     // "asettaa ... syytteeseen": the complement comes next to its verb.
-    if (held.HoldsAll(kBothWordsOfAsettaa) && InStr(w, " asettaa ") > 0 && InStr(w, " syytteeseen") > 0) {
-        rewrite(kAsettaaComplementOut);
-        rewrite(kAsettaaComplementIn);
-    }
+    if (held.HoldsAll(kBothWordsOfAsettaa) && InStr(w, " asettaa ") > 0 && InStr(w, " syytteeseen") > 0)
+        ReplaceRows(w, held, kAsettaaComplementNextToVerb);
     // Every working copy ends in a punctuation mark; a closing quote after the sentence's own
     // mark ("yes.\"") ends it already.
     const bool quote_closes = Right(w, 1) == "\"" && Len(w) > 1 && InStr(".!?", Mid(w, Len(w) - 1, 1)) > 0;

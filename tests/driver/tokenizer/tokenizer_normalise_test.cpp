@@ -47,6 +47,11 @@ TEST(TokenizerNormalise, RewritesTheWorkingCopyAndKeepsTheStoredSentenceClean) {
         {"he did have it", "he had it.", "he did have it"},
         // Double blanks are reduced in one pass only.
         {"a   b", "a  b.", "a   b"},
+        // Blanks that an earlier rewrite or the digit split wrote are found by the later rows.
+        {"a**b", "a b.", "a**b"},
+        {"ab1  c", "ab 1 c.", "ab1  c"},
+        // Each row runs once, in list order: the blank left after "(" is not taken up again.
+        {"x (  y", "x ( y.", "x (  y"},
         {"H\xE4n asettaa h\xE4net syytteeseen", "H\xE4n asettaa syytteeseen h\xE4net .",
          "H\xE4n asettaa h\xE4net syytteeseen"},
         {"ok,", "ok,.", "ok,"},
