@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ombrix {
@@ -29,7 +30,9 @@ public:
         }
         lo_ = lo;
         hi_ = new_hi;
-        items_.assign(static_cast<size_t>(hi_ - lo_ + 1), T{});
+        std::vector<T>().swap(items_);
+        items_.reserve(static_cast<size_t>(hi_ - lo_ + 1));
+        made_ = 0;
         written_ = 0;
     }
     /// Empties every element, keeping the bounds. Only the elements up to the highest one handed
@@ -39,6 +42,34 @@ public:
         written_ = 0;
     }
 
+    // An element is made the first time it is asked for, in storage held for all of them from
+    // the start: the storage never moves, so a reference to an element stays good while others
+    // are made, and the pages of elements never asked for (most of a dictionary's 30,000 bucket
+    // slots) are never touched.
+    Slots(const Slots& other)
+        : lo_(other.lo_), hi_(other.hi_), made_(other.made_), written_(other.written_), scratch_(other.scratch_) {
+        items_.reserve(static_cast<size_t>(hi_ - lo_ + 1));
+        items_ = other.items_;
+    }
+    Slots& operator=(const Slots& other) {
+        if (this == &other) return *this;
+        Slots copy(other);
+        *this = std::move(copy);
+        return *this;
+    }
+    Slots(Slots&& other) noexcept
+        : lo_(other.lo_), hi_(other.hi_), items_(std::move(other.items_)), made_(std::exchange(other.made_, 0)),
+          written_(std::exchange(other.written_, 0)), scratch_(std::move(other.scratch_)) {}
+    Slots& operator=(Slots&& other) noexcept {
+        lo_ = other.lo_;
+        hi_ = other.hi_;
+        items_ = std::move(other.items_);
+        made_ = std::exchange(other.made_, 0);
+        written_ = std::exchange(other.written_, 0);
+        scratch_ = std::move(other.scratch_);
+        return *this;
+    }
+
     int lo() const { return lo_; }
     int hi() const { return hi_; }
     /// The last element that can hold anything: every element after it is empty (none was
@@ -46,43 +77,71 @@ public:
     int last_written() const { return lo_ + static_cast<int>(written_) - 1; }
     [[gnu::always_inline]] bool in_range(int k) const { return k >= lo_ && k <= hi_; }
 
-    // The reads and writes in range are always inlined: in the long rule functions the compiler
-    // would otherwise call them.
+    // The reads and writes of elements already made are always inlined: in the long rule
+    // functions the compiler would otherwise call them.
     [[gnu::always_inline]] T& operator[](int k) {
-        if (in_range(k)) [[likely]]
-            return items_[Written(k)];
-        return Scratch();
+        const size_t index = Index(k);
+        if (index < made_) [[likely]] {
+            written_ = std::max(written_, index + 1);
+            return items_[index];
+        }
+        return Write_Unmade(k);
     }
     [[gnu::always_inline]] const T& operator[](int k) const {
-        if (in_range(k)) [[likely]]
-            return items_[static_cast<size_t>(k - lo_)];
-        return Missing();
+        const size_t index = Index(k);
+        if (index < made_) [[likely]]
+            return items_[index];
+        return Read_Unmade(k, true);
     }
 
     /// Reads without raising a fault: an empty value outside the bounds.
-    [[gnu::always_inline]] const T& get(int k) const { return in_range(k) ? items_[static_cast<size_t>(k - lo_)] : Empty(); }
+    [[gnu::always_inline]] const T& get(int k) const {
+        const size_t index = Index(k);
+        if (index < made_) [[likely]]
+            return items_[index];
+        return Read_Unmade(k, false);
+    }
     /// Writes only inside the bounds, without raising a fault.
     void set(int k, T value) {
-        if (in_range(k)) items_[Written(k)] = std::move(value);
+        if (!in_range(k)) return;
+        const size_t index = Made(k);
+        written_ = std::max(written_, index + 1);
+        items_[index] = std::move(value);
     }
 
 private:
-    /// A write out of range: the fault, and an emptied element that lands nowhere. Kept out of
-    /// line so that the reads and writes in range stay small enough to inline.
-    [[gnu::noinline]] T& Scratch() {
-        raise_fault();
-        scratch_ = T{};
-        return scratch_;
+    /// The place of element `k` in the storage; beyond every element made when `k` is below the
+    /// bounds.
+    [[gnu::always_inline]] size_t Index(int k) const {
+        return static_cast<size_t>(static_cast<long long>(k) - static_cast<long long>(lo_));
     }
-    /// The index of element `k` (in range), noted as written.
-    [[gnu::always_inline]] size_t Written(int k) {
-        const size_t index = static_cast<size_t>(k - lo_);
-        written_ = std::max(written_, index + 1);
+    /// Element `k` (in range) made if it is not yet, and its place.
+    size_t Made(int k) const {
+        const size_t index = Index(k);
+        if (index >= made_) {
+            items_.resize(index + 1); // within the storage held
+            made_ = index + 1;
+        }
         return index;
     }
-    /// A read out of range: the fault and the empty value, out of line like `Scratch`.
-    [[gnu::noinline, gnu::cold]] static const T& Missing() {
-        raise_fault();
+    /// A write of an element not yet made: it is made and noted as written; out of range, the
+    /// fault and an emptied element that lands nowhere. Kept out of line so that the reads and
+    /// writes of elements made stay small enough to inline.
+    [[gnu::noinline]] T& Write_Unmade(int k) {
+        if (!in_range(k)) {
+            raise_fault();
+            scratch_ = T{};
+            return scratch_;
+        }
+        const size_t index = Made(k);
+        written_ = std::max(written_, index + 1);
+        return items_[index];
+    }
+    /// A read of an element not yet made: it is made; out of range, the empty value, and with
+    /// `faults` the fault. Out of line like `Write_Unmade`.
+    [[gnu::noinline]] const T& Read_Unmade(int k, bool faults) const {
+        if (in_range(k)) return items_[Made(k)];
+        if (faults) raise_fault();
         return Empty();
     }
     static const T& Empty() {
@@ -91,7 +150,10 @@ private:
     }
     int lo_ = 0;
     int hi_ = -1;
-    std::vector<T> items_;
+    // The elements made so far, in storage held for every element of the bounds; made on a
+    // const read too, so that a reference read before an element is written is that element.
+    mutable std::vector<T> items_;
+    mutable size_t made_ = 0; // items_.size(), read by every access
     size_t written_ = 0; // elements from the first up to the last handed out for writing
     T scratch_{};
 };

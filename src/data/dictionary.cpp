@@ -298,7 +298,7 @@ void HeadwordIndex::Reserve_Tables() {
         size += Table_Size(First[b + 1] - First[b]);
     }
     if (!TableFirst.empty()) TableFirst.back() = static_cast<uint32_t>(size);
-    Table.assign(size, 0);
+    Table.assign_zero(size);
     TableFilled.assign(First.size(), 0);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/files.h"
+#include "core/memory.h"
 #include "core/slots.h"
 #include "data/short_key_map.h"
 
@@ -63,7 +64,7 @@ struct HeadwordIndex {
     std::vector<uint32_t> TableFirst;
     /// A slot: 0 when empty, else the high half of its headword's hash and, in the low half,
     /// 1 + the place among the bucket's ordered lines of the first line of that headword.
-    mutable std::vector<uint32_t> Table;
+    mutable ZeroedArray<uint32_t> Table;
     /// Whether bucket n's slots are filled (0xFF), or else how often the bucket has been searched.
     mutable std::vector<uint8_t> TableFilled;
     /// The hash of a headword that the table places it by.

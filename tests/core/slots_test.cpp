@@ -1,6 +1,7 @@
 // Slot reads give the element itself, an empty value and the fault outside the bounds; a shown
-// string reads through until the element is written, which takes a copy first; word sets answer
-// as the list search does.
+// string reads through until the element is written, which takes a copy first; elements made
+// when first asked for stay where they are; word sets answer as the list search does.
+#include "core/memory.h"
 #include "core/slots.h"
 #include "core/text.h"
 #include "core/word_set.h"
@@ -105,6 +106,90 @@ TEST(SlotsReset, WithTheSameBoundsEmptiesWhatWasWritten) {
     EXPECT_EQ(shown.get(1), "");
     EXPECT_EQ(shown.get(2), "");
     clear_fault();
+}
+
+TEST(SlotsElements, StayWhereTheyAreWhileOthersAreMade) {
+    // Elements are made when first asked for. A reference read from any element, before or after
+    // it was written, is that element: it shows later writes and stays good while elements after
+    // it are made, in the array and in a copy of it.
+    StringSlots s(0, 30000);
+    const StringSlots& c = s;
+    const std::string& unwritten = c.get(7);
+    const std::string& read_faulting = c[9];
+    std::string& written = s[3];
+    written = "talo";
+    s[7] = "koira";
+    s.set(9, "kissa");
+    for (int k = 10; k <= 30000; k += 997)
+        s[k] = "x";
+    s.set(30000, "viimeinen");
+    EXPECT_EQ(unwritten, "koira");
+    EXPECT_EQ(&unwritten, &c.get(7));
+    EXPECT_EQ(read_faulting, "kissa");
+    EXPECT_EQ(&written, &c.get(3));
+    EXPECT_EQ(c.get(3), "talo");
+    EXPECT_EQ(c.get(29999), "");
+    EXPECT_EQ(c.get(30000), "viimeinen");
+    EXPECT_EQ(s.last_written(), 30000);
+    StringSlots copy = s;
+    const std::string& in_copy = copy.get(3);
+    copy[20000] = "y";
+    copy.set(29000, "z");
+    EXPECT_EQ(&in_copy, &copy.get(3));
+    EXPECT_EQ(in_copy, "talo");
+    EXPECT_EQ(copy.get(20000), "y");
+    EXPECT_EQ(s.get(20000), "");
+    EXPECT_EQ(s.get(29000), "");
+    copy = s;
+    EXPECT_EQ(copy.get(29000), "");
+    EXPECT_EQ(copy.get(30000), "viimeinen");
+    // The bounds hold as before: outside them a read faults, get does not, a write lands nowhere.
+    clear_fault();
+    EXPECT_EQ(c.get(30001), "");
+    EXPECT_EQ(c.get(-1), "");
+    EXPECT_FALSE(fault_raised());
+    EXPECT_EQ(c[30001], "");
+    EXPECT_TRUE(fault_raised());
+    clear_fault();
+    s[-2147483647 - 1] = "out";
+    EXPECT_TRUE(fault_raised());
+    clear_fault();
+    EXPECT_EQ(c[2147483647], "");
+    EXPECT_TRUE(fault_raised());
+    clear_fault();
+    Slots<int> numbers(-5, 5);
+    const int& first = numbers.get(-5);
+    numbers[5] = 4;
+    numbers[-5] = 3;
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(numbers.get(0), 0);
+    clear_fault();
+}
+
+TEST(ZeroedArrayTest, StartsZeroAndCopiesWhole) {
+    for (const size_t n : {size_t{0}, size_t{2}, size_t{1000}, size_t{1} << 20}) {
+        ZeroedArray<uint32_t> a;
+        a.assign_zero(n);
+        ASSERT_EQ(a.size(), n);
+        bool zero = true;
+        for (size_t k = 0; k < n; ++k)
+            zero = zero && a[k] == 0;
+        EXPECT_TRUE(zero) << n;
+        if (n == 0) continue;
+        a[n - 1] = 7;
+        a[0] = 5;
+        ZeroedArray<uint32_t> copy = a;
+        a[0] = 6;
+        EXPECT_EQ(copy[0], 5u) << n;
+        EXPECT_EQ(copy[n - 1], 7u) << n;
+        ZeroedArray<uint32_t> moved = std::move(copy);
+        EXPECT_EQ(moved.size(), n);
+        EXPECT_EQ(moved[n - 1], 7u);
+        // Assigned afresh, it is all zero again.
+        moved.assign_zero(n);
+        EXPECT_EQ(moved[0], 0u);
+        EXPECT_EQ(moved[n - 1], 0u);
+    }
 }
 
 TEST(ShownStringSlots, ReadThroughUntilWritten) {
