@@ -87,10 +87,13 @@ struct SharedState {
     /// cover: a word is found listed without searching the whole list (driver/word_fallbacks.cpp).
     std::set<std::string, std::less<>> UnknownWordKeyTexts;
     size_t UnknownWordKeysIndexed = 0;
-    /// The English-to-Finnish rules' state line of every word of the last translation (rendering,
+    /// The English-to-Finnish rules' state line of each word of the last translation (rendering,
     /// codes, tags, class, number, tense, -ing mark and the two indices), kept apart from the
-    /// unknown-word list for a later look: they are no unknown words.
-    ItemList WordStateLines;
+    /// unknown-word list for a later look: they are no unknown words. The lines of the last few
+    /// thousand words are kept, so a long text's lines do not grow with it (a megabyte of English
+    /// without a sentence end held 22 MB of them).
+    static constexpr size_t kKeptStateLines = 4096;
+    RecentItems WordStateLines{kKeptStateLines};
     std::string CapitalOnlyFlag;
     int TopicCode = 0;
     int LastHighlightPos = 1;

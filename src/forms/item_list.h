@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ombrix {
@@ -83,6 +84,38 @@ private:
     std::vector<std::string> blocks_;
     std::vector<Place> marks_; // where items 0, 32, 64, ... start
     size_t count_ = 0;
+};
+
+/// The last items pushed onto a list that would otherwise grow with the text: at least `keep` of
+/// them (all while there are no more) and at most twice as many, the oldest first. Two packed
+/// lists take turns: when the newer one is full it becomes the older one, and the older one's
+/// items go.
+class RecentItems {
+public:
+    explicit RecentItems(size_t keep) : keep_(keep) {}
+    void push_back(std::string_view text) {
+        if (newer_.size() >= keep_) {
+            older_ = std::move(newer_);
+            newer_.clear();
+        }
+        newer_.push_back(text);
+    }
+    size_t size() const { return older_.size() + newer_.size(); }
+    bool empty() const { return size() == 0; }
+    /// The text of item k (k below `size()`), the oldest kept first; the view lasts until the
+    /// list changes.
+    std::string_view operator[](size_t k) const {
+        return k < older_.size() ? older_[k] : newer_[k - older_.size()];
+    }
+    void clear() {
+        older_.clear();
+        newer_.clear();
+    }
+
+private:
+    size_t keep_;
+    ItemList older_;
+    ItemList newer_;
 };
 
 } // namespace ombrix

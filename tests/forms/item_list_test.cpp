@@ -1,4 +1,5 @@
-// The packed item list against a plain vector of texts and numbers.
+// The packed item list against a plain vector of texts and numbers; the list of the last items
+// pushed.
 #include "forms/controls.h"
 #include "forms/item_list.h"
 
@@ -116,6 +117,30 @@ TEST(ComboBox, ItemDataAndSelectOutsideTheListFault) {
     EXPECT_TRUE(fault_raised());
     EXPECT_EQ(box.Text, "toka");
     clear_fault();
+}
+
+TEST(RecentItems, KeepTheLastItemsInOrderAndNoMoreThanTwiceTheirNumber) {
+    // Below, at and past the number kept, and past it several times over: the items kept are
+    // the last ones pushed, in order, at least as many as asked for and at most twice that.
+    constexpr size_t kKeep = 5;
+    for (const size_t pushed : {size_t{0}, size_t{1}, size_t{4}, size_t{5}, size_t{6}, size_t{9}, size_t{10},
+                                size_t{11}, size_t{37}}) {
+        RecentItems recent(kKeep);
+        for (size_t k = 0; k < pushed; ++k)
+            recent.push_back("line " + std::to_string(k));
+        const size_t kept = recent.size();
+        EXPECT_EQ(recent.empty(), pushed == 0);
+        EXPECT_GE(kept, std::min(pushed, kKeep)) << pushed;
+        EXPECT_LE(kept, 2 * kKeep) << pushed;
+        EXPECT_LE(kept, pushed);
+        for (size_t k = 0; k < kept; ++k)
+            EXPECT_EQ(recent[k], "line " + std::to_string(pushed - kept + k)) << pushed << " " << k;
+        recent.clear();
+        EXPECT_TRUE(recent.empty());
+        recent.push_back("again");
+        EXPECT_EQ(recent.size(), 1u);
+        EXPECT_EQ(recent[0], "again");
+    }
 }
 
 } // namespace
