@@ -313,11 +313,17 @@ inline void NounStemLookUp(Engine& e, int stem_class, int cut, std::string_view 
 /// One look-up alternative: a cut and an ending, looked up as they stand or, with a stem class,
 /// rebuilt into the verb's (or the noun's) base form.
 struct Attempt {
-    int cut = 0;
+    constexpr Attempt() = default;
+    constexpr Attempt(int cut_chars, std::string_view ending_text = {}, int stem = 0, bool noun_rules = false)
+        : ending(ending_text), cut(cut_chars), stem_class(static_cast<std::int16_t>(stem)), noun(noun_rules) {}
+    // The text first: the fields fill 24 bytes, where the rows' thousands of alternatives took 32
+    // in the order the constructor reads them.
     std::string_view ending;
-    int stem_class = 0; ///< 0: the key itself; else the ending rules of that class
-    bool noun = false;  ///< with a stem class: the noun-ending rules instead of the verb ones
+    int cut = 0;
+    std::int16_t stem_class = 0; ///< 0: the key itself; else the ending rules of that class
+    bool noun = false;           ///< with a stem class: the noun-ending rules instead of the verb ones
 };
+static_assert(sizeof(Attempt) <= 24);
 
 /// The verb-stem alternative: stem class, cut and ending.
 constexpr Attempt stem(int stem_class, int cut, std::string_view ending) {
@@ -862,11 +868,16 @@ namespace ombrix::suffix_rules {
 enum class By : std::uint8_t { Word, VerbStem, NounStem };
 
 struct Trial {
-    By by = By::Word;
-    int group = 0;
-    int cut = 0;
+    constexpr Trial() = default;
+    constexpr Trial(By how, int stem_group, int cut_chars, std::string_view ending_text)
+        : ending(ending_text), cut(cut_chars), group(static_cast<std::int16_t>(stem_group)), by(how) {}
+    // The text first, as in `Attempt`: 24 bytes instead of 32.
     std::string_view ending;
+    int cut = 0;
+    std::int16_t group = 0;
+    By by = By::Word;
 };
+static_assert(sizeof(Trial) <= 24);
 
 /// L(cut, ending), V(group, cut, ending) and N(group, cut, ending).
 constexpr Trial lw(int cut, std::string_view ending = {}) {
