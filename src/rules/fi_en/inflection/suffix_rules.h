@@ -586,9 +586,11 @@ inline void Apply(Engine& e, std::initializer_list<Op> ops) {
 // Uniform rule rows.
 
 /// Look-ups tried in order while nothing is found, the class they accept, and the effects of an
-/// accepted find.
+/// accepted find. The room is what the longest groups of the tables take: the tables are relocated
+/// page by page at every start, so room no row uses costs time. A group that needs more does not
+/// compile (`look` says so); raise the room then.
 struct Group {
-    static constexpr size_t kTries = 10;
+    static constexpr size_t kTries = 7;
     static constexpr size_t kOps = 6;
     std::array<Attempt, kTries> tries{};
     std::array<Op, kOps> effects{};
@@ -600,6 +602,7 @@ struct Group {
 constexpr Group look(std::initializer_list<Attempt> tries, Keep keep,
                      std::initializer_list<Op> effects = {}) {
     Group g;
+    if (tries.size() > Group::kTries || effects.size() > Group::kOps) throw "a group holds more than it has room for";
     for (const Attempt& a : tries)
         g.tries[g.try_count++] = a;
     for (const Op& op : effects)
@@ -937,9 +940,10 @@ inline void Effects(Engine& e, std::span<const Op> ops) {
 
 /// A uniform rule of the later segments: the key test, a further condition, one try chain, the
 /// classes it accepts and the effects of an accepted find, which completes the word.
+/// The room of a mixed row is, as a group's, what the longest rows take (`mixed` refuses more).
 struct MixedRow {
-    static constexpr size_t kTries = 10;
-    static constexpr size_t kOps = 6;
+    static constexpr size_t kTries = 4;
+    static constexpr size_t kOps = 5;
     KeyTest test;
     Condition also = nullptr;
     std::array<Trial, kTries> tries{};
@@ -952,6 +956,7 @@ struct MixedRow {
 constexpr MixedRow mixed(KeyTest test, Condition also, std::initializer_list<Trial> tries,
                          Keep keep, std::initializer_list<Op> effects = {}) {
     MixedRow r;
+    if (tries.size() > MixedRow::kTries || effects.size() > MixedRow::kOps) throw "a row holds more than it has room for";
     r.test = test;
     r.also = also;
     for (const Trial& t : tries)

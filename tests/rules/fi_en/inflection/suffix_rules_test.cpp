@@ -219,5 +219,24 @@ TEST(SuffixRuleTests, ConsumingTheNextWordNeverPassesTheSentenceEnd) {
     EXPECT_EQ(t.e.SourceIndex, 3);
 }
 
+TEST(SuffixRuleTests, AGroupOrMixedRowRefusesMoreThanItsRoom) {
+    // The rows have room for what the longest rows of the tables take. Made at run time with more,
+    // a group or a mixed row refuses instead of writing past its room; in a table it does not
+    // compile.
+    const sr::Group full = sr::look({{1}, {2}, {3}, {4}, {5}, {6}, {7}}, {sr::plural(), sr::plural(), sr::plural(),
+                                                                         sr::plural(), sr::plural(), sr::plural()});
+    EXPECT_EQ(full.try_count, sr::Group::kTries);
+    EXPECT_EQ(full.op_count, sr::Group::kOps);
+    EXPECT_EQ(full.tries[6].cut, 7);
+    EXPECT_ANY_THROW(sr::look({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}}));
+    EXPECT_ANY_THROW(sr::look({{1}}, {sr::plural(), sr::plural(), sr::plural(), sr::plural(), sr::plural(),
+                                      sr::plural(), sr::plural()}));
+    const sr::MixedRow row = sr::mixed(sr::ends(1, " a "), {sr::lw(1), sr::vs(2, 2, "a"), sr::ns(3, 3), sr::lw(4)});
+    EXPECT_EQ(row.try_count, sr::MixedRow::kTries);
+    EXPECT_EQ(row.tries[1].group, 2);
+    EXPECT_EQ(row.tries[1].ending, "a");
+    EXPECT_ANY_THROW(sr::mixed(sr::ends(1, " a "), {sr::lw(1), sr::lw(2), sr::lw(3), sr::lw(4), sr::lw(5)}));
+}
+
 } // namespace
 } // namespace ombrix::testing
