@@ -103,10 +103,7 @@ public:
     }
     /// Writes only inside the bounds, without raising a fault.
     void set(int k, T value) {
-        if (!in_range(k)) return;
-        const size_t index = Made(k);
-        written_ = std::max(written_, index + 1);
-        items_[index] = std::move(value);
+        if (in_range(k)) (*this)[k] = std::move(value);
     }
 
 private:
