@@ -87,7 +87,7 @@ void Translate_Passive_Participle(Engine& e, int& Cut, std::string& Ending) {
         if (e.GenitiveMarks.get(e.TargetIndex - 2) > 0) return;
     }
     Make_Past_Form(e);
-    if (EndsIn(S(e, e.SourceIndex), 3, " tut tyt ")) e.PluralFlag = 1;
+    if (EndsIn(S(e, e.SourceIndex), 3, " tut tyt "_endings)) e.PluralFlag = 1;
     clear_fault();
     e.Tense = 3;
     e.WordClass = 5;

@@ -304,7 +304,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
     }
     if (Run(e, kNeekoQuestions) == Outcome::Completes) return;
     // -vatko: "do" + the verb held back; a long word may be a verb in -vita.
-    if (TailWithin(key, 5, " vatko v\xE4tk\xF6 ")) {
+    if (TailWithin(key, 5, " vatko v\xE4tk\xF6 "_chars)) {
         if (Len(key) > 10) LookUp(e, 8, "vita");
         if (!Found(e)) FirstHit(e, {{5, "da"}, {5, "a"}, {5, ""}});
         if (TakeBackUnless(e, Keep::Verb)) {
@@ -318,15 +318,15 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
     // pronoun after the verb is passed over.
     int cut = 0;
     std::string phrase;
-    if (EndsIn(key, 6, " isinko isink\xF6 ")) {
+    if (EndsIn(key, 6, " isinko isink\xF6 "_endings)) {
         cut = 6;
         phrase = "would i";
     }
-    if (EndsIn(key, 6, " isitko isitk\xF6 ")) {
+    if (EndsIn(key, 6, " isitko isitk\xF6 "_endings)) {
         cut = 6;
         phrase = "would you";
     }
-    if (EndsIn(key, 8, " isimmeko isimmek\xF6 ")) {
+    if (EndsIn(key, 8, " isimmeko isimmek\xF6 "_endings)) {
         cut = 8;
         phrase = "would we";
     }
@@ -356,7 +356,7 @@ void Translate_Finnish_Question_Clitic(Engine& e) {
     }
     if (Run(e, kStemQuestions) == Outcome::Completes) return;
     // -aako, -ääkö: "do" + the verb held back; "does" before "se" or "hän".
-    if (EndsIn(key, 4, " aako \xE4\xE4k\xF6 ")) {
+    if (EndsIn(key, 4, " aako \xE4\xE4k\xF6 "_endings)) {
         LookUp(e, 2);
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, hold_verb("do"));

@@ -79,6 +79,14 @@ inline bool KeyIn(std::string_view key, std::string_view list) {
 using base_forms::EndingList;
 using base_forms::EndingText;
 
+// A list written at the test is a literal with its suffix (" ssa ss\xE4 "_endings, " aa "_chars),
+// kept once in the program's constants; a plain literal would build the list and its filters on
+// the stack at every test, so it does not compile.
+template <size_t N> bool EndsIn(std::string_view, int, const char (&)[N]) = delete;
+template <size_t N> bool TailWithin(std::string_view, int, const char (&)[N]) = delete;
+template <size_t N> bool TailAndBlankIn(std::string_view, int, const char (&)[N]) = delete;
+template <size_t N> bool KeyIn(std::string_view, const char (&)[N]) = delete;
+
 /// Padded test: " " & tail & " " occurs in the list (-ssa in " ssa ssä ").
 [[gnu::always_inline]] inline bool EndsIn(std::string_view key, int k, const EndingList& list) {
     const std::string_view tail = Tail(key, k);
@@ -726,7 +734,8 @@ template <class R, size_t N> struct Table {
     /// The places of a key's last character and of the characters before it.
     struct Places {
         size_t last = kPlaces - 1;
-        std::array<size_t, kBefore> before{};
+        /// Set whole by `PlacesOf`: not zeroed first, which a walk of every table would pay for.
+        std::array<size_t, kBefore> before;
     };
     [[gnu::always_inline]] static constexpr Places PlacesOf(std::string_view key) {
         Places p;

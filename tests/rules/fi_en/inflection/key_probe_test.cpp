@@ -121,6 +121,29 @@ TEST(KeyProbeTests, TheTestsOnLiteralsAnswerAsThePlainTests) {
     }
 }
 
+// A list written with its suffix is one object in the constants, whatever the test or file that
+// names it, and it holds the literal whole (its last blank, high characters, a literal written
+// in two parts) with the same filters as the list built from the text.
+TEST(KeyProbeTests, AListLiteralIsKeptOnceAndWhole) {
+    const sr::EndingList& a = " ssa ss\xE4 "_endings;
+    const sr::EndingList& b = " ssa " "ss\xE4 "_endings;
+    EXPECT_EQ(&a, &b);
+    EXPECT_NE(&a, &" ssa "_endings);
+    EXPECT_EQ(a.Text(), " ssa ss\xE4 ");
+    EXPECT_EQ(""_endings.Text(), "");
+    EXPECT_EQ(" ilta ilt\xE4  ista"_chars.Text(), " ilta ilt\xE4  ista");
+    for (const std::string& key : kKeys) {
+        for (int k = -1; k <= 20; ++k) {
+            SCOPED_TRACE("key \"" + key + "\", k " + std::to_string(k));
+            EXPECT_EQ(sr::EndsIn(key, k, " ssa ss\xE4 "_endings), sr::EndsIn(key, k, kLists[0]));
+            EXPECT_EQ(sr::EndsIn(key, k, " a \xE4 n "_endings), sr::EndsIn(key, k, kLists[4]));
+            EXPECT_EQ(sr::KeyIn(key, " talo ssa talossa "_endings), sr::KeyIn(key, kLists[5]));
+            EXPECT_EQ(sr::TailWithin(key, k, " ta ka "_chars), sr::TailWithin(key, k, kTexts[2]));
+            EXPECT_EQ(sr::TailAndBlankIn(key, k, " ojen \xF6jen "_chars), sr::TailAndBlankIn(key, k, kTexts[4]));
+        }
+    }
+}
+
 TEST(KeyProbeTests, TheTailAndBlankTestFindsTheTailBeforeABlank) {
     // The plain test itself, against the search of tail & " " it stands for.
     for (const std::string& key : kKeys)

@@ -198,7 +198,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
 
     // Negated passive ("ei tehtetä"): the negation word becomes "is not"; else the affirmative
     // passive form (-taan) is analysed on.
-    if (EndsIn(key, 4, " teta tet\xE4 deta det\xE4 neta net\xE4 ") && run.NegationSlot > 0) {
+    if (EndsIn(key, 4, " teta tet\xE4 deta det\xE4 neta net\xE4 "_endings) && run.NegationSlot > 0) {
         LookUp(e, 3, "aa");
         if (Found(e)) {
             e.TargetWords.set(run.NegationSlot, "is not");
@@ -215,7 +215,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock1Possessives) == Outcome::Completes) return Outcome::Completes;
 
     // -laiset: plural of -lainen; an adjective when the word itself is the plural.
-    if (EndsIn(key, 6, " laiset l\xE4iset ")) {
+    if (EndsIn(key, 6, " laiset l\xE4iset "_endings)) {
         LookUp(e, 3, "nen");
         if (Found(e)) {
             if (holds([&] { return EndsWith(S(e, e.SourceIndex), "t"); })) e.WordClass = 5;
@@ -227,7 +227,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock1GenitivePlurals) == Outcome::Completes) return Outcome::Completes;
 
     // "alettu(a)": started, "after starting".
-    if (KeyIn(key, " alettua alettu ")) {
+    if (KeyIn(key, " alettua alettu "_endings)) {
         WriteWord(e, "start", 3);
         e.Tense = 2;
         if (key == "alettua"sv) e.PendingWord = "after";
@@ -235,7 +235,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     }
 
     // -kseen: translative infinitive -> "in order to"; a noun there asks for "to".
-    if (EndsIn(key, 5, " kseen ")) {
+    if (EndsIn(key, 5, " kseen "_endings)) {
         FirstHit(e, {{5, "s"}, {5, ""}});
         if (Found(e)) {
             if (e.WordClass == 3) {
@@ -251,7 +251,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock1Superlatives) == Outcome::Completes) return Outcome::Completes;
 
     // -sella -> on, -sessa -> in (the adessive and inessive of -nen).
-    if (EndsIn(key, 5, " sella sell\xE4 sessa sess\xE4 ")) {
+    if (EndsIn(key, 5, " sella sell\xE4 sessa sess\xE4 "_endings)) {
         LookUp(e, 5, "nen");
         if (Found(e)) {
             const std::string mark = Mid(key, Len(key) - 1, 1);
@@ -264,7 +264,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock1Illatives) == Outcome::Completes) return Outcome::Completes;
 
     // -ttua: the passive participle partitive ("after it was done", "has done").
-    if (EndsIn(key, 4, " ttua tty\xE4 ") && !EndsIn(key, 6, " tettua tetty\xE4 ")) {
+    if (EndsIn(key, 4, " ttua tty\xE4 "_endings) && !EndsIn(key, 6, " tettua tetty\xE4 "_endings)) {
         LookUp(e, 1);
         if (Found(e)) return Outcome::Completes;
         LookUp(e, 3, "aa");
@@ -304,7 +304,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock1PastForms) == Outcome::Completes) return Outcome::Completes;
 
     // -nut, -lut, -sut: active past participle, else a plural in -t.
-    if (TailWithin(key, 3, " nut nyt lut lyt sut syt ")) {
+    if (TailWithin(key, 3, " nut nyt lut lyt sut syt "_chars)) {
         if (FirstHit(e, {{3, "da"}, {3, "a"}, {3, "na"}}) > 0) {
             e.Tense = 2;
             return Outcome::Completes;
@@ -328,7 +328,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock1Elatives) == Outcome::Completes) return Outcome::Completes;
 
     // -essa: second infinitive -> "when" + -ing after a noun, else "when" with the perfect.
-    if (EndsIn(key, 4, " essa ess\xE4 ")) {
+    if (EndsIn(key, 4, " essa ess\xE4 "_endings)) {
         FirstHit(e, {{4, "a"}, {8, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             if (LastCode(e) == "01") {
@@ -344,7 +344,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock1Derivatives) == Outcome::Completes) return Outcome::Completes;
 
     // -mista: elative of a -minen noun, kept only when English has an -ing noun for it.
-    if (TailWithin(key, 5, " mista mist\xE4 ")) {
+    if (TailWithin(key, 5, " mista mist\xE4 "_chars)) {
         LookUp(e, 3, "nen");
         if (Found(e)) {
             const std::string w = TW(e);
@@ -360,7 +360,7 @@ Outcome Segment_1_Block_1(Engine& e, Segment1Run& run) {
 
     // -ta after a negation word: the negated passive present, analysed on as -taan ("is not").
     run.NegationSlot = FirstCode(e, "78");
-    if (EndsIn(key, 2, " ta t\xE4 ") && run.NegationSlot > 0) {
+    if (EndsIn(key, 2, " ta t\xE4 "_endings) && run.NegationSlot > 0) {
         key = key + Right(key, 1) + "n";
         run.NegativeAuxiliary = "is not";
     }

@@ -60,7 +60,7 @@ bool Block2VerbAfterPersonalSubject(Engine& e) {
 /// At the sentence's first word, a word in -in whose stem less -n the past rules make a verb:
 /// the first person past, with its "i". Whether a verb was found.
 bool Block2FirstPersonPastOpening(Engine& e) {
-    if (e.SourceIndex != 1 || !EndsIn(e.LookupKey, 2, " in ")) return false;
+    if (e.SourceIndex != 1 || !EndsIn(e.LookupKey, 2, " in "_endings)) return false;
     int stem_class = 2;
     int cut = 1;
     std::string ending;
@@ -234,7 +234,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     std::string& key = e.LookupKey;
 
     // -taan after a negation word: the negated passive ("ei tehdä" -> "is not done").
-    if (EndsIn(key, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") && key != "otetaan"sv) {
+    if (EndsIn(key, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings) && key != "otetaan"sv) {
         FirstHit(e, {{4, "a"}, {5, "a"}, {5, "aa"}});
         if (Found(e) && run.NegationSlot > 0 && e.WordClass == 3) {
             e.TargetWords.set(run.NegationSlot, run.NegativeAuxiliary);
@@ -246,13 +246,13 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     }
 
     // -in: the superlative of an adjective (suurin, isoin, halvin) before the genitive reading.
-    if (EndsIn(key, 2, " in ") && !EndsIn(key, 3, " iin ") && !Found(e) &&
+    if (EndsIn(key, 2, " in "_endings) && !EndsIn(key, 3, " iin "_endings) && !Found(e) &&
         Look_Up_Finnish_Degree_Form(e, 2, 2))
         return Outcome::Completes;
     if (Run(e, kBlock2Genitives) == Outcome::Completes) return Outcome::Completes;
 
     // -a: partitive singular (no negation in the sentence, which asks for it).
-    if (EndsIn(key, 1, " a \xE4 ") && FirstCode(e, "78") == 0 && e.TargetIndex > 2) {
+    if (EndsIn(key, 1, " a \xE4 "_endings) && FirstCode(e, "78") == 0 && e.TargetIndex > 2) {
         LookUp(e, 1);
         if (Found(e)) {
             Block2PluralAfterNumeral(e);
@@ -262,7 +262,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // -ia of a noun in -i whose own forms make it its partitive: singular or plural as they tell
     // ("kahvia": coffee, "lapsia": children), at any place of the sentence. Other -ia words go on
     // to the rules below ("koiria": koira).
-    if (EndsIn(key, 2, " ia i\xE4 ") && Len(key) > 3) {
+    if (EndsIn(key, 2, " ia i\xE4 "_endings) && Len(key) > 3) {
         const int number = Number_By_Table(e, Left(key, Len(key) - 1), key, 7, 4);
         if (number > 0) {
             LookUp(e, 1);
@@ -274,7 +274,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
         }
     }
     // -ia: partitive plural.
-    if (EndsIn(key, 2, " ia i\xE4 ") && e.TargetIndex > 2) {
+    if (EndsIn(key, 2, " ia i\xE4 "_endings) && e.TargetIndex > 2) {
         LookUp(e, 1);
         if (Found(e)) {
             Block2PluralAfterNumeral(e);
@@ -284,7 +284,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
 
     // -t after "sin\xE4" or "te": the second person of a verb before a plural noun ("sin\xE4
     // tulet" is "you come", not the fires).
-    if (EndsIn(key, 1, " t ") && Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
+    if (EndsIn(key, 1, " t "_endings) && Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
 
     if (Run(e, kBlock2Plurals) == Outcome::Completes) return Outcome::Completes;
 
@@ -293,7 +293,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // sentence, a word in -in that the past rules make a verb is its first person past ("Tulin
     // eilen.", I came): a noun in -i whose stem is that verb's past takes -en in the genitive
     // (tuli, tulen).
-    if (EndsIn(key, 1, " n ")) {
+    if (EndsIn(key, 1, " n "_endings)) {
         if (Block2VerbAfterPersonalSubject(e)) return Outcome::Completes;
         if (Block2FirstPersonPastOpening(e)) return Outcome::Completes;
         LookUp(e, 1);
@@ -306,7 +306,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock2PluralsAfterN) == Outcome::Completes) return Outcome::Completes;
 
     // -essa: second infinitive ("as the man came", "with the coming of").
-    if (EndsIn(key, 4, " essa ess\xE4 ") && !EndsIn(key, 5, " eessa eess\xE4 ")) {
+    if (EndsIn(key, 4, " essa ess\xE4 "_endings) && !EndsIn(key, 5, " eessa eess\xE4 "_endings)) {
         FirstHit(e, {{4, "ta"}, {4, "taa"}, {4, "a"}});
         if (LastCode(e) == "01" && e.WordClass == 3 && Found(e)) {
             if (e.SubjectPlural == 0) {
@@ -335,7 +335,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     // -n: a genitive, or the first person of a verb ("i"). Only a noun, name or adjective makes
     // the genitive: a closed-class word (a pronoun) has its genitive as a headword of its own
     // ("kenen", "tämän"), so the -n of "kukan" is no genitive of "kuka".
-    if (EndsIn(key, 1, " n ")) {
+    if (EndsIn(key, 1, " n "_endings)) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass != 3) TakeBackUnless(e, Keep::NounNameOrAdjective);
         if (Found(e)) {
@@ -350,16 +350,16 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock2Possessives) == Outcome::Completes) return Outcome::Completes;
 
     // -kaan: the clitic comes off for the next rules.
-    if (TailAndBlankIn(key, 4, " kaan k\xE4\xE4n ")) assign(key, [&] { return Left(key, Len(key) - 4); });
+    if (TailAndBlankIn(key, 4, " kaan k\xE4\xE4n "_chars)) assign(key, [&] { return Left(key, Len(key) - 4); });
 
     if (Run(e, kBlock2WithoutKaan) == Outcome::Completes) return Outcome::Completes;
 
     // -ma: agent participle, read with the -man of the next rule.
-    if (EndsIn(key, 2, " ma m\xE4 ")) key += "n";
+    if (EndsIn(key, 2, " ma m\xE4 "_endings)) key += "n";
 
     // -man, -mia, -mat: agent participle -> participle + "by" ("kirjoittama", written by).
-    if (EndsIn(key, 3, " ema em\xE4 man m\xE4n mia mi\xE4 mat m\xE4t maa m\xE4\xE4 mat m\xE4t ") &&
-        !EndsIn(key, 4, " mman mm\xE4n mmia mmi\xE4 mmat mm\xE4t mmaa mm\xE4\xE4 ")) {
+    if (EndsIn(key, 3, " ema em\xE4 man m\xE4n mia mi\xE4 mat m\xE4t maa m\xE4\xE4 mat m\xE4t "_endings) &&
+        !EndsIn(key, 4, " mman mm\xE4n mmia mmi\xE4 mmat mm\xE4t mmaa mm\xE4\xE4 "_endings)) {
         FirstHit(e, {{3, "da"},
                      {3, "a"},
                      {4, "la"},
@@ -390,7 +390,7 @@ Outcome Segment_1_Block_2(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock2Passives) == Outcome::Completes) return Outcome::Completes;
 
     // -vat: third person plural, with the subject cues of the neighbouring words.
-    if (EndsIn(key, 3, " vat v\xE4t ")) {
+    if (EndsIn(key, 3, " vat v\xE4t "_endings)) {
         if (e.SourceIndex > 2) {
             if (holds(
                     [&] { return EndsWith(S(e, e.SourceIndex + 2), "t") & !e.PreviousPendingWord.empty(); }))

@@ -206,7 +206,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (Run(e, kBlock3PastForms) == Outcome::Completes) return Outcome::Completes;
 
     // -miseen: fourth infinitive illative -> "for" + -ing. Another find stays for later rules.
-    if (TailAndBlankIn(key, 6, " miseen misiin ")) {
+    if (TailAndBlankIn(key, 6, " miseen misiin "_chars)) {
         LookUp(e, 4, "nen");
         if (Found(e) && EndsWith(TW(e), "ing")) {
             e.PendingWord = "for";
@@ -217,7 +217,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (Run(e, kBlock3Infinitives) == Outcome::Completes) return Outcome::Completes;
 
     // -tin, -tit: a plural noun in -t, or the past, first or second person ("i", "you").
-    if (EndsIn(key, 3, " tin tit ")) {
+    if (EndsIn(key, 3, " tin tit "_endings)) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass == 3) {
             e.PendingWord = "you";
@@ -255,7 +255,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
 
     // -eta after a negation word: the negated passive; the negation word's slot gives way to
     // "is not".
-    if (EndsIn(key, 3, " eta et\xE4 ") && FirstCode(e, "78") > 0) {
+    if (EndsIn(key, 3, " eta et\xE4 "_endings) && FirstCode(e, "78") > 0) {
         LookUp(e, 2, "a");
         if (TakeBackUnless(e, Keep::Verb)) {
             const int p = FirstCode(e, "78");
@@ -268,7 +268,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     }
 
     // -sta: partitive after an adjective, elative -> from, or a verb whose base form adds -a.
-    if (EndsIn(key, 3, " sta st\xE4 ")) {
+    if (EndsIn(key, 3, " sta st\xE4 "_endings)) {
         if (LastCode(e) == "05") {
             LookUp(e, 2);
             if (Found(e)) return Outcome::Completes;
@@ -285,7 +285,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (Run(e, kBlock3Allatives) == Outcome::Completes) return Outcome::Completes;
 
     // -mia: partitive plural, else an agent participle -> participle + "by". Another find stays.
-    if (EndsIn(key, 3, " mia mi\xE4 ")) {
+    if (EndsIn(key, 3, " mia mi\xE4 "_endings)) {
         LookUp(e, 2, "a");
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -302,7 +302,7 @@ Outcome Segment_1_Block_3(Engine& e, Segment1Run&) {
     if (Run(e, kBlock3Partitives) == Outcome::Completes) return Outcome::Completes;
 
     // -oi: third person singular of -oida.
-    if (EndsIn(key, 2, " oi \xF6i ")) {
+    if (EndsIn(key, 2, " oi \xF6i "_endings)) {
         LookUp(e, 0, "da");
         if (Found(e)) {
             if ((LastCode(e) == "01") & (e.SubjectPlural == 0)) e.PluralFlag = 1;

@@ -190,7 +190,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     }
 
     // -eeko: "does" + the verb held back.
-    if (EndsIn(key, 4, " eeko eek\xF6 ")) {
+    if (EndsIn(key, 4, " eeko eek\xF6 "_endings)) {
         if (FirstHit(e, {{4, "ta"}, {4, "la"}}) > 0) {
             Apply(e, {hold_phrase("does"), word_class(3)});
             return Outcome::Completes;
@@ -202,8 +202,8 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     // -neita: partitive plural of a noun, else a plural participle used as an adjective. -lleita
     // is the same participle of a verb in -lla ("tulleita"), or of a participle that is a word of
     // its own ("tervetulleita" of "tervetullut").
-    const bool in_lleita = EndsIn(key, 6, " lleita lleit\xE4 ");
-    if (in_lleita || EndsIn(key, 5, " neita neit\xE4 ")) {
+    const bool in_lleita = EndsIn(key, 6, " lleita lleit\xE4 "_endings);
+    if (in_lleita || EndsIn(key, 5, " neita neit\xE4 "_endings)) {
         LookUp(e, 3);
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.PluralFlag = 1;
@@ -232,7 +232,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     if (Run(e, kBlock4Conditionals) == Outcome::Completes) return Outcome::Completes;
 
     // -isivatko: "would" + the verb (or "be" + participle) held back.
-    if (EndsIn(key, 8, " isivatko isiv\xE4tk\xF6 ")) {
+    if (EndsIn(key, 8, " isivatko isiv\xE4tk\xF6 "_endings)) {
         if (FirstHit(e, {{8, "a"}, {8, "taa"}}) > 0) {
             if (InStr(TW(e), " ") == 0) {
                 Apply(e, past_form(2));
@@ -247,7 +247,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     if (Run(e, kBlock4Participles) == Outcome::Completes) return Outcome::Completes;
 
     // -kaa: a plural in -kka, else the imperative plural -> "please" + verb.
-    if (EndsIn(key, 3, " kaa k\xE4\xE4 ")) {
+    if (EndsIn(key, 3, " kaa k\xE4\xE4 "_endings)) {
         LookUp(e, 1);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -261,7 +261,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     }
 
     // -vat after a noun joined by "and" or "or": the verb of both.
-    if (EndsIn(key, 3, " vat v\xE4t ") && Block4AfterNounWithoutPending(e)) {
+    if (EndsIn(key, 3, " vat v\xE4t "_endings) && Block4AfterNounWithoutPending(e)) {
         for (const char* joint : {" and ", " or "}) {
             if (!holds([&] { return InStr(Block4PreviousSlot(e), joint) > 0; })) continue;
             LookUp(e, 3, "a");
@@ -272,7 +272,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     if (Run(e, kBlock4ThirdPlurals) == Outcome::Completes) return Outcome::Completes;
 
     // -t: a verb in the second person ("you"), else a plural; -vat is left for later rules.
-    if (Tail(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t ")) {
+    if (Tail(key, 1) == "t" && !EndsIn(key, 3, " vat v\xE4t "_endings)) {
         LookUp(e, 1);
         if (Found(e) && e.WordClass == 3) {
             e.PendingWord = "you";
@@ -287,7 +287,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     if (Run(e, kBlock4Plurals) == Outcome::Completes) return Outcome::Completes;
 
     // -aisiin: "would", or "would be" + participle.
-    if (EndsIn(key, 6, " aisiin \xE4isiin ")) {
+    if (EndsIn(key, 6, " aisiin \xE4isiin "_endings)) {
         if (FirstHit(e, {{5, "a"}, {6, "taa"}, {7, "na"}}) > 0) {
             e.PendingWord = "would";
             if (!StartsWith(TW(e), "be ")) {
@@ -298,7 +298,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
         }
     }
     // -aisiinkin: "would also", or "would also be" + participle.
-    if (EndsIn(key, 9, " aisiinkin \xE4isiinkin ")) {
+    if (EndsIn(key, 9, " aisiinkin \xE4isiinkin "_endings)) {
         if (FirstHit(e, {{8, "a"}, {11, "a"}, {9, "taa"}, {12, "taa"}, {10, "na"}}) > 0) {
             e.Tense = 2;
             e.PendingWord = StartsWith(TW(e), "be ") ? "would also" : "would also be";
@@ -310,7 +310,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
 
     // -tetaan: the present passive; "let's" at the start of a sentence, else "is" or "are" (or
     // "is not" after a held "not") + participle.
-    if (EndsIn(key, 6, " tetaan tet\xE4\xE4n detaan det\xE4\xE4n netaan net\xE4\xE4n ")) {
+    if (EndsIn(key, 6, " tetaan tet\xE4\xE4n detaan det\xE4\xE4n netaan net\xE4\xE4n "_endings)) {
         FirstHit(e, {{5, "taa"}, {6, "tea"}, {5, "aa"}, {6, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             if (e.TargetIndex == 1) {
@@ -329,7 +329,7 @@ Outcome Segment_1_Block_4(Engine& e, Segment1Run&) {
     }
 
     // -mpin: genitive of a comparative.
-    if (EndsIn(key, 4, " mpin ")) {
+    if (EndsIn(key, 4, " mpin "_endings)) {
         LookUp(e, 2);
         if (Found(e)) {
             e.GenitiveMarks.set(e.TargetIndex, 1);

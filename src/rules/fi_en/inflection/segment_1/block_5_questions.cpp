@@ -209,7 +209,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
 
     // -vansa: the present participle with a possessive; an -ing adjective is "he will be" and
     // the like by the current possessive, anything else "to be".
-    if (EndsIn(key, 5, " vansa v\xE4ns\xE4 ") && Block5LongKey(e)) {
+    if (EndsIn(key, 5, " vansa v\xE4ns\xE4 "_endings) && Block5LongKey(e)) {
         LookUp(e, 3);
         if (Found(e)) {
             if (EndsWith(TW(e), "ing") && e.WordClass == 5) {
@@ -227,7 +227,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock5AfterSubjects) == Outcome::Completes) return Outcome::Completes;
 
     // -oivat after a translation with "and": a past verb, else their.
-    if (EndsIn(key, 5, " oivat \xF6iv\xE4t ") && Block5AfterAnd(e)) {
+    if (EndsIn(key, 5, " oivat \xF6iv\xE4t "_endings) && Block5AfterAnd(e)) {
         LookUp(e, 3, "da");
         if (Found(e)) {
             if (e.WordClass == 3)
@@ -241,7 +241,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock5Clitics) == Outcome::Completes) return Outcome::Completes;
 
     // -essaan: "when" + -ing of a verb, else "in his" + a noun.
-    if (EndsIn(key, 6, " essaan ess\xE4\xE4n ")) {
+    if (EndsIn(key, 6, " essaan ess\xE4\xE4n "_endings)) {
         FirstHit(e, {{6, "a"}, {6, "aa"}});
         if (Found(e) && e.WordClass == 3) {
             Apply(e, {ing_form(), prefix("when "), word_class(8)});
@@ -257,7 +257,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     if (Run(e, kBlock5Essives) == Outcome::Completes) return Outcome::Completes;
 
     // -misesta: elative of a -minen noun -> from; else the saved key goes on.
-    if (EndsIn(key, 7, " misesta misest\xE4 ")) {
+    if (EndsIn(key, 7, " misesta misest\xE4 "_endings)) {
         LookUp(e, 5, "nen");
         if (Found(e)) {
             e.PendingWord = "from";
@@ -275,7 +275,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
         return Outcome::Completes;
     }
     // -ko, -kö after "älkää" or "älä": no question but the verb of the negative imperative.
-    if (EndsIn(key, 2, " ko k\xF6 ") && Block5AfterNegativeImperative(e)) {
+    if (EndsIn(key, 2, " ko k\xF6 "_endings) && Block5AfterNegativeImperative(e)) {
         if (Found(e)) TakeBack(e);
         for (const std::string_view ending : kImperativeInfinitiveEndings) {
             LookUp(e, 2, ending);
@@ -283,7 +283,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
         }
     }
     // -ko, -kö: the yes/no question.
-    if (EndsIn(key, 2, " ko k\xF6 ")) {
+    if (EndsIn(key, 2, " ko k\xF6 "_endings)) {
         // The clitic starts from the slot before the word: a find an earlier block left standing
         // is taken back first.
         if (Found(e)) TakeBack(e);
@@ -302,16 +302,16 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
     }
 
     // -pasin, -pasit, -pasimme: past of -vata, first and second person.
-    if (EndsIn(key, 5, " pasin p\xE4sin  pasit p\xE4sit ") &&
+    if (EndsIn(key, 5, " pasin p\xE4sin  pasit p\xE4sit "_endings) &&
         Block5PastOfVata(e, 5, Tail(key, 1) == "n" ? "I" : "you") == Outcome::Completes)
         return Outcome::Completes;
-    if (EndsIn(key, 7, " pasimme p\xE4simme  ") && Block5PastOfVata(e, 7, "we") == Outcome::Completes)
+    if (EndsIn(key, 7, " pasimme p\xE4simme  "_endings) && Block5PastOfVata(e, 7, "we") == Outcome::Completes)
         return Outcome::Completes;
 
     if (Run(e, kBlock5Passives) == Outcome::Completes) return Outcome::Completes;
 
     // -taan: a noun with the possessive suffix -an -> the current possessive before it.
-    if (EndsIn(key, 4, " taan t\xE4\xE4n  ")) {
+    if (EndsIn(key, 4, " taan t\xE4\xE4n  "_endings)) {
         FirstHit(e, {{4, "s"}, {4, "i"}});
         if (TakeBackUnless(e, Keep::NounOrName)) {
             SetTW(e, e.Possessive + " " + TW(e));
@@ -323,7 +323,7 @@ Outcome Segment_1_Block_5(Engine& e, Segment1Run& run) {
 
     // -ttamasta before a word in -sta: the agent participle + "by". A noun or name found here is
     // left standing for the second segment.
-    if (EndsIn(key, 8, " ttamasta tt\xE4m\xE4st\xE4 ") && holds([&] {
+    if (EndsIn(key, 8, " ttamasta tt\xE4m\xE4st\xE4 "_endings) && holds([&] {
             return (e.TargetIndex > 1) & InList(" sta st\xE4 ", Right(S(e, e.SourceIndex + 2), 3));
         })) {
         LookUp(e, 5, "a");

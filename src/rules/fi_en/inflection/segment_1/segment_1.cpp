@@ -31,7 +31,7 @@ void Analyse_Finnish_Inflection_1(Engine& e) {
         e.SourceWords.set(e.SourceIndex, e.LookupKey);
     }
     // After a negation word the passive stem in -deta is spelt -teta ("ei hoideta").
-    if (suffix_rules::LastCode(e) == "78" && suffix_rules::EndsIn(e.LookupKey, 4, " deta det\xE4 "))
+    if (suffix_rules::LastCode(e) == "78" && suffix_rules::EndsIn(e.LookupKey, 4, " deta det\xE4 "_endings))
         e.LookupKey = Replace(e.LookupKey, "det", "tet");
 
     // "pelkäämään": to fear (the illative infinitive of a verb missing from the dictionary).

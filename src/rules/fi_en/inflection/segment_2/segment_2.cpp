@@ -154,7 +154,7 @@ Outcome Segment2FirstHalf(Engine& e) {
 
     // "on" + -vaa: the necessive -> "must" + verb. At the first word the previous word cannot be
     // read and counts as "on"; the write before the first slot is then skipped.
-    if (EndsIn(key, 3, " vaa v\xE4\xE4 ") && holds([&] { return S(e, e.SourceIndex + 1) != " "sv; }) &&
+    if (EndsIn(key, 3, " vaa v\xE4\xE4 "_endings) && holds([&] { return S(e, e.SourceIndex + 1) != " "sv; }) &&
         holds([&] { return Segment2PreviousSource(e) == "on"; })) {
         LookUp(e, 3, "a");
         if (Found(e)) {
@@ -166,7 +166,7 @@ Outcome Segment2FirstHalf(Engine& e) {
     if (Run(e, kSegment2Conditionals) == Outcome::Completes) return Outcome::Completes;
 
     // -sta after a genitive: from. A find that stands already counts as well.
-    if (EndsIn(key, 3, " sta st\xE4 ") && holds([&] { return e.TargetIndex > 1; })) {
+    if (EndsIn(key, 3, " sta st\xE4 "_endings) && holds([&] { return e.TargetIndex > 1; })) {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] > 0; })) LookUp(e, 3);
         if (Found(e)) {
             e.PendingWord = "from";
@@ -177,7 +177,7 @@ Outcome Segment2FirstHalf(Engine& e) {
     if (Run(e, kSegment2PastForms) == Outcome::Completes) return Outcome::Completes;
 
     // -aa after a genitive noun: partitive. A find that stands already counts as well.
-    if (EndsIn(key, 2, " aa \xE4\xE4 ") && LastCode(e) == "01") {
+    if (EndsIn(key, 2, " aa \xE4\xE4 "_endings) && LastCode(e) == "01") {
         if (holds([&] { return e.GenitiveMarks[e.TargetIndex - 1] > 0; })) LookUp(e, 1);
         if (Found(e)) return Outcome::Completes;
     }
@@ -199,7 +199,7 @@ Outcome Segment2SecondHalf(Engine& e) {
     const std::string& key = e.LookupKey;
 
     // Object pronoun + passive ("minua autetaan"): the pronoun is the English subject ("i").
-    if (EndsIn(key, 4, " taan t\xE4\xE4n ") && LastCode(e) == "98") {
+    if (EndsIn(key, 4, " taan t\xE4\xE4n "_endings) && LastCode(e) == "98") {
         struct Pronoun {
             const char* finnish;
             const char* english;
@@ -240,7 +240,7 @@ Outcome Segment2SecondHalf(Engine& e) {
     if (Run(e, kSegment2Passives) == Outcome::Completes) return Outcome::Completes;
 
     // -mmaksi: translative of a superlative or comparative -> "to be the most", "to be more".
-    if (EndsIn(key, 6, " mmaksi mm\xE4ksi mmiksi ")) {
+    if (EndsIn(key, 6, " mmaksi mm\xE4ksi mmiksi "_endings)) {
         LookUp(e, 6, "n");
         if (Found(e)) e.PendingWord = "to be the most ";
         if (!Found(e)) {

@@ -144,7 +144,7 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
     e.LookupKey = run.SavedKey;
 
     // -duttua: "after" + "has"/"have" + past participle ("kaaduttua": after having fallen).
-    if (EndsIn(e.LookupKey, 6, " duttua dytty\xE4 ")) {
+    if (EndsIn(e.LookupKey, 6, " duttua dytty\xE4 "_endings)) {
         LookUp(e, 6, "taa");
         if (Found(e)) {
             if (e.LookupKey == "kaaduttua"sv) SetTW(e, "fall");
@@ -160,7 +160,7 @@ Outcome Segment_3_Block_1(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock1ThirdPersonPlurals) == Outcome::Completes) return Outcome::Completes;
 
     // -vansa: "he is", "she is", "they are" + participle, by the current possessive.
-    if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 "_endings)) {
         LookUp(e, 3);
         if (Found(e)) {
             if (e.Possessive == "his"sv) e.PendingWord = "he is";

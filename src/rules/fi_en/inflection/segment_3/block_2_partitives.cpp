@@ -140,7 +140,7 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock2Partitives) == Outcome::Completes) return Outcome::Completes;
 
     // -neiden: genitive plural of the active past participle; "be ..." loses its "be".
-    if (EndsIn(e.LookupKey, 6, " neiden ")) {
+    if (EndsIn(e.LookupKey, 6, " neiden "_endings)) {
         FirstHit(e, {{6, "da"}, {6, "a"}});
         if (Found(e) && e.WordClass == 3) {
             if (StartsWith(TW(e), "be ")) {
@@ -158,7 +158,7 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock2PersonEndings) == Outcome::Completes) return Outcome::Completes;
 
     // A word in -t before another word in -t: a plural noun or adjective, or "you" + verb.
-    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t ") && holds([&] { return Tail(Near(e, 2), 1) == "t"; }) &&
+    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) && holds([&] { return Tail(Near(e, 2), 1) == "t"; }) &&
         holds([&] { return Tail(Near(e, 0), 1) == "t"; })) {
         LookUp(e, 1);
         if (Found(e)) {
@@ -216,7 +216,7 @@ Outcome Segment_3_Block_2(Engine& e, Segment3Run& run) {
 
     // The clitic -kin of a passive goes for the next rules; the key comes back after them.
     if (EndsIn(e.LookupKey, 9,
-               " tetaankin tet\xE4\xE4nkin detaankin det\xE4\xE4nkin netaankin net\xE4\xE4nkin "))
+               " tetaankin tet\xE4\xE4nkin detaankin det\xE4\xE4nkin netaankin net\xE4\xE4nkin "_endings))
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
     if (Run(e, kBlock2WithoutKin) == Outcome::Completes) return Outcome::Completes;
     e.LookupKey = run.SavedKey;

@@ -135,7 +135,7 @@ Outcome Segment_3_Block_3(Engine& e, Segment3Run&) {
     if (Run(e, kBlock3PastForms) == Outcome::Completes) return Outcome::Completes;
 
     // -tkin: "you" + verb, else "also" + a plural.
-    if (EndsIn(e.LookupKey, 4, " tkin ")) {
+    if (EndsIn(e.LookupKey, 4, " tkin "_endings)) {
         FirstHit(e, {{4, "a"}, {4, ""}});
         if (Found(e)) {
             if (e.WordClass == 3) {
@@ -151,7 +151,7 @@ Outcome Segment_3_Block_3(Engine& e, Segment3Run&) {
     if (Run(e, kBlock3Participles) == Outcome::Completes) return Outcome::Completes;
 
     // -neena: "as" + past participle; a "be ..." translation loses its "be".
-    if (EndsIn(e.LookupKey, 5, " neena neen\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " neena neen\xE4 "_endings)) {
         FirstHit(e, {{5, "a"}, {6, "ttaa"}});
         if (Found(e)) {
             e.PendingWord = "as";

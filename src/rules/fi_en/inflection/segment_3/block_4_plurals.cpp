@@ -102,7 +102,7 @@ bool Block4NotAStemInTaan(Engine& e) {
     return !EndsIn(e.LookupKey, 6,
                    " lataan l\xE4t\xE4\xE4n kataan k\xE4t\xE4\xE4n hataan h\xE4t\xE4\xE4n vataan "
                    "v\xE4t\xE4\xE4n rataan r\xE4t\xE4\xE4n detaan det\xE4\xE4n "
-                   "tetaan tet\xE4\xE4n ");
+                   "tetaan tet\xE4\xE4n "_endings);
 }
 
 constexpr auto kBlock4Essives = table<Row>({
@@ -132,7 +132,7 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
 
     // -vat before a word in -t that the dictionary knows without its "t": the current word
     // without its "t". The next word's find is taken back and the key is put back either way.
-    if (EndsIn(e.LookupKey, 3, " vat v\xE4t ") && Block4BeforeWordInT(e)) {
+    if (EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) && Block4BeforeWordInT(e)) {
         const std::string key = e.LookupKey;
         e.LookupKey = LCase(Near(e, 2));
         LookUp(e, 1);
@@ -147,7 +147,7 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
     if (Run(e, kBlock4AfterNextWord) == Outcome::Completes) return Outcome::Completes;
 
     // -oista: after a genitive an elative plural -> from, else the elative of an adjective in -nen.
-    if (EndsIn(e.LookupKey, 5, " oista \xF6ist\xE4 ") && holds([&] { return e.TargetIndex > 1; })) {
+    if (EndsIn(e.LookupKey, 5, " oista \xF6ist\xE4 "_endings) && holds([&] { return e.TargetIndex > 1; })) {
         if (holds([&] { return AfterGenitive(e); })) {
             LookUp(e, 4);
             if (Found(e)) {
@@ -164,7 +164,7 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
 
     // -ttua before "enemmän" or "vähemmän": "more than", "less than" + participle; the next word
     // belongs to this one. Before any other word: the participle as an adjective.
-    if (TailWithin(e.LookupKey, 4, " ttua tty\xE4 ")) {
+    if (TailWithin(e.LookupKey, 4, " ttua tty\xE4 "_chars)) {
         FirstHit(e, {{2, "aa"}, {3, "a"}});
         if (Found(e)) {
             Apply(e, {past_form(3), tense(0)});
@@ -185,7 +185,7 @@ Outcome Segment_3_Block_4(Engine& e, Segment3Run&) {
     if (Run(e, kBlock4Essives) == Outcome::Completes) return Outcome::Completes;
 
     // -malla: after a genitive noun "on" + agent participle, else "by" + -ing.
-    if (EndsIn(e.LookupKey, 5, " malla m\xE4ll\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " malla m\xE4ll\xE4 "_endings)) {
         LookUp(e, 5, "a");
         if (TakeBackUnless(e, Keep::Verb)) {
             if (LastCode(e) == "01" && holds([&] { return TagAt(e, e.TargetIndex - 2) == "g1"; })) {

@@ -104,7 +104,7 @@ constexpr std::string_view kBlock5CasePrepositions = " in    in    from  from  w
 
 Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
     // -milla, -malla: agent participle + "by". A find that stands already is tested as it is.
-    if (EndsIn(e.LookupKey, 5, " milla mill\xE4 malla m\xE4ll\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " milla mill\xE4 malla m\xE4ll\xE4 "_endings)) {
         if (!Found(e)) FirstHit(e, {{5, "a"}, {6, "ata"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, {past_form(2), suffix(" by"), tense(0), word_class(9)});
@@ -153,7 +153,7 @@ Outcome Segment_3_Block_5(Engine& e, Segment3Run& run) {
     }
 
     // -akseen: "in order to" + verb
-    if (EndsIn(e.LookupKey, 6, " akseen \xE4kseen ")) {
+    if (EndsIn(e.LookupKey, 6, " akseen \xE4kseen "_endings)) {
         LookUp(e, 6, "ta");
         if (TakeBackUnless(e, Keep::Verb)) {
             e.PendingWord = "in order to";

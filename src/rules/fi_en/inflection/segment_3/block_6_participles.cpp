@@ -37,7 +37,7 @@ constexpr auto kBlock6PastParticiples = table<Row>({
 
 bool Block6PartitiveOutsideNegation(Engine& e) {
     // A negation verb anywhere before: whole codes only, "17" "80" holds no "78".
-    return !EndsIn(e.LookupKey, 3, " sta st\xE4 ") && !EndsIn(e.LookupKey, 4, " teta tet\xE4 ") &&
+    return !EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && !EndsIn(e.LookupKey, 4, " teta tet\xE4 "_endings) &&
            FirstCode(e, "78") == 0;
 }
 bool Block6AfterNounWithPluralSubject(Engine& e) {
@@ -95,7 +95,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock6Genitives) == Outcome::Completes) return Outcome::Completes;
 
     // -ttuja, -iduja: plural passive participle; "be ..." loses its "be".
-    if (EndsIn(e.LookupKey, 5, " ttuja ttyj\xE4 iduja idyj\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " ttuja ttyj\xE4 iduja idyj\xE4 "_endings)) {
         FirstHit(e, {{4, "a"}, {3, "a"}, {6, "tia"}, {6, "taa"}, {3, "aa"}, {7, "taa"}, {5, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             if (Left(TW(e), 3) == "be ") {
@@ -111,7 +111,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock6PastParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // A word in -t: a plural noun or adjective, or "you" + verb; not after a pronoun, not -vat.
-    if (Tail(e.LookupKey, 1) == "t" && LastCode(e) != "29" && !EndsIn(e.LookupKey, 3, " vat v\xE4t ")) {
+    if (Tail(e.LookupKey, 1) == "t" && LastCode(e) != "29" && !EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings)) {
         LookUp(e, 1);
         if (Found(e)) {
             if (e.WordClass < 3 || e.WordClass == 5) {
@@ -130,7 +130,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
 
     // -vat before a plural noun in -t: the -va participle. The next word's find is taken back and
     // the key is put back either way.
-    if (EndsIn(e.LookupKey, 3, " vat v\xE4t ") && Block6AfterNounWithPluralSubject(e) &&
+    if (EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) && Block6AfterNounWithPluralSubject(e) &&
         holds([&] { return Tail(Near(e, 2), 1) == "t"; })) {
         run.SavedKey = e.LookupKey;
         e.LookupKey = LCase(Near(e, 2));
@@ -155,7 +155,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock6Possessives) == Outcome::Completes) return Outcome::Completes;
 
     // -matkin: "even the most ..."
-    if (EndsIn(e.LookupKey, 6, " matkin m\xE4tkin ")) {
+    if (EndsIn(e.LookupKey, 6, " matkin m\xE4tkin "_endings)) {
         LookUp(e, 6, "pi");
         if (Found(e)) {
             SetTW(e, "even the " + Replace(TW(e), "more ", "most "));
@@ -166,7 +166,7 @@ Outcome Segment_3_Block_6(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock6Last) == Outcome::Completes) return Outcome::Completes;
 
     // -mista on a noun in -minen: kept only when its translation is an -ing word.
-    if (TailWithin(e.LookupKey, 5, " mista mist\xE4 ")) {
+    if (TailWithin(e.LookupKey, 5, " mista mist\xE4 "_chars)) {
         LookUp(e, 3, "nen");
         if (Found(e)) {
             if (EndsWith(TW(e), "ing") || InStr(TW(e), "ing ") > 0) {

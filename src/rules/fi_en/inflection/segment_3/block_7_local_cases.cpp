@@ -106,7 +106,7 @@ Outcome Segment_3_Block_7(Engine& e, Segment3Run&) {
     if (Run(e, kBlock7Cases) == Outcome::Completes) return Outcome::Completes;
 
     // -vat after a number, "and", "or", or a plural noun subject.
-    if (EndsIn(e.LookupKey, 3, " vat v\xE4t ") && holds([&] { return e.SourceIndex > 4; })) {
+    if (EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) && holds([&] { return e.SourceIndex > 4; })) {
         bool plural_subject = holds([&] {
             const std::string previous = PreviousEnglish(e);
             return (Val(Near(e, -4)) > 0) | (InStr(previous, " and ") > 0) | InList(" and or ", previous);
@@ -120,7 +120,7 @@ Outcome Segment_3_Block_7(Engine& e, Segment3Run&) {
     }
 
     // "heitä" + a word + -vat: the previous word becomes "they".
-    if (EndsIn(e.LookupKey, 3, " vat v\xE4t ") && Block7TwoAfterHeita(e)) {
+    if (EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) && Block7TwoAfterHeita(e)) {
         FirstHit(e, {{3, ""}, {4, "la"}, {3, "a"}});
         if (Found(e)) {
             attempt([&] { e.TargetWords[e.TargetIndex - 2] = "they"; });

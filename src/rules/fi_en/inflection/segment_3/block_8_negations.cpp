@@ -95,8 +95,8 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
     if (holds([&] { return e.TargetIndex > 1; }) &&
         holds([&] { return AfterGenitive(e) | (e.PreviousPendingWord != ""); })) {
         int n = 0;
-        if (EndsIn(e.LookupKey, 3, " mat m\xE4t ")) n = 3;
-        if (EndsIn(e.LookupKey, 4, " mien ")) n = 4;
+        if (EndsIn(e.LookupKey, 3, " mat m\xE4t "_endings)) n = 3;
+        if (EndsIn(e.LookupKey, 4, " mien "_endings)) n = 4;
         if (n > 0) {
             FirstHit(e, {{n, "da"}, {n, "a"}, {n, "ta"}, {n - 1, "a"}, {n + 1, "a"}});
             if (Found(e)) {
@@ -109,7 +109,7 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
     if (Run(e, kBlock8Plurals) == Outcome::Completes) return Outcome::Completes;
 
     // -levat after a pronoun: after "they" the subject is plural.
-    if (LastCode(e) == "29" && EndsIn(e.LookupKey, 5, " levat lev\xE4t ")) {
+    if (LastCode(e) == "29" && EndsIn(e.LookupKey, 5, " levat lev\xE4t "_endings)) {
         if (holds([&] { return PreviousEnglish(e) == "they"; })) e.SubjectPlural = 1;
         if (e.SubjectPlural > 0) {
             FirstHit(e, {{4, "la"}, {7, "della"}});
@@ -121,7 +121,7 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
 
     // A verb in -ta after a negation verb (the previous word or the one before it): "is not" +
     // participle; the negation's slot is emptied and recoded.
-    if (EndsIn(e.LookupKey, 2, " ta t\xE4 da d\xE4 ") && holds([&] { return e.TargetIndex > 4; }) &&
+    if (EndsIn(e.LookupKey, 2, " ta t\xE4 da d\xE4 "_endings) && holds([&] { return e.TargetIndex > 4; }) &&
         holds([&] {
             return (Mid(e.ClassCodes, e.TargetIndex - 1, 2) == "78") |
                    (Mid(e.ClassCodes, e.TargetIndex - 3, 2) == "78");
@@ -144,11 +144,11 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
     run.SavedKey = e.LookupKey;
     {
         std::string& key = e.LookupKey;
-        if (EndsIn(key, 4, " eeni eeni ")) key = Left(key, Len(key) - 2) + "n";
-        if (EndsIn(key, 4, " eesi eesi ")) key = Left(key, Len(key) - 2) + "n";
-        if (EndsIn(key, 5, " eemme eemme ")) key = Left(key, Len(key) - 3) + "n";
-        if (EndsIn(key, 5, " eensa eens\xE4 ")) key = Left(key, Len(key) - 2);
-        if (EndsIn(key, 4, " neen ")) {
+        if (EndsIn(key, 4, " eeni eeni "_endings)) key = Left(key, Len(key) - 2) + "n";
+        if (EndsIn(key, 4, " eesi eesi "_endings)) key = Left(key, Len(key) - 2) + "n";
+        if (EndsIn(key, 5, " eemme eemme "_endings)) key = Left(key, Len(key) - 3) + "n";
+        if (EndsIn(key, 5, " eensa eens\xE4 "_endings)) key = Left(key, Len(key) - 2);
+        if (EndsIn(key, 4, " neen "_endings)) {
             LookUp(e, 2);
             if (Found(e)) return Outcome::Completes;
             FirstHit(e, {{6, "a"}, {6, "da"}, {7, "da"}, {6, "a"}, {6, "ta"}, {5, "aa"}});
@@ -164,11 +164,11 @@ Outcome Segment_3_Block_8(Engine& e, Segment3Run& run) {
 
     // -ttuaan: "after" + -ing; -ttu: the passive participle. A word completed here keeps the
     // cut key; every other word leaves with no pending word and the key put back.
-    if (EndsIn(e.LookupKey, 6, " ttuaan tty\xE4\xE4n ")) {
+    if (EndsIn(e.LookupKey, 6, " ttuaan tty\xE4\xE4n "_endings)) {
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
         e.PendingWord = "after";
     }
-    if (EndsIn(e.LookupKey, 3, " ttu tty ")) {
+    if (EndsIn(e.LookupKey, 3, " ttu tty "_endings)) {
         FirstHit(e, {{2, "a"}, {1, "aa"}, {4, "aa"}, {4, "kea"}, {3, "a"}, {4, "taa"}, {5, "toa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             if (e.PendingWord == "after"sv) {

@@ -112,7 +112,7 @@ Outcome NegativePassiveAfterNegation(Engine& e) {
 }
 
 bool Block1AfterVerbBeforeA(Engine& e) {
-    return holds([&] { return (e.PreviousWordClass > 2) & TailWithin(Near(e, 2), 2, "aa\xE4\xE4"); });
+    return holds([&] { return (e.PreviousWordClass > 2) & TailWithin(Near(e, 2), 2, "aa\xE4\xE4"_chars); });
 }
 bool Block1AfterWordInNot(Engine& e) {
     return holds([&] { return (e.TargetIndex > 1) & EndsWith(PreviousEnglish(e), " not"); });
@@ -200,7 +200,7 @@ Outcome Segment_4_Block_1(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock1Persons) == Outcome::Completes) return Outcome::Completes;
 
     // -va participles: the comparative analysis.
-    if (EndsIn(e.LookupKey, 3, " ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 iva iv\xE4 ava \xE4v\xE4  ")) {
+    if (EndsIn(e.LookupKey, 3, " ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 iva iv\xE4 ava \xE4v\xE4  "_endings)) {
         Analyse_Finnish_Comparative(e);
         if (Found(e)) return Outcome::Completes;
     }
@@ -209,7 +209,7 @@ Outcome Segment_4_Block_1(Engine& e, Segment4Run& run) {
 
     // A local case + the third-person possessive: the case analysed without the suffix.
     if (EndsIn(run.SavedKey, 5,
-               " ltaan lt\xE4\xE4n ssaan ss\xE4\xE4n llaan ll\xE4\xE4n staan st\xE4\xE4n ksiin lleen ")) {
+               " ltaan lt\xE4\xE4n ssaan ss\xE4\xE4n llaan ll\xE4\xE4n staan st\xE4\xE4n ksiin lleen "_endings)) {
         LookUp(e, 2);
         if (Found(e) && e.WordClass != 3) {
             e.PendingWord = "to";

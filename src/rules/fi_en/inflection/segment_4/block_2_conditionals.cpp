@@ -28,7 +28,7 @@ constexpr auto kBlock2First = table<Row>({
 
 // -aisiin: "to" before an illative, or "would be" + participle.
 Outcome Conditional(Engine& e) {
-    if (!EndsIn(e.LookupKey, 6, " \xE4isiin aisiin ")) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 6, " \xE4isiin aisiin "_endings)) return Outcome::GoOn;
     if (holds([&] { return Tail(Near(e, 2), 2) == "in"; })) {
         LookUp(e, 4, "nen");
         if (Found(e)) {
@@ -70,7 +70,7 @@ constexpr auto kBlock2Pasts = table<Row>({
 // -neita: plural of a participle; a "be " verb stays an adjective, another becomes the passive
 // participle.
 Outcome PluralParticiple(Engine& e) {
-    if (!EndsIn(e.LookupKey, 5, " neita neit\xE4 ")) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 5, " neita neit\xE4 "_endings)) return Outcome::GoOn;
     FirstHit(e, {{4, "ut"}, {4, "yt"}});
     if (Found(e)) {
         e.PluralFlag = 1;
@@ -127,7 +127,7 @@ void WhileUnfound(Engine& e, std::span<const Attempt> tries) {
 
 // Third-person plural verbs in -vat: who the subject is decides which stems are tried.
 Outcome ThirdPersonPlural(Engine& e) {
-    if (!TailWithin(e.LookupKey, 3, " vat v\xE4t ") || !(e.TargetIndex > 1)) return Outcome::GoOn;
+    if (!TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars) || !(e.TargetIndex > 1)) return Outcome::GoOn;
 
     // 1 after a noun-like word or an adjective, 2 after "he" or "they".
     int subject_kind = (e.PreviousWordClass < 3 || e.PreviousWordClass == 5) ? 1 : 0;
@@ -164,14 +164,14 @@ Outcome ThirdPersonPlural(Engine& e) {
                (previous == "they") | (Near(e, 2) == "he"sv) | (LCase(Near(e, -2)) == "he");
     });
     if (plural_context) {
-        if (EndsIn(e.LookupKey, 4, " ivat iv\xE4t ")) {
+        if (EndsIn(e.LookupKey, 4, " ivat iv\xE4t "_endings)) {
             FirstHit(e, kPastPluralStems);
             TakeBackUnless(e, Keep::Verb);
             WhileUnfound(e, kPastPluralMoreStems);
             if (TakeBackUnless(e, Keep::Verb)) e.Tense = 1;
         }
         WhileUnfound(e, kPluralVerbStems);
-        if (EndsIn(e.LookupKey, 5, " livat liv\xE4t sivat siv\xE4t nivat niv\xE4t ") && Found(e)) e.Tense = 1;
+        if (EndsIn(e.LookupKey, 5, " livat liv\xE4t sivat siv\xE4t nivat niv\xE4t "_endings) && Found(e)) e.Tense = 1;
         if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
     }
 

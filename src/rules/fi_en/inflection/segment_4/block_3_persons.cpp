@@ -15,7 +15,7 @@ using namespace suffix_rules;
 
 // -masta after a noun: the agent participle + " by" before an elative, else "from".
 Outcome AgentParticiple(Engine& e) {
-    if (!EndsIn(e.LookupKey, 5, " masta m\xE4st\xE4 ") || LastCode(e) != "01") return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 5, " masta m\xE4st\xE4 "_endings) || LastCode(e) != "01") return Outcome::GoOn;
     FirstHit(e, {{3, "n"}, {5, "a"}, {5, "da"}, {6, "la"}});
     if (!Found(e)) return Outcome::GoOn;
     if (holds([&] { return InList(" sta st\xE4 ", Right(Near(e, 2), 3)); }) && e.WordClass == 3) {
@@ -115,7 +115,7 @@ constexpr auto kBlock3Last = table<Row>({
 // -neen, -leen: a genitive; after a verb a "be " word as an adjective; else "to have" +
 // participle.
 Outcome PerfectInfinitive(Engine& e) {
-    if (!EndsIn(e.LookupKey, 4, " neen leen ")) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 4, " neen leen "_endings)) return Outcome::GoOn;
     LookUp(e, 2);
     if (Found(e)) {
         Apply(e, genitive());
@@ -145,7 +145,7 @@ Outcome Segment_4_Block_3(Engine& e, Segment4Run&) {
         e.SubjectPlural = 1;
 
     if (Run(e, kBlock3Nouns) == Outcome::Completes) return Outcome::Completes;
-    if (EndsIn(e.LookupKey, 4, " oita \xF6it\xE4 ")) {
+    if (EndsIn(e.LookupKey, 4, " oita \xF6it\xE4 "_endings)) {
         int noun_class = 4;
         int cut = 0;
         std::string ending;
@@ -157,7 +157,7 @@ Outcome Segment_4_Block_3(Engine& e, Segment4Run&) {
 
     // -aankin: the case of the word less -nkin; nothing found puts back the word the third segment
     // kept.
-    if (EndsIn(e.LookupKey, 6, " aankin \xE4\xE4nkin ")) {
+    if (EndsIn(e.LookupKey, 6, " aankin \xE4\xE4nkin "_endings)) {
         CutKey(e, 5);
         Analyse_Case_Ending_Of_Key(e);
         if (Found(e)) return Outcome::Completes;
@@ -168,7 +168,7 @@ Outcome Segment_4_Block_3(Engine& e, Segment4Run&) {
     if (PerfectInfinitive(e) == Outcome::Completes) return Outcome::Completes;
 
     // -teta after a held "not": "has not" + participle.
-    if (EndsIn(e.LookupKey, 4, " teta tet\xE4 ") && e.HeldPhrase == "not") {
+    if (EndsIn(e.LookupKey, 4, " teta tet\xE4 "_endings) && e.HeldPhrase == "not") {
         LookUp(e, 3, "a");
         if (TakeBackUnless(e, Keep::Verb)) {
             e.Tense = 2;

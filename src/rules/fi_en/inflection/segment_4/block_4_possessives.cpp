@@ -43,7 +43,7 @@ Outcome ThirdPersonSingular(Engine& e) {
         return (LastCode(e) == "01") |
                ((e.TargetIndex > 1) & InList(" he she it ", PreviousEnglish(e)));
     });
-    if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4") || !after_subject) return Outcome::GoOn;
+    if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4"_chars) || !after_subject) return Outcome::GoOn;
     if (!holds([&] { return LCase(Near(e, -2)) == e.PreviousEntryKey; })) return Outcome::GoOn;
     if (Tail(e.LookupKey, 3) == "kaa") LookUp(e, 3, "ata");
     if (!Found(e)) LookUp(e, 1, "ta");
@@ -55,7 +55,7 @@ Outcome ThirdPersonSingular(Engine& e) {
 // less -vat. The key stays shortened when nothing is found.
 Outcome PastPluralAfterNoun(Engine& e) {
     const bool after_ja = holds([&] { return (e.SourceIndex > 4) & (Near(e, -4) == "ja"sv); });
-    if (LastCode(e) != "01" || !TailWithin(e.LookupKey, 3, " vat v\xE4t ")) return Outcome::GoOn;
+    if (LastCode(e) != "01" || !TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars)) return Outcome::GoOn;
     if (e.SubjectPlural == 0) {
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::Adjective)) return Outcome::Completes;
@@ -74,7 +74,7 @@ Outcome PastPluralAfterNoun(Engine& e) {
     if (!Found(e)) FirstHit(e, {{1, "ta"}, {3, "ata"}});
     if (!Found(e)) past("ni", 1, "taa");
     if (Found(e)) return Outcome::Completes;
-    if (TailWithin(e.LookupKey, 2, " si ")) {
+    if (TailWithin(e.LookupKey, 2, " si "_chars)) {
         LookUp(e, 2, "a");
         if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
     }
@@ -109,7 +109,7 @@ constexpr auto kBlock4PluralsAfterQuestion = table<Row>({
 // "on" or "ei ole" the verb joins the word (" has", " hasn't"). The whole word comes back for the
 // rules after it whenever it does not complete the word.
 Outcome PossessiveAfterCase(Engine& e, Segment4Run& run) {
-    if (EndsIn(e.LookupKey, 2, " si ni ")) {
+    if (EndsIn(e.LookupKey, 2, " si ni "_endings)) {
         CutKey(e, 2);
         if (KeyEndsInCaseEnding(e)) {
             Analyse_Case_Ending_Of_Key(e);
@@ -157,7 +157,7 @@ Outcome Segment_4_Block_4(Engine& e, Segment4Run& run) {
     if (ThirdPersonSingular(e) == Outcome::Completes) return Outcome::Completes;
 
     // -a after a noun: the partitive.
-    if (TailWithin(e.LookupKey, 1, "a\xE4")) {
+    if (TailWithin(e.LookupKey, 1, "a\xE4"_chars)) {
         LookUp(e, 1);
         if (TakeBackUnless(e, Keep::NounOrName)) return Outcome::Completes;
     }
@@ -176,7 +176,7 @@ Outcome Segment_4_Block_4(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock4Plurals) == Outcome::Completes) return Outcome::Completes;
 
     // -paavatko: "does" with "meet" held back, whatever English the look-up gave.
-    if (EndsIn(e.LookupKey, 8, " paavatko p\xE4\xE4v\xE4tk\xF6 ")) {
+    if (EndsIn(e.LookupKey, 8, " paavatko p\xE4\xE4v\xE4tk\xF6 "_endings)) {
         LookUp(e, 8, "vata");
         if (Found(e)) {
             SetTW(e, "does");

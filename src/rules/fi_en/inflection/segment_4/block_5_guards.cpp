@@ -192,13 +192,13 @@ constexpr auto kBlock5Last = table<Row>({
 
 Outcome Segment_4_Block_5(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock5First) == Outcome::Completes) return Outcome::Completes;
-    if (CaseWithPossessive(e, run, " nsa ns\xE4 ", " his") == Outcome::Completes) return Outcome::Completes;
-    if (CaseWithPossessive(e, run, " mme ", " our") == Outcome::Completes) return Outcome::Completes;
+    if (CaseWithPossessive(e, run, " nsa ns\xE4 "_endings, " his") == Outcome::Completes) return Outcome::Completes;
+    if (CaseWithPossessive(e, run, " mme "_endings, " our") == Outcome::Completes) return Outcome::Completes;
 
     if (Run(e, kBlock5WouldBe) == Outcome::Completes) return Outcome::Completes;
 
     // -telemansa: the possessive before the participle, a genitive.
-    if (EndsIn(e.LookupKey, 9, " telemansa telem\xE4ns\xE4 ")) {
+    if (EndsIn(e.LookupKey, 9, " telemansa telem\xE4ns\xE4 "_endings)) {
         LookUp(e, 9, "ella");
         if (Found(e)) {
             Apply(e, {past_form(3), word_class(5), tense(0)});

@@ -42,7 +42,7 @@ constexpr auto kBlock6First = table<Row>({
 
 // -stani, -stasi: a past verb, else "from my", "from your".
 Outcome ElativeWithPossessive(Engine& e) {
-    if (!EndsIn(e.LookupKey, 5, " stani st\xE4ni stasi st\xE4si ")) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 5, " stani st\xE4ni stasi st\xE4si "_endings)) return Outcome::GoOn;
     LookUp(e, 2, "ta");
     if (TakeBackUnless(e, Keep::Verb)) {
         e.Tense = 1;
@@ -98,7 +98,7 @@ bool AfterNumber(Engine& e) {
 
 // -aa after a verb, an adjective, a genitive or "been": the partitive; after a number a plural.
 Outcome PartitiveInContext(Engine& e) {
-    if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4") || !(e.TargetIndex > 1)) return Outcome::GoOn;
+    if (!TailWithin(e.LookupKey, 2, "aa\xE4\xE4"_chars) || !(e.TargetIndex > 1)) return Outcome::GoOn;
     const bool context = holds([&] {
         return (LastCode(e) == "03") | (LastCodes(e, 2) == "0509") | EndsWith(PreviousEnglish(e), " been") |
                (e.CompoundAnalysisStarted > 0) | AfterGenitive(e) | (e.PreviousWordClass == 5) |
@@ -120,7 +120,7 @@ Outcome PartitiveInContext(Engine& e) {
 
 // A -va participle after "is": "must" + verb ("on tehtävä": must be done).
 Outcome NecessiveAfterIs(Engine& e) {
-    if (!EndsIn(e.LookupKey, 3, " iva iv\xE4 ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4  ") ||
+    if (!EndsIn(e.LookupKey, 3, " iva iv\xE4 ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4  "_endings) ||
         !(e.TargetIndex > 2))
         return Outcome::GoOn;
     int slot = 0;
@@ -143,7 +143,7 @@ constexpr auto kBlock6Participles = table<Row>({
 // -aa after a number, an adjective, a verb or "would": the partitive; a verb in -ta after an
 // ordinary word: plural.
 Outcome PartitiveAfterNumber(Engine& e) {
-    if (!EndsIn(e.LookupKey, 2, " aa \xE4\xE4 ") || !(e.TargetIndex > 1)) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) || !(e.TargetIndex > 1)) return Outcome::GoOn;
     if (holds([&] {
             const std::string code = LastCode(e);
             return AfterNumber(e) | (code == "05") | (code == "03") | (code == "95") |
@@ -177,7 +177,7 @@ constexpr auto kBlock6Stivat = table<Row>({
 // -neet, -seet: a plural noun, a perfect participle, or a perfect whose auxiliary becomes
 // "has" or "have".
 Outcome PerfectPlural(Engine& e) {
-    if (!EndsIn(e.LookupKey, 4, " neet seet ")) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 4, " neet seet "_endings)) return Outcome::GoOn;
     LookUp(e, 2);
     if (TakeBackUnless(e, Keep::NounOrName)) {
         e.PluralFlag = 1;

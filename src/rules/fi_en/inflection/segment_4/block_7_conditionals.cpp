@@ -25,7 +25,7 @@ std::string Person(const Segment4Run& run, std::string_view first, std::string_v
 
 // -isin, -isit: a genitive or plural of -isi, the past with "i"/"you", or the conditional.
 Outcome PastOrConditionalPerson(Engine& e, Segment4Run& run) {
-    if (!EndsIn(e.LookupKey, 4, " isin isit ")) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 4, " isin isit "_endings)) return Outcome::GoOn;
     LookUp(e, 1);
     if (Found(e)) {
         const std::string last = Right(e.LookupKey, 1);
@@ -57,15 +57,15 @@ Outcome PastOrConditionalPerson(Engine& e, Segment4Run& run) {
 Outcome ConditionalPerson(Engine& e) {
     int cut = 0;
     std::string_view phrase;
-    if (EndsIn(e.LookupKey, 5, " aisin \xE4isin ")) {
+    if (EndsIn(e.LookupKey, 5, " aisin \xE4isin "_endings)) {
         cut = 4;
         phrase = "i would";
     }
-    if (EndsIn(e.LookupKey, 5, " aisit \xE4isit ")) {
+    if (EndsIn(e.LookupKey, 5, " aisit \xE4isit "_endings)) {
         cut = 4;
         phrase = "you would";
     }
-    if (EndsIn(e.LookupKey, 6, " isimme isimme ")) {
+    if (EndsIn(e.LookupKey, 6, " isimme isimme "_endings)) {
         cut = 6;
         phrase = "we would";
     }
@@ -98,7 +98,7 @@ constexpr auto kBlock7Plurals = table<Row>({
 
 // -vat after "their", "he" or a plural subject in -t.
 Outcome ThirdPersonPlural(Engine& e) {
-    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t ") || !(e.TargetIndex > 1)) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) || !(e.TargetIndex > 1)) return Outcome::GoOn;
     if (holds([&] { return StartsWith(PreviousEnglish(e), "their ") | (Near(e, -2) == "he"sv); })) {
         FirstHit(e, {{3, "a"}, {4, "na"}});
         if (Found(e)) return Outcome::Completes;
@@ -171,7 +171,7 @@ Outcome Segment_4_Block_7(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock7Persons) == Outcome::Completes) return Outcome::Completes;
 
     // -uen: "when " + the -ing form of the verb.
-    if (EndsIn(e.LookupKey, 3, " uen yen ")) {
+    if (EndsIn(e.LookupKey, 3, " uen yen "_endings)) {
         FirstHit(e, {{2, "a"}, {3, "aa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             e.IngFlag = 1;

@@ -87,8 +87,8 @@ bool Block8FirstWord(Engine& e) {
 
 // -aan and the other long vowels + -n: the illative "to" on a noun.
 Outcome Illative(Engine& e) {
-    if (!EndsIn(e.LookupKey, 3, " aan \xE4\xE4n een oon iin uun yyn \xF6\xF6n ") ||
-        EndsIn(e.LookupKey, 4, " maan m\xE4\xE4n "))
+    if (!EndsIn(e.LookupKey, 3, " aan \xE4\xE4n een oon iin uun yyn \xF6\xF6n "_endings) ||
+        EndsIn(e.LookupKey, 4, " maan m\xE4\xE4n "_endings))
         return Outcome::GoOn;
     LookUp(e, 2);
     if (TakeBackUnless(e, Keep::NounOrName)) {
@@ -107,11 +107,11 @@ Outcome Illative(Engine& e) {
 
 // -mme: "our" on a noun, "we" on a verb; the past with "we".
 Outcome FirstPersonPlural(Engine& e) {
-    if (!EndsIn(e.LookupKey, 3, " mme ")) return Outcome::GoOn;
+    if (!EndsIn(e.LookupKey, 3, " mme "_endings)) return Outcome::GoOn;
     // -imme of a verb in -sta/-stä (nousimme, pesimme): the past, before the present of a verb in
     // -ia/-iä that the same letters make ("pesiä", to nest). No present in -imme has a verb in
     // -ta/-tä behind it.
-    if (EndsIn(e.LookupKey, 4, " imme ")) {
+    if (EndsIn(e.LookupKey, 4, " imme "_endings)) {
         LookUp(e, 4, "ta");
         if (Found(e) && e.WordClass == 3) {
             e.PendingWord = "we";
@@ -186,7 +186,7 @@ Outcome ElativeInContext(Engine& e) {
 bool Block8NotOtherTaan(Engine& e) {
     return !EndsIn(e.LookupKey, 6,
                    " lataan l\xE4t\xE4\xE4n kataan k\xE4t\xE4\xE4n hataan h\xE4t\xE4\xE4n vataan v\xE4t\xE4\xE4n "
-                   "rataan r\xE4t\xE4\xE4n detaan det\xE4\xE4n tetaan tet\xE4\xE4n ");
+                   "rataan r\xE4t\xE4\xE4n detaan det\xE4\xE4n tetaan tet\xE4\xE4n "_endings);
 }
 bool Block8AfterAllAdjective(Engine& e) {
     return LastCode(e) == "05" && e.PreviousEntryKey == "kaikki"sv;
@@ -257,7 +257,7 @@ Outcome Segment_4_Block_8(Engine& e, Segment4Run& run) {
     if (Run(e, kBlock8Tenses) == Outcome::Completes) return Outcome::Completes;
 
     // -llen after a noun: "when " + -ing.
-    if (EndsIn(e.LookupKey, 4, " llen ") && LastCode(e) == "01") {
+    if (EndsIn(e.LookupKey, 4, " llen "_endings) && LastCode(e) == "01") {
         LookUp(e, 2, "a");
         if (Found(e)) {
             e.IngFlag = 1;

@@ -32,7 +32,7 @@ constexpr auto kGenitivesAndElatives = table<Row>({
     row(
         ends(5, " mista mist\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 ") & (e.TargetIndex > 1); }) &&
+            return holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings) & (e.TargetIndex > 1); }) &&
                    holds([&] { return AfterGenitive(e); });
         },
         look({{5, "a"}}, {tense(2), suffix(" by")})),
@@ -89,7 +89,7 @@ constexpr auto kConditionalTail = table<Row>({
 });
 
 bool NotKsi(Engine& e) {
-    return !EndsIn(e.LookupKey, 3, " ksi ");
+    return !EndsIn(e.LookupKey, 3, " ksi "_endings);
 }
 
 /// The genitive pronouns before a noun with the owner's suffix.
@@ -137,24 +137,24 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kGenitivesAndElatives) == Outcome::Completes) return Outcome::Completes;
 
     // -eta after "that not": "that", with "not" held back ...
-    if (TailAndBlankIn(e.LookupKey, 3, " eta et\xE4 ") && holds([&] { return e.TargetIndex > 3; }) &&
+    if (TailAndBlankIn(e.LookupKey, 3, " eta et\xE4 "_chars) && holds([&] { return e.TargetIndex > 3; }) &&
         holds([&] { return LCase(T(e, e.TargetIndex - 3)) == "that not"; })) {
         e.TargetWords.set(e.TargetIndex - 3, "that");
         e.HeldPhrase = "not";
     }
     // ... and the negative passive becomes the present passive for the rules below (-etaan)
-    if (TailAndBlankIn(e.LookupKey, 3, " eta et\xE4 ") && e.HeldPhrase == "not")
+    if (TailAndBlankIn(e.LookupKey, 3, " eta et\xE4 "_chars) && e.HeldPhrase == "not")
         e.LookupKey += Right(e.LookupKey, 1) + "n";
 
     // -han, -pas: the clitic goes; without a find the shortened key stays for the passive rule
-    if (EndsIn(e.LookupKey, 3, " han h\xE4n pas p\xE4s ")) {
+    if (EndsIn(e.LookupKey, 3, " han h\xE4n pas p\xE4s "_endings)) {
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
         Hit(e, run, {{0, ""}});
         if (Found(e)) return Outcome::Completes;
     }
 
     // -taan: the present passive, "is" + perfect; else the noun or the passive analysis
-    if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") &&
+    if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings) &&
         e.LookupKey != "otetaan"sv) {
         Hit(e, run, {{5, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
@@ -175,7 +175,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kClitics) == Outcome::Completes) return Outcome::Completes;
 
     // -t: "you" + verb, or a plural
-    if (EndsIn(e.LookupKey, 1, " t ") && !EndsIn(e.LookupKey, 3, " vat v\xE4t eet ")) {
+    if (EndsIn(e.LookupKey, 1, " t "_endings) && !EndsIn(e.LookupKey, 3, " vat v\xE4t eet "_endings)) {
         Hit(e, run, {{1, ""}});
         if (Found(e)) {
             if (e.WordClass == 3)
@@ -189,7 +189,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kCasesBeforeTheConditional) == Outcome::Completes) return Outcome::Completes;
 
     // -kseeni, -kseesi: "to my", "to your"
-    if (EndsIn(e.LookupKey, 6, " kseeni kseesi ")) {
+    if (EndsIn(e.LookupKey, 6, " kseeni kseesi "_endings)) {
         Hit(e, run, {{6, "s"}});
         if (Found(e)) {
             if (Tail(e.LookupKey, 2) == "ni") e.PendingWord = "to my";
@@ -216,7 +216,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         run.WouldPhrase = "we would";
     }
     // -isi: the past of a verb in -aa, else the conditional
-    if (EndsIn(e.LookupKey, 3, " isi ")) {
+    if (EndsIn(e.LookupKey, 3, " isi "_endings)) {
         Hit(e, run, {{2, "a"}});
         if (Found(e)) {
             e.Tense = 1;
@@ -231,7 +231,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     e.LookupKey = run.SavedKey;
 
     // -si: a verb stem in -sa, else the past
-    if (EndsIn(e.LookupKey, 2, " si ") && (Tail(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 2)) {
+    if (EndsIn(e.LookupKey, 2, " si "_endings) && (Tail(e.LookupKey, 3) != "ksi") & (e.TargetIndex > 2)) {
         Hit(e, run, {{0, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) return Outcome::Completes;
         Hit(e, run, {{2, "ta"}, {2, "a"}, {4, "rata"}});
@@ -241,7 +241,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         }
     }
     // -si: "your"; else the verb stem, else the past
-    if (EndsIn(e.LookupKey, 2, " si ") && Tail(e.LookupKey, 3) != "ksi") {
+    if (EndsIn(e.LookupKey, 2, " si "_endings) && Tail(e.LookupKey, 3) != "ksi") {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
             e.PendingWord = "your";
@@ -270,8 +270,8 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPastAndPossessives) == Outcome::Completes) return Outcome::Completes;
 
     // -ni, -si other than the elative forms: "my", "your"; else the verb stem, else the past
-    if (EndsIn(e.LookupKey, 2, " ni si ") && NotKsi(e) &&
-        !EndsIn(e.LookupKey, 5, " stani st\xE4ni stasi st\xE4si ")) {
+    if (EndsIn(e.LookupKey, 2, " ni si "_endings) && NotKsi(e) &&
+        !EndsIn(e.LookupKey, 5, " stani st\xE4ni stasi st\xE4si "_endings)) {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
             e.PendingWord = Tail(e.LookupKey, 2) == "ni" ? "my" : "your";
@@ -282,7 +282,7 @@ Outcome Segment_5_Group_1(Engine& e, Segment5Run& run) {
         // a noun in -i on its e-stem: "nimeni", "nimesi" (nimi: my name, your name), where it
         // opens the sentence or follows a genitive pronoun or a verb ("Mik\xE4 on nimesi?"); after a
         // subject the past verb ("h\xE4n nimesi"), after a noun the later rules' ("talo nimesi")
-        if (EndsIn(e.LookupKey, 3, " eni esi ") &&
+        if (EndsIn(e.LookupKey, 3, " eni esi "_endings) &&
             (e.TargetIndex == 1 || e.PreviousWordClass == 3 ||
              holds([&] { return InList(kGenitivePronouns, LCase(Near(e, -2))); }))) {
             Hit(e, run, {{3, "i"}});

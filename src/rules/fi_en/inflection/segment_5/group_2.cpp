@@ -23,7 +23,7 @@ constexpr auto kPluralsAndElatives = table<Row>({
         within(2, "aa\xE4\xE4"),
         +[](Engine& e) {
             return holds([&] { return LastCode(e) == "01"; }) &&
-                   holds([&] { return !TailWithin(Right(Near(e, -2), 1), 1, "a\xE4"); });
+                   holds([&] { return !TailWithin(Right(Near(e, -2), 1), 1, "a\xE4"_chars); });
         },
         look({{1, "ta"}, {1, "rata"}})),
     row(ends(5, " uista yist\xE4 "), look({{4, ""}}, {pending("from"), plural()})),
@@ -156,7 +156,7 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPluralsAndElatives) == Outcome::Completes) return Outcome::Completes;
 
     // -sta after a verb: the noun itself, else "from" (no verb)
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && LastCode(e) == "03") {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && LastCode(e) == "03") {
         Hit(e, run, {{2, ""}});
         if (TakeBackUnless(e, Keep::NounOrName)) return Outcome::Completes;
         const int n = Hit(e, run, {{3, ""}, {3, "a"}, {4, "a"}});
@@ -170,7 +170,7 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kIllativesAndPast) == Outcome::Completes) return Outcome::Completes;
 
     // -ttua after a genitive: "after" before the genitive, "has" + participle
-    if (EndsIn(e.LookupKey, 4, " ttua tty\xE4 ") && e.TargetIndex > 1) {
+    if (EndsIn(e.LookupKey, 4, " ttua tty\xE4 "_endings) && e.TargetIndex > 1) {
         Hit(e, run, {{4, "a"}, {2, "aa"}});
         if (Found(e)) {
             Apply(e, {past_form(2), tense(0), word_class(9)});
@@ -195,7 +195,7 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPossessivesAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // -iasi, -iani ...: "your", "my", plural after an i
-    if (EndsIn(e.LookupKey, 4, " iasi i\xE4si iani i\xE4ni aasi \xE4\xE4si aani \xE4\xE4ni ")) {
+    if (EndsIn(e.LookupKey, 4, " iasi i\xE4si iani i\xE4ni aasi \xE4\xE4si aani \xE4\xE4ni "_endings)) {
         Hit(e, run, {{3, ""}, {4, "a"}});
         if (Found(e)) {
             e.PendingWord = Tail(e.LookupKey, 2) == "si" ? "your" : "my";
@@ -215,11 +215,11 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // -ttuihin, -ttujen: the participle for the rules below, "to" or the next word's genitive
-    if (EndsIn(e.LookupKey, 7, " ttuihin ttyihin ")) {
+    if (EndsIn(e.LookupKey, 7, " ttuihin ttyihin "_endings)) {
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 4);
         e.PendingWord = "to";
     }
-    if (EndsIn(e.LookupKey, 6, " ttujen ttyjen ")) {
+    if (EndsIn(e.LookupKey, 6, " ttujen ttyjen "_endings)) {
         e.GenitiveMarks.set(e.TargetIndex + 1, 1);
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 3);
         run.SavedKey = e.LookupKey;
@@ -244,7 +244,7 @@ Outcome Segment_5_Group_2(Engine& e, Segment5Run& run) {
     e.LookupKey = run.SavedKey;
 
     // -teta after "no longer": "is no longer" + perfect
-    if (EndsIn(e.LookupKey, 4, " teta tet\xE4 ") && holds([&] { return e.TargetIndex > 2; }) &&
+    if (EndsIn(e.LookupKey, 4, " teta tet\xE4 "_endings) && holds([&] { return e.TargetIndex > 2; }) &&
         holds([&] { return PreviousEnglish(e) == "no longer"; })) {
         Hit(e, run, {{3, "a"}, {3, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {

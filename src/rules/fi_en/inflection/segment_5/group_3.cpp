@@ -53,7 +53,7 @@ constexpr auto kAgentParticiples = table<Row>({
         ends(2, " ta t\xE4 "),
         +[](Engine& e) {
             return holds([&] { return (e.PreviousWordClass != 3) & (e.SourceIndex > 3); }) && holds([&] {
-                       return KeyIn(Near(e, -4), " ei ettei eik\xE4 muttei ") | (e.HeldPhrase == "not");
+                       return KeyIn(Near(e, -4), " ei ettei eik\xE4 muttei "_endings) | (e.HeldPhrase == "not");
                    });
         },
         look({{2, "a"}, {1, "taa"}, {4, "taa"}}, Keep::Verb, {pending("is"), tense(2)})),
@@ -75,12 +75,12 @@ constexpr auto kAgentParticiples = table<Row>({
     // an adjective before a partitive
     row(
         ends(5, " oista \xF6ist\xE4 aista \xE4ist\xE4 eista eist\xE4 "),
-        +[](Engine& e) { return holds([&] { return EndsIn(Near(e, 2), 2, " aa ta t\xE4 "); }); },
+        +[](Engine& e) { return holds([&] { return EndsIn(Near(e, 2), 2, " aa ta t\xE4 "_endings); }); },
         look({{3, "nen"}}, Keep::Adjective)),
 });
 
 bool BeforeAdjectivePartitive(Engine& e) {
-    return holds([&] { return EndsIn(Near(e, 2), 5, " aista \xE4ist\xE4 "); });
+    return holds([&] { return EndsIn(Near(e, 2), 5, " aista \xE4ist\xE4 "_endings); });
 }
 
 constexpr auto kElativesByNeighbours = table<Row>({
@@ -153,7 +153,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
 
     // -ttava: "there is" ... "have to" + verb; otherwise the -ing request. It ends the word
     // whether or not a verb was found.
-    if (EndsIn(e.LookupKey, 7, " tuttava tytt\xE4v\xE4 ") && e.TargetIndex > 4) {
+    if (EndsIn(e.LookupKey, 7, " tuttava tytt\xE4v\xE4 "_endings) && e.TargetIndex > 4) {
         Hit(e, run, {{5, "a"}});
         if (Found(e) && holds([&] { return T(e, e.TargetIndex - 4) == "there is"sv; })) {
             e.TargetWords.set(e.TargetIndex - 4, "there");
@@ -165,7 +165,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     }
 
     // -aa: the verb stem in -ta (plural after a noun); a find of another class stays
-    if (EndsIn(e.LookupKey, 2, " aa \xE4\xE4 ")) {
+    if (EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings)) {
         Hit(e, run, {{1, "ta"}});
         if (Found(e)) {
             if (e.WordClass == 3) {
@@ -179,7 +179,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kAgentParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // "vierasta" before an adjective partitive: "strange"
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && BeforeAdjectivePartitive(e) && e.LookupKey == "vierasta"sv) {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && BeforeAdjectivePartitive(e) && e.LookupKey == "vierasta"sv) {
         Put(e, run, "strange", 5);
         return Outcome::Completes;
     }
@@ -187,12 +187,12 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kElativesByNeighbours) == Outcome::Completes) return Outcome::Completes;
 
     // -sta before "on" or before another elative: the case-ending analysis
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && holds([&] { return Near(e, 2) == "on"sv; })) {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && holds([&] { return Near(e, 2) == "on"sv; })) {
         CaseEnding(e, run);
         if (Found(e)) return Outcome::Completes;
     }
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") &&
-        holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "); })) {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) &&
+        holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings); })) {
         CaseEnding(e, run);
         if (Found(e)) return Outcome::Completes;
     }
@@ -200,7 +200,7 @@ Outcome Segment_5_Group_3(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kElativesAfterTheCaseAnalysis) == Outcome::Completes) return Outcome::Completes;
 
     // -kkaa after a noun: the key less its vowel after a genitive or a verb + noun, else -kata
-    if (EndsIn(e.LookupKey, 4, " kkaa kk\xE4\xE4 ") &&
+    if (EndsIn(e.LookupKey, 4, " kkaa kk\xE4\xE4 "_endings) &&
         holds([&] { return (e.TargetIndex > 1) & (e.PreviousWordClass < 3); })) {
         bool tried = false;
         if (holds([&] { return AfterGenitive(e) | (LastCodes(e, 2) == "0301"); })) {

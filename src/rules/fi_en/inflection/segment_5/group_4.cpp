@@ -100,14 +100,14 @@ constexpr auto kPluralsAndIllatives = table<Row>({
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex < 2; }) &&
-                   holds([&] { return TailWithin(Right(Near(e, 2), 1), 1, "a\xE4"); });
+                   holds([&] { return TailWithin(Right(Near(e, 2), 1), 1, "a\xE4"_chars); });
         },
         look({{1, ""}})),
     row(
         ends(2, " aa \xE4\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return KeyIn(Near(e, -2), " ei eiv\xE4t "); });
+                   holds([&] { return KeyIn(Near(e, -2), " ei eiv\xE4t "_endings); });
         },
         look({{3, "ata"}})),
     row(ends(4, " ttua tty\xE4 "), look({{1, ""}}, {plural()})),
@@ -140,7 +140,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kIllativesAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // -vansa: "to be" + -ing, the current possessive; else "to be" + the -ing form of the verb
-    if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 ") && Len(e.LookupKey) > 7) {
+    if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 "_endings) && Len(e.LookupKey) > 7) {
         Hit(e, run, {{3, ""}});
         if (Found(e)) {
             if (e.WordClass == 5 && Tail(TW(e), 3) == "ing") {
@@ -168,7 +168,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kCasesAndPersons) == Outcome::Completes) return Outcome::Completes;
 
     // -uneinta: the superlative of a past participle, an adjective; a find of another class stays
-    if (EndsIn(e.LookupKey, 7, " uneinta yneint\xE4 ")) {
+    if (EndsIn(e.LookupKey, 7, " uneinta yneint\xE4 "_endings)) {
         Hit(e, run, {{6, "a"}});
         if (Found(e)) {
             if (e.WordClass == 3) {
@@ -182,13 +182,13 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPastsAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // -n: "i" + verb, "to be" for a participle in -avan, else a genitive
-    if (EndsIn(e.LookupKey, 1, " n ")) {
+    if (EndsIn(e.LookupKey, 1, " n "_endings)) {
         Hit(e, run, {{1, ""}, {1, "da"}, {3, "tia"}});
         if (Found(e)) {
             if (e.WordClass == 3)
                 e.PendingWord = "i";
             else if (e.WordClass == 5) {
-                if (Len(e.LookupKey) > 7 && EndsIn(e.LookupKey, 4, " avan \xE4v\xE4n "))
+                if (Len(e.LookupKey) > 7 && EndsIn(e.LookupKey, 4, " avan \xE4v\xE4n "_endings))
                     e.PendingWord = "to be";
             } else
                 e.GenitiveMarks.set(e.TargetIndex, 1);
@@ -197,7 +197,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
     }
 
     // -leen: the illative "to"; a find of another class stays
-    if (EndsIn(e.LookupKey, 4, " leen ")) {
+    if (EndsIn(e.LookupKey, 4, " leen "_endings)) {
         Hit(e, run, {{3, "i"}});
         if (Found(e)) {
             if (e.WordClass < 3) {
@@ -221,7 +221,7 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
 
     if (Rows(e, run, kAblativesAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 4, " kaan k\xE4\xE4n "))
+    if (EndsIn(e.LookupKey, 4, " kaan k\xE4\xE4n "_endings))
         for (const Group& g : kKaan)
             if (TryGroup(e, g, run.Finds)) return Outcome::Completes;
 
@@ -229,21 +229,21 @@ Outcome Segment_5_Group_4(Engine& e, Segment5Run& run) {
 
     // The passive with -kin or -kaan: the plain passive for the rest of the run
     if (EndsIn(e.LookupKey, 9,
-               " tetaankin tet\xE4\xE4nkin detaankin det\xE4\xE4nkin netaankin net\xE4\xE4nkin "))
+               " tetaankin tet\xE4\xE4nkin detaankin det\xE4\xE4nkin netaankin net\xE4\xE4nkin "_endings))
         CutForTheRun(e, run, 3);
     if (EndsIn(e.LookupKey, 10,
                " tetaankaan tet\xE4\xE4nk\xE4\xE4n detaankaan det\xE4\xE4nk\xE4\xE4n netaankaan "
-               "net\xE4\xE4nk\xE4\xE4n "))
+               "net\xE4\xE4nk\xE4\xE4n "_endings))
         CutForTheRun(e, run, 4);
     if (EndsIn(e.LookupKey, 8,
-               " tetakaan tet\xE4k\xE4\xE4n detakaan det\xE4k\xE4\xE4n netakaan net\xE4k\xE4\xE4n ")) {
+               " tetakaan tet\xE4k\xE4\xE4n detakaan det\xE4k\xE4\xE4n netakaan net\xE4k\xE4\xE4n "_endings)) {
         CutForTheRun(e, run, 4);
         e.LookupKey += Right(e.LookupKey, 1) + "n";
         run.SavedKey = e.LookupKey;
     }
 
     // -taan: "be" + perfect of a verb, "to" for a noun; after a pronoun "is"; else the possessive
-    if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n ")) {
+    if (EndsIn(e.LookupKey, 4, " taan t\xE4\xE4n "_endings)) {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
             if (e.WordClass == 3) {

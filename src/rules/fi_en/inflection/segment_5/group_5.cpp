@@ -71,7 +71,7 @@ bool AfterAdjective(Engine& e) {
     return LastCode(e) == "05";
 }
 bool BeforeElative(Engine& e) {
-    return holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "); });
+    return holds([&] { return EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings); });
 }
 
 constexpr auto kElatives = table<Row>({
@@ -80,7 +80,7 @@ constexpr auto kElatives = table<Row>({
         ends(5, " tusta tyst\xE4 "),
         +[](Engine& e) {
             return holds([&] { return AfterAdjective(e); }) &&
-                   holds([&] { return EndsIn(Near(e, -2), 2, " ia i\xE4 ta t\xE4 "); });
+                   holds([&] { return EndsIn(Near(e, -2), 2, " ia i\xE4 ta t\xE4 "_endings); });
         },
         look({{2, ""}})),
 });
@@ -132,7 +132,7 @@ constexpr auto kLast = table<Row>({
 
 Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
     // -tut: the passive participle of a verb, else of a verb in -taa
-    if (EndsIn(e.LookupKey, 3, " tut tyt ")) {
+    if (EndsIn(e.LookupKey, 3, " tut tyt "_endings)) {
         Hit(e, run, {{2, "a"}, {3, "a"}});
         TakeBackUnless(e, Keep::Verb);
         if (!Found(e)) Hit(e, run, {{2, "taa"}});
@@ -145,7 +145,7 @@ Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kIllativesAndInfinitives) == Outcome::Completes) return Outcome::Completes;
 
     // -kseen: "to" + noun in -s, the illative noun, "in order to" + verb, else "for"
-    if (EndsIn(e.LookupKey, 5, " kseen ")) {
+    if (EndsIn(e.LookupKey, 5, " kseen "_endings)) {
         Hit(e, run, {{5, "s"}});
         if (TakeBackUnless(e, Keep::NounOrName)) {
             e.PendingWord = "to";
@@ -154,7 +154,7 @@ Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
         Hit(e, run, {noun_stem(8, 0, "")});
         if (Found(e)) return Outcome::Completes;
         Hit(e, run, {{5, ""}, {5, "a"}, stem(1, 5, "")});
-        if (EndsIn(e.LookupKey, 7, " vakseen v\xE4kseen ") && !Found(e)) {
+        if (EndsIn(e.LookupKey, 7, " vakseen v\xE4kseen "_endings) && !Found(e)) {
             e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 5);
             Prepare(e, run.Finds);
             Analyse_Finnish_Comparative(e);
@@ -181,7 +181,7 @@ Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
 
     // -aisilla: the case-ending analysis, else "with" + the adjective in -nen; the key it
     // leaves serves the rules up to the personal infinitive
-    if (EndsIn(e.LookupKey, 7, " aisilla \xE4isill\xE4 ")) {
+    if (EndsIn(e.LookupKey, 7, " aisilla \xE4isill\xE4 "_endings)) {
         CaseEnding(e, run);
         if (Found(e)) return Outcome::Completes;
         Hit(e, run, {{5, "nen"}});
@@ -211,7 +211,7 @@ Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kElatives) == Outcome::Completes) return Outcome::Completes;
 
     // -tusta before an elative: "from" + passive participle; else the noun in -tus
-    if (EndsIn(e.LookupKey, 5, " tusta tyst\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " tusta tyst\xE4 "_endings)) {
         if (BeforeElative(e)) {
             Hit(e, run, {{4, "a"}});
             if (TakeBackUnless(e, Keep::Verb)) {
@@ -228,7 +228,7 @@ Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
     // A participle stem before a case ending (kiinnostusta): the case's preposition + passive
     const int p = InStr(e.FinnishCaseEndings, " " + Right(e.LookupKey, 3) + " ");
     if (p > 0 && Len(e.LookupKey) > 4 &&
-        KeyIn(Mid(e.LookupKey, Len(e.LookupKey) - 4, 2), " dy ty tu du lu ly su sy ")) {
+        KeyIn(Mid(e.LookupKey, Len(e.LookupKey) - 4, 2), " dy ty tu du lu ly su sy "_endings)) {
         Hit(e, run, {{3, "a"}, {4, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             const int q = InStr(p + 1, e.EnglishCasePrepositions, " ");
@@ -242,7 +242,7 @@ Outcome Segment_5_Group_5(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPossessivesAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // -lla: the case-ending analysis; without a find the whole word again
-    if (EndsIn(e.LookupKey, 3, " lla ll\xE4 ")) {
+    if (EndsIn(e.LookupKey, 3, " lla ll\xE4 "_endings)) {
         CaseEnding(e, run);
         if (Found(e)) return Outcome::Completes;
         e.LookupKey = run.SavedKey;

@@ -77,7 +77,7 @@ constexpr auto kParticiplesAndGenitivePlurals = table<Row>({
 
 constexpr auto kPluralsAndPassives = table<Row>({
     row(
-        within(1, "t"), +[](Engine& e) { return !TailWithin(e.LookupKey, 3, " vat v\xE4t "); },
+        within(1, "t"), +[](Engine& e) { return !TailWithin(e.LookupKey, 3, " vat v\xE4t "_chars); },
         look({{1, ""}}, Keep::NotVerb, {plural()})),
     row(within(1, "a\xE4"), look({{1, ""}}, Keep::NounOrName)),
     row(ends(4, " llen "), look({{2, "a"}}, Keep::Verb, {ing_flag(1)})),
@@ -106,10 +106,10 @@ constexpr auto kAgentsAndElatives = table<Row>({
     row(ends(5, " uista yist\xE4 "), look({{3, "nen"}})),
     row(ends(4, " nnut nnyt "), look({{4, "a"}}, {tense(2)})),
     row(
-        ends(5, " massa m\xE4ss\xE4 "), +[](Engine& e) { return AgentBefore(e, " ssa ss\xE4 "); },
+        ends(5, " massa m\xE4ss\xE4 "), +[](Engine& e) { return AgentBefore(e, " ssa ss\xE4 "_endings); },
         look({{5, "a"}}, Keep::Verb, {suffix(" by"), tense(2)})),
     row(
-        ends(5, " masta m\xE4st\xE4 "), +[](Engine& e) { return AgentBefore(e, " sta st\xE4 "); },
+        ends(5, " masta m\xE4st\xE4 "), +[](Engine& e) { return AgentBefore(e, " sta st\xE4 "_endings); },
         look({{5, "a"}}, Keep::Verb, {suffix(" by"), tense(2)})),
     // -sta before "ja" or after a verb: "from" + noun, else the adjective in -nen
     row(
@@ -139,7 +139,7 @@ Outcome PassiveBySubject(Engine& e, const Segment5Run& run, int cut, std::string
 
 Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     // -hinsa: "to" + noun (no verb)
-    if (EndsIn(e.LookupKey, 5, " hinsa hins\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " hinsa hins\xE4 "_endings)) {
         Hit(e, run, {{5, ""}});
         if (Found(e) && e.WordClass == 3) TakeBack(e);
         if (!Found(e))
@@ -153,7 +153,7 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kParticiplesAndCases) == Outcome::Completes) return Outcome::Completes;
 
     // -maa after a genitive: the noun; else the plural partitive of a noun in -ma
-    if (EndsIn(e.LookupKey, 3, " maa m\xE4\xE4 ")) {
+    if (EndsIn(e.LookupKey, 3, " maa m\xE4\xE4 "_endings)) {
         if (holds([&] { return e.TargetIndex > 1; }) && holds([&] { return AfterGenitive(e); })) {
             Hit(e, run, {{1, ""}});
             if (Found(e)) return Outcome::Completes;
@@ -168,18 +168,18 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPerfectsAndPlurals) == Outcome::Completes) return Outcome::Completes;
 
     // -malla: "with" + comparative; before "on"/"oli" the case-ending analysis; else "by" + -ing
-    if (EndsIn(e.LookupKey, 5, " malla m\xE4ll\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " malla m\xE4ll\xE4 "_endings)) {
         Hit(e, run, {{5, "pi"}});
         if (TakeBackUnless(e, Keep::Adjective)) {
             e.PendingWord = "with";
             return Outcome::Completes;
         }
-        if (holds([&] { return KeyIn(Near(e, 2), " on oli "); })) {
+        if (holds([&] { return KeyIn(Near(e, 2), " on oli "_endings); })) {
             CaseEnding(e, run);
             if (Found(e)) return Outcome::Completes;
         }
         bool tried = false;
-        if (LastCode(e) != "01" && !EndsIn(e.LookupKey, 8, " ttamalla tt\xE4m\xE4ll\xE4 ")) {
+        if (LastCode(e) != "01" && !EndsIn(e.LookupKey, 8, " ttamalla tt\xE4m\xE4ll\xE4 "_endings)) {
             Hit(e, run, {{3, ""}});
             tried = true;
         }
@@ -193,10 +193,10 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kGenitivesAndPossessives) == Outcome::Completes) return Outcome::Completes;
 
     // -ketaan, -retaan: "is"/"are" + perfect
-    if (TailWithin(e.LookupKey, 6, " ketaan ket\xE4\xE4n ") &&
+    if (TailWithin(e.LookupKey, 6, " ketaan ket\xE4\xE4n "_chars) &&
         PassiveBySubject(e, run, 5, "aa") == Outcome::Completes)
         return Outcome::Completes;
-    if (TailWithin(e.LookupKey, 6, " retaan ret\xE4\xE4n ") &&
+    if (TailWithin(e.LookupKey, 6, " retaan ret\xE4\xE4n "_chars) &&
         PassiveBySubject(e, run, 6, "taa") == Outcome::Completes)
         return Outcome::Completes;
 
@@ -208,7 +208,7 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kPluralsAndPassives) == Outcome::Completes) return Outcome::Completes;
 
     // -mat after a genitive noun: the participle as an adjective; else the plural of -ma
-    if (EndsIn(e.LookupKey, 3, " mat m\xE4t ")) {
+    if (EndsIn(e.LookupKey, 3, " mat m\xE4t "_endings)) {
         if (holds([&] { return LastCode(e) == "01"; }) && holds([&] { return AfterGenitive(e); })) {
             Hit(e, run, {{3, "a"}});
             if (Found(e)) {
@@ -226,7 +226,7 @@ Outcome Segment_5_Group_6(Engine& e, Segment5Run& run) {
     if (Rows(e, run, kAgentsAndElatives) == Outcome::Completes) return Outcome::Completes;
 
     // -sta after a noun: the word less -ta; an adjective found so is tried as a verb stem
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") && e.PreviousWordClass == 1) {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) && e.PreviousWordClass == 1) {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
             if (e.WordClass != 5) return Outcome::Completes;

@@ -26,7 +26,7 @@ constexpr auto kParticiplesAndGenitives = table<Row>({
         ends(5, " mista mist\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return AfterGenitive(e) & EndsIn(Near(e, 2), 3, " sta st\xE4 "); });
+                   holds([&] { return AfterGenitive(e) & EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings); });
         },
         look({{5, "a"}}, Keep::Verb, {past_form(2), tense(0), word_class(5), pending("from")})),
 });
@@ -46,7 +46,7 @@ constexpr auto kAfterTheCuts = table<Row>({
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds(
-                [&] { return KeyIn(Near(e, 2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "); });
+                [&] { return KeyIn(Near(e, 2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "_endings); });
         },
         look({{0, "a"}})),
     // -sta after a modifier word: "from"
@@ -65,7 +65,7 @@ constexpr auto kAfterTheCuts = table<Row>({
 void Necessive(Engine& e) {
     const std::string auxiliary = e.SubjectPlural > 0 ? "have to " : "has to ";
     if (holds([&] { return e.TargetIndex > 4; }) &&
-        holds([&] { return KeyIn(T(e, e.TargetIndex - 4), " is are "); })) {
+        holds([&] { return KeyIn(T(e, e.TargetIndex - 4), " is are "_endings); })) {
         e.TargetWords.set(e.TargetIndex - 4, auxiliary);
         return;
     }
@@ -100,7 +100,7 @@ void PerfectAuxiliaries(Engine& e) {
     if (e.Possessive == "their"sv) e.PendingWord = "after they were";
     if (e.Possessive == "his"sv) e.PendingWord = "after he was";
     if (e.Possessive == "its"sv) e.PendingWord = "after it was";
-    if (holds([&] { return KeyIn(T(e, e.TargetIndex - 2), " their his its "); })) {
+    if (holds([&] { return KeyIn(T(e, e.TargetIndex - 2), " their his its "_endings); })) {
         attempt([&] { e.TargetWords[e.TargetIndex - 2] = ""; });
         attempt([&] { MidSet(e.ClassCodes, e.TargetIndex - 2, 2, "99"); });
     }
@@ -110,7 +110,7 @@ void PerfectAuxiliaries(Engine& e) {
 
 Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
     // -tettava after a noun or a particle
-    if (EndsIn(e.LookupKey, 7, " tettava tett\xE4v\xE4 ") && (LastCode(e) == "01" || LastCode(e) == "09")) {
+    if (EndsIn(e.LookupKey, 7, " tettava tett\xE4v\xE4 "_endings) && (LastCode(e) == "01" || LastCode(e) == "09")) {
         Hit(e, run, {{6, "a"}, {6, "aa"}, {6, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Necessive(e);
@@ -122,8 +122,8 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
 
     // -sta before a word in -aa: the next word is looked up first; only when it is a word the
     // current one is looked up less its -ta
-    if (EndsIn(e.LookupKey, 3, " sta st\xE4 ") &&
-        holds([&] { return TailWithin(Near(e, 2), 2, "aa\xE4\xE4"); })) {
+    if (EndsIn(e.LookupKey, 3, " sta st\xE4 "_endings) &&
+        holds([&] { return TailWithin(Near(e, 2), 2, "aa\xE4\xE4"_chars); })) {
         e.LookupKey = LCase(Near(e, 2));
         Hit(e, run, {{1, ""}});
         if (Found(e)) {
@@ -137,15 +137,15 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
     }
 
     // -utkaan: the clitic goes for the participle rules right below
-    if (EndsIn(e.LookupKey, 6, " utkaan ytk\xE4\xE4n "))
+    if (EndsIn(e.LookupKey, 6, " utkaan ytk\xE4\xE4n "_endings))
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 4);
     // -tuaan: "after" + the participle
-    if (EndsIn(e.LookupKey, 5, " tuaan ty\xE4\xE4n ")) {
+    if (EndsIn(e.LookupKey, 5, " tuaan ty\xE4\xE4n "_endings)) {
         e.PendingWord = "after";
         e.LookupKey = Left(e.LookupKey, Len(e.LookupKey) - 5);
     }
 
-    if (EndsIn(e.LookupKey, 4, " jaan j\xE4\xE4n ")) {
+    if (EndsIn(e.LookupKey, 4, " jaan j\xE4\xE4n "_endings)) {
         Hit(e, run, {{2, ""}});
         if (Found(e)) {
             e.PendingWord = "to";
@@ -154,7 +154,7 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
     }
 
     // -nut, -lut, -sut: a plural noun in -t, else the past participle of a verb (perfect)
-    if (EndsIn(e.LookupKey, 3, " nut nyt lut lyt sut syt ")) {
+    if (EndsIn(e.LookupKey, 3, " nut nyt lut lyt sut syt "_endings)) {
         if (Tail(e.LookupKey, 6) != "tellyt") {
             Hit(e, run, {{1, ""}});
             if (Found(e)) {
@@ -162,7 +162,7 @@ Outcome Segment_6_Group_1(Engine& e, Segment6Run& run) {
                 return Outcome::Completes;
             }
         }
-        const bool sut = EndsIn(e.LookupKey, 3, " sut syt ");
+        const bool sut = EndsIn(e.LookupKey, 3, " sut syt "_endings);
         if (sut) Hit(e, run, {{3, "ta"}});
         if (!sut || !Found(e)) Hit(e, run, {{3, "a"}, {2, "a"}, {7, "ata"}});
         if (Found(e) && e.WordClass == 3) e.Tense = 2;

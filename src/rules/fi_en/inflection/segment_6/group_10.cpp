@@ -69,7 +69,7 @@ constexpr auto kLast = table<Row>({
         within(1, "a\xE4"),
         +[](Engine& e) {
             return holds([&] { return e.TargetIndex > 1; }) &&
-                   holds([&] { return KeyIn(PreviousEnglish(e), " few many all "); });
+                   holds([&] { return KeyIn(PreviousEnglish(e), " few many all "_endings); });
         },
         look({{1, ""}}, {plural()})),
     row(ends(5, " loita l\xF6it\xE4 "), look({{3, ""}}, {plural()})),
@@ -113,7 +113,7 @@ Outcome Abessive(Engine& e, Segment6Run& run) {
 
 /// -aa after "he", "she" or "it": the verb, plural; after a numeral the word less its -a, plural.
 Outcome PartitiveAfterPronounOrNumeral(Engine& e, Segment6Run& run) {
-    if (holds([&] { return KeyIn(PreviousEnglish(e), " he she it "); })) {
+    if (holds([&] { return KeyIn(PreviousEnglish(e), " he she it "_endings); })) {
         Hit(e, run, {{0, "da"}, {1, "ta"}});
         if (Found(e)) {
             Apply(e, plural());
@@ -159,7 +159,7 @@ Outcome IllativeOrPossessive(Engine& e, Segment6Run& run) {
 bool VerbAfterNoun(Engine& e) {
     return LastCode(e) == "01" && holds([&] {
                return (TagAt(e, e.TargetIndex - 1) != "Nu") & (e.GenitiveMarks[e.TargetIndex - 1] == 0) &
-                      EndsIn(e.LookupKey, 2, " aa \xE4\xE4 ") & !TailWithin(Near(e, -2), 1, "a\xE4");
+                      EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) & !TailWithin(Near(e, -2), 1, "a\xE4"_chars);
            });
 }
 
@@ -173,10 +173,10 @@ void AfterHas(Engine& e) {
 } // namespace
 
 Outcome Segment_6_Group_10(Engine& e, Segment6Run& run) {
-    if (EndsIn(e.LookupKey, 3, " vin ") && Superlative(e, run) == Outcome::Completes)
+    if (EndsIn(e.LookupKey, 3, " vin "_endings) && Superlative(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 8, " mmillaan mmill\xE4\xE4n ")) {
+    if (EndsIn(e.LookupKey, 8, " mmillaan mmill\xE4\xE4n "_endings)) {
         Hit(e, run, {{8, "n"}});
         if (Found(e)) {
             e.PendingWord = "at its";
@@ -184,22 +184,22 @@ Outcome Segment_6_Group_10(Engine& e, Segment6Run& run) {
         }
     }
 
-    if (EndsIn(e.LookupKey, 3, " tta tt\xE4 ") && holds([&] { return e.TargetIndex > 1; }) &&
+    if (EndsIn(e.LookupKey, 3, " tta tt\xE4 "_endings) && holds([&] { return e.TargetIndex > 1; }) &&
         Abessive(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 5, " aista \xE4ist\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " aista \xE4ist\xE4 "_endings)) {
         Hit(e, run, {{3, "nen"}});
         if (Found(e)) return Outcome::Completes;
     }
 
-    if (EndsIn(e.LookupKey, 2, " aa \xE4\xE4 ") && holds([&] { return e.TargetIndex > 1; }) &&
+    if (EndsIn(e.LookupKey, 2, " aa \xE4\xE4 "_endings) && holds([&] { return e.TargetIndex > 1; }) &&
         PartitiveAfterPronounOrNumeral(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
     if (Rows(e, run, kPartitivesAndPlurals) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 4, " jaan j\xE4\xE4n ") && IllativeOrPossessive(e, run) == Outcome::Completes)
+    if (EndsIn(e.LookupKey, 4, " jaan j\xE4\xE4n "_endings) && IllativeOrPossessive(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
     if (Rows(e, run, kIllativesAndElatives) == Outcome::Completes) return Outcome::Completes;
@@ -213,7 +213,7 @@ Outcome Segment_6_Group_10(Engine& e, Segment6Run& run) {
 
     // -hin: "to", plural, except for a month or a day name; the dictionary may write the name
     // with a capital, so it is compared in lower case
-    if (EndsIn(e.LookupKey, 3, " hin ")) {
+    if (EndsIn(e.LookupKey, 3, " hin "_endings)) {
         Hit(e, run, {{3, ""}});
         if (Found(e)) {
             Apply(e, {pending("to"), plural()});
@@ -224,7 +224,7 @@ Outcome Segment_6_Group_10(Engine& e, Segment6Run& run) {
 
     if (Rows(e, run, kConditionalsAndParticiples) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 4, " uaan y\xE4\xE4n ")) {
+    if (EndsIn(e.LookupKey, 4, " uaan y\xE4\xE4n "_endings)) {
         Hit(e, run, {stem(6, 4, "iin")});
         if (Found(e)) {
             AfterHas(e);

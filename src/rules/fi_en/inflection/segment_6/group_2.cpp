@@ -79,7 +79,7 @@ Outcome Segment_6_Group_2(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kFirst) == Outcome::Completes) return Outcome::Completes;
 
     // -eensa of a verb: "they had", "he had", "it had" by the possessive
-    if (EndsIn(e.LookupKey, 5, " eensa eens\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " eensa eens\xE4 "_endings)) {
         Hit(e, run, {stem(5, 3, "t")});
         if (Found(e)) {
             if (e.Possessive == "their"sv) e.PendingWord = "they had";

@@ -33,7 +33,7 @@ constexpr auto kGenitivesAndIllatives = table<Row>({
         ends(4, " avaa \xE4v\xE4\xE4 "),
         +[](Engine& e) {
             return holds([&] { return e.SourceIndex > 2; }) &&
-                   holds([&] { return KeyIn(Near(e, -2), " mit\xE4\xE4n jotain "); });
+                   holds([&] { return KeyIn(Near(e, -2), " mit\xE4\xE4n jotain "_endings); });
         },
         look({{3, "a"}}, Keep::Verb, {prefix("to "), word_class(9)})),
     row(ends(6, " ioista i\xF6ist\xE4 "), look({{4, ""}}, {plural(), pending("from")})),
@@ -96,7 +96,7 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
 
     // -maksi, -seksi: "for" + noun; else a comparative, participle or verbal noun: "to be",
     // "for" for a noun in -minen
-    if (EndsIn(e.LookupKey, 5, " maksi m\xE4ksi miksi seksi ")) {
+    if (EndsIn(e.LookupKey, 5, " maksi m\xE4ksi miksi seksi "_endings)) {
         Hit(e, run, {{3, ""}});
         if (Found(e)) {
             e.PendingWord = "for";
@@ -109,7 +109,7 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
             e.PendingWord = "to be";
             if (Tail(e.CurrentEntryKey, 5) == "minen") e.PendingWord = "for";
             if (holds([&] { return e.TargetIndex > 2; }) && holds([&] {
-                    return EndsIn(Near(e, -2), 5, " vasti v\xE4sti ") & (e.PreviousWordClass == 5);
+                    return EndsIn(Near(e, -2), 5, " vasti v\xE4sti "_endings) & (e.PreviousWordClass == 5);
                 })) {
                 attempt([&] { e.TargetWords[e.TargetIndex - 2] = "to be " + T(e, e.TargetIndex - 2); });
                 e.PendingWord.clear();
@@ -134,7 +134,7 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kPossessives) == Outcome::Completes) return Outcome::Completes;
 
     // -avaa after "ei ole": "anything to" + verb; a find of another class stays
-    if (EndsIn(e.LookupKey, 4, " avaa \xE4v\xE4\xE4 ") && holds([&] { return e.SourceIndex > 4; }) &&
+    if (EndsIn(e.LookupKey, 4, " avaa \xE4v\xE4\xE4 "_endings) && holds([&] { return e.SourceIndex > 4; }) &&
         holds([&] { return (Near(e, -4) == "ei"sv) & (Near(e, -2) == "ole"sv); })) {
         Hit(e, run, {{3, "a"}});
         if (Found(e)) {
@@ -154,18 +154,18 @@ Outcome Segment_6_Group_3(Engine& e, Segment6Run& run) {
     e.LookupKey = run.SavedKey;
 
     // Passive participles in a case or the plural; comparatives
-    if (EndsIn(e.LookupKey, 3, " tua ty\xE4 tuu tyy tui tyi ")) {
+    if (EndsIn(e.LookupKey, 3, " tua ty\xE4 tuu tyy tui tyi "_endings)) {
         PassiveParticiple(e, run, 1);
         if (Found(e)) return Outcome::Completes;
     }
-    if (EndsIn(e.LookupKey, 4, " tuin tyin ")) {
+    if (EndsIn(e.LookupKey, 4, " tuin tyin "_endings)) {
         PassiveParticiple(e, run, 2);
         if (Found(e)) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
             return Outcome::Completes;
         }
     }
-    if (EndsIn(e.LookupKey, 4, " mman mm\xE4n mmat mm\xE4t mmin ")) {
+    if (EndsIn(e.LookupKey, 4, " mman mm\xE4n mmat mm\xE4t mmin "_endings)) {
         Prepare(e, run.Finds);
         Analyse_Finnish_Comparative(e);
         if (Found(e)) {

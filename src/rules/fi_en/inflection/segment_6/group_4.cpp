@@ -78,7 +78,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // -unutta: the perfect participle as an adjective; a find of another class stays
-    if (EndsIn(e.LookupKey, 6, " unutta ynytt\xE4 ")) {
+    if (EndsIn(e.LookupKey, 6, " unutta ynytt\xE4 "_endings)) {
         Hit(e, run, {{5, "a"}});
         if (Found(e)) {
             if (e.WordClass == 3) {
@@ -105,7 +105,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
         return Outcome::Completes;
     }
 
-    if (EndsIn(e.LookupKey, 6, " dellut dellyt ")) {
+    if (EndsIn(e.LookupKey, 6, " dellut dellyt "_endings)) {
         Hit(e, run, {{6, "taa"}});
         if (Found(e)) {
             e.Tense = 2;
@@ -114,7 +114,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     }
 
     // -ttuani, -ttuasi: "when i"/"when you" + past; a find of another class stays
-    if (EndsIn(e.LookupKey, 6, " ttuani tty\xE4ni ttuasi tty\xE4si ")) {
+    if (EndsIn(e.LookupKey, 6, " ttuani tty\xE4ni ttuasi tty\xE4si "_endings)) {
         Hit(e, run, {{7, "taa"}, {7, "a"}});
         if (Found(e)) {
             if (e.WordClass == 3) {
@@ -130,7 +130,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     }
 
     // -tuja after a noun in a prepositional phrase: "be" + participle
-    if (EndsIn(e.LookupKey, 4, " tuja tyj\xE4 ") && holds([&] { return LastCode(e) == "01"; }) &&
+    if (EndsIn(e.LookupKey, 4, " tuja tyj\xE4 "_endings) && holds([&] { return LastCode(e) == "01"; }) &&
         holds([&] { return TagAt(e, e.TargetIndex - 1) == "pr"; })) {
         Hit(e, run, {{4, "a"}});
         TakeBackUnless(e, Keep::Verb);
@@ -148,7 +148,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kPastsAndElatives) == Outcome::Completes) return Outcome::Completes;
 
     // -avansa: "he is"/"they are" + -ing
-    if (EndsIn(e.LookupKey, 6, " avansa \xE4v\xE4ns\xE4 ")) {
+    if (EndsIn(e.LookupKey, 6, " avansa \xE4v\xE4ns\xE4 "_endings)) {
         Hit(e, run, {{5, "a"}});
         if (Found(e)) {
             Apply(e, {ing_form(), word_class(9)});
@@ -158,8 +158,8 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     }
 
     // -aista before an elative noun: the next word is looked up first and given back
-    if (EndsIn(e.LookupKey, 5, " aista \xE4ist\xE4 ") &&
-        holds([&] { return EndsIn(Right(LCase(Near(e, 2)), 3), 3, " sta st\xE4 "); })) {
+    if (EndsIn(e.LookupKey, 5, " aista \xE4ist\xE4 "_endings) &&
+        holds([&] { return EndsIn(Right(LCase(Near(e, 2)), 3), 3, " sta st\xE4 "_endings); })) {
         e.LookupKey = LCase(Near(e, 2));
         Hit(e, run, {{2, ""}});
         e.LookupKey = run.SavedKey;
@@ -173,7 +173,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kCasesAndComparatives) == Outcome::Completes) return Outcome::Completes;
 
     // -mpi: the comparative of an adjective; else "more" + adjective, or + the participle of a verb
-    if (EndsIn(e.LookupKey, 3, " mpi ")) {
+    if (EndsIn(e.LookupKey, 3, " mpi "_endings)) {
         Prepare(e, run.Finds);
         if (!Found(e) && Look_Up_Finnish_Degree_Form(e, 3, 1)) return Outcome::Completes;
         Hit(e, run, {{5, "nen"}, {6, "nen"}});
@@ -188,7 +188,7 @@ Outcome Segment_6_Group_4(Engine& e, Segment6Run& run) {
     }
 
     // -miin: "to" + plural noun; else the participle of a verb, or "to" + noun
-    if (EndsIn(e.LookupKey, 4, " miin ")) {
+    if (EndsIn(e.LookupKey, 4, " miin "_endings)) {
         Hit(e, run, {{3, "a"}});
         if (Found(e)) {
             Apply(e, {plural(), pending("to")});

@@ -43,7 +43,7 @@ constexpr auto kAdjectivesAndGenitives = table<Row>({
     row(
         ends(5, " aista \xE4ist\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return (Near(e, 2) == "ja"sv) & EndsIn(Near(e, 4), 3, " sta st\xE4 "); });
+            return holds([&] { return (Near(e, 2) == "ja"sv) & EndsIn(Near(e, 4), 3, " sta st\xE4 "_endings); });
         },
         look({{3, "nen"}})),
     row(ends(7, " ksineen "), look({{7, "s"}}, {pending("to"), plural()})),
@@ -92,7 +92,7 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kPluralsAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // -artan, -artat: a genitive or a plural
-    if (EndsIn(e.LookupKey, 5, " artan artat \xE4rt\xE4n \xE4rt\xE4t ")) {
+    if (EndsIn(e.LookupKey, 5, " artan artat \xE4rt\xE4n \xE4rt\xE4t "_endings)) {
         Hit(e, run, {{2, "ta"}});
         if (Found(e)) {
             if (Tail(e.LookupKey, 1) == "n") e.GenitiveMarks.set(e.TargetIndex, 1);
@@ -104,7 +104,7 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kPossessivesAndCases) == Outcome::Completes) return Outcome::Completes;
 
     // -vansa of a verb: the subject pronoun from the possessive ("pitävänsä": consider)
-    if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 ")) {
+    if (EndsIn(e.LookupKey, 5, " vansa v\xE4ns\xE4 "_endings)) {
         Hit(e, run, {{5, "a"}, stem(1, 5, "")});
         if (Found(e)) {
             if (e.LookupKey == "pit\xE4v\xE4ns\xE4"sv) SetTW(e, "consider");
@@ -119,7 +119,7 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
 
     // -aansa, -aamme, -aanne: the possessive, "our", "your"; dropped when the previous word's
     // English already begins with it (and for a sentence's first word)
-    if (EndsIn(e.LookupKey, 5, " aansa \xE4\xE4ns\xE4 aamme \xE4\xE4mme aanne \xE4\xE4nne ")) {
+    if (EndsIn(e.LookupKey, 5, " aansa \xE4\xE4ns\xE4 aamme \xE4\xE4mme aanne \xE4\xE4nne "_endings)) {
         Hit(e, run, {{4, ""}});
         if (TakeBackUnless(e, Keep::NotVerb)) {
             const std::string r2 = Right(e.LookupKey, 2);
@@ -144,7 +144,7 @@ Outcome Segment_6_Group_5(Engine& e, Segment6Run& run) {
     }
 
     // -llen, -llet: "i", "you" + verb
-    if (EndsIn(e.LookupKey, 4, " llen llet ")) {
+    if (EndsIn(e.LookupKey, 4, " llen llet "_endings)) {
         Hit(e, run, {{2, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             e.PendingWord = Tail(e.LookupKey, 1) == "n" ? "i" : "you";

@@ -81,7 +81,7 @@ constexpr auto kLast = table<Row>({
     // -sta before a form of "olla": the word less its -ta
     row(
         ends(3, " sta st\xE4 "),
-        +[](Engine& e) { return holds([&] { return KeyIn(Near(e, 2), " on ovat oli olla ole "); }); },
+        +[](Engine& e) { return holds([&] { return KeyIn(Near(e, 2), " on ovat oli olla ole "_endings); }); },
         look({{2, ""}})),
     row(ends(4, " sten "), look({{4, "nen"}}, {plural(), genitive()})),
     // -aa after a word that does not end in a or ä: the partitive plural
@@ -109,7 +109,7 @@ Outcome Segment_6_Group_6(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kCasesAndPlurals) == Outcome::Completes) return Outcome::Completes;
 
     // -mana of a verb: "as" + the participle; a find of another class stays
-    if (EndsIn(e.LookupKey, 4, " mana m\xE4n\xE4 ")) {
+    if (EndsIn(e.LookupKey, 4, " mana m\xE4n\xE4 "_endings)) {
         Hit(e, run, {{4, "a"}});
         if (Found(e)) {
             if (e.WordClass == 3) {
@@ -124,7 +124,7 @@ Outcome Segment_6_Group_6(Engine& e, Segment6Run& run) {
 
     // -nneen of a verb: the participle as a genitive adjective at the start of a sentence,
     // "to have" + the participle elsewhere
-    if (EndsIn(e.LookupKey, 5, " nneen uneen yneen ineen aneen \xE4neen ")) {
+    if (EndsIn(e.LookupKey, 5, " nneen uneen yneen ineen aneen \xE4neen "_endings)) {
         Hit(e, run, {{4, "a"}, {4, "da"}, {5, "ta"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, past_form(2));

@@ -67,7 +67,7 @@ constexpr auto kPurposesAndCases = table<Row>({
     // -kemasta before an elative: the word + "by", perfect
     row(
         ends(7, " kemasta kem\xE4st\xE4 "),
-        +[](Engine& e) { return holds([&] { return EndsIn(Right(Near(e, 2), 3), 3, " sta st\xE4 "); }); },
+        +[](Engine& e) { return holds([&] { return EndsIn(Right(Near(e, 2), 3), 3, " sta st\xE4 "_endings); }); },
         look({{7, "hda"}}, {suffix(" by"), tense(2)})),
     row(ends(3, " ten "), look({{3, "n"}}, {genitive()})),
     row(ends(4, " iaan i\xE4\xE4n "), look({{2, ""}}, {pending("to")})),
@@ -81,7 +81,7 @@ constexpr auto kLast = table<Row>({
     row(
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
-            return holds([&] { return EndsIn(Right(Near(e, 2), 3), 3, " nut nyt lut lyt "); });
+            return holds([&] { return EndsIn(Right(Near(e, 2), 3), 3, " nut nyt lut lyt "_endings); });
         },
         look({{3, ""}}, {pending("from")})),
     // -sta after a negation verb: the verb in -staa
@@ -89,7 +89,7 @@ constexpr auto kLast = table<Row>({
         ends(3, " sta st\xE4 "),
         +[](Engine& e) {
             return holds([&] { return (e.PreviousWordClass != 3) & (e.SourceIndex > 2); }) &&
-                   holds([&] { return KeyIn(LCase(Near(e, -2)), " en et ette emme "); });
+                   holds([&] { return KeyIn(LCase(Near(e, -2)), " en et ette emme "_endings); });
         },
         look({{0, "a"}})),
     row(
@@ -178,13 +178,13 @@ Outcome Imperative(Engine& e, Segment6Run& run) {
 Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
     // A past participle in -nut, -lut, -sut that no rule translated, and the key "su": the
     // analysis ends here, with nothing looked up and nothing changed.
-    if (EndsIn(e.LookupKey, 3, " nut nyt lyt lut su sut syt ")) return Outcome::Completes;
+    if (EndsIn(e.LookupKey, 3, " nut nyt lyt lut su sut syt "_endings)) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 1, " t ") && !EndsIn(e.LookupKey, 3, " vat v\xE4t ") &&
+    if (EndsIn(e.LookupKey, 1, " t "_endings) && !EndsIn(e.LookupKey, 3, " vat v\xE4t "_endings) &&
         PluralT(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 1, " n ") && GenitiveOrFirstPerson(e, run) == Outcome::Completes)
+    if (EndsIn(e.LookupKey, 1, " n "_endings) && GenitiveOrFirstPerson(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
     if (Rows(e, run, kPluralsAndPersons) == Outcome::Completes) return Outcome::Completes;
@@ -200,7 +200,7 @@ Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
     }
 
     // -hko of an adjective: "heavy" becomes "heavish", another gets "little" before it
-    if (EndsIn(e.LookupKey, 3, " hko hk\xF6 ")) {
+    if (EndsIn(e.LookupKey, 3, " hko hk\xF6 "_endings)) {
         Hit(e, run, {{3, ""}, {4, "ka"}});
         if (TakeBackUnless(e, Keep::Adjective)) {
             const std::string english = TW(e);
@@ -215,7 +215,7 @@ Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kAfterParticiples) == Outcome::Completes) return Outcome::Completes;
 
     // -miseksi as the last word after a noun: "for" + the word, the noun before it a genitive
-    if (EndsIn(e.LookupKey, 7, " miseksi ") && e.PreviousWordClass < 3 && e.SourceIndex + 2 >= e.SourceLast) {
+    if (EndsIn(e.LookupKey, 7, " miseksi "_endings) && e.PreviousWordClass < 3 && e.SourceIndex + 2 >= e.SourceLast) {
         Hit(e, run, {{5, "nen"}});
         if (Found(e)) {
             Apply(e, {prefix("for "), word_class(81)});
@@ -226,7 +226,7 @@ Outcome Segment_6_Group_7(Engine& e, Segment6Run& run) {
 
     if (Rows(e, run, kPurposesAndCases) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 3, " kaa k\xE4\xE4 ") && !EndsIn(e.LookupKey, 5, " lkkaa lkk\xE4\xE4 ") &&
+    if (EndsIn(e.LookupKey, 3, " kaa k\xE4\xE4 "_endings) && !EndsIn(e.LookupKey, 5, " lkkaa lkk\xE4\xE4 "_endings) &&
         Imperative(e, run) == Outcome::Completes)
         return Outcome::Completes;
 

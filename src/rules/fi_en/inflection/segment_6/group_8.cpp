@@ -122,7 +122,7 @@ Outcome Segment_6_Group_8(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kGenitivesAndClitics) == Outcome::Completes) return Outcome::Completes;
 
     // -oi of a verb: the simple past before a word in -n, else plural
-    if (EndsIn(e.LookupKey, 2, " oi \xF6i ")) {
+    if (EndsIn(e.LookupKey, 2, " oi \xF6i "_endings)) {
         Hit(e, run, {{0, "da"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             if (Tail(Near(e, 2), 1) == "n")
@@ -135,7 +135,7 @@ Outcome Segment_6_Group_8(Engine& e, Segment6Run& run) {
 
     if (Rows(e, run, kPossessives) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 5, " vaksi v\xE4ksi ") && e.PreviousPendingWord.empty() && e.TargetIndex > 1 &&
+    if (EndsIn(e.LookupKey, 5, " vaksi v\xE4ksi "_endings) && e.PreviousPendingWord.empty() && e.TargetIndex > 1 &&
         e.PreviousWordClass < 3 && e.SourceIndex + 2 >= e.SourceLast && ToBe(e, run) == Outcome::Completes)
         return Outcome::Completes;
 
@@ -143,11 +143,11 @@ Outcome Segment_6_Group_8(Engine& e, Segment6Run& run) {
 
     // -iaan: the current possessive, plural; after an adjective in the partitive plural the two
     // words are joined first
-    if (EndsIn(e.LookupKey, 4, " iaan i\xE4\xE4n ")) {
+    if (EndsIn(e.LookupKey, 4, " iaan i\xE4\xE4n "_endings)) {
         Hit(e, run, {{3, ""}});
         if (Found(e)) {
             if (holds([&] { return e.TargetIndex > 2; }) &&
-                holds([&] { return EndsIn(Right(Near(e, -2), 2), 2, " ia i\xE4 ") & (LastCode(e) == "05"); }))
+                holds([&] { return EndsIn(Right(Near(e, -2), 2), 2, " ia i\xE4 "_endings) & (LastCode(e) == "05"); }))
                 JoinWithPreviousAdjective(e);
             Apply(e, {pending_possessive(), plural()});
             return Outcome::Completes;

@@ -67,7 +67,7 @@ constexpr auto kLast = table<Row>({
 /// the verb; otherwise the perfect.
 void PerfectOrNegatedPast(Engine& e) {
     if (holds([&] { return e.TargetIndex > 2; }) &&
-        holds([&] { return KeyIn(T(e, e.TargetIndex - 2), " no not "); })) {
+        holds([&] { return KeyIn(T(e, e.TargetIndex - 2), " no not "_endings); })) {
         if (Left(TW(e), 3) == "be ") {
             SetTW(e, Mid(TW(e), 4));
             e.TargetWords.set(e.TargetIndex - 2, "was not");
@@ -85,7 +85,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kGenitivesAndElatives) == Outcome::Completes) return Outcome::Completes;
 
     // -essa of a verb: "when" + the past; without a verb the key goes back as the segment took it
-    if (EndsIn(e.LookupKey, 4, " essa ess\xE4 ") && !EndsIn(e.LookupKey, 5, " eessa eess\xE4 ")) {
+    if (EndsIn(e.LookupKey, 4, " essa ess\xE4 "_endings) && !EndsIn(e.LookupKey, 5, " eessa eess\xE4 "_endings)) {
         Hit(e, run, {{6, "la"}, {4, "a"}, stem(6, 5, "iin"), {4, "ta"}, {5, "ea"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             Apply(e, {past_form(1), pending("when"), word_class(8), tense(0)});
@@ -96,7 +96,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
 
     if (Rows(e, run, kWholeWords) == Outcome::Completes) return Outcome::Completes;
 
-    if (EndsIn(e.LookupKey, 5, " tunut tynyt ")) {
+    if (EndsIn(e.LookupKey, 5, " tunut tynyt "_endings)) {
         Hit(e, run, {{3, "a"}, {4, "a"}, {4, "aa"}, {4, "taa"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             PerfectOrNegatedPast(e);
@@ -105,7 +105,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
     }
 
     // -vaa after an adverb in -sti: "to" + the verb; else a verb in the plural
-    if (EndsIn(e.LookupKey, 3, " vaa v\xE4\xE4 ") && holds([&] { return e.SourceIndex > 2; })) {
+    if (EndsIn(e.LookupKey, 3, " vaa v\xE4\xE4 "_endings) && holds([&] { return e.SourceIndex > 2; })) {
         if (holds([&] { return Tail(Near(e, -2), 3) == "sti"; })) {
             Hit(e, run, {stem(6, 4, "iin")});
             if (Found(e)) {
@@ -124,7 +124,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
 
     // -misella: the verbal noun + "has" with a following "on", which it takes along; else "by" +
     // an English -ing; any other find is given up
-    if (EndsIn(e.LookupKey, 7, " misella misell\xE4 ")) {
+    if (EndsIn(e.LookupKey, 7, " misella misell\xE4 "_endings)) {
         Hit(e, run, {{5, "nen"}});
         if (Found(e)) {
             if (Near(e, 2) == "on"sv) {
@@ -142,7 +142,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
     if (Rows(e, run, kPossessivesAndGenitives) == Outcome::Completes) return Outcome::Completes;
 
     // -un, -yn: a genitive whose consonant before the ending stands single ("kadun": "katu")
-    if (EndsIn(e.LookupKey, 2, " un yn ")) {
+    if (EndsIn(e.LookupKey, 2, " un yn "_endings)) {
         std::string ending;
         if (assign(ending, [&] { return Mid(e.LookupKey, Len(e.LookupKey) - 2, 2); }))
             Hit(e, run, {{2, ending}});
@@ -152,7 +152,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
         }
     }
 
-    if (EndsIn(e.LookupKey, 3, " hti ")) {
+    if (EndsIn(e.LookupKey, 3, " hti "_endings)) {
         Hit(e, run, {{0, "a"}});
         if (TakeBackUnless(e, Keep::Verb)) {
             e.Tense = 1;
@@ -162,7 +162,7 @@ Outcome Segment_6_Group_9(Engine& e, Segment6Run& run) {
 
     // -dut, -dyt: with a plural subject the word less its -t; else the participle of the verb.
     // The find is tested also when no look-up was made.
-    if (EndsIn(e.LookupKey, 3, " dut dyt ")) {
+    if (EndsIn(e.LookupKey, 3, " dut dyt "_endings)) {
         if (e.SubjectPlural > 0) Hit(e, run, {{1, ""}});
         if (Found(e)) {
             e.PluralFlag = 1;

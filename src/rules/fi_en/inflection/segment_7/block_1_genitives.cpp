@@ -141,7 +141,7 @@ constexpr auto kGenitivesAndImperatives = table<MixedRow>({
 // The clitic -kin: an adjective with "also", a verb with "i", else the key loses it.
 Outcome Kin(Engine& e, ClosingRun& run) {
     run.CliticWord = "";
-    if (!KeyEnds(e, 3, " kin ")) return Outcome::GoOn;
+    if (!KeyEnds(e, 3, " kin "_endings)) return Outcome::GoOn;
     if (FirstTrial(e, {lw(3)})) {
         if (e.WordClass == 5) {
             e.PendingWord = "also";
@@ -162,7 +162,7 @@ Outcome Kin(Engine& e, ClosingRun& run) {
 }
 
 Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 2, " si ") && FirstTrial(e, {lw(0, "a")})) {
+    if (KeyEnds(e, 2, " si "_endings) && FirstTrial(e, {lw(0, "a")})) {
         if (e.WordClass == 3) {
             e.Tense = 1;
             e.PendingWord = run.CliticWord;
@@ -170,9 +170,9 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
         }
         Withdraw(e);
     }
-    if (KeyEnds(e, 3, " nne mme ns\xE4 nsa ") ||
-        (KeyEnds(e, 2, " ni si ") && !KeyEnds(e, 3, " ksi "))) {
-        if (KeyEnds(e, 3, " mme ") &&
+    if (KeyEnds(e, 3, " nne mme ns\xE4 nsa "_endings) ||
+        (KeyEnds(e, 2, " ni si "_endings) && !KeyEnds(e, 3, " ksi "_endings))) {
+        if (KeyEnds(e, 3, " mme "_endings) &&
             FirstTrial(e, {lw(3, "a"), lw(3, "da"), lw(4), vs(1, 3), vs(2, 3)})) {
             if (e.WordClass == 3) {
                 e.PendingWord = "we";
@@ -187,7 +187,7 @@ Outcome PossessivesAndPersons(Engine& e, ClosingRun& run) {
         }
     }
     // Person endings -n and -t, unless a long vowel stands before the last letter.
-    if (KeyEnds(e, 1, " n t ") && Len(e.LookupKey) >= 3 &&
+    if (KeyEnds(e, 1, " n t "_endings) && Len(e.LookupKey) >= 3 &&
         !InList(" aa \xE4\xE4 ii ee oo uu ", Mid(e.LookupKey, Len(e.LookupKey) - 2, 2))) {
         const std::string pronoun = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
         FirstTrial(e, {lw(1), lw(1, "da"), vs(1, 1), vs(2, 1)});
@@ -207,7 +207,7 @@ constexpr auto kShortEndings = table<MixedRow>({
 });
 
 Outcome PastPersons(Engine& e) {
-    if (KeyEnds(e, 3, " din dit ") && FirstTrial(e, {lw(3, "taa")})) {
+    if (KeyEnds(e, 3, " din dit "_endings) && FirstTrial(e, {lw(3, "taa")})) {
         e.PendingWord = Tail(e.LookupKey, 1) == "n" ? "i" : "you";
         e.Tense = 1;
         return Outcome::Completes;
@@ -229,7 +229,7 @@ constexpr auto kImperativesAndIllatives = table<MixedRow>({
 // Partitives in -ta/-tä: plural after a number, a numeral or an adjective of a plural subject.
 Outcome Partitives(Engine& e) {
     const int i = e.TargetIndex;
-    if (!(i > 1 && KeyEnds(e, 2, " ta t\xE4 "))) return Outcome::GoOn;
+    if (!(i > 1 && KeyEnds(e, 2, " ta t\xE4 "_endings))) return Outcome::GoOn;
     if (holds([&] { return Val(Near(e, -2)) != 0; })) FirstTrial(e, {lw(2)});
     if (!Found(e) && holds([&] { return (e.SubjectPlural > 0) & (LastCode(e) == "05"); }))
         FirstTrial(e, {lw(2)});
@@ -285,12 +285,12 @@ constexpr auto kAfterNeitakin = table<MixedRow>({
 });
 
 Outcome ElativesAndConditionals(Engine& e) {
-    if (KeyEnds(e, 5, " masta m\xE4st\xE4 ") && MastaAfterVerb(e) &&
+    if (KeyEnds(e, 5, " masta m\xE4st\xE4 "_endings) && MastaAfterVerb(e) &&
         FirstTrial(e, {lw(4, "inen")})) {
         if (LastCode(e) != "03") e.PendingWord = "from";
         return Outcome::Completes;
     }
-    if (holds([&] { return LastCode(e) == "01"; }) && KeyEnds(e, 5, " mista mist\xE4 ") &&
+    if (holds([&] { return LastCode(e) == "01"; }) && KeyEnds(e, 5, " mista mist\xE4 "_endings) &&
         holds([&] { return Mark(e, e.TargetIndex - 1) > 0; })) {
         if (FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
         if (FirstTrial(e, {lw(4, "a")})) {
@@ -299,7 +299,7 @@ Outcome ElativesAndConditionals(Engine& e) {
             return Outcome::Completes;
         }
     }
-    if (KeyEnds(e, 4, " aisi \xE4isi ")) {
+    if (KeyEnds(e, 4, " aisi \xE4isi "_endings)) {
         if (FirstTrial(e, {lw(2, "sta")})) {
             e.Tense = 1;
             return Outcome::Completes;
@@ -321,7 +321,7 @@ constexpr auto kGenitivesAndPossessives = table<MixedRow>({
 });
 
 Outcome ElativePlurals(Engine& e) {
-    if (KeyEnds(e, 7, " aistaan eistaan eist\xE4\xE4n oistaan \xF6ist\xE4\xE4n ") &&
+    if (KeyEnds(e, 7, " aistaan eistaan eist\xE4\xE4n oistaan \xF6ist\xE4\xE4n "_endings) &&
         FirstTrial(e, {lw(7, "a"), lw(7, "ka"), lw(6), lw(6, "a")})) {
         if (TW(e) == "country"sv) SetTW(e, "land");
         e.PendingWord = "from";
@@ -352,13 +352,13 @@ Outcome CaseEnding(Engine& e) {
 }
 
 Outcome Elatives(Engine& e) {
-    const bool elative = KeyEnds(e, 3, " sta st\xE4 ");
+    const bool elative = KeyEnds(e, 3, " sta st\xE4 "_endings);
     if (elative && InCompound(e) && CaseEnding(e) == Outcome::Completes) return Outcome::Completes;
     if (elative && HyphenatedNotAfterAuxiliary(e) && CaseEnding(e) == Outcome::Completes)
         return Outcome::Completes;
     const int i = e.TargetIndex;
     const int s = e.SourceIndex;
-    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ") && e.LookupKey != "osta"sv) {
+    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 "_endings) && e.LookupKey != "osta"sv) {
         if (s > 4 && e.PreviousWordClass != 3 &&
             holds([&] { return InList(" ei miksei ", Near(e, -4)); }) &&
             FirstTrial(e, {lw(0, "a")}))
@@ -370,14 +370,14 @@ Outcome Elatives(Engine& e) {
             CaseEnding(e) == Outcome::Completes)
             return Outcome::Completes;
         if (LastCode(e) == "05" &&
-            suffix_rules::EndsIn(e.PreviousEntryKey, 5, " einen ainen \xE4inen linen ") &&
+            suffix_rules::EndsIn(e.PreviousEntryKey, 5, " einen ainen \xE4inen linen "_endings) &&
             FirstTrial(e, {lw(2)}))
             return Outcome::Completes;
     }
-    if (e.PreviousWordClass == 3 && KeyEnds(e, 3, " sta st\xE4 ") &&
+    if (e.PreviousWordClass == 3 && KeyEnds(e, 3, " sta st\xE4 "_endings) &&
         CaseEnding(e) == Outcome::Completes)
         return Outcome::Completes;
-    if (KeyEnds(e, 6, " tuista tyist\xE4 ") && CaseEnding(e) == Outcome::Completes)
+    if (KeyEnds(e, 6, " tuista tyist\xE4 "_endings) && CaseEnding(e) == Outcome::Completes)
         return Outcome::Completes;
     return Outcome::GoOn;
 }
@@ -396,7 +396,7 @@ constexpr auto kClosingEndings = table<MixedRow>({
 });
 
 Outcome LongVowelsAfterNoun(Engine& e) {
-    if (AfterNoun(e) && KeyEnds(e, 2, " aa \xE4\xE4 ") && FirstTrial(e, {lw(1)})) {
+    if (AfterNoun(e) && KeyEnds(e, 2, " aa \xE4\xE4 "_endings) && FirstTrial(e, {lw(1)})) {
         if (e.WordClass == 3) e.PluralFlag = 1;
         return Outcome::Completes;
     }
@@ -412,7 +412,7 @@ constexpr auto kLastEndings = table<MixedRow>({
 
 Outcome Segment_7_Block_1(Engine& e, ClosingRun& run) {
     const std::string& key = e.LookupKey;
-    if (Len(key) > 7 && KeyEnds(e, 3, " van v\xE4n ") && key != "vahvan"sv &&
+    if (Len(key) > 7 && KeyEnds(e, 3, " van v\xE4n "_endings) && key != "vahvan"sv &&
         ParticipleGenitives(e) == Outcome::Completes)
         return Outcome::Completes;
     if (Run(e, kGenitivesAndImperatives) == Outcome::Completes) return Outcome::Completes;
@@ -429,7 +429,7 @@ Outcome Segment_7_Block_1(Engine& e, ClosingRun& run) {
     e.LookupKey = run.SavedKey;
 
     if (Run(e, kSingleEndings) == Outcome::Completes) return Outcome::Completes;
-    if (KeyEnds(e, 8, " neitakin neit\xE4kin ")) {
+    if (KeyEnds(e, 8, " neitakin neit\xE4kin "_endings)) {
         CutKey(e, 3);
         e.PendingWord = "also";
     }

@@ -36,7 +36,7 @@ constexpr auto kPastAndGenitives = table<MixedRow>({
 Outcome ComparativesAndSurnames(Engine& e) {
     const int i = e.TargetIndex;
     const int s = e.SourceIndex;
-    if (KeyEnds(e, 4, " mpaa mp\xE4\xE4 ")) {
+    if (KeyEnds(e, 4, " mpaa mp\xE4\xE4 "_endings)) {
         if (FirstTrial(e, {lw(2, "i")})) return Outcome::Completes;
         const int by = FirstTrial(e, {lw(4), ns(5, 4), lw(5, "taa")});
         if (by > 0) {
@@ -45,8 +45,8 @@ Outcome ComparativesAndSurnames(Engine& e) {
             return Outcome::Completes;
         }
     }
-    if (s > 2 && i > 1 && KeyEnds(e, 5, " llaan ll\xE4\xE4n ") && e.PreviousWordClass == 5 &&
-        holds([&] { return EndsIn(Near(e, -2), 3, " lla ll\xE4 "); }) &&
+    if (s > 2 && i > 1 && KeyEnds(e, 5, " llaan ll\xE4\xE4n "_endings) && e.PreviousWordClass == 5 &&
+        holds([&] { return EndsIn(Near(e, -2), 3, " lla ll\xE4 "_endings); }) &&
         e.PreviousPendingWord != "" && FirstTrial(e, {lw(5), ns(6, 5)})) {
         attempt([&] {
             const std::string previous = T(e, e.TargetIndex - 2);
@@ -55,11 +55,11 @@ Outcome ComparativesAndSurnames(Engine& e) {
         });
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 4, " laan l\xE4\xE4n ") && FirstTrial(e, {ns(1, 0)})) return Outcome::Completes;
+    if (KeyEnds(e, 4, " laan l\xE4\xE4n "_endings) && FirstTrial(e, {ns(1, 0)})) return Outcome::Completes;
     // A surname in -nen after a first name is copied as it stands.
     if (i > 1 && holds([&] { return Capitalised(Near(e, 0)); }) &&
         !Holds(e.LookupKey, " ") && holds([&] { return Capitalised(Near(e, -2)); }) &&
-        KeyEnds(e, 3, " nen ")) {
+        KeyEnds(e, 3, " nen "_endings)) {
         Write(e, e.LookupKey, 2);
         return Outcome::Completes;
     }
@@ -120,16 +120,16 @@ constexpr auto kAfterJoudutaan = table<MixedRow>({
 
 Outcome ElativesAfterFrom(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
-    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ") &&
+    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 "_endings) &&
         holds([&] { return Tail(Near(e, -2), 3) == "sti"; }) && CaseEnding(e) == Outcome::Completes)
         return Outcome::Completes;
-    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 ")) {
+    if (i > 1 && KeyEnds(e, 3, " sta st\xE4 "_endings)) {
         if (holds([&] { return Left(PreviousEnglish(e), 5) == "from "; }) &&
             CaseEnding(e) == Outcome::Completes)
             return Outcome::Completes;
         e.LookupKey = run.SavedKey;
     }
-    if (i > 3 && KeyEnds(e, 3, " sta st\xE4 ") && holds([&] {
+    if (i > 3 && KeyEnds(e, 3, " sta st\xE4 "_endings) && holds([&] {
             return (Left(T(e, i - 3), 5) == "from ") &
                    ((PreviousEnglish(e) == "and") | (PreviousEnglish(e) == "or"));
         }) &&
@@ -139,15 +139,15 @@ Outcome ElativesAfterFrom(Engine& e, ClosingRun& run) {
 }
 
 Outcome GenitivesInSen(Engine& e) {
-    if (KeyEnds(e, 3, " sen ") && FirstTrial(e, {lw(1, "t")})) {
+    if (KeyEnds(e, 3, " sen "_endings) && FirstTrial(e, {lw(1, "t")})) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 7, " teeseen ") && FirstTrial(e, {lw(7, "de")})) {
+    if (KeyEnds(e, 7, " teeseen "_endings) && FirstTrial(e, {lw(7, "de")})) {
         e.PendingWord = "to";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 5, " misen ")) {
+    if (KeyEnds(e, 5, " misen "_endings)) {
         const int by = FirstTrial(e, {lw(4, "enna"), lw(3, "nen"), lw(5, "a")});
         if (by > 0) {
             if (by == 3 && e.WordClass == 3) {
@@ -159,7 +159,7 @@ Outcome GenitivesInSen(Engine& e) {
         }
     }
     // -an/-än: a first person or a genitive while no verb stands in the sentence yet.
-    if (KeyEnds(e, 2, " an \xE4n ") &&
+    if (KeyEnds(e, 2, " an \xE4n "_endings) &&
         !InList(" taan t\xE4\xE4n maan m\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ",
                 Right(e.LookupKey, 4))) {
         if (!class_context::HasCode(e.ClassCodes, "03")) {
@@ -179,15 +179,15 @@ Outcome GenitivesInSen(Engine& e) {
 }
 
 Outcome IllativesAndElatives(Engine& e) {
-    if (KeyEnds(e, 3, " hon h\xF6n ") && FirstTrial(e, {lw(3)})) {
+    if (KeyEnds(e, 3, " hon h\xF6n "_endings) && FirstTrial(e, {lw(3)})) {
         e.PendingWord = "to";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 3, " ren ") && FirstTrial(e, {lw(2, "i")})) {
+    if (KeyEnds(e, 3, " ren "_endings) && FirstTrial(e, {lw(2, "i")})) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 6, " eisiin ")) {
+    if (KeyEnds(e, 6, " eisiin "_endings)) {
         const int by = FirstTrial(e, {lw(5), lw(5, "a"), lw(7, "ne"), lw(7, "re"), ns(9, 0)});
         if (by > 0) {
             if (by <= 4) {
@@ -197,8 +197,8 @@ Outcome IllativesAndElatives(Engine& e) {
             return Outcome::Completes;
         }
     }
-    if (KeyEnds(e, 5, " eista eist\xE4 ") && FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
-    if (KeyEnds(e, 5, " aista \xE4ist\xE4 oista \xF6ist\xE4 ")) {
+    if (KeyEnds(e, 5, " eista eist\xE4 "_endings) && FirstTrial(e, {lw(3, "nen")})) return Outcome::Completes;
+    if (KeyEnds(e, 5, " aista \xE4ist\xE4 oista \xF6ist\xE4 "_endings)) {
         if (FirstTrial(e, {lw(4, "a"), lw(4), lw(5, "a")})) {
             e.PluralFlag = 1;
             e.PendingWord = "from";
@@ -210,8 +210,8 @@ Outcome IllativesAndElatives(Engine& e) {
         holds([&] { return InList(e.NumberWords, LCase(PreviousEnglish(e))); }) &&
         FirstTrial(e, {ns(7, 0)}))
         return Outcome::Completes;
-    if (KeyEnds(e, 3, " maa m\xE4\xE4 ") && FirstTrial(e, {lw(1, "ta")})) return Outcome::Completes;
-    if (KeyEnds(e, 4, " riin siin ")) {
+    if (KeyEnds(e, 3, " maa m\xE4\xE4 "_endings) && FirstTrial(e, {lw(1, "ta")})) return Outcome::Completes;
+    if (KeyEnds(e, 4, " riin siin "_endings)) {
         const int by = FirstTrial(e, {lw(2), ns(9, 0)});
         if (by > 0) {
             if (by == 1) e.PendingWord = "to";
@@ -224,7 +224,7 @@ Outcome IllativesAndElatives(Engine& e) {
 
 Outcome LongVowels(Engine& e) {
     const int s = e.SourceIndex;
-    const bool long_vowel = KeyEnds(e, 2, " aa \xE4\xE4 ");
+    const bool long_vowel = KeyEnds(e, 2, " aa \xE4\xE4 "_endings);
     if (s > 2 && long_vowel) {
         if (e.PreviousWordClass == 9 && FirstTrial(e, {lw(1)})) return Outcome::Completes;
         if (holds([&] { return !InList(" a \xE4 ", Right(Near(e, -2), 1)); }) &&
@@ -232,7 +232,7 @@ Outcome LongVowels(Engine& e) {
             return Outcome::Completes;
     }
     if (e.TargetIndex > 1 && long_vowel) {
-        if (holds([&] { return !EndsIn(Near(e, -2), 2, " aa \xE4\xE4 "); }) &&
+        if (holds([&] { return !EndsIn(Near(e, -2), 2, " aa \xE4\xE4 "_endings); }) &&
             FirstTrial(e, {lw(1), lw(1, "ta"), vs(1, 0)})) {
             if (e.WordClass == 3) {
                 e.PluralFlag = 1;
@@ -240,7 +240,7 @@ Outcome LongVowels(Engine& e) {
             }
             Withdraw(e);
         }
-        if (holds([&] { return EndsIn(Near(e, -2), 2, " aa \xE4\xE4 "); }) &&
+        if (holds([&] { return EndsIn(Near(e, -2), 2, " aa \xE4\xE4 "_endings); }) &&
             FirstTrial(e, {lw(1)}))
             return Outcome::Completes;
     }
@@ -267,11 +267,11 @@ constexpr auto kParticiplesAndPartitives = table<MixedRow>({
 });
 
 Outcome Perfects(Engine& e) {
-    if (KeyEnds(e, 4, " seen ") && !KeyEnds(e, 5, " kseen ") && FirstTrial(e, {lw(1)})) {
+    if (KeyEnds(e, 4, " seen "_endings) && !KeyEnds(e, 5, " kseen "_endings) && FirstTrial(e, {lw(1)})) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if ((KeyEnds(e, 4, " leen neen seen ") && !KeyEnds(e, 5, " kseen ")) &&
+    if ((KeyEnds(e, 4, " leen neen seen "_endings) && !KeyEnds(e, 5, " kseen "_endings)) &&
         FirstTrial(e, {lw(4, "a"), vs(5, 1, "t"), vs(4, 3, "yt"), vs(6, 5, "iin")})) {
         e.Tense = 2;
         if (LastCode(e) == "01" && e.PreviousPendingWord != "") return Outcome::Completes;
@@ -284,7 +284,7 @@ Outcome Perfects(Engine& e) {
         }
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 6, " eempaa eemp\xE4\xE4 ") && FirstTrial(e, {vs(4, 6, "ut"), vs(4, 6, "yt")})) {
+    if (KeyEnds(e, 6, " eempaa eemp\xE4\xE4 "_endings) && FirstTrial(e, {vs(4, 6, "ut"), vs(4, 6, "yt")})) {
         e.PendingWord = "more";
         return Outcome::Completes;
     }
@@ -293,7 +293,7 @@ Outcome Perfects(Engine& e) {
 
 // Third-person plural in -vat: the plural subject before it decides.
 Outcome PluralVerbs(Engine& e) {
-    if (!(KeyEnds(e, 3, " vat v\xE4t ") && LastCode(e) != "01")) return Outcome::GoOn;
+    if (!(KeyEnds(e, 3, " vat v\xE4t "_endings) && LastCode(e) != "01")) return Outcome::GoOn;
     const int s = e.SourceIndex;
     const int i = e.TargetIndex;
     if (s > 2) {
@@ -301,7 +301,7 @@ Outcome PluralVerbs(Engine& e) {
             if (Near(e, -2) == "kaikki"sv) e.AgreementPlural = 1;
         });
         attempt([&] {
-            if (EndsIn(Near(e, -2), 4, " neet leet ")) e.AgreementPlural = 1;
+            if (EndsIn(Near(e, -2), 4, " neet leet "_endings)) e.AgreementPlural = 1;
         });
     }
     if (s == 1 || (e.AgreementPlural == 0 && e.SubjectPlural == 0)) {
@@ -317,11 +317,11 @@ Outcome PluralVerbs(Engine& e) {
 }
 
 Outcome ElativePlurals(Engine& e) {
-    if (KeyEnds(e, 5, " mista mist\xE4 ") && FirstTrial(e, {lw(3)})) {
+    if (KeyEnds(e, 5, " mista mist\xE4 "_endings) && FirstTrial(e, {lw(3)})) {
         e.PendingWord = "from";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 5, " lista list\xE4 mista mist\xE4 ")) {
+    if (KeyEnds(e, 5, " lista list\xE4 mista mist\xE4 "_endings)) {
         if (e.TargetIndex < 2 && e.PreviousWordClass < 3) {
             if (FirstTrial(e, {lw(4, "a")})) {
                 if (e.WordClass != 3) {
@@ -347,7 +347,7 @@ Outcome ElativePlurals(Engine& e) {
             return Outcome::Completes;
         }
     }
-    if (KeyEnds(e, 4, " ista ist\xE4 ")) {
+    if (KeyEnds(e, 4, " ista ist\xE4 "_endings)) {
         if (FirstTrial(e, {lw(2)})) return Outcome::Completes;
         FirstTrial(e, {lw(3), lw(5, "i"), lw(4, "a")});
         if (Found(e) && e.WordClass > 2) Withdraw(e);
@@ -371,19 +371,19 @@ constexpr auto kPossessivesAndPlurals = table<MixedRow>({
 });
 
 Outcome ComparativesAndPassives(Engine& e) {
-    if (KeyEnds(e, 4, " mman mm\xE4n mmat mm\xE4t mmin ")) {
+    if (KeyEnds(e, 4, " mman mm\xE4n mmat mm\xE4t mmin "_endings)) {
         skipping([&] { Analyse_Finnish_Comparative(e); });
         if (Found(e)) return Outcome::Completes;
     }
-    if (KeyEnds(e, 5, " ksiin ")) {
+    if (KeyEnds(e, 5, " ksiin "_endings)) {
         const int by = FirstTrial(e, {ns(8, 0), ns(9, 0), lw(6)});
         if (by > 0) {
             if (by == 3) e.PendingWord = "to";
             return Outcome::Completes;
         }
     }
-    if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") &&
-        !KeyEnds(e, 6, " tetaan tet\xE4\xE4n ") && e.LookupKey != "otetaan"sv && AfterVerbCode(e)) {
+    if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings) &&
+        !KeyEnds(e, 6, " tetaan tet\xE4\xE4n "_endings) && e.LookupKey != "otetaan"sv && AfterVerbCode(e)) {
         if (FirstTrial(e, {lw(2)})) {
             if (e.WordClass != 3) {
                 e.PendingWord = "to";
@@ -409,9 +409,9 @@ std::string WhenSubject(const std::string& possessive) {
 }
 
 Outcome WithoutClitics(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 3, " han h\xE4n ")) CutKey(e, 3);
-    if (KeyEnds(e, 4, " kaan k\xE4\xE4n ")) CutKey(e, 4);
-    if (KeyEnds(e, 5, " staan st\xE4\xE4n ")) {
+    if (KeyEnds(e, 3, " han h\xE4n "_endings)) CutKey(e, 3);
+    if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings)) CutKey(e, 4);
+    if (KeyEnds(e, 5, " staan st\xE4\xE4n "_endings)) {
         if (FirstTrial(e, {lw(4)})) {
             e.PendingWord = "to";
             return Outcome::Completes;
@@ -426,7 +426,7 @@ Outcome WithoutClitics(Engine& e, ClosingRun& run) {
             return Outcome::Completes;
         }
     }
-    if (EndsIn(run.SavedKey, 7, " iessaan iess\xE4\xE4n ") && FirstTrial(e, {lw(7, "ea")})) {
+    if (EndsIn(run.SavedKey, 7, " iessaan iess\xE4\xE4n "_endings) && FirstTrial(e, {lw(7, "ea")})) {
         IngForm(e);
         Before(e, "when " + WhenSubject(e.Possessive) + " ");
         e.WordClass = 81;

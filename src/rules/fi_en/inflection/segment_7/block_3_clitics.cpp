@@ -31,11 +31,11 @@ bool CaseEndingAtEnd(const Engine& e) {
 
 Outcome EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
-    if (KeyEnds(e, 7, " aisesta \xE4isest\xE4 ") && FirstTrial(e, {lw(5, "nen")})) {
+    if (KeyEnds(e, 7, " aisesta \xE4isest\xE4 "_endings) && FirstTrial(e, {lw(5, "nen")})) {
         e.PendingWord = "from";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 4, " naan n\xE4\xE4n ")) {
+    if (KeyEnds(e, 4, " naan n\xE4\xE4n "_endings)) {
         if (i > 1 && holds([&] { return Mark(e, i - 1) == 0; })) FirstTrial(e, {lw(4)});
         if (!Found(e) && FirstTrial(e, {lw(2)})) {
             e.PendingWord = "to";
@@ -61,7 +61,7 @@ Outcome EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
         mixed(ends(4, " seen "), {vs(5, 1, "t")}, {genitive()}),
     });
     if (Run(e, kMoreRows) == Outcome::Completes) return Outcome::Completes;
-    if (KeyEnds(e, 5, " lleen ")) {
+    if (KeyEnds(e, 5, " lleen "_endings)) {
         if (CaseEnding(e, 2)) return Outcome::Completes;
         e.LookupKey = run.SavedKey;
     }
@@ -73,7 +73,7 @@ Outcome EssivesAndShortVerbs(Engine& e, ClosingRun& run) {
 }
 
 Outcome PastParticiples(Engine& e) {
-    if (KeyEnds(e, 3, " dun dyn tun tyn lun ")) {
+    if (KeyEnds(e, 3, " dun dyn tun tyn lun "_endings)) {
         if (!FirstTrial(e, {lw(3, "tu"), lw(1), lw(2, "a")})) PassiveParticiple(e, 1);
         if (Found(e) && e.WordClass != 3) Withdraw(e);
         if (!Found(e)) FirstTrial(e, {lw(4, "taa"), lw(4, "aa")});
@@ -85,10 +85,10 @@ Outcome PastParticiples(Engine& e) {
         }
         Withdraw(e);
     }
-    const bool participle = KeyEnds(e, 2, " tu ty du dy ");
+    const bool participle = KeyEnds(e, 2, " tu ty du dy "_endings);
     if (participle && FirstTrial(e, {lw(1, "a")})) return Outcome::Completes;
     if (participle && PassiveParticiple(e, 0)) return Outcome::Completes;
-    if (KeyEnds(e, 2, " aa \xE4\xE4 ") && FirstTrial(e, {lw(1, "ta")})) {
+    if (KeyEnds(e, 2, " aa \xE4\xE4 "_endings) && FirstTrial(e, {lw(1, "ta")})) {
         if (e.WordClass != 3) return Outcome::Completes;
         Withdraw(e);
     }
@@ -97,7 +97,7 @@ Outcome PastParticiples(Engine& e) {
 
 // Third infinitive in -maan/-mään: "to" and the verb, or the illative of a noun.
 Outcome ThirdInfinitive(Engine& e, ClosingRun& run) {
-    if (!KeyEnds(e, 4, " maan m\xE4\xE4n ")) return Outcome::GoOn;
+    if (!KeyEnds(e, 4, " maan m\xE4\xE4n "_endings)) return Outcome::GoOn;
     const std::string to = run.CliticWord + "to";
     auto pend = [&](const std::string& p) {
         e.PendingWord = p;
@@ -110,7 +110,7 @@ Outcome ThirdInfinitive(Engine& e, ClosingRun& run) {
     }
     if ((e.PreviousWordClass == 3 || e.TargetIndex < 2) && FirstTrial(e, {lw(4, "a"), lw(2)}))
         return pend(to);
-    if (LastCode(e) == "05" && holds([&] { return EndsIn(Near(e, -2), 2, " tu ty du dy "); }) &&
+    if (LastCode(e) == "05" && holds([&] { return EndsIn(Near(e, -2), 2, " tu ty du dy "_endings); }) &&
         FirstTrial(e, {lw(2)}))
         return pend(to);
     if (FirstTrial(e, {lw(4, "a"), lw(4, "ta"), lw(5, "ta"), lw(7, "data")})) {
@@ -124,7 +124,7 @@ Outcome ThirdInfinitive(Engine& e, ClosingRun& run) {
     if (FirstTrial(e, {lw(4, "a"), lw(4, "da")})) return pend("to");
     if (FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
     if (FirstTrial(e, {lw(4), lw(4, "ata"), vs(1, 4), lw(8, "della")})) return pend(to);
-    if (KeyEnds(e, 9, " kaisemaan kaisem\xE4\xE4n ") && FirstTrial(e, {lw(9, "gaista")}))
+    if (KeyEnds(e, 9, " kaisemaan kaisem\xE4\xE4n "_endings) && FirstTrial(e, {lw(9, "gaista")}))
         return pend(to);
     return Outcome::GoOn;
 }
@@ -139,7 +139,7 @@ constexpr auto kIllatives = table<MixedRow>({
 });
 
 Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 3, " sen ")) {
+    if (KeyEnds(e, 3, " sen "_endings)) {
         if (FirstTrial(e, {lw(3, "nen"), lw(3)}) == 2) e.WordClass = 5;
         if (Found(e)) {
             SetMark(e, e.TargetIndex);
@@ -152,7 +152,7 @@ Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
         mixed(ends(3, " een "), {ns(1, 0)}),
     });
     if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
-    if (KeyEnds(e, 3, " han h\xE4n ")) {
+    if (KeyEnds(e, 3, " han h\xE4n "_endings)) {
         if (FirstTrial(e, {ns(8, 0)})) {
             e.PendingWord = "to";
             return Outcome::Completes;
@@ -171,7 +171,7 @@ Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
             return Outcome::Completes;
         }
         CutKey(e, 3);
-        if ((CaseEndingAtEnd(e) || KeyEnds(e, 2, " na n\xE4 ")) && CaseEnding(e))
+        if ((CaseEndingAtEnd(e) || KeyEnds(e, 2, " na n\xE4 "_endings)) && CaseEnding(e))
             return Outcome::Completes;
         e.LookupKey = run.SavedKey;
     }
@@ -180,17 +180,17 @@ Outcome GenitivesAndHan(Engine& e, ClosingRun& run) {
 
 Outcome PresentParticiples(Engine& e) {
     const int i = e.TargetIndex;
-    if (i > 1 && KeyEnds(e, 6, " umassa ym\xE4ss\xE4 ") && holds([&] { return Mark(e, i - 1) > 0; }) &&
+    if (i > 1 && KeyEnds(e, 6, " umassa ym\xE4ss\xE4 "_endings) && holds([&] { return Mark(e, i - 1) > 0; }) &&
         FirstTrial(e, {lw(3)})) {
         e.PendingWord = "in";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 9, " tettavana tett\xE4v\xE4n\xE4 ")) {
+    if (KeyEnds(e, 9, " tettavana tett\xE4v\xE4n\xE4 "_endings)) {
         CutKey(e, 2);
         e.PendingWord = "as";
         if (FirstTrial(e, {lw(0)})) return Outcome::Completes;
     }
-    if (e.SourceIndex > 2 && KeyEnds(e, 2, " va v\xE4 ")) {
+    if (e.SourceIndex > 2 && KeyEnds(e, 2, " va v\xE4 "_endings)) {
         if (!FirstTrial(e, {lw(2, "a")})) skipping([&] { Analyse_Finnish_Comparative(e); });
         e.Tense = 0;
         if (Found(e) && e.WordClass == 3) {
@@ -213,7 +213,7 @@ Outcome PresentParticiples(Engine& e) {
 }
 
 Outcome GenitivesInHen(Engine& e, ClosingRun& run) {
-    if (!KeyEnds(e, 3, " hen ")) return Outcome::GoOn;
+    if (!KeyEnds(e, 3, " hen "_endings)) return Outcome::GoOn;
     if (FirstTrial(e, {lw(1)})) {
         if (e.WordClass != 3) {
             SetMark(e, e.TargetIndex);
@@ -240,11 +240,11 @@ Outcome GenitivesInHen(Engine& e, ClosingRun& run) {
 
 // The past passive in -tiin, with clitics stripped: "was"/"were" and the participle.
 Outcome PastPassives(Engine& e) {
-    if (KeyEnds(e, 4, " hkoa hk\xF6\xE4 ")) CutKey(e, 1);
-    if (KeyEnds(e, 8, " tiinkaan tiink\xE4\xE4n ")) CutKey(e, 4);
-    if (KeyEnds(e, 2, " pa p\xE4 ")) CutKey(e, 2);
-    if (KeyEnds(e, 3, " han h\xE4n ")) CutKey(e, 3);
-    if (!KeyEnds(e, 4, " tiin ")) return Outcome::GoOn;
+    if (KeyEnds(e, 4, " hkoa hk\xF6\xE4 "_endings)) CutKey(e, 1);
+    if (KeyEnds(e, 8, " tiinkaan tiink\xE4\xE4n "_endings)) CutKey(e, 4);
+    if (KeyEnds(e, 2, " pa p\xE4 "_endings)) CutKey(e, 2);
+    if (KeyEnds(e, 3, " han h\xE4n "_endings)) CutKey(e, 3);
+    if (!KeyEnds(e, 4, " tiin "_endings)) return Outcome::GoOn;
     if (FirstTrial(e, {lw(4, "da"), lw(6, "aa"), lw(6, "kaa")})) {
         e.Tense = 2;
         e.PendingWord = e.SubjectPlural > 0 ? "were" : "was";
@@ -297,21 +297,21 @@ constexpr auto kKinForms = table<MixedRow>({
 
 // Words in -kin: the clitic is read as "also" once the word without it is found.
 Outcome Kin(Engine& e) {
-    if (!KeyEnds(e, 3, " kin ")) return Outcome::GoOn;
+    if (!KeyEnds(e, 3, " kin "_endings)) return Outcome::GoOn;
     if (Run(e, kKinForms) == Outcome::Completes) return Outcome::Completes;
     CutKey(e, 3);
-    if (KeyEnds(e, 7, " sittain sitt\xE4in ") && FirstTrial(e, {lw(7, "nen")})) {
+    if (KeyEnds(e, 7, " sittain sitt\xE4in "_endings) && FirstTrial(e, {lw(7, "nen")})) {
         SetTW(e, "is even by " + TW(e) + " standards");
         return Outcome::Completes;
     }
     auto none = [&] { return !Found(e); };
-    if (KeyEnds(e, 3, " ita it\xE4 oja eja ej\xE4 sia si\xE4 ")) FirstTrial(e, {ns(4, 0)});
-    if (none() && KeyEnds(e, 2, " aa \xE4\xE4 ") && FirstTrial(e, {lw(1)})) e.PluralFlag = 1;
-    if (none() && KeyEnds(e, 3, " sia si\xE4 ") && FirstTrial(e, {lw(3, "nen")})) e.PluralFlag = 1;
-    if (none() && KeyEnds(e, 2, " aa \xE4\xE4 ee ii oo uu \xF6\xF6 yy ") && FirstTrial(e, {vs(1, 1)}))
+    if (KeyEnds(e, 3, " ita it\xE4 oja eja ej\xE4 sia si\xE4 "_endings)) FirstTrial(e, {ns(4, 0)});
+    if (none() && KeyEnds(e, 2, " aa \xE4\xE4 "_endings) && FirstTrial(e, {lw(1)})) e.PluralFlag = 1;
+    if (none() && KeyEnds(e, 3, " sia si\xE4 "_endings) && FirstTrial(e, {lw(3, "nen")})) e.PluralFlag = 1;
+    if (none() && KeyEnds(e, 2, " aa \xE4\xE4 ee ii oo uu \xF6\xF6 yy "_endings) && FirstTrial(e, {vs(1, 1)}))
         e.PluralFlag = 1;
-    if (none() && KeyEnds(e, 2, " uu yy ") && FirstTrial(e, {lw(1, "\xE4")})) e.PluralFlag = 1;
-    if (none() && KeyEnds(e, 3, " uun yyn ") && FirstTrial(e, {lw(2)})) {
+    if (none() && KeyEnds(e, 2, " uu yy "_endings) && FirstTrial(e, {lw(1, "\xE4")})) e.PluralFlag = 1;
+    if (none() && KeyEnds(e, 3, " uun yyn "_endings) && FirstTrial(e, {lw(2)})) {
         e.PendingWord = "also to";
         return Outcome::Completes;
     }
@@ -324,9 +324,9 @@ Outcome Kin(Engine& e) {
         FirstTrial(e, {ns(4, 0), ns(1, 0), ns(7, 0), ns(8, 0), ns(9, 0), vs(1, 1), vs(1, 0)});
     if (none() && Tail(e.LookupKey, 1) == "t" && FirstTrial(e, {ns(3, 0)})) e.PluralFlag = 1;
     if (none() && Tail(e.LookupKey, 4) == "mmin") FirstTrial(e, {lw(3, "pi"), lw(4, "n")});
-    if (none() && KeyEnds(e, 4, " tuja tyj\xE4 ")) PassiveParticiple(e, 2);
-    if (none() && KeyEnds(e, 3, " man m\xE4n ")) FirstTrial(e, {lw(3, "pi")});
-    if (none() && KeyEnds(e, 6, " simmat simm\xE4t ") && FirstTrial(e, {lw(6, "nen")}))
+    if (none() && KeyEnds(e, 4, " tuja tyj\xE4 "_endings)) PassiveParticiple(e, 2);
+    if (none() && KeyEnds(e, 3, " man m\xE4n "_endings)) FirstTrial(e, {lw(3, "pi")});
+    if (none() && KeyEnds(e, 6, " simmat simm\xE4t "_endings) && FirstTrial(e, {lw(6, "nen")}))
         e.PluralFlag = 1;
     if (Found(e)) {
         e.PendingWord = "also";
@@ -346,13 +346,13 @@ constexpr auto kTranslatives = table<MixedRow>({
 });
 
 Outcome EssivesAndConditionals(Engine& e) {
-    if (KeyEnds(e, 6, " tavana t\xE4v\xE4n\xE4 ") && FirstTrial(e, {lw(6), lw(6, "a"), lw(6, "la")})) {
+    if (KeyEnds(e, 6, " tavana t\xE4v\xE4n\xE4 "_endings) && FirstTrial(e, {lw(6), lw(6, "a"), lw(6, "la")})) {
         if (Left(TW(e), 3) == "be ") SetTW(e, Mid(TW(e), 4));
         e.Tense = 2;
         e.PendingWord = e.SubjectPlural == 0 ? "is being" : "are being";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 6, " aisiin \xE4isiin ") && FirstTrial(e, {vs(3, 2), vs(6, 6, "iin")})) {
+    if (KeyEnds(e, 6, " aisiin \xE4isiin "_endings) && FirstTrial(e, {vs(3, 2), vs(6, 6, "iin")})) {
         e.PendingWord = "would be";
         e.Tense = 2;
         return Outcome::Completes;

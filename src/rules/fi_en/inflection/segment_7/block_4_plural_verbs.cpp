@@ -37,23 +37,23 @@ constexpr std::string_view kIllativeEndings =
 
 Outcome AbessivesAndGenitives(Engine& e) {
     int by = 0;
-    if (KeyEnds(e, 3, " tta tt\xE4 ") && (by = FirstTrial(e, {ns(7, 0), lw(3)})) > 0) {
+    if (KeyEnds(e, 3, " tta tt\xE4 "_endings) && (by = FirstTrial(e, {ns(7, 0), lw(3)})) > 0) {
         if (by == 2) e.PendingWord = "without";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 4, " tane t\xE4ne ") && FirstTrial(e, {vs(5, 0, "et")})) {
+    if (KeyEnds(e, 4, " tane t\xE4ne "_endings) && FirstTrial(e, {vs(5, 0, "et")})) {
         e.Tense = 2;
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 2, " in ") && TypedCapitalised(e) && (by = FirstTrial(e, {ns(8, 0), lw(2)})) > 0) {
+    if (KeyEnds(e, 2, " in "_endings) && TypedCapitalised(e) && (by = FirstTrial(e, {ns(8, 0), lw(2)})) > 0) {
         if (by == 2) SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 4, " tuin tyin ") && PassiveParticiple(e, 2)) {
+    if (KeyEnds(e, 4, " tuin tyin "_endings) && PassiveParticiple(e, 2)) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 2, " un yn ") && FirstTrial(e, {lw(1), lw(2, "ku")})) {
+    if (KeyEnds(e, 2, " un yn "_endings) && FirstTrial(e, {lw(1), lw(2, "ku")})) {
         if (e.WordClass == 3)
             e.PendingWord = "i";
         else
@@ -68,9 +68,9 @@ Outcome AbessivesAndGenitives(Engine& e) {
 Outcome PluralContextOf(Engine& e, int& context) {
     const int i = e.TargetIndex;
     const int s = e.SourceIndex;
-    if (i > 2 && holds([&] { return EndsIn(Near(e, -2), 4, " neet leet "); })) e.AgreementPlural = 1;
+    if (i > 2 && holds([&] { return EndsIn(Near(e, -2), 4, " neet leet "_endings); })) e.AgreementPlural = 1;
     context = 1;
-    if (KeyEnds(e, 5, " uivat oivat yiv\xE4t \xF6iv\xE4t ")) e.AgreementPlural = 1;
+    if (KeyEnds(e, 5, " uivat oivat yiv\xE4t \xF6iv\xE4t "_endings)) e.AgreementPlural = 1;
     if (i > 1 && holds([&] { return Mark(e, i - 1) > 0; }) &&
         holds([&] { return Tail(Near(e, -2), 1) == "n"; }))
         context = 0;
@@ -169,7 +169,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
         e.PluralFlag = 1;
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 6, " isivat isiv\xE4t ") &&
+    if (KeyEnds(e, 6, " isivat isiv\xE4t "_endings) &&
         FirstTrial(e, {lw(6, "la"), lw(6, "ea"), lw(5, "a"), lw(6, "a")})) {
         if (e.WordClass == 3) {
             e.PendingWord = "would";
@@ -177,7 +177,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
         }
         Withdraw(e);
     }
-    if (i > 2 && holds([&] { return EndsIn(Near(e, -2), 4, " neet leet "); })) context = 2;
+    if (i > 2 && holds([&] { return EndsIn(Near(e, -2), 4, " neet leet "_endings); })) context = 2;
     if (i > 1 && holds([&] { return LCase(PreviousEnglish(e)) == "many"; })) {
         e.AgreementPlural = 1;
         context = 2;
@@ -195,7 +195,7 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
         return Outcome::GoOn;
 
     const std::string& key = e.LookupKey;
-    if (KeyEnds(e, 5, " nevat nev\xE4t ") && FirstTrial(e, {lw(5, "a")})) return Outcome::Completes;
+    if (KeyEnds(e, 5, " nevat nev\xE4t "_endings) && FirstTrial(e, {lw(5, "a")})) return Outcome::Completes;
     // Three verbs whose stems the rules cannot rebuild end here, found or not.
     if (key == "ehtiv\xE4t"sv) {
         if (FirstTrial(e, {lw(3, "\xE4")})) e.Tense = 1;
@@ -209,11 +209,11 @@ Outcome PluralVerb(Engine& e, ClosingRun& run, int& context) {
         FirstTrial(e, {lw(7, "dent\xE4\xE4")});
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 6, " stavat st\xE4v\xE4t ")) {
+    if (KeyEnds(e, 6, " stavat st\xE4v\xE4t "_endings)) {
         if (!Found(e)) FirstTrial(e, {lw(3, "a")});
         if (Found(e) && e.WordClass != 3) Withdraw(e);
     }
-    if (KeyEnds(e, 5, " oivat \xF6iv\xE4t aavat \xE4\xE4v\xE4t ") && !Found(e) &&
+    if (KeyEnds(e, 5, " oivat \xF6iv\xE4t aavat \xE4\xE4v\xE4t "_endings) && !Found(e) &&
         FirstTrial(e, {lw(4, "ta"), lw(3, "da")})) {
         if (e.WordClass == 3) return Outcome::Completes;
         Withdraw(e);
@@ -238,12 +238,12 @@ constexpr auto kIllativesAndGenitives = table<MixedRow>({
 Outcome GenitivesAndParticiples(Engine& e) {
     if (Run(e, kIllativesAndGenitives) == Outcome::Completes) return Outcome::Completes;
     // A noun in -ten stays found; the first-person rows below complete it.
-    if (KeyEnds(e, 3, " ten ") && FirstTrial(e, {lw(2, "a")}) && e.WordClass == 3) {
+    if (KeyEnds(e, 3, " ten "_endings) && FirstTrial(e, {lw(2, "a")}) && e.WordClass == 3) {
         e.IngFlag = 1;
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 4, " teen ") && FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
-    if (KeyEnds(e, 3, " jen ")) {
+    if (KeyEnds(e, 4, " teen "_endings) && FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
+    if (KeyEnds(e, 3, " jen "_endings)) {
         if (!FirstTrial(e, {lw(3), lw(4, "a"), lw(4, "ko")})) PassiveParticiple(e, 3);
         if (Found(e)) {
             e.PluralFlag = 1;
@@ -252,7 +252,7 @@ Outcome GenitivesAndParticiples(Engine& e) {
         }
     }
     int by = 0;
-    if (KeyEnds(e, 3, " sin ") && (by = FirstTrial(e, {vs(2, 1), lw(3, "nen")})) > 0) {
+    if (KeyEnds(e, 3, " sin "_endings) && (by = FirstTrial(e, {vs(2, 1), lw(3, "nen")})) > 0) {
         if (by == 1) {
             e.PendingWord = "i";
         } else {
@@ -261,11 +261,11 @@ Outcome GenitivesAndParticiples(Engine& e) {
         }
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 3, " man m\xE4n ") && FirstTrial(e, {lw(1)})) {
+    if (KeyEnds(e, 3, " man m\xE4n "_endings) && FirstTrial(e, {lw(1)})) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    const bool jaan = KeyEnds(e, 4, " jaan j\xE4\xE4n ");
+    const bool jaan = KeyEnds(e, 4, " jaan j\xE4\xE4n "_endings);
     if (jaan && TypedCapitalised(e) && FirstTrial(e, {ns(8, 0)})) return Outcome::Completes;
     if (jaan && e.TargetIndex > 1) {
         if (holds([&] { return Mark(e, e.TargetIndex - 1) == 0; }) && FirstTrial(e, {ns(4, 2)})) {
@@ -288,24 +288,24 @@ Outcome GenitivesAndParticiples(Engine& e) {
 // First-person forms and other forms in -n.
 Outcome FirstPersons(Engine& e, ClosingRun& run) {
     run.CliticWord = "";
-    if (KeyEnds(e, 2, " pa p\xE4 ")) CutKey(e, 2);
-    if (KeyEnds(e, 3, " kin ")) {
+    if (KeyEnds(e, 2, " pa p\xE4 "_endings)) CutKey(e, 2);
+    if (KeyEnds(e, 3, " kin "_endings)) {
         CutKey(e, 3);
         run.CliticWord = "also";
     }
-    if (!(Tail(e.LookupKey, 1) == "n" && !KeyEnds(e, 4, " taan t\xE4\xE4n "))) return Outcome::GoOn;
+    if (!(Tail(e.LookupKey, 1) == "n" && !KeyEnds(e, 4, " taan t\xE4\xE4n "_endings))) return Outcome::GoOn;
     const int s = e.SourceIndex;
     auto no_plural_for_name = [&] {
         if (TypedCapitalised(e) && s > 2) e.PluralFlag = 0;
     };
-    if (KeyEnds(e, 4, " isin ") && !Found(e) && FirstTrial(e, {lw(4, "a")})) {
+    if (KeyEnds(e, 4, " isin "_endings) && !Found(e) && FirstTrial(e, {lw(4, "a")})) {
         if (e.WordClass == 3) {
             e.PendingWord = "I would " + run.CliticWord;
             return Outcome::Completes;
         }
         Withdraw(e);
     }
-    if (KeyEnds(e, 4, " stan st\xE4n ") && !Found(e) && FirstTrial(e, {lw(1, "a")})) {
+    if (KeyEnds(e, 4, " stan st\xE4n "_endings) && !Found(e) && FirstTrial(e, {lw(1, "a")})) {
         if (e.WordClass == 3) {
             e.PendingWord = "I";
             return Outcome::Completes;
@@ -340,13 +340,13 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
     e.LookupKey = run.SavedKey;
     if (FirstTrial(e, {lw(1), lw(1, "a"), lw(2, "koa"), ns(1, 0), ns(2, 0)}) && e.WordClass == 9)
         Withdraw(e);
-    if (!KeyEnds(e, 2, " an \xE4n ") && !Found(e)) FirstTrial(e, {vs(2, 2, "ti")});
+    if (!KeyEnds(e, 2, " an \xE4n "_endings) && !Found(e)) FirstTrial(e, {vs(2, 2, "ti")});
     FirstTrialIfNone(e, {vs(1, 1), vs(2, 1), ns(2, 0)});
-    if (KeyEnds(e, 4, " isin ") && !Found(e) && FirstTrial(e, {vs(3, 1)})) {
+    if (KeyEnds(e, 4, " isin "_endings) && !Found(e) && FirstTrial(e, {vs(3, 1)})) {
         e.PendingWord = "I would";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 7, " telisin ") && !Found(e) && FirstTrial(e, {lw(7, "ella")})) {
+    if (KeyEnds(e, 7, " telisin "_endings) && !Found(e) && FirstTrial(e, {lw(7, "ella")})) {
         e.PendingWord = "I would";
         return Outcome::Completes;
     }
@@ -363,8 +363,8 @@ Outcome FirstPersons(Engine& e, ClosingRun& run) {
 
 // The clitic -kaan/-kään and the imperative -koon/-köön.
 Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 4, " kaan k\xE4\xE4n ") && FirstTrial(e, {lw(4)})) return Outcome::Completes;
-    if (!KeyEnds(e, 4, " kaan k\xE4\xE4n koon k\xF6\xF6n koot k\xF6\xF6t ")) return Outcome::GoOn;
+    if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings) && FirstTrial(e, {lw(4)})) return Outcome::Completes;
+    if (!KeyEnds(e, 4, " kaan k\xE4\xE4n koon k\xF6\xF6n koot k\xF6\xF6t "_endings)) return Outcome::GoOn;
     const std::string& key = e.LookupKey;
     if (FirstTrial(e, {lw(4)})) {
         After(e, " size");
@@ -378,7 +378,7 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
         SetMark(e, e.TargetIndex);
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 6, " aakaan \xE4\xE4k\xE4\xE4n ") && FirstTrial(e, {lw(5, "ta")}))
+    if (KeyEnds(e, 6, " aakaan \xE4\xE4k\xE4\xE4n "_endings) && FirstTrial(e, {lw(5, "ta")}))
         return Outcome::Completes;
     if (FirstTrial(e, {lw(4, "a"), lw(4)})) {
         if (!InList(" a \xE4 ", MidOrNone(key, Len(key) - 1, 1))) {
@@ -393,10 +393,10 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
         return Outcome::Completes;
     }
     CutKey(e, 4);
-    if (KeyEnds(e, 3, " paa p\xE4\xE4 ") && FirstTrial(e, {lw(2, "i")})) return Outcome::Completes;
+    if (KeyEnds(e, 3, " paa p\xE4\xE4 "_endings) && FirstTrial(e, {lw(2, "i")})) return Outcome::Completes;
     if (InList(e.FinnishCaseEndings, Right(e.LookupKey, 3)) && CaseEnding(e))
         return Outcome::Completes;
-    if (KeyEnds(e, 3, " nut nyt ") && FirstTrial(e, {vs(4, 0)})) {
+    if (KeyEnds(e, 3, " nut nyt "_endings) && FirstTrial(e, {vs(4, 0)})) {
         attempt([&] {
             if (T(e, e.TargetIndex - 2) == "not"sv) e.TargetWords[e.TargetIndex - 2] = "did not";
         });
@@ -404,7 +404,7 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
         return Outcome::Completes;
     }
     FirstTrialIfNone(e, {vs(1, 0), ns(1, 0), vs(3, 0)});
-    if (!EndsIn(run.SavedKey, 4, " koon k\xF6\xF6n koot k\xF6\xF6t ") && !Found(e)) PassiveParticiple(e, 0);
+    if (!EndsIn(run.SavedKey, 4, " koon k\xF6\xF6n koot k\xF6\xF6t "_endings) && !Found(e)) PassiveParticiple(e, 0);
     FirstTrialIfNone(e, {ns(3, 0), ns(2, 0), lw(0, "a")});
     if (Found(e)) return Outcome::Completes;
     e.LookupKey = run.SavedKey;
@@ -413,12 +413,12 @@ Outcome KaanAndKoon(Engine& e, ClosingRun& run) {
 
 Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
     int by = 0;
-    if (KeyEnds(e, 5, " ttaan tt\xE4\xE4n ") && (by = FirstTrial(e, {lw(2), ns(7, 0), ns(7, 2)})) > 0) {
+    if (KeyEnds(e, 5, " ttaan tt\xE4\xE4n "_endings) && (by = FirstTrial(e, {lw(2), ns(7, 0), ns(7, 2)})) > 0) {
         if (by == 1) e.PendingWord = "to";
         if (by == 3) e.PendingWord = e.Possessive;
         return Outcome::Completes;
     }
-    if (illative_context && KeyEnds(e, 3, " aan \xE4\xE4n ") &&
+    if (illative_context && KeyEnds(e, 3, " aan \xE4\xE4n "_endings) &&
         (by = FirstTrial(e, {lw(3), ns(5, 3), ns(6, 3), lw(5, "a"), vs(6, 4, "iin")})) > 0) {
         if (by <= 3) {
             e.PendingWord = e.Possessive;
@@ -428,12 +428,12 @@ Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
         }
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 5, " aista \xE4ist\xE4 ") && (by = FirstTrial(e, {lw(5, "a"), lw(4), lw(3, "nen")})) > 0) {
+    if (KeyEnds(e, 5, " aista \xE4ist\xE4 "_endings) && (by = FirstTrial(e, {lw(5, "a"), lw(4), lw(3, "nen")})) > 0) {
         if (by <= 2) e.PendingWord = "from";
         return Outcome::Completes;
     }
     // Residents of a town: the first gloss of "kotka" is the bird.
-    if (KeyEnds(e, 6, " laisia l\xE4isi\xE4 ") && FirstTrial(e, {lw(6)})) {
+    if (KeyEnds(e, 6, " laisia l\xE4isi\xE4 "_endings) && FirstTrial(e, {lw(6)})) {
         if (TW(e) == "eagle"sv) SetTW(e, "Kotka");
         After(e, " resident");
         e.PluralFlag = 1;
@@ -446,14 +446,14 @@ Outcome PossessivesAndElatives(Engine& e, bool illative_context) {
     });
     if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
     const int i = e.TargetIndex;
-    const bool elative = KeyEnds(e, 3, " sta st\xE4 ");
+    const bool elative = KeyEnds(e, 3, " sta st\xE4 "_endings);
     if (elative && i > 1 &&
         holds([&] { return (e.PreviousWordClass == 3) | (Mark(e, i - 1) > 0); }) &&
         (by = FirstTrial(e, {lw(3, "nen"), lw(3)})) > 0) {
         if (by == 2) e.PendingWord = "from";
         return Outcome::Completes;
     }
-    if (elative && e.SourceIndex > 2 && holds([&] { return EndsIn(Near(e, -2), 3, " sta st\xE4 "); })) {
+    if (elative && e.SourceIndex > 2 && holds([&] { return EndsIn(Near(e, -2), 3, " sta st\xE4 "_endings); })) {
         FirstTrial(e, {lw(3)});
         if (!Found(e) && MidOrNone(e.LookupKey, Len(e.LookupKey) - 3, 1) == "i")
             FirstTrial(e, {ns(6, 3)});
@@ -472,12 +472,12 @@ Outcome Segment_7_Block_4(Engine& e, ClosingRun& run) {
     if (AbessivesAndGenitives(e) == Outcome::Completes) return Outcome::Completes;
 
     // The plural verb reads the key without its clitics.
-    if (KeyEnds(e, 6, " vatkin v\xE4tkin ")) CutKey(e, 3);
-    if (KeyEnds(e, 2, " pa p\xE4 ")) CutKey(e, 2);
-    if (KeyEnds(e, 4, " kaan k\xE4\xE4n ")) CutKey(e, 4);
+    if (KeyEnds(e, 6, " vatkin v\xE4tkin "_endings)) CutKey(e, 3);
+    if (KeyEnds(e, 2, " pa p\xE4 "_endings)) CutKey(e, 2);
+    if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings)) CutKey(e, 4);
     int context = 0;
     if (PluralContextOf(e, context) == Outcome::Completes) return Outcome::Completes;
-    if (KeyEnds(e, 3, " vat v\xE4t ") && context > 0 &&
+    if (KeyEnds(e, 3, " vat v\xE4t "_endings) && context > 0 &&
         PluralVerb(e, run, context) == Outcome::Completes)
         return Outcome::Completes;
     e.LookupKey = run.SavedKey;
@@ -485,7 +485,7 @@ Outcome Segment_7_Block_4(Engine& e, ClosingRun& run) {
     if (GenitivesAndParticiples(e) == Outcome::Completes) return Outcome::Completes;
     e.PendingWord = "";
     e.LookupKey = run.SavedKey;
-    if (KeyEnds(e, 4, " tama t\xE4m\xE4 ") && FirstTrial(e, {lw(2, "a")})) {
+    if (KeyEnds(e, 4, " tama t\xE4m\xE4 "_endings) && FirstTrial(e, {lw(2, "a")})) {
         if (e.WordClass == 3) {
             ParticipleForm(e, 2);
             e.WordClass = 5;
@@ -498,7 +498,7 @@ Outcome Segment_7_Block_4(Engine& e, ClosingRun& run) {
     if (e.TargetIndex > 1 && holds([&] { return EndsIn(Near(e, -2), 3, kIllativeEndings); }))
         illative_context = true;
     if (e.SourceIndex + 2 >= e.SourceLast) illative_context = true;
-    if (KeyEnds(e, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n ")) illative_context = false;
+    if (KeyEnds(e, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n "_endings)) illative_context = false;
     if (illative_context && KeyEnds(e, 3, kIllativeEndings)) {
         FirstTrialIfNone(e, {ns(8, 0), ns(9, 0), ns(1, 0)});
         if (Found(e)) return Outcome::Completes;
@@ -506,7 +506,7 @@ Outcome Segment_7_Block_4(Engine& e, ClosingRun& run) {
     if (FirstPersons(e, run) == Outcome::Completes) return Outcome::Completes;
     e.LookupKey = run.SavedKey;
     if (KaanAndKoon(e, run) == Outcome::Completes) return Outcome::Completes;
-    if (KeyEnds(e, 4, " maan m\xE4\xE4n ")) illative_context = false;
+    if (KeyEnds(e, 4, " maan m\xE4\xE4n "_endings)) illative_context = false;
     return PossessivesAndElatives(e, illative_context);
 }
 

@@ -33,6 +33,8 @@ suffix_rules::Outcome Segment_8_Block_2(Engine& e, ClosingRun& run);
 inline bool KeyEnds(const Engine& e, int k, const suffix_rules::EndingList& list) {
     return suffix_rules::EndsIn(e.LookupKey, k, list);
 }
+/// A list written here is a literal with its suffix (" ssa ss\xE4 "_endings), kept once.
+template <size_t N> bool KeyEnds(const Engine&, int, const char (&)[N]) = delete;
 /// The key loses its last `n` characters (a shorter key becomes "").
 inline void CutKey(Engine& e, int n) {
     e.LookupKey = word_stage::CutRight(e.LookupKey, n);

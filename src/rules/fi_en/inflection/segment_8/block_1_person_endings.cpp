@@ -30,21 +30,21 @@ Outcome Pend(Engine& e, const std::string& p) {
 Outcome Elatives(Engine& e, ClosingRun& run) {
     const int i = e.TargetIndex;
     int by = 0;
-    if (LastCode(e) == "05" && i > 1 && EndsIn(Near(e, -2), 3, " sta st\xE4 ") &&
+    if (LastCode(e) == "05" && i > 1 && EndsIn(Near(e, -2), 3, " sta st\xE4 "_endings) &&
         FirstTrial(e, {lw(2)}))
         return Outcome::Completes;
-    if (KeyEnds(e, 5, " iasta i\xE4st\xE4 aista \xE4ist\xE4 ") &&
+    if (KeyEnds(e, 5, " iasta i\xE4st\xE4 aista \xE4ist\xE4 "_endings) &&
         (by = FirstTrial(e, {lw(3), lw(4, "a"), lw(3, "nen"), lw(4, "nen")})) > 0) {
         if (by == 2) e.PluralFlag = 1;
         if (by <= 2) e.PendingWord = "from";
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 5, " eesta eest\xE4 eista eist\xE4 ") && e.PreviousPendingWord != "" && i > 1 &&
+    if (KeyEnds(e, 5, " eesta eest\xE4 eista eist\xE4 "_endings) && e.PreviousPendingWord != "" && i > 1 &&
         FirstTrial(e, {vs(5, 4, "et")})) {
         e.Tense = 3;
         return Pend(e, "from");
     }
-    if (KeyEnds(e, 5, " eista eist\xE4 ") && i > 1 && Mark(e, i - 1) > 0 &&
+    if (KeyEnds(e, 5, " eista eist\xE4 "_endings) && i > 1 && Mark(e, i - 1) > 0 &&
         FirstTrial(e, {vs(5, 4, "et")})) {
         ParticipleForm(e, 2);
         Before(e, "from those which ");
@@ -54,9 +54,9 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
     if ((e.PreviousPendingWord == "from" || e.PreviousWordClass > 2) &&
         FirstTrial(e, {lw(3), ns(6, 3)}))
         return Pend(e, "from");
-    if (i > 1 && EndsIn(Near(e, -2), 3, " sta st\xE4 ") && FirstTrial(e, {ns(5, 3)}))
+    if (i > 1 && EndsIn(Near(e, -2), 3, " sta st\xE4 "_endings) && FirstTrial(e, {ns(5, 3)}))
         return Pend(e, "from");
-    if (KeyEnds(e, 5, " uista uist\xE4 ")) {
+    if (KeyEnds(e, 5, " uista uist\xE4 "_endings)) {
         e.LookupKey = word_stage::CutRight(e.LookupKey, 5) + "tiin";
         if (FirstTrial(e, {vs(6, 0)})) {
             ParticipleForm(e, 2);
@@ -66,7 +66,7 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
         }
         e.LookupKey = run.SavedKey;
     }
-    if (KeyEnds(e, 5, " eista eist\xE4 ") && FirstTrial(e, {lw(5, "i"), ns(6, 3)})) {
+    if (KeyEnds(e, 5, " eista eist\xE4 "_endings) && FirstTrial(e, {lw(5, "i"), ns(6, 3)})) {
         e.PluralFlag = 1;
         return Pend(e, "from");
     }
@@ -87,20 +87,20 @@ Outcome Elatives(Engine& e, ClosingRun& run) {
 
 Outcome PassivesAndPartitives(Engine& e) {
     int by = 0;
-    if (KeyEnds(e, 4, " tiin ") && FirstTrial(e, {vs(6, 0), vs(6, 3, "tiin")}))
+    if (KeyEnds(e, 4, " tiin "_endings) && FirstTrial(e, {vs(6, 0), vs(6, 3, "tiin")}))
         return Outcome::Completes;
-    if (KeyEnds(e, 2, " si ") && Tail(e.LookupKey, 3) != "ksi" && FirstTrial(e, {vs(2, 0)}))
+    if (KeyEnds(e, 2, " si "_endings) && Tail(e.LookupKey, 3) != "ksi" && FirstTrial(e, {vs(2, 0)}))
         return Outcome::Completes;
-    if (KeyEnds(e, 4, " eita eit\xE4 ") &&
+    if (KeyEnds(e, 4, " eita eit\xE4 "_endings) &&
         (by = FirstTrial(e, {lw(3), lw(3, "a"), lw(4, "i"), lw(6, "aa"), vs(5, 3, "et"), lw(4, "a")})) >
             0) {
         if (by <= 3 || by == 6) e.PluralFlag = 1;
         if (by == 4) e.Tense = 2;
         return Outcome::Completes;
     }
-    if (KeyEnds(e, 3, " een iin aan oon uun yyn \xE4\xE4n \xF6\xF6n ") && FirstTrial(e, {lw(2)}))
+    if (KeyEnds(e, 3, " een iin aan oon uun yyn \xE4\xE4n \xF6\xF6n "_endings) && FirstTrial(e, {lw(2)}))
         return Pend(e, "to");
-    if (KeyEnds(e, 8, " uimmista yimmist\xE4 ") && FirstTrial(e, {vs(6, 8, "iin"), vs(6, 8, "tiin")})) {
+    if (KeyEnds(e, 8, " uimmista yimmist\xE4 "_endings) && FirstTrial(e, {vs(6, 8, "iin"), vs(6, 8, "tiin")})) {
         Effects(e, {past_form(2), word_class(5), plural()});
         return Pend(e, "most");
     }
@@ -109,7 +109,7 @@ Outcome PassivesAndPartitives(Engine& e) {
 
 // The passive after a negation verb: "ei puhuta" is read through the affirmative "puhutaan".
 Outcome NegatedPassive(Engine& e, ClosingRun& run) {
-    if (!(KeyEnds(e, 2, " ta t\xE4 ") && !KeyEnds(e, 3, " lta lt\xE4 "))) {
+    if (!(KeyEnds(e, 2, " ta t\xE4 "_endings) && !KeyEnds(e, 3, " lta lt\xE4 "_endings))) {
         e.PendingWord = "";
         return Outcome::GoOn;
     }
@@ -142,20 +142,20 @@ Outcome NegatedPassive(Engine& e, ClosingRun& run) {
     e.LookupKey = run.SavedKey;
     if (n == 0 && e.PreviousWordClass != 3) {
         FirstTrial(e, {lw(2, "i")});
-        if (!Found(e) && KeyEnds(e, 3, " sta st\xE4 ")) FirstTrial(e, {ns(7, 0)});
+        if (!Found(e) && KeyEnds(e, 3, " sta st\xE4 "_endings)) FirstTrial(e, {ns(7, 0)});
         if (!Found(e)) FirstTrial(e, {vs(1, 0)});
         if (Found(e)) return Outcome::Completes;
     }
-    if (!KeyEnds(e, 4, " teta tet\xE4 ") && n == 0 && FirstTrial(e, {ns(7, 0), ns(4, 0)}))
+    if (!KeyEnds(e, 4, " teta tet\xE4 "_endings) && n == 0 && FirstTrial(e, {ns(7, 0), ns(4, 0)}))
         return Outcome::Completes;
     e.PendingWord = "";
     return Outcome::GoOn;
 }
 
 Outcome Clitics(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ") && FirstTrial(e, {lw(0), lw(4, "ras")}))
+    if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings) && FirstTrial(e, {lw(0), lw(4, "ras")}))
         return Pend(e, "to");
-    if (KeyEnds(e, 6, " lettua letty\xE4 ") && FirstTrial(e, {lw(5, "ata")})) {
+    if (KeyEnds(e, 6, " lettua letty\xE4 "_endings) && FirstTrial(e, {lw(5, "ata")})) {
         if (e.TargetIndex > 2 && Mark(e, e.TargetIndex - 2) > 0) {
             e.PendingWord = "as";
             e.Tense = 2;
@@ -188,11 +188,11 @@ Outcome Clitics(Engine& e, ClosingRun& run) {
         run.CliticWord = "also";
         CutKey(e, 3);
     }
-    if (KeyEnds(e, 4, " teta tet\xE4 ") && e.SourceIndex > 2 &&
-        EndsIn(Near(e, -2), 4, " kaan k\xE4\xE4n "))
+    if (KeyEnds(e, 4, " teta tet\xE4 "_endings) && e.SourceIndex > 2 &&
+        EndsIn(Near(e, -2), 4, " kaan k\xE4\xE4n "_endings))
         e.LookupKey += Right(e.LookupKey, 1) + "n";
-    if (KeyEnds(e, 2, " pa p\xE4 ")) CutKey(e, 2);
-    if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n ")) {
+    if (KeyEnds(e, 2, " pa p\xE4 "_endings)) CutKey(e, 2);
+    if (KeyEnds(e, 4, " taan t\xE4\xE4n d\xE4\xE4n daan laan l\xE4\xE4n "_endings)) {
         if (Found(e)) TakeBack(e);
         skipping([&] { Analyse_Finnish_Passive(e); });
         if (Found(e)) {
@@ -206,7 +206,7 @@ Outcome Clitics(Engine& e, ClosingRun& run) {
 }
 
 bool NotElativeNorEssive(Engine& e) {
-    return !KeyEnds(e, 3, " sta st\xE4 ") && !KeyEnds(e, 2, " na n\xE4 ");
+    return !KeyEnds(e, 3, " sta st\xE4 "_endings) && !KeyEnds(e, 2, " na n\xE4 "_endings);
 }
 
 constexpr auto kPartitives = table<MixedRow>({
@@ -219,7 +219,7 @@ constexpr auto kPartitives = table<MixedRow>({
 
 // Translatives of participles: "for" a noun, "to be" a participle.
 Outcome Translatives(Engine& e) {
-    if (!(KeyEnds(e, 5, " vaksi v\xE4ksi viksi ") && Len(e.LookupKey) > 7)) return Outcome::GoOn;
+    if (!(KeyEnds(e, 5, " vaksi v\xE4ksi viksi "_endings) && Len(e.LookupKey) > 7)) return Outcome::GoOn;
     if (e.SourceIndex + 2 < e.SourceLast) FirstTrial(e, {lw(3)});
     if (!Found(e)) FirstTrial(e, {lw(5, "a")});
     if (!Found(e)) {
@@ -261,7 +261,7 @@ Outcome SecondPersons(Engine& e, ClosingRun& run) {
         }
     }
     e.LookupKey = run.SavedKey;
-    if (KeyEnds(e, 2, " it ") && FirstTrial(e, {lw(2, "taa")})) {
+    if (KeyEnds(e, 2, " it "_endings) && FirstTrial(e, {lw(2, "taa")})) {
         e.Tense = 1;
         return Pend(e, "you");
     }
@@ -270,8 +270,8 @@ Outcome SecondPersons(Engine& e, ClosingRun& run) {
 
 // Person endings -mme/-tte: "we", "you", "our", "let's" and their conditionals.
 Outcome PersonEndings(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 6, " mmehan mmeh\xE4n ttehan tteh\xE4n ")) CutKey(e, 3);
-    if (!KeyEnds(e, 3, " mme tte ")) return Outcome::GoOn;
+    if (KeyEnds(e, 6, " mmehan mmeh\xE4n ttehan tteh\xE4n "_endings)) CutKey(e, 3);
+    if (!KeyEnds(e, 3, " mme tte "_endings)) return Outcome::GoOn;
     std::string person = Tail(e.LookupKey, 3) == "tte" ? "you" : "we";
     const std::string& key = e.LookupKey;
     FirstTrialIfNone(e, {lw(5, "tea")});
@@ -299,7 +299,7 @@ Outcome PersonEndings(Engine& e, ClosingRun& run) {
     if (Tail(key, 3) == "isi" && FirstTrial(e, {lw(3, "a")})) return Pend(e, person + " would");
     if (Tail(key, 6) == "telisi") FirstTrial(e, {lw(6, "ella")});
     if (Tail(key, 2) == "di" && FirstTrial(e, {lw(2, "taa")})) e.Tense = 1;
-    if (KeyEnds(e, 3, " kaa k\xE4\xE4 ") && !Found(e) && FirstTrial(e, {vs(1, 3), lw(3, "da")}))
+    if (KeyEnds(e, 3, " kaa k\xE4\xE4 "_endings) && !Found(e) && FirstTrial(e, {vs(1, 3), lw(3, "da")}))
         return Pend(e, "let's");
     if (CaseEndingAtEnd(e)) {
         if (Found(e)) TakeBack(e);
@@ -315,7 +315,7 @@ Outcome PersonEndings(Engine& e, ClosingRun& run) {
 } // namespace
 
 Outcome Segment_8_Block_1(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 3, " sta st\xE4 ") && Elatives(e, run) == Outcome::Completes)
+    if (KeyEnds(e, 3, " sta st\xE4 "_endings) && Elatives(e, run) == Outcome::Completes)
         return Outcome::Completes;
     if (PassivesAndPartitives(e) == Outcome::Completes) return Outcome::Completes;
     if (NegatedPassive(e, run) == Outcome::Completes) return Outcome::Completes;

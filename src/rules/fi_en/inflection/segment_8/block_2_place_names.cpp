@@ -46,7 +46,7 @@ std::string TypedLess(Engine& e, int n) {
 // Third infinitives in -massa/-mässä and -masta/-mästä.
 Outcome Inessives(Engine& e) {
     const int i = e.TargetIndex;
-    if (KeyEnds(e, 5, " massa m\xE4ss\xE4 ") && i > 1) {
+    if (KeyEnds(e, 5, " massa m\xE4ss\xE4 "_endings) && i > 1) {
         if (LastCode(e) == "95" && FirstTrial(e, {lw(5, "a")})) {
             if (e.WordClass == 3) {
                 e.IngFlag = 1;
@@ -54,7 +54,7 @@ Outcome Inessives(Engine& e) {
             }
             Withdraw(e);
         }
-        if (EndsIn(Near(e, 2), 3, " ssa ss\xE4 ") && FirstTrial(e, {lw(5, "a")})) {
+        if (EndsIn(Near(e, 2), 3, " ssa ss\xE4 "_endings) && FirstTrial(e, {lw(5, "a")})) {
             if (e.WordClass == 3) {
                 e.Tense = 2;
                 After(e, " by");
@@ -68,14 +68,14 @@ Outcome Inessives(Engine& e) {
             return Outcome::Completes;
         }
     }
-    if (KeyEnds(e, 5, " massa m\xE4ss\xE4 ") && FirstTrial(e, {lw(5, "a"), vs(1, 5)})) {
+    if (KeyEnds(e, 5, " massa m\xE4ss\xE4 "_endings) && FirstTrial(e, {lw(5, "a"), vs(1, 5)})) {
         if (e.WordClass == 3) {
             e.IngFlag = 1;
             return Outcome::Completes;
         }
         Withdraw(e);
     }
-    if (KeyEnds(e, 5, " masta m\xE4st\xE4 ")) {
+    if (KeyEnds(e, 5, " masta m\xE4st\xE4 "_endings)) {
         if (i > 1 && Mark(e, i - 1) > 0) {
             if (FirstTrial(e, {lw(4, "inen")})) return Pend(e, "from");
             if (FirstTrial(e, {vs(1, 5), lw(7, "hd\xE4")})) {
@@ -85,11 +85,11 @@ Outcome Inessives(Engine& e) {
                 return Outcome::Completes;
             }
         }
-        if ((EndsIn(Near(e, 2), 3, " sta st\xE4 ") || LastCode(e) == "03") &&
+        if ((EndsIn(Near(e, 2), 3, " sta st\xE4 "_endings) || LastCode(e) == "03") &&
             FirstTrial(e, {lw(4, "inen")}))
             return Pend(e, "from");
     }
-    if (KeyEnds(e, 5, " massa m\xE4ss\xE4 masta m\xE4st\xE4 ") &&
+    if (KeyEnds(e, 5, " massa m\xE4ss\xE4 masta m\xE4st\xE4 "_endings) &&
         FirstTrial(e, {lw(3), lw(5, "pi"), vs(1, 5), lw(5, "a")})) {
         const std::string letter = Mid(e.LookupKey, Len(e.LookupKey) - 1, 1);
         if (letter == "s") e.PendingWord = "in";
@@ -104,7 +104,7 @@ Outcome Inessives(Engine& e) {
         return Outcome::Completes;
     }
     int by = 0;
-    if (KeyEnds(e, 5, " malta m\xE4lt\xE4 ") && (by = FirstTrial(e, {lw(5, "pi"), vs(1, 5)})) > 0) {
+    if (KeyEnds(e, 5, " malta m\xE4lt\xE4 "_endings) && (by = FirstTrial(e, {lw(5, "pi"), vs(1, 5)})) > 0) {
         if (by == 2) e.Tense = 3;
         return Pend(e, "from");
     }
@@ -113,7 +113,7 @@ Outcome Inessives(Engine& e) {
 
 // Third infinitives of all four local cases: the verb as an -ing form or the noun with its case.
 Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
-    if (!KeyEnds(e, 5, " masta m\xE4st\xE4 malla m\xE4ll\xE4 massa m\xE4ss\xE4 malta m\xE4lt\xE4 "))
+    if (!KeyEnds(e, 5, " masta m\xE4st\xE4 malla m\xE4ll\xE4 massa m\xE4ss\xE4 malta m\xE4lt\xE4 "_endings))
         return Outcome::GoOn;
     const int i = e.TargetIndex;
     if (FirstTrial(e, {lw(3)})) return Pend(e, ByTheLetter(e.LookupKey));
@@ -141,7 +141,7 @@ Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
         return Pend(e, p);
     }
     CutKey(e, 5);
-    if (KeyEnds(e, 5, " matto m\xE4tt\xF6 ") && !Found(e)) {
+    if (KeyEnds(e, 5, " matto m\xE4tt\xF6 "_endings) && !Found(e)) {
         const std::string ending = Right(e.LookupKey, 1) + "n";
         FirstTrial(e, {lw(2, ending)});
     }
@@ -164,8 +164,8 @@ Outcome ThirdInfinitives(Engine& e, ClosingRun& run) {
 }
 
 Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
-    if (KeyEnds(e, 4, " kaan k\xE4\xE4n ")) CutKey(e, 4);
-    if ((KeyEnds(e, 2, " na n\xE4 ") || InList(e.FinnishCaseEndings, Right(e.LookupKey, 3))) &&
+    if (KeyEnds(e, 4, " kaan k\xE4\xE4n "_endings)) CutKey(e, 4);
+    if ((KeyEnds(e, 2, " na n\xE4 "_endings) || InList(e.FinnishCaseEndings, Right(e.LookupKey, 3))) &&
         CaseEnding(e)) {
         if (run.CliticWord != "") e.PendingWord = run.CliticWord + " " + e.PendingWord;
         return Outcome::Completes;
@@ -176,15 +176,15 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
         mixed(ends(7, " anjoita \xE4nj\xF6it\xE4 "), {lw(7, "pan")}, {plural()}),
     });
     if (Run(e, kRows) == Outcome::Completes) return Outcome::Completes;
-    if (KeyEnds(e, 4, " naan n\xE4\xE4n ")) {
+    if (KeyEnds(e, 4, " naan n\xE4\xE4n "_endings)) {
         FirstTrial(e, {lw(4)});
-        if (!Found(e) && KeyEnds(e, 6, " oinaan \xF6in\xE4\xE4n ") && FirstTrial(e, {lw(6, "a")}))
+        if (!Found(e) && KeyEnds(e, 6, " oinaan \xF6in\xE4\xE4n "_endings) && FirstTrial(e, {lw(6, "a")}))
             e.PluralFlag = 1;
         if (Found(e)) return Pend(e, "as " + e.Possessive);
         if (CaseEnding(e, 2)) return Pend(e, "during " + e.Possessive);
         e.LookupKey = run.SavedKey;
     }
-    if (KeyEnds(e, 4, " nein ")) {
+    if (KeyEnds(e, 4, " nein "_endings)) {
         if (FirstTrial(e, {lw(4, "a")})) {
             if (e.WordClass == 3) {
                 e.Tense = 3;
@@ -198,12 +198,12 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
             return Outcome::Completes;
         }
     }
-    if (KeyEnds(e, 2, " na n\xE4 ")) {
+    if (KeyEnds(e, 2, " na n\xE4 "_endings)) {
         if (CaseEnding(e)) return Outcome::Completes;
         e.LookupKey = run.SavedKey;
     }
     int by = 0;
-    if (KeyEnds(e, 3, " nsa ns\xE4 ") &&
+    if (KeyEnds(e, 3, " nsa ns\xE4 "_endings) &&
         (by = FirstTrial(e, {lw(3), ns(5, 3), ns(6, 3), ns(8, 2), ns(9, 2), vs(4, 5, "ut"),
                              vs(4, 5, "yt")})) > 0)
         return Pend(e, by <= 3 ? e.Possessive : std::string("to"));
@@ -212,7 +212,7 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
         mixed(ends(4, " kain k\xE4in "), {lw(4, "as")}, {pending("most")}),
     });
     if (Run(e, kPastAndSuperlatives) == Outcome::Completes) return Outcome::Completes;
-    if (KeyEnds(e, 3, " eet een ") && FirstTrial(e, {vs(4, 3, "ut"), vs(4, 3, "yt")})) {
+    if (KeyEnds(e, 3, " eet een "_endings) && FirstTrial(e, {vs(4, 3, "ut"), vs(4, 3, "yt")})) {
         const int j = e.TargetIndex - 2;
         if (e.TargetIndex > 2) {
             if (T(e, j) == "were"sv) e.TargetWords[j] = "had";
@@ -230,20 +230,20 @@ Outcome LocativesAndEssives(Engine& e, ClosingRun& run) {
 }
 
 Outcome PassiveParticiples(Engine& e) {
-    if (KeyEnds(e, 8, " semmilta semmilt\xE4 ") && FirstTrial(e, {lw(8, "nen")})) return Pend(e, "from");
-    if (KeyEnds(e, 2, " ut yt ")) {
+    if (KeyEnds(e, 8, " semmilta semmilt\xE4 "_endings) && FirstTrial(e, {lw(8, "nen")})) return Pend(e, "from");
+    if (KeyEnds(e, 2, " ut yt "_endings)) {
         if (Found(e)) TakeBack(e);
         int cut = 1;
         std::string ending;
         skipping([&] { Translate_Passive_Participle(e, cut, ending); });
         if (Found(e)) return Outcome::Completes;
     }
-    if (KeyEnds(e, 3, " tuu tyy ") &&
+    if (KeyEnds(e, 3, " tuu tyy "_endings) &&
         FirstTrial(e, {vs(6, 2, "iin"), vs(6, 2, "tiin"), vs(6, 3, "ettiin")})) {
         e.Tense = 3;
         return Pend(e, "");
     }
-    if (KeyEnds(e, 2, " tu ty ") && FirstTrial(e, {lw(1, "a"), vs(6, 1, "iin"), vs(6, 1, "tiin")})) {
+    if (KeyEnds(e, 2, " tu ty "_endings) && FirstTrial(e, {lw(1, "a"), vs(6, 1, "iin"), vs(6, 1, "tiin")})) {
         e.Tense = 3;
         return Pend(e, "");
     }
@@ -462,7 +462,7 @@ Outcome WaterAndRoadNames(Engine& e, ClosingRun& run) {
             SetMark(e, e.TargetIndex);
             return Outcome::Completes;
         }
-        if (!EndsIn(e.LookupKey, 8, " laistien l\xE4istien ") && !EndsWith(e.LookupKey, "lehtien") &&
+        if (!EndsIn(e.LookupKey, 8, " laistien l\xE4istien "_endings) && !EndsWith(e.LookupKey, "lehtien") &&
             !EndsWith(e.LookupKey, "t\xE4htien")) {
             pick = {" street", 4};
             SetMark(e, e.TargetIndex + 1);
