@@ -29,8 +29,9 @@ suffix_rules::Outcome Segment_7_Block_4(Engine& e, ClosingRun& run);
 suffix_rules::Outcome Segment_8_Block_1(Engine& e, ClosingRun& run);
 suffix_rules::Outcome Segment_8_Block_2(Engine& e, ClosingRun& run);
 
-/// The key ends in one of the endings of length `k` in the blank-delimited list.
-inline bool KeyEnds(const Engine& e, int k, const suffix_rules::EndingList& list) {
+/// The key ends in one of the endings of length `k` in the blank-delimited list. Inlined, so that
+/// the filters of a list written at the call are read as constants there.
+[[gnu::always_inline]] inline bool KeyEnds(const Engine& e, int k, const suffix_rules::EndingList& list) {
     return suffix_rules::EndsIn(e.LookupKey, k, list);
 }
 /// A list written here is a literal with its suffix (" ssa ss\xE4 "_endings), kept once.
