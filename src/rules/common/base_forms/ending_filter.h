@@ -6,6 +6,8 @@
 // answers "cannot match", never "matches", so it cannot change a result.
 #pragma once
 
+#include "core/literal_lists.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -215,26 +217,18 @@ class EndingText {
     LastCharSet two_before_blank_;
 };
 
-/// A literal's characters as a template argument: each list written at a rule has one copy with
-/// its filters in the program's constants, which a test reads where it stands. A list passed as
-/// a plain literal would be built again on the stack at every test (about a hundred bytes).
-template <size_t N> struct ListLiteral {
-    char chars[N];
-    consteval ListLiteral(const char (&s)[N]) {
-        for (size_t i = 0; i < N; ++i)
-            chars[i] = s[i];
-    }
-    constexpr std::string_view View() const { return {chars, N - 1}; }
-};
-
-template <ListLiteral L> inline constexpr EndingList kEndingListOf{L.View()};
-template <ListLiteral L> inline constexpr EndingText kEndingTextOf{L.View()};
+// A list written at a rule carries a suffix and becomes a template argument (the `WordList` of
+// core/literal_lists.h): each list has one copy with its filters in the program's constants,
+// which a test reads where it stands. A list passed as a plain literal would be built again on
+// the stack at every test (about a hundred bytes).
+template <WordList L> inline constexpr EndingList kEndingListOf{L.view()};
+template <WordList L> inline constexpr EndingText kEndingTextOf{L.view()};
 
 namespace literals {
 /// `" ssa ss\xE4 "_endings`: the list of endings with its filters, kept once.
-template <ListLiteral L> consteval const EndingList& operator""_endings() { return kEndingListOf<L>; }
+template <WordList L> consteval const EndingList& operator""_endings() { return kEndingListOf<L>; }
 /// `" aa \xE4\xE4 "_chars`: a text searched for tails, with its filters, kept once.
-template <ListLiteral L> consteval const EndingText& operator""_chars() { return kEndingTextOf<L>; }
+template <WordList L> consteval const EndingText& operator""_chars() { return kEndingTextOf<L>; }
 } // namespace literals
 
 } // namespace ombrix::base_forms
