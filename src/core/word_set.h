@@ -16,10 +16,24 @@ namespace ombrix {
 /// built again only when it is asked about another list. A word that holds a blank (or none at all) can match across the
 /// list's words, and is looked for in the list itself. The list as given and the list in lower
 /// case have a set each, so one list can be asked both ways.
+///
+/// `run` is `FinnishFormState::FixedListsRun` of the engine that owns both the set and the list:
+/// within one nonzero run the engine's lists stay as they are (they are written only before its
+/// sentence loop), so a set that was checked against that same list object in that run answers
+/// without comparing the list again. Run 0 (outside a sentence loop, and every set that is not an
+/// engine's own) compares the list at every question.
 class WordSet {
   public:
-    bool InList(const std::string& list, std::string_view w) { return plain_.Holds(list, w, false); }
-    bool InLowerCasedList(const std::string& list, std::string_view w) { return lowered_.Holds(list, w, true); }
+    bool InList(const std::string& list, std::string_view w, unsigned run = 0) {
+        return plain_.Holds(list, w, false, run);
+    }
+    bool InLowerCasedList(const std::string& list, std::string_view w, unsigned run = 0) {
+        return lowered_.Holds(list, w, true, run);
+    }
+    // A run's check is kept by the list object's address: a temporary list, whose address a
+    // later one may take, is asked only without a run.
+    bool InList(const std::string&& list, std::string_view w, unsigned run) = delete;
+    bool InLowerCasedList(const std::string&& list, std::string_view w, unsigned run) = delete;
 
   private:
     class Cache {
@@ -29,10 +43,16 @@ class WordSet {
         Cache(const Cache&) {}
         Cache& operator=(const Cache&) {
             built_ = false;
+            checked_run_ = 0;
+            checked_list_ = nullptr;
             return *this;
         }
-        bool Holds(const std::string& list, std::string_view w, bool lower) {
-            if (!built_ || list != source_) Build(list, lower);
+        bool Holds(const std::string& list, std::string_view w, bool lower, unsigned run) {
+            if (!built_ || run == 0 || run != checked_run_ || &list != checked_list_) {
+                if (!built_ || list != source_) Build(list, lower);
+                checked_run_ = run;
+                checked_list_ = &list;
+            }
             if (w.empty()) return ombrix::InList(words_, w);
             bool blank = false;
             const std::uint32_t hash = Hash(w, &blank);
@@ -139,6 +159,9 @@ class WordSet {
         std::string words_;
         std::vector<Slot> slots_;
         size_t mask_ = 0; // slots_.size() - 1
+        // The run and the list object that the set was last checked against (run 0: none).
+        unsigned checked_run_ = 0;
+        const std::string* checked_list_ = nullptr;
     };
     Cache plain_;
     Cache lowered_;

@@ -477,10 +477,9 @@ void Look_Up_Word(Engine& e, int& Cut, std::string& Ending) {
         }
     }
     // An English preposition that governs a Finnish case stays in its own slot.
-    // The list is the same from one word to the next: a set of its words answers for it.
-    thread_local WordSet case_prepositions;
+    // The list is the same from one word to the next: the engine's set of its words answers.
     if (!e.ModeString.empty() && e.ModeString.back() == 'S' &&
-        case_prepositions.InList(e.EnglishCasePrepositions, e.LookupKey))
+        e.CasePrepositionSet.InList(e.EnglishCasePrepositions, e.LookupKey, e.FixedListsRun))
         Write_Fixed(e, e.LookupKey, 90);
 
     // The cut must leave the first word of a word group whole.

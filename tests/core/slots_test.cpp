@@ -318,5 +318,43 @@ TEST(WordSetTest, FindsTheBlankOfAWordAtEveryPlace) {
     }
 }
 
+// Within one run a set checked against a list object answers without comparing it again; the
+// list of another run, another list object and run 0 are compared, so a list changed between
+// runs (or outside them) is answered for as it is then.
+TEST(WordSetTest, AListIsComparedAgainInEveryOtherRunAndOutsideRuns) {
+    std::string list = " talo koira ";
+    std::string other = " kissa ";
+    WordSet set;
+    // Run 0: a change is seen at the next question.
+    EXPECT_TRUE(set.InList(list, "talo"));
+    list = " kissa hiiri ";
+    EXPECT_FALSE(set.InList(list, "talo"));
+    EXPECT_TRUE(set.InList(list, "hiiri"));
+    // Run 7: checked at its first question, the same list object holds for the rest of it.
+    EXPECT_TRUE(set.InList(list, "kissa", 7));
+    EXPECT_FALSE(set.InList(list, "talo", 7));
+    // Another list object in the same run is compared (and built) on its own.
+    EXPECT_FALSE(set.InList(other, "hiiri", 7));
+    EXPECT_TRUE(set.InList(other, "kissa", 7));
+    EXPECT_TRUE(set.InList(list, "hiiri", 7));
+    // Written between runs: the next run compares it again.
+    list = " talo ";
+    EXPECT_TRUE(set.InList(list, "talo", 8));
+    EXPECT_FALSE(set.InList(list, "hiiri", 8));
+    // Outside a run after a run: compared again.
+    list = " hiiri ";
+    EXPECT_TRUE(set.InList(list, "hiiri"));
+    EXPECT_FALSE(set.InList(list, "talo"));
+    // The lower-cased set keeps its own check.
+    std::string names = " Anna Ville ";
+    EXPECT_TRUE(set.InLowerCasedList(names, "anna", 8));
+    EXPECT_FALSE(set.InList(names, "anna", 8));
+    EXPECT_TRUE(set.InList(names, "Anna", 8));
+    // A copy checks the list afresh.
+    WordSet copy = set;
+    EXPECT_TRUE(copy.InList(names, "Ville", 8));
+    EXPECT_FALSE(copy.InList(names, "ville", 8));
+}
+
 } // namespace
 } // namespace ombrix

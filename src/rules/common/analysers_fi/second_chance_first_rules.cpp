@@ -113,9 +113,9 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
     // A first name at the start of a sentence is copied; the later rules that need an
     // untranslated word then leave it so. The name sets (which raise no fault) are asked only
     // about the first word.
-    if ((e.TargetIndex == 0) && e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, key))
+    if ((e.TargetIndex == 0) && e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, key, e.FixedListsRun))
         Write(e, Token(e), 2);
-    if ((e.TargetIndex == 0) && e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, key))
+    if ((e.TargetIndex == 0) && e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, key, e.FixedListsRun))
         Write(e, Token(e), 2);
 
     // "kanssa" before punctuation has no word of its own (its slot is written empty).

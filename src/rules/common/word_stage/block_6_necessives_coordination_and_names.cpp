@@ -196,13 +196,13 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     }
     if (e.SourceIndex == 1 && Token(e) == "Suuntaa"sv) Write(e, "direction", 1);
     // A first name decides his or her.
-    if (e.MaleFirstNameSet.InList(e.MaleFirstNames, key)) e.Possessive = "his";
-    if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, key)) e.Possessive = "her";
+    if (e.MaleFirstNameSet.InList(e.MaleFirstNames, key, e.FixedListsRun)) e.Possessive = "his";
+    if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, key, e.FixedListsRun)) e.Possessive = "her";
     // A listed first name with its capital inside the sentence is the name, also where it is a
     // word too ("H\xE4nen nimens\xE4 on Anna.": not "give"); at the sentence's start it may be the word.
     if (e.SourceIndex > 1 && Len(Token(e)) > 1 && IsCapitalised(Token(e)) &&
         !IsCapitalised(Mid(Token(e), 2)) &&
-        (e.MaleFirstNameSet.InList(e.MaleFirstNames, key) || e.FemaleFirstNameSet.InList(e.FemaleFirstNames, key))) {
+        (e.MaleFirstNameSet.InList(e.MaleFirstNames, key, e.FixedListsRun) || e.FemaleFirstNameSet.InList(e.FemaleFirstNames, key, e.FixedListsRun))) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }

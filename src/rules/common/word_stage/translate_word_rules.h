@@ -114,16 +114,16 @@ inline bool LastTwoInDoubleA(std::string_view w) {
 }
 /// `InList(list, w)` for the lists that rules test at every word, answered by their sets.
 inline bool IsNumberWord(const Engine& e, std::string_view w) {
-    return e.NumberWordSet.InList(e.NumberWords, w);
+    return e.NumberWordSet.InList(e.NumberWords, w, e.FixedListsRun);
 }
 inline bool IsPostposition(const Engine& e, std::string_view w) {
-    return e.PostpositionSet.InList(e.FinnishPostpositions, w);
+    return e.PostpositionSet.InList(e.FinnishPostpositions, w, e.FixedListsRun);
 }
 inline bool IsCasePreposition(const Engine& e, std::string_view w) {
-    return e.CasePrepositionSet.InList(e.EnglishCasePrepositions, w);
+    return e.CasePrepositionSet.InList(e.EnglishCasePrepositions, w, e.FixedListsRun);
 }
 inline bool IsMonthOrDayName(const Engine& e, std::string_view w) {
-    return e.MonthDayNameSet.InList(e.MonthDayNames, w);
+    return e.MonthDayNameSet.InList(e.MonthDayNames, w, e.FixedListsRun);
 }
 /// `LCase(w) == lower` without building the lower-cased copy.
 inline bool LowerCaseIs(std::string_view w, std::string_view lower) {

@@ -79,8 +79,8 @@ struct NameRun {
         e.WordStartTargetIndex = i();
         Analyse_Finnish_Inflection_1(e);
     }
-    bool IsMale(const std::string& x) { return e.MaleFirstNameSet.InList(e.MaleFirstNames, x); }
-    bool IsFemale(const std::string& x) { return e.FemaleFirstNameSet.InList(e.FemaleFirstNames, x); }
+    bool IsMale(const std::string& x) { return e.MaleFirstNameSet.InList(e.MaleFirstNames, x, e.FixedListsRun); }
+    bool IsFemale(const std::string& x) { return e.FemaleFirstNameSet.InList(e.FemaleFirstNames, x, e.FixedListsRun); }
     /// A listed first name with a translation sets the possessor; the female list is tested last.
     bool Gender(const std::string& x) {
         bool met = false;

@@ -414,7 +414,7 @@ namespace ombrix::fien_rules {
 
 /// `w` is one of `TitleNouns` (title and office nouns, Finnish and English).
 inline bool IsTitleNoun(const Engine& e, std::string_view w) {
-    return e.TitleNounSet.InList(e.TitleNouns, w);
+    return e.TitleNounSet.InList(e.TitleNouns, w, e.FixedListsRun);
 }
 
 } // namespace ombrix::fien_rules

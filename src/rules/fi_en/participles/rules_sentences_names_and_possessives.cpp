@@ -2,7 +2,6 @@
 // current word, whole sentences rebuilt into their first slot, a noun with its participle and
 // article, names and postpositions joined with the next word, a lone noun with "the", and the
 // refusals after a possessive.
-#include "core/word_set.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/participles/participle_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -10,9 +9,6 @@
 namespace ombrix::participles {
 
 namespace {
-
-thread_local WordSet male_names;
-thread_local WordSet female_names;
 
 /// The possessives that stop the restructuring when they stand inside T(i-4).
 constexpr std::string_view kPossessives[] = {" my ", " your ", " our ", " their ", " his ", " her ", " its "};
@@ -269,7 +265,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     at();
     {
         const std::string name = LCase(S(e, s));
-        if ((male_names.InList(e.MaleFirstNames, name) || female_names.InList(e.FemaleFirstNames, name)) &&
+        if ((e.MaleFirstNameSet.InList(e.MaleFirstNames, name, e.FixedListsRun) ||
+             e.FemaleFirstNameSet.InList(e.FemaleFirstNames, name, e.FixedListsRun)) &&
             s + 2 <= e.SourceLast && holds([&] { return BeginsUpper(S(e, s + 2)); })) {
             LookUpNext(e, s);
             if (e.WordFound > 0) {

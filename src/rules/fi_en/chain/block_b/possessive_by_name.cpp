@@ -39,11 +39,11 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
     // The name's slot already holds more than one word.
     const int several = PositionOf(e.TargetWords.get(i), ' ') > 0 && e.FirstNameFound > 0 ? 1 : 0;
     const std::string name = LCase(S(e, j));
-    if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, name)) {
+    if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, name, e.FixedListsRun)) {
         e.Possessive = "her";
         e.FirstNameFound = 1;
     }
-    if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, name)) {
+    if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, name, e.FixedListsRun)) {
         e.Possessive = "his";
         e.FirstNameFound = 1;
     }

@@ -254,11 +254,11 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     // A first name: his or her, and the word after the name.
     e.FirstNameFound = 0;
     const std::string name = LCase(S(e, j));
-    if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, name)) {
+    if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, name, e.FixedListsRun)) {
         e.Possessive = "her";
         e.FirstNameFound = 1;
     }
-    if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, name)) {
+    if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, name, e.FixedListsRun)) {
         e.Possessive = "his";
         e.FirstNameFound = 1;
     }

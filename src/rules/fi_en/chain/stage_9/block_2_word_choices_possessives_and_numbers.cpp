@@ -115,8 +115,8 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         ClearTag(e, i - 2);
     }
     // A first name decides the possessive; a name on both lists leaves "her".
-    if (e.MaleFirstNameSet.InList(e.MaleFirstNames, w())) e.Possessive = "his";
-    if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, w())) e.Possessive = "her";
+    if (e.MaleFirstNameSet.InList(e.MaleFirstNames, w(), e.FixedListsRun)) e.Possessive = "his";
+    if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, w(), e.FixedListsRun)) e.Possessive = "her";
     // An adjective after an auxiliary.
     if (LastCodeIs(e, "95") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
     // A verb in its base form after an adjective and a blank: "to" + the verb.
