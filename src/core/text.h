@@ -1,6 +1,7 @@
 // Windows-1252 text helpers with 1-based positions and the failing cases of the rule language.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -55,7 +56,7 @@ inline int Len(std::string_view s) { return static_cast<int>(s.size()); }
 inline std::string_view LeftView(std::string_view s, int n) {
     if (n < 0) [[unlikely]]
         return text_detail::FaultedView();
-    return s.substr(0, static_cast<size_t>(n));
+    return std::string_view(s.data(), std::min(static_cast<size_t>(n), s.size()));
 }
 inline std::string_view RightView(std::string_view s, int n) {
     if (n < 0) [[unlikely]]

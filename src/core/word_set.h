@@ -115,7 +115,7 @@ class WordSet {
             for (size_t i = hash & mask;; i = (i + 1) & mask) {
                 const Slot& s = slots_[i];
                 if (s.size == 0) return false;
-                if (s.hash == hash && s.size == w.size() && std::string_view(words_).substr(s.at, s.size) == w)
+                if (s.hash == hash && s.size == w.size() && std::string_view(words_.data() + s.at, s.size) == w)
                     return true;
             }
         }

@@ -760,16 +760,6 @@ void Load_Bilingual_Dictionaries(Engine& e, DataFileBytes& read) {
     Load_Both_Index_Files(e, &read);
 }
 
-bool Finnish_Mode(std::string_view mode) {
-    constexpr std::string_view kFinnish = "OMBRIX_SE";
-    if (mode == "Ombrix_SE") return true; // as the program writes it
-    if (mode.size() != kFinnish.size()) return false;
-    // From the end: the two direction letters, where the modes differ, come first.
-    for (size_t k = mode.size(); k-- > 0;)
-        if (UCaseChar(mode[k]) != kFinnish[k]) return false;
-    return true;
-}
-
 namespace {
 
 /// The bucket a search text names in one language's key index, 0 when none.

@@ -8,6 +8,7 @@
 #include "data/dictionary.h"
 #include "data/look_up.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,17 +62,17 @@ inline const std::string kNoWord;
     if (e.SourceLast > 0 && k > e.SourceLast && k >= e.SourceWords.lo()) return kNoWord;
     return std::as_const(e.SourceWords)[k];
 }
-inline const std::string& Token(Engine& e) {
+[[gnu::always_inline]] inline const std::string& Token(Engine& e) {
     return Src(e, e.SourceIndex);
 }
-inline const std::string& Next(Engine& e) {
+[[gnu::always_inline]] inline const std::string& Next(Engine& e) {
     return Src(e, e.SourceIndex + 2);
 }
-inline const std::string& Prev(Engine& e) {
+[[gnu::always_inline]] inline const std::string& Prev(Engine& e) {
     return Src(e, e.SourceIndex - 2);
 }
 /// The separator token after the current word.
-inline const std::string& Sep(Engine& e) {
+[[gnu::always_inline]] inline const std::string& Sep(Engine& e) {
     return Src(e, e.SourceIndex + 1);
 }
 inline const std::string& Tgt(Engine& e, int k) {
@@ -89,11 +90,11 @@ inline std::string LastCode(Engine& e) {
 /// copy, for a tail that is only compared or looked for in a list (`n` is never negative here,
 /// so there is no fault to raise).
 inline std::string_view LastChars(std::string_view s, size_t n) {
-    return s.size() <= n ? s : s.substr(s.size() - n);
+    return s.size() <= n ? s : std::string_view(s.data() + (s.size() - n), n);
 }
 /// The first `n` characters of `s`: `Left(s, n)` without a copy.
 inline std::string_view FirstChars(std::string_view s, size_t n) {
-    return s.substr(0, n);
+    return std::string_view(s.data(), std::min(n, s.size()));
 }
 /// `InStr("aa\xE4\xE4", Right(w, 2)) > 0` without the copy: the last two characters of `w` (all
 /// of a shorter `w`, none of an empty one, which is found at once) stand in "aaää".

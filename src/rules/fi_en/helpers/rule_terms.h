@@ -195,7 +195,7 @@ inline bool HeadIn(std::string_view list, std::string_view w, int n) {
         raise_fault();
         n = 0;
     }
-    const std::string_view head = w.substr(0, std::min(static_cast<size_t>(n), w.size()));
+    const std::string_view head(w.data(), std::min(static_cast<size_t>(n), w.size()));
     if (head.empty()) return list.find(' ') != std::string_view::npos;
     for (size_t p = list.find(head, 1); p != std::string_view::npos; p = list.find(head, p + 1))
         if (list[p - 1] == ' ') return true;

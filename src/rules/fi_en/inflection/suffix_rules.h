@@ -51,7 +51,9 @@ enum class Outcome : std::uint8_t {
 /// it, so it is always inlined.
 [[gnu::always_inline]] inline std::string_view Tail(std::string_view key, int k) {
     const size_t n = static_cast<size_t>(std::max(k, 0));
-    return key.size() <= n ? key : key.substr(key.size() - n);
+    // (Built in place: the library's substr, with its range check that cannot fail here, was
+    // left out of line, a call at every tail test.)
+    return key.size() <= n ? key : std::string_view(key.data() + (key.size() - n), n);
 }
 
 /// The plain tests on a literal known only at run time.
@@ -208,7 +210,7 @@ class KeyProbe {
             // A tail reaching over the key's last blank goes to the plain test.
             return key_.size() - n < word_start_ || t.filter.Has(EndingBloom::Mix(n, n > 1 ? last_two_ : last_one_));
         }
-        const std::string_view w = key_.substr(key_.size() - n);
+        const std::string_view w(key_.data() + (key_.size() - n), n);
         switch (t.probe) {
         case Probe::Pair:
             return t.filter.MayOccur(w);
@@ -223,7 +225,8 @@ class KeyProbe {
 
     /// The same answer for a single test, without the probe's blank position.
     static bool MayPassOnce(std::string_view key, const KeyTest& t) {
-        const std::string_view w = key.substr(key.size() - std::min(t.tail_length, key.size()));
+        const size_t n = std::min(t.tail_length, key.size());
+        const std::string_view w(key.data() + (key.size() - n), n);
         switch (t.probe) {
         case Probe::Entry:
             return t.filter.MayBeEntry(w);

@@ -150,7 +150,8 @@ using word_stage::IsCapitalised;
 /// `ClassCodes`, all of them when there are fewer), read in place within a statement.
 inline std::string_view LastCode(const Engine& e) {
     const std::string_view codes = e.ClassCodes;
-    return codes.substr(codes.size() < 2 ? 0 : codes.size() - 2);
+    const size_t n = std::min<size_t>(codes.size(), 2);
+    return std::string_view(codes.data() + (codes.size() - n), n);
 }
 
 // The word stage's token and slot reads give the slot itself, not a copy (a rule's `word()`
@@ -189,7 +190,7 @@ inline std::string_view Without_Trailing_Blanks(std::string_view s) {
     }
     while (n > 0 && s[n - 1] == ' ')
         --n;
-    return s.substr(0, n);
+    return std::string_view(s.data(), n);
 }
 
 using word_stage::LastChars;
