@@ -118,13 +118,13 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
 std::string ReplaceWords(std::string_view s, std::string_view find, std::string_view replacement);
 
 /// The trims without a copy: a view into `s`. A text with no blank at its ends is `s` itself.
-inline std::string_view LTrimView(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view LTrimView(std::string_view s) {
     return s.empty() || s.front() != ' ' ? s : text_detail::LTrimBlanks(s);
 }
-inline std::string_view RTrimView(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view RTrimView(std::string_view s) {
     return s.empty() || s.back() != ' ' ? s : text_detail::RTrimBlanks(s);
 }
-inline std::string_view TrimView(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view TrimView(std::string_view s) {
     return LTrimView(RTrimView(s));
 }
 inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }

@@ -16,7 +16,7 @@ namespace {
 using namespace driver;
 
 /// Token `SourceIndex` + k; a look-ahead past the sentence reads the empty slots after it.
-const std::string& W(const Engine& e, int k) {
+[[gnu::always_inline]] inline const std::string& W(const Engine& e, int k) {
     return Src(e, e.SourceIndex + k);
 }
 /// W(e, k) == word, compared in place.

@@ -81,7 +81,7 @@ class EndingBloom {
     /// False only when `w` cannot occur in the text the bloom was built from (`OfPairs`): its
     /// last character, or its last two, do not stand there. The empty word occurs everywhere.
     constexpr bool MayOccur(std::string_view w) const {
-        return w.empty() || Has(BitOf(w.size() > 1 ? w.substr(w.size() - 2) : w));
+        return w.empty() || Has(BitOf(w.size() > 1 ? std::string_view(w.data() + (w.size() - 2), 2) : w));
     }
     /// False only when `w` followed by a blank cannot occur in the text (`OfPairs`).
     constexpr bool MayOccurBeforeBlank(std::string_view w) const {
