@@ -4,6 +4,7 @@
 #include "rules/common/analysers_fi/analysers_fi.h"
 
 #include "rules/common/analysers_fi/analyser_rules.h"
+#include "rules/common/word_stage/first_name_lists.h"
 
 namespace ombrix {
 
@@ -113,9 +114,9 @@ Flow Second_Chance_First_Rules(Engine& e, SecondChance& s) {
     // A first name at the start of a sentence is copied; the later rules that need an
     // untranslated word then leave it so. The name sets (which raise no fault) are asked only
     // about the first word.
-    if ((e.TargetIndex == 0) && e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, key, e.FixedListsRun))
+    if ((e.TargetIndex == 0) && InMaleFirstNames(e, key))
         Write(e, Token(e), 2);
-    if ((e.TargetIndex == 0) && e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, key, e.FixedListsRun))
+    if ((e.TargetIndex == 0) && InFemaleFirstNames(e, key))
         Write(e, Token(e), 2);
 
     // "kanssa" before punctuation has no word of its own (its slot is written empty).

@@ -3,6 +3,7 @@
 // words, resignation words, names and the possessive from first names.
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
+#include "rules/common/word_stage/first_name_lists.h"
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 
@@ -196,13 +197,13 @@ Exit Apply_Word_Rules_14(Engine& e, WordStage& st) {
     }
     if (e.SourceIndex == 1 && Token(e) == "Suuntaa"sv) Write(e, "direction", 1);
     // A first name decides his or her.
-    if (e.MaleFirstNameSet.InList(e.MaleFirstNames, key, e.FixedListsRun)) e.Possessive = "his";
-    if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, key, e.FixedListsRun)) e.Possessive = "her";
+    if (IsMaleFirstName(e, key)) e.Possessive = "his";
+    if (IsFemaleFirstName(e, key)) e.Possessive = "her";
     // A listed first name with its capital inside the sentence is the name, also where it is a
     // word too ("H\xE4nen nimens\xE4 on Anna.": not "give"); at the sentence's start it may be the word.
     if (e.SourceIndex > 1 && Len(Token(e)) > 1 && IsCapitalised(Token(e)) &&
         !IsCapitalised(Mid(Token(e), 2)) &&
-        (e.MaleFirstNameSet.InList(e.MaleFirstNames, key, e.FixedListsRun) || e.FemaleFirstNameSet.InList(e.FemaleFirstNames, key, e.FixedListsRun))) {
+        (IsMaleFirstName(e, key) || IsFemaleFirstName(e, key))) {
         Write(e, Token(e), 2);
         return Exit::Plain;
     }

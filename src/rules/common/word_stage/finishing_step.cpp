@@ -245,8 +245,8 @@ void Finish_Word_Translation(Engine& e, std::string& CurrentEntry) {
         if (holds([&] { return Found(e) && Sep(e) != " "sv && Sep(e) != "- "sv; })) return;
         // A first name decides the possessive (the lists in lower case, held as sets).
         const std::string& word = e.TargetWords.get(e.TargetIndex);
-        if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, word, e.FixedListsRun)) e.Possessive = "his";
-        if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, word, e.FixedListsRun)) e.Possessive = "her";
+        if (InMaleFirstNames(e, word)) e.Possessive = "his";
+        if (InFemaleFirstNames(e, word)) e.Possessive = "her";
     }
 
     // Slot parity.

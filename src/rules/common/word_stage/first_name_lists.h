@@ -1,6 +1,7 @@
 // The first-name lists asked about a translated slot, through their sets.
 #pragma once
 
+#include "core/engine.h"
 #include "core/word_set.h"
 
 #include <string>
@@ -19,5 +20,20 @@ inline bool InNameList(WordSet& set, const std::string& list, std::string_view t
     return set.InLowerCasedList(list, text, run);
 }
 inline bool InNameList(WordSet& set, const std::string&& list, std::string_view text, unsigned run) = delete;
+
+/// The engine's first-name lists through its sets, each list checked once in a run: `w` as it
+/// stands in the list (`InList`), and a text in the lower-cased list (`InNameList`).
+inline bool IsMaleFirstName(Engine& e, std::string_view w) {
+    return e.MaleFirstNameSet.InList(e.MaleFirstNames, w, e.FixedListsRun);
+}
+inline bool IsFemaleFirstName(Engine& e, std::string_view w) {
+    return e.FemaleFirstNameSet.InList(e.FemaleFirstNames, w, e.FixedListsRun);
+}
+inline bool InMaleFirstNames(Engine& e, std::string_view text) {
+    return InNameList(e.MaleFirstNameSet, e.MaleFirstNames, text, e.FixedListsRun);
+}
+inline bool InFemaleFirstNames(Engine& e, std::string_view text) {
+    return InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, text, e.FixedListsRun);
+}
 
 } // namespace ombrix

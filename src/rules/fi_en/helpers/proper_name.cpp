@@ -6,6 +6,7 @@
 #include "core/literal_compare.h"
 #include "core/text.h"
 #include "data/look_up.h"
+#include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/proper_name_words.h"
@@ -79,8 +80,8 @@ struct NameRun {
         e.WordStartTargetIndex = i();
         Analyse_Finnish_Inflection_1(e);
     }
-    bool IsMale(const std::string& x) { return e.MaleFirstNameSet.InList(e.MaleFirstNames, x, e.FixedListsRun); }
-    bool IsFemale(const std::string& x) { return e.FemaleFirstNameSet.InList(e.FemaleFirstNames, x, e.FixedListsRun); }
+    bool IsMale(const std::string& x) { return IsMaleFirstName(e, x); }
+    bool IsFemale(const std::string& x) { return IsFemaleFirstName(e, x); }
     /// A listed first name with a translation sets the possessor; the female list is tested last.
     bool Gender(const std::string& x) {
         bool met = false;

@@ -2,6 +2,7 @@
 // current word, whole sentences rebuilt into their first slot, a noun with its participle and
 // article, names and postpositions joined with the next word, a lone noun with "the", and the
 // refusals after a possessive.
+#include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/participles/participle_rules.h"
 #include "rules/fi_en/word_forms/word_forms.h"
@@ -265,8 +266,8 @@ Flow Rules_Closing_Second(Engine& e, int& Fired) {
     at();
     {
         const std::string name = LCase(S(e, s));
-        if ((e.MaleFirstNameSet.InList(e.MaleFirstNames, name, e.FixedListsRun) ||
-             e.FemaleFirstNameSet.InList(e.FemaleFirstNames, name, e.FixedListsRun)) &&
+        if ((IsMaleFirstName(e, name) ||
+             IsFemaleFirstName(e, name)) &&
             s + 2 <= e.SourceLast && holds([&] { return BeginsUpper(S(e, s + 2)); })) {
             LookUpNext(e, s);
             if (e.WordFound > 0) {

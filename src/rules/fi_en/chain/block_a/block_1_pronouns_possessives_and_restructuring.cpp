@@ -109,8 +109,8 @@ Flow Pronouns_Possessives_And_Restructuring(Engine& e, Locals& v) {
         return Leave();
     }
     // A first name tells the possessor's gender; a name in both lists counts as a woman's.
-    if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, LCase(w()), e.FixedListsRun)) e.Possessive = "his";
-    if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, LCase(w()), e.FixedListsRun)) e.Possessive = "her";
+    if (InMaleFirstNames(e, LCase(w()))) e.Possessive = "his";
+    if (InFemaleFirstNames(e, LCase(w()))) e.Possessive = "her";
     // Number words are adjectives.
     if (e.PendingWord.empty() && IsNumberWord(e, LowerCased(w()))) e.WordClass = 5;
     // "third" is an ordinal adjective standing for a genitive.

@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/text.h"
 #include "data/look_up.h"
+#include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/helpers/rule_terms.h"
@@ -39,11 +40,11 @@ void Choose_Possessive_By_Name(Engine& e, int& Fired) {
     // The name's slot already holds more than one word.
     const int several = PositionOf(e.TargetWords.get(i), ' ') > 0 && e.FirstNameFound > 0 ? 1 : 0;
     const std::string name = LCase(S(e, j));
-    if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, name, e.FixedListsRun)) {
+    if (InFemaleFirstNames(e, name)) {
         e.Possessive = "her";
         e.FirstNameFound = 1;
     }
-    if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, name, e.FixedListsRun)) {
+    if (InMaleFirstNames(e, name)) {
         e.Possessive = "his";
         e.FirstNameFound = 1;
     }

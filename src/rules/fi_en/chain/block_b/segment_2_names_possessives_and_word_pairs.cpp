@@ -5,6 +5,7 @@
 // their restructuring, proper names, and his, her or their from gender words and first names.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
 
+#include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/chain/block_b/block_b.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
@@ -254,11 +255,11 @@ Flow Segment_2_Names_Possessives_And_Word_Pairs(Engine& e, Locals& v) {
     // A first name: his or her, and the word after the name.
     e.FirstNameFound = 0;
     const std::string name = LCase(S(e, j));
-    if (e.FemaleFirstNameSet.InLowerCasedList(e.FemaleFirstNames, name, e.FixedListsRun)) {
+    if (InFemaleFirstNames(e, name)) {
         e.Possessive = "her";
         e.FirstNameFound = 1;
     }
-    if (e.MaleFirstNameSet.InLowerCasedList(e.MaleFirstNames, name, e.FixedListsRun)) {
+    if (InMaleFirstNames(e, name)) {
         e.Possessive = "his";
         e.FirstNameFound = 1;
     }

@@ -199,8 +199,8 @@ Flow Negation_Slot_Perfects_And_Word_Fixes(Engine& e, Locals& v) {
     // (The name lists, long, are asked only before a capitalised word.)
     if (S(e, j() + 1) == " " && BeginsUpper(S(e, j() + 2))) {
         const std::string lower = LCase(w());
-        if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, lower, e.FixedListsRun) ||
-            InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, lower, e.FixedListsRun))
+        if (InMaleFirstNames(e, lower) ||
+            InFemaleFirstNames(e, lower))
             Handle_Proper_Name(e);
     }
     // "tilaa" opening the sentence: the verb "order".

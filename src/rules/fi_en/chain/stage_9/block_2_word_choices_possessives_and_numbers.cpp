@@ -4,6 +4,7 @@
 // has/have by the subject's number; "000" joined to its number, "up ... percent", decades.
 #include "core/engine.h"
 #include "core/text.h"
+#include "rules/common/word_stage/first_name_lists.h"
 #include "rules/common/word_stage/translate_word_names.h"
 #include "rules/fi_en/chain/stage_9/stage_9.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
@@ -115,8 +116,8 @@ Flow Word_Choices_Possessives_And_Numbers(Engine& e, Locals& v) {
         ClearTag(e, i - 2);
     }
     // A first name decides the possessive; a name on both lists leaves "her".
-    if (e.MaleFirstNameSet.InList(e.MaleFirstNames, w(), e.FixedListsRun)) e.Possessive = "his";
-    if (e.FemaleFirstNameSet.InList(e.FemaleFirstNames, w(), e.FixedListsRun)) e.Possessive = "her";
+    if (IsMaleFirstName(e, w())) e.Possessive = "his";
+    if (IsFemaleFirstName(e, w())) e.Possessive = "her";
     // An adjective after an auxiliary.
     if (LastCodeIs(e, "95") && e.WordClass == 5 && g() == 0 && e.PendingWord.empty()) return Emit(e, "05");
     // A verb in its base form after an adjective and a blank: "to" + the verb.

@@ -284,11 +284,11 @@ Flow Modal_Negation_And_Separator_Repairs(Engine& e, Locals& v) {
     // A listed first name decides the possessive; the last block reads the mark.
     v.WorkNumber = 0;
     const std::string lower = LCase(w());
-    if (InNameList(e.FemaleFirstNameSet, e.FemaleFirstNames, lower, e.FixedListsRun)) {
+    if (InFemaleFirstNames(e, lower)) {
         v.WorkNumber = 1;
         e.Possessive = "her";
     }
-    if (InNameList(e.MaleFirstNameSet, e.MaleFirstNames, lower, e.FixedListsRun)) {
+    if (InMaleFirstNames(e, lower)) {
         v.WorkNumber = 1;
         e.Possessive = "his";
     }
