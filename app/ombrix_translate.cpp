@@ -7,8 +7,8 @@
 #include "forms/runtime.h"
 #include "ui/form1.h"
 
+#include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +27,17 @@ int usage(const char* message) {
            "  --version    print the version\n"
            "  --help, -h   print this help\n";
     return message ? 2 : 0;
+}
+
+/// Standard input as it stands, read in blocks: a character at a time, through the stream synced
+/// with C's, it took 2-4% of the work of translating a long text. False when it cannot be read
+/// (a folder, a device error), which the command reports instead of translating nothing.
+bool Read_Standard_Input(std::string& text) {
+    char block[1 << 16];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, stdin)) > 0)
+        text.append(block, n);
+    return !std::ferror(stdin);
 }
 
 } // namespace
@@ -55,8 +66,7 @@ int main(int argc, char** argv) {
         for (size_t k = 0; k < words.size(); ++k)
             text += (k ? " " : "") + words[k];
     } else {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        if (std::cin.bad()) {
+        if (!Read_Standard_Input(text)) {
             std::cerr << "ombrix-translate: cannot read standard input\n";
             return 1;
         }
