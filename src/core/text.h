@@ -58,11 +58,20 @@ inline std::string_view LeftView(std::string_view s, int n) {
         return text_detail::FaultedView();
     return std::string_view(s.data(), std::min(static_cast<size_t>(n), s.size()));
 }
+/// The last `n` characters of `s`, the whole of `s` when it is shorter; the first `n`, the whole
+/// when shorter. Built in place: the library's substr, with a range check that cannot fail here,
+/// was left out of line, a call at every test of a word's tail. A count that can be negative goes
+/// through `RightView`/`LeftView`, which raise the fault.
+inline std::string_view LastChars(std::string_view s, size_t n) {
+    return s.size() <= n ? s : std::string_view(s.data() + (s.size() - n), n);
+}
+inline std::string_view FirstChars(std::string_view s, size_t n) {
+    return std::string_view(s.data(), std::min(n, s.size()));
+}
 inline std::string_view RightView(std::string_view s, int n) {
     if (n < 0) [[unlikely]]
         return text_detail::FaultedView();
-    if (static_cast<size_t>(n) >= s.size()) return s;
-    return std::string_view(s.data() + (s.size() - static_cast<size_t>(n)), static_cast<size_t>(n));
+    return LastChars(s, static_cast<size_t>(n));
 }
 inline std::string_view MidView(std::string_view s, int start) {
     if (start < 1) [[unlikely]]

@@ -209,13 +209,6 @@ constexpr KeyTest last_is(int n, std::string_view text) {
 constexpr KeyTest key_is(std::string_view word) {
     return {KeyTestKind::KeyIs, 0, word};
 }
-/// The last `n` characters of `key` (the whole key when it is shorter), for `n` >= 0: what
-/// `Right` gives, without the copy.
-inline std::string_view LastChars(std::string_view key, int n) {
-    return key.size() <= static_cast<size_t>(n) ? key
-                                                : std::string_view(key.data() + (key.size() - static_cast<size_t>(n)),
-                                                                   static_cast<size_t>(n));
-}
 inline bool Passes(std::string_view key, const KeyTest& t) {
     switch (t.kind) {
     case KeyTestKind::Always:

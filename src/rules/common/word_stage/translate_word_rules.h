@@ -86,16 +86,10 @@ inline std::string LastCode(Engine& e) {
     return Right(e.ClassCodes, 2);
 }
 
-/// The last `n` characters of `s`, the whole of `s` when it is shorter: `Right(s, n)` without a
-/// copy, for a tail that is only compared or looked for in a list (`n` is never negative here,
-/// so there is no fault to raise).
-inline std::string_view LastChars(std::string_view s, size_t n) {
-    return s.size() <= n ? s : std::string_view(s.data() + (s.size() - n), n);
-}
-/// The first `n` characters of `s`: `Left(s, n)` without a copy.
-inline std::string_view FirstChars(std::string_view s, size_t n) {
-    return std::string_view(s.data(), std::min(n, s.size()));
-}
+/// `Right(s, n)` and `Left(s, n)` without a copy, for a tail or head that is only compared or
+/// looked for in a list (`n` is never negative here, so there is no fault to raise).
+using ::ombrix::FirstChars;
+using ::ombrix::LastChars;
 /// `InStr("aa\xE4\xE4", Right(w, 2)) > 0` without the copy: the last two characters of `w` (all
 /// of a shorter `w`, none of an empty one, which is found at once) stand in "aaää".
 inline bool LastTwoInDoubleA(std::string_view w) {

@@ -47,13 +47,10 @@ enum class Outcome : std::uint8_t {
 // ---------------------------------------------------------------------------------------------
 // Tail tests. `k` characters are taken from the end of the key; a shorter key is taken whole.
 
-/// The last `k` characters of `key` (the whole key when it is shorter). Every key test reads
-/// it, so it is always inlined.
+/// The last `k` characters of `key` (the whole key when it is shorter, none for a negative `k`).
+/// Every key test reads it, so it is always inlined.
 [[gnu::always_inline]] inline std::string_view Tail(std::string_view key, int k) {
-    const size_t n = static_cast<size_t>(std::max(k, 0));
-    // (Built in place: the library's substr, with its range check that cannot fail here, was
-    // left out of line, a call at every tail test.)
-    return key.size() <= n ? key : std::string_view(key.data() + (key.size() - n), n);
+    return LastChars(key, static_cast<size_t>(std::max(k, 0)));
 }
 
 /// The plain tests on a literal known only at run time.
