@@ -324,55 +324,62 @@ void Look_Up_Dictionary(Engine& e, const std::string& second_key, const std::str
 
 namespace {
 
-// The user word pairs by key: for each text that stands between a line end (CR or LF) and the
-// next "{", the 1-based position of the first such line end. A search for line end & key & "{"
-// finds exactly that line end when the key holds no line end and no "{".
-struct UserPairIndex {
-    std::string text; // the pair text the index was built from
-    std::unordered_map<std::string, int> first;
-};
-
-bool Plain_Pair_Key(const std::string& key) {
+// A search for line end & key & "{" finds exactly the line end that the index names for the key
+// when the key holds no line end and no "{".
+bool Plain_Pair_Key(std::string_view key) {
     for (const char c : key)
         if (c == '\r' || c == '\n' || c == '{') return false;
     return true;
 }
 
-const UserPairIndex& User_Pair_Index(const std::string& pairs) {
-    // The index depends on the text alone: it is rebuilt only when the text differs from the one
-    // it was built from, and one index serves every engine of a thread.
-    thread_local UserPairIndex index;
-    thread_local bool built = false;
-    if (built && index.text == pairs) return index;
+void Build_User_Pair_Index(UserPairIndex& index, const std::string& pairs) {
     index.text = pairs;
     index.first.clear();
-    built = true;
-    // One pass: from each line end up to the next line end or "{"; a "{" first closes a key.
-    const auto line_end = [&](size_t k) { return pairs[k] == '\r' || pairs[k] == '\n'; };
+    index.lines.clear();
+    index.built = true;
+    const std::string& text = index.text;
+    // One pass: from each line end up to the next line end, a "{" first closing a key.
+    const auto line_end = [&](size_t k) { return text[k] == '\r' || text[k] == '\n'; };
     size_t k = 0;
-    while (k < pairs.size() && !line_end(k))
+    while (k < text.size() && !line_end(k))
         ++k;
-    while (k < pairs.size()) {
+    while (k < text.size()) {
         size_t j = k + 1;
-        while (j < pairs.size() && !line_end(j) && pairs[j] != '{')
+        while (j < text.size() && !line_end(j) && text[j] != '{')
             ++j;
-        if (j < pairs.size() && pairs[j] == '{')
-            index.first.emplace(pairs.substr(k + 1, j - k - 1), static_cast<int>(k) + 1);
-        while (j < pairs.size() && !line_end(j))
+        if (j < text.size() && text[j] == '{')
+            index.first.emplace(text.substr(k + 1, j - k - 1), static_cast<int>(k) + 1);
+        while (j < text.size() && !line_end(j))
             ++j;
+        index.lines.emplace_back(static_cast<uint32_t>(k + 1), static_cast<uint32_t>(j - k - 1));
         k = j;
     }
+    const auto line = [&](const std::pair<uint32_t, uint32_t>& l) {
+        return std::string_view(text).substr(l.first, l.second);
+    };
+    std::sort(index.lines.begin(), index.lines.end(), [&](const auto& a, const auto& b) { return line(a) < line(b); });
+}
+
+const UserPairIndex& User_Pair_Index(Engine& e) {
+    UserPairIndex& index = e.UserPairs;
+    const unsigned run = e.FixedListsRun;
+    // Within a run the pair text stands as the run read it: once built or compared in the run,
+    // the index holds for the rest of it.
+    if (run != 0 && index.built && index.run == run) return index;
+    const std::string& pairs = e.TextParts.get(2);
+    if (!index.built || index.text != pairs) Build_User_Pair_Index(index, pairs);
+    index.run = run;
     return index;
 }
 
 } // namespace
 
-int Find_User_Pair_Line(const Engine& e, const std::string& key) {
+int Find_User_Pair_Line(Engine& e, const std::string& key) {
     // A pair's line starts after a line end, whichever the file has: LF (alone or after CR) or CR.
-    const std::string& pairs = e.TextParts[2];
+    const std::string& pairs = e.TextParts.get(2);
     if (pairs.empty()) return 0;
     if (Plain_Pair_Key(key)) {
-        const UserPairIndex& index = User_Pair_Index(pairs);
+        const UserPairIndex& index = User_Pair_Index(e);
         const auto it = index.first.find(key);
         return it == index.first.end() ? 0 : it->second;
     }
@@ -380,6 +387,22 @@ int Find_User_Pair_Line(const Engine& e, const std::string& key) {
     const int after_cr = InStr(pairs, "\r" + key + "{");
     if (after_lf == 0 || after_cr == 0) return std::max(after_lf, after_cr);
     return std::min(after_lf, after_cr);
+}
+
+bool User_Pair_Line_Starts_With(Engine& e, std::string_view prefix) {
+    const std::string& pairs = e.TextParts.get(2);
+    if (pairs.empty()) return false;
+    // A prefix without a line end lies within the line after the line end it follows: the
+    // sorted lines hold it at the first line not before it. Anything else is searched for.
+    if (prefix.empty() || prefix.find_first_of("\r\n") != std::string_view::npos) {
+        const std::string p(prefix);
+        return pairs.find("\n" + p) != std::string::npos || pairs.find("\r" + p) != std::string::npos;
+    }
+    const UserPairIndex& index = User_Pair_Index(e);
+    const std::string_view text = index.text;
+    const auto it = std::lower_bound(index.lines.begin(), index.lines.end(), prefix,
+                                     [&](const auto& l, std::string_view p) { return text.substr(l.first, l.second) < p; });
+    return it != index.lines.end() && text.substr(it->first, it->second).starts_with(prefix);
 }
 
 namespace {

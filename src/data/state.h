@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ombrix {
@@ -73,6 +74,21 @@ struct HeadwordIndex {
     void Reserve_Tables();
 };
 
+/// The user word pairs (`TextParts` 2) indexed for the look-up, built from the pair text when
+/// first asked: for each text that stands between a line end (CR or LF) and the next "{", the
+/// 1-based position of the first such line end; and every line that follows a line end, sorted.
+/// A run reads the pair text before its sentence loop, so within a run (`FixedListsRun`) the
+/// index built or compared in that run answers without comparing the text again; outside a run
+/// every question compares it.
+struct UserPairIndex {
+    std::string text; // the pair text the index was built from
+    unsigned run = 0;
+    bool built = false;
+    std::unordered_map<std::string, int> first;
+    /// Each line after a line end as its place in `text`: from, size (up to the next line end).
+    std::vector<std::pair<uint32_t, uint32_t>> lines;
+};
+
 /// The loaded dictionaries and the look-up's working state.
 struct DataState : GrammarTables {
     // Dictionaries: "*" & key & "*" ... per language; bucket n holds CR LF & line for each line.
@@ -93,6 +109,8 @@ struct DataState : GrammarTables {
     // Finnish, "E" English), so a direction switch never serves the other dictionary's bucket.
     std::string BucketKey;
     std::string BucketLanguage;
+
+    UserPairIndex UserPairs;
 
     // What the last look-up found.
     std::string DictionaryLine;

@@ -229,6 +229,73 @@ TEST(LookUpWordTest, UserPairLineIsWhatTheWholeTextSearchFinds) {
     EXPECT_EQ(Find_User_Pair_Line(t.e, "koira"), 0);
 }
 
+// Whether a line after a line end begins with a text: the sorted lines of the pair index answer
+// what a search of the whole text for LF & text and for CR & text does, for every text and
+// prefix (a line as long as the prefix, the empty line between CR and LF, the text's first line
+// with no line end before it, a prefix holding a line end or empty, which are searched for).
+TEST(LookUpWordTest, UserPairLineStartIsWhatTheWholeTextSearchFinds) {
+    const std::string texts[] = {
+        "",
+        "kissa{1}cat",
+        "\r\nkissa{1}cat\r\nkoira{1}dog\r\n",
+        "\nkissa kala{1}catfish\nkissa{1}cat",
+        "\rkoira{1}dog\rkissa{1}cat",
+        "\r\n\r\n",
+        "\nkissa \nkissa",
+        "\nab\nabc{1}x\naa{1}y\nb",
+        "\n\xE4iti{1}mother\n\xF6isin{5}at night",
+    };
+    const std::string prefixes[] = {"kissa ", "kissa", "koira ", "kissa kala ", "k", "ab", "abc{", "abd",
+                                    "b", "bc", "", "\n", "\nkissa", "kissa\r\nkoira", "\xE4iti",
+                                    "\xF6", "z", "dog"};
+    testing::LookUpEngine t({}, {});
+    for (const bool in_runs : {false, true}) {
+        unsigned run = 0;
+        for (const auto& text : texts) {
+            t.e.TextParts[2] = text;
+            // Each text in a run of its own, as a run reads its pair text before its sentences.
+            t.e.FixedListsRun = in_runs ? ++run : 0;
+            for (const auto& prefix : prefixes) {
+                const bool searched = !text.empty() && (text.find("\n" + prefix) != std::string::npos ||
+                                                        text.find("\r" + prefix) != std::string::npos);
+                EXPECT_EQ(User_Pair_Line_Starts_With(t.e, prefix), searched)
+                    << ::testing::PrintToString(text) << " " << ::testing::PrintToString(prefix);
+            }
+        }
+    }
+}
+
+// The pair index is checked against the pair text at its first question in a run and then
+// holds for the rest of the run (a run reads the pair text before its sentences); outside a run
+// every question checks it, and the next run checks it again.
+TEST(LookUpWordTest, UserPairIndexIsCheckedOnceARunAndOutsideRunsAlways) {
+    testing::LookUpEngine t({}, {});
+    t.e.TextParts[2] = "\nkissa{1}cat";
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "kissa"), 1);
+    t.e.TextParts[2] = "\nkoira{1}dog";
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "koira"), 1);
+    // Run 7: the text as its first question finds it stands for the run.
+    t.e.FixedListsRun = 7;
+    EXPECT_TRUE(User_Pair_Line_Starts_With(t.e, "koira"));
+    t.e.TextParts[2] = "\nhiiri{1}mouse";
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "koira"), 1);
+    EXPECT_FALSE(User_Pair_Line_Starts_With(t.e, "hiiri"));
+    // Run 8 reads the text afresh.
+    t.e.FixedListsRun = 8;
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "koira"), 0);
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "hiiri"), 1);
+    // Outside a run, after a run: every question.
+    t.e.FixedListsRun = 0;
+    t.e.TextParts[2] = "\nkala{1}fish";
+    EXPECT_TRUE(User_Pair_Line_Starts_With(t.e, "kala"));
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "hiiri"), 0);
+    // An empty text has no pairs, in a run or not.
+    t.e.TextParts[2].clear();
+    EXPECT_EQ(Find_User_Pair_Line(t.e, "kala"), 0);
+    t.e.FixedListsRun = 9;
+    EXPECT_FALSE(User_Pair_Line_Starts_With(t.e, "kala"));
+}
+
 // The untranslated names are the keys the list " linus torvalds " holds between blanks, each
 // written with its capitals.
 TEST(LookUpWordTest, UntranslatedNamesAreTheKeysOfTheirList) {

@@ -65,14 +65,9 @@ bool PhraseLookUps::NoLineStarts(Engine& e, std::string_view text, bool ask) {
     return none;
 }
 
-bool PhraseLookUps::NoPairStarts(const Engine& e) {
-    if (PairsNone < 0) {
-        // A pair is found only after a line end (LF or CR) of the pair text.
-        const std::string& pairs = e.TextParts.get(2);
-        const bool none = pairs.empty() || (pairs.find("\n" + Start) == std::string::npos &&
-                                            pairs.find("\r" + Start) == std::string::npos);
-        PairsNone = none ? 1 : 0;
-    }
+bool PhraseLookUps::NoPairStarts(Engine& e) {
+    // A pair is found only after a line end (LF or CR) of the pair text.
+    if (PairsNone < 0) PairsNone = User_Pair_Line_Starts_With(e, Start) ? 0 : 1;
     return PairsNone == 1;
 }
 

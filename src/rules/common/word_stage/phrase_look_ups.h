@@ -39,7 +39,7 @@ class PhraseLookUps {
     /// `Start`: from the answer for `text` or for a text it begins with, else (when `ask`) asked.
     bool NoLineStarts(Engine& e, std::string_view text, bool ask);
     /// No user word pair begins with `Start` (asked once).
-    bool NoPairStarts(const Engine& e);
+    bool NoPairStarts(Engine& e);
     /// The case prepositions may hold a key that begins with `Start` (asked once).
     bool MayBeCasePreposition(const Engine& e);
 
