@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <memory>
 #include <set>
@@ -68,10 +69,14 @@ namespace {
 using namespace ombrix;
 
 struct Program {
-    HeadlessRuntime rt{OMBRIX_DATA_DIR, std::filesystem::temp_directory_path() / "ombrix-bench-user"};
+    HeadlessRuntime rt;
     Forms forms;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>(forms, rt);
-    Program() { Form_Activate(*engine); }
+    explicit Program(const std::filesystem::path& user_folder = std::filesystem::temp_directory_path() /
+                                                                 "ombrix-bench-user")
+        : rt(OMBRIX_DATA_DIR, user_folder) {
+        Form_Activate(*engine);
+    }
 };
 
 std::string ReadSourceFile(const std::filesystem::path& relative) {
@@ -211,8 +216,7 @@ bool Prepare(benchmark::State& state, Program& p, const char* mode, std::string&
 }
 
 /// Words per second on a text of at least 20,000 words made of `text`.
-void TranslateLongText(benchmark::State& state, const char* mode, const std::string& text) {
-    Program p;
+void TranslateLongText(benchmark::State& state, Program& p, const char* mode, const std::string& text) {
     if (!p.engine->LoadErrors.empty()) {
         state.SkipWithError(p.engine->LoadErrors.front().c_str());
         return;
@@ -232,6 +236,11 @@ void TranslateLongText(benchmark::State& state, const char* mode, const std::str
     state.counters["words"] = words;
 }
 
+void TranslateLongText(benchmark::State& state, const char* mode, const std::string& text) {
+    Program p;
+    TranslateLongText(state, p, mode, text);
+}
+
 void BM_TranslateFinnishToEnglish(benchmark::State& state) {
     TranslateLongText(state, "Ombrix_SE", ReadText(SourceText("Ombrix_SE")));
 }
@@ -241,6 +250,31 @@ void BM_TranslateEnglishToFinnish(benchmark::State& state) {
     TranslateLongText(state, "Ombrix_ES", ReadText(SourceText("Ombrix_ES")));
 }
 BENCHMARK(BM_TranslateEnglishToFinnish)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// The Finnish bench text with a user word-pair file of `state.range(0)` pairs of made-up words
+/// that the text does not hold: every look-up asks the pairs first, so their number must not
+/// change the work per word.
+void BM_TranslateFinnishToEnglishWithWordPairs(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ombrix-bench-pairs-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string pairs;
+    for (int64_t k = 0; k < state.range(0); ++k)
+        pairs += "sanapari" + std::to_string(k) + "{1}word pair " + std::to_string(k) + "\r\n";
+    if (!pairs.empty()) {
+        std::ofstream file(folder / "Finnish.oma", std::ios::binary);
+        if (!(file << pairs) || !file.flush()) {
+            state.SkipWithError("the word-pair file cannot be written");
+            return;
+        }
+    }
+    {
+        Program p(folder);
+        TranslateLongText(state, p, "Ombrix_SE", ReadText(SourceText("Ombrix_SE")));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TranslateFinnishToEnglishWithWordPairs)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 /// Finnish running prose of the program's own texts (FinnishProse).
 void BM_TranslateFinnishProseToEnglish(benchmark::State& state) {

@@ -332,10 +332,22 @@ bool Plain_Pair_Key(std::string_view key) {
     return true;
 }
 
+constexpr uint32_t kPairFilterBits = 1 << 16;
+
+uint32_t Pair_Filter_Bit(std::string_view key) {
+    const auto at = [&](size_t k) { return key.empty() ? 0u : static_cast<uint32_t>(static_cast<unsigned char>(key[k])); };
+    uint32_t h = static_cast<uint32_t>(key.size()) * 0x9E3779B1u;
+    h ^= at(0) * 0x85EBCA77u;
+    h ^= at(key.size() / 2) * 0xC2B2AE3Du;
+    h ^= at(key.empty() ? 0 : key.size() - 1) * 0x27D4EB2Fu;
+    return (h ^ (h >> 16)) & (kPairFilterBits - 1);
+}
+
 void Build_User_Pair_Index(UserPairIndex& index, const std::string& pairs) {
     index.text = pairs;
     index.first.clear();
     index.lines.clear();
+    index.keys_filter.assign(kPairFilterBits / 64, 0);
     index.built = true;
     const std::string& text = index.text;
     // One pass: from each line end up to the next line end, a "{" first closing a key.
@@ -347,8 +359,12 @@ void Build_User_Pair_Index(UserPairIndex& index, const std::string& pairs) {
         size_t j = k + 1;
         while (j < text.size() && !line_end(j) && text[j] != '{')
             ++j;
-        if (j < text.size() && text[j] == '{')
-            index.first.emplace(text.substr(k + 1, j - k - 1), static_cast<int>(k) + 1);
+        if (j < text.size() && text[j] == '{') {
+            const std::string_view key = std::string_view(text).substr(k + 1, j - k - 1);
+            index.first.emplace(key, static_cast<int>(k) + 1);
+            const uint32_t bit = Pair_Filter_Bit(key);
+            index.keys_filter[bit >> 6] |= uint64_t{1} << (bit & 63);
+        }
         while (j < text.size() && !line_end(j))
             ++j;
         index.lines.emplace_back(static_cast<uint32_t>(k + 1), static_cast<uint32_t>(j - k - 1));
@@ -380,6 +396,8 @@ int Find_User_Pair_Line(Engine& e, const std::string& key) {
     if (pairs.empty()) return 0;
     if (Plain_Pair_Key(key)) {
         const UserPairIndex& index = User_Pair_Index(e);
+        const uint32_t bit = Pair_Filter_Bit(key);
+        if (!((index.keys_filter[bit >> 6] >> (bit & 63)) & 1)) return 0;
         const auto it = index.first.find(key);
         return it == index.first.end() ? 0 : it->second;
     }

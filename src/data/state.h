@@ -85,6 +85,9 @@ struct UserPairIndex {
     unsigned run = 0;
     bool built = false;
     std::unordered_map<std::string, int> first;
+    /// One bit per key of `first`, by its length and three of its characters: a key whose bit is
+    /// clear has no pair (most keys asked), without hashing it.
+    std::vector<uint64_t> keys_filter;
     /// Each line after a line end as its place in `text`: from, size (up to the next line end).
     std::vector<std::pair<uint32_t, uint32_t>> lines;
 };

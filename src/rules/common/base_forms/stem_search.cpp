@@ -139,11 +139,12 @@ constexpr size_t kMostUnlistedSearches = 1 << 16;
 SearchEnd Search_Ending_Rules(Engine& e, const std::string& rules, const std::string& reduced,
                               TailRange range, RuleSearch kind) {
     // A search made before in this run that listed no candidate lists none again: the candidates
-    // are built from the same text and rules and asked of the same dictionary, with no user word
-    // pairs either time. It then made no look-up, so what it did is its yields and the key set
-    // back; the search that starts with a find standing is not answered so.
+    // are built from the same text and rules and asked of the same dictionary and the same user
+    // word pairs (a run reads them before its sentences). It then made no look-up, so what it did
+    // is its yields and the key set back; the search that starts with a find standing is not
+    // answered so.
     UnlistedSearches& unlisted = e.Unlisted;
-    const bool keeps = e.FixedListsRun != 0 && !Found(e) && e.TextParts.get(2).empty();
+    const bool keeps = e.FixedListsRun != 0 && !Found(e);
     std::string kept_as;
     if (keeps) {
         if (unlisted.Run != e.FixedListsRun || unlisted.Searches.size() >= kMostUnlistedSearches) {

@@ -1,7 +1,7 @@
 // The base-form searches of a run that listed no candidate are answered again without the search:
 // the second of two like searches in one run finds what the plain search finds outside a run,
-// with the same yields and the key set back alike, and searches that listed a candidate or that
-// met user word pairs are made afresh.
+// with the same yields and the key set back alike, and searches that listed a candidate (of the
+// dictionary or of the user word pairs, which a run reads before its sentences) are made afresh.
 #include "base_forms_fixture.h"
 
 #include "data/look_up.h"
@@ -100,7 +100,8 @@ TEST(UnlistedSearches, OnlySearchesThatListedNoCandidateAreKept) {
     const Row rows[] = {
         {"no rule finds", kSearches[0], true},
         {"a rule finds", kSearches[1], false},
-        {"word pairs", kSearches[4], false},
+        {"word pairs that list no candidate", kSearches[4], true},
+        {"a word pair that lists a candidate", kSearches[5], false},
         // The look-up of the reduced key gives a standing find up before the search.
         {"a find standing before the look-ups", kSearches[6], true},
         {"a noun no rule finds", kSearches[7], true},
