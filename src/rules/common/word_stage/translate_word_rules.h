@@ -8,7 +8,6 @@
 #include "data/dictionary.h"
 #include "data/look_up.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
