@@ -116,6 +116,14 @@ const struct IndexText {
     {"last_line_a_cr", "kissa;1:1\r\nkissat;1:1\r\n\r"},
     {"cr_inside_lines", "ki\rssa;1:1\r\nkis\rsat;1:1\r\r\nkissat;1:1\r\n"},
     {"only_keyless_lines", "garbage\r\n\r\nmore garbage\n"},
+    {"semicolon_and_line_end_at_every_place_of_eight",
+     "a;1:1\r\nabcdefg;1:1\r\nabcdefgh;1:1\r\nabcdefghi;1:1\r\nabcdefghijklmno;1:1\r\nabcdefghijklmnop;1:1\r\n"
+     "abcdefghijklmnopq;1:1\nabcdefg;\nabcdefgh\nabcdefghijklmno\r\n"},
+    {"bytes_a_bit_away_from_semicolon_and_lf",
+     "ab\xBB\x8A\x3A\x0B\x1A\x3F;1:1\r\nab\xBB\x8Axyzwv\x0A\x3B;1:1\r\nab\xBB\x8A\x1B\x2Bxyzw\r\nab\xBB;1:1\r\n"},
+    {"long_keyless_line", "kissa;1:1\r\nabcdefghijklmnopqrstuvwxyz0123456789\r\nkissat;1:1\r\n"},
+    {"semicolon_the_last_byte", "kissa;1:1\r\nkissat;"},
+    {"semicolon_before_the_line_end", "kissa;\nkissat;\r\nkissoja;1:1\r\n"},
     {"empty", ""},
 };
 

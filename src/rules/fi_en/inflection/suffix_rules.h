@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -684,6 +685,109 @@ inline Outcome Run(Engine& e, std::span<const Row> rows, Standing standing = Sta
     return Outcome::GoOn;
 }
 
+/// A uniform rule as a table keeps it. PIE relocates, at every start, each page of a table
+/// that holds a pointer (a literal's place); with every row at the room of its longest, each
+/// page of rows held a few and all of them were relocated. A table keeps its rows' groups apart
+/// and their look-ups and effects one after another in one list filled from the front, so the
+/// pointers stand in the table's first pages and the room behind them is never touched.
+struct PackedGroup {
+    std::uint16_t first_step = 0; ///< its look-ups, then its effects
+    std::uint8_t try_count = 0;
+    std::uint8_t op_count = 0;
+    Keep keep = Keep::Any;
+};
+struct PackedRow {
+    KeyTest test;
+    Condition also = nullptr;
+    std::uint16_t first_group = 0;
+    std::uint8_t group_count = 0;
+};
+/// A packed group's look-ups and effects stand in one list of `Attempt`s: an effect is kept in
+/// the same 24 bytes, its text as the ending, its number as the cut and its kind as the stem
+/// class, so that the look-ups are read in place.
+constexpr Attempt StepOf(const Op& op) {
+    return {op.n, op.text, static_cast<int>(op.what)};
+}
+constexpr Op OpOf(const Attempt& step) {
+    return {static_cast<Do>(step.stem_class), step.cut, step.ending};
+}
+/// The lists of a table that its packed rows point into.
+struct RowLists {
+    const PackedGroup* groups;
+    const Attempt* steps;
+};
+
+/// A packed row whose key test has passed: as `TryPassed` of the row it was made from.
+inline Outcome TryPassed(Engine& e, const RowLists& lists, const PackedRow& r, Standing standing) {
+    if (r.also != nullptr && !r.also(e)) return Outcome::GoOn;
+    for (size_t n = 0; n < r.group_count; ++n) {
+        const PackedGroup& g = lists.groups[r.first_group + n];
+        const Attempt* const steps = lists.steps + g.first_step;
+        FirstHit(e, std::span<const Attempt>(steps, g.try_count), standing);
+        if (!TakeBackUnless(e, g.keep)) continue;
+        for (size_t k = 0; k < g.op_count; ++k)
+            Apply(e, OpOf(steps[g.try_count + k]));
+        return Outcome::Completes;
+    }
+    return Outcome::GoOn;
+}
+
+/// How a table stores its rows: a mixed row as it is written, a uniform row packed.
+template <class R, size_t N> struct RowStore {
+    using Stored = R;
+};
+template <size_t N> struct RowStore<Row, N> {
+    using Stored = PackedRow;
+    static constexpr size_t kGroupRoom = N * Row::kGroups;
+    static constexpr size_t kStepRoom = kGroupRoom * (Group::kTries + Group::kOps);
+    static_assert(kStepRoom <= 0xFFFF, "a table's lists are indexed by 16 bits");
+    // The steps first, right after the rows: the pointers of a table stand together.
+    std::array<Attempt, kStepRoom> steps{};
+    std::array<PackedGroup, kGroupRoom> groups{};
+    size_t group_count = 0, step_count = 0;
+
+    constexpr PackedRow Pack(const Row& r) {
+        PackedRow p;
+        p.test = r.test;
+        p.also = r.also;
+        p.first_group = static_cast<std::uint16_t>(group_count);
+        p.group_count = r.group_count;
+        for (size_t n = 0; n < r.group_count; ++n) {
+            const Group& g = r.groups[n];
+            PackedGroup& q = groups[group_count++];
+            q.first_step = static_cast<std::uint16_t>(step_count);
+            q.try_count = g.try_count;
+            q.op_count = g.op_count;
+            q.keep = g.keep;
+            for (size_t k = 0; k < g.try_count; ++k)
+                steps[step_count++] = g.tries[k];
+            for (size_t k = 0; k < g.op_count; ++k)
+                steps[step_count++] = StepOf(g.effects[k]);
+        }
+        return p;
+    }
+    RowLists Lists() const { return {groups.data(), steps.data()}; }
+    /// The row a packed row was made from.
+    constexpr Row Unpack(const PackedRow& p) const {
+        Row r;
+        r.test = p.test;
+        r.also = p.also;
+        r.group_count = p.group_count;
+        for (size_t n = 0; n < p.group_count; ++n) {
+            const PackedGroup& q = groups[p.first_group + n];
+            Group& g = r.groups[n];
+            g.try_count = q.try_count;
+            g.op_count = q.op_count;
+            g.keep = q.keep;
+            for (size_t k = 0; k < q.try_count; ++k)
+                g.tries[k] = steps[q.first_step + k];
+            for (size_t k = 0; k < q.op_count; ++k)
+                g.effects[k] = OpOf(steps[q.first_step + q.try_count + k]);
+        }
+        return r;
+    }
+};
+
 /// A constant table of rows with the characters its rows' keys may end in (all their sets
 /// together). A key whose last character none of the rows accepts passes no row, so its walk is
 /// skipped as a whole: the answer is the walk's own.
@@ -699,18 +803,20 @@ template <class R, size_t N> struct Table {
     /// The characters before the last that the index also lists rows by.
     static constexpr size_t kBefore = 2;
 
-    std::array<R, N> rows{};
+    using Stored = typename RowStore<R, N>::Stored;
+    std::array<Stored, N> rows{};
+    RowStore<R, N> store{};
     base_forms::LastCharSet last{};
     std::array<std::array<std::uint64_t, kWords>, kPlaces> by_last{};
     /// For the character one and two places before the key's last (or the place of a key too
     /// short to have it): a bit per row whose `CharsBeforeEnd` holds it.
     std::array<std::array<std::array<std::uint64_t, kWords>, kPlaces>, kBefore> by_before{};
 
-    constexpr const R* begin() const { return rows.data(); }
-    constexpr const R* end() const { return rows.data() + N; }
+    /// The rows as stored (a uniform row packed).
+    constexpr const Stored* begin() const { return rows.data(); }
+    constexpr const Stored* end() const { return rows.data() + N; }
     constexpr size_t size() const { return N; }
-    constexpr const R& operator[](size_t n) const { return rows[n]; }
-    constexpr operator std::span<const R>() const { return {rows.data(), N}; }
+    constexpr const Stored& operator[](size_t n) const { return rows[n]; }
     /// False only when the key cannot pass any row of the table.
     bool MayPass(std::string_view key) const { return last.Has(base_forms::LastCharSet::PlaceOf(key)); }
 
@@ -776,7 +882,10 @@ template <size_t kPlaces, class F> constexpr void ForEachPlace(const base_forms:
 template <class R, size_t N> consteval Table<R, N> table(const R (&rows)[N]) {
     Table<R, N> t;
     for (size_t n = 0; n < N; ++n) {
-        t.rows[n] = rows[n];
+        if constexpr (std::is_same_v<R, Row>)
+            t.rows[n] = t.store.Pack(rows[n]);
+        else
+            t.rows[n] = rows[n];
         t.last.AddAll(rows[n].test.last);
         const std::uint64_t row_bit = std::uint64_t{1} << (n % 64);
         ForEachPlace<Table<R, N>::kPlaces>(rows[n].test.last,
@@ -811,7 +920,7 @@ Outcome WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed, typenam
                       size_t n) {
     KeyProbe probe(e.LookupKey);
     for (; n < N; n = rows.NextRow(places, n + 1)) {
-        const R& r = rows.rows[n];
+        const auto& r = rows.rows[n];
         if (!probe.MayPass(r.test) || !PassesPlain(e.LookupKey, r.test)) continue;
         if (passed(r) == Outcome::Completes) return Outcome::Completes;
         probe = KeyProbe(e.LookupKey);
@@ -822,7 +931,7 @@ Outcome WalkTableFrom(Engine& e, const Table<R, N>& rows, Passed passed, typenam
 
 template <size_t N>
 [[gnu::always_inline]] inline Outcome Run(Engine& e, const Table<Row, N>& rows, Standing standing = Standing::TakeBack) {
-    return WalkTable(e, rows, [&](const Row& r) { return TryPassed(e, r, standing); });
+    return WalkTable(e, rows, [&](const PackedRow& r) { return TryPassed(e, rows.store.Lists(), r, standing); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -211,11 +211,11 @@ TEST(KeyProbeTests, ATableRejectsOnlyKeysNoneOfItsRowsPasses) {
     static_assert(kAllRows.size() == std::size(kTests));
     for (const std::string& key : kKeys) {
         bool any = false;
-        for (const sr::Row& r : kAllRows)
+        for (const auto& r : kAllRows)
             any = any || sr::PassesPlain(key, r.test);
         EXPECT_EQ(kAllRows.MayPass(key) || !any, true) << "the table rejected \"" << key << "\"";
         bool local = false;
-        for (const sr::Row& r : kLocalCaseRows)
+        for (const auto& r : kLocalCaseRows)
             local = local || sr::PassesPlain(key, r.test);
         EXPECT_EQ(kLocalCaseRows.MayPass(key) || !local, true) << "the table rejected \"" << key << "\"";
     }

@@ -112,16 +112,84 @@ template <class Walk> std::vector<size_t> RowsRun(const std::string& key, bool c
     return g_ran;
 }
 
+// The rows of a table as they were written: a uniform row unpacked from the table's lists.
+template <class R, size_t N> std::vector<R> WrittenRows(const sr::Table<R, N>& rows) {
+    std::vector<R> written;
+    for (const auto& r : rows) {
+        if constexpr (std::is_same_v<R, sr::Row>)
+            written.push_back(rows.store.Unpack(r));
+        else
+            written.push_back(r);
+    }
+    return written;
+}
+
 template <class R, size_t N>
 void ExpectSameWalks(const sr::Table<R, N>& rows, const char* name, const std::vector<std::string>& keys = kKeys) {
+    const std::vector<R> written = WrittenRows(rows);
     for (const bool changes : {false, true})
         for (const std::string& key : keys) {
             SCOPED_TRACE(std::string(name) + ", key \"" + key + "\"" + (changes ? ", rows change the key" : ""));
             const std::vector<size_t> indexed = RowsRun(key, changes, [&](Engine& e) { return sr::Run(e, rows); });
             const std::vector<size_t> plain =
-                RowsRun(key, changes, [&](Engine& e) { return sr::Run(e, std::span<const R>(rows)); });
+                RowsRun(key, changes, [&](Engine& e) { return sr::Run(e, std::span<const R>(written)); });
             EXPECT_EQ(indexed, plain);
         }
+}
+
+// A table keeps a uniform row's groups, look-ups and effects in lists of its own: each row
+// unpacks to the row as written, for rows of one to three groups, groups of one to the most
+// look-ups and effects a group has room for, and none, between rows of other shapes.
+bool NoCondition(Engine&) {
+    return true;
+}
+constexpr sr::Row kShapes[] = {
+    sr::row(sr::ends(3, " ssa ss\xE4 "), sr::look({{3, ""}})),
+    sr::row(sr::ends(2, " in "), NoCondition, sr::look({{2, "a"}, {2, "\xE4", 4}, {1, "", 2, true}}, sr::Keep::Verb),
+            sr::look({{3}}, {sr::prefix("in "), sr::suffix(" by")}), sr::look({{4, "nen", 7}}, sr::Keep::NotVerb)),
+    sr::row(sr::key_is("talo"), sr::look({{0}, {1}, {2}, {3, "a"}, {4, "b"}, {5, "c"}, {6, "d"}},
+                                         {sr::prefix("a"), sr::prefix("b"), sr::suffix("c"), sr::suffix("d"),
+                                          sr::pending("e"), sr::pending("f")})),
+    sr::row(sr::within(2, "lla"), sr::look({{1, "x"}}, sr::Keep::Verb, {sr::pending("to")})),
+    sr::row(sr::tail_and_blank(4, " ojen "), NoCondition, sr::look({{4, "a"}}), sr::look({{3, "i"}})),
+};
+constexpr auto kShapeTable = sr::table<sr::Row>(kShapes);
+
+void Expect_Same_Attempt(const sr::Attempt& a, const sr::Attempt& b) {
+    EXPECT_EQ(a.ending, b.ending);
+    EXPECT_EQ(a.cut, b.cut);
+    EXPECT_EQ(a.stem_class, b.stem_class);
+    EXPECT_EQ(a.noun, b.noun);
+}
+
+TEST(TableIndexTests, AUniformRowUnpacksToTheRowAsWritten) {
+    ASSERT_EQ(kShapeTable.size(), std::size(kShapes));
+    for (size_t n = 0; n < std::size(kShapes); ++n) {
+        SCOPED_TRACE("row " + std::to_string(n));
+        const sr::Row& written = kShapes[n];
+        const sr::Row unpacked = kShapeTable.store.Unpack(kShapeTable[n]);
+        EXPECT_EQ(unpacked.test.text, written.test.text);
+        EXPECT_EQ(unpacked.test.k, written.test.k);
+        EXPECT_EQ(unpacked.also, written.also);
+        ASSERT_EQ(unpacked.group_count, written.group_count);
+        for (size_t g = 0; g < written.group_count; ++g) {
+            const sr::Group& a = unpacked.groups[g];
+            const sr::Group& b = written.groups[g];
+            EXPECT_EQ(a.keep, b.keep);
+            ASSERT_EQ(a.try_count, b.try_count);
+            ASSERT_EQ(a.op_count, b.op_count);
+            for (size_t k = 0; k < b.try_count; ++k)
+                Expect_Same_Attempt(a.tries[k], b.tries[k]);
+            for (size_t k = 0; k < b.op_count; ++k) {
+                EXPECT_EQ(a.effects[k].what, b.effects[k].what);
+                EXPECT_EQ(a.effects[k].n, b.effects[k].n);
+                EXPECT_EQ(a.effects[k].text, b.effects[k].text);
+            }
+        }
+    }
+    // The lists hold the rows' entries one after another and nothing more.
+    EXPECT_EQ(kShapeTable.store.group_count, 8u);
+    EXPECT_EQ(kShapeTable.store.step_count, 16u + 9u);
 }
 
 TEST(TableIndexTests, TheIndexWalkRunsTheRowsOfThePlainWalk) {
