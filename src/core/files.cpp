@@ -2,6 +2,7 @@
 #include "core/files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -35,6 +36,38 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
 namespace {
 // From this size on a file is read into pages of its own, asked for all at once.
 constexpr size_t kOwnPages = 64 * 1024;
+// From this size on into the system's large pages where it has them: one large page costs the
+// system what one small one does, and a file of megabytes takes thousands of small ones.
+constexpr size_t kHugePage = 2 * 1024 * 1024;
+
+size_t Round_Up(size_t n, size_t unit) {
+    return (n + unit - 1) / unit * unit;
+}
+
+/// `size` bytes (rounded up to whole large pages) at a large page's boundary, asked for as large
+/// pages and given all at once; null where the system gives no large pages that way.
+void* Huge_Pages(size_t size) {
+#if defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
+    const size_t length = Round_Up(size, kHugePage);
+    // A boundary lies within the first large page of a mapping one large page longer.
+    void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = Round_Up(start, kHugePage);
+    if (aligned > start) munmap(raw, aligned - start);
+    if (const size_t after = start + kHugePage - aligned; after > 0)
+        munmap(reinterpret_cast<void*>(aligned + length), after);
+    void* pages = reinterpret_cast<void*>(aligned);
+    if (madvise(pages, length, MADV_HUGEPAGE) != 0 || madvise(pages, length, MADV_POPULATE_WRITE) != 0) {
+        munmap(pages, length);
+        return nullptr;
+    }
+    return pages;
+#else
+    (void)size;
+    return nullptr;
+#endif
+}
 } // namespace
 
 FileBytes::FileBytes(FileBytes&& other) noexcept
@@ -77,7 +110,13 @@ bool FileBytes::Read(const std::filesystem::path& path) {
     // program's already, where new ones would be found, cleared and handed over one by one.
     if (mapped_ < want || mapped_ == 0) {
         clear();
-        if (want >= kOwnPages) {
+        if (want >= kHugePage) {
+            if (void* pages = Huge_Pages(want)) {
+                data_ = static_cast<char*>(pages);
+                mapped_ = Round_Up(want, kHugePage);
+            }
+        }
+        if (!data_ && want >= kOwnPages) {
             void* pages = mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
             if (pages != MAP_FAILED) {
                 data_ = static_cast<char*>(pages);

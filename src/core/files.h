@@ -13,8 +13,9 @@ namespace ombrix {
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 /// A whole file's bytes in memory of their own, for a file that is read once and dropped: read
 /// straight into storage that is not filled first, a large file into pages the system gives all
-/// at once (one request, not one fault per page). What a string would cost twice (its zero-fill
-/// and the pages touched one by one) is paid once.
+/// at once (one request, not one fault per page), a file of megabytes into large pages where
+/// the system has them. What a string would cost twice (its zero-fill and the pages touched one
+/// by one) is paid once.
 class FileBytes {
   public:
     FileBytes() = default;

@@ -1,6 +1,6 @@
 // FileBytes reads a file without filling its storage first: the same bytes as ReadWholeFile,
-// for files below, at and above the size from which it takes pages of its own, and the same
-// refusals.
+// for files below, at and above the sizes from which it takes pages of its own and large pages
+// (2 MiB), and the same refusals.
 #include "core/files.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,9 @@ std::string Pattern(size_t size) {
 TEST(FileBytes, ReadsWhatReadWholeFileReads) {
     const auto folder = std::filesystem::temp_directory_path() / ("ombrix-file-bytes-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const size_t sizes[] = {0, 1, 4095, 4096, 64 * 1024 - 1, 64 * 1024, 64 * 1024 + 1, 1024 * 1024 + 3};
+    constexpr size_t kLarge = 2 * 1024 * 1024;
+    const size_t sizes[] = {0,         1,     4095,          4096,      64 * 1024 - 1,    64 * 1024, 64 * 1024 + 1,
+                            1024 * 1024 + 3, kLarge - 1, kLarge, kLarge + 1, 2 * kLarge + 5};
     for (const size_t size : sizes) {
         const auto path = folder / ("f" + std::to_string(size));
         {
@@ -64,7 +66,9 @@ TEST(FileBytes, ReadsWhatReadWholeFileReads) {
 TEST(FileBytes, FileAfterFileIntoThePagesHeldReadsWhatReadWholeFileReads) {
     const auto folder = std::filesystem::temp_directory_path() / ("ombrix-file-bytes-again-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const size_t sizes[] = {0, 1, 4096, 64 * 1024 - 1, 64 * 1024, 64 * 1024 + 1, 300 * 1024, 1024 * 1024 + 3};
+    constexpr size_t kLarge = 2 * 1024 * 1024;
+    const size_t sizes[] = {0,         1,     4096, 64 * 1024 - 1, 64 * 1024, 64 * 1024 + 1, 300 * 1024, 1024 * 1024 + 3,
+                            kLarge, 3 * kLarge + 7};
     for (const size_t size : sizes) {
         std::ofstream out(folder / ("f" + std::to_string(size)), std::ios::binary);
         std::string bytes = Pattern(size);
