@@ -33,9 +33,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace ombrix::suffix_rules {
 
@@ -651,13 +651,20 @@ template <class... G> constexpr Row row(KeyTest test, G... groups) {
     return row(test, static_cast<Condition>(nullptr), groups...);
 }
 
-/// One group: its look-ups, the take-back of a wrong class, and on a find its effects.
-inline bool TryGroup(Engine& e, const Group& g, Standing standing = Standing::TakeBack) {
-    FirstHit(e, std::span<const Attempt>(g.tries.data(), g.try_count), standing);
-    if (!TakeBackUnless(e, g.keep)) return false;
-    for (size_t n = 0; n < g.op_count; ++n)
-        Apply(e, g.effects[n]);
+/// One group: its look-ups, the take-back of a wrong class, and on a find its effects (the
+/// effect `n` as `effect(n)` gives it).
+template <class Effect>
+inline bool TryGroup(Engine& e, std::span<const Attempt> tries, Keep keep, size_t op_count, Effect effect,
+                     Standing standing) {
+    FirstHit(e, tries, standing);
+    if (!TakeBackUnless(e, keep)) return false;
+    for (size_t n = 0; n < op_count; ++n)
+        Apply(e, effect(n));
     return true;
+}
+inline bool TryGroup(Engine& e, const Group& g, Standing standing = Standing::TakeBack) {
+    return TryGroup(e, std::span<const Attempt>(g.tries.data(), g.try_count), g.keep, g.op_count,
+                    [&g](size_t n) -> const Op& { return g.effects[n]; }, standing);
 }
 
 /// A row whose key test has passed: its further condition and its groups.
@@ -723,11 +730,9 @@ inline Outcome TryPassed(Engine& e, const RowLists& lists, const PackedRow& r, S
     for (size_t n = 0; n < r.group_count; ++n) {
         const PackedGroup& g = lists.groups[r.first_group + n];
         const Attempt* const steps = lists.steps + g.first_step;
-        FirstHit(e, std::span<const Attempt>(steps, g.try_count), standing);
-        if (!TakeBackUnless(e, g.keep)) continue;
-        for (size_t k = 0; k < g.op_count; ++k)
-            Apply(e, OpOf(steps[g.try_count + k]));
-        return Outcome::Completes;
+        const auto effect = [&](size_t k) { return OpOf(steps[g.try_count + k]); };
+        if (TryGroup(e, std::span<const Attempt>(steps, g.try_count), g.keep, g.op_count, effect, standing))
+            return Outcome::Completes;
     }
     return Outcome::GoOn;
 }
