@@ -48,6 +48,7 @@ size_t Round_Up(size_t n, size_t unit) {
 /// pages and given all at once; null where the system gives no large pages that way.
 void* Huge_Pages(size_t size) {
 #if defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
+    if (size > SIZE_MAX - 2 * kHugePage) return nullptr; // no such mapping; the rounding would wrap
     const size_t length = Round_Up(size, kHugePage);
     // A boundary lies within the first large page of a mapping one large page longer.
     void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
