@@ -3,6 +3,7 @@
 
 #include "core/text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -45,6 +46,7 @@ class WordSet {
             built_ = false;
             checked_run_ = 0;
             checked_list_ = nullptr;
+            searched_count_ = 0;
             return *this;
         }
         bool Holds(const std::string& list, std::string_view w, bool lower, unsigned run) {
@@ -53,14 +55,28 @@ class WordSet {
                 checked_run_ = run;
                 checked_list_ = &list;
             }
-            if (w.empty()) return ombrix::InList(words_, w);
+            if (w.empty()) return Searched(w);
             bool blank = false;
             const std::uint32_t hash = Hash(w, &blank);
-            if (blank) return ombrix::InList(words_, w);
+            if (blank) return Searched(w);
             return Find(w, hash);
         }
 
       private:
+        // A text the table cannot answer (empty, or holding a blank) is searched for in the list.
+        // The same few come again and again (an empty slot, a separator, a name of two words):
+        // the answers of the last ones are kept until the list is built again.
+        bool Searched(std::string_view w) {
+            for (size_t k = 0; k < searched_count_; ++k)
+                if (searched_[k].text == w) return searched_[k].in;
+            const bool in = ombrix::InList(words_, w);
+            Search& kept = searched_[searched_next_];
+            kept.text.assign(w);
+            kept.in = in;
+            searched_next_ = (searched_next_ + 1) % kSearchesKept;
+            searched_count_ = std::min(searched_count_ + 1, kSearchesKept);
+            return in;
+        }
         // The words are kept as places in `words_` in an open-addressed table: a power of two of
         // slots, at most half of them used, an empty slot of length 0 (no listed word is empty).
         struct Slot {
@@ -121,6 +137,7 @@ class WordSet {
         }
         void Build(const std::string& list, bool lower) {
             built_ = true;
+            searched_count_ = 0;
             source_ = list;
             words_ = lower ? LCase(list) : list;
             slots_.clear();
@@ -162,6 +179,15 @@ class WordSet {
         // The run and the list object that the set was last checked against (run 0: none).
         unsigned checked_run_ = 0;
         const std::string* checked_list_ = nullptr;
+        // The texts last searched for in `words_`, with their answers.
+        struct Search {
+            std::string text;
+            bool in = false;
+        };
+        static constexpr size_t kSearchesKept = 4;
+        Search searched_[kSearchesKept];
+        size_t searched_count_ = 0;
+        size_t searched_next_ = 0;
     };
     Cache plain_;
     Cache lowered_;

@@ -318,6 +318,36 @@ TEST(WordSetTest, FindsTheBlankOfAWordAtEveryPlace) {
     }
 }
 
+// The texts the table cannot answer (empty, or holding a blank) are searched for in the list,
+// and the last answers kept: asked again and again, more of them than are kept, in both cases,
+// and after the list has changed (run 0 and a new run), they answer as the list search.
+TEST(WordSetTest, TextsSearchedForAgainAnswerAsTheListAsItIsThen) {
+    std::string list = " anna maria  ville ";
+    const std::string texts[] = {"", " ", "anna maria", "Anna Maria", "maria ville", "maria  ville", "ville ",
+                                 "", "anna maria", " ", "ville", "a m"};
+    WordSet set, lowered;
+    unsigned run = 0;
+    for (const std::string next : {" anna maria  ville ", " maria ville ", "  ", "Anna Maria", " kim ", ""}) {
+        for (int round = 0; round < 3; ++round) {
+            for (const std::string& w : texts) {
+                EXPECT_EQ(set.InList(list, w, run), InList(list, w)) << "[" << list << "] \"" << w << '"';
+                EXPECT_EQ(lowered.InLowerCasedList(list, w, run), InList(LCase(list), w))
+                    << "[" << list << "] \"" << w << '"';
+            }
+        }
+        list = next;
+        run = run == 0 ? 5 : run + 1;
+    }
+    // A copy answers for the list it is asked about, not from what the original kept.
+    WordSet original;
+    EXPECT_TRUE(original.InList(" a b ", "a b"));
+    WordSet copy = original;
+    EXPECT_FALSE(copy.InList(" a c ", "a b"));
+    copy = original;
+    EXPECT_TRUE(copy.InList(" x a b ", "a b"));
+    EXPECT_FALSE(copy.InList(" x ", "a b"));
+}
+
 // Within one run a set checked against a list object answers without comparing it again; the
 // list of another run, another list object and run 0 are compared, so a list changed between
 // runs (or outside them) is answered for as it is then.

@@ -79,7 +79,9 @@ TEST_F(HomeUnset, UserFolderIsNeverTheSharedTemporaryFolder) {
     EXPECT_NE(folder, std::filesystem::temp_directory_path() / "ombrix");
     ASSERT_FALSE(folder.empty());
     const bool under_temp = folder.parent_path() == std::filesystem::temp_directory_path();
-    if (under_temp) EXPECT_TRUE(PrivateToThisUser(folder)) << folder;
+    if (under_temp) {
+        EXPECT_TRUE(PrivateToThisUser(folder)) << folder;
+    }
 }
 
 TEST(PrivateFolder, IsThisUsersOwnWhateverStandsUnderItsName) {

@@ -53,9 +53,10 @@ struct NameRun {
 
     int& i() { return e.TargetIndex; }
     int& j() { return e.SourceIndex; }
-    std::string w() { return e.TargetWords.get(i()); }
+    // Read in place: every use takes what it needs before a slot is written.
+    const std::string& w() { return e.TargetWords.get(i()); }
     void set(std::string text) { SetW(e, i(), std::move(text)); }
-    std::string s(int k) { return S(e, k); }
+    const std::string& s(int k) { return S(e, k); }
     int g() { return e.GenitiveMarks.get(i()); }
 
     /// i steps back; it never falls below the first slot.
