@@ -18,7 +18,8 @@
 # OMBRIX_UNITY_GROUP_SIZE of them; each file goes into the first group of its folder it fits.
 # Names are compared by spelling, so an overload only puts two files into different groups.
 #
-# ombrix_unity_groups(<target> <sources>) sets the groups on <target>.
+# ombrix_unity_groups(<target> <sources>) sets the groups on <target> (or the library it is an
+# alias of), named <target>_0, <target>_1, ...
 set(OMBRIX_UNITY_GROUP_SIZE 12 CACHE STRING "Most source files in one unity translation unit")
 set(OMBRIX_UNITY_INCLUDE_ROOTS ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
 
@@ -101,7 +102,14 @@ function(ombrix_header_names header out)
 endfunction()
 
 function(ombrix_unity_groups target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # The groups are named by the name given; an alias sets them on the library it stands for,
+  # whose objects are then named as that name's would be.
+  set(library ${target})
+  get_target_property(aliased ${target} ALIASED_TARGET)
+  if(aliased)
+    set(library ${aliased})
+  endif()
+  set_target_properties(${library} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   set(groups) # the group ids; for group G: G_files, and variables G_local_<name>, G_seen_<name>
   foreach(src IN LISTS ARGN)
     get_filename_component(path "${src}" ABSOLUTE)
@@ -158,6 +166,6 @@ function(ombrix_unity_groups target)
     endforeach()
   endforeach()
   foreach(g IN LISTS groups)
-    set_source_files_properties(${${g}_files} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${g})
+    set_source_files_properties(${${g}_files} TARGET_DIRECTORY ${library} PROPERTIES UNITY_GROUP ${g})
   endforeach()
 endfunction()
