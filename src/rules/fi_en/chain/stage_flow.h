@@ -7,6 +7,7 @@
 #include "core/engine.h"
 #include "core/literal_compare.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -86,7 +87,7 @@ inline std::string ClassCode(int word_class) {
 /// The code the chain's end records for a word that no rule completed: `WordClass` in two
 /// digits, a name's "02" written "01".
 inline std::string ClosingCode(int word_class) {
-    return word_class == 2 ? std::string("01") : ClassCode(word_class);
+    return word_class == cls::ProperNoun ? std::string(code::Noun) : ClassCode(word_class);
 }
 
 /// The chain's watcher (`ChainProbe`, for tests) is asked at the entry of stage or block

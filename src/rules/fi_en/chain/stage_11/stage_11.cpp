@@ -1,6 +1,7 @@
 // The last stage of the Finnish-to-English rule chain: the entry rule, the rule runs in list
 // order, then the closing of a word that no rule completed. Its first failing statement ends it.
 #include "rules/fi_en/chain/stage_11/stage_11.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/fault.h"
@@ -32,8 +33,8 @@ constexpr stage_11::Run kRuns[] = {
 /// The entry rule, the runs and the closing, up to the first end.
 void Run_Rule_List(Engine& e, stage_11::Locals& v) {
     // An auxiliary or modal is recorded at once; no other rule runs for it.
-    if (e.WordClass == 95) {
-        stage_11::Emit(e, "95");
+    if (e.WordClass == cls::Auxiliary) {
+        stage_11::Emit(e, code::Auxiliary);
         return;
     }
     for (const stage_11::Run run : kRuns)
