@@ -8,6 +8,7 @@
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/number_by_table.h"
+#include "rules/vocabulary.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ constexpr WordList kStemCaseEndings = " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta
 /// the plural, as the table of the noun's forms tells ("to the children"); "paperille" (paperi-)
 /// stays singular.
 void Plural_On_The_Plural_Stem(Engine& e, const std::string& key) {
-    if (e.WordClass >= 3 || e.PluralFlag > 0 || Len(key) < 6) return;
+    if (e.WordClass >= cls::Verb || e.PluralFlag > 0 || Len(key) < 6) return;
     const std::string& lemma = e.CurrentEntryKey;
     if (lemma.empty() || lemma.back() != 'i' || !StartsWith(key, lemma)) return;
     const std::string ending = Mid(key, Len(lemma) + 1);
@@ -78,7 +79,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (!Found(e)) {
             Analyse_English_Affixes(e);
             found_by("the affix analysis");
-            if (Found(e) && e.WordClass != 3) return result(1);
+            if (Found(e) && e.WordClass != cls::Verb) return result(1);
         }
         if (Found(e)) return result(2);
     }
@@ -107,7 +108,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         }
         if (Found(e)) {
             Plural_On_The_Plural_Stem(e, DispatchKey);
-            e.LookupKey = e.WordClass != 3 ? DispatchKey : e.CurrentEntryKey;
+            e.LookupKey = e.WordClass != cls::Verb ? DispatchKey : e.CurrentEntryKey;
             return result(2);
         }
     }
@@ -134,13 +135,13 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
 
     // An English preposition is kept for the case rules of the Finnish target.
     if (toFinnish && IsCasePreposition(e, e.LookupKey)) {
-        Write(e, LCase(Token(e)), 90);
+        Write(e, LCase(Token(e)), cls::Preposition);
         found_by("the preposition kept for the case rules");
         return result(2);
     }
 
     // After an auxiliary: a form in -d is tried as a past form.
-    if (LastCodeIs(e, "95")) {
+    if (LastCodeIs(e, code::Auxiliary)) {
         if (LastChars(e.LookupKey, 1) == "d"sv) {
             LookUp(e, 1);
             found_by("the look-up of a past form after an auxiliary");
@@ -153,14 +154,14 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // It gives up slots that this word's failed attempts left behind, never the slots of the
     // tokens before the word: a token passed through unchanged ("ab\c") has no code.
     e.TargetIndex = std::max(Len(e.ClassCodes), e.WordStartTargetIndex);
-    if (LastCodeIs(e, "02")) MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
+    if (LastCodeIs(e, code::Name)) MidSet(e.ClassCodes, Len(e.ClassCodes), 1, "1");
     if (e.Tense > 0) return result(2);
 
     // A word before punctuation gets one more pass of the look-up and the analysers.
     if (holds([&] { return Sep(e) != " "sv; })) {
         LookUp(e, 0);
         found_by("the look-up before punctuation");
-        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = 81;
+        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = cls::Phrase;
         if (!Found(e) && toEnglish) {
             Analyse_Finnish_Inflection_1(e);
             found_by_inflection();
@@ -169,7 +170,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             Translate_Finnish_Hyphen_Word(e);
             found_by("the hyphenated-word analysis");
         }
-        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = 81;
+        if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = cls::Phrase;
         if (!Found(e) && toFinnish) {
             Analyse_English_Affixes(e);
             found_by("the affix analysis");
@@ -179,7 +180,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
 
     // "öiden": the genitive plural of "yö", night.
     if (e.LookupKey == "\xF6iden"sv) {
-        Write(e, "night", 1);
+        Write(e, "night", cls::Noun);
         found_by("the dispatcher's own rules");
         e.PluralFlag = 1;
         e.GenitiveMarks.set(e.TargetIndex, 1);
@@ -190,7 +191,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             return InWords<" :lla :ll\xE4 ">(LastChars(e.LookupKey, 4)) && IsDigit(FirstChars(e.LookupKey, 1));
         })) {
         e.PendingWord = "with";
-        Write(e, CutRight(e.LookupKey, 4), 5);
+        Write(e, CutRight(e.LookupKey, 4), cls::Adjective);
         found_by("the dispatcher's own rules");
         return result(1);
     }
@@ -200,7 +201,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         })) {
         LookUp(e, 1);
         found_by("the look-up of a participle as a noun");
-        if (Found(e) && e.WordClass < 3) {
+        if (Found(e) && e.WordClass < cls::Verb) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
             return result(1);
         }
@@ -214,7 +215,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         e.TargetWords.set(e.TargetIndex - 1, w);
         if (EndsWith(w, " do not") || EndsWith(w, " does not") || EndsWith(w, " is not") ||
             EndsWith(w, " are not") || EndsWith(w, " was not") || EndsWith(w, " were not")) {
-            Write(e, "able", 8);
+            Write(e, "able", cls::Adverbial);
             found_by("the dispatcher's own rules");
             return result(1);
         }
@@ -233,7 +234,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             return toFinnish && !Found(e) && IsCasePreposition(e, e.LookupKey) &&
                    !InWords<" a an the ">(Next(e));
         }))
-        Write(e, e.LookupKey, 90);
+        Write(e, e.LookupKey, cls::Preposition);
     found_by("the preposition kept for the case rules");
 
     e.LookupKey = DispatchKey;
@@ -249,7 +250,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         // A word that begins a two- or three-word headword is left to the phrase search.
         if (holds([&] {
                 const std::string two = e.LookupKey + " " + LCase(Next(e));
-                return Sep(e) == " "sv && Found(e) && e.WordClass != 3 &&
+                return Sep(e) == " "sv && Found(e) && e.WordClass != cls::Verb &&
                        (InBucket(e, two + ";") ||
                         InBucket(e, two + " " + LCase(Src(e, e.SourceIndex + 4)) + ";"));
             })) {
@@ -258,7 +259,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             e.PluralFlag = 0;
             return result(2);
         }
-        if (Found(e) && e.WordClass == 3) {
+        if (Found(e) && e.WordClass == cls::Verb) {
             e.LookupKey = e.FoundHeadword;
             e.SourceWords.set(e.SourceIndex, e.LookupKey);
         }
@@ -267,8 +268,8 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             if (InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
             found_by("the hyphenated-word analysis");
         }
-        if (Found(e) && IsPostposition(e, Token(e))) e.WordClass = 81;
-        if (Found(e)) return result(e.WordClass != 3 ? 1 : 2);
+        if (Found(e) && IsPostposition(e, Token(e))) e.WordClass = cls::Phrase;
+        if (Found(e)) return result(e.WordClass != cls::Verb ? 1 : 2);
     }
 
     // Further fall-backs ("according" waits for the word after it).
@@ -310,7 +311,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
                 Analyse_English_Affixes(e);
                 found_by("the affix analysis");
             }
-            if (Found(e) && e.WordClass != 3) return result(1);
+            if (Found(e) && e.WordClass != cls::Verb) return result(1);
         } else if (toEnglish) {
             Analyse_Finnish_Inflection_1(e);
             found_by_inflection();

@@ -9,6 +9,7 @@
 #include "core/literal_compare.h"
 #include "core/rule_trace.h"
 #include "rules/fi_en/helpers/rule_terms.h"
+#include "rules/vocabulary.h"
 
 #include <cstddef>
 #include <iterator>
@@ -90,7 +91,7 @@ inline std::string ClassCode(int word_class) {
 /// The code the chain's end records for a word that no rule completed: `WordClass` in two
 /// digits, a name's "02" written "01".
 inline std::string ClosingCode(int word_class) {
-    return word_class == 2 ? std::string("01") : ClassCode(word_class);
+    return word_class == cls::ProperNoun ? std::string(code::Noun) : ClassCode(word_class);
 }
 
 /// Runs the blocks of stage `stage`'s rule list `Blocks` in list order, each block's fault

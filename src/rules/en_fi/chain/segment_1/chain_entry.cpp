@@ -2,6 +2,7 @@
 #include "core/rule_trace.h"
 #include "rules/en_fi/chain/chain.h"
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+#include "rules/vocabulary.h"
 #include "ui/forms.h"
 
 namespace ombrix {
@@ -128,8 +129,8 @@ void Apply_EnFi_Rules_1(Engine& e) {
         if (!fault_raised() && trimmed.size() != rendering.size()) rendering = std::string(trimmed);
     });
     // "had" as an auxiliary takes its code and nothing more.
-    if (holds([&] { return (Tgt(e, i) == "had"sv) & (e.WordClass == 95); })) {
-        Append(e, "95");
+    if (holds([&] { return (Tgt(e, i) == "had"sv) & (e.WordClass == cls::Auxiliary); })) {
+        Append(e, code::Auxiliary);
         rule_trace::ChainEnd(e, "segment", 1, "the entry rule of \"had\" as an auxiliary");
         return;
     }

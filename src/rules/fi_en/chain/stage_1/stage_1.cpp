@@ -1,6 +1,7 @@
 // Head of the Finnish-to-English rule chain: the per-word set-up, the stage's rule blocks in list
 // order, and the hand-off to the second stage.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -67,7 +68,7 @@ void Mention(Engine& e, const std::string& noun) {
 /// noun or an adjective (class below 3, or 5) is one; the word's class is asked first, as the other
 /// tests change nothing.
 bool NounCandidate(Engine& e) {
-    if (!(e.WordClass < 3 || e.WordClass == 5)) return false;
+    if (!(e.WordClass < cls::Verb || e.WordClass == cls::Adjective)) return false;
     const std::string& w = e.TargetWords.get(e.TargetIndex);
     return LastChars(e.CurrentSourceWord, 3) != "sti" && S(e, e.SourceIndex + 1) == " " &&
            LastChars(w, 2) != "ly" && !IsNumberWord(e, w);

@@ -1,6 +1,7 @@
 // The last stage of the Finnish-to-English rule chain: the entry rule, the rule runs in list
 // order, then the closing of a word that no rule completed. Its first failing statement ends it.
 #include "rules/fi_en/chain/stage_11/stage_11.h"
+#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/fault.h"
@@ -36,9 +37,9 @@ constexpr size_t kClosing = std::size(kRuns);
 /// The entry rule, the runs and the closing, up to the first end; `at` is left where it ended.
 void Run_Rule_List(Engine& e, stage_11::Locals& v, size_t& at) {
     // An auxiliary or modal is recorded at once; no other rule runs for it.
-    if (e.WordClass == 95) {
+    if (e.WordClass == cls::Auxiliary) {
         at = kEntryRule;
-        stage_11::Emit(e, "95");
+        stage_11::Emit(e, code::Auxiliary);
         return;
     }
     for (at = 0; at < std::size(kRuns); ++at)
