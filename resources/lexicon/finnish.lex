@@ -1177,10 +1177,6 @@ alareuna | n | bottom edge
 alavalikko | n | submenu
 yläpuolelle | other | above
 yläpuolella | other | above
-// "useampi" (more than one) stayed Finnish, "useamman" gave "most several".
-useampi | adj | several
-useamman | adj | several
-useammin | adv | more often
 // "verrata" (to compare): the dictionary lacks it.
 verrata | v | compare
 yhtenä | adv | as one
@@ -1223,3 +1219,50 @@ useimmat | adj | most
 // misspelt "to laod" first): the gloss without it.
 laittaa | v | put
 kiehauttaa | v | bring to a boil
+// Words of the real-text prose of tests/real_text/ that stayed Finnish: the dictionary lacks them.
+ulkoasu | n | appearance
+vierekkäinen | adj | adjacent
+rekisteri | n | register
+päällimmäinen | adj | topmost
+tyydyttämätön | adj | unsatisfied
+harhautunut | adj | stray
+moniselitteinen | adj | ambiguous
+supistua | v | shrink
+säilytys | n | storage
+binääritila | n | binary mode
+jäädyttää | v | freeze
+kursori | n | cursor
+keskeytys | n | interruption
+keskeytysmerkki | n | interrupt character
+keskeyttää | v | interrupt
+manuaali | n | manual
+manuaalisivu | n | manual page
+päiväys | n | date
+etäjärjestelmä | n | remote system
+sijoittelu | n | placement
+pyöristys | n | rounding
+otsake | n | heading
+erillinen | adj | separate
+koodaus | n | encoding
+prosessori | n | processor
+proseduuri | n | procedure
+laitteisto | n | hardware
+laitteistokiihdytys | n | hardware acceleration
+merkkipari | n | character pair
+supistus | n | shrinking
+tiivistämätön | adj | uncompressed
+toimettomuus | n | inactivity
+esto | n | block
+installointi | n | installation
+liiallinen | adj | excessive
+kattava | adj | comprehensive
+kerroin | n | coefficient
+epämieluisa | adj | undesirable
+hassu | adj | funny
+luetelma | n | list
+useimmiten | adv | mostly
+suositeltava | adj | recommended
+yksikäsitteinen | adj | unambiguous
+vakiintunut | adj | established
+yhteensopimaton | adj | incompatible
+valintaikkunatiedosto | n | dialog file
