@@ -1060,6 +1060,12 @@ näkyviin | adv | into view
 näkyville | adv | into view
 kerrallaan | adv | at a time
 kerralla | adv | at once
+// With an attribute "kerralla" is the occasion ("seuraavalla kerralla" gave "by following at
+// once"), as the time adverbials with "viime" and "ensi".
+seuraavalla kerralla | adv | next time
+tällä kerralla | adv | this time
+ensimmäisellä kerralla | adv | the first time
+viime kerralla | adv | last time
 erikseen | adv | separately
 ensin | adv | first
 aiemmin | adv | earlier
