@@ -11,7 +11,6 @@ namespace ombrix {
 namespace {
 
 using namespace fien_rules;
-using stage_1::Flow;
 
 /// The rule list of the stage, block by block. A later block runs only when no rule of an
 /// earlier one has ended the word, and sees every change those rules made.
@@ -103,11 +102,7 @@ void Apply_FiEn_Rules_1(Engine& e) {
     clear_fault();
     stage_1::Locals v;
     SetUp(e, v);
-    for (const stage_1::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 1)) return;
     Apply_FiEn_Rules_2(e);
 }
 

@@ -43,11 +43,7 @@ void Apply_FiEn_Rules_2(Engine& e) {
     clear_fault();
     stage_2::Locals v;
     SetUp(e, v);
-    for (const stage_2::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 2)) return;
     Apply_FiEn_Rules_3(e);
 }
 

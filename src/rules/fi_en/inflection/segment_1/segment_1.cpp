@@ -3,6 +3,7 @@
 // to the second segment.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
 
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/surnames.h"
 
@@ -14,6 +15,7 @@ using inflection::Segment1Run;
 using suffix_rules::Outcome;
 
 void Analyse_Finnish_Inflection_1(Engine& e) {
+    rule_trace::InflectionSegment(e, 1);
     clear_fault();
     e.WordFound = 0;
     e.SubjectPlural = e.SavedPluralFlag;
