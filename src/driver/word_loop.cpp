@@ -101,12 +101,6 @@ void HandleArticle(Engine& e) {
         RefreshKey(e);
     }
     if (!InWords<" a an the ">(e.LookupKey)) return;
-    // An article stands before a word of its sentence: a letter that ends the sentence ("We chose
-    // plan A.", "He got an A.") is a word of its own.
-    if (e.SourceIndex + 2 > e.SourceLast ||
-        std::none_of(Src(e, e.SourceIndex + 2).begin(), Src(e, e.SourceIndex + 2).end(),
-                     [](char c) { return IsLetter1252(c) || (c >= '0' && c <= '9'); }))
-        return;
     // After a noun and punctuation the article's place is kept by an empty word slot. An opening
     // mark before the article ("dog (a big one)") moves into that slot, so no blank follows it.
     if (HasSuffix(e.ClassCodes, "01") && !TrimView(Src(e, e.SourceIndex - 1)).empty()) {

@@ -374,7 +374,13 @@ void Shield_Copied_Words(const Engine& e, std::string& s) {
             continue;
         }
         const std::string_view word = std::string_view(lower).substr(k, end - k);
-        if (HasVowelRun(word) && User_Pair_Target(pairs, word)) targets.emplace_back(word);
+        // The target as the user wrote it, or with the case ending the translation gave it.
+        for (size_t cut = 0; HasVowelRun(word) && cut <= 4 && cut < word.size(); ++cut)
+            if (const std::string_view stem = word.substr(0, word.size() - cut);
+                HasVowelRun(stem) && User_Pair_Target(pairs, stem)) {
+                targets.emplace_back(stem);
+                break;
+            }
         k = end;
     }
     for (const auto& word : targets)
