@@ -180,7 +180,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
             c.StripArticle();
             Fix_Target_Case_And_Number(e);
             // A number word two slots back: the noun is plural.
-            if (i == e.NumberWordIndex + 2) {
+            if (CountedByNumberWord(e, i)) {
                 e.WordClass = 1;
                 e.PluralFlag = 1;
                 e.NumberWordIndex = 0;

@@ -37,6 +37,16 @@ void JoinFront(Engine& e, const std::string& text) {
     e.TargetIndex -= 2;
 }
 
+/// What a slot holds beside the "clock" of "kello", with a blank after it: "" for the word alone
+/// (or emptied), "fire " for "fire clock", "in the restaurant " for "clock in the restaurant". A
+/// slot without the word is all kello's own and gives "".
+std::string WordsBesideClock(const std::string& slot) {
+    if (InStr(" " + slot + " ", " clock ") == 0) return {};
+    std::string rest = Trim(ReplaceWords(slot, "clock", ""));
+    rest = Replace(rest, "  ", " ");
+    return rest.empty() ? rest : rest + " ";
+}
+
 /// W(i-2) & " " & W(i) into slot i-2 as the current word: one code goes, the genitive mark of the
 /// word joined in moves along.
 void JoinQuantity(Engine& e) {
@@ -191,7 +201,9 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
             SetCode(e, i, "01");
             return Flow::EndsWord;
         }
-        JoinFront(e, "at " + w() + " o'clock");
+        // An earlier rule may have joined the words before "kello" into its slot ("fire clock",
+        // "clock in the restaurant"): they stay, and the time follows them.
+        JoinFront(e, WordsBesideClock(prev()) + "at " + w() + " o'clock");
         return Flow::EndsWord;
     }
     // A trailing " for" before a separator: only that one goes ("the forest for" keeps "forest").
@@ -219,8 +231,10 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         JoinFront(e, "is worth" + v.WorkText + " " + w());
         return Flow::EndsWord;
     }
-    // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00".
-    if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2)) && Val(w()) > 0) {
+    // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00". "klo 5 jälkeen" is left to the later
+    // rule of hours that makes it "after 5 o'clock".
+    if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2)) && Val(w()) > 0 &&
+        S(e, j + 2) != "j\xE4lkeen") {
         v.WorkText = "at";
         if (Len(w()) == 2) set(w() + ":00");
         if (Len(w()) == 1) set("0" + w() + ":00");

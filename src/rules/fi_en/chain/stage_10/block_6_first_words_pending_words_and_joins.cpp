@@ -28,6 +28,17 @@ constexpr WordList kPossessives = " my your our their his her its ";
 constexpr WordList kDegreeWords =
     " closely very really too little under over still yet nearly almost ";
 
+/// The pending possessive already opens the current noun phrase: the previous slot is it or
+/// begins with it ("my best"), or the previous slot is an adjective after it ("my" "best").
+bool PossessiveOpensPhrase(Engine& e) {
+    const int i = e.TargetIndex;
+    if (i <= 2) return false;
+    const std::string& pending = e.PendingWord;
+    const std::string& before = e.TargetWords.get(i - 2);
+    if (before == pending || StartsWith(before, pending + " ")) return true;
+    return i > 4 && Code(e, i - 2) == "05" && e.TargetWords.get(i - 4) == pending;
+}
+
 } // namespace
 
 Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
@@ -54,6 +65,10 @@ Flow First_Words_Pending_Words_And_Joins(Engine& e, Locals& v) {
         SetG(e, i, 1);
     }
     if (e.PreviousWordClass == 3 && LastCodeIs(e, "88") && g() > 0) SetCode(e, i - 2, "03");
+    // A pending possessive that already opens the noun phrase is said once: Finnish says it with
+    // the pronoun and the suffix ("minun paras ystäväni": "my" stands before "best").
+    if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord) && PossessiveOpensPhrase(e))
+        e.PendingWord.clear();
     // A pending possessive goes before the word.
     if (!e.PendingWord.empty() && InWords<kPossessives>(e.PendingWord)) {
         Fix_Target_Case_And_Number(e);

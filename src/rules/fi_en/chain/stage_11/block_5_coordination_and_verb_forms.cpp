@@ -74,7 +74,7 @@ Flow Run_5_Coordination_And_Verb_Forms(Engine& e, Locals& v) {
             // nested
             if (Tag(e, t - 2) == "  "sv) return EndWithTaggedCode(e, v, "01", "pr");
         }
-        if (t - 2 == e.NumberWordIndex) e.PluralFlag = 1;
+        if (CountedByNumberWord(e, t)) e.PluralFlag = 1;
         if (t > 2) {
             // nested
             if ((Tag(e, t - 2) == "Nu"sv) & (S(e, s - 2) == e.PreviousEntryKey)) {

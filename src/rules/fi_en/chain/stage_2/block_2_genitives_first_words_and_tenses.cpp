@@ -65,8 +65,8 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
     // "would" + "vaikuttaa": "would seem".
     if (w() == "impact on" && e.PendingWord == "would") set("seem");
     // A verb in its dictionary form after a genitive: the infinitive.
-    if (LastCodeIs(e, "01") && e.WordClass == 3 && csw == e.CurrentEntryKey && e.Tense == 0 &&
-        e.PendingWord.empty() && tag_before("g1")) {
+    if (LastCodeIs(e, "01") && e.WordClass == 3 && DictionaryForm(e) && e.Tense == 0 && e.PendingWord.empty() &&
+        tag_before("g1")) {
         set("to " + w());
         return Emit(e, "03");
     }
@@ -81,6 +81,8 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
             return Leave();
         }
         if (g() == 0 && e.WordClass < 3) {
+            // A title before a name ("Rouva Virtanen tuli."): the title, as inside a sentence.
+            if (const std::string_view title = TitleBeforeName(e, csw); !title.empty()) set(std::string(title));
             Fix_Target_Case_And_Number(e);
             e.ClassCodes = "01";
             return Leave();
@@ -110,7 +112,7 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         if (FirstChars(w(), n.head.size()) == n.head && S(e, j + 1) != " ") return Emit(e, "88");
     }
     // A noun two slots after a number word is plural.
-    if (e.WordClass < 3 && e.NumberWordIndex == i - 2) e.PluralFlag = 1;
+    if (e.WordClass < 3 && CountedByNumberWord(e, i)) e.PluralFlag = 1;
     // Every word that reaches here says whether it is a number word.
     e.NumberWordIndex = IsNumberWord(e, w()) ? i : 0;
     // "last" or "different" before a prepositional noun: one phrase, the current word.

@@ -232,7 +232,7 @@ Flow Block_2_Pronouns_Possessives_And_Genitive_Merges(Engine& e, Locals& v) {
         return EmitTagged(e, "05", "Nu");
     }
     // A noun right after a number word is plural.
-    if (e.WordClass < 3 && e.NumberWordIndex == i - 2) {
+    if (e.WordClass < 3 && CountedByNumberWord(e, i)) {
         e.PluralFlag = 1;
         e.NumberWordIndex = 0;
         e.LookupClass = e.WordClass;
