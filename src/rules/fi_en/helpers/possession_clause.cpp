@@ -184,7 +184,7 @@ void Build_Possession_Clause(Engine& e, int& Fired) {
             c.StripArticle();
             Fix_Target_Case_And_Number(e);
             // A number word two slots back: the noun is plural.
-            if (CountedByNumberWord(e, i)) {
+            if (i == e.NumberWordIndex + 2) {
                 e.WordClass = cls::Noun;
                 e.PluralFlag = 1;
                 e.NumberWordIndex = 0;

@@ -445,6 +445,21 @@ inline bool WriteTimeOfDayAbout(Engine& e) {
     }
     return true;
 }
+/// A word for a man or a woman makes the possessor "his" or "her".
+struct GenderWord {
+    std::string_view text;
+    bool at_end; // the gloss ends in `text` (after a blank); otherwise it is `text`
+    std::string_view possessive;
+};
+inline constexpr GenderWord kGenderWords[] = {
+    {" man", true, "his"}, {" woman", true, "her"}, {"women", false, "her"},
+    {"man", false, "his"}, {"woman", false, "her"},
+};
+/// `Possessive` from the English `word` when it is a man or a woman word (compared as written).
+inline void TakePossessorGender(Engine& e, std::string_view word) {
+    for (const GenderWord& g : kGenderWords)
+        if (g.at_end ? word.ends_with(g.text) : word == g.text) e.Possessive = std::string(g.possessive);
+}
 /// The English text opens with an article ("the house", "a dog"): a join puts no second one
 /// before it.
 inline bool OpensWithArticle(std::string_view text) {

@@ -1,8 +1,8 @@
 // The English conditional of a verb with its subject: "would" before the subject, or a modal's own
 // conditional, which takes no "would" ("could you", "might we").
+#include "core/literal_lists.h"
 #include "rules/fi_en/word_forms/word_forms.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
-#include "core/literal_lists.h"
 
 #include <string>
 #include <string_view>

@@ -38,13 +38,17 @@ void JoinFront(Engine& e, const std::string& text) {
     e.TargetIndex -= 2;
 }
 
-/// What a slot holds beside the "clock" of "kello", with a blank after it: "" for the word alone
-/// (or emptied), "fire " for "fire clock", "in the restaurant " for "clock in the restaurant". A
-/// slot without the word is all kello's own and gives "".
+/// What a slot holds beside the "clock" of "kello" (with its article), with a blank after it: ""
+/// for the word alone ("clock", "a clock", or emptied), "fire " for "fire clock", "in the
+/// restaurant " for "clock in the restaurant". A slot without the word is all kello's own and
+/// gives "".
 std::string WordsBesideClock(const std::string& slot) {
-    if (InStr(" " + slot + " ", " clock ") == 0) return {};
-    std::string rest = Trim(ReplaceWords(slot, "clock", ""));
-    rest = Replace(rest, "  ", " ");
+    const std::string padded = " " + slot + " ";
+    if (InStr(padded, " clock ") == 0) return {};
+    std::string rest = padded;
+    for (const char* clock : {" a clock ", " an clock ", " the clock ", " clock "})
+        rest = Replace(rest, clock, " ");
+    rest = Trim(Replace(rest, "  ", " "));
     return rest.empty() ? rest : rest + " ";
 }
 
@@ -240,10 +244,15 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
         JoinFront(e, "is worth" + v.WorkText + " " + w());
         return Flow::EndsWord;
     }
-    // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00". "klo 5 jälkeen" is left to the later
-    // rule of hours that makes it "after 5 o'clock".
-    if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2)) && Val(w()) > 0 &&
-        S(e, j + 2) != "j\xE4lkeen") {
+    // "klo 7": "at 07:00"; "klo 7 asti": "up to 07:00"; "klo 5 jälkeen": "after 5 o'clock", as
+    // the later rule of hours has it (the number's own rule would end the word before it).
+    if (Len(w()) < 3 && j > 2 && i > 2 && InWords<" kello klo ">(S(e, j - 2)) && Val(w()) > 0) {
+        if (S(e, j + 2) == "j\xE4lkeen") {
+            if (prev() == "at") SetW(e, i - 2, "");
+            set("after " + w() + " o'clock");
+            MoveOn(e, 2);
+            return Emit(e, code::Consumed);
+        }
         v.WorkText = "at";
         if (Len(w()) == 2) set(w() + ":00");
         if (Len(w()) == 1) set("0" + w() + ":00");

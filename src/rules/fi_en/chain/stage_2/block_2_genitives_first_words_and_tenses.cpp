@@ -87,6 +87,10 @@ Flow Genitives_First_Words_And_Tenses(Engine& e, Locals& v) {
         if (g() == 0 && e.WordClass < cls::Verb) {
             // A title before a name ("Rouva Virtanen tuli."): the title, as inside a sentence.
             if (const std::string_view title = TitleBeforeName(e, csw); !title.empty()) set(std::string(title));
+            // A man or a woman word tells the possessor's gender here too, as later in the chain
+            // ("Nainen ja hänen lapsensa": "her child"); the word has its first capital only
+            // because it opens the sentence.
+            TakePossessorGender(e, LCase(w()));
             Fix_Target_Case_And_Number(e);
             e.ClassCodes = code::Noun;
             return Leave();
