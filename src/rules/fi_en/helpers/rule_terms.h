@@ -413,6 +413,65 @@ namespace ombrix::fien_rules {
 
 // Word lists the later stages test at every word, answered by their sets.
 
+/// A Finnish title before a capitalised name, and its English ("rouva Virtanen": "Mrs Virtanen").
+struct Title {
+    std::string_view finnish;
+    std::string_view english;
+};
+inline constexpr Title kTitles[] = {{"rouva", "Mrs"}, {"herra", "Mr"}};
+/// The English title when the current Finnish word `source` (compared in lower case) is a title
+/// and a capitalised word follows it after a blank; empty otherwise.
+inline std::string_view TitleBeforeName(Engine& e, std::string_view source) {
+    const int j = e.SourceIndex;
+    for (const Title& title : kTitles)
+        if (SameLowerCase(source, title.finnish) && S(e, j + 1) == " " && BeginsUpper(S(e, j + 2)))
+            return title.english;
+    return {};
+}
+/// A number word before "aikaan" is a clock time ("kolmen aikaan": "at about three"), and
+/// "p\xE4iv\xE4ll\xE4" after it the day's ("in the day"); the Finnish words after the number are
+/// used up. Answers whether it wrote the time: the caller records the adverbial and ends the word.
+inline bool WriteTimeOfDayAbout(Engine& e) {
+    const int i = e.TargetIndex;
+    const int j = e.SourceIndex;
+    const std::string number = e.TargetWords.get(i);
+    if (!IsNumberWord(e, number) || S(e, j + 2) != "aikaan") return false;
+    if (S(e, j + 4) == "p\xE4iv\xE4ll\xE4") {
+        SetW(e, i, "at about " + number + " in the day");
+        MoveOn(e, 4);
+    } else {
+        SetW(e, i, "at about " + number);
+        MoveOn(e, 2);
+    }
+    return true;
+}
+/// A word for a man or a woman makes the possessor "his" or "her".
+struct GenderWord {
+    std::string_view text;
+    bool at_end; // the gloss ends in `text` (after a blank); otherwise it is `text`
+    std::string_view possessive;
+};
+inline constexpr GenderWord kGenderWords[] = {
+    {" man", true, "his"}, {" woman", true, "her"}, {"women", false, "her"},
+    {"man", false, "his"}, {"woman", false, "her"},
+};
+/// `Possessive` from the English `word` when it is a man or a woman word (compared as written).
+inline void TakePossessorGender(Engine& e, std::string_view word) {
+    for (const GenderWord& g : kGenderWords)
+        if (g.at_end ? word.ends_with(g.text) : word == g.text) e.Possessive = std::string(g.possessive);
+}
+/// The English text opens with an article ("the house", "a dog"): a join puts no second one
+/// before it.
+inline bool OpensWithArticle(std::string_view text) {
+    return text.starts_with("the ") || text.starts_with("a ") || text.starts_with("an ");
+}
+/// The number word the rules last remembered (`NumberWordIndex`) stands two slots before slot k
+/// and is still a number word there: a rule that joined the counted noun into the number's slot
+/// ("three books") leaves the index behind it, and the noun after that is not counted.
+inline bool CountedByNumberWord(const Engine& e, int k) {
+    return e.NumberWordIndex == k - 2 && IsNumberWord(e, e.TargetWords.get(k - 2));
+}
+
 /// `w` is one of `TitleNouns` (title and office nouns, Finnish and English).
 inline bool IsTitleNoun(const Engine& e, std::string_view w) {
     return e.TitleNounSet.InList(e.TitleNouns, w, e.FixedListsRun);

@@ -219,13 +219,13 @@ void TranslateWithoutClitic(Engine& e, const std::string& entry_key) {
         clear_fault();
         if (next == "h\xE4n" || next == "se") {
             const std::string pronoun = next == "se" ? "it" : "he";
-            SetTW(e, "would " + pronoun + " " + TW(e));
+            SetTW(e, English_Conditional("would " + pronoun + " ", TW(e)));
             ConsumeNext(e);
             e.WordClass = cls::Adverbial;
             return;
         }
         if (!subject.empty()) {
-            SetTW(e, "would " + subject + " " + TW(e));
+            SetTW(e, English_Conditional("would " + subject + " ", TW(e)));
             e.WordClass = cls::ConditionalQuestion;
             return;
         }

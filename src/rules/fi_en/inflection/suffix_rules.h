@@ -531,7 +531,7 @@ inline void Apply(Engine& e, const Op& op) {
     case Do::Nothing:
         break;
     case Do::Prefix:
-        SetTW(e, std::string(op.text) + TW(e));
+        SetTW(e, English_Conditional(op.text, TW(e)));
         break;
     case Do::Suffix:
         SetTW(e, TW(e) + std::string(op.text));

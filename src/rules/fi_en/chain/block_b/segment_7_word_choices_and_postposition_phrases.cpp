@@ -23,12 +23,6 @@ namespace {
 
 using namespace fien_rules;
 
-/// A title before a capitalised name.
-struct Title {
-    std::string_view finnish;
-    std::string_view english;
-};
-constexpr Title kTitles[] = {{"rouva", "Mrs"}, {"herra", "Mr"}};
 
 /// What an English preposition phrase needs besides its text to act as one preposition.
 enum class PhraseTest {
