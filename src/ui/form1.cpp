@@ -299,6 +299,11 @@ void Set_Window_Texts(Engine& e) {
     f.Label7.Caption = Interface_Text(e, kBottomNotice);
     f.Label2[1].Caption = Interface_Text(e, kSubtitle);
     f.Caption = Space(CInt(f.Width / 105.0)) + "(" + Interface_Text(e, kCaptionText) + ")";
+    // Every picture that acts as a button says what it does.
+    for (int k = 0; k <= 1; ++k) {
+        f.Image1[k].ToolTipText = Interface_Text(e, kDirectionTip);
+        f.Image4[k].ToolTipText = f.Label8[k].Caption;
+    }
 }
 
 namespace {

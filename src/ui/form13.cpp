@@ -263,6 +263,8 @@ void Form_Activate(Engine& e) {
     auto& w = e.ui.Form13;
     DoEvents(e);
     w.Image2.ToolTipText = Interface_Text(e, kSearchTip);
+    for (int k = 0; k <= 1; ++k)
+        w.Image1[k].ToolTipText = w.Image8[k].ToolTipText = Interface_Text(e, kDirectionTip);
     w.Text1.SelStart = 0;
     w.Text1.SelLength = Len(w.Text1.Text);
     attempt([&] { w.Text1.SetFocus(); });

@@ -52,6 +52,8 @@ inline constexpr InterfaceText kReplaceLabel{127, {"Korvaa t\xE4ll\xE4:", "Repla
 /// The word-pair editor's save button and the line that confirms a save (the pair follows it).
 inline constexpr InterfaceText kSaveTip{196, {"Tallenna sanapari", "Save the word pair"}};
 inline constexpr InterfaceText kSavedText{197, {"Tallennettu:", "Saved:"}};
+/// The direction flags of the main window and the dictionary window.
+inline constexpr InterfaceText kDirectionTip{201, {"Vaihda k\xE4\xE4nn\xF6ssuunta", "Switch the translation direction"}};
 /// The dictionary window's search button.
 inline constexpr InterfaceText kSearchTip{199, {"Hae sanakirjasta", "Look the word up"}};
 /// A data folder that lacks files the program reads: the folder and the files follow it.

@@ -614,13 +614,14 @@ TEST_F(TriggerTest, CommandsThatChangeABoxDoSoAsOneUndoStep) {
 TEST(WindowTexts, FollowTheInterfaceLanguage) {
     struct Case {
         bool english, messages;
-        const char *caption, *notice, *subtitle;
+        const char *caption, *notice, *subtitle, *flag_tip;
     } cases[] = {
-        {false, true, "(fi 413)", "fi 411", "fi 412"},
-        {true, true, "(en 413)", "en 411", "en 412"},
+        {false, true, "(fi 413)", "fi 411", "fi 412", "fi 201"},
+        {true, true, "(en 413)", "en 411", "en 412", "en 201"},
         {false, false, "(Ombrix-k\xE4\xE4nt\xE4j\xE4)", "Ombrix: s\xE4\xE4nt\xF6pohjainen",
-         "suomi \x96 englanti"},
-        {true, false, "(Ombrix translator)", "Ombrix: rule-based", "Finnish \x96 English"},
+         "suomi \x96 englanti", "Vaihda k\xE4\xE4nn\xF6ssuunta"},
+        {true, false, "(Ombrix translator)", "Ombrix: rule-based", "Finnish \x96 English",
+         "Switch the translation direction"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.english ? "English" : "Finnish") +
@@ -635,6 +636,11 @@ TEST(WindowTexts, FollowTheInterfaceLanguage) {
         EXPECT_TRUE(EndsWith(f.Caption, c.caption)) << f.Caption;
         EXPECT_TRUE(StartsWith(f.Label7.Caption, c.notice)) << f.Label7.Caption;
         EXPECT_TRUE(StartsWith(f.Label2[1].Caption, c.subtitle)) << f.Label2[1].Caption;
+        // The pictures that act as buttons say what they do.
+        for (int k = 0; k <= 1; ++k) {
+            EXPECT_EQ(f.Image1[k].ToolTipText, c.flag_tip) << k;
+            EXPECT_EQ(f.Image4[k].ToolTipText, f.Label8[k].Caption) << k;
+        }
         // A resize keeps them in the language.
         t.forms.Form1.Width = 9000;
         Form_Resize(t.e);
