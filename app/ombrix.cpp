@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "forms/arguments.h"
 #include "forms/folders.h"
+#include "forms/trace_output.h"
 #include "qt/front.h"
 #include "qt/pictures.h"
 #include "qt/qt_runtime.h"
@@ -151,6 +152,9 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, "Ombrix", QString::fromStdString(Cp1252ToUtf8(missing)));
         return 1;
     }
+    // OMBRIX_TRACE=1 writes the rule trace of every translation to standard error.
+    const std::unique_ptr<RuleTrace> trace = TraceToStandardError(false);
+    e.Trace = trace.get();
     Form_Load(e);
     QtFront front(e, runtime);
     QTimer::singleShot(0, [&] {
