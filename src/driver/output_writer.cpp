@@ -179,7 +179,8 @@ void Write_Translation_To_Box(Engine& e) {
     });
 
     // W9
-    box[e.TargetBoxIndex].Text = std::move(o);
+    // One step of the box's undo: Ctrl+Z there brings back what it held.
+    box[e.TargetBoxIndex].EditText(std::move(o));
     DoEvents(e);
     for (int k = 0; k <= 1; ++k) {
         attempt([&] {

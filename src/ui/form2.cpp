@@ -81,6 +81,8 @@ void Form_Activate(Engine& e) {
     unknown.Clear();
     for (int k = 0; k <= 3; ++k)
         w.Option1[k].Caption = e.Messages.get(77 + k);
+    w.Image3[2].ToolTipText = Interface_Text(e, kSaveTip);
+    w.Label1.Caption.clear();
     Option1_Click(e, 0);
 }
 
@@ -111,7 +113,8 @@ void Text1_KeyUp(Engine& e, int, int KeyCode, int) {
             if (e.ui.Form1.Text1[e.ActiveBoxIndex].SetFocus()) Text1_GotFocus(e, e.ActiveBoxIndex);
         });
     } else if (KeyCode == kKeyEnter) {
-        attempt([&] { e.ui.Form2.Text1[0].SetFocus(); });
+        // Enter saves, as the default button of a dialog does.
+        Save_Word_Pair(e);
     }
 }
 
@@ -125,6 +128,7 @@ void Save_Word_Pair(Engine& e) {
     auto& w = e.ui.Form2;
     TextBox& source_box = w.Text1[0];
     TextBox& target_box = w.Text1[1];
+    w.Label1.Caption.clear();
     if (RunActive(e)) {
         Show_Busy_Message(e);
         return;
@@ -172,6 +176,8 @@ void Save_Word_Pair(Engine& e) {
     source_box.SetText("");
     target_box.SetText("");
     source_box.Unmapped = target_box.Unmapped = 0;
+    // The status line says what was saved; the next word goes into the source box.
+    w.Label1.Caption = Interface_Text(e, kSavedText) + " " + source + " \x96 " + target;
     attempt([&] { source_box.SetFocus(); });
 }
 
