@@ -3,7 +3,6 @@
 #include "rules/vocabulary.h"
 
 #include "core/engine.h"
-#include "core/literal_compare.h"
 #include "core/literal_lists.h"
 #include "core/text.h"
 #include "data/class_choice.h"

@@ -28,7 +28,7 @@ void Apply_FiEn_Rules_7_Inner(Engine& e, int& FiredFlag) {
     if (stage_flow::Probed(e, kBlockB, &FiredFlag)) return;
     clear_fault();
     // The Finnish negative verb of the sentence, found at a code boundary only.
-    e.NegationCodePosition = fien_rules::FirstCode(e, code::Negation);
+    e.NegationCodePosition = slots::FirstCode(e, code::Negation);
     block_b::Locals v(FiredFlag);
     for (const block_b::Segment segment : kSegments) {
         const block_b::Flow flow = segment(e, v);

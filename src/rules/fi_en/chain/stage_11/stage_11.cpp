@@ -56,7 +56,7 @@ void Apply_FiEn_Rules_11(Engine& e) {
     // the one the closing would give, so the codes stay aligned with the slots for the later
     // words of the sentence.
     if (!completed && Len(e.ClassCodes) < e.TargetIndex + 1)
-        fien_rules::EmitCode(e, stage_flow::ClosingCode(e.WordClass));
+        slots::EmitCode(e, stage_flow::ClosingCode(e.WordClass));
 }
 
 } // namespace ombrix
