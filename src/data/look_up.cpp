@@ -1,6 +1,5 @@
 // Word look-up: fixed cases, the user word pairs, then the dictionary line and its entry choice.
 #include "data/look_up.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/literal_lists.h"
@@ -9,6 +8,7 @@
 #include "data/dictionary.h"
 #include "data/english_entry_choice.h"
 #include "data/entries.h"
+#include "rules/vocabulary.h"
 
 // Conditions join their tests with & so that every test runs, as the fault model needs.
 #pragma GCC diagnostic ignored "-Wparentheses"

@@ -1,6 +1,7 @@
 // Word fall-backs, the unknown-word list and the class code of an English-to-Finnish word.
 #include "core/engine.h"
 #include "core/literal_lists.h"
+#include "core/rule_trace.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/look_up.h"
@@ -31,6 +32,8 @@ void LookUpPlain(Engine& e) {
 void FinnishUnknownWord(Engine& e) {
     const std::string token = Token(e);
     Split_Finnish_Compound(e);
+    if (e.Trace && e.WordFound > 0) [[unlikely]]
+        rule_trace::From(e, "the unknown-word analysis (compound split)");
     SetToken(e, token);
     if (e.WordFound > 0) e.CurrentEntryKey = TgtOrEmpty(e, e.TargetIndex);
 
@@ -152,6 +155,8 @@ void Apply_Word_Fallbacks(Engine& e) {
             FinnishUnknownWord(e);
         } else {
             Split_Finnish_Compound(e);
+            if (e.Trace && e.WordFound > 0) [[unlikely]]
+                rule_trace::From(e, "the unknown-word analysis (compound split)");
             if (e.WordFound > 0) e.CurrentEntryKey = TgtOrEmpty(e, e.TargetIndex);
         }
     }

@@ -1,6 +1,7 @@
 // The per-word loop: every token of one sentence through clean-up, look-up, rules and fall-backs.
 #include "core/engine.h"
 #include "core/literal_lists.h"
+#include "core/rule_trace.h"
 #include "core/text.h"
 #include "data/look_up.h"
 #include "driver/driver.h"
@@ -214,17 +215,23 @@ void CopyTokenAsTyped(Engine& e) {
 
 /// One pass of the loop: the token at `SourceIndex` and the separator after it.
 WordLoopExit TranslateToken(Engine& e) {
+    rule_trace::TokenStart(e);
     Reset_Word_State(e);
     CleanUpToken(e);
     TakeLookupKey(e);
     Handle_Special_Tokens(e);
+    rule_trace::StepOver(e, "passed through as typed (an address, a bracketed or control token)",
+                         "joined to a later token or left out");
 
     // A quote opening a longer word goes to the separator before it.
     if (StartsWith(Token(e), "\"") && Len(Token(e)) > 4) {
         if (e.TargetIndex > 0) SetTgt(e, e.TargetIndex, TgtOrEmpty(e, e.TargetIndex) + "\"");
         SetToken(e, Mid(Token(e), 2));
     }
-    if (TargetIs(e, Language::Finnish)) HandleArticle(e);
+    if (TargetIs(e, Language::Finnish)) {
+        HandleArticle(e);
+        rule_trace::StepOver(e, "an English article, its place kept", "an English article, left out");
+    }
     SplitBackslashToken(e);
 
     // A double-click translates the whole clicked text as one word.
@@ -240,6 +247,7 @@ WordLoopExit TranslateToken(Engine& e) {
         if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
         CopyTokenAsTyped(e);
         e.ClassCodes += code::Other;
+        rule_trace::NotInChain(e, "passed through as typed (longer than any word the analysers take)");
     } else if (e.LookupKey.find_first_not_of(' ') != std::string::npos &&
                e.LookupKey.find('\\') == std::string::npos) {
         if (TranslateWord(e) == WordLoopExit::EndRun) return WordLoopExit::EndRun;
@@ -247,7 +255,9 @@ WordLoopExit TranslateToken(Engine& e) {
         // Blank tokens and control codes reach the target unchanged.
         if (e.SingleWordMode > 0) return WordLoopExit::EndRun;
         CopyTokenAsTyped(e);
+        rule_trace::NotInChain(e, "passed through as typed (a blank or control token)");
     }
+    rule_trace::WordLeft(e);
 
     if (e.DoubleClickMode > 0) return WordLoopExit::EndRun;
     // The separator after the word is copied to the next target slot.

@@ -1,6 +1,5 @@
 // The main window: start-up, layout, the translate trigger, the text buttons and the keys.
 #include "ui/form1.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -11,6 +10,7 @@
 #include "data/word_lists.h"
 #include "driver/driver.h"
 #include "driver/slot_access.h"
+#include "rules/vocabulary.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"

@@ -1,7 +1,6 @@
 // Final repairs of a joined, translated sentence: general clean-up, the target language's fixed
 // corrections and the closing repairs for both directions.
 #include "driver/repairs/repairs.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/literal_lists.h"
@@ -17,6 +16,7 @@
 #include "driver/slot_access.h"
 #include "rules/common/word_stage/translate_word_rules.h"
 #include "rules/fi_en/helpers/question_words.h"
+#include "rules/vocabulary.h"
 
 #include <array>
 #include <cstdint>
@@ -441,14 +441,12 @@ void Give_Verb_Its_Preposition(std::string& s) {
 void Polish_Translated_Sentence(Engine& e) {
     Apply_General_Repairs(e);
     std::string& s = e.TranslatedSentence;
-    // UCase(Right(ModeString, 1)), read as its one character (none for an empty mode).
-    const char target = e.ModeString.empty() ? '\0' : UCaseChar(e.ModeString.back());
-    if (target == 'S') {
+    if (ModeEndsInAnyCase(e, Language::Finnish)) {
         Shield_Copied_Words(e, s);
         Apply_Listed_Rows<kFinnishRows>(s);
         Drop_Shields(s);
     }
-    if (target == 'E') {
+    if (ModeEndsInAnyCase(e, Language::English)) {
         Apply_English_Opening_Repairs(s);
         Give_Person_Verb_Its_Subject(e, s);
         Apply_Listed_Rows<kEnglishRows1, kEnglishRows2, kEnglishRows3, kEnglishRows4, kEnglishRows5,

@@ -1,5 +1,6 @@
 // The look-up dispatcher: the ordinary look-up of a word no rule translated, the analysers of
 // the direction and the fall-backs after them.
+#include "core/rule_trace.h"
 #include "data/dictionary.h"
 #include "rules/common/analysers_en/analysers_en.h"
 #include "rules/common/analysers_fi/analysers_fi.h"
@@ -44,6 +45,15 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     const bool toFinnish = TargetIsFinnish(e);
     const bool toEnglish = TargetIsEnglish(e);
     auto result = [&](int n) { DispatchResult = n; };
+    // The trace's account of what found the word: the first step after which it stands found.
+    const auto found_by = [&](std::string_view how) {
+        if (e.Trace && Found(e)) [[unlikely]]
+            rule_trace::From(e, how);
+    };
+    const auto found_by_inflection = [&] {
+        if (e.Trace && Found(e)) [[unlikely]]
+            rule_trace::FromInflection(e);
+    };
 
     // English source: the look-up, the sense chosen by context, then the affixes.
     if (toFinnish) {
@@ -51,10 +61,12 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (holds([&] { return e.TargetIndex > 1 && Tgt(e, e.TargetIndex - 1) == "\xE4lk\xE4\xE4"sv; }))
             e.PreferVerbSense = 1;
         LookUp(e, 0);
+        found_by("the look-up");
         if (Found(e)) return result(1);
         DispatchKey = e.LookupKey;
         DispatchIndex = e.TargetIndex;
         Choose_English_Word_Sense(e);
+        found_by("the sense chosen by context");
         if (e.LookupKey.empty()) {
             e.LookupKey = DispatchKey;
             e.WordFound = 0;
@@ -62,9 +74,11 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (!Found(e)) {
             e.TargetIndex = DispatchIndex;
             LookUp(e, 0);
+            found_by("the look-up of the sense's key");
         }
         if (!Found(e)) {
             Analyse_English_Affixes(e);
+            found_by("the affix analysis");
             if (Found(e) && e.WordClass != cls::Verb) return result(1);
         }
         if (Found(e)) return result(2);
@@ -73,10 +87,12 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // Finnish source: the look-up, the second-chance analysis, then the inflection analysis.
     if (toEnglish) {
         LookUp(e, 0);
+        found_by("the look-up");
         if (Found(e)) return result(2);
         DispatchKey = e.LookupKey;
         DispatchIndex = e.TargetIndex;
         Analyse_Finnish_Word(e);
+        found_by("the second-chance analysis");
         if (e.LookupKey.empty()) {
             e.LookupKey = DispatchKey;
             e.WordFound = 0;
@@ -84,7 +100,11 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (!Found(e)) {
             e.TargetIndex = DispatchIndex;
             LookUp(e, 0);
-            if (!Found(e)) Analyse_Finnish_Inflection_1(e);
+            found_by("the look-up of the analysis's key");
+            if (!Found(e)) {
+                Analyse_Finnish_Inflection_1(e);
+                found_by_inflection();
+            }
         }
         if (Found(e)) {
             Plural_On_The_Plural_Stem(e, DispatchKey);
@@ -96,9 +116,16 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // Second try with the saved key.
     e.LookupKey = DispatchKey;
     LookUp(e, 0);
+    found_by("the look-up");
     if (!Found(e)) {
-        if (toEnglish) Analyse_Finnish_Inflection_1(e);
-        if (toFinnish) Analyse_English_Affixes(e);
+        if (toEnglish) {
+            Analyse_Finnish_Inflection_1(e);
+            found_by_inflection();
+        }
+        if (toFinnish) {
+            Analyse_English_Affixes(e);
+            found_by("the affix analysis");
+        }
     }
     if (Found(e)) return result(1);
     e.LookupKey = DispatchKey;
@@ -109,6 +136,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // An English preposition is kept for the case rules of the Finnish target.
     if (toFinnish && IsCasePreposition(e, e.LookupKey)) {
         Write(e, LCase(Token(e)), cls::Preposition);
+        found_by("the preposition kept for the case rules");
         return result(2);
     }
 
@@ -116,6 +144,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     if (LastCodeIs(e, code::Auxiliary)) {
         if (LastChars(e.LookupKey, 1) == "d"sv) {
             LookUp(e, 1);
+            found_by("the look-up of a past form after an auxiliary");
             if (Found(e)) e.Tense = 1;
         }
         return result(2);
@@ -131,17 +160,28 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
     // A word before punctuation gets one more pass of the look-up and the analysers.
     if (holds([&] { return Sep(e) != " "sv; })) {
         LookUp(e, 0);
+        found_by("the look-up before punctuation");
         if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = cls::Phrase;
-        if (!Found(e) && toEnglish) Analyse_Finnish_Inflection_1(e);
-        if (!Found(e) && InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
+        if (!Found(e) && toEnglish) {
+            Analyse_Finnish_Inflection_1(e);
+            found_by_inflection();
+        }
+        if (!Found(e) && InStr(e.LookupKey, "-") > 0) {
+            Translate_Finnish_Hyphen_Word(e);
+            found_by("the hyphenated-word analysis");
+        }
         if (Found(e) && IsPostposition(e, e.FoundHeadword)) e.WordClass = cls::Phrase;
-        if (!Found(e) && toFinnish) Analyse_English_Affixes(e);
+        if (!Found(e) && toFinnish) {
+            Analyse_English_Affixes(e);
+            found_by("the affix analysis");
+        }
         if (Found(e)) return result(1);
     }
 
     // "öiden": the genitive plural of "yö", night.
     if (e.LookupKey == "\xF6iden"sv) {
         Write(e, "night", cls::Noun);
+        found_by("the dispatcher's own rules");
         e.PluralFlag = 1;
         e.GenitiveMarks.set(e.TargetIndex, 1);
         return result(1);
@@ -152,6 +192,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         })) {
         e.PendingWord = "with";
         Write(e, CutRight(e.LookupKey, 4), cls::Adjective);
+        found_by("the dispatcher's own rules");
         return result(1);
     }
     // A present participle in the genitive before a postposition is read as a noun.
@@ -159,6 +200,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             return InWords<" van v\xE4n ">(LastChars(e.LookupKey, 3)) && IsPostposition(e, Next(e));
         })) {
         LookUp(e, 1);
+        found_by("the look-up of a participle as a noun");
         if (Found(e) && e.WordClass < cls::Verb) {
             e.GenitiveMarks.set(e.TargetIndex, 1);
             return result(1);
@@ -174,6 +216,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (EndsWith(w, " do not") || EndsWith(w, " does not") || EndsWith(w, " is not") ||
             EndsWith(w, " are not") || EndsWith(w, " was not") || EndsWith(w, " were not")) {
             Write(e, "able", cls::Adverbial);
+            found_by("the dispatcher's own rules");
             return result(1);
         }
     }
@@ -183,6 +226,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         e.TargetIndex -= 1;
 
     Apply_Finnish_Rescue_Rules(e, DispatchResult);
+    found_by("the rescue rules");
     if (DispatchResult > 0) return;
 
     // An English preposition not before an article is kept; the steps below need an unfound word.
@@ -191,13 +235,16 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
                    !InWords<" a an the ">(Next(e));
         }))
         Write(e, e.LookupKey, cls::Preposition);
+    found_by("the preposition kept for the case rules");
 
     e.LookupKey = DispatchKey;
     if (toEnglish && !Found(e)) {
         LookUp(e, 0);
+        found_by("the look-up");
         if (Found(e)) return result(2);
         DispatchIndex = e.TargetIndex;
         Analyse_Finnish_Inflection_1(e);
+        found_by_inflection();
         e.LookupKey = DispatchKey;
         if (!Found(e)) e.TargetIndex = DispatchIndex;
         // A word that begins a two- or three-word headword is left to the phrase search.
@@ -219,6 +266,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         if (!Found(e)) {
             e.LookupKey = DispatchKey;
             if (InStr(e.LookupKey, "-") > 0) Translate_Finnish_Hyphen_Word(e);
+            found_by("the hyphenated-word analysis");
         }
         if (Found(e) && IsPostposition(e, Token(e))) e.WordClass = cls::Phrase;
         if (Found(e)) return result(e.WordClass != cls::Verb ? 1 : 2);
@@ -249,18 +297,24 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
             if (LastChars(e.LookupKey, 1) == "s"sv && e.SourceIndex == 1) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
+                found_by("the look-up of a plural noun without its -s");
                 if (Found(e)) e.PluralFlag = 1;
                 e.LookupKey = LCase(Token(e));
             }
             if (holds([&] { return !Found(e) && InWords<" am is are was were be ">(Next(e)); })) {
                 e.LookupKey = CutRight(e.LookupKey, 1);
                 Look_Up_Word_Of_Class(e, noun);
+                found_by("the look-up of a plural noun without its -s");
                 e.LookupKey = LCase(Token(e));
             }
-            if (!Found(e)) Analyse_English_Affixes(e);
+            if (!Found(e)) {
+                Analyse_English_Affixes(e);
+                found_by("the affix analysis");
+            }
             if (Found(e) && e.WordClass != cls::Verb) return result(1);
         } else if (toEnglish) {
             Analyse_Finnish_Inflection_1(e);
+            found_by_inflection();
             if (Found(e)) return result(2);
         }
         // A verb with the rest of its key: the verb's headword with that rest.
@@ -294,6 +348,7 @@ void Look_Up_Or_Analyse_Word(Engine& e, int& DispatchResult) {
         const std::string before = e.LookupKey;
         e.LookupKey = e.LookupKey + " " + Next(e);
         LookUp(e, 0);
+        found_by("the look-up of the word with the next word");
         if (!Found(e)) {
             e.LookupKey = before;
         } else {

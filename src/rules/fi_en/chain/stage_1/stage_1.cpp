@@ -1,18 +1,17 @@
 // Head of the Finnish-to-English rule chain: the per-word set-up, the stage's rule blocks in list
 // order, and the hand-off to the second stage.
 #include "rules/fi_en/chain/stage_1/stage_1.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/chain/chain.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
 namespace {
 
 using namespace fien_rules;
-using stage_1::Flow;
 
 /// The rule list of the stage, block by block. A later block runs only when no rule of an
 /// earlier one has ended the word, and sees every change those rules made.
@@ -104,11 +103,7 @@ void Apply_FiEn_Rules_1(Engine& e) {
     clear_fault();
     stage_1::Locals v;
     SetUp(e, v);
-    for (const stage_1::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 1)) return;
     Apply_FiEn_Rules_2(e);
 }
 

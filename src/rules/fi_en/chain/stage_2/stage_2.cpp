@@ -1,11 +1,11 @@
 // The second segment of the Finnish-to-English rule chain: the per-word set-up, the stage's rule
 // blocks in list order, and the hand-off to the third stage for every word no rule completed.
 #include "rules/fi_en/chain/stage_2/stage_2.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
 #include "rules/fi_en/chain/chain.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -44,11 +44,7 @@ void Apply_FiEn_Rules_2(Engine& e) {
     clear_fault();
     stage_2::Locals v;
     SetUp(e, v);
-    for (const stage_2::Block block : kBlocks) {
-        const Flow flow = block(e, v);
-        clear_fault();
-        if (flow == Flow::EndsWord) return;
-    }
+    if (!stage_flow::RunBlocks<kBlocks>(e, v, 2)) return;
     Apply_FiEn_Rules_3(e);
 }
 

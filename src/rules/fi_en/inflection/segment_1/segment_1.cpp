@@ -2,10 +2,11 @@
 // passive rewrites), the first whole-word rules, the five blocks of suffix rules, and the hand-on
 // to the second segment.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
-#include "rules/vocabulary.h"
 
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/surnames.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
@@ -15,6 +16,7 @@ using inflection::Segment1Run;
 using suffix_rules::Outcome;
 
 void Analyse_Finnish_Inflection_1(Engine& e) {
+    rule_trace::InflectionSegment(e, 1);
     clear_fault();
     e.WordFound = 0;
     e.SubjectPlural = e.SavedPluralFlag;

@@ -3,6 +3,7 @@
 // on partitive plurals in -laita-, genitives, past and passive forms, the subject pronoun before
 // a passive, translatives of comparatives, abessives, and a few whole words. The key is put back
 // to its value on entry before the second half of the list and before the next segment.
+#include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/suffix_rules.h"
 #include "rules/vocabulary.h"
@@ -262,6 +263,7 @@ Outcome Segment2SecondHalf(Engine& e) {
 } // namespace
 
 void Analyse_Finnish_Inflection_2(Engine& e) {
+    rule_trace::InflectionSegment(e, 2);
     clear_fault();
     const std::string entry_key = e.LookupKey;
     if (Segment2FirstHalf(e) == Outcome::Completes) return;
