@@ -1,6 +1,7 @@
 // The one family of slot, tag and code accessors: what each read gives, and whether it faults,
 // inside the slots, at each end of them and past each end.
 #include "rules/slot_access.h"
+#include "rules/vocabulary.h"
 
 #include "core/fault.h"
 #include "support/test_engine.h"
@@ -48,7 +49,7 @@ TEST(SlotAccessorsTest, SourceReads) {
         {0, "s0", false, "s0"},     // the array's first slot
         {1, "s1", false, "s1"},     // the sentence's first word
         {5, "s5", false, "s5"},     // its last token
-        {6, "", false, ""},         // past it: empty for both, without a fault
+        {6, "", false, "s6"},       // past it: empty for the plain read, without a fault
         {7, "", false, "s7"},       // a stale word past the sentence: only the plain read hides it
         {2000, "", false, "s2000"}, // the array's last slot, past the sentence
         {2001, "", false, ""},      // past the array: past the sentence too, so no fault
