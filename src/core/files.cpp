@@ -180,11 +180,6 @@ std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path) {
     return n;
 }
 
-bool DeleteFileAt(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::remove(path, ec) && !ec;
-}
-
 namespace {
 
 // A descriptor closed when it goes out of scope (which also releases its lock).

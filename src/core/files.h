@@ -49,8 +49,6 @@ class FileBytes {
 
 /// The file's size in bytes, or nothing when it does not exist or cannot be asked.
 std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path);
-/// Deletes a file; false when it did not exist or could not be deleted.
-bool DeleteFileAt(const std::filesystem::path& path);
 /// Appends bytes to a file (creating it and its folder) in one write, all or nothing: a write
 /// that fails part-way is cut back to the file's old size. Savers and `ReadWholeFileDeletingShort`
 /// take the file's lock, so two saves never mix and a save never lands in a file being deleted.

@@ -519,14 +519,6 @@ std::string Hex(long long n) {
     return buf;
 }
 
-int Asc(std::string_view s) {
-    if (s.empty()) {
-        raise_fault();
-        return 0;
-    }
-    return static_cast<unsigned char>(s[0]);
-}
-
 std::string Chr(int code) {
     if (code < 0 || code > 255) {
         raise_fault();

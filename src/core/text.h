@@ -216,8 +216,6 @@ long long ParseHex(std::string_view s, bool& ok);
 /// Upper-case hexadecimal digits without leading zeros.
 std::string Hex(long long n);
 
-/// Code of the first character (0..255); an empty text faults.
-int Asc(std::string_view s);
 /// The character of a code; a code outside 0..255 faults.
 std::string Chr(int code);
 std::string Space(int n);

@@ -1,12 +1,12 @@
 // Interface texts: the message blocks and help texts after the synonym part of the resource file.
 #include "data/ui_texts.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "data/dictionary.h"
 #include "data/resource_lines.h"
+#include "rules/vocabulary.h"
 #include "ui/ui_texts.h"
 
 namespace ombrix {

@@ -71,15 +71,15 @@ void PlaceSentence(Engine& e, OutputCursor& o, int i) {
     // The points inside the word stay: a date or a number written with points ("24.12.2020")
     // keeps them.
     const bool marks_only = translation.find_first_not_of(".,;:!?-\"' ") == std::string::npos;
-    const bool source_full_stop = driver::HasSuffix(RTrimView(source), ".");
-    if (InStr(translation, " ") == 0 && driver::HasSuffix(translation, ".") && !marks_only &&
+    const bool source_full_stop = EndsWith(RTrimView(source), ".");
+    if (InStr(translation, " ") == 0 && EndsWith(translation, ".") && !marks_only &&
         !source_full_stop)
-        while (driver::HasSuffix(translation, "."))
+        while (EndsWith(translation, "."))
             translation.pop_back();
     driver::ReplaceInPlace(source, "  ", " ");
     // The blank that separates this sentence from the one before belongs to the source sentence;
     // the translation, which is trimmed, would otherwise run into the sentence before it.
-    if (driver::HasPrefix(source, " ") && !translation.empty() && !driver::HasPrefix(translation, " "))
+    if (StartsWith(source, " ") && !translation.empty() && !StartsWith(translation, " "))
         translation = " " + translation;
     // Protected blanks: the translation's own blanks stay apart from the template's until the end.
     std::replace(translation.begin(), translation.end(), ' ', kProtectedMark);

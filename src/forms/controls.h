@@ -67,11 +67,6 @@ class Focusable {
         else
             own_focus_ = true;
     }
-    /// Drops the focus when this control held it.
-    void LoseFocus() {
-        if (focus_ && focus_->control == this) focus_->control = nullptr;
-        own_focus_ = false;
-    }
 
   protected:
     /// Moves the focus here on the program's request.

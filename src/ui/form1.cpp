@@ -1,6 +1,5 @@
 // The main window: start-up, layout, the translate trigger, the text buttons and the keys.
 #include "ui/form1.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -12,6 +11,7 @@
 #include "driver/driver.h"
 #include "driver/slot_access.h"
 #include "forms/folders.h"
+#include "rules/vocabulary.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"
 #include "ui/windows.h"

@@ -1,6 +1,5 @@
 // The dictionary window: a one-word run for the base form, its dictionary lines decoded, synonyms.
 #include "ui/form13.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/text.h"
@@ -9,6 +8,7 @@
 #include "data/ui_texts.h"
 #include "data/word_lists.h"
 #include "driver/driver.h"
+#include "rules/vocabulary.h"
 #include "ui/form1.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"

@@ -1,10 +1,10 @@
 // The user word-pair editor: candidates, class choice, and appending pairs to the user files.
 #include "ui/form2.h"
-#include "rules/vocabulary.h"
 
 #include "core/engine.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "rules/vocabulary.h"
 #include "ui/form1.h"
 #include "ui/run_guard.h"
 #include "ui/ui_texts.h"

@@ -1,10 +1,10 @@
 // The yes/no question clitic -ko/-kö: the verb behind the question form, and the English
 // question order ("did" + the verb held back, "did you" + verb, "would i" pending).
 #include "rules/fi_en/inflection/question_clitic.h"
-#include "rules/vocabulary.h"
 
 #include "rules/fi_en/inflection/suffix_rules.h"
 #include "rules/fi_en/word_forms/word_forms_data.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 

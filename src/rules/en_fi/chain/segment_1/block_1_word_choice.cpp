@@ -3,6 +3,7 @@
 // punctuation, the tense of a verb from the word before it, numbers after a preposition, and an
 // adjective after "more" or "the most" in its comparative or superlative.
 #include "rules/en_fi/chain/segment_1/chain_rules.h"
+
 #include "rules/vocabulary.h"
 
 #include <array>

@@ -4,11 +4,11 @@
 // "third" as adjectives, a few glosses, "osa" + genitive, hyphen coordination, a prepositional
 // participle phrase rebuilt as a "which" clause, and consumed slots after "to have".
 #include "rules/fi_en/chain/block_a/block_a.h"
-#include "rules/vocabulary.h"
 
 #include "rules/common/word_stage/first_name_lists.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix::block_a {
 

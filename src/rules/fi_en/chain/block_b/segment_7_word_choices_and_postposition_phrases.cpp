@@ -6,12 +6,12 @@
 // multi-word preposition phrases, and last a genitive, participle, genitive and postposition
 // merged into one phrase.
 #include "rules/fi_en/chain/block_b/block_b_rules.h"
-#include "rules/vocabulary.h"
 
 #include "data/first_names.h"
 #include "rules/fi_en/helpers/fien_helpers.h"
 #include "rules/fi_en/participles/participles.h"
 #include "rules/fi_en/word_forms/word_forms.h"
+#include "rules/vocabulary.h"
 
 #include <string_view>
 

@@ -295,7 +295,7 @@ Flow Verbal_Nouns_Clock_Times_And_Modals(Engine& e, Locals& v) {
     // Two auxiliaries in the sentence: the first one, if not the previous word, is consumed.
     v.FoundPos = FirstCode(e, code::Auxiliary);
     if (v.FoundPos > 2 && v.FoundPos != i - 2 &&
-        word_stage::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), code::Auxiliary) > 0)
+        slots::FindClassCode(Mid(e.ClassCodes, v.FoundPos + 2), code::Auxiliary) > 0)
         SetCode(e, v.FoundPos, code::Consumed);
     if (w() == "has died" && v.NegationPos == 0) {
         EmitCode(e, code::Verb);

@@ -2,11 +2,11 @@
 // passive rewrites), the first whole-word rules, the five blocks of suffix rules, and the hand-on
 // to the second segment.
 #include "rules/fi_en/inflection/segment_1/segment_1.h"
-#include "rules/vocabulary.h"
 
 #include "core/rule_trace.h"
 #include "rules/fi_en/inflection/finnish_inflection.h"
 #include "rules/fi_en/inflection/surnames.h"
+#include "rules/vocabulary.h"
 
 namespace ombrix {
 
