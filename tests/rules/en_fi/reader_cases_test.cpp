@@ -25,7 +25,9 @@ void ExpectRows(BuiltProgram& p, std::initializer_list<Row> rows) {
         SCOPED_TRACE(r.english);
         const std::string finnish = LCase(p.Translate("Ombrix_ES", r.english));
         EXPECT_EQ(finnish, r.finnish);
-        if (*r.absent != '\0') EXPECT_EQ(finnish.find(r.absent), std::string::npos) << finnish;
+        if (*r.absent != '\0') {
+            EXPECT_EQ(finnish.find(r.absent), std::string::npos) << finnish;
+        }
     }
 }
 
