@@ -115,10 +115,16 @@ TEST(ReaderCases, AVerbsObjectTakesTheCaseTheVerbGoverns) {
                       {"We trust him.", "luotamme h\xE4neen.", ""},
                       {"He helps me.", "h\xE4n auttaa minua.", "minut"},
                       {"I fear him.", "pelk\xE4\xE4n h\xE4nt\xE4.", ""},
-                      {"I do not see him.", "en n\xE4e h\xE4nt\xE4.", ""},
+                      {"I do not see him.",
+                       "en n\xE4"
+                       "e h\xE4nt\xE4.",
+                       ""},
                       // must not act
                       {"He kept the money.", "h\xE4n piti rahan.", ""},
-                      {"I see him.", "n\xE4en h\xE4net.", ""},
+                      {"I see him.",
+                       "n\xE4"
+                       "en h\xE4net.",
+                       ""},
                       {"He saw me.", "h\xE4n n\xE4ki minut.", ""},
                       {"I bought the book.", "ostin kirjan.", ""},
                   });

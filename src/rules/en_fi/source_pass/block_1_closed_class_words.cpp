@@ -230,7 +230,8 @@ Exit Apply_Closed_Class_Rules(Engine& e, SourcePass& pass) {
     // A question opened by "can" and its subject pronoun: the question form of "voida" in the
     // pronoun's person, the pronoun passed over (Voitko auttaa lapsia?, Voiko h\xE4n tulla?); the verb
     // after it stays the infinitive, as after any modal.
-    if (key == "can" && i == 1 && IsQuestion(e) && Src(e, i + 1) == " " && WordFollows(e)) {
+    if (key == "can" && i == 1 && IsQuestion(e) && Src(e, i + 1) == " " && Src(e, i + 3) == " " &&
+        WordFollows(e)) {
         for (const PronounAndCan& row : kCanQuestions)
             if (LCaseEquals(Next(e), row.pronoun)) {
                 // the pronoun's token reads as the modal, so no rule takes the slot for a subject

@@ -34,8 +34,7 @@ void Make_Inen_Partitive(Engine& e, int k, int rows) {
 /// keeps them after a noun, as an auxiliary, and the Finnish ones it writes after a pronoun
 /// (olemme, he ovat, emme ole).
 constexpr WordList kPluralBeWordsEnglish = " are were ";
-constexpr WordList kPluralBeWordsFinnish =
-    " ovat olivat olemme olimme olette olitte emme ette eiv\xE4t olleet ";
+constexpr WordList kPluralBeWordsFinnish = " ovat olivat olemme olimme olette olitte ";
 /// The words that continue a predicative without a noun of its own: "and", "or", "but".
 constexpr WordList kPredicativeJoins = " ja tai mutta ";
 
@@ -45,22 +44,25 @@ bool Code_Is(Engine& e, int slot, std::string_view c) {
            std::string_view(e.ClassCodes).substr(std::min<size_t>(e.ClassCodes.size(), slot - 1), 2) == c;
 }
 
-/// Slot `slot` holds a be-form of a plural subject.
+/// Slot `slot` holds a be-form of a plural subject: a plural form of "olla", or a plural negation
+/// verb with "ole" or "olleet" (emme ole, eiv\xE4t olleet), not another verb after the negation.
 bool Is_Plural_Be_Form(Engine& e, int slot) {
     if (slot < 1) return false;
     const bool auxiliary = Code_Is(e, slot, code::Auxiliary);
-    bool plural = false;
+    bool plural = false, negation = false, negated_be = false;
     attempt([&] {
         const std::string_view words = Tgt(e, slot);
-        for (size_t at = 0; at <= words.size() && !plural;) {
+        for (size_t at = 0; at <= words.size();) {
             const size_t blank = std::min(words.find(' ', at), words.size());
             const std::string_view w = words.substr(at, blank - at);
-            plural =
-                InWords<kPluralBeWordsFinnish>(w) || (auxiliary && InWordsLower<kPluralBeWordsEnglish>(w));
+            plural = plural || InWords<kPluralBeWordsFinnish>(w) ||
+                     (auxiliary && InWordsLower<kPluralBeWordsEnglish>(w));
+            negation = negation || InWords<" emme ette eiv\xE4t ">(w);
+            negated_be = negated_be || InWords<" ole olleet ">(w);
             at = blank + 1;
         }
     });
-    return plural;
+    return plural || (negation && negated_be);
 }
 
 /// The current adjective is the predicative of a plural subject: right after its be-form, after
